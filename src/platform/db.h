@@ -1,0 +1,218 @@
+#pragma once
+// Thin DAO-like layer over the SQLite C API.
+//
+// Every database file of the program is one SQLite file. Text columns compare
+// without case (accented letters too) through the JETNOCASE collation that is
+// registered on every connection; double-quoted string literals are switched off.
+// Errors are thrown as JetError with the Jet number the callers handle.
+#include "platform/jeterror.h"
+#include "platform/vb.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace velmo::schema {
+struct Table;
+struct Field;
+} // namespace velmo::schema
+
+namespace velmo::db {
+
+class Recordset;
+
+struct OpenOptions {
+    QString password;        // checked against the stored salted hash; wrong -> 3031
+    bool exclusive = false;  // no other connection may open the file while this one holds it
+    bool readOnly = false;
+    bool create = false;     // create the file when missing (otherwise a missing file is 3024)
+};
+
+// Description of an existing column as the table definitions expose it.
+struct FieldInfo {
+    QString name;
+    QString declaredType; // as stored in the file
+    int jetType = 0;      // schema::JetType value recovered from the declared type
+    int size = 0;         // Text(n) size, 0 otherwise
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // `path` may be a host path or a Windows path ("C:\\X\\A.MDB", "\\\\srv\\share\\A.MDB",
+    // "\\dizoroze\\A.MDB"); Windows paths are resolved through platform/files.
+    static std::shared_ptr<Database> open(const QString& path, const OpenOptions& options = {});
+    // Creates a new empty database file (fails with 3010-like error if it exists) with an
+    // optional password.
+    static std::shared_ptr<Database> create(const QString& path, const QString& password = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& hostPath() const { return hostPath_; }
+    const QString& name() const { return name_; } // the path as given
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Statements. Parameters are bound positionally to '?' placeholders; a QVariant holding
+    // vb::Currency, QDate, QDateTime or bool is stored in the file's representation.
+    // Returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // First column of the first row, or an invalid QVariant (Null) when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    Recordset openRecordset(const QString& sql, const QVariantList& params = {});
+    // All the rows of a table (a "table-type" recordset): updatable.
+    Recordset openTable(const QString& table);
+    qint64 lastInsertRowId() const;
+
+    // Transactions: nested calls are counted; only the outermost commits. A write
+    // transaction is begun IMMEDIATE so that a test-and-set inside it is atomic between
+    // workstations.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    bool inTransaction() const { return transDepth_ > 0; }
+
+    // Table and field definitions.
+    bool tableExists(const QString& table);
+    bool fieldExists(const QString& table, const QString& field);
+    QStringList tableNames();
+    std::vector<FieldInfo> fields(const QString& table);
+    void createTable(const schema::Table& table);            // 3010 when it exists
+    void addField(const QString& table, const schema::Field& field); // 3191 when it exists
+
+    // Attach another file under an alias for statements that span two databases.
+    void attach(const QString& path, const QString& alias, const QString& password = {});
+    void detach(const QString& alias);
+
+    // Database password: stored as a salted hash in a private table.
+    void setPassword(const QString& oldPassword, const QString& newPassword);
+    bool hasPassword();
+
+    // Compaction: VACUUM INTO a temporary file beside the original, then replace it.
+    // The connection is reopened on the compacted file. Throws on failure leaving the
+    // original in place.
+    void compact();
+    // Writes a compacted copy of this database to `hostTarget`.
+    void compactTo(const QString& hostTarget);
+
+    sqlite3* handle() const { return db_; }
+
+    // Prepared statement cache (reused per SQL text).
+    sqlite3_stmt* prepare(const QString& sql);
+
+private:
+    Database() = default;
+    void openFile(const QString& hostPath, const OpenOptions& options);
+    sqlite3* db_ = nullptr;
+    QString hostPath_;
+    QString name_;
+    int transDepth_ = 0;
+    bool exclusive_ = false;
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+    friend class Recordset;
+};
+
+using DatabasePtr = std::shared_ptr<Database>;
+
+// RAII transaction: rolls back unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(&db) { db_->beginTrans(); }
+    ~Transaction() {
+        if (db_) {
+            try { db_->rollback(); } catch (...) {}
+        }
+    }
+    void commit() { db_->commitTrans(); db_ = nullptr; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database* db_;
+};
+
+// A field value read from a recordset, with the conversions the callers need.
+// A Null reads as 0, "" or false through the typed getters; isNull() tells.
+class FieldValue {
+public:
+    FieldValue() = default;
+    explicit FieldValue(QVariant v) : v_(std::move(v)) {}
+    bool isNull() const { return v_.isNull() || !v_.isValid(); }
+    const QVariant& value() const { return v_; }
+    QString str() const;          // Null -> ""
+    int toInt() const;            // Null -> 0
+    qint64 toLong() const;
+    double toDouble() const;
+    bool toBool() const;          // Jet -1 and 1 are true
+    vb::Currency cur() const;     // Null -> 0
+    QDate date() const;           // ISO text -> date; Null -> invalid
+    QDateTime dateTime() const;
+    operator QVariant() const { return v_; }
+
+private:
+    QVariant v_;
+};
+
+// DAO-like recordset: a snapshot of the rows of a query, updatable when the query reads
+// one table (the layer keeps each row's rowid).
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    bool BOF() const;
+    bool EOF_() const;
+    bool eof() const { return EOF_(); }
+    bool bof() const { return BOF(); }
+    int RecordCount() const;
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    int absolutePosition() const;
+    void setAbsolutePosition(int pos);
+
+    // Field read by name (case-insensitive). Unknown name -> 3265; no current row -> 3021.
+    FieldValue operator[](const QString& field) const;
+    FieldValue field(const QString& f) const { return (*this)[f]; }
+    FieldValue field(int index) const;
+    QStringList fieldNames() const;
+    bool hasField(const QString& field) const;
+
+    // Editing: AddNew/Edit then set values, then Update writes the row (one statement).
+    // Delete removes the current row from the table.
+    void AddNew();
+    void Edit();
+    void set(const QString& field, const QVariant& value);
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    // Re-runs the query, keeping the position when possible.
+    void Requery();
+
+    void Close();
+
+private:
+    friend class Database;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Registers the collation, functions and connection settings on a raw connection
+// (exposed for the template generator and tests).
+void configureConnection(sqlite3* db);
+
+} // namespace velmo::db

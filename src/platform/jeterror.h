@@ -1,0 +1,40 @@
+#pragma once
+// The one exception type of the database layer. It carries the Jet error number
+// that callers test ("on error 3022" becomes a catch that checks number()).
+#include <QString>
+#include <stdexcept>
+
+namespace velmo {
+
+namespace jet {
+constexpr int NoCurrentRecord = 3021;
+constexpr int DuplicateKey = 3022;
+constexpr int FileNotFound = 3024;
+constexpr int NotValidPassword = 3031;
+constexpr int BadPath = 3044;
+constexpr int FileInUse = 3045;        // could not use the file: already in use
+constexpr int FileLocked = 3051;       // could not open: locked or no permission
+constexpr int TooFewParameters = 3061; // unknown column in a query
+constexpr int TableNotFound = 3078;
+constexpr int TableExists = 3010;
+constexpr int FieldTooSmall = 3163;
+constexpr int FieldExists = 3191;
+constexpr int ItemNotFound = 3265;     // field not in the recordset
+constexpr int OpenedExclusively = 3356;
+constexpr int NotADatabase = 3343;
+constexpr int Generic = 3000;
+} // namespace jet
+
+class JetError : public std::runtime_error {
+public:
+    JetError(int number, const QString& description)
+        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+
+private:
+    int number_;
+    QString description_;
+};
+
+} // namespace velmo

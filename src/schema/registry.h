@@ -1,0 +1,88 @@
+#pragma once
+// The one registry of every table and field of every database kind. Template databases,
+// the first-run set-up, schema alignment and test fixtures are all made from it.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace velmo::schema {
+
+enum class DbKind {
+    System,     // VELMOMAX_SYS.MDB: users, companies, window positions, installation
+    Common,     // VELMOMAX_COM.MDB: towns and postcodes, background pictures
+    Archive,    // company archive per company and year (VelmomaxARC.mdb)
+    Catalogue,  // publishers' school-book catalogue
+    Varia,      // catalogue of general books
+    Adoptions,  // school adoption lists of the area
+    Pictures,   // picture database
+};
+
+// Jet field types (the values of DAO's DataTypeEnum).
+enum class JetType : int {
+    Boolean = 1, Byte = 2, Integer = 3, Long = 4, Currency = 5, Single = 6, Double = 7,
+    Date = 8, Binary = 9, Text = 10, LongBinary = 11, Memo = 12, Counter = 101, // Counter: autonumber Long
+};
+
+struct Field {
+    QString name;
+    JetType type = JetType::Text;
+    int size = 0;              // Text(n): n (1..255); 0 for other types
+    bool required = false;     // NOT NULL
+    bool zeroDefault = false;  // counters and amounts the program adds to: NOT NULL DEFAULT 0
+    QVariant defaultValue;     // optional default
+};
+
+struct Index {
+    QString name;
+    QStringList fields;
+    bool unique = false;
+};
+
+struct Table {
+    QString name;
+    DbKind kind = DbKind::Archive;
+    std::vector<Field> fields;
+    QStringList primaryKey;    // empty: no primary key
+    std::vector<Index> indexes;
+
+    const Field* field(const QString& name) const; // case-insensitive; nullptr when absent
+};
+
+class Registry {
+public:
+    // Adds a table; a second declaration of the same name in the same kind is a programming
+    // error (aborts in debug, ignored otherwise).
+    Table& add(Table t);
+    const Table* find(DbKind kind, const QString& name) const; // case-insensitive
+    std::vector<const Table*> tables(DbKind kind) const;
+    const std::vector<Table>& all() const { return tables_; }
+
+private:
+    std::vector<Table> tables_;
+};
+
+// The registry with every declaration of the program (built once).
+const Registry& registry();
+
+// Helpers for declarations.
+inline Field text(const QString& n, int size) { return Field{n, JetType::Text, size}; }
+inline Field memo(const QString& n) { return Field{n, JetType::Memo}; }
+inline Field boolean(const QString& n) { return Field{n, JetType::Boolean}; }
+inline Field byte_(const QString& n) { return Field{n, JetType::Byte}; }
+inline Field integer(const QString& n) { return Field{n, JetType::Integer}; }
+inline Field long_(const QString& n) { return Field{n, JetType::Long}; }
+inline Field counter(const QString& n) { return Field{n, JetType::Counter}; }
+inline Field single(const QString& n) { return Field{n, JetType::Single}; }
+inline Field double_(const QString& n) { return Field{n, JetType::Double}; }
+inline Field currency(const QString& n) { return Field{n, JetType::Currency}; }
+inline Field date(const QString& n) { return Field{n, JetType::Date}; }
+inline Field binary(const QString& n) { return Field{n, JetType::LongBinary}; }
+// A counter or amount the program adds to: NOT NULL DEFAULT 0.
+inline Field zero(Field f) { f.zeroDefault = true; return f; }
+
+// Declarations, one function per group of tables (called by registry()).
+void declareSystemTables(Registry& r);
+
+} // namespace velmo::schema
