@@ -58,9 +58,16 @@ public:
     const Table* find(DbKind kind, const QString& name) const; // case-insensitive
     std::vector<const Table*> tables(DbKind kind) const;
     const std::vector<Table>& all() const { return tables_; }
+    // Adds fields to a table declared in another group (applied once every group has
+    // declared its tables; a field already present is left as it is).
+    void extend(DbKind kind, const QString& table, std::vector<Field> fields);
+    // Applies the pending extensions (registry() calls it after the declarations).
+    void applyExtensions();
 
 private:
     std::vector<Table> tables_;
+    struct Extension { DbKind kind; QString table; std::vector<Field> fields; };
+    std::vector<Extension> pending_;
 };
 
 // The registry with every declaration of the program (built once).
@@ -82,7 +89,8 @@ inline Field binary(const QString& n) { return Field{n, JetType::LongBinary}; }
 // A counter or amount the program adds to: NOT NULL DEFAULT 0.
 inline Field zero(Field f) { f.zeroDefault = true; return f; }
 
-// Declarations, one function per group of tables (called by registry()).
+// Declarations, one function per group of tables, each in its own tables_*.cpp
+// (registry() in registry.cpp calls every one of them).
 void declareSystemTables(Registry& r);
 
 } // namespace velmo::schema
