@@ -1,15 +1,34 @@
 #include "app/startup.h"
 
+#include "app/frmLancia.h"
+#include "app/frmLogin.h"
+#include "app/installation_settings.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/qtapp.h"
+
 #include <QApplication>
-#include <QLabel>
 
 namespace velmo::app {
 
-int runProgram(int argc, char** argv, Edition edition) {
-    QApplication a(argc, argv);
-    QLabel l(edition == Edition::Velmomax ? QStringLiteral("Velmomax") : QStringLiteral("Velmobase"));
-    l.show();
-    return a.exec();
+void registerStartupForms() {
+    forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
+}
+
+int runProgram(int argc, char** argv, const Edition& edition) {
+    QApplication app(argc, argv);
+    qtapp::setupItalian(app);
+    setCurrentEdition(edition);
+    dialogs::setAppTitle(edition.title);
+    files::prepareDrives();
+    setInstallationSettings(InstallationSettings::load(edition, files::appPathWin()));
+    registerStartupForms();
+
+    frmLancia lancia;
+    lancia.Load();
+    lancia.Unload();
+    return app.exec();
 }
 
 } // namespace velmo::app

@@ -21,6 +21,45 @@ struct Context {
     db::DatabasePtr DBcomune;
     db::DatabasePtr DBazienda;
 
+    // --- start-up (app): release and file-name constants, launcher state ------------------
+    QString DATAversione;         // release date "GG/MM/AAAA"
+    QString VERSIONEprogramma;    // release label
+    QString NOMEarchiviomodello;  // file name of the company-archive template
+    QString NOMEdbcomune;         // file name of the common database
+    QString NOMEdbsistema;        // file name of the system database
+    QString PRODOTTOprogramma;    // product word of the build
+    QString PERCORSOutente;       // the workstation's data-folder override (upper case), or empty
+    QDate DATAlavoro;             // working date
+    bool AVVIOrete = false;       // started from a network path: the C:\ one-line files take ".NET" names
+    bool APERTURAesclusiva = false;        // company archives opened exclusively
+    bool INSTALLAZIONEmonoutente = false;  // single-workstation mode: no setting turns it on
+    // Open from start-up to exit on DBsistema.
+    db::Recordset RSdatiinstallazione;     // " SELECT * FROM sys_dati_inst"
+    db::Recordset RSutenti;                // users by description
+    db::Recordset RSaziende;               // company archives by code, year and name
+    db::DatabasePtr DBannoprec1, DBannoprec2, DBannoprec3;
+    // Version constants: the executable's and the schema versions it expects.
+    QString VERSIONEeseguibile;
+    QString VERSIONEarchivio;
+    QString VERSIONEsistema;
+    QString VERSIONEcomune;
+    QString ANNOcatalogo;
+    // Colours as the language writes them (&HBBGGRR); vbColor() in app/startup.h turns one into a QColor.
+    qint32 COLOREinput = 0;
+    qint32 COLOREvoci = 0;
+    qint32 COLOREvocifisse = 0;
+    qint32 COLOREstampabordo = 0;
+    qint32 COLOREstampasfondo = 0;
+    qint32 COLOREstampavoci = 0;
+    qint32 COLOREstampadati = 0;
+    qint32 COLOREvenbanco = 0;
+    qint32 COLOREvendite = 0;
+    qint32 COLOREvenprenot = 0;
+    qint32 COLOREresocliente = 0;
+    qint32 COLOREcarico = 0;
+    qint32 COLOREresofornitore = 0;
+    // --- end start-up ---------------------------------------------------------------------
+
     // --- sign-in: user, company, year --------------------------------------------------
     QString UTENTEcorrente;
     QString AZIENDAcorrente;
@@ -28,6 +67,96 @@ struct Context {
     QString ANNOcorrente;
     QString PERCORSOazienda;     // company folder (Windows form)
     QString STAMPANTEcorrente;
+
+    // --- working parameters (app): company and user settings, print heading --------------
+    qint32 COLOREddt = 0;                  // the other colours are in the start-up section
+    QString DEPOSITOprincipale;
+    QString SCONTOdefiscalizzato;
+    QString PREZZIivacompresa;
+    QString IVAstandard;
+    QString IVAesente;
+    QString IVAtrasporto;
+    QString FORMATOprezzo;
+    QString FORMATOquantita;
+    QString REGCASSAtipo;
+    QString TIPOcodicestampa;
+    bool CODICECASAordini = false;
+    bool AVVISOprezzozero = false;
+    bool STAMPAtotalequantita = false;
+    QString GENERAZIONEcodicearticolo;
+    bool TASTOF6univoco = false;
+    QString TESTcolli;
+    QString VENDITAveloceBC;
+    QString VENDITAveloceEDICOLA;
+    // The company's own fast-sale switches as last loaded: a user's choice never turns on
+    // what the company switched off.
+    QString VENDITAveloceBCazienda;
+    QString VENDITAveloceEDICOLAazienda;
+    bool STAMPAprezzoinddt = false;
+    QString CONTOcassa;
+    QString CONTOvendite;
+    QString CONTOacquisti;
+    QString CONTOriporto;
+    QString CONTOspesetrasporto;
+    QString CONTOivavendite;
+    QString CONTOriba;
+    QString CONTOabbuoni;
+    QString CONTOivaacquisti;
+    QString CONTOricavitrasporto;
+    QString CONTOspesevarie;
+    QString CONTOproventivari;
+    QString CONTOconai;
+    QString CONTOricaviesenti;
+    QString CONTOpos;
+    bool STAMPAcornici = false;
+    bool STAMPAqualita = false;
+    bool CODIFICAnumerica = false;
+    bool AVVISOsottoscorta = false;
+    bool AGGIORNAcontabilitaacquisti = false;
+    bool ORDINIsuggerimentoF8 = false;
+    bool DISPONIBILITAconordini = false;
+    bool ORDINIautomatici = false;
+    bool LOGOfattura = false;
+    bool LOGOddt = false;
+    bool LOGOpreventivi = false;
+    bool LOGOricevuta = false;
+    bool LOGOordini = false;
+    bool LOGOsaggi = false;
+    bool STAMPApiurighe = false;
+    bool LOGOelenchi = false;
+    QString PRGSTApreventivi;
+    QString PRGSTAfattura;
+    QString PRGSTAricprenot;
+    QString PRGSTAricevuta;
+    QString PRGSTAsaggi;
+    QString PRGSTAddt;
+    QString PRGSTAordini;
+    QString PRGSTAelenchi;
+    QString PRGSTAfiscale;
+    bool STAMPAsemprecopie = false;
+    bool AVVISOsottocosto = false;
+    QString PREZZOusato;
+    QString ARTICOLIinvisibili;
+    bool NONIMPORTAsospesi = false;
+    QString AVVISOnonadottato;
+    QString APRInoteprenotazioni;
+    QString NOTEcorpoallineate;
+    QString AVVISOgiacenzanegativa;
+    QString RIGHEtabellaclienti;
+    bool STAMPAtotalesconto = false;
+    bool HELPunarticolo = false;
+    int ALIMENTAZIONEcarta = 0;            // paper feed of the user's printer; 99 = not managed
+    QString INTESTAZIONEditta;             // one-line company heading printed at the foot of documents
+    // --- end working parameters -----------------------------------------------------------
+
+    // --- lookup: pick list and registry helpers ----------------------------------------
+    // Key of the catalogue's title scrambling (a negative whole number of two digits, as
+    // text): every writer and reader of vlm_cat.TITOLO uses it.
+    QString CHIAVEcatalogo = QStringLiteral("-17");
+    // Previous year's company archive, as the sign-in found it (read by the bookings search).
+    bool ANNOPREC1aperto = false;
+    QString PERCORSOannoprec1;
+    // --- end lookup ---------------------------------------------------------------------
 
     // Further fields are added by the areas that own them.
 };

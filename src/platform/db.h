@@ -51,8 +51,7 @@ public:
     // `path` may be a host path or a Windows path ("C:\\X\\A.MDB", "\\\\srv\\share\\A.MDB",
     // "\\dizoroze\\A.MDB"); Windows paths are resolved through platform/files.
     static std::shared_ptr<Database> open(const QString& path, const OpenOptions& options = {});
-    // Creates a new empty database file (fails with 3010-like error if it exists) with an
-    // optional password.
+    // Creates a new empty database file (3204 when the file exists) with an optional password.
     static std::shared_ptr<Database> create(const QString& path, const QString& password = {});
     ~Database();
     Database(const Database&) = delete;
@@ -107,17 +106,22 @@ public:
 
     sqlite3* handle() const { return db_; }
 
-    // Prepared statement cache (reused per SQL text).
+    // Prepared statement cache (reused per SQL text). The statement comes back reset with
+    // its bindings cleared; it stays valid until the next prepare() of the same text.
     sqlite3_stmt* prepare(const QString& sql);
 
 private:
-    Database() = default;
+    Database();
     void openFile(const QString& hostPath, const OpenOptions& options);
+    void closeHandle();
+    void checkOpen() const;
     sqlite3* db_ = nullptr;
     QString hostPath_;
     QString name_;
+    OpenOptions options_;
     int transDepth_ = 0;
     bool exclusive_ = false;
+    bool networkShare_ = false; // under the drives root's unc/ folder: rollback journal
     struct Cache;
     std::unique_ptr<Cache> cache_;
     friend class Recordset;
@@ -144,6 +148,8 @@ private:
 
 // A field value read from a recordset, with the conversions the callers need.
 // A Null reads as 0, "" or false through the typed getters; isNull() tells.
+// Conversions follow the language: True is -1 as a number and "Vero" as text, numbers
+// become text with the decimal comma, dates as "GG/MM/AAAA"; integers round halves to even.
 class FieldValue {
 public:
     FieldValue() = default;
@@ -168,7 +174,7 @@ private:
 // one table (the layer keeps each row's rowid).
 class Recordset {
 public:
-    Recordset() = default;
+    Recordset();
     Recordset(Recordset&&) noexcept;
     Recordset& operator=(Recordset&&) noexcept;
     ~Recordset();
@@ -200,15 +206,22 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
-    // Re-runs the query, keeping the position when possible.
+    // Re-runs the query; the first row becomes current (as DAO does).
     void Requery();
+    // Whether the rows come from one table and can be edited (otherwise Edit/AddNew/Delete
+    // throw 3027).
+    bool updatable() const;
 
     void Close();
 
+    struct Impl; // private state (public only so that the layer's helpers can name it)
+
 private:
     friend class Database;
-    struct Impl;
     std::unique_ptr<Impl> d;
+    Impl& impl() const;
+    void load(Database& db);
+    const QVariant& current(int col) const;
 };
 
 // Registers the collation, functions and connection settings on a raw connection

@@ -63,6 +63,12 @@ std::unique_ptr<Provider> setProvider(std::unique_ptr<Provider> p);
 void setAppTitle(const QString& title);
 QString appTitle();
 
+// The Qt dialogs of the program: the provider in use until another is installed.
+std::unique_ptr<Provider> makeQtProvider();
+// The language's filter text ("Database (*.mdb)|*.mdb|Tutti i file (*.*)|*.*": pairs of a
+// description and patterns separated by ";") as Qt name filters ("Database (*.mdb)", ...).
+QStringList qtNameFilters(const QString& filter);
+
 } // namespace velmo::dialogs
 
 namespace velmo {

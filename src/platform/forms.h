@@ -1,5 +1,23 @@
 #pragma once
 // Window base with the original lifecycle, function-key bar and key dispatch.
+//
+// Lifecycle: Load runs Form_Load once per loading; Show loads if needed and shows, modeless or
+// modal (modal runs go through dialogs::provider().runModal, so a test answers them); Activate
+// runs Form_Activate when the window becomes the active one of the program (on Show, when a modal
+// window opened from it ends, when the user switches back to it from another window of ours; not
+// after a message box); Unload asks Form_QueryUnload (which may cancel), runs Form_Unload and
+// hides the window.
+//
+// A window keeps its object and its members across Unload and the next Load (one object serves
+// every caller of a single-instance window); its controls keep their contents too, so Form_Load
+// sets every control whose opening state matters. Document windows created for one use set
+// setDeleteOnUnload(true).
+//
+// Keys: every key pressed anywhere in the window reaches Form_KeyDown first, whichever control
+// has the focus; then the control's own handler (onKeyDown); then the default dispatch: Esc and
+// F1..F11 click their button (CMDESC, CMDF1..CMDF11) only while it is enabled and shown, and
+// Enter moves to the next field in tab order (on a push button it clicks it; multi-line text
+// keeps it). The bar's buttons take the focus only when clicked, so Enter and Tab pass them by.
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -7,6 +25,8 @@
 #include <array>
 #include <functional>
 #include <map>
+
+class QKeyEvent;
 
 namespace velmo {
 
@@ -19,8 +39,11 @@ public:
     explicit FunctionKeyBar(QWidget* parent = nullptr);
     // 0 = Esc, 1..11 = F1..F11
     QPushButton* button(int key) const { return buttons_[key]; }
-    // Sets the caption shown after the key name ("F2 Nuovo"); empty hides the button.
+    // Sets the caption shown after the key name ("F2 Nuovo"; "&" marks an access key);
+    // an empty caption hides the button.
     void setCaption(int key, const QString& caption);
+    // "Esc", "F1" ... "F11".
+    static QString keyName(int key);
 
 private:
     std::array<QPushButton*, 12> buttons_{};
@@ -36,20 +59,41 @@ public:
     const QString& formName() const { return name_; }
 
     // Lifecycle.
-    void Load();                      // runs Form_Load once
+    void Load();                      // runs Form_Load unless already loaded
     void Show(bool modal = false);    // Load if needed, then show (modal: through dialogs provider)
-    void Hide();
-    // Asks Form_QueryUnload; if not cancelled runs Form_Unload and closes. Returns false when cancelled.
+    void Hide();                      // hides without unloading; ends a modal run
+    // Asks Form_QueryUnload; if not cancelled runs Form_Unload and hides. Returns false when cancelled.
     bool Unload(UnloadMode mode = UnloadMode::FormCode);
     bool isLoaded() const { return loaded_; }
     bool isModal() const { return modal_; }
     // Ends a modal run (the window hides; the caller reads its public members afterwards).
-    void endModal();
+    void endModal() { Hide(); }
+    // Makes this the program's active window: runs Form_Activate unless it already is.
+    // Show calls it; the main window calls it when an MDI child becomes active.
+    void Activate();
+    // Window deleted (later) when it unloads: numbered document instances.
+    void setDeleteOnUnload(bool on) { deleteOnUnload_ = on; }
 
     // Function keys: the bar is created on demand; a key dispatches only to an enabled button.
     FunctionKeyBar* keyBar();
-    // 0 = Esc, 1..11 = F1..F11; returns true when the button was enabled and clicked.
+    // The button of a key (0 = Esc, 1..11 = F1..F11): the bar's, or a descendant button
+    // named CMDESC / CMDFn. nullptr when the window has none.
+    QPushButton* keyButton(int key) const;
+    // Clicks the key's button when it is enabled and shown; returns true when clicked.
     bool pressKey(int key);
+
+    // A control's own key handler, run after Form_KeyDown and before the default dispatch,
+    // for keys pressed in the control or in its inner parts. Return true when handled.
+    void onKeyDown(QWidget* control, std::function<bool(QKeyEvent*)> handler);
+    // Turns the default dispatch (Esc/F-keys/Enter) off for windows that do all of it themselves.
+    void setKeyDispatch(bool on) { keyDispatch_ = on; }
+
+    // Called by the key routing (every key press inside the window, once). Returns true when handled.
+    bool routeKey(QWidget* target, QKeyEvent* e);
+
+signals:
+    // The window was hidden by the program (Hide, endModal, Unload): ends a modal run.
+    void hidden();
 
 protected:
     virtual void Form_Load() {}
@@ -57,18 +101,28 @@ protected:
     // Return true to cancel the unload.
     virtual bool Form_QueryUnload(UnloadMode mode) { return false; }
     virtual void Form_Unload() {}
-    // Enter moves to the next field unless a subclass handles it.
-    void keyPressEvent(QKeyEvent* e) override;
+    // Sees every key first (the original's key preview). Return true when the key is dealt with:
+    // the control and the default dispatch then do not see it.
+    virtual bool Form_KeyDown(QKeyEvent* e, QWidget* target) { return false; }
+
+    // The default dispatch, for subclasses that turned it off and want it for some keys.
+    bool dispatchKey(QKeyEvent* e, QWidget* target);
+    // Moves the focus to the next field after `from` in tab order, within this window.
+    void focusNextField(QWidget* from);
+
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QString name_;
     bool loaded_ = false;
     bool modal_ = false;
     bool unloading_ = false;
+    bool deleteOnUnload_ = false;
+    bool keyDispatch_ = true;
     FunctionKeyBar* bar_ = nullptr;
+    std::map<QWidget*, std::function<bool(QKeyEvent*)>> keyHandlers_;
 };
 
 // Single default instances of windows by name (the language's implicit form instances).
@@ -82,19 +136,29 @@ template <class T> T* instance(const QString& name) { return dynamic_cast<T*>(in
 Form* existing(const QString& name);
 void forget(Form* f);          // called when a window is destroyed
 QList<Form*> openForms();      // every loaded window
+Form* activeForm();            // the window that ran Form_Activate last and is still loaded
+// Deletes every single instance (factories stay registered): tests start from fresh windows.
+void destroyInstances();
+// Where modeless windows appear: by default as top-level windows; the main window installs a
+// host that puts them into its MDI area. An empty function restores the default.
+void setModelessHost(std::function<void(Form&)> host);
 
-// Numbered document instances sharing one limit ("vendite", "saggi", "acquisti").
+// Count of the open windows of one group of numbered document windows ("vendite", "saggi",
+// "acquisti"). The number in a window's caption is the count when it opened, not an identity.
 class DocumentCounter {
 public:
     explicit DocumentCounter(int limit = 4) : limit_(limit) {}
-    // Next free number 1..limit, or 0 when the limit is reached.
+    // Counts one more window and returns the new count (the caption's number), or 0 when the
+    // limit is reached; a refusal leaves the count as it was.
     int acquire();
-    void release(int number);
-    int openCount() const;
+    // A window of the group unloaded.
+    void release();
+    int openCount() const { return count_; }
+    int limit() const { return limit_; }
 
 private:
     int limit_;
-    std::map<int, bool> used_;
+    int count_ = 0;
 };
 } // namespace forms
 

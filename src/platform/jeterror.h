@@ -23,6 +23,19 @@ constexpr int ItemNotFound = 3265;     // field not in the recordset
 constexpr int OpenedExclusively = 3356;
 constexpr int NotADatabase = 3343;
 constexpr int Generic = 3000;
+constexpr int InvalidArgument = 3001;
+constexpr int UpdateWithoutEdit = 3020;   // Update/CancelUpdate/set without AddNew or Edit
+constexpr int ReadOnly = 3027;            // database or recordset cannot be updated
+constexpr int NoTransaction = 3034;       // commit or rollback without a transaction
+constexpr int UndefinedFunction = 3085;
+constexpr int FieldNotUpdatable = 3164;   // a computed column of a recordset
+constexpr int RecordDeleted = 3167;
+constexpr int DatabaseExists = 3204;
+constexpr int Locked = 3218;              // could not update: locked by another connection
+constexpr int FieldRequired = 3314;       // Null in a required field
+constexpr int ValidationRule = 3317;      // a value refused by a CHECK rule
+constexpr int ObjectInvalid = 3420;       // closed database or recordset
+constexpr int DataTypeConversion = 3421;
 } // namespace jet
 
 class JetError : public std::runtime_error {

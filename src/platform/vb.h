@@ -13,6 +13,19 @@
 
 namespace velmo::vb {
 
+// Error numbers of the language's own run-time errors, thrown as JetError.
+namespace err {
+constexpr int InvalidCall = 5;     // invalid procedure call or argument
+constexpr int Overflow = 6;
+constexpr int DivisionByZero = 11;
+constexpr int TypeMismatch = 13;
+} // namespace err
+
+// How doubles are rounded everywhere below: a double stands for the shortest decimal that reads
+// back as the same double (1.00005, not 1.0000500000000001), and that decimal is rounded. So
+// Currency::fromDouble(1.00005) is 1.0000 and fromDouble(1.00015) is 1.0002 (ties to even), and
+// Format(2.675, "0.00") is "2,68" (halves away from zero).
+
 // Fixed-point money: a 64-bit count of ten-thousandths.
 class Currency {
 public:
@@ -21,9 +34,12 @@ public:
     // Conversion rounds to four decimals, ties to even (as the language does).
     static Currency fromDouble(double d);
     static Currency fromInt(std::int64_t units) { return fromRaw(units * 10000); }
-    // Parses "1.234,56" / "1234,56" / "1234.56" (Italian or C form); invalid -> nullopt-like 0 and ok=false.
+    // Parses "1.234,56" / "1234,56" / "1234.56" (Italian or C form); invalid -> 0 and ok=false.
+    // With a comma the text is Italian; without one, several dots or a dot followed by exactly
+    // three digits group thousands ("1.500" is 1500), any other single dot is the decimal point.
     static Currency parse(const QString& text, bool* ok = nullptr);
-    // QVariant (Null -> 0, numbers, texts, Currency).
+    // QVariant (Null -> 0, numbers, Italian texts, Currency, Boolean True -> -1);
+    // a text that is not a number throws JetError 13, out of range throws 6.
     static Currency fromVariant(const QVariant& v);
 
     constexpr std::int64_t raw() const { return v_; }
@@ -35,7 +51,8 @@ public:
     Currency operator-() const { return fromRaw(-v_); }
     Currency& operator+=(Currency o) { v_ += o.v_; return *this; }
     Currency& operator-=(Currency o) { v_ -= o.v_; return *this; }
-    // Products and quotients are held to four decimals, ties to even.
+    // Products and quotients are held to four decimals, ties to even; a double factor counts as
+    // the decimal it stands for. Overflow throws JetError 6, division by zero 11.
     Currency operator*(Currency o) const;
     Currency operator*(double f) const;
     Currency operator/(Currency o) const;
@@ -51,7 +68,7 @@ private:
     std::int64_t v_ = 0;
 };
 
-// Round(x, digits): halves to even.
+// Round(x, digits): halves to even (Round(2.5) = 2, Round(0.125, 2) = 0.12); digits < 0 throws 5.
 double Round(double value, int digits = 0);
 // Format(value, pattern): halves away from zero, decimal comma, dot for thousands.
 // Supported patterns: "0", "0.0", "0.00", "0.000", "0.0000", "#,##0", "#,##0.00",
@@ -61,11 +78,18 @@ QString Format(double value, const QString& pattern);
 QString Format(Currency value, const QString& pattern);
 QString Format(const QDate& date, const QString& pattern);
 QString Format(const QDateTime& dt, const QString& pattern);
+// Format of a Variant: Null -> "", texts that read as numbers (Italian) or dates are formatted
+// as such, other texts come back unchanged. An empty pattern gives the plain number ("12,5").
+// Date letters are read without case; "m" right after an hour or before seconds is minutes;
+// "mmm"/"mmmm" and "ddd"/"dddd" are Italian names ("gen", "lunedì").
+QString Format(const QVariant& value, const QString& pattern);
 // Val: reads the leading number of a text ("12abc" -> 12, "1.5" -> 1.5, "" -> 0);
 // the decimal separator is the dot, as in the language.
 double Val(const QString& text);
 // IsNumeric: a text that converts to a number under the Italian locale (comma decimal,
-// dot thousands), with optional sign and surrounding blanks.
+// dot thousands), with optional sign, exponent, euro sign and surrounding blanks. As on an
+// Italian workstation, a dot anywhere after the first digit is a thousands separator and is
+// skipped: "1.5" is numeric and reads as 15.
 bool IsNumeric(const QString& text);
 // CDbl of a text under the Italian locale ("12,5" -> 12.5); throws JetError 13 (type mismatch) when not numeric.
 double CDbl(const QString& text);
@@ -75,10 +99,12 @@ qint32 CLng(double value);
 
 // Dates in the program's short format "GG/MM/AAAA" (dd/MM/yyyy).
 QString dateText(const QDate& d);           // "" for an invalid date
-QDate parseDate(const QString& text);        // "01/02/2024", "1/2/24", "01022024"; invalid -> QDate()
+// Accepts d/M/yyyy, d/M/yy (00-29 -> 20xx, 30-99 -> 19xx), d/M (this year), ddMMyyyy, ddMMyy,
+// yyyy-MM-dd, with "/", "-" or "." and an optional time after a blank; invalid -> QDate().
+QDate parseDate(const QString& text);
 bool IsDate(const QString& text);
 
-// Windows-1252 text for files the program exchanges.
+// Windows-1252 text for files the program exchanges; characters outside it become '?'.
 QByteArray toWin1252(const QString& text);
 QString fromWin1252(const QByteArray& bytes);
 

@@ -33,6 +33,11 @@ struct Field {
     bool zeroDefault = false;  // counters and amounts the program adds to: NOT NULL DEFAULT 0
     QVariant defaultValue;     // optional default
 };
+// Null in zeroDefault and Boolean fields: the column is NOT NULL ON CONFLICT REPLACE DEFAULT 0,
+// so a Null written by any statement (a bound Null, `Q = Q + NULL`, a recordset field set to
+// Null) is stored as 0 (the default) instead of failing; an insert that leaves the field out
+// gets 0 too (Recordset::Update writes only the fields that were set). Null reads as 0 for
+// these fields, as the program treats it. `required` fields refuse Null with 3314.
 
 struct Index {
     QString name;
@@ -74,23 +79,39 @@ private:
 const Registry& registry();
 
 // Helpers for declarations.
-inline Field text(const QString& n, int size) { return Field{n, JetType::Text, size}; }
-inline Field memo(const QString& n) { return Field{n, JetType::Memo}; }
-inline Field boolean(const QString& n) { return Field{n, JetType::Boolean}; }
-inline Field byte_(const QString& n) { return Field{n, JetType::Byte}; }
-inline Field integer(const QString& n) { return Field{n, JetType::Integer}; }
-inline Field long_(const QString& n) { return Field{n, JetType::Long}; }
-inline Field counter(const QString& n) { return Field{n, JetType::Counter}; }
-inline Field single(const QString& n) { return Field{n, JetType::Single}; }
-inline Field double_(const QString& n) { return Field{n, JetType::Double}; }
-inline Field currency(const QString& n) { return Field{n, JetType::Currency}; }
-inline Field date(const QString& n) { return Field{n, JetType::Date}; }
-inline Field binary(const QString& n) { return Field{n, JetType::LongBinary}; }
+inline Field makeField(const QString& n, JetType t, int size = 0) {
+    Field f;
+    f.name = n;
+    f.type = t;
+    f.size = size;
+    return f;
+}
+inline Field text(const QString& n, int size) { return makeField(n, JetType::Text, size); }
+inline Field memo(const QString& n) { return makeField(n, JetType::Memo); }
+inline Field boolean(const QString& n) { return makeField(n, JetType::Boolean); }
+inline Field byte_(const QString& n) { return makeField(n, JetType::Byte); }
+inline Field integer(const QString& n) { return makeField(n, JetType::Integer); }
+inline Field long_(const QString& n) { return makeField(n, JetType::Long); }
+inline Field counter(const QString& n) { return makeField(n, JetType::Counter); }
+inline Field single(const QString& n) { return makeField(n, JetType::Single); }
+inline Field double_(const QString& n) { return makeField(n, JetType::Double); }
+inline Field currency(const QString& n) { return makeField(n, JetType::Currency); }
+inline Field date(const QString& n) { return makeField(n, JetType::Date); }
+inline Field binary(const QString& n) { return makeField(n, JetType::LongBinary); }
 // A counter or amount the program adds to: NOT NULL DEFAULT 0.
 inline Field zero(Field f) { f.zeroDefault = true; return f; }
 
 // Declarations, one function per group of tables, each in its own tables_*.cpp
 // (registry() in registry.cpp calls every one of them).
 void declareSystemTables(Registry& r);
+// lookup (registries, articles, catalogues)
+void declareRegistryTables(Registry& r);
+void declareArticleTables(Registry& r);
+void declareCatalogueTables(Registry& r);
+void declareCommonTables(Registry& r);   // start-up (app): tables_common.cpp
+void declareCompanyTables(Registry& r);  // working parameters (app): tables_company.cpp
+void declarePostingTables(Registry& r);  // posting: tables_posting.cpp
+void declarePrintingTables(Registry& r); // printing: tables_printing.cpp
+void declarePartyTables(Registry& r);    // customers and suppliers (registries): tables_parties.cpp
 
 } // namespace velmo::schema

@@ -1,0 +1,243 @@
+// Accounting registration of a sale on an archive of 1 000 000 movement rows: the rows of the
+// registration, the balances of the customer and the ledger accounts, and the reload of the
+// entry, in one durable transaction (synchronous=FULL, WAL). The figure that matters is the
+// median of one posting, reported as the counter "mediana_ms".
+//
+//   bench_posting [--benchmark_min_time=2]     (VELMO_BENCH_DIR: folder of the archive)
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/registrazione.h"
+#include "schema/create.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace velmo;
+using namespace velmo::posting;
+using vb::Currency;
+
+namespace {
+
+constexpr int kRighe = 1000000;   // movement rows
+constexpr int kClienti = 5000;
+constexpr int kRighePerRegistrazione = 4;
+
+const char* const kConti[] = {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402",
+                              "0403", "0404", "0501", "0502", "0503", "0504", "0505"};
+
+QString cliente(int i) { return QStringLiteral("CL%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+struct Archivio {
+    std::unique_ptr<QTemporaryDir> dir;
+    db::DatabasePtr db;
+    int prossimaOperazione = 2000000;
+
+    Archivio() {
+        const QByteArray cartella = qgetenv("VELMO_BENCH_DIR");
+        dir = cartella.isEmpty() ? std::make_unique<QTemporaryDir>()
+                                 : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
+        db = schema::createDatabase(QDir(dir->path()).filePath(QStringLiteral("VelmomaxARC.mdb")), schema::DbKind::Archive);
+        Context& c = ctx();
+        c.DBazienda = db;
+        c.UTENTEcorrente = QStringLiteral("BENCH");
+        c.ANNOcorrente = QStringLiteral("2024");
+        c.DATAlavoro = QDate(2024, 3, 15);
+        c.PREZZIivacompresa = QStringLiteral("S");
+        c.FORMATOprezzo = QStringLiteral("0.00");
+        c.CONTOcassa = QStringLiteral("0101");
+        c.CONTOivavendite = QStringLiteral("0301");
+        c.CONTOvendite = QStringLiteral("0501");
+        c.CONTOricavitrasporto = QStringLiteral("0502");
+        c.CONTOconai = QStringLiteral("0503");
+        c.CONTOproventivari = QStringLiteral("0504");
+        c.CONTOricaviesenti = QStringLiteral("0505");
+        c.CONTOacquisti = QStringLiteral("0401");
+        c.CONTOivaacquisti = QStringLiteral("0302");
+        c.CONTOspesetrasporto = QStringLiteral("0402");
+        c.CONTOspesevarie = QStringLiteral("0404");
+
+        db::Transaction t(*db);
+        db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operCO) VALUES ('Bench', 1000000, 1000000)"));
+        for (const char* conto : kConti)
+            db->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                        {QLatin1String(conto), QLatin1String(conto)});
+        for (int i = 0; i < kClienti; ++i)
+            db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES (?, ?)"),
+                        {cliente(i), QStringLiteral("Cliente %1").arg(i)});
+        // Sales of 4 rows each: customer, goods, VAT, transport.
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> quale(0, kClienti - 1);
+        std::uniform_int_distribution<int> centesimi(100, 50000);
+        const QString sql = QStringLiteral(
+            "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+            "DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) VALUES (?, ?, ?, 'VF', ?, ?, ?, ?, '2024-01-15', 'BENCH', "
+            "'Vendita', 1)");
+        for (int op = 1; op <= kRighe / kRighePerRegistrazione; ++op) {
+            const Currency merce = Currency::fromRaw(centesimi(rng) * 100);
+            const Currency iva = Currency::fromRaw(merce.raw() / 100 * 22);
+            const Currency trasporto = Currency::fromInt(5);
+            const QVariantList righe[] = {
+                {op, 1, op, cliente(quale(rng)), QStringLiteral("D"), (merce + iva + trasporto).toVariant()},
+                {op, 2, op, QStringLiteral("0501"), QStringLiteral("A"), merce.toVariant()},
+                {op, 3, op, QStringLiteral("0301"), QStringLiteral("A"), iva.toVariant()},
+                {op, 4, op, QStringLiteral("0502"), QStringLiteral("A"), trasporto.toVariant()},
+            };
+            for (const QVariantList& r : righe) {
+                QVariantList p = r;
+                p.insert(3, r[3].toString().startsWith(QLatin1String("CL")) ? QStringLiteral("C") : QStringLiteral("O"));
+                db->execute(sql, p);
+            }
+        }
+        // Balances equal to the rows.
+        for (const char* t : {"vlm_cl", "vlm_con"})
+            db->execute(QStringLiteral(
+                            "UPDATE %1 SET SALDODARE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m "
+                            "WHERE m.CONTO = %1.CODICE AND m.SEZIONE = 'D'), SALDOAVERE = (SELECT "
+                            "ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE m.CONTO = %1.CODICE AND "
+                            "m.SEZIONE = 'A')")
+                            .arg(QLatin1String(t)));
+        db->execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE"));
+        db->execute(QStringLiteral("UPDATE vlm_con SET SALDO = SALDODARE - SALDOAVERE"));
+        t.commit();
+        db->execute(QStringLiteral("ANALYZE"));
+    }
+
+    // A new sale document (header and VAT summary) of a customer, ready to be posted.
+    int nuovaVendita(int numeroCliente) {
+        const int op = ++prossimaOperazione;
+        db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TCLIFOR, OPERCO, SPESETRA, "
+                                   "TESTPARTITA, DATA) VALUES (?, 'VF', 'VF', ?, 'C', ?, 5, 'A', '2024-03-15')"),
+                    {op, cliente(numeroCliente), op});
+        db->execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, OPERAZIONE, TIPO, CIVA1, TOTIMP1, TOTIVA1, CIVATRA, "
+                                   "IMPTRA, IVATRA) VALUES (?, ?, 'VF', '22', 100, 22, '22', 5, 1.1)"),
+                    {op, op});
+        return op;
+    }
+};
+
+Archivio& archivio() {
+    static Archivio a;
+    return a;
+}
+
+ArrayContabili entrata(const QString& codiceCliente, Currency merce) {
+    ArrayContabili a;
+    const Context& c = ctx();
+    const QString conti[] = {codiceCliente, c.CONTOvendite, c.CONTOivavendite, c.CONTOricavitrasporto};
+    const Currency iva = Currency::fromRaw(merce.raw() / 100 * 22);
+    const Currency importi[] = {merce + iva + Currency::fromInt(5) + Currency::fromRaw(11000), merce,
+                                iva + Currency::fromRaw(11000), Currency::fromInt(5)};
+    for (int i = 1; i <= 4; ++i) {
+        a.conto[i] = conti[i - 1];
+        a.tipo[i] = i == 1 ? QStringLiteral("C") : QStringLiteral("O");
+        a.sezione[i] = i == 1 ? QStringLiteral("D") : QStringLiteral("A");
+        a.importo[i] = importi[i - 1];
+    }
+    for (int i = 5; i <= 7; ++i)
+        a.conto[i] = i == 5 ? c.CONTOproventivari : i == 6 ? c.CONTOricaviesenti : c.CONTOconai;
+    return a;
+}
+
+Registrazione vendita(int op, bool nuove) {
+    Registrazione r;
+    r.operMoma = QString::number(op);
+    r.tipoMoma = QStringLiteral("VF");
+    r.tipoContabile = QStringLiteral("FTV");
+    r.operazione = op;
+    r.nuoveRighe = nuove;
+    r.programma = QStringLiteral("VENDITE_F");
+    r.dataIns = QDate(2024, 3, 15);
+    r.documento = QString::number(op);
+    r.dataDoc = QDate(2024, 3, 15);
+    return r;
+}
+
+struct Recordsets {
+    db::Recordset coge, testa, iva;
+    explicit Recordsets(db::Database& db, int op)
+        : coge(db.openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' "
+                                               "ORDER BY OPERAZIONE, NUMRIGA"),
+                                {op})),
+          testa(db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {op})),
+          iva(db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {op})) {}
+};
+
+void riporta(benchmark::State& state, std::vector<double>& ms) {
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["mediana_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+}
+
+// A first posting: the window has its recordsets open on the new document.
+void BM_RegistraVendita(benchmark::State& state) {
+    Archivio& a = archivio();
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> quale(0, kClienti - 1);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int op = a.nuovaVendita(quale(rng));
+        const QString codice = cliente(quale(rng));
+        ArrayContabili importi = entrata(codice, Currency::fromInt(100));
+        ArrayContabili salvati;
+        Registrazione r = vendita(op, true);
+        Recordsets rs(*a.db, op);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    riporta(state, ms);
+}
+BENCHMARK(BM_RegistraVendita)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A rewrite of a posted sale with new amounts, its saved amounts taken out of the balances.
+void BM_RiscriviVendita(benchmark::State& state) {
+    Archivio& a = archivio();
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<int> quale(0, kClienti - 1);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int op = a.nuovaVendita(quale(rng));
+        const QString codice = cliente(quale(rng));
+        ArrayContabili importi = entrata(codice, Currency::fromInt(100));
+        ArrayContabili salvati;
+        Registrazione r = vendita(op, true);
+        {
+            Recordsets rs(*a.db, op);
+            CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
+        }
+        importi = entrata(codice, Currency::fromInt(150));
+        r = vendita(op, false);
+        Recordsets rs(*a.db, op);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    riporta(state, ms);
+}
+BENCHMARK(BM_RiscriviVendita)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    archivio();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,503 @@
+#include "app/allinea_database.h"
+
+#include "app/edition.h"
+#include "app/installation_settings.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "schema/registry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSet>
+#include <QSettings>
+#include <QVersionNumber>
+
+#include <optional>
+
+namespace velmo::app {
+
+namespace {
+
+const QString kSupervisore = QStringLiteral("DIZOVU");
+const QString kNonDefinita = QStringLiteral("Non definita");
+const QString kNonEsiste = QStringLiteral("NONESISTE");
+// The system database reaches the program's version in two runs: first this one.
+const QString kVersioneSistemaIntermedia = QStringLiteral("1.4");
+
+// The login window comes back with its company boxes emptied; referring to it loads it
+// when the sign-in has already closed it.
+void mostraLoginPredefinito() {
+    Form* f = forms::instance(QStringLiteral("frmLogin"));
+    if (!f)
+        return;
+    if (auto* t = f->findChild<QLineEdit*>(QStringLiteral("txtultazienda")))
+        t->clear();
+    if (auto* c = f->findChild<QComboBox*>(QStringLiteral("cmbditte"))) {
+        if (c->isEditable())
+            c->setEditText(QString());
+        else
+            c->setCurrentIndex(-1);
+    }
+    f->Show(false);
+}
+
+std::function<void()>& mostraLogin() {
+    static std::function<void()> f = mostraLoginPredefinito;
+    return f;
+}
+
+JetError elementoNonTrovato(const QString& nome) {
+    return JetError(jet::ItemNotFound, QStringLiteral("Elemento non trovato in questo insieme (%1).").arg(nome));
+}
+
+db::Database& richiesto(const db::DatabasePtr& d, const QString& quale) {
+    if (!d || !d->isOpen())
+        throw JetError(jet::FileNotFound, QStringLiteral("Database %1 non aperto.").arg(quale));
+    return *d;
+}
+
+// A version stored in a database is newer than the program's when both read as dotted
+// numbers and it compares greater; any other text counts as older.
+bool piuRecente(const QString& memorizzata, const QString& attesa) {
+    qsizetype a = 0, b = 0;
+    const QVersionNumber m = QVersionNumber::fromString(memorizzata, &a);
+    const QVersionNumber e = QVersionNumber::fromString(attesa, &b);
+    if (m.isNull() || e.isNull() || a != memorizzata.size() || b != attesa.size())
+        return false;
+    return QVersionNumber::compare(m, e) > 0;
+}
+
+QString messaggioErrore(const JetError& e) {
+    return e.description() + QStringLiteral("(") + QString::number(e.number()) + QStringLiteral(")");
+}
+
+db::DatabasePtr apriModello() {
+    db::OpenOptions o;
+    o.password = installationSettings().passwordArchivi;
+    const QString percorso = PERCORSOmodelloarchivio();
+    try {
+        return db::Database::open(percorso, o);
+    } catch (const JetError& e) {
+        throw JetError(e.number(), QStringLiteral("Archivio modello ") + percorso + QStringLiteral(": ") + e.description());
+    }
+}
+
+// Remembers the first failure of a series of independent additions.
+struct Esito {
+    std::optional<JetError> primo;
+    void registra(const JetError& e) {
+        if (!primo)
+            primo = e;
+    }
+    void lancia() const {
+        if (primo)
+            throw *primo;
+    }
+};
+
+void aggiungiCampo(db::Database& d, const QString& tabella, const schema::Field& campo) {
+    if (!d.tableExists(tabella))
+        throw elementoNonTrovato(tabella);
+    if (d.fieldExists(tabella, campo.name))
+        return;
+    try {
+        d.addField(tabella, campo);
+    } catch (const JetError& e) {
+        if (e.number() != jet::FieldExists)
+            throw;
+    }
+}
+
+void creaTabella(db::Database& d, const schema::Table& t) {
+    if (d.tableExists(t.name))
+        return;
+    try {
+        d.createTable(t);
+    } catch (const JetError& e) {
+        if (e.number() != jet::TableExists)
+            throw;
+    }
+}
+
+QSet<QString> nomiMinuscoli(const QStringList& nomi) {
+    QSet<QString> s;
+    for (const QString& n : nomi)
+        s.insert(n.toLower());
+    return s;
+}
+
+// Adds to `d` the registry's fields of `kind` that its existing tables lack.
+void aggiungiCampiRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
+    QSet<QString> tabelle;
+    try {
+        tabelle = nomiMinuscoli(d.tableNames());
+    } catch (const JetError& e) {
+        esito.registra(e);
+        return;
+    }
+    for (const schema::Table* t : schema::registry().tables(kind)) {
+        if (!tabelle.contains(t->name.toLower()))
+            continue;
+        QSet<QString> esistenti;
+        try {
+            for (const db::FieldInfo& f : d.fields(t->name))
+                esistenti.insert(f.name.toLower());
+        } catch (const JetError& e) {
+            esito.registra(e);
+            continue;
+        }
+        for (const schema::Field& f : t->fields) {
+            if (esistenti.contains(f.name.toLower()))
+                continue;
+            try {
+                d.addField(t->name, f);
+            } catch (const JetError& e) {
+                if (e.number() != jet::FieldExists)
+                    esito.registra(e);
+            }
+        }
+    }
+}
+
+// Builds every table of `kind` that `d` lacks.
+void creaTabelleRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
+    QSet<QString> tabelle;
+    try {
+        tabelle = nomiMinuscoli(d.tableNames());
+    } catch (const JetError& e) {
+        esito.registra(e);
+        return;
+    }
+    for (const schema::Table* t : schema::registry().tables(kind)) {
+        if (tabelle.contains(t->name.toLower()))
+            continue;
+        try {
+            creaTabella(d, *t);
+        } catch (const JetError& e) {
+            esito.registra(e);
+        }
+    }
+}
+
+// Brings one database to the registry's tables of `kind` (and their fields, when `campi`)
+// in one transaction: each addition that fails is undone alone and remembered, the others
+// are kept.
+void allineaFile(db::Database& d, schema::DbKind kind, bool tabelle, bool campi, Esito& esito) {
+    try {
+        db::Transaction t(d);
+        if (tabelle)
+            creaTabelleRegistro(d, kind, esito);
+        if (campi)
+            aggiungiCampiRegistro(d, kind, esito);
+        t.commit();
+    } catch (const JetError& e) {
+        esito.registra(e);
+    }
+}
+
+// The system additions: the users' and version tables get the fields they lack; the open
+// recordsets of the system database are read again and the login window comes back.
+void aggiunteSistema() {
+    Context& c = ctx();
+    try {
+        c.RSutenti.Close();
+    } catch (...) {
+    }
+    Esito esito;
+    allineaFile(richiesto(c.DBsistema, QStringLiteral("di sistema")), schema::DbKind::System, false, true, esito);
+    c.RSutenti = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE "));
+    c.RSdatiinstallazione = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_dati_inst"));
+    if (mostraLogin())
+        mostraLogin()();
+    esito.lancia();
+}
+
+// Step of the company archive; a failure is thrown to the driver, which shows it.
+void passoArchivio(bool forzato, db::Database* modello, const std::optional<JetError>& erroreModello) {
+    Context& c = ctx();
+    db::Database& azienda = richiesto(c.DBazienda, QStringLiteral("dell'azienda"));
+    const QString attesa = c.VERSIONEarchivio.isEmpty() ? currentEdition().VERSIONEarchivio : c.VERSIONEarchivio;
+
+    QString memorizzata;
+    try {
+        db::Recordset rs = azienda.openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
+        try {
+            const db::FieldValue v = rs[QStringLiteral("versione")];
+            memorizzata = v.isNull() ? kNonDefinita : v.str();
+        } catch (const JetError& e) {
+            if (e.number() != jet::ItemNotFound)
+                throw;
+        }
+        rs.Close();
+    } catch (const JetError& e) {
+        if (e.number() != jet::TableNotFound)
+            throw;
+    }
+    const bool recente = piuRecente(memorizzata, attesa);
+    if (recente)
+        MsgBox(QStringLiteral("Attenzione: l'archivio dell'azienda è alla versione ") + memorizzata
+               + QStringLiteral(", più recente di quella del programma (") + attesa
+               + QStringLiteral("). La versione non viene modificata: aggiornare il programma."));
+    if (forzato)
+        memorizzata.clear();
+    if (memorizzata == attesa || (recente && !forzato))
+        return;
+
+    // Tables before fields: a field may belong to a table built just now.
+    Esito esito;
+    allineaFile(azienda, schema::DbKind::Archive, true, true, esito);
+    if (modello)
+        allineaFile(*modello, schema::DbKind::Archive, true, true, esito);
+    else if (erroreModello)
+        esito.registra(*erroreModello);
+    aggiunteSistema();
+    esito.lancia();
+    if (recente)
+        return;
+
+    db::Recordset rs = azienda.openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
+    rs.Edit();
+    rs.set(QStringLiteral("versione"), attesa);
+    rs.Update();
+    rs.Close();
+    MsgBox(QStringLiteral("E' stato eseguito un allineamento del database alla versione ") + attesa);
+}
+
+// Step of the system database; returns the catalogue-year marker.
+QString passoSistema(bool forzato) {
+    Context& c = ctx();
+    db::Database& sistema = richiesto(c.DBsistema, QStringLiteral("di sistema"));
+    const QString attesa = c.VERSIONEsistema.isEmpty() ? currentEdition().VERSIONEsistema : c.VERSIONEsistema;
+
+    QString marcatore = kNonEsiste;
+    QString memorizzata;
+    try {
+        db::Recordset rs = sistema.openRecordset(QStringLiteral(" SELECT * FROM INFO"));
+        try {
+            const db::FieldValue v = rs[QStringLiteral("VERSIONE")];
+            memorizzata = v.isNull() ? kNonDefinita : v.str();
+        } catch (const JetError& e) {
+            if (e.number() != jet::ItemNotFound)
+                throw;
+        }
+        try {
+            marcatore = rs[QStringLiteral("ANNO_CATA")].str();
+        } catch (const JetError& e) {
+            if (e.number() != jet::ItemNotFound)
+                throw;
+        }
+        rs.Close();
+    } catch (const JetError& e) {
+        if (e.number() != jet::TableNotFound)
+            throw;
+    }
+    c.ANNOcatalogo = marcatore;
+
+    if (piuRecente(memorizzata, attesa)) {
+        MsgBox(QStringLiteral("Attenzione: il database di sistema è alla versione ") + memorizzata
+               + QStringLiteral(", più recente di quella del programma (") + attesa
+               + QStringLiteral("). La versione non viene modificata: aggiornare il programma."));
+        return marcatore;
+    }
+    if (!forzato && memorizzata == attesa)
+        return marcatore;
+    if (!forzato && memorizzata == kVersioneSistemaIntermedia) {
+        db::Recordset rs = sistema.openRecordset(QStringLiteral(" SELECT * FROM INFO"));
+        rs.Edit();
+        rs.set(QStringLiteral("VERSIONE"), attesa);
+        rs.Update();
+        rs.Close();
+        return marcatore;
+    }
+
+    Esito esito;
+    allineaFile(sistema, schema::DbKind::System, true, false, esito);
+    esito.lancia();
+    // A forced run never lowers a version already past the intermediate one.
+    const QString nuova =
+        piuRecente(memorizzata, kVersioneSistemaIntermedia) ? memorizzata : kVersioneSistemaIntermedia;
+    db::Recordset rs = sistema.openRecordset(QStringLiteral(" SELECT * FROM INFO"));
+    if (rs.BOF() && rs.EOF_())
+        rs.AddNew();
+    else
+        rs.Edit();
+    rs.set(QStringLiteral("VERSIONE"), nuova);
+    rs.Update();
+    rs.Close();
+    MsgBox(QStringLiteral("E' stato eseguito un allineamento del database (sistema) alla versione ") + nuova);
+    return marcatore;
+}
+
+void passoComune() {
+    Context& c = ctx();
+    const QString attesa = c.VERSIONEcomune.isEmpty() ? currentEdition().VERSIONEcomune : c.VERSIONEcomune;
+    QString memorizzata;
+    bool letta = false;
+    if (c.DBcomune && c.DBcomune->isOpen()) {
+        try {
+            db::Recordset rs = c.DBcomune->openRecordset(QStringLiteral(" SELECT * FROM INFO"));
+            const db::FieldValue v = rs[QStringLiteral("VERSIONE")];
+            memorizzata = v.isNull() ? kNonDefinita : v.str();
+            letta = true;
+            rs.Close();
+        } catch (const JetError& e) {
+            if (e.number() != jet::TableNotFound)
+                throw;
+        }
+    }
+    if (letta && (memorizzata == attesa || piuRecente(memorizzata, attesa)))
+        return;
+    MsgBox(QStringLiteral("Attenzione: Archivio di sistema VELMO_COM.MDB NON AGGIORNATO. SI CONSIGLIA SCARICARE "
+                          "L'AGGIORNAMENTO DAL SITO ")
+           + indirizzoAggiornamenti());
+}
+
+} // namespace
+
+bool eSupervisore(const QString& utente) { return utente.toUpper() == kSupervisore; }
+
+void setMostraLogin(std::function<void()> mostra) {
+    mostraLogin() = mostra ? std::move(mostra) : std::function<void()>(mostraLoginPredefinito);
+}
+
+QString PERCORSOmodelloarchivio() {
+    const Context& c = ctx();
+    QString cartella = c.PERCORSOdati;
+    if (cartella.isEmpty()) {
+        try {
+            cartella = c.RSdatiinstallazione[QStringLiteral("CARTELLADATI")].str();
+        } catch (const JetError&) {
+        }
+    }
+    if (cartella.isEmpty())
+        cartella = QStringLiteral("\\dizoroze");
+    const QString nome = c.NOMEarchiviomodello.isEmpty() ? currentEdition().NOMEarchiviomodello : c.NOMEarchiviomodello;
+    return files::joinWin(files::joinWin(cartella, QStringLiteral("SYS")), nome);
+}
+
+QString indirizzoAggiornamenti() {
+    if (qEnvironmentVariableIsSet("VELMO_INDIRIZZO_AGGIORNAMENTI"))
+        return qEnvironmentVariable("VELMO_INDIRIZZO_AGGIORNAMENTI");
+    const QString nome = currentEdition().settingsFile;
+    if (nome.isEmpty())
+        return {};
+    const QString file = files::joinWin(files::appPathWin(), nome);
+    if (!files::fileExists(file))
+        return {};
+    QSettings ini(files::hostPath(file), QSettings::IniFormat);
+    return ini.value(QStringLiteral("aggiornamenti/indirizzo")).toString();
+}
+
+void AGGIUNGEcampo(const QString& tabella, const QString& campo, const QString& tipo, int dimensione,
+                   const QString& tipoDb, db::Database* modello) {
+    const QString t = tipo.toUpper();
+    schema::Field f;
+    f.name = campo;
+    if (t == QLatin1String("DBINTEGER")) {
+        f = schema::integer(campo);
+        f.defaultValue = 0;
+    } else if (t == QLatin1String("DBCURRENCY")) {
+        f = schema::currency(campo);
+        f.defaultValue = 0;
+    } else if (t == QLatin1String("DBTEXT")) {
+        f = schema::text(campo, dimensione);
+    } else if (t == QLatin1String("DBBOOLEAN")) {
+        f = schema::boolean(campo);
+    } else if (t == QLatin1String("DBMEMO")) {
+        f = schema::memo(campo);
+    } else if (t == QLatin1String("DBDATA")) {
+        f = schema::date(campo);
+    } else {
+        return;
+    }
+
+    const QString k = tipoDb.toUpper();
+    Context& c = ctx();
+    if (k == QLatin1String("DITTA")) {
+        aggiungiCampo(richiesto(c.DBazienda, QStringLiteral("dell'azienda")), tabella, f);
+    } else if (k == QLatin1String("SYS")) {
+        aggiungiCampo(richiesto(c.DBsistema, QStringLiteral("di sistema")), tabella, f);
+    } else if (k == QLatin1String("ARK")) {
+        if (modello) {
+            aggiungiCampo(*modello, tabella, f);
+        } else {
+            db::DatabasePtr m = apriModello();
+            aggiungiCampo(*m, tabella, f);
+            m->close();
+        }
+    }
+}
+
+void AGGIUNGEcampi(const QString& tipoDb, const QString& cartellaDati, bool forzato, const QString& modo,
+                   db::Database* modello) {
+    if (tipoDb == QLatin1String("SYS")) {
+        aggiunteSistema();
+        return;
+    }
+    const QString k = tipoDb.toUpper();
+    Esito esito;
+    if (k == QLatin1String("DITTA")) {
+        allineaFile(richiesto(ctx().DBazienda, QStringLiteral("dell'azienda")), schema::DbKind::Archive, false, true,
+                    esito);
+    } else if (k == QLatin1String("ARK")) {
+        db::DatabasePtr aperto;
+        if (!modello) {
+            aperto = apriModello();
+            modello = aperto.get();
+        }
+        allineaFile(*modello, schema::DbKind::Archive, false, true, esito);
+        if (aperto)
+            aperto->close();
+    }
+    esito.lancia();
+}
+
+void CREAtabella(const QString& tabella, const QString& tipoDb, db::Database* modello, const QString& cartellaDati) {
+    Context& c = ctx();
+    if (tipoDb == QLatin1String("SYS")) {
+        const schema::Table* t = schema::registry().find(schema::DbKind::System, tabella);
+        if (!t)
+            throw elementoNonTrovato(tabella);
+        creaTabella(richiesto(c.DBsistema, QStringLiteral("di sistema")), *t);
+        return;
+    }
+    if (tipoDb != QLatin1String("DITTA") && tipoDb != QLatin1String("ARK"))
+        return;
+    const schema::Table* t = schema::registry().find(schema::DbKind::Archive, tabella);
+    if (!t)
+        throw elementoNonTrovato(tabella);
+    if (modello)
+        creaTabella(*modello, *t);
+    if (tipoDb == QLatin1String("DITTA"))
+        creaTabella(richiesto(c.DBazienda, QStringLiteral("dell'azienda")), *t);
+}
+
+void ALLINEAdatabase(bool forzato, const QString& modo) {
+    if (!eSupervisore(ctx().UTENTEcorrente))
+        return;
+    // The template is needed only for its own tables and fields: a template that cannot
+    // be opened is reported as a failure of the archive step.
+    db::DatabasePtr modello;
+    std::optional<JetError> erroreModello;
+    try {
+        modello = apriModello();
+    } catch (const JetError& e) {
+        erroreModello = e;
+    }
+    QString marcatore = kNonEsiste;
+    try {
+        passoArchivio(forzato, modello.get(), erroreModello);
+        marcatore = passoSistema(forzato);
+        passoComune();
+        if (marcatore == kNonEsiste)
+            aggiunteSistema();
+    } catch (const JetError& e) {
+        MsgBox(messaggioErrore(e));
+    }
+    if (modello)
+        modello->close();
+}
+
+} // namespace velmo::app

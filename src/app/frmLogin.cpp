@@ -1,0 +1,7 @@
+#include "app/frmLogin.h"
+
+namespace velmo::app {
+
+frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {}
+
+} // namespace velmo::app

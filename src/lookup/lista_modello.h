@@ -1,0 +1,77 @@
+#pragma once
+// Rows of the pick list and the model that feeds its view a batch at a time.
+#include "platform/db.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velmo::lookup {
+
+struct RigaLista {
+    QStringList colonne;   // first column is the row's text
+    QVariant tag;          // value returned when the row is chosen (Null: none)
+    bool spuntata = false; // check mark of the remembered row
+};
+
+// One record of the rows' source: field names and values in field order.
+struct RecordLista {
+    const QStringList* campi = nullptr;
+    QVariantList valori;
+    int indice(const QString& nome) const; // any case; -1 when missing
+    // Throws JetError 3265 when the record has no such field.
+    QVariant valore(const QString& nome) const;
+    QString testo(const QString& nome) const; // Null as ""
+    bool ha(const QString& nome) const { return indice(nome) >= 0; }
+};
+
+// The records of a list, read once from the first to the last.
+class SorgenteLista {
+public:
+    virtual ~SorgenteLista() = default;
+    virtual const QStringList& campi() const = 0;
+    // The next record's values; false at the end.
+    virtual bool leggi(QVariantList& valori) = 0;
+};
+
+// From a recordset, from its current record on.
+std::unique_ptr<SorgenteLista> sorgenteRecordset(db::Recordset rs);
+// From a query stepped lazily over its own prepared statement.
+std::unique_ptr<SorgenteLista> sorgenteQuery(db::DatabasePtr db, const QString& sql, const QVariantList& parametri);
+
+class ModelloLista : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void reimposta(const QStringList& intestazioni);
+    void aggiungi(std::vector<RigaLista>& righe);
+    const RigaLista& riga(int r) const { return righe_.at(size_t(r)); }
+    void impostaCella(int r, int c, const QString& testo);
+    void impostaSpunta(int r, bool on);
+    int righe() const { return int(righe_.size()); }
+    // Sorts every row by the texts of a column, as text without regard to case.
+    void ordina(int colonna, bool discendente);
+
+    // Lazy filling: asked for more rows while the source is not at its end.
+    std::function<bool()> haAltri;
+    std::function<void()> leggiAltri;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    QStringList intestazioni_;
+    std::vector<RigaLista> righe_;
+};
+
+} // namespace velmo::lookup

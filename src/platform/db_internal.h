@@ -1,0 +1,78 @@
+#pragma once
+// Private helpers shared by the database layer's sources.
+#include "platform/db.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <sqlite3.h>
+
+namespace velmo::db {
+
+struct Database::Cache {
+    QHash<QString, sqlite3_stmt*> statements;
+    // Recordset queries: the text that also reads the rowid, or an empty text when the rows
+    // cannot be tied to one table's rows (joins, groups, sub-queries, views).
+    QHash<QString, QString> rowidQueries;
+
+    void clear()
+    {
+        for (sqlite3_stmt* s : std::as_const(statements))
+            sqlite3_finalize(s);
+        statements.clear();
+    }
+};
+
+} // namespace velmo::db
+
+namespace velmo::db::detail {
+
+// How a column's values are read back, recovered from its declared type.
+enum class ValueKind { Unknown, Boolean, Integer, Currency, Real, Date, Text, Binary };
+
+// The parts of configureConnection: the collation and functions (no file access), and the
+// settings (these read the schema, so they meet another connection's locks).
+void registerFunctions(sqlite3* db);
+void applySettings(sqlite3* db);
+
+// Jet type and Text(n)/Binary(n) size of a declared column type (0 when unknown).
+int jetTypeOfDeclared(const QString& declared, int* size = nullptr);
+ValueKind kindOfDeclared(const char* declared);
+ValueKind kindOfJetType(int jetType);
+
+// Value of column `col` of the current row of `stmt`, typed by `kind`.
+QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind);
+
+// Binds one value in the file's representation (Currency as REAL to four decimals, dates as
+// ISO text, bool as 1/0, null as NULL).
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value);
+// Binds the list, checking the count against the statement's placeholders (fewer -> 3061).
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first = 0);
+
+// ISO text of a date or date-time; a date-time at midnight is stored as its date alone, so that
+// the two compare equal as they do in Jet.
+QString isoText(const QDate& d);
+QString isoText(const QDateTime& dt);
+// Date or date-time from the stored ISO text; invalid QVariant when the text is not one.
+QVariant parseIso(const QString& text);
+
+// The JetError that matches the connection's last error (read it before resetting the statement).
+JetError errorOf(sqlite3* db, int rc);
+// Throws the JetError that matches the connection's last error.
+[[noreturn]] void throwLast(sqlite3* db, int rc, const QString& sql = {});
+// The Jet number that matches an SQLite result code and message.
+int jetNumber(int extendedCode, const QString& message);
+[[noreturn]] void fail(int jetNumber, const QString& description);
+
+// Quoted SQL identifier ("a""b").
+QString quoteId(const QString& name);
+// Single-quoted SQL literal of a default value.
+QString sqlLiteral(const QVariant& value);
+
+// Steps a statement to the end, throwing on error; the statement is reset afterwards.
+void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql);
+
+// Whether a host path lies on the network-share folder of the drives root.
+bool onNetworkShare(const QString& hostPath);
+
+} // namespace velmo::db::detail

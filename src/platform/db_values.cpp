@@ -1,0 +1,412 @@
+// Values between QVariant and the file, declared types, and the Jet error numbers.
+#include "platform/db_internal.h"
+#include "platform/files.h"
+#include "schema/registry.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <limits>
+
+namespace velmo::db::detail {
+
+namespace {
+
+QString upperTrim(const QString& s) { return s.trimmed().toUpper(); }
+
+bool startsWithAny(const QString& s, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (s.startsWith(QLatin1String(n)))
+            return true;
+    return false;
+}
+
+int sizeIn(const QString& decl)
+{
+    const int open = decl.indexOf(u'(');
+    const int close = decl.indexOf(u')', open + 1);
+    if (open < 0 || close < 0)
+        return 0;
+    return decl.mid(open + 1, close - open - 1).trimmed().toInt();
+}
+
+} // namespace
+
+int jetTypeOfDeclared(const QString& declared, int* size)
+{
+    using schema::JetType;
+    const QString d = upperTrim(declared);
+    int n = 0;
+    JetType t{};
+    bool known = true;
+    // Order matters: "CURRENCY REAL" is Currency, "LONGTEXT" Memo, "LONGBINARY" LongBinary.
+    if (startsWithAny(d, {"CURRENCY", "MONEY"}))
+        t = JetType::Currency;
+    else if (startsWithAny(d, {"VARCHAR", "NVARCHAR", "CHAR", "NCHAR"}) || (d.startsWith(u"TEXT") && d.contains(u'(')))
+        t = JetType::Text, n = sizeIn(d);
+    else if (startsWithAny(d, {"LONGTEXT", "TEXT", "MEMO", "CLOB", "NTEXT"}))
+        t = JetType::Memo;
+    else if (startsWithAny(d, {"LONGBINARY", "BLOB", "IMAGE"}))
+        t = JetType::LongBinary;
+    else if (startsWithAny(d, {"BINARY", "VARBINARY"}))
+        t = JetType::Binary, n = sizeIn(d);
+    else if (startsWithAny(d, {"BOOLEAN", "BIT", "YESNO", "LOGICAL"}))
+        t = JetType::Boolean;
+    else if (startsWithAny(d, {"TINYINT", "BYTE"}))
+        t = JetType::Byte;
+    else if (startsWithAny(d, {"SMALLINT", "SHORT"}))
+        t = JetType::Integer;
+    else if (startsWithAny(d, {"COUNTER", "AUTOINCREMENT"}))
+        t = JetType::Counter;
+    else if (startsWithAny(d, {"INTEGER", "INT", "LONG", "BIGINT"}))
+        t = JetType::Long;
+    else if (startsWithAny(d, {"FLOAT", "SINGLE"}))
+        t = JetType::Single;
+    else if (startsWithAny(d, {"DOUBLE", "REAL", "NUMERIC", "DECIMAL"}))
+        t = JetType::Double;
+    else if (startsWithAny(d, {"DATETIME", "DATE", "TIMESTAMP"}))
+        t = JetType::Date;
+    else
+        known = false;
+    if (size)
+        *size = known ? n : 0;
+    return known ? int(t) : 0;
+}
+
+ValueKind kindOfJetType(int jetType)
+{
+    using schema::JetType;
+    switch (JetType(jetType)) {
+    case JetType::Boolean: return ValueKind::Boolean;
+    case JetType::Byte:
+    case JetType::Integer:
+    case JetType::Long:
+    case JetType::Counter: return ValueKind::Integer;
+    case JetType::Currency: return ValueKind::Currency;
+    case JetType::Single:
+    case JetType::Double: return ValueKind::Real;
+    case JetType::Date: return ValueKind::Date;
+    case JetType::Text:
+    case JetType::Memo: return ValueKind::Text;
+    case JetType::Binary:
+    case JetType::LongBinary: return ValueKind::Binary;
+    }
+    return ValueKind::Unknown;
+}
+
+ValueKind kindOfDeclared(const char* declared)
+{
+    if (!declared || !*declared)
+        return ValueKind::Unknown;
+    return kindOfJetType(jetTypeOfDeclared(QString::fromUtf8(declared)));
+}
+
+QString isoText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString isoText(const QDateTime& dt)
+{
+    const QTime t = dt.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return isoText(dt.date());
+    return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+QVariant parseIso(const QString& text)
+{
+    if (text.size() == 10) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    if (text.size() >= 16 && text.size() <= 30) {
+        QString t = text;
+        if (t[10] == u' ')
+            t[10] = u'T';
+        const QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
+        return dt.isValid() ? QVariant(dt) : QVariant();
+    }
+    return {};
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind)
+{
+    const int type = sqlite3_column_type(stmt, col);
+    switch (type) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
+        switch (kind) {
+        case ValueKind::Boolean: return QVariant(v != 0);
+        case ValueKind::Currency: return QVariant::fromValue(vb::Currency::fromRaw(v * 10000));
+        case ValueKind::Real: return QVariant(double(v));
+        case ValueKind::Integer:
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                return QVariant(int(v));
+            return QVariant(qlonglong(v));
+        case ValueKind::Text: return QVariant(QString::number(v));
+        default: return QVariant(qlonglong(v));
+        }
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, col);
+        switch (kind) {
+        case ValueKind::Boolean: return QVariant(v != 0);
+        case ValueKind::Currency:
+            return QVariant::fromValue(vb::Currency::fromRaw(std::llround(v * 10000.0)));
+        default: return QVariant(v);
+        }
+    }
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        const QString s = QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
+        if (kind == ValueKind::Date) {
+            QVariant d = parseIso(s);
+            if (d.isValid())
+                return d;
+        }
+        return QVariant(s);
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(stmt, col)));
+    }
+    }
+    return {};
+}
+
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else if (v.metaType() == QMetaType::fromType<vb::Currency>()) {
+        rc = sqlite3_bind_double(stmt, index, double(v.value<vb::Currency>().raw()) / 10000.0);
+    } else {
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = b.isEmpty() ? sqlite3_bind_zeroblob(stmt, index, 0)
+                             : sqlite3_bind_blob64(stmt, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) {
+                rc = sqlite3_bind_null(stmt, index);
+                break;
+            }
+            const QByteArray t = isoText(d).toUtf8();
+            rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            if (!dt.isValid()) {
+                rc = sqlite3_bind_null(stmt, index);
+                break;
+            }
+            const QByteArray t = isoText(dt).toUtf8();
+            rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QTime: {
+            const QByteArray t = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+            rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            if (!v.canConvert<QString>())
+                fail(jet::InvalidArgument,
+                     QStringLiteral("Tipo di valore non ammesso nel parametro %1 (%2)").arg(index).arg(QString::fromLatin1(v.typeName())));
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throwLast(db, rc);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& params, int first)
+{
+    const int wanted = sqlite3_bind_parameter_count(stmt) - first;
+    if (params.size() < wanted)
+        fail(jet::TooFewParameters, QStringLiteral("Parametri insufficienti. Previsti: %1.").arg(wanted));
+    if (params.size() > wanted)
+        fail(jet::InvalidArgument, QStringLiteral("Troppi parametri: %1 invece di %2.").arg(params.size()).arg(wanted));
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(db, stmt, first + i + 1, params[i]);
+}
+
+int jetNumber(int ext, const QString& msg)
+{
+    switch (ext & 0xff) {
+    case SQLITE_CONSTRAINT:
+        switch (ext) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_ROWID:
+            return jet::DuplicateKey;
+        case SQLITE_CONSTRAINT_NOTNULL:
+            return jet::FieldRequired;
+        case SQLITE_CONSTRAINT_CHECK:
+            return msg.contains(QLatin1String("velmo_len_")) ? jet::FieldTooSmall : jet::ValidationRule;
+        default:
+            return jet::ValidationRule;
+        }
+    case SQLITE_ERROR:
+        if (msg.startsWith(QLatin1String("no such table")))
+            return jet::TableNotFound;
+        if (msg.startsWith(QLatin1String("no such column")) || msg.contains(QLatin1String("has no column named")))
+            return jet::TooFewParameters;
+        if (msg.startsWith(QLatin1String("duplicate column name")))
+            return jet::FieldExists;
+        if (msg.contains(QLatin1String("already exists")))
+            return jet::TableExists;
+        if (msg.startsWith(QLatin1String("no such function")))
+            return jet::UndefinedFunction;
+        return jet::Generic;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return jet::Locked;
+    case SQLITE_READONLY:
+        return jet::ReadOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return jet::NotADatabase;
+    case SQLITE_CANTOPEN:
+        return jet::FileNotFound;
+    default:
+        return jet::Generic;
+    }
+}
+
+namespace {
+
+QString describe(int number, const QString& msg)
+{
+    QString text;
+    switch (number) {
+    case jet::DuplicateKey: text = QStringLiteral("Valore duplicato nell'indice o nella chiave primaria."); break;
+    case jet::FieldRequired: text = QStringLiteral("Il campo non può contenere un valore Null."); break;
+    case jet::FieldTooSmall: text = QStringLiteral("Il campo è troppo piccolo per i dati da inserire."); break;
+    case jet::ValidationRule: text = QStringLiteral("Valore non ammesso dalla regola di convalida."); break;
+    case jet::TableNotFound: text = QStringLiteral("Tabella o query di input non trovata."); break;
+    case jet::TooFewParameters: text = QStringLiteral("Campo sconosciuto o parametri insufficienti."); break;
+    case jet::FieldExists: text = QStringLiteral("Il campo esiste già."); break;
+    case jet::TableExists: text = QStringLiteral("La tabella esiste già."); break;
+    case jet::UndefinedFunction: text = QStringLiteral("Funzione non definita nell'espressione."); break;
+    case jet::Locked: text = QStringLiteral("Impossibile aggiornare: dati bloccati da un altro utente."); break;
+    case jet::ReadOnly: text = QStringLiteral("Impossibile aggiornare: database o oggetto di sola lettura."); break;
+    case jet::NotADatabase: text = QStringLiteral("Formato di database non riconosciuto."); break;
+    case jet::FileNotFound: text = QStringLiteral("File non trovato."); break;
+    default: text = QStringLiteral("Errore del database."); break;
+    }
+    return msg.isEmpty() ? text : text + QStringLiteral(" (") + msg + u')';
+}
+
+} // namespace
+
+JetError errorOf(sqlite3* db, int rc)
+{
+    // Extended result codes are on for every connection, so rc is usually the extended code;
+    // the connection's own code adds the detail when it is about the same failure.
+    int code = rc;
+    if (db && code <= 0xff) {
+        const int ext = sqlite3_extended_errcode(db);
+        if ((ext & 0xff) == code)
+            code = ext;
+    }
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int number = jetNumber(code, msg);
+    return JetError(number, describe(number, msg));
+}
+
+void throwLast(sqlite3* db, int rc, const QString& sql)
+{
+    (void)sql;
+    throw errorOf(db, rc);
+}
+
+void fail(int jetNumber, const QString& description) { throw JetError(jetNumber, description); }
+
+QString quoteId(const QString& name)
+{
+    QString n = name;
+    n.replace(u'"', QLatin1String("\"\""));
+    return u'"' + n + u'"';
+}
+
+QString sqlLiteral(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("NULL");
+    if (v.metaType() == QMetaType::fromType<vb::Currency>())
+        return QString::number(double(v.value<vb::Currency>().raw()) / 10000.0, 'g', 17);
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong: return QString::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 17);
+    case QMetaType::QDate: return sqlLiteral(isoText(v.toDate()));
+    case QMetaType::QDateTime: return sqlLiteral(isoText(v.toDateTime()));
+    default: {
+        QString s = v.toString();
+        s.replace(u'\'', QLatin1String("''"));
+        return u'\'' + s + u'\'';
+    }
+    }
+}
+
+void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        JetError e = errorOf(db, rc);
+        sqlite3_reset(stmt);
+        throw e;
+    }
+    sqlite3_reset(stmt);
+}
+
+bool onNetworkShare(const QString& hostPath)
+{
+    const QString root = QDir::cleanPath(files::drivesRoot());
+    if (root.isEmpty())
+        return false;
+    const QString unc = root + QStringLiteral("/unc/");
+    return QDir::cleanPath(hostPath).startsWith(unc, Qt::CaseInsensitive);
+}
+
+} // namespace velmo::db::detail

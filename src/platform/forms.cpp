@@ -1,0 +1,419 @@
+#include "platform/forms.h"
+
+#include "platform/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
+#include <QTextEdit>
+
+namespace velmo {
+
+namespace {
+
+// One application-wide filter sends each key press, once, to the innermost window that holds
+// the control receiving it, before the control sees it.
+class KeyRouter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || forwarding_ || !obj->isWidgetType())
+            return false;
+        auto* target = static_cast<QWidget*>(obj);
+        Form* form = owningForm(target);
+        if (!form)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        QPointer<QWidget> guard(target);
+        if (form->routeKey(target, ke)) {
+            e->accept();
+            return true;
+        }
+        if (!guard)
+            return true;
+        // Deliver it now with the routing switched off, so that its propagation to the
+        // parents of the control does not reach the window a second time.
+        forwarding_ = true;
+        QCoreApplication::sendEvent(target, e);
+        forwarding_ = false;
+        e->accept();
+        return true;
+    }
+
+private:
+    // The nearest Form above (or at) the widget inside the same window; a dialog or popup
+    // opened over the form has its own keys.
+    static Form* owningForm(QWidget* w) {
+        for (QWidget* p = w; p; p = p->parentWidget()) {
+            if (auto* f = qobject_cast<Form*>(p))
+                return f;
+            if (p->isWindow())
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    bool forwarding_ = false;
+};
+
+void ensureKeyRouter() {
+    static QPointer<KeyRouter> router;
+    if (!router && qApp) {
+        router = new KeyRouter(qApp);
+        qApp->installEventFilter(router);
+    }
+}
+
+struct Registry {
+    QHash<QString, forms::Factory> factories;
+    QHash<QString, QPointer<Form>> instances;
+    QSet<Form*> all;
+    QPointer<Form> active;
+    std::function<void(Form&)> modelessHost;
+};
+
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+
+QString key(const QString& name) { return name.toLower(); }
+
+} // namespace
+
+// --- FunctionKeyBar -------------------------------------------------------------------------
+
+FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("AZIONI"));
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    for (int k = 1; k <= 11; ++k) {
+        buttons_[k] = new QPushButton(keyName(k), this);
+        buttons_[k]->setObjectName(QStringLiteral("CMDF%1").arg(k));
+        lay->addWidget(buttons_[k]);
+    }
+    buttons_[0] = new QPushButton(keyName(0), this);
+    buttons_[0]->setObjectName(QStringLiteral("CMDESC"));
+    lay->addWidget(buttons_[0]);
+    // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
+    for (QPushButton* b : buttons_)
+        b->setFocusPolicy(Qt::ClickFocus);
+}
+
+QString FunctionKeyBar::keyName(int key) {
+    return key == 0 ? QStringLiteral("Esc") : QStringLiteral("F%1").arg(key);
+}
+
+void FunctionKeyBar::setCaption(int key, const QString& caption) {
+    QPushButton* b = buttons_.at(key);
+    if (caption.isEmpty()) {
+        b->setText(keyName(key));
+        b->hide();
+        return;
+    }
+    b->setText(keyName(key) + QLatin1Char(' ') + caption);
+    b->show();
+}
+
+// --- Form -----------------------------------------------------------------------------------
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {
+    setObjectName(name);
+    ensureKeyRouter();
+    reg().all.insert(this);
+}
+
+Form::~Form() {
+    // The children outlive this part of the window: their destruction must not reach the map.
+    for (auto& [control, handler] : keyHandlers_)
+        disconnect(control, &QObject::destroyed, this, nullptr);
+    keyHandlers_.clear();
+    forms::forget(this);
+    reg().all.remove(this);
+}
+
+void Form::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show(bool modal) {
+    Load();
+    if (!loaded_)
+        return; // Form_Load unloaded it
+    if (!modal) {
+        if (reg().modelessHost && !parentWidget()) {
+            reg().modelessHost(*this);
+        } else {
+            if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow)
+                frame->show();
+            const bool wasVisible = isVisible();
+            show();
+            if (wasVisible)
+                raise(); // a window just shown is in front already
+        }
+        Activate();
+        return;
+    }
+    if (modal_)
+        return; // already running modally
+    QPointer<Form> previous = forms::activeForm();
+    QPointer<Form> self(this);
+    modal_ = true;
+    try {
+        dialogs::provider().runModal(*this);
+    } catch (...) {
+        if (self)
+            modal_ = false;
+        throw;
+    }
+    if (!self)
+        return;
+    modal_ = false;
+    if (previous && previous != this && previous->isLoaded() && previous->isVisible())
+        previous->Activate();
+}
+
+void Form::Hide() { hide(); }
+
+void Form::Activate() {
+    auto& r = reg();
+    if (r.active == this)
+        return;
+    r.active = this;
+    Form_Activate();
+}
+
+bool Form::Unload(UnloadMode mode) {
+    if (!loaded_ || unloading_)
+        return true;
+    if (Form_QueryUnload(mode))
+        return false;
+    unloading_ = true;
+    QPointer<Form> self(this);
+    try {
+        Form_Unload();
+    } catch (...) {
+        if (self)
+            unloading_ = false;
+        throw;
+    }
+    if (!self)
+        return true;
+    loaded_ = false;
+    if (reg().active == this)
+        reg().active = nullptr;
+    hide();
+    if (QWidget* frame = parentWidget(); frame && frame->windowType() == Qt::SubWindow)
+        frame->hide();
+    unloading_ = false;
+    if (deleteOnUnload_)
+        deleteLater();
+    return true;
+}
+
+FunctionKeyBar* Form::keyBar() {
+    if (!bar_)
+        bar_ = new FunctionKeyBar(this);
+    return bar_;
+}
+
+QPushButton* Form::keyButton(int key) const {
+    if (key < 0 || key > 11)
+        return nullptr;
+    if (bar_)
+        return bar_->button(key);
+    return findChild<QPushButton*>(key == 0 ? QStringLiteral("CMDESC") : QStringLiteral("CMDF%1").arg(key));
+}
+
+bool Form::pressKey(int key) {
+    QPushButton* b = keyButton(key);
+    if (!b || !b->isEnabled() || !b->isVisibleTo(this))
+        return false;
+    b->click();
+    return true;
+}
+
+void Form::onKeyDown(QWidget* control, std::function<bool(QKeyEvent*)> handler) {
+    if (!handler) {
+        keyHandlers_.erase(control);
+        return;
+    }
+    if (!keyHandlers_.count(control))
+        connect(control, &QObject::destroyed, this, [this, control] { keyHandlers_.erase(control); });
+    keyHandlers_[control] = std::move(handler);
+}
+
+bool Form::routeKey(QWidget* target, QKeyEvent* e) {
+    QPointer<QWidget> guard(target);
+    if (Form_KeyDown(e, target))
+        return true;
+    if (!guard)
+        return true;
+    // The control's own handler: the target itself or the compound control it is part of.
+    for (QWidget* w = target; w && w != this; w = w->parentWidget()) {
+        auto it = keyHandlers_.find(w);
+        if (it != keyHandlers_.end()) {
+            auto handler = it->second; // the handler may replace itself
+            if (handler(e))
+                return true;
+            if (!guard)
+                return true;
+            break;
+        }
+    }
+    return keyDispatch_ && dispatchKey(e, target);
+}
+
+bool Form::dispatchKey(QKeyEvent* e, QWidget* target) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int k = e->key();
+    if (k == Qt::Key_Escape)
+        return pressKey(0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11)
+        return pressKey(k - Qt::Key_F1 + 1);
+    if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        return false;
+    if (auto* b = qobject_cast<QPushButton*>(target)) {
+        if (b->isEnabled())
+            b->click();
+        return true;
+    }
+    for (QWidget* w = target; w && w != this; w = w->parentWidget())
+        if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            return false;
+    focusNextField(target);
+    return true;
+}
+
+void Form::focusNextField(QWidget* from) {
+    // Qt's own tab-order walk, started from the given control rather than the window's focus,
+    // and kept inside this window.
+    auto deepestProxy = [](QWidget* w) {
+        QWidget* p = w->focusProxy();
+        while (p && p->focusProxy())
+            p = p->focusProxy();
+        return p;
+    };
+    for (QWidget* test = from->nextInFocusChain(); test && test != from; test = test->nextInFocusChain()) {
+        if (!isAncestorOf(test))
+            continue;
+        QWidget* proxy = deepestProxy(test);
+        QWidget* taker = proxy ? proxy : test;
+        const bool canTake = taker->isEnabled() && (taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        const bool composite = proxy && proxy->isAncestorOf(test);
+        if (canTake && !composite && test->isVisibleTo(this) && test->isEnabled() && from != proxy) {
+            test->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (unloading_ || !loaded_) {
+        e->accept();
+        return;
+    }
+    if (Unload(e->spontaneous() ? UnloadMode::FormControlMenu : UnloadMode::FormCode))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous())
+        emit hidden();
+}
+
+bool Form::event(QEvent* e) {
+    // A top-level window that the user brings back from another window of ours; message boxes
+    // and other programs leave the active form as it was, so they do not run Form_Activate.
+    if (e->type() == QEvent::WindowActivate && isWindow() && loaded_ && isVisible()) {
+        if (reg().active != this)
+            Activate();
+    }
+    return QWidget::event(e);
+}
+
+// --- registry -------------------------------------------------------------------------------
+
+namespace forms {
+
+void registerForm(const QString& name, Factory f) { reg().factories.insert(key(name), std::move(f)); }
+
+Form* instance(const QString& name) {
+    auto& r = reg();
+    const QString k = key(name);
+    if (Form* f = r.instances.value(k))
+        return f;
+    auto it = r.factories.constFind(k);
+    if (it == r.factories.constEnd() || !*it)
+        return nullptr;
+    Form* f = (*it)();
+    if (f)
+        r.instances.insert(k, f);
+    return f;
+}
+
+Form* existing(const QString& name) { return reg().instances.value(key(name)); }
+
+void forget(Form* f) {
+    auto& r = reg();
+    for (auto it = r.instances.begin(); it != r.instances.end();) {
+        if (it.value() == f || it.value().isNull())
+            it = r.instances.erase(it);
+        else
+            ++it;
+    }
+    if (r.active == f)
+        r.active = nullptr;
+}
+
+QList<Form*> openForms() {
+    QList<Form*> out;
+    for (Form* f : reg().all)
+        if (f->isLoaded())
+            out.append(f);
+    return out;
+}
+
+Form* activeForm() {
+    Form* f = reg().active;
+    return f && f->isLoaded() ? f : nullptr;
+}
+
+void destroyInstances() {
+    const auto instances = reg().instances.values();
+    reg().instances.clear();
+    for (const QPointer<Form>& f : instances)
+        delete f.data();
+}
+
+void setModelessHost(std::function<void(Form&)> host) { reg().modelessHost = std::move(host); }
+
+int DocumentCounter::acquire() {
+    if (count_ + 1 > limit_)
+        return 0;
+    return ++count_;
+}
+
+void DocumentCounter::release() {
+    if (count_ > 0)
+        --count_;
+}
+
+} // namespace forms
+
+} // namespace velmo

@@ -1,0 +1,207 @@
+// The recording page-drawing object and its text measures.
+#include "platform/printer.h"
+
+#include "platform/dialogs.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <utility>
+
+namespace velmo::print {
+
+QColor vbColor(qint32 bgr) {
+    const quint32 v = static_cast<quint32>(bgr) & 0xFFFFFFu;
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QString pdfPrinterName() { return QStringLiteral("Salva come PDF"); }
+
+QStringList installedPrinters() {
+    QStringList names;
+    for (const auto& p : dialogs::provider().printers())
+        if (!p.deviceName.isEmpty()) names << p.deviceName;
+    if (!names.contains(pdfPrinterName(), Qt::CaseInsensitive)) names << pdfPrinterName();
+    return names;
+}
+
+QString findPrinter(const QString& name) {
+    if (name.isEmpty()) return {};
+    for (const auto& p : installedPrinters())
+        if (p.compare(name, Qt::CaseInsensitive) == 0) return p;
+    return {};
+}
+
+// --- fonts -------------------------------------------------------------------------------------
+
+namespace {
+// The layouts name the fonts of the original workstation; the hint picks the nearest family
+// that is installed when the named one is not.
+QFont qfont(const Font& f) {
+    QFont q(f.name);
+    const QString lower = f.name.toLower();
+    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("mono")))
+        q.setStyleHint(QFont::TypeWriter);
+    else if (lower.contains(QLatin1String("times")) || lower.contains(QLatin1String("serif")))
+        q.setStyleHint(QFont::Serif);
+    else
+        q.setStyleHint(QFont::SansSerif);
+    // One pixel is one twip: the measures come out in twips on every device.
+    q.setPixelSize(qMax(1, qRound(f.size * TwipsPerPoint)));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+} // namespace
+
+QFont toQFont(const Font& f) { return qfont(f); }
+
+double textWidth(const Font& font, const QString& text) {
+    return QFontMetricsF(qfont(font)).horizontalAdvance(text);
+}
+double textHeight(const Font& font) { return QFontMetricsF(qfont(font)).height(); }
+double textAscent(const Font& font) { return QFontMetricsF(qfont(font)).ascent(); }
+
+// --- the drawing object --------------------------------------------------------------------------
+
+Printer::Printer(const QString& deviceName) : DeviceName(deviceName) { startPage(); }
+
+void Printer::startPage() {
+    current_ = Page{};
+    current_.width = Width;
+    current_.height = Height;
+}
+
+void Printer::setOrientation(int orientation) {
+    orientation_ = orientation == 2 ? 2 : 1;
+    if ((orientation_ == 2) == (Width < Height)) std::swap(Width, Height);
+    if (current_.isEmpty()) {
+        current_.width = Width;
+        current_.height = Height;
+    }
+}
+
+void Printer::Print(const QString& text) {
+    Item it;
+    it.kind = ItemKind::Text;
+    it.x = qRound(CurrentX);
+    it.y = qRound(CurrentY);
+    it.text = text;
+    it.font = font;
+    it.color = ForeColor;
+    current_.items.push_back(std::move(it));
+    CurrentX = 0;
+    CurrentY += TextHeight(text);
+}
+
+void Printer::Line(int x1, int y1, int x2, int y2, const QColor& color) {
+    Item it;
+    it.kind = ItemKind::Line;
+    it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
+    it.color = color;
+    current_.items.push_back(std::move(it));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Printer::Box(int x1, int y1, int x2, int y2, const QColor& color) {
+    Item it;
+    it.kind = ItemKind::Box;
+    it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
+    it.color = color;
+    current_.items.push_back(std::move(it));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Printer::FilledBox(int x1, int y1, int x2, int y2, const QColor& border, const QColor& fill) {
+    Item it;
+    it.kind = ItemKind::FilledBox;
+    it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
+    it.color = border;
+    it.fill = fill;
+    current_.items.push_back(std::move(it));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Printer::PaintPicture(const QImage& picture, int x, int y, int width, int height) {
+    if (picture.isNull()) return;
+    if (width <= 0 || height <= 0) {
+        // The picture's own size: its pixels at its resolution (96 dpi when the file says none).
+        const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 3780.0;
+        const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 3780.0;
+        width = qRound(picture.width() / dpmX * 39.37007874 * TwipsPerInch);
+        height = qRound(picture.height() / dpmY * 39.37007874 * TwipsPerInch);
+    }
+    Item it;
+    it.kind = ItemKind::Picture;
+    it.x = x, it.y = y, it.x2 = x + width, it.y2 = y + height;
+    it.picture = picture;
+    current_.items.push_back(std::move(it));
+}
+
+void Printer::PaintPage(const Page& page) {
+    current_.items.insert(current_.items.end(), page.items.begin(), page.items.end());
+}
+
+double Printer::TextWidth(const QString& text) const { return textWidth(font, text); }
+double Printer::TextHeight(const QString&) const { return textHeight(font); }
+
+void Printer::Cls() {
+    current_.items.clear();
+    current_.width = Width;
+    current_.height = Height;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Printer::NewPage() {
+    finished_.push_back(std::move(current_));
+    startPage();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+std::vector<Page> Printer::pages() const {
+    std::vector<Page> all = finished_;
+    all.push_back(current_);
+    return all;
+}
+
+JobSettings Printer::settings() const {
+    JobSettings s;
+    s.deviceName = DeviceName;
+    s.copies = Copies;
+    s.orientation = orientation_;
+    s.paperBin = PaperBin;
+    s.quality = PrintQuality;
+    return s;
+}
+
+bool Printer::EndDoc() {
+    error_.clear();
+    Job job;
+    job.settings = settings();
+    job.pages = std::move(finished_);
+    // A new page asked for just before the end leaves an empty page: it is no sheet.
+    if (!current_.isEmpty() || job.pages.empty()) job.pages.push_back(std::move(current_));
+    finished_.clear();
+    startPage();
+    CurrentX = 0;
+    CurrentY = 0;
+    bool drawn = false;
+    for (const auto& p : job.pages) drawn = drawn || !p.isEmpty();
+    if (!drawn) return true;
+    return sendToDevice(job, &error_);
+}
+
+void Printer::KillDoc() {
+    finished_.clear();
+    startPage();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+} // namespace velmo::print

@@ -1,0 +1,209 @@
+#pragma once
+// The page-drawing object: the printer and the picture box of the original platform in one.
+//
+// Drawing never touches a device: every text, line, box and picture is recorded, page by
+// page, as a display list in twips (1/1440 inch, from the top-left corner, Y downwards).
+// The list is then painted by a back end: the preview widget (PageView), a real printer
+// (QPrinter through CUPS) or a PDF file (QPdfWriter). Tests read the list.
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QFont;
+class QPainter;
+
+namespace velmo::print {
+
+constexpr int TwipsPerInch = 1440;
+constexpr int TwipsPerPoint = 20;
+
+// A4, the page of a printer that reports nothing else.
+constexpr int A4WidthTwips = 11906;
+constexpr int A4HeightTwips = 16838;
+
+// A colour number as the language writes it (&HBBGGRR) turned into a colour.
+QColor vbColor(qint32 bgr);
+
+struct Font {
+    QString name = QStringLiteral("Courier New");
+    double size = 9.75; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class ItemKind { Text, Line, Box, FilledBox, Picture };
+
+// One recorded drawing operation.
+struct Item {
+    ItemKind kind = ItemKind::Text;
+    int x = 0, y = 0;   // text: top-left corner; line and box: first corner; picture: top-left
+    int x2 = 0, y2 = 0; // line and box: second corner; picture: bottom-right corner
+    QString text;       // text only
+    Font font;          // text only
+    QColor color;       // text, stroke
+    QColor fill;        // filled box
+    QImage picture;     // picture only
+};
+
+struct Page {
+    int width = A4WidthTwips;
+    int height = A4HeightTwips;
+    std::vector<Item> items;
+    bool isEmpty() const { return items.empty(); }
+};
+
+// What travels with the pages to a device.
+struct JobSettings {
+    QString deviceName;
+    int copies = 1;
+    int orientation = 1;   // 1 portrait, 2 landscape
+    int paperBin = 99;     // 99: leave the printer's bin alone
+    int quality = 0;       // the language's print quality (-4 high ... -1 draft); 0 leaves it
+    QString title = QStringLiteral("Velmomax");
+};
+
+struct Job {
+    JobSettings settings;
+    std::vector<Page> pages;
+};
+
+// The device name of the pseudo-printer that saves the pages as a PDF file.
+QString pdfPrinterName();
+// The installed printers (from the dialogs provider) followed by the PDF pseudo-printer.
+QStringList installedPrinters();
+// The installed printer whose device name equals `name` without regard to case, or "".
+QString findPrinter(const QString& name);
+// The paper of a printer in twips, portrait (A4 when the system tells nothing about it).
+QSize printerPaper(const QString& deviceName);
+
+// The page-drawing object.
+class Printer {
+public:
+    explicit Printer(const QString& deviceName = QString());
+
+    // Device and job settings.
+    QString DeviceName;
+    int Copies = 1;
+    int PrintQuality = 0;
+    int PaperBin = 99;
+
+    // Page size in twips; the scale is always twips, so ScaleWidth/ScaleHeight are the same.
+    int Width = A4WidthTwips;
+    int Height = A4HeightTwips;
+    int ScaleWidth() const { return Width; }
+    int ScaleHeight() const { return Height; }
+    // 1 portrait, 2 landscape: swaps width and height when the page lies the other way.
+    int Orientation() const { return orientation_; }
+    void setOrientation(int orientation);
+
+    // Drawing state.
+    double CurrentX = 0;
+    double CurrentY = 0;
+    Font font;
+    QColor ForeColor = Qt::black;
+
+    // Text at (CurrentX, CurrentY), top-left corner, in the current font and ForeColor; then
+    // the position moves to the start of the next line, as the language's Print does.
+    void Print(const QString& text);
+    // Straight line between two points.
+    void Line(int x1, int y1, int x2, int y2, const QColor& color);
+    // Outline of the rectangle with corners (x1, y1) and (x2, y2).
+    void Box(int x1, int y1, int x2, int y2, const QColor& color);
+    void FilledBox(int x1, int y1, int x2, int y2, const QColor& border, const QColor& fill);
+    // Picture with its top-left corner at (x, y); width and height in twips, 0 for the
+    // picture's own size.
+    void PaintPicture(const QImage& picture, int x, int y, int width = 0, int height = 0);
+    // A whole recorded page drawn over the current one at (0, 0) (printing a kept page).
+    void PaintPage(const Page& page);
+
+    // Measures in twips in the current font.
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text = QStringLiteral("Ag")) const;
+
+    // Clears the current page and puts the position at 0, 0.
+    void Cls();
+    // Ends the current page and starts the next.
+    void NewPage();
+    // Ends the document: an empty page left after the last drawn one is dropped (no blank
+    // sheet), and the pages go to the device. False when the device refused them (error()
+    // tells why; empty when the user cancelled). A document without any drawing sends nothing.
+    bool EndDoc();
+    // Drops the document without sending it.
+    void KillDoc();
+
+    // Number of the page being drawn, from 1.
+    int PageNumber() const { return static_cast<int>(finished_.size()) + 1; }
+    const Page& currentPage() const { return current_; }
+    // A copy of the page being drawn (the picture box's Image).
+    Page Image() const { return current_; }
+    // Finished pages followed by the page being drawn.
+    std::vector<Page> pages() const;
+    const QString& error() const { return error_; }
+    JobSettings settings() const;
+
+private:
+    void startPage();
+    Page current_;
+    std::vector<Page> finished_;
+    int orientation_ = 1;
+    QString error_;
+};
+
+// The font as painted: one pixel is one twip, so measures and drawing agree on every device.
+QFont toQFont(const Font& font);
+// Measures of a text in a font, in twips.
+double textWidth(const Font& font, const QString& text);
+double textHeight(const Font& font);
+double textAscent(const Font& font);
+
+// --- back ends --------------------------------------------------------------------------------
+
+// Paints a page on a painter whose unit is one twip.
+void renderPage(QPainter& painter, const Page& page);
+// Writes the pages as a PDF file (host path). False with `error` filled on failure.
+bool writePdf(const QString& hostPath, const std::vector<Page>& pages, QString* error = nullptr,
+              const QString& title = QString());
+// Prints the pages on an installed printer through the system's print service.
+bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QString* error = nullptr);
+// Where EndDoc sends a document: the PDF pseudo-printer asks for a file name and writes it,
+// any other device prints through printPages. False on failure (error filled) or when the user
+// cancelled the file name (error empty).
+bool sendToDevice(const Job& job, QString* error);
+
+// Tests and tools replace the device with a sink that receives every finished document;
+// an empty function restores the devices.
+using OutputSink = std::function<bool(const Job& job, QString* error)>;
+void setOutputSink(OutputSink sink);
+
+// The preview surface: one recorded page, painted white, at a zoom (1.0: its real size on
+// the screen).
+class PageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageView(QWidget* parent = nullptr);
+    void setPage(const Page& page);
+    void clear();
+    const Page& page() const { return page_; }
+    bool hasPage() const { return hasPage_; }
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Page page_;
+    bool hasPage_ = false;
+    double zoom_ = 1.0;
+};
+
+} // namespace velmo::print

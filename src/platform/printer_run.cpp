@@ -1,0 +1,239 @@
+// The print run, the drawing primitives, the page services and the print entry.
+#include "platform/printer_run.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+
+#include <QHash>
+
+#include <exception>
+
+namespace velmo::printing {
+
+// --- the print run -------------------------------------------------------------------------------
+
+namespace {
+PrintRun*& current() {
+    static PrintRun* run = nullptr;
+    return run;
+}
+
+PrintRun& run() {
+    if (!current()) throw JetError(91, QStringLiteral("Nessuna stampa in corso"));
+    return *current();
+}
+
+bool printsToo(const QString& mode) { return mode == QLatin1String("S"); }
+} // namespace
+
+void PrintRun::reset() {
+    NUMEROpagine = 1;
+    PAGINEanteprima.assign(2, std::nullopt);
+}
+
+PrintRun* currentRun() { return current(); }
+
+RunScope::RunScope(PrintRun& r) : previous_(current()) { current() = &r; }
+RunScope::~RunScope() { current() = previous_; }
+
+// --- page services -------------------------------------------------------------------------------
+
+bool CONTROLLAfinepagina(long limit, long y) { return y >= limit; }
+
+void CAMBIApagina(const QString& mode, const QString& printer, bool newPage) {
+    PrintRun& r = run();
+    const int n = qMax(1, r.NUMEROpagine);
+    if (r.PAGINEanteprima.size() < size_t(n) + 1) r.PAGINEanteprima.resize(size_t(n) + 1);
+    r.PAGINEanteprima[size_t(n) - 1] = r.MIAimg.Image();
+    if (newPage) {
+        ++r.NUMEROpagine;
+        if (printsToo(mode) && r.printer) r.printer->NewPage();
+    }
+}
+
+// --- drawing primitives ----------------------------------------------------------------------------
+
+void STAMPAtesto(const QString& text, long y, long x, qint32 colour, const QString& mode, const QString&) {
+    PrintRun& r = run();
+    r.MIAimg.CurrentX = x;
+    r.MIAimg.CurrentY = y;
+    r.MIAimg.ForeColor = print::vbColor(colour);
+    r.MIAimg.Print(text);
+    if (printsToo(mode) && r.printer) {
+        r.printer->CurrentX = x;
+        r.printer->CurrentY = y;
+        r.printer->font = r.MIAimg.font;
+        r.printer->ForeColor = print::vbColor(colour);
+        r.printer->Print(text);
+    }
+}
+
+void STAMPAimmagine(const QImage& picture, long y, long x, const QString& mode, const QString&) {
+    PrintRun& r = run();
+    r.MIAimg.CurrentX = x;
+    r.MIAimg.CurrentY = y;
+    r.MIAimg.PaintPicture(picture, int(x + 80), int(y + 80));
+    if (printsToo(mode) && r.printer) {
+        r.printer->CurrentX = x;
+        r.printer->CurrentY = y;
+        r.printer->PaintPicture(picture, int(x + 80), int(y + 80));
+    }
+}
+
+void STAMPAlinea(long y1, long x1, long x2, long y2, qint32, qint32, const QString& style, const QString& mode,
+                 const QString&) {
+    if (!ctx().STAMPAcornici) return;
+    PrintRun& r = run();
+    const QColor border = print::vbColor(ctx().COLOREstampabordo);
+    const bool box = style.isEmpty() || style.compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
+    auto draw = [&](print::Printer& p) {
+        if (box)
+            p.Box(int(x1), int(y1), int(x2), int(y2), border);
+        else
+            p.Line(int(x1), int(y1), int(x2), int(y2), border);
+    };
+    draw(r.MIAimg);
+    if (printsToo(mode) && r.printer) draw(*r.printer);
+}
+
+double CENTRAtesto(const QString&, const QString&, const QString&) { return run().MIAimg.Width / 2.0; }
+
+// --- print modules ---------------------------------------------------------------------------------
+
+namespace {
+QHash<QString, PrintModule>& modules() {
+    static QHash<QString, PrintModule> m;
+    return m;
+}
+} // namespace
+
+void registerPrintModule(const QString& name, PrintModule module) { modules().insert(name.toUpper(), std::move(module)); }
+void unregisterPrintModule(const QString& name) { modules().remove(name.toUpper()); }
+const PrintModule* findPrintModule(const QString& name) {
+    auto it = modules().constFind(name.toUpper());
+    return it == modules().constEnd() ? nullptr : &it.value();
+}
+
+// --- the print entry ----------------------------------------------------------------------------
+
+namespace {
+PrintEntry& entry() {
+    static PrintEntry e;
+    return e;
+}
+PrinterChooser& chooser() {
+    static PrinterChooser c;
+    return c;
+}
+} // namespace
+
+PrintRequest makePrintRequest(const QString& mode, const QString& code, const QString& module, float copies,
+                              const QString& caller, db::Recordset* rs1, db::Recordset* rs2, db::Recordset* rs3,
+                              const QString& printer, const QString& orientation, const QString& firma,
+                              const QString& privacy, bool datiFiscali, bool newOpe, const QString& riepilogo,
+                              db::Recordset* rs4) {
+    PrintRequest r;
+    r.mode = mode.toUpper();
+    r.code = code.toUpper();
+    r.module = module.toUpper();
+    r.copies = copies;
+    r.caller = caller.toUpper();
+    r.rs1 = rs1;
+    r.rs2 = rs2;
+    r.rs3 = rs3;
+    r.printer = printer;
+    r.orientation = orientation.toUpper() == QLatin1String("O") ? 2 : 1;
+    r.firma = firma.toUpper() != QLatin1String("0");
+    r.privacy = privacy != QLatin1String("0");
+    r.datiFiscali = datiFiscali;
+    r.newOpe = newOpe;
+    r.riepilogo = riepilogo;
+    r.rs4 = rs4;
+    return r;
+}
+
+void STAmpe(const PrintRequest& request) {
+    try {
+        // The print reads what the caller has just saved (the fourth recordset is the
+        // caller's own and is taken as it stands).
+        for (db::Recordset* rs : {request.rs1, request.rs2, request.rs3})
+            if (rs) rs->Requery();
+        if (!entry()) {
+            MsgBox(QStringLiteral("Attenzione: anteprima e stampa non sono disponibili in questa versione del programma."),
+                   dialogs::vbExclamation);
+            return;
+        }
+        entry()(request);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: errore %1 durante la stampa %2: %3")
+                   .arg(e.number())
+                   .arg(request.code, e.description()),
+               dialogs::vbCritical);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Attenzione: errore durante la stampa %1: %2").arg(request.code, QString::fromUtf8(e.what())),
+               dialogs::vbCritical);
+    }
+}
+
+QString STAmpe(const QString& mode, const QString& code, const QString& module, float copies, const QString& caller,
+               db::Recordset* rs1, db::Recordset* rs2, db::Recordset* rs3, const QString& printer,
+               const QString& orientation, const QString& firma, const QString& privacy, bool datiFiscali,
+               bool newOpe, const QString& riepilogo, db::Recordset* rs4) {
+    STAmpe(makePrintRequest(mode, code, module, copies, caller, rs1, rs2, rs3, printer, orientation, firma, privacy,
+                            datiFiscali, newOpe, riepilogo, rs4));
+    return QString();
+}
+
+void setPrintEntry(PrintEntry e) { entry() = std::move(e); }
+bool hasPrintEntry() { return bool(entry()); }
+
+// --- printer choice -------------------------------------------------------------------------------
+
+QString CAMBIAstampante(const QString& caller, const QString& printer, const QString& kind) {
+    if (chooser()) return chooser()(caller, printer, kind);
+    const QString chosen = dialogs::provider().choosePrinter(printer);
+    if (chosen.isEmpty()) return QString();
+    return chosen + QStringLiteral("--1----2--");
+}
+
+void setPrinterChooser(PrinterChooser c) { chooser() = std::move(c); }
+
+namespace {
+// The code of a combo entry "caption --(CODE)", upper case, as the combo helpers read it;
+// a text without the marker gives no code.
+QString entryCode(const QString& entryText) {
+    const QString text = entryText.toUpper();
+    const int at = text.indexOf(QLatin1String(" --("));
+    if (at < 0) return QString();
+    QString rest = text.mid(at + 4);
+    const int close = rest.indexOf(QLatin1Char(')'));
+    if (close >= 0) rest = rest.left(close);
+    return rest.left(14).trimmed();
+}
+} // namespace
+
+PrinterChoice parsePrinterChoice(const QString& answer) {
+    PrinterChoice c;
+    const int one = answer.indexOf(QLatin1String("--1--"));
+    if (one >= 0) c.printer = answer.left(one);
+    const QString afterOne = one >= 0 ? answer.mid(one + 5) : QString();
+    const int two = afterOne.indexOf(QLatin1String("--2--"));
+    const QString first = two >= 0 ? afterOne.left(two) : afterOne;
+    const QString second = two >= 0 ? afterOne.mid(two + 5).left(50) : QString();
+    c.layout1 = entryCode(first);
+    c.layout2 = entryCode(second);
+    if (c.layout1.isEmpty()) c.layout1 = QStringLiteral("SN");
+    if (c.layout2.isEmpty()) c.layout2 = QStringLiteral("SN");
+    return c;
+}
+
+QString applyPrinterChoice(const QString& name) {
+    const QString found = print::findPrinter(name);
+    if (!found.isEmpty()) ctx().STAMPANTEcorrente = found;
+    return found;
+}
+
+} // namespace velmo::printing

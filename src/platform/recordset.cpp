@@ -1,0 +1,795 @@
+// Recordset: a snapshot of a query's rows, editable when the rows come from one table.
+#include "platform/db_internal.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+namespace velmo::db {
+
+using namespace detail;
+
+struct Recordset::Impl {
+    std::weak_ptr<Database> db;
+    QString sql;
+    QVariantList params;
+
+    // Columns.
+    int cols = 0;
+    QStringList names;
+    std::vector<ValueKind> kinds;
+    std::vector<QString> origins; // the table column each result column reads; empty: computed
+    QHash<QString, int> byName;   // case-folded name -> column (the first of equal names)
+
+    // Rows, row-major.
+    std::vector<QVariant> values;
+    std::vector<qint64> rowids;
+    std::vector<char> deleted;
+    int rows = 0;
+    int deletedCount = 0;
+    int pos = 0; // -1: before the first row; rows: after the last
+
+    // The table the rows come from, when they can be edited.
+    bool updatable = false;
+    QString schema;
+    QString table;
+
+    enum class Mode { None, Add, Edit } mode = Mode::None;
+    std::vector<std::pair<int, QVariant>> buffer;
+
+    int live() const { return rows - deletedCount; }
+    bool onDeletedRow() const { return pos >= 0 && pos < rows && deleted[size_t(pos)]; }
+    QVariant* row(int r) { return values.data() + size_t(r) * size_t(cols); }
+    QString target() const { return quoteId(schema) + u'.' + quoteId(table); }
+};
+
+namespace {
+
+// The query text with literals, quoted names and comments blanked, for keyword checks.
+QString skeleton(const QString& sql)
+{
+    QString out = sql;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = out[i];
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (out[j] == close) {
+                    if (close != u']' && j + 1 < n && out[j + 1] == close) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            for (qsizetype k = i; k <= j && k < n; ++k)
+                out[k] = u' ';
+            i = j;
+        } else if (c == u'-' && i + 1 < n && out[i + 1] == u'-') {
+            while (i < n && out[i] != u'\n')
+                out[i++] = u' ';
+        } else if (c == u'/' && i + 1 < n && out[i + 1] == u'*') {
+            qsizetype j = out.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            for (qsizetype k = i; k < j; ++k)
+                out[k] = u' ';
+            i = j - 1;
+        }
+    }
+    return out.toUpper();
+}
+
+// A SELECT whose rows may map one-to-one onto a table's rows gets the rowid as first column.
+// Joins, sub-queries and views are found when the rewritten text fails to prepare.
+bool rowidQuery(const QString& sql, QString* out)
+{
+    const QString t = sql.trimmed();
+    if (t.size() < 8 || !t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || !t[6].isSpace())
+        return false;
+    const QString sk = skeleton(t);
+    static const QRegularExpression grouped(
+        QStringLiteral("\\b(DISTINCT|GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"));
+    if (grouped.match(sk).hasMatch())
+        return false;
+    // ORDER BY 1: a column number would count the added rowid.
+    static const QRegularExpression byNumber(QStringLiteral("\\bORDER\\s+BY\\b.*(\\bBY|,)\\s*\\d+\\s*(ASC|DESC|,|$|\\bLIMIT)"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    if (byNumber.match(sk).hasMatch())
+        return false;
+    *out = QStringLiteral("SELECT rowid AS __velmo_rowid, ") + t.mid(7);
+    return true;
+}
+
+qint64 roundHalfEven(double d) { return qint64(std::nearbyint(d)); }
+
+qint64 currencyToLong(vb::Currency c)
+{
+    const qint64 raw = c.raw();
+    qint64 q = raw / 10000;
+    const qint64 r = raw % 10000;
+    if (r > 5000 || (r == 5000 && (q & 1)))
+        ++q;
+    else if (r < -5000 || (r == -5000 && (q & 1)))
+        --q;
+    return q;
+}
+
+double textToDouble(const QString& s, bool* ok)
+{
+    const QString t = s.trimmed();
+    double d = t.toDouble(ok);
+    if (!*ok)
+        d = QLocale(QLocale::Italian, QLocale::Italy).toDouble(t, ok);
+    return *ok ? d : 0.0;
+}
+
+QString numberText(double d)
+{
+    QString s = QString::number(d, 'g', 15);
+    s.replace(u'.', u',');
+    return s;
+}
+
+QString currencyText(vb::Currency c)
+{
+    const qint64 raw = c.raw();
+    const bool neg = raw < 0;
+    const quint64 a = neg ? quint64(-(raw + 1)) + 1 : quint64(raw);
+    QString s = QString::number(a / 10000);
+    QString frac = QStringLiteral("%1").arg(a % 10000, 4, 10, QChar(u'0'));
+    while (frac.endsWith(u'0'))
+        frac.chop(1);
+    if (!frac.isEmpty())
+        s += u',' + frac;
+    return neg ? u'-' + s : s;
+}
+
+// A value set into a field, converted as the field's type converts it.
+QVariant coerce(ValueKind kind, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const bool isCur = v.metaType() == QMetaType::fromType<vb::Currency>();
+    switch (kind) {
+    case ValueKind::Currency:
+        if (isCur)
+            return v;
+        return QVariant::fromValue(vb::Currency::fromVariant(v));
+    case ValueKind::Boolean:
+        return QVariant(FieldValue(v).toBool());
+    case ValueKind::Integer:
+        if (isCur)
+            return QVariant(qlonglong(currencyToLong(v.value<vb::Currency>())));
+        if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+            return QVariant(qlonglong(roundHalfEven(v.toDouble())));
+        if (v.metaType().id() == QMetaType::Bool)
+            return QVariant(v.toBool() ? -1 : 0);
+        return v;
+    case ValueKind::Real:
+        if (isCur)
+            return QVariant(v.value<vb::Currency>().toDouble());
+        return v;
+    case ValueKind::Date:
+        if (v.metaType().id() == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty())
+                return {};
+            QVariant iso = parseIso(s);
+            if (iso.isValid())
+                return iso;
+            const QDate d = vb::parseDate(s);
+            if (!d.isValid())
+                fail(jet::DataTypeConversion, QStringLiteral("Errore di conversione del tipo di dati: '%1' non è una data.").arg(s));
+            return QVariant(d);
+        }
+        return v;
+    default:
+        return v;
+    }
+}
+
+} // namespace
+
+// --- Database side ----------------------------------------------------------------------------
+
+Recordset Database::openRecordset(const QString& sql, const QVariantList& params)
+{
+    checkOpen();
+    Recordset rs;
+    rs.d = std::make_unique<Recordset::Impl>();
+    rs.d->db = weak_from_this();
+    rs.d->sql = sql;
+    rs.d->params = params;
+    rs.load(*this);
+    return rs;
+}
+
+Recordset Database::openTable(const QString& table)
+{
+    const int dot = table.indexOf(u'.');
+    const QString from = dot > 0 ? quoteId(table.left(dot)) + u'.' + quoteId(table.mid(dot + 1)) : quoteId(table);
+    return openRecordset(QStringLiteral("SELECT * FROM ") + from);
+}
+
+// --- Recordset ------------------------------------------------------------------------------
+
+Recordset::Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+Recordset::Impl& Recordset::impl() const
+{
+    if (!d)
+        fail(jet::ObjectInvalid, QStringLiteral("Recordset chiuso o non impostato."));
+    return *d;
+}
+
+void Recordset::load(Database& db)
+{
+    Impl& I = *d;
+    sqlite3* h = db.handle();
+    auto known = db.cache_->rowidQueries.constFind(I.sql);
+    QString rewritten;
+    if (known != db.cache_->rowidQueries.constEnd())
+        rewritten = known.value();
+    else if (!rowidQuery(I.sql, &rewritten))
+        rewritten.clear();
+    sqlite3_stmt* st = nullptr;
+    bool withRowid = false;
+    if (!rewritten.isEmpty()) {
+        try {
+            st = db.prepare(rewritten);
+            withRowid = true;
+        } catch (const JetError&) {
+            st = nullptr;
+        }
+    }
+    if (!st) {
+        st = db.prepare(I.sql);
+        rewritten.clear();
+    }
+    if (known == db.cache_->rowidQueries.constEnd()) {
+        if (db.cache_->rowidQueries.size() >= 1000)
+            db.cache_->rowidQueries.clear();
+        db.cache_->rowidQueries.insert(I.sql, rewritten);
+    }
+
+    const int off = withRowid ? 1 : 0;
+    I.cols = sqlite3_column_count(st) - off;
+    I.names.clear();
+    I.kinds.assign(size_t(I.cols), ValueKind::Unknown);
+    I.origins.assign(size_t(I.cols), QString());
+    I.byName.clear();
+    I.updatable = false;
+    I.schema.clear();
+    I.table.clear();
+    if (withRowid) {
+        const char* t0 = sqlite3_column_table_name(st, 0);
+        const char* s0 = sqlite3_column_database_name(st, 0);
+        I.updatable = t0 && s0;
+        if (I.updatable) {
+            I.table = QString::fromUtf8(t0);
+            I.schema = QString::fromUtf8(s0);
+        }
+    }
+    for (int c = 0; c < I.cols; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, c + off));
+        I.names << name;
+        I.kinds[size_t(c)] = kindOfDeclared(sqlite3_column_decltype(st, c + off));
+        const QString key = name.toCaseFolded();
+        if (!I.byName.contains(key))
+            I.byName.insert(key, c);
+        if (I.updatable) {
+            const char* tn = sqlite3_column_table_name(st, c + off);
+            const char* sn = sqlite3_column_database_name(st, c + off);
+            if (tn) {
+                if (QString::fromUtf8(tn) != I.table || QString::fromUtf8(sn) != I.schema)
+                    I.updatable = false;
+                else
+                    I.origins[size_t(c)] = QString::fromUtf8(sqlite3_column_origin_name(st, c + off));
+            }
+        }
+    }
+    if (!I.updatable)
+        std::fill(I.origins.begin(), I.origins.end(), QString());
+
+    bindAll(h, st, I.params);
+    I.values.clear();
+    I.rowids.clear();
+    I.rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (withRowid)
+            I.rowids.push_back(sqlite3_column_int64(st, 0));
+        for (int c = 0; c < I.cols; ++c)
+            I.values.push_back(columnValue(st, c + off, I.kinds[size_t(c)]));
+        ++I.rows;
+    }
+    if (rc != SQLITE_DONE) {
+        JetError e = errorOf(h, rc);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        throw e;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    I.deleted.assign(size_t(I.rows), 0);
+    I.deletedCount = 0;
+    I.pos = 0;
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+}
+
+// A row just deleted stays current until the next move, even when it was the last one.
+bool Recordset::BOF() const
+{
+    const Impl& I = impl();
+    return I.pos < 0 || (I.live() == 0 && !I.onDeletedRow());
+}
+
+bool Recordset::EOF_() const
+{
+    const Impl& I = impl();
+    return I.pos >= I.rows || (I.live() == 0 && !I.onDeletedRow());
+}
+
+int Recordset::RecordCount() const { return impl().live(); }
+
+bool Recordset::updatable() const { return impl().updatable; }
+
+namespace {
+[[noreturn]] void noCurrent() { fail(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente.")); }
+} // namespace
+
+void Recordset::MoveFirst()
+{
+    Impl& I = impl();
+    if (I.live() == 0)
+        noCurrent();
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+    I.pos = 0;
+    while (I.deleted[size_t(I.pos)])
+        ++I.pos;
+}
+
+void Recordset::MoveLast()
+{
+    Impl& I = impl();
+    if (I.live() == 0)
+        noCurrent();
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+    I.pos = I.rows - 1;
+    while (I.deleted[size_t(I.pos)])
+        --I.pos;
+}
+
+void Recordset::MoveNext()
+{
+    if (EOF_())
+        noCurrent();
+    Impl& I = *d;
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+    do
+        ++I.pos;
+    while (I.pos < I.rows && I.deleted[size_t(I.pos)]);
+}
+
+void Recordset::MovePrevious()
+{
+    if (BOF())
+        noCurrent();
+    Impl& I = *d;
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+    do
+        --I.pos;
+    while (I.pos >= 0 && I.deleted[size_t(I.pos)]);
+    if (I.pos < 0)
+        I.pos = -1;
+}
+
+int Recordset::absolutePosition() const
+{
+    const Impl& I = impl();
+    if (I.pos < 0 || I.pos >= I.rows || I.deleted[size_t(I.pos)])
+        return -1;
+    if (I.deletedCount == 0)
+        return I.pos;
+    int n = 0;
+    for (int r = 0; r < I.pos; ++r)
+        n += I.deleted[size_t(r)] ? 0 : 1;
+    return n;
+}
+
+void Recordset::setAbsolutePosition(int target)
+{
+    Impl& I = impl();
+    if (target < 0 || target >= I.live())
+        fail(jet::InvalidArgument, QStringLiteral("Posizione non valida: %1.").arg(target));
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+    if (I.deletedCount == 0) {
+        I.pos = target;
+        return;
+    }
+    int n = -1;
+    for (int r = 0; r < I.rows; ++r) {
+        if (!I.deleted[size_t(r)] && ++n == target) {
+            I.pos = r;
+            return;
+        }
+    }
+}
+
+const QVariant& Recordset::current(int col) const
+{
+    Impl& I = impl();
+    if (I.pos < 0 || I.pos >= I.rows)
+        noCurrent();
+    if (I.deleted[size_t(I.pos)])
+        fail(jet::RecordDeleted, QStringLiteral("Il record è stato eliminato."));
+    static const QVariant none;
+    return col < 0 ? none : I.row(I.pos)[col];
+}
+
+namespace {
+int columnOf(const Recordset::Impl& I, const QString& field)
+{
+    const auto it = I.byName.constFind(field.toCaseFolded());
+    if (it == I.byName.constEnd())
+        fail(jet::ItemNotFound, QStringLiteral("Elemento non trovato nell'insieme: '%1'.").arg(field));
+    return it.value();
+}
+} // namespace
+
+FieldValue Recordset::field(int index) const
+{
+    Impl& I = impl();
+    if (index < 0 || index >= I.cols)
+        fail(jet::ItemNotFound, QStringLiteral("Elemento non trovato nell'insieme: %1.").arg(index));
+    if (I.mode != Impl::Mode::None) {
+        for (const auto& [c, v] : I.buffer)
+            if (c == index)
+                return FieldValue(v);
+        if (I.mode == Impl::Mode::Add)
+            return FieldValue();
+    }
+    return FieldValue(current(index));
+}
+
+FieldValue Recordset::operator[](const QString& f) const { return field(columnOf(impl(), f)); }
+
+QStringList Recordset::fieldNames() const { return impl().names; }
+
+bool Recordset::hasField(const QString& f) const { return impl().byName.contains(f.toCaseFolded()); }
+
+namespace {
+[[noreturn]] void readOnly() { fail(jet::ReadOnly, QStringLiteral("Impossibile aggiornare: il recordset è di sola lettura.")); }
+[[noreturn]] void noEdit()
+{
+    fail(jet::UpdateWithoutEdit, QStringLiteral("Aggiornamento o annullamento senza AddNew o Edit."));
+}
+} // namespace
+
+void Recordset::AddNew()
+{
+    Impl& I = impl();
+    if (!I.updatable)
+        readOnly();
+    I.mode = Impl::Mode::Add;
+    I.buffer.clear();
+}
+
+void Recordset::Edit()
+{
+    Impl& I = impl();
+    if (!I.updatable)
+        readOnly();
+    current(-1); // checks that there is a current row
+    I.mode = Impl::Mode::Edit;
+    I.buffer.clear();
+}
+
+void Recordset::set(const QString& f, const QVariant& value)
+{
+    Impl& I = impl();
+    if (I.mode == Impl::Mode::None)
+        noEdit();
+    const int c = columnOf(I, f);
+    if (I.origins[size_t(c)].isEmpty())
+        fail(jet::FieldNotUpdatable, QStringLiteral("Il campo '%1' non può essere aggiornato.").arg(f));
+    QVariant v = coerce(I.kinds[size_t(c)], value);
+    for (auto& [col, old] : I.buffer)
+        if (col == c) {
+            old = std::move(v);
+            return;
+        }
+    I.buffer.emplace_back(c, std::move(v));
+}
+
+namespace {
+
+// Reads the row back as the file holds it (defaults, types, triggers).
+void reread(Database& db, Recordset::Impl& I, qint64 rowid, QVariant* out, bool keepComputed)
+{
+    QStringList exprs;
+    for (int c = 0; c < I.cols; ++c)
+        exprs << (I.origins[size_t(c)].isEmpty() ? QStringLiteral("NULL") : quoteId(I.origins[size_t(c)]));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(exprs.join(u','), I.target());
+    sqlite3_stmt* st = db.prepare(sql);
+    bindAll(db.handle(), st, {rowid});
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        for (int c = 0; c < I.cols; ++c)
+            if (!(keepComputed && I.origins[size_t(c)].isEmpty()))
+                out[c] = columnValue(st, c, I.kinds[size_t(c)]);
+    } else if (rc != SQLITE_DONE) {
+        JetError e = errorOf(db.handle(), rc);
+        sqlite3_reset(st);
+        throw e;
+    }
+    sqlite3_reset(st);
+}
+
+} // namespace
+
+void Recordset::Update()
+{
+    Impl& I = impl();
+    if (I.mode == Impl::Mode::None)
+        noEdit();
+    const auto db = I.db.lock();
+    if (!db || !db->isOpen())
+        fail(jet::ObjectInvalid, QStringLiteral("Database chiuso."));
+    QStringList cols;
+    QVariantList vals;
+    for (const auto& [c, v] : I.buffer) {
+        cols << quoteId(I.origins[size_t(c)]);
+        vals << v;
+    }
+    if (I.mode == Impl::Mode::Add) {
+        // Only the fields that were set are written: the others take their defaults.
+        const QString sql = cols.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(I.target())
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(I.target(), cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u','));
+        db->execute(sql, vals);
+        const qint64 rowid = sqlite3_last_insert_rowid(db->handle());
+        std::vector<QVariant> fresh(size_t(I.cols));
+        reread(*db, I, rowid, fresh.data(), false);
+        const bool atEnd = I.pos >= I.rows;
+        for (auto& v : fresh)
+            I.values.push_back(std::move(v));
+        I.rowids.push_back(rowid);
+        I.deleted.push_back(0);
+        ++I.rows;
+        if (atEnd)
+            I.pos = I.rows;
+    } else if (!cols.isEmpty()) {
+        QStringList sets;
+        for (const QString& c : cols)
+            sets << c + QStringLiteral(" = ?");
+        const QString sql =
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING rowid").arg(I.target(), sets.join(u','));
+        vals << I.rowids[size_t(I.pos)];
+        sqlite3_stmt* st = db->prepare(sql);
+        bindAll(db->handle(), st, vals);
+        int rc = sqlite3_step(st);
+        bool found = false;
+        qint64 rowid = 0;
+        if (rc == SQLITE_ROW) {
+            found = true;
+            rowid = sqlite3_column_int64(st, 0);
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            JetError e = errorOf(db->handle(), rc);
+            sqlite3_reset(st);
+            throw e;
+        }
+        sqlite3_reset(st);
+        if (!found)
+            fail(jet::RecordDeleted, QStringLiteral("Il record è stato eliminato."));
+        I.rowids[size_t(I.pos)] = rowid;
+        reread(*db, I, rowid, I.row(I.pos), true);
+    }
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+}
+
+void Recordset::CancelUpdate()
+{
+    Impl& I = impl();
+    if (I.mode == Impl::Mode::None)
+        noEdit();
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+}
+
+void Recordset::Delete()
+{
+    Impl& I = impl();
+    if (!I.updatable)
+        readOnly();
+    current(-1);
+    const auto db = I.db.lock();
+    if (!db || !db->isOpen())
+        fail(jet::ObjectInvalid, QStringLiteral("Database chiuso."));
+    I.mode = Impl::Mode::None;
+    I.buffer.clear();
+    const int n = db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(I.target()), {I.rowids[size_t(I.pos)]});
+    if (n == 0)
+        fail(jet::RecordDeleted, QStringLiteral("Il record è stato eliminato."));
+    // The row stays current until the next move, as in DAO: MoveNext then reaches the row after it.
+    I.deleted[size_t(I.pos)] = 1;
+    ++I.deletedCount;
+}
+
+void Recordset::Requery()
+{
+    Impl& I = impl();
+    const auto db = I.db.lock();
+    if (!db || !db->isOpen())
+        fail(jet::ObjectInvalid, QStringLiteral("Database chiuso."));
+    load(*db);
+}
+
+void Recordset::Close() { d.reset(); }
+
+// --- FieldValue -------------------------------------------------------------------------------
+
+namespace {
+bool isCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<vb::Currency>(); }
+} // namespace
+
+QString FieldValue::str() const
+{
+    if (isNull())
+        return {};
+    if (isCurrency(v_))
+        return currencyText(v_.value<vb::Currency>());
+    switch (v_.metaType().id()) {
+    case QMetaType::Bool: return v_.toBool() ? QStringLiteral("Vero") : QStringLiteral("Falso");
+    case QMetaType::Double:
+    case QMetaType::Float: return numberText(v_.toDouble());
+    case QMetaType::QDate: return vb::dateText(v_.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v_.toDateTime();
+        const QString d = vb::dateText(dt.date());
+        return dt.time() == QTime(0, 0) ? d : d + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    case QMetaType::QByteArray: return QString::fromUtf8(v_.toByteArray());
+    default: return v_.toString();
+    }
+}
+
+qint64 FieldValue::toLong() const
+{
+    if (isNull())
+        return 0;
+    if (isCurrency(v_))
+        return currencyToLong(v_.value<vb::Currency>());
+    switch (v_.metaType().id()) {
+    case QMetaType::Bool: return v_.toBool() ? -1 : 0;
+    case QMetaType::Double:
+    case QMetaType::Float: return roundHalfEven(v_.toDouble());
+    case QMetaType::QString: {
+        bool ok = false;
+        const double d = textToDouble(v_.toString(), &ok);
+        return ok ? roundHalfEven(d) : 0;
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QByteArray: return 0;
+    default: return v_.toLongLong();
+    }
+}
+
+int FieldValue::toInt() const
+{
+    const qint64 v = toLong();
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return int(v);
+}
+
+double FieldValue::toDouble() const
+{
+    if (isNull())
+        return 0;
+    if (isCurrency(v_))
+        return v_.value<vb::Currency>().toDouble();
+    switch (v_.metaType().id()) {
+    case QMetaType::Bool: return v_.toBool() ? -1 : 0;
+    case QMetaType::QString: {
+        bool ok = false;
+        return textToDouble(v_.toString(), &ok);
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QByteArray: return 0;
+    default: return v_.toDouble();
+    }
+}
+
+bool FieldValue::toBool() const
+{
+    if (isNull())
+        return false;
+    if (isCurrency(v_))
+        return !v_.value<vb::Currency>().isZero();
+    switch (v_.metaType().id()) {
+    case QMetaType::Bool: return v_.toBool();
+    case QMetaType::QString: {
+        const QString s = v_.toString().trimmed().toLower();
+        if (s == u"true" || s == u"vero")
+            return true;
+        bool ok = false;
+        const double d = textToDouble(s, &ok);
+        return ok && d != 0;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return v_.toDouble() != 0;
+    default: return v_.toLongLong() != 0;
+    }
+}
+
+vb::Currency FieldValue::cur() const
+{
+    if (isNull())
+        return {};
+    if (isCurrency(v_))
+        return v_.value<vb::Currency>();
+    return vb::Currency::fromVariant(v_);
+}
+
+QDate FieldValue::date() const
+{
+    if (isNull())
+        return {};
+    switch (v_.metaType().id()) {
+    case QMetaType::QDate: return v_.toDate();
+    case QMetaType::QDateTime: return v_.toDateTime().date();
+    case QMetaType::QString: {
+        const QVariant iso = parseIso(v_.toString().trimmed());
+        if (iso.isValid())
+            return FieldValue(iso).date();
+        return vb::parseDate(v_.toString());
+    }
+    default: return {};
+    }
+}
+
+QDateTime FieldValue::dateTime() const
+{
+    if (isNull())
+        return {};
+    switch (v_.metaType().id()) {
+    case QMetaType::QDateTime: return v_.toDateTime();
+    case QMetaType::QDate: return QDateTime(v_.toDate(), QTime(0, 0));
+    case QMetaType::QString: {
+        const QVariant iso = parseIso(v_.toString().trimmed());
+        if (iso.isValid())
+            return FieldValue(iso).dateTime();
+        const QDate d = vb::parseDate(v_.toString());
+        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    }
+    default: return {};
+    }
+}
+
+} // namespace velmo::db

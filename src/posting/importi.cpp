@@ -1,0 +1,225 @@
+#include "posting/importi.h"
+
+#include "platform/context.h"
+#include "platform/jeterror.h"
+#include "posting/calcolo.h"
+#include "posting/saldi.h"
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+bool vuoto(db::Recordset& rs) { return rs.EOF_() && rs.BOF(); }
+
+Currency campo(db::Recordset& rs, const char* nome) { return rs[QLatin1String(nome)].cur(); }
+
+// Goods net: the taxable amounts of the summary less the expenses of the header.
+Currency merceNetta(db::Recordset& rsIva, db::Recordset& rsTesta) {
+    Currency s;
+    for (const char* f : {"TOTIMP1", "TOTIMP2", "TOTIMP3", "TOTIMP4", "TOTIMP5", "TOTIMP6", "IMPTRA", "IMPALT", "IMPESE"})
+        s += campo(rsIva, f);
+    return s - campo(rsTesta, "SPESEFAT") - campo(rsTesta, "SPESETRA") - campo(rsTesta, "SPESEESE");
+}
+
+Currency totaleIva(db::Recordset& rsIva) {
+    Currency s;
+    for (const char* f : {"TOTIVA1", "TOTIVA2", "TOTIVA3", "TOTIVA4", "TOTIVA5", "TOTIVA6", "IVATRA", "IVAALT", "IVAESE"})
+        s += campo(rsIva, f);
+    return s;
+}
+
+void ricalcola(db::Recordset& rsTesta, db::Recordset& rsIva, ArrayContabili& a) {
+    const Context& c = ctx();
+    for (int s = 2; s <= ULTIMO_SLOT; ++s) {
+        const QString& conto = a.conto[s];
+        if (conto == c.CONTOvendite)
+            a.importo[s] = merceNetta(rsIva, rsTesta);
+        else if (conto == c.CONTOivavendite)
+            a.importo[s] = totaleIva(rsIva);
+        else if (conto == c.CONTOricavitrasporto)
+            a.importo[s] = campo(rsTesta, "SPESETRA");
+        else if (conto == c.CONTOproventivari)
+            a.importo[s] = campo(rsTesta, "SPESEFAT");
+        else if (conto == c.CONTOricaviesenti)
+            a.importo[s] = campo(rsTesta, "SPESEESE");
+        else if (conto == c.CONTOconai)
+            a.importo[s] = campo(rsTesta, "TCONAI");
+
+        if (conto == c.CONTOacquisti)
+            a.importo[s] = merceNetta(rsIva, rsTesta);
+        else if (conto == c.CONTOspesetrasporto)
+            a.importo[s] = campo(rsTesta, "SPESETRA");
+        else if (conto == c.CONTOspesevarie)
+            a.importo[s] = campo(rsTesta, "SPESEFAT");
+        else if (conto == c.CONTOconai)
+            a.importo[s] = campo(rsTesta, "TCONAI");
+        else if (conto == c.CONTOivaacquisti)
+            a.importo[s] = totaleIva(rsIva);
+    }
+    Currency somma;
+    for (int s = 2; s <= ULTIMO_SLOT; ++s)
+        somma += a.importo[s];
+    a.importo[1] = somma;
+}
+
+// The slot of a saved line (0: none). The party line comes first, then the interface accounts.
+int slotDellaRiga(const QString& tclifor, const QString& conto, bool acquisti, bool tclifornull, bool contonull) {
+    const Context& c = ctx();
+    if (!tclifornull && tclifor.toUpper() == (acquisti ? QLatin1String("F") : QLatin1String("C")))
+        return 1;
+    if (contonull)
+        return 0;
+    const QString* conti[] = {
+        acquisti ? &c.CONTOacquisti : &c.CONTOvendite,
+        acquisti ? &c.CONTOivaacquisti : &c.CONTOivavendite,
+        acquisti ? &c.CONTOspesetrasporto : &c.CONTOricavitrasporto,
+        acquisti ? &c.CONTOspesevarie : &c.CONTOproventivari,
+        acquisti ? &c.CONTOconai : &c.CONTOricaviesenti,
+        acquisti ? nullptr : &c.CONTOconai,
+    };
+    for (int i = 0; i < 6; ++i)
+        if (conti[i] && conto == *conti[i])
+            return i + 2;
+    return 0;
+}
+
+// Deletes the lines marked for removal, one at a time, taking what each posted out of the
+// balance of its party. Leaves the recordset requeried.
+void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
+    for (;;) {
+        bool trovata = false;
+        for (rs.RecordCount() > 0 ? rs.MoveFirst() : void(); !rs.EOF_(); rs.MoveNext()) {
+            if (rs[QStringLiteral("DACALCOLARE")].str().toUpper() != QLatin1String("C"))
+                continue;
+            const QString conto = rs[QStringLiteral("CONTO")].str();
+            const QString tipo = rs[QStringLiteral("TCLIFOR")].str();
+            const QString sezione = rs[QStringLiteral("SEZIONE")].str();
+            const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
+            if (!conto.isEmpty() && !tipo.isEmpty() && !importo.isZero() &&
+                (sezione == QLatin1String("D") || sezione == QLatin1String("A")))
+                movimentaSaldo(db, tipo, conto, importo, sezione, -1);
+            rs.Delete();
+            trovata = true;
+            break;
+        }
+        rs.Requery();
+        if (!trovata)
+            return;
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,
+                        ArrayContabili& a, std::optional<qint64> operazione) {
+    if (vuoto(rsCoge))
+        return QString();
+    if (!ctx().DBazienda)
+        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
+    db::Database& db = *ctx().DBazienda;
+    rsCoge.Requery();
+    if (rsTesta)
+        rsTesta->Requery();
+    if (rsIva)
+        rsIva->Requery();
+    if (vuoto(rsCoge))
+        return QString();
+    eliminaRigheMarcate(db, rsCoge);
+    if (vuoto(rsCoge))
+        return QString();
+
+    const bool acquisti = programma == QLatin1String("ACQUISTI") || programma == QLatin1String("FO_NOTE");
+    const bool vendite = programma.left(7) == QLatin1String("VENDITE") || programma.left(7) == QLatin1String("CL_NOTE");
+    if (!acquisti && !vendite)
+        return QString();
+
+    // The lines of the document's own registration.
+    std::optional<qint64> numero = operazione;
+    bool tutte = false;
+    if (!numero) {
+        if (acquisti) {
+            tutte = true;
+        } else if (rsTesta && !rsTesta->EOF_()) {
+            bool ok = false;
+            const qint64 n = rsTesta->field(QStringLiteral("OPERCO")).str().trimmed().toLongLong(&ok);
+            if (ok)
+                numero = n;
+        }
+    }
+
+    ArrayContabili nuovi = a;
+    for (int s = PRIMO_SLOT; s <= ULTIMO_SLOT; ++s)
+        nuovi.importo[s] = Currency();
+    bool riempito[8] = {};
+    bool trovate = false;
+    Currency totale;
+    for (rsCoge.MoveFirst(); !rsCoge.EOF_(); rsCoge.MoveNext()) {
+        totale += rsCoge[QStringLiteral("IMPORTODOC")].cur();
+        if (!tutte && (!numero || rsCoge[QStringLiteral("OPERAZIONE")].toLong() != *numero))
+            continue;
+        const db::FieldValue tclifor = rsCoge[QStringLiteral("TCLIFOR")];
+        const db::FieldValue conto = rsCoge[QStringLiteral("CONTO")];
+        const int s = slotDellaRiga(tclifor.str(), conto.str(), acquisti, tclifor.isNull(), conto.isNull());
+        if (!s)
+            continue;
+        trovate = true;
+        const QString sezione = rsCoge[QStringLiteral("SEZIONE")].str();
+        const Currency importo = rsCoge[QStringLiteral("IMPORTODOC")].cur();
+        // Two lines of one party in one slot add up; another party replaces the earlier one.
+        if (riempito[s] && nuovi.conto[s] == conto.str() && nuovi.tipo[s] == tclifor.str() &&
+            nuovi.sezione[s] == sezione) {
+            nuovi.importo[s] += importo;
+        } else {
+            nuovi.conto[s] = conto.str();
+            nuovi.tipo[s] = tclifor.str();
+            nuovi.sezione[s] = sezione;
+            nuovi.importo[s] = importo;
+        }
+        riempito[s] = true;
+    }
+    // After a registration, a recordset that does not show its rows leaves the arrays as posted.
+    if (trovate || !operazione)
+        a = nuovi;
+    return calcolo::testoImporto(totale);
+}
+
+} // namespace detail
+
+QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Recordset& rsTesta, db::Recordset* rsCorpo,
+                          db::Recordset& rsIva, ArrayContabili& importi, bool ricalcolaImporti) {
+    (void)rsCorpo;
+    programma = programma.toUpper();
+    if (programma == QLatin1String("PREVENTIVI") || programma == QLatin1String("VENDITE_B"))
+        return QString();
+    if (ricalcolaImporti) {
+        ricalcola(rsTesta, rsIva, importi);
+        return QString();
+    }
+    if (!rsCoge || vuoto(*rsCoge))
+        return QString();
+    db::Database& db = *ctx().DBazienda;
+    ArrayContabili copia = importi;
+    QString risultato;
+    try {
+        db::Transaction t(db);
+        risultato = detail::ricaricaImporti(programma, *rsCoge, &rsTesta, &rsIva, copia, std::nullopt);
+        t.commit();
+    } catch (...) {
+        // The recordsets show the archive as the rollback left it.
+        try {
+            rsCoge->Requery();
+            rsTesta.Requery();
+            rsIva.Requery();
+        } catch (...) {
+        }
+        throw;
+    }
+    importi = copia;
+    return risultato;
+}
+
+} // namespace velmo::posting

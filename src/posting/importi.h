@@ -1,0 +1,39 @@
+#pragma once
+// The amounts a sales or purchase document posts to accounting, held in its posting arrays.
+#include "platform/db.h"
+#include "posting/tipi.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmo::posting {
+
+// Fills the amounts of a document's posting arrays. The menu code is upper-cased in the
+// caller's variable; quotes ("PREVENTIVI") and delivery notes ("VENDITE_B") post nothing and
+// give "" at once.
+//
+// `ricalcola` true: each of slots 2 to 7 takes the amount that the document's VAT summary
+// (`rsIva`, on its row) and header (`rsTesta`, on its row) give for the interface account it
+// holds, and slot 1 the sum of slots 2 to 7. Returns "".
+//
+// `ricalcola` false: the arrays are reloaded from the document's saved accounting lines
+// (`rsCoge`). Lines marked for removal (DACALCOLARE "C") are deleted first, their posted
+// amounts taken out of the balances. Each slot then takes the account, party kind, side and
+// amount of the saved line that belongs to it (amounts of slots no line fills are 0), so that
+// the arrays, kept as the saved entry, hold exactly what the lines posted. A sales document
+// takes only the lines of its header's accounting number (OPERCO), a purchase every line.
+// Returns the total of the lines left, as text ("120,6"), or "" when there are none. The three
+// recordsets are requeried.
+QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Recordset& rsTesta, db::Recordset* rsCorpo,
+                          db::Recordset& rsIva, ArrayContabili& importi, bool ricalcola);
+
+namespace detail {
+// The reload, with the accounting number of the registration just written when the caller
+// knows it (else the header's OPERCO for sales, every line for purchases). No transaction of
+// its own.
+QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,
+                        ArrayContabili& importi, std::optional<qint64> operazione);
+} // namespace detail
+
+} // namespace velmo::posting

@@ -1,0 +1,220 @@
+#include "posting/registrazione.h"
+
+#include "platform/context.h"
+#include "platform/jeterror.h"
+#include "posting/importi.h"
+#include "posting/numerazione.h"
+#include "posting/righe_contabili.h"
+#include "posting/saldi.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velmo::posting::CREARECORDcontabile {
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// The code or the description of a list entry "DESCRIPTION --(CODE)", upper-cased; a text
+// without the marker gives "".
+QString parteVoce(const QString& testo, bool descrizione) {
+    const QString t = testo.toUpper();
+    const int pos = t.indexOf(QLatin1String(" --("));
+    if (t.isEmpty() || pos < 0)
+        return QString();
+    if (descrizione)
+        return t.left(pos);
+    QString codice = t.mid(pos + 4, 15).trimmed();
+    codice.chop(1);
+    return codice.trimmed();
+}
+
+// The saved entry is what the registration has just posted.
+void copiaSalvati(const ArrayContabili& importi, ArrayContabili& salvati) {
+    for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
+        salvati.conto[i] = importi.conto[i];
+        salvati.tipo[i] = importi.tipo[i];
+        salvati.importo[i] = importi.importo[i];
+        salvati.sezione[i] = importi.sezione[i];
+    }
+}
+
+struct RigaPropria {
+    int indice;  // position in the caller's recordset
+    int numriga;
+};
+
+bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContabili& o, db::Recordset& rs,
+              db::Recordset* rsIva, db::Recordset* rsTesta) {
+    if (w.soloStorno) {
+        STORNAregistrazione(o);
+        return false;
+    }
+
+    // A list entry gives the automatism code and the description of collections and payments.
+    const QString automatismo = parteVoce(w.descrizione, false);
+    const QString descrizione = parteVoce(w.descrizione, true).trimmed();
+    if (!descrizione.isEmpty())
+        w.descrizione = descrizione;
+
+    // A rewrite works on the registration of the first stored row: its rows, in the caller's
+    // order, except those marked for removal, which go with the rows no slot takes any more.
+    std::vector<RigaPropria> proprie;
+    std::vector<int> daEliminare;
+    int primoNumRiga = 0;
+    int ultimoNumRiga = 0;
+    if (!w.nuoveRighe) {
+        if (rs.EOF_() && rs.BOF())
+            return false;
+        rs.MoveFirst();
+        if (rs.EOF_())
+            return false;
+        const qint64 propria = rs[s("OPERAZIONE")].toLong();
+        primoNumRiga = rs[s("NUMRIGA")].toInt();
+        int indice = 0;
+        for (; !rs.EOF_(); rs.MoveNext(), ++indice) {
+            if (rs[s("OPERAZIONE")].toLong() != propria)
+                continue;
+            const int numriga = rs[s("NUMRIGA")].toInt();
+            ultimoNumRiga = std::max(ultimoNumRiga, numriga);
+            if (rs[s("DACALCOLARE")].str().toUpper() == QLatin1String("C"))
+                daEliminare.push_back(indice);
+            else
+                proprie.push_back({indice, numriga});
+        }
+    }
+
+    const QString& tipo = w.tipoContabile;
+    qint32 numero = w.operazione;
+    if (tipo == QLatin1String("INC") || tipo == QLatin1String("PAG") || numero == 0) {
+        numero = ASSEGNAOPERAZIONEcont(db);
+        if (numero == 0)
+            return false;
+    }
+
+    if (tipo == QLatin1String("COGE") || tipo == QLatin1String("COGE-FT")) {
+        if (w.nuoveRighe)
+            ++w.numRiga;
+        else
+            w.numRiga = primoNumRiga;
+        REGISTRAmanuale(db, rs, numero, w.operMoma, w.righe, a, w.nuoveRighe, tipo);
+        if (!w.nuoveRighe)
+            STORNAregistrazione(o);
+        rs.Requery();
+        return false;
+    }
+
+    const bool fattura = tipo == QLatin1String("FTV") || tipo == QLatin1String("FTA");
+    const bool rigaCorrenteAllInizio = !rs.EOF_() && !rs.BOF();
+    size_t prossima = 0;
+
+    // Puts the row of the next slot in edit: the next stored row of the registration, or a
+    // new one. Tells whether it is a stored row.
+    auto preparaRiga = [&]() -> bool {
+        if (w.nuoveRighe) {
+            rs.AddNew();
+            ++w.numRiga;
+            return rigaCorrenteAllInizio;
+        }
+        if (prossima < proprie.size()) {
+            const RigaPropria& p = proprie[prossima++];
+            vaiAllaRiga(rs, p.indice);
+            w.numRiga = p.numriga;
+            rs.Edit();
+            return true;
+        }
+        // More lines than stored rows: the registration gains a row, numbered after its own.
+        rs.AddNew();
+        w.numRiga = std::max(w.numRiga, ultimoNumRiga) + 1;
+        ultimoNumRiga = w.numRiga;
+        return false;
+    };
+
+    auto scriviSlot = [&](int i) {
+        const bool memorizzata = preparaRiga();
+        SCRIVErigacontabile(rs, numero, w.operMoma, w.tipoMoma, w.numRiga, a.tipo[i], a.conto[i], a.importo[i],
+                            w.dataIns, w.documento, w.dataDoc, rsTesta);
+        if (i <= 2 && tipo == QLatin1String("INC")) {
+            SCRIVEincasso(db, rs, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], w.programma, w.bancomat,
+                          w.descrizione, automatismo, w.righe.nassegno[1], w.righe.dataass[1], w.righe.datains[i]);
+        } else if (i <= 2 && tipo == QLatin1String("PAG")) {
+            SCRIVEpagamento(db, rs, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], w.descrizione, automatismo,
+                            w.righe.nassegno[i], w.righe.dataass[i], w.righe.datains[i]);
+        } else if (fattura) {
+            SCRIVEfattura(db, rs, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], tipo, w.programma, memorizzata);
+        }
+        rs.Update();
+    };
+
+    scriviSlot(1);
+    scriviSlot(2);
+    for (int i = 3; i <= ULTIMO_SLOT; ++i) {
+        const bool qualifica = (!a.conto[i].isEmpty() && !a.importo[i].isZero()) || (i == 3 && fattura);
+        if (qualifica)
+            scriviSlot(i);
+    }
+
+    // Rows of the registration that no slot took any more leave it; what they posted comes
+    // out of the balances with the saved entry below.
+    for (size_t k = prossima; k < proprie.size(); ++k)
+        daEliminare.push_back(proprie[k].indice);
+    std::sort(daEliminare.begin(), daEliminare.end(), std::greater<int>());
+    for (int indice : daEliminare) {
+        vaiAllaRiga(rs, indice);
+        rs.Delete();
+    }
+
+    ++w.contaRegistrazioni;
+    if (!w.nuoveRighe)
+        STORNAregistrazione(o);
+    if (fattura) {
+        w.programma = w.programma.toUpper();
+        if (w.programma != QLatin1String("PREVENTIVI") && w.programma != QLatin1String("VENDITE_B"))
+            detail::ricaricaImporti(w.programma, rs, rsTesta, rsIva, a, numero);
+        copiaSalvati(a, o);
+    }
+    return true;
+}
+
+} // namespace
+
+bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili& salvati, db::Recordset& rsCoge,
+                       db::Recordset* rsIva, db::Recordset* rsTesta, db::Recordset* rsCorpo) {
+    (void)rsCorpo;
+    // Quotes post nothing.
+    if (r.programma == QLatin1String("PREVENTIVI"))
+        return false;
+    if (!ctx().DBazienda)
+        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
+    db::Database& db = *ctx().DBazienda;
+
+    // The caller's variables change only when the whole registration is in the archive.
+    Registrazione w = r;
+    ArrayContabili a = importi;
+    ArrayContabili o = salvati;
+    w.tipoContabile = w.tipoContabile.toUpper();
+    bool risultato = false;
+    try {
+        db::Transaction t(db);
+        risultato = registra(db, w, a, o, rsCoge, rsIva, rsTesta);
+        t.commit();
+    } catch (...) {
+        // The recordsets show the archive as the rollback left it.
+        for (db::Recordset* rs : {&rsCoge, rsIva, rsTesta}) {
+            if (!rs)
+                continue;
+            try {
+                rs->Requery();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    r = w;
+    importi = a;
+    salvati = o;
+    return risultato;
+}
+
+} // namespace velmo::posting::CREARECORDcontabile

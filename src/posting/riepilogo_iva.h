@@ -1,0 +1,63 @@
+#pragma once
+// The VAT summary of an operation: one row per operation in vlm_01i (vlm_pri for quotes) with
+// six VAT-code slots of taxable amount and VAT, beside the expense and levy buckets.
+#include "platform/db.h"
+#include "platform/vb.h"
+#include "posting/tipi.h"
+
+#include <QDate>
+#include <QString>
+
+namespace velmo::posting {
+
+// Adds the summary row of an operation when it is missing (every total 0, every slot free).
+// `tabella` is the table or query the caller's summary recordset was opened on: when it
+// names vlm_pri the row is a quote's. Returns the empty text; the caller reopens its
+// summary recordset afterwards.
+QString AGGIUNGERECiva(const QString& tabella, const QString& operazione, const QString& tipo,
+                       qint32 operazioneContabile);
+
+namespace REGISTRAiva {
+
+// Modes of SOMMAivariga: add a row's amounts, or take them out (the language's True).
+constexpr int AGGIUNGE = 0;
+constexpr int STORNA = -1;
+
+// The summary row: its table ("vlm_01i" or "vlm_pri") and key.
+struct Riepilogo {
+    QString tabella = QStringLiteral("vlm_01i");
+    qint64 OPERMAGA = 0;
+    QString TIPO;
+};
+// The row being registered, as SCORPORAprezzo needs it when the VAT code changes by date.
+struct Riga {
+    vb::Currency PREZZO, SCO1, SCO2, SCO3, SCO4, VARIAZ;
+};
+// The operation's header: its forced VAT code and its document kind.
+struct Testata {
+    QString CODIVA;
+    QString TIPO;
+};
+
+// Adds (AGGIUNGE) or takes out (STORNA) one row's taxable amount and VAT, unit amounts times
+// quantity, in the slot of its VAT code, and its used-book amount. Any other mode changes no
+// amount. When the code is not valid at the document's date (code "20" from 17/09/2011) the
+// row is registered under the code in force, its unit amounts recomputed at that rate; the
+// caller's code and unit amounts come back changed. A VAT code missing from the code table
+// and a seventh distinct VAT code of one operation are reported and refused (PostingRefused)
+// before anything is written. With prices without VAT ("N") the summary keeps no VAT.
+void SOMMAivariga(vb::Currency& imponibileUnitario, vb::Currency& ivaUnitaria, QString& codiceIva,
+                  vb::Currency quantita, const Riepilogo& riepilogo, int modo, vb::Currency usatoUnitario,
+                  const QDate& dataDocumento, const Riga& riga, const Testata& testata, bool scontoDefiscalizzato);
+
+// The same with the window's recordsets: `rsIva` on the operation's summary row (opened on
+// `tabellaIva`), `rsCorpo` on the row being registered, `rsTesta` on the header. `rsIva` is
+// requeried afterwards.
+void SOMMAivariga(vb::Currency& imponibileUnitario, vb::Currency& ivaUnitaria, QString& codiceIva,
+                  vb::Currency quantita, db::Recordset& rsIva, const QString& tabellaIva, int modo,
+                  vb::Currency usatoUnitario, const QDate& dataDocumento, db::Recordset& rsCorpo,
+                  db::Recordset& rsTesta, bool scontoDefiscalizzato);
+
+} // namespace REGISTRAiva
+
+} // namespace velmo::posting

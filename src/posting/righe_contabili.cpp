@@ -1,0 +1,279 @@
+#include "posting/righe_contabili.h"
+
+#include "platform/context.h"
+#include "platform/jeterror.h"
+#include "posting/saldi.h"
+
+#include <set>
+#include <vector>
+
+namespace velmo::posting::CREARECORDcontabile {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+bool stessoConto(const QString& conto, const QString& interfaccia) {
+    return !interfaccia.isEmpty() && conto.compare(interfaccia, Qt::CaseInsensitive) == 0;
+}
+
+// A date the rows keep: set, and of the year 2000 or later.
+bool dataValida(const QDate& d) { return d.isValid() && d.year() >= 2000; }
+
+std::optional<QDate> comeData(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    if (v.userType() == QMetaType::QDate)
+        return v.toDate().isValid() ? std::optional<QDate>(v.toDate()) : std::nullopt;
+    if (v.userType() == QMetaType::QDateTime)
+        return v.toDateTime().isValid() ? std::optional<QDate>(v.toDateTime().date()) : std::nullopt;
+    const QDate d = vb::parseDate(v.toString());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+} // namespace
+
+void vaiAllaRiga(db::Recordset& rs, int indice) {
+    rs.MoveFirst();
+    for (int i = 0; i < indice && !rs.EOF_(); ++i)
+        rs.MoveNext();
+    if (rs.EOF_())
+        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+}
+
+QVariant oraCorrente() {
+    return QDateTime(QDate(1899, 12, 30), velmo::now().time());
+}
+
+void SCRIVErigacontabile(db::Recordset& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,
+                         int numRiga, const QString& tipo, const QString& conto, Currency importo,
+                         const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
+                         db::Recordset* rsTesta) {
+    rs.set(s("OPERAZIONE"), operazione);
+    rs.set(s("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
+    rs.set(s("TIPOMOMA"), tipoMoma);
+    rs.set(s("NUMRIGA"), numRiga);
+    rs.set(s("TCLIFOR"), tipo);
+    rs.set(s("CONTO"), conto);
+    rs.set(s("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
+    rs.set(s("UTENTE"), ctx().UTENTEcorrente);
+    rs.set(s("IMPORTODOC"), importo.toVariant());
+    rs.set(s("ORA"), oraCorrente());
+    rs.set(s("DOCUMENTO"), documento);
+    if (const auto d = comeData(dataDoc))
+        rs.set(s("DATADOC"), *d);
+    if (tipoMoma == QLatin1String("VF") || tipoMoma == QLatin1String("NC"))
+        rs.set(s("TIPORIGA"), tipo == QLatin1String("C") ? s("P") : s("R"));
+    else if (tipoMoma == QLatin1String("AM") || tipoMoma == QLatin1String("BF"))
+        rs.set(s("TIPORIGA"), tipo == QLatin1String("F") ? s("P") : s("C"));
+    if (rsTesta && !rsTesta->EOF_() && !rsTesta->BOF())
+        rs.set(s("TESTPARTITA"), rsTesta->field(s("TESTPARTITA")).value());
+}
+
+void SCRIVEincasso(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+                   const QString& conto, Currency importo, const QString& programma, int bancomat,
+                   const QString& descrizione, const QString& automatismo, const QString& nassegno,
+                   const QDate& dataass, const QDate& dataIns) {
+    if (conto.isEmpty())
+        return;
+    rs.set(s("TIPORIGA"), s("P"));
+    if (tipo == QLatin1String("O") && stessoConto(conto, ctx().CONTOcassa))
+        rs.set(s("DACALCOLARE"), s("N"));
+    QString d = descrizione.isEmpty() ? s("Incasso") : descrizione.trimmed();
+    if (programma == QLatin1String("VENDITE_B"))
+        d = s("Incasso da DDT");
+    rs.set(s("DESCRIZIONE"), d);
+    rs.set(s("TCLIFOR"), tipo);
+    rs.set(s("CONTO"), conto);
+    rs.set(s("BANCOMAT"), bancomat);
+    rs.set(s("TIPOAUTOMATISMO"), automatismo);
+    rs.set(s("SEZIONE"), sezione);
+    if (automatismo == QLatin1String("CV"))
+        rs.set(s("DACALCOLARE"), s("N"));
+    else if (automatismo == QLatin1String("CU") || automatismo == QLatin1String("BA") ||
+             automatismo == QLatin1String("BU"))
+        rs.set(s("TIPOMOVIMENTO"), s("FC"));
+    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
+    if (!nassegno.isEmpty())
+        rs.set(s("NASSEGNO"), nassegno);
+    if (dataValida(dataass))
+        rs.set(s("DATAASS"), dataass);
+    if (dataIns.isValid())
+        rs.set(s("DATAINS"), dataIns);
+}
+
+void SCRIVEpagamento(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+                     const QString& conto, Currency importo, const QString& descrizione, const QString& automatismo,
+                     const QString& nassegno, const QDate& dataass, const QDate& dataIns) {
+    if (conto.isEmpty())
+        return;
+    rs.set(s("TIPORIGA"), s("P"));
+    rs.set(s("DESCRIZIONE"), descrizione.isEmpty() ? s("Pagamento") : descrizione.trimmed());
+    rs.set(s("TCLIFOR"), tipo);
+    rs.set(s("CONTO"), conto);
+    rs.set(s("TIPOAUTOMATISMO"), automatismo);
+    rs.set(s("SEZIONE"), sezione);
+    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
+    if (!nassegno.isEmpty())
+        rs.set(s("NASSEGNO"), nassegno);
+    if (dataValida(dataass))
+        rs.set(s("DATAASS"), dataass);
+    if (dataIns.isValid())
+        rs.set(s("DATAINS"), dataIns);
+}
+
+void SCRIVEfattura(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+                   const QString& conto, Currency importo, const QString& tipoContabile, const QString& programma,
+                   bool rigaMemorizzata) {
+    if (conto.isEmpty())
+        return;
+    const Context& c = ctx();
+    if (rigaMemorizzata) {
+        if (tipoContabile == QLatin1String("FTV")) {
+            QString d = s("Vendita");
+            if (stessoConto(conto, c.CONTOcassa))
+                d = s("Cassa ");
+            else if (stessoConto(conto, c.CONTOivavendite) || stessoConto(conto, c.CONTOvendite))
+                d = s("Vendita");
+            else if (stessoConto(conto, c.CONTOricavitrasporto))
+                d = s("Trasporti");
+            else if (stessoConto(conto, c.CONTOproventivari) || stessoConto(conto, c.CONTOricaviesenti))
+                d = s("Altri ricavi");
+            else if (stessoConto(conto, c.CONTOconai))
+                d = s("Conai");
+            if (d == QLatin1String("Vendita") && programma == QLatin1String("CL_NOTE"))
+                d = s("Reso cliente");
+            rs.set(s("DESCRIZIONE"), d);
+        } else if (tipoContabile == QLatin1String("FTA")) {
+            rs.set(s("DESCRIZIONE"), s("Carico"));
+        }
+        if (programma.toUpper() == QLatin1String("FO_NOTE"))
+            rs.set(s("DESCRIZIONE"), s("Reso fornitore"));
+        rs.set(s("TCLIFOR"), tipo);
+        rs.set(s("CONTO"), conto);
+    }
+    rs.set(s("SEZIONE"), sezione);
+    rs.set(s("DAMAGAZZ"), true);
+    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
+    if (!rigaMemorizzata) {
+        // A row added past the stored ones takes its description from the kind alone.
+        if (tipoContabile == QLatin1String("FTA"))
+            rs.set(s("DESCRIZIONE"), s("Carico"));
+        if (programma.toUpper() == QLatin1String("FO_NOTE"))
+            rs.set(s("DESCRIZIONE"), s("Reso fornitore"));
+        else if (programma.toUpper() == QLatin1String("VENDITE"))
+            rs.set(s("DESCRIZIONE"), s("Vendita"));
+    }
+}
+
+void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, const QString& operMoma,
+                     const RigheManuali& righe, const ArrayContabili& a, bool nuoveRighe, const QString& tipoContabile) {
+    // The stored rows of the entry, by position.
+    struct Memorizzata {
+        int numriga;
+        bool inScrittura; // left "REC-MOD" by an interrupted save
+        bool collegata;   // linked to a stock operation
+        bool riscritta = false;
+        bool eliminata = false;
+    };
+    std::vector<Memorizzata> memo;
+    for (rs.RecordCount() > 0 ? rs.MoveFirst() : void(); !rs.EOF_(); rs.MoveNext()) {
+        const db::FieldValue om = rs[s("OPERMOMA")];
+        memo.push_back({rs[s("NUMRIGA")].toInt(),
+                        rs[s("STATUS_UTENTE")].str().toUpper() == QLatin1String("REC-MOD"),
+                        vb::Val(om.isNull() ? s("0") : om.str()) != 0});
+    }
+    const int quanteRighe = static_cast<int>(memo.size());
+    const QString utente = ctx().UTENTEcorrente;
+    const bool daDocumento = tipoContabile == QLatin1String("COGE-FT");
+
+    auto scriviLinea = [&](int i) {
+        rs.set(s("OPERAZIONE"), operazione);
+        rs.set(s("TCLIFOR"), a.tipo[i]);
+        rs.set(s("CONTO"), a.conto[i]);
+        rs.set(s("SEZIONE"), a.sezione[i]);
+        rs.set(s("DESCRIZIONE"), righe.descrizione[i]);
+        rs.set(s("IMPORTODOC"), a.importo[i].toVariant());
+        if (dataValida(righe.datadoc[i]))
+            rs.set(s("DATADOC"), righe.datadoc[i]);
+        rs.set(s("DATAINS"), righe.datains[i].isValid() ? righe.datains[i] : ctx().DATAlavoro);
+        rs.set(s("ORA"), oraCorrente());
+        rs.set(s("PROT"), righe.documento[i].right(5));
+        rs.set(s("DOCUMENTO"), righe.documento[i]);
+        rs.set(s("NASSEGNO"), righe.nassegno[i]);
+        if (dataValida(righe.dataass[i]))
+            rs.set(s("DATAASS"), righe.dataass[i]);
+        rs.set(s("NUMRIGA"), righe.numriga[i]);
+        rs.set(s("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
+        rs.set(s("TIPOMOMA"), righe.tipomoma[i]);
+        rs.set(s("TIPOMOVIMENTO"), QString(QLatin1String("")));
+        // One transaction holds the whole save, so the row is written settled at once.
+        rs.set(s("STATUS"), false);
+        rs.set(s("UTENTE"), utente);
+        rs.set(s("STATUS_UTENTE"), utente);
+        rs.Update();
+        movimentaSaldo(db, a.tipo[i], a.conto[i], a.importo[i], a.sezione[i], 1, AvvisoAnagrafica::Manuale);
+    };
+
+    for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
+        if (a.tipo[i].isEmpty() || a.conto[i].isEmpty() || a.sezione[i].isEmpty() || a.importo[i].isZero() ||
+            righe.numriga[i] == 0)
+            continue;
+        const bool eliminata = a.tipo[i].toUpper() == QLatin1String("ELIMINATA");
+        if (nuoveRighe || righe.numriga[i] > quanteRighe) {
+            // A removed line has no stored row of its own here: nothing to delete.
+            if (eliminata)
+                continue;
+            rs.AddNew();
+            if (daDocumento) {
+                rs.set(s("DAMAGAZZ"), true);
+                rs.set(s("MOVFAT"), true);
+            }
+            scriviLinea(i);
+            continue;
+        }
+        int trovata = -1;
+        for (int k = 0; k < quanteRighe && trovata < 0; ++k)
+            if (!memo[k].eliminata && memo[k].numriga == righe.numriga[i])
+                trovata = k;
+        if (trovata < 0)
+            continue;
+        if (eliminata) {
+            memo[trovata].eliminata = true;
+            continue;
+        }
+        vaiAllaRiga(rs, trovata);
+        rs.Edit();
+        scriviLinea(i);
+        memo[trovata].riscritta = true;
+    }
+
+    // Stored rows not rewritten in this save and linked to no stock operation leave the entry;
+    // the others are settled to the user.
+    std::vector<int> daEliminare;
+    for (int k = 0; k < quanteRighe; ++k) {
+        Memorizzata& m = memo[k];
+        if (!m.eliminata && !m.riscritta && !m.inScrittura && !m.collegata)
+            m.eliminata = true;
+        if (m.eliminata) {
+            daEliminare.push_back(k);
+            continue;
+        }
+        if (m.riscritta)
+            continue;
+        vaiAllaRiga(rs, k);
+        rs.Edit();
+        rs.set(s("UTENTE"), utente);
+        rs.set(s("STATUS_UTENTE"), utente);
+        rs.set(s("STATUS"), false);
+        rs.Update();
+    }
+    for (auto it = daEliminare.rbegin(); it != daEliminare.rend(); ++it) {
+        vaiAllaRiga(rs, *it);
+        rs.Delete();
+    }
+}
+
+} // namespace velmo::posting::CREARECORDcontabile

@@ -1,0 +1,44 @@
+#pragma once
+// Shapes shared by the posting core and its callers.
+#include "platform/vb.h"
+
+#include <QString>
+
+#include <array>
+#include <stdexcept>
+
+namespace velmo::posting {
+
+// Slots 1 to 7 of the posting arrays (slot 0 is never used).
+constexpr int PRIMO_SLOT = 1;
+constexpr int ULTIMO_SLOT = 7;
+
+// The posting arrays of one accounting registration: four parallel arrays, slots 1 to 7.
+// Slot 1 is the party line, slots 2 to 7 the counter lines. The windows keep two of them:
+// the entry at hand and the saved entry (what the registration posted last time).
+struct ArrayContabili {
+    std::array<QString, 8> conto;        // account code: customer, supplier or sub-account; "" = no line
+    std::array<QString, 8> tipo;         // party kind: "C" customer, "F" supplier, "O" ledger account
+    std::array<vb::Currency, 8> importo; // amount; the side, not the sign, gives the direction
+    std::array<QString, 8> sezione;      // "D" dare (debit), "A" avere (credit)
+
+    // Empty texts and zero amounts in every slot.
+    void azzera() { *this = ArrayContabili{}; }
+    bool operator==(const ArrayContabili&) const = default;
+};
+
+// A posting that cannot be completed (a VAT code or a party missing from its registry, a
+// seventh VAT code in one operation...). The user has already been shown the reason; whoever
+// started the posting lets the exception unwind its transaction so that nothing of the
+// posting stays in the archive, and goes back to the window.
+class PostingRefused : public std::runtime_error {
+public:
+    explicit PostingRefused(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace velmo::posting

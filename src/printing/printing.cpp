@@ -1,0 +1,19 @@
+#include "printing/printing.h"
+
+#include "platform/forms.h"
+#include "platform/printer_run.h"
+#include "printing/frmAnteprima.h"
+#include "printing/frmSELstamodulo.h"
+#include "printing/frmparametri.h"
+
+namespace velmo::printing {
+
+void registerPrinting() {
+    forms::registerForm(QStringLiteral("frmAnteprima"), [] { return new frmAnteprima; });
+    forms::registerForm(QStringLiteral("frmSELstamodulo"), [] { return new frmSELstamodulo; });
+    forms::registerForm(QStringLiteral("frmparametri"), [] { return new frmparametri; });
+    setPrintEntry(eseguiStampa);
+    setPrinterChooser(CAMBIAstampanteFinestra);
+}
+
+} // namespace velmo::printing

@@ -1,0 +1,155 @@
+// Loading and showing a party, emptying the window, saving a party.
+#include "registries/frmAnagrafica.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "registries/servizi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace velmo::registries {
+
+namespace {
+db::Database& archivio() {
+    if (!ctx().DBazienda)
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
+    return *ctx().DBazienda;
+}
+} // namespace
+
+void frmAnagrafica::CARICAanagrafica() {
+    const QString codice = txtCodice->text();
+    RSanagrafica = archivio().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE CODICE = ?").arg(T.tabella), {codice});
+    if (RSanagrafica.EOF_()) {
+        RSanagrafica.Close();
+        AZZERAmaschera();
+        return;
+    }
+    if (DA_DOVE.compare(QLatin1String("EL-MA"), Qt::CaseInsensitive) == 0) {
+        RSanagrafica.Close();
+        QPointer<frmAnagrafica> self(this);
+        ELIMINAapertura(codice, T.lettera);
+        if (self)
+            Unload();
+        return;
+    }
+    IMPOSTAtastimodifica();
+    txtCodice->setReadOnly(true);
+    const Scheda s = schedaDaRecord(T, RSanagrafica);
+    const bool conPassword = !RSanagrafica[QStringLiteral("password")].str().isEmpty();
+    RSanagrafica.Close();
+    mostraScheda(s);
+    // The web password is kept as a hash: the box only tells that one is set.
+    txtpassword->clear();
+    txtpassword->setPlaceholderText(conPassword ? QStringLiteral("(impostata)") : QString());
+    Txtpiva->setMaxLength(txtiso->text().toUpper() != QLatin1String("IT") ? 15 : 11);
+    setWindowTitle(T.titoloScheda + Txtdescriz->text() + QStringLiteral(" (") + txtCodice->text() + QStringLiteral(")") +
+                   QStringLiteral("     Saldo: ") + txtsaldo->text());
+    mostraPagina(0);
+    QPointer<frmAnagrafica> self(this);
+    QCoreApplication::processEvents();
+    if (!self)
+        return;
+    fuoco(Txtdescriz);
+    CAMPOcorrente.clear();
+    RECORDcaricato = true;
+}
+
+void frmAnagrafica::AZZERAmaschera() {
+    txtCodice->setReadOnly(false);
+    COLORAcampi();
+    CODICEprovvisorio = false;
+    NUOVOinserito = false;
+    RECORDcaricato = false;
+    setWindowTitle(T.titoloVuoto);
+    for (QLineEdit* e : {txtCodice, Txtdescriz, Txttipo, TXTVIA, TXTCAP, Txtcitta, Txtprov, txtinternet, txtiban, Txtemail,
+                         TXTTELefono, TXTTEL2, TXTTEL3, TXTfax, Txtpiva, txtcodfisc, Txtnote, TXTRESP, TXTTELRESP, TXTCELRESP,
+                         txtnomeutente, txtpassword, txtmag, Txtsconto, txtsco, txtprogord, txtsaldo, txtragagg, txtswift,
+                         txttipesp, TXTNOSCOD})
+        if (e)
+            e->clear();
+    txtpassword->setPlaceholderText(QString());
+    for (QComboBox* c : {BANCA, vettore, ZONA, PAGAMENTO, DESTINAZIONE, AGENTE}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    for (QCheckBox* c : {chkdatiana, chkduplica, chkprezzi, chkdefiscalizza})
+        if (c)
+            c->setChecked(false);
+    lblsaldo->show();
+    BANCHE->show();
+    CMDSCHEDA->show();
+    txtprogord->show();
+    lblprogord->show();
+    if (CODICEdelfo)
+        CODICEdelfo->show();
+    note->hide();
+    txtCodice->setEnabled(true);
+    IMPOSTAtastiricerca();
+    mostraPagina(0);
+    fuoco(txtCodice);
+}
+
+void frmAnagrafica::SALVAanagrafica() {
+    Scheda s = scheda();
+    bool provvisorio = CODICEprovvisorio;
+    const Salvataggio esito = salvaAnagrafica(T, s, NUOVOinserito, provvisorio, pivaMax());
+    if (esito.esito == Salvataggio::Rifiutato) {
+        if (esito.pagina >= 0)
+            mostraPagina(esito.pagina);
+        fuoco(controllo(esito.box));
+        return;
+    }
+    if (esito.esito == Salvataggio::Eliminata)
+        return;
+    CODICEprovvisorio = provvisorio;
+    for (const char* box : {"txtCodice", "txtprogord", "txtcodfisc", "Txtlist"})
+        if (s.testi.contains(QString::fromLatin1(box)))
+            impostaTesto(QString::fromLatin1(box), s.testo(QString::fromLatin1(box)));
+    const QString codice = txtCodice->text();
+    QPointer<frmAnagrafica> self(this);
+
+    // Privacy notice of a new customer.
+    if (T.clienti() && NUOVOinserito &&
+        MsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbYesNo | dialogs::vbInformation) ==
+            dialogs::vbYes) {
+        if (apreRecord()) {
+            MOSTRAinformativa();
+            if (!self)
+                return;
+            RSanagrafica.Close();
+        }
+        if (!isLoaded())
+            return;
+    }
+    // Installer entry of a customer.
+    if (T.clienti())
+        inserisceInstallatore(s);
+
+    if (T.consegna(DA_DOVE)) {
+        if (!scriveConsegna(T, codice))
+            MsgBox(QStringLiteral("Attenzione: impossibile scrivere il file %1 per la finestra chiamante.")
+                       .arg(percorsoConsegna(T)),
+                   dialogs::vbExclamation);
+        Unload();
+        return;
+    }
+    if (CAMPOcorrente != QLatin1String("NOTE")) {
+        AZZERAmaschera();
+    } else {
+        note->hide();
+        Frame2->show();
+    }
+    mostraPagina(0);
+    fuoco(txtCodice);
+}
+
+} // namespace velmo::registries

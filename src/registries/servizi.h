@@ -1,0 +1,73 @@
+#pragma once
+// What the customer and supplier registries use of other areas that those areas do not
+// offer yet, or that only the full program links (accounting, card viewer, price lists).
+//
+// The main module's routines are here in the form the registries need; the windows of other
+// areas are reached through hooks that their area installs at start-up. A hook left empty
+// falls back to the least the registries need: the balance recalculation and the removal of
+// an opening movement work on the archive directly, the card viewer and the price list say
+// that they are not available.
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace velmo::registries {
+
+// --- main module --------------------------------------------------------------------------
+
+// The code of a combo entry "DESCRIZIONE --(COD)": the caller's entry is upper-cased in place;
+// with `descrizione` the part before " --(" instead. An entry without the marker is emptied
+// and gives "".
+QString ESTRAEcodicelista(QString& voce, bool descrizione);
+
+// The key filter of numeric boxes: false when the key is accepted; for any other key it
+// shows "Inserire valore numerico" and answers true.
+bool CONTROLLAtastonumerico(int codiceTasto);
+
+// The key code of the original program (Windows virtual key) of a key event: 48..57 digits,
+// 96..105 keypad digits, 65..90 letters, 112..123 F1..F12, 13 Enter and so on; 0 when unknown.
+int codiceTasto(const QKeyEvent* e);
+
+// --- other areas --------------------------------------------------------------------------
+
+// A card of the card viewer, as the registries ask for it.
+struct RichiestaScheda {
+    QString tipoScheda;   // "SCHECLI", "SCHEFOR", "PRO-FOR"
+    QString codice1;
+    QString codice2;
+    QString sorgente;     // FROM text of the card's query (fixed text, no outside input)
+    QString ordine;
+    QString campo1;       // filter fields compared with the codes (bound values)
+    QString campo2;
+    QString tipoCliFor;   // "C", "F" or empty
+};
+
+struct Servizi {
+    // Accounting: balances of one account rebuilt from its accounting lines.
+    std::function<void(const QString& conto, const QString& tipo, const QString& archivio, bool silenzioso)>
+        RICALCOLAcoge;
+    // Accounting: removal of the opening movement of one account.
+    std::function<void(const QString& conto, const QString& tipo)> ELIMINAapertura;
+    // Accounting: the account card of a party in the card viewer.
+    std::function<void(const QString& tipo, const QString& conto)> VISUALIZZAscheda;
+    // Card viewer: prepares a card; true when it has rows, and then `mostraHelp` shows it modally.
+    std::function<bool(const RichiestaScheda&)> PREPARAhelp;
+    std::function<void()> mostraHelp;
+    // Price lists: the particular prices of a customer (window "Listini a clienti"), modal.
+    std::function<void(const QString& codiceCliente)> mostraListini;
+};
+
+// The installed hooks (empty until their areas fill them).
+Servizi& servizi();
+
+// Calls through the hooks, with the fallbacks described above.
+void RICALCOLAcoge(const QString& conto, const QString& tipo, const QString& archivio, bool silenzioso);
+void ELIMINAapertura(const QString& conto, const QString& tipo);
+void VISUALIZZAscheda(const QString& tipo, const QString& conto);
+// Prepares the card and, when it has rows, shows it; false when nothing was shown.
+bool mostraScheda(const RichiestaScheda& richiesta);
+void mostraListini(const QString& codiceCliente);
+
+} // namespace velmo::registries

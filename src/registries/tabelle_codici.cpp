@@ -1,0 +1,124 @@
+#include "registries/tabelle_codici.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "registries/servizi.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+namespace velmo::registries {
+
+namespace {
+
+db::Database& archivio() {
+    if (!ctx().DBazienda)
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
+    return *ctx().DBazienda;
+}
+
+struct Registro {
+    const char* tabella;
+    const char* chiave;
+    const char* descrizione;
+    const char* codice;
+};
+
+// The table of a field kind; nullptr for an unlisted kind.
+const Registro* registroDi(const QString& tipoCampo) {
+    static const struct {
+        const char* tipo;
+        Registro r;
+    } kRegistri[] = {
+        {"SOTTOC", {"vlm_con", "CODICE", "DESCRIZION", "CODICE"}},
+        {"INSEGN", {"vlm_ins", "CODICE", "CO_NO", "CODICE"}},
+        {"SCUOLA", {"vlm_sc", "CODICEISTI", "ISTITUTO", "CODICEISTI"}},
+        {"FORNIT", {"vlm_fo", "CODICE", "RAGSOC", "CODICE"}},
+        {"CLIENT", {"vlm_cl", "CODICE", "RAGSOC", "CODICE"}},
+        {"PRODUT", {"vlm_pro", "CODICE", "DESCRIZ", "CODICE"}},
+    };
+    static const Registro alt{"vlm_alt", "COD", "DES", "COD"};
+    static const char* const kListe[] = {"CODIVA",  "CODZONA", "CODVETT", "CODPAGA", "CODDEST", "CODBANCA",
+                                         "CODAGE",  "CODCORR", "CODGRUP", "CODCATE", "CODMATE", "CODDEPO"};
+    for (const auto& r : kRegistri)
+        if (tipoCampo == QLatin1String(r.tipo))
+            return &r.r;
+    for (const char* l : kListe)
+        if (tipoCampo == QLatin1String(l))
+            return &alt;
+    return nullptr;
+}
+
+QString TROVAcodice(const Registro& r, const QString& codice, const QString& tip) {
+    const bool lista = QLatin1String(r.tabella) == QLatin1String("vlm_alt");
+    // A coded list asked without its kind would look in every list: nothing is found.
+    if (lista && tip.isEmpty())
+        return {};
+    QString sql = QStringLiteral("SELECT %1 AS des, %2 AS cod FROM %3 WHERE %4 = ?")
+                      .arg(QLatin1String(r.descrizione), QLatin1String(r.codice), QLatin1String(r.tabella),
+                           QLatin1String(r.chiave));
+    QVariantList par{codice};
+    if (lista) {
+        sql += QStringLiteral(" AND TIP = ?");
+        par << tip;
+    }
+    db::Recordset rs = archivio().openRecordset(sql + QStringLiteral(" LIMIT 1"), par);
+    if (rs.EOF_())
+        return {};
+    const QString cod = rs[QStringLiteral("cod")].str();
+    if (cod.isEmpty())
+        return {};
+    return rs[QStringLiteral("des")].str() + QStringLiteral(" --(") + cod + QLatin1Char(')');
+}
+
+} // namespace
+
+QString CONTROLLAcombobox(QString& tipoCampo, const QString& testo, const QString& tip) {
+    if (tipoCampo.isEmpty())
+        return {};
+    tipoCampo = tipoCampo.toUpper();
+    QString copia = testo;
+    QString codice = ESTRAEcodicelista(copia, false);
+    if (codice.isEmpty())
+        codice = testo;
+    const Registro* r = registroDi(tipoCampo);
+    if (!r)
+        return codice;
+    if (codice.isEmpty())
+        return {};
+    return TROVAcodice(*r, codice, tip);
+}
+
+void CARICAvettore(QWidget& finestra, const QString& nome) {
+    const QString n = nome.toUpper();
+    QComboBox* box = nullptr;
+    if (n == QLatin1String("FRMCLIENTI") || n == QLatin1String("FRMFORNITORI"))
+        for (QComboBox* c : finestra.findChildren<QComboBox*>())
+            if (c->objectName().compare(QLatin1String("vettore"), Qt::CaseInsensitive) == 0)
+                box = c;
+    db::Recordset rs = archivio().openRecordset(
+        QStringLiteral("SELECT DES, COD FROM vlm_alt WHERE TIP = 'CV' ORDER BY DES"));
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString cod = rs[QStringLiteral("COD")].str();
+        if (cod.isEmpty() || !box)
+            continue;
+        if (box->count() == 0)
+            box->addItem(QStringLiteral("NESSUN VETTORE"));
+        box->addItem(rs[QStringLiteral("DES")].str() + QStringLiteral(" --(") + cod + QLatin1Char(')'));
+    }
+}
+
+QString ASSEGNAAUTOcodiceALT(const QString& tip) {
+    db::Database& db = archivio();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = ? LIMIT 1"), {tip}).isValid())
+        return QStringLiteral("001");
+    // Codes compare as text: "5" or "05" typed by hand do not take "005".
+    for (int n = 1;; ++n) {
+        const QString candidato = n < 100 ? QString::number(n).rightJustified(3, QLatin1Char('0')) : QString::number(n);
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = ? AND COD = ? LIMIT 1"), {tip, candidato})
+                 .isValid())
+            return candidato;
+    }
+}
+
+} // namespace velmo::registries

@@ -1,0 +1,34 @@
+// Writes the databases and templates that the first-run set-up copies from the program's
+// folder: velmo_templates <folder>. The passwords are those of the settings file in that
+// folder (and the environment), as the program will read them.
+#include "app/edition.h"
+#include "app/installation_settings.h"
+#include "app/templates.h"
+#include "platform/files.h"
+#include "platform/jeterror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: velmo_templates <cartella>\n");
+        return 2;
+    }
+    using namespace velmo;
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const app::Edition& edition = app::Edition::Velmomax;
+    try {
+        const auto settings = app::InstallationSettings::load(edition, files::winPath(folder));
+        const QStringList written = app::makeTemplates(folder, edition, settings);
+        for (const QString& f : written)
+            std::printf("%s\n", qPrintable(QDir(folder).filePath(f)));
+    } catch (const JetError& e) {
+        std::fprintf(stderr, "velmo_templates: %s (%d)\n", qPrintable(e.description()), e.number());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,192 @@
+// Values between the program and the file: Currency, Boolean, dates, Null, blobs, and the
+// zero default of counters.
+#include "platform/db.h"
+#include "schema/registry.h"
+#include "support/db_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using vb::Currency;
+namespace vt = velmo::testing;
+
+namespace {
+
+schema::Table valuesTable()
+{
+    schema::Table t;
+    t.name = QStringLiteral("v");
+    t.fields = {schema::counter(QStringLiteral("id")),
+                schema::currency(QStringLiteral("prezzo")),
+                schema::boolean(QStringLiteral("flag")),
+                schema::date(QStringLiteral("giorno")),
+                schema::text(QStringLiteral("testo"), 50),
+                schema::zero(schema::long_(QStringLiteral("qta"))),
+                schema::zero(schema::currency(QStringLiteral("totale"))),
+                schema::double_(QStringLiteral("peso")),
+                schema::integer(QStringLiteral("piccolo")),
+                schema::binary(QStringLiteral("dati"))};
+    t.primaryKey = {QStringLiteral("id")};
+    return t;
+}
+
+} // namespace
+
+class DbValues : public ::testing::Test {
+protected:
+    void SetUp() override { db = fx.create({valuesTable()}); }
+    db::FieldValue readBack(const QString& field)
+    {
+        auto rs = db->openRecordset(QStringLiteral("SELECT * FROM v WHERE id = ?"), {db->lastInsertRowId()});
+        return rs[field];
+    }
+    vt::DbFixture fx;
+    db::DatabasePtr db;
+};
+
+class CurrencyRoundTrip : public DbValues, public ::testing::WithParamInterface<qint64> {};
+
+TEST_P(CurrencyRoundTrip, KeepsEveryTenThousandth)
+{
+    const Currency c = Currency::fromRaw(GetParam());
+    db->execute(QStringLiteral("INSERT INTO v (prezzo) VALUES (?)"), {QVariant::fromValue(c)});
+    const db::FieldValue f = readBack(QStringLiteral("prezzo"));
+    EXPECT_EQ(f.value().metaType(), QMetaType::fromType<Currency>());
+    EXPECT_EQ(f.cur().raw(), c.raw());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(prezzo) FROM v")).toString(), QStringLiteral("real"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, CurrencyRoundTrip,
+                         ::testing::Values(0, 1, -1, 12345, -12345, 10000, 123456789012345LL, -999999999999LL, 5000, 15000));
+
+TEST_F(DbValues, CurrencySumsReadBackExactly)
+{
+    for (int i = 0; i < 10; ++i)
+        db->execute(QStringLiteral("INSERT INTO v (prezzo) VALUES (?)"), {QVariant::fromValue(Currency::fromRaw(1000))}); // 0,10
+    EXPECT_EQ(db::FieldValue(db->scalar(QStringLiteral("SELECT SUM(prezzo) FROM v"))).cur(), Currency::fromInt(1));
+}
+
+TEST_F(DbValues, ARecordsetRoundsAnAmountToFourDecimals)
+{
+    auto rs = db->openTable(QStringLiteral("v"));
+    rs.AddNew();
+    rs.set(QStringLiteral("prezzo"), 1.23456);
+    rs.Update();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT prezzo FROM v")).value<Currency>().raw(), 12346);
+}
+
+struct BoolCase {
+    const char* stored; // SQL literal written by a statement
+    bool expected;
+};
+
+class Booleans : public DbValues, public ::testing::WithParamInterface<BoolCase> {};
+
+TEST_P(Booleans, ReadAsTrueOrFalse)
+{
+    db->execute(QStringLiteral("INSERT INTO v (flag) VALUES (%1)").arg(QLatin1String(GetParam().stored)));
+    const db::FieldValue f = readBack(QStringLiteral("flag"));
+    EXPECT_EQ(f.value().metaType().id(), QMetaType::Bool) << GetParam().stored;
+    EXPECT_EQ(f.toBool(), GetParam().expected) << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, Booleans,
+                         ::testing::Values(BoolCase{"-1", true}, BoolCase{"1", true}, BoolCase{"TRUE", true},
+                                           BoolCase{"0", false}, BoolCase{"FALSE", false}, BoolCase{"NULL", false}));
+
+TEST_F(DbValues, BoundBooleansAreStoredAsOneAndZero)
+{
+    db->execute(QStringLiteral("INSERT INTO v (flag) VALUES (?)"), {true});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM v WHERE flag = 1")).toInt(), 1);
+    db->execute(QStringLiteral("INSERT INTO v (flag) VALUES (?)"), {false});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM v WHERE flag = 0")).toInt(), 1);
+    // As numbers and texts, the language's True is -1 and "Vero".
+    EXPECT_EQ(db::FieldValue(QVariant(true)).toInt(), -1);
+    EXPECT_EQ(db::FieldValue(QVariant(true)).str(), QStringLiteral("Vero"));
+}
+
+TEST_F(DbValues, DatesAreIsoTextAndReadBackTyped)
+{
+    const QDate d(2024, 2, 29);
+    db->execute(QStringLiteral("INSERT INTO v (giorno) VALUES (?)"), {d});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT giorno || '' FROM v")).toString(), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(readBack(QStringLiteral("giorno")).value(), QVariant(d));
+    EXPECT_EQ(readBack(QStringLiteral("giorno")).str(), QStringLiteral("29/02/2024"));
+
+    const QDateTime dt(QDate(2024, 3, 1), QTime(17, 5, 9));
+    db->execute(QStringLiteral("INSERT INTO v (giorno) VALUES (?)"), {dt});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT giorno || '' FROM v WHERE id = ?"), {db->lastInsertRowId()}).toString(),
+              QStringLiteral("2024-03-01T17:05:09"));
+    EXPECT_EQ(readBack(QStringLiteral("giorno")).dateTime(), dt);
+    EXPECT_EQ(readBack(QStringLiteral("giorno")).date(), dt.date());
+
+    // A date-time at midnight is the same value as the date: it compares equal to it.
+    db->execute(QStringLiteral("INSERT INTO v (giorno) VALUES (?)"), {QDateTime(QDate(2024, 1, 5), QTime(0, 0))});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM v WHERE giorno = ?"), {QDate(2024, 1, 5)}).toInt(), 1);
+    // Ranges and SQLite's date functions work on the stored text.
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM v WHERE giorno BETWEEN ? AND ?"),
+                         {QDate(2024, 1, 1), QDate(2024, 2, 29)}).toInt(), 2);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT strftime('%d', giorno) FROM v WHERE id = 2")).toString(), QStringLiteral("01"));
+}
+
+TEST_F(DbValues, NullIsStoredAndReadAsNull)
+{
+    db->execute(QStringLiteral("INSERT INTO v (testo, giorno, prezzo, peso) VALUES (?, ?, ?, ?)"),
+                {QVariant(), QVariant(), QVariant(), QVariant()});
+    for (const char* f : {"testo", "giorno", "prezzo", "peso"}) {
+        const db::FieldValue v = readBack(QString::fromLatin1(f));
+        EXPECT_TRUE(v.isNull()) << f;
+        EXPECT_EQ(v.str(), QString()) << f;
+        EXPECT_EQ(v.toInt(), 0) << f;
+        EXPECT_EQ(v.cur(), Currency()) << f;
+        EXPECT_FALSE(v.date().isValid()) << f;
+    }
+    // An empty text is not Null.
+    db->execute(QStringLiteral("INSERT INTO v (testo) VALUES (?)"), {QString(QLatin1String(""))});
+    EXPECT_FALSE(readBack(QStringLiteral("testo")).isNull());
+}
+
+TEST_F(DbValues, CountersAreZeroNotNull)
+{
+    db->execute(QStringLiteral("INSERT INTO v (testo) VALUES ('a')"));
+    EXPECT_EQ(readBack(QStringLiteral("qta")).value(), QVariant(0));
+    EXPECT_FALSE(readBack(QStringLiteral("totale")).isNull());
+    // A movement adds to a counter that was never written.
+    db->execute(QStringLiteral("UPDATE v SET qta = qta + ?, totale = totale + ?"), {5, QVariant::fromValue(Currency::fromInt(3))});
+    EXPECT_EQ(readBack(QStringLiteral("qta")).toInt(), 5);
+    EXPECT_EQ(readBack(QStringLiteral("totale")).cur(), Currency::fromInt(3));
+    // A Null written into a counter is stored as 0, by a statement or by a recordset.
+    db->execute(QStringLiteral("UPDATE v SET qta = ?"), {QVariant()});
+    EXPECT_EQ(readBack(QStringLiteral("qta")).value(), QVariant(0));
+    db->execute(QStringLiteral("INSERT INTO v (qta, flag) VALUES (NULL, NULL)"));
+    EXPECT_EQ(readBack(QStringLiteral("qta")).value(), QVariant(0));
+    EXPECT_EQ(readBack(QStringLiteral("flag")).value(), QVariant(false));
+    auto rs = db->openTable(QStringLiteral("v"));
+    rs.Edit();
+    rs.set(QStringLiteral("totale"), QVariant());
+    rs.Update();
+    EXPECT_EQ(rs[QStringLiteral("totale")].value().value<Currency>(), Currency());
+}
+
+TEST_F(DbValues, NumbersKeepTheirKind)
+{
+    db->execute(QStringLiteral("INSERT INTO v (peso, piccolo, qta) VALUES (?, ?, ?)"), {2.5, 7, qint64(3000000000LL)});
+    EXPECT_EQ(readBack(QStringLiteral("peso")).toDouble(), 2.5);
+    EXPECT_EQ(readBack(QStringLiteral("peso")).str(), QStringLiteral("2,5"));
+    EXPECT_EQ(readBack(QStringLiteral("piccolo")).value(), QVariant(7));
+    EXPECT_EQ(readBack(QStringLiteral("qta")).toLong(), 3000000000LL);
+    // Whole numbers from a double round halves to even, as the language does.
+    EXPECT_EQ(db::FieldValue(QVariant(2.5)).toInt(), 2);
+    EXPECT_EQ(db::FieldValue(QVariant(3.5)).toInt(), 4);
+    EXPECT_EQ(db::FieldValue(QVariant::fromValue(Currency::fromRaw(25000))).toInt(), 2);
+    EXPECT_EQ(db::FieldValue(QVariant::fromValue(Currency::fromRaw(-12345))).str(), QStringLiteral("-1,2345"));
+}
+
+TEST_F(DbValues, BinaryRoundTrip)
+{
+    const QByteArray bytes("\x00\x01\xff\x7f binario", 13);
+    db->execute(QStringLiteral("INSERT INTO v (dati) VALUES (?)"), {bytes});
+    EXPECT_EQ(readBack(QStringLiteral("dati")).value().toByteArray(), bytes);
+    db->execute(QStringLiteral("INSERT INTO v (dati) VALUES (?)"), {QByteArray()});
+    EXPECT_FALSE(readBack(QStringLiteral("dati")).isNull()) << "an empty blob is not Null";
+}

@@ -1,0 +1,426 @@
+#include "platform/forms.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using velmo::testing::DialogsTest;
+
+namespace {
+
+// A small editor: three fields, a note box, the key bar; counts what reaches its handlers.
+class frmProva : public Form {
+public:
+    explicit frmProva(const QString& name = QStringLiteral("frmProva")) : Form(name) {
+        auto* lay = new QVBoxLayout(this);
+        for (auto** f : {&txtCodice, &txtDescrizione, &txtPrezzo}) {
+            *f = new QLineEdit(this);
+            lay->addWidget(*f);
+        }
+        txtCodice->setObjectName(QStringLiteral("txtCodice"));
+        txtDescrizione->setObjectName(QStringLiteral("txtDescrizione"));
+        txtPrezzo->setObjectName(QStringLiteral("txtPrezzo"));
+        txtNote = new QPlainTextEdit(this);
+        lay->addWidget(txtNote);
+        lay->addWidget(keyBar());
+        for (int k = 0; k <= 11; ++k) {
+            keyBar()->setCaption(k, QStringLiteral("Azione"));
+            connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] { ++clicks[k]; });
+        }
+    }
+
+    QLineEdit* txtCodice;
+    QLineEdit* txtDescrizione;
+    QLineEdit* txtPrezzo;
+    QPlainTextEdit* txtNote;
+    int clicks[12] = {};
+    int loads = 0, activations = 0, unloads = 0;
+    bool refuseUnload = false;
+    std::optional<UnloadMode> queryMode;
+    std::function<bool(QKeyEvent*, QWidget*)> preview;
+    QString member; // a public member callers set and read
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+    bool Form_QueryUnload(UnloadMode mode) override {
+        queryMode = mode;
+        return refuseUnload;
+    }
+    void Form_Unload() override { ++unloads; }
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override { return preview && preview(e, target); }
+};
+
+class FormsTest : public DialogsTest {};
+
+// --- function keys ---------------------------------------------------------------------------
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    int button; // 0 = Esc, 1..11 = F1..F11
+    friend void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
+};
+
+class FunctionKeys : public DialogsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(FunctionKeys, PressReachesItsButtonOnlyWhileEnabledAndShown) {
+    const KeyCase kc = GetParam();
+    frmProva f;
+    f.Show();
+    f.txtDescrizione->setFocus();
+
+    // Pressed in a field: the window sees it although the field has the focus.
+    QTest::keyClick(f.txtDescrizione, kc.key);
+    EXPECT_EQ(f.clicks[kc.button], 1) << "enabled";
+    for (int k = 0; k <= 11; ++k) {
+        if (k != kc.button) {
+            EXPECT_EQ(f.clicks[k], 0) << "key " << k << " clicked by " << kc.name;
+        }
+    }
+
+    f.keyBar()->button(kc.button)->setEnabled(false);
+    QTest::keyClick(f.txtDescrizione, kc.key);
+    EXPECT_EQ(f.clicks[kc.button], 1) << "disabled";
+
+    f.keyBar()->button(kc.button)->setEnabled(true);
+    f.keyBar()->setCaption(kc.button, QString());
+    QTest::keyClick(f.txtDescrizione, kc.key);
+    EXPECT_EQ(f.clicks[kc.button], 1) << "hidden";
+
+    f.keyBar()->setCaption(kc.button, QStringLiteral("Di nuovo"));
+    QTest::keyClick(f.txtCodice, kc.key);
+    EXPECT_EQ(f.clicks[kc.button], 2) << "shown again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys,
+                         ::testing::Values(KeyCase{"Esc", Qt::Key_Escape, 0}, KeyCase{"F1", Qt::Key_F1, 1},
+                                           KeyCase{"F2", Qt::Key_F2, 2}, KeyCase{"F5", Qt::Key_F5, 5},
+                                           KeyCase{"F10", Qt::Key_F10, 10}, KeyCase{"F11", Qt::Key_F11, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, KeyBarNamesAndCaptionsShowTheKey) {
+    frmProva f;
+    f.keyBar()->setCaption(2, QStringLiteral("&Nuovo"));
+    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("CMDF2"))->text(), QStringLiteral("F2 &Nuovo"));
+    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("CMDESC"))->text(), QStringLiteral("Esc Azione"));
+    EXPECT_EQ(f.keyButton(11)->objectName(), QStringLiteral("CMDF11"));
+}
+
+TEST_F(FormsTest, KeysOfAWindowWithoutBarReachItsOwnNamedButtons) {
+    Form f(QStringLiteral("frmSenzaBarra"));
+    auto* lay = new QVBoxLayout(&f);
+    auto* edit = new QLineEdit(&f);
+    auto* cmdF4 = new QPushButton(QStringLiteral("F4 Salva"), &f);
+    cmdF4->setObjectName(QStringLiteral("CMDF4"));
+    lay->addWidget(edit);
+    lay->addWidget(cmdF4);
+    int saved = 0;
+    QObject::connect(cmdF4, &QPushButton::clicked, [&] { ++saved; });
+    f.Show();
+    QTest::keyClick(edit, Qt::Key_F4);
+    QTest::keyClick(edit, Qt::Key_F3); // no button: nothing
+    EXPECT_EQ(saved, 1);
+}
+
+TEST_F(FormsTest, WindowPreviewSeesKeysFirstAndMaySwallowThem) {
+    frmProva f;
+    f.Show();
+    QStringList seen;
+    f.preview = [&](QKeyEvent* e, QWidget* target) {
+        seen << target->objectName();
+        return e->key() == Qt::Key_F2 || e->key() == Qt::Key_X; // swallowed
+    };
+    QTest::keyClick(f.txtCodice, Qt::Key_F2);
+    QTest::keyClick(f.txtCodice, Qt::Key_X);
+    QTest::keyClick(f.txtCodice, Qt::Key_A);
+    QTest::keyClick(f.txtCodice, Qt::Key_F3);
+    f.keyBar()->button(7)->setEnabled(false);
+    QTest::keyClick(f.txtCodice, Qt::Key_F7);
+    EXPECT_EQ(f.clicks[2], 0);
+    EXPECT_EQ(f.clicks[3], 1);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("a"));
+    // Once per key, although the field ignores an unused F7 and it travels up to the window.
+    EXPECT_EQ(seen, QStringList(5, QStringLiteral("txtCodice")));
+}
+
+TEST_F(FormsTest, ControlHandlerRunsAfterPreviewAndBeforeDefault) {
+    frmProva f;
+    f.Show();
+    QStringList order;
+    f.preview = [&](QKeyEvent*, QWidget*) {
+        order << "form";
+        return false;
+    };
+    f.onKeyDown(f.txtCodice, [&](QKeyEvent* e) {
+        order << "control";
+        return e->key() == Qt::Key_Return; // the code field deals with Enter itself
+    });
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(order, (QStringList{"form", "control"}));
+    EXPECT_EQ(f.focusWidget(), f.txtCodice);
+    QTest::keyClick(f.txtCodice, Qt::Key_F6);
+    EXPECT_EQ(f.clicks[6], 1);
+    // Another field has no handler of its own.
+    order.clear();
+    QTest::keyClick(f.txtDescrizione, Qt::Key_Return);
+    EXPECT_EQ(order, QStringList{"form"});
+}
+
+TEST_F(FormsTest, DispatchCanBeTurnedOff) {
+    frmProva f;
+    f.Show();
+    f.setKeyDispatch(false);
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_F1);
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(f.clicks[1], 0);
+    EXPECT_EQ(f.focusWidget(), f.txtCodice);
+}
+
+TEST_F(FormsTest, CtrlOrAltWithAFunctionKeyIsNotTheKey) {
+    frmProva f;
+    f.Show();
+    QTest::keyClick(f.txtCodice, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(f.txtCodice, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(f.clicks[4], 0);
+}
+
+// --- Enter -----------------------------------------------------------------------------------
+
+TEST_F(FormsTest, EnterMovesToTheNextFieldSkippingDisabledAndHidden) {
+    frmProva f;
+    f.Show();
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtDescrizione);
+
+    f.txtPrezzo->setEnabled(false);
+    QTest::keyClick(f.txtDescrizione, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.focusWidget(), f.txtNote);
+
+    f.txtPrezzo->setEnabled(true);
+    f.txtDescrizione->hide();
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtPrezzo);
+    EXPECT_EQ(f.txtPrezzo->text(), QString()); // the key itself went nowhere
+
+    // From the last field back to the first: the key bar is not a stop.
+    f.txtNote->hide();
+    QTest::keyClick(f.txtPrezzo, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtCodice);
+}
+
+TEST_F(FormsTest, EnterCrossesComboAndSpinBoxes) {
+    Form f(QStringLiteral("frmCombo"));
+    auto* lay = new QVBoxLayout(&f);
+    auto* txtCodice = new QLineEdit(&f);
+    auto* cboIva = new QComboBox(&f);
+    cboIva->setEditable(true);
+    cboIva->addItems({QStringLiteral("IVA 22% --(22)"), QStringLiteral("IVA 4% --(4)")});
+    auto* cboDeposito = new QComboBox(&f);
+    cboDeposito->addItem(QStringLiteral("Magazzino --(01)"));
+    auto* spnCopie = new QSpinBox(&f);
+    auto* txtNote = new QLineEdit(&f);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCodice, cboIva, cboDeposito, spnCopie, txtNote})
+        lay->addWidget(w);
+    f.Show();
+    txtCodice->setFocus();
+    const QList<QWidget*> order{cboIva, cboDeposito, spnCopie, txtNote, txtCodice};
+    for (QWidget* expected : order) {
+        QWidget* from = f.focusWidget();
+        ASSERT_NE(from, nullptr);
+        QTest::keyClick(from, Qt::Key_Return);
+        QWidget* now = f.focusWidget();
+        EXPECT_TRUE(now == expected || expected->isAncestorOf(now))
+            << "from " << from->metaObject()->className() << " to " << (now ? now->metaObject()->className() : "nothing");
+    }
+    EXPECT_EQ(cboIva->currentIndex(), 0); // Enter moved on without adding an entry
+    EXPECT_EQ(cboIva->count(), 2);
+}
+
+TEST_F(FormsTest, EnterKeepsItsMeaningInMultiLineTextAndOnButtons) {
+    frmProva f;
+    f.Show();
+    f.txtNote->setFocus();
+    QTest::keyClicks(f.txtNote, QStringLiteral("riga"));
+    QTest::keyClick(f.txtNote, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.txtNote);
+    EXPECT_EQ(f.txtNote->toPlainText(), QStringLiteral("riga\n"));
+
+    f.keyBar()->button(9)->setFocus();
+    QTest::keyClick(f.keyBar()->button(9), Qt::Key_Return);
+    EXPECT_EQ(f.clicks[9], 1);
+    f.keyBar()->button(9)->setEnabled(false);
+    QTest::keyClick(f.keyBar()->button(9), Qt::Key_Return);
+    EXPECT_EQ(f.clicks[9], 1);
+}
+
+// --- lifecycle -------------------------------------------------------------------------------
+
+TEST_F(FormsTest, LoadRunsOnceAndShowActivatesOnce) {
+    frmProva f;
+    f.Load();
+    f.Load();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.activations, 0);
+    f.Show();
+    f.Show();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.activations, 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(forms::activeForm(), &f);
+
+    frmProva other(QStringLiteral("frmAltro"));
+    other.Show();
+    EXPECT_EQ(forms::activeForm(), &other);
+    f.Show(); // back to the front
+    EXPECT_EQ(f.activations, 2);
+}
+
+TEST_F(FormsTest, QueryUnloadMayRefuseAndTheWindowStays) {
+    frmProva f;
+    f.Show();
+    f.refuseUnload = true;
+    EXPECT_FALSE(f.Unload());
+    EXPECT_EQ(f.queryMode, UnloadMode::FormCode);
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.unloads, 0);
+
+    // The window's close box goes the same way.
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.unloads, 0);
+
+    f.refuseUnload = false;
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_TRUE(f.Unload()); // already unloaded: nothing runs again
+    EXPECT_EQ(f.unloads, 1);
+}
+
+TEST_F(FormsTest, EscOnTheExitButtonUnloadsTheWindow) {
+    frmProva f;
+    QObject::connect(f.keyBar()->button(0), &QPushButton::clicked, &f, [&] { f.Unload(); });
+    f.Show();
+    QTest::keyClick(f.txtCodice, Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(FormsTest, SingleInstanceKeepsItsMembersAcrossUnloadAndReloads) {
+    forms::registerForm(QStringLiteral("frmProva"), [] { return new frmProva; });
+    auto* f = forms::instance<frmProva>(QStringLiteral("FRMPROVA"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(forms::existing(QStringLiteral("frmProva")), f);
+    EXPECT_EQ(forms::instance(QStringLiteral("frmProva")), f);
+    EXPECT_EQ(forms::instance(QStringLiteral("frmNessuno")), nullptr);
+    EXPECT_FALSE(forms::openForms().contains(f));
+
+    f->member = QStringLiteral("EL-MA");
+    f->Show();
+    EXPECT_TRUE(forms::openForms().contains(f));
+    f->Unload();
+    EXPECT_FALSE(forms::openForms().contains(f));
+    EXPECT_EQ(forms::instance<frmProva>(QStringLiteral("frmProva")), f);
+    EXPECT_EQ(f->member, QStringLiteral("EL-MA"));
+    f->Show();
+    EXPECT_EQ(f->loads, 2);
+
+    QPointer<Form> old(f);
+    forms::destroyInstances();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(forms::existing(QStringLiteral("frmProva")), nullptr);
+    auto* fresh = forms::instance<frmProva>(QStringLiteral("frmProva"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->member.isEmpty());
+}
+
+TEST_F(FormsTest, DocumentWindowIsDeletedWhenItUnloads) {
+    QPointer<frmProva> doc = new frmProva(QStringLiteral("frmVendite"));
+    doc->setDeleteOnUnload(true);
+    doc->Show();
+    doc->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(doc.isNull());
+}
+
+TEST_F(FormsTest, DocumentCounterRefusesAFifthAndNumbersByCount) {
+    forms::DocumentCounter vendite;
+    EXPECT_EQ(vendite.limit(), 4);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(vendite.acquire(), n);
+    EXPECT_EQ(vendite.acquire(), 0);
+    EXPECT_EQ(vendite.openCount(), 4); // a refusal changes nothing
+    vendite.release();
+    EXPECT_EQ(vendite.acquire(), 4);  // the number is the count, not a free slot
+    for (int n = 0; n < 6; ++n)
+        vendite.release();
+    EXPECT_EQ(vendite.openCount(), 0);
+    EXPECT_EQ(vendite.acquire(), 1);
+
+    forms::DocumentCounter saggi;     // counted apart from the sales windows
+    EXPECT_EQ(saggi.acquire(), 1);
+    EXPECT_EQ(vendite.openCount(), 1);
+}
+
+// --- modal windows ---------------------------------------------------------------------------
+
+TEST_F(FormsTest, ModalWindowIsAnsweredByTheTestHandler) {
+    frmProva caller(QStringLiteral("frmChiamante"));
+    caller.Show();
+    ASSERT_EQ(caller.activations, 1);
+
+    frmProva picker(QStringLiteral("frmHelpanag"));
+    dlg->onModal<frmProva>(QStringLiteral("frmHelpanag"), [&](frmProva& f) {
+        EXPECT_EQ(f.loads, 1);
+        EXPECT_EQ(f.activations, 1);
+        EXPECT_TRUE(f.isModal());
+        EXPECT_EQ(forms::activeForm(), &f);
+        // The user types a code and confirms with F2, which hides the window.
+        QObject::connect(f.keyBar()->button(2), &QPushButton::clicked, &f, [&f] {
+            f.member = f.txtCodice->text();
+            f.endModal();
+        });
+        QTest::keyClicks(f.txtCodice, QStringLiteral("CL-GE"));
+        QTest::keyClick(f.txtCodice, Qt::Key_F2);
+    });
+    picker.Show(true);
+
+    EXPECT_EQ(picker.member, QStringLiteral("CL-GE"));
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_FALSE(picker.isModal());
+    EXPECT_EQ(caller.activations, 2); // the caller comes back to the front
+    ASSERT_EQ(dlg->calls().size(), 1u);
+    EXPECT_EQ(dlg->calls()[0].kind, velmo::testing::DialogKind::Modal);
+    EXPECT_EQ(dlg->calls()[0].text, QStringLiteral("frmHelpanag"));
+}
+
+TEST_F(FormsTest, UnscriptedOrUnclosedModalWindowFailsTheTest) {
+    frmProva picker(QStringLiteral("frmHelpanag"));
+    EXPECT_NONFATAL_FAILURE(picker.Show(true), "unexpected modal window frmHelpanag");
+    EXPECT_FALSE(picker.isVisible());
+
+    dlg->onModal(QStringLiteral("frmHelpanag"), [](Form&) {});
+    EXPECT_NONFATAL_FAILURE(picker.Show(true), "left the modal window frmHelpanag open");
+    EXPECT_FALSE(picker.isVisible());
+}
+
+} // namespace

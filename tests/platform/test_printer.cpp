@@ -1,0 +1,454 @@
+// The page-drawing object: the recorded display list, its back ends (PDF read back with
+// pdftotext) and the print run's primitives and page services.
+#include "platform/context.h"
+#include "platform/printer.h"
+#include "platform/printer_run.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drives.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::print;
+
+namespace {
+
+// One line per item, so a whole page compares at once and a difference reads plainly.
+QString describe(const Item& it) {
+    switch (it.kind) {
+    case ItemKind::Text:
+        return QStringLiteral("T %1,%2 %3/%4%5 %6 '%7'")
+            .arg(it.x)
+            .arg(it.y)
+            .arg(it.font.name)
+            .arg(it.font.size)
+            .arg(it.font.bold ? QStringLiteral("/B") : QString())
+            .arg(it.color.name(), it.text);
+    case ItemKind::Line:
+        return QStringLiteral("L %1,%2-%3,%4 %5").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2).arg(it.color.name());
+    case ItemKind::Box:
+        return QStringLiteral("B %1,%2-%3,%4 %5").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2).arg(it.color.name());
+    case ItemKind::FilledBox:
+        return QStringLiteral("F %1,%2-%3,%4 %5 %6")
+            .arg(it.x)
+            .arg(it.y)
+            .arg(it.x2)
+            .arg(it.y2)
+            .arg(it.color.name(), it.fill.name());
+    case ItemKind::Picture:
+        return QStringLiteral("P %1,%2-%3,%4").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2);
+    }
+    return {};
+}
+
+QStringList describe(const Page& p) {
+    QStringList out;
+    for (const auto& it : p.items) out << describe(it);
+    return out;
+}
+
+// Captures what EndDoc sends to a device.
+struct Capture {
+    Capture() {
+        setOutputSink([this](const Job& job, QString*) {
+            jobs.push_back(job);
+            return true;
+        });
+    }
+    ~Capture() { setOutputSink({}); }
+    std::vector<Job> jobs;
+};
+
+// A small invoice-like document: heading, a customer line, rules, a frame and a second page.
+void drawFixture(Printer& p) {
+    p.font = Font{QStringLiteral("Arial"), 14, true};
+    p.CurrentX = 1000;
+    p.CurrentY = 500;
+    p.Print(QStringLiteral("FATTURA N. 12"));
+    p.font.size = 10;
+    p.font.bold = false;
+    p.ForeColor = QColor(0, 0, 128);
+    p.CurrentX = 1000;
+    p.CurrentY = 1000;
+    p.Print(QStringLiteral("Spett. Libreria Rossi"));
+    p.Line(500, 1400, 11000, 1400, Qt::black);
+    p.Box(500, 1500, 11000, 3000, Qt::black);
+    p.FilledBox(600, 1600, 2000, 1900, Qt::black, QColor(220, 220, 220));
+    p.NewPage();
+    p.font.name = QStringLiteral("Courier New");
+    p.ForeColor = Qt::black;
+    p.CurrentX = 1000;
+    p.CurrentY = 500;
+    p.Print(QStringLiteral("Pagina 2"));
+}
+
+QString pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
+
+} // namespace
+
+TEST(Printer, RecordsTheDisplayListExactlyWithPageBreaks) {
+    Capture cap;
+    Printer p(QStringLiteral("Ufficio"));
+    drawFixture(p);
+    // A new page just before the end leaves no blank sheet.
+    p.NewPage();
+    ASSERT_TRUE(p.EndDoc());
+    ASSERT_EQ(cap.jobs.size(), 1u);
+    const Job& job = cap.jobs[0];
+    EXPECT_EQ(job.settings.deviceName, QStringLiteral("Ufficio"));
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_EQ(describe(job.pages[0]),
+              (QStringList{QStringLiteral("T 1000,500 Arial/14/B #000000 'FATTURA N. 12'"),
+                           QStringLiteral("T 1000,1000 Arial/10 #000080 'Spett. Libreria Rossi'"),
+                           QStringLiteral("L 500,1400-11000,1400 #000000"),
+                           QStringLiteral("B 500,1500-11000,3000 #000000"),
+                           QStringLiteral("F 600,1600-2000,1900 #000000 #dcdcdc")}));
+    EXPECT_EQ(describe(job.pages[1]), QStringList{QStringLiteral("T 1000,500 Courier New/10 #000000 'Pagina 2'")});
+    EXPECT_EQ(job.pages[0].width, A4WidthTwips);
+    EXPECT_EQ(job.pages[0].height, A4HeightTwips);
+}
+
+TEST(Printer, PrintMovesToTheNextLineAndMeasuresInTwips) {
+    Printer p;
+    p.font = Font{QStringLiteral("Courier New"), 12};
+    p.CurrentX = 700;
+    p.CurrentY = 300;
+    const double h = p.TextHeight();
+    p.Print(QStringLiteral("riga"));
+    EXPECT_EQ(p.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(p.CurrentY, 300 + h);
+    // A 12-point line is somewhat taller than 240 twips; a monospaced text grows with its length.
+    EXPECT_GT(h, 200);
+    EXPECT_LT(h, 400);
+    EXPECT_NEAR(p.TextWidth(QStringLiteral("WWWWWWWWWW")), 2 * p.TextWidth(QStringLiteral("WWWWW")), 2);
+    p.font.size = 24;
+    EXPECT_GT(p.TextWidth(QStringLiteral("abc")), 1.8 * textWidth(Font{QStringLiteral("Courier New"), 12}, QStringLiteral("abc")));
+}
+
+TEST(Printer, OrientationSwapsThePageAndClsEmptiesIt) {
+    Printer p;
+    p.setOrientation(2);
+    EXPECT_EQ(p.Width, A4HeightTwips);
+    EXPECT_EQ(p.Height, A4WidthTwips);
+    EXPECT_EQ(p.currentPage().width, A4HeightTwips);
+    p.setOrientation(2);
+    EXPECT_EQ(p.Width, A4HeightTwips);
+    p.setOrientation(1);
+    EXPECT_EQ(p.Width, A4WidthTwips);
+    p.Print(QStringLiteral("x"));
+    p.Cls();
+    EXPECT_TRUE(p.currentPage().isEmpty());
+    EXPECT_EQ(p.CurrentY, 0);
+}
+
+TEST(Printer, PictureTakesItsOwnSizeInTwips) {
+    Printer p;
+    QImage img(96, 48, QImage::Format_RGB32); // one inch by half an inch at 96 dpi
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    p.PaintPicture(img, 130, 130);
+    p.PaintPicture(img, 0, 0, 500, 200);
+    EXPECT_EQ(describe(p.currentPage()), (QStringList{QStringLiteral("P 130,130-1570,850"), QStringLiteral("P 0,0-500,200")}));
+}
+
+TEST(Printer, EndDocSendsNothingForAnEmptyDocumentAndReportsARefusal) {
+    {
+        Capture cap;
+        Printer p(QStringLiteral("Ufficio"));
+        p.NewPage();
+        EXPECT_TRUE(p.EndDoc());
+        EXPECT_TRUE(cap.jobs.empty());
+    }
+    setOutputSink([](const Job&, QString* error) {
+        *error = QStringLiteral("carta esaurita");
+        return false;
+    });
+    Printer p(QStringLiteral("Ufficio"));
+    p.Copies = 3;
+    p.Print(QStringLiteral("x"));
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_EQ(p.error(), QStringLiteral("carta esaurita"));
+    setOutputSink({});
+}
+
+TEST(Printer, InstalledPrintersEndWithThePdfPseudoPrinter) {
+    velmo::testing::ScriptedDialogsScope dlg;
+    dlg->setPrinters({{QStringLiteral("Ufficio"), true}, {QStringLiteral("Magazzino"), false}});
+    EXPECT_EQ(installedPrinters(),
+              (QStringList{QStringLiteral("Ufficio"), QStringLiteral("Magazzino"), pdfPrinterName()}));
+    EXPECT_EQ(findPrinter(QStringLiteral("magazzino")), QStringLiteral("Magazzino"));
+    EXPECT_EQ(findPrinter(QStringLiteral("Cantina")), QString());
+    EXPECT_EQ(findPrinter(QString()), QString());
+}
+
+TEST(Printer, PdfPseudoPrinterAsksForAFileAndWritesIt) {
+    velmo::testing::TempDrives drives;
+    velmo::testing::ScriptedDialogsScope dlg;
+    dlg->expectFile(QStringLiteral("C:\\stampe\\fattura.pdf"));
+    drives.writeFile(QStringLiteral("C:\\stampe\\vuoto"), {});
+    Printer p(pdfPrinterName());
+    drawFixture(p);
+    ASSERT_TRUE(p.EndDoc()) << p.error().toStdString();
+    const QByteArray pdf = drives.readFile(QStringLiteral("C:\\stampe\\fattura.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+
+    // Cancelling the file name is no failure to report.
+    dlg->expectFile(QString());
+    Printer q(pdfPrinterName());
+    q.Print(QStringLiteral("x"));
+    EXPECT_FALSE(q.EndDoc());
+    EXPECT_TRUE(q.error().isEmpty());
+}
+
+TEST(Printer, PdfHoldsTheTextsOfEveryPageWhereTheyWereDrawn) {
+    if (pdftotext().isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fixture.pdf"));
+    Printer p;
+    drawFixture(p);
+    QString error;
+    ASSERT_TRUE(writePdf(file, p.pages(), &error)) << error.toStdString();
+
+    QProcess text;
+    text.start(pdftotext(), {file, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("FATTURA N. 12")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Spett. Libreria Rossi")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Pagina 2")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Pagina 2")));
+
+    // Positions: twips become points (1 point = 20 twips) on an A4 page.
+    QProcess box;
+    box.start(pdftotext(), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    ASSERT_TRUE(box.waitForFinished(20000));
+    const QString html = QString::fromUtf8(box.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const auto pm = page.match(html);
+    ASSERT_TRUE(pm.hasMatch());
+    EXPECT_NEAR(pm.captured(1).toDouble(), A4WidthTwips / 20.0, 1.0);
+    EXPECT_NEAR(pm.captured(2).toDouble(), A4HeightTwips / 20.0, 1.0);
+    const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Spett\\.<"));
+    const auto wm = word.match(html);
+    ASSERT_TRUE(wm.hasMatch()) << html.left(2000).toStdString();
+    EXPECT_NEAR(wm.captured(1).toDouble(), 1000 / 20.0, 2.0);
+    EXPECT_NEAR(wm.captured(2).toDouble(), 1000 / 20.0, 4.0);
+}
+
+// --- the print run -------------------------------------------------------------------------------
+
+namespace {
+struct RunFixture : ::testing::Test {
+    void SetUp() override {
+        resetContext();
+        ctx().STAMPAcornici = true;
+        run.reset();
+        job.Cls();
+        run.printer = &job;
+    }
+    void TearDown() override { resetContext(); }
+    printing::PrintRun run;
+    Printer job{QStringLiteral("Ufficio")};
+};
+} // namespace
+
+TEST(PageServices, PageEndIsReachedAtTheLimit) {
+    struct Case {
+        long limit, y;
+        bool end;
+    };
+    for (const Case& c : {Case{15000, 15000, true}, Case{15000, 14999, false}, Case{15000, 15001, true},
+                          Case{15000, -100, false}, Case{0, 0, true}})
+        EXPECT_EQ(printing::CONTROLLAfinepagina(c.limit, c.y), c.end) << c.limit << " " << c.y;
+}
+
+TEST_F(RunFixture, OnePagePrintKeepsThePageAndEjectsNothing) {
+    printing::RunScope scope(run);
+    printing::STAMPAtesto(QStringLiteral("unica"), 100, 200, 0, QStringLiteral("S"), QStringLiteral("Ufficio"));
+    printing::CAMBIApagina(QStringLiteral("S"), QStringLiteral("Ufficio"), false);
+    EXPECT_EQ(run.NUMEROpagine, 1);
+    ASSERT_EQ(run.PAGINEanteprima.size(), 2u);
+    ASSERT_TRUE(run.PAGINEanteprima[0]);
+    EXPECT_EQ(describe(*run.PAGINEanteprima[0]), QStringList{QStringLiteral("T 200,100 Courier New/9.75 #000000 'unica'")});
+    EXPECT_FALSE(run.PAGINEanteprima[1]);
+    EXPECT_EQ(job.PageNumber(), 1);
+}
+
+TEST_F(RunFixture, ThreePagesInPrintModeEjectTwiceAndKeepAnEmptySlotAfterTheLast) {
+    printing::RunScope scope(run);
+    for (int page = 1; page <= 3; ++page) {
+        run.MIAimg.Cls();
+        printing::STAMPAtesto(QStringLiteral("pagina %1").arg(page), 100, 100, 0, QStringLiteral("S"), QString());
+        printing::CAMBIApagina(QStringLiteral("S"), QString(), page < 3);
+    }
+    EXPECT_EQ(run.NUMEROpagine, 3);
+    ASSERT_EQ(run.PAGINEanteprima.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(run.PAGINEanteprima[size_t(i)]);
+        EXPECT_EQ(run.PAGINEanteprima[size_t(i)]->items.at(0).text, QStringLiteral("pagina %1").arg(i + 1));
+    }
+    EXPECT_FALSE(run.PAGINEanteprima[3]);
+    const auto printed = job.pages();
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[2].items.at(0).text, QStringLiteral("pagina 3"));
+}
+
+TEST_F(RunFixture, PreviewModeAndLowerCaseModeNeverReachThePrinter) {
+    printing::RunScope scope(run);
+    for (const QString& mode : {QStringLiteral("V"), QStringLiteral("s"), QString()}) {
+        printing::STAMPAtesto(QStringLiteral("testo"), 100, 100, 0, mode, QString());
+        printing::STAMPAlinea(10, 10, 500, 10, 0, 0xFFFFFF, QStringLiteral("B"), mode, QString());
+        printing::STAMPAimmagine(QImage(10, 10, QImage::Format_RGB32), 0, 0, mode, QString());
+        printing::CAMBIApagina(mode, QString(), true);
+    }
+    EXPECT_TRUE(job.currentPage().isEmpty());
+    EXPECT_EQ(job.PageNumber(), 1);
+    EXPECT_EQ(run.NUMEROpagine, 4);
+}
+
+TEST_F(RunFixture, PrimitivesDrawOnSurfaceAndPrinterAlike) {
+    printing::RunScope scope(run);
+    ctx().COLOREstampabordo = 0x0000FF; // &H0000FF is red in the language's order
+    run.MIAimg.font = Font{QStringLiteral("TIMES NEW ROMAN"), 14, true};
+    printing::STAMPAtesto(QStringLiteral("Intestazione"), 300, 1200, 0x800000, QStringLiteral("S"), QString());
+    printing::STAMPAlinea(2000, 500, 9000, 2000, 0, 0xFFFFFF, QStringLiteral("b"), QStringLiteral("S"), QString());
+    printing::STAMPAlinea(2000, 500, 500, 5000, 0, 0xFFFFFF, QString(), QStringLiteral("S"), QString());
+    printing::STAMPAlinea(2000, 500, 9000, 5000, 0, 0xFFFFFF, QStringLiteral("B"), QStringLiteral("S"), QString());
+    printing::STAMPAlinea(2000, 500, 9000, 5000, 0, 0xFFFFFF, QStringLiteral("X"), QStringLiteral("S"), QString());
+    printing::STAMPAimmagine(QImage(96, 96, QImage::Format_RGB32), 0, 0, QStringLiteral("S"), QString());
+    const QStringList expected{QStringLiteral("T 1200,300 TIMES NEW ROMAN/14/B #000080 'Intestazione'"),
+                               QStringLiteral("B 500,2000-9000,2000 #ff0000"),
+                               QStringLiteral("B 500,2000-500,5000 #ff0000"),
+                               QStringLiteral("B 500,2000-9000,5000 #ff0000"),
+                               QStringLiteral("L 500,2000-9000,5000 #ff0000"),
+                               QStringLiteral("P 80,80-1520,1520")};
+    EXPECT_EQ(describe(run.MIAimg.currentPage()), expected);
+    EXPECT_EQ(describe(job.currentPage()), expected);
+}
+
+TEST_F(RunFixture, FramesAreLeftOutWhenTheCompanyPrintsNone) {
+    printing::RunScope scope(run);
+    ctx().STAMPAcornici = false;
+    printing::STAMPAlinea(2000, 500, 9000, 2000, 0, 0xFFFFFF, QStringLiteral("B"), QStringLiteral("S"), QString());
+    printing::STAMPAtesto(QStringLiteral("testo"), 100, 100, 0, QStringLiteral("S"), QString());
+    EXPECT_EQ(run.MIAimg.currentPage().items.size(), 1u);
+    EXPECT_EQ(job.currentPage().items.size(), 1u);
+}
+
+TEST_F(RunFixture, CentreIsHalfThePageWhateverTheText) {
+    printing::RunScope scope(run);
+    run.MIAimg.Width = 11706;
+    EXPECT_DOUBLE_EQ(printing::CENTRAtesto(QStringLiteral("titolo lungo"), QStringLiteral("V"), QString()), 5853);
+    EXPECT_DOUBLE_EQ(printing::CENTRAtesto(QString(), QStringLiteral("S"), QString()), 5853);
+}
+
+TEST(PageServices, PrimitivesOutsideAPrintAreAnError) {
+    ASSERT_EQ(printing::currentRun(), nullptr);
+    EXPECT_THROW(printing::CAMBIApagina(QStringLiteral("V"), QString(), true), JetError);
+}
+
+// --- the print entry and the printer choice ------------------------------------------------------------
+
+TEST(PrintEntry, RequestIsNormalisedAsTheCallersGiveIt) {
+    struct Case {
+        QString mode, orientation, firma, privacy;
+        QString wantMode;
+        int wantOrientation;
+        bool wantFirma, wantPrivacy;
+    };
+    const Case cases[] = {
+        {QStringLiteral("s"), QStringLiteral("o"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("S"), 2, false, false},
+        {QString(), QString(), QString(), QString(), QString(), 1, true, true},
+        {QStringLiteral("V"), QStringLiteral("V"), QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("V"), 1, true, true},
+        {QStringLiteral("v"), QStringLiteral("L"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("V"), 1, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto r = printing::makePrintRequest(c.mode, QStringLiteral("fattura"), QStringLiteral("sd"), 2,
+                                                  QStringLiteral("venfat"), nullptr, nullptr, nullptr,
+                                                  QStringLiteral("Ufficio"), c.orientation, c.firma, c.privacy, true,
+                                                  false, QStringLiteral("riep"), nullptr);
+        EXPECT_EQ(r.mode, c.wantMode);
+        EXPECT_EQ(r.orientation, c.wantOrientation);
+        EXPECT_EQ(r.firma, c.wantFirma);
+        EXPECT_EQ(r.privacy, c.wantPrivacy);
+        EXPECT_EQ(r.code, QStringLiteral("FATTURA"));
+        EXPECT_EQ(r.module, QStringLiteral("SD"));
+        EXPECT_EQ(r.caller, QStringLiteral("VENFAT"));
+        EXPECT_EQ(r.printer, QStringLiteral("Ufficio"));
+        EXPECT_TRUE(r.datiFiscali);
+        EXPECT_EQ(r.riepilogo, QStringLiteral("riep"));
+    }
+}
+
+TEST(PrintEntry, WithoutThePreviewTheEditionSaysSoAndErrorsAreReported) {
+    velmo::testing::ScriptedDialogsScope dlg;
+    printing::setPrintEntry({});
+    dlg->expectMsgBox(QStringLiteral("non sono disponibili"), dialogs::vbOK);
+    printing::STAmpe(QStringLiteral("V"), QStringLiteral("FATTURA"), QString(), 1, QStringLiteral("VENFAT"), nullptr,
+                     nullptr, nullptr, QString(), QString(), QString(), QString(), false, false, QString(), nullptr);
+
+    printing::setPrintEntry([](const printing::PrintRequest&) { throw JetError(3021, QStringLiteral("Nessun record corrente")); });
+    dlg->expectMsgBox(QStringLiteral("Attenzione: errore 3021 durante la stampa DDT: Nessun record corrente"), dialogs::vbOK);
+    printing::STAmpe(QStringLiteral("V"), QStringLiteral("ddt"), QString(), 1, QString(), nullptr, nullptr, nullptr,
+                     QString(), QString(), QString(), QString(), false, false, QString(), nullptr);
+
+    printing::PrintRequest seen;
+    printing::setPrintEntry([&](const printing::PrintRequest& r) { seen = r; });
+    printing::STAmpe(QStringLiteral("s"), QStringLiteral("ricven"), QString(), 3, QString(), nullptr, nullptr, nullptr,
+                     QStringLiteral("Ufficio"), QStringLiteral("O"), QString(), QString(), false, true, QString(), nullptr);
+    EXPECT_EQ(seen.code, QStringLiteral("RICVEN"));
+    EXPECT_EQ(seen.copies, 3);
+    EXPECT_EQ(seen.orientation, 2);
+    EXPECT_TRUE(seen.newOpe);
+    printing::setPrintEntry({});
+}
+
+TEST(PrinterChoice, AnswerSplitsIntoPrinterAndLayoutCodes) {
+    struct Case {
+        QString answer, printer, layout1, layout2;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ufficio--1--STANDARD SOLO DATI --(SD)--2--STANDARD NORVANE --(SN)"), QStringLiteral("Ufficio"),
+         QStringLiteral("SD"), QStringLiteral("SN")},
+        {QStringLiteral("Ufficio--1----2--"), QStringLiteral("Ufficio"), QStringLiteral("SN"), QStringLiteral("SN")},
+        {QStringLiteral("Magazzino--1--testo libero--2--con autore --(ca)"), QStringLiteral("Magazzino"),
+         QStringLiteral("SN"), QStringLiteral("CA")},
+        {QStringLiteral("senza separatori"), QString(), QStringLiteral("SN"), QStringLiteral("SN")},
+    };
+    for (const Case& c : cases) {
+        const auto p = printing::parsePrinterChoice(c.answer);
+        EXPECT_EQ(p.printer, c.printer) << c.answer.toStdString();
+        EXPECT_EQ(p.layout1, c.layout1) << c.answer.toStdString();
+        EXPECT_EQ(p.layout2, c.layout2) << c.answer.toStdString();
+    }
+}
+
+TEST(PrinterChoice, OnlyAnInstalledPrinterBecomesTheCurrentOne) {
+    velmo::testing::ScriptedDialogsScope dlg;
+    dlg->setPrinters({{QStringLiteral("Ufficio"), true}, {QStringLiteral("Magazzino"), false}});
+    resetContext();
+    ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
+    EXPECT_EQ(printing::applyPrinterChoice(QStringLiteral("MAGAZZINO")), QStringLiteral("Magazzino"));
+    EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("Magazzino"));
+    EXPECT_EQ(printing::applyPrinterChoice(QStringLiteral("Cantina")), QString());
+    EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("Magazzino"));
+    resetContext();
+}
+
+TEST(PrinterChoice, WithoutTheChooserTheSystemDialogOffersThePrinterAlone) {
+    velmo::testing::ScriptedDialogsScope dlg;
+    printing::setPrinterChooser({});
+    dlg->expectPrinter(QStringLiteral("Magazzino"));
+    EXPECT_EQ(printing::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
+              QStringLiteral("Magazzino--1----2--"));
+    dlg->expectPrinter(QString());
+    EXPECT_EQ(printing::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
+              QString());
+}

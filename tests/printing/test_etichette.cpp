@@ -1,0 +1,228 @@
+// Address labels composed by the preview window.
+#include "printing/frmAnteprima.h"
+#include "printing_fixture.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace velmo;
+using namespace velmo::printing;
+
+namespace {
+
+class Etichette : public test::PrintingTest {
+protected:
+    void SetUp() override {
+        PrintingTest::SetUp();
+        db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC, VIA, CAP, CITTA, PROV) VALUES ('C1', "
+                                   "'Rossi Mario', 'Via Po 3', '123', 'Roma', 'RM')"));
+        db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC, VIA, CAP, CITTA) VALUES ('F1', 'Editrice Sud', "
+                                   "'Via Mare 1', '80100', 'Napoli')"));
+        db->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, VIA, cap, CITTA) VALUES ('I1', 'Verdi Anna', "
+                                   "'Via Dante 2', '20100', 'Milano')"));
+        db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2, C3) VALUES ('CD', 'D1', 'Scuola Media', "
+                                   "'Via Verdi 4', '00100', 'Roma')"));
+    }
+    db::Recordset testata(const QString& clifor, const QString& coddest, const QString& libera = QString(),
+                          const QVariant& note = QVariant()) {
+        db->execute(QStringLiteral("DELETE FROM vlm_01t"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, NOME, CITTA, CAP, CODDEST, DESTLIBERA, "
+                                   "noteeti) VALUES (9, 'VF', ?, 'Cliente al banco', ?, '00100', ?, ?, ?)"),
+                    {clifor, clifor == QLatin1String("CL-GE") ? QStringLiteral("Frascati") : QString(), coddest, libera,
+                     note});
+        return db->openRecordset(QStringLiteral("SELECT * FROM vlm_01t"));
+    }
+    db::Recordset codice(const QString& code) {
+        return db->openRecordset(QStringLiteral("SELECT ? AS CODICE FROM vlm_ditt"), {code});
+    }
+    // Runs a label print: the handler fills the panel and presses its buttons.
+    void etichetta(const QString& code, db::Recordset& rs, std::function<void(frmAnteprima&)> handler) {
+        dlg->onModal<frmAnteprima>(QStringLiteral("frmAnteprima"), std::move(handler));
+        STAmpe(QStringLiteral("S"), code, QString(), 1, QStringLiteral("ANAGRA"), &rs, nullptr, nullptr,
+               QStringLiteral("Ufficio"), QStringLiteral("V"), QString(), QString(), false, false, QString(), nullptr);
+    }
+};
+
+QStringList times14(std::initializer_list<std::pair<QPoint, QString>> lines) {
+    QStringList out;
+    for (const auto& [p, text] : lines)
+        out << QStringLiteral("T %1,%2 TIMES NEW ROMAN/14 '%3'").arg(p.x()).arg(p.y()).arg(text);
+    return out;
+}
+
+} // namespace
+
+TEST_F(Etichette, DocumentLabelWithSenderRecipientDestinationAndNotes) {
+    auto rs = testata(QStringLiteral("C1"), QStringLiteral("DDD"), QStringLiteral("Consegna al magazzino"),
+                      QStringLiteral("Fragile"));
+    etichetta(QStringLiteral("ETIVEN-C"), rs, [&](frmAnteprima& w) {
+        EXPECT_TRUE(w.modoEtichetta());
+        EXPECT_TRUE(w.AZIONIeti->isVisibleTo(&w));
+        EXPECT_FALSE(w.keyBar()->isVisibleTo(&w));
+        EXPECT_EQ(w.TXTNOTETI->text(), QStringLiteral("Fragile"));
+        w.Command3->click();
+        w.Command1->click(); // notes unchanged: no question
+    });
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(test::items(jobs[0].pages[0]),
+              times14({{{50, 50}, "MITTENTE"},
+                       {{50, 400}, "Libreria Norvane srl"},
+                       {{50, 750}, "Via Roma 1"},
+                       {{50, 1100}, "00184 Roma"},
+                       {{50, 1450}, "Tel: 06 1234 -Fax: 06 5678"},
+                       {{50, 1800}, "E-M@il: info@norvane.it - www.norvane.it"},
+                       {{6000, 1800}, "DESTINATARIO"},
+                       {{6000, 2150}, "Rossi Mario"},
+                       {{6000, 2500}, "Via Po 3"},
+                       {{6000, 2850}, "00123 Roma -RM"},
+                       {{50, 3150}, "Destinazione diversa"},
+                       {{50, 3500}, "Consegna al magazzino"},
+                       {{50, 4000}, "Fragile"}}));
+}
+
+TEST_F(Etichette, CodedDestinationLongTextAndGenericCustomer) {
+    auto rs = testata(QStringLiteral("CL-GE"), QStringLiteral("D1"));
+    etichetta(QStringLiteral("ETIVEN-C"), rs, [&](frmAnteprima& w) {
+        w.Command3->click();
+        w.Command1->click();
+    });
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList t = test::texts(jobs[0].pages[0]);
+    // Generic customer: name, then the town typed on the document (no address typed).
+    EXPECT_EQ(t.mid(6, 3), (QStringList{QStringLiteral("DESTINATARIO"), QStringLiteral("Cliente al banco"),
+                                        QStringLiteral("Frascati")}));
+    EXPECT_TRUE(t.contains(QStringLiteral("D1  Scuola Media Via Via Verdi 4 00100 Roma")));
+
+    for (int length : {79, 80}) {
+        jobs.clear();
+        auto lunga = testata(QStringLiteral("C1"), QStringLiteral("DDD"), QString(length, QLatin1Char('x')));
+        etichetta(QStringLiteral("ETIVEN-C"), lunga, [&](frmAnteprima& w) {
+            w.TXTNOTETI->setText(QStringLiteral("nota"));
+            w.Command3->click();
+            dlg->expectMsgBox(QStringLiteral("Salvare le note inserite ? "), dialogs::vbNo);
+            w.Command1->click();
+        });
+        ASSERT_EQ(jobs.size(), 1u);
+        const auto& items = jobs[0].pages[0].items;
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(items[items.size() - 2].font.size, length >= 80 ? 10 : 14) << length;
+        EXPECT_EQ(items.back().font.size, 14);
+        EXPECT_EQ(items.back().text, QStringLiteral("nota"));
+    }
+}
+
+TEST_F(Etichette, CopiesAsTypedAndNothingForABadCount) {
+    struct Case {
+        const char* copies;
+        size_t pages;
+    };
+    for (const Case& c : {Case{"3", 3}, Case{"2.5", 2}, Case{"", 0}, Case{"abc", 0}, Case{"0", 0}}) {
+        jobs.clear();
+        auto rs = codice(QStringLiteral("C1"));
+        etichetta(QStringLiteral("ANAG-CL"), rs, [&](frmAnteprima& w) {
+            w.txtcop->setText(QString::fromLatin1(c.copies));
+            w.Command3->click();
+            w.Command1->click();
+        });
+        EXPECT_EQ(jobs.empty() ? 0u : jobs[0].pages.size(), c.pages) << c.copies;
+        EXPECT_LE(jobs.size(), 1u);
+    }
+}
+
+TEST_F(Etichette, RegistryLabelsNeverPrintADestination) {
+    struct Case {
+        const char* code;
+        const char* key;
+        QStringList recipient;
+    };
+    const Case cases[] = {
+        {"ANAG-CL", "C1", {"Rossi Mario", "Via Po 3", "00123 Roma -RM"}},
+        {"ANAG-FO", "F1", {"Editrice Sud", "Via Mare 1", "80100 Napoli"}},
+        {"ANAG-INS", "I1", {"Verdi Anna", "Via Dante 2", "20100 Milano"}},
+        {"ANAG-CL", "ZZ", {"ANAGRAFICA NON TROVATA", ""}},
+    };
+    for (const Case& c : cases) {
+        jobs.clear();
+        auto rs = codice(QString::fromLatin1(c.key));
+        etichetta(QString::fromLatin1(c.code), rs, [&](frmAnteprima& w) {
+            EXPECT_EQ(w.TXTNOTETI->text(), QString());
+            w.TXTNOTETI->setText(QStringLiteral("note non salvate"));
+            w.Command3->click();
+            w.Command1->click(); // registry labels keep no notes: no question
+        });
+        ASSERT_EQ(jobs.size(), 1u) << c.code;
+        const QStringList t = test::texts(jobs[0].pages[0]);
+        const int at = t.indexOf(QStringLiteral("DESTINATARIO"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(t.mid(at + 1, c.recipient.size()), c.recipient) << c.code;
+        EXPECT_FALSE(t.contains(QStringLiteral("Destinazione diversa")));
+    }
+}
+
+TEST_F(Etichette, LogoInPlaceOfTheSenderWhenThereIsOne) {
+    auto rs = codice(QStringLiteral("C1"));
+    // Ticked without a logo: the sender block.
+    etichetta(QStringLiteral("ANAG-CL"), rs, [&](frmAnteprima& w) {
+        w.CHKLOGO->setChecked(true);
+        w.Command3->click();
+        w.Command1->click();
+    });
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(test::texts(jobs[0].pages[0]).value(0), QStringLiteral("MITTENTE"));
+
+    QImage logo(30, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    logo.save(&buf, "PNG");
+    db->execute(QStringLiteral("UPDATE vlm_ditt SET LOGODITTA = ?"), {png});
+    etichetta(QStringLiteral("ANAG-CL"), rs, [&](frmAnteprima& w) {
+        EXPECT_FALSE(w.CHKLOGO->isChecked());
+        w.CHKLOGO->setChecked(true);
+        w.Command3->click();
+        w.Command1->click();
+    });
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(test::items(jobs[1].pages[0]).value(0), QStringLiteral("P 130,130"));
+    EXPECT_FALSE(test::texts(jobs[1].pages[0]).contains(QStringLiteral("MITTENTE")));
+}
+
+TEST_F(Etichette, ChangedNotesAreSavedOnlyWhenConfirmed) {
+    auto rs = testata(QStringLiteral("C1"), QString(), QString(), QStringLiteral("vecchia"));
+    etichetta(QStringLiteral("ETIVEN-C"), rs, [&](frmAnteprima& w) {
+        w.TXTNOTETI->setText(QStringLiteral("nuova"));
+        dlg->expectMsgBox(QStringLiteral("Salvare le note inserite ? "), dialogs::vbYes);
+        w.Command1->click();
+    });
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT noteeti FROM vlm_01t")).toString(), QStringLiteral("nuova"));
+    EXPECT_EQ(dlg->lastCall()->kind, velmo::testing::DialogKind::Modal);
+
+    auto again = db->openRecordset(QStringLiteral("SELECT * FROM vlm_01t"));
+    etichetta(QStringLiteral("ETIVEN-C"), again, [&](frmAnteprima& w) {
+        w.TXTNOTETI->setText(QStringLiteral("scartata"));
+        QTest::keyClick(w.TXTNOTETI, Qt::Key_Escape); // Esc closes without the question
+    });
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT noteeti FROM vlm_01t")).toString(), QStringLiteral("nuova"));
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(Etichette, F9PrintsTheLabelAndF10ChoosesThePrinter) {
+    auto rs = codice(QStringLiteral("C1"));
+    dlg->onModal(QStringLiteral("frmSELstamodulo"), [](Form& s) {
+        s.findChild<QComboBox*>(QStringLiteral("CMBSTAMPANTE"))->setEditText(QStringLiteral("Magazzino"));
+        s.pressKey(5);
+    });
+    etichetta(QStringLiteral("ANAG-CL"), rs, [&](frmAnteprima& w) {
+        QTest::keyClick(w.TXTNOTETI, Qt::Key_F10);
+        QTest::keyClick(w.TXTNOTETI, Qt::Key_F9);
+        w.Command1->click();
+    });
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].settings.deviceName, QStringLiteral("Magazzino"));
+}
