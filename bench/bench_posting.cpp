@@ -73,30 +73,21 @@ struct Archivio {
         for (int i = 0; i < kClienti; ++i)
             db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES (?, ?)"),
                         {cliente(i), QStringLiteral("Cliente %1").arg(i)});
-        // Sales of 4 rows each: customer, goods, VAT, transport.
-        std::mt19937 rng(7);
-        std::uniform_int_distribution<int> quale(0, kClienti - 1);
-        std::uniform_int_distribution<int> centesimi(100, 50000);
-        const QString sql = QStringLiteral(
+        // Sales of 4 rows each: customer, goods, VAT, transport, generated in one statement.
+        db->execute(QStringLiteral(
+            "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
+            "v(n, cliente, merce) AS (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
+            "(abs(random()) % 50000 + 100) / 100.0 FROM op), "
+            "r(k) AS (VALUES (1), (2), (3), (4)) "
             "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-            "DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) VALUES (?, ?, ?, 'VF', ?, ?, ?, ?, '2024-01-15', 'BENCH', "
-            "'Vendita', 1)");
-        for (int op = 1; op <= kRighe / kRighePerRegistrazione; ++op) {
-            const Currency merce = Currency::fromRaw(centesimi(rng) * 100);
-            const Currency iva = Currency::fromRaw(merce.raw() / 100 * 22);
-            const Currency trasporto = Currency::fromInt(5);
-            const QVariantList righe[] = {
-                {op, 1, op, cliente(quale(rng)), QStringLiteral("D"), (merce + iva + trasporto).toVariant()},
-                {op, 2, op, QStringLiteral("0501"), QStringLiteral("A"), merce.toVariant()},
-                {op, 3, op, QStringLiteral("0301"), QStringLiteral("A"), iva.toVariant()},
-                {op, 4, op, QStringLiteral("0502"), QStringLiteral("A"), trasporto.toVariant()},
-            };
-            for (const QVariantList& r : righe) {
-                QVariantList p = r;
-                p.insert(3, r[3].toString().startsWith(QLatin1String("CL")) ? QStringLiteral("C") : QStringLiteral("O"));
-                db->execute(sql, p);
-            }
-        }
+            "DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) "
+            "SELECT n, k, n, 'VF', CASE k WHEN 1 THEN 'C' ELSE 'O' END, "
+            "CASE k WHEN 1 THEN cliente WHEN 2 THEN '0501' WHEN 3 THEN '0301' ELSE '0502' END, "
+            "CASE k WHEN 1 THEN 'D' ELSE 'A' END, "
+            "CASE k WHEN 1 THEN ROUND(merce * 1.22 + 5, 4) WHEN 2 THEN merce WHEN 3 THEN ROUND(merce * 0.22, 4) "
+            "ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita', 1 FROM v, r ORDER BY n, k")
+                        .arg(kRighe / kRighePerRegistrazione)
+                        .arg(kClienti));
         // Balances equal to the rows.
         for (const char* t : {"vlm_cl", "vlm_con"})
             db->execute(QStringLiteral(

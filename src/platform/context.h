@@ -67,6 +67,17 @@ struct Context {
     QString ANNOcorrente;
     QString PERCORSOazienda;     // company folder (Windows form)
     QString STAMPANTEcorrente;
+    // --- sign-in (app): rights, catalogues, previous years ------------------------------
+    bool UTENTEabilitatomodifiche = false;  // the user may change and cancel documents
+    bool VISUALIZZAdatilibro = false;       // the user's book-columns view
+    bool CATALOGOVARIApresente = false;     // the miscellaneous catalogue exists
+    bool ADOZIONIpresenti = false;          // the adoptions database exists
+    // The year before is in the lookup section (ANNOPREC1aperto, PERCORSOannoprec1).
+    bool ANNOPREC2aperto = false;
+    bool ANNOPREC3aperto = false;
+    QString PERCORSOannoprec2;
+    QString PERCORSOannoprec3;
+    // --- end sign-in ----------------------------------------------------------------------
 
     // --- working parameters (app): company and user settings, print heading --------------
     qint32 COLOREddt = 0;                  // the other colours are in the start-up section

@@ -31,7 +31,7 @@ constexpr int kProbeTimeoutMs = 300;
 constexpr int kCacheLimit = 400;
 
 const char* const kSecurityTable = "__velmo_security";
-constexpr int kPbkdf2Iterations = 10000;
+int pbkdf2Iterations = 10000;
 
 bool isBlank(const char* s)
 {
@@ -112,6 +112,8 @@ void checkFile(const QString& host, const QString& shown, bool mayCreate)
 }
 
 } // namespace
+
+void setPasswordHashIterations(int iterations) { pbkdf2Iterations = std::max(1, iterations); }
 
 Database::Database() : cache_(std::make_unique<Cache>()) {}
 
@@ -392,7 +394,7 @@ void Database::setPassword(const QString& oldPassword, const QString& newPasswor
         const QByteArray salt = randomSalt();
         execute(QStringLiteral("INSERT OR REPLACE INTO main.\"%1\" (id, salt, hash, iterations) VALUES (1, ?, ?, ?)")
                     .arg(QLatin1String(kSecurityTable)),
-                {salt, derive(newPassword, salt, kPbkdf2Iterations), kPbkdf2Iterations});
+                {salt, derive(newPassword, salt, pbkdf2Iterations), pbkdf2Iterations});
     }
     t.commit();
     options_.password = newPassword;

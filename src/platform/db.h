@@ -64,7 +64,7 @@ public:
 
     // Statements. Parameters are bound positionally to '?' placeholders; a QVariant holding
     // vb::Currency, QDate, QDateTime or bool is stored in the file's representation.
-    // Returns the number of rows changed.
+    // One statement per call. Returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // First column of the first row, or an invalid QVariant (Null) when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
@@ -227,5 +227,9 @@ private:
 // Registers the collation, functions and connection settings on a raw connection
 // (exposed for the template generator and tests).
 void configureConnection(sqlite3* db);
+
+// Cost of new password hashes (PBKDF2-SHA256 iterations, 10000 by default). Each file keeps the
+// count its hash was made with, so any setting still checks older files; tests lower it.
+void setPasswordHashIterations(int iterations);
 
 } // namespace velmo::db

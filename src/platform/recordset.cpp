@@ -99,10 +99,21 @@ bool rowidQuery(const QString& sql, QString* out)
     if (grouped.match(sk).hasMatch())
         return false;
     // ORDER BY 1: a column number would count the added rowid.
-    static const QRegularExpression byNumber(QStringLiteral("\\bORDER\\s+BY\\b.*(\\bBY|,)\\s*\\d+\\s*(ASC|DESC|,|$|\\bLIMIT)"),
-                                             QRegularExpression::DotMatchesEverythingOption);
-    if (byNumber.match(sk).hasMatch())
-        return false;
+    static const QRegularExpression orderBy(QStringLiteral("\\bORDER\\s+BY\\b"));
+    static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\b"));
+    static const QRegularExpression limit(QStringLiteral("\\bLIMIT\\b"));
+    QRegularExpressionMatch last;
+    for (auto it = orderBy.globalMatch(sk); it.hasNext();)
+        last = it.next();
+    if (last.hasMatch()) {
+        QString terms = sk.mid(last.capturedEnd());
+        const auto l = limit.match(terms);
+        if (l.hasMatch())
+            terms.truncate(l.capturedStart());
+        for (const QString& term : terms.split(u','))
+            if (number.match(term).hasMatch())
+                return false;
+    }
     *out = QStringLiteral("SELECT rowid AS __velmo_rowid, ") + t.mid(7);
     return true;
 }
@@ -300,6 +311,23 @@ void Recordset::load(Database& db)
     }
     if (!I.updatable)
         std::fill(I.origins.begin(), I.origins.end(), QString());
+    // As in Jet, a column is also found as "table.field" ("VLM_ART.CODICE"), and a name that
+    // several tables of a join share is listed in that form.
+    QHash<QString, int> seen;
+    for (const QString& n : std::as_const(I.names))
+        ++seen[n.toCaseFolded()];
+    for (int c = 0; c < I.cols; ++c) {
+        const char* tn = sqlite3_column_table_name(st, c + off);
+        const char* on = sqlite3_column_origin_name(st, c + off);
+        if (!tn || !on)
+            continue;
+        const QString qualified = QString::fromUtf8(tn) + u'.' + QString::fromUtf8(on);
+        const QString key = qualified.toCaseFolded();
+        if (!I.byName.contains(key))
+            I.byName.insert(key, c);
+        if (seen.value(I.names[c].toCaseFolded()) > 1)
+            I.names[c] = qualified;
+    }
 
     bindAll(h, st, I.params);
     I.values.clear();

@@ -57,7 +57,8 @@ void frmAnteprima::STAMPAetichetta(bool stampa) {
     job.Height = run.MIAimg.Height;
     job.Cls();
     run.printer = &job;
-    const QString mode = A_stavid;
+    // A label is always printed: the label print knows no preview of its own.
+    const QString mode = QStringLiteral("S");
     const qint32 colore = ctx().COLOREstampadati;
     try {
         run.MIAimg.font.size = 14;

@@ -399,6 +399,7 @@ void frmAnagrafica::statoIniziale() {
     TASTIattivi = false;
     CAMPOcorrente.clear();
     PIVAdigitata.clear();
+    attuale_ = nullptr;
     RSanagrafica.Close();
 }
 

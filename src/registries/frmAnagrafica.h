@@ -12,6 +12,7 @@
 #include "platform/forms.h"
 #include "registries/anagrafica.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -184,6 +185,7 @@ private:
     QHash<QWidget*, Ingresso> ingressi_;
     QHash<QComboBox*, std::pair<QString, QString>> tipiCombo_; // field kind and list kind
     bool cambioInterno_ = false;  // page turned by the window's own steps
+    QPointer<QWidget> attuale_;   // the box entered last and not left yet
 };
 
 class frmClienti : public frmAnagrafica {

@@ -100,13 +100,21 @@ bool frmAnagrafica::eventFilter(QObject* watched, QEvent* e) {
         if (auto* c = w ? qobject_cast<QComboBox*>(w->parentWidget()) : nullptr; c && ingressi_.contains(c))
             w = c;
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        // A message box or a list popping up over the window is not a change of box.
-        if (w && ingressi_.contains(w) && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (w && ingressi_.contains(w)) {
             QWidget* box = w;
-            if (e->type() == QEvent::FocusIn)
-                esegui([this, box] { casella_GotFocus(box); });
-            else
+            if (e->type() == QEvent::FocusIn) {
+                // Coming back from a message box or another window is not entering the box again.
+                if (box != attuale_) {
+                    // A box left while another window was in front is left now.
+                    if (QPointer<QWidget> prima = attuale_; prima)
+                        esegui([this, prima] { casella_LostFocus(prima); });
+                    attuale_ = box;
+                    esegui([this, box] { casella_GotFocus(box); });
+                }
+            } else if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && box == attuale_) {
+                attuale_ = nullptr;
                 esegui([this, box] { casella_LostFocus(box); });
+            }
         }
     }
     return Form::eventFilter(watched, e);

@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace velmo::schema {
 
 const Field* Table::field(const QString& n) const
@@ -57,6 +59,12 @@ void Registry::extend(DbKind kind, const QString& table, std::vector<Field> fiel
     pending_.push_back(Extension{kind, table, std::move(fields)});
 }
 
+// articles: indexes for tables declared in another group.
+void Registry::extendIndexes(DbKind kind, const QString& table, std::vector<Index> indexes)
+{
+    pending_.push_back(Extension{kind, table, {}, std::move(indexes)});
+}
+
 void Registry::applyExtensions()
 {
     for (Extension& e : pending_) {
@@ -70,6 +78,10 @@ void Registry::applyExtensions()
         for (Field& f : e.fields)
             if (!t->field(f.name))
                 t->fields.push_back(std::move(f));
+        for (Index& i : e.indexes) // articles: extendIndexes
+            if (std::none_of(t->indexes.begin(), t->indexes.end(),
+                             [&](const Index& x) { return x.name.compare(i.name, Qt::CaseInsensitive) == 0; }))
+                t->indexes.push_back(std::move(i));
     }
     pending_.clear();
 }
@@ -88,6 +100,7 @@ const Registry& registry()
         declarePostingTables(reg);
         declarePrintingTables(reg);
         declarePartyTables(reg);
+        declareArticleLookupTables(reg);
         reg.applyExtensions();
         return reg;
     }();

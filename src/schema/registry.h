@@ -66,12 +66,15 @@ public:
     // Adds fields to a table declared in another group (applied once every group has
     // declared its tables; a field already present is left as it is).
     void extend(DbKind kind, const QString& table, std::vector<Field> fields);
+    // articles: adds indexes to a table declared in another group (an index whose name the
+    // table already has is left as it is).
+    void extendIndexes(DbKind kind, const QString& table, std::vector<Index> indexes);
     // Applies the pending extensions (registry() calls it after the declarations).
     void applyExtensions();
 
 private:
     std::vector<Table> tables_;
-    struct Extension { DbKind kind; QString table; std::vector<Field> fields; };
+    struct Extension { DbKind kind; QString table; std::vector<Field> fields; std::vector<Index> indexes = {}; };
     std::vector<Extension> pending_;
 };
 
@@ -113,5 +116,6 @@ void declareCompanyTables(Registry& r);  // working parameters (app): tables_com
 void declarePostingTables(Registry& r);  // posting: tables_posting.cpp
 void declarePrintingTables(Registry& r); // printing: tables_printing.cpp
 void declarePartyTables(Registry& r);    // customers and suppliers (registries): tables_parties.cpp
+void declareArticleLookupTables(Registry& r); // article lookups and kits (articles): tables_articles_ext.cpp
 
 } // namespace velmo::schema

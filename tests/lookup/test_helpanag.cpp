@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "lookup/helpanag.h"
 #include "lookup/memoria.h"
+#include "platform/printer_run.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -413,6 +414,27 @@ TEST_F(PrenotazioniTest, ArrowKeysDoNotAskAndRightClickElsewhereDoesNothing) {
     EXPECT_EQ(dlg->messages(), QStringList());
 }
 
+TEST_F(PrenotazioniTest, RightButtonPrintsTheBookings) {
+    std::vector<printing::PrintRequest> stampe;
+    printing::setPrintEntry([&stampe](const printing::PrintRequest& r) { stampe.push_back(r); });
+    frmHelpanag& f = prenotazioni(QStringLiteral("PRENOTAZIONI"));
+    dlg->expectMsgBox(QStringLiteral(" Stampare le prenotazioni ? "), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral(" Stampare le prenotazioni ? "), dialogs::vbYes);
+    mostra(f, [](frmHelpanag& l) {
+        l.lista_MouseDown(2);
+        l.lista_MouseDown(2);
+        l.lista_MouseDown(1);
+        tasto(l, Qt::Key_Escape);
+    });
+    printing::setPrintEntry({});
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].mode, QStringLiteral("S"));
+    EXPECT_EQ(stampe[0].code, QStringLiteral("STAPREN"));
+    EXPECT_EQ(stampe[0].caller, QStringLiteral("HELP-PRE"));
+    EXPECT_EQ(stampe[0].orientation, 1);
+    EXPECT_EQ(dlg->calls().front().flags, dialogs::vbYesNo + dialogs::vbDefaultButton2 + dialogs::vbInformation);
+}
+
 TEST_F(HelpanagTest, SaleDetailReadsTheOperationByColumnName) {
     arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, NOME, ARTICP) VALUES (7, 'VF', 'Rossi', 2)"));
     arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1) "
@@ -474,6 +496,52 @@ TEST_F(HelpanagTest, PurchaseHistoryOfTheSupplier) {
         l.lista_Click();
         tasto(l, Qt::Key_Escape);
     });
+}
+
+TEST_F(HelpanagTest, DeliveryNotesShowTheirDeferredInvoice) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, FAT, DATAFAT) VALUES (90, 'VF', '15', ?)"),
+                 {QDate(2024, 7, 31)});
+    arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, NOME, BOLLA, FAT, DATAFAT, DIFFERENZA, OPEFATDIF) "
+                                "VALUES (5, 'VF', 'Rossi', '12', 'X', NULL, 30, 90)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, NOME, BOLLA, FAT, DATAFAT, DIFFERENZA, OPEFATDIF) "
+                                "VALUES (6, 'VF', 'Bianchi', '13', 'Y', NULL, 20, 0)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, NOME, BOLLA, FAT, DATAFAT, DIFFERENZA, OPEFATDIF) "
+                                "VALUES (7, 'VF', 'Verdi', '14', 'Z', NULL, 10, 91)"));
+    frmHelpanag& f = prepara(QStringLiteral("H-BOL"),
+                             QStringLiteral("SELECT Utente, Clifor, nome, Fat, DataFat, BOLLA, DATABOLLA, differenza, OPERAZIONE, "
+                                            "opefatdif FROM vlm_01tb ORDER BY OPERAZIONE"),
+                             QStringLiteral("Utente|Codice|Ragione sociale|Fattura|Data Fat.|Ddt|Data ddt|Da incassare"),
+                             {8, 5, 30, 7, 10, 10, 10, 15, 0, 0}, 8);
+    f.Load();
+    ASSERT_EQ(f.modello().righe(), 3);
+    EXPECT_EQ(colonne(f, 0).mid(2, 6), (QStringList{"Rossi", "15", "31/07/2024", "12", "", ""}));
+    EXPECT_EQ(colonne(f, 1).mid(2, 6), (QStringList{"Bianchi", "", "", "13", "", "20"}));
+    EXPECT_EQ(colonne(f, 2).mid(2, 6), (QStringList{"Verdi", "", "", "14", "", ""})); // invoice missing
+    f.Unload();
+}
+
+TEST_F(HelpanagTest, DeliveriesOfTheDayWithNetTotals) {
+    ctx().PREZZIivacompresa = QStringLiteral("S");
+    ctx().ANNOcorrente = QStringLiteral("2024");
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '04', 'Iva 4%', 4)"));
+    auto riga = [this](int n, const char* codice, double qua, double prezzo, double sconto) {
+        arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, CODIVA, "
+                                    "DATAP, DATAOP) VALUES (1, 'VF', ?, ?, 'Libro', ?, ?, ?, '04', ?, ?)"),
+                     {n, QLatin1String(codice), qua, prezzo, sconto, QDate(2024, 6, 1), QDate(2024, 9, 12)});
+    };
+    riga(1, "A1", 3, 10, 10);
+    riga(2, "A2", 1, 12.5, 0);
+    frmHelpanag& f = prepara(QStringLiteral("VISCONSEGNE"),
+                             QStringLiteral("SELECT codice, DESCRIZ, QUA, PREZZO, sCO1, prezzo, ora, datap, DATAOP, CODIVA "
+                                            "FROM vlm_01c ORDER BY NUMRIG"),
+                             QStringLiteral("Codice|Descrizione|Q.tà|Prezzo|Sconto|Netto|Ora|Prenotato il"),
+                             {10, 30, 5, 8, 5, 8, 5, 10}, 0);
+    f.Load();
+    ASSERT_EQ(f.modello().righe(), 3);
+    EXPECT_EQ(colonne(f, 0).mid(0, 6), (QStringList{"A1", "Libro", "3", "10,00", "10", "9,00"}));
+    EXPECT_EQ(colonne(f, 1).value(5), QStringLiteral("12,50"));
+    EXPECT_EQ(colonne(f, 2), (QStringList{"", "Totale scontato", "4", "", "", "39,50"}));
+    f.Unload();
 }
 
 TEST_F(HelpanagTest, LongListIsReadLazily) {

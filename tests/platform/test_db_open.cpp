@@ -251,6 +251,16 @@ TEST(DbOpen, PasswordIsKeptAsASaltedHash)
     EXPECT_NE(hashOf("a.mdb"), hashOf("b.mdb")) << "the same password must hash differently in two files";
 }
 
+TEST(DbOpen, AHashKeepsTheCostItWasMadeWith)
+{
+    vt::DbFixture fx;
+    db::setPasswordHashIterations(3);
+    fx.create({smallTable()}, QStringLiteral("a.mdb"), QStringLiteral("segreta"))->close();
+    db::setPasswordHashIterations(10000);
+    EXPECT_EQ(openError(fx.path("a.mdb"), withPassword("segreta")), 0);
+    EXPECT_EQ(openError(fx.path("a.mdb"), withPassword("segreto")), jet::NotValidPassword);
+}
+
 TEST(DbOpen, WindowsPathsResolveThroughTheDrives)
 {
     vt::TempDrives drives;

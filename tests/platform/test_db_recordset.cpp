@@ -113,6 +113,18 @@ TEST_F(DbRecordset, FieldsAreFoundByNameWithoutCase)
     EXPECT_EQ(errorOf([&] { (void)rs.field(2); }), jet::ItemNotFound);
 }
 
+TEST_F(DbRecordset, FieldsOfAJoinAreFoundAsTableDotField)
+{
+    auto rs = db->openRecordset(QStringLiteral("SELECT * FROM art INNER JOIN mov ON mov.cod = art.cod ORDER BY art.cod"));
+    EXPECT_EQ(rs[QStringLiteral("ART.DES")].str(), QStringLiteral("Articolo A"));
+    EXPECT_EQ(rs[QStringLiteral("mov.q")].toInt(), 1);
+    EXPECT_EQ(rs[QStringLiteral("Mov.Cod")].str(), QStringLiteral("A"));
+    EXPECT_TRUE(rs.fieldNames().contains(QStringLiteral("art.cod")));
+    EXPECT_TRUE(rs.fieldNames().contains(QStringLiteral("mov.cod")));
+    EXPECT_TRUE(rs.fieldNames().contains(QStringLiteral("des"))) << "a name of one table only stays plain";
+    EXPECT_EQ(errorOf([&] { (void)rs[QStringLiteral("art.q")]; }), jet::ItemNotFound);
+}
+
 TEST_F(DbRecordset, EditWritesOnlyTheFieldsSet)
 {
     auto rs = db->openRecordset(QStringLiteral("SELECT * FROM art WHERE cod = ?"), {QStringLiteral("B")});
@@ -249,8 +261,11 @@ TEST_F(DbRecordset, RowsOfSeveralTablesAreReadOnly)
     auto sub = db->openRecordset(QStringLiteral("SELECT * FROM (SELECT cod FROM art)"));
     EXPECT_FALSE(sub.updatable());
     EXPECT_EQ(sub.RecordCount(), 3);
-    auto byNumber = db->openRecordset(QStringLiteral("SELECT cod, des FROM art ORDER BY 1 DESC"));
-    EXPECT_EQ(byNumber[QStringLiteral("cod")].str(), QStringLiteral("C")) << "ORDER BY a column number keeps its meaning";
+    db->execute(QStringLiteral("INSERT INTO art (cod) VALUES ('0')"));
+    for (const char* sql : {"SELECT cod, des FROM art ORDER BY 1", "SELECT des, cod FROM art ORDER BY 2, des LIMIT 10"}) {
+        auto byNumber = db->openRecordset(QString::fromLatin1(sql));
+        EXPECT_EQ(byNumber[QStringLiteral("cod")].str(), QStringLiteral("0")) << "ORDER BY a column number keeps its meaning: " << sql;
+    }
 }
 
 TEST_F(DbRecordset, ComputedColumnsCannotBeSet)

@@ -2,6 +2,11 @@
 
 #include "platform/context.h"
 #include "posting/calcolo.h"
+#include "schema/create.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -16,9 +21,54 @@ Currency eur(const char* testo) {
     return c;
 }
 
+namespace {
+
+// The archive every test starts from, made once per run and copied for each test.
+class Modello {
+public:
+    Modello() {
+        db::DatabasePtr db = schema::createDatabase(percorso(), schema::DbKind::Archive);
+        db::Transaction t(*db);
+        db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operaQ, operPREVEN, operaS, operCO) "
+                                   "VALUES ('Libreria Prova', 41, 7, 7, 3, 120)"));
+        struct Iva {
+            const char* cod;
+            double n1;
+            QVariant n3;
+            const char* c2;
+        } codici[] = {{"22", 22, {}, ""}, {"10", 10, {}, ""}, {"4", 4, 4, ""},
+                      {"ES", 0, {}, "Esente art. 10"}, {"20", 20, {}, ""}, {"21", 21, {}, ""}};
+        for (const Iva& c : codici)
+            db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1, N3, C2) VALUES ('CI', ?, ?, ?, ?, ?)"),
+                        {QLatin1String(c.cod), QStringLiteral("Iva ") + QLatin1String(c.cod), c.n1, c.n3,
+                         QString::fromUtf8(c.c2)});
+        for (const char* cl : {"CL-GE", "ROSSI", "BIANCHI"})
+            db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES (?, ?)"),
+                        {QLatin1String(cl), QLatin1String(cl)});
+        for (const char* fo : {"GEN", "FORN1"})
+            db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES (?, ?)"),
+                        {QLatin1String(fo), QLatin1String(fo)});
+        for (const char* conto : {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402", "0403", "0404",
+                                  "0501", "0502", "0503", "0504", "0505"})
+            db->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                        {QLatin1String(conto), QLatin1String(conto)});
+        t.commit();
+        db->close();
+    }
+    QString percorso() const { return QDir(dir_.path()).filePath(QStringLiteral("modello.mdb")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
 void ArchivioPosting::SetUp() {
     resetContext();
-    db_ = fixture_.create(schema::DbKind::Archive, QStringLiteral("VelmomaxARC.mdb"));
+    static const Modello modello;
+    const QString percorso = fixture_.path(QStringLiteral("VelmomaxARC.mdb"));
+    ASSERT_TRUE(QFile::copy(modello.percorso(), percorso));
+    db_ = db::Database::open(percorso);
     Context& c = ctx();
     c.DBazienda = db_;
     c.UTENTEcorrente = QStringLiteral("MARIO");
@@ -45,24 +95,6 @@ void ArchivioPosting::SetUp() {
     c.CONTOproventivari = QStringLiteral("0504");
     c.CONTOricaviesenti = QStringLiteral("0505");
     setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); });
-
-    db_->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operaQ, operPREVEN, operaS, operCO) "
-                                "VALUES ('Libreria Prova', 41, 7, 7, 3, 120)"));
-    codiceIva(QStringLiteral("22"), 22);
-    codiceIva(QStringLiteral("10"), 10);
-    codiceIva(QStringLiteral("4"), 4, 4);
-    codiceIva(QStringLiteral("ES"), 0, {}, {}, QStringLiteral("Esente art. 10"));
-    codiceIva(QStringLiteral("20"), 20);
-    codiceIva(QStringLiteral("21"), 21);
-    for (const char* cl : {"CL-GE", "ROSSI", "BIANCHI"})
-        cliente(QString::fromLatin1(cl));
-    for (const char* fo : {"GEN", "FORN1"})
-        fornitore(QString::fromLatin1(fo));
-    for (const QString* conto : {&c.CONTOcassa, &c.CONTOriba, &c.CONTOpos, &c.CONTOriporto, &c.CONTOivavendite,
-                                 &c.CONTOivaacquisti, &c.CONTOacquisti, &c.CONTOspesetrasporto, &c.CONTOabbuoni,
-                                 &c.CONTOspesevarie, &c.CONTOvendite, &c.CONTOricavitrasporto, &c.CONTOconai,
-                                 &c.CONTOproventivari, &c.CONTOricaviesenti})
-        sottoconto(*conto);
 }
 
 void ArchivioPosting::TearDown() {

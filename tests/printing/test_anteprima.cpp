@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace velmo;
 using namespace velmo::printing;
@@ -148,7 +149,7 @@ TEST_F(Anteprima, SupplierDocumentAfterACustomerDocumentKeepsOnlyTheSupplierLine
     const QStringList r = calls[1].RIGHEdestinatario;
     EXPECT_EQ(r.value(1), QStringLiteral("Editrice Sud"));
     EXPECT_EQ(r.value(3), QStringLiteral("80100 Napoli"));
-    for (int i = 4; i <= 12; ++i) EXPECT_EQ(r.value(i), i == 8 ? QStringLiteral("0") : QString()) << i;
+    for (int i = 4; i <= 12; ++i) EXPECT_EQ(r.value(i), QString()) << i;
 }
 
 TEST_F(Anteprima, AdoptionListReadsTheConsultationChecks) {
@@ -218,6 +219,9 @@ TEST_F(Anteprima, PreviewPagesThroughKeysAndPrintsOneOrAll) {
         EXPECT_TRUE(jobs.empty());
         w.pressKey(8);
         w.pressKey(9);
+        const double zoom = w.MIAimg->zoom();
+        QTest::keyClick(&w, Qt::Key_Plus);
+        EXPECT_DOUBLE_EQ(w.MIAimg->zoom(), zoom * 1.25);
         w.pressKey(0);
     });
     stampa(QStringLiteral("V"), QStringLiteral("FATTURA"), &cliente);

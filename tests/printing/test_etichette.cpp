@@ -201,7 +201,6 @@ TEST_F(Etichette, ChangedNotesAreSavedOnlyWhenConfirmed) {
         w.Command1->click();
     });
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT noteeti FROM vlm_01t")).toString(), QStringLiteral("nuova"));
-    EXPECT_EQ(dlg->lastCall()->kind, velmo::testing::DialogKind::Modal);
 
     auto again = db->openRecordset(QStringLiteral("SELECT * FROM vlm_01t"));
     etichetta(QStringLiteral("ETIVEN-C"), again, [&](frmAnteprima& w) {

@@ -1,0 +1,47 @@
+#pragma once
+// Turning what the user types in an article field into the code of one article: its own
+// barcode, an alternative barcode, its code, its other code or the other code of one of its
+// variants. The answer carries a marker after the code telling which barcode matched:
+//   ""                         nothing found, or a pick list left without a choice
+//   code                       an article code or an other code
+//   code "(-_)" barcode        the article's own barcode (13 digits when it was completed)
+//   code "(-SPEC_)" barcode    an alternative barcode of vlm_bca
+//   code "(-_)" typed text     an other code asked for with two trailing blanks
+//   code "(-SPEC_)" ", Variante " key   the other code of a size/colour variant
+// "CAMPONULLO" stands for the code of the one article a list query found without a code.
+#include <QString>
+
+namespace velmo::articles {
+
+inline const QString MARCAbarcode = QStringLiteral("(-_)");
+inline const QString MARCAalternativo = QStringLiteral("(-SPEC_)");
+inline const QString CAMPONULLO = QStringLiteral("CAMPONULLO");
+
+// The article code of a typed text (see above); `listino` (1..5) selects the price column of
+// the other-code pick list.
+QString RICERCACODICEarticolo(const QString& testo, int listino);
+
+// An 11- or 12-digit barcode completed to 13 digits with zeros in front; 8 and 13 digits come
+// back unchanged; anything else gives the empty text.
+QString AGGIUNGEzeribarcode(const QString& testo);
+
+// Who owns a value: for table "vlm_art" the code of the article whose `campo` equals the
+// value (for "bc" also the alternative barcodes of vlm_bca), or with a non-empty `modo` the
+// value itself ("_BCA_" added when it is an alternative barcode); for table "vlm_alt" "OK"
+// when a VAT code (kind "CI") has that code. The empty text when nobody owns it. The field
+// name is one of the program's own constants.
+QString VERIFICArecord(const QString& campo, const QString& valore, const QString& tabella, const QString& modo);
+
+// The other-code lookup: kind "ALTROCOD" (the articles' other code, with the article pick list
+// when several have it) or "CODSPEC" (the other code of a size/colour variant).
+QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int listino);
+
+// The "|"-separated field list of the article pick list for a price list (0, 1, 9: the first);
+// the book columns when the user sees book data. Empty for any other number.
+QString VEDElistino(int listino);
+
+// The headings and widths of the article pick list (standard or book set).
+QString intestazioniArticoli();
+QList<int> larghezzeArticoli();
+
+} // namespace velmo::articles

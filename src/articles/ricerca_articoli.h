@@ -1,0 +1,20 @@
+#pragma once
+// Article searches by criterion, the function keys of an article field: producer (F1),
+// description (F2), author (F3), house code (F6), supplier (F7), subject (F8) and a text
+// contained in the description (F10). Typed text reaches SQL only as bound values.
+#include <QString>
+
+namespace velmo::articles {
+
+// The code of the article chosen in the article pick list, or of the only one found; with
+// "F1"/"F7" the producer/supplier chosen in their pick list (the caller then asks again with
+// "F1-PRO"/"F7-FOR" and that code, which lists the articles of exactly that producer or
+// supplier). Empty when nothing was found or chosen; "CAMPONULLO" for one article without code.
+QString RICercatuttiform(const QString& tasto, const QString& testo, int listino);
+
+// The composition window's search: both steps of F1 and F7 in one call, the search remembered
+// in the user's last-search file, conditions on the whole field, no list for a single
+// article. `testo` is the content of the window's code field.
+QString ricercaComposizione(const QString& tasto, const QString& testo);
+
+} // namespace velmo::articles
