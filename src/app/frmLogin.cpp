@@ -1,7 +1,653 @@
+// The login window: its load, lists, field events and buttons. The sign-in behind "Entra" is
+// in login_credenziali.cpp (first half) and login_completamento.cpp (second half).
 #include "app/frmLogin.h"
+
+#include "app/allinea_database.h"
+#include "app/edition.h"
+#include "app/login_credenziali.h"
+#include "app/module1.h"
+#include "app/password_hash.h"
+#include "app/startup.h"
+#include "company/caricautenti.h"
+#include "company/frmNuovaazi.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/vb.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTime>
+#include <QVBoxLayout>
 
 namespace velmo::app {
 
-frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {}
+namespace {
+
+const QString POSIZIONE = QStringLiteral("newlogin");
+const QString PREDEFINITA = QStringLiteral("PREDEFINITA DI WINDOWS");
+
+// The installed printers in the order the platform lists them, with the flag of the one that
+// follows the system default; the PDF pseudo-printer comes last.
+QList<dialogs::PrinterInfo> stampantiInstallate() {
+    QList<dialogs::PrinterInfo> out;
+    for (const dialogs::PrinterInfo& p : dialogs::provider().printers())
+        if (!p.deviceName.isEmpty())
+            out << p;
+    const QString pdf = print::pdfPrinterName();
+    bool presente = false;
+    for (const dialogs::PrinterInfo& p : out)
+        presente = presente || p.deviceName.compare(pdf, Qt::CaseInsensitive) == 0;
+    if (!presente)
+        out << dialogs::PrinterInfo{pdf, false};
+    return out;
+}
+
+int indiceStampante(const QList<dialogs::PrinterInfo>& stampanti, const QString& nome) {
+    for (int i = 0; i < stampanti.size(); ++i)
+        if (stampanti[i].deviceName.compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool vuoto(const db::Recordset& rs) { return rs.BOF() && rs.EOF_(); }
+
+bool ciSonoAziende() {
+    try {
+        return !vuoto(ctx().RSaziende);
+    } catch (const JetError&) {
+        return false;
+    }
+}
+
+QLineEdit* campoTesto(const QString& nome, QWidget* padre) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nome);
+    return t;
+}
+
+QComboBox* combo(const QString& nome, QWidget* padre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(15);
+    return c;
+}
+
+QPushButton* pulsante(const QString& nome, const QString& testo, QWidget* padre) {
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString testoCampo(const db::Recordset& rs, const QString& campo) {
+    const db::FieldValue v = rs[campo];
+    return v.isNull() ? QString() : v.str();
+}
+
+bool eOra(const QString& testo) {
+    for (const char* f : {"H:mm:ss", "H:mm", "HH:mm:ss", "HH:mm"})
+        if (QTime::fromString(testo.trimmed(), QLatin1String(f)).isValid())
+            return true;
+    return false;
+}
+
+} // namespace
+
+frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
+    setWindowTitle(QStringLiteral("Login ") + currentEdition().title);
+
+    auto* radice = new QVBoxLayout(this);
+
+    // Product logo and slogan.
+    auto* cornice = new QGroupBox(this);
+    cornice->setObjectName(QStringLiteral("Frame1"));
+    auto* rigaLogo = new QHBoxLayout(cornice);
+    logo = new QLabel(QStringLiteral("VELMOMAX"), cornice);
+    logo->setObjectName(QStringLiteral("logo"));
+    QFont f = logo->font();
+    f.setPointSize(22);
+    f.setBold(true);
+    logo->setFont(f);
+    rigaLogo->addWidget(logo);
+    auto* slogan = new QVBoxLayout;
+    const QStringList frasi = {QStringLiteral("La gestione"), QStringLiteral("completa"), QStringLiteral("della tua"),
+                               QStringLiteral("libreria")};
+    for (int i = 0; i < frasi.size(); ++i) {
+        auto* l = new QLabel(frasi[i], cornice);
+        l->setObjectName(QStringLiteral("lblslogan%1").arg(i + 1));
+        slogan->addWidget(l);
+    }
+    rigaLogo->addLayout(slogan);
+    rigaLogo->addStretch();
+    radice->addWidget(cornice);
+
+    // User, company, date and printers.
+    auto* dati = new QGroupBox(this);
+    auto* g = new QGridLayout(dati);
+    CMBUTENTI = combo(QStringLiteral("CMBUTENTI"), dati);
+    txtpass = campoTesto(QStringLiteral("txtpass"), dati);
+    txtpass->setEchoMode(QLineEdit::Password);
+    txtpass->setMaxLength(8);
+    TXTDATA = campoTesto(QStringLiteral("TXTDATA"), dati);
+    TXTDATA->setInputMask(QStringLiteral("99/99/9999;_"));
+    cmbditte = combo(QStringLiteral("cmbditte"), dati);
+    txtpassazienda = campoTesto(QStringLiteral("txtpassazienda"), dati);
+    txtpassazienda->setEchoMode(QLineEdit::Password);
+    txtpassazienda->setMaxLength(8);
+    txtultazienda = campoTesto(QStringLiteral("txtultazienda"), dati);
+    txtultdata = campoTesto(QStringLiteral("txtultdata"), dati);
+    txtultora = campoTesto(QStringLiteral("txtultora"), dati);
+    for (QLineEdit* t : {txtultazienda, txtultdata, txtultora})
+        t->setReadOnly(true);
+    CMBSTAMPANTE = combo(QStringLiteral("CMBSTAMPANTE"), dati);
+    CMBSTAMPANTEpdf = combo(QStringLiteral("CMBSTAMPANTEpdf"), dati);
+
+    CMBUTENTI->setToolTip(QStringLiteral("Cliccare per selezionare utente "));
+    txtpass->setToolTip(QStringLiteral("Immettere password (se prevista in fase di generazione utente)"));
+    TXTDATA->setToolTip(QStringLiteral("Digitare la data di lavoro"));
+    cmbditte->setToolTip(QStringLiteral("Cliccare per selezionare l'azienda da utlizzare"));
+    txtpassazienda->setToolTip(
+        QStringLiteral("Immettere password per l'azienda (se prevista in fase di generazione azienda)"));
+    txtultazienda->setToolTip(QStringLiteral("Cliccare per selezionare ultima azienda utilizzata"));
+
+    int r = 0;
+    auto riga = [&](const QString& etichetta, QWidget* w) {
+        g->addWidget(new QLabel(etichetta, dati), r, 0);
+        g->addWidget(w, r, 1);
+        ++r;
+    };
+    riga(QStringLiteral("Utente"), CMBUTENTI);
+    riga(QStringLiteral("Password Utente"), txtpass);
+    riga(QStringLiteral("Data di Lavoro"), TXTDATA);
+    riga(QStringLiteral("Aziende installate"), cmbditte);
+    riga(QStringLiteral("Password Azienda"), txtpassazienda);
+    riga(QStringLiteral("Ultima azienda utilizzata"), txtultazienda);
+    riga(QStringLiteral("Data ultimo   login"), txtultdata);
+    riga(QStringLiteral("Ultima ora login"), txtultora);
+    riga(QStringLiteral("Stampante"), CMBSTAMPANTE);
+    riga(QStringLiteral("Stampante pdf"), CMBSTAMPANTEpdf);
+    radice->addWidget(dati);
+
+    // The workstation's own data folder.
+    auto* cartella = new QGroupBox(this);
+    auto* rc = new QHBoxLayout(cartella);
+    cmbpercorso = combo(QStringLiteral("cmbpercorso"), cartella);
+    cmdsfoglia = pulsante(QStringLiteral("cmdsfoglia"), QStringLiteral("Cerca"), cartella);
+    cmdazzera = pulsante(QStringLiteral("cmdazzera"), QStringLiteral("Azzera"), cartella);
+    rc->addWidget(new QLabel(QStringLiteral("Percorso  Velmo sys"), cartella));
+    rc->addWidget(cmbpercorso, 1);
+    rc->addWidget(cmdsfoglia);
+    rc->addWidget(cmdazzera);
+    radice->addWidget(cartella);
+
+    auto* pulsanti = new QHBoxLayout;
+    cmdentra = pulsante(QStringLiteral("cmdentra"), QStringLiteral("Entra"), this);
+    CMDNUOVA = pulsante(QStringLiteral("CMDNUOVA"), QStringLiteral("Nuova azienda"), this);
+    cmdchiudi = pulsante(QStringLiteral("cmdchiudi"), QStringLiteral("Chiudi"), this);
+    pulsanti->addWidget(cmdentra);
+    pulsanti->addWidget(CMDNUOVA);
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdchiudi);
+    radice->addLayout(pulsanti);
+    cmdentra->setEnabled(false);
+
+    connect(CMBUTENTI, &QComboBox::activated, this, [this] { CMBUTENTI_Click(); });
+    connect(cmbditte, &QComboBox::activated, this, [this] { cmbditte_Click(); });
+    connect(CMBSTAMPANTE, &QComboBox::activated, this, [this] { CMBSTAMPANTE_Click(); });
+    connect(cmdsfoglia, &QPushButton::clicked, this, [this] { cmdsfoglia_Click(); });
+    connect(cmdazzera, &QPushButton::clicked, this, [this] { cmdazzera_Click(); });
+    connect(cmdchiudi, &QPushButton::clicked, this, [this] { cmdchiudi_Click(); });
+    connect(cmdentra, &QPushButton::clicked, this, [this] { cmdentra_Click(); });
+    connect(CMDNUOVA, &QPushButton::clicked, this, [this] { CMDNUOVA_Click(); });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{CMBUTENTI, cmbditte, txtpass, txtpassazienda, txtultazienda,
+                                                      txtultdata, txtultora, TXTDATA}) {
+        w->installEventFilter(this);
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+            c->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* w = qobject_cast<QWidget*>(watched);
+    // A combo's edit part stands for the combo.
+    if (w && qobject_cast<QComboBox*>(w->parentWidget()) && w == qobject_cast<QComboBox*>(w->parentWidget())->lineEdit())
+        w = w->parentWidget();
+    if (w) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (w == TXTDATA)
+                TXTDATA_GotFocus();
+            else
+                campo_GotFocus(w);
+            break;
+        case QEvent::FocusOut:
+            campo_LostFocus(w);
+            break;
+        case QEvent::MouseButtonPress:
+            if (w == txtultazienda)
+                txtultazienda_Click();
+            break;
+        default:
+            break;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmLogin::azzeraControlli() {
+    for (QComboBox* c : {CMBUTENTI, cmbditte, CMBSTAMPANTE, CMBSTAMPANTEpdf, cmbpercorso}) {
+        c->clear();
+        c->setEditText(QString());
+    }
+    for (QLineEdit* t : {txtpass, TXTDATA, txtpassazienda, txtultazienda, txtultdata, txtultora})
+        t->clear();
+    CMBSTAMPANTE->setEditText(PREDEFINITA);
+    cmdentra->setEnabled(false);
+    CMDNUOVA->setEnabled(true);
+    dimenticaCartella_ = false;
+}
+
+void frmLogin::Form_Load() {
+    Context& c = ctx();
+    azzeraControlli();
+
+    // The system additions of an alignment bring this window back with its company emptied.
+    QPointer<frmLogin> self(this);
+    setMostraLogin([self] {
+        if (!self)
+            return;
+        self->Show(false);
+        self->txtultazienda->clear();
+        self->cmbditte->setEditText(QString());
+    });
+
+    CARICAposizioneform(*this, POSIZIONE);
+
+    int stampanti = 0;
+    try {
+        for (const dialogs::PrinterInfo& p : stampantiInstallate()) {
+            CMBSTAMPANTE->addItem(p.deviceName);
+            CMBSTAMPANTEpdf->addItem(p.deviceName);
+            ++stampanti;
+        }
+        CMBSTAMPANTE->setEditText(PREDEFINITA);
+        CMBSTAMPANTEpdf->setEditText(QString());
+    } catch (const std::exception&) {
+        stampanti = -1; // not enumerated: the step is passed over
+    }
+    if (stampanti == 0) {
+        MsgBox(QStringLiteral(
+            "Nessuna stampante installata, procedere con l'installazione della stampante e rilanciare VELMO."));
+        programEnd();
+    }
+
+    CMDNUOVA->setEnabled(false);
+    CMBUTENTI->clear();
+    CMBUTENTI->setEditText(QString());
+
+    if (!ciSonoAziende()) {
+        MsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."));
+        cmdentra->setEnabled(false);
+        CMDNUOVA->setEnabled(true);
+    }
+
+    if (!c.PERCORSOutente.isEmpty())
+        cmbpercorso->setEditText(c.PERCORSOutente);
+
+    QString ultimoUtente;
+    const QString file = fileUltimoUtente(avvioDaRete());
+    if (files::fileExists(file)) {
+        ultimoUtente = files::readFirstLine(file).value_or(QString());
+        c.UTENTEcorrente = ultimoUtente;
+        CMBUTENTI->setEditText(ultimoUtente);
+    }
+
+    try {
+        QString codice = CMBUTENTI->currentText();
+        if (const qsizetype t = codice.indexOf(QLatin1Char('-')); t >= 0) {
+            codice = codice.left(std::max<qsizetype>(t - 1, 0));
+        } else if (codice.isEmpty()) {
+            if (c.UTENTEcorrente.isEmpty())
+                c.UTENTEcorrente = QStringLiteral("DIZOVU");
+            codice = c.UTENTEcorrente;
+        }
+        bool utenteNoto = false;
+        {
+            db::Recordset u =
+                c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"), {codice});
+            utenteNoto = !vuoto(u);
+            if (utenteNoto) {
+                txtultdata->setText(testoCampo(u, QStringLiteral("ultimolog")));
+                txtultora->setText(testoCampo(u, QStringLiteral("uora")));
+                txtultazienda->setText(testoCampo(u, QStringLiteral("ultimaazienda")));
+                cmbditte->setEditText(txtultazienda->text());
+                if (u[QStringLiteral("SUPERVISOR")].str().toUpper() == QLatin1String("S") && ciSonoAziende())
+                    CMDNUOVA->setEnabled(true);
+            }
+        }
+        if (!utenteNoto) {
+            // The window stays usable: the user is chosen from the list.
+            MsgBox(messaggioUtenteInesistente(codice));
+            ultimoUtente.clear();
+            c.UTENTEcorrente.clear();
+        }
+
+        company::CARICAutenti(*CMBUTENTI, false);
+        TXTDATA->setText(vb::dateText(today()));
+
+        CMBUTENTI->setEditText(ultimoUtente);
+        if (utenteNoto) {
+            db::Recordset u = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"),
+                                                         {c.UTENTEcorrente});
+            if (!vuoto(u)) {
+                const QList<dialogs::PrinterInfo> installate = stampantiInstallate();
+                const QString nome = testoCampo(u, QStringLiteral("NOMESTAMP"));
+                if (!nome.isEmpty() && indiceStampante(installate, nome) >= 0)
+                    CMBSTAMPANTE->setEditText(nome);
+                const QString pdf = testoCampo(u, QStringLiteral("NOMESTAMPpdf"));
+                if (!pdf.isEmpty() && indiceStampante(installate, pdf) >= 0)
+                    CMBSTAMPANTEpdf->setEditText(pdf);
+            }
+        }
+
+        CARICAaziende();
+
+        if (!ciSonoAziende()) {
+            if (auto* azienda = forms::instance<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"))) {
+                azienda->DA_DOVE = QStringLiteral("NUOVAAZIENDA");
+                azienda->Show(true);
+                c.RSaziende.Requery();
+                CARICAaziende();
+            }
+        }
+
+        if (!cmbditte->currentText().isEmpty() && !CMBUTENTI->currentText().isEmpty() && ciSonoAziende())
+            cmdentra->setEnabled(true);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: errore nella lettura del database di sistema: ") + e.description() +
+               QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")."));
+    }
+}
+
+void frmLogin::Form_Activate() {
+    if (cmdentra->isEnabled())
+        cmdentra->setFocus();
+}
+
+void frmLogin::Form_Unload() { SALVAposizioneform(*this, POSIZIONE); }
+
+void frmLogin::CARICAaziende() {
+    db::Recordset& rs = ctx().RSaziende;
+    if (vuoto(rs))
+        return;
+    const QString t = txtultazienda->text();
+    PartiAzienda cercata;
+    if (!t.isEmpty())
+        cercata = partiAzienda(t);
+
+    cmbditte->clear();
+    cmbditte->setEditText(t);
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        cmbditte->addItem(voceAzienda(testoCampo(rs, QStringLiteral("CODICE")), testoCampo(rs, QStringLiteral("ANNO")),
+                                      testoCampo(rs, QStringLiteral("RAGSOC"))));
+    cmbditte->setEditText(t);
+
+    bool trovata = false;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const PartiAzienda riga = partiAzienda((testoCampo(rs, QStringLiteral("CODICE")) + QStringLiteral("   -") +
+                                                testoCampo(rs, QStringLiteral("ANNO")) + QStringLiteral("   ---"))
+                                                   .toUpper());
+        txtultazienda->setText(txtultazienda->text().toUpper());
+        if (riga.codice == cercata.codice.toUpper() && riga.anno == cercata.anno.toUpper()) {
+            trovata = true;
+            break;
+        }
+    }
+    if (!trovata || !t.contains(QLatin1String("---")) || cercata.codice.isEmpty() || cercata.anno.isEmpty()) {
+        txtultazienda->clear();
+        cmbditte->setEditText(QString());
+    }
+}
+
+void frmLogin::IMPOSTAstampanteutente() {
+    try {
+        const db::Recordset& u = ctx().RSutenti;
+        const db::FieldValue indice = u[QStringLiteral("STAMPANTE")];
+        const QString nome = testoCampo(u, QStringLiteral("NOMESTAMP"));
+        const QString pdf = testoCampo(u, QStringLiteral("NOMESTAMPpdf"));
+        const QList<dialogs::PrinterInfo> installate = stampantiInstallate();
+
+        int i = -1;
+        if (indice.isNull()) {
+            for (int k = 0; k < installate.size(); ++k)
+                if (installate[k].isDefault)
+                    i = k;
+        } else {
+            i = indice.toInt();
+        }
+        if (!nome.isEmpty())
+            if (const int k = indiceStampante(installate, nome); k >= 0)
+                i = k;
+        if (i >= 0 && i < installate.size()) {
+            ctx().STAMPANTEcorrente = installate[i].deviceName;
+            CMBSTAMPANTE->setEditText(installate[i].deviceName);
+        }
+        if (!pdf.isEmpty())
+            if (const int k = indiceStampante(installate, pdf); k >= 0)
+                i = k;
+        if (i >= 0 && i < installate.size())
+            CMBSTAMPANTEpdf->setEditText(installate[i].deviceName);
+    } catch (const JetError&) {
+        // No current user row: the program's printer stays as it was.
+    }
+}
+
+void frmLogin::CMBUTENTI_Click() {
+    Context& c = ctx();
+    const int scelta = CMBUTENTI->currentIndex();
+    if (scelta < 0)
+        return;
+    // The item's code finds the user's row: a user without a code has no item, so positions
+    // and rows need not agree.
+    const QString voce = CMBUTENTI->itemText(scelta);
+    const QString codice = voce.left(voce.indexOf(QStringLiteral(" --(")));
+    db::Recordset& rs = c.RSutenti;
+    if (vuoto(rs))
+        return;
+    bool trovato = false;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        if (rs[QStringLiteral("codice")].str() == codice) {
+            trovato = true;
+            break;
+        }
+    if (!trovato)
+        return;
+
+    const db::FieldValue supervisore = rs[QStringLiteral("SUPERVISOR")];
+    if (!supervisore.isNull() && supervisore.str() == QLatin1String("S"))
+        CMDNUOVA->setEnabled(true);
+    else if (ciSonoAziende())
+        CMDNUOVA->setEnabled(false);
+    c.UTENTEcorrente = rs[QStringLiteral("codice")].str();
+    if (!CMBUTENTI->currentText().isEmpty() && !cmbditte->currentText().isEmpty()) {
+        cmdentra->setEnabled(true);
+        cmdentra->setFocus();
+    }
+    if (!testoCampo(rs, QStringLiteral("PASSWORD")).isEmpty())
+        txtpass->setFocus();
+    const db::FieldValue ultima = rs[QStringLiteral("ultimaazienda")];
+    if (!ultima.isNull())
+        txtultazienda->setText(ultima.str());
+    const QString log = testoCampo(rs, QStringLiteral("ULTIMOLOG"));
+    if (vb::IsDate(log))
+        txtultdata->setText(log);
+    const QString ora = testoCampo(rs, QStringLiteral("UORA"));
+    if (eOra(ora))
+        txtultora->setText(ora);
+}
+
+void frmLogin::cmbditte_Click() {
+    const int scelta = cmbditte->currentIndex();
+    db::Recordset& rs = ctx().RSaziende;
+    if (scelta < 0 || vuoto(rs) || scelta >= rs.RecordCount())
+        return;
+    rs.MoveFirst();
+    for (int i = 0; i < scelta; ++i)
+        rs.MoveNext();
+    if (!testoCampo(rs, QStringLiteral("PASSWORD")).isEmpty())
+        txtpassazienda->setFocus();
+    if (!CMBUTENTI->currentText().isEmpty() && !cmbditte->currentText().isEmpty()) {
+        cmdentra->setEnabled(true);
+        cmdentra->setFocus();
+    }
+}
+
+void frmLogin::CMBSTAMPANTE_Click() {
+    if (!primoClickStampante_) {
+        primoClickStampante_ = true;
+        return;
+    }
+    const QString testo = CMBSTAMPANTE->currentText();
+    for (const dialogs::PrinterInfo& p : stampantiInstallate())
+        if (p.deviceName.compare(testo, Qt::CaseInsensitive) == 0) {
+            ctx().STAMPANTEcorrente = p.deviceName;
+            return;
+        }
+}
+
+void frmLogin::txtultazienda_Click() {
+    if (txtultazienda->text().isEmpty())
+        return;
+    try {
+        CARICAaziende();
+    } catch (const JetError&) {
+        return;
+    }
+    if (!CMBUTENTI->currentText().isEmpty() && !cmbditte->currentText().isEmpty()) {
+        cmdentra->setEnabled(true);
+        cmdentra->setFocus();
+    }
+}
+
+void frmLogin::TXTDATA_GotFocus() {
+    // The masked text is selected whole; the colour is left as it is.
+    TXTDATA->setSelection(0, TXTDATA->text().size());
+}
+
+void frmLogin::campo_GotFocus(QWidget* campo) {
+    QPalette p = campo->palette();
+    p.setColor(QPalette::Base, vbColor(ctx().COLOREinput));
+    campo->setPalette(p);
+}
+
+void frmLogin::campo_LostFocus(QWidget* campo) {
+    QPalette p = campo->palette();
+    p.setColor(QPalette::Base, vbColor(ctx().COLOREvoci));
+    campo->setPalette(p);
+}
+
+void frmLogin::cmdsfoglia_Click() { SCEGLIEcartellasistema(); }
+
+void frmLogin::SCEGLIEcartellasistema() {
+    dialogs::FileDialogRequest req;
+    req.defaultExt = QStringLiteral("VELMOMAXARC");
+    req.filter = QStringLiteral("File dati (*.MDB)|*.MDB|");
+    req.filterIndex = 1;
+    req.fileName = QStringLiteral("VELMOMAX_SYS.MDB");
+    req.title = QStringLiteral("Selezionare il file dalla cartella SYS, e cliccare su apri");
+    const QString percorso = dialogs::provider().fileOpen(req).toUpper();
+    auto aEntra = [this] {
+        if (cmdentra->isEnabled())
+            cmdentra->setFocus();
+    };
+    if (percorso.isEmpty()) {
+        aEntra();
+        return;
+    }
+    const qsizetype sys = percorso.indexOf(QLatin1String("\\SYS\\"));
+    if (sys < 0) {
+        MsgBox(QStringLiteral("Attenzione : Il file selezionato o il percorso del file non è valido (") + percorso +
+               QStringLiteral(") ."));
+        aEntra();
+        return;
+    }
+    if (files::fileExists(percorso))
+        cmbpercorso->setEditText(percorso.left(sys));
+}
+
+void frmLogin::cmdazzera_Click() {
+    // The workstation's file is removed once a sign-in has succeeded; until then the next
+    // start still uses it.
+    cmbpercorso->setEditText(QString());
+    dimenticaCartella_ = true;
+}
+
+void frmLogin::cmdchiudi_Click() { programEnd(); }
+
+void frmLogin::cmdentra_Click() {
+    Accesso a;
+    try {
+        if (!accessoCredenziali(a)) {
+            return;
+        }
+        if (!accessoCompletamento(a))
+            chiudeArchivio();
+    } catch (const JetError& e) {
+        chiudeArchivio();
+        MsgBox(QStringLiteral("Attenzione: errore durante l'accesso: ") + e.description() + QStringLiteral(" (") +
+               QString::number(e.number()) + QStringLiteral(")."));
+    }
+}
+
+void frmLogin::CMDNUOVA_Click() {
+    Context& c = ctx();
+    // Creating a company is the supervisor's: the user chosen proves it with the password.
+    QString codice = codiceUtente(CMBUTENTI->currentText());
+    if (codice.isEmpty())
+        codice = c.UTENTEcorrente.isEmpty() ? QStringLiteral("DIZOVU") : c.UTENTEcorrente;
+    QString utente, password, supervisore;
+    try {
+        db::Recordset u =
+            c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"), {codice});
+        if (vuoto(u)) {
+            rifiuta(messaggioUtenteInesistente(codice), CMBUTENTI);
+            return;
+        }
+        utente = u[QStringLiteral("codice")].str();
+        password = u[QStringLiteral("password")].str();
+        supervisore = u[QStringLiteral("SUPERVISOR")].str().toUpper();
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: errore nella lettura del database di sistema: ") + e.description() +
+               QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")."));
+        return;
+    }
+    if (!passwordMatches(password, txtpass->text())) {
+        rifiuta(QStringLiteral("Password inserita errata. Ridigitare"), txtpass);
+        return;
+    }
+    if (supervisore != QLatin1String("S")) {
+        rifiuta(QStringLiteral("Attenzione: solo un utente supervisore può creare una nuova azienda."), CMBUTENTI);
+        return;
+    }
+    c.UTENTEcorrente = utente;
+    auto* azienda = forms::instance<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"));
+    if (!azienda)
+        return;
+    azienda->DA_DOVE = QStringLiteral("NUOVAAZIENDA");
+    azienda->Show(false);
+    Unload();
+}
 
 } // namespace velmo::app

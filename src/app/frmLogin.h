@@ -1,6 +1,16 @@
 #pragma once
-// The login window, shown by the launcher at the end of the start-up.
+// The login window: who signs in, which company-year archive to open, the working date, the
+// printers and the workstation's own data folder. "Entra" signs in and hands over to the main
+// window (the sign-in's steps are in login_credenziali.cpp and login_completamento.cpp).
 #include "platform/forms.h"
+
+#include <QDate>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace velmo::app {
 
@@ -8,6 +18,80 @@ class frmLogin : public Form {
     Q_OBJECT
 public:
     explicit frmLogin(QWidget* parent = nullptr);
+
+    // Controls.
+    QComboBox* CMBUTENTI;
+    QLineEdit* txtpass;
+    QLineEdit* TXTDATA;
+    QComboBox* cmbditte;
+    QLineEdit* txtpassazienda;
+    QLineEdit* txtultazienda;
+    QLineEdit* txtultdata;
+    QLineEdit* txtultora;
+    QComboBox* CMBSTAMPANTE;
+    QComboBox* CMBSTAMPANTEpdf;
+    QComboBox* cmbpercorso;
+    QPushButton* cmdsfoglia;
+    QPushButton* cmdazzera;
+    QPushButton* cmdentra;
+    QPushButton* CMDNUOVA;
+    QPushButton* cmdchiudi;
+    QLabel* logo;
+
+    // Rebuilds the company list and selects the company of txtultazienda.
+    void CARICAaziende();
+    // Makes the saved printer of the user on the current row of RSutenti the program's
+    // printer and shows the user's printers.
+    void IMPOSTAstampanteutente();
+    // The workstation's own data folder, picked through its system database.
+    void SCEGLIEcartellasistema();
+
+    // Handlers.
+    void CMBUTENTI_Click();
+    void cmbditte_Click();
+    void CMBSTAMPANTE_Click();
+    void txtultazienda_Click();
+    void TXTDATA_GotFocus();
+    // Focus colours of the fields (every field but the working date on GotFocus).
+    void campo_GotFocus(QWidget* campo);
+    void campo_LostFocus(QWidget* campo);
+    void cmdsfoglia_Click();
+    void cmdazzera_Click();
+    void cmdchiudi_Click();
+    void cmdentra_Click();
+    void CMDNUOVA_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the sign-in carries from its first half to its end.
+    struct Accesso {
+        QString codiceUtente;       // as worked out from CMBUTENTI
+        bool registraUltimo = false; // the user's last sign-in is recorded at the end
+        QString ultimaAzienda;      // the company as shown in cmbditte
+        QString ultimoLog;          // the working date as typed
+    };
+
+    void azzeraControlli();
+    // Sign-in, first half: credentials, company and year, archive opening and alignment.
+    // False when the sign-in stops (the window stays open).
+    bool accessoCredenziali(Accesso& a);
+    // Sign-in, second half: from the company record to the main window.
+    bool accessoCompletamento(const Accesso& a);
+    // A refusal: the message with caption "Errore" and the stop icon, then the focus.
+    void rifiuta(const QString& messaggio, QWidget* focus);
+    // Puts RSaziende on the company that cmbditte shows; false when it shows none of the list.
+    bool posizionaAzienda();
+    // Stops a sign-in after the archive was opened: it is closed again.
+    void chiudeArchivio();
+
+    bool primoClickStampante_ = false;
+    // "Azzera" was pressed: the workstation's data-folder file goes at the next sign-in.
+    bool dimenticaCartella_ = false;
 };
 
 } // namespace velmo::app

@@ -3,6 +3,7 @@
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
 #include "app/installation_settings.h"
+#include "company/frmNuovaazi.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -14,6 +15,7 @@ namespace velmo::app {
 
 void registerStartupForms() {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
+    forms::registerForm(QStringLiteral("frmNuovaazi"), [] { return new company::frmNuovaazi; });
 }
 
 int runProgram(int argc, char** argv, const Edition& edition) {

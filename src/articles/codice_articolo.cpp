@@ -28,12 +28,12 @@ struct Proprietario {
 };
 
 std::optional<Proprietario> proprietarioBarcode(db::Database& db, const QString& bc) {
-    const QVariant art = db.scalar(QStringLiteral("SELECT CODICE FROM vlm_art WHERE BC = ? LIMIT 1"), {bc});
-    if (art.isValid())
-        return Proprietario{art.isNull() ? QString() : art.toString(), false};
-    const QVariant alt = db.scalar(QStringLiteral("SELECT CODICE FROM vlm_bca WHERE BC = ? LIMIT 1"), {bc});
-    if (alt.isValid())
-        return Proprietario{alt.isNull() ? QString() : alt.toString(), true};
+    db::Recordset art = db.openRecordset(QStringLiteral("SELECT CODICE FROM vlm_art WHERE BC = ? LIMIT 1"), {bc});
+    if (!art.EOF_())
+        return Proprietario{art[QStringLiteral("CODICE")].str(), false};
+    db::Recordset alt = db.openRecordset(QStringLiteral("SELECT CODICE FROM vlm_bca WHERE BC = ? LIMIT 1"), {bc});
+    if (!alt.EOF_())
+        return Proprietario{alt[QStringLiteral("CODICE")].str(), true};
     return std::nullopt;
 }
 

@@ -36,10 +36,10 @@ QString ASSEGNAAUTOcodice() {
         n = 1;
         codice = p + cifre(n, larghezza);
     } else {
-        const QVariant ult = db.scalar(QStringLiteral("SELECT ULTART FROM vlm_ditt LIMIT 1"));
-        if (!ult.isValid())
+        db::Recordset ditta = db.openRecordset(QStringLiteral("SELECT ULTART FROM vlm_ditt LIMIT 1"));
+        if (ditta.EOF_())
             throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
-        n = ult.isNull() ? 0 : ult.toLongLong();
+        n = ditta[QStringLiteral("ULTART")].toLong();
         do {
             ++n;
             codice = p + cifre(n, larghezza);
@@ -58,10 +58,11 @@ QString RIASSEGNAAUTOcodicearticolo(QString& voceProduttore) {
     db::Database& db = archivio();
     db::Transaction tr(db);
     const QString p = prefisso(db);
-    const QVariant ult = db.scalar(QStringLiteral("SELECT CODICELIBR FROM vlm_pro WHERE CODICE = ? LIMIT 1"), {produttore});
-    if (!ult.isValid())
+    db::Recordset pro =
+        db.openRecordset(QStringLiteral("SELECT CODICELIBR FROM vlm_pro WHERE CODICE = ? LIMIT 1"), {produttore});
+    if (pro.EOF_())
         return {};
-    qint64 n = ult.isNull() ? 0 : ult.toLongLong();
+    qint64 n = pro[QStringLiteral("CODICELIBR")].toLong();
     const QString base = produttore.trimmed();
     QString codice;
     do {

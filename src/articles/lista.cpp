@@ -11,8 +11,8 @@ db::Database& archivio() {
     return *ctx().DBazienda;
 }
 
-QString didascalia(const QString& titolo, int righe) {
-    return QStringLiteral("Archivio ") + titolo + QStringLiteral(" (") + QString::number(righe) +
+QString didascalia(const QString& titolo, int righe, const QString& apertura) {
+    return QStringLiteral("Archivio ") + titolo + apertura + QString::number(righe) +
            (righe == 1 ? QStringLiteral(" record selezionato") : QStringLiteral(" record selezionati")) +
            QLatin1Char(')');
 }
@@ -73,7 +73,7 @@ QString mostraLista(RichiestaLista r) {
         f.ARIPETE_ricerca = *r.ripete;
         f.AAGGIORNARIPETE_ricerca = *r.ripete;
     }
-    f.setWindowTitle(didascalia(r.titolo, righe) + r.codaTitolo);
+    f.setWindowTitle(didascalia(r.titolo, righe, r.apertura) + r.codaTitolo);
     f.Show(true);
     const QString risposta = f.CAMPORITORNO;
     f.CODICE_BC.clear();

@@ -27,7 +27,8 @@ struct RichiestaLista {
     QString campi;
     QString campoRitorno;          // the return field, by name (its position among the fields)
     QStringList tipiCampi;
-    QString titolo;                // "Archivio " + titolo + " (n record selezionat...)"
+    QString titolo;                // "Archivio " + titolo + apertura + "n record selezionat...)"
+    QString apertura = QStringLiteral(" (");
     QString codaTitolo;            // text after the closing parenthesis
     QString codiceBC;              // "HELP-ADO": the article's barcode
     std::optional<bool> ripete;    // ARIPETE_ricerca and AAGGIORNARIPETE_ricerca when set
@@ -39,7 +40,7 @@ struct RichiestaLista {
 };
 
 // "Archivio " + title + " (" + count + " record selezionato)" or "... selezionati)".
-QString didascalia(const QString& titolo, int righe);
+QString didascalia(const QString& titolo, int righe, const QString& apertura = QStringLiteral(" ("));
 
 // The select list of a field list: the elements joined by ",", then one blank.
 QString elencoSelect(const QString& campi);

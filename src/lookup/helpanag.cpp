@@ -7,6 +7,7 @@
 #include "lookup/memoria.h"
 #include "lookup/sezioni.h"
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
@@ -135,19 +136,33 @@ frmHelpanag::frmHelpanag() : Form(QStringLiteral("frmHelpanag")), modello_(std::
             sorgente_.reset();
         }
     };
+    // An error in a command of the list is told to the user; it never ends the program.
+    auto protetto = [](auto&& f) {
+        try {
+            f();
+        } catch (const JetError& e) {
+            MsgBox(QStringLiteral("Attenzione: errore %1 - %2").arg(e.number()).arg(e.description()), dialogs::vbOKOnly);
+        } catch (const std::exception& e) {
+            MsgBox(QStringLiteral("Attenzione: ") + QString::fromUtf8(e.what()), dialogs::vbOKOnly);
+        }
+    };
     connect(LISTA->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& i) {
+            [this, protetto](const QModelIndex& i) {
                 if (i.isValid() && !selezioneProgramma_)
-                    lista_ItemClick(i.row(), false);
+                    protetto([&] { lista_ItemClick(i.row(), false); });
             });
-    connect(LISTA, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    connect(LISTA, &QAbstractItemView::clicked, this, [this, protetto](const QModelIndex& i) {
         if (!i.isValid())
             return;
-        lista_ItemClick(i.row(), true);
-        lista_Click();
+        protetto([&] {
+            lista_ItemClick(i.row(), true);
+            lista_Click();
+        });
     });
     connect(LISTA, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { lista_DblClick(); });
-    connect(LISTA->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
+    connect(LISTA->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, protetto](int c) { protetto([&] { lista_ColumnClick(c); }); });
+    comandoProtetto_ = [protetto](std::function<void()> f) { protetto(f); };
     onKeyDown(LISTA, [this](QKeyEvent* e) {
         int codice = 0;
         switch (e->key()) {
@@ -164,7 +179,9 @@ frmHelpanag::frmHelpanag() : Form(QStringLiteral("frmHelpanag")), modello_(std::
         case Qt::Key_Down: codice = 40; break;
         default: codice = e->key() < 0x100 ? e->key() : 0; break;
         }
-        return lista_KeyDown(codice);
+        bool gestito = false;
+        comandoProtetto_([&] { gestito = lista_KeyDown(codice); });
+        return gestito;
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QTableView;
@@ -121,6 +122,7 @@ private:
     QString posizioneRicordata_;     // the position read at load
     bool selezioneProgramma_ = false;
     bool chiusuraPropria_ = false;
+    std::function<void(std::function<void()>)> comandoProtetto_;
 };
 
 // The single instance of the pick list.

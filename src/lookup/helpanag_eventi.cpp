@@ -31,13 +31,11 @@ void frmHelpanag::lista_ItemClick(int riga, bool colMouse) {
         return;
     const QVariant tag = modello_->riga(riga).tag;
     CAMPORITORNO = tag.isNull() || !tag.isValid() ? QString() : testoValore(tag);
-    // The envelope question follows a mouse click; a selection moved with the arrows or
-    // Enter (which asks through the key handler) does not ask again.
+    // The envelope question follows a mouse click; a selection moved with the arrows does
+    // not ask (Enter asks through the key handler).
     const bool busta = uguale(NOMEFORM, "PRENOTAZIONI") || NOMEFORM == QLatin1String("USATO-PREUS");
-    if (busta && colMouse && ULTIMOtasto != 38 && ULTIMOtasto != 40 && ULTIMOtasto != 13)
+    if (busta && colMouse)
         CAMBIAstatobusta();
-    if (colMouse)
-        ULTIMOtasto = 0;
 }
 
 bool frmHelpanag::lista_KeyDown(int keyCode) {
@@ -88,7 +86,7 @@ bool frmHelpanag::eventFilter(QObject* watched, QEvent* e) {
     if (LISTA && watched == LISTA->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
-            lista_MouseDown(2);
+            comandoProtetto_([this] { lista_MouseDown(2); });
             return true;
         }
     }
@@ -183,7 +181,6 @@ void frmHelpanag::CAMBIAstatobusta() {
     if (!numerica)
         return;
     db::Database& db = *ctx().DBazienda;
-    db::Transaction t(db);
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01c WHERE operazione = ? AND tipo = ? AND CODICE = ? AND numrig = ?"),
         {c.value(7).trimmed(), c.value(12), c.value(11), numrig});
@@ -218,7 +215,6 @@ void frmHelpanag::CAMBIAstatobusta() {
     }
     if (cambia) {
         rs.Update();
-        t.commit();
         modello_->impostaCella(riga, 3, cella3);
         modello_->impostaCella(riga, 4, cella4);
     }

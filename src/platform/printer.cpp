@@ -65,6 +65,7 @@ double textAscent(const Font& font) { return QFontMetricsF(qfont(font)).ascent()
 
 // --- the drawing object --------------------------------------------------------------------------
 
+Printer::Printer() { startPage(); }
 Printer::Printer(const QString& deviceName) : DeviceName(deviceName) { startPage(); }
 
 void Printer::startPage() {

@@ -87,7 +87,8 @@ QSize printerPaper(const QString& deviceName);
 // The page-drawing object.
 class Printer {
 public:
-    explicit Printer(const QString& deviceName = QString());
+    Printer();
+    explicit Printer(const QString& deviceName);
 
     // Device and job settings.
     QString DeviceName;

@@ -439,7 +439,8 @@ void frmAnagrafica::Form_Activate() {
         if (txtCodice->text().isEmpty()) {
             mostraPagina(0);
             fuoco(txtCodice);
-            if (T.consegna(DA_DOVE))
+            // Back from a lookup list, the lookup's command decides once it has the answer.
+            if (T.consegna(DA_DOVE) && !ricercaInCorso_)
                 ESEGUEtastoF5();
             return;
         }

@@ -186,6 +186,7 @@ private:
     QHash<QComboBox*, std::pair<QString, QString>> tipiCombo_; // field kind and list kind
     bool cambioInterno_ = false;  // page turned by the window's own steps
     QPointer<QWidget> attuale_;   // the box entered last and not left yet
+    bool ricercaInCorso_ = false; // a lookup list is open over the window
 };
 
 class frmClienti : public frmAnagrafica {

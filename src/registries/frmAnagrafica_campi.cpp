@@ -297,8 +297,9 @@ Scheda frmAnagrafica::scheda() const {
     for (QComboBox* c : findChildren<QComboBox*>())
         s.testi.insert(c->objectName(), c->currentText());
     s.testi.insert(txtnotemeMO->objectName(), txtnotemeMO->toPlainText());
+    // The values of the original check boxes: 0 unticked, 1 ticked, 2 greyed.
     for (QCheckBox* c : findChildren<QCheckBox*>())
-        s.spunte.insert(c->objectName(), int(c->checkState()));
+        s.spunte.insert(c->objectName(), c->checkState() == Qt::Checked ? 1 : c->checkState() == Qt::PartiallyChecked ? 2 : 0);
     return s;
 }
 
@@ -307,7 +308,7 @@ void frmAnagrafica::mostraScheda(const Scheda& s) {
         impostaTesto(it.key(), it.value());
     for (auto it = s.spunte.constBegin(); it != s.spunte.constEnd(); ++it)
         if (auto* c = qobject_cast<QCheckBox*>(controllo(it.key())))
-            c->setCheckState(Qt::CheckState(it.value()));
+            c->setCheckState(it.value() == 1 ? Qt::Checked : it.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
 } // namespace velmo::registries

@@ -58,11 +58,13 @@ QString frmAnagrafica::CERCAanagrafica(const QString& tasto) {
     QString codiceFinestra;
     QString risposta;
     QPointer<frmAnagrafica> self(this);
+    ricercaInCorso_ = true;
     try {
         risposta = lookup::RICERCAanagrafiche(campo, valore, tipo, filtro, lista, ordine, catalogo, unifica, modo,
                                               codiceFinestra);
     } catch (...) {
         if (self) {
+            ricercaInCorso_ = false;
             keyBar()->setEnabled(true);
             QApplication::restoreOverrideCursor();
         }
@@ -70,6 +72,7 @@ QString frmAnagrafica::CERCAanagrafica(const QString& tasto) {
     }
     if (!self)
         return {};
+    ricercaInCorso_ = false;
     keyBar()->setEnabled(true);
     QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
@@ -84,6 +87,9 @@ void frmAnagrafica::ricercaDaTasto(const QString& tasto) {
     if (txtCodice->text().isEmpty()) {
         txtCodice->setEnabled(true);
         fuoco(txtCodice);
+        // Back in the empty window of the hand-off mode: the request for a new party again.
+        if (T.consegna(DA_DOVE))
+            ESEGUEtastoF5();
         return;
     }
     if (T.consegna(DA_DOVE)) {
@@ -102,6 +108,8 @@ void frmAnagrafica::ricercaECarica(const QString& tasto) {
     if (txtCodice->text().isEmpty()) {
         txtCodice->setEnabled(true);
         fuoco(txtCodice);
+        if (T.consegna(DA_DOVE))
+            ESEGUEtastoF5();
         return;
     }
     CARICAanagrafica();
@@ -398,7 +406,7 @@ void frmAnagrafica::CMDSCHEDA_Click() {
     CMDSCHEDA->setEnabled(true);
     QCoreApplication::processEvents();
     if (self)
-        Activate();
+        activateWindow();
 }
 
 void frmAnagrafica::VISUALIZZAproduttori() {

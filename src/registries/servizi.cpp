@@ -29,7 +29,7 @@ QString tabellaConto(const QString& tipo) {
 }
 
 void nonDisponibile(const QString& cosa) {
-    MsgBox(QStringLiteral("Attenzione: %1 non disponibile in questa versione del programma.").arg(cosa),
+    MsgBox(QStringLiteral("Attenzione: %1 non è disponibile in questa versione del programma.").arg(cosa),
            dialogs::vbExclamation);
 }
 

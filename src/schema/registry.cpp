@@ -101,6 +101,7 @@ const Registry& registry()
         declarePrintingTables(reg);
         declarePartyTables(reg);
         declareArticleLookupTables(reg);
+        declareStockTables(reg); // stock movement rows (posting)
         reg.applyExtensions();
         return reg;
     }();

@@ -117,5 +117,6 @@ void declarePostingTables(Registry& r);  // posting: tables_posting.cpp
 void declarePrintingTables(Registry& r); // printing: tables_printing.cpp
 void declarePartyTables(Registry& r);    // customers and suppliers (registries): tables_parties.cpp
 void declareArticleLookupTables(Registry& r); // article lookups and kits (articles): tables_articles_ext.cpp
+void declareStockTables(Registry& r);   // stock movement rows (posting): tables_stock.cpp
 
 } // namespace velmo::schema

@@ -74,9 +74,10 @@ void declareArticleLookupTables(Registry& r) {
                     {idx("vlm_01e_codice_maga", {"CODICE", "MAGA", "NUMPER"}),
                      idx("vlm_01e_altrocodice", {"ALTROCODICE", "TIPOVARIANTE"})});
 
-    // Movement rows: the link to another row (such rows never count in the stock rebuild).
+    // Movement rows: the link to another row (such rows never count in the stock rebuild), the
+    // customer's name of a booking and the sold mark of a used copy (the bookings lists).
     for (const char* t : {"vlm_01c", "vlm_01cb"})
-        r.extend(a, s(t), {text(s("LEGATOA"), 20)});
+        r.extend(a, s(t), {text(s("LEGATOA"), 20), text(s("NOMECLIENTE"), 100), text(s("TESTUSATOcons"), 1)});
     r.extendIndexes(a, s("vlm_01c"), {idx("vlm_01c_codice_maga", {"CODICE", "MAGA"})});
     r.extendIndexes(a, s("vlm_01cb"), {idx("vlm_01cb_codice_maga", {"CODICE", "MAGA"})});
 

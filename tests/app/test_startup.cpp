@@ -48,6 +48,8 @@ protected:
         setCurrentEdition(Edition::Velmomax);
         setInstallationSettings(InstallationSettings{});
         registerStartupForms();
+        // These tests end where the login window is shown; the window itself is tested in test_login*.
+        forms::registerForm(QStringLiteral("frmLogin"), [] { return new Form(QStringLiteral("frmLogin")); });
         setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
         setClock([] { return QDateTime(QDate(2013, 3, 5), QTime(9, 30, 15)); });
         drives.addDrive(QLatin1Char('D'));

@@ -432,7 +432,9 @@ TEST_F(PrenotazioniTest, RightButtonPrintsTheBookings) {
     EXPECT_EQ(stampe[0].code, QStringLiteral("STAPREN"));
     EXPECT_EQ(stampe[0].caller, QStringLiteral("HELP-PRE"));
     EXPECT_EQ(stampe[0].orientation, 1);
-    EXPECT_EQ(dlg->calls().front().flags, dialogs::vbYesNo + dialogs::vbDefaultButton2 + dialogs::vbInformation);
+    for (const auto& c : dlg->calls())
+        if (c.kind == velmo::testing::DialogKind::MsgBox)
+            EXPECT_EQ(c.flags, dialogs::vbYesNo + dialogs::vbDefaultButton2 + dialogs::vbInformation);
 }
 
 TEST_F(HelpanagTest, SaleDetailReadsTheOperationByColumnName) {
@@ -470,6 +472,19 @@ TEST_F(HelpanagTest, SaleDetailReadsTheOperationByColumnName) {
         tasto(l, Qt::Key_Escape);
     });
     EXPECT_EQ(f.TABELLAdettaglio, QStringLiteral("vlm_01c"));
+}
+
+TEST_F(HelpanagTest, ErrorInARowCommandIsToldNotFatal) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, NOME) VALUES (7, 'VF', 'Rossi')"));
+    frmHelpanag& f = prepara(QStringLiteral("H-VEN"), QStringLiteral("SELECT nome, OPERAZIONE FROM vlm_01t"),
+                             QStringLiteral("Cliente"), {20, 0}, 1);
+    arc->execute(QStringLiteral("DROP TABLE vlm_01c"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: errore"), dialogs::vbOK);
+    mostra(f, [](frmHelpanag& l) {
+        QTest::mouseClick(l.LISTA->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(l.isEnabled());
+        tasto(l, Qt::Key_Escape);
+    });
 }
 
 TEST_F(HelpanagTest, PurchaseHistoryOfTheSupplier) {

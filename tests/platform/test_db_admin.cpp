@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"both committed", true, true, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}},
         NestingCase{"inner rolled back", false, true, {QStringLiteral("A"), QStringLiteral("C")}},
         NestingCase{"outer rolled back", true, false, {}},
-        NestingCase{"both rolled back", false, false, {}}));
+        NestingCase{"both rolled back", false, false, {}}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DbTransactions, RaiiRollsBackOnEveryWayOut)
 {
@@ -199,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{schema::counter(QStringLiteral("c")), 0}, TypeCase{schema::single(QStringLiteral("s")), 0},
                       TypeCase{schema::double_(QStringLiteral("d")), 0}, TypeCase{schema::currency(QStringLiteral("m")), 0},
                       TypeCase{schema::date(QStringLiteral("g")), 0}, TypeCase{schema::binary(QStringLiteral("bin")), 0},
-                      TypeCase{schema::zero(schema::currency(QStringLiteral("tot"))), 0}));
+                      TypeCase{schema::zero(schema::currency(QStringLiteral("tot"))), 0}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST(DbDefinitions, CounterKeyIsRecognised)
 {
@@ -352,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(Db, AttachErrors,
                                            AttachCase{"missing file", "manca.mdb", "ext", "", jet::FileNotFound},
                                            AttachCase{"missing folder", "no/manca.mdb", "ext", "", jet::BadPath},
                                            AttachCase{"not a database", "rotto.mdb", "ext", "", jet::NotADatabase},
-                                           AttachCase{"alias that is not a plain name", "b.mdb", "x; DROP TABLE locale", "chiave", jet::InvalidArgument}));
+                                           AttachCase{"alias that is not a plain name", "b.mdb", "x; DROP TABLE locale", "chiave", jet::InvalidArgument}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 // --- compaction -------------------------------------------------------------------------------
 

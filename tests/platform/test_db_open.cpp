@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExclusiveCase{"shared open of a file held exclusively", true, false, jet::OpenedExclusively},
                       ExclusiveCase{"exclusive open of a file held exclusively", true, true, jet::OpenedExclusively},
                       ExclusiveCase{"exclusive open of a file in shared use", false, true, jet::FileInUse},
-                      ExclusiveCase{"shared open of a file in shared use", false, false, 0}));
+                      ExclusiveCase{"shared open of a file in shared use", false, false, 0}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST(DbOpen, ExclusiveHolderKeepsWorking)
 {

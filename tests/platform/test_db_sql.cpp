@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Db, Collation,
                          ::testing::Values(Pair{"À", "à", true}, Pair{"È", "è", true}, Pair{"città", "CITTÀ", true},
                                            Pair{"PERCHÉ", "perché", true}, Pair{"Ærø", "æRØ", true}, Pair{"ABC", "abc", true},
                                            Pair{"a", "à", false}, Pair{"e", "é", false}, Pair{"è", "é", false},
-                                           Pair{"abc", "abcd", false}, Pair{"Città ", "città", false}));
+                                           Pair{"abc", "abcd", false}, Pair{"Città ", "città", false}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DbSql, OrderPutsAccentedLettersBesideTheirLetter)
 {
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Db, Like,
                                            LikeCase{"500", "50!%", "!", 0},
                                            LikeCase{"a_b", "a!_b", "!", 1},
                                            LikeCase{"axb", "a!_b", "!", 0},
-                                           LikeCase{nullptr, "%", nullptr, -1}));
+                                           LikeCase{nullptr, "%", nullptr, -1}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DbSql, LikeOnAColumnFindsAccentedCapitals)
 {
@@ -238,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Db, JetFunctions,
                                            FunctionCase{"CSTR(2.5)", QStringLiteral("2,5")},
                                            FunctionCase{"CSTR(2024)", QStringLiteral("2024")},
                                            FunctionCase{"'A' || CSTR(7)", QStringLiteral("A7")},
-                                           FunctionCase{"IIF(1 > 0, 'sì', 'no')", QStringLiteral("sì")}));
+                                           FunctionCase{"IIF(1 > 0, 'sì', 'no')", QStringLiteral("sì")}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DbSql, ValOrdersNumbersInText)
 {

@@ -57,7 +57,8 @@ TEST_P(CurrencyRoundTrip, KeepsEveryTenThousandth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, CurrencyRoundTrip,
-                         ::testing::Values(0, 1, -1, 12345, -12345, 10000, 123456789012345LL, -999999999999LL, 5000, 15000));
+                         ::testing::Values(0, 1, -1, 12345, -12345, 10000, 123456789012345LL, -999999999999LL, 5000, 15000),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DbValues, CurrencySumsReadBackExactly)
 {
@@ -92,7 +93,8 @@ TEST_P(Booleans, ReadAsTrueOrFalse)
 
 INSTANTIATE_TEST_SUITE_P(Db, Booleans,
                          ::testing::Values(BoolCase{"-1", true}, BoolCase{"1", true}, BoolCase{"TRUE", true},
-                                           BoolCase{"0", false}, BoolCase{"FALSE", false}, BoolCase{"NULL", false}));
+                                           BoolCase{"0", false}, BoolCase{"FALSE", false}, BoolCase{"NULL", false}),
+                         [](const auto& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(DbValues, BoundBooleansAreStoredAsOneAndZero)
 {

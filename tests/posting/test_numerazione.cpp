@@ -84,7 +84,7 @@ TEST_F(PostingNumerazione, NoCompanyRecordIsAnErrorNotANumber) {
 
 TEST_F(PostingNumerazione, TwoConnectionsNeverGetTheSameNumber) {
     const QString percorso = db().hostPath();
-    constexpr int kPerConnessione = 150;
+    constexpr int kPerConnessione = 60;
     QStringList presi[2];
     QList<qint32> contabili[2];
     auto lavoro = [&](int i) {

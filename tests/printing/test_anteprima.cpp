@@ -321,11 +321,22 @@ TEST_F(Anteprima, FailingPrinterIsReported) {
     stampa(QStringLiteral("S"), QStringLiteral("FATTURA"), &cliente);
 }
 
+namespace {
+DatiTitolo d(const QString& cosa = {}, const QString& tipo = {}, const QString& registro = {}, const QString& op = {}) {
+    DatiTitolo t;
+    t.cosaSta = cosa;
+    t.tipoProgre = tipo;
+    t.registroIva = registro;
+    t.operazione = op;
+    return t;
+}
+} // namespace
+
 TEST(Titoli, CaptionOfEveryCode) {
     struct Case {
         const char* code;
         const char* caption;
-        DatiTitolo dati = {};
+        DatiTitolo dati = d();
     };
     const Case cases[] = {
         {"FATTURA", "Anteprima fattura - Pagina 2 di 5"},
@@ -342,18 +353,18 @@ TEST(Titoli, CaptionOfEveryCode) {
         {"STAUSATO", "Anteprima stampa giacenze usato - Pagina 2 di 5"},
         {"STAINVEN", "Anteprima stampa inventario - Pagina 2 di 5"},
         {"STASCHART", "Anteprima stampa movimenti articoli - Pagina 2 di 5"},
-        {"STACLFOPRO", "Anteprima stampa clienti - Pagina 2 di 5", {QStringLiteral("CLI")}},
-        {"STACLFOPRO", "Anteprima stampa fornitori - Pagina 2 di 5", {QStringLiteral("for")}},
-        {"STACLFOPRO", "Anteprima stampa produttori - Pagina 2 di 5", {QStringLiteral("PRO")}},
-        {"STACLFOPRO", "Anteprima stampa scuole - Pagina 2 di 5", {QStringLiteral("SCU")}},
-        {"STACLFOPRO", "Anteprima stampa - Pagina 2 di 5", {QStringLiteral("XYZ")}},
-        {"STAPROGRE", "Anteprima stampa progressivi clienti - Pagina 2 di 5", {{}, QStringLiteral("C")}},
-        {"STAPROGRE", "Anteprima stampa progressivi fornit. - Pagina 2 di 5", {{}, QStringLiteral("F")}},
-        {"STAPROGRE", "Anteprima stampa progressivi conti - Pagina 2 di 5", {{}, QStringLiteral("S")}},
+        {"STACLFOPRO", "Anteprima stampa clienti - Pagina 2 di 5", d(QStringLiteral("CLI"))},
+        {"STACLFOPRO", "Anteprima stampa fornitori - Pagina 2 di 5", d(QStringLiteral("for"))},
+        {"STACLFOPRO", "Anteprima stampa produttori - Pagina 2 di 5", d(QStringLiteral("PRO"))},
+        {"STACLFOPRO", "Anteprima stampa scuole - Pagina 2 di 5", d(QStringLiteral("SCU"))},
+        {"STACLFOPRO", "Anteprima stampa - Pagina 2 di 5", d(QStringLiteral("XYZ"))},
+        {"STAPROGRE", "Anteprima stampa progressivi clienti - Pagina 2 di 5", d({}, QStringLiteral("C"))},
+        {"STAPROGRE", "Anteprima stampa progressivi fornit. - Pagina 2 di 5", d({}, QStringLiteral("F"))},
+        {"STAPROGRE", "Anteprima stampa progressivi conti - Pagina 2 di 5", d({}, QStringLiteral("S"))},
         {"STAPROGRE", "Anteprima stampa progressivi - Pagina 2 di 5"},
         {"STAANART", "Anteprima stampa anagrafica articoli - Pagina 2 di 5"},
         {"STAPREORD", "Anteprima stampa prenotazioni e ordini - Pagina 2 di 5"},
-        {"ACQPRE", "Anteprima stampa prenot. del carico 314 - Pagina 2 di 5", {{}, {}, {}, QStringLiteral("314")}},
+        {"ACQPRE", "Anteprima stampa prenot. del carico 314 - Pagina 2 di 5", d({}, {}, {}, QStringLiteral("314"))},
         {"STASOSPESI", "Anteprima stampa sospesi  - Pagina 2 di 5"},
         {"RICACQ", "Anteprima stampa carico  - Pagina 2 di 5"},
         {"DDT", "Anteprima DDT  - Pagina 2 di 5"},
@@ -368,8 +379,8 @@ TEST(Titoli, CaptionOfEveryCode) {
         {"STAVENFIS", "Anteprima vendite fiscali  - Pagina 2 di 5"},
         {"STARAPVEN", "Anteprima rapporto periodico vendite  - Pagina 2 di 5"},
         {"STARAPPORTO", "Anteprima rapporto articoli  - Pagina 2 di 5"},
-        {"REGIVA", "Anteprima registro iva acquisti  - Pagina 2 di 5", {{}, {}, QStringLiteral("A")}},
-        {"REGIVA", "Anteprima registro iva vendite  - Pagina 2 di 5", {{}, {}, QStringLiteral("V")}},
+        {"REGIVA", "Anteprima registro iva acquisti  - Pagina 2 di 5", d({}, {}, QStringLiteral("A"))},
+        {"REGIVA", "Anteprima registro iva vendite  - Pagina 2 di 5", d({}, {}, QStringLiteral("V"))},
         {"SCHEART-ANA", "Anteprima scheda movimenti  - Pagina 2 di 5"},
         {"STAPREN", "Anteprima stampa prenotazioni  - Pagina 2 di 5"},
     };

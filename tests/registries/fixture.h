@@ -18,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -42,11 +44,11 @@ protected:
         ctx().COLOREinput = 0xE1C0FA;
         ctx().COLOREvoci = 0x80FFFF;
         ctx().RIGHEtabellaclienti = QStringLiteral("1");
-        arc = schema::createDatabase(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\VelmomaxARC.mdb"), schema::DbKind::Archive);
+        arc = copia(QStringLiteral("archivio.mdb"), QStringLiteral("C:\\VELMO\\DATI\\001_2024\\VelmomaxARC.mdb"));
         arc->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA) VALUES ('Libreria di prova')"));
         ctx().DBazienda = arc;
         files::makeFolder(QStringLiteral("C:\\VELMO\\SYS"));
-        com = schema::createDatabase(QStringLiteral("C:\\VELMO\\SYS\\COMUNE.MDB"), schema::DbKind::Common);
+        com = copia(QStringLiteral("comune.mdb"), QStringLiteral("C:\\VELMO\\SYS\\COMUNE.MDB"));
         for (const auto& [cap, comune, sigla] : {std::tuple{"00100", "Roma", "RM"}, std::tuple{"20121", "Milano", "MI"},
                                                  std::tuple{"20121", "Milano Centro", "MI"}})
             com->execute(QStringLiteral("INSERT INTO comuni (CAP, COMUNE, SIGLA) VALUES (?, ?, ?)"),
@@ -70,6 +72,19 @@ protected:
         arc.reset();
         com.reset();
         resetContext();
+    }
+
+    // A fresh database made from the registry once per run and copied for each test.
+    db::DatabasePtr copia(const QString& modello, const QString& destinazione) {
+        static QTemporaryDir modelli;
+        const QString sorgente = modelli.filePath(modello);
+        if (!QFile::exists(sorgente)) {
+            const bool archivio = modello == QLatin1String("archivio.mdb");
+            db::DatabasePtr m = schema::createDatabase(sorgente, archivio ? schema::DbKind::Archive : schema::DbKind::Common);
+            m->close();
+        }
+        QFile::copy(sorgente, drives.host(destinazione));
+        return db::Database::open(destinazione);
     }
 
     // --- data -----------------------------------------------------------------------------------

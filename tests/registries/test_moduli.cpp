@@ -218,24 +218,26 @@ TEST_F(ModuliTest, BalanceRecalculationAndOpeningRemovalWithoutTheAccountingArea
     riga(1, "AC", "A", 100.0);
     riga(2, "AM", "A", 150.1);
     riga(3, "PA", "D", 0.1);
+    const auto saldo = [this](const char* nome) {
+        return vb::Currency::fromVariant(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QString::fromLatin1(nome)));
+    };
 
     dlg->expectMsgBox(QStringLiteral("Confermare l'eliminazione del movimento di apertura"), dialogs::vbYes);
     ELIMINAapertura(QStringLiteral("F0001"), QStringLiteral("f"));
     EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2);
-    EXPECT_EQ(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QStringLiteral("SALDOAVERE")).toDouble(), 150.0);
-    EXPECT_EQ(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QStringLiteral("SALDO")).toDouble(), -150.0);
+    EXPECT_EQ(saldo("SALDOAVERE"), vb::Currency::fromInt(150));
+    EXPECT_EQ(saldo("SALDO"), vb::Currency::fromInt(-150));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")), 2);
 
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento di apertura per il conto selezionato."), dialogs::vbOK);
     ELIMINAapertura(QStringLiteral("F0001"), QStringLiteral("F"));
 
     RICALCOLAcoge(QStringLiteral("F0001"), QStringLiteral("F"), QString(), false);
-    EXPECT_EQ(vb::Currency::fromVariant(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QStringLiteral("SALDO"))),
-              vb::Currency::fromRaw(-1500000));
+    EXPECT_EQ(saldo("SALDO"), vb::Currency::fromRaw(-1500000));
     arc->execute(QStringLiteral("DELETE FROM vlm_01m"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOK);
     RICALCOLAcoge(QStringLiteral("F0001"), QStringLiteral("F"), QString(), false);
-    EXPECT_EQ(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QStringLiteral("SALDOAVERE")).toDouble(), 0.0);
+    EXPECT_EQ(saldo("SALDOAVERE"), vb::Currency());
     RICALCOLAcoge(QStringLiteral("F0001"), QStringLiteral("F"), QString(), true);  // quiet: no message
 }
 

@@ -58,6 +58,12 @@ TEST(Registry, ExtensionsAddMissingFieldsOnce)
 
 class EveryKind : public ::testing::TestWithParam<DbKind> {};
 
+std::string kindName(const ::testing::TestParamInfo<DbKind>& i)
+{
+    static const char* const names[] = {"System", "Common", "Archive", "Catalogue", "Varia", "Adoptions", "Pictures"};
+    return names[int(i.param)];
+}
+
 // Every declared table of every database kind is created, and the file gives back each
 // declared field with its Jet type and size.
 TEST_P(EveryKind, DeclarationsMakeAWorkingDatabase)
@@ -82,7 +88,8 @@ TEST_P(EveryKind, DeclarationsMakeAWorkingDatabase)
 
 INSTANTIATE_TEST_SUITE_P(Schema, EveryKind,
                          ::testing::Values(DbKind::System, DbKind::Common, DbKind::Archive, DbKind::Catalogue,
-                                           DbKind::Varia, DbKind::Adoptions, DbKind::Pictures));
+                                           DbKind::Varia, DbKind::Adoptions, DbKind::Pictures),
+                         kindName);
 
 TEST(CreateTables, AddsMissingTablesAndLeavesExistingOnesAlone)
 {

@@ -1,0 +1,177 @@
+// The sign-in's second half: company name, copy reminder, parameters, generic records,
+// previous years, printer, caption, version record and the main window.
+#include "app/login_completamento.h"
+
+#include "app/edition.h"
+#include "app/frmLogin.h"
+#include "app/login_anniprecedenti.h"
+#include "app/login_copia.h"
+#include "app/login_credenziali.h"
+#include "app/main_window_entry.h"
+#include "app/parametri_gestionali.h"
+#include "app/valori_costanti.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "posting/verifica_anagrafiche.h"
+
+#include <QComboBox>
+
+namespace velmo::app {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+constexpr int kNullNonValido = 94;
+
+bool vuoto(const db::Recordset& rs) { return rs.BOF() && rs.EOF_(); }
+
+// Loading the parameters again: a Null or a missing field passes the step over, as when
+// the archive was opened.
+template <class F> void passo(F&& f) {
+    try {
+        f();
+    } catch (const JetError& e) {
+        if (e.number() != kNullNonValido && e.number() != jet::ItemNotFound)
+            throw;
+    }
+}
+
+// The system's default printer: the last installed one that follows the system default.
+QString stampantePredefinita() {
+    QString out;
+    for (const dialogs::PrinterInfo& p : dialogs::provider().printers())
+        if (p.isDefault && !p.deviceName.isEmpty())
+            out = p.deviceName;
+    return out;
+}
+
+} // namespace
+
+QString captionPrincipale(const QString& nomeAzienda, const QString& azienda, const QString& anno,
+                          const QString& utente, const QString& stampante) {
+    const QString prodotto = currentEdition().isFull() ? QStringLiteral("Velmomax") : QStringLiteral("Velmo");
+    return prodotto + QStringLiteral(" - Azienda: ") + nomeAzienda + QStringLiteral(" (") + azienda +
+           QStringLiteral(") Anno ") + anno + QStringLiteral(" - Utente: ") + utente + QStringLiteral(" - Stampante: ") +
+           stampante;
+}
+
+void CONTROLLAiva21() {
+    const Context& c = ctx();
+    if (c.ANNOcorrente.toInt() < 2011)
+        return;
+    db::Recordset rs = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_alt  WHERE cod= ? AND TIP = ?"),
+                                                  {QStringLiteral("21"), QStringLiteral("CI")});
+    if (vuoto(rs))
+        MsgBox(QStringLiteral("Attenzione inserire: ") + CRLF +
+               QStringLiteral("1: Aliquota iva al 21% (Anagrafiche-Tabelle Varie-Aliquote iva)") + CRLF +
+               QStringLiteral("2: Codice iva 21 (Anagrafiche-Tabelle Varie-Codici iva)"));
+}
+
+bool frmLogin::accessoCompletamento(const Accesso& a) {
+    Context& c = ctx();
+
+    QDate ultimaCopia;
+    int giorni = 0;
+    QString nome;
+    QString cartellaCopie;
+    {
+        db::Recordset ditta = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM VLM_DITT"));
+        if (!vuoto(ditta)) {
+            ultimaCopia = ditta[QStringLiteral("UDATACOPIE")].date();
+            giorni = ditta[QStringLiteral("giornicopie")].toInt();
+            nome = ditta[QStringLiteral("DITTA")].str();
+            cartellaCopie = ditta[QStringLiteral("CARTCOPIE")].str();
+        }
+    }
+
+    // The company list follows the company record's name, unless the record has none.
+    if (!nome.trimmed().isEmpty()) {
+        c.RSaziende.Edit();
+        c.RSaziende.set(QStringLiteral("RAGSOC"), nome.left(40));
+        c.RSaziende.Update();
+    }
+
+    const QString domanda = domandaCopia(today(), c.ANNOcorrente, ultimaCopia, giorni, codiceUtente(CMBUTENTI->currentText()));
+    if (!domanda.isEmpty() && MsgBox(domanda, dialogs::vbYesNo + dialogs::vbInformation) == dialogs::vbYes) {
+        const bool copiato = EFFETTUAcopia(cartellaCopie, c.PERCORSOazienda);
+        if (!c.DBazienda || !c.DBazienda->isOpen())
+            return false; // the archive could not be opened again: already reported
+        // Only a copy that was made counts as the last one.
+        if (copiato) {
+            db::Recordset ditta = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM VLM_DITT"));
+            if (!vuoto(ditta)) {
+                ditta.Edit();
+                ditta.set(QStringLiteral("UDATACOPIE"), today());
+                ditta.Update();
+            }
+        }
+    }
+
+    {
+        db::Recordset ditta = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
+        db::Recordset para = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM VLM_DITTpara"));
+        if (!vuoto(ditta))
+            ditta.MoveFirst();
+        passo([&] { PARAMETRIgestionali(ditta, para); });
+        passo([&] { LEGGEVALORIcostanti(ditta); });
+    }
+
+    posting::VERIFICAanagrafichegenerali();
+    CONTROLLAarkprec();
+    c.ADOZIONIpresenti = files::fileExists(c.PERCORSOdati + QStringLiteral("\\dati\\velmomaxadozioni.mdb"));
+
+    const QString stampante = CMBSTAMPANTE->currentText();
+    QString trovata;
+    for (const QString& nomeStampante : print::installedPrinters())
+        if (nomeStampante.compare(stampante, Qt::CaseInsensitive) == 0) {
+            trovata = nomeStampante;
+            break;
+        }
+    if (trovata.isEmpty())
+        trovata = stampantePredefinita();
+    if (!trovata.isEmpty())
+        c.STAMPANTEcorrente = trovata;
+
+    const QString caption = captionPrincipale(c.NOMEazienda, c.AZIENDAcorrente, c.ANNOcorrente, c.UTENTEcorrente, stampante);
+
+    CONTROLLAiva21();
+
+    if (currentEdition().isFull()) {
+        db::Recordset info = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM info"));
+        if (vuoto(info))
+            info.AddNew();
+        else
+            info.Edit();
+        info.set(QStringLiteral("DATAaggPROG"), c.DATAversione);
+        info.set(QStringLiteral("VERSIONEprog"), c.VERSIONEprogramma);
+        info.Update();
+    }
+
+    // What the workstation and the user keep of a sign-in is written once it has succeeded.
+    if (a.registraUltimo) {
+        db::Recordset u = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"),
+                                                     {a.codiceUtente});
+        if (!vuoto(u)) {
+            u.Edit();
+            u.set(QStringLiteral("ultimaazienda"), a.ultimaAzienda);
+            u.set(QStringLiteral("ULTIMOLOG"), a.ultimoLog);
+            u.set(QStringLiteral("UORA"), now().time().toString(QStringLiteral("hh:mm:ss")));
+            u.Update();
+        }
+    }
+    const QString fileCartella = currentEdition().userFolderFile;
+    if (!fileCartella.isEmpty()) {
+        if (!cmbpercorso->currentText().isEmpty())
+            files::writeLine(fileCartella, cmbpercorso->currentText().toUpper());
+        else if (dimenticaCartella_ && files::fileExists(fileCartella))
+            files::removeFile(fileCartella);
+    }
+
+    showMainWindow(caption);
+    Unload();
+    return true;
+}
+
+} // namespace velmo::app

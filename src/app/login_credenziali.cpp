@@ -1,0 +1,248 @@
+// The sign-in's first half: who signs in, into which company and year, and the archive opened.
+#include "app/login_credenziali.h"
+
+#include "app/allinea_database.h"
+#include "app/frmLogin.h"
+#include "app/login_percorso.h"
+#include "app/password_hash.h"
+#include "app/rete.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/vb.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmo::app {
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+} // namespace
+
+QString codiceUtente(const QString& testo) {
+    const qsizetype trattino = testo.indexOf(QLatin1Char('-'));
+    if (trattino < 0)
+        return testo.trimmed();
+    return testo.left(std::max<qsizetype>(trattino - 1, 0)).trimmed();
+}
+
+PartiAzienda partiAzienda(const QString& testo) {
+    PartiAzienda p;
+    const qsizetype trattino = testo.indexOf(QLatin1Char('-'));
+    if (trattino >= 0)
+        p.codice = testo.left(trattino).trimmed();
+    const qsizetype doppio = testo.indexOf(QLatin1String("--"));
+    if (doppio >= 7)
+        p.anno = testo.mid(doppio - 7, 4);
+    return p;
+}
+
+QString voceAzienda(const QString& codice, const QString& anno, const QString& ragsoc) {
+    return codice + QStringLiteral("  - ") + anno + QStringLiteral("   ---") + ragsoc.left(38);
+}
+
+bool avvioDaRete() { return files::appPathWin().startsWith(QLatin1String("\\\\")); }
+
+QString fileUltimoUtente(bool rete) {
+    return rete ? QStringLiteral("C:\\utente.velmo.NET") : QStringLiteral("C:\\utente.velmo");
+}
+
+QString cartellaAzienda(const QString& cartellaProgramma, const QString& cartellaDati, const QString& percorsoUtente,
+                        const QString& codice, const QString& anno) {
+    const QString coda = QStringLiteral("\\dati\\") + codice + QLatin1Char('_') + anno;
+    if (!percorsoUtente.isEmpty())
+        return percorsoUtente + coda;
+    QString prefisso;
+    if (cartellaProgramma.startsWith(QLatin1String("\\\\"))) {
+        const QString maiuscolo = cartellaProgramma.toUpper();
+        qsizetype dove = -1;
+        for (const char* nome : {"\\VELMONEW\\", "\\DIZOROZE\\", "\\RURIVUDUV\\"}) {
+            dove = maiuscolo.indexOf(QLatin1String(nome));
+            if (dove >= 0)
+                break;
+        }
+        prefisso = dove >= 0 ? cartellaProgramma.left(dove) : RETEpercorso(cartellaProgramma);
+    }
+    return prefisso + cartellaDati + coda;
+}
+
+bool registraUltimoAccesso(const QString& ultimaAzienda, const QString& azienda, const QString& anno,
+                           const QDate& dataLavoro) {
+    const qsizetype trattino = ultimaAzienda.indexOf(QLatin1Char('-'));
+    const QString ultimoCodice = trattino >= 0 ? ultimaAzienda.left(trattino).trimmed().toUpper() : azienda.toUpper();
+    const QString annoData = QStringLiteral("%1").arg(dataLavoro.year(), 4, 10, QLatin1Char('0'));
+    return anno >= annoData || ultimoCodice != azienda.toUpper();
+}
+
+QString domandaAnno(const QDate& dataLavoro, const QString& anno) {
+    return QStringLiteral("Attenzione: Anno di registrazione (") + QString::number(dataLavoro.year()) +
+           QStringLiteral(") incompatibile ") + CRLF + QStringLiteral("con l'anno memorizzato nell'anagrafica azienda (") +
+           anno + QStringLiteral(").  ") + CRLF + CRLF + QStringLiteral("CONTINUARE COMUNQUE ? ");
+}
+
+QString messaggioUtenteInesistente(const QString& codice) {
+    return QStringLiteral("ATTENZIONE : L'UTENTE ") + codice + QStringLiteral(" NON E' ABILITATO O NON ESISTE.");
+}
+
+// --- the login window's part ---------------------------------------------------------------
+
+void frmLogin::rifiuta(const QString& messaggio, QWidget* focus) {
+    MsgBox(messaggio, dialogs::vbOKOnly + dialogs::vbCritical, QStringLiteral("Errore"));
+    if (focus)
+        focus->setFocus();
+}
+
+bool frmLogin::posizionaAzienda() {
+    db::Recordset& rs = ctx().RSaziende;
+    const QString testo = cmbditte->currentText();
+    const PartiAzienda parti = partiAzienda(testo);
+    auto indica = [&]() {
+        const QString codice = rs[QStringLiteral("CODICE")].str();
+        const QString anno = rs[QStringLiteral("ANNO")].str();
+        if (voceAzienda(codice, anno, rs[QStringLiteral("RAGSOC")].str()) == testo)
+            return true;
+        // The last company of a user, shown as it was when it was chosen.
+        return !parti.codice.isEmpty() && !parti.anno.isEmpty() && parti.codice.toUpper() == codice.toUpper() &&
+               parti.anno.toUpper() == anno.toUpper();
+    };
+    if (rs.BOF() && rs.EOF_())
+        return false;
+    if (!rs.BOF() && !rs.EOF_() && indica())
+        return true;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        if (indica())
+            return true;
+    return false;
+}
+
+void frmLogin::chiudeArchivio() {
+    if (ctx().DBazienda) {
+        ctx().DBazienda->close();
+        ctx().DBazienda.reset();
+    }
+}
+
+bool frmLogin::accessoCredenziali(Accesso& a) {
+    Context& c = ctx();
+
+    cmbpercorso->setEditText(cmbpercorso->currentText().toUpper());
+    const QString testoUtente = CMBUTENTI->currentText();
+    a.codiceUtente = codiceUtente(testoUtente);
+    if (!testoUtente.isEmpty())
+        files::writeLine(fileUltimoUtente(avvioDaRete()), a.codiceUtente);
+    // The workstation's data-folder file is written once the sign-in has succeeded.
+
+    if (cmbditte->count() == 0)
+        return false;
+
+    const QDate data = vb::parseDate(TXTDATA->text());
+    if (!data.isValid()) {
+        rifiuta(QStringLiteral("Attenzione: Data di lavoro non valida."), TXTDATA);
+        return false;
+    }
+    c.DATAlavoro = data;
+
+    if (cmbditte->currentText().isEmpty() || !posizionaAzienda()) {
+        rifiuta(QStringLiteral("Selezionare azienda."), cmbditte);
+        return false;
+    }
+
+    const QString passwordAzienda = c.RSaziende[QStringLiteral("password")].str();
+    if (!passwordAzienda.isEmpty()) {
+        if (txtpassazienda->text().isEmpty()) {
+            rifiuta(QStringLiteral("Inserire la password per l'azienda."), txtpassazienda);
+            return false;
+        }
+        if (!passwordMatches(passwordAzienda, txtpassazienda->text())) {
+            rifiuta(QStringLiteral("Password inserita errata. Ridigitare"), txtpassazienda);
+            return false;
+        }
+    }
+
+    QString diritto, passwordUtente, codice;
+    bool vislib = false;
+    {
+        db::Recordset u = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"),
+                                                     {a.codiceUtente});
+        if (u.BOF() && u.EOF_()) {
+            rifiuta(messaggioUtenteInesistente(a.codiceUtente), CMBUTENTI);
+            return false;
+        }
+        const db::FieldValue passcanc = u[QStringLiteral("passcanc")];
+        diritto = passcanc.isNull() ? QStringLiteral("N") : passcanc.str().toUpper();
+        passwordUtente = u[QStringLiteral("password")].str();
+        codice = u[QStringLiteral("codice")].str();
+        vislib = u[QStringLiteral("VISLIB")].toBool();
+    }
+    if (!passwordUtente.isEmpty()) {
+        if (txtpass->text().isEmpty()) {
+            rifiuta(QStringLiteral("Inserire la password."), txtpass);
+            return false;
+        }
+        if (!passwordMatches(passwordUtente, txtpass->text())) {
+            rifiuta(QStringLiteral("Password inserita errata. Ridigitare"), txtpass);
+            return false;
+        }
+    }
+
+    c.UTENTEabilitatomodifiche = diritto == QLatin1String("S");
+    c.UTENTEcorrente = codice;
+    c.ANNOcatalogo = c.DBsistema->scalar(QStringLiteral("SELECT ANNO_CATA FROM INFO LIMIT 1")).toString();
+
+    c.RSutenti.Requery();
+    if (!(c.RSutenti.BOF() && c.RSutenti.EOF_()))
+        for (c.RSutenti.MoveFirst(); !c.RSutenti.EOF_(); c.RSutenti.MoveNext()) {
+            const db::FieldValue v = c.RSutenti[QStringLiteral("codice")];
+            if (!v.isNull() && v.str().trimmed().toUpper() == a.codiceUtente.toUpper())
+                break;
+        }
+
+    const QString codiceAzienda = c.RSaziende[QStringLiteral("CODICE")].str();
+    const QString annoAzienda = c.RSaziende[QStringLiteral("ANNO")].str();
+    // Code and year name the archive's folder.
+    if (!files::isPlainName(codiceAzienda + QLatin1Char('_') + annoAzienda)) {
+        rifiuta(QStringLiteral("Attenzione: il codice azienda ") + codiceAzienda +
+                    QStringLiteral(" non può essere usato come nome della cartella dell'archivio."),
+                cmbditte);
+        return false;
+    }
+    c.AZIENDAcorrente = codiceAzienda;
+    c.ANNOcorrente = annoAzienda;
+    c.NOMEazienda = c.RSaziende[QStringLiteral("RAGSOC")].str();
+
+    if (QString::number(data.year()) != c.ANNOcorrente) {
+        const int risposta = MsgBox(domandaAnno(data, c.ANNOcorrente),
+                                    dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
+        if (risposta != dialogs::vbYes) {
+            TXTDATA->setFocus();
+            return false;
+        }
+    }
+
+    a.registraUltimo = registraUltimoAccesso(txtultazienda->text(), c.AZIENDAcorrente, c.ANNOcorrente, data);
+    a.ultimaAzienda = cmbditte->currentText();
+    a.ultimoLog = TXTDATA->text();
+
+    QString cartellaDati;
+    if (!(c.RSdatiinstallazione.BOF() && c.RSdatiinstallazione.EOF_())) {
+        c.RSdatiinstallazione.MoveFirst();
+        cartellaDati = c.RSdatiinstallazione[QStringLiteral("CARTELLADATI")].str();
+    }
+    if (files::fileExists(cartellaDati + QStringLiteral("\\CATALOGO_VARIA.MDB")))
+        c.CATALOGOVARIApresente = true;
+    c.VISUALIZZAdatilibro = vislib;
+
+    c.PERCORSOazienda =
+        cartellaAzienda(files::appPathWin(), cartellaDati, c.PERCORSOutente, c.AZIENDAcorrente, c.ANNOcorrente);
+    IMPOSTAstampanteutente();
+    c.PERCORSOazienda = c.PERCORSOazienda.toUpper();
+
+    if (!ASSEGNApercorso(c.PERCORSOazienda))
+        return false;
+    ALLINEAdatabase(false, QString());
+    return true;
+}
+
+} // namespace velmo::app

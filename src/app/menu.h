@@ -1,0 +1,52 @@
+#pragma once
+// The main menu as the user sees it: a fixed tree of items, each with its object name and
+// caption (the ampersand marks the access key) and the action it runs. The full program and
+// the reduced edition each have their own tree, built from the same command registry: an item
+// whose command is not registered, or that the signed-in user may not run, is disabled.
+#include "app/edition.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QMenuBar;
+class QAction;
+
+namespace velmo::app {
+
+class CommandRegistry;
+class frmMain;
+
+// Who may run a command.
+enum class Diritto {
+    Tutti,                   // every signed-in user
+    Supervisore,             // users marked supervisor, and the built-in supervisor
+    SupervisoreIncorporato,  // the built-in supervisor only (schema alignment)
+};
+
+struct VoceMenu {
+    QString nome;                 // object name ("cli")
+    QString caption;              // as shown ("&Clienti")
+    QStringList richiede;         // commands of the registry it needs (empty: none)
+    QStringList documenti;        // document windows it needs
+    std::function<void(frmMain&)> azione; // empty: the item does nothing
+    Diritto diritto = Diritto::Tutti;
+    std::vector<VoceMenu> voci;   // the sub-menu, for an item that opens one
+};
+
+// The menu tree of an edition.
+std::vector<VoceMenu> menuPrincipale(const Edition& edizione);
+
+// Whether the signed-in user holds a right.
+bool dirittoConcesso(Diritto d);
+// Whether an item can run: its commands are registered and the user holds its right.
+bool voceDisponibile(const VoceMenu& v, const CommandRegistry& registro);
+
+// The access code of the protected catalogue utility ("Crea catalogo varia"): the setting
+// "utilita/codice_catalogo_varia" of the settings file beside the executable, or the
+// environment variable VELMO_CODICE_CATALOGO_VARIA; empty (the utility never runs) otherwise.
+QString codiceCatalogoVaria();
+
+} // namespace velmo::app

@@ -1,0 +1,669 @@
+#include "articles/frmComposizioni.h"
+
+#include "app/edition.h"
+#include "app/module1.h"
+#include "articles/finestre.h"
+#include "articles/lista.h"
+#include "articles/ricerca_articoli.h"
+#include "articles/tipo_articolo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "registries/servizi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velmo::articles {
+
+using vb::Currency;
+
+namespace {
+
+constexpr int kTwips = app::TWIPS_PER_PIXEL;
+const QString kNessuna = QStringLiteral("NESSUNA COMPOSIZIONE");
+
+QLineEdit* campo(QWidget* padre, QGridLayout* g, int riga, int col, const char* nome, const char* etichetta, int max) {
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(max);
+    g->addWidget(new QLabel(QString::fromUtf8(etichetta), padre), riga, col);
+    g->addWidget(e, riga, col + 1);
+    return e;
+}
+
+Currency numero(const QString& t) { return t.isEmpty() ? Currency() : Currency::fromDouble(vb::CDbl(t)); }
+
+bool zero(const QString& t) { return t.isEmpty() || (vb::IsNumeric(t) && numero(t).isZero()); }
+
+// The CONAI field holds the packaging-levy flag: "S" applies it, "N" or nothing does not.
+std::optional<QString> flagConai(const QString& t) {
+    const QString u = t.trimmed().toUpper();
+    if (u == QLatin1String("S") || u == QLatin1String("SI"))
+        return QStringLiteral("S");
+    if (u.isEmpty() || u == QLatin1String("N") || u == QLatin1String("NO"))
+        return QStringLiteral("N");
+    return std::nullopt;
+}
+
+QString tipoMovimento(const QString& ambito) {
+    const QString u = ambito.toUpper();
+    if (u == QLatin1String("SCARICO"))
+        return QStringLiteral("S");
+    if (u == QLatin1String("TUTTI"))
+        return QStringLiteral("T");
+    return QStringLiteral("C");
+}
+
+} // namespace
+
+frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
+    setWindowTitle(QStringLiteral("Composizione articolo"));
+    auto* lay = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    lay->addLayout(g);
+    TXTCODICE = campo(this, g, 0, 0, "TXTCODICE", "Ricerca", 32767);
+    Txtcod = campo(this, g, 0, 2, "Txtcod", "Cod. casa", 15);
+    Txtbc = campo(this, g, 1, 0, "Txtbc", "Bar code ", 13);
+    Txtdes = campo(this, g, 1, 2, "Txtdes", "Descrizione", 55);
+    TXTUM = campo(this, g, 2, 0, "TXTUM", "Unità di misura", 2);
+    Txtiva = campo(this, g, 2, 2, "Txtiva", "Iva ", 3);
+    txtvolume = campo(this, g, 3, 0, "txtvolume", "Volume", 7);
+    txtlist1 = campo(this, g, 3, 2, "txtlist1", "Prezzo (1) di vendita", 10);
+    txtprecomp = campo(this, g, 4, 0, "txtprecomp", "Prezzo nella composizione", 10);
+    txtqua = campo(this, g, 4, 2, "txtqua", "Quantità", 10);
+    txtperc = campo(this, g, 5, 0, "txtperc", "Quantità   in percentuale", 10);
+    TXTconai = campo(this, g, 5, 2, "TXTconai", "Conai", 5);
+    TIPOmovi = new QComboBox(this);
+    TIPOmovi->setObjectName(QStringLiteral("TIPOmovi"));
+    TIPOmovi->setEditable(true);
+    g->addWidget(new QLabel(QStringLiteral("Tipo movimento"), this), 6, 0);
+    g->addWidget(TIPOmovi, 6, 1);
+    chkdasta = new QCheckBox(QStringLiteral("Stampa nei documenti di vendita"), this);
+    chkdasta->setObjectName(QStringLiteral("chkdasta"));
+    g->addWidget(chkdasta, 6, 2);
+    chkcolli = new QCheckBox(QStringLiteral("Calcola sui colli"), this);
+    chkcolli->setObjectName(QStringLiteral("chkcolli"));
+    g->addWidget(chkcolli, 6, 3);
+    if (!app::currentEdition().isFull())
+        chkcolli->hide();
+
+    composizione = new QTableWidget(this);
+    composizione->setObjectName(QStringLiteral("composizione"));
+    composizione->setSelectionBehavior(QAbstractItemView::SelectRows);
+    composizione->setSelectionMode(QAbstractItemView::SingleSelection);
+    composizione->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    composizione->verticalHeader()->hide();
+    composizione->setFont(QFont(QStringLiteral("Courier New"), 10));
+    composizione->setFixedHeight(1650 / kTwips);
+    lay->addWidget(composizione);
+    lay->addWidget(keyBar());
+    keyBar()->setCaption(5, QString());
+    keyBar()->setCaption(11, QString());
+
+    connect(composizione, &QTableWidget::cellClicked, this, [this](int r, int) { CARICAcomponente(r); });
+    connect(CMD(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    connect(CMD(1), &QPushButton::clicked, this, [this] { ESEGUEtastoF1(); });
+    connect(CMD(2), &QPushButton::clicked, this, [this] { ESEGUEtastoF2(); });
+    connect(CMD(3), &QPushButton::clicked, this, [this] { ESEGUEtastoF3(); });
+    connect(CMD(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
+    connect(CMD(6), &QPushButton::clicked, this, [this] { ESEGUEtastoF6(); });
+    connect(CMD(7), &QPushButton::clicked, this, [this] { ESEGUEtastoF7(); });
+    connect(CMD(8), &QPushButton::clicked, this, [this] { ESEGUEtastoF8(); });
+    connect(CMD(10), &QPushButton::clicked, this, [this] { ESEGUEtastoF10(); });
+
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->installEventFilter(this);
+    composizione->installEventFilter(this);
+    for (QLineEdit* e : {txtqua, txtperc, txtprecomp})
+        onKeyDown(e, [this, e](QKeyEvent* k) { return campoNumerico(e, k); });
+    finestre::virgolaDecimale(TXTconai);
+}
+
+frmComposizioni::~frmComposizioni() = default;
+
+QWidget* frmComposizioni::editore() const { return finestre::editore(EDITORE.data()); }
+
+// --- key bar states ----------------------------------------------------------------------------
+
+void frmComposizioni::tastiNessuno(bool apertura) {
+    for (int k : {1, 2, 3, 6, 7, 8, 9, 10})
+        CMD(k)->setEnabled(true);
+    // At opening every button is on; F4 then only puts the focus on the code field.
+    CMD(4)->setEnabled(apertura);
+    CMD(3)->setText(QStringLiteral("F3 Autore"));
+}
+
+void frmComposizioni::tastiAperto(bool elencato) {
+    for (int k : {1, 2, 6, 7, 8, 9, 10})
+        CMD(k)->setEnabled(false);
+    CMD(4)->setEnabled(true);
+    CMD(3)->setEnabled(elencato);
+    if (elencato)
+        CMD(3)->setText(QStringLiteral("F3 Elimina"));
+}
+
+// --- opening and closing -------------------------------------------------------------------
+
+void frmComposizioni::Form_Load() {
+    CMD(0)->setText(QStringLiteral("&Esc per finire"));
+    CMD(1)->setText(QStringLiteral("F&1 Produttore"));
+    CMD(2)->setText(QStringLiteral("F&2 Descrizione"));
+    CMD(4)->setText(QStringLiteral("F&4 Salva"));
+    CMD(6)->setText(QStringLiteral("F&6 Codicecasa"));
+    CMD(7)->setText(QStringLiteral("F&7 Fornitore"));
+    CMD(8)->setText(QStringLiteral("F8 Argomento"));
+    CMD(9)->setText(QStringLiteral("F&9"));
+    CMD(10)->setText(QStringLiteral("F&10 Ricerca su traccia"));
+    keyBar()->setEnabled(true);
+    tastiNessuno(true);
+    app::CARICAposizioneform(*this, QStringLiteral("COMPOSIZIONE"));
+    txtvolume->setEnabled(false);
+    RIPRISTINAcolori();
+
+    // Every opening starts from the entry's initial values.
+    stato_ = Stato::Nessuno;
+    codiceAperto_.clear();
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+    chkdasta->setChecked(true);
+    chkcolli->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtprecomp, txtqua, txtperc, chkdasta})
+        w->setEnabled(false);
+    TASTOinvio = false;
+
+    finestre::esegui([this] { CARICAlista(); });
+    TIPOmovi->clear();
+    TIPOmovi->addItems({QStringLiteral("Carico"), QStringLiteral("Scarico"), QStringLiteral("Tutti")});
+    TIPOmovi->setEditText(QStringLiteral("Tutti"));
+    setWindowTitle(QStringLiteral("Composizione articolo ") + finestre::testoEditore(editore(), QStringLiteral("Txtdes")) +
+                   QStringLiteral(" (") + finestre::testoEditore(editore(), QStringLiteral("TXTCODICE")) +
+                   QLatin1Char(')'));
+    setWindowIcon(QApplication::windowIcon());
+}
+
+void frmComposizioni::Form_Activate() { TXTCODICE->setFocus(); }
+
+bool frmComposizioni::Form_QueryUnload(UnloadMode mode) {
+    // Closing by the title bar abandons an open entry, then closes.
+    if (mode == UnloadMode::FormControlMenu && stato_ != Stato::Nessuno)
+        AZZERAinserimento();
+    return false;
+}
+
+void frmComposizioni::Form_Unload() {
+    app::SALVAposizioneform(*this, QStringLiteral("COMPOSIZIONE"));
+    if (QWidget* e = editore())
+        e->setEnabled(true);
+}
+
+void frmComposizioni::RIPRISTINAcolori() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        finestre::colora(e, ctx().COLOREvoci);
+    finestre::colora(TIPOmovi, ctx().COLOREvoci);
+}
+
+// --- the list ------------------------------------------------------------------------------
+
+void frmComposizioni::CARICAlista() {
+    composizione->clear();
+    composizione->setRowCount(0);
+    const QStringList titoli{QStringLiteral("codice"), QStringLiteral("Descrizione"), QStringLiteral("Q.tà"),
+                             QStringLiteral("%"),      QStringLiteral("Prezzo"),      QStringLiteral("Stampa"),
+                             QStringLiteral("Conai"),  QStringLiteral("Tipo"),        QString()};
+    const int larghezze[] = {1400, 2900, 1000, 500, 1000, 900, 800, 700, 0};
+    composizione->setColumnCount(titoli.size());
+    composizione->setHorizontalHeaderLabels(titoli);
+    for (int c = 0; c < titoli.size(); ++c) {
+        composizione->setColumnHidden(c, larghezze[c] == 0);
+        if (larghezze[c] > 0)
+            composizione->setColumnWidth(c, larghezze[c] / kTwips);
+    }
+    db::Database& db = archivio();
+    db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT rowid AS R, * FROM vlm_comp WHERE CODBASE = ? ORDER BY rowid"), {CODICEart});
+    if (rs.EOF_()) {
+        composizione->clear();
+        composizione->setColumnCount(1);
+        composizione->setHorizontalHeaderLabels({QStringLiteral("Codice")});
+        composizione->setColumnHidden(0, false);
+        composizione->setColumnWidth(0, 2000 / kTwips);
+        composizione->setRowCount(1);
+        auto* it = new QTableWidgetItem(kNessuna);
+        it->setData(Qt::UserRole, kNessuna);
+        composizione->setItem(0, 0, it);
+        return;
+    }
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString codice = rs[QStringLiteral("CODICE")].str();
+        if (codice.isEmpty()) {
+            // A component row without its article is cleared away.
+            db.execute(QStringLiteral("DELETE FROM vlm_comp WHERE rowid = ?"), {rs[QStringLiteral("R")].toLong()});
+            continue;
+        }
+        const int r = composizione->rowCount();
+        composizione->setRowCount(r + 1);
+        auto* it = new QTableWidgetItem(codice.toLower());
+        it->setData(Qt::UserRole, codice);
+        composizione->setItem(r, 0, it);
+        const db::FieldValue stampa = rs[QStringLiteral("STAMPA")];
+        const QStringList celle{
+            rs[QStringLiteral("DESCRIZ")].str(),
+            finestre::testoCampo(rs[QStringLiteral("QTA")].value(), QStringLiteral("0")),
+            finestre::testoCampo(rs[QStringLiteral("PERC")].value(), QStringLiteral("0")),
+            finestre::testoCampo(rs[QStringLiteral("PREZZO")].value(), QStringLiteral("0")),
+            stampa.isNull() || stampa.str().toUpper() == QLatin1String("S") ? QStringLiteral("SI") : QStringLiteral("NO"),
+            rs[QStringLiteral("CONAI")].str(),
+            rs[QStringLiteral("TIPOMOVI")].str(),
+            rs[QStringLiteral("CALCcolli")].isNull() ? QStringLiteral("N") : rs[QStringLiteral("CALCcolli")].str()};
+        for (int c = 0; c < celle.size(); ++c)
+            composizione->setItem(r, c + 1, new QTableWidgetItem(celle.at(c)));
+    }
+}
+
+// --- checking and opening a component ------------------------------------------------------
+
+QString frmComposizioni::rifiutoComponente(const QString& codice, bool nuovo, QString* tipo) {
+    db::Database& db = archivio();
+    if (nuovo) {
+        if (codice.toUpper() == CODICEart.toUpper())
+            return QStringLiteral("Attenzione: Impossibile includere l'articolo base nella composizione.");
+        if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_comp WHERE CODBASE = ? AND CODICE = ? LIMIT 1"), {CODICEart, codice})
+                .isValid())
+            return QStringLiteral("Attenzione: Articolo già presente nella composizione.");
+    }
+    const QVariant t = db.scalar(QStringLiteral("SELECT IFNULL(TART, '') FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+    if (!t.isValid())
+        return QStringLiteral("Attenzione: Articolo inesistente.");
+    const QString u = t.toString().toUpper();
+    if (tipo)
+        *tipo = u;
+    if (u == QLatin1String("C"))
+        return QStringLiteral("Attenzione: Impossibile inserire articolo (articolo composto).");
+    if (nuovo && !tipoStandard(u))
+        return QStringLiteral("Attenzione: Si possono inserire solo articoli tipo 'standard'.");
+    return {};
+}
+
+void frmComposizioni::mostraArticolo(db::Recordset& art) {
+    Txtbc->setText(art[QStringLiteral("BC")].str());
+    Txtcod->setText(art[QStringLiteral("CODICECASA")].str());
+    Txtdes->setText(art[QStringLiteral("DESCRIZ")].str());
+    TXTUM->setText(art[QStringLiteral("UM")].isNull() ? QStringLiteral("Nr") : art[QStringLiteral("UM")].str());
+    txtlist1->setText(finestre::testo(art[QStringLiteral("PREZZO")].cur()));
+    Txtiva->setText(art[QStringLiteral("CODIVA")].str());
+    txtvolume->setText(art[QStringLiteral("VOLUME")].str());
+}
+
+bool frmComposizioni::VERIFICAcomponente() {
+    bool accettato = false;
+    finestre::esegui([&] {
+        const QString codice = TXTCODICE->text();
+        QString tipo;
+        const QString rifiuto = rifiutoComponente(codice, true, &tipo);
+        if (!rifiuto.isEmpty()) {
+            MsgBox(rifiuto, dialogs::vbOKOnly);
+            // The base article or a component already listed empties the field.
+            if (rifiuto.contains(QStringLiteral("articolo base")) || rifiuto.contains(QStringLiteral("già presente")))
+                TXTCODICE->clear();
+            TXTCODICE->setFocus();
+            return;
+        }
+        db::Recordset art =
+            archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+        mostraArticolo(art);
+        const QString prezzoBase = finestre::testoEditore(editore(), QStringLiteral("txtlist1"));
+        if (!vb::IsNumeric(prezzoBase) || numero(prezzoBase).isZero())
+            txtprecomp->setText(txtlist1->text());
+        for (QWidget* w : std::initializer_list<QWidget*>{txtprecomp, txtqua, txtperc, chkdasta})
+            w->setEnabled(true);
+        tastiAperto(false);
+        stato_ = Stato::Nuovo;
+        codiceAperto_ = codice;
+        txtprecomp->setFocus();
+        accettato = true;
+    });
+    return accettato;
+}
+
+void frmComposizioni::TXTCODICE_Invio() {
+    finestre::esegui([this] {
+        if (!archivio()
+                 .scalar(QStringLiteral("SELECT 1 FROM vlm_art WHERE CODICE = ? LIMIT 1"), {TXTCODICE->text()})
+                 .isValid()) {
+            MsgBox(QStringLiteral("Attenzione: Articolo inesistente."), dialogs::vbOKOnly);
+            TXTCODICE->setFocus();
+            return;
+        }
+        VERIFICAcomponente();
+    });
+}
+
+void frmComposizioni::CARICAcomponente(int riga) {
+    finestre::esegui([&] {
+        QTableWidgetItem* it = composizione->item(riga, 0);
+        const QString tag = it ? it->data(Qt::UserRole).toString() : QString();
+        if (tag.isEmpty() || tag.toUpper() == kNessuna) {
+            composizione->setFocus();
+            return;
+        }
+        TXTCODICE->setText(tag);
+        const QString rifiuto = rifiutoComponente(tag, false);
+        if (!rifiuto.isEmpty()) {
+            MsgBox(rifiuto, dialogs::vbOKOnly);
+            composizione->setFocus();
+            return;
+        }
+        db::Recordset art = archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ? LIMIT 1"), {tag});
+        mostraArticolo(art);
+        auto cella = [&](int c) {
+            QTableWidgetItem* i = composizione->item(riga, c);
+            return i ? i->text() : QString();
+        };
+        Txtdes->setText(cella(1));
+        txtprecomp->setText(cella(4));
+        txtqua->setText(cella(2));
+        txtperc->setText(cella(3));
+        chkdasta->setChecked(cella(5).toUpper() == QLatin1String("SI"));
+        TXTconai->setText(cella(6));
+        chkcolli->setChecked(cella(8).toUpper() == QLatin1String("S"));
+        const QString t = cella(7);
+        if (t.isEmpty() || t == QLatin1String("S") || t.toUpper() == QLatin1String("SCARICO"))
+            TIPOmovi->setEditText(QStringLiteral("Scarico"));
+        else if (t == QLatin1String("T") || t.toUpper() == QLatin1String("TUTTI"))
+            TIPOmovi->setEditText(QStringLiteral("Tutti"));
+        else
+            TIPOmovi->setEditText(QStringLiteral("Carico"));
+        for (QWidget* w : std::initializer_list<QWidget*>{txtprecomp, txtqua, txtperc, chkdasta})
+            w->setEnabled(true);
+        tastiAperto(true);
+        stato_ = Stato::Elencato;
+        codiceAperto_ = tag;
+        composizione->setFocus();
+    });
+}
+
+// --- saving and removing -------------------------------------------------------------------
+
+void frmComposizioni::SALVAcomponente() {
+    if (stato_ == Stato::Nessuno) {
+        TXTCODICE->setFocus();
+        return;
+    }
+    finestre::esegui([this] {
+        auto rifiuta = [](const QString& m, QWidget* fuoco) {
+            MsgBox(m, dialogs::vbOKOnly);
+            fuoco->setFocus();
+        };
+        const QString codice = TXTCODICE->text();
+        const QString qua = txtqua->text(), perc = txtperc->text(), prezzo = txtprecomp->text();
+        const QString nonValido = QStringLiteral("Attenzione: Il valore digitato sul campo quantità o sul campo percentuale non è valido.");
+        const QString manca = QStringLiteral("Attenzione: Non è stata inserita la quantità o la percentuale.");
+        if (codice.isEmpty())
+            return rifiuta(QStringLiteral("Attenzione: Non è stato selezionato l'articolo."), TXTCODICE);
+        if ((qua.isEmpty() && perc.isEmpty()) || (qua == QLatin1String("0") && perc == QLatin1String("0")))
+            return rifiuta(manca, txtqua);
+        if (!vb::IsNumeric(qua) && !vb::IsNumeric(perc))
+            return rifiuta(nonValido, txtqua);
+        if (!perc.isEmpty() && !vb::IsNumeric(perc))
+            return rifiuta(QStringLiteral("Attenzione: Il valore digitato sul campo percentuale non è valido."), txtperc);
+        if (!qua.isEmpty() && !vb::IsNumeric(qua))
+            return rifiuta(nonValido, txtqua);
+        // A component that stands for nothing (no quantity and no percentage) is refused too.
+        if (zero(qua) && zero(perc))
+            return rifiuta(manca, txtqua);
+        if (!prezzo.isEmpty() && !vb::IsNumeric(prezzo))
+            return rifiuta(QStringLiteral("Attenzione: Il valore digitato sul campo prezzo non è valido."), txtprecomp);
+        const std::optional<QString> conai = flagConai(TXTconai->text());
+        if (!conai)
+            return rifiuta(QStringLiteral("Attenzione: Il valore digitato sul campo conai non è valido (S o N)."), TXTconai);
+        // The code saved is one that passed the entry check: the component opened, or a code
+        // typed over it that is checked again now.
+        const bool stessoCodice = codice.compare(codiceAperto_, Qt::CaseInsensitive) == 0;
+        const QString rifiuto = rifiutoComponente(codice, stato_ == Stato::Nuovo || !stessoCodice);
+        if (!rifiuto.isEmpty())
+            return rifiuta(rifiuto, TXTCODICE);
+        const QString prezzoBase = finestre::testoEditore(editore(), QStringLiteral("txtlist1"));
+        if (!zero(prezzo) && vb::IsNumeric(prezzoBase) && !numero(prezzoBase).isZero()) {
+            const int r = MsgBox(
+                QStringLiteral("Attenzione: Il prezzo di vendita è stato inserito sia nella composizione che nell'anagrafica.\n"
+                               "In fase di vendita o carico i due prezzi verranno calcolati, si consiglia di togliere uno dei due prezzi.\n"
+                               "Si vuole comunque continuare ?"),
+                dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2);
+            if (r != dialogs::vbYes) {
+                txtprecomp->setFocus();
+                return;
+            }
+        }
+        db::Database& db = archivio();
+        db::Transaction tr(db);
+        const QVariant riga =
+            db.scalar(QStringLiteral("SELECT rowid FROM vlm_comp WHERE CODBASE = ? AND CODICE = ? LIMIT 1"), {CODICEart, codice});
+        qint64 rowid = 0;
+        if (riga.isValid()) {
+            rowid = riga.toLongLong();
+        } else {
+            db.execute(QStringLiteral("INSERT INTO vlm_comp (CODBASE, CODICE) VALUES (?, ?)"), {CODICEart, codice});
+            rowid = db.lastInsertRowId();
+        }
+        QString sql = QStringLiteral("UPDATE vlm_comp SET PERC = ?, QTA = ?, PREZZO = ?, STAMPA = ?, CONAI = ?, "
+                                     "TIPOMOVI = ?, DESCRIZ = ?");
+        QVariantList v{numero(perc).toVariant(), numero(qua).toVariant(), numero(prezzo).toVariant(),
+                       chkdasta->isChecked() ? QStringLiteral("S") : QStringLiteral("N"), *conai,
+                       tipoMovimento(TIPOmovi->currentText()), Txtdes->text()};
+        if (app::currentEdition().isFull()) {
+            sql += QStringLiteral(", CALCcolli = ?");
+            v << (chkcolli->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+        }
+        sql += QStringLiteral(" WHERE rowid = ?");
+        v << rowid;
+        db.execute(sql, v);
+        tr.commit();
+        CARICAlista();
+        AZZERAinserimento();
+    });
+}
+
+void frmComposizioni::ELIMINAcomponente() {
+    finestre::esegui([this] {
+        if (MsgBox(QStringLiteral("Si vuole veramente rimuovere l'articolo dalla composizione ?"),
+                   dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
+            composizione->setFocus();
+            return;
+        }
+        // The component listed is removed, whatever has been typed over its code meanwhile.
+        archivio().execute(QStringLiteral("DELETE FROM vlm_comp WHERE rowid = (SELECT rowid FROM vlm_comp "
+                                          "WHERE CODBASE = ? AND CODICE = ? LIMIT 1)"),
+                           {CODICEart, codiceAperto_});
+        CARICAlista();
+        AZZERAinserimento();
+    });
+}
+
+void frmComposizioni::AZZERAinserimento() {
+    RIPRISTINAcolori();
+    for (QLineEdit* e : {TXTCODICE, Txtdes, Txtcod, txtprecomp, txtlist1, txtqua})
+        e->clear();
+    txtperc->setText(QStringLiteral("0"));
+    chkdasta->setChecked(true);
+    chkcolli->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtprecomp, txtqua, txtperc, chkdasta})
+        w->setEnabled(false);
+    keyBar()->setEnabled(true);
+    tastiNessuno(false);
+    stato_ = Stato::Nessuno;
+    codiceAperto_.clear();
+    TXTCODICE->setEnabled(true);
+    TXTCODICE->setFocus();
+}
+
+// --- searches --------------------------------------------------------------------------------
+
+QString frmComposizioni::RICERCAarticolo(const QString& tasto) {
+    keyBar()->setEnabled(false);
+    QString risposta;
+    finestre::esegui([&] { risposta = ricercaComposizione(tasto, TXTCODICE->text()); });
+    keyBar()->setEnabled(true);
+    return risposta == ANNULLATO ? QString() : risposta;
+}
+
+void frmComposizioni::ricerca(const QString& tasto) {
+    const QString risposta = RICERCAarticolo(tasto);
+    TXTCODICE->setText(risposta);
+    if (!risposta.isEmpty()) {
+        VERIFICAcomponente();
+        return;
+    }
+    keyBar()->setEnabled(true);
+    TXTCODICE->setEnabled(true);
+    TXTCODICE->setFocus();
+}
+
+void frmComposizioni::ESEGUEtastoF1() {
+    if (CMD(1)->isEnabled())
+        ricerca(QStringLiteral("F1"));
+}
+void frmComposizioni::ESEGUEtastoF2() {
+    if (CMD(2)->isEnabled())
+        ricerca(QStringLiteral("F2"));
+}
+void frmComposizioni::ESEGUEtastoF3() {
+    if (!CMD(3)->isEnabled())
+        return;
+    if (stato_ == Stato::Elencato)
+        ELIMINAcomponente();
+    else if (stato_ == Stato::Nessuno)
+        ricerca(QStringLiteral("F3"));
+}
+void frmComposizioni::ESEGUEtastoF4() {
+    if (CMD(4)->isEnabled())
+        SALVAcomponente();
+}
+void frmComposizioni::ESEGUEtastoF6() {
+    if (CMD(6)->isEnabled())
+        ricerca(QStringLiteral("F6"));
+}
+void frmComposizioni::ESEGUEtastoF7() {
+    if (CMD(7)->isEnabled())
+        ricerca(QStringLiteral("F7"));
+}
+void frmComposizioni::ESEGUEtastoF8() {
+    if (CMD(8)->isEnabled())
+        ricerca(QStringLiteral("F8"));
+}
+void frmComposizioni::ESEGUEtastoF10() {
+    if (CMD(10)->isEnabled())
+        ricerca(QStringLiteral("F10"));
+}
+
+void frmComposizioni::ESEGUEtastoESC() {
+    if (stato_ != Stato::Nessuno) {
+        AZZERAinserimento();
+        return;
+    }
+    if (QWidget* e = editore())
+        e->setEnabled(true);
+    Unload();
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+bool frmComposizioni::campoNumerico(QLineEdit* campo, QKeyEvent* e) {
+    const int k = registries::codiceTasto(e);
+    if (e->key() == Qt::Key_Shift)
+        return false;
+    if (registries::CONTROLLAtastonumerico(k)) {
+        campo->clear();
+        return true;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return false;
+    // The first character typed replaces a pre-filled value.
+    if (campo->cursorPosition() == 0 && !campo->hasSelectedText())
+        campo->clear();
+    if (t == QLatin1String(".")) {
+        campo->insert(QStringLiteral(","));
+        return true;
+    }
+    return false;
+}
+
+bool frmComposizioni::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        if (!e->isAutoRepeat())
+            ESEGUEtastoESC();
+        return true;
+    }
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const int f = k >= Qt::Key_F1 && k <= Qt::Key_F12 ? k - Qt::Key_F1 + 1 : 0;
+    if (!invio && f == 0)
+        return false;
+    auto premi = [this](int tasto, std::initializer_list<int> ammessi) {
+        for (int a : ammessi)
+            if (a == tasto)
+                pressKey(tasto);
+    };
+    if (TASTOinvio) {
+        if (invio)
+            focusNextField(target);
+        else
+            premi(f, {1, 2, 3, 4, 6, 7, 8, 10});
+        return true;
+    }
+    QWidget* campo = target;
+    while (campo && campo != this && campo != TXTCODICE && campo != composizione && campo != Txtdes &&
+           campo != txtqua && campo != txtperc && campo != txtprecomp)
+        campo = campo->parentWidget();
+    if (campo == TXTCODICE) {
+        if (invio)
+            TXTCODICE_Invio();
+        else
+            premi(f, {1, 2, 6, 7, 8, 10});
+        return true;
+    }
+    if (campo == composizione) {
+        if (invio && stato_ != Stato::Nessuno)
+            txtprecomp->setFocus();
+        return true;
+    }
+    if (campo == Txtdes || campo == txtqua || campo == txtperc || campo == txtprecomp) {
+        if (invio)
+            focusNextField(campo);
+        else
+            premi(f, {3, 4});
+        return true;
+    }
+    return true;
+}
+
+bool frmComposizioni::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
+        return Form::eventFilter(o, e);
+    auto* testo = qobject_cast<QLineEdit*>(w);
+    if (e->type() == QEvent::FocusIn) {
+        if (testo)
+            finestre::colora(testo, ctx().COLOREinput);
+        if (w == Txtcod || w == Txtbc || w == TXTUM || w == Txtiva || w == txtlist1 || w == txtvolume || w == TXTconai)
+            TASTOinvio = true;
+        else if (w == TXTCODICE || w == composizione || w == Txtdes || w == txtqua || w == txtperc || w == txtprecomp)
+            TASTOinvio = false;
+        if (w == txtqua || w == txtperc || w == txtprecomp)
+            testo->setCursorPosition(0);
+    } else if (testo) {
+        finestre::colora(testo, ctx().COLOREvoci);
+    }
+    return Form::eventFilter(o, e);
+}
+
+} // namespace velmo::articles

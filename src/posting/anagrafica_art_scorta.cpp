@@ -1,0 +1,62 @@
+// MODIFICAscorta: minimum, optimal and actual stock of an article changed from a window.
+#include "posting/anagrafica_art.h"
+
+#include "platform/context.h"
+#include "posting/magazzino_comune.h"
+#include "posting/righe_contabili.h"
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+// Stock-variation rows belong to no operation.
+constexpr qint64 OPERAZIONE_VARIAZIONI = -9999;
+
+// Records a change of stock as a stock-variation row of the main store: each row takes the
+// next number among the variation rows, so that none collides with another.
+void rigaVariazione(db::Database& db, const QString& codice, Currency valore) {
+    const qint64 numero =
+        db.scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) + 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
+                  {OPERAZIONE_VARIAZIONI, QStringLiteral("VG")})
+            .toLongLong();
+    db.execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, MAGA, TQUA, QUA, DATAOP, ORA, "
+                              "UTENTE, TEST_ACQU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {OPERAZIONE_VARIAZIONI, QStringLiteral("VG"), numero, codice, ctx().DEPOSITOprincipale,
+                QStringLiteral("VG"), valore.toVariant(), ctx().DATAlavoro, CREARECORDcontabile::oraCorrente(),
+                ctx().UTENTEcorrente, QStringLiteral("N")});
+}
+
+} // namespace
+
+void MODIFICAscorta(Currency valore, const QString& codice, const QString& tipoDato) {
+    const QString tipo = tipoDato.toUpper();
+    const QString principale = ctx().DEPOSITOprincipale;
+    magazzino::Posting p;
+    db::Database& db = p.db();
+    const bool giacenza = tipo == QLatin1String("GIAC-ART");
+    // The stock itself may stand on another store's row when the main store has none: that
+    // of the main store comes first.
+    const qint64 riga = giacenza
+                            ? magazzino::primaRiga(db,
+                                                   QStringLiteral("SELECT rowid FROM vlm_01s WHERE CODICE = ? "
+                                                                  "ORDER BY (MAGA = ?) DESC, rowid LIMIT 1"),
+                                                   {codice, principale})
+                            : magazzino::rigaDeposito(db, codice, principale, false);
+    const qint64 deposito = riga >= 0 ? riga : magazzino::rigaDeposito(db, codice, principale, true);
+
+    magazzino::Modifiche m;
+    if (tipo == QLatin1String("SCORTA"))
+        m.imposta("SCORTA", valore.toVariant());
+    else if (tipo == QLatin1String("GIACEN"))
+        m.somma("GIACENZAO", valore);
+    else if (giacenza)
+        m.somma("GIACENZA", valore);
+    m.scrivi(db, QStringLiteral("vlm_01s"), deposito);
+    if (giacenza)
+        rigaVariazione(db, codice, valore);
+    p.commit();
+}
+
+} // namespace velmo::posting

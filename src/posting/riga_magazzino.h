@@ -1,0 +1,141 @@
+#pragma once
+// Article rows of an operation: the combined movement code, the row front end that every
+// document window calls, and the row writer.
+//
+// A row, its stock and order counters and the header's running totals are written in one
+// transaction (a savepoint when the window already holds one: a window that also adds the row
+// to the VAT summary wraps both calls in its own db::Transaction, so that the VAT summary goes
+// with the row). An anomaly (a row without combined code in a sale, return, load or sample
+// document, a missing article, an unknown VAT code) is reported and refused with
+// PostingRefused: nothing of the row stays and the window goes on.
+#include "platform/db.h"
+#include "platform/vb.h"
+
+#include <QDate>
+#include <QString>
+
+namespace velmo::posting {
+
+// The combined code of a movement type and a document kind ("VE" + "VF" gives "VEVF", "AM"
+// or "BF" in a supplier return "AMBF", a taken-over consignment row "AMDCAM", "RE" in a sale
+// "RE"); "" for any pair outside the table. Exact comparison: no case folding, no trimming.
+QString RIASSEGNAtipo(const QString& tqua, const QString& tipo);
+
+// A row as the row writer and the stock movement take it (numbers already converted).
+struct RigaMagazzino {
+    QString tqua;                  // movement type
+    vb::Currency quantita;
+    vb::Currency prezzoNetto;      // in/out: recomputed by the stock movement for loads and returns
+    vb::Currency colli;            // packages
+    vb::Currency sco1, sco2, sco3, sco4;
+    QString tasto;                 // confirming key, the row's TIPOF
+    db::Recordset* testata = nullptr; // the window's header, on the operation's header
+    db::Recordset* corpo = nullptr;   // the window's rows; on the row to rewrite when `modifica` > 0
+    db::Recordset* iva = nullptr;     // the window's VAT summary (not read)
+    QString tipo;                  // document kind
+    int modifica = 0;              // > 0 rewrites the current row, otherwise a row is added
+    QString tipoVariante;          // the article's variant kind ("A", "L", "E", ...)
+    QString codice;                // article code
+    int numrig = 0;                // row number of a new row
+    QString descriz;
+    QString fornit;                // the article's supplier
+    QString parte;                 // customer, supplier or teacher of the operation
+    QString programma;             // the window's menu code
+    vb::Currency prezzoLordo;      // unit price before discounts
+    vb::Currency quaOrdine;        // quantity to order with a booking
+    int grscontrino = 0;           // receipt group
+    QString codiceBase;            // house code, the base code of a new order line
+    QString tipoCombinato;
+    vb::Currency variaz;           // price variation
+    vb::Currency opeUsatoCons;     // used copy: operation of its consignment
+    qint32 progUsato = 0;          // used copy: its progressive number
+    QString numper;                // variant key
+    QString produt;
+    QString codivaRiga;            // VAT code written on the row
+    QDate data;                    // operation date
+    QString maga;                  // store
+    QString bc;                    // barcode
+    vb::Currency peso;             // unit weight
+    double dastamp = 0;            // 1: to be printed
+    // Stock movement only.
+    int scontoDefiscalizzato = 0;  // not 0: the de-taxed discount
+    QString codiva;                // the row's VAT code, for the net price of loads
+    QString codivaTestata;         // the header's VAT code
+    QDate dataRichiamo, dataProduzione, dataScadenza;
+    QString descrizVariante;
+    QString listino;               // in/out: new list price as text; "0" when not a number
+    bool salta = false;            // true: the stock is not moved
+};
+
+// Writes the row: first the header's running totals (AGGIORNAprogOPE), then a new row or the
+// current row of the row recordset rewritten (its quantity accumulates). Stores "DC", "DO" or
+// "BF" as movement type for taken-over consignment and supplier-return rows, the sale and
+// booking dates, and numbers a used copy bought or taken on deposit from the company's counter.
+// Part of a posting: the caller holds the transaction.
+void AGGIUNGErecord(RigaMagazzino& r);
+
+// Requeries the window's recordsets after a posting that was rolled back.
+void rileggi(db::Recordset* testata, db::Recordset* corpo);
+
+// The request of a document window, in the order and form of the windows' boxes: numbers are
+// texts with the decimal comma. Fields marked in/out come back changed.
+struct RichiestaRiga {
+    QString tipo;                  // 1 in/out: document kind; "FATTURA-PREVE" (a row copied from an estimate) becomes "VF"
+    QString tqua;                  // 2 movement type
+    QString codice;                // 3 article code
+    QString colli;                 // 4 in/out
+    QString qua;                   // 5 in/out
+    QString prezzo;                // 6 in/out: unit price before discounts
+    QString sco1, sco2, sco3, sco4; // 7-10 in/out
+    QString programma;             // 11 menu code
+    QString tasto;                 // 12 confirming key
+    int scontoDefiscalizzato = 0;  // 13
+    QString codiva;                // 14 the row's VAT code
+    QString codivaTestata;         // 15 the header's VAT code, "" when none
+    QString costo;                 // 16 in/out: the article's unit cost
+    vb::Currency quaOrdine;        // 17
+    QString numper;                // 18 variant key
+    db::Recordset* testata = nullptr; // 19
+    db::Recordset* corpo = nullptr;   // 20
+    db::Recordset* iva = nullptr;     // 21
+    int modifica = 0;              // 22
+    QString tipoVariante;          // 23
+    int numrig = 0;                // 24
+    QString descriz;               // 25
+    QString fornit;                // 26 the article's supplier
+    QString parte;                 // 27 customer, supplier or teacher
+    int grscontrino = 0;           // 28
+    QString codiceBase;            // 29 house code
+    vb::Currency variaz;           // 30
+    vb::Currency opeUsatoCons;     // 31
+    qint32 progUsato = 0;          // 32
+    QString produt;                // 33
+    QString codivaRiga;            // 34 VAT code written on the row
+    QDate data;                    // 35 operation date
+    QString maga;                  // 36 in/out: "" becomes DEPOSITOprincipale
+    QString dataRichiamo;          // 37 text
+    QString dataScadenzaTesto;     // 38 text
+    QString descrizVariante;       // 39
+    QString listino;               // 40 text
+    QString bc;                    // 41
+    vb::Currency peso;             // 42 unit weight
+    double dastamp = 0;            // 43 print flag
+    QDate dataScadenza;            // 44 in/out
+    QDate dataProduzione;          // 45
+    bool salta = false;            // 46 true: no stock movement
+};
+
+namespace CREARECORDcontabile {
+
+// Adds one article row of a window. Returns the net unit price formatted with FORMATOprezzo
+// followed by "A-_" when the row went in; "SC", "V0", "NM", "QM" or "FD" when the user refused
+// it at a question (only the header's last-visit date and discount mark are then written);
+// "" for a row copied from an estimate ("FATTURA-PREVE": it only moves the stock, at the
+// row's net price). Questions are asked before anything of the row is written. When the row
+// cannot be written (an anomaly, a database error) the exception reaches the window with
+// nothing of the row stored, and the window's header and row recordsets are requeried.
+QString AGGIUNGErigamagazzino(RichiestaRiga& r);
+
+} // namespace CREARECORDcontabile
+
+} // namespace velmo::posting

@@ -1,0 +1,236 @@
+#include "posting/storno_righe.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/aggiorna_pc.h"
+#include "posting/calcolo.h"
+#include "posting/iva.h"
+#include "posting/magazzino_comune.h"
+#include "posting/movimenta_magazzino.h"
+#include "posting/ordini.h"
+#include "posting/prog_ope.h"
+#include "posting/riga_magazzino.h"
+
+namespace velmo::posting::STORNArecord {
+
+using vb::Currency;
+
+namespace {
+
+// The values of one reversal, as numbers.
+struct Valori {
+    QString tipoCombinato;  // of the row
+    QString codiceMagazzino; // what the stock goes back by ("VEVF" for a stock-only reversal)
+    Currency quantita, colli, lordo, netto;
+    Currency sco1, sco2, sco3, sco4;
+    bool muoveMagazzino = false;
+    bool stornaOrdine = true; // the user's answer for a booking's order line
+};
+
+bool domanda(const QString& testo) {
+    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation) == dialogs::vbYes;
+}
+
+// Row and header: the row leaves the running totals and takes the reversed quantity.
+void AGGIORNAriga(RigaStorno& q, const Valori& v) {
+    if (q.soloMagazzino != 0)
+        return;
+    db::Recordset& testata = *q.testata;
+    db::Recordset& corpo = *q.corpo;
+    if (v.tipoCombinato != QLatin1String("RE") && !q.codice.isEmpty())
+        AGGIORNAprogOPE(testata, v.quantita, v.colli, v.netto, -1, v.tipoCombinato, q.peso);
+    Currency colli, qua;
+    if (q.modifica > 0) {
+        corpo.Edit();
+        if (corpo[QStringLiteral("NUMRIG")].toInt() == 0)
+            corpo.set(QStringLiteral("NUMRIG"), q.numrig);
+        colli = corpo[QStringLiteral("COLLI")].cur();
+        qua = corpo[QStringLiteral("QUA")].cur();
+    } else {
+        corpo.AddNew();
+        corpo.set(QStringLiteral("NUMRIG"), q.numrig);
+    }
+    corpo.set(QStringLiteral("UTENTE"), ctx().UTENTEcorrente);
+    corpo.set(QStringLiteral("OPERAZIONE"), testata[QStringLiteral("OPERAZIONE")].value());
+    corpo.set(QStringLiteral("CODICE"), q.codice);
+    corpo.set(QStringLiteral("TIPO"), q.tipo);
+    corpo.set(QStringLiteral("CLIFOR"), testata[QStringLiteral("CLIFOR")].value());
+    corpo.set(QStringLiteral("TCLIFOR"), testata[QStringLiteral("TCLIFOR")].value());
+    corpo.set(QStringLiteral("COLLI"), (colli - v.colli).toVariant());
+    corpo.set(QStringLiteral("QUA"), (qua - v.quantita).toVariant());
+    // The row keeps its gross price and discounts: a recalculation discounts it once.
+    corpo.set(QStringLiteral("PREZZO"), v.lordo.toVariant());
+    corpo.set(QStringLiteral("SCO1"), v.sco1.toVariant());
+    corpo.set(QStringLiteral("SCO2"), v.sco2.toVariant());
+    corpo.set(QStringLiteral("SCO3"), v.sco3.toVariant());
+    corpo.set(QStringLiteral("SCO4"), v.sco4.toVariant());
+    corpo.Update();
+}
+
+// The booking's quantity to order comes off the order line of the article and supplier.
+void STORNAordine(const RigaStorno& q, const Valori& v) {
+    if (q.quaOrdine.isZero())
+        return;
+    const qint64 riga = rigaOrdine(q.codice, q.tipoVariante, q.fornit, QString(), true);
+    if (!v.stornaOrdine)
+        return;
+    magazzino::Modifiche m;
+    m.somma("QUANTITA", -q.quaOrdine);
+    m.scrivi(magazzino::archivio(), QStringLiteral("vlm_ord"), riga);
+}
+
+// Stock: every counter the row moved goes back by the opposite amount.
+void STORNAmagazzino(RigaStorno& q, const Valori& v) {
+    db::Database& db = magazzino::archivio();
+    const bool solo = q.soloMagazzino != 0;
+    const QString variante = magazzino::varianteInEffetto(q.tipoVariante);
+    const QString& codice = v.codiceMagazzino;
+
+    const QString anomalia = QStringLiteral("Anomalia lettura codice articolo contabile ") + q.codice;
+    const qint64 articolo =
+        magazzino::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {q.codice});
+    if (articolo < 0)
+        magazzino::anomalia(anomalia);
+    const qint64 deposito = magazzino::rigaDeposito(db, q.codice, q.maga, false);
+    if (deposito < 0)
+        magazzino::anomalia(anomalia);
+    const qint64 rigaVar =
+        variante.isEmpty() ? -1 : magazzino::rigaVariante(db, q.codice, q.numper, variante, q.maga, true);
+    const QString lettera = magazzino::letteraDocumento(q.tipo);
+    if (!solo && !lettera.isEmpty())
+        magazzino::assicuraPrezzo(db, q.parte, lettera, q.codice);
+
+    if (codice.isEmpty() && (q.tipo == QLatin1String("VF") || q.tipo == QLatin1String("NC") ||
+                             q.tipo == QLatin1String("AM")))
+        magazzino::verificaTipo(codice, q.tipo);
+
+    magazzino::Modifiche art, dep, var;
+    if (const magazzino::EffettoCodice* effetto = magazzino::effettoDi(codice)) {
+        const Currency giacenza = effetto->giacenza > 0 ? -v.quantita : v.quantita;
+        if (effetto->giacenza != 0) {
+            art.somma("GIACENZA", giacenza);
+            var.somma("GIACENZA", giacenza);
+        }
+        for (const magazzino::Contatore& c : effetto->contatori) {
+            const Currency base = c.perColli ? v.colli : v.quantita;
+            dep.somma(c.campo, c.segno > 0 ? -base : base);
+            var.somma(c.campo, c.segno > 0 ? -base : base);
+        }
+        if (effetto->ordini)
+            STORNAordine(q, v);
+        if (effetto->prezzoParte) {
+            DatiPrezzoParte d;
+            d.articolo = q.codice;
+            d.tipoVariante = q.tipoVariante;
+            d.fornitore = q.fornit;
+            d.quantita = v.quantita;
+            d.prezzo = v.netto;
+            d.sco1 = v.sco1;
+            d.sco2 = v.sco2;
+            d.sco3 = v.sco3;
+            d.sco4 = v.sco4;
+            d.tipoCombinato = codice;
+            d.prezzoLordo = v.lordo.toVariant();
+            d.tipo = q.tipo;
+            d.parte = q.parte;
+            d.storno = -1;
+            d.data = ctx().DATAlavoro;
+            d.salta = solo ? -1 : 0;
+            AGGIORNApc(lettera, d);
+        }
+    } else if (codice != QLatin1String("RE") && codice != QLatin1String("DC")) {
+        magazzino::avviso(codice + QStringLiteral(" NON AGGIORNATO ARCHIVIO 01"));
+    }
+
+    dep.scrivi(db, QStringLiteral("vlm_01s"), deposito);
+    art.scrivi(db, QStringLiteral("vlm_art"), articolo);
+    if (rigaVar >= 0)
+        var.scrivi(db, QStringLiteral("vlm_01e"), rigaVar);
+    const QString& t = q.tipoVariante;
+    if (!t.isEmpty() && t != QLatin1String("D") && t != QLatin1String("C") && lettera != QLatin1String("I") &&
+        !lettera.isEmpty())
+        magazzino::assicuraPrezzo(db, q.parte, lettera, q.codice);
+}
+
+// Asked before anything is written: a booking whose order line holds less than the quantity
+// to take off.
+bool chiedeStornoOrdine(const RigaStorno& q, const Valori& v) {
+    if (!v.muoveMagazzino || q.quaOrdine.isZero())
+        return true;
+    if (v.codiceMagazzino != QLatin1String("VPVF") && v.codiceMagazzino != QLatin1String("SPSS"))
+        return true;
+    db::Database& db = magazzino::archivio();
+    if (magazzino::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {q.codice}) < 0 ||
+        magazzino::rigaDeposito(db, q.codice, q.maga, false) < 0)
+        return true; // refused as an anomaly anyway
+    const QVariant letta = db.scalar(
+        QStringLiteral("SELECT QUANTITA FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? LIMIT 1"), {q.codice, q.fornit});
+    const Currency quantita = Currency::fromVariant(letta);
+    if (!(quantita < q.quaOrdine))
+        return true;
+    return domanda(QStringLiteral("Attenzione: L'ordine per l'articolo ") + q.codice + QStringLiteral(" al fornitore ") +
+                   q.fornit + QStringLiteral(" è stato stampato in definitivo.") + QStringLiteral("\r\n\r\n") +
+                   QStringLiteral("Lo storno della quantità prenotata ( ") + calcolo::testoImporto(q.quaOrdine) +
+                   QStringLiteral(") porterebbe la quantità da ordinare a ") +
+                   calcolo::testoImporto(quantita - q.quaOrdine) + QStringLiteral("\r\n\r\n") +
+                   QStringLiteral("Si vuole procedere con lo storno dell'ordine al fornitore ?"));
+}
+
+} // namespace
+
+QString STORNAriga(RigaStorno& q) {
+    Valori v;
+    v.tipoCombinato = RIASSEGNAtipo(q.tqua, q.tipo);
+    for (QString* t : {&q.costo, &q.prezzo, &q.qua, &q.colli, &q.sco1, &q.sco2, &q.sco3, &q.sco4})
+        if (!magazzino::numerico(*t))
+            *t = QStringLiteral("0");
+    if (q.codice.isEmpty())
+        q.prezzo = QStringLiteral("0");
+    if (q.maga.isEmpty())
+        q.maga = ctx().DEPOSITOprincipale;
+
+    v.quantita = magazzino::valore(q.qua);
+    v.colli = magazzino::valore(q.colli);
+    v.lordo = magazzino::valore(q.prezzo);
+    v.sco1 = magazzino::valore(q.sco1);
+    v.sco2 = magazzino::valore(q.sco2);
+    v.sco3 = magazzino::valore(q.sco3);
+    v.sco4 = magazzino::valore(q.sco4);
+    // The net price as the row was written with it: its variation included (twice for a used
+    // copy sold), so that the header's totals go back exactly.
+    const Currency variazione = q.modifica > 0 && q.corpo ? (*q.corpo)[QStringLiteral("VARIAZ")].cur() : Currency();
+    if (!v.lordo.isZero()) {
+        Currency s1 = v.sco1, s2 = v.sco2, s3 = v.sco3, s4 = v.sco4;
+        v.netto = SCORPORAprezzo(v.lordo, s1, s2, s3, s4, variazione, q.scontoDefiscalizzato != 0, q.codiva,
+                                 q.codivaTestata, QStringLiteral("VF"), false, false);
+        if (q.tqua == QLatin1String("VU"))
+            v.netto += variazione;
+    }
+    const QString risultato = vb::Format(v.netto, ctx().FORMATOprezzo) + QStringLiteral("A-_");
+
+    // Whether the stock goes back: not for quotes nor text-only rows, and only for a row that no
+    // deferred invoice has taken over (its own mark, read before it is rewritten).
+    const bool solo = q.soloMagazzino != 0;
+    v.codiceMagazzino = solo ? QStringLiteral("VEVF") : v.tipoCombinato;
+    v.muoveMagazzino = !q.codice.isEmpty() && q.programma != QLatin1String("PREVENTIVI");
+    if (v.muoveMagazzino && !solo) {
+        const QString opefatdif =
+            q.modifica > 0 && q.corpo ? (*q.corpo)[QStringLiteral("OPEFATDIF")].str() : QStringLiteral("0");
+        v.muoveMagazzino = opefatdif == QLatin1String("0");
+    }
+    v.stornaOrdine = chiedeStornoOrdine(q, v);
+
+    try {
+        magazzino::Posting p;
+        AGGIORNAriga(q, v);
+        if (v.muoveMagazzino)
+            STORNAmagazzino(q, v);
+        p.commit();
+    } catch (...) {
+        rileggi(q.testata, q.corpo);
+        throw;
+    }
+    return risultato;
+}
+
+} // namespace velmo::posting::STORNArecord

@@ -1,0 +1,275 @@
+#include "posting/totali.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/calcolo.h"
+#include "posting/iva.h"
+#include "posting/magazzino_comune.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/tipi.h"
+
+#include <cstring>
+
+namespace velmo::posting::RICALCOLAopemaga {
+
+using vb::Currency;
+
+Currency& TotaliTestata::operator[](const char* campo) {
+    for (size_t i = 0; i < campi.size(); ++i)
+        if (std::strcmp(campi[i], campo) == 0)
+            return valori[i];
+    throw JetError(jet::ItemNotFound, QStringLiteral("Elemento non trovato: ") + QLatin1String(campo));
+}
+
+namespace {
+
+bool in(const QString& v, std::initializer_list<const char*> lista) {
+    for (const char* c : lista)
+        if (v == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// What a movement type adds to the header: the pieces field, the amount fields (the booking's
+// amount is at its price before discounts) and whether it carries weight.
+struct Voce {
+    const char* pezzi = nullptr;
+    const char* importo = nullptr;
+    const char* importo2 = nullptr;
+    bool peso = false;
+    bool lordo = false;
+};
+
+Voce voceDi(const QString& tqua) {
+    if (in(tqua, {"AM", "CM", "DA", "BF", "VE", "NC"}))
+        return {"ARTICV", "TOTALEL", nullptr, true};
+    if (tqua == QLatin1String("DC"))
+        return {"ARTICV", "TOTALEL", nullptr, false};
+    if (in(tqua, {"OC", "SS", "SO"}))
+        return {"ARTICV", nullptr, nullptr, true};
+    if (tqua == QLatin1String("OF"))
+        return {"ARTICVU", nullptr, nullptr, true};
+    if (tqua == QLatin1String("VP"))
+        return {"ARTICP", "TOTALEP", nullptr, false, true};
+    if (tqua == QLatin1String("SP"))
+        return {"ARTICP", nullptr, nullptr, false};
+    if (tqua == QLatin1String("CD"))
+        return {"ARTICP", "TOTALEP", nullptr, true};
+    if (tqua == QLatin1String("VU"))
+        return {"ARTICVU", "TOTALEVU", "TOTALEL", false};
+    if (tqua == QLatin1String("AU"))
+        return {"ARTICAU", "TOTALEAU", nullptr, false};
+    if (tqua == QLatin1String("DU"))
+        return {"ARTICDU", "TOTALEDU", nullptr, false};
+    if (tqua == QLatin1String("PU"))
+        return {"ARTICPU", "TOTALEPU", nullptr, false};
+    return {};
+}
+
+struct Azienda {
+    Currency conai;
+    QString ivaConai, ivaTrasporto, ivaEsente;
+};
+
+Azienda leggeAzienda(db::Database& db) {
+    Azienda a;
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
+    if (rs.EOF_())
+        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+    a.conai = rs[QStringLiteral("CONAI")].cur();
+    a.ivaConai = rs[QStringLiteral("IVACONAI")].str();
+    a.ivaTrasporto = rs[QStringLiteral("IVASPTRASP")].str();
+    a.ivaEsente = rs[QStringLiteral("IVAESENTE")].str();
+    return a;
+}
+
+Currency due(Currency c) { return c.round(2); }
+// Round(amount x rate / 100, 2), halves to even.
+Currency ivaDi(Currency importo, Currency aliquota) {
+    return calcolo::arrotonda(calcolo::percentoEsatto(importo, aliquota), 2, calcolo::Arrotonda::Pari);
+}
+
+void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo) {
+    MsgBox(QStringLiteral("Attenzione: la riga ") + corpo[QStringLiteral("NUMRIG")].str() + QStringLiteral(" (articolo ") +
+               codice + QStringLiteral(") non è conteggiata nei totali del documento: ") + motivo + QStringLiteral("."),
+           dialogs::vbOKOnly);
+}
+
+} // namespace
+
+void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva,
+               const QString& tabellaIva, Currency aliquotaConai, bool senzaIva, TotaliTestata& totali) {
+    db::Database& db = magazzino::archivio();
+    const bool defiscalizzato = testata[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
+    db::Recordset art =
+        db.openRecordset(QStringLiteral("SELECT CODIVA, CONAI, PESO FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+    if (art.EOF_())
+        throw RigaNonConteggiata{QStringLiteral("articolo inesistente")};
+    const bool conai = art[QStringLiteral("CONAI")].toBool();
+    const Currency peso = art[QStringLiteral("PESO")].isNull() ? Currency::fromInt(1) : art[QStringLiteral("PESO")].cur();
+    const QString codivaArticolo = art[QStringLiteral("CODIVA")].str();
+    const QString codivaTestata = testata[QStringLiteral("CODIVA")].str();
+    const QString tipoTestata = testata[QStringLiteral("TIPO")].str();
+
+    const db::FieldValue tquaCampo = corpo[QStringLiteral("TQUA")];
+    const QString tqua = tquaCampo.str();
+    const Currency prezzoRiga = corpo[QStringLiteral("PREZZO")].cur();
+    const Currency variazione = corpo[QStringLiteral("VARIAZ")].cur();
+    Currency sconti[4] = {corpo[QStringLiteral("SCO1")].cur(), corpo[QStringLiteral("SCO2")].cur(),
+                          corpo[QStringLiteral("SCO3")].cur(), corpo[QStringLiteral("SCO4")].cur()};
+    auto scorpora = [&](Currency variaz, bool vuoleIva, bool vuoleImponibile) {
+        Currency s1 = sconti[0], s2 = sconti[1], s3 = sconti[2], s4 = sconti[3];
+        return SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, defiscalizzato, codivaArticolo, codivaTestata,
+                              tipoTestata, vuoleIva, vuoleImponibile);
+    };
+    const Currency prezzo = in(tqua, {"OC", "OF"}) ? Currency() : scorpora(Currency(), false, false);
+    const Currency quantita = corpo[QStringLiteral("QUA")].cur();
+
+    TotaliTestata t = totali;
+    const Voce voce = voceDi(tqua);
+    if (voce.pezzi)
+        t[voce.pezzi] += quantita;
+    const Currency importo = calcolo::prodotto(quantita, voce.lordo ? prezzoRiga : prezzo);
+    if (voce.importo)
+        t[voce.importo] += importo;
+    if (voce.importo2)
+        t[voce.importo2] += importo;
+    const Currency pesoRiga = calcolo::prodotto(peso, quantita);
+    if (voce.peso)
+        t["PESO"] += pesoRiga;
+    if (!tquaCampo.isNull() && !in(tqua, {"PU", "VP", "DU", "AU"}))
+        t["TOTCOLLI"] += corpo[QStringLiteral("COLLI")].cur();
+    if (conai) {
+        t["PESOCONAI"] += pesoRiga;
+        t["TCONAI"] += calcolo::percento(pesoRiga, aliquotaConai);
+    }
+
+    Currency imponibile, ivaUnitaria;
+    const Currency usato = tqua == QLatin1String("VU") ? prezzo : Currency();
+    const bool senzaPrezzo = in(tqua, {"OC", "OF", "VP", "CD"}) || (tqua.size() > 1 && tqua.at(1) == QLatin1Char('U'));
+    if (!senzaPrezzo && !prezzo.isZero()) {
+        imponibile = scorpora(variazione, false, true);
+        ivaUnitaria = scorpora(variazione, true, false);
+    }
+    if (!senzaIva && !((imponibile + ivaUnitaria).isZero() && usato.isZero())) {
+        QString codiceIva = codivaTestata.isEmpty() ? codivaArticolo : codivaTestata;
+        const REGISTRAiva::Riepilogo riepilogo{tabellaIva, iva[QStringLiteral("OPERMAGA")].toLong(),
+                                              iva[QStringLiteral("TIPO")].str()};
+        const REGISTRAiva::Riga riga{prezzoRiga, sconti[0], sconti[1], sconti[2], sconti[3], variazione};
+        const REGISTRAiva::Testata testa{codivaTestata, tipoTestata};
+        REGISTRAiva::SOMMAivariga(imponibile, ivaUnitaria, codiceIva, quantita, riepilogo, REGISTRAiva::AGGIUNGE,
+                                  usato, testata[QStringLiteral("DATA")].date(), riga, testa, defiscalizzato);
+    }
+    totali = t;
+}
+
+bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva) {
+    const QString parola = tipo.toUpper();
+    const bool senzaIva = parola == QLatin1String("DDT") || parola == QLatin1String("SAGGI");
+    const QString tabellaIva = parola == QLatin1String("PREVENT") ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i");
+    try {
+        magazzino::Posting p;
+        const Azienda azienda = leggeAzienda(p.db());
+
+        if (!senzaIva) {
+            iva.Edit();
+            for (int k = 1; k <= 6; ++k) {
+                iva.set(QStringLiteral("CIVA%1").arg(k), QString(QLatin1String("")));
+                iva.set(QStringLiteral("TOTIMP%1").arg(k), Currency().toVariant());
+                iva.set(QStringLiteral("TOTIVA%1").arg(k), Currency().toVariant());
+            }
+            for (const char* f : {"IVACONAI", "IMPCONAI", "IVATRA", "IVAALT", "IVAESE", "IMPTRA", "IMPALT", "IMPESE",
+                                  "IMPORTOUSATO"})
+                iva.set(QLatin1String(f), Currency().toVariant());
+            iva.Update();
+        }
+
+        TotaliTestata totali;
+        if (corpo.RecordCount() > 0) {
+            for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext()) {
+                const QString codice = corpo[QStringLiteral("CODICE")].str();
+                if (codice.isEmpty())
+                    continue;
+                try {
+                    SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);
+                } catch (const RigaNonConteggiata& e) {
+                    riporta(corpo, codice, e.motivo);
+                } catch (const PostingRefused&) {
+                    riporta(corpo, codice, QStringLiteral("codice iva non valido"));
+                }
+            }
+            corpo.MoveFirst();
+        }
+
+        testata.Edit();
+        for (size_t i = 0; i < TotaliTestata::campi.size(); ++i)
+            testata.set(QLatin1String(TotaliTestata::campi[i]), totali.valori[i].toVariant());
+        testata.Update();
+
+        if (!senzaIva) {
+            iva.Requery();
+            iva.Edit();
+            const bool vendita = iva[QStringLiteral("TIPO")].str() == QLatin1String("VF");
+            for (int k = 1; k <= 6; ++k) {
+                const QString imp = QStringLiteral("TOTIMP%1").arg(k);
+                const QString tot = QStringLiteral("TOTIVA%1").arg(k);
+                const Currency imponibile = due(iva[imp].cur());
+                iva.set(imp, imponibile.toVariant());
+                if (vendita) {
+                    iva.set(tot, due(iva[tot].cur()).toVariant());
+                } else {
+                    const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
+                    const Currency aliquota = codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
+                    iva.set(tot, ivaDi(imponibile, aliquota).toVariant());
+                }
+            }
+
+            struct Spesa {
+                Currency importo;
+                const char* codice;
+                QString predefinito;
+                const char* imponibile;
+                const char* imposta;
+                Currency aliquota;
+            };
+            Spesa spese[] = {
+                {testata[QStringLiteral("SPESETRA")].cur(), "CIVATRA", azienda.ivaTrasporto, "IMPTRA", "IVATRA", {}},
+                {testata[QStringLiteral("SPESEFAT")].cur(), "CIVAALT", azienda.ivaTrasporto, "IMPALT", "IVAALT", {}},
+                {testata[QStringLiteral("SPESEESE")].cur(), "CIVAESE", azienda.ivaEsente, "IMPESE", "IVAESE", {}},
+                {totali["TCONAI"], "CIVACONAI", azienda.ivaConai, "IMPCONAI", "IVACONAI", {}},
+            };
+            for (Spesa& s : spese) {
+                const QString codiceIva = iva[QLatin1String(s.codice)].str();
+                if (!codiceIva.isEmpty())
+                    s.aliquota = aliquotaIva(codiceIva);
+            }
+            // A line's code without a rate counts as none: the company's default code applies.
+            for (Spesa& s : spese)
+                if (!s.importo.isZero() && s.aliquota.isZero())
+                    s.aliquota = aliquotaIva(s.predefinito);
+            for (const Spesa& s : spese) {
+                iva.set(QLatin1String(s.imponibile), s.importo.toVariant());
+                iva.set(QLatin1String(s.imposta), (s.importo.isZero() ? Currency() : ivaDi(s.importo, s.aliquota)).toVariant());
+            }
+            iva.Update();
+        }
+        p.commit();
+        return true;
+    } catch (const PostingRefused&) {
+        // Already reported: the stored totals stay as they were.
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: Ricalcolo dei totali non riuscito (") + e.description() +
+                   QStringLiteral("). I totali del documento non sono stati modificati."),
+               dialogs::vbOKOnly);
+    }
+    try {
+        testata.Requery();
+        if (!senzaIva)
+            iva.Requery();
+    } catch (const JetError&) {
+    }
+    return false;
+}
+
+} // namespace velmo::posting::RICALCOLAopemaga

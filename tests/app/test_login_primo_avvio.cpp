@@ -1,0 +1,118 @@
+// From a fresh installation to the main window: the launcher sets the program up, the login
+// window finds no company and opens the company window, the supervisor creates the first
+// company, signs in and reaches the main window.
+#include "app/edition.h"
+#include "app/frmLancia.h"
+#include "app/frmLogin.h"
+#include "app/installation_settings.h"
+#include "app/allinea_database.h"
+#include "app/startup.h"
+#include "app/templates.h"
+#include "company/frmNuovaazi.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drives.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::app;
+
+namespace {
+
+class PrimoAvvio : public velmo::testing::DialogsTest {
+protected:
+    void SetUp() override {
+        resetContext();
+        setCurrentEdition(Edition::Velmomax);
+        setInstallationSettings(InstallationSettings{});
+        dialogs::setAppTitle(QStringLiteral("Velmomax"));
+        registerStartupForms();
+        setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+        setClock([] { return QDateTime(QDate(2013, 3, 5), QTime(9, 30, 15)); });
+        drives.addDrive(QLatin1Char('D'));
+        ASSERT_TRUE(spedizione.isValid());
+        makeTemplates(spedizione.path(), Edition::Velmomax, InstallationSettings{});
+        const Edition& e = Edition::Velmomax;
+        for (const QString& nome : {e.NOMEarchiviomodello, e.NOMEdbsistema, e.NOMEdbcomune, e.cleanArchiveTemplate,
+                                    e.cleanSystemTemplate}) {
+            QFile f(QDir(spedizione.path()).filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            drives.writeFile(QStringLiteral("D:\\SETUP\\") + nome, f.readAll());
+        }
+        drives.writeFile(QStringLiteral("D:\\SETUP\\velmomax"), "programma");
+        files::setAppPathWin(QStringLiteral("D:\\SETUP"));
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w))
+                w->close();
+        setMostraLogin({});
+        resetContext();
+        files::setAppPathWin(QString());
+        setClock({});
+        setShortDateFormat(QString());
+        DialogsTest::TearDown();
+    }
+    velmo::testing::TempDrives drives;
+    QTemporaryDir spedizione;
+};
+
+TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
+    dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."), dialogs::vbOK);
+    dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [](company::frmNuovaazi& a) {
+        a.txtcodazi->setText(QStringLiteral("001"));
+        a.txtanno->setText(QStringLiteral("2013"));
+        a.txtragsoc->setText(QStringLiteral("LIBRERIA CENTRALE"));
+        a.SALVAazienda();
+    });
+    {
+        frmLancia lancia;
+        lancia.Load();
+        lancia.Unload();
+    }
+    auto* login = forms::instance<frmLogin>(QStringLiteral("frmLogin"));
+    ASSERT_TRUE(login->isVisible());
+    ASSERT_EQ(login->cmbditte->count(), 1);
+    EXPECT_EQ(login->cmbditte->itemText(0), QStringLiteral("001  - 2013   ---LIBRERIA CENTRALE"));
+    EXPECT_TRUE(files::fileExists(QStringLiteral("C:\\DIZOROZE\\DATI\\001_2013\\VelmomaxARC.mdb")));
+
+    login->CMBUTENTI->setCurrentIndex(0);
+    emit login->CMBUTENTI->activated(0);
+    login->cmbditte->setCurrentIndex(0);
+    emit login->cmbditte->activated(0);
+    ASSERT_TRUE(login->cmdentra->isEnabled());
+
+    // A new archive from the template is aligned for the supervisor; no copy was ever made;
+    // the template has no 21% VAT code.
+    dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database alla versione 2.7.8"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Non sono mai state effettuale delle copie"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Attenzione inserire: "), dialogs::vbOK);
+    login->cmdentra->click();
+
+    EXPECT_FALSE(login->isLoaded());
+    QMainWindow* principale = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible())
+            principale = m;
+    ASSERT_NE(principale, nullptr);
+    EXPECT_EQ(principale->windowTitle(), QStringLiteral("Velmomax - Azienda: LIBRERIA CENTRALE (001) Anno 2013 - "
+                                                        "Utente: DIZOVU - Stampante: PREDEFINITA DI WINDOWS"));
+    EXPECT_EQ(ctx().UTENTEcorrente, QStringLiteral("DIZOVU"));
+    EXPECT_EQ(ctx().PERCORSOazienda, QStringLiteral("\\DIZOROZE\\DATI\\001_2013"));
+    EXPECT_TRUE(ctx().DBazienda && ctx().DBazienda->isOpen());
+}
+
+} // namespace

@@ -1,0 +1,349 @@
+#include "fixture.h"
+
+#include "articles/contabili.h"
+#include "articles/progressivi.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace velmo;
+using namespace velmo::articles;
+using vb::Currency;
+
+namespace {
+
+class ProgressiviTest : public test::ArticoliTest {
+protected:
+    void SetUp() override {
+        ArticoliTest::SetUp();
+        articolo(QStringLiteral("ART"), QStringLiteral("Articolo"));
+    }
+
+    struct Mov {
+        const char* tqua;
+        const char* tipo;
+        double qua;
+        const char* maga = "DP";
+        const char* numper = "";
+        qint64 opeAcqu = 0;
+        qint64 opeAp = 0;
+        qint64 opefatdif = 0;
+        const char* legatoa = "";
+        const char* tabella = "vlm_01c";
+    };
+    int operazione = 100;
+    void mov(const Mov& m, const QString& codice = QStringLiteral("ART")) {
+        ++operazione;
+        arc->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, NUMPER, OPE_ACQU, "
+                                    "OPE_AP, OPEFATDIF, LEGATOA) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(QLatin1String(m.tabella)),
+                     {operazione, QString::fromLatin1(m.tipo), codice, QString::fromLatin1(m.tqua), m.qua,
+                      QString::fromLatin1(m.maga), QString::fromLatin1(m.numper), m.opeAcqu, m.opeAp, m.opefatdif,
+                      QString::fromLatin1(m.legatoa)});
+    }
+    bool ricalcola(QString modo = {}, QString tipo = {}, QString chiave = {}, QString maga = QStringLiteral("DP"),
+                   bool totali = false, CaselleProgressivi* caselle = nullptr, QString codice = QStringLiteral("ART")) {
+        errori.clear();
+        return RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, totali, errori, caselle);
+    }
+    // The counters of a stock row, by name.
+    std::map<QString, double> contatori(const QString& tabella = QStringLiteral("vlm_01s"),
+                                        const QString& maga = QStringLiteral("DP"), const QString& numper = {}) {
+        std::map<QString, double> out;
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE CODICE = 'ART' AND MAGA = ?").arg(tabella);
+        QVariantList p{maga};
+        if (!numper.isEmpty()) {
+            sql += QStringLiteral(" AND NUMPER = ?");
+            p << numper;
+        }
+        db::Recordset rs = arc->openRecordset(sql, p);
+        if (rs.EOF_())
+            return out;
+        for (const char* c : {"GIACENZA", "GIAINI", "GIACENZAU", "ACQUISTO", "OMAFOR", "RECLI", "VENDUTO", "OMAGGIO",
+                              "RESOA", "SAGGI", "VIFOR", "PRENOTATO"})
+            out[QString::fromLatin1(c)] = rs[QString::fromLatin1(c)].toDouble();
+        return out;
+    }
+    double giacenzaArticolo(const QString& codice = QStringLiteral("ART")) {
+        return Currency::fromVariant(valore(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {codice})).toDouble();
+    }
+    QString errori;
+};
+
+TEST_F(ProgressiviTest, EachMovementGoesToItsCounter) {
+    // One row of 2 pieces per case: what it does to the counters (others stay 0).
+    const struct {
+        const char* tqua;
+        const char* tipo;
+        std::map<QString, double> atteso;
+    } casi[] = {
+        {"AM", "AM", {{"ACQUISTO", 2}, {"GIACENZA", 2}}},
+        {"CM", "CM", {}}, // a document kind whose rows are not valid movements
+        {"DC", "AM", {{"ACQUISTO", 2}, {"GIACENZA", 2}}},
+        {"BF", "AM", {{"RESOA", 2}, {"GIACENZA", -2}}},
+        {"BF", "BF", {{"RESOA", 2}, {"GIACENZA", -2}}},
+        {"AM", "BF", {{"RESOA", 2}, {"GIACENZA", -2}}}, // a return document's row is a return
+        {"OF", "AM", {{"OMAFOR", 2}, {"GIACENZA", 2}}},
+        {"OF", "BF", {{"OMAFOR", -2}, {"GIACENZA", -2}}},
+        {"VE", "VF", {{"VENDUTO", 2}, {"GIACENZA", -2}}},
+        {"ve", "VF", {{"VENDUTO", 2}, {"GIACENZA", -2}}},
+        {"NC", "VF", {{"VENDUTO", 2}, {"GIACENZA", -2}}},
+        {"VE", "NC", {{"RECLI", 2}, {"GIACENZA", 2}}},
+        {"SV", "SV", {{"VENDUTO", -2}, {"GIACENZA", 2}}},
+        {"VP", "VF", {{"PRENOTATO", 2}}},
+        {"OC", "VF", {{"OMAGGIO", 2}, {"GIACENZA", -2}}},
+        {"OC", "NC", {{"OMAGGIO", -2}, {"GIACENZA", 2}}},
+        {"SS", "SS", {{"SAGGI", 2}, {"GIACENZA", -2}}},
+        {"CP", "SS", {{"SAGGI", 2}, {"GIACENZA", -2}}},
+        {"SO", "SS", {{"SAGGI", 2}, {"GIACENZA", -2}}},
+        {"VU", "VF", {{"GIACENZAU", -2}}},
+        {"AU", "VF", {{"GIACENZAU", 2}}},
+        {"DU", "VF", {{"GIACENZAU", 2}}},
+        {"CD", "AM", {{"VIFOR", 2}, {"GIACENZA", 2}}},
+        {"CD", "BF", {{"VIFOR", -2}, {"GIACENZA", -2}}},
+        {"CDAM", "AM", {{"ACQUISTO", 2}, {"VIFOR", -2}}}, // consignment taken over: stock unchanged
+        {"VG", "VG", {{"GIACENZA", 2}}},
+        {"GI", "GI", {{"GIAINI", 2}, {"GIACENZA", 2}}},
+        {"SP", "SS", {}},
+        {"PU", "VF", {}},
+        {"RE", "VF", {}},
+    };
+    for (const auto& c : casi) {
+        arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
+        mov({c.tqua, c.tipo, 2});
+        if (QLatin1String(c.tipo) == QLatin1String("CM"))
+            dlg->expectMsgBox(QStringLiteral("Articolo non movimentato"), dialogs::vbYes);
+        ASSERT_TRUE(ricalcola()) << c.tqua << " " << c.tipo << errori.toStdString();
+        std::map<QString, double> atteso = c.atteso;
+        for (auto& [k, v] : contatori())
+            EXPECT_EQ(v, atteso[k]) << c.tqua << "/" << c.tipo << " " << k.toStdString();
+        EXPECT_EQ(giacenzaArticolo(), atteso[QStringLiteral("GIACENZA")]) << c.tqua << "/" << c.tipo;
+    }
+}
+
+TEST_F(ProgressiviTest, RowsThatAreNotValidMovementsCountNothing) {
+    mov({"VE", "VF", 1});
+    mov({"VE", "VF", 10, "DP", "", 55});                  // acquired into another operation
+    mov({"VE", "VF", 20, "DP", "", 0, 7});                // carried over from last year
+    mov({"VP", "VF", 3, "DP", "", 0, 7});                 // ... but a booking of last year counts
+    mov({"VE", "VF", 40, "DP", "", 0, 0, 99});            // a copy made by deferred invoicing
+    mov({"VE", "VF", 80, "DP", "", 0, 0, 0, "X"});        // linked to another row
+    mov({"VE", "VF", 160, "ALTRO"});                      // another store
+    mov({"VE", "VF", 2, "DP", "", 0, 0, 0, "", "vlm_01cb"}); // a delivery document
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 3);
+    EXPECT_EQ(contatori()[QStringLiteral("PRENOTATO")], 3);
+}
+
+TEST_F(ProgressiviTest, UnknownMovementTypesAreToldAndTheRebuildGoesOn) {
+    mov({"OU", "VF", 1});
+    const int ou = operazione;
+    mov({"", "VF", 1});
+    const int vuoto = operazione;
+    mov({"VE", "VF", 2});
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Movimento non previsto per l'operazione numero %1").arg(vuoto),
+                      dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Movimento non previsto OU per l'operazione numero %1").arg(ou),
+                      dialogs::vbOK);
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 2);
+}
+
+TEST_F(ProgressiviTest, ScriptedPostingsEqualTheRunningCounters) {
+    // The counters as the postings of this script leave them, store by store.
+    mov({"GI", "GI", 10});
+    mov({"AM", "AM", 20});
+    mov({"VE", "VF", 5});
+    mov({"VE", "NC", 1});
+    mov({"BF", "BF", 3});
+    mov({"AM", "BF", 2});
+    mov({"VG", "VG", -4});
+    mov({"OC", "VF", 1});
+    mov({"VP", "VF", 2});
+    mov({"SS", "SS", 1});
+    mov({"SV", "SV", 1});
+    mov({"CD", "AM", 6});
+    mov({"CD", "BF", 2});
+    mov({"AM", "AM", 7, "NEG"});
+    mov({"VE", "VF", 3, "NEG"});
+    const std::map<QString, double> dp{{"GIAINI", 10},  {"ACQUISTO", 20}, {"VENDUTO", 4}, {"RECLI", 1},
+                                       {"RESOA", 5},    {"OMAGGIO", 1},   {"PRENOTATO", 2}, {"SAGGI", 1},
+                                       {"VIFOR", 4},    {"OMAFOR", 0},    {"GIACENZAU", 0},
+                                       {"GIACENZA", 10 + 20 + 1 + 4 - (4 + 1 + 5 + 1) - 4}};
+    ASSERT_TRUE(ricalcola());
+    ASSERT_TRUE(ricalcola(QString(), QString(), QString(), QStringLiteral("NEG")));
+    EXPECT_EQ(contatori(), dp);
+    EXPECT_EQ(contatori(QStringLiteral("vlm_01s"), QStringLiteral("NEG"))[QStringLiteral("GIACENZA")], 4);
+    // The article's total is the sum over its stores.
+    EXPECT_EQ(giacenzaArticolo(), 20 + 4);
+    // A second rebuild changes nothing.
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori(), dp);
+    EXPECT_EQ(giacenzaArticolo(), 24);
+}
+
+TEST_F(ProgressiviTest, StockStartsFromTheOpeningRowsFrom2010AndFromTheStoredOpeningBefore) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIAINI) VALUES ('ART', 'DP', 50)"));
+    mov({"GI", "GI", 8});
+    mov({"VE", "VF", 3});
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori()[QStringLiteral("GIAINI")], 8);
+    EXPECT_EQ(contatori()[QStringLiteral("GIACENZA")], 5); // at once, not at the next rebuild
+
+    ctx().ANNOcorrente = QStringLiteral("2009");
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET GIAINI = 50"));
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori()[QStringLiteral("GIAINI")], 50);
+    EXPECT_EQ(contatori()[QStringLiteral("GIACENZA")], 47);
+}
+
+TEST_F(ProgressiviTest, ArticleWithoutMovementsAsksBeforeClearing) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIAINI, GIACENZA, VENDUTO, ACQUISTO) "
+                                "VALUES ('ART', 'DP', 4, 9, 3, 12)"));
+    const QString domanda = QStringLiteral("Attenzione: Articolo non movimentato !\n\n"
+                                           "SI VOGLIONO COMUNQUE AZZERARE I DATI EVENTUALMENTE PRESENTI NEI PROGRESSIVI ? ");
+    dlg->expectMsgBox(domanda, dialogs::vbNo);
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 3);
+    EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbYesNo | dialogs::vbInformation);
+
+    dlg->expectMsgBox(domanda, dialogs::vbYes);
+    ASSERT_TRUE(ricalcola());
+    const std::map<QString, double> zero{{"GIACENZA", 0}, {"GIAINI", 0}, {"GIACENZAU", 0}, {"ACQUISTO", 0},
+                                         {"OMAFOR", 0},   {"RECLI", 0},  {"VENDUTO", 0},   {"OMAGGIO", 0},
+                                         {"RESOA", 0},    {"SAGGI", 0},  {"VIFOR", 0},     {"PRENOTATO", 0}};
+    EXPECT_EQ(contatori(), zero);
+    EXPECT_EQ(giacenzaArticolo(), 0);
+
+    // The silent mode asks nothing.
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = 3"));
+    ASSERT_TRUE(ricalcola(QStringLiteral("RICALCOLI")));
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 0);
+}
+
+TEST_F(ProgressiviTest, EditorModeShowsAndWritesNothing) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIAINI, VENDUTO) VALUES ('ART', 'DP', 50, 1)"));
+    mov({"GI", "GI", 6});
+    mov({"AM", "AM", 10});
+    mov({"VE", "VF", 2.5});
+    mov({"SS", "SS", 1});
+    mov({"SO", "SS", 1});
+    mov({"AU", "VF", 3});
+    mov({"VP", "VF", 4});
+    CaselleProgressivi c;
+    ASSERT_TRUE(ricalcola(QStringLiteral("ANAGRAFICA"), {}, {}, QStringLiteral("DP"), false, &c));
+    EXPECT_EQ(c.txtgia, QStringLiteral("11,5"));
+    EXPECT_EQ(c.TXTGIAINI, QStringLiteral("6"));
+    EXPECT_EQ(c.TXTACQ, QStringLiteral("10"));
+    EXPECT_EQ(c.TXTVEN, QStringLiteral("2,5"));
+    EXPECT_EQ(c.TXTSAG, QStringLiteral("2"));
+    EXPECT_EQ(c.TXTGIAUSA, QStringLiteral("3"));
+    EXPECT_EQ(c.TXTPRE, QStringLiteral("4"));
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 1);
+    // Showing another store creates no counter row.
+    ASSERT_TRUE(ricalcola(QStringLiteral("ANAGRAFICA"), {}, {}, QStringLiteral("DP2"), false, &c));
+    EXPECT_TRUE(contatori(QStringLiteral("vlm_01s"), QStringLiteral("DP2")).empty());
+    dlg->clearCalls();
+}
+
+TEST_F(ProgressiviTest, BookingModeWritesTheBookedQuantityOnly) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, VENDUTO) VALUES ('ART', 'DP', 99)"));
+    mov({"VP", "VF", 4});
+    mov({"VE", "VF", 1});
+    ASSERT_TRUE(ricalcola(QStringLiteral("prenot")));
+    EXPECT_EQ(contatori()[QStringLiteral("PRENOTATO")], 4);
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 99);
+}
+
+TEST_F(ProgressiviTest, VariantsAndBatchesHaveTheirOwnRows) {
+    mov({"AM", "AM", 5, "DP", "S    ROSSO"});
+    mov({"VE", "VF", 2, "DP", "S    ROSSO"});
+    mov({"AM", "AM", 4, "DP", "M    BLU"});
+    mov({"GI", "GI", 1, "DP", "S    ROSSO"});
+    mov({"GI", "GI", 100, "DP"}); // the store's opening: not the variant's
+    ASSERT_TRUE(ricalcola({}, QStringLiteral("a"), QStringLiteral("S    ROSSO")));
+    const auto v = contatori(QStringLiteral("vlm_01e"), QStringLiteral("DP"), QStringLiteral("S    ROSSO"));
+    EXPECT_EQ(v.at(QStringLiteral("ACQUISTO")), 5);
+    EXPECT_EQ(v.at(QStringLiteral("GIACENZA")), 4);
+    EXPECT_EQ(valore(QStringLiteral("SELECT TIPOVARIANTE FROM vlm_01e WHERE NUMPER = 'S    ROSSO'")).toString(),
+              QStringLiteral("AB"));
+    // The store row is made sure of.
+    EXPECT_TRUE(valore(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = 'ART' AND MAGA = 'DP'")).isValid());
+    ASSERT_TRUE(ricalcola({}, QStringLiteral("A"), QStringLiteral("M    BLU")));
+    EXPECT_EQ(giacenzaArticolo(), 8); // over the variants
+
+    // The article's totals over every variant, with the store's opening rows only.
+    ASSERT_TRUE(ricalcola({}, QStringLiteral("A"), {}, QStringLiteral("DP"), true));
+    EXPECT_EQ(contatori()[QStringLiteral("ACQUISTO")], 9);
+    EXPECT_EQ(contatori()[QStringLiteral("GIAINI")], 100);
+    EXPECT_EQ(contatori()[QStringLiteral("GIACENZA")], 107);
+
+    // A batch.
+    mov({"AM", "AM", 3, "DP", "LOTTO1"});
+    ASSERT_TRUE(ricalcola({}, QStringLiteral("L"), QStringLiteral("LOTTO1")));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TIPOVARIANTE FROM vlm_01e WHERE NUMPER = 'LOTTO1'")).toString(),
+              QStringLiteral("LO"));
+    EXPECT_EQ(contatori(QStringLiteral("vlm_01e"), QStringLiteral("DP"), QStringLiteral("LOTTO1"))[QStringLiteral("ACQUISTO")], 3);
+}
+
+TEST_F(ProgressiviTest, ArgumentsAreNormalisedInTheCallersVariables) {
+    mov({"VE", "VF", 1, "DP"});
+    QString codice = QStringLiteral("ART"), maga, tipo = QStringLiteral("D"), chiave, modo;
+    ASSERT_TRUE(RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, false, errori));
+    EXPECT_EQ(maga, QStringLiteral("DP"));
+    EXPECT_EQ(tipo, QString());
+    tipo = QStringLiteral("A");
+    ASSERT_TRUE(RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, true, errori));
+    EXPECT_EQ(tipo, QString());
+}
+
+TEST_F(ProgressiviTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    mov({"VE", "VF", 1}, QStringLiteral("SPARITO"));
+    QString codice = QStringLiteral("SPARITO"), maga = QStringLiteral("DP"), tipo, chiave, modo;
+    errori = QStringLiteral("prima\n");
+    EXPECT_FALSE(RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, false, errori));
+    EXPECT_TRUE(errori.startsWith(QStringLiteral("prima\nCodice articolo SPARITO: ERRORE 3021 ")));
+    EXPECT_TRUE(errori.endsWith(QLatin1Char('\n')));
+    EXPECT_FALSE(valore(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = 'SPARITO'")).isValid());
+}
+
+// --- counter defaults and availability ---------------------------------------------------------
+
+TEST_F(ProgressiviTest, EmptyCountersBecomeZero) {
+    // An older archive whose counters take Null.
+    arc->execute(QStringLiteral("CREATE TABLE vecchia (CODICE TEXT, VENDUTO REAL, GIAINI REAL, SAGGI REAL, NOTE TEXT)"));
+    arc->execute(QStringLiteral("INSERT INTO vecchia VALUES ('ART', NULL, NULL, 4, NULL)"));
+    db::Recordset rs = arc->openRecordset(QStringLiteral("SELECT * FROM vecchia"));
+    VERIFICAcontabili(rs);
+    db::Recordset dopo = arc->openRecordset(QStringLiteral("SELECT * FROM vecchia"));
+    EXPECT_FALSE(dopo[QStringLiteral("VENDUTO")].isNull());
+    EXPECT_EQ(dopo[QStringLiteral("VENDUTO")].toDouble(), 0);
+    EXPECT_FALSE(dopo[QStringLiteral("GIAINI")].isNull());
+    EXPECT_EQ(dopo[QStringLiteral("SAGGI")].toDouble(), 4);
+    EXPECT_TRUE(dopo[QStringLiteral("NOTE")].isNull());
+}
+
+TEST_F(ProgressiviTest, AvailabilityWithAndWithoutOrders) {
+    arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 10"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, PRENOTATO) VALUES ('ART', 'DP', 3)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, QUANT, QUANTITA) VALUES ('ART', 5, 2), ('ART', 1, 0), "
+                                "('ART', 0, 0.5), ('ALTRO', 100, 100)"));
+    const QString conOrdini = QStringLiteral(
+        "SELECT vlm_art.GIACENZA, vlm_art.CODICE, PRENOTATO, 5 AS QUANT, 2 AS QUANTITA FROM vlm_art "
+        "INNER JOIN vlm_01s ON vlm_art.CODICE = vlm_01s.CODICE");
+    const QString senzaOrdini = QStringLiteral(
+        "SELECT vlm_art.GIACENZA, vlm_art.CODICE, PRENOTATO FROM vlm_art INNER JOIN vlm_01s ON vlm_art.CODICE = vlm_01s.CODICE");
+    ctx().DISPONIBILITAconordini = false;
+    EXPECT_EQ(CALCOLAdisponibilita(arc->openRecordset(conOrdini)), Currency::fromInt(7));
+    ctx().DISPONIBILITAconordini = true;
+    EXPECT_EQ(CALCOLAdisponibilita(arc->openRecordset(conOrdini)), Currency::fromInt(14));
+    // Without the order fields: every order line of the article, to-order only from 1 up.
+    EXPECT_EQ(CALCOLAdisponibilita(arc->openRecordset(senzaOrdini)), Currency::fromInt(15));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 0"));
+    ctx().DISPONIBILITAconordini = false;
+    EXPECT_EQ(CALCOLAdisponibilita(arc->openRecordset(senzaOrdini)), Currency());
+}
+
+} // namespace

@@ -1,0 +1,771 @@
+// The registry windows as the user drives them: key bars, modes, keys of the boxes,
+// lookups, new parties, notes, delete, recalculation, prints and cards.
+#include "fixture.h"
+#include "platform/printer_run.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::registries;
+
+namespace {
+
+class FinestraTest : public test::RegistriTest {
+protected:
+    void carica(frmAnagrafica& f, const QString& codice) {
+        entra(f, f.txtCodice);
+        f.txtCodice->setText(codice);
+        tasto(f.txtCodice, Qt::Key_Return);
+    }
+    static QStringList didascalie(frmAnagrafica& f) {
+        QStringList out;
+        for (int k = 0; k <= 11; ++k)
+            out << QStringLiteral("%1%2").arg(f.CMD(k)->isEnabled() ? "+" : "-", f.CMD(k)->text());
+        return out;
+    }
+    static bool inFuoco(QWidget* w) {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == w || w->isAncestorOf(f));
+    }
+    QString fileConsegna(const char* nome) {
+        return QString::fromLatin1(drives.readFile(QStringLiteral("C:\\VELMO\\ROSSI") + QLatin1String(nome)));
+    }
+};
+
+// --- key bars and states ---------------------------------------------------------------------------
+
+TEST_F(FinestraTest, KeyBarsOfTheSearchAndEditStates) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmClienti& c = apri(clienti());
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("Clienti"));
+    EXPECT_EQ(didascalie(c), (QStringList{"+ESC per finire", "+F&1 Ricerca", "+F&2 Tabella", "-F&3 Elimina", "-F&4 Salva",
+                                          "+F&5 Nuovo", "+F&6 Ricerca per partita iva",
+                                          "+F&7 Ricerca per codice fiscale", "-F&8", "+F&9 Ultimo cliente modificato",
+                                          "+&F10 Ricerca su traccia", "+&F11 Ultimo cliente inserito"}));
+    carica(c, QStringLiteral("C0001"));
+    EXPECT_EQ(didascalie(c), (QStringList{"+ESC per finire", "-F&1 Ricerca", "+F&2 Stampa informativa", "+F&3 Elimina",
+                                          "+F&4 Salva", "+F&5 Note", "+F&6 Ricalcola", "-F&7 Ricerca per codice fiscale",
+                                          "+F&8 Stampa etichetta", "-F&9 Ultimo cliente modificato",
+                                          "-&F10 Ricerca su traccia", "-&F11 Ultimo cliente inserito"}));
+    EXPECT_TRUE(c.txtCodice->isReadOnly());
+    tasto(c.Txtdescriz, Qt::Key_Escape);
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("Archivio Clienti"));
+    EXPECT_EQ(c.CMD(8)->text(), QStringLiteral("F&8 Stampa etichetta"));
+    EXPECT_FALSE(c.CMD(8)->isEnabled());
+    EXPECT_FALSE(c.txtCodice->isReadOnly());
+
+    frmFornitori& f = apri(fornitori());
+    EXPECT_EQ(f.CMD(9)->text(), QStringLiteral("F&9 Ultimo fornitore modificato"));
+    carica(f, QStringLiteral("F0001"));
+    EXPECT_EQ(f.CMD(7)->text(), QStringLiteral("F&7 Produttori distribuiti"));
+    EXPECT_TRUE(f.CMD(7)->isEnabled());
+    EXPECT_EQ(f.SCHEDE->objectName(), QStringLiteral("FORNITORI"));
+    EXPECT_EQ(f.SCHEDE->count(), 3);
+    EXPECT_EQ(c.SCHEDE->count(), 4);
+}
+
+TEST_F(FinestraTest, RowOfNullsShowsTheDefaults) {
+    cliente(QStringLiteral("C0001"), QString());
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET RAGSOC = NULL"));
+    fornitore(QStringLiteral("F0001"), QString());
+    frmClienti& c = apri(clienti());
+    carica(c, QStringLiteral("C0001"));
+    ASSERT_TRUE(c.RECORDcaricato);
+    const std::pair<QLineEdit*, const char*> attesi[] = {
+        {c.Txtdescriz, ""}, {c.Txtlist, "1"}, {c.Txtsconto, "0"}, {c.txtmag, "0"}, {c.txtsaldo, "0,00"},
+        {c.txtiso, "IT"}, {c.TXTCAP, ""}, {c.txtfido, ""}, {c.TXTdatril, ""}};
+    for (const auto& [box, testo] : attesi)
+        EXPECT_EQ(box->text(), QString::fromLatin1(testo)) << box->objectName().toStdString();
+    EXPECT_EQ(c.TXTDATAinizio->displayText(), QStringLiteral("  /  /  "));
+    EXPECT_EQ(c.txtultrapp->displayText(), QStringLiteral("  /  /  "));
+    EXPECT_EQ(c.ZONA->currentText(), QString());
+    EXPECT_TRUE(c.windowTitle().endsWith(QStringLiteral("Saldo: 0,00")));
+    EXPECT_EQ(c.Txtpiva->maxLength(), 11);
+
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    EXPECT_EQ(f.txtsco->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f.chkprezzi->isChecked());
+    EXPECT_FALSE(f.CODICEdelfo->isChecked());
+}
+
+TEST_F(FinestraTest, PostcodesGetTheirLeadingZerosBackAndForeignPartiesLongerVatNumbers) {
+    struct Caso {
+        QVariant cap;
+        const char* mostrato;
+    } casi[] = {{185, "00185"}, {1234, "01234"}, {0, "0"}, {QVariant(), ""}, {20121, "20121"}};
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"), {{"ISO", "DE"}});
+    fornitore(QStringLiteral("F0002"), QStringLiteral("Cartiera"));
+    frmFornitori& f = apri(fornitori());
+    for (const Caso& c : casi) {
+        arc->execute(QStringLiteral("UPDATE vlm_fo SET CAP = ?"), {c.cap});
+        carica(f, QStringLiteral("F0002"));
+        EXPECT_EQ(f.TXTCAP->text(), QString::fromLatin1(c.mostrato));
+    }
+    carica(f, QStringLiteral("F0001"));
+    EXPECT_EQ(f.Txtpiva->maxLength(), 15);
+    carica(f, QStringLiteral("F0002"));
+    EXPECT_EQ(f.Txtpiva->maxLength(), 11);
+}
+
+// --- Esc, Enter, pages ------------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, EscEmptiesTheWindowThenClosesIt) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    digita(f, f.Txtdescriz, QStringLiteral("non salvato"));
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(f.Txtdescriz->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("RAGSOC")).toString(),
+              QStringLiteral("Rossi"));
+    tasto(f.txtCodice, Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(FinestraTest, CodeBoxEnterLoadsRefusesOrStartsANewParty) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"SALDO", 12.5}});
+    frmClienti& f = apri(clienti());
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Cliente non codificato."), dialogs::vbOK);
+    carica(f, QStringLiteral("X99"));
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("X99"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+
+    carica(f, QStringLiteral("c0001"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Clienti - Rossi (c0001)     Saldo: 12,50"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
+    EXPECT_EQ(f.CAMPOcorrente, QString());
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+
+    // Enter in the empty code box starts a new party.
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente."),
+                      dialogs::vbNo);
+    tasto(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_cl")), 1);
+}
+
+TEST_F(FinestraTest, FunctionKeysInTheCodeBoxAndInADataBox) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    // Keys the code box does not handle do nothing there.
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F11})
+        tasto(f.txtCodice, k);
+    EXPECT_TRUE(ricerche.empty());
+    EXPECT_TRUE(f.isLoaded());
+    // F1 in the code box looks up by name with the code box's text.
+    f.txtCodice->setText(QStringLiteral("ros"));
+    risposteRicerca << QStringLiteral("C0001");
+    tasto(f.txtCodice, Qt::Key_F1);
+    ASSERT_EQ(ricerche.size(), 1u);
+    EXPECT_EQ(ricerche[0].campo, QStringLiteral("ragsoc"));
+    EXPECT_EQ(ricerche[0].valore, QStringLiteral("ros"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    // F6 from the keyboard in a data box does nothing; its button does.
+    digita(f, f.Txtdescriz, QStringLiteral("Rossi"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOK);
+    tasto(f.Txtdescriz, Qt::Key_F6);
+    EXPECT_EQ(dlg->calls().size(), 0u);
+    f.CMD(6)->click();
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Attenzione: Nessun movimento."));
+}
+
+TEST_F(FinestraTest, EnterMovesOnExceptAfterTheNotesMemo) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    tasto(f.Txtdescriz, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtragagg);
+    // After a combo box, a box that leaves the key state as it was does not move on.
+    entra(f, f.ZONA);
+    EXPECT_FALSE(f.TASTIattivi);
+    entra(f, f.Txtlist);
+    tasto(f.Txtlist, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtlist);
+
+    // In the notes mode the boxes entered from another page keep the notes marker: Enter does
+    // not move on there, and F4 saves the notes.
+    entra(f, f.TXTVIA);
+    tasto(f.TXTVIA, Qt::Key_F5);
+    EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    f.txtnotemeMO->setPlainText(QStringLiteral("nota"));
+    f.SCHEDE->setCurrentIndex(1);
+    entra(f, f.Txtsconto);
+    tasto(f.Txtsconto, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtsconto);
+    tasto(f.Txtsconto, Qt::Key_F4);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("APPUNTI")).toString(),
+              QStringLiteral("nota"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO);
+    entra(f, f.Txtdescriz);
+    EXPECT_EQ(f.CAMPOcorrente, QString());
+}
+
+TEST_F(FinestraTest, PagesOfAnEmptyWindowCannotBeLookedAt) {
+    frmFornitori& f = apri(fornitori());
+    f.SCHEDE->setCurrentIndex(2);
+    EXPECT_EQ(f.pagina(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    carica(f, QStringLiteral("F0001"));
+    f.SCHEDE->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), f.chkprezzi);
+    f.SCHEDE->setCurrentIndex(2);
+    EXPECT_EQ(QApplication::focusWidget(), f.txttipesp);
+}
+
+// --- modes -------------------------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, HandOffModeLookupsHandTheCodeBackAndClose) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmClienti& c = clienti();
+    c.DA_DOVE = QStringLiteral("NUOVOCLIENTE");
+    // The activation starts the new-party request; cancelled, the window waits for a key.
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("nuovo cliente."), dialogs::vbNo);
+    dlg->onModal<frmClienti>(QStringLiteral("frmClienti"), [this](frmClienti& w) {
+        risposteRicerca << QString() << QStringLiteral("C0001");
+        // A list closed without a choice: back in the empty window, the request again.
+        dlg->expectInputCancel();
+        dlg->expectMsgBox(QStringLiteral("nuovo cliente."), dialogs::vbNo);
+        w.CMD(2)->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.txtCodice->text(), QString());
+        w.CMD(2)->click();
+    });
+    c.Show(true);
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(fileConsegna("INSCLIENTE"), QStringLiteral("C0001\r\n"));
+
+    for (const char* modo : {"NUOVOFORNIT", "NUOVOFORNITORE"}) {
+        frmFornitori& f = fornitori();
+        f.DA_DOVE = QString::fromLatin1(modo);
+        dlg->expectInputCancel();
+        dlg->expectMsgBox(QStringLiteral("nuovo fornitore."), dialogs::vbNo);
+        dlg->onModal<frmFornitori>(QStringLiteral("frmFornitori"), [this](frmFornitori& w) {
+            risposteRicerca << QStringLiteral("F0001");
+            w.CMD(1)->click();
+        });
+        f.Show(true);
+        EXPECT_FALSE(f.isLoaded()) << modo;
+        EXPECT_EQ(fileConsegna("INSFORNIT"), QStringLiteral("F0001\r\n"));
+        drives.writeFile(QStringLiteral("C:\\VELMO\\ROSSIINSFORNIT"), {});
+    }
+
+    // Opened again from the menu, the window is a plain registry: a lookup loads.
+    frmClienti& m = apri(clienti());
+    EXPECT_EQ(m.DA_DOVE, QString());
+    risposteRicerca << QStringLiteral("C0001");
+    m.CMD(1)->click();
+    EXPECT_TRUE(m.isLoaded());
+    EXPECT_TRUE(m.RECORDcaricato);
+    EXPECT_TRUE(m.CMD(2)->isEnabled());
+}
+
+TEST_F(FinestraTest, HandOffModeFragmentLookupLoadsInstead) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& c = clienti();
+    c.DA_DOVE = QStringLiteral("NUOVOCLIENTE");
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("nuovo cliente."), dialogs::vbNo);
+    dlg->onModal<frmClienti>(QStringLiteral("frmClienti"), [this](frmClienti& w) {
+        w.txtCodice->setText(QStringLiteral("oss"));
+        risposteRicerca << QStringLiteral("C0001");
+        w.CMD(10)->click();
+        EXPECT_TRUE(w.RECORDcaricato);
+        ASSERT_EQ(ricerche.size(), 1u);
+        EXPECT_EQ(ricerche[0].modo, QStringLiteral("TRACCIA"));
+        EXPECT_EQ(ricerche[0].campo, QStringLiteral("RAGSOC"));
+        EXPECT_EQ(ricerche[0].valore, QStringLiteral("oss"));
+        EXPECT_EQ(ricerche[0].lista, QStringLiteral("H-CLI"));
+        w.Unload();
+    });
+    c.Show(true);
+    EXPECT_EQ(fileConsegna("INSCLIENTE"), QString());
+}
+
+TEST_F(FinestraTest, LookupKeysAskTheSearchForTheirFieldAndOrder) {
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmFornitori& f = apri(fornitori());
+    struct Caso {
+        int tasto;
+        const char* campo;
+        const char* valore;
+        const char* ordine;
+        const char* modo;
+    } casi[] = {
+        {1, "ragsoc", "car", " order by RAGSOC ", "UGUALE"},
+        {2, "ragsoc", "", " order by RAGSOC ", "UGUALE"},
+        {6, "PIVA", "car", " order by piva,RAGSOC ", "UGUALE"},
+        {7, "CF", "car", " order by cf,RAGSOC ", "UGUALE"},
+        {10, "RAGSOC", "car", " order by RAGSOC ", "TRACCIA"},
+    };
+    for (const Caso& c : casi) {
+        ricerche.clear();
+        f.txtCodice->setText(QStringLiteral("car"));
+        f.CMD(c.tasto)->click();  // nothing chosen
+        ASSERT_EQ(ricerche.size(), 1u) << c.tasto;
+        EXPECT_EQ(ricerche[0].campo, QString::fromLatin1(c.campo));
+        EXPECT_EQ(ricerche[0].valore, QString::fromLatin1(c.valore));
+        EXPECT_EQ(ricerche[0].ordine, QString::fromLatin1(c.ordine));
+        EXPECT_EQ(ricerche[0].modo, QString::fromLatin1(c.modo));
+        EXPECT_EQ(ricerche[0].lista, QStringLiteral("H-FOR"));
+        EXPECT_EQ(f.txtCodice->text(), QString());
+        EXPECT_FALSE(f.RECORDcaricato);
+        EXPECT_TRUE(f.CMD(c.tasto)->isEnabled());
+    }
+}
+
+TEST_F(FinestraTest, OpeningMovementRemovalMode) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"SALDODARE", 80.0}, {"SALDO", 80.0}});
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, CONTO, TCLIFOR, TIPOMOMA, SEZIONE, IMPORTODOC) "
+                                "VALUES (1, 'C0001', 'C', 'AC', 'D', 30)"));
+    frmClienti& c = clienti();
+    c.DA_DOVE = QStringLiteral("EL-MA");
+    dlg->onModal<frmClienti>(QStringLiteral("frmClienti"), [this](frmClienti& w) {
+        QApplication::setActiveWindow(&w);
+        // A code that does not exist: the window stays.
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Cliente non codificato."), dialogs::vbOK);
+        carica(w, QStringLiteral("X"));
+        EXPECT_TRUE(w.isVisible());
+        dlg->expectMsgBox(QStringLiteral("Confermare l'eliminazione del movimento di apertura"), dialogs::vbYes);
+        carica(w, QStringLiteral("C0001"));
+    });
+    c.Show(true);
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")), 0);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("SALDO"))),
+              vb::Currency::fromInt(50));
+}
+
+// --- boxes --------------------------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, FocusColoursAndKeyState) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& c = apri(clienti());
+    const QColor input(0xFA, 0xC0, 0xE1), voci(0xFF, 0xFF, 0x80);
+    EXPECT_EQ(c.txtCodice->palette().color(QPalette::Base), input);
+    EXPECT_EQ(c.CAMPOcorrente, QStringLiteral("TXTCODICE"));
+    EXPECT_FALSE(c.TASTIattivi);
+    carica(c, QStringLiteral("C0001"));
+    EXPECT_EQ(c.Txtdescriz->palette().color(QPalette::Base), input);
+    EXPECT_EQ(c.txtCodice->palette().color(QPalette::Base), voci);
+    EXPECT_TRUE(c.TASTIattivi);
+    entra(c, c.ESENZIONE);  // no colour of its own
+    EXPECT_FALSE(c.TASTIattivi);
+    EXPECT_EQ(c.ESENZIONE->palette().color(QPalette::Base), voci);
+    entra(c, c.ZONA);
+    EXPECT_EQ(c.ZONA->palette().color(QPalette::Base), input);
+
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    entra(f, f.txtiso);  // the supplier's country code keeps its colour
+    EXPECT_EQ(f.txtiso->palette().color(QPalette::Base), voci);
+    EXPECT_TRUE(f.TASTIattivi);
+}
+
+TEST_F(FinestraTest, PostcodeCompletesTownAndProvince) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    struct Caso {
+        const char* citta;
+        const char* prov;
+        const char* cap;
+        const char* cittaDopo;
+        const char* provDopo;
+    } casi[] = {
+        {"", "", "00100", "ROMA", "RM"},
+        {"Tivoli", "", "00100", "Tivoli", ""},
+        {"", "XX", "00100", "ROMA", "XX"},
+        {"", "", "99999", "", ""},
+        {"", "", "20121", "MILANO", "MI"},
+    };
+    for (const Caso& c : casi) {
+        carica(f, QStringLiteral("C0001"));
+        f.Txtcitta->setText(QString::fromLatin1(c.citta));
+        f.Txtprov->setText(QString::fromLatin1(c.prov));
+        digita(f, f.TXTCAP, QString::fromLatin1(c.cap));
+        EXPECT_EQ(f.Txtcitta->text(), QString::fromLatin1(c.citta)) << "nothing while the digits go in";
+        tasto(f.TXTCAP, Qt::Key_Return);
+        EXPECT_EQ(f.Txtcitta->text(), QString::fromLatin1(c.cittaDopo)) << c.cap;
+        EXPECT_EQ(f.Txtprov->text(), QString::fromLatin1(c.provDopo)) << c.cap;
+        tasto(f.TXTCAP, Qt::Key_Escape);
+    }
+    // Leaving the box completes as well.
+    carica(f, QStringLiteral("C0001"));
+    digita(f, f.TXTCAP, QStringLiteral("00100"));
+    entra(f, f.TXTVIA);
+    EXPECT_EQ(f.Txtcitta->text(), QStringLiteral("ROMA"));
+}
+
+TEST_F(FinestraTest, NumericAndAmountBoxes) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"FIDO", 300.0}, {"SALDO", 5.0}});
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    digita(f, f.Txtpiva, QStringLiteral("123"));
+    dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+    tasto(f.Txtpiva, Qt::Key_A);
+    EXPECT_EQ(f.Txtpiva->text(), QString());
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_V, Qt::Key_J, Qt::Key_Minus, Qt::Key_Comma})
+        tasto(f.Txtpiva, k);
+    EXPECT_EQ(f.Txtpiva->text(), QStringLiteral("cvj-,"));
+
+    // Amount typing: the first key replaces the selected text, the period is the comma.
+    entra(f, f.txtfido);
+    EXPECT_EQ(f.txtfido->selectedText(), QStringLiteral("300"));
+    scrive(f.txtfido, QStringLiteral("12.5"));
+    EXPECT_EQ(f.txtfido->text(), QStringLiteral("12,5"));
+    tasto(f.txtfido, Qt::Key_Return);
+    EXPECT_EQ(f.txtfido->text(), QStringLiteral("12,5"));
+    entra(f, f.txtfido);
+    tasto(f.txtfido, Qt::Key_Home);
+    tasto(f.txtfido, Qt::Key_7);
+    EXPECT_EQ(f.txtfido->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.txtsaldo->text(), QStringLiteral("5,00"));
+    // The balance box takes no character.
+    entra(f, f.txtsaldo);
+    tasto(f.txtsaldo, Qt::Key_3);
+    EXPECT_EQ(f.txtsaldo->text(), QString());
+    EXPECT_EQ(f.txtfido->text(), QStringLiteral("7"));
+}
+
+TEST_F(FinestraTest, CountryCodeSetsTheVatNumberLength) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    for (const auto& [iso, lunghezza] : {std::pair{"it", 11}, std::pair{"DE", 15}, std::pair{"", 15}, std::pair{"IT", 11}}) {
+        digita(f, f.txtiso, QString::fromLatin1(iso));
+        entra(f, f.TXTVIA);
+        EXPECT_EQ(f.Txtpiva->maxLength(), lunghezza) << iso;
+    }
+}
+
+TEST_F(FinestraTest, CodedListCombosCheckTheTypedCode) {
+    alt(QStringLiteral("CZ"), QStringLiteral("NO"), QStringLiteral("Nord"));
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& f = apri(clienti());
+    EXPECT_EQ(f.ZONA->itemText(0), QStringLiteral("NESSUNA ZONA"));
+    EXPECT_EQ(f.ZONA->itemText(1), QStringLiteral("Nord --(NO)"));
+    carica(f, QStringLiteral("C0001"));
+    entra(f, f.ZONA);
+    scrive(f.ZONA->lineEdit(), QStringLiteral("no"));
+    tasto(f.ZONA->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(f.ZONA->currentText(), QStringLiteral("Nord --(NO)"));
+    EXPECT_FALSE(inFuoco(f.ZONA));
+    entra(f, f.ZONA);
+    f.ZONA->setEditText(QStringLiteral("ZZ"));
+    tasto(f.ZONA->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(f.ZONA->currentText(), QString());
+    EXPECT_EQ(f.ZONA->count(), 2);  // Enter added nothing to the list
+    EXPECT_TRUE(inFuoco(f.ZONA));
+}
+
+TEST_F(FinestraTest, RequesterDataFromTheRegistryData) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi Mario"), {{"CF", "RSSMRA80A01H501U"}});
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    f.SCHEDE->setCurrentIndex(3);
+    f.chkdatiana->click();
+    EXPECT_EQ(f.txtnomric->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(f.txtcogric->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(f.txtcfric->text(), QStringLiteral("RSSMRA80A01H501U"));
+    f.txtnomric->setText(QStringLiteral("Mario"));
+    f.chkdatiana->click();  // unticking changes nothing
+    EXPECT_EQ(f.txtnomric->text(), QStringLiteral("Mario"));
+}
+
+// --- new party --------------------------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, NewPartyWithTypedCodeOrVatNumber) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"PIVA", "12345678903"}});
+    frmClienti& f = apri(clienti());
+    // Six characters are refused before any request.
+    f.txtCodice->setText(QStringLiteral("ABCDEF"));
+    dlg->expectMsgBox(QStringLiteral("Il codice cliente non può superare i 5 caratteri."), dialogs::vbOK);
+    f.CMD(5)->click();
+    dlg->expectAllAnswered();
+    // A VAT number that a party has shows that party.
+    f.txtCodice->clear();
+    dlg->expectInput(QStringLiteral("12345678903"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Anagrafica già inserita."), dialogs::vbOK);
+    f.CMD(5)->click();
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("C0001"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_FALSE(f.NUOVOinserito);
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    // A typed code and a new tax code: not provisional, tax code upper-cased.
+    f.txtCodice->setText(QStringLiteral("VERDI"));
+    dlg->expectInput(QStringLiteral("vrdnna80a41h501k"));
+    f.CMD(5)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_TRUE(f.NUOVOinserito);
+    EXPECT_FALSE(f.CODICEprovvisorio);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("VERDI"), QStringLiteral("CF")).toString(),
+              QStringLiteral("VRDNNA80A41H501K"));
+    EXPECT_EQ(f.txtcodfisc->text(), QStringLiteral("VRDNNA80A41H501K"));
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    // The same code again.
+    f.txtCodice->setText(QStringLiteral("verdi"));
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente (codice verdi)."),
+                      dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Attenzione codice già inserito."), dialogs::vbOK);
+    f.CMD(5)->click();
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("verdi"));
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_cl")), 2);
+}
+
+TEST_F(FinestraTest, SupplierNewPartyStoresTheVatNumberAndInHandOffModeMarksTheCodeProvisional) {
+    frmFornitori& f = fornitori();
+    f.DA_DOVE = QStringLiteral("NUOVOFORNIT");
+    dlg->expectInput(QStringLiteral("01234567897"));
+    dlg->onModal<frmFornitori>(QStringLiteral("frmFornitori"), [](frmFornitori& w) {
+        EXPECT_TRUE(w.RECORDcaricato);
+        EXPECT_TRUE(w.CODICEprovvisorio);
+        EXPECT_EQ(w.txtCodice->text(), QStringLiteral("F0001"));
+        w.Unload();
+    });
+    f.Show(true);
+    EXPECT_EQ(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QStringLiteral("PIVA")).toString(),
+              QStringLiteral("01234567897"));
+}
+
+// --- notes --------------------------------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, NotesModeSavesTheNotesAloneThenTheParty) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"APPUNTI", "vecchie note"}});
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    EXPECT_EQ(f.txtnotemeMO->toPlainText(), QStringLiteral("vecchie note"));
+    digita(f, f.TXTVIA, QStringLiteral("Via Nuova"));
+    tasto(f.TXTVIA, Qt::Key_F5);
+    EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+    EXPECT_EQ(f.pagina(), 2);
+    EXPECT_TRUE(f.note->isVisible());
+    EXPECT_FALSE(f.Frame2->isVisible());
+    EXPECT_EQ(f.note->title(), QStringLiteral("Note relative al cliente C0001"));
+    EXPECT_EQ(didascalie(f).mid(1, 6), (QStringList{"-F&1 Ricerca", "-F&2 Stampa informativa", "-F&3 Elimina",
+                                                     "+F&4 Salva note", "-F&5 Note", "+F&6 Fine note"}));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtnotemeMO);
+    f.txtnotemeMO->setPlainText(QStringLiteral("riga 1\nriga 2"));
+    f.CMD(4)->click();
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("APPUNTI")).toString(),
+              QStringLiteral("riga 1\nriga 2"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("VIA")).toString(), QString());
+    EXPECT_EQ(f.CAMPOcorrente, QStringLiteral("NOTE"));
+
+    f.CMD(6)->click();  // end of notes: the party is saved and stays shown
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("VIA")).toString(),
+              QStringLiteral("Via Nuova"));
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_FALSE(f.note->isVisible());
+    EXPECT_EQ(f.pagina(), 0);
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    EXPECT_EQ(f.CMD(6)->text(), QStringLiteral("F&6 Ricalcola"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
+
+    // Esc in the notes mode goes back to the party.
+    f.CMD(5)->click();
+    tasto(f.txtnotemeMO, Qt::Key_Escape);
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_FALSE(f.note->isVisible());
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+}
+
+// --- delete, recalculation ----------------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, DeleteIsRefusedWhileThePartyHasMovements) {
+    struct Caso {
+        bool fornitori;
+        const char* sql;
+        const char* messaggio;  // nullptr: the party may go
+    } casi[] = {
+        {false, "INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (1, 'VF', 'X1', 'C')",
+         "Annullamento impossibile: Cliente movimentato (movimenti di magazzino)."},
+        {false, "INSERT INTO vlm_01m (OPERAZIONE, CONTO, TCLIFOR) VALUES (1, 'X1', 'C')",
+         "Annullamento impossibile: cliente movimentato (movimenti contabili)."},
+        {false, "INSERT INTO vlm_art (CODICE, CODICEFO) VALUES ('A1', 'X1')", nullptr},
+        {false, "INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (1, 'AM', 'X1', 'F')", nullptr},
+        {true, "INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (1, 'AM', 'X1', 'F')",
+         "Annullamento impossibile: Fornitore movimentato (movimenti di magazzino)."},
+        {true, "INSERT INTO vlm_01m (OPERAZIONE, CONTO, TCLIFOR) VALUES (1, 'X1', 'F')",
+         "Annullamento impossibile: Fornitore movimentato (movimenti contabili)."},
+        {true, "INSERT INTO vlm_art (CODICE, CODICEFO) VALUES ('A1', 'X1')",
+         "Annullamento impossibile: Fornitore con articoli inseriti."},
+    };
+    for (const Caso& c : casi) {
+        for (const char* t : {"vlm_cl", "vlm_fo", "vlm_01t", "vlm_01m", "vlm_art"})
+            arc->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        cliente(QStringLiteral("X1"), QStringLiteral("Cliente"));
+        fornitore(QStringLiteral("X1"), QStringLiteral("Fornitore"));
+        arc->execute(QString::fromLatin1(c.sql));
+        frmAnagrafica& f = c.fornitori ? static_cast<frmAnagrafica&>(apri(fornitori())) : apri(clienti());
+        carica(f, QStringLiteral("X1"));
+        if (c.messaggio) {
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        } else {
+            dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'eliminazione del codice cliente X1"),
+                              dialogs::vbYes);
+        }
+        f.CMD(3)->click();
+        const QString tabella = c.fornitori ? QStringLiteral("vlm_fo") : QStringLiteral("vlm_cl");
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabella)), c.messaggio ? 1 : 0) << c.sql;
+        EXPECT_EQ(f.RECORDcaricato, c.messaggio != nullptr);
+        dlg->expectAllAnswered();
+        f.Unload();
+    }
+}
+
+TEST_F(FinestraTest, DeleteAnsweredNoOrRaceWithAMovementKeepsTheParty) {
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    dlg->expectMsgBox(QStringLiteral("eliminazione del codice fornitore F0001"), dialogs::vbNo);
+    f.CMD(3)->click();
+    EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbYesNo | dialogs::vbInformation);
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
+    // A load recorded by another workstation between the checks and the deletion keeps the party.
+    EXPECT_EQ(rifiutoEliminazione(tipoFornitori(), QStringLiteral("F0001")), QString());
+    auto altra = db::Database::open(arc->hostPath());
+    altra->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (9, 'AM', 'F0001', 'F')"));
+    altra->close();
+    const Eliminazione e = eliminaAnagrafica(tipoFornitori(), QStringLiteral("F0001"));
+    EXPECT_EQ(e.esito, Eliminazione::Rifiutata);
+    EXPECT_EQ(e.messaggio, QStringLiteral("Annullamento impossibile: Fornitore movimentato (movimenti di magazzino)."));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_fo")), 1);
+}
+
+TEST_F(FinestraTest, RecalculationRebuildsTheBalancesAndReloads) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"SALDODARE", 10.0}, {"SALDO", 10.0}});
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, CONTO, TCLIFOR, SEZIONE, IMPORTODOC) VALUES (1, 'C0001', 'C', 'D', 70)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, CONTO, TCLIFOR, SEZIONE, IMPORTODOC) VALUES (2, 'C0001', 'C', 'A', 20.5)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, CONTO, TCLIFOR, SEZIONE, IMPORTODOC) VALUES (3, 'C0001', 'F', 'D', 99)"));
+    frmClienti& f = apri(clienti());
+    carica(f, QStringLiteral("C0001"));
+    digita(f, f.Txtdescriz, QStringLiteral("non salvato"));
+    f.CMD(6)->click();
+    EXPECT_EQ(f.txtsaldo->text(), QStringLiteral("49,50"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Rossi"));
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("Saldo: 49,50")));
+}
+
+// --- prints, cards and price list -----------------------------------------------------------------------------------
+
+TEST_F(FinestraTest, LabelAndPrivacyNoticeGoToThePrintEntry) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    ctx().STAMPANTEcorrente = QStringLiteral("Laser");
+    std::vector<printing::PrintRequest> stampe;
+    QStringList codiciLetti;
+    bool abilitata = true;
+    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+        stampe.push_back(r);
+        codiciLetti << (*r.rs1)[QStringLiteral("CODICE")].str();
+        abilitata = clienti().isEnabled() && fornitori().isEnabled();
+    });
+    frmClienti& c = apri(clienti());
+    carica(c, QStringLiteral("C0001"));
+    c.CMD(8)->click();
+    c.CMD(2)->click();
+    EXPECT_EQ(c.CAMPOcorrente, QStringLiteral("STAMPA"));
+    EXPECT_TRUE(c.isEnabled());
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    f.CMD(8)->click();
+    f.CMD(2)->click();
+    printing::setPrintEntry({});
+    ASSERT_EQ(stampe.size(), 4u);
+    const auto riassunto = [](const printing::PrintRequest& r) {
+        return QStringList{r.mode, r.code, r.module, r.caller, r.printer}.join('|');
+    };
+    EXPECT_EQ(riassunto(stampe[0]), QStringLiteral("S|ANAG-CL||ANAGRA|Laser"));
+    EXPECT_EQ(riassunto(stampe[1]), QStringLiteral("V|STAINFOR|STANDARD|FRMCLIENTI|Laser"));
+    EXPECT_EQ(riassunto(stampe[2]), QStringLiteral("S|ANAG-FO||ANAGRA|Laser"));
+    EXPECT_EQ(riassunto(stampe[3]), QStringLiteral("V|STAINFOR|STANDARD|FRMFORNITORI|Laser"));
+    EXPECT_EQ(codiciLetti, (QStringList{"C0001", "C0001", "F0001", "F0001"}));
+    EXPECT_FALSE(abilitata);  // the window accepts nothing while it prints
+    EXPECT_EQ(QApplication::focusWidget(), f.Txtdescriz);
+}
+
+TEST_F(FinestraTest, CardsAndPriceListThroughTheirAreas) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
+    std::vector<RichiestaScheda> richieste;
+    int mostrate = 0;
+    bool righe = false;
+    QStringList altre;
+    servizi().PREPARAhelp = [&](const RichiestaScheda& r) {
+        richieste.push_back(r);
+        return righe;
+    };
+    // The card viewer is a modal window of its own.
+    Form frmHelp(QStringLiteral("frmHelp"));
+    dlg->onModal(QStringLiteral("frmHelp"), [](Form& w) { w.Unload(); });
+    servizi().mostraHelp = [&] {
+        ++mostrate;
+        frmHelp.Show(true);
+    };
+    servizi().VISUALIZZAscheda = [&](const QString& tipo, const QString& conto) { altre << tipo + conto; };
+    servizi().mostraListini = [&](const QString& codice) {
+        altre << QStringLiteral("listino ") + codice + (clienti().isEnabled() ? "" : " (finestra disattivata)");
+    };
+
+    frmClienti& c = apri(clienti());
+    carica(c, QStringLiteral("C0001"));
+    c.CMDSCHEDA->click();  // no stock rows: nothing opens, nothing is said
+    righe = true;
+    c.CMDSCHEDA->click();
+    EXPECT_TRUE(c.CMDSCHEDA->isEnabled());
+    EXPECT_EQ(c.pagina(), 0);
+    EXPECT_EQ(c.focusWidget(), c.txtCodice);
+    c.cmdschecon->click();
+    c.CMDLISTINI->click();
+    EXPECT_TRUE(c.isEnabled());
+    frmFornitori& f = apri(fornitori());
+    carica(f, QStringLiteral("F0001"));
+    f.CMDSCHEDA->click();
+    f.CMD(7)->click();
+    f.cmdschecon->click();
+
+    ASSERT_EQ(richieste.size(), 4u);
+    EXPECT_EQ(richieste[0].tipoScheda, QStringLiteral("SCHECLI"));
+    EXPECT_EQ(richieste[0].codice1, QStringLiteral("C0001"));
+    EXPECT_EQ(richieste[0].tipoCliFor, QStringLiteral("C"));
+    EXPECT_TRUE(richieste[0].sorgente.contains(QStringLiteral("vlm_art")));
+    EXPECT_EQ(richieste[2].tipoScheda, QStringLiteral("SCHEFOR"));
+    EXPECT_FALSE(richieste[2].sorgente.contains(QStringLiteral("vlm_art")));
+    EXPECT_EQ(richieste[3].tipoScheda, QStringLiteral("PRO-FOR"));
+    EXPECT_EQ(richieste[3].codice2, QStringLiteral("F0001"));
+    EXPECT_EQ(richieste[3].tipoCliFor, QString());
+    EXPECT_EQ(mostrate, 3);
+    EXPECT_EQ(altre, (QStringList{"CC0001", "listino C0001 (finestra disattivata)", "FF0001"}));
+}
+
+TEST_F(FinestraTest, CardsNotInstalledSayTheyAreNotAvailable) {
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
+    frmClienti& c = apri(clienti());
+    carica(c, QStringLiteral("C0001"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: la scheda movimenti non è disponibile in questa versione del programma."),
+                      dialogs::vbOK);
+    c.CMDSCHEDA->click();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: la gestione dei listini non è disponibile"), dialogs::vbOK);
+    c.CMDLISTINI->click();
+    EXPECT_TRUE(c.CMDSCHEDA->isEnabled());
+    EXPECT_TRUE(c.isEnabled());
+}
+
+} // namespace
