@@ -65,6 +65,8 @@ struct Archivio {
         c.CONTOspesetrasporto = QStringLiteral("0402");
         c.CONTOspesevarie = QStringLiteral("0404");
 
+        // Generating is not what is measured: a larger page cache for the bulk insert.
+        db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
         db::Transaction t(*db);
         db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operCO) VALUES ('Bench', 1000000, 1000000)"));
         for (const char* conto : kConti)
@@ -89,13 +91,13 @@ struct Archivio {
                         .arg(kRighe / kRighePerRegistrazione)
                         .arg(kClienti));
         // Balances equal to the rows.
-        for (const char* t : {"vlm_cl", "vlm_con"})
+        for (auto [t, tipo] : {std::pair{"vlm_cl", "C"}, {"vlm_con", "O"}})
             db->execute(QStringLiteral(
                             "UPDATE %1 SET SALDODARE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m "
-                            "WHERE m.CONTO = %1.CODICE AND m.SEZIONE = 'D'), SALDOAVERE = (SELECT "
-                            "ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE m.CONTO = %1.CODICE AND "
-                            "m.SEZIONE = 'A')")
-                            .arg(QLatin1String(t)));
+                            "WHERE m.TCLIFOR = '%2' AND m.CONTO = %1.CODICE AND m.SEZIONE = 'D'), SALDOAVERE = "
+                            "(SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE m.TCLIFOR = '%2' "
+                            "AND m.CONTO = %1.CODICE AND m.SEZIONE = 'A')")
+                            .arg(QLatin1String(t), QLatin1String(tipo)));
         db->execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE"));
         db->execute(QStringLiteral("UPDATE vlm_con SET SALDO = SALDODARE - SALDOAVERE"));
         t.commit();

@@ -1,3 +1,20 @@
+#include "app/commands.h"
 #include "app/startup.h"
+#include "printing/printing.h"
 
-int main(int argc, char** argv) { return velmo::app::runProgram(argc, argv, velmo::app::Edition::Velmomax); }
+namespace {
+
+// The commands of every area of the full program. Each area adds its windows and routines
+// here through its own registration function as they are built.
+void registraComandi(velmo::app::CommandRegistry& r) {
+    velmo::app::registerCoreCommands(r);
+    // printing
+    velmo::printing::registerPrinting();
+    r.addForm(QStringLiteral("frmparametri"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return velmo::app::runProgram(argc, argv, velmo::app::Edition::Velmomax, registraComandi);
+}

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     // Enables the menu items and toolbar buttons whose command is registered and allowed to
     // the signed-in user; the others are disabled.
     void aggiornaComandi();
+    // Whether a toolbar key has a command that can run in this edition.
+    bool pulsanteDisponibile(const QString& chiave) const;
 
     // --- opening procedures shared by menu and toolbar ------------------------------------
     void APREproduttori();

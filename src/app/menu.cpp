@@ -93,6 +93,7 @@ VoceMenu procedura(const char* nome, const char* caption, const char* comando, Q
 
 VoceMenu sotto(const char* nome, const char* caption, std::vector<VoceMenu> voci) {
     VoceMenu v = nulla(nome, caption);
+    v.sottomenu = true;
     v.voci = std::move(voci);
     return v;
 }
@@ -245,7 +246,6 @@ std::vector<VoceMenu> menuVelmomax() {
                        nulla("gaap", "Gestione archivi anno precedente"),
                        nulla("pas", "Gestione archivi anno successivo")}));
 
-    const QString art = QStringLiteral("frmParametriart"), clifor = QStringLiteral("frmSTAclifor");
     auto parametriArt = [](const char* nome, const char* caption, const char* tipo) {
         return finestra(nome, caption, "frmParametriart", {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(tipo)}});
     };
@@ -269,8 +269,6 @@ std::vector<VoceMenu> menuVelmomax() {
                 finestra("rapven", "&Rapporto periodico vendite", "frmSTArapven"),
                 finestra("scheart", "&Schede articoli", "frmSTAscheart"),
                 finestra("filtele", "&Vendite fiscali e file telematico", "frmSTAvenfisc")})}));
-    (void)art;
-    (void)clifor;
 
     m.push_back(sotto(
         "uti", "&Utilità",

@@ -33,7 +33,8 @@ struct VoceMenu {
     QStringList documenti;        // document windows it needs
     std::function<void(frmMain&)> azione; // empty: the item does nothing
     Diritto diritto = Diritto::Tutti;
-    std::vector<VoceMenu> voci;   // the sub-menu, for an item that opens one
+    bool sottomenu = false;       // the item opens a sub-menu (possibly empty)
+    std::vector<VoceMenu> voci;   // the sub-menu's items
 };
 
 // The menu tree of an edition.

@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
+#include "app/commands.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
 #include "app/installation_settings.h"
+#include "app/ricerca_motore.h"
 #include "company/frmNuovaazi.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -18,7 +20,8 @@ void registerStartupForms() {
     forms::registerForm(QStringLiteral("frmNuovaazi"), [] { return new company::frmNuovaazi; });
 }
 
-int runProgram(int argc, char** argv, const Edition& edition) {
+int runProgram(int argc, char** argv, const Edition& edition,
+               const std::function<void(CommandRegistry&)>& registraComandi) {
     QApplication app(argc, argv);
     qtapp::setupItalian(app);
     setCurrentEdition(edition);
@@ -26,6 +29,9 @@ int runProgram(int argc, char** argv, const Edition& edition) {
     files::prepareDrives();
     setInstallationSettings(InstallationSettings::load(edition, files::appPathWin()));
     registerStartupForms();
+    if (registraComandi)
+        registraComandi(commands());
+    installaMotoreRicerca();
 
     frmLancia lancia;
     lancia.Load();

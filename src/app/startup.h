@@ -4,10 +4,17 @@
 
 #include <QColor>
 
+#include <functional>
+
 namespace velmo::app {
 
-// Runs the program as `edition` (Edition::Velmomax or Edition::Velmobase).
-int runProgram(int argc, char** argv, const Edition& edition);
+class CommandRegistry;
+
+// Runs the program as `edition` (Edition::Velmomax or Edition::Velmobase). `registraComandi`
+// fills the main window's command registry with the windows and routines of the areas the
+// executable links (app/commands.h).
+int runProgram(int argc, char** argv, const Edition& edition,
+               const std::function<void(CommandRegistry&)>& registraComandi = {});
 
 // Registers the single-instance windows of the start-up (the login window).
 void registerStartupForms();

@@ -72,12 +72,6 @@ Esito somma(TotaliMovimenti& t, const QString& tqua, const QString& doc, Currenc
             t.carico += q;
     } else if (in({"DA", "DC"})) {
         t.carico += q;
-    } else if (in({"CDAM", "DCAM"})) {
-        // Consignment goods taken over into a load: bought, no longer on consignment.
-        if (am) {
-            t.carico += q;
-            t.contoDeposito -= q;
-        }
     } else if (tqua == QLatin1String("BF")) {
         if (am || bf)
             t.resiFornitore += q;
@@ -94,7 +88,9 @@ Esito somma(TotaliMovimenti& t, const QString& tqua, const QString& doc, Currenc
     } else if (tqua == QLatin1String("SV")) {
         t.venduto -= q;
     } else if (tqua == QLatin1String("VP")) {
-        t.prenotato += q;
+        // A booking row inside a customer return books nothing, as its posting moves nothing.
+        if (!nc)
+            t.prenotato += q;
     } else if (tqua == QLatin1String("OC")) {
         if (vf)
             t.omaggiClienti += q;
@@ -119,7 +115,11 @@ Esito somma(TotaliMovimenti& t, const QString& tqua, const QString& doc, Currenc
         t.variazione += q;
     } else if (tqua == QLatin1String("GI")) {
         t.iniziale += q;
-    } else if (!in({"SP", "PU", "RE"})) {
+    } else if (tqua == QLatin1String("SP")) {
+        // A sample copy booked for a teacher is booked like a customer's copy.
+        if (doc == QLatin1String("SS"))
+            t.prenotato += q;
+    } else if (!in({"PU", "RE"})) {
         return Esito::Ignota;
     }
     return Esito::Conta;
@@ -285,7 +285,7 @@ void scrivi(db::Database& db, const QString& codice, const QString& magazzino, c
                    .arg(r.tabella),
                {t.giacenzaDa(apertura).toVariant(), apertura.toVariant(), t.usato().toVariant(), t.carico.toVariant(),
                 t.omaggiFornitore.toVariant(), t.resiClienti.toVariant(), t.venduto.toVariant(),
-                t.omaggiClienti.toVariant(), t.resiFornitore.toVariant(), (t.saggi + t.omaggiSaggi).toVariant(),
+                (t.omaggiClienti + t.omaggiSaggi).toVariant(), t.resiFornitore.toVariant(), t.saggi.toVariant(),
                 t.contoDeposito.toVariant(), t.prenotato.toVariant(), r.rowid});
 
     // The article's total: over its stores, or over its variants after a variant rebuild.

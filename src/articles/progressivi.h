@@ -10,15 +10,15 @@ namespace velmo::articles {
 
 // The running totals of the valid movement rows.
 struct TotaliMovimenti {
-    vb::Currency carico;          // "AM", "CM", "DA", "DC" (and consignment taken over)
+    vb::Currency carico;          // "AM", "CM", "DA", "DC"
     vb::Currency resiFornitore;   // "BF" (and "AM" in a return document)
     vb::Currency omaggiFornitore; // "OF"
     vb::Currency venduto;         // "VE"/"NC" in sales, less "SV"
     vb::Currency resiClienti;     // "VE"/"NC" in credit notes
-    vb::Currency prenotato;       // "VP"
+    vb::Currency prenotato;       // "VP" (not in credit notes), "SP" of sample copies
     vb::Currency omaggiClienti;   // "OC"
     vb::Currency saggi;           // "SS", "CP"
-    vb::Currency omaggiSaggi;     // "SO"
+    vb::Currency omaggiSaggi;     // "SO": stored with the gifts, shown with the samples
     vb::Currency contoDeposito;   // "CD"
     vb::Currency usatoVenduto;    // "VU"
     vb::Currency usatoAcquistato; // "AU"

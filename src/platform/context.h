@@ -169,6 +169,10 @@ struct Context {
     QString PERCORSOannoprec1;
     // --- end lookup ---------------------------------------------------------------------
 
+    // --- main window (app): databases of the pick lists --------------------------------
+    db::DatabasePtr DBcatalogo;   // the book catalogue, when open (catalogue searches)
+    // --- end main window ----------------------------------------------------------------
+
     // Further fields are added by the areas that own them.
 };
 

@@ -49,7 +49,9 @@ qint32 nuovoProgressivoUsato(db::Database& db) {
 void AGGIUNGErecord(RigaMagazzino& r) {
     db::Recordset& testata = *r.testata;
     db::Recordset& corpo = *r.corpo;
-    AGGIORNAprogOPE(testata, r.quantita, r.colli, r.prezzoNetto, 0, r.tipoCombinato, r.peso);
+    // A text-only row is in no total: the recalculation skips it and its reversal takes nothing back.
+    if (!r.codice.isEmpty())
+        AGGIORNAprogOPE(testata, r.quantita, r.colli, r.prezzoNetto, 0, r.tipoCombinato, r.peso);
 
     Currency qua;
     QString tquaPrima;

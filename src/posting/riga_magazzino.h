@@ -67,7 +67,8 @@ struct RigaMagazzino {
     bool salta = false;            // true: the stock is not moved
 };
 
-// Writes the row: first the header's running totals (AGGIORNAprogOPE), then a new row or the
+// Writes the row: first the header's running totals (AGGIORNAprogOPE; not for a text-only row,
+// which no total counts), then a new row or the
 // current row of the row recordset rewritten (its quantity accumulates). Stores "DC", "DO" or
 // "BF" as movement type for taken-over consignment and supplier-return rows, the sale and
 // booking dates, and numbers a used copy bought or taken on deposit from the company's counter.

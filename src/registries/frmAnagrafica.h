@@ -29,6 +29,7 @@ namespace velmo::registries {
 
 class frmAnagrafica : public Form {
     Q_OBJECT
+    Q_PROPERTY(QString DA_DOVE MEMBER DA_DOVE)
 public:
     frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent = nullptr);
     ~frmAnagrafica() override;

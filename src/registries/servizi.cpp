@@ -35,34 +35,6 @@ void nonDisponibile(const QString& cosa) {
 
 } // namespace
 
-QString ESTRAEcodicelista(QString& voce, bool descrizione) {
-    voce = voce.toUpper();
-    if (voce.isEmpty())
-        return {};
-    static const QString marca = QStringLiteral(" --(");
-    const int p = voce.indexOf(marca);
-    if (p < 0) {
-        voce.clear();
-        return {};
-    }
-    if (descrizione)
-        return voce.left(p);
-    QString codice = voce.mid(p + marca.size(), 15).trimmed();
-    codice.chop(1);
-    return codice.trimmed();
-}
-
-bool CONTROLLAtastonumerico(int k) {
-    const bool accettato = (k >= 48 && k <= 57) || (k >= 96 && k <= 105) || k == 8 || k == 46 || k == 36 || k == 35 ||
-                           k == 37 || k == 39 || k == 13 || k == 17 || k == 20 || k == 144 || k == 145 ||
-                           (k >= 112 && k <= 123) || k == 189 || k == 109 || k == 188 || k == 190 || k == 110 ||
-                           k == 67 || k == 86 || k == 74 || k == 0;
-    if (accettato)
-        return false;
-    MsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbCritical | dialogs::vbOKOnly, QStringLiteral("Avviso"));
-    return true;
-}
-
 int codiceTasto(const QKeyEvent* e) {
     const int k = e->key();
     const bool tastierino = e->modifiers() & Qt::KeypadModifier;

@@ -2,11 +2,12 @@
 // What the customer and supplier registries use of other areas that those areas do not
 // offer yet, or that only the full program links (accounting, card viewer, price lists).
 //
-// The main module's routines are here in the form the registries need; the windows of other
-// areas are reached through hooks that their area installs at start-up. A hook left empty
-// falls back to the least the registries need: the balance recalculation and the removal of
-// an opening movement work on the archive directly, the card viewer and the price list say
-// that they are not available.
+// The windows of other areas are reached through hooks that their area installs at start-up.
+// A hook left empty falls back to the least the registries need: the balance recalculation
+// and the removal of an opening movement work on the archive directly, the card viewer and
+// the price list say that they are not available.
+#include "app/module1.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,16 +16,10 @@ class QKeyEvent;
 
 namespace velmo::registries {
 
-// --- main module --------------------------------------------------------------------------
+using app::CONTROLLAtastonumerico;
+using app::ESTRAEcodicelista;
 
-// The code of a combo entry "DESCRIZIONE --(COD)": the caller's entry is upper-cased in place;
-// with `descrizione` the part before " --(" instead. An entry without the marker is emptied
-// and gives "".
-QString ESTRAEcodicelista(QString& voce, bool descrizione);
-
-// The key filter of numeric boxes: false when the key is accepted; for any other key it
-// shows "Inserire valore numerico" and answers true.
-bool CONTROLLAtastonumerico(int codiceTasto);
+// --- keys -----------------------------------------------------------------------------------
 
 // The key code of the original program (Windows virtual key) of a key event: 48..57 digits,
 // 96..105 keypad digits, 65..90 letters, 112..123 F1..F12, 13 Enter and so on; 0 when unknown.

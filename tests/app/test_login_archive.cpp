@@ -55,38 +55,38 @@ TEST_F(Archive, OpeningFailuresEndTheProgramWithoutWritingAnything) {
     const QString percorso = archivio(QStringLiteral("ABC"), 2013).toUpper();
     struct Caso {
         const char* nome;
-        std::function<void(Archive&)> prepara;
+        std::function<void()> prepara;
         QString messaggio;
     };
     db::DatabasePtr altro;
     const std::vector<Caso> casi = {
         {"wrong password",
-         [&](Archive& t) {
-             QDir().mkpath(t.drives.host(cartella(QStringLiteral("ABC"), 2013)));
-             velmo::testing::makeDatabaseAt(t.drives.host(archivio(QStringLiteral("ABC"), 2013)), schema::DbKind::Archive,
+         [&] {
+             QDir().mkpath(drives.host(cartella(QStringLiteral("ABC"), 2013)));
+             velmo::testing::makeDatabaseAt(drives.host(archivio(QStringLiteral("ABC"), 2013)), schema::DbKind::Archive,
                                             QStringLiteral("ALTRA"))
                  ->close();
          },
          QStringLiteral("Attenzione: Password non valida.")},
         {"held by another workstation",
-         [&](Archive& t) {
-             t.creaArchivio(QStringLiteral("ABC"), 2013, QStringLiteral("ROSSI"))->close();
+         [&] {
+             creaArchivio(QStringLiteral("ABC"), 2013, QStringLiteral("ROSSI"))->close();
              db::OpenOptions o;
              o.password = app::installationSettings().passwordArchivi;
              o.exclusive = true;
              altro = db::Database::open(archivio(QStringLiteral("ABC"), 2013), o);
          },
          QStringLiteral("Attenzione: Azienda già prenotata da altro terminale.")},
-        {"missing", [](Archive&) {}, QStringLiteral("Attenzione: Archivi azienda inesistenti  (") + percorso +
+        {"missing", [] {}, QStringLiteral("Attenzione: Archivi azienda inesistenti  (") + percorso +
                                          QStringLiteral(").")},
         {"damaged",
-         [](Archive& t) { t.drives.writeFile(archivio(QStringLiteral("ABC"), 2013), "questo non è un archivio, ma testo"); },
+         [&] { drives.writeFile(archivio(QStringLiteral("ABC"), 2013), "questo non è un archivio, ma testo"); },
          QStringLiteral("Attenzione: Archivio azienda danneggiato")},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         QDir(drives.host(cartella(QStringLiteral("ABC"), 2013))).removeRecursively();
-        k.prepara(*this);
+        k.prepara();
         dlg->expectMsgBox(k.messaggio, dialogs::vbOK);
         EXPECT_TRUE(entra());
         EXPECT_EQ(dlg->lastMessage(), k.messaggio);

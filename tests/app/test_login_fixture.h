@@ -4,6 +4,7 @@
 // printers. The databases are made from the registry once per test program and copied.
 #include "app/edition.h"
 #include "app/frmLogin.h"
+#include "app/frmMain.h"
 #include "app/installation_settings.h"
 #include "app/launcher_databases.h"
 #include "app/login_percorso.h"
@@ -122,9 +123,7 @@ protected:
 
     void TearDown() override {
         forms::destroyInstances();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w))
-                w->close();
+        app::destroyMainWindow();
         app::setMostraLogin({});
         resetContext();
         files::setAppPathWin(QString());
@@ -217,10 +216,8 @@ protected:
 
     // The main window shown by the sign-in, if any.
     static QMainWindow* finestraPrincipale() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible())
-                return m;
-        return nullptr;
+        app::frmMain* m = app::mainWindowIfAny();
+        return m && m->isVisible() ? m : nullptr;
     }
 
     velmo::testing::TempDrives drives;

@@ -4,6 +4,7 @@
 #include "app/edition.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
+#include "app/frmMain.h"
 #include "app/installation_settings.h"
 #include "app/allinea_database.h"
 #include "app/startup.h"
@@ -55,9 +56,7 @@ protected:
     }
     void TearDown() override {
         forms::destroyInstances();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w))
-                w->close();
+        destroyMainWindow();
         setMostraLogin({});
         resetContext();
         files::setAppPathWin(QString());
@@ -103,11 +102,8 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
     login->cmdentra->click();
 
     EXPECT_FALSE(login->isLoaded());
-    QMainWindow* principale = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible())
-            principale = m;
-    ASSERT_NE(principale, nullptr);
+    frmMain* principale = mainWindowIfAny();
+    ASSERT_TRUE(principale && principale->isVisible());
     EXPECT_EQ(principale->windowTitle(), QStringLiteral("Velmomax - Azienda: LIBRERIA CENTRALE (001) Anno 2013 - "
                                                         "Utente: DIZOVU - Stampante: PREDEFINITA DI WINDOWS"));
     EXPECT_EQ(ctx().UTENTEcorrente, QStringLiteral("DIZOVU"));

@@ -2,6 +2,8 @@
 
 #include "articles/contabili.h"
 #include "articles/progressivi.h"
+#include "posting/movimenta_magazzino.h"
+#include "posting/riga_magazzino.h"
 
 #include <gtest/gtest.h>
 
@@ -92,20 +94,20 @@ TEST_F(ProgressiviTest, EachMovementGoesToItsCounter) {
         {"VE", "NC", {{"RECLI", 2}, {"GIACENZA", 2}}},
         {"SV", "SV", {{"VENDUTO", -2}, {"GIACENZA", 2}}},
         {"VP", "VF", {{"PRENOTATO", 2}}},
+        {"VP", "NC", {}},
         {"OC", "VF", {{"OMAGGIO", 2}, {"GIACENZA", -2}}},
         {"OC", "NC", {{"OMAGGIO", -2}, {"GIACENZA", 2}}},
         {"SS", "SS", {{"SAGGI", 2}, {"GIACENZA", -2}}},
         {"CP", "SS", {{"SAGGI", 2}, {"GIACENZA", -2}}},
-        {"SO", "SS", {{"SAGGI", 2}, {"GIACENZA", -2}}},
+        {"SO", "SS", {{"OMAGGIO", 2}, {"GIACENZA", -2}}},
         {"VU", "VF", {{"GIACENZAU", -2}}},
         {"AU", "VF", {{"GIACENZAU", 2}}},
         {"DU", "VF", {{"GIACENZAU", 2}}},
         {"CD", "AM", {{"VIFOR", 2}, {"GIACENZA", 2}}},
         {"CD", "BF", {{"VIFOR", -2}, {"GIACENZA", -2}}},
-        {"CDAM", "AM", {{"ACQUISTO", 2}, {"VIFOR", -2}}}, // consignment taken over: stock unchanged
         {"VG", "VG", {{"GIACENZA", 2}}},
         {"GI", "GI", {{"GIAINI", 2}, {"GIACENZA", 2}}},
-        {"SP", "SS", {}},
+        {"SP", "SS", {{"PRENOTATO", 2}}},
         {"PU", "VF", {}},
         {"RE", "VF", {}},
     };
@@ -183,6 +185,71 @@ TEST_F(ProgressiviTest, ScriptedPostingsEqualTheRunningCounters) {
     EXPECT_EQ(giacenzaArticolo(), 24);
 }
 
+TEST_F(ProgressiviTest, RebuildRightAfterPostingsChangesNothing) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('CL1', 'Cliente')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FO1', 'Fornitore')"));
+    // Each row is written and its counters moved as the document windows post it.
+    auto posta = [&](const char* tqua, const char* tipo, double qua, const char* parte, const char* maga = "DP") {
+        posting::RigaMagazzino r;
+        r.tqua = QString::fromLatin1(tqua);
+        r.tipo = QString::fromLatin1(tipo);
+        r.tipoCombinato = posting::RIASSEGNAtipo(r.tqua, r.tipo);
+        r.codice = QStringLiteral("ART");
+        r.quantita = Currency::fromDouble(qua);
+        r.colli = Currency::fromInt(1);
+        r.parte = QString::fromLatin1(parte);
+        r.maga = QString::fromLatin1(maga);
+        r.data = QDate(2024, 9, 12);
+        const QString salvato = r.tipoCombinato == QLatin1String("AMBF") ? QStringLiteral("BF") : r.tqua;
+        db::Transaction t(*arc);
+        mov({"", "", 0, maga});
+        arc->execute(QStringLiteral("UPDATE vlm_01c SET TQUA = ?, TIPO = ?, QUA = ? WHERE OPERAZIONE = ?"),
+                     {salvato, r.tipo, qua, operazione});
+        posting::MOVIMENTAmagazzino(r);
+        t.commit();
+    };
+    posta("AM", "AM", 20, "FO1");
+    posta("VE", "VF", 5, "CL1");
+    posta("VE", "NC", 1, "CL1");
+    posta("AM", "BF", 2, "FO1");
+    posta("BF", "BF", 3, "FO1");
+    posta("OC", "VF", 1, "CL1");
+    posta("OC", "NC", 0.5, "CL1");
+    posta("VP", "VF", 2, "CL1");
+    posta("VP", "NC", 4, "CL1");
+    posta("SS", "SS", 1, "INS1");
+    posta("SO", "SS", 1, "INS1");
+    posta("SP", "SS", 3, "INS1");
+    posta("CD", "AM", 6, "FO1");
+    posta("CD", "BF", 2, "FO1");
+    posta("OF", "AM", 2, "FO1");
+    posta("OF", "BF", 1, "FO1");
+    posta("AU", "VF", 1, "CL1");
+    posta("DU", "VF", 2, "CL1");
+    posta("VU", "VF", 1, "CL1");
+    posta("PU", "VF", 1, "CL1");
+    posta("AM", "AM", 7, "FO1", "NEG");
+    posta("VE", "VF", 3, "CL1", "NEG");
+
+    auto esclusaGiacenza = [this](const QString& maga) {
+        auto c = contatori(QStringLiteral("vlm_01s"), maga);
+        c.erase(QStringLiteral("GIACENZA"));
+        return c;
+    };
+    const auto dp = esclusaGiacenza(QStringLiteral("DP"));
+    const auto neg = esclusaGiacenza(QStringLiteral("NEG"));
+    const double articolo = giacenzaArticolo();
+    ASSERT_TRUE(ricalcola(QStringLiteral("RICALCOLI")));
+    ASSERT_TRUE(ricalcola(QStringLiteral("RICALCOLI"), {}, {}, QStringLiteral("NEG")));
+    EXPECT_EQ(esclusaGiacenza(QStringLiteral("DP")), dp);
+    EXPECT_EQ(esclusaGiacenza(QStringLiteral("NEG")), neg);
+    EXPECT_EQ(giacenzaArticolo(), articolo);
+    EXPECT_EQ(articolo, 20 - 5 + 1 - 2 - 3 - 1 + 0.5 - 1 - 1 + 6 - 2 + 2 - 1 + 7 - 3);
+    // The store stock the rebuild sets adds up to the article's stock.
+    EXPECT_EQ(contatori()[QStringLiteral("GIACENZA")] + contatori(QStringLiteral("vlm_01s"), QStringLiteral("NEG"))[QStringLiteral("GIACENZA")],
+              articolo);
+}
+
 TEST_F(ProgressiviTest, StockStartsFromTheOpeningRowsFrom2010AndFromTheStoredOpeningBefore) {
     arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIAINI) VALUES ('ART', 'DP', 50)"));
     mov({"GI", "GI", 8});
@@ -241,10 +308,10 @@ TEST_F(ProgressiviTest, EditorModeShowsAndWritesNothing) {
     EXPECT_EQ(c.TXTGIAUSA, QStringLiteral("3"));
     EXPECT_EQ(c.TXTPRE, QStringLiteral("4"));
     EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 1);
-    // Showing another store creates no counter row.
+    // Showing another store, without movements there, creates no counter row.
+    dlg->expectMsgBox(QStringLiteral("Articolo non movimentato"), dialogs::vbNo);
     ASSERT_TRUE(ricalcola(QStringLiteral("ANAGRAFICA"), {}, {}, QStringLiteral("DP2"), false, &c));
     EXPECT_TRUE(contatori(QStringLiteral("vlm_01s"), QStringLiteral("DP2")).empty());
-    dlg->clearCalls();
 }
 
 TEST_F(ProgressiviTest, BookingModeWritesTheBookedQuantityOnly) {

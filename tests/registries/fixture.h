@@ -66,6 +66,7 @@ protected:
         DialogsTest::TearDown();
         ctx().DBazienda.reset();
         ctx().DBcomune.reset();
+        ctx().DBsistema.reset();
         for (auto* d : {&arc, &com})
             if (*d)
                 (*d)->close();
@@ -79,8 +80,10 @@ protected:
         static QTemporaryDir modelli;
         const QString sorgente = modelli.filePath(modello);
         if (!QFile::exists(sorgente)) {
-            const bool archivio = modello == QLatin1String("archivio.mdb");
-            db::DatabasePtr m = schema::createDatabase(sorgente, archivio ? schema::DbKind::Archive : schema::DbKind::Common);
+            const schema::DbKind tipo = modello == QLatin1String("archivio.mdb") ? schema::DbKind::Archive
+                                        : modello == QLatin1String("sistema.mdb") ? schema::DbKind::System
+                                                                                  : schema::DbKind::Common;
+            db::DatabasePtr m = schema::createDatabase(sorgente, tipo);
             m->close();
         }
         QFile::copy(sorgente, drives.host(destinazione));

@@ -1,6 +1,7 @@
 // The registry windows as the user drives them: key bars, modes, keys of the boxes,
 // lookups, new parties, notes, delete, recalculation, prints and cards.
 #include "fixture.h"
+#include "app/edition.h"
 #include "platform/printer_run.h"
 
 #include <QGroupBox>
@@ -127,6 +128,43 @@ TEST_F(FinestraTest, EscEmptiesTheWindowThenClosesIt) {
               QStringLiteral("Rossi"));
     tasto(f.txtCodice, Qt::Key_Escape);
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(FinestraTest, PositionIsSavedAtClosingAndRestoredAtTheNextOpening) {
+    ctx().DBsistema = copia(QStringLiteral("sistema.mdb"), QStringLiteral("C:\\VELMO\\SYS\\SISTEMA.MDB"));
+    frmFornitori& f = apri(fornitori());
+    f.move(120, 90);
+    tasto(f.txtCodice, Qt::Key_Escape);
+    ASSERT_FALSE(f.isLoaded());
+    f.move(0, 0);
+    apri(fornitori());
+    EXPECT_EQ(f.pos(), QPoint(120, 90));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_cl")), 0);
+    ctx().DBsistema->close();
+}
+
+TEST_F(FinestraTest, ReducedEditionHasNoInstallerBoxDatesStatusOrAccountCard) {
+    app::setCurrentEdition(app::Edition::Velmobase);
+    cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"STATUS", "B"}, {"SWIFT", "ABCDEF"}});
+    {
+        frmClienti f;
+        EXPECT_EQ(f.chkduplica, nullptr);
+        EXPECT_EQ(f.cmdschecon, nullptr);
+        EXPECT_EQ(f.TXTDATAinizio, nullptr);
+        EXPECT_EQ(f.txtultrapp, nullptr);
+        EXPECT_EQ(f.txtstatus, nullptr);
+        EXPECT_EQ(f.txtswift, nullptr);
+        apri(f);
+        carica(f, QStringLiteral("C0001"));
+        digita(f, f.Txtdescriz, QStringLiteral("Rossi Srl"));
+        entra(f, f.Txtdescriz);
+        tasto(f.Txtdescriz, Qt::Key_F4);
+        f.Unload();
+    }
+    app::setCurrentEdition(app::Edition::Velmomax);
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("RAGSOC")).toString(), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("STATUS")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("SWIFT")).toString(), QStringLiteral("ABCDEF"));
 }
 
 TEST_F(FinestraTest, CodeBoxEnterLoadsRefusesOrStartsANewParty) {
@@ -540,6 +578,14 @@ TEST_F(FinestraTest, SupplierNewPartyStoresTheVatNumberAndInHandOffModeMarksTheC
     f.Show(true);
     EXPECT_EQ(campo(QStringLiteral("vlm_fo"), QStringLiteral("F0001"), QStringLiteral("PIVA")).toString(),
               QStringLiteral("01234567897"));
+    // A new tax code does not make the code provisional; the supplier keeps it as well.
+    dlg->expectInput(QStringLiteral("VRDNNA80A41H501K"));
+    const Inserimento r = nuovaAnagrafica(tipoFornitori(), QString(), true);
+    EXPECT_TRUE(r.carica);
+    EXPECT_FALSE(r.codiceProvvisorio);
+    EXPECT_EQ(r.codice, QStringLiteral("F001"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_fo"), QStringLiteral("F001"), QStringLiteral("CF")).toString(),
+              QStringLiteral("VRDNNA80A41H501K"));
 }
 
 // --- notes --------------------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // Module routines of the registries: automatic numeric codes, headers of a party's documents,
-// coded-list helpers and the main module's small routines.
+// coded-list helpers and the key codes of the numeric boxes.
 #include "fixture.h"
 #include "registries/codici_numerici.h"
 #include "registries/tabelle_codici.h"
@@ -166,37 +166,17 @@ TEST_F(ModuliTest, AutomaticCodeOfACodedList) {
     EXPECT_EQ(ASSEGNAAUTOcodiceALT(QStringLiteral("CO")), QStringLiteral("101"));
 }
 
-// --- main module routines -----------------------------------------------------------------------------
+// --- keys ------------------------------------------------------------------------------------------
 
-TEST_F(ModuliTest, CodeOfAComboEntry) {
-    struct Caso {
-        const char* voce;
-        bool descrizione;
-        const char* atteso;
-        const char* voceDopo;
-    } casi[] = {
-        {"Standard --(d)", false, "D", "STANDARD --(D)"},
-        {"Standard --(d)", true, "STANDARD", "STANDARD --(D)"},
-        {"Tutti", false, "", ""},
-        {"", false, "", ""},
-        {"X --( AB )", false, "AB", "X --( AB )"},
-        {"X --(ABCDEFGHIJKLMNOPQRST)", false, "ABCDEFGHIJKLMN", "X --(ABCDEFGHIJKLMNOPQRST)"},
-    };
-    for (const Caso& c : casi) {
-        QString voce = QString::fromLatin1(c.voce);
-        EXPECT_EQ(ESTRAEcodicelista(voce, c.descrizione), QString::fromLatin1(c.atteso)) << c.voce;
-        EXPECT_EQ(voce, QString::fromLatin1(c.voceDopo));
-    }
-}
-
-TEST_F(ModuliTest, NumericKeyFilter) {
+// The key codes the numeric filter is given.
+TEST_F(ModuliTest, NumericKeyFilterOnQtKeys) {
     for (Qt::Key k : {Qt::Key_5, Qt::Key_Comma, Qt::Key_Period, Qt::Key_F1, Qt::Key_Backspace, Qt::Key_C, Qt::Key_Minus}) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         EXPECT_FALSE(CONTROLLAtastonumerico(codiceTasto(&e))) << k;
     }
     QKeyEvent tastierino(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(codiceTasto(&tastierino), 101);
-    for (Qt::Key k : {Qt::Key_A, Qt::Key_Shift, Qt::Key_Up}) {
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_Q, Qt::Key_Slash}) {
         dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         EXPECT_TRUE(CONTROLLAtastonumerico(codiceTasto(&e))) << k;

@@ -2,6 +2,7 @@
 // the program's Italian set-up, program end turned into an exception, dialogs that fail any
 // test showing one it did not expect, and drives in a temporary folder.
 #include "platform/context.h"
+#include "platform/db.h"
 #include "platform/qtapp.h"
 #include "support/scripted_dialogs.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     velmo::qtapp::setupItalian(app);
     velmo::setProgramEndThrows(true);
+    // Database password checks need not be slow in tests; each file records its own count.
+    velmo::db::setPasswordHashIterations(50);
 
     // Nothing a test does may reach the real drives, whatever the shell says.
     QTemporaryDir drives;

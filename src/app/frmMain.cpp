@@ -1,0 +1,298 @@
+// The main window: opening, the document area, the caption as progress line and closing.
+#include "app/frmMain.h"
+
+#include "app/commands.h"
+#include "app/edition.h"
+#include "app/menu.h"
+#include "app/module1.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QToolBar>
+
+namespace velmo::app {
+
+namespace {
+
+QPointer<frmMain>& istanza() {
+    static QPointer<frmMain> f;
+    return f;
+}
+
+// The window's position as the user left it: the normal geometry of a maximised window.
+void salvaPosizione(frmMain& w) {
+    QWidget misura;
+    misura.setGeometry(w.isMaximized() ? w.normalGeometry() : w.geometry());
+    SALVAposizioneform(misura, QStringLiteral("frmMAIN"));
+}
+
+void chiudi(db::DatabasePtr& d) {
+    try {
+        if (d)
+            d->close();
+    } catch (...) {
+    }
+    d.reset();
+}
+
+void chiudi(db::Recordset& rs) {
+    try {
+        rs.Close();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("VELMO"));
+    area = new QMdiArea(this);
+    area->setObjectName(QStringLiteral("area"));
+    setCentralWidget(area);
+    BARRA1 = addToolBar(QStringLiteral("BARRA1"));
+    BARRA1->setObjectName(QStringLiteral("BARRA1"));
+    BARRA1->setMovable(false);
+    BARRA1->setIconSize(QSize(32, 32));
+    BARRA1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int i = 1; i <= 20; ++i) {
+        QAction* a = BARRA1->addAction(QString());
+        a->setObjectName(QStringLiteral("pulsante%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, a] { BARRA1_ButtonClick(a->data().toString()); });
+        pulsanti_.append(a);
+    }
+    // A window of the area that the user brings to the front becomes the active one.
+    connect(area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (sub)
+            if (auto* f = qobject_cast<Form*>(sub->widget()); f && f->isLoaded())
+                f->Activate();
+    });
+}
+
+frmMain::~frmMain() {
+    if (caricata_ && !chiusa_)
+        forms::setModelessHost({});
+}
+
+QAction* frmMain::pulsante(int numero) const { return pulsanti_.value(numero - 1); }
+
+QAction* frmMain::voce(const QString& nome) const { return voci_.value(nome); }
+
+void frmMain::Load() {
+    if (caricata_)
+        return;
+    caricata_ = true;
+    const bool completa = currentEdition().isFull();
+    // Every step is tried; one that fails leaves the window as the others make it.
+    if (completa) {
+        try {
+            CARICAposizioneform(*this, QStringLiteral("frmMAIN"));
+        } catch (...) {
+        }
+    }
+    try {
+        impostaSfondo();
+    } catch (...) {
+    }
+    if (completa)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    try {
+        IMPOSTAbarra();
+    } catch (...) {
+    }
+    costruisceMenu();
+    aggiornaComandi();
+
+    // The modeless windows of the program appear in the document area.
+    forms::setModelessHost([this](Form& f) {
+        QMdiSubWindow* sub = area->addSubWindow(&f);
+        // Closing the frame unloads the window; the single instances live on.
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(&f, &QObject::destroyed, sub, &QObject::deleteLater);
+        f.show();
+        sub->show();
+        area->setActiveSubWindow(sub);
+    });
+}
+
+void frmMain::impostaSfondo() {
+    sfondo_ = false;
+    QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    const QPixmap immagine = immagineSfondo(schermo->size());
+    if (immagine.isNull())
+        return;
+    area->setBackground(QBrush(immagine));
+    sfondo_ = true;
+}
+
+QPixmap immagineSfondo(const QSize& schermo) {
+    const Context& c = ctx();
+    if (!c.DBazienda || !c.DBcomune)
+        return {};
+    QString tabella;
+    if (schermo == QSize(1024, 768))
+        tabella = QStringLiteral("IMG1024");
+    else if (schermo == QSize(800, 600))
+        tabella = QStringLiteral("IMG800");
+    else if (schermo == QSize(640, 480))
+        tabella = QStringLiteral("IMG640");
+    else
+        return {};
+    try {
+        db::Recordset rs = c.DBcomune->openRecordset(QStringLiteral(" SELECT * FROM ") + tabella);
+        if (rs.EOF_() || rs[QStringLiteral("DimensioneMatrice")].toLong() == 0)
+            return {};
+        QPixmap p;
+        p.loadFromData(rs[QStringLiteral("IMG")].value().toByteArray());
+        return p;
+    } catch (const JetError&) {
+        return {};
+    }
+}
+
+void frmMain::costruisceMenu() {
+    menuBar()->clear();
+    voci_.clear();
+    std::function<void(QWidget*, const std::vector<VoceMenu>&)> aggiunge = [&](QWidget* dove,
+                                                                             const std::vector<VoceMenu>& voci) {
+        for (const VoceMenu& v : voci) {
+            QAction* a = nullptr;
+            if (v.sottomenu) {
+                auto* m = new QMenu(v.caption, dove);
+                m->setObjectName(v.nome);
+                aggiunge(m, v.voci);
+                a = m->menuAction();
+                dove->addAction(a);
+            } else {
+                a = new QAction(v.caption, dove);
+                dove->addAction(a);
+                const VoceMenu copia = v;
+                connect(a, &QAction::triggered, this, [this, copia] {
+                    if (copia.azione && voceDisponibile(copia, commands()))
+                        esegui([&] { copia.azione(*this); });
+                });
+            }
+            a->setObjectName(v.nome);
+            voci_.insert(v.nome, a);
+        }
+    };
+    aggiunge(menuBar(), menuPrincipale(currentEdition()));
+}
+
+void frmMain::aggiornaComandi() {
+    std::function<void(const std::vector<VoceMenu>&)> percorre = [&](const std::vector<VoceMenu>& voci) {
+        for (const VoceMenu& v : voci) {
+            if (QAction* a = voci_.value(v.nome); a && !v.sottomenu && v.azione)
+                a->setEnabled(voceDisponibile(v, commands()));
+            percorre(v.voci);
+        }
+    };
+    percorre(menuPrincipale(currentEdition()));
+    for (int i = 1; i <= 20; ++i)
+        if (QAction* a = pulsante(i))
+            a->setEnabled(pulsanteDisponibile(chiavePulsante(i)));
+}
+
+void frmMain::esegui(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: errore %1 - %2").arg(e.number()).arg(e.description()), dialogs::vbExclamation);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Attenzione: ") + QString::fromUtf8(e.what()), dialogs::vbExclamation);
+    }
+}
+
+bool frmMain::Unload() {
+    if (chiusa_)
+        return true;
+    // The child windows close first: each may refuse, and each releases its record locks.
+    QList<QPointer<Form>> aperte;
+    for (Form* f : forms::openForms())
+        aperte.append(f);
+    for (const QPointer<Form>& f : aperte) {
+        if (!f || !f->isLoaded())
+            continue;
+        bool chiusa = false;
+        esegui([&] { chiusa = f->Unload(UnloadMode::MdiForm); });
+        if (f && f->isLoaded() && !chiusa)
+            return false;
+    }
+    chiusa_ = true;
+    if (currentEdition().isFull()) {
+        try {
+            salvaPosizione(*this);
+        } catch (...) {
+        }
+    }
+    // The company is released (its archive closed) before the system database.
+    Context& c = ctx();
+    chiudi(c.DBazienda);
+    chiudi(c.DBannoprec1);
+    chiudi(c.DBannoprec2);
+    chiudi(c.DBannoprec3);
+    chiudi(c.DBcatalogo);
+    chiudi(c.DBcomune);
+    chiudi(c.RSdatiinstallazione);
+    chiudi(c.RSutenti);
+    chiudi(c.RSaziende);
+    chiudi(c.DBsistema);
+    forms::setModelessHost({});
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (Unload())
+        e->accept();
+    else
+        e->ignore();
+}
+
+// --- caption as progress line ---------------------------------------------------------------------
+
+CaptionKeeper::CaptionKeeper(bool disabilita) : disabilita_(disabilita) {
+    if (frmMain* m = mainWindowIfAny()) {
+        caption_ = m->windowTitle();
+        if (disabilita_)
+            m->setEnabled(false);
+    }
+}
+
+CaptionKeeper::~CaptionKeeper() {
+    if (frmMain* m = mainWindowIfAny()) {
+        m->setWindowTitle(caption_);
+        if (disabilita_)
+            m->setEnabled(true);
+    }
+}
+
+// --- the single main window ---------------------------------------------------------------------
+
+frmMain& mainWindow() {
+    if (!istanza())
+        istanza() = new frmMain;
+    return *istanza();
+}
+
+frmMain* mainWindowIfAny() { return istanza().data(); }
+
+void destroyMainWindow() {
+    delete istanza().data();
+    istanza() = nullptr;
+}
+
+} // namespace velmo::app

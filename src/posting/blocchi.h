@@ -1,0 +1,93 @@
+#pragma once
+// Record locks between workstations. The header of an operation that a document window shows
+// (vlm_01t, vlm_01tb, vlm_pr) is marked as taken in its own row: STATUS True and STATUS_UTENTE
+// the holder's user code. The mark is advisory: another user is asked before going on.
+//
+// Taking a lock is a test-and-set in one write transaction (BEGIN IMMEDIATE), so two
+// workstations never both find a header free and both take it. A lock is released only by
+// its holder, so a user who took it over keeps it when the first window lets go.
+//
+// Windows follow the opening order RECORDlibero, then BLOCCArecord; a BloccoOperazione kept
+// by the window remembers what it holds and releases it on every way out (Esc, a new or
+// another operation, closing the window; SBLOCCAtutti when the program closes).
+#include "platform/db.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace velmo::posting {
+
+// The header of one operation: its table and key.
+struct TestataBloccabile {
+    QString tabella; // "vlm_01t", "vlm_01tb" or "vlm_pr", any case, blanks ignored
+    qint64 operazione = 0;
+    QString tipo;
+};
+
+struct EsitoBlocco {
+    bool preso = false; // the header is now held by the user
+    QString titolare;   // not taken: the holder found there
+};
+
+// The test-and-set on one connection, asking nothing: a header that is free (STATUS False, or
+// True without a holder), held by `utente` (compared exactly) or, with `cedente`, held by
+// exactly that user, becomes held by `utente`. A table outside the three is refused (JetError
+// 3001); a header that does not exist is JetError 3021.
+EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente,
+                        const std::optional<QString>& cedente = std::nullopt);
+// Frees the header when `utente` holds it; true when it did.
+bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& utente);
+
+// The header on which a window's recordset stands (OPERAZIONE and TIPO of its current row).
+TestataBloccabile testataDi(const db::Recordset& testata, const QString& tabella);
+
+// True when the window may go on with the operation: the header was free or held by `utente`,
+// or the user answered Yes to "Attenzione record impegnato dal terminale <holder>, CONTINUARE
+// COMUNQUE ? " (No is the default). In each of these cases the header is now held by `utente`
+// (a holder who changed while the question was on screen is asked about in turn). False when
+// the user answered No: nothing is written. `testata` is requeried on the same header.
+bool RECORDlibero(const QString& utente, db::Recordset& testata, const QString& tabella = QStringLiteral("vlm_01t"));
+// Marks the header as held by `utente` without asking (also over another holder).
+void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& tabella = QStringLiteral("vlm_01t"));
+// The release step of a window: with an operation open and the header recordset set, frees
+// the header held by `utente`. Does nothing otherwise.
+void SBLOCCAoperazione(bool operazioneAperta, db::Recordset* testata, const QString& tabella, const QString& utente);
+
+// What a document window keeps of the lock it holds.
+class BloccoOperazione {
+public:
+    BloccoOperazione();
+    ~BloccoOperazione(); // releases what it still holds
+    BloccoOperazione(const BloccoOperazione&) = delete;
+    BloccoOperazione& operator=(const BloccoOperazione&) = delete;
+
+    // RECORDlibero on the window's header; remembers the lock when it is taken. A lock held
+    // for another header is released first.
+    bool prende(const QString& utente, db::Recordset& testata, const QString& tabella);
+    // BLOCCArecord on the window's header, remembered.
+    void tiene(const QString& utente, db::Recordset& testata, const QString& tabella);
+    // Every way out of the operation. False when the lock could not be released (it stays
+    // with this user, which never troubles the user himself).
+    bool rilascia() noexcept;
+    bool attivo() const { return attivo_; }
+    const TestataBloccabile& testata() const { return t_; }
+
+private:
+    std::weak_ptr<db::Database> db_;
+    TestataBloccabile t_;
+    QString utente_;
+    bool attivo_ = false;
+};
+
+// Releases the locks of every window of this program (closing the program).
+void SBLOCCAtutti() noexcept;
+
+// Opening a purchase: the accounting rows left behind by an earlier posting of the supplier's
+// invoice `fat` (document kind `tipo`, marked as from stock, no operation linked) are deleted,
+// only those of the registrations of `fornitore`, their amounts taken out of the balances. One
+// transaction. Returns the number of rows deleted.
+int ELIMINAmovimentiresidui(const QString& fat, const QString& tipo, const QString& fornitore);
+
+} // namespace velmo::posting
