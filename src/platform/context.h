@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -172,6 +173,11 @@ struct Context {
     // --- main window (app): databases of the pick lists --------------------------------
     db::DatabasePtr DBcatalogo;   // the book catalogue, when open (catalogue searches)
     // --- end main window ----------------------------------------------------------------
+
+    // --- posting: document helpers ------------------------------------------------------
+    // Amounts of the last summarised receipt group by the company's VAT-rate slot (1 to 5).
+    std::array<vb::Currency, 8> TOTALIscontrino{};
+    // --- end posting: document helpers --------------------------------------------------
 
     // Further fields are added by the areas that own them.
 };

@@ -2,11 +2,9 @@
 // Checks of the accounting entry of an invoice or credit note of the sales-document window:
 // customer row, revenue row, VAT row, then the optional rows of transport revenue, other income
 // and the packaging levy (vlm_01m).
-#include "platform/vb.h"
+#include "posting/tipi.h"
 
 #include <QString>
-
-#include <array>
 
 namespace velmo::posting {
 
@@ -24,10 +22,9 @@ namespace velmo::posting {
 bool CONTROLLAmovimenti(const QString& programma, const QString& conto, qint64 operazione, const QString& tipo);
 
 // Gives the customer, revenue and VAT rows of stock operation `operMoma` of kind `tipo` (its own
-// rows, EXOPERMOMA 0) the row numbers 1, 2 and 3: slot k of `conti`/`tipiConto` names the
-// account and party kind of row k; the first row found of each gets the number. A slot whose
-// account has no row changes nothing.
-void CONTROLLAnumerorigheCOGE(const std::array<QString, 8>& conti, const std::array<QString, 8>& tipiConto,
-                              qint64 operMoma, const QString& tipo);
+// rows, EXOPERMOMA 0) the row numbers 1, 2 and 3: slot k of the posting arrays (its account
+// and party kind) names row k; the first row found of each gets the number. A slot whose
+// account has no row changes nothing. One transaction.
+void CONTROLLAnumerorigheCOGE(const ArrayContabili& importi, qint64 operMoma, const QString& tipo);
 
 } // namespace velmo::posting

@@ -102,6 +102,8 @@ const Registry& registry()
         declarePartyTables(reg);
         declareArticleLookupTables(reg);
         declareStockTables(reg); // stock movement rows (posting)
+        declareHelperTables(reg); // document helpers (posting)
+        declareArticleEditorTables(reg); // article editor (articles)
         reg.applyExtensions();
         return reg;
     }();

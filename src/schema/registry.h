@@ -118,5 +118,7 @@ void declarePrintingTables(Registry& r); // printing: tables_printing.cpp
 void declarePartyTables(Registry& r);    // customers and suppliers (registries): tables_parties.cpp
 void declareArticleLookupTables(Registry& r); // article lookups and kits (articles): tables_articles_ext.cpp
 void declareStockTables(Registry& r);   // stock movement rows (posting): tables_stock.cpp
+void declareHelperTables(Registry& r);  // document helpers (posting): tables_helpers.cpp
+void declareArticleEditorTables(Registry& r); // article editor (articles): tables_articles_editor.cpp
 
 } // namespace velmo::schema

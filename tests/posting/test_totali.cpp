@@ -2,6 +2,7 @@
 #include "test_stock_fixture.h"
 
 #include "platform/context.h"
+#include "posting/calcolo.h"
 #include "posting/totali.h"
 
 #include <gtest/gtest.h>

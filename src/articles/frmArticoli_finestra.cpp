@@ -1,0 +1,396 @@
+// The article editor's window: controls, loading, activation, key bars, key routing, tabs and
+// the clearing of the card.
+#include "articles/articolo_record.h"
+#include "articles/combo_attributi.h"
+#include "articles/frmArticoli.h"
+#include "articles/tipo_articolo.h"
+#include "lookup/combo.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velmo::articles {
+
+namespace {
+const QString kNome = QStringLiteral("frmArticoli");
+
+// Boxes of the card besides the article's own columns: counters, variants, orders.
+const char* const kAltriTesti[] = {"txtscorta", "Txtnumper1", "Txtnumper2", "TXTdesvar", "txtdatapro", "txtdatasca",
+                                   "txtgiaott", "txtgiaini", "TXTGIAUSA", "TXTACQ", "TXTOMAFOR", "TXTRESCLI", "TXTVEN",
+                                   "TXTOMACLI", "TXTRESFO", "TXTSAG", "TXTCONCLI", "TXTCONFOR", "TXTPRE",
+                                   "txtdatultven", "txtdatultacq", "TXTORD", "TXTDAORD", "txtqtainord", "txtqtaord",
+                                   "TXTvariante", "txtvariante2"};
+} // namespace
+
+frmArticoli::frmArticoli() : Form(kNome) {
+    setObjectName(kNome);
+    setWindowTitle(QStringLiteral("Articoli"));
+    creaControlli();
+}
+
+frmArticoli::~frmArticoli() = default;
+
+frmArticoli* frmArticoli::istanza() {
+    static const bool registrata = [] {
+        forms::registerForm(kNome, [] { return new frmArticoli(); });
+        return true;
+    }();
+    (void)registrata;
+    return forms::instance<frmArticoli>(kNome);
+}
+
+void frmArticoli::creaControlli() {
+    setKeyDispatch(false);
+    auto* lay = new QVBoxLayout(this);
+    ANAGRAFICA = new QTabWidget(this);
+    ANAGRAFICA->setObjectName(QStringLiteral("ANAGRAFICA"));
+    QWidget* pag[4];
+    const char* titoli[] = {"&Anagrafica", "dati &Contabili", "dettaglio &Ordini", "altri &Dati"};
+    for (int i = 0; i < 4; ++i) {
+        pag[i] = new QWidget;
+        pag[i]->setLayout(new QVBoxLayout);
+        ANAGRAFICA->addTab(pag[i], QString::fromUtf8(titoli[i]));
+    }
+    lay->addWidget(ANAGRAFICA);
+    VARIanti = new QGroupBox(pag[1]);
+    VARIanti->setObjectName(QStringLiteral("VARIanti"));
+    VARIanti->setLayout(new QVBoxLayout);
+    pag[1]->layout()->addWidget(VARIanti);
+    note = new QGroupBox(pag[3]);
+    note->setObjectName(QStringLiteral("note"));
+    note->setLayout(new QVBoxLayout);
+    pag[3]->layout()->addWidget(note);
+    frmcodici = new QGroupBox(pag[0]);
+    frmcodici->setObjectName(QStringLiteral("frmcodici"));
+    frmcodici->setLayout(new QVBoxLayout);
+    pag[0]->layout()->addWidget(frmcodici);
+
+    auto nuovoTesto = [&](const QString& n, QWidget* dove) {
+        auto* e = new QLineEdit(dove);
+        e->setObjectName(n);
+        dove->layout()->addWidget(e);
+        testi_[n.toUpper()] = e;
+        return e;
+    };
+    auto nuovaCombo = [&](const QString& n, QWidget* dove) {
+        auto* c = new QComboBox(dove);
+        c->setObjectName(n);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        dove->layout()->addWidget(c);
+        combo_[n.toUpper()] = c;
+        return c;
+    };
+    for (const CampoArticolo& f : campiArticolo()) {
+        QWidget* dove = f.controllo == QLatin1String("txtnote") ? static_cast<QWidget*>(note)
+                        : f.controllo == QLatin1String("txtgia")
+                            ? pag[1]
+                            : (f.controllo.startsWith(QLatin1String("TXTRIC")) ? pag[1] : frmcodici);
+        if (f.tipo == TipoCampo::Combo || f.tipo == TipoCampo::Tipo)
+            nuovaCombo(f.controllo, f.controllo == QLatin1String("FISCALE") ? pag[3] : frmcodici);
+        else if (f.tipo == TipoCampo::Spunta) {
+            auto* k = new QCheckBox(pag[3]);
+            k->setObjectName(f.controllo);
+            pag[3]->layout()->addWidget(k);
+            spunte_[f.controllo.toUpper()] = k;
+        } else
+            nuovoTesto(f.controllo, dove);
+    }
+    for (const char* n : kAltriTesti) {
+        const QString nome = QString::fromLatin1(n);
+        nuovoTesto(nome, nome.startsWith(QLatin1String("Txtnumper")) || nome == QLatin1String("TXTdesvar") ||
+                                 nome.startsWith(QLatin1String("txtdata"))
+                             ? static_cast<QWidget*>(VARIanti)
+                             : (nome.contains(QLatin1String("qta")) || nome.contains(QLatin1String("variante")))
+                                   ? pag[2]
+                                   : pag[1]);
+    }
+    deposito = nuovaCombo(QStringLiteral("deposito"), pag[1]);
+    FORNordine = nuovaCombo(QStringLiteral("FORNordine"), pag[2]);
+    TXTCODICE = testo(QStringLiteral("TXTCODICE"));
+    Txtbc = testo(QStringLiteral("Txtbc"));
+    Txtdes = testo(QStringLiteral("Txtdes"));
+    Txtiva = testo(QStringLiteral("Txtiva"));
+    txtgia = testo(QStringLiteral("txtgia"));
+    txtscorta = testo(QStringLiteral("txtscorta"));
+    Txtnumper1 = testo(QStringLiteral("Txtnumper1"));
+    Txtnumper2 = testo(QStringLiteral("Txtnumper2"));
+    txtcodint = testo(QStringLiteral("txtcodint"));
+    Txtcod = testo(QStringLiteral("Txtcod"));
+    txtreparto = testo(QStringLiteral("txtreparto"));
+    TXTUMOD = testo(QStringLiteral("TXTUMOD"));
+    txtnote = testo(QStringLiteral("txtnote"));
+    TIPOART = combo(QStringLiteral("TIPOART"));
+    Produttore = combo(QStringLiteral("Produttore"));
+    Fornitore = combo(QStringLiteral("Fornitore"));
+    FISCALE = combo(QStringLiteral("FISCALE"));
+    Gruppo = combo(QStringLiteral("Gruppo"));
+    Txtnumper1->setMaxLength(5);
+    Txtnumper2->setMaxLength(5);
+
+    AZIONI = keyBar();
+    AZIONI->setObjectName(QStringLiteral("AZIONI"));
+    lay->addWidget(AZIONI);
+    for (int k = 0; k <= 11; ++k)
+        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    keyBar()->button(0)->setText(QStringLiteral("&Esc per finire"));
+    connect(ANAGRAFICA, &QTabWidget::currentChanged, this, [this] { ANAGRAFICA_Click(); });
+
+    // The code field: Enter resolves the code, F-keys run their action.
+    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            TXTCODICE_Invio();
+            return true;
+        }
+        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+            ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
+            return true;
+        }
+        return false;
+    });
+    // The code field leaves Enter and the function keys to itself; the other fields to the window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora && isAncestorOf(ora))
+            TASTIfinestra = ora != TXTCODICE;
+    });
+}
+
+QLineEdit* frmArticoli::testo(const QString& n) const { return testi_.value(n.toUpper()); }
+QComboBox* frmArticoli::combo(const QString& n) const { return combo_.value(n.toUpper()); }
+QCheckBox* frmArticoli::spunta(const QString& n) const { return spunte_.value(n.toUpper()); }
+
+QString frmArticoli::valore(const QString& n) const {
+    if (auto* e = testo(n))
+        return e->text();
+    if (auto* c = combo(n))
+        return c->currentText();
+    return {};
+}
+
+void frmArticoli::imposta(const QString& n, const QString& t) {
+    if (auto* e = testo(n))
+        e->setText(t);
+    else if (auto* c = combo(n))
+        c->setEditText(t);
+}
+
+void frmArticoli::setBARCODEmaga(const QString& v) { Txtbc->setText(v); }
+void frmArticoli::setCODICECASAmaga(const QString& v) { txtcodint->setText(v); }
+void frmArticoli::setCODICEart(const QString& v) { TXTCODICE->setText(v); }
+void frmArticoli::setFORNI_TORE(const QString& v) { Fornitore->setEditText(v); }
+
+void frmArticoli::tasto(int n, const QString& caption, bool abilitato) {
+    // The captions carry their own key names.
+    keyBar()->button(n)->setText(caption);
+    keyBar()->button(n)->show();
+    keyBar()->button(n)->setEnabled(abilitato);
+}
+
+bool frmArticoli::attivo(int n) const {
+    QPushButton* b = keyButton(n);
+    return b && b->isEnabled() && AZIONI->isEnabled();
+}
+
+void frmArticoli::Form_Load() {
+    if (!ctx().DBazienda)
+        return;
+    testo(QStringLiteral("TXTCODICE"))->setEnabled(true);
+    for (auto* c : combo_)
+        c->clear();
+    CARICAmateria(*this, kNome);
+    CARICAproduttori(*this, kNome);
+    lookup::CARICAfornitori(*this, kNome);
+    CARICAcorrelazioni(*this, kNome);
+    CARICAcategoria(*this, kNome);
+    lookup::CARICAdeposito(*this, kNome);
+    CARICAgruppo(*this, kNome);
+    CARICAfiscale(*this, kNome);
+    lookup::CARICAagente(*this, kNome);
+    lookup::CARICAtipoarticolo(*this, kNome);
+    CARICApromozioni(*this, kNome);
+    if (ctx().DEPOSITOprincipale.isEmpty())
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
+    DEPOSITOcorrente = ctx().DEPOSITOprincipale;
+    auto rs = ctx().DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
+    if (!rs.eof()) {
+        ARTICOLOstd = rs[QStringLiteral("TIPOARTICOLO")].str();
+        UNITAstd = rs[QStringLiteral("UNITASTD")].str();
+        IVAstd = rs[QStringLiteral("IVASTANDARD")].str();
+        IVAese = rs[QStringLiteral("IVAesente")].str();
+    }
+    const QString daChiamante = DAdove;
+    const QString fornitore = Fornitore->currentText();
+    const QString codice = TXTCODICE->text(), bc = Txtbc->text(), altro = txtcodint->text(), casa = Txtcod->text();
+    AZZERAscheda();
+    // What the caller wrote into the card before showing it stays.
+    TXTCODICE->setText(codice);
+    Txtbc->setText(bc);
+    txtcodint->setText(altro);
+    Txtcod->setText(casa);
+    if (daChiamante == QLatin1String("ACQUISTI"))
+        Fornitore->setEditText(fornitore);
+    ARTICOLOstd = TIPOART->currentText();
+    IMPOSTAtastiricerca();
+    tasto(6, QStringLiteral("F&6 Codice casa"), true);
+    tasto(10, QStringLiteral("F1&0 Ricerca su traccia"), true);
+    tasto(8, QStringLiteral("F&8 Argomento / Utilizzato per..."), true);
+    MODOingresso = QStringLiteral("TXTCODICE");
+    if (DAdove == QLatin1String("ELENCHI") || DAdove == QLatin1String("VENDITE")) {
+        imposta(QStringLiteral("txtlist1"), QStringLiteral("0"));
+        Fornitore->setEditText(QString());
+        Produttore->setEditText(QString());
+    }
+}
+
+void frmArticoli::Form_Activate() {
+    if (!ctx().DBazienda)
+        return;
+    if (DAdove.isEmpty() && !ARTICOLOvisualizzato) {
+        ANAGRAFICA->setCurrentIndex(0);
+        TXTCODICE->setFocus();
+    }
+    if (DAdove == QLatin1String("VENDITE") || DAdove == QLatin1String("ACQUISTI") || DAdove == QLatin1String("ELENCHI")) {
+        ESEGUEtastoF5();
+        MODOingresso = QStringLiteral("INSERIMENTO");
+    } else if (TXTCODICE->isEnabled()) {
+        TXTCODICE->setFocus();
+    }
+}
+
+void frmArticoli::Form_Unload() {
+    lasciaNuovo();
+    DAdove.clear();
+}
+
+bool frmArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtastoESC();
+        return true;
+    }
+    if (target == TXTCODICE)
+        return false;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TASTIfinestra) {
+        focusNextField(target);
+        return true;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 && TASTIfinestra) {
+        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+void frmArticoli::IMPOSTAtastiricerca() {
+    const char* const c[] = {"F&1 Produttore", "F&2 Descrizione", "F&3 Autore", "F&4 Ripete ultima ricerca",
+                             "F&5 Nuovo", "F&6 Codicecasa", "F&7 Fornitore", "F&8 Argomento / Utilizzato per....",
+                             "F&9 Ultimo articolo modificato", "F1&0 Ric. su traccia", "&F11 Ultimo articolo inserito"};
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, QString::fromUtf8(c[k - 1]), true);
+    AZIONI->setEnabled(true);
+}
+
+void frmArticoli::IMPOSTAtastiarticolo() {
+    const char* const c[] = {"F&1 Analisi prezzi", "F&2 Contabili", "F&3 Elimina", "F&4 Salva", "F&5 Prenotazioni",
+                             "F&6 Adozioni",       "F&7 Ricalcola", "F&8 Note ",   "F&9 Duplica"};
+    for (int k = 1; k <= 9; ++k)
+        tasto(k, QString::fromUtf8(c[k - 1]), true);
+    tasto(10, QStringLiteral("F1&0 Ricalcola prenotazioni"), false);
+    QString f11 = QStringLiteral("&F11");
+    if (Txtbc->text().trimmed().size() == 13)
+        f11 = QStringLiteral("&F11 Stampabarcode");
+    if (ARTICOLOnuovo)
+        f11 = QStringLiteral("&F11 Importa da catalogo");
+    keyBar()->button(11)->setText(f11);
+    note->setVisible(false);
+}
+
+void frmArticoli::AZZERAscheda() {
+    RICERCAdamemorizzare = true;
+    setWindowTitle(QStringLiteral("Articoli"));
+    frmcodici->setTitle(QString());
+    GIACENZAmodificata = false;
+    NOTEavvisate = false;
+    lookup::CARICAtipoarticolo(*this, kNome);
+    for (auto* k : spunte_)
+        k->setChecked(false);
+    CODICEautomatico = false;
+    ARTICOLOnuovo = false;
+    ARTICOLOvisualizzato = false;
+    MODOingresso.clear();
+    for (auto* e : testi_)
+        e->clear();
+    for (const QString& n : combo_.keys())
+        if (n != QLatin1String("TIPOART") && n != QLatin1String("DEPOSITO"))
+            combo_[n]->setEditText(QString());
+    imposta(QStringLiteral("TXTUM"), UNITAstd);
+    Txtiva->setText(IVAstd);
+    QString tipoStd = ARTICOLOstd;
+    const QString voce = tipoStd.isEmpty() ? QString() : ASSEGNAtipoarticolo(tipoStd);
+    TIPOART->setEditText(voce.isEmpty() ? QStringLiteral("STANDARD --(D)") : voce);
+    Txtnumper1->setVisible(false);
+    Txtnumper2->setVisible(false);
+    Txtnumper1->setMaxLength(5);
+    note->setVisible(false);
+    IMPOSTAtastiricerca();
+    TXTCODICE->setEnabled(true);
+    inCambioTab_ = true;
+    ANAGRAFICA->setCurrentIndex(0);
+    inCambioTab_ = false;
+    TXTCODICE->setFocus();
+    TASTIfinestra = false;
+}
+
+void frmArticoli::ANAGRAFICA_Click() {
+    if (inCambioTab_)
+        return;
+    inCambioTab_ = true;
+    const int tab = ANAGRAFICA->currentIndex();
+    struct Fine {
+        bool& f;
+        ~Fine() { f = false; }
+    } fine{inCambioTab_};
+    if (note->isVisible()) {
+        if (!NOTEavvisate)
+            MsgBox(QStringLiteral("Salvare le note"));
+        NOTEavvisate = true;
+        ANAGRAFICA->setCurrentIndex(3);
+        return;
+    }
+    if (!AZIONI->isEnabled() && tab != 2) {
+        MsgBox(QStringLiteral("Attenzione: Sezione ordini aperta, utilizzare il pulsante fine gestione ordini."));
+        ANAGRAFICA->setCurrentIndex(2);
+        return;
+    }
+    if (!ARTICOLOvisualizzato) {
+        ANAGRAFICA->setCurrentIndex(0);
+        return;
+    }
+    if (TXTCODICE->text().isEmpty() && TXTCODICE->isEnabled()) {
+        ANAGRAFICA->setCurrentIndex(0);
+        TXTCODICE->setFocus();
+        return;
+    }
+    const QString t = TIPOarticolocorrente;
+    if (tab == 1 && (t == QLatin1String("A") || t == QLatin1String("E") || t == QLatin1String("V"))) {
+        VARIanti->setEnabled(true);
+        Txtnumper1->setVisible(true);
+        Txtnumper2->setVisible(true);
+        Txtnumper1->setFocus();
+    }
+    if (tab != 1 && keyBar()->button(10)->text().toUpper().contains(QLatin1String("RICALCOLA PRENOTAZIONI")))
+        keyBar()->button(10)->setEnabled(false);
+    if (tab == 1)
+        keyBar()->button(10)->setEnabled(true);
+    // Orders are kept by the save; the order section itself is not open here.
+}
+
+} // namespace velmo::articles

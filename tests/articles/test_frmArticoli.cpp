@@ -1,0 +1,276 @@
+#include "fixture.h"
+
+#include "articles/articolo_record.h"
+#include "articles/frmArticoli.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo;
+using namespace velmo::articles;
+using vb::Currency;
+
+namespace {
+
+class EditoreArticoliTest : public test::ArticoliTest {
+protected:
+    void SetUp() override {
+        ArticoliTest::SetUp();
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
+        arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = '22', UNITASTD = 'Nr'"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C4) VALUES ('CI', '22', 'IVA 22', '1')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', '4', 'IVA 4')"));
+        Art a;
+        a.codice = QStringLiteral("LIB1");
+        a.descriz = QStringLiteral("Il libro");
+        a.bc = QStringLiteral("9788800000001");
+        a.prezzo = 15;
+        a.giacenza = 5;
+        articolo(a);
+        arc->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'LIB1'"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, ACQUISTO) VALUES ('LIB1', 'DP', 5, 5)"));
+        articolo(QStringLiteral("ALTRO"), QStringLiteral("Altro"), QStringLiteral("8000000000017"));
+        w = std::make_unique<frmArticoli>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+    }
+    void TearDown() override {
+        w.reset();
+        ArticoliTest::TearDown();
+    }
+    // Types a code into the code field and presses Enter.
+    void cerca(const QString& codice) {
+        w->TXTCODICE->setText(codice);
+        w->TXTCODICE->setFocus();
+        QTest::keyClick(w->TXTCODICE, Qt::Key_Return);
+    }
+    QVariant art(const QString& campo, const QString& codice = QStringLiteral("LIB1")) {
+        return valore(QStringLiteral("SELECT %1 FROM vlm_art WHERE CODICE = ?").arg(campo), {codice});
+    }
+    int conta(const QString& sql, const QVariantList& p = {}) { return valore(sql, p).toInt(); }
+    QString tasto(int k) { return w->CMD(k)->text(); }
+
+    std::unique_ptr<frmArticoli> w;
+};
+
+TEST_F(EditoreArticoliTest, ShowingAnArticleFillsTheCardAndWritesNothing) {
+    arc->execute(QStringLiteral("DELETE FROM vlm_01s"));
+    cerca(QStringLiteral("9788800000001")); // the barcode finds the article
+    EXPECT_TRUE(w->ARTICOLOvisualizzato);
+    EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("LIB1"));
+    EXPECT_FALSE(w->TXTCODICE->isEnabled());
+    EXPECT_EQ(w->Txtdes->text(), QStringLiteral("Il libro"));
+    EXPECT_EQ(w->valore(QStringLiteral("txtlist1")), QStringLiteral("15"));
+    EXPECT_EQ(w->txtgia->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->valore(QStringLiteral("TXTUM")), QStringLiteral("Nr"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dati relativi al codice articolo LIB1   Il libro"));
+    EXPECT_EQ(tasto(4), QStringLiteral("F&4 Salva"));
+    EXPECT_FALSE(w->CMD(10)->isEnabled());
+    // No counter row is laid down for showing.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01s")), 0);
+}
+
+TEST_F(EditoreArticoliTest, UnknownCodeAfterConfirmationBecomesANewArticleAndSaveCompletesIt) {
+    dlg->expectMsgBox(QStringLiteral("un nuovo articolo (codice NUOVO1)"), dialogs::vbYes);
+    cerca(QStringLiteral("NUOVO1"));
+    ASSERT_TRUE(w->ARTICOLOnuovo);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'NUOVO1'")), 1);
+    EXPECT_EQ(w->Txtiva->text(), QStringLiteral("22"));
+    EXPECT_FALSE(w->CMD(9)->isEnabled());
+    EXPECT_TRUE(w->CMD(3)->isEnabled());
+    w->Txtdes->setText(QStringLiteral("Quaderno"));
+    w->imposta(QStringLiteral("txtlist1"), QStringLiteral("2,5"));
+    w->imposta(QStringLiteral("TXTQTAXCOLLI"), QStringLiteral("12"));
+    w->txtscorta->setText(QStringLiteral("3"));
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_FALSE(w->ARTICOLOvisualizzato); // card cleared for the next search
+    EXPECT_EQ(art(QStringLiteral("DESCRIZ"), QStringLiteral("NUOVO1")).toString(), QStringLiteral("Quaderno"));
+    EXPECT_EQ(Currency::fromVariant(art(QStringLiteral("PREZZO"), QStringLiteral("NUOVO1"))), Currency::parse(QStringLiteral("2,5")));
+    EXPECT_EQ(art(QStringLiteral("CODICEFO"), QStringLiteral("NUOVO1")).toString(), QStringLiteral("GEN"));
+    EXPECT_EQ(art(QStringLiteral("REPARTO"), QStringLiteral("NUOVO1")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(art(QStringLiteral("QTAXCOLLI"), QStringLiteral("NUOVO1")).toDouble(), 12.0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'NUOVO1' AND MAGA = 'DP'")).toDouble(), 3.0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE CODICE = 'NUOVO1' AND FORNIT = 'GEN'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_fo WHERE CODICE = 'GEN' AND RAGSOC = 'GENERICO'")), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT ULTartic FROM vlm_ditt")).toString(), QStringLiteral("NUOVO1"));
+    // F11 in the search state brings the last inserted article back.
+    QTest::keyClick(w->TXTCODICE, Qt::Key_F11);
+    EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("NUOVO1"));
+    // Saving again adds no second order line.
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE CODICE = 'NUOVO1'")), 1);
+}
+
+TEST_F(EditoreArticoliTest, DecliningANewArticleWritesNothing) {
+    const int prima = conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art"));
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo articolo."),
+                      dialogs::vbNo);
+    cerca(QStringLiteral("ABCDEFGHIJKL")); // longer than a code: would go to the other code
+    EXPECT_FALSE(w->ARTICOLOvisualizzato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art")), prima);
+}
+
+TEST_F(EditoreArticoliTest, LeavingAnUnsavedNewArticleRemovesItsRows) {
+    dlg->expectMsgBox(QStringLiteral("(codice PROV1)"), dialogs::vbYes);
+    cerca(QStringLiteral("PROV1"));
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'PROV1'")), 1);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->ARTICOLOvisualizzato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'PROV1'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE CODICE = 'PROV1'")), 0);
+}
+
+struct Controllo {
+    const char* nome;
+    std::function<void(frmArticoli&)> prepara;
+    const char* messaggio;
+};
+
+TEST_F(EditoreArticoliTest, ChecksBeforeSavingRefuseWithTheirMessageAndWriteNothing) {
+    const std::vector<Controllo> casi{
+        {"barcode corto", [](frmArticoli& f) { f.txtcodint->setText(QStringLiteral("X")); f.Txtbc->setText(QStringLiteral("12345")); },
+         "Attenzione: Barcode non valido."},
+        {"iva vuota", [](frmArticoli& f) { f.Txtiva->clear(); }, "Attenzione: Non è stato inserito il codice iva."},
+        {"iva sconosciuta", [](frmArticoli& f) { f.Txtiva->setText(QStringLiteral("99")); },
+         "Attenzione: Codice iva non inserito in anagrafiche/tabelle varie/codici iva."},
+        {"fiscale senza serie", [](frmArticoli& f) { f.TIPOART->setEditText(QStringLiteral("FISCALE  --(F)")); },
+         "Impossibile salvare: I dati della serie stampato non sono stati inseriti."},
+    };
+    for (const Controllo& c : casi) {
+        SCOPED_TRACE(c.nome);
+        cerca(QStringLiteral("LIB1"));
+        w->Txtdes->setText(QStringLiteral("Cambiato"));
+        c.prepara(*w);
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        QTest::keyClick(w.get(), Qt::Key_F4);
+        EXPECT_EQ(dlg->lastMessage(), QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(art(QStringLiteral("DESCRIZ")).toString(), QStringLiteral("Il libro"));
+        EXPECT_TRUE(w->ARTICOLOvisualizzato);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(EditoreArticoliTest, BarcodeOfAnotherArticleShowsThatArticle) {
+    cerca(QStringLiteral("LIB1"));
+    w->Txtbc->setText(QStringLiteral("8000000000017"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Barcode già inserito (codice articolo ALTRO)."), dialogs::vbOK);
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("ALTRO"));
+    EXPECT_EQ(art(QStringLiteral("BC")).toString(), QStringLiteral("9788800000001"));
+}
+
+TEST_F(EditoreArticoliTest, SaveLeavesCountersPostedMeanwhileByAnotherConnection) {
+    cerca(QStringLiteral("LIB1"));
+    ASSERT_EQ(w->txtgia->text(), QStringLiteral("5"));
+    {
+        auto altra = db::Database::open(arc->name());
+        altra->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 3 WHERE CODICE = 'LIB1'"));
+        altra->execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 3, VENDUTO = 2 WHERE CODICE = 'LIB1'"));
+        altra->close();
+    }
+    w->Txtdes->setText(QStringLiteral("Il libro nuovo"));
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(art(QStringLiteral("DESCRIZ")).toString(), QStringLiteral("Il libro nuovo"));
+    EXPECT_EQ(art(QStringLiteral("GIACENZA")).toDouble(), 3.0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1'")).toDouble(), 3.0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT VENDUTO FROM vlm_01s WHERE CODICE = 'LIB1'")).toDouble(), 2.0);
+    EXPECT_EQ(vb::parseDate(art(QStringLiteral("UMOD")).toString()), ctx().DATAlavoro);
+}
+
+TEST_F(EditoreArticoliTest, NoSupplierEntryStoresNoCode) {
+    cerca(QStringLiteral("LIB1"));
+    w->Fornitore->setEditText(QStringLiteral("NESSUN FORNITORE"));
+    w->Produttore->setEditText(QStringLiteral("NESSUN PRODUTTORE"));
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_TRUE(art(QStringLiteral("CODICEFO")).isNull());
+    EXPECT_TRUE(art(QStringLiteral("CODICEPRO")).isNull());
+}
+
+TEST_F(EditoreArticoliTest, DuplicateCopiesTheCardUnderANewCode) {
+    cerca(QStringLiteral("LIB1"));
+    w->Txtdes->setText(QStringLiteral("Descrizione modificata"));
+    dlg->expectInput(QStringLiteral("LIB1"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice articolo già presente in archivio (LIB1)."), dialogs::vbOK);
+    dlg->expectInput(QStringLiteral("CODICEMOLTOLUNGO"));
+    dlg->expectMsgBox(QStringLiteral("non può  superare i dieci caratteri."), dialogs::vbOK);
+    dlg->expectInput(QStringLiteral("COPIA"));
+    QTest::keyClick(w.get(), Qt::Key_F9);
+    EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("COPIA"));
+    EXPECT_TRUE(w->ARTICOLOvisualizzato);
+    EXPECT_EQ(art(QStringLiteral("DESCRIZ"), QStringLiteral("COPIA")).toString(), QStringLiteral("Descrizione modificata"));
+    EXPECT_TRUE(art(QStringLiteral("BC"), QStringLiteral("COPIA")).isNull());
+    EXPECT_EQ(art(QStringLiteral("DESCRIZ")).toString(), QStringLiteral("Il libro"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE CODICE = 'COPIA' AND MAGA = 'DP'")), 1);
+}
+
+TEST_F(EditoreArticoliTest, DeleteRefusesCountersAndMovementsAndRemovesAFreeArticle) {
+    cerca(QStringLiteral("LIB1"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Annullamento impossibile, progressivi diversi da zero."), dialogs::vbOK);
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    EXPECT_FALSE(w->ARTICOLOvisualizzato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'LIB1'")), 1);
+
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 0, ACQUISTO = 0"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (CODICE, TQUA, QUA, MAGA) VALUES ('LIB1', 'VE', 1, 'DP')"));
+    cerca(QStringLiteral("LIB1"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Annullamento impossibile, articolo con movimenti di magazzino."),
+                      dialogs::vbOK);
+    QTest::keyClick(w.get(), Qt::Key_F3);
+
+    arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_bca (CODICE, BC) VALUES ('LIB1', '123')"));
+    cerca(QStringLiteral("LIB1"));
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare la cancellazione del codice LIB1"),
+                      dialogs::vbYes);
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'LIB1'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE CODICE = 'LIB1'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_bca WHERE CODICE = 'LIB1'")), 0);
+}
+
+TEST_F(EditoreArticoliTest, ManualStockChangeBooksAVariationInTheStoreShown) {
+    struct Caso {
+        const char* risposta;
+        const char* domanda;
+        double qua;
+    };
+    const Caso casi[] = {{"-3", "Giacenza dopo la variazione 2", -3}, {"0", "Confermi l'azzeramento della giacenza ?", -5}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.risposta);
+        arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
+        arc->execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 5 WHERE CODICE = 'LIB1'"));
+        cerca(QStringLiteral("LIB1"));
+        w->txtgia->setText(QStringLiteral("5"));
+        dlg->expectInput(QString::fromLatin1(c.risposta));
+        dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
+        w->MODIFICAgiacenzaarticolo();
+        EXPECT_EQ(valore(QStringLiteral("SELECT QUA FROM vlm_01c WHERE CODICE = 'LIB1' AND TQUA = 'VG' AND MAGA = 'DP'"))
+                      .toDouble(),
+                  c.qua);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(EditoreArticoliTest, SearchStateKeyBarAndEscUnloads) {
+    EXPECT_EQ(tasto(6), QStringLiteral("F&6 Codice casa"));
+    EXPECT_EQ(tasto(10), QStringLiteral("F1&0 Ricerca su traccia"));
+    cerca(QStringLiteral("LIB1"));
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_EQ(tasto(6), QStringLiteral("F&6 Codicecasa"));
+    EXPECT_EQ(tasto(10), QStringLiteral("F1&0 Ric. su traccia"));
+    w->ANAGRAFICA->setCurrentIndex(2);
+    EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 0); // the search state keeps the first page
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isLoaded());
+}
+
+} // namespace
