@@ -164,6 +164,12 @@ struct Recordsets {
           iva(db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {op})) {}
 };
 
+// Seconds each benchmark runs (VELMO_BENCH_SECONDS, 2 by default).
+double secondi() {
+    const int s = qEnvironmentVariableIntValue("VELMO_BENCH_SECONDS");
+    return s > 0 ? s : 2.0;
+}
+
 void riporta(benchmark::State& state, std::vector<double>& ms) {
     if (ms.empty())
         return;
@@ -172,9 +178,11 @@ void riporta(benchmark::State& state, std::vector<double>& ms) {
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
 }
 
-// A first posting: the window has its recordsets open on the new document.
+// A first posting: the window has its recordsets open on the new document. Argument 1: the
+// same without waiting for the disk (synchronous=OFF), to show the posting's own cost.
 void BM_RegistraVendita(benchmark::State& state) {
     Archivio& a = archivio();
+    a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> quale(0, kClienti - 1);
     std::vector<double> ms;
@@ -193,11 +201,12 @@ void BM_RegistraVendita(benchmark::State& state) {
     }
     riporta(state, ms);
 }
-BENCHMARK(BM_RegistraVendita)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RegistraVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
 
 // A rewrite of a posted sale with new amounts, its saved amounts taken out of the balances.
 void BM_RiscriviVendita(benchmark::State& state) {
     Archivio& a = archivio();
+    a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
     std::mt19937 rng(13);
     std::uniform_int_distribution<int> quale(0, kClienti - 1);
     std::vector<double> ms;
@@ -222,7 +231,7 @@ void BM_RiscriviVendita(benchmark::State& state) {
     }
     riporta(state, ms);
 }
-BENCHMARK(BM_RiscriviVendita)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RiscriviVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
 
 } // namespace
 

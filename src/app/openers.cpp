@@ -52,7 +52,6 @@ void apri(forms::DocumentCounter& contatore, const char* classe, const QString& 
     try {
         imposta(*f, prima);
         intesta(*f, numero);
-        f->Load();
         if (!f->isLoaded())
             return; // the window refused to open and went away
         dopo(*f);
@@ -116,7 +115,11 @@ void INTESTAformvendite(const QString& tipo, Form& f, int numero) {
         if (parola != QLatin1String(t.parola))
             continue;
         const QString caption = QLatin1String(t.titolo) + QString::number(numero) + QLatin1Char(')');
+        // The caption loads the window: its load sees the caption and the members set before.
         f.setWindowTitle(caption);
+        f.Load();
+        if (!f.isLoaded())
+            return;
         if (t.immagine)
             icona(f, t.immagine);
         if (t.intestazione)

@@ -39,7 +39,7 @@ void APREreso();                // the supplier-return entry dialog frmResoMaste
 // Whether an opener's window class is registered (its command can run).
 bool documentoDisponibile(const QString& finestra);
 
-// Caption, icon, INTESTA_form and INT_FORM of a new sales window, by the kind word
+// Caption (which loads the window), icon, INTESTA_form and INT_FORM of a new sales window, by the kind word
 // ("PREVENTIVI", "VENDITE_V", "VENDITE_P", "VENDITE_F", "VENDITE_B", "CL_NOTE",
 // "VENDITE_FMAN"; any case), `numero` being the count with the window in it.
 void INTESTAformvendite(const QString& tipo, Form& finestra, int numero);

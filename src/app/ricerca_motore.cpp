@@ -3,7 +3,6 @@
 #include "app/installation_settings.h"
 #include "app/pwdcripta.h"
 #include "lookup/helpanag.h"
-#include "lookup/lista_modello.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 
@@ -64,6 +63,9 @@ vb::Currency importo(const QString& v) {
         throw JetError(vb::err::TypeMismatch, QStringLiteral("L'importo cercato non è un numero: %1").arg(v));
     return vb::Currency::fromVariant(v);
 }
+
+// Results up to this size are read in the same pass that counts them.
+constexpr int kRigheInMemoria = 2000;
 
 bool annoPrecedenteAperto() { return ctx().ANNOPREC1aperto && !ctx().PERCORSOannoprec1.isEmpty(); }
 
@@ -246,8 +248,13 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
     }
 
     QStringList colonne = a.campi.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    q.sql = QStringLiteral("SELECT ") + colonne.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + a.tabella +
-            QStringLiteral(" WHERE ") + c.testo.join(QStringLiteral(" AND ")) + QLatin1Char(' ') + *a.ordine;
+    const QString da = QStringLiteral(" FROM ") + a.tabella + QStringLiteral(" WHERE ") + c.testo.join(QStringLiteral(" AND "));
+    q.sql = QStringLiteral("SELECT ") + colonne.join(QLatin1Char(',')) + da + QLatin1Char(' ') + *a.ordine;
+    // An order does not change the count: counting without it spares the sort (and lets an
+    // index alone answer).
+    static const QRegularExpression kSoloOrdine(QStringLiteral("^\\s*(ORDER\\s+BY\\s[^;]*)?$"));
+    q.conteggio = kSoloOrdine.match(*a.ordine).hasMatch() ? QStringLiteral("SELECT count(*)") + da
+                                                          : QStringLiteral("SELECT count(*) FROM (") + q.sql + QLatin1Char(')');
     q.parametri = c.parametri;
     q.annoPrecedente = !q.catalogo && is(tipo, "H-PREN-AP") && annoPrecedenteAperto();
     return q;
@@ -291,32 +298,38 @@ QVariant ESEGUEricerca(lookup::ArgomentiRicerca& a) {
                 throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
         }
 
-        const qint64 righe = d->scalar(QStringLiteral("SELECT count(*) FROM (") + q.sql + QLatin1Char(')'), q.parametri)
-                                 .toLongLong();
+        // One pass reads a result of ordinary size whole, and the list takes it from memory;
+        // only a longer one is counted apart and read by the list a batch at a time.
+        db::Recordset rs = d->openRecordset(q.sql + QStringLiteral(" LIMIT %1").arg(kRigheInMemoria + 1), q.parametri);
+        const bool intera = rs.RecordCount() <= kRigheInMemoria;
+        const qint64 righe =
+            intera ? rs.RecordCount()
+                   : d->scalar(q.conteggio, q.parametri).toLongLong();
         if (righe == 0)
             return NESSUNA_RIGA;
 
-        std::unique_ptr<lookup::SorgenteLista> sorgente = lookup::sorgenteQuery(d, q.sql, q.parametri);
         QString ritorno = a.ritorno;
         if (const qsizetype punto = ritorno.lastIndexOf(QLatin1Char('.')); punto >= 0)
             ritorno = ritorno.mid(punto + 1);
-        const int posizione = int(sorgente->campi().indexOf(QRegularExpression(
+        const int posizione = int(rs.fieldNames().indexOf(QRegularExpression(
             QStringLiteral("^%1$").arg(QRegularExpression::escape(ritorno)), QRegularExpression::CaseInsensitiveOption)));
         if (posizione < 0)
             throw JetError(jet::ItemNotFound, QStringLiteral("Elemento non trovato: %1").arg(a.ritorno));
         if (righe == 1 && q.scorciatoia) {
-            QVariantList riga;
-            sorgente->leggi(riga);
-            const QVariant v = riga.value(posizione);
-            return v.isNull() || !v.isValid() ? QVariant(CAMPO_NULLO) : v;
+            const db::FieldValue v = rs.field(posizione);
+            return v.isNull() ? QVariant(CAMPO_NULLO) : v.value();
         }
-        sorgente.reset();
 
         lookup::frmHelpanag& lista = lookup::helpanag();
         lista.NOMEFORM = *a.listaId;
         lista.Intestazionetabella = a.intestazioni;
         lista.cata_LOGO = q.catalogo;
-        lista.impostaQuery(d, q.sql, q.parametri);
+        if (intera) {
+            lista.MIORS = std::move(rs);
+        } else {
+            rs.Close();
+            lista.impostaQuery(d, q.sql, q.parametri);
+        }
         lista.LUNcampo = a.larghezze;
         lista.RITcampo = posizione;
         lista.TIPcampi = a.tipiCampi;

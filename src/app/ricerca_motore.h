@@ -24,6 +24,7 @@ inline const QString CAMPO_NULLO = QStringLiteral("CAMPONULLO");
 // The query of a search.
 struct QueryRicerca {
     QString sql;
+    QString conteggio;            // the count of the rows of `sql` (same parameters)
     QVariantList parametri;
     bool scorciatoia = true;      // a single row is returned without the list
     bool catalogo = false;        // runs on the book catalogue (DBcatalogo)

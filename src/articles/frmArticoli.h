@@ -19,8 +19,8 @@ class QTabWidget;
 
 namespace velmo::articles {
 
+// No signals or slots of its own: its connections are lambdas.
 class frmArticoli : public Form {
-    Q_OBJECT
 public:
     frmArticoli();
     ~frmArticoli() override;

@@ -1,12 +1,17 @@
 #include "articles/progressivi.h"
 
 #include "articles/lista.h"
+#include "articles/passo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
 
+#include <QHash>
+#include <QElapsedTimer>
+#include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace velmo::articles {
@@ -20,36 +25,58 @@ Currency TotaliMovimenti::giacenzaDa(Currency apertura) const {
 
 namespace {
 
+// One movement row as the rebuild reads it.
+struct RigaMov {
+    QString codice, maga, numper, tqua, tipo, legatoa;
+    bool tquaNullo = false, tipoNullo = false, numperNullo = false, opeApNullo = false, opefatdifNullo = false,
+         operazioneNulla = false;
+    Currency qua;
+    qint64 operazione = 0, opeAp = 0, opefatdif = 0, opeAcqu = 0;
+};
+
+// The columns read, in this order.
+const QString kColonne =
+    QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE");
+
+RigaMov leggiRiga(const Passo& p) {
+    RigaMov r;
+    r.tquaNullo = p.nullo(0);
+    r.tqua = p.testo(0).toUpper();
+    r.tipoNullo = p.nullo(1);
+    r.tipo = p.testo(1);
+    r.numperNullo = p.nullo(2);
+    r.numper = p.testo(2);
+    r.qua = p.importo(3);
+    r.operazioneNulla = p.nullo(4);
+    r.operazione = p.intero(4);
+    r.maga = p.testo(5);
+    r.opeApNullo = p.nullo(6);
+    r.opeAp = p.intero(6);
+    r.opefatdifNullo = p.nullo(7);
+    r.opefatdif = p.intero(7);
+    r.opeAcqu = p.intero(8);
+    r.legatoa = p.testo(9);
+    r.codice = p.testo(10);
+    return r;
+}
+
+bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
 // The valid movements: sales and credit notes that are not copies made by deferred invoicing;
 // samples, opening stock and variations; reversals, loads and returns not acquired into
 // another document; rows of the previous year only as bookings or consignment; never rows
-// linked to another row, nor removed rows.
-const QString kValidi = QStringLiteral(
-    " AND (OPE_AP = 0 OR TQUA = 'VP' OR TQUA = 'CD')"
-    " AND (((TIPO = 'VF' OR TIPO = 'NC') AND (OPEFATDIF = 0 OR OPEFATDIF = OPERAZIONE))"
-    "      OR TIPO = 'SS' OR TIPO = 'GI' OR TIPO = 'VG'"
-    "      OR ((TIPO = 'SV' OR TIPO = 'AM' OR TIPO = 'BF') AND IFNULL(OPE_ACQU, 0) = 0))"
-    " AND IFNULL(LEGATOA, '') = '' AND TQUA <> 'RE' AND IFNULL(OPE_ACQU, 0) = 0");
-
-struct Filtro {
-    QString where;
-    QVariantList parametri;
-};
-
-Filtro filtro(const QString& codice, const QString& magazzino, const QString& tipo, const QString& chiave) {
-    Filtro f;
-    f.where = QStringLiteral(" WHERE CODICE = ?");
-    f.parametri << codice;
-    if (!magazzino.isEmpty()) {
-        f.where += QStringLiteral(" AND MAGA = ?");
-        f.parametri << magazzino;
-    }
-    if (!chiave.isEmpty() && !tipo.isEmpty()) {
-        f.where += QStringLiteral(" AND NUMPER = ?");
-        f.parametri << chiave;
-    }
-    f.where += kValidi;
-    return f;
+// linked to another row, nor removed rows. Texts compare without case, and a Null in a
+// compared field leaves the row out, as the archive's own comparisons do.
+bool valida(const RigaMov& r) {
+    if (r.tquaNullo || r.tipoNullo || r.tqua == QLatin1String("RE") || r.opeAcqu != 0 || !r.legatoa.isEmpty())
+        return false;
+    const bool anno = (!r.opeApNullo && r.opeAp == 0) || r.tqua == QLatin1String("VP") || r.tqua == QLatin1String("CD");
+    if (!anno)
+        return false;
+    if (uguale(r.tipo, "VF") || uguale(r.tipo, "NC"))
+        return !r.opefatdifNullo && (r.opefatdif == 0 || (!r.operazioneNulla && r.opefatdif == r.operazione));
+    return uguale(r.tipo, "SS") || uguale(r.tipo, "GI") || uguale(r.tipo, "VG") || uguale(r.tipo, "SV") ||
+           uguale(r.tipo, "AM") || uguale(r.tipo, "BF");
 }
 
 enum class Esito { Conta, Ignota };
@@ -154,45 +181,51 @@ QString messaggio(const QString& tqua, const QVariant& operazione) {
     return QStringLiteral("Attenzione : Movimento non previsto ") + tqua + QStringLiteral(" per l'operazione numero ") + n;
 }
 
-void leggiTabella(db::Database& db, const QString& tabella, const Filtro& f, const Regole& r, Letti& out) {
-    const QString sql = QStringLiteral(
-                            "SELECT UPPER(IFNULL(TQUA, '')) AS T, TIPO, TRIM(IFNULL(NUMPER, '')) <> '' AS K, "
-                            "SUM(CAST(ROUND(IFNULL(QUA, 0) * 10000) AS INTEGER)) AS Q, COUNT(*) AS N FROM ") +
-                        tabella + f.where + QStringLiteral(" GROUP BY T, TIPO COLLATE BINARY, K ORDER BY T");
-    db::Recordset rs = db.openRecordset(sql, f.parametri);
-    bool ignote = false;
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        const QString tqua = rs[QStringLiteral("T")].str();
-        const bool conChiave = rs[QStringLiteral("K")].toBool();
-        out.totali.righe += rs[QStringLiteral("N")].toInt();
-        if (r.salta(tqua, conChiave))
-            continue;
-        if (somma(out.totali, tqua, rs[QStringLiteral("TIPO")].str(), Currency::fromRaw(rs[QStringLiteral("Q")].toLong())) ==
-            Esito::Ignota)
-            ignote = true;
-    }
-    if (!ignote)
+struct Ignota {
+    QString tqua;
+    QVariant operazione;
+};
+
+// Adds one valid row to the totals of its article and store.
+void contaRiga(const RigaMov& m, const Regole& r, Letti& out, std::vector<Ignota>& ignote) {
+    ++out.totali.righe;
+    const bool conChiave = !m.numper.trimmed().isEmpty();
+    if (r.salta(m.tqua, conChiave))
         return;
-    // A movement type the table does not know: one message per row, with its operation.
-    db::Recordset righe = db.openRecordset(
-        QStringLiteral("SELECT UPPER(IFNULL(TQUA, '')) AS T, TRIM(IFNULL(NUMPER, '')) <> '' AS K, OPERAZIONE FROM ") +
-            tabella + f.where + QStringLiteral(" ORDER BY TQUA"),
-        f.parametri);
-    TotaliMovimenti prova;
-    for (; !righe.EOF_(); righe.MoveNext()) {
-        const QString tqua = righe[QStringLiteral("T")].str();
-        if (r.salta(tqua, righe[QStringLiteral("K")].toBool()))
-            continue;
-        if (somma(prova, tqua, QStringLiteral("VF"), Currency()) == Esito::Ignota)
-            out.messaggi << messaggio(tqua, righe[QStringLiteral("OPERAZIONE")].value());
-    }
+    if (somma(out.totali, m.tqua, m.tipo, m.qua) == Esito::Ignota)
+        ignote.push_back({m.tqua, m.operazioneNulla ? QVariant() : QVariant(m.operazione)});
 }
+
+// A movement type the table does not know: one message per row, in movement-type order.
+void messaggiIgnote(std::vector<Ignota>& ignote, Letti& out) {
+    std::stable_sort(ignote.begin(), ignote.end(), [](const Ignota& a, const Ignota& b) { return a.tqua < b.tqua; });
+    for (const Ignota& i : ignote)
+        out.messaggi << messaggio(i.tqua, i.operazione);
+    ignote.clear();
+}
+
+const QString kTabelle[] = {QStringLiteral("vlm_01c"), QStringLiteral("vlm_01cb")};
 
 Letti leggi(db::Database& db, const QString& codice, const QString& magazzino, const Regole& r) {
     Letti l;
-    const Filtro f = filtro(codice, magazzino, r.tipo, r.chiave);
-    leggiTabella(db, QStringLiteral("vlm_01c"), f, r, l);
-    leggiTabella(db, QStringLiteral("vlm_01cb"), f, r, l);
+    const bool perChiave = !r.chiave.isEmpty() && !r.tipo.isEmpty();
+    std::vector<Ignota> ignote;
+    for (const QString& tabella : kTabelle) {
+        // The rows of one article are few: read by its code alone and chosen here.
+        Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella +
+                        QStringLiteral(" WHERE CODICE = ?"),
+                {codice});
+        while (p.riga()) {
+            const RigaMov m = leggiRiga(p);
+            if (m.maga.compare(magazzino, Qt::CaseInsensitive) != 0)
+                continue;
+            if (perChiave && (m.numperNullo || m.numper.compare(r.chiave, Qt::CaseInsensitive) != 0))
+                continue;
+            if (valida(m))
+                contaRiga(m, r, l, ignote);
+        }
+        messaggiIgnote(ignote, l);
+    }
     return l;
 }
 
@@ -248,17 +281,22 @@ Riga rigaContatori(db::Database& db, const QString& codice, const QString& magaz
     }
     Riga r;
     r.tabella = variante ? QStringLiteral("vlm_01e") : QStringLiteral("vlm_01s");
-    db::Recordset rs = db.openRecordset(sql + QStringLiteral(" LIMIT 1"), p);
-    if (rs.EOF_()) {
+    bool trovata = false;
+    {
+        Passo rs(db, sql + QStringLiteral(" LIMIT 1"), p);
+        if (rs.riga()) {
+            trovata = true;
+            r.rowid = rs.intero(0);
+            r.giaini = rs.importo(1);
+        }
+    }
+    if (!trovata) {
         if (variante)
             db.execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, TIPOVARIANTE) VALUES (?, ?, ?, ?)"),
                        {codice, magazzino, chiave, tipo == QLatin1String("L") ? QStringLiteral("LO") : QStringLiteral("AB")});
         else
             db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES (?, ?)"), {codice, magazzino});
         r.rowid = db.lastInsertRowId();
-    } else {
-        r.rowid = rs[QStringLiteral("R")].toLong();
-        r.giaini = rs[QStringLiteral("GIAINI")].cur();
     }
     if (variante &&
         !db.scalar(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = ? AND MAGA = ? LIMIT 1"), {codice, magazzino})
@@ -293,7 +331,12 @@ void scrivi(db::Database& db, const QString& codice, const QString& magazzino, c
         variante ? QStringLiteral("SELECT SUM(CAST(ROUND(GIACENZA * 10000) AS INTEGER)) FROM vlm_01e "
                                   "WHERE CODICE = ? AND IFNULL(NUMPER, '') <> 'MODGIMODGI'")
                  : QStringLiteral("SELECT SUM(CAST(ROUND(GIACENZA * 10000) AS INTEGER)) FROM vlm_01s WHERE CODICE = ?");
-    const Currency totale = Currency::fromRaw(db.scalar(somma, {codice}).toLongLong());
+    Currency totale;
+    {
+        Passo t(db, somma, {codice});
+        if (t.riga())
+            totale = Currency::fromRaw(t.intero(0));
+    }
     if (db.execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE CODICE = ?"), {totale.toVariant(), codice}) == 0)
         throw JetError(jet::NoCurrentRecord, QStringLiteral("Articolo inesistente."));
 }
@@ -352,6 +395,112 @@ bool RICALCOLAprogressivi(QString& codice, QString& magazzino, QString& tipo, QS
     for (const QString& m : messaggi)
         MsgBox(m, dialogs::vbOKOnly);
     return true;
+}
+
+bool RICALCOLAtuttiprogressivi(QString& errori) {
+    struct Voce {
+        QString codice, maga;
+        qint64 rowid = -1;
+        Currency giaini;
+        Letti letti;
+        std::vector<Ignota> ignote;
+    };
+    auto chiave = [](const QString& codice, const QString& maga) {
+        return codice.toCaseFolded() + QChar(0x1f) + maga.toCaseFolded();
+    };
+    const Regole regole{QString(), QString(), QStringLiteral("RICALCOLI"), false};
+    QStringList messaggi;
+    bool completo = true;
+    try {
+        db::Database& db = archivio();
+        db::Transaction tr(db);
+        QElapsedTimer T; T.start();
+        QHash<QString, Voce> voci;
+        {
+            Passo s(db, QStringLiteral("SELECT rowid, CODICE, MAGA, GIAINI FROM vlm_01s"), {});
+            while (s.riga()) {
+                Voce& v = voci[chiave(s.testo(1), s.testo(2))];
+                if (v.rowid >= 0)
+                    continue; // a second row of the same store: the first is the one rebuilt
+                v.codice = s.testo(1);
+                v.maga = s.testo(2);
+                v.rowid = s.intero(0);
+                v.giaini = s.importo(3);
+            }
+        }
+        qDebug() << "01s" << T.elapsed();
+        for (const QString& tabella : kTabelle) {
+            Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella, {});
+            while (p.riga()) {
+                const RigaMov m = leggiRiga(p);
+                if (m.maga.isEmpty() || !valida(m))
+                    continue;
+                Voce& v = voci[chiave(m.codice, m.maga)];
+                if (v.codice.isEmpty() && v.rowid < 0) {
+                    v.codice = m.codice;
+                    v.maga = m.maga;
+                }
+                contaRiga(m, regole, v.letti, v.ignote);
+            }
+            for (Voce& v : voci)
+                if (!v.ignote.empty())
+                    messaggiIgnote(v.ignote, v.letti);
+        }
+
+        qDebug() << "mov" << T.elapsed();
+        QHash<QString, qint64> articoli;
+        {
+            Passo a(db, QStringLiteral("SELECT rowid, CODICE FROM vlm_art"), {});
+            while (a.riga())
+                articoli.insert(a.testo(1).toCaseFolded(), a.intero(0));
+        }
+        qDebug() << "art" << T.elapsed();
+        const bool da2010 = daAnno2010();
+        QHash<qint64, Currency> totali;
+        QStringList mancanti;
+        for (Voce& v : voci) {
+            const auto art = articoli.constFind(v.codice.toCaseFolded());
+            if (art == articoli.constEnd()) {
+                if (!mancanti.contains(v.codice, Qt::CaseInsensitive))
+                    mancanti << v.codice;
+                continue;
+            }
+            if (v.rowid < 0) {
+                db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES (?, ?)"), {v.codice, v.maga});
+                v.rowid = db.lastInsertRowId();
+            }
+            const TotaliMovimenti& t = v.letti.totali;
+            const Currency apertura = da2010 ? t.iniziale : v.giaini;
+            const Currency giacenza = t.giacenzaDa(apertura);
+            db.execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = ?, GIAINI = ?, GIACENZAU = ?, ACQUISTO = ?, "
+                                      "OMAFOR = ?, RECLI = ?, VENDUTO = ?, OMAGGIO = ?, RESOA = ?, SAGGI = ?, VIFOR = ?, "
+                                      "PRENOTATO = ? WHERE rowid = ?"),
+                       {giacenza.toVariant(), apertura.toVariant(), t.usato().toVariant(), t.carico.toVariant(),
+                        t.omaggiFornitore.toVariant(), t.resiClienti.toVariant(), t.venduto.toVariant(),
+                        (t.omaggiClienti + t.omaggiSaggi).toVariant(), t.resiFornitore.toVariant(),
+                        t.saggi.toVariant(), t.contoDeposito.toVariant(), t.prenotato.toVariant(), v.rowid});
+            totali[art.value()] += giacenza;
+            messaggi << v.letti.messaggi;
+        }
+        qDebug() << "write" << T.elapsed();
+        for (auto it = totali.constBegin(); it != totali.constEnd(); ++it)
+            db.execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE rowid = ?"), {it.value().toVariant(), it.key()});
+        qDebug() << "tot" << T.elapsed();
+        tr.commit();
+        qDebug() << "commit" << T.elapsed();
+        for (const QString& c : mancanti) {
+            errori += QStringLiteral("Codice articolo ") + c + QStringLiteral(": ERRORE ") +
+                      QString::number(jet::NoCurrentRecord) + QStringLiteral(" Articolo inesistente.\n");
+            completo = false;
+        }
+    } catch (const JetError& e) {
+        errori += QStringLiteral("Ricalcolo progressivi: ERRORE ") + QString::number(e.number()) + QLatin1Char(' ') +
+                  e.description() + QLatin1Char('\n');
+        return false;
+    }
+    for (const QString& m : messaggi)
+        MsgBox(m, dialogs::vbOKOnly);
+    return completo;
 }
 
 } // namespace velmo::articles

@@ -45,10 +45,19 @@ struct CaselleProgressivi {
 // rebuilds everything. The stock starts from the opening stock of the opening rows (from 2010;
 // before, from the stored one); the article's total becomes the sum over its stores (over its
 // variants after a variant rebuild). Everything is written in one transaction. The arguments
-// are the caller's variables: the store, kind and mode are normalised in place.
+// are the caller's variables: the store and kind are normalised in place.
 // Returns false when the rebuild failed: a line "Codice articolo <code>: ERRORE <n> <text>"
 // is added to `errori` and nothing is written.
 bool RICALCOLAprogressivi(QString& codice, QString& magazzino, QString& tipo, QString& chiave, QString& modo,
                           bool totali, QString& errori, CaselleProgressivi* caselle = nullptr);
+
+// The store counters of every article rebuilt at once, as RICALCOLAprogressivi rebuilds them
+// one by one in the mode "RICALCOLI" at store level: for every store row and every article and
+// store with movement rows; the articles' totals over their stores. One pass over the movement
+// rows and one transaction, for the recalculation of a whole archive. Movement rows of an
+// article that does not exist are reported in `errori` ("Codice articolo <code>: ERRORE ...")
+// and that article is left out; returns false then, or when the rebuild failed (nothing is
+// written at all in that case).
+bool RICALCOLAtuttiprogressivi(QString& errori);
 
 } // namespace velmo::articles

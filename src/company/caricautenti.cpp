@@ -17,8 +17,10 @@ void CARICAutenti(QComboBox& combo, bool editor) {
     if (!(rs.BOF() && rs.EOF_()))
         rs.MoveFirst();
     combo.clear();
-    if (combo.isEditable())
-        combo.setEditText(QString());
+    // Adding entries leaves the combo's text alone: it stays empty, or shows the signed-in
+    // user in the user editor.
+    QString testo;
+    int scelta = -1;
     while (!rs.EOF_()) {
         const QString codice = rs[QStringLiteral("codice")].str();
         const QString descrizione = rs[QStringLiteral("DESCRIZIONE")].str();
@@ -26,14 +28,15 @@ void CARICAutenti(QComboBox& combo, bool editor) {
             const QString voce = voceUtente(codice, descrizione);
             combo.addItem(voce);
             if (editor && codice.toUpper() == corrente) {
-                if (combo.isEditable())
-                    combo.setEditText(voce);
-                else
-                    combo.setCurrentIndex(combo.count() - 1);
+                testo = voce;
+                scelta = combo.count() - 1;
             }
         }
         rs.MoveNext();
     }
+    combo.setCurrentIndex(scelta);
+    if (combo.isEditable())
+        combo.setEditText(testo);
     if (!(rs.BOF() && rs.EOF_()))
         rs.MoveFirst();
 }

@@ -1,12 +1,10 @@
 #include "posting/anagrafica_art.h"
 
-#include "app/edition.h"
+#include "articles/codice_articolo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/magazzino_comune.h"
-
-#include <QRegularExpression>
 
 namespace velmo::posting {
 
@@ -18,48 +16,7 @@ bool domanda(const QString& testo, int predefinito) {
     return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + predefinito) == dialogs::vbYes;
 }
 
-// A field name goes into the query text: it must be a plain name and a field of the table.
-QString campoDi(db::Database& db, const QString& tabella, const QString& campo) {
-    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!nome.match(campo).hasMatch() || !db.fieldExists(tabella, campo))
-        throw JetError(jet::TooFewParameters, QStringLiteral("Parametri insufficienti: campo ") + campo);
-    return campo;
-}
-
 } // namespace
-
-QString VERIFICArecord(const QString& campoDato, const QString& valore, const QString& tabellaData, const QString& modo) {
-    if (valore.isEmpty())
-        return QString();
-    if (campoDato.isEmpty())
-        magazzino::anomalia(QStringLiteral("Anomalia funzione verifica_record."));
-    const QString campo = campoDato.toUpper();
-    const QString tabella = tabellaData.toUpper();
-    db::Database& db = magazzino::archivio();
-    if (tabella == QLatin1String("VLM_ART")) {
-        const QString c = campoDi(db, QStringLiteral("vlm_art"), campo);
-        db::Recordset rs =
-            db.openRecordset(QStringLiteral("SELECT CODICE FROM vlm_art WHERE %1 = ? LIMIT 1").arg(c), {valore});
-        if (!rs.EOF_())
-            return modo.isEmpty() ? rs[QStringLiteral("CODICE")].str() : valore;
-        if (campo != QLatin1String("BC"))
-            return QString();
-        db::Recordset bca =
-            db.openRecordset(QStringLiteral("SELECT CODICE FROM vlm_bca WHERE BC = ? LIMIT 1"), {valore});
-        if (bca.EOF_())
-            return QString();
-        if (!modo.isEmpty())
-            return app::currentEdition().isFull() ? valore + QStringLiteral("_BCA_") : valore;
-        return bca[QStringLiteral("CODICE")].str();
-    }
-    if (tabella == QLatin1String("VLM_ALT")) {
-        const QString c = campoDi(db, QStringLiteral("vlm_alt"), campo);
-        const QVariant v = db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE %1 = ? AND TIP = ? LIMIT 1").arg(c),
-                                     {valore, QStringLiteral("CI")});
-        return v.isNull() ? QString() : QStringLiteral("OK");
-    }
-    return QString();
-}
 
 bool TRATTASIdiBARCODE(const QString& testo) {
     if (testo.isEmpty() || testo.startsWith(QLatin1Char('-')))
@@ -105,7 +62,7 @@ void AGGIORNAanagrafica(const QString& codice, const QString& tipoCampo, const Q
     magazzino::Modifiche m;
 
     if (tipo == QLatin1String("CODCASA")) {
-        const QString chi = VERIFICArecord(QStringLiteral("CODICECASA"), nuovo, QStringLiteral("vlm_art"), QString());
+        const QString chi = articles::VERIFICArecord(QStringLiteral("CODICECASA"), nuovo, QStringLiteral("vlm_art"), QString());
         if (chi.isEmpty() || chi.compare(codice, Qt::CaseInsensitive) == 0 ||
             domanda(QStringLiteral("Attenzione: Esiste già in articolo con questo codicecasa ") +
                         QStringLiteral("( codice ") + chi + QStringLiteral(")") +
@@ -115,7 +72,7 @@ void AGGIORNAanagrafica(const QString& codice, const QString& tipoCampo, const Q
     } else if (tipo == QLatin1String("DESCRIZ")) {
         m.imposta("DESCRIZ", nuovo);
     } else if (tipo == QLatin1String("BARCODE")) {
-        const QString chi = VERIFICArecord(QStringLiteral("bc"), nuovo, QStringLiteral("vlm_art"), QString());
+        const QString chi = articles::VERIFICArecord(QStringLiteral("bc"), nuovo, QStringLiteral("vlm_art"), QString());
         if (!chi.isEmpty() && chi.compare(codice, Qt::CaseInsensitive) != 0)
             MsgBox(QStringLiteral("Attenzione : Impossibile aggiornare, barcode già inserito (articolo codice ") + chi +
                        QStringLiteral(")."),

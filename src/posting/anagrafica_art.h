@@ -8,20 +8,12 @@
 
 namespace velmo::posting {
 
-// Which article already holds a value (14.101 B): `campo` is a field of `tabella` ("vlm_art" or
-// "vlm_alt", any case). For vlm_art the owner's code (the value itself when `modo` is not
-// empty); a barcode is also looked for among the alternative barcodes (vlm_bca), answered with
-// the value followed by "_BCA_" in the full edition. For vlm_alt "OK" when a VAT code row has
-// it. "" when nobody holds it, for an empty value and for any other table. An empty field name
-// is reported ("Anomalia funzione verifica_record.") and refused (PostingRefused); a field the
-// table does not have is JetError 3061.
-QString VERIFICArecord(const QString& campo, const QString& valore, const QString& tabella, const QString& modo);
-
 // Writes the value the user typed over one of the article's data: `tipoCampo` "CODCASA",
 // "DESCRIZ", "BARCODE", "PREZZO" or "ALTROCOD". A price goes to the article's price list chosen
 // (`listino` ending in "2" to "5", else the first), to the alternative barcode typed, or for an
 // article with variants to the list price of its variant; a zero price is asked first; a house
-// code another article has is asked first; a barcode another article has is refused. A change
+// code another article has is asked first; a barcode another article has is refused (the owner
+// found by articles::VERIFICArecord). A change
 // written to the article records the working date in UMOD. A store that fails is reported.
 void AGGIORNAanagrafica(const QString& codice, const QString& tipoCampo, const QString& promozione,
                         const QString& barcodeCasella, const QString& barcode, const QString& nuovo,
@@ -38,6 +30,12 @@ bool TRATTASIdiBARCODE(const QString& testo);
 // the time and the user. The counters row of the main store is added when the article has
 // none. One transaction.
 void MODIFICAscorta(vb::Currency valore, const QString& codice, const QString& tipo);
+
+// Stock-variation rows belong to no operation (OPERAZIONE -9999, kind "VG"): the row number the
+// next one takes, so that no two collide on the rows' key. Call it inside the transaction that
+// adds the row.
+constexpr qint64 OPERAZIONE_VARIAZIONI = -9999;
+qint64 prossimaRigaVariazione();
 
 // The information box of an article: codes, descriptions, the five prices, the purchase prices
 // (only for a supervisor), the counters of the main store, the supplier orders, the

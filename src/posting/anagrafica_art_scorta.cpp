@@ -11,16 +11,10 @@ using vb::Currency;
 
 namespace {
 
-// Stock-variation rows belong to no operation.
-constexpr qint64 OPERAZIONE_VARIAZIONI = -9999;
-
 // Records a change of stock as a stock-variation row of the main store: each row takes the
 // next number among the variation rows, so that none collides with another.
 void rigaVariazione(db::Database& db, const QString& codice, Currency valore) {
-    const qint64 numero =
-        db.scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) + 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
-                  {OPERAZIONE_VARIAZIONI, QStringLiteral("VG")})
-            .toLongLong();
+    const qint64 numero = prossimaRigaVariazione();
     db.execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, MAGA, TQUA, QUA, DATAOP, ORA, "
                               "UTENTE, TEST_ACQU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {OPERAZIONE_VARIAZIONI, QStringLiteral("VG"), numero, codice, ctx().DEPOSITOprincipale,
@@ -29,6 +23,13 @@ void rigaVariazione(db::Database& db, const QString& codice, Currency valore) {
 }
 
 } // namespace
+
+qint64 prossimaRigaVariazione() {
+    return magazzino::archivio()
+        .scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) + 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
+                {OPERAZIONE_VARIAZIONI, QStringLiteral("VG")})
+        .toLongLong();
+}
 
 void MODIFICAscorta(Currency valore, const QString& codice, const QString& tipoDato) {
     const QString tipo = tipoDato.toUpper();

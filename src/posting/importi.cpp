@@ -5,6 +5,8 @@
 #include "posting/calcolo.h"
 #include "posting/saldi.h"
 
+#include <vector>
+
 namespace velmo::posting {
 
 using vb::Currency;
@@ -85,29 +87,35 @@ int slotDellaRiga(const QString& tclifor, const QString& conto, bool acquisti, b
     return 0;
 }
 
-// Deletes the lines marked for removal, one at a time, taking what each posted out of the
-// balance of its party. Leaves the recordset requeried.
+bool marcata(db::Recordset& rs) { return rs[QStringLiteral("DACALCOLARE")].str().toUpper() == QLatin1String("C"); }
+
+// Deletes the lines marked for removal, taking what each posted out of the balance of its
+// party. Requeries the recordset when it deleted any.
 void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
-    for (;;) {
-        bool trovata = false;
-        for (rs.RecordCount() > 0 ? rs.MoveFirst() : void(); !rs.EOF_(); rs.MoveNext()) {
-            if (rs[QStringLiteral("DACALCOLARE")].str().toUpper() != QLatin1String("C"))
-                continue;
-            const QString conto = rs[QStringLiteral("CONTO")].str();
-            const QString tipo = rs[QStringLiteral("TCLIFOR")].str();
-            const QString sezione = rs[QStringLiteral("SEZIONE")].str();
-            const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
-            if (!conto.isEmpty() && !tipo.isEmpty() && !importo.isZero() &&
-                (sezione == QLatin1String("D") || sezione == QLatin1String("A")))
-                movimentaSaldo(db, tipo, conto, importo, sezione, -1);
-            rs.Delete();
-            trovata = true;
-            break;
-        }
-        rs.Requery();
-        if (!trovata)
-            return;
+    if (rs.RecordCount() == 0)
+        return;
+    std::vector<int> marcate;
+    int indice = 0;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++indice)
+        if (marcata(rs))
+            marcate.push_back(indice);
+    if (marcate.empty())
+        return;
+    // From the last one, so that the positions of the others stay as they were.
+    for (auto it = marcate.rbegin(); it != marcate.rend(); ++it) {
+        rs.MoveFirst();
+        for (int i = 0; i < *it; ++i)
+            rs.MoveNext();
+        const QString conto = rs[QStringLiteral("CONTO")].str();
+        const QString tipo = rs[QStringLiteral("TCLIFOR")].str();
+        const QString sezione = rs[QStringLiteral("SEZIONE")].str();
+        const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
+        if (!conto.isEmpty() && !tipo.isEmpty() && !importo.isZero() &&
+            (sezione == QLatin1String("D") || sezione == QLatin1String("A")))
+            movimentaSaldo(db, tipo, conto, importo, sezione, -1);
+        rs.Delete();
     }
+    rs.Requery();
 }
 
 } // namespace
@@ -115,13 +123,14 @@ void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
 namespace detail {
 
 QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,
-                        ArrayContabili& a, std::optional<qint64> operazione) {
-    if (vuoto(rsCoge))
+                        ArrayContabili& a, std::optional<qint64> operazione, bool rileggi) {
+    if (rileggi && vuoto(rsCoge))
         return QString();
     if (!ctx().DBazienda)
         throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
     db::Database& db = *ctx().DBazienda;
-    rsCoge.Requery();
+    if (rileggi)
+        rsCoge.Requery();
     if (rsTesta)
         rsTesta->Requery();
     if (rsIva)

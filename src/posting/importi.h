@@ -30,10 +30,10 @@ QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Records
 
 namespace detail {
 // The reload, with the accounting number of the registration just written when the caller
-// knows it (else the header's OPERCO for sales, every line for purchases). No transaction of
-// its own.
+// knows it (else the header's OPERCO for sales, every line for purchases). `rileggi` false:
+// the caller has just requeried the accounting lines. No transaction of its own.
 QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Recordset* rsTesta, db::Recordset* rsIva,
-                        ArrayContabili& importi, std::optional<qint64> operazione);
+                        ArrayContabili& importi, std::optional<qint64> operazione, bool rileggi = true);
 } // namespace detail
 
 } // namespace velmo::posting

@@ -52,6 +52,12 @@ const Voce* voceDi(const QString& codice) {
 void AGGIORNAprogOPE(db::Recordset& testata, Currency quantita, Currency colli, Currency prezzo, int storno,
                      const QString& tipoCombinato, Currency pesoUnitario) {
     testata.Edit();
+    movimentaProgOPE(testata, quantita, colli, prezzo, storno, tipoCombinato, pesoUnitario);
+    testata.Update();
+}
+
+void movimentaProgOPE(db::Recordset& testata, Currency quantita, Currency colli, Currency prezzo, int storno,
+                      const QString& tipoCombinato, Currency pesoUnitario) {
     const Currency r = calcolo::prodotto(prezzo, quantita).round(2);
     const Currency g = calcolo::prodotto(quantita, pesoUnitario);
     const Voce* voce = voceDi(tipoCombinato);
@@ -66,7 +72,6 @@ void AGGIORNAprogOPE(db::Recordset& testata, Currency quantita, Currency colli, 
         magazzino::avviso(storno == 0 ? QStringLiteral("AGGIORNA_PROGOPE NON AGGIORNATO TIPOVEND") + tipoCombinato
                                       : QStringLiteral("AGGIORNA_PROGOPE NON AGGIORNATO ") + tipoCombinato);
     }
-    testata.Update();
 }
 
 } // namespace velmo::posting

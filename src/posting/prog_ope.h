@@ -15,4 +15,8 @@ namespace velmo::posting {
 void AGGIORNAprogOPE(db::Recordset& testata, vb::Currency quantita, vb::Currency colli, vb::Currency prezzo,
                      int storno, const QString& tipoCombinato, vb::Currency pesoUnitario);
 
+// The same moves on a header recordset the caller has already put in edit and saves itself.
+void movimentaProgOPE(db::Recordset& testata, vb::Currency quantita, vb::Currency colli, vb::Currency prezzo,
+                      int storno, const QString& tipoCombinato, vb::Currency pesoUnitario);
+
 } // namespace velmo::posting

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/coge_old_importi.h"
 #include "posting/importi.h"
 #include "posting/numerazione.h"
 #include "posting/righe_contabili.h"
@@ -28,16 +29,6 @@ QString parteVoce(const QString& testo, bool descrizione) {
     QString codice = t.mid(pos + 4, 15).trimmed();
     codice.chop(1);
     return codice.trimmed();
-}
-
-// The saved entry is what the registration has just posted.
-void copiaSalvati(const ArrayContabili& importi, ArrayContabili& salvati) {
-    for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
-        salvati.conto[i] = importi.conto[i];
-        salvati.tipo[i] = importi.tipo[i];
-        salvati.importo[i] = importi.importo[i];
-        salvati.sezione[i] = importi.sezione[i];
-    }
 }
 
 struct RigaPropria {
@@ -109,42 +100,52 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     const bool rigaCorrenteAllInizio = !rs.EOF_() && !rs.BOF();
     size_t prossima = 0;
 
-    // Puts the row of the next slot in edit: the next stored row of the registration, or a
-    // new one. Tells whether it is a stored row.
-    auto preparaRiga = [&]() -> bool {
+    // The row of the next slot: the next stored row of the registration (its position in the
+    // recordset), or a new one (-1). Tells too whether it is a stored row.
+    struct Posto {
+        int indice;
+        bool memorizzata;
+    };
+    bool inserite = false;
+    auto prossimoPosto = [&]() -> Posto {
         if (w.nuoveRighe) {
-            rs.AddNew();
             ++w.numRiga;
-            return rigaCorrenteAllInizio;
+            return {-1, rigaCorrenteAllInizio};
         }
         if (prossima < proprie.size()) {
             const RigaPropria& p = proprie[prossima++];
-            vaiAllaRiga(rs, p.indice);
             w.numRiga = p.numriga;
-            rs.Edit();
-            return true;
+            return {p.indice, true};
         }
         // More lines than stored rows: the registration gains a row, numbered after its own.
-        rs.AddNew();
         w.numRiga = std::max(w.numRiga, ultimoNumRiga) + 1;
         ultimoNumRiga = w.numRiga;
-        return false;
+        return {-1, false};
     };
 
+    const QVariant ora = oraCorrente();
     auto scriviSlot = [&](int i) {
-        const bool memorizzata = preparaRiga();
-        SCRIVErigacontabile(rs, numero, w.operMoma, w.tipoMoma, w.numRiga, a.tipo[i], a.conto[i], a.importo[i],
-                            w.dataIns, w.documento, w.dataDoc, rsTesta);
+        const Posto posto = prossimoPosto();
+        RigaContabile riga;
+        SCRIVErigacontabile(riga, numero, w.operMoma, w.tipoMoma, w.numRiga, a.tipo[i], a.conto[i], a.importo[i],
+                            w.dataIns, w.documento, w.dataDoc, rsTesta, ora);
         if (i <= 2 && tipo == QLatin1String("INC")) {
-            SCRIVEincasso(db, rs, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], w.programma, w.bancomat,
+            SCRIVEincasso(db, riga, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], w.programma, w.bancomat,
                           w.descrizione, automatismo, w.righe.nassegno[1], w.righe.dataass[1], w.righe.datains[i]);
         } else if (i <= 2 && tipo == QLatin1String("PAG")) {
-            SCRIVEpagamento(db, rs, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], w.descrizione, automatismo,
+            SCRIVEpagamento(db, riga, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], w.descrizione, automatismo,
                             w.righe.nassegno[i], w.righe.dataass[i], w.righe.datains[i]);
         } else if (fattura) {
-            SCRIVEfattura(db, rs, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], tipo, w.programma, memorizzata);
+            SCRIVEfattura(db, riga, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], tipo, w.programma,
+                          posto.memorizzata);
         }
-        rs.Update();
+        if (posto.indice >= 0) {
+            vaiAllaRiga(rs, posto.indice);
+            riga.salvaSu(rs);
+        } else {
+            riga.inserisci(db);
+            inserite = true;
+        }
     };
 
     scriviSlot(1);
@@ -168,12 +169,20 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     ++w.contaRegistrazioni;
     if (!w.nuoveRighe)
         STORNAregistrazione(o);
+    bool riletto = false;
     if (fattura) {
         w.programma = w.programma.toUpper();
-        if (w.programma != QLatin1String("PREVENTIVI") && w.programma != QLatin1String("VENDITE_B"))
-            detail::ricaricaImporti(w.programma, rs, rsTesta, rsIva, a, numero);
-        copiaSalvati(a, o);
+        if (w.programma != QLatin1String("PREVENTIVI") && w.programma != QLatin1String("VENDITE_B")) {
+            // The rows were written straight into the table: the recordset shows them now.
+            rs.Requery();
+            detail::ricaricaImporti(w.programma, rs, nullptr, nullptr, a, numero, false);
+            riletto = true;
+        }
+        COGEcaricaOLDimporti(w.programma, a, o);
     }
+    // The caller's recordset shows the rows of the registration, as it would after adding them.
+    if (!riletto && (inserite || !daEliminare.empty()))
+        rs.Requery();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/iva_data.h"
 
 namespace velmo::posting {
 
@@ -20,13 +21,6 @@ db::Database& archivio() {
 
 QString tabellaRiepilogo(const QString& nome) {
     return nome.toUpper().contains(QLatin1String("VLM_PRI")) ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i");
-}
-
-// The VAT code in force at a date: code "20" became "21" on 17 September 2011.
-QString codiceIvaAllaData(const QString& codice, const QDate& data) {
-    if (codice == QLatin1String("20") && data.isValid() && data >= QDate(2011, 9, 17))
-        return QStringLiteral("21");
-    return codice;
 }
 
 // The summary row in memory: six slots and the used-book total.
@@ -80,7 +74,7 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
     QString codice = codiceIva;
     Currency imponibile = imponibileUnitario;
     Currency iva = ivaUnitaria;
-    const QString inVigore = codiceIvaAllaData(codice, dataDocumento);
+    const QString inVigore = CONTROLLAdataiva(codice, dataDocumento);
     if (inVigore != codice) {
         codice = inVigore;
         aliquotaIva(codice);

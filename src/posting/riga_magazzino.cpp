@@ -50,8 +50,11 @@ void AGGIUNGErecord(RigaMagazzino& r) {
     db::Recordset& testata = *r.testata;
     db::Recordset& corpo = *r.corpo;
     // A text-only row is in no total: the recalculation skips it and its reversal takes nothing back.
+    if (!r.testataInModifica)
+        testata.Edit();
     if (!r.codice.isEmpty())
-        AGGIORNAprogOPE(testata, r.quantita, r.colli, r.prezzoNetto, 0, r.tipoCombinato, r.peso);
+        movimentaProgOPE(testata, r.quantita, r.colli, r.prezzoNetto, 0, r.tipoCombinato, r.peso);
+    testata.Update();
 
     Currency qua;
     QString tquaPrima;
@@ -144,12 +147,18 @@ void AGGIUNGErecord(RigaMagazzino& r) {
 
 // After a posting that did not go through, the window's recordsets show the archive again.
 void rileggi(db::Recordset* testata, db::Recordset* corpo) {
-    for (db::Recordset* rs : {testata, corpo})
+    for (db::Recordset* rs : {testata, corpo}) {
+        if (!rs)
+            continue;
         try {
-            if (rs)
-                rs->Requery();
+            rs->CancelUpdate();
         } catch (...) {
         }
+        try {
+            rs->Requery();
+        } catch (...) {
+        }
+    }
 }
 
 namespace CREARECORDcontabile {
@@ -232,17 +241,18 @@ Currency prezzoNetto(const RichiestaRiga& q) {
     return netto;
 }
 
-// The header's last visit and discount mark, written by every row, refused or not.
+// The header's last visit and discount mark, written by every row, refused or not: the header
+// is left in edit for the row writer, which saves it with the running totals.
 void timbraTestata(RichiestaRiga& q) {
     db::Recordset& testata = *q.testata;
     testata.Edit();
     testata.set(QStringLiteral("DATAULTACCESSO"), ctx().DATAlavoro);
     testata.set(QStringLiteral("SCODE"), q.scontoDefiscalizzato != 0 ? QStringLiteral("S") : QStringLiteral("N"));
-    testata.Update();
 }
 
 QString rifiutata(RichiestaRiga& q, const QString& codice) {
     timbraTestata(q);
+    q.testata->Update();
     return codice;
 }
 
@@ -323,6 +333,7 @@ QString AGGIUNGErigamagazzino(RichiestaRiga& q) {
     try {
         magazzino::Posting p;
         timbraTestata(q);
+        r.testataInModifica = true;
         AGGIUNGErecord(r);
         MOVIMENTAmagazzino(r);
         p.commit();

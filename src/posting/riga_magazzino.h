@@ -65,6 +65,9 @@ struct RigaMagazzino {
     QString descrizVariante;
     QString listino;               // in/out: new list price as text; "0" when not a number
     bool salta = false;            // true: the stock is not moved
+    // Set by the front end: the header is already in edit with its last-visit stamp, and the
+    // writer saves it together with the running totals.
+    bool testataInModifica = false;
 };
 
 // Writes the row: first the header's running totals (AGGIORNAprogOPE; not for a text-only row,

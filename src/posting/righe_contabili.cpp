@@ -35,6 +35,34 @@ std::optional<QDate> comeData(const QVariant& v) {
 
 } // namespace
 
+void RigaContabile::set(const QString& campo, const QVariant& valore) {
+    for (auto& [c, v] : campi_)
+        if (c == campo) {
+            v = valore;
+            return;
+        }
+    campi_.emplace_back(campo, valore);
+}
+
+void RigaContabile::salvaSu(db::Recordset& rs) const {
+    rs.Edit();
+    for (const auto& [c, v] : campi_)
+        rs.set(c, v);
+    rs.Update();
+}
+
+void RigaContabile::inserisci(db::Database& db) const {
+    QStringList colonne;
+    QVariantList valori;
+    for (const auto& [c, v] : campi_) {
+        colonne << c;
+        valori << v;
+    }
+    db.execute(QStringLiteral("INSERT INTO vlm_01m (%1) VALUES (%2)")
+                   .arg(colonne.join(QLatin1Char(',')), QStringList(colonne.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+               valori);
+}
+
 void vaiAllaRiga(db::Recordset& rs, int indice) {
     rs.MoveFirst();
     for (int i = 0; i < indice && !rs.EOF_(); ++i)
@@ -47,10 +75,10 @@ QVariant oraCorrente() {
     return QDateTime(QDate(1899, 12, 30), velmo::now().time());
 }
 
-void SCRIVErigacontabile(db::Recordset& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,
+void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,
                          int numRiga, const QString& tipo, const QString& conto, Currency importo,
                          const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
-                         db::Recordset* rsTesta) {
+                         db::Recordset* rsTesta, const QVariant& ora) {
     rs.set(s("OPERAZIONE"), operazione);
     rs.set(s("OPERMOMA"), static_cast<qint64>(vb::Val(operMoma)));
     rs.set(s("TIPOMOMA"), tipoMoma);
@@ -60,7 +88,7 @@ void SCRIVErigacontabile(db::Recordset& rs, qint32 operazione, const QString& op
     rs.set(s("DATAINS"), dataIns.isValid() ? dataIns : ctx().DATAlavoro);
     rs.set(s("UTENTE"), ctx().UTENTEcorrente);
     rs.set(s("IMPORTODOC"), importo.toVariant());
-    rs.set(s("ORA"), oraCorrente());
+    rs.set(s("ORA"), ora);
     rs.set(s("DOCUMENTO"), documento);
     if (const auto d = comeData(dataDoc))
         rs.set(s("DATADOC"), *d);
@@ -72,7 +100,7 @@ void SCRIVErigacontabile(db::Recordset& rs, qint32 operazione, const QString& op
         rs.set(s("TESTPARTITA"), rsTesta->field(s("TESTPARTITA")).value());
 }
 
-void SCRIVEincasso(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                    const QString& conto, Currency importo, const QString& programma, int bancomat,
                    const QString& descrizione, const QString& automatismo, const QString& nassegno,
                    const QDate& dataass, const QDate& dataIns) {
@@ -104,7 +132,7 @@ void SCRIVEincasso(db::Database& db, db::Recordset& rs, const QString& sezione, 
         rs.set(s("DATAINS"), dataIns);
 }
 
-void SCRIVEpagamento(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                      const QString& conto, Currency importo, const QString& descrizione, const QString& automatismo,
                      const QString& nassegno, const QDate& dataass, const QDate& dataIns) {
     if (conto.isEmpty())
@@ -124,7 +152,7 @@ void SCRIVEpagamento(db::Database& db, db::Recordset& rs, const QString& sezione
         rs.set(s("DATAINS"), dataIns);
 }
 
-void SCRIVEfattura(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                    const QString& conto, Currency importo, const QString& tipoContabile, const QString& programma,
                    bool rigaMemorizzata) {
     if (conto.isEmpty())

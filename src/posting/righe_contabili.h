@@ -1,32 +1,49 @@
 #pragma once
 // The writers of the rows of an accounting registration (used by REGISTRAcontabile only).
-// Each fills the current row of the movement recordset, which the caller has added or put
-// in edit and saves afterwards; the line writers also post the line into its party's balance.
+// Each fills the row being written, which the caller saves afterwards over a stored row of
+// the movement recordset or as a new row; the line writers also post the line into its
+// party's balance.
 #include "posting/registrazione.h"
+
+#include <utility>
+#include <vector>
 
 namespace velmo::posting::CREARECORDcontabile {
 
+// The fields of one movement row being written.
+class RigaContabile {
+public:
+    void set(const QString& campo, const QVariant& valore);
+    // Over the current stored row of the recordset (one edit and update).
+    void salvaSu(db::Recordset& rs) const;
+    // As a new row of vlm_01m; fields not set take their defaults.
+    void inserisci(db::Database& db) const;
+
+private:
+    std::vector<std::pair<QString, QVariant>> campi_;
+};
+
 // The fields every automatic row gets.
-void SCRIVErigacontabile(db::Recordset& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,
+void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& operMoma, const QString& tipoMoma,
                          int numRiga, const QString& tipo, const QString& conto, vb::Currency importo,
                          const QDate& dataIns, const QString& documento, const QVariant& dataDoc,
-                         db::Recordset* rsTesta);
+                         db::Recordset* rsTesta, const QVariant& ora);
 
 // A collection line ("INC").
-void SCRIVEincasso(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                    const QString& conto, vb::Currency importo, const QString& programma, int bancomat,
                    const QString& descrizione, const QString& automatismo, const QString& nassegno,
                    const QDate& dataass, const QDate& dataIns);
 
 // A payment line ("PAG").
-void SCRIVEpagamento(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                      const QString& conto, vb::Currency importo, const QString& descrizione,
                      const QString& automatismo, const QString& nassegno, const QDate& dataass,
                      const QDate& dataIns);
 
 // A sale or purchase line ("FTV", "FTA"). `rigaMemorizzata`: the recordset stood on a stored
 // row when the row was prepared (its description then follows its account).
-void SCRIVEfattura(db::Database& db, db::Recordset& rs, const QString& sezione, const QString& tipo,
+void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                    const QString& conto, vb::Currency importo, const QString& tipoContabile,
                    const QString& programma, bool rigaMemorizzata);
 

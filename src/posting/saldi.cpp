@@ -40,22 +40,22 @@ void movimentaSaldo(db::Database& db, const QString& tipoPassato, const QString&
     const QString tabella = tabellaAnagrafica(tipo);
     if (tabella.isEmpty())
         anagraficaMancante(tipo, conto, avviso);
-    db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM %1 WHERE CODICE = ?").arg(tabella), {conto});
-    if (rs.EOF_())
+    // Read, add and write inside the posting's write transaction: no other connection writes
+    // between the two.
+    const QVariant dareLetto = db.scalar(
+        QStringLiteral("SELECT IFNULL(SALDODARE, 0) FROM %1 WHERE CODICE = ?").arg(tabella), {conto});
+    if (dareLetto.isNull())
         anagraficaMancante(tipo, conto, avviso);
-    Currency dare = rs[QStringLiteral("SALDODARE")].cur();
-    Currency avere = rs[QStringLiteral("SALDOAVERE")].cur();
+    Currency dare = Currency::fromVariant(dareLetto);
+    Currency avere = Currency::fromVariant(
+        db.scalar(QStringLiteral("SELECT IFNULL(SALDOAVERE, 0) FROM %1 WHERE CODICE = ?").arg(tabella), {conto}));
     const Currency movimento = segno < 0 ? -importo : importo;
     if (sezione == QLatin1String("D"))
         dare += movimento;
     else if (sezione == QLatin1String("A"))
         avere += movimento;
-    rs.Edit();
-    rs.set(QStringLiteral("SALDODARE"), dare.toVariant());
-    rs.set(QStringLiteral("SALDOAVERE"), avere.toVariant());
-    rs.set(QStringLiteral("SALDO"), (dare - avere).toVariant());
-    rs.Update();
+    db.execute(QStringLiteral("UPDATE %1 SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE CODICE = ?").arg(tabella),
+               {dare.toVariant(), avere.toVariant(), (dare - avere).toVariant(), conto});
 }
 
 void STORNAregistrazione(const ArrayContabili& salvati) {

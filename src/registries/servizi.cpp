@@ -140,7 +140,9 @@ void ELIMINAapertura(const QString& conto, const QString& tipo) {
         return;
     // The movement and the balance it is part of go together.
     db::Transaction tr(db);
-    db.execute(QStringLiteral("DELETE FROM vlm_01m WHERE rowid = ?"), {riga});
+    // Removed meanwhile by another workstation: its amount is out of the balance already.
+    if (db.execute(QStringLiteral("DELETE FROM vlm_01m WHERE rowid = ?"), {riga}) == 0)
+        return;
     const QString tabella = tabellaConto(t);
     if (!tabella.isEmpty()) {
         db::Recordset acc = db.openRecordset(

@@ -25,7 +25,7 @@ void declareRegistryTables(Registry& r) {
     r.add(Table{QStringLiteral("vlm_cl"), DbKind::Archive,
                 {text("CODICE", 15), text("RAGSOC", 100), text("RAGSOCAGG", 100), text("VIA", 100),
                  text("CAP", 10), text("CITTA", 60), text("PROV", 2), text("TELEFONO", 30),
-                 text("PIVA", 11), text("CF", 16), zero(currency("SALDODARE")),
+                 text("PIVA", 16), text("CF", 16), zero(currency("SALDODARE")),
                  zero(currency("SALDOAVERE")), zero(currency("SALDO"))},
                 {QStringLiteral("CODICE")},
                 {Index{QStringLiteral("vlm_cl_ragsoc"), {QStringLiteral("RAGSOC")}},
@@ -34,7 +34,7 @@ void declareRegistryTables(Registry& r) {
 
     r.add(Table{QStringLiteral("vlm_fo"), DbKind::Archive,
                 {text("CODICE", 15), text("RAGSOC", 100), text("VIA", 100), text("CAP", 10),
-                 text("CITTA", 60), text("PROV", 2), text("TELEFONO", 30), text("PIVA", 11),
+                 text("CITTA", 60), text("PROV", 2), text("TELEFONO", 30), text("PIVA", 16),
                  text("CF", 16), zero(currency("SALDODARE")), zero(currency("SALDOAVERE")),
                  zero(currency("SALDO"))},
                 {QStringLiteral("CODICE")},
@@ -43,7 +43,7 @@ void declareRegistryTables(Registry& r) {
                  Index{QStringLiteral("vlm_fo_cf"), {QStringLiteral("CF")}}}});
 
     r.add(Table{QStringLiteral("vlm_pro"), DbKind::Archive,
-                {text("CODICE", 15), text("DESCRIZ", 100), text("CITTA", 60), text("PIVA", 11),
+                {text("CODICE", 15), text("DESCRIZ", 100), text("CITTA", 60), text("PIVA", 16),
                  text("CF", 16), text("FORNITORE", 15), text("FORNITORE2", 15)},
                 {QStringLiteral("CODICE")},
                 {Index{QStringLiteral("vlm_pro_descriz"), {QStringLiteral("DESCRIZ")}},

@@ -248,7 +248,7 @@ TEST_F(Archive, CopyFailuresAreReportedAndTheArchiveIsOpenAgain) {
 
 TEST_F(Archive, TheSignInOffersTheCopy) {
     {
-        db::DatabasePtr d = creaArchivio(QStringLiteral("ABC"), 2013, QStringLiteral("ROSSI"));
+        db::DatabasePtr d = creaArchivio(QStringLiteral("ABC"), 2013, QStringLiteral("LIBRERIA ROSSI"));
         d->execute(QStringLiteral("UPDATE vlm_ditt SET giornicopie = NULL, CARTCOPIE = 'C:\\COPIE'"));
         d->close();
     }

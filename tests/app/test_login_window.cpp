@@ -175,7 +175,7 @@ TEST_F(LoginWindow, AnEmptySystemOpensTheCompanyWindow) {
 
 TEST_F(LoginWindow, ChoosingAUser) {
     aggiornaUtente(QStringLiteral("U01"), QStringLiteral("ultimolog"), QStringLiteral("01/03/2013"));
-    aggiornaUtente(QStringLiteral("U01"), QStringLiteral("uora"), QStringLiteral("non è un'ora"));
+    aggiornaUtente(QStringLiteral("U01"), QStringLiteral("uora"), QStringLiteral("xx"));
     frmLogin& f = mostraLogin();
     f.show();
     f.activateWindow();

@@ -58,6 +58,7 @@ protected:
     }
     int conta(const QString& sql, const QVariantList& p = {}) { return valore(sql, p).toInt(); }
     QString tasto(int k) { return w->CMD(k)->text(); }
+    static double num(const QVariant& v) { return Currency::fromVariant(v).toDouble(); }
 
     std::unique_ptr<frmArticoli> w;
 };
@@ -97,8 +98,8 @@ TEST_F(EditoreArticoliTest, UnknownCodeAfterConfirmationBecomesANewArticleAndSav
     EXPECT_EQ(Currency::fromVariant(art(QStringLiteral("PREZZO"), QStringLiteral("NUOVO1"))), Currency::parse(QStringLiteral("2,5")));
     EXPECT_EQ(art(QStringLiteral("CODICEFO"), QStringLiteral("NUOVO1")).toString(), QStringLiteral("GEN"));
     EXPECT_EQ(art(QStringLiteral("REPARTO"), QStringLiteral("NUOVO1")).toString(), QStringLiteral("1"));
-    EXPECT_EQ(art(QStringLiteral("QTAXCOLLI"), QStringLiteral("NUOVO1")).toDouble(), 12.0);
-    EXPECT_EQ(valore(QStringLiteral("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'NUOVO1' AND MAGA = 'DP'")).toDouble(), 3.0);
+    EXPECT_EQ(num(art(QStringLiteral("QTAXCOLLI"), QStringLiteral("NUOVO1"))), 12.0);
+    EXPECT_EQ(num(valore(QStringLiteral("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'NUOVO1' AND MAGA = 'DP'"))), 3.0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE CODICE = 'NUOVO1' AND FORNIT = 'GEN'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_fo WHERE CODICE = 'GEN' AND RAGSOC = 'GENERICO'")), 1);
     EXPECT_EQ(valore(QStringLiteral("SELECT ULTartic FROM vlm_ditt")).toString(), QStringLiteral("NUOVO1"));
@@ -180,9 +181,9 @@ TEST_F(EditoreArticoliTest, SaveLeavesCountersPostedMeanwhileByAnotherConnection
     w->Txtdes->setText(QStringLiteral("Il libro nuovo"));
     QTest::keyClick(w.get(), Qt::Key_F4);
     EXPECT_EQ(art(QStringLiteral("DESCRIZ")).toString(), QStringLiteral("Il libro nuovo"));
-    EXPECT_EQ(art(QStringLiteral("GIACENZA")).toDouble(), 3.0);
-    EXPECT_EQ(valore(QStringLiteral("SELECT GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1'")).toDouble(), 3.0);
-    EXPECT_EQ(valore(QStringLiteral("SELECT VENDUTO FROM vlm_01s WHERE CODICE = 'LIB1'")).toDouble(), 2.0);
+    EXPECT_EQ(num(art(QStringLiteral("GIACENZA"))), 3.0);
+    EXPECT_EQ(num(valore(QStringLiteral("SELECT GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1'"))), 3.0);
+    EXPECT_EQ(num(valore(QStringLiteral("SELECT VENDUTO FROM vlm_01s WHERE CODICE = 'LIB1'"))), 2.0);
     EXPECT_EQ(vb::parseDate(art(QStringLiteral("UMOD")).toString()), ctx().DATAlavoro);
 }
 
@@ -253,8 +254,7 @@ TEST_F(EditoreArticoliTest, ManualStockChangeBooksAVariationInTheStoreShown) {
         dlg->expectInput(QString::fromLatin1(c.risposta));
         dlg->expectMsgBox(QString::fromUtf8(c.domanda), dialogs::vbYes);
         w->MODIFICAgiacenzaarticolo();
-        EXPECT_EQ(valore(QStringLiteral("SELECT QUA FROM vlm_01c WHERE CODICE = 'LIB1' AND TQUA = 'VG' AND MAGA = 'DP'"))
-                      .toDouble(),
+        EXPECT_EQ(num(valore(QStringLiteral("SELECT QUA FROM vlm_01c WHERE CODICE = 'LIB1' AND TQUA = 'VG' AND MAGA = 'DP'"))),
                   c.qua);
         QTest::keyClick(w.get(), Qt::Key_Escape);
     }

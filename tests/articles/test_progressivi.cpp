@@ -109,12 +109,13 @@ TEST_F(ProgressiviTest, EachMovementGoesToItsCounter) {
         {"GI", "GI", {{"GIAINI", 2}, {"GIACENZA", 2}}},
         {"SP", "SS", {{"PRENOTATO", 2}}},
         {"PU", "VF", {}},
-        {"RE", "VF", {}},
+        {"RE", "VF", {}}, // a removed row
     };
     for (const auto& c : casi) {
         arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
         mov({c.tqua, c.tipo, 2});
-        if (QLatin1String(c.tipo) == QLatin1String("CM"))
+        // Rows the valid-movement condition leaves out: the article has no movement.
+        if (QLatin1String(c.tipo) == QLatin1String("CM") || QLatin1String(c.tqua) == QLatin1String("RE"))
             dlg->expectMsgBox(QStringLiteral("Articolo non movimentato"), dialogs::vbYes);
         ASSERT_TRUE(ricalcola()) << c.tqua << " " << c.tipo << errori.toStdString();
         std::map<QString, double> atteso = c.atteso;

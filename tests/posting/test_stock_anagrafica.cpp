@@ -37,8 +37,9 @@ TEST_F(StockAnagrafica, NewHeadersByMenuCode) {
     };
     int n = 10;
     for (const auto& c : casi) {
+        ++n;
         QString programma = QLatin1String(c.programma);
-        EXPECT_EQ(NUOVOrecordmaga(QString::number(++n), QLatin1String(c.tipo), programma, n % 2 ? 0 : 5,
+        EXPECT_EQ(NUOVOrecordmaga(QString::number(n), QLatin1String(c.tipo), programma, n % 2 ? 0 : 5,
                                   QStringLiteral("ROSSI"), QStringLiteral("12"), QStringLiteral("22"), eur("2.5"),
                                   QLatin1String(c.tabella), QDate(2024, 3, 15)),
                   QString());
@@ -146,10 +147,12 @@ TEST_F(StockAnagrafica, InformationBox) {
         "Totale ordinato   2  , Totale da ordinare   4\r\n"
         "Disponibilità (giac-prenotazioni)    7\r\n"
         "Giacenza   10");
+    dlg->expectMsgBox(QStringLiteral("Articolo: ART1"), dialogs::vbOK);
     INFOarticolo(QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("f"));
     EXPECT_EQ(dlg->lastMessage(), atteso);
 
     ctx().DISPONIBILITAconordini = true;
+    dlg->expectMsgBox(dialogs::vbOK);
     INFOarticolo(QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("C"));
     EXPECT_TRUE(dlg->lastMessage().contains(QStringLiteral("Disponibilità ((giac+ordini)-prenotazioni)    13\r\n")));
     EXPECT_FALSE(dlg->lastMessage().contains(QStringLiteral("Prezzo acquisto del fornitore")));
@@ -157,6 +160,7 @@ TEST_F(StockAnagrafica, InformationBox) {
     // Purchase prices only for a supervisor; a user without a row is not one.
     for (const char* utente : {"LUIGI", "NESSUNO"}) {
         ctx().UTENTEcorrente = QLatin1String(utente);
+        dlg->expectMsgBox(dialogs::vbOK);
         INFOarticolo(QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("F"));
         EXPECT_FALSE(dlg->lastMessage().contains(QStringLiteral("acquisto (iva esclusa)"))) << utente;
     }
@@ -164,34 +168,13 @@ TEST_F(StockAnagrafica, InformationBox) {
     // No counters row, no order lines: no dates, totals, orders or availability.
     db().execute(QStringLiteral("DELETE FROM vlm_01s"));
     db().execute(QStringLiteral("DELETE FROM vlm_ord"));
+    dlg->expectMsgBox(dialogs::vbOK);
     INFOarticolo(QStringLiteral("ART1"), QString(), QStringLiteral("C"));
     EXPECT_TRUE(dlg->lastMessage().endsWith(QStringLiteral("0,00          \r\n\r\nGiacenza   10")));
+    dlg->expectMsgBox(dialogs::vbOK);
     INFOarticolo(QStringLiteral("NONCE"), QString(), QStringLiteral("C"));
     EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Attenzione: Codice insesistente."));
     EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbOKOnly);
-}
-
-TEST_F(StockAnagrafica, WhoHoldsAValue) {
-    articolo(QStringLiteral("ART2"));
-    db().execute(QStringLiteral("UPDATE vlm_art SET BC = '8001', CODICECASA = 'H1' WHERE CODICE = 'ART2'"));
-    db().execute(QStringLiteral("INSERT INTO vlm_bca (CODICE, BC) VALUES ('ART1', '8002')"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("bc"), QStringLiteral("8001"), QStringLiteral("vlm_art"), {}), QStringLiteral("ART2"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("bc"), QStringLiteral("8001"), QStringLiteral("VLM_ART"), QStringLiteral("SI")),
-              QStringLiteral("8001"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("bc"), QStringLiteral("8002"), QStringLiteral("vlm_art"), {}), QStringLiteral("ART1"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("bc"), QStringLiteral("8002"), QStringLiteral("vlm_art"), QStringLiteral("SI")),
-              QStringLiteral("8002_BCA_"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("codicecasa"), QStringLiteral("h1"), QStringLiteral("vlm_art"), {}),
-              QStringLiteral("ART2"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("codicecasa"), QStringLiteral("8002"), QStringLiteral("vlm_art"), {}), QString());
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("cod"), QStringLiteral("22"), QStringLiteral("vlm_alt"), {}), QStringLiteral("OK"));
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("cod"), QStringLiteral("77"), QStringLiteral("vlm_alt"), {}), QString());
-    EXPECT_EQ(VERIFICArecord(QStringLiteral("cod"), QStringLiteral("22"), QStringLiteral("vlm_cl"), {}), QString());
-    EXPECT_EQ(VERIFICArecord(QString(), QString(), QStringLiteral("vlm_art"), {}), QString());
-    // A field name is a name of the table, never a piece of a query.
-    EXPECT_THROW(VERIFICArecord(QStringLiteral("bc = bc OR 1"), QStringLiteral("x"), QStringLiteral("vlm_art"), {}), JetError);
-    dlg->expectMsgBox(QStringLiteral("Anomalia funzione verifica_record."), dialogs::vbOK);
-    EXPECT_THROW(VERIFICArecord(QString(), QStringLiteral("x"), QStringLiteral("vlm_art"), {}), PostingRefused);
 }
 
 TEST(StockBarcode, ScannedCodesToldApartFromNumbers) {

@@ -176,7 +176,7 @@ TEST_F(StockRighe, PriceQuestionsOfASale) {
     EXPECT_EQ(op->testata[QStringLiteral("DATAULTACCESSO")].date(), QDate(2024, 3, 15));
     EXPECT_EQ(op->testata[QStringLiteral("SCODE")].str(), QStringLiteral("N"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art")).toInt(), 10);
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art"))), Currency::fromInt(10));
 
     RichiestaRiga z = richiesta(*op, QStringLiteral("VE"));
     z.prezzo = QStringLiteral("0");
@@ -212,7 +212,7 @@ TEST_F(StockRighe, NoPriceQuestionsForReturnsPurchasesQuotes) {
     q.prezzo = QStringLiteral("0");
     EXPECT_EQ(confermaRiga(*pr, q, false), QStringLiteral("0,00A-_"));
     // A quote never moves stock.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art")).toInt(), 12);
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art"))), Currency::fromInt(12));
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(StockRighe, RowCopiedFromAnEstimateMovesStockAtItsNetPrice) {
     EXPECT_EQ(confermaRiga(*op, r, false), QString());
     EXPECT_EQ(r.tipo, QStringLiteral("VF"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art")).toInt(), 8);
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art"))), Currency::fromInt(8));
     // The customer's last price is the row's net price, not 0.
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT UPREZZO FROM vlm_pc WHERE CODCLIFOR = 'ROSSI'"))),
               Currency::fromInt(9));
@@ -335,5 +335,5 @@ TEST_F(StockRighe, AFailureAfterTheRowWriteLeavesNothingBehind) {
 
     db().execute(QStringLiteral("DROP TRIGGER guasto"));
     EXPECT_EQ(confermaRiga(*op, r), QStringLiteral("10,00A-_"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art")).toInt(), 6);
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art"))), Currency::fromInt(6));
 }

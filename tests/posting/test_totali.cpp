@@ -51,7 +51,7 @@ TEST_F(Totali, RecalculationEqualsTheRunningTotals) {
         const char *tqua, *codice, *qua, *prezzo, *sco1, *sco2;
     } righe[] = {
         {"VE", "ART1", "2", "10", "0", "0"}, {"VE", "ART2", "3", "10", "10", "5"}, {"OC", "ART1", "1", "10", "0", "0"},
-        {"VP", "ART2", "2", "12", "0", "0"}, {"VE", "", "0", "0", "0", "0"},      {"VE", "ART2", "1", "7.35", "0", "0"},
+        {"VP", "ART2", "2", "12", "0", "0"}, {"VE", "", "0", "0", "0", "0"},      {"VE", "ART2", "1", "7,35", "0", "0"},
     };
     int n = 0;
     for (const Riga& r : righe) {

@@ -170,8 +170,9 @@ TEST_F(SalvataggioTest, VatNumberCheckOnSave) {
             dlg->expectMsgBox(QStringLiteral("Attenzione: La partita iva inserita è errata, si vuole comunque continuare ?"),
                               c.risposta);
         salva(f);
-        if (c.risposta)
+        if (c.risposta) {
             EXPECT_EQ(dlg->lastCall()->flags, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2);
+        }
         EXPECT_EQ(cl(QStringLiteral("C0001"), "piva"), c.salvato ? QString::fromLatin1(c.piva) : QStringLiteral("prima"))
             << c.iso << " " << c.piva;
         EXPECT_EQ(f.RECORDcaricato, !c.salvato);

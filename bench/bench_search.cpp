@@ -1,0 +1,199 @@
+// The search engine on a generated archive of 100 000 articles and 200 000 operations: a
+// search answers when its query ran, the rows were counted and the pick list holds its first
+// rows (or the single row came back at once). Targets: a contains-search on descriptions under
+// 100 ms, a code search under 5 ms.
+#include "app/ricerca_motore.h"
+#include "lookup/helpanag.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "schema/create.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace velmo;
+
+namespace {
+
+constexpr int kArticoli = 100000;
+constexpr int kOperazioni = 200000;
+
+const char* const kParole[] = {"ANTOLOGIA", "MATEMATICA", "STORIA",  "GEOGRAFIA", "SCIENZE", "INGLESE", "GRAMMATICA",
+                               "FISICA",    "CHIMICA",    "LATINO",  "ARTE",      "MUSICA",  "DIRITTO", "ECONOMIA",
+                               "FILOSOFIA", "RELIGIONE",  "TECNICA", "DISEGNO",   "ITALIANO"};
+const char* const kCognomi[] = {"ROSSI", "BIANCHI", "VERDI", "ESPOSITO", "RUSSO", "FERRARI", "ROMANO", "COLOMBO",
+                                "RICCI", "MARINO",  "GRECO", "BRUNO",    "GALLO", "CONTI",   "DE LUCA", "MANCINI"};
+
+// The pick list closes as soon as it is shown: what is timed is the search and the first rows.
+class Chiude : public dialogs::Provider {
+public:
+    int msgBox(const QString&, int, const QString&) override { return dialogs::vbOK; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    void runModal(Form& f) override {
+        righe = static_cast<lookup::frmHelpanag&>(f).modello().righe();
+        f.Unload();
+    }
+    int righe = 0;
+};
+
+Chiude* chiude = nullptr;
+
+struct Archivio {
+    QTemporaryDir dir;
+    db::DatabasePtr db;
+    Archivio() {
+        db = schema::createDatabase(QDir(dir.path()).filePath(QStringLiteral("VelmomaxARC.mdb")), schema::DbKind::Archive);
+        db::Transaction t(*db);
+        for (int i = 0; i < kArticoli; ++i)
+            db->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODICEPRO) VALUES (?, ?, ?)"),
+                        {QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')),
+                         QStringLiteral("%1 %2 VOLUME %3")
+                             .arg(QLatin1String(kParole[(i * 7) % 19]), QLatin1String(kParole[(i / 19) % 19]))
+                             .arg(i % 5 + 1),
+                         QStringLiteral("P%1").arg(i % 300)});
+        for (int i = 0; i < kOperazioni; ++i)
+            db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, NOME, FAT, DATA) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {i + 1, i % 10 == 0 ? QStringLiteral("AM") : QStringLiteral("VF"),
+                         i % 10 == 0 ? QStringLiteral("F") : QStringLiteral("C"), QStringLiteral("C%1").arg(i % 5000),
+                         QStringLiteral("%1 %2").arg(QLatin1String(kCognomi[i % 16])).arg(i % 5000),
+                         QString::number(i / 2), QDate(2024, 1, 1).addDays(i % 365)});
+        t.commit();
+        ctx().DBazienda = db;
+    }
+};
+
+Archivio& archivio() {
+    static Archivio a;
+    return a;
+}
+
+QVariant cerca(const char* tipoIn, const char* campo, const QString& valoreIn, const char* modoIn, const char* tabella,
+               const char* campi, const char* ritorno, const char* ordineIn) {
+    QString tipo = QLatin1String(tipoIn), ordine = QLatin1String(ordineIn), valore = valoreIn, sottotipo,
+            modo = QLatin1String(modoIn), finestra;
+    int catalogo = 0, unifica = 0;
+    lookup::ArgomentiRicerca a{&tipo,     QStringLiteral("prova"), QLatin1String(campo), QLatin1String(campi),
+                               QStringLiteral("Descrizione|Codice"), &ordine, QLatin1String(tabella), {40, 10},
+                               &valore,   QLatin1String(ritorno), {}, &catalogo, QString(), &unifica, &sottotipo, &modo,
+                               &finestra};
+    return app::ESEGUEricerca(a);
+}
+
+void BM_ContainsSearchOnDescriptions(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        chiude->righe = 0;
+        cerca("H-ART", "DESCRIZ", QStringLiteral("GEOGRAFIA MUSICA"), "TRACCIA", "vlm_art", "DESCRIZ|CODICE", "CODICE",
+              " order by DESCRIZ");
+        if (chiude->righe == 0)
+            state.SkipWithError("no rows listed");
+    }
+}
+BENCHMARK(BM_ContainsSearchOnDescriptions)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ContainsSearchFewRows(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        chiude->righe = 0;
+        cerca("H-ART", "DESCRIZ", QStringLiteral("ARTE VOLUME 3"), "TRACCIA", "vlm_art", "DESCRIZ|CODICE", "CODICE",
+              " order by DESCRIZ");
+        if (chiude->righe == 0)
+            state.SkipWithError("no rows listed");
+    }
+}
+BENCHMARK(BM_ContainsSearchFewRows)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_CodeSearch(benchmark::State& state) {
+    archivio();
+    int i = 0;
+    for (auto _ : state) {
+        const QString codice = QStringLiteral("A%1").arg((i++ * 7919) % kArticoli, 6, 10, QLatin1Char('0'));
+        if (cerca("H-ART", "CODICE", codice, "UGUALE", "vlm_art", "DESCRIZ|CODICE", "CODICE", " order by CODICE").toString() !=
+            codice)
+            state.SkipWithError("code not found");
+    }
+}
+BENCHMARK(BM_CodeSearch)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_CodePrefixSearch(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        chiude->righe = 0;
+        cerca("H-ART", "CODICE", QStringLiteral("A0123"), "UGUALE", "vlm_art", "DESCRIZ|CODICE", "CODICE", " order by CODICE");
+        if (chiude->righe != 100)
+            state.SkipWithError("wrong rows");
+    }
+}
+BENCHMARK(BM_CodePrefixSearch)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_OperationNameContains(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        chiude->righe = 0;
+        cerca("H-VEN", "NOME", QStringLiteral("LUCA 42"), "TRACCIA", "vlm_01t", "NOME|OPERAZIONE", "OPERAZIONE",
+              " order by NOME,data");
+        if (chiude->righe == 0)
+            state.SkipWithError("no rows listed");
+    }
+}
+BENCHMARK(BM_OperationNameContains)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A long result: counted apart and read by the list a batch at a time.
+void BM_EveryArticle(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        chiude->righe = 0;
+        cerca("H-ART", "DESCRIZ", QString(), "TRACCIA", "vlm_art", "DESCRIZ|CODICE", "CODICE", " order by DESCRIZ");
+        if (chiude->righe == 0)
+            state.SkipWithError("no rows listed");
+    }
+}
+BENCHMARK(BM_EveryArticle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir drives;
+    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
+    auto provider = std::make_unique<Chiude>();
+    chiude = provider.get();
+    dialogs::setProvider(std::move(provider));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ctx().DBazienda.reset();
+    return 0;
+}
+namespace {
+void BM_TmpRs(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        db::Recordset rs = archivio().db->openRecordset(QStringLiteral("SELECT DESCRIZ,CODICE FROM vlm_art WHERE DESCRIZ LIKE ? ESCAPE '\\' ORDER BY DESCRIZ LIMIT 2001"), {QStringLiteral("%GEOGRAFIA MUSICA%")});
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+BENCHMARK(BM_TmpRs)->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_TmpRs2(benchmark::State& state) {
+    archivio();
+    for (auto _ : state) {
+        db::Recordset rs = archivio().db->openRecordset(QStringLiteral("SELECT DESCRIZ,CODICE FROM vlm_art WHERE DESCRIZ LIKE ? ESCAPE '\\' ORDER BY DESCRIZ LIMIT 2001"), {QStringLiteral("%GEOGRAFIA MUSICA%")});
+        lookup::frmHelpanag& f = lookup::helpanag();
+        f.NOMEFORM = "H-ART"; f.Intestazionetabella = "A|B"; f.LUNcampo = {40, 10}; f.RITcampo = 1; f.MIORS = std::move(rs);
+        f.Load(); f.Unload();
+    }
+}
+BENCHMARK(BM_TmpRs2)->Unit(benchmark::kMillisecond)->Iterations(10);
+}

@@ -1,0 +1,69 @@
+#include "articles/passo.h"
+
+#include "platform/jeterror.h"
+
+#include <sqlite3.h>
+
+namespace velmo::articles {
+
+namespace {
+
+[[noreturn]] void errore(db::Database& db) {
+    const int rc = sqlite3_errcode(db.handle());
+    throw JetError(rc == SQLITE_CONSTRAINT ? jet::DuplicateKey : jet::Generic,
+                   QString::fromUtf8(sqlite3_errmsg(db.handle())));
+}
+
+} // namespace
+
+Passo::Passo(db::Database& db, const QString& sql, const QVariantList& parametri) : db_(db), s_(db.prepare(sql)) {
+    for (int i = 0; i < parametri.size(); ++i) {
+        const QVariant& v = parametri.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull() || !v.isValid()) {
+            rc = sqlite3_bind_null(s_, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(s_, i + 1, v.toLongLong());
+        } else {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_clear_bindings(s_);
+            errore(db_);
+        }
+    }
+}
+
+Passo::~Passo() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+}
+
+bool Passo::riga() {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    errore(db_);
+}
+
+bool Passo::nullo(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
+
+QString Passo::testo(int c) const {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(s_, c)) : QString();
+}
+
+qint64 Passo::intero(int c) const { return sqlite3_column_int64(s_, c); }
+
+vb::Currency Passo::importo(int c) const {
+    if (nullo(c))
+        return {};
+    if (sqlite3_column_type(s_, c) == SQLITE_INTEGER)
+        return vb::Currency::fromInt(sqlite3_column_int64(s_, c));
+    return vb::Currency::fromDouble(sqlite3_column_double(s_, c));
+}
+
+} // namespace velmo::articles

@@ -1,0 +1,84 @@
+#include "posting/archivio_buoni.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+namespace velmo::posting {
+
+namespace {
+
+db::Database& archivio() {
+    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
+    return *ctx().DBazienda;
+}
+
+// A record that could not be written into the voucher archive.
+struct Rifiuto {
+    QString dove;
+    JetError errore;
+};
+
+// Adds to `destinazione` a copy of the current record of `origine`, field by field by name.
+void copia(const db::Recordset& origine, db::Recordset& destinazione, const QString& dove) {
+    destinazione.AddNew();
+    for (const QString& f : origine.fieldNames()) {
+        if (!destinazione.hasField(f))
+            continue;
+        try {
+            destinazione.set(f, origine[f].value());
+        } catch (const JetError& e) {
+            throw Rifiuto{dove + QStringLiteral(", campo ") + f, e};
+        }
+    }
+    try {
+        destinazione.Update();
+    } catch (const JetError& e) {
+        throw Rifiuto{dove, e};
+    }
+}
+
+} // namespace
+
+bool TRASFORMAinbuono(db::Recordset& testata, db::Recordset& righe) {
+    db::Database& db = archivio();
+    const qint64 operazione = testata[QStringLiteral("OPERAZIONE")].toLong();
+    const QString tipo = testata[QStringLiteral("TIPO")].str();
+    const QString dove = QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ?");
+    try {
+        db::Transaction tr(db);
+        db::Recordset buono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb") + dove, {operazione, tipo});
+        db::Recordset righeBuono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01cb") + dove, {operazione, tipo});
+
+        copia(testata, buono, QStringLiteral("testata"));
+        testata.Delete();
+        if (righe.RecordCount() > 0) {
+            for (righe.MoveFirst(); !righe.EOF_(); righe.MoveNext()) {
+                copia(righe, righeBuono, QStringLiteral("riga ") + righe[QStringLiteral("NUMRIG")].str());
+                righe.Delete();
+            }
+        }
+        tr.commit();
+    } catch (const Rifiuto& r) {
+        // The transaction is gone: the sale is as it was. The recordsets see it again.
+        const QString motivo = r.errore.number() == jet::DuplicateKey
+                                   ? QStringLiteral("il buono di consegna n. %1 esiste già").arg(operazione)
+                                   : r.dove + QStringLiteral(": ") + r.errore.description();
+        MsgBox(QStringLiteral("Attenzione: impossibile trasformare l'operazione %1 in buono di consegna (").arg(operazione) +
+                   motivo + QStringLiteral("). L'operazione non è stata modificata."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        testata.Requery();
+        righe.Requery();
+        return false;
+    } catch (const JetError&) {
+        testata.Requery();
+        righe.Requery();
+        throw;
+    }
+    testata.Close();
+    righe.Close();
+    return true;
+}
+
+} // namespace velmo::posting
