@@ -12,6 +12,7 @@
 #include "articles/barcode.h"
 #include "articles/codice_articolo.h"
 #include "articles/progressivi.h"
+#include "articles/passo.h"
 #include "app/installation_settings.h"
 #include "app/module1.h"
 #include "app/pwdcripta.h"
@@ -188,6 +189,24 @@ void BM_RicalcolaTuttiUnoAllaVolta(benchmark::State& state) {
         state.SkipWithError("giacenza ricalcolata errata");
 }
 BENCHMARK(BM_RicalcolaTuttiUnoAllaVolta)->Unit(benchmark::kSecond)->Iterations(1);
+
+
+void BM_Sonda(benchmark::State& state) {
+    Archivio& a = archivio();
+    db::Database& db = *a.db;
+    for (auto _ : state) {
+        auto t = [&](const char* nome, auto f) {
+            const auto t0 = std::chrono::steady_clock::now();
+            f();
+            state.counters[nome] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
+        t("step", [&] { articles::Passo p(db, QStringLiteral("SELECT TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE FROM vlm_01c"), {}); while (p.riga()) {} });
+        t("cols", [&] { articles::Passo p(db, QStringLiteral("SELECT TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE FROM vlm_01c"), {}); qint64 n = 0; while (p.riga()) { for (int c = 0; c < 11; ++c) n += p.grezzo(c).size(); } benchmark::DoNotOptimize(n); });
+        t("count", [&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")); });
+        t("sumqua", [&] { db.scalar(QStringLiteral("SELECT SUM(QUA) FROM vlm_01c")); });
+    }
+}
+BENCHMARK(BM_Sonda)->Iterations(1);
 
 } // namespace
 

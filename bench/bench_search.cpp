@@ -177,23 +177,3 @@ int main(int argc, char** argv) {
     ctx().DBazienda.reset();
     return 0;
 }
-namespace {
-void BM_TmpRs(benchmark::State& state) {
-    archivio();
-    for (auto _ : state) {
-        db::Recordset rs = archivio().db->openRecordset(QStringLiteral("SELECT DESCRIZ,CODICE FROM vlm_art WHERE DESCRIZ LIKE ? ESCAPE '\\' ORDER BY DESCRIZ LIMIT 2001"), {QStringLiteral("%GEOGRAFIA MUSICA%")});
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
-}
-BENCHMARK(BM_TmpRs)->Unit(benchmark::kMillisecond)->Iterations(10);
-void BM_TmpRs2(benchmark::State& state) {
-    archivio();
-    for (auto _ : state) {
-        db::Recordset rs = archivio().db->openRecordset(QStringLiteral("SELECT DESCRIZ,CODICE FROM vlm_art WHERE DESCRIZ LIKE ? ESCAPE '\\' ORDER BY DESCRIZ LIMIT 2001"), {QStringLiteral("%GEOGRAFIA MUSICA%")});
-        lookup::frmHelpanag& f = lookup::helpanag();
-        f.NOMEFORM = "H-ART"; f.Intestazionetabella = "A|B"; f.LUNcampo = {40, 10}; f.RITcampo = 1; f.MIORS = std::move(rs);
-        f.Load(); f.Unload();
-    }
-}
-BENCHMARK(BM_TmpRs2)->Unit(benchmark::kMillisecond)->Iterations(10);
-}

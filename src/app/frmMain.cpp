@@ -56,6 +56,9 @@ void chiudi(db::Recordset& rs) {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("VELMO"));
+    setWindowIcon(iconaProgramma());
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(iconaProgramma());
     area = new QMdiArea(this);
     area->setObjectName(QStringLiteral("area"));
     setCentralWidget(area);

@@ -101,6 +101,8 @@ void destroyMainWindow();
 // The twenty pictures of the image list immagini1, by index 1..20 at position index - 1
 // (publishers, suppliers, customers, articles, ...): the toolbar's and the document windows' icons.
 const QList<QIcon>& immagini1();
+// The program's icon: the main window's, and that of the windows that take it as their own.
+QIcon iconaProgramma();
 
 // Keeps the main window's caption and puts it back when it goes out of scope: long tasks
 // write their progress into the caption meanwhile. With `disabilita` the main window is also

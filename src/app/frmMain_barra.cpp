@@ -96,6 +96,11 @@ const QList<QIcon>& immagini1() {
     return immagini;
 }
 
+QIcon iconaProgramma() {
+    static const QIcon icona = disegna("V", QColor(0x1f, 0x4e, 0x79));
+    return icona;
+}
+
 QString frmMain::chiavePulsante(int numero) {
     if (numero < 1 || numero > 20)
         return {};

@@ -56,6 +56,11 @@ QString Passo::testo(int c) const {
     return t ? QString::fromUtf8(t, sqlite3_column_bytes(s_, c)) : QString();
 }
 
+QByteArrayView Passo::grezzo(int c) const {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+    return t ? QByteArrayView(t, sqlite3_column_bytes(s_, c)) : QByteArrayView();
+}
+
 qint64 Passo::intero(int c) const { return sqlite3_column_int64(s_, c); }
 
 vb::Currency Passo::importo(int c) const {

@@ -4,6 +4,7 @@
 // Values are bound, never pasted: texts, whole numbers and Null.
 #include "platform/db.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 
@@ -24,6 +25,8 @@ public:
     QString testo(int colonna) const;     // Null as ""
     qint64 intero(int colonna) const;     // Null as 0
     vb::Currency importo(int colonna) const; // a stored amount, Null as 0
+    // The text's UTF-8 bytes, valid until the next row (Null as an empty view).
+    QByteArrayView grezzo(int colonna) const;
 
 private:
     db::Database& db_;

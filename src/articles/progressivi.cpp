@@ -7,8 +7,6 @@
 #include "posting/calcolo.h"
 
 #include <QHash>
-#include <QElapsedTimer>
-#include <QDebug>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,7 +25,8 @@ namespace {
 
 // One movement row as the rebuild reads it.
 struct RigaMov {
-    QString codice, maga, numper, tqua, tipo, legatoa;
+    QString codice, maga, numper, tqua, tipo;
+    bool legatoVuoto = true;
     bool tquaNullo = false, tipoNullo = false, numperNullo = false, opeApNullo = false, opefatdifNullo = false,
          operazioneNulla = false;
     Currency qua;
@@ -38,25 +37,29 @@ struct RigaMov {
 const QString kColonne =
     QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE");
 
-RigaMov leggiRiga(const Passo& p) {
+RigaMov leggiRiga(const Passo& p, bool conCodici = true) {
     RigaMov r;
     r.tquaNullo = p.nullo(0);
-    r.tqua = p.testo(0).toUpper();
+    r.tqua = QString::fromUtf8(p.grezzo(0)).toUpper();
     r.tipoNullo = p.nullo(1);
-    r.tipo = p.testo(1);
+    r.tipo = QString::fromUtf8(p.grezzo(1));
     r.numperNullo = p.nullo(2);
-    r.numper = p.testo(2);
+    // Only whether a key is given, unless the row is chosen by its key.
+    const QByteArrayView numper = p.grezzo(2);
+    r.numper = numper.trimmed().isEmpty() ? QString() : QString::fromUtf8(numper);
     r.qua = p.importo(3);
     r.operazioneNulla = p.nullo(4);
     r.operazione = p.intero(4);
-    r.maga = p.testo(5);
     r.opeApNullo = p.nullo(6);
     r.opeAp = p.intero(6);
     r.opefatdifNullo = p.nullo(7);
     r.opefatdif = p.intero(7);
     r.opeAcqu = p.intero(8);
-    r.legatoa = p.testo(9);
-    r.codice = p.testo(10);
+    r.legatoVuoto = p.grezzo(9).isEmpty();
+    if (conCodici) {
+        r.maga = p.testo(5);
+        r.codice = p.testo(10);
+    }
     return r;
 }
 
@@ -68,7 +71,7 @@ bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b)
 // linked to another row, nor removed rows. Texts compare without case, and a Null in a
 // compared field leaves the row out, as the archive's own comparisons do.
 bool valida(const RigaMov& r) {
-    if (r.tquaNullo || r.tipoNullo || r.tqua == QLatin1String("RE") || r.opeAcqu != 0 || !r.legatoa.isEmpty())
+    if (r.tquaNullo || r.tipoNullo || r.tqua == QLatin1String("RE") || r.opeAcqu != 0 || !r.legatoVuoto)
         return false;
     const bool anno = (!r.opeApNullo && r.opeAp == 0) || r.tqua == QLatin1String("VP") || r.tqua == QLatin1String("CD");
     if (!anno)
@@ -414,7 +417,6 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
     try {
         db::Database& db = archivio();
         db::Transaction tr(db);
-        QElapsedTimer T; T.start();
         QHash<QString, Voce> voci;
         {
             Passo s(db, QStringLiteral("SELECT rowid, CODICE, MAGA, GIAINI FROM vlm_01s"), {});
@@ -428,33 +430,40 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
                 v.giaini = s.importo(3);
             }
         }
-        qDebug() << "01s" << T.elapsed();
         for (const QString& tabella : kTabelle) {
             Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella, {});
+            // The rows of one article usually follow one another: the last store found is kept.
+            QByteArray ultimoCodice, ultimoMaga;
+            Voce* ultima = nullptr;
             while (p.riga()) {
-                const RigaMov m = leggiRiga(p);
-                if (m.maga.isEmpty() || !valida(m))
+                RigaMov m = leggiRiga(p, false);
+                const QByteArrayView codice = p.grezzo(10), maga = p.grezzo(5);
+                if (maga.isEmpty() || !valida(m))
                     continue;
-                Voce& v = voci[chiave(m.codice, m.maga)];
-                if (v.codice.isEmpty() && v.rowid < 0) {
-                    v.codice = m.codice;
-                    v.maga = m.maga;
+                if (!ultima || codice != ultimoCodice || maga != ultimoMaga) {
+                    m.codice = QString::fromUtf8(codice);
+                    m.maga = QString::fromUtf8(maga);
+                    ultima = &voci[chiave(m.codice, m.maga)];
+                    if (ultima->codice.isEmpty() && ultima->rowid < 0) {
+                        ultima->codice = m.codice;
+                        ultima->maga = m.maga;
+                    }
+                    ultimoCodice = codice.toByteArray();
+                    ultimoMaga = maga.toByteArray();
                 }
-                contaRiga(m, regole, v.letti, v.ignote);
+                contaRiga(m, regole, ultima->letti, ultima->ignote);
             }
             for (Voce& v : voci)
                 if (!v.ignote.empty())
                     messaggiIgnote(v.ignote, v.letti);
         }
 
-        qDebug() << "mov" << T.elapsed();
         QHash<QString, qint64> articoli;
         {
             Passo a(db, QStringLiteral("SELECT rowid, CODICE FROM vlm_art"), {});
             while (a.riga())
                 articoli.insert(a.testo(1).toCaseFolded(), a.intero(0));
         }
-        qDebug() << "art" << T.elapsed();
         const bool da2010 = daAnno2010();
         QHash<qint64, Currency> totali;
         QStringList mancanti;
@@ -482,12 +491,9 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
             totali[art.value()] += giacenza;
             messaggi << v.letti.messaggi;
         }
-        qDebug() << "write" << T.elapsed();
         for (auto it = totali.constBegin(); it != totali.constEnd(); ++it)
             db.execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE rowid = ?"), {it.value().toVariant(), it.key()});
-        qDebug() << "tot" << T.elapsed();
         tr.commit();
-        qDebug() << "commit" << T.elapsed();
         for (const QString& c : mancanti) {
             errori += QStringLiteral("Codice articolo ") + c + QStringLiteral(": ERRORE ") +
                       QString::number(jet::NoCurrentRecord) + QStringLiteral(" Articolo inesistente.\n");

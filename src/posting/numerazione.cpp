@@ -22,8 +22,18 @@ db::Database& archivio() {
     return *ctx().DBazienda;
 }
 
-[[noreturn]] void nessunRecordDitta() {
-    throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+// A counter of the company record's single row (the first one, as read with no condition);
+// Null counts as 0. The field name comes from the fixed list of counters.
+qint64 leggiContatore(db::Database& db, const QString& campo) {
+    const QVariant v = db.scalar(QStringLiteral("SELECT IFNULL(%1, 0) FROM vlm_ditt ORDER BY rowid LIMIT 1").arg(campo));
+    if (v.isNull())
+        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+    return v.toLongLong();
+}
+
+void scriviContatore(db::Database& db, const QString& campo, qint64 valore) {
+    db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt)").arg(campo),
+               {valore});
 }
 
 } // namespace
@@ -53,23 +63,17 @@ QString NUOVAope(db::Database& db, QString& area) {
         return QString();
 
     db::Transaction t(db);
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
-    if (rs.EOF_())
-        nessunRecordDitta();
     const QString campo = QLatin1String(c->campo);
-    const qint64 numero = successivo(rs[campo].toLong());
+    const qint64 numero = successivo(leggiContatore(db, campo));
     QString risultato = QString::number(numero);
-    rs.Edit();
-    rs.set(campo, numero);
+    scriviContatore(db, campo, numero);
     if (c->conAccounting) {
-        const qint64 contabile = successivo(rs[QStringLiteral("operCO")].toLong());
-        rs.set(QStringLiteral("operCO"), contabile);
+        const qint64 contabile = successivo(leggiContatore(db, QStringLiteral("operCO")));
+        scriviContatore(db, QStringLiteral("operCO"), contabile);
         risultato += QStringLiteral("_-") + QString::number(contabile);
     } else if (!c->soloNumero) {
         risultato += QStringLiteral("_-0");
     }
-    rs.Update();
-    rs.Close();
     t.commit();
     return risultato;
 }
@@ -80,17 +84,11 @@ qint32 ASSEGNAOPERAZIONEcont() {
 
 qint32 ASSEGNAOPERAZIONEcont(db::Database& db) {
     db::Transaction t(db);
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
-    if (rs.EOF_())
-        nessunRecordDitta();
-    qint64 n = successivo(rs[QStringLiteral("operCO")].toLong());
+    qint64 n = successivo(leggiContatore(db, QStringLiteral("operCO")));
     const QString usato = QStringLiteral("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ? LIMIT 1");
     while (!db.scalar(usato, {n}).isNull())
         n = successivo(n);
-    rs.Edit();
-    rs.set(QStringLiteral("operCO"), n);
-    rs.Update();
-    rs.Close();
+    scriviContatore(db, QStringLiteral("operCO"), n);
     t.commit();
     return static_cast<qint32>(n);
 }

@@ -106,6 +106,7 @@ TEST_F(LoginWindow, LastUserFileOfThisKindOfStart) {
         EXPECT_EQ(ctx().UTENTEcorrente, QStringLiteral("U01"));
         EXPECT_EQ(f.CMBUTENTI->currentText(), QStringLiteral("U01"));
         EXPECT_TRUE(f.cmdentra->isEnabled());
+        EXPECT_EQ(f.focusWidget(), f.cmdentra); // the activation gives "Entra" the focus
         EXPECT_TRUE(f.CMDNUOVA->isEnabled()); // a lower-case s counts at load
         f.Unload();
     }

@@ -59,6 +59,7 @@ class MainWindowTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
         resetContext();
+        destroyMainWindow();
         setCurrentEdition(Edition::Velmomax);
         commands().clear();
         files::makeFolder(QStringLiteral("C:\\VELMO\\SYS"));

@@ -73,6 +73,7 @@ class OpenersTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
         resetContext();
+        destroyMainWindow(); // the windows open as top-level windows here
         setCurrentEdition(Edition::Velmomax);
         commands().clear();
         for (const char* n : {"frmVenbanco", "frmVenprenot", "frmVendite", "frmSaggi"}) {

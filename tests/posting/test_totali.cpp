@@ -173,3 +173,13 @@ TEST_F(Totali, AnIncompleteRecalculationChangesNothing) {
     EXPECT_EQ(contenuto(), prima);
     EXPECT_EQ(op->testata[QStringLiteral("TOTALEL")].cur(), Currency::fromInt(10));
 }
+
+TEST_F(Totali, AQuoteKeepsItsOwnSummary) {
+    auto op = operazione(608, QStringLiteral("VF"), QStringLiteral("PREVENTIVI"), QStringLiteral("ROSSI"), QStringLiteral("vlm_pr"));
+    db().execute(QStringLiteral("INSERT INTO vlm_prc (OPERAZIONE, TIPO, NUMRIG, TQUA, CODICE, QUA, PREZZO, COLLI) "
+                                "VALUES (608, 'VF', 1, 'VE', 'ART1', 2, 11, 1)"));
+    ASSERT_TRUE(ricalcola(*op, QStringLiteral("PREVENT")));
+    EXPECT_EQ(campo(QStringLiteral("SELECT TOTALEL, ARTICV FROM vlm_pr WHERE OPERAZIONE = 608")), QStringLiteral("22|2"));
+    EXPECT_EQ(voci(QStringLiteral("iva[608")), (QStringList{"TOTIMP1=18,03", "TOTIVA1=3,97"}));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_01i")), QStringLiteral("0"));
+}
