@@ -1,9 +1,11 @@
 // Accounting registration of a sale on an archive of 1 000 000 movement rows: the rows of the
 // registration, the balances of the customer and the ledger accounts, and the reload of the
-// entry, in one durable transaction (synchronous=FULL, WAL). The figure that matters is the
-// median of one posting, reported as the counter "mediana_ms".
+// entry, in one transaction. Argument 0 is the program's durable set-up (synchronous=FULL,
+// WAL: the commit waits for the disk); argument 1 the same with synchronous=OFF, which shows
+// the posting's own cost. The figure that matters is the median of one posting, reported as
+// the counter "mediana_ms".
 //
-//   bench_posting [--benchmark_min_time=2]     (VELMO_BENCH_DIR: folder of the archive)
+//   bench_posting     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "platform/context.h"
 #include "platform/db.h"
 #include "posting/registrazione.h"

@@ -400,18 +400,67 @@ bool RICALCOLAprogressivi(QString& codice, QString& magazzino, QString& tipo, QS
     return true;
 }
 
+namespace {
+
+// The valid movement rows of both row tables, for the whole archive: the same choice as valida(),
+// written so that the archive compares the codes byte by byte (upper() for the case).
+const QString kMovimentiArchivio = QStringLiteral(
+    "SELECT CODICE, MAGA, upper(TQUA) AS T, TIPO || '' AS D, OPERAZIONE, "
+    "CAST(ROUND(IFNULL(QUA, 0) * 10000) AS INTEGER) AS Q FROM %1 "
+    "WHERE TQUA IS NOT NULL AND TIPO IS NOT NULL AND length(MAGA) > 0 AND upper(TQUA) <> 'RE' "
+    "AND IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(length(LEGATOA), 0) = 0 "
+    "AND (OPE_AP = 0 OR upper(TQUA) IN ('VP', 'CD')) "
+    "AND ((upper(TIPO) IN ('VF', 'NC') AND (OPEFATDIF = 0 OR OPEFATDIF = OPERAZIONE)) "
+    "     OR upper(TIPO) IN ('SS', 'GI', 'VG', 'SV', 'AM', 'BF'))");
+
+QString movimentiArchivio() {
+    return QStringLiteral("(") + kMovimentiArchivio.arg(QStringLiteral("vlm_01c")) + QStringLiteral(" UNION ALL ") +
+           kMovimentiArchivio.arg(QStringLiteral("vlm_01cb")) + QStringLiteral(")");
+}
+
+// The totals by article and store, in the order of TotaliMovimenti, by the table of somma().
+const QString kTotaliArchivio = QStringLiteral(
+    "SELECT CODICE, MAGA, "
+    "SUM(CASE WHEN T = 'CM' OR (T = 'AM' AND D <> 'BF') OR T IN ('DA', 'DC') THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN (T = 'BF' AND D IN ('AM', 'BF')) OR (T = 'AM' AND D = 'BF') THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'OF' AND D = 'AM' THEN Q WHEN T = 'OF' AND D = 'BF' THEN -Q ELSE 0 END), "
+    "SUM(CASE WHEN T IN ('VE', 'NC') AND D = 'VF' THEN Q WHEN T = 'SV' THEN -Q ELSE 0 END), "
+    "SUM(CASE WHEN T IN ('VE', 'NC') AND D = 'NC' THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN (T = 'VP' AND D <> 'NC') OR (T = 'SP' AND D = 'SS') THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'OC' AND D = 'VF' THEN Q WHEN T = 'OC' AND D = 'NC' THEN -Q ELSE 0 END), "
+    "SUM(CASE WHEN T IN ('SS', 'CP') THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'SO' THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'CD' AND D = 'AM' THEN Q WHEN T = 'CD' AND D = 'BF' THEN -Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'VU' THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'AU' THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'DU' THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'VG' THEN Q ELSE 0 END), "
+    "SUM(CASE WHEN T = 'GI' THEN Q ELSE 0 END) "
+    "FROM %1 GROUP BY CODICE COLLATE BINARY, MAGA COLLATE BINARY");
+
+const char* const kTipiNoti = "('AM', 'CM', 'DA', 'DC', 'BF', 'OF', 'VE', 'NC', 'SV', 'VP', 'OC', 'SS', 'CP', 'SO', "
+                              "'VU', 'AU', 'DU', 'CD', 'VG', 'GI', 'SP', 'PU', 'RE')";
+
+void aggiungi(TotaliMovimenti& t, const Passo& p) {
+    Currency* campi[] = {&t.carico,        &t.resiFornitore, &t.omaggiFornitore, &t.venduto,       &t.resiClienti,
+                         &t.prenotato,     &t.omaggiClienti, &t.saggi,           &t.omaggiSaggi,   &t.contoDeposito,
+                         &t.usatoVenduto,  &t.usatoAcquistato, &t.usatoDeposito, &t.variazione,    &t.iniziale};
+    for (int i = 0; i < 15; ++i)
+        *campi[i] += Currency::fromRaw(p.intero(i + 2));
+}
+
+} // namespace
+
 bool RICALCOLAtuttiprogressivi(QString& errori) {
     struct Voce {
         QString codice, maga;
         qint64 rowid = -1;
         Currency giaini;
-        Letti letti;
-        std::vector<Ignota> ignote;
+        TotaliMovimenti totali;
     };
     auto chiave = [](const QString& codice, const QString& maga) {
         return codice.toCaseFolded() + QChar(0x1f) + maga.toCaseFolded();
     };
-    const Regole regole{QString(), QString(), QStringLiteral("RICALCOLI"), false};
     QStringList messaggi;
     bool completo = true;
     try {
@@ -430,32 +479,27 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
                 v.giaini = s.importo(3);
             }
         }
-        for (const QString& tabella : kTabelle) {
-            Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella, {});
-            // The rows of one article usually follow one another: the last store found is kept.
-            QByteArray ultimoCodice, ultimoMaga;
-            Voce* ultima = nullptr;
+        {
+            // Added up by the archive; codes that differ only in case are one article here.
+            Passo p(db, kTotaliArchivio.arg(movimentiArchivio()), {});
             while (p.riga()) {
-                RigaMov m = leggiRiga(p, false);
-                const QByteArrayView codice = p.grezzo(10), maga = p.grezzo(5);
-                if (maga.isEmpty() || !valida(m))
-                    continue;
-                if (!ultima || codice != ultimoCodice || maga != ultimoMaga) {
-                    m.codice = QString::fromUtf8(codice);
-                    m.maga = QString::fromUtf8(maga);
-                    ultima = &voci[chiave(m.codice, m.maga)];
-                    if (ultima->codice.isEmpty() && ultima->rowid < 0) {
-                        ultima->codice = m.codice;
-                        ultima->maga = m.maga;
-                    }
-                    ultimoCodice = codice.toByteArray();
-                    ultimoMaga = maga.toByteArray();
+                const QString codice = p.testo(0), maga = p.testo(1);
+                Voce& v = voci[chiave(codice, maga)];
+                if (v.codice.isEmpty() && v.rowid < 0) {
+                    v.codice = codice;
+                    v.maga = maga;
                 }
-                contaRiga(m, regole, ultima->letti, ultima->ignote);
+                aggiungi(v.totali, p);
             }
-            for (Voce& v : voci)
-                if (!v.ignote.empty())
-                    messaggiIgnote(v.ignote, v.letti);
+        }
+        {
+            // A movement type the table does not know: one message per row.
+            Passo p(db,
+                    QStringLiteral("SELECT T, OPERAZIONE FROM %1 WHERE T NOT IN %2 ORDER BY CODICE, MAGA, T")
+                        .arg(movimentiArchivio(), QLatin1String(kTipiNoti)),
+                    {});
+            while (p.riga())
+                messaggi << messaggio(p.testo(0), p.nullo(1) ? QVariant() : QVariant(p.intero(1)));
         }
 
         QHash<QString, qint64> articoli;
@@ -478,7 +522,7 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
                 db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES (?, ?)"), {v.codice, v.maga});
                 v.rowid = db.lastInsertRowId();
             }
-            const TotaliMovimenti& t = v.letti.totali;
+            const TotaliMovimenti& t = v.totali;
             const Currency apertura = da2010 ? t.iniziale : v.giaini;
             const Currency giacenza = t.giacenzaDa(apertura);
             db.execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = ?, GIAINI = ?, GIACENZAU = ?, ACQUISTO = ?, "
@@ -489,7 +533,6 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
                         (t.omaggiClienti + t.omaggiSaggi).toVariant(), t.resiFornitore.toVariant(),
                         t.saggi.toVariant(), t.contoDeposito.toVariant(), t.prenotato.toVariant(), v.rowid});
             totali[art.value()] += giacenza;
-            messaggi << v.letti.messaggi;
         }
         for (auto it = totali.constBegin(); it != totali.constEnd(); ++it)
             db.execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE rowid = ?"), {it.value().toVariant(), it.key()});
