@@ -12,7 +12,6 @@
 #include "articles/barcode.h"
 #include "articles/codice_articolo.h"
 #include "articles/progressivi.h"
-#include "articles/passo.h"
 #include "app/installation_settings.h"
 #include "app/module1.h"
 #include "app/pwdcripta.h"
@@ -90,6 +89,8 @@ struct Archivio {
             "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, NUMPER) "
             "SELECT n * 10 + i, tipo, 1, 'A' || substr('0000000' || n, -7), tqua, qua, 'DP', '' FROM a, k")
                         .arg(kArticoli - 1));
+        // The store rows the postings made.
+        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) SELECT CODICE, 'DP' FROM vlm_art"));
         t.commit();
         db->execute(QStringLiteral("ANALYZE"));
     }
@@ -190,23 +191,6 @@ void BM_RicalcolaTuttiUnoAllaVolta(benchmark::State& state) {
 }
 BENCHMARK(BM_RicalcolaTuttiUnoAllaVolta)->Unit(benchmark::kSecond)->Iterations(1);
 
-
-void BM_Sonda(benchmark::State& state) {
-    Archivio& a = archivio();
-    db::Database& db = *a.db;
-    for (auto _ : state) {
-        auto t = [&](const char* nome, auto f) {
-            const auto t0 = std::chrono::steady_clock::now();
-            f();
-            state.counters[nome] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        };
-        t("step", [&] { articles::Passo p(db, QStringLiteral("SELECT TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE FROM vlm_01c"), {}); while (p.riga()) {} });
-        t("cols", [&] { articles::Passo p(db, QStringLiteral("SELECT TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE FROM vlm_01c"), {}); qint64 n = 0; while (p.riga()) { for (int c = 0; c < 11; ++c) n += p.grezzo(c).size(); } benchmark::DoNotOptimize(n); });
-        t("count", [&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")); });
-        t("sumqua", [&] { db.scalar(QStringLiteral("SELECT SUM(QUA) FROM vlm_01c")); });
-    }
-}
-BENCHMARK(BM_Sonda)->Iterations(1);
 
 } // namespace
 

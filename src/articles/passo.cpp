@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace velmo::articles {
 
 namespace {
@@ -40,6 +43,23 @@ Passo::~Passo() {
     sqlite3_clear_bindings(s_);
 }
 
+void Passo::lega(int posizione, vb::Currency importo) {
+    if (sqlite3_bind_double(s_, posizione, importo.toDouble()) != SQLITE_OK)
+        errore(db_);
+}
+
+void Passo::lega(int posizione, qint64 intero) {
+    if (sqlite3_bind_int64(s_, posizione, intero) != SQLITE_OK)
+        errore(db_);
+}
+
+void Passo::esegui() {
+    const int rc = sqlite3_step(s_);
+    sqlite3_reset(s_);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        errore(db_);
+}
+
 bool Passo::riga() {
     const int rc = sqlite3_step(s_);
     if (rc == SQLITE_ROW)
@@ -56,9 +76,14 @@ QString Passo::testo(int c) const {
     return t ? QString::fromUtf8(t, sqlite3_column_bytes(s_, c)) : QString();
 }
 
+vb::Currency Passo::importoArrotondato(int c) const {
+    return vb::Currency::fromRaw(std::llround(sqlite3_column_double(s_, c) * 10000.0));
+}
+
 QByteArrayView Passo::grezzo(int c) const {
+    // The archive's texts hold no NUL: the length is that of the C string.
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
-    return t ? QByteArrayView(t, sqlite3_column_bytes(s_, c)) : QByteArrayView();
+    return t ? QByteArrayView(t, qsizetype(std::strlen(t))) : QByteArrayView();
 }
 
 qint64 Passo::intero(int c) const { return sqlite3_column_int64(s_, c); }

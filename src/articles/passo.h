@@ -19,12 +19,20 @@ public:
     Passo(const Passo&) = delete;
     Passo& operator=(const Passo&) = delete;
 
+    // Values bound after the statement was made (positions from 1), for a statement run many times.
+    void lega(int posizione, vb::Currency importo);
+    void lega(int posizione, qint64 intero);
     // The next row; false at the end. A database error throws JetError.
     bool riga();
+    // Runs the statement to its end (a write) and makes it ready to run again with new values.
+    void esegui();
     bool nullo(int colonna) const;
     QString testo(int colonna) const;     // Null as ""
     qint64 intero(int colonna) const;     // Null as 0
     vb::Currency importo(int colonna) const; // a stored amount, Null as 0
+    // A stored amount that is already rounded to four decimals (as the archive keeps amounts),
+    // without the general conversion's cost; Null as 0.
+    vb::Currency importoArrotondato(int colonna) const;
     // The text's UTF-8 bytes, valid until the next row (Null as an empty view).
     QByteArrayView grezzo(int colonna) const;
 

@@ -6,10 +6,14 @@
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace velmo::articles {
@@ -23,47 +27,78 @@ Currency TotaliMovimenti::giacenzaDa(Currency apertura) const {
 
 namespace {
 
-// One movement row as the rebuild reads it.
+// One movement row as the rebuild reads it: views on the row's bytes, valid until the next row.
 struct RigaMov {
-    QString codice, maga, numper, tqua, tipo;
-    bool legatoVuoto = true;
-    bool tquaNullo = false, tipoNullo = false, numperNullo = false, opeApNullo = false, opefatdifNullo = false,
-         operazioneNulla = false;
+    QByteArrayView codice, maga, numper, tipo, tquaLetto;
+    char tq[8] = {};
+    int tqLen = 0;
+    bool tquaNullo = false, tipoNullo = false, numperNullo = false, operazioneNulla = false, legatoVuoto = true;
     Currency qua;
     qint64 operazione = 0, opeAp = 0, opefatdif = 0, opeAcqu = 0;
+
+    // The movement type in capitals (the codes are ASCII letters).
+    QByteArrayView tqua() const { return QByteArrayView(tq, tqLen); }
+    bool conChiave() const { return !numper.trimmed().isEmpty(); }
+    QVariant numeroOperazione() const { return operazioneNulla ? QVariant() : QVariant(operazione); }
 };
 
 // The columns read, in this order.
-const QString kColonne =
-    QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, OPE_AP, OPEFATDIF, OPE_ACQU, LEGATOA, CODICE");
+// The counters the rebuild writes, in the order of its writes.
+const QString kContatori = QStringLiteral("GIACENZA, GIAINI, GIACENZAU, ACQUISTO, OMAFOR, RECLI, VENDUTO, OMAGGIO, "
+                                          "RESOA, SAGGI, VIFOR, PRENOTATO");
 
-RigaMov leggiRiga(const Passo& p, bool conCodici = true) {
+// An empty link number reads -1: never 0, never an operation's number (so a Null leaves the row
+// out wherever the archive's own comparison would).
+const QString kColonne = QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, IFNULL(OPE_AP, -1), "
+                                        "IFNULL(OPEFATDIF, -1), IFNULL(OPE_ACQU, 0), LEGATOA, CODICE");
+
+RigaMov leggiRiga(const Passo& p) {
+    // A Null text comes back as a null view; a whole number is asked whether it is Null only
+    // when it reads 0 (few calls per row: the rebuild of an archive reads every row).
+    auto intero = [&p](int c, bool& nullo) {
+        const qint64 v = p.intero(c);
+        nullo = v == 0 && p.nullo(c);
+        return v;
+    };
     RigaMov r;
-    r.tquaNullo = p.nullo(0);
-    r.tqua = QString::fromUtf8(p.grezzo(0)).toUpper();
-    r.tipoNullo = p.nullo(1);
-    r.tipo = QString::fromUtf8(p.grezzo(1));
-    r.numperNullo = p.nullo(2);
-    // Only whether a key is given, unless the row is chosen by its key.
-    const QByteArrayView numper = p.grezzo(2);
-    r.numper = numper.trimmed().isEmpty() ? QString() : QString::fromUtf8(numper);
-    r.qua = p.importo(3);
-    r.operazioneNulla = p.nullo(4);
-    r.operazione = p.intero(4);
-    r.opeApNullo = p.nullo(6);
+    r.tquaLetto = p.grezzo(0);
+    r.tquaNullo = r.tquaLetto.isNull();
+    if (r.tquaLetto.size() < qsizetype(sizeof r.tq)) {
+        r.tqLen = int(r.tquaLetto.size());
+        for (int i = 0; i < r.tqLen; ++i) {
+            const char c = r.tquaLetto.at(i);
+            r.tq[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        }
+    } else {
+        // Longer than any movement type: it is no type of the table.
+        r.tqLen = int(sizeof r.tq) - 1;
+        std::memcpy(r.tq, "?LUNGO?", size_t(r.tqLen));
+    }
+    r.tipo = p.grezzo(1);
+    r.tipoNullo = r.tipo.isNull();
+    r.numper = p.grezzo(2);
+    r.numperNullo = r.numper.isNull();
+    r.qua = p.importoArrotondato(3);
+    r.operazione = intero(4, r.operazioneNulla);
+    r.maga = p.grezzo(5);
     r.opeAp = p.intero(6);
-    r.opefatdifNullo = p.nullo(7);
     r.opefatdif = p.intero(7);
     r.opeAcqu = p.intero(8);
     r.legatoVuoto = p.grezzo(9).isEmpty();
-    if (conCodici) {
-        r.maga = p.testo(5);
-        r.codice = p.testo(10);
-    }
+    r.codice = p.grezzo(10);
     return r;
 }
 
-bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+// Whether the bytes are those of a code (the codes of the table have two letters).
+inline bool eq(QByteArrayView a, const char (&b)[3]) {
+    return a.size() == 2 && a.data()[0] == b[0] && a.data()[1] == b[1];
+}
+
+// The same without regard to case (the codes are ASCII letters).
+inline bool eqi(QByteArrayView a, const char (&b)[3]) {
+    auto su = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return a.size() == 2 && su(a.data()[0]) == b[0] && su(a.data()[1]) == b[1];
+}
 
 // The valid movements: sales and credit notes that are not copies made by deferred invoicing;
 // samples, opening stock and variations; reversals, loads and returns not acquired into
@@ -71,85 +106,80 @@ bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b)
 // linked to another row, nor removed rows. Texts compare without case, and a Null in a
 // compared field leaves the row out, as the archive's own comparisons do.
 bool valida(const RigaMov& r) {
-    if (r.tquaNullo || r.tipoNullo || r.tqua == QLatin1String("RE") || r.opeAcqu != 0 || !r.legatoVuoto)
+    const QByteArrayView t = r.tqua();
+    if (r.tquaNullo || r.tipoNullo || eq(t, "RE") || r.opeAcqu != 0 || !r.legatoVuoto)
         return false;
-    const bool anno = (!r.opeApNullo && r.opeAp == 0) || r.tqua == QLatin1String("VP") || r.tqua == QLatin1String("CD");
+    const bool anno = r.opeAp == 0 || eq(t, "VP") || eq(t, "CD");
     if (!anno)
         return false;
-    if (uguale(r.tipo, "VF") || uguale(r.tipo, "NC"))
-        return !r.opefatdifNullo && (r.opefatdif == 0 || (!r.operazioneNulla && r.opefatdif == r.operazione));
-    return uguale(r.tipo, "SS") || uguale(r.tipo, "GI") || uguale(r.tipo, "VG") || uguale(r.tipo, "SV") ||
-           uguale(r.tipo, "AM") || uguale(r.tipo, "BF");
+    const QByteArrayView d = r.tipo;
+    if (eqi(d, "VF") || eqi(d, "NC"))
+        return r.opefatdif == 0 || (!r.operazioneNulla && r.opefatdif == r.operazione);
+    return eqi(d, "SS") || eqi(d, "GI") || eqi(d, "VG") || eqi(d, "SV") || eqi(d, "AM") || eqi(d, "BF");
 }
 
 enum class Esito { Conta, Ignota };
 
 // Adds the rows of one movement type and document type to the totals.
-Esito somma(TotaliMovimenti& t, const QString& tqua, const QString& doc, Currency q) {
-    auto in = [&](std::initializer_list<const char*> l) {
-        for (const char* s : l)
-            if (tqua == QLatin1String(s))
-                return true;
-        return false;
-    };
-    const bool am = doc == QLatin1String("AM"), bf = doc == QLatin1String("BF");
-    const bool vf = doc == QLatin1String("VF"), nc = doc == QLatin1String("NC");
-    if (in({"AM", "CM"})) {
+Esito somma(TotaliMovimenti& t, QByteArrayView tqua, QByteArrayView doc, Currency q) {
+    const bool am = eq(doc, "AM"), bf = eq(doc, "BF");
+    const bool vf = eq(doc, "VF"), nc = eq(doc, "NC");
+    if ((eq(tqua, "AM") || eq(tqua, "CM"))) {
         // A row of a return document is a return, whatever its own type says.
-        if (tqua == QLatin1String("AM") && bf)
+        if (eq(tqua, "AM") && bf)
             t.resiFornitore += q;
         else
             t.carico += q;
-    } else if (in({"DA", "DC"})) {
+    } else if ((eq(tqua, "DA") || eq(tqua, "DC"))) {
         t.carico += q;
-    } else if (tqua == QLatin1String("BF")) {
+    } else if (eq(tqua, "BF")) {
         if (am || bf)
             t.resiFornitore += q;
-    } else if (tqua == QLatin1String("OF")) {
+    } else if (eq(tqua, "OF")) {
         if (am)
             t.omaggiFornitore += q;
         else if (bf)
             t.omaggiFornitore -= q;
-    } else if (in({"VE", "NC"})) {
+    } else if ((eq(tqua, "VE") || eq(tqua, "NC"))) {
         if (vf)
             t.venduto += q;
         else if (nc)
             t.resiClienti += q;
-    } else if (tqua == QLatin1String("SV")) {
+    } else if (eq(tqua, "SV")) {
         t.venduto -= q;
-    } else if (tqua == QLatin1String("VP")) {
+    } else if (eq(tqua, "VP")) {
         // A booking row inside a customer return books nothing, as its posting moves nothing.
         if (!nc)
             t.prenotato += q;
-    } else if (tqua == QLatin1String("OC")) {
+    } else if (eq(tqua, "OC")) {
         if (vf)
             t.omaggiClienti += q;
         else if (nc)
             t.omaggiClienti -= q;
-    } else if (in({"SS", "CP"})) {
+    } else if ((eq(tqua, "SS") || eq(tqua, "CP"))) {
         t.saggi += q;
-    } else if (tqua == QLatin1String("SO")) {
+    } else if (eq(tqua, "SO")) {
         t.omaggiSaggi += q;
-    } else if (tqua == QLatin1String("VU")) {
+    } else if (eq(tqua, "VU")) {
         t.usatoVenduto += q;
-    } else if (tqua == QLatin1String("AU")) {
+    } else if (eq(tqua, "AU")) {
         t.usatoAcquistato += q;
-    } else if (tqua == QLatin1String("DU")) {
+    } else if (eq(tqua, "DU")) {
         t.usatoDeposito += q;
-    } else if (tqua == QLatin1String("CD")) {
+    } else if (eq(tqua, "CD")) {
         if (am)
             t.contoDeposito += q;
         else if (bf)
             t.contoDeposito -= q;
-    } else if (tqua == QLatin1String("VG")) {
+    } else if (eq(tqua, "VG")) {
         t.variazione += q;
-    } else if (tqua == QLatin1String("GI")) {
+    } else if (eq(tqua, "GI")) {
         t.iniziale += q;
-    } else if (tqua == QLatin1String("SP")) {
+    } else if (eq(tqua, "SP")) {
         // A sample copy booked for a teacher is booked like a customer's copy.
-        if (doc == QLatin1String("SS"))
+        if (eq(doc, "SS"))
             t.prenotato += q;
-    } else if (!in({"PU", "RE"})) {
+    } else if (!(eq(tqua, "PU") || eq(tqua, "RE"))) {
         return Esito::Ignota;
     }
     return Esito::Conta;
@@ -161,12 +191,12 @@ struct Regole {
     QString modo;      // as the caller wrote it
     bool totali = false;
     // Whether a row is left out by the row rules.
-    bool salta(const QString& tqua, bool conChiave) const {
+    bool salta(QByteArrayView tqua, bool conChiave) const {
         if (!tipo.isEmpty() && chiave.isEmpty() && modo == QLatin1String("ANAGRAFICA") && conChiave)
             return true;
-        if (tqua == QLatin1String("GI") && !conChiave && !tipo.isEmpty())
+        if (eq(tqua, "GI") && !conChiave && !tipo.isEmpty())
             return true;
-        if (tqua == QLatin1String("GI") && conChiave && totali)
+        if (eq(tqua, "GI") && conChiave && totali)
             return true;
         return false;
     }
@@ -192,11 +222,10 @@ struct Ignota {
 // Adds one valid row to the totals of its article and store.
 void contaRiga(const RigaMov& m, const Regole& r, Letti& out, std::vector<Ignota>& ignote) {
     ++out.totali.righe;
-    const bool conChiave = !m.numper.trimmed().isEmpty();
-    if (r.salta(m.tqua, conChiave))
+    if (r.salta(m.tqua(), m.conChiave()))
         return;
-    if (somma(out.totali, m.tqua, m.tipo, m.qua) == Esito::Ignota)
-        ignote.push_back({m.tqua, m.operazioneNulla ? QVariant() : QVariant(m.operazione)});
+    if (somma(out.totali, m.tqua(), m.tipo, m.qua) == Esito::Ignota)
+        ignote.push_back({QString::fromUtf8(m.tqua()), m.numeroOperazione()});
 }
 
 // A movement type the table does not know: one message per row, in movement-type order.
@@ -220,9 +249,9 @@ Letti leggi(db::Database& db, const QString& codice, const QString& magazzino, c
                 {codice});
         while (p.riga()) {
             const RigaMov m = leggiRiga(p);
-            if (m.maga.compare(magazzino, Qt::CaseInsensitive) != 0)
+            if (QString::fromUtf8(m.maga).compare(magazzino, Qt::CaseInsensitive) != 0)
                 continue;
-            if (perChiave && (m.numperNullo || m.numper.compare(r.chiave, Qt::CaseInsensitive) != 0))
+            if (perChiave && (m.numperNullo || QString::fromUtf8(m.numper).compare(r.chiave, Qt::CaseInsensitive) != 0))
                 continue;
             if (valida(m))
                 contaRiga(m, r, l, ignote);
@@ -402,51 +431,30 @@ bool RICALCOLAprogressivi(QString& codice, QString& magazzino, QString& tipo, QS
 
 namespace {
 
-// The valid movement rows of both row tables, for the whole archive: the same choice as valida(),
-// written so that the archive compares the codes byte by byte (upper() for the case).
-const QString kMovimentiArchivio = QStringLiteral(
-    "SELECT CODICE, MAGA, upper(TQUA) AS T, TIPO || '' AS D, OPERAZIONE, "
-    "CAST(ROUND(IFNULL(QUA, 0) * 10000) AS INTEGER) AS Q FROM %1 "
-    "WHERE TQUA IS NOT NULL AND TIPO IS NOT NULL AND length(MAGA) > 0 AND upper(TQUA) <> 'RE' "
-    "AND IFNULL(OPE_ACQU, 0) = 0 AND IFNULL(length(LEGATOA), 0) = 0 "
-    "AND (OPE_AP = 0 OR upper(TQUA) IN ('VP', 'CD')) "
-    "AND ((upper(TIPO) IN ('VF', 'NC') AND (OPEFATDIF = 0 OR OPEFATDIF = OPERAZIONE)) "
-    "     OR upper(TIPO) IN ('SS', 'GI', 'VG', 'SV', 'AM', 'BF'))");
-
-QString movimentiArchivio() {
-    return QStringLiteral("(") + kMovimentiArchivio.arg(QStringLiteral("vlm_01c")) + QStringLiteral(" UNION ALL ") +
-           kMovimentiArchivio.arg(QStringLiteral("vlm_01cb")) + QStringLiteral(")");
-}
-
-// The totals by article and store, in the order of TotaliMovimenti, by the table of somma().
-const QString kTotaliArchivio = QStringLiteral(
-    "SELECT CODICE, MAGA, "
-    "SUM(CASE WHEN T = 'CM' OR (T = 'AM' AND D <> 'BF') OR T IN ('DA', 'DC') THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN (T = 'BF' AND D IN ('AM', 'BF')) OR (T = 'AM' AND D = 'BF') THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'OF' AND D = 'AM' THEN Q WHEN T = 'OF' AND D = 'BF' THEN -Q ELSE 0 END), "
-    "SUM(CASE WHEN T IN ('VE', 'NC') AND D = 'VF' THEN Q WHEN T = 'SV' THEN -Q ELSE 0 END), "
-    "SUM(CASE WHEN T IN ('VE', 'NC') AND D = 'NC' THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN (T = 'VP' AND D <> 'NC') OR (T = 'SP' AND D = 'SS') THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'OC' AND D = 'VF' THEN Q WHEN T = 'OC' AND D = 'NC' THEN -Q ELSE 0 END), "
-    "SUM(CASE WHEN T IN ('SS', 'CP') THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'SO' THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'CD' AND D = 'AM' THEN Q WHEN T = 'CD' AND D = 'BF' THEN -Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'VU' THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'AU' THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'DU' THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'VG' THEN Q ELSE 0 END), "
-    "SUM(CASE WHEN T = 'GI' THEN Q ELSE 0 END) "
-    "FROM %1 GROUP BY CODICE COLLATE BINARY, MAGA COLLATE BINARY");
-
-const char* const kTipiNoti = "('AM', 'CM', 'DA', 'DC', 'BF', 'OF', 'VE', 'NC', 'SV', 'VP', 'OC', 'SS', 'CP', 'SO', "
-                              "'VU', 'AU', 'DU', 'CD', 'VG', 'GI', 'SP', 'PU', 'RE')";
-
-void aggiungi(TotaliMovimenti& t, const Passo& p) {
-    Currency* campi[] = {&t.carico,        &t.resiFornitore, &t.omaggiFornitore, &t.venduto,       &t.resiClienti,
-                         &t.prenotato,     &t.omaggiClienti, &t.saggi,           &t.omaggiSaggi,   &t.contoDeposito,
-                         &t.usatoVenduto,  &t.usatoAcquistato, &t.usatoDeposito, &t.variazione,    &t.iniziale};
-    for (int i = 0; i < 15; ++i)
-        *campi[i] += Currency::fromRaw(p.intero(i + 2));
+// The key of an article's code, or of an article and store, without regard to case (as the
+// archive compares codes): built in `k`, which is reused from row to row.
+void chiaveDi(QByteArrayView codice, QByteArrayView maga, bool conMaga, std::string& k) {
+    k.clear();
+    bool ascii = true;
+    auto aggiunge = [&](QByteArrayView t) {
+        for (char c : t) {
+            ascii = ascii && uchar(c) < 0x80;
+            k.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+        }
+    };
+    aggiunge(codice);
+    if (conMaga) {
+        k.push_back('\x1f');
+        aggiunge(maga);
+    }
+    if (ascii)
+        return;
+    // Letters beyond ASCII: folded as the archive's comparison folds them.
+    QString f = QString::fromUtf8(codice).toCaseFolded();
+    if (conMaga)
+        f += QChar(0x1f) + QString::fromUtf8(maga).toCaseFolded();
+    const QByteArray b = f.toUtf8();
+    k.assign(b.constData(), size_t(b.size()));
 }
 
 } // namespace
@@ -455,65 +463,97 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
     struct Voce {
         QString codice, maga;
         qint64 rowid = -1;
-        Currency giaini;
+        std::array<Currency, 12> contatori{}; // as stored, in the order of the UPDATE below
         TotaliMovimenti totali;
     };
-    auto chiave = [](const QString& codice, const QString& maga) {
-        return codice.toCaseFolded() + QChar(0x1f) + maga.toCaseFolded();
+    struct Ignota {
+        size_t voce;
+        QString tqua;
+        QVariant operazione;
     };
     QStringList messaggi;
     bool completo = true;
     try {
         db::Database& db = archivio();
         db::Transaction tr(db);
-        QHash<QString, Voce> voci;
+        std::vector<Voce> voci;
+        std::unordered_map<std::string, size_t> indice;
+        std::string k;
         {
-            Passo s(db, QStringLiteral("SELECT rowid, CODICE, MAGA, GIAINI FROM vlm_01s"), {});
+            // Room for every store row and a few more stores with movements, without rehashing.
+            Passo n(db, QStringLiteral("SELECT COUNT(*) FROM vlm_01s"), {});
+            const size_t righe = n.riga() ? size_t(n.intero(0)) : 0;
+            voci.reserve(righe + righe / 4 + 16);
+            indice.reserve(righe + righe / 4 + 16);
+        }
+        auto voce = [&](QByteArrayView codice, QByteArrayView maga) -> size_t {
+            chiaveDi(codice, maga, true, k);
+            const auto [it, nuova] = indice.try_emplace(k, voci.size());
+            if (nuova) {
+                voci.emplace_back();
+                voci.back().codice = QString::fromUtf8(codice);
+                voci.back().maga = QString::fromUtf8(maga);
+            }
+            return it->second;
+        };
+        {
+            Passo s(db, QStringLiteral("SELECT rowid, CODICE, MAGA, ") + kContatori + QStringLiteral(" FROM vlm_01s"), {});
             while (s.riga()) {
-                Voce& v = voci[chiave(s.testo(1), s.testo(2))];
+                Voce& v = voci[voce(s.grezzo(1), s.grezzo(2))];
                 if (v.rowid >= 0)
                     continue; // a second row of the same store: the first is the one rebuilt
-                v.codice = s.testo(1);
-                v.maga = s.testo(2);
                 v.rowid = s.intero(0);
-                v.giaini = s.importo(3);
+                for (int c = 0; c < 12; ++c)
+                    v.contatori[size_t(c)] = s.importoArrotondato(c + 3);
             }
         }
-        {
-            // Added up by the archive; codes that differ only in case are one article here.
-            Passo p(db, kTotaliArchivio.arg(movimentiArchivio()), {});
-            while (p.riga()) {
-                const QString codice = p.testo(0), maga = p.testo(1);
-                Voce& v = voci[chiave(codice, maga)];
-                if (v.codice.isEmpty() && v.rowid < 0) {
-                    v.codice = codice;
-                    v.maga = maga;
-                }
-                aggiungi(v.totali, p);
-            }
-        }
-        {
-            // A movement type the table does not know: one message per row.
-            Passo p(db,
-                    QStringLiteral("SELECT T, OPERAZIONE FROM %1 WHERE T NOT IN %2 ORDER BY CODICE, MAGA, T")
-                        .arg(movimentiArchivio(), QLatin1String(kTipiNoti)),
+        std::vector<Ignota> ignote;
+        for (const QString& tabella : kTabelle) {
+            // Every row of the archive, chosen and added up here as it comes.
+            Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella +
+                            QStringLiteral(" WHERE IFNULL(OPE_ACQU, 0) = 0"),
                     {});
-            while (p.riga())
-                messaggi << messaggio(p.testo(0), p.nullo(1) ? QVariant() : QVariant(p.intero(1)));
+            while (p.riga()) {
+                const RigaMov m = leggiRiga(p);
+                if (m.maga.isEmpty() || !valida(m))
+                    continue;
+                const size_t i = voce(m.codice, m.maga);
+                if (somma(voci[i].totali, m.tqua(), m.tipo, m.qua) == Esito::Ignota)
+                    ignote.push_back({i, QString::fromUtf8(m.tqua()), m.numeroOperazione()});
+            }
         }
+        // A movement type the table does not know: one message per row.
+        std::stable_sort(ignote.begin(), ignote.end(), [&](const Ignota& a, const Ignota& b) {
+            return std::tie(voci[a.voce].codice, voci[a.voce].maga, a.tqua) <
+                   std::tie(voci[b.voce].codice, voci[b.voce].maga, b.tqua);
+        });
+        for (const Ignota& i : ignote)
+            messaggi << messaggio(i.tqua, i.operazione);
 
-        QHash<QString, qint64> articoli;
+        struct Articolo {
+            qint64 rowid;
+            Currency giacenza;
+        };
+        std::unordered_map<std::string, Articolo> articoli;
         {
-            Passo a(db, QStringLiteral("SELECT rowid, CODICE FROM vlm_art"), {});
-            while (a.riga())
-                articoli.insert(a.testo(1).toCaseFolded(), a.intero(0));
+            Passo a(db, QStringLiteral("SELECT rowid, CODICE, GIACENZA FROM vlm_art"), {});
+            while (a.riga()) {
+                chiaveDi(a.grezzo(1), {}, false, k);
+                articoli.emplace(k, Articolo{a.intero(0), a.importoArrotondato(2)});
+            }
         }
         const bool da2010 = daAnno2010();
-        QHash<qint64, Currency> totali;
+        std::unordered_map<qint64, Currency> totali;
         QStringList mancanti;
+        // Only the rows whose counters change are written.
+        Passo aggiorna(db, QStringLiteral("UPDATE vlm_01s SET ") + kContatori.split(QStringLiteral(", ")).join(QStringLiteral(" = ?, ")) +
+                               QStringLiteral(" = ? WHERE rowid = ?"),
+                       {});
         for (Voce& v : voci) {
-            const auto art = articoli.constFind(v.codice.toCaseFolded());
-            if (art == articoli.constEnd()) {
+            const QByteArray codice = v.codice.toUtf8();
+            chiaveDi(codice, {}, false, k);
+            const auto art = articoli.find(k);
+            if (art == articoli.end()) {
                 if (!mancanti.contains(v.codice, Qt::CaseInsensitive))
                     mancanti << v.codice;
                 continue;
@@ -523,19 +563,33 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
                 v.rowid = db.lastInsertRowId();
             }
             const TotaliMovimenti& t = v.totali;
-            const Currency apertura = da2010 ? t.iniziale : v.giaini;
-            const Currency giacenza = t.giacenzaDa(apertura);
-            db.execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = ?, GIAINI = ?, GIACENZAU = ?, ACQUISTO = ?, "
-                                      "OMAFOR = ?, RECLI = ?, VENDUTO = ?, OMAGGIO = ?, RESOA = ?, SAGGI = ?, VIFOR = ?, "
-                                      "PRENOTATO = ? WHERE rowid = ?"),
-                       {giacenza.toVariant(), apertura.toVariant(), t.usato().toVariant(), t.carico.toVariant(),
-                        t.omaggiFornitore.toVariant(), t.resiClienti.toVariant(), t.venduto.toVariant(),
-                        (t.omaggiClienti + t.omaggiSaggi).toVariant(), t.resiFornitore.toVariant(),
-                        t.saggi.toVariant(), t.contoDeposito.toVariant(), t.prenotato.toVariant(), v.rowid});
-            totali[art.value()] += giacenza;
+            const Currency apertura = da2010 ? t.iniziale : v.contatori[1];
+            const std::array<Currency, 12> nuovi{t.giacenzaDa(apertura), apertura, t.usato(), t.carico,
+                                                 t.omaggiFornitore, t.resiClienti, t.venduto,
+                                                 t.omaggiClienti + t.omaggiSaggi, t.resiFornitore, t.saggi,
+                                                 t.contoDeposito, t.prenotato};
+            if (nuovi != v.contatori) {
+                for (int c = 0; c < 12; ++c)
+                    aggiorna.lega(c + 1, nuovi[size_t(c)]);
+                aggiorna.lega(13, v.rowid);
+                aggiorna.esegui();
+            }
+            totali[art->second.rowid] += nuovi[0];
         }
-        for (auto it = totali.constBegin(); it != totali.constEnd(); ++it)
-            db.execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE rowid = ?"), {it.value().toVariant(), it.key()});
+        // Written in the table's order, page after page.
+        std::vector<std::pair<qint64, Currency>> cambiati;
+        for (const auto& [codice, articolo] : articoli) {
+            const auto t = totali.find(articolo.rowid);
+            if (t != totali.end() && t->second != articolo.giacenza)
+                cambiati.emplace_back(articolo.rowid, t->second);
+        }
+        std::sort(cambiati.begin(), cambiati.end());
+        Passo giacenza(db, QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE rowid = ?"), {});
+        for (const auto& [rowid, valore] : cambiati) {
+            giacenza.lega(1, valore);
+            giacenza.lega(2, rowid);
+            giacenza.esegui();
+        }
         tr.commit();
         for (const QString& c : mancanti) {
             errori += QStringLiteral("Codice articolo ") + c + QStringLiteral(": ERRORE ") +

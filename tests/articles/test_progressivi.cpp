@@ -251,6 +251,63 @@ TEST_F(ProgressiviTest, RebuildRightAfterPostingsChangesNothing) {
               articolo);
 }
 
+TEST_F(ProgressiviTest, WholeArchiveRebuildEqualsTheOneByOneRebuild) {
+    articolo(QStringLiteral("ALTRO"), QStringLiteral("Altro"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIAINI, VENDUTO) VALUES ('ALTRO', 'VUOTO', 3, 9)"));
+    const Mov righe[] = {
+        {"GI", "GI", 10}, {"AM", "AM", 20}, {"ve", "VF", 5}, {"VE", "NC", 1}, {"AM", "BF", 2}, {"OC", "VF", 1},
+        {"VP", "NC", 4}, {"SO", "SS", 1}, {"SP", "SS", 3}, {"CD", "AM", 6}, {"AU", "VF", 2}, {"VG", "VG", -4},
+        {"VE", "VF", 10, "DP", "", 55}, {"VE", "VF", 20, "DP", "", 0, 7}, {"VP", "VF", 3, "DP", "", 0, 7},
+        {"VE", "VF", 40, "DP", "", 0, 0, 99}, {"VE", "VF", 80, "DP", "", 0, 0, 0, "X"},
+        {"AM", "AM", 7, "NEG"}, {"VE", "VF", 3, "neg"}, {"VE", "VF", 2, "DP", "", 0, 0, 0, "", "vlm_01cb"},
+    };
+    for (const Mov& m : righe)
+        mov(m);
+    mov({"AM", "AM", 5}, QStringLiteral("altro"));
+    mov({"ZZ", "VF", 1}, QStringLiteral("ALTRO"));
+    const int ignota = operazione;
+    auto contenuto = [this] {
+        QStringList out;
+        db::Recordset rs = arc->openRecordset(
+            QStringLiteral("SELECT CODICE, MAGA, GIACENZA, GIAINI, GIACENZAU, ACQUISTO, OMAFOR, RECLI, VENDUTO, OMAGGIO, "
+                           "RESOA, SAGGI, VIFOR, PRENOTATO FROM vlm_01s ORDER BY CODICE, MAGA"));
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            QStringList r;
+            for (const QString& c : rs.fieldNames())
+                r << (c == QLatin1String("CODICE") || c == QLatin1String("MAGA") ? rs[c].str().toUpper()
+                                                                                  : QString::number(rs[c].toDouble()));
+            out << r.join(QLatin1Char(' '));
+        }
+        db::Recordset a = arc->openRecordset(QStringLiteral("SELECT CODICE, GIACENZA FROM vlm_art ORDER BY CODICE"));
+        for (; !a.EOF_(); a.MoveNext())
+            out << a[QStringLiteral("CODICE")].str() + QLatin1Char(' ') + QString::number(Currency::fromVariant(a[QStringLiteral("GIACENZA")].value()).toDouble());
+        return out;
+    };
+    // One by one, as a whole archive is recalculated store by store.
+    const QString messaggio = QStringLiteral("Attenzione : Movimento non previsto ZZ per l'operazione numero %1").arg(ignota);
+    dlg->expectMsgBox(messaggio, dialogs::vbOK);
+    for (const auto& [codice, maga] : {std::pair{"ART", "DP"}, {"ART", "NEG"}, {"ALTRO", "DP"}, {"ALTRO", "VUOTO"}})
+        ASSERT_TRUE(ricalcola(QStringLiteral("RICALCOLI"), {}, {}, QString::fromLatin1(maga), false, nullptr,
+                              QString::fromLatin1(codice)));
+    const QStringList unoAllaVolta = contenuto();
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 1, GIAINI = 1, VENDUTO = 1, PRENOTATO = 1"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+    dlg->expectMsgBox(messaggio, dialogs::vbOK);
+    QString errori;
+    ASSERT_TRUE(RICALCOLAtuttiprogressivi(errori)) << errori.toStdString();
+    EXPECT_EQ(contenuto(), unoAllaVolta);
+
+    // Rows of an article that does not exist: said, that article left out, the others rebuilt.
+    mov({"AM", "AM", 1}, QStringLiteral("FANTASMA"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0"));
+    dlg->expectMsgBox(messaggio, dialogs::vbOK);
+    errori.clear();
+    EXPECT_FALSE(RICALCOLAtuttiprogressivi(errori));
+    EXPECT_EQ(errori, QStringLiteral("Codice articolo FANTASMA: ERRORE 3021 Articolo inesistente.\n"));
+    EXPECT_EQ(contenuto(), unoAllaVolta);
+    EXPECT_FALSE(valore(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = 'FANTASMA'")).isValid());
+}
+
 TEST_F(ProgressiviTest, StockStartsFromTheOpeningRowsFrom2010AndFromTheStoredOpeningBefore) {
     arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIAINI) VALUES ('ART', 'DP', 50)"));
     mov({"GI", "GI", 8});
