@@ -5,11 +5,7 @@
 
 namespace velmo::articles {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& archivio() { return archivioAzienda(); }
 
 QString didascalia(const QString& titolo, int righe, const QString& apertura) {
     return QStringLiteral("Archivio ") + titolo + apertura + QString::number(righe) +

@@ -1,5 +1,7 @@
 #include "platform/context.h"
 
+#include "platform/jeterror.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -81,6 +83,13 @@ QString systemShortDateFormat()
 } // namespace
 
 Context& ctx() { return instance(); }
+
+db::Database& archivioAzienda()
+{
+    if (!instance().DBazienda || !instance().DBazienda->isOpen())
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
+    return *instance().DBazienda;
+}
 
 void resetContext()
 {

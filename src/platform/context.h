@@ -179,12 +179,24 @@ struct Context {
     std::array<vb::Currency, 8> TOTALIscontrino{};
     // --- end posting: document helpers --------------------------------------------------
 
+    // --- counter: cash register ---------------------------------------------------------
+    bool REGCASSAcollegato = false;   // a register was connected (or declared) on this workstation
+    // The external register program, by register type; absolute paths only.
+    QString REGCASSAprogramma34 = QStringLiteral("C:\\Programmi\\Olivetti\\ElaExecute\\ELAEXECUTE.EXE");
+    QString REGCASSAprogramma6 = QStringLiteral("C:\\SWinstallato\\Olivetti\\ElaExecute\\ELAEXECUTE.EXE");
+    QString REGCASSAprogramma7 = QStringLiteral("C:\\swinstallato\\Olivetti\\ElaExecute\\ELAEXECUTE.EXE");
+    // Host device of each serial port COM1..COM9 (index = port); empty: VELMO_COM<n>, else /dev/ttyS<n-1>.
+    std::array<QString, 10> REGCASSAporte{};
+    // --- end counter: cash register -----------------------------------------------------
+
     // Further fields are added by the areas that own them.
 };
 
 Context& ctx();
 // Replaces the context with an empty one (tests).
 void resetContext();
+// The open company archive; JetError 3420 when none is open.
+db::Database& archivioAzienda();
 
 // Ending the program: in the program the process ends at once; in tests a ProgramEnded
 // exception is thrown instead so the test can assert it.

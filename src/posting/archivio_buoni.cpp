@@ -8,11 +8,7 @@ namespace velmo::posting {
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& archivio() { return archivioAzienda(); }
 
 // A record that could not be written into the voucher archive.
 struct Rifiuto {

@@ -15,11 +15,7 @@ using vb::Currency;
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& archivio() { return archivioAzienda(); }
 
 // Table names reach the SQL text only from this list.
 QString tabellaValida(const QString& nome) {

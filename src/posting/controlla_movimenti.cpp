@@ -10,11 +10,7 @@ using vb::Currency;
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& archivio() { return archivioAzienda(); }
 
 QString anagrafica(const QString& tipo) {
     if (tipo == QLatin1String("C"))

@@ -15,11 +15,7 @@ using vb::Currency;
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& archivio() { return archivioAzienda(); }
 
 // The charge groups in the order they are searched.
 constexpr std::array<const char*, 4> kGruppi{"TRA", "ALT", "ESE", "CONAI"};

@@ -16,11 +16,7 @@ QStringList avvisiInSospeso;
 
 } // namespace
 
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::Generic, QStringLiteral("Nessun archivio aziendale aperto."));
-    return *ctx().DBazienda;
-}
+db::Database& archivio() { return archivioAzienda(); }
 
 Posting::Posting() : db_(archivio()), tr_(db_) {
     ++profondita;

@@ -100,6 +100,19 @@ void SCRIVErigacontabile(RigaContabile& rs, qint32 operazione, const QString& op
         rs.set(s("TESTPARTITA"), rsTesta->field(s("TESTPARTITA")).value());
 }
 
+// Collections and payments close alike: the balance moves, the cheque and entry dates go on the row.
+static void chiudeRigaPagamento(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
+                                const QString& conto, Currency importo, const QString& nassegno, const QDate& dataass,
+                                const QDate& dataIns) {
+    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
+    if (!nassegno.isEmpty())
+        rs.set(s("NASSEGNO"), nassegno);
+    if (dataValida(dataass))
+        rs.set(s("DATAASS"), dataass);
+    if (dataIns.isValid())
+        rs.set(s("DATAINS"), dataIns);
+}
+
 void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
                    const QString& conto, Currency importo, const QString& programma, int bancomat,
                    const QString& descrizione, const QString& automatismo, const QString& nassegno,
@@ -123,13 +136,7 @@ void SCRIVEincasso(db::Database& db, RigaContabile& rs, const QString& sezione, 
     else if (automatismo == QLatin1String("CU") || automatismo == QLatin1String("BA") ||
              automatismo == QLatin1String("BU"))
         rs.set(s("TIPOMOVIMENTO"), s("FC"));
-    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
-    if (!nassegno.isEmpty())
-        rs.set(s("NASSEGNO"), nassegno);
-    if (dataValida(dataass))
-        rs.set(s("DATAASS"), dataass);
-    if (dataIns.isValid())
-        rs.set(s("DATAINS"), dataIns);
+    chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
 void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,
@@ -143,13 +150,7 @@ void SCRIVEpagamento(db::Database& db, RigaContabile& rs, const QString& sezione
     rs.set(s("CONTO"), conto);
     rs.set(s("TIPOAUTOMATISMO"), automatismo);
     rs.set(s("SEZIONE"), sezione);
-    movimentaSaldo(db, tipo, conto, importo, sezione, 1);
-    if (!nassegno.isEmpty())
-        rs.set(s("NASSEGNO"), nassegno);
-    if (dataValida(dataass))
-        rs.set(s("DATAASS"), dataass);
-    if (dataIns.isValid())
-        rs.set(s("DATAINS"), dataIns);
+    chiudeRigaPagamento(db, rs, sezione, tipo, conto, importo, nassegno, dataass, dataIns);
 }
 
 void SCRIVEfattura(db::Database& db, RigaContabile& rs, const QString& sezione, const QString& tipo,

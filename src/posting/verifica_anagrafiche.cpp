@@ -23,13 +23,11 @@ constexpr Generico kGenerici[] = {
 } // namespace
 
 void VERIFICAanagrafichegenerali() {
-    const db::DatabasePtr& d = ctx().DBazienda;
-    if (!d || !d->isOpen())
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio dell'azienda non aperto."));
+    db::Database& d = archivioAzienda();
     for (const Generico& g : kGenerici) {
         const QString tabella = QString::fromLatin1(g.tabella);
         const QString codice = QString::fromLatin1(g.codice);
-        db::Recordset rs = d->openRecordset(QStringLiteral(" SELECT * FROM ") + tabella + QStringLiteral(" WHERE CODICE = ?"),
+        db::Recordset rs = d.openRecordset(QStringLiteral(" SELECT * FROM ") + tabella + QStringLiteral(" WHERE CODICE = ?"),
                                             {codice});
         if (rs.BOF() && rs.EOF_()) {
             rs.AddNew();

@@ -12,10 +12,7 @@ namespace velmo::printing {
 namespace {
 const QString NonTrovata = QStringLiteral("ANAGRAFICA NON TROVATA");
 
-db::Database& archive() {
-    if (!ctx().DBazienda) throw JetError(3420, QStringLiteral("Archivio dell'azienda non aperto"));
-    return *ctx().DBazienda;
-}
+db::Database& archive() { return archivioAzienda(); }
 
 // The number typed as a VAT number (11 characters) or a tax code, as the documents print it.
 QString documento(const db::FieldValue& v) {
