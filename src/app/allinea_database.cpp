@@ -23,8 +23,37 @@ namespace {
 const QString kSupervisore = QStringLiteral("DIZOVU");
 const QString kNonDefinita = QStringLiteral("Non definita");
 const QString kNonEsiste = QStringLiteral("NONESISTE");
-// The system database reaches the program's version in two runs: first this one.
-const QString kVersioneSistemaIntermedia = QStringLiteral("1.4");
+
+// The system database reaches the program's version in two runs, first this one; an edition
+// without the intermediate step goes straight to its version.
+QString versioneSistemaIntermedia(const QString& attesa) {
+    const QString v = currentEdition().versioneSistemaIntermedia;
+    return v.isEmpty() ? attesa : v;
+}
+
+// The field a type name of a field list makes; none for an unknown type name.
+std::optional<schema::Field> campoDaTipo(const QString& campo, const QString& tipo, int dimensione) {
+    const QString t = tipo.toUpper();
+    schema::Field f;
+    if (t == QLatin1String("DBINTEGER")) {
+        f = schema::integer(campo);
+        f.defaultValue = 0;
+    } else if (t == QLatin1String("DBCURRENCY")) {
+        f = schema::currency(campo);
+        f.defaultValue = 0;
+    } else if (t == QLatin1String("DBTEXT")) {
+        f = schema::text(campo, dimensione);
+    } else if (t == QLatin1String("DBBOOLEAN")) {
+        f = schema::boolean(campo);
+    } else if (t == QLatin1String("DBMEMO")) {
+        f = schema::memo(campo);
+    } else if (t == QLatin1String("DBDATA")) {
+        f = schema::date(campo);
+    } else {
+        return std::nullopt;
+    }
+    return f;
+}
 
 // The login window comes back with its company boxes emptied; referring to it loads it
 // when the sign-in has already closed it.
@@ -121,6 +150,45 @@ void creaTabella(db::Database& d, const schema::Table& t) {
     }
 }
 
+// An edition's own list of additions, entry by entry in one transaction: a failed addition is
+// remembered and the rest of the list still runs. Entries for tables the database does not
+// have (those of areas it lacks) add nothing.
+void aggiungiElenco(db::Database& d, const std::vector<CampoAggiunto>& elenco, Esito& esito) {
+    try {
+        db::Transaction t(d);
+        for (const CampoAggiunto& voce : elenco) {
+            const std::optional<schema::Field> f = campoDaTipo(voce.campo, voce.tipo, voce.dimensione);
+            if (!f || !d.tableExists(voce.tabella))
+                continue;
+            try {
+                aggiungiCampo(d, voce.tabella, *f);
+            } catch (const JetError& e) {
+                esito.registra(e);
+            }
+        }
+        t.commit();
+    } catch (const JetError& e) {
+        esito.registra(e);
+    }
+}
+
+// An edition's own list of archive tables, built from their registry definitions where
+// missing.
+void creaTabelleElenco(db::Database& d, const QStringList& tabelle, Esito& esito) {
+    for (const QString& nome : tabelle) {
+        const schema::Table* t = schema::registry().find(schema::DbKind::Archive, nome);
+        if (!t) {
+            esito.registra(elementoNonTrovato(nome));
+            continue;
+        }
+        try {
+            creaTabella(d, *t);
+        } catch (const JetError& e) {
+            esito.registra(e);
+        }
+    }
+}
+
 QSet<QString> nomiMinuscoli(const QStringList& nomi) {
     QSet<QString> s;
     for (const QString& n : nomi)
@@ -206,7 +274,11 @@ void aggiunteSistema() {
     } catch (...) {
     }
     Esito esito;
-    allineaFile(richiesto(c.DBsistema, QStringLiteral("di sistema")), schema::DbKind::System, false, true, esito);
+    db::Database& sistema = richiesto(c.DBsistema, QStringLiteral("di sistema"));
+    if (currentEdition().systemFields.empty())
+        allineaFile(sistema, schema::DbKind::System, false, true, esito);
+    else
+        aggiungiElenco(sistema, currentEdition().systemFields, esito);
     c.RSutenti = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE "));
     c.RSdatiinstallazione = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_dati_inst"));
     if (mostraLogin())
@@ -247,11 +319,23 @@ void passoArchivio(bool forzato, db::Database* modello, const std::optional<JetE
 
     // Tables before fields: a field may belong to a table built just now.
     Esito esito;
-    allineaFile(azienda, schema::DbKind::Archive, true, true, esito);
-    if (modello)
-        allineaFile(*modello, schema::DbKind::Archive, true, true, esito);
-    else if (erroreModello)
-        esito.registra(*erroreModello);
+    const Edition& ed = currentEdition();
+    if (ed.archiveFields.empty()) {
+        allineaFile(azienda, schema::DbKind::Archive, true, true, esito);
+        if (modello)
+            allineaFile(*modello, schema::DbKind::Archive, true, true, esito);
+        else if (erroreModello)
+            esito.registra(*erroreModello);
+    } else {
+        // The edition's own lists: its tables in the template and the archive, its fields in
+        // the open archive alone (the template is made complete by the program).
+        if (modello)
+            creaTabelleElenco(*modello, ed.archiveTables, esito);
+        else if (erroreModello)
+            esito.registra(*erroreModello);
+        creaTabelleElenco(azienda, ed.archiveTables, esito);
+        aggiungiElenco(azienda, ed.archiveFields, esito);
+    }
     aggiunteSistema();
     esito.lancia();
     if (recente)
@@ -303,7 +387,8 @@ QString passoSistema(bool forzato) {
     }
     if (!forzato && memorizzata == attesa)
         return marcatore;
-    if (!forzato && memorizzata == kVersioneSistemaIntermedia) {
+    const QString intermedia = versioneSistemaIntermedia(attesa);
+    if (!forzato && memorizzata == intermedia) {
         db::Recordset rs = sistema.openRecordset(QStringLiteral(" SELECT * FROM INFO"));
         rs.Edit();
         rs.set(QStringLiteral("VERSIONE"), attesa);
@@ -316,8 +401,7 @@ QString passoSistema(bool forzato) {
     allineaFile(sistema, schema::DbKind::System, true, false, esito);
     esito.lancia();
     // A forced run never lowers a version already past the intermediate one.
-    const QString nuova =
-        piuRecente(memorizzata, kVersioneSistemaIntermedia) ? memorizzata : kVersioneSistemaIntermedia;
+    const QString nuova = piuRecente(memorizzata, intermedia) ? memorizzata : intermedia;
     db::Recordset rs = sistema.openRecordset(QStringLiteral(" SELECT * FROM INFO"));
     if (rs.BOF() && rs.EOF_())
         rs.AddNew();
@@ -392,26 +476,10 @@ QString indirizzoAggiornamenti() {
 
 void AGGIUNGEcampo(const QString& tabella, const QString& campo, const QString& tipo, int dimensione,
                    const QString& tipoDb, db::Database* modello) {
-    const QString t = tipo.toUpper();
-    schema::Field f;
-    f.name = campo;
-    if (t == QLatin1String("DBINTEGER")) {
-        f = schema::integer(campo);
-        f.defaultValue = 0;
-    } else if (t == QLatin1String("DBCURRENCY")) {
-        f = schema::currency(campo);
-        f.defaultValue = 0;
-    } else if (t == QLatin1String("DBTEXT")) {
-        f = schema::text(campo, dimensione);
-    } else if (t == QLatin1String("DBBOOLEAN")) {
-        f = schema::boolean(campo);
-    } else if (t == QLatin1String("DBMEMO")) {
-        f = schema::memo(campo);
-    } else if (t == QLatin1String("DBDATA")) {
-        f = schema::date(campo);
-    } else {
+    const std::optional<schema::Field> campoNuovo = campoDaTipo(campo, tipo, dimensione);
+    if (!campoNuovo)
         return;
-    }
+    const schema::Field& f = *campoNuovo;
 
     const QString k = tipoDb.toUpper();
     Context& c = ctx();
@@ -438,7 +506,11 @@ void AGGIUNGEcampi(const QString& tipoDb, const QString& cartellaDati, bool forz
     }
     const QString k = tipoDb.toUpper();
     Esito esito;
-    if (k == QLatin1String("DITTA")) {
+    const Edition& ed = currentEdition();
+    if (!ed.archiveFields.empty() && (k == QLatin1String("DITTA") || k == QLatin1String("ARK"))) {
+        // An edition's own list goes to the open archive whatever kind is named.
+        aggiungiElenco(richiesto(ctx().DBazienda, QStringLiteral("dell'azienda")), ed.archiveFields, esito);
+    } else if (k == QLatin1String("DITTA")) {
         allineaFile(richiesto(ctx().DBazienda, QStringLiteral("dell'azienda")), schema::DbKind::Archive, false, true,
                     esito);
     } else if (k == QLatin1String("ARK")) {

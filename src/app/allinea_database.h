@@ -30,7 +30,9 @@ void AGGIUNGEcampo(const QString& tabella, const QString& campo, const QString& 
                    const QString& tipoDb, db::Database* modello = nullptr);
 
 // "DITTA"/"ARK": adds to every table of the archive (or template) the registry's fields that
-// it lacks. "SYS": the same for the system database, then reopens RSutenti and
+// it lacks; an edition with its own field list (Edition::archiveFields) applies that list to
+// the open company archive instead, whichever of the two is named. "SYS": the same for the
+// system database (or the edition's Edition::systemFields), then reopens RSutenti and
 // RSdatiinstallazione and shows the login window again. Every addition is tried; the first
 // failure is thrown afterwards.
 void AGGIUNGEcampi(const QString& tipoDb, const QString& cartellaDati, bool forzato, const QString& modo,

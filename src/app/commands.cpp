@@ -1,6 +1,8 @@
 #include "app/commands.h"
 
 #include "app/allinea_database.h"
+#include "articles/frmArticoli.h"
+#include "counter/frmVenbanco.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
 #include "registries/frmAnagrafica.h"
@@ -102,6 +104,11 @@ void registerCoreCommands(CommandRegistry& r) {
     };
     r.addWindow(QStringLiteral("frmClienti"), anagrafica(&registries::clienti));
     r.addWindow(QStringLiteral("frmFornitori"), anagrafica(&registries::fornitori));
+    // company: the company window ("a&Zienda" sets DA_DOVE "TABELLA").
+    r.addForm(QStringLiteral("frmNuovaazi"));
+    // counter: the counter-sale window, a new numbered instance per use.
+    r.addDocument(QStringLiteral("frmVenbanco"), [] { return new counter::frmVenbanco; });
+    articles::registraArticoli(r); // articles: the article editor
     r.addProcedure(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), [](const Richiesta& q) {
         ALLINEAdatabase(q.argomenti.value(0).toBool(), q.argomenti.value(1).toString());
     });

@@ -67,14 +67,17 @@ void frmLancia::APREdatabase(const Edition& e) {
 
     const QString exeFolder = files::appPathWin();
     const FolderPlan plan = deriveFolders(exeFolder, c.PERCORSOutente,
-                                          {c.NOMEdbsistema, c.NOMEdbcomune, c.PRODOTTOprogramma}, fileExists);
+                                          {c.NOMEdbsistema, c.NOMEdbcomune, c.PRODOTTOprogramma, e.installFolderRurivuduv},
+                                          fileExists);
     c.PERCORSOdati = plan.PERCORSOdati;
     c.PERCORSOprogramma = plan.PERCORSOprogramma;
     c.PERCORSOdbcomune = plan.PERCORSOdbcomune;
     c.AVVIOrete = plan.networkStart;
 
     bool sceltoDaDialogo = false;
-    if (installationMissing(plan, c.PERCORSOutente, fileExists)) {
+    if (installationMissing(plan, c.PERCORSOutente, fileExists) && !e.setupAsks) {
+        CREAinstallazione(exeFolder, e);
+    } else if (installationMissing(plan, c.PERCORSOutente, fileExists)) {
         const int risposta = MsgBox(
             QStringLiteral("Attenzione: Non è stata individuata la cartella di VELMOmax.") + CRLF + CRLF +
                 QStringLiteral("Operazioni possibili:") + CRLF + QStringLiteral("1 -Creare le cartelle necessarie al programma") +
@@ -89,7 +92,7 @@ void frmLancia::APREdatabase(const Edition& e) {
             sceltoDaDialogo = true;
         }
     }
-    if (!sceltoDaDialogo)
+    if (!sceltoDaDialogo && e.expdatiMarker)
         CONTROLLAexpdati(c.PERCORSOdati);
 
     // Only the main window reads it (the catalogue's folder): a root that cannot be written

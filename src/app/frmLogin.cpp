@@ -105,7 +105,8 @@ bool eOra(const QString& testo) {
 } // namespace
 
 frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
-    setWindowTitle(QStringLiteral("Login ") + currentEdition().title);
+    const Edition& e = currentEdition();
+    setWindowTitle(e.loginCaption);
 
     auto* radice = new QVBoxLayout(this);
 
@@ -163,20 +164,29 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
 
     int r = 0;
     auto riga = [&](const QString& etichetta, QWidget* w) {
-        g->addWidget(new QLabel(etichetta, dati), r, 0);
+        auto* l = new QLabel(etichetta, dati);
+        g->addWidget(l, r, 0);
         g->addWidget(w, r, 1);
         ++r;
+        return l;
     };
     riga(QStringLiteral("Utente"), CMBUTENTI);
     riga(QStringLiteral("Password Utente"), txtpass);
+    // Without the PDF list the printer sits with the user's fields.
+    if (!e.loginPdfPrinter)
+        riga(QStringLiteral("Stampante"), CMBSTAMPANTE);
     riga(QStringLiteral("Data di Lavoro"), TXTDATA);
     riga(QStringLiteral("Aziende installate"), cmbditte);
     riga(QStringLiteral("Password Azienda"), txtpassazienda);
-    riga(QStringLiteral("Ultima azienda utilizzata"), txtultazienda);
-    riga(QStringLiteral("Data ultimo   login"), txtultdata);
+    riga(e.labelUltimaAzienda, txtultazienda);
+    riga(e.labelDataUltimoLogin, txtultdata);
     riga(QStringLiteral("Ultima ora login"), txtultora);
-    riga(QStringLiteral("Stampante"), CMBSTAMPANTE);
-    riga(QStringLiteral("Stampante pdf"), CMBSTAMPANTEpdf);
+    if (e.loginPdfPrinter)
+        riga(QStringLiteral("Stampante"), CMBSTAMPANTE);
+    QLabel* etichettaPdf = riga(QStringLiteral("Stampante pdf"), CMBSTAMPANTEpdf);
+    // An edition without a PDF printer has no such list.
+    etichettaPdf->setVisible(e.loginPdfPrinter);
+    CMBSTAMPANTEpdf->setVisible(e.loginPdfPrinter);
     radice->addWidget(dati);
 
     // The workstation's own data folder.
@@ -190,6 +200,7 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     rc->addWidget(cmdsfoglia);
     rc->addWidget(cmdazzera);
     radice->addWidget(cartella);
+    cartella->setVisible(e.loginDataFolder);
 
     auto* pulsanti = new QHBoxLayout;
     cmdentra = pulsante(QStringLiteral("cmdentra"), QStringLiteral("Entra"), this);
@@ -273,7 +284,9 @@ void frmLogin::Form_Load() {
         self->cmbditte->setEditText(QString());
     });
 
-    CARICAposizioneform(*this, POSIZIONE);
+    const Edition& e = currentEdition();
+    if (e.loginSavesPosition)
+        CARICAposizioneform(*this, POSIZIONE);
 
     int stampanti = 0;
     try {
@@ -344,11 +357,15 @@ void frmLogin::Form_Load() {
             c.UTENTEcorrente.clear();
         }
 
-        company::CARICAutenti(*CMBUTENTI, false);
+        if (e.shortLists)
+            caricaUtentiBreve(utenteNoto ? c.UTENTEcorrente : QString());
+        else
+            company::CARICAutenti(*CMBUTENTI, false);
         TXTDATA->setText(vb::dateText(today()));
 
-        CMBUTENTI->setEditText(ultimoUtente);
-        if (utenteNoto) {
+        if (!e.shortLists)
+            CMBUTENTI->setEditText(ultimoUtente);
+        if (utenteNoto && e.printerByName) {
             db::Recordset u = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"),
                                                          {c.UTENTEcorrente});
             if (!vuoto(u)) {
@@ -386,13 +403,39 @@ void frmLogin::Form_Activate() {
         cmdentra->setFocus();
 }
 
-void frmLogin::Form_Unload() { SALVAposizioneform(*this, POSIZIONE); }
+void frmLogin::Form_Unload() {
+    if (currentEdition().loginSavesPosition)
+        SALVAposizioneform(*this, POSIZIONE);
+}
+
+void frmLogin::caricaUtentiBreve(const QString& ultimo) {
+    db::Recordset& rs = ctx().RSutenti;
+    CMBUTENTI->clear();
+    CMBUTENTI->setEditText(QString());
+    if (vuoto(rs))
+        return;
+    QString preselezione;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const QString codice = testoCampo(rs, QStringLiteral("codice"));
+        if (codice.isEmpty())
+            continue;
+        const QString descrizione = testoCampo(rs, QStringLiteral("DESCRIZIONE"));
+        CMBUTENTI->addItem(voceUtenteBreve(codice, descrizione));
+        if (!ultimo.isEmpty() && codice.compare(ultimo, Qt::CaseInsensitive) == 0) {
+            preselezione = codice + QStringLiteral("   - ") + descrizione;
+            IMPOSTAstampanteutente();
+        }
+    }
+    CMBUTENTI->setCurrentIndex(-1);
+    CMBUTENTI->setEditText(preselezione);
+}
 
 void frmLogin::CARICAaziende() {
     db::Recordset& rs = ctx().RSaziende;
     if (vuoto(rs))
         return;
     const QString t = txtultazienda->text();
+    const bool breve = currentEdition().shortLists;
     PartiAzienda cercata;
     if (!t.isEmpty())
         cercata = partiAzienda(t);
@@ -406,16 +449,15 @@ void frmLogin::CARICAaziende() {
 
     bool trovata = false;
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        const PartiAzienda riga = partiAzienda((testoCampo(rs, QStringLiteral("CODICE")) + QStringLiteral("   -") +
-                                                testoCampo(rs, QStringLiteral("ANNO")) + QStringLiteral("   ---"))
-                                                   .toUpper());
+        const PartiAzienda riga{testoCampo(rs, QStringLiteral("CODICE")).trimmed().toUpper(),
+                                testoCampo(rs, QStringLiteral("ANNO")).left(4).toUpper()};
         txtultazienda->setText(txtultazienda->text().toUpper());
         if (riga.codice == cercata.codice.toUpper() && riga.anno == cercata.anno.toUpper()) {
             trovata = true;
             break;
         }
     }
-    if (!trovata || !t.contains(QLatin1String("---")) || cercata.codice.isEmpty() || cercata.anno.isEmpty()) {
+    if (!trovata || (!breve && !t.contains(QLatin1String("---"))) || cercata.codice.isEmpty() || cercata.anno.isEmpty()) {
         txtultazienda->clear();
         cmbditte->setEditText(QString());
     }
@@ -425,8 +467,10 @@ void frmLogin::IMPOSTAstampanteutente() {
     try {
         const db::Recordset& u = ctx().RSutenti;
         const db::FieldValue indice = u[QStringLiteral("STAMPANTE")];
-        const QString nome = testoCampo(u, QStringLiteral("NOMESTAMP"));
-        const QString pdf = testoCampo(u, QStringLiteral("NOMESTAMPpdf"));
+        // An edition that keeps no printer names applies the index alone.
+        const bool perNome = currentEdition().printerByName;
+        const QString nome = perNome ? testoCampo(u, QStringLiteral("NOMESTAMP")) : QString();
+        const QString pdf = perNome ? testoCampo(u, QStringLiteral("NOMESTAMPpdf")) : QString();
         const QList<dialogs::PrinterInfo> installate = stampantiInstallate();
 
         int i = -1;
@@ -447,7 +491,7 @@ void frmLogin::IMPOSTAstampanteutente() {
         if (!pdf.isEmpty())
             if (const int k = indiceStampante(installate, pdf); k >= 0)
                 i = k;
-        if (i >= 0 && i < installate.size())
+        if (perNome && i >= 0 && i < installate.size())
             CMBSTAMPANTEpdf->setEditText(installate[i].deviceName);
     } catch (const JetError&) {
         // No current user row: the program's printer stays as it was.
@@ -462,7 +506,8 @@ void frmLogin::CMBUTENTI_Click() {
     // The item's code finds the user's row: a user without a code has no item, so positions
     // and rows need not agree.
     const QString voce = CMBUTENTI->itemText(scelta);
-    const QString codice = voce.left(voce.indexOf(QStringLiteral(" --(")));
+    const QString codice =
+        currentEdition().shortLists ? codiceUtente(voce) : voce.left(voce.indexOf(QStringLiteral(" --(")));
     db::Recordset& rs = c.RSutenti;
     if (vuoto(rs))
         return;

@@ -45,6 +45,9 @@ public:
     void IMPOSTAstampanteutente();
     // The workstation's own data folder, picked through its system database.
     void SCEGLIEcartellasistema();
+    // The user list of an edition with short items, preselecting the user `ultimo` and
+    // applying that user's printer when its row is reached.
+    void caricaUtentiBreve(const QString& ultimo);
 
     // Handlers.
     void CMBUTENTI_Click();

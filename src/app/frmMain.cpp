@@ -5,6 +5,7 @@
 #include "app/edition.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "company/immagini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -140,28 +141,12 @@ void frmMain::impostaSfondo() {
 }
 
 QPixmap immagineSfondo(const QSize& schermo) {
-    const Context& c = ctx();
-    if (!c.DBazienda || !c.DBcomune)
+    // The pictures kept in the databases have one reader (company/immagini).
+    if (!ctx().DBazienda)
         return {};
-    QString tabella;
-    if (schermo == QSize(1024, 768))
-        tabella = QStringLiteral("IMG1024");
-    else if (schermo == QSize(800, 600))
-        tabella = QStringLiteral("IMG800");
-    else if (schermo == QSize(640, 480))
-        tabella = QStringLiteral("IMG640");
-    else
-        return {};
-    try {
-        db::Recordset rs = c.DBcomune->openRecordset(QStringLiteral(" SELECT * FROM ") + tabella);
-        if (rs.EOF_() || rs[QStringLiteral("DimensioneMatrice")].toLong() == 0)
-            return {};
-        QPixmap p;
-        p.loadFromData(rs[QStringLiteral("IMG")].value().toByteArray());
-        return p;
-    } catch (const JetError&) {
-        return {};
-    }
+    QPixmap p;
+    p.loadFromData(company::leggeSfondo(schermo));
+    return p;
 }
 
 void frmMain::costruisceMenu() {

@@ -1,5 +1,6 @@
 #include "app/launcher_databases.h"
 
+#include "app/edition.h"
 #include "app/installation_settings.h"
 #include "app/pwdcripta.h"
 #include "platform/context.h"
@@ -93,7 +94,7 @@ void apriDatabaseSistema() {
         rs.Update();
 
         c.RSutenti = c.DBsistema->openRecordset(SQL_UTENTI);
-        c.RSaziende = c.DBsistema->openRecordset(SQL_AZIENDE);
+        c.RSaziende = c.DBsistema->openRecordset(currentEdition().sqlAziende);
     } catch (const JetError& e) {
         MsgBox(QStringLiteral("Attenzione: errore nel database di sistema ") + sysPath + QStringLiteral(": ") +
                e.description() + QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")."));

@@ -28,6 +28,7 @@ void setImportazioneSistema(std::function<void()> import);
 
 // The queries of the lists kept open from start-up to exit.
 inline const QString SQL_UTENTI = QStringLiteral(" SELECT * FROM sys_UTE ORDER BY DESCRIZIONE ");
+// The main program's company list (the edition's own is Edition::sqlAziende).
 inline const QString SQL_AZIENDE =
     QStringLiteral(" SELECT * FROM sys_AZI ORDER BY (CODICE || CAST(ANNO AS TEXT) || RAGSOC) COLLATE JETNOCASE ASC ");
 inline const QString SQL_DATI_INST = QStringLiteral(" SELECT * FROM sys_dati_inst");

@@ -25,7 +25,7 @@ FolderPlan deriveFolders(const QString& exeFolder, const QString& percorsoUtente
             p.PERCORSOdbcomune = QStringLiteral("c:\\DIZORoze\\SYS\\") + comDb;
             p.PERCORSOdati = QStringLiteral("c:\\DIZOroze");
             p.PERCORSOprogramma = QStringLiteral("c:\\DIZORoze");
-        } else if (upper == QLatin1String("C:\\RURIVUDUV")) {
+        } else if (n.rurivuduv && upper == QLatin1String("C:\\RURIVUDUV")) {
             p.existencePath = QStringLiteral("\\RURIVUDUV\\Sys\\") + sysDb;
             p.PERCORSOdbcomune = QStringLiteral("c:\\RURIVUDUV\\SYS\\") + comDb;
             p.PERCORSOdati = QStringLiteral("c:\\RURIVUduv");

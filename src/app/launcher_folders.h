@@ -21,6 +21,7 @@ struct FolderNames {
     QString NOMEdbsistema;
     QString NOMEdbcomune;
     QString PRODOTTOprogramma;
+    bool rurivuduv = true;  // C:\RURIVUDUV is a known installation folder
 };
 
 // The folders of a start from `exeFolder`, with the workstation's override `percorsoUtente`

@@ -51,8 +51,7 @@ QString stampantePredefinita() {
 
 QString captionPrincipale(const QString& nomeAzienda, const QString& azienda, const QString& anno,
                           const QString& utente, const QString& stampante) {
-    const QString prodotto = currentEdition().isFull() ? QStringLiteral("Velmomax") : QStringLiteral("Velmo");
-    return prodotto + QStringLiteral(" - Azienda: ") + nomeAzienda + QStringLiteral(" (") + azienda +
+    return currentEdition().mainCaptionProduct + QStringLiteral(" - Azienda: ") + nomeAzienda + QStringLiteral(" (") + azienda +
            QStringLiteral(") Anno ") + anno + QStringLiteral(" - Utente: ") + utente + QStringLiteral(" - Stampante: ") +
            stampante;
 }
@@ -69,8 +68,31 @@ void CONTROLLAiva21() {
                QStringLiteral("2: Codice iva 21 (Anagrafiche-Tabelle Varie-Codici iva)"));
 }
 
+// The generic customer and supplier that an edition without the generic-records routine
+// makes at sign-in, in one transaction.
+static void anagraficheGeneriche() {
+    db::Database& d = archivioAzienda();
+    struct Generico { const char* tabella; const char* codice; const char* ragsoc; };
+    static const Generico generici[] = {{"vlm_cl", "CL-GE", "Cliente generico"}, {"vlm_fo", "GEN", "Fornitore generico"}};
+    db::Transaction t(d);
+    for (const Generico& g : generici) {
+        db::Recordset rs = d.openRecordset(QStringLiteral(" SELECT * FROM ") + QString::fromLatin1(g.tabella) +
+                                               QStringLiteral(" WHERE CODICE = ?"),
+                                           {QString::fromLatin1(g.codice)});
+        if (vuoto(rs)) {
+            rs.AddNew();
+            rs.set(QStringLiteral("CODICE"), QString::fromLatin1(g.codice));
+            rs.set(QStringLiteral("RAGSOC"), QString::fromLatin1(g.ragsoc));
+            rs.Update();
+        }
+        rs.Close();
+    }
+    t.commit();
+}
+
 bool frmLogin::accessoCompletamento(const Accesso& a) {
     Context& c = ctx();
+    const Edition& e = currentEdition();
 
     QDate ultimaCopia;
     int giorni = 0;
@@ -87,7 +109,7 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
     }
 
     // The company list follows the company record's name, unless the record has none.
-    if (!nome.trimmed().isEmpty()) {
+    if (e.companyNameToList && !nome.trimmed().isEmpty()) {
         c.RSaziende.Edit();
         c.RSaziende.set(QStringLiteral("RAGSOC"), nome.left(40));
         c.RSaziende.Update();
@@ -111,34 +133,41 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
 
     {
         db::Recordset ditta = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
-        db::Recordset para = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM VLM_DITTpara"));
+        db::Recordset para;
+        if (e.parametersRecord)
+            para = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM VLM_DITTpara"));
         if (!vuoto(ditta))
             ditta.MoveFirst();
         passo([&] { PARAMETRIgestionali(ditta, para); });
         passo([&] { LEGGEVALORIcostanti(ditta); });
     }
 
-    posting::VERIFICAanagrafichegenerali();
-    CONTROLLAarkprec();
-    c.ADOZIONIpresenti = files::fileExists(c.PERCORSOdati + QStringLiteral("\\dati\\velmomaxadozioni.mdb"));
+    if (e.fullSignInChecks)
+        posting::VERIFICAanagrafichegenerali();
+    else
+        anagraficheGeneriche();
+    if (e.previousYears)
+        CONTROLLAarkprec();
 
     const QString stampante = CMBSTAMPANTE->currentText();
-    QString trovata;
-    for (const QString& nomeStampante : print::installedPrinters())
-        if (nomeStampante.compare(stampante, Qt::CaseInsensitive) == 0) {
-            trovata = nomeStampante;
-            break;
-        }
-    if (trovata.isEmpty())
-        trovata = stampantePredefinita();
-    if (!trovata.isEmpty())
-        c.STAMPANTEcorrente = trovata;
+    if (e.fullSignInChecks) {
+        c.ADOZIONIpresenti = files::fileExists(c.PERCORSOdati + QStringLiteral("\\dati\\velmomaxadozioni.mdb"));
+        QString trovata;
+        for (const QString& nomeStampante : print::installedPrinters())
+            if (nomeStampante.compare(stampante, Qt::CaseInsensitive) == 0) {
+                trovata = nomeStampante;
+                break;
+            }
+        if (trovata.isEmpty())
+            trovata = stampantePredefinita();
+        if (!trovata.isEmpty())
+            c.STAMPANTEcorrente = trovata;
+    }
 
     const QString caption = captionPrincipale(c.NOMEazienda, c.AZIENDAcorrente, c.ANNOcorrente, c.UTENTEcorrente, stampante);
 
-    CONTROLLAiva21();
-
-    if (currentEdition().isFull()) {
+    if (e.fullSignInChecks) {
+        CONTROLLAiva21();
         db::Recordset info = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM info"));
         if (vuoto(info))
             info.AddNew();

@@ -1,6 +1,7 @@
 #include "app/login_copia.h"
 
 #include "app/allinea_database.h"
+#include "app/edition.h"
 #include "app/installation_settings.h"
 #include "app/login_percorso.h"
 #include "platform/context.h"
@@ -18,7 +19,7 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 QString nonDisponibile(const QString& cartella) {
-    return QStringLiteral("Attenzione: Percorso archivi ") + cartella + QStringLiteral(" non disponibile.");
+    return currentEdition().copyUnavailablePrefix + cartella + QStringLiteral(" non disponibile.");
 }
 
 bool inUsoAltrove(int numero) {
@@ -46,7 +47,7 @@ QString copia(const QString& cartella, const QString& sorgente, const QString& d
     try {
         d = db::Database::open(sorgente, o);
     } catch (const JetError& e) {
-        if (inUsoAltrove(e.number()))
+        if (currentEdition().copyInUseMessage && inUsoAltrove(e.number()))
             return QStringLiteral("Attenzione: Copie non effettuate, archivi aperti da altro terminale.");
         return e.description();
     }

@@ -2,6 +2,7 @@
 #include "app/login_credenziali.h"
 
 #include "app/allinea_database.h"
+#include "app/edition.h"
 #include "app/frmLogin.h"
 #include "app/login_percorso.h"
 #include "app/password_hash.h"
@@ -33,6 +34,13 @@ PartiAzienda partiAzienda(const QString& testo) {
     const qsizetype trattino = testo.indexOf(QLatin1Char('-'));
     if (trattino >= 0)
         p.codice = testo.left(trattino).trimmed();
+    if (currentEdition().shortLists) {
+        // "code  - name  - year": the year follows the last "- ".
+        const qsizetype ultimo = testo.lastIndexOf(QLatin1String("- "));
+        if (ultimo > trattino)
+            p.anno = testo.mid(ultimo + 2).trimmed().left(4);
+        return p;
+    }
     const qsizetype doppio = testo.indexOf(QLatin1String("--"));
     if (doppio >= 7)
         p.anno = testo.mid(doppio - 7, 4);
@@ -40,10 +48,16 @@ PartiAzienda partiAzienda(const QString& testo) {
 }
 
 QString voceAzienda(const QString& codice, const QString& anno, const QString& ragsoc) {
+    if (currentEdition().shortLists)
+        return codice + QStringLiteral("  - ") + ragsoc.left(38) + QStringLiteral("  - ") + anno;
     return codice + QStringLiteral("  - ") + anno + QStringLiteral("   ---") + ragsoc.left(38);
 }
 
 bool avvioDaRete() { return files::appPathWin().startsWith(QLatin1String("\\\\")); }
+
+QString voceUtenteBreve(const QString& codice, const QString& descrizione) {
+    return codice.leftJustified(3, QLatin1Char(' ')) + QStringLiteral("  - ") + descrizione.left(30).toUpper();
+}
 
 QString fileUltimoUtente(bool rete) {
     return rete ? QStringLiteral("C:\\utente.velmo.NET") : QStringLiteral("C:\\utente.velmo");
@@ -58,8 +72,8 @@ QString cartellaAzienda(const QString& cartellaProgramma, const QString& cartell
     if (cartellaProgramma.startsWith(QLatin1String("\\\\"))) {
         const QString maiuscolo = cartellaProgramma.toUpper();
         qsizetype dove = -1;
-        for (const char* nome : {"\\VELMONEW\\", "\\DIZOROZE\\", "\\RURIVUDUV\\"}) {
-            dove = maiuscolo.indexOf(QLatin1String(nome));
+        for (const QString& nome : currentEdition().networkBases) {
+            dove = maiuscolo.indexOf(nome);
             if (dove >= 0)
                 break;
         }
@@ -230,13 +244,16 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
         c.RSdatiinstallazione.MoveFirst();
         cartellaDati = c.RSdatiinstallazione[QStringLiteral("CARTELLADATI")].str();
     }
-    if (files::fileExists(cartellaDati + QStringLiteral("\\CATALOGO_VARIA.MDB")))
+    const Edition& e = currentEdition();
+    if (e.variaCatalogue && files::fileExists(cartellaDati + QStringLiteral("\\CATALOGO_VARIA.MDB")))
         c.CATALOGOVARIApresente = true;
     c.VISUALIZZAdatilibro = vislib;
 
     c.PERCORSOazienda =
         cartellaAzienda(files::appPathWin(), cartellaDati, c.PERCORSOutente, c.AZIENDAcorrente, c.ANNOcorrente);
-    IMPOSTAstampanteutente();
+    // An edition that keeps printers by index alone applied it in the login window already.
+    if (e.printerByName)
+        IMPOSTAstampanteutente();
     c.PERCORSOazienda = c.PERCORSOazienda.toUpper();
 
     if (!ASSEGNApercorso(c.PERCORSOazienda))

@@ -15,15 +15,21 @@ QString codiceUtente(const QString& testo);
 // The code part and the year part of a company text (an item of the company list or the last
 // company of a user): the code is the text before the first "-", trimmed (empty without "-");
 // the year the four characters that begin seven characters before the first "--" (empty
-// without "--", or when that "--" stands within the first seven characters).
+// without "--", or when that "--" stands within the first seven characters). With short items
+// the year is what follows the last "- ".
 struct PartiAzienda {
     QString codice;
     QString anno;
 };
 PartiAzienda partiAzienda(const QString& testo);
 
-// An item of the company list: code, "  - ", year, "   ---", the first 38 characters of the name.
+// An item of the company list: code, "  - ", year, "   ---", the first 38 characters of the name;
+// in an edition with short items: code, "  - ", the first 38 characters of the name, "  - ", year.
 QString voceAzienda(const QString& codice, const QString& anno, const QString& ragsoc);
+
+// An item of the short user list: the code padded to three characters, "  - ", the first 30
+// characters of the description in capitals.
+QString voceUtenteBreve(const QString& codice, const QString& descrizione);
 
 // Started from a network path: the executable's folder begins with "\\".
 bool avvioDaRete();

@@ -1,6 +1,9 @@
 #include "app/login_percorso.h"
 
 #include "app/allinea_database.h"
+#include "app/edition.h"
+#include "app/frmMain.h"
+#include "app/login_credenziali.h"
 #include "app/installation_settings.h"
 #include "app/parametri_gestionali.h"
 #include "app/valori_costanti.h"
@@ -14,9 +17,6 @@ namespace {
 
 constexpr int kNullNonValido = 94;
 
-const QStringList kSottocartelle = {QStringLiteral("\\ORDINI"), QStringLiteral("\\SCONTRINI"),
-                                    QStringLiteral("\\temp"), QStringLiteral("\\ALTRIDATI"),
-                                    QStringLiteral("\\Resi")};
 
 db::DatabasePtr apriArchivio(const QString& percorso) {
     db::OpenOptions o;
@@ -42,6 +42,8 @@ void terminaSeFatale(const JetError& e, const QString& percorso) {
         MsgBox(messaggioArchivioInesistente(percorso));
         programEnd();
     case jet::NotADatabase:
+        if (!currentEdition().archiveDamagedMessage)
+            break;
         MsgBox(messaggioArchivioDanneggiato());
         programEnd();
     default:
@@ -63,7 +65,7 @@ bool interrompe(const JetError& e, const QString& percorso) {
 db::DatabasePtr recuperaArchivio() {
     Context& c = ctx();
     const QString programma = files::appPathWin();
-    if (!eSupervisore(c.UTENTEcorrente))
+    if (!currentEdition().archiveRecovery || !eSupervisore(c.UTENTEcorrente))
         return {};
     QString cartellaDati;
     try {
@@ -106,8 +108,34 @@ QString messaggioArchivioInesistente(const QString& percorso) {
 }
 QString messaggioArchivioDanneggiato() { return QStringLiteral("Attenzione: Archivio azienda danneggiato"); }
 
-bool ASSEGNApercorso(const QString& cartella) {
+NomeArchivioAzienda::operator QString() const { return currentEdition().archiveFile; }
+
+QString cartellaConUnita(const QString& cartella, bool rete, const QString& unita) {
+    // Only a folder rooted on the current drive: one with a drive letter or a network path
+    // keeps its form.
+    if (rete || unita.isEmpty() || !cartella.startsWith(QLatin1Char('\\')) || cartella.startsWith(QLatin1String("\\\\")))
+        return cartella;
+    return unita.left(1) + QLatin1Char(':') + cartella;
+}
+
+QString captionArchivioAperto(const QString& azienda, const QString& nome, const QString& anno, const QString& utente) {
+    return currentEdition().archiveOpenCaption + azienda + QLatin1Char(' ') + nome.left(30) + QStringLiteral(" - Anno : ") +
+           anno + QStringLiteral(" - Utente : ") + utente + QStringLiteral(" ***");
+}
+
+bool ASSEGNApercorso(const QString& cartellaRichiesta) {
     Context& c = ctx();
+    const Edition& ed = currentEdition();
+    QString cartella = cartellaRichiesta;
+    if (ed.archiveDrivePrefix) {
+        QString unita;
+        try {
+            if (!tabellaVuota(c.RSdatiinstallazione))
+                unita = c.RSdatiinstallazione[QStringLiteral("drivedati")].str();
+        } catch (const JetError&) {
+        }
+        cartella = cartellaConUnita(cartella, avvioDaRete(), unita);
+    }
     const QString percorso = (cartella + QLatin1Char('\\') + NOME_ARCHIVIO_AZIENDA).toUpper();
     c.PERCORSOutente = c.PERCORSOutente.toUpper();
 
@@ -132,13 +160,16 @@ bool ASSEGNApercorso(const QString& cartella) {
 
     // Made once the archive is known to be there, so that a missing archive leaves no
     // folders behind; a folder that cannot be made is passed over.
-    for (const QString& s : kSottocartelle)
+    for (const QString& s : ed.archiveSubfolders)
         files::makeFolder(cartella + s);
 
     try {
         db::Database& d = *c.DBazienda;
         db::Recordset ditta = d.openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
-        db::Recordset para = d.openRecordset(QStringLiteral(" SELECT * FROM vlm_dittpara "));
+        // An edition without the parameters record neither opens nor adds it.
+        db::Recordset para;
+        if (ed.parametersRecord)
+            para = d.openRecordset(QStringLiteral(" SELECT * FROM vlm_dittpara "));
         passo([&] {
             if (tabellaVuota(ditta)) {
                 ditta.AddNew();
@@ -148,7 +179,7 @@ bool ASSEGNApercorso(const QString& cartella) {
             }
         });
         passo([&] {
-            if (tabellaVuota(para)) {
+            if (ed.parametersRecord && tabellaVuota(para)) {
                 para.AddNew();
                 para.Update();
                 para.Requery();
@@ -157,7 +188,8 @@ bool ASSEGNApercorso(const QString& cartella) {
         passo([&] { LEGGEVALORIcostanti(ditta); });
         passo([&] { PARAMETRIgestionali(ditta, para); });
         ditta.Close();
-        para.Close();
+        if (ed.parametersRecord)
+            para.Close();
         if (c.DEPOSITOprincipale.isEmpty())
             c.DEPOSITOprincipale = QStringLiteral("DP");
         passo([&] {
@@ -175,6 +207,9 @@ bool ASSEGNApercorso(const QString& cartella) {
             if (!tabellaVuota(c.RSdatiinstallazione))
                 c.RSdatiinstallazione.MoveFirst();
         });
+        if (!ed.archiveOpenCaption.isEmpty())
+            if (frmMain* m = mainWindowIfAny())
+                m->setWindowTitle(captionArchivioAperto(c.AZIENDAcorrente, c.NOMEazienda, c.ANNOcorrente, c.UTENTEcorrente));
     } catch (const JetError& e) {
         terminaSeFatale(e, percorso);
         return interrompe(e, percorso);

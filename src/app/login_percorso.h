@@ -4,8 +4,12 @@
 
 namespace velmo::app {
 
-// The archive file of every company folder.
-inline const QString NOME_ARCHIVIO_AZIENDA = QStringLiteral("VelmomaxARC.mdb");
+// The archive file of every company folder, as the edition names it (Edition::archiveFile).
+struct NomeArchivioAzienda {
+    operator QString() const;
+};
+inline constexpr NomeArchivioAzienda NOME_ARCHIVIO_AZIENDA{};
+inline QString operator+(const QString& a, NomeArchivioAzienda n) { return a + QString(n); }
 
 // Makes the archive in `cartella` (the company folder, no trailing backslash) the open company
 // archive DBazienda: opens it, makes sure it holds its company record, its parameters record
@@ -16,6 +20,14 @@ inline const QString NOME_ARCHIVIO_AZIENDA = QStringLiteral("VelmomaxARC.mdb");
 // and end the program. Any other failure is reported and returns false, with no archive open;
 // true once the archive is open and loaded.
 bool ASSEGNApercorso(const QString& cartella);
+
+// `cartella` with the installation's data drive `unita` in front when it is rooted on the
+// current drive ("\dizoroze\..."); a folder with a drive letter, a network path or a network
+// start (`rete`) keep their form.
+QString cartellaConUnita(const QString& cartella, bool rete, const QString& unita);
+
+// The main window's caption once an archive is open, in an edition that sets one.
+QString captionArchivioAperto(const QString& azienda, const QString& nome, const QString& anno, const QString& utente);
 
 // The messages of the failures that end the program (the path in the message as given).
 QString messaggioPasswordArchivio();

@@ -1,6 +1,7 @@
 #include "app/parametri_gestionali.h"
 
 #include "app/allinea_database.h"
+#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -21,18 +22,28 @@ db::Database& sistema() {
     return *d;
 }
 
+// --- reduced edition (issue 11): company fields the edition does not read keep the value
+// given for Null.
+bool nonLetto(const QString& campo) { return currentEdition().campiDittaNonLetti.contains(campo, Qt::CaseInsensitive); }
+
 QString testo(const db::Recordset& rs, const QString& campo, const QString& seNull) {
+    if (nonLetto(campo))
+        return seNull;
     const db::FieldValue v = rs[campo];
     return v.isNull() ? seNull : v.str();
 }
 
 bool sino(const db::Recordset& rs, const QString& campo, bool seNull) {
+    if (nonLetto(campo))
+        return seNull;
     const db::FieldValue v = rs[campo];
     return v.isNull() ? seNull : v.toBool();
 }
 
 // A Yes/No taken without a Null test.
 bool sinoObbligatorio(const db::Recordset& rs, const QString& campo) {
+    if (nonLetto(campo))
+        return false;
     const db::FieldValue v = rs[campo];
     if (v.isNull())
         nullNonValido(campo);
@@ -75,8 +86,9 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
     passo([&] { c.COLOREvoci = colore(d, QStringLiteral("colovo"), 0x80FFFF); });
     passo([&] { c.COLOREinput = colore(d, QStringLiteral("coloin"), 0xE1C0FA); });
     passo([&] { c.COLOREvocifisse = colore(d, QStringLiteral("colofi"), 0xC0FFC0); });
-    passo([&] { c.COLOREstampavoci = colore(d, QStringLiteral("colosv"), 0xC0FFC0); });
-    passo([&] { c.COLOREstampadati = colore(d, QStringLiteral("colosd"), 0xC0FFC0); });
+    // Print colours default to black, as the company window's standard colours.
+    passo([&] { c.COLOREstampavoci = colore(d, QStringLiteral("colosv"), 0); });
+    passo([&] { c.COLOREstampadati = colore(d, QStringLiteral("colosd"), 0); });
     passo([&] { c.COLOREvenbanco = colore(d, QStringLiteral("colovb"), 0xF4D2BF); });
     passo([&] { c.COLOREvendite = colore(d, QStringLiteral("colovf"), 0xC08080); });
     passo([&] { c.COLOREvenprenot = colore(d, QStringLiteral("colovp"), 0xFF8080); });
@@ -150,7 +162,10 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
         {&Context::CONTOpos, "CONPOS"},
     };
     for (const Conto& k : conti)
-        passo([&] { c.*k.globale = testo(d, QString::fromLatin1(k.campo), QString()); });
+        passo([&] {
+            const QString campo = QString::fromLatin1(k.campo);
+            c.*k.globale = testo(d, campo, currentEdition().contiFissi.value(campo.toLower()));
+        });
     for (const Conto& k : conti)
         passo([&] { c.*k.globale = (c.*k.globale).toUpper(); });
 
@@ -224,13 +239,15 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
     c.AVVISOsottocosto = sinoObbligatorio(d, QStringLiteral("VENDITASOTTOCOSTO"));
 
     // 15. From the parameters record.
-    const db::Recordset& p = dittapara;
-    c.PREZZOusato = testo(p, QStringLiteral("tipoprezzousato"), QString());
-    c.ARTICOLIinvisibili = testo(p, QStringLiteral("artinv"), QString());
-    if (c.ARTICOLIinvisibili.isEmpty())
-        c.ARTICOLIinvisibili = QStringLiteral("M");
-    if (c.PREZZOusato.isEmpty())
-        c.PREZZOusato = QStringLiteral("L");
+    if (currentEdition().parametersRecord) {
+        const db::Recordset& p = dittapara;
+        c.PREZZOusato = testo(p, QStringLiteral("tipoprezzousato"), QString());
+        c.ARTICOLIinvisibili = testo(p, QStringLiteral("artinv"), QString());
+        if (c.ARTICOLIinvisibili.isEmpty())
+            c.ARTICOLIinvisibili = QStringLiteral("M");
+        if (c.PREZZOusato.isEmpty())
+            c.PREZZOusato = QStringLiteral("L");
+    }
 
     // 16.
     {
@@ -258,6 +275,8 @@ void PARAMETRIgestionali(db::Recordset& ditta, db::Recordset& dittapara) {
     c.HELPunarticolo = testo(d, QStringLiteral("help1art"), QString()).toUpper() == QLatin1String("S");
 
     // 17. The signed-in user's row: cash-register summary and paper feed.
+    if (!currentEdition().userCashSettings)
+        return;
     db::Recordset utente = sistema().openRecordset(
         QStringLiteral(" SELECT * FROM sys_UTE  where codice = ?"), {c.UTENTEcorrente});
     const QString u = testo(utente, QStringLiteral("tiporegcassa"), QString());

@@ -186,9 +186,15 @@ ContatoriArticolo LEGGEcontatori(const QString& codice, const QString& deposito,
     for (const auto& [ctl, col] : caselle)
         c.testi[QString::fromLatin1(ctl)] =
             testoValoreArticolo(rs[QString::fromLatin1(col)].value(), TipoCampo::Numero, QStringLiteral("0"));
+    for (const auto& [ctl, col] : {std::pair{"txtdatultven", "DTULVEN"}, std::pair{"txtdataric", "DATARICHI"},
+                                   std::pair{"txtdatultacq", "DTULACQ"}})
+        c.testi[QString::fromLatin1(ctl)] =
+            testoValoreArticolo(rs[QString::fromLatin1(col)].value(), TipoCampo::Data, QString());
+    c.giacenza = testoValoreArticolo(rs[QStringLiteral("GIACENZA")].value(), TipoCampo::Numero, QStringLiteral("0"));
+    c.ultimoPrezzo =
+        testoValoreArticolo(rs[QStringLiteral("ULTIMOPREZZO")].value(), TipoCampo::Numero, QStringLiteral("0"));
     if (variante)
-        c.testi[QStringLiteral("txtgia")] =
-            testoValoreArticolo(rs[QStringLiteral("GIACENZA")].value(), TipoCampo::Numero, QStringLiteral("0"));
+        c.testi[QStringLiteral("txtgia")] = c.giacenza;
     return c;
 }
 
@@ -426,33 +432,81 @@ void SCRIVEduplicato(const QString& nuovo, const QString& deposito, const QMap<Q
 
 namespace velmo::articles {
 
+namespace {
+// The kind that rebuilds a variant row by its own key: clothing rows ("AB") and lots ("LO")
+// are told apart by their kind; any other row (issues, two-part variants, the manual-change
+// row "MODGIMODGI") by its key alone.
+QString tipoRigaVariante(const QString& tipoVariante) {
+    if (tipoVariante.compare(QLatin1String("AB"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("A");
+    if (tipoVariante.compare(QLatin1String("LO"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("L");
+    return QStringLiteral("E");
+}
+
+// The manual changes share one operation number: each takes the next row number of it, as the
+// rows of one operation are told apart by their number.
+qint64 numeroRiga() {
+    return arc()
+               .scalar(QStringLiteral("SELECT IFNULL(MAX(NUMRIG), 0) + 1 FROM vlm_01c WHERE OPERAZIONE = -9999 AND TIPO = 'VG'"))
+               .toLongLong();
+}
+
+void ricalcola(QString codice, QString deposito, QString tipo, QString chiave, bool totali) {
+    QString modo = QStringLiteral("RICALCOLI"), errori;
+    if (!RICALCOLAprogressivi(codice, deposito, tipo, chiave, modo, totali, errori))
+        throw JetError(0, errori.trimmed());
+}
+} // namespace
+
+void RICALCOLAvarianti(const QString& codice, const QString& deposito) {
+    db::Transaction tr(arc());
+    std::vector<std::pair<QString, QString>> righe;
+    {
+        auto rs = arc().openRecordset(
+            QStringLiteral("SELECT NUMPER, TIPOVARIANTE FROM vlm_01e WHERE CODICE = ? AND MAGA = ?"), {codice, deposito});
+        for (; !rs.eof(); rs.MoveNext())
+            if (!rs[QStringLiteral("NUMPER")].str().isEmpty())
+                righe.emplace_back(rs[QStringLiteral("NUMPER")].str(), rs[QStringLiteral("TIPOVARIANTE")].str());
+    }
+    for (const auto& [chiave, tv] : righe)
+        ricalcola(codice, deposito, tipoRigaVariante(tv), chiave, false);
+    // The store row from every movement of the store, each counted once.
+    ricalcola(codice, deposito, QString(), QString(), false);
+    tr.commit();
+}
+
 void MODIFICAgiacenza(vb::Currency variazione, const QString& codice, const QString& deposito, const QString& chiave,
                       const QString& tipo, const QString& descrizione) {
     db::Transaction tr(arc());
     const bool conChiave = !chiave.trimmed().isEmpty() && !tipo.isEmpty() && tipo != QLatin1String("D");
-    if (conChiave &&
-        arc().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?"),
-                     {codice, deposito, chiave})
-                .toInt() == 0)
-        arc().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, NUMPER, MAGA, TIPOVARIANTE) VALUES (?, ?, ?, ?)"),
-                      {codice, chiave, deposito,
-                       tipo == QLatin1String("A")   ? QVariant(QStringLiteral("AB"))
-                       : tipo == QLatin1String("L") ? QVariant(QStringLiteral("LO"))
-                                                    : QVariant()});
+    QString tipoVariante;
+    if (conChiave) {
+        const QVariant tv = arc().scalar(
+            QStringLiteral("SELECT IFNULL(TIPOVARIANTE, '') FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?"),
+            {codice, deposito, chiave});
+        if (tv.isValid()) {
+            tipoVariante = tv.toString();
+        } else {
+            // The manual-change row carries no variant kind.
+            if (chiave != QLatin1String("MODGIMODGI"))
+                tipoVariante = tipo == QLatin1String("A")   ? QStringLiteral("AB")
+                               : tipo == QLatin1String("L") ? QStringLiteral("LO")
+                                                            : QString();
+            arc().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, NUMPER, MAGA, TIPOVARIANTE) VALUES (?, ?, ?, ?)"),
+                          {codice, chiave, deposito, nullo(tipoVariante)});
+        }
+    }
     arc().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
                                  "VARIAZ, COLLI, MAGA, NUMPER, UTENTE, DATAOP, ORA) "
-                                 "VALUES (-9999, 'VG', 0, ?, ?, 'VG', ?, 0, 0, 0, ?, ?, ?, ?, ?)"),
-                  {codice, nullo(descrizione), variazione.toVariant(), deposito,
+                                 "VALUES (-9999, 'VG', ?, ?, ?, 'VG', ?, 0, 0, 0, ?, ?, ?, ?, ?)"),
+                  {numeroRiga(), codice, nullo(descrizione), variazione.toVariant(), deposito,
                    conChiave ? QVariant(chiave) : QVariant(), ctx().UTENTEcorrente, ctx().DATAlavoro,
                    QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-    QString c = codice, m = deposito, t, k, modo = QStringLiteral("RICALCOLI"), errori;
-    if (conChiave) {
-        QString tv = tipo, kv = chiave, mv = deposito, cv = codice, modov = QStringLiteral("RICALCOLI");
-        if (!RICALCOLAprogressivi(cv, mv, tv, kv, modov, false, errori))
-            throw JetError(0, errori);
-    }
-    if (!RICALCOLAprogressivi(c, m, t, k, modo, true, errori))
-        throw JetError(0, errori);
+    // One movement: the variant row and the store row each count it once.
+    if (conChiave)
+        ricalcola(codice, deposito, tipoRigaVariante(tipoVariante), chiave, false);
+    ricalcola(codice, deposito, QString(), QString(), false);
     tr.commit();
 }
 

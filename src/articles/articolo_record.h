@@ -58,6 +58,8 @@ std::optional<SchedaArticolo> LEGGEarticolo(const QString& codice);
 struct ContatoriArticolo {
     bool trovato = false;
     QMap<QString, QString> testi; // txtscorta, txtgia (variant rows), TXTACQ, TXTVEN ...
+    QString giacenza;             // the row's stock
+    QString ultimoPrezzo;         // the row's last purchase price
 };
 ContatoriArticolo LEGGEcontatori(const QString& codice, const QString& deposito, const QString& tipo,
                                  const QString& chiave);
@@ -110,4 +112,7 @@ namespace velmo::articles {
 // the movements, in one transaction.
 void MODIFICAgiacenza(vb::Currency variazione, const QString& codice, const QString& deposito, const QString& chiave,
                       const QString& tipo, const QString& descrizione);
+// Rebuilds from the movements every variant, issue or lot row of the article in `deposito` and
+// then the store row, in one transaction; the article's total is the sum over its stores.
+void RICALCOLAvarianti(const QString& codice, const QString& deposito);
 } // namespace velmo::articles

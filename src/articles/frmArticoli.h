@@ -16,11 +16,27 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
+class QPushButton;
+
+namespace velmo::app {
+class CommandRegistry;
+}
 
 namespace velmo::articles {
 
-// No signals or slots of its own: its connections are lambdas.
+// The editor's command "frmArticoli" (menu "Articoli"), for the program's registry of commands.
+void registraArticoli(app::CommandRegistry& r);
+
+// Its public members are Qt properties, so that callers can set them by name.
 class frmArticoli : public Form {
+    Q_OBJECT
+    Q_PROPERTY(QString DA_DOVE READ daDove WRITE setDA_DOVE)
+    Q_PROPERTY(QString DA_elenco MEMBER DA_elenco)
+    Q_PROPERTY(QString BARCODEmaga READ barcodeMaga WRITE setBARCODEmaga)
+    Q_PROPERTY(QString CODICECASAmaga READ codiceCasaMaga WRITE setCODICECASAmaga)
+    Q_PROPERTY(QString CODICEart READ codiceArt WRITE setCODICEart)
+    Q_PROPERTY(QString FORNI_TORE READ fornitore WRITE setFORNI_TORE)
 public:
     frmArticoli();
     ~frmArticoli() override;
@@ -28,6 +44,11 @@ public:
 
     // --- members callers set before showing -------------------------------------------------
     void setDA_DOVE(const QString& v) { DAdove = v; }
+    QString daDove() const { return DAdove; }
+    QString barcodeMaga() const;
+    QString codiceCasaMaga() const;
+    QString codiceArt() const;
+    QString fornitore() const;
     QString DA_elenco;
     void setBARCODEmaga(const QString& v);
     void setCODICECASAmaga(const QString& v);
@@ -43,6 +64,15 @@ public:
               *deposito = nullptr, *FORNordine = nullptr;
     QGroupBox *VARIanti = nullptr, *note = nullptr, *frmcodici = nullptr;
     QWidget* AZIONI = nullptr;
+    // The supplier-order section (page "dettaglio &Ordini").
+    QTableWidget* LISTAordini = nullptr;
+    QPushButton *CMDins = nullptr, *cmdconferma = nullptr, *cmdelimina = nullptr, *CMDELIM = nullptr,
+                *CMDfineordini = nullptr;
+    QLabel* lblcodicecasa = nullptr;
+    // The variant panel's pick-list box "?" and the buttons of page "altri &Dati".
+    QLineEdit* TXTlista = nullptr;
+    QPushButton *CMDBARCODE = nullptr, *cmdcomposizione = nullptr, *CMDCOMPATIBILITA = nullptr,
+                *CMDLISTINI = nullptr, *CMDSCHEDA = nullptr;
     QPushButton* CMD(int tasto) const { return keyButton(tasto); }
     // Every text box, combo and check box of the card by name.
     QLineEdit* testo(const QString& nome) const;
@@ -99,6 +129,44 @@ public:
     void ESEGUEtastoF11();
     void ESEGUEtasto(int tasto);
 
+    // Supplier orders of the article.
+    void CARICAordini();
+    void IMPOSTAlistaordini();
+    void LISTAordini_Click(int riga);
+    void APREinserimentoordine();
+    void CONFERMAordine();
+    void ELIMINArigaordine();
+    void ELIMINAordiniarticolo();
+    void CHIUDEgestioneordini();
+    bool FORNordine_Invio();
+
+    // Producer and usual supplier.
+    void ASSEGNAfornitoreabituale();
+    void ASSEGNAivaproduttore();
+    void ASSEGNAtipovarianti();
+    void Produttore_LostFocus();
+    // Enter in a registry or coded-list combo: the checked entry, and whether the focus moved on.
+    bool comboInvio(QComboBox* c);
+    // "AGGIORNA LISTA" chosen in a combo: the list filled again.
+    void comboAggiorna(QComboBox* c);
+
+    // Store and variant panel.
+    bool deposito_Invio();
+    void cambiaDeposito(const QString& codice);
+    void TXTlista_Click();
+    void Txtnumper1_Change();
+
+    // Barcode field, notes and linked windows.
+    void Txtbc_Change();
+    void Txtbc_LostFocus();
+    void CMDBARCODE_Click();
+    void APREnote();
+    void CMDCOMPATIBILITA_Click();
+    void cmdcomposizione_Click();
+    void CMDLISTINI_Click();
+    void CMDSCHEDA_Click();
+    void IMPOSTAcolori();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -114,11 +182,20 @@ private:
     void lasciaNuovo();                  // removes an unsaved new article
     QString chiaveVariante() const;
     void mostraContatori();
+    void collegaCampi();          // focus, colour and key rules of the fields
+    void campoFocus(QWidget* prima, QWidget* ora);
+    bool campoTasto(QWidget* campo, QKeyEvent* e);
+    void mostraBottoniAltriDati(bool visibili);
+    void importaCatalogo(bool varia);
+    void formattaMascherati(QWidget* solo = nullptr);
 
     QMap<QString, QLineEdit*> testi_;
     QMap<QString, QComboBox*> combo_;
     QMap<QString, QCheckBox*> spunte_;
     bool inCambioTab_ = false;
+    QMetaObject::Connection fuoco_; // the program's focus changes, followed while the window lives
+    qint64 rigaOrdine_ = -1;  // the order line picked in the grid (its row id), -1 for none
+    QString varianteRiga_;    // the variant column of that line as the grid showed it
 };
 
 } // namespace velmo::articles

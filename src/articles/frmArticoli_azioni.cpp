@@ -4,6 +4,8 @@
 #include "articles/barcode.h"
 #include "articles/codice_articolo.h"
 #include "articles/frmArticoli.h"
+#include "articles/liste_articolo.h"
+#include "articles/progressivi.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
 #include "lookup/memoria.h"
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -100,6 +104,12 @@ void frmArticoli::VISUALIZZAarticolo() {
         Txtnumper1->setMaxLength(10);
         Txtnumper1->setVisible(true);
         Txtnumper2->setVisible(false);
+        for (const char* n : {"TXTdesvar", "txtdatapro", "txtdatasca"})
+            testo(QString::fromLatin1(n))->setVisible(true);
+    }
+    if (s->tipo == QLatin1String("F")) {
+        FISCALE->setVisible(true);
+        FISCALE->setEnabled(true);
     }
     for (auto it = s->testi.begin(); it != s->testi.end(); ++it) {
         if (it.key() == QLatin1String("TIPOART")) {
@@ -128,6 +138,17 @@ void frmArticoli::VISUALIZZAarticolo() {
     FORNordine->setEditText(Fornitore->currentText());
     imposta(QStringLiteral("TXTORD"), QStringLiteral("0"));
     imposta(QStringLiteral("TXTDAORD"), QStringLiteral("0"));
+    if (tipoConVariantiOrdini(s->tipo)) {
+        static const QMap<QString, QString> etichette{{QStringLiteral("A"), QStringLiteral("Taglia/Colore")},
+                                                      {QStringLiteral("E"), QStringLiteral("Num.uscita")},
+                                                      {QStringLiteral("V"), QStringLiteral("Varianti 1/2")}};
+        lblcodicecasa->setText(etichette.value(s->tipo));
+        testo(QStringLiteral("TXTvariante"))->setMaxLength(s->tipo == QLatin1String("V") ? 16 : 5);
+    }
+    if (s->tipo == QLatin1String("C"))
+        cmdcomposizione->setEnabled(true);
+    formattaMascherati();
+    CARICAordini();
     TXTCODICE->setEnabled(false);
     IMPOSTAtastiarticolo();
     VISUALIZZAgiacenze();
@@ -136,7 +157,21 @@ void frmArticoli::VISUALIZZAarticolo() {
     TASTIfinestra = true; // the barcode field serves the window's keys
 }
 
-void frmArticoli::VISUALIZZAgiacenze() { mostraContatori(); }
+void frmArticoli::VISUALIZZAgiacenze() {
+    // Recomputed counters on the card stay until the card is cleared or the stock changed.
+    if (GIACENZAmodificata)
+        return;
+    if (!vb::IsNumeric(txtgia->text()))
+        txtgia->setText(QStringLiteral("0"));
+    if (TIPOarticolocorrente == QLatin1String("A") && !Txtnumper1->text().isEmpty())
+        Txtnumper1->setText(Txtnumper1->text().leftJustified(5, u' '));
+    mostraContatori();
+    if (ctx().DEPOSITOprincipale.isEmpty())
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
+    if (DEPOSITOcorrente.isEmpty())
+        DEPOSITOcorrente = ctx().DEPOSITOprincipale;
+    TXTCODICE->setEnabled(false);
+}
 
 void frmArticoli::mostraContatori() {
     // Counters are shown as stored; nothing is written to show them.
@@ -146,10 +181,22 @@ void frmArticoli::mostraContatori() {
         LEGGEcontatori(TXTCODICE->text(), DEPOSITOcorrente, TIPOarticolocorrente, chiaveVariante());
     for (auto it = c.testi.begin(); it != c.testi.end(); ++it)
         imposta(it.key(), it.value());
-    if (!c.trovato)
-        for (const char* n : {"txtgiaini", "TXTGIAUSA", "TXTACQ", "TXTOMAFOR", "TXTRESCLI", "TXTVEN", "TXTOMACLI",
-                              "TXTRESFO", "TXTSAG", "TXTCONCLI", "TXTCONFOR", "TXTPRE"})
+    if (c.trovato) {
+        // The stock of the store shown (the article's total is the sum over its stores).
+        txtgia->setText(c.giacenza);
+        if (TIPOarticolocorrente == QLatin1String("E") && !Txtnumper1->text().isEmpty())
+            imposta(QStringLiteral("TXTPREACQ"), c.ultimoPrezzo);
+    } else {
+        for (const char* n : {"txtgiaott", "txtgiaini", "TXTGIAUSA", "TXTACQ", "TXTOMAFOR", "TXTRESCLI", "TXTVEN",
+                              "TXTOMACLI", "TXTRESFO", "TXTSAG", "TXTCONCLI", "TXTCONFOR", "TXTPRE"})
             imposta(QString::fromLatin1(n), QStringLiteral("0"));
+        for (const char* n : {"txtdatultven", "txtdataric", "txtdatultacq"})
+            imposta(QString::fromLatin1(n), QString());
+        // A store or variant without a row holds nothing; the main store without one shows the
+        // article's total as it was read.
+        if (variante || DEPOSITOcorrente != ctx().DEPOSITOprincipale)
+            txtgia->setText(QStringLiteral("0"));
+    }
 }
 
 void frmArticoli::lasciaNuovo() {
@@ -176,7 +223,7 @@ void frmArticoli::ESEGUEtastoESC() {
         Unload();
         return;
     }
-    if (note->isVisible()) {
+    if (!note->isHidden()) {
         note->setVisible(false);
         IMPOSTAtastiarticolo();
         return;
@@ -217,9 +264,14 @@ static void cercaPerTasto(frmArticoli& w, int k) {
 void frmArticoli::ESEGUEtastoF1() {
     if (!attivo(1))
         return;
-    if (!ARTICOLOvisualizzato)
+    if (!ARTICOLOvisualizzato) {
         cercaPerTasto(*this, 1);
-    // The purchase-price analysis belongs to the lookup windows not linked here.
+        return;
+    }
+    setEnabled(false);
+    ANALISIprezzi(TXTCODICE->text());
+    setEnabled(true);
+    Txtbc->setFocus();
 }
 
 void frmArticoli::ESEGUEtastoF2() {
@@ -251,7 +303,7 @@ void frmArticoli::ESEGUEtastoF4() {
     if (!attivo(4))
         return;
     if (ARTICOLOvisualizzato) {
-        if (note->isVisible()) {
+        if (!note->isHidden()) {
             ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_art SET NOTE = ? WHERE CODICE = ?"),
                                      {txtnote->text(), TXTCODICE->text()});
             return;
@@ -285,10 +337,12 @@ void frmArticoli::ESEGUEtastoF4() {
 void frmArticoli::ESEGUEtastoF5() {
     if (!attivo(5))
         return;
-    if (!ARTICOLOvisualizzato)
+    if (!ARTICOLOvisualizzato) {
         NUOVOarticolo();
-    else
-        ANAGRAFICA->setCurrentIndex(0);
+        return;
+    }
+    VEDEprenotazioni(TXTCODICE->text(), QString(), false);
+    ANAGRAFICA->setCurrentIndex(0);
 }
 
 void frmArticoli::ESEGUEtastoF6() {
@@ -298,11 +352,17 @@ void frmArticoli::ESEGUEtastoF6() {
         cercaPerTasto(*this, 6);
         return;
     }
-    if (note->isVisible()) {
+    if (!note->isHidden() && ANAGRAFICA->currentIndex() == 3) {
         note->setVisible(false);
         ANAGRAFICA->setCurrentIndex(0);
         IMPOSTAtastiarticolo();
+        return;
     }
+    if (Txtbc->text().isEmpty() && ARTICOLOnuovo && ctx().CATALOGOVARIApresente) {
+        importaCatalogo(true);
+        return;
+    }
+    VEDEadozioni(TXTCODICE->text(), Txtbc->text(), false);
 }
 
 void frmArticoli::ESEGUEtastoF7() {
@@ -316,6 +376,7 @@ void frmArticoli::ESEGUEtastoF7() {
     }
     ANAGRAFICA->setCurrentIndex(1);
     RICALCOLAgiacenzaarticolo();
+    CMD(4)->setFocus();
 }
 
 void frmArticoli::ESEGUEtastoF8() {
@@ -325,14 +386,7 @@ void frmArticoli::ESEGUEtastoF8() {
         cercaPerTasto(*this, 8);
         return;
     }
-    // The notes panel: its own key bar, the notes saved with F4.
-    ANAGRAFICA->setCurrentIndex(3);
-    note->setVisible(true);
-    for (int k = 1; k <= 11; ++k)
-        keyBar()->button(k)->setEnabled(k == 4 || k == 6);
-    keyBar()->button(4)->setText(QStringLiteral("F&4 Salva note"));
-    keyBar()->button(6)->setText(QStringLiteral("F&6 Fine note"));
-    txtnote->setFocus();
+    APREnote();
 }
 
 void frmArticoli::ESEGUEtastoF9() {
@@ -371,6 +425,15 @@ void frmArticoli::ESEGUEtastoF10() {
         keyBar()->button(10)->setEnabled(false);
         keyBar()->button(11)->setEnabled(true);
         keyBar()->button(11)->setText(QStringLiteral("F11 Stampa barcode"));
+        focusNextField(Txtbc);
+    } else if (ANAGRAFICA->currentIndex() == 1) {
+        // The booked quantity of the store shown, recounted from the open bookings.
+        QString codice = TXTCODICE->text(), maga = DEPOSITOcorrente, tipo, chiave, modo = QStringLiteral("PRENOT"),
+                errori;
+        if (!RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, false, errori))
+            MsgBox(QStringLiteral("Attenzione: ") + errori.trimmed(), dialogs::vbOKOnly | dialogs::vbCritical);
+        VISUALIZZAarticolo();
+        ANAGRAFICA->setCurrentIndex(1);
     }
 }
 
@@ -389,8 +452,10 @@ void frmArticoli::ESEGUEtastoF11() {
         return;
     }
     const QString bc = Txtbc->text();
-    if (bc.isEmpty() && ARTICOLOnuovo)
-        return; // the school-book catalogue is not part of this program yet
+    if (bc.isEmpty() && ARTICOLOnuovo) {
+        importaCatalogo(false);
+        return;
+    }
     if (bc.isEmpty()) {
         MsgBox(QStringLiteral("Attenzione: Codice a barre non inserito."));
     } else {

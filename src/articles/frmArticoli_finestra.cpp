@@ -1,5 +1,7 @@
 // The article editor's window: controls, loading, activation, key bars, key routing, tabs and
 // the clearing of the card.
+#include "app/commands.h"
+#include "app/module1.h"
 #include "articles/articolo_record.h"
 #include "articles/combo_attributi.h"
 #include "articles/frmArticoli.h"
@@ -14,9 +16,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace velmo::articles {
 
@@ -27,7 +34,7 @@ const QString kNome = QStringLiteral("frmArticoli");
 const char* const kAltriTesti[] = {"txtscorta", "Txtnumper1", "Txtnumper2", "TXTdesvar", "txtdatapro", "txtdatasca",
                                    "txtgiaott", "txtgiaini", "TXTGIAUSA", "TXTACQ", "TXTOMAFOR", "TXTRESCLI", "TXTVEN",
                                    "TXTOMACLI", "TXTRESFO", "TXTSAG", "TXTCONCLI", "TXTCONFOR", "TXTPRE",
-                                   "txtdatultven", "txtdatultacq", "TXTORD", "TXTDAORD", "txtqtainord", "txtqtaord",
+                                   "txtdatultven", "txtdatultacq", "txtdataric", "TXTORD", "TXTDAORD", "txtqtainord", "txtqtaord",
                                    "TXTvariante", "txtvariante2"};
 } // namespace
 
@@ -37,7 +44,10 @@ frmArticoli::frmArticoli() : Form(kNome) {
     creaControlli();
 }
 
-frmArticoli::~frmArticoli() = default;
+frmArticoli::~frmArticoli() {
+    // The fields go after this object's members: their last focus change must not reach it.
+    disconnect(fuoco_);
+}
 
 frmArticoli* frmArticoli::istanza() {
     static const bool registrata = [] {
@@ -116,6 +126,45 @@ void frmArticoli::creaControlli() {
     }
     deposito = nuovaCombo(QStringLiteral("deposito"), pag[1]);
     FORNordine = nuovaCombo(QStringLiteral("FORNordine"), pag[2]);
+    auto bottone = [&](const char* nome, const char* titolo, QWidget* dove, std::function<void()> azione) {
+        auto* b = new QPushButton(QString::fromUtf8(titolo), dove);
+        b->setObjectName(QString::fromLatin1(nome));
+        dove->layout()->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [azione = std::move(azione)] { azione(); });
+        return b;
+    };
+    // The order section.
+    lblcodicecasa = new QLabel(QStringLiteral("Variante"), pag[2]);
+    lblcodicecasa->setObjectName(QStringLiteral("lblcodicecasa"));
+    pag[2]->layout()->addWidget(lblcodicecasa);
+    LISTAordini = new QTableWidget(pag[2]);
+    LISTAordini->setObjectName(QStringLiteral("LISTAordini"));
+    LISTAordini->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pag[2]->layout()->addWidget(LISTAordini);
+    connect(LISTAordini, &QTableWidget::cellClicked, this, [this](int r, int) { LISTAordini_Click(r); });
+    CMDins = bottone("CMDins", "Inserisce ordine", pag[2], [this] { APREinserimentoordine(); });
+    cmdconferma = bottone("cmdconferma", "Conferma ordine", pag[2], [this] { CONFERMAordine(); });
+    cmdelimina = bottone("cmdelimina", "Elimina riga ordine", pag[2], [this] { ELIMINArigaordine(); });
+    CMDELIM = bottone("CMDELIM", "Elimina tutti gli ordini dell'articolo", pag[2], [this] { ELIMINAordiniarticolo(); });
+    CMDfineordini = bottone("CMDfineordini", "Fine gestione ordini", pag[2], [this] { CHIUDEgestioneordini(); });
+    // The buttons of page "altri Dati".
+    cmdcomposizione = bottone("cmdcomposizione", "Composizione", pag[3], [this] { cmdcomposizione_Click(); });
+    CMDBARCODE = bottone("CMDBARCODE", "Altri barcode", pag[3], [this] { CMDBARCODE_Click(); });
+    CMDCOMPATIBILITA = bottone("CMDCOMPATIBILITA", "Compatibilità", pag[3], [this] { CMDCOMPATIBILITA_Click(); });
+    CMDLISTINI = bottone("CMDLISTINI", "Listini clienti", pag[3], [this] { CMDLISTINI_Click(); });
+    CMDSCHEDA = bottone("CMDSCHEDA", "Scheda movimenti", pag[3], [this] { CMDSCHEDA_Click(); });
+    // The variant panel's "?" box opens the list of the article's variants.
+    TXTlista = new QLineEdit(QStringLiteral("?"), VARIanti);
+    TXTlista->setObjectName(QStringLiteral("TXTlista"));
+    TXTlista->setReadOnly(true);
+    VARIanti->layout()->addWidget(TXTlista);
+    onKeyDown(TXTlista, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+            TXTlista_Click();
+            return true;
+        }
+        return false;
+    });
     TXTCODICE = testo(QStringLiteral("TXTCODICE"));
     Txtbc = testo(QStringLiteral("Txtbc"));
     Txtdes = testo(QStringLiteral("Txtdes"));
@@ -157,11 +206,7 @@ void frmArticoli::creaControlli() {
         }
         return false;
     });
-    // The code field leaves Enter and the function keys to itself; the other fields to the window.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
-        if (ora && isAncestorOf(ora))
-            TASTIfinestra = ora != TXTCODICE;
-    });
+    collegaCampi();
 }
 
 QLineEdit* frmArticoli::testo(const QString& n) const { return testi_.value(n.toUpper()); }
@@ -187,6 +232,10 @@ void frmArticoli::setBARCODEmaga(const QString& v) { Txtbc->setText(v); }
 void frmArticoli::setCODICECASAmaga(const QString& v) { txtcodint->setText(v); }
 void frmArticoli::setCODICEart(const QString& v) { TXTCODICE->setText(v); }
 void frmArticoli::setFORNI_TORE(const QString& v) { Fornitore->setEditText(v); }
+QString frmArticoli::barcodeMaga() const { return Txtbc->text(); }
+QString frmArticoli::codiceCasaMaga() const { return txtcodint->text(); }
+QString frmArticoli::codiceArt() const { return TXTCODICE->text(); }
+QString frmArticoli::fornitore() const { return Fornitore->currentText(); }
 
 void frmArticoli::tasto(int n, const QString& caption, bool abilitato) {
     // The captions carry their own key names.
@@ -203,9 +252,16 @@ bool frmArticoli::attivo(int n) const {
 void frmArticoli::Form_Load() {
     if (!ctx().DBazienda)
         return;
+    IMPOSTAcolori();
+    cmdconferma->setEnabled(false);
+    cmdelimina->setEnabled(false);
+    CMDins->setEnabled(true);
+    CMDELIM->setEnabled(true);
+    CMDfineordini->setEnabled(true);
     testo(QStringLiteral("TXTCODICE"))->setEnabled(true);
     for (auto* c : combo_)
         c->clear();
+    app::CARICAposizioneform(*this, QStringLiteral("ARTICOLI"));
     CARICAmateria(*this, kNome);
     CARICAproduttori(*this, kNome);
     lookup::CARICAfornitori(*this, kNome);
@@ -268,7 +324,13 @@ void frmArticoli::Form_Activate() {
 
 void frmArticoli::Form_Unload() {
     lasciaNuovo();
+    app::SALVAposizioneform(*this, QStringLiteral("ARTICOLI"));
     DAdove.clear();
+}
+
+void registraArticoli(app::CommandRegistry& r) {
+    forms::registerForm(kNome, [] { return new frmArticoli(); }); // made when first opened
+    r.addForm(kNome);
 }
 
 bool frmArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
@@ -279,6 +341,10 @@ bool frmArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     if (target == TXTCODICE)
         return false;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && TASTIfinestra) {
+        // One Enter moves one field: to the field's own next one when it names it.
+        QWidget* campo = target && qobject_cast<QComboBox*>(target->parentWidget()) ? target->parentWidget() : target;
+        if (campo && campoTasto(campo, e))
+            return true;
         focusNextField(target);
         return true;
     }
@@ -311,9 +377,11 @@ void frmArticoli::IMPOSTAtastiarticolo() {
         f11 = QStringLiteral("&F11 Importa da catalogo");
     keyBar()->button(11)->setText(f11);
     note->setVisible(false);
+    mostraBottoniAltriDati(true);
 }
 
 void frmArticoli::AZZERAscheda() {
+    IMPOSTAcolori();
     RICERCAdamemorizzare = true;
     setWindowTitle(QStringLiteral("Articoli"));
     frmcodici->setTitle(QString());
@@ -336,10 +404,20 @@ void frmArticoli::AZZERAscheda() {
     QString tipoStd = ARTICOLOstd;
     const QString voce = tipoStd.isEmpty() ? QString() : ASSEGNAtipoarticolo(tipoStd);
     TIPOART->setEditText(voce.isEmpty() ? QStringLiteral("STANDARD --(D)") : voce);
+    LISTAordini->clear();
+    LISTAordini->setRowCount(0);
+    LISTAordini->setColumnCount(0);
+    testo(QStringLiteral("txtqtainord"))->clear();
+    testo(QStringLiteral("txtqtaord"))->clear();
     Txtnumper1->setVisible(false);
     Txtnumper2->setVisible(false);
+    testo(QStringLiteral("TXTdesvar"))->setVisible(false);
+    testo(QStringLiteral("txtdatapro"))->setVisible(false);
+    testo(QStringLiteral("txtdatasca"))->setVisible(false);
     Txtnumper1->setMaxLength(5);
+    VARIanti->setTitle(QString());
     note->setVisible(false);
+    mostraBottoniAltriDati(true);
     IMPOSTAtastiricerca();
     TXTCODICE->setEnabled(true);
     inCambioTab_ = true;
@@ -358,7 +436,7 @@ void frmArticoli::ANAGRAFICA_Click() {
         bool& f;
         ~Fine() { f = false; }
     } fine{inCambioTab_};
-    if (note->isVisible()) {
+    if (!note->isHidden()) {
         if (!NOTEavvisate)
             MsgBox(QStringLiteral("Salvare le note"));
         NOTEavvisate = true;
@@ -390,7 +468,8 @@ void frmArticoli::ANAGRAFICA_Click() {
         keyBar()->button(10)->setEnabled(false);
     if (tab == 1)
         keyBar()->button(10)->setEnabled(true);
-    // Orders are kept by the save; the order section itself is not open here.
+    if (tab == 2)
+        AZIONI->setEnabled(false); // the order section is open until "Fine gestione ordini"
 }
 
 } // namespace velmo::articles

@@ -1,6 +1,8 @@
 // The article editor: checking and saving the card, new and copied articles, deleting, and the
 // stock changes made by hand.
+#include "app/commands.h"
 #include "app/module1.h"
+#include "articles/liste_articolo.h"
 #include "articles/articolo_record.h"
 #include "articles/codice_articolo.h"
 #include "articles/codici_automatici.h"
@@ -191,16 +193,27 @@ void frmArticoli::NUOVOarticolo() {
                       T.trimmed() + QStringLiteral(")")
                 : QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo articolo.");
         if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
-            if (ctx().ADOZIONIpresenti && T.size() == 13 && soloCifre(T))
+            if (ctx().ADOZIONIpresenti && T.size() == 13 && soloCifre(T) &&
                 MsgBox(QStringLiteral("Si vogliono consultare le adozioni di altre zone ?"),
-                       dialogs::vbYesNo | dialogs::vbInformation);
+                       dialogs::vbYesNo | dialogs::vbInformation) == dialogs::vbYes)
+                VEDEadozioni(T, T, false); // the adoptions of that code, other zones included
             TXTCODICE->selectAll();
             TXTCODICE->setFocus();
             return;
         }
     }
-    if (chiamante(DAdove))
+    if (DAdove == QLatin1String("ELENCHI"))
+        importaCatalogo(false);
+    if (chiamante(DAdove)) {
         CODICEautomatico = true;
+        if (DA_elenco == QLatin1String("NONSELEZIONATO")) {
+            // No title chosen in the catalogue: the adoption lists are told that no article came.
+            if (Form* elenchi = forms::existing(QStringLiteral("frmElenchi")))
+                app::impostaMembro(*elenchi, QStringLiteral("A_RTinserito"), QStringLiteral("NO"));
+            Unload();
+            return;
+        }
+    }
     if (T.size() == 13 && soloCifre(T)) {
         Txtbc->setText(T);
         TXTCODICE->clear();
@@ -234,7 +247,9 @@ void frmArticoli::NUOVOarticolo() {
     p.daChiamante = chiamante(DAdove);
     if (p.daChiamante) {
         p.codicefo = codiceVoce(Fornitore->currentText());
-        if (p.codicefo.isEmpty())
+        // The list's own entries ("NESSUN FORNITORE", "AGGIORNA LISTA") are no supplier.
+        const QString voce = Fornitore->currentText().trimmed().toUpper();
+        if (p.codicefo.isEmpty() && !voce.startsWith(QLatin1String("NESSUN")) && voce != QLatin1String("AGGIORNA LISTA"))
             p.codicefo = Fornitore->currentText().left(5);
         p.codicepro = codiceVoce(Produttore->currentText());
         p.codicecasa = Txtcod->text();
@@ -250,8 +265,18 @@ void frmArticoli::NUOVOarticolo() {
         keyBar()->button(k)->setEnabled(false);
     keyBar()->button(3)->setEnabled(true);
     keyBar()->button(10)->setEnabled(false);
-    keyBar()->button(11)->setEnabled(DAdove != QLatin1String("ELENCHI"));
+    if (DAdove == QLatin1String("ELENCHI")) {
+        for (int k : {6, 10, 11})
+            keyBar()->button(k)->setEnabled(false);
+        combo(QStringLiteral("Materie"))->setFocus();
+        return;
+    }
+    keyBar()->button(11)->setEnabled(true);
     keyBar()->button(11)->setText(QStringLiteral("&F11 Importa da catalogo"));
+    if (ctx().CATALOGOVARIApresente) {
+        keyBar()->button(6)->setText(QStringLiteral("F&6 Importa da catalogo di varia"));
+        keyBar()->button(6)->setEnabled(true);
+    }
 }
 
 void frmArticoli::DUPLICAarticolo() {
@@ -361,7 +386,8 @@ void frmArticoli::ELIMINAarticolo() {
                 if (TIPOarticolocorrente == QLatin1String("A"))
                     cond += QStringLiteral(" AND TIPOVARIANTE = 'AB'");
             }
-            const QString tab = TABELLAgiacenze == QLatin1String("vlm_01e") ? TABELLAgiacenze : QStringLiteral("vlm_01s");
+            // A variant, issue or lot shown goes with its own row; otherwise the store row.
+            const QString tab = p.size() > 2 ? QStringLiteral("vlm_01e") : QStringLiteral("vlm_01s");
             arc().execute(QStringLiteral("DELETE FROM ") + tab + cond, p);
         }
         tr.commit();
@@ -373,24 +399,24 @@ void frmArticoli::ELIMINAarticolo() {
 }
 
 void frmArticoli::RICALCOLAgiacenzaarticolo() {
-    // Counters recomputed from the movements of the store shown; the save keeps them.
-    QString codice = TXTCODICE->text(), maga = DEPOSITOcorrente, tipo, chiave, modo = QStringLiteral("ANAGRAFICA"),
-            errori;
-    CaselleProgressivi c;
-    if (RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, false, errori, &c)) {
-        imposta(QStringLiteral("txtgia"), c.txtgia);
-        imposta(QStringLiteral("txtgiaini"), c.TXTGIAINI);
-        imposta(QStringLiteral("TXTGIAUSA"), c.TXTGIAUSA);
-        imposta(QStringLiteral("TXTACQ"), c.TXTACQ);
-        imposta(QStringLiteral("TXTOMAFOR"), c.TXTOMAFOR);
-        imposta(QStringLiteral("TXTRESCLI"), c.TXTRESCLI);
-        imposta(QStringLiteral("TXTVEN"), c.TXTVEN);
-        imposta(QStringLiteral("TXTOMACLI"), c.TXTOMACLI);
-        imposta(QStringLiteral("TXTRESFO"), c.TXTRESFO);
-        imposta(QStringLiteral("TXTSAG"), c.TXTSAG);
-        imposta(QStringLiteral("TXTCONFOR"), c.TXTCONFOR);
-        imposta(QStringLiteral("TXTPRE"), c.TXTPRE);
+    // The counters of the store shown rebuilt from its movements and stored at once, as every
+    // recalculation of the program stores them; the save never writes counters.
+    const QString codice = TXTCODICE->text();
+    bool scritto = true;
+    if (tipoConVarianti(TIPOarticolocorrente) &&
+        arc().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01e WHERE CODICE = ? AND MAGA = ?"),
+                     {codice, DEPOSITOcorrente})
+                .toInt() > 0) {
+        RICALCOLAvarianti(codice, DEPOSITOcorrente);
+    } else {
+        QString c = codice, maga = DEPOSITOcorrente, tipo, chiave, modo = QStringLiteral("RICALCOLA"), errori;
+        if (!RICALCOLAprogressivi(c, maga, tipo, chiave, modo, false, errori)) {
+            MsgBox(QStringLiteral("Attenzione: ") + errori.trimmed(), dialogs::vbOKOnly | dialogs::vbCritical);
+            scritto = false;
+        }
     }
+    if (scritto)
+        mostraContatori();
     GIACENZAmodificata = true;
 }
 
@@ -432,20 +458,23 @@ void frmArticoli::MODIFICAgiacenzaarticolo() {
     QString chiave;
     if (!TIPOarticolocorrente.isEmpty() && TIPOarticolocorrente != QLatin1String("D")) {
         if (!Txtnumper1->text().isEmpty()) {
-            Txtnumper1->setText(Txtnumper1->text().leftJustified(5, u' ', true));
-            Txtnumper2->setText(Txtnumper2->text().left(5).trimmed());
+            // A lot number is one box of ten characters, taken as typed.
+            if (TIPOarticolocorrente != QLatin1String("L")) {
+                Txtnumper1->setText(Txtnumper1->text().leftJustified(5, u' ', true));
+                Txtnumper2->setText(Txtnumper2->text().left(5).trimmed());
+            }
             chiave = chiaveVariante();
         } else {
             chiave = QStringLiteral("MODGIMODGI");
         }
     }
-    MODIFICAgiacenza(variazione, TXTCODICE->text(), DEPOSITOcorrente, chiave, TIPOarticolocorrente, Txtdes->text());
+    try {
+        MODIFICAgiacenza(variazione, TXTCODICE->text(), DEPOSITOcorrente, chiave, TIPOarticolocorrente, Txtdes->text());
+    } catch (...) {
+        AZIONI->setEnabled(true);
+        throw;
+    }
     GIACENZAmodificata = false;
-    // The stock of the article and of the store as the postings left them.
-    imposta(QStringLiteral("txtgia"),
-            posting::calcolo::testoImporto(vb::Currency::fromVariant(
-                arc().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"),
-                             {TXTCODICE->text(), DEPOSITOcorrente}))));
     VISUALIZZAgiacenze();
     AZIONI->setEnabled(true);
     CMD(0)->setFocus();

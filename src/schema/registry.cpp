@@ -94,6 +94,7 @@ const Registry& registry()
         declareSystemTables(reg);
         declareCommonTables(reg);
         declareCompanyTables(reg);
+        declareCompanyWindowTables(reg); // company window (company); before the article editor's unit
         declareRegistryTables(reg);
         declareArticleTables(reg);
         declareCatalogueTables(reg);
@@ -104,6 +105,7 @@ const Registry& registry()
         declareStockTables(reg); // stock movement rows (posting)
         declareHelperTables(reg); // document helpers (posting)
         declareArticleEditorTables(reg); // article editor (articles)
+        declareCassaTables(reg); // counter: cash register and checkout
         reg.applyExtensions();
         return reg;
     }();

@@ -120,5 +120,7 @@ void declareArticleLookupTables(Registry& r); // article lookups and kits (artic
 void declareStockTables(Registry& r);   // stock movement rows (posting): tables_stock.cpp
 void declareHelperTables(Registry& r);  // document helpers (posting): tables_helpers.cpp
 void declareArticleEditorTables(Registry& r); // article editor (articles): tables_articles_editor.cpp
+void declareCompanyWindowTables(Registry& r); // company window (company): tables_company_window.cpp
+void declareCassaTables(Registry& r); // counter: cash register and checkout: tables_cassa.cpp
 
 } // namespace velmo::schema

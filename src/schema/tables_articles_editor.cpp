@@ -24,6 +24,8 @@ void declareArticleEditorTables(Registry& r) {
     r.extend(a, s("vlm_ditt"),
              {text(s("ULTARTIC"), 20), text(s("UNITASTD"), 2), text(s("IVASTANDARD"), 3), text(s("IVAESENTE"), 3),
               text(s("TIPOARTICOLO"), 1)});
+    // What choosing a producer proposes for its articles.
+    r.extend(a, s("vlm_pro"), {text(s("TIPOVARIANTI"), 15), text(s("CODICEIVA"), 3)});
 }
 
 } // namespace velmo::schema

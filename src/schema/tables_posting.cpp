@@ -53,11 +53,12 @@ std::vector<Field> headerFields() {
     return f;
 }
 
-// Rows of an operation: vlm_01c, vlm_01cb and vlm_prc.
+// Rows of an operation: vlm_01c, vlm_01cb and vlm_prc. TQUA takes four letters: consignment
+// loads are written as "CDAM" and "DCAM".
 std::vector<Field> rowFields() {
     return {
         long_(s("OPERAZIONE")), text(s("TIPO"), 2), zero(long_(s("NUMRIG"))),
-        text(s("CODICE"), 20), text(s("DESCRIZ"), 55), text(s("TQUA"), 2),
+        text(s("CODICE"), 20), text(s("DESCRIZ"), 55), text(s("TQUA"), 4),
         zero(currency(s("QUA"))), zero(currency(s("PREZZO"))),
         zero(currency(s("SCO1"))), zero(currency(s("SCO2"))), zero(currency(s("SCO3"))),
         zero(currency(s("SCO4"))), zero(currency(s("VARIAZ"))), zero(currency(s("COLLI"))),

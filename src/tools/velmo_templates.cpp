@@ -1,5 +1,5 @@
 // Writes the databases and templates that the first-run set-up copies from the program's
-// folder: velmo_templates <folder>. The passwords are those of the settings file in that
+// folder: velmo_templates <folder> [velmobase]. The passwords are those of the settings file in that
 // folder (and the environment), as the program will read them.
 #include "app/edition.h"
 #include "app/installation_settings.h"
@@ -14,13 +14,14 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: velmo_templates <cartella>\n");
+    using namespace velmo;
+    const bool ridotta = argc == 3 && QString::fromLocal8Bit(argv[2]) == QLatin1String("velmobase");
+    if (argc != 2 && !ridotta) {
+        std::fprintf(stderr, "uso: velmo_templates <cartella> [velmobase]\n");
         return 2;
     }
-    using namespace velmo;
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const app::Edition& edition = app::Edition::Velmomax;
+    const app::Edition& edition = ridotta ? app::Edition::Velmobase : app::Edition::Velmomax;
     try {
         const auto settings = app::InstallationSettings::load(edition, files::winPath(folder));
         const QStringList written = app::makeTemplates(folder, edition, settings);

@@ -75,6 +75,9 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
         a.txtcodazi->setText(QStringLiteral("001"));
         a.txtanno->setText(QStringLiteral("2013"));
         a.txtragsoc->setText(QStringLiteral("LIBRERIA CENTRALE"));
+        a.txtcitta->setText(QStringLiteral("ROMA"));
+        a.txtpi->setText(QStringLiteral("12345678903"));
+        a.LostFocus(a.txtcodazi);
         a.SALVAazienda();
     });
     {

@@ -312,6 +312,9 @@ TEST_F(SignIn, NewCompanyNeedsASupervisorWithHisPassword) {
     a->txtanno->setText(QStringLiteral("2013"));
     a->txtpassazi->setText(QStringLiteral("pw"));
     a->txtragsoc->setText(QStringLiteral("NUOVA SEDE"));
+    a->txtcitta->setText(QStringLiteral("ROMA"));
+    a->txtpi->setText(QStringLiteral("12345678903"));
+    a->LostFocus(a->txtcodazi);
     a->SALVAazienda();
     EXPECT_FALSE(a->isLoaded());
     EXPECT_TRUE(f.isLoaded());
@@ -327,6 +330,9 @@ TEST_F(SignIn, NewCompanyChecks) {
     auto* a = forms::instance<velmo::company::frmNuovaazi>(QStringLiteral("frmNuovaazi"));
     a->DA_DOVE = QStringLiteral("NUOVAAZIENDA");
     a->Show(false);
+    // The save works once a code has been typed and left.
+    a->txtcodazi->setText(QStringLiteral("X"));
+    a->LostFocus(a->txtcodazi);
     struct Caso {
         const char* codice;
         const char* anno;

@@ -164,6 +164,9 @@ TEST_F(LoginWindow, AnEmptySystemOpensTheCompanyWindow) {
         a.txtcodazi->setText(QStringLiteral("001"));
         a.txtanno->setText(QStringLiteral("2013"));
         a.txtragsoc->setText(QStringLiteral("LIBRERIA NUOVA"));
+        a.txtcitta->setText(QStringLiteral("ROMA"));
+        a.txtpi->setText(QStringLiteral("12345678903"));
+        a.LostFocus(a.txtcodazi);
         a.SALVAazienda();
     });
     frmLogin& f = mostraLogin();

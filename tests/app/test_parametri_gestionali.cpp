@@ -116,7 +116,8 @@ TEST_F(ParametriTest, EachGlobalFollowsItsNullAndValueRule) {
         // Colours: Null gives the window's own default, a value is taken as stored.
         {"colovo", Null, G(COLOREvoci), 0x80FFFF},
         {"colodd", Null, G(COLOREddt), 0xC08000},
-        {"colosd", Null, G(COLOREstampadati), 0xC0FFC0},
+        {"colosd", Null, G(COLOREstampadati), 0}, // print colours default to black
+        {"colosv", Null, G(COLOREstampavoci), 0},
         {"colorf", 255, G(COLOREresofornitore), 255},
         // Warehouse, prices, VAT codes, formats.
         {"MAGACE", Null, G(DEPOSITOprincipale), "DP"},

@@ -1,0 +1,207 @@
+#include "counter/banco_fattura.h"
+#include "counter/banco_incasso.h"
+#include "counter/banco_interno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/aggiorna_pc.h"
+#include "posting/archivio_buoni.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/registrazione.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
+#include "posting/totali.h"
+
+namespace velmo::counter {
+
+using vb::Currency;
+
+namespace {
+
+// The fields a moved row carries, as stored (Nulls included); the rest keep their defaults.
+const char* const campiCopiati[] = {"UTENTE", "CODICE", "TIPO", "TCLIFOR", "COLLI", "TMOV", "TQUA", "QUA",
+                                    "PREZZO", "SCO1", "SCO2", "SCO3", "SCO4", "DATAOP", "ORA", "DESCRIZ",
+                                    "TIPOF", "DATAP", "GRSCONTRINO", "VARIAZ", "PRODUT", "CODIVA", "FORNIT",
+                                    "MAGA", "TIPOOP", "STATO", "CONAI", "DASTAMP", "LEGATOA"};
+
+struct Operazione {
+    db::Recordset testata, corpo, iva;
+    Operazione(db::Database& db, qint64 numero, const QString& tipo) {
+        testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {numero, tipo});
+        corpo = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
+                                 {numero, tipo});
+        iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {numero, tipo});
+    }
+    void ricalcola() {
+        if (!corpo.EOF_())
+            corpo.MoveFirst();
+        if (!posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), testata, corpo, iva))
+            throw posting::PostingRefused(QStringLiteral("ricalcolo"));
+        testata.Requery();
+        corpo.Requery();
+        iva.Requery();
+    }
+};
+
+} // namespace
+
+QList<int> righeGruppo(db::Database& db, const VenditaAperta& v) {
+    QList<int> righe;
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? "
+                                                       "AND GRSCONTRINO = ? ORDER BY NUMRIG DESC"),
+                                        {v.operazione, v.TI_PO, v.GRUPPOscontrino});
+    for (; !rs.EOF_(); rs.MoveNext())
+        righe << rs[QStringLiteral("NUMRIG")].toInt();
+    return righe;
+}
+
+void COPIArighe(db::Database& db, const VenditaAperta& v, int origine, int numrig, qint64 operazione,
+                const QString& CLIENTEassegnato) {
+    db::Recordset src = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+        {v.operazione, v.TI_PO, origine});
+    if (src.EOF_())
+        interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+    QStringList campi{QStringLiteral("NUMRIG"), QStringLiteral("OPERAZIONE"), QStringLiteral("CLIFOR")};
+    QVariantList valori{numrig, operazione, CLIENTEassegnato};
+    for (const char* c : campiCopiati) {
+        const QString campo = QLatin1String(c);
+        if (!src.hasField(campo))
+            continue;
+        campi << campo;
+        valori << src[campo].value();
+    }
+    db.execute(QStringLiteral("INSERT INTO vlm_01c (%1) VALUES (%2)")
+                   .arg(campi.join(QStringLiteral(", ")), QStringList(campi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+               valori);
+
+    const QString codice = src[QStringLiteral("CODICE")].str();
+    if (codice.isEmpty())
+        return;
+    const QString tipoArticolo =
+        db.scalar(QStringLiteral("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice}).toString().toUpper();
+    const QString tipo = src[QStringLiteral("TIPO")].str();
+    posting::DatiPrezzoParte d;
+    d.articolo = codice;
+    d.tipoVariante = tipoArticolo;
+    d.quantita = src[QStringLiteral("QUA")].cur();
+    d.prezzo = src[QStringLiteral("PREZZO")].cur();
+    d.sco1 = src[QStringLiteral("SCO1")].cur();
+    d.sco2 = src[QStringLiteral("SCO2")].cur();
+    d.sco3 = src[QStringLiteral("SCO3")].cur();
+    d.sco4 = src[QStringLiteral("SCO4")].cur();
+    d.tipoCombinato = posting::RIASSEGNAtipo(src[QStringLiteral("TQUA")].str(), tipo);
+    d.prezzoLordo = 0;
+    d.tipo = tipo;
+    d.data = src[QStringLiteral("DATAOP")].date();
+    // Out of the sale customer's progressives...
+    posting::DatiPrezzoParte fuori = d;
+    fuori.parte = src[QStringLiteral("CLIFOR")].str();
+    fuori.storno = -1;
+    posting::AGGIORNApc(QStringLiteral("C"), fuori);
+    // ...into the new customer's, with his last price.
+    const QString lettera = (tipo == QLatin1String("VF") || tipo == QLatin1String("NC")) ? QStringLiteral("C")
+                                                                                          : QStringLiteral("F");
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_pc WHERE CODCLIFOR = ? AND CLIFOR = 'C' AND CODARTIC = ?"),
+                  {CLIENTEassegnato, codice})
+            .toInt() == 0)
+        db.execute(QStringLiteral("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR) VALUES (?, ?, ?)"),
+                   {CLIENTEassegnato, codice, lettera});
+    posting::DatiPrezzoParte dentro = d;
+    dentro.parte = CLIENTEassegnato;
+    dentro.storno = 0;
+    posting::AGGIORNApc(QStringLiteral("C"), dentro);
+}
+
+EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const QString& modo,
+                                const QList<int>& righeLista, const QString& CLIENTEassegnato,
+                                qint32 operazioneContabile, DatiCliente& cliente, posting::ArrayContabili& salvati,
+                                int bancomat) {
+    EsitoTrasforma e;
+    const bool fattura = modo == QLatin1String("EMETTIFATTURA");
+    // A sale with no rows to hand over makes no empty operation for the customer.
+    if (righeLista.isEmpty()) {
+        MsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."));
+        return e;
+    }
+    posting::ArrayContabili copia = salvati;
+    try {
+        db::Transaction t(db);
+        QString area = QStringLiteral("VENDITE");
+        const QString numeri = posting::NUOVAope(db, area);
+        const int sep = int(numeri.indexOf(QLatin1String("_-")));
+        if (sep < 0)
+            interno::rifiuta(QStringLiteral("Attenzione: Impossibile assegnare il numero della nuova operazione."));
+        e.nuovaOperazione = numeri.left(sep).toLongLong();
+        e.nuovaOperazioneContabile = static_cast<qint32>(numeri.mid(sep + 2).toLongLong());
+        QString programma = fattura ? QStringLiteral("VENDITE_F") : v.PRO_GRAMMAMMA;
+        posting::NUOVOrecordmaga(QString::number(e.nuovaOperazione), v.TI_PO, programma, v.SCODEoperazione ? -1 : 0,
+                                 CLIENTEassegnato, QString::number(e.nuovaOperazioneContabile), QString(), Currency(),
+                                 QStringLiteral("vlm_01t"), v.DATAapertura);
+        db.execute(QStringLiteral("UPDATE vlm_01t SET NOME = ?, VIA = ?, CITTA = ?, DOCUMENTO = ?, TELEFONO = ?, "
+                                  "EMAIL = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                   {cliente.Txtdescriz, cliente.TXTVIA, cliente.Txtcitta, cliente.Txtpiva, cliente.TXTTELefono,
+                    cliente.txtemail, e.nuovaOperazione, v.TI_PO});
+        if (vb::IsNumeric(cliente.TXTCAP))
+            db.execute(QStringLiteral("UPDATE vlm_01t SET CAP = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                       {cliente.TXTCAP, e.nuovaOperazione, v.TI_PO});
+
+        int k = 0;
+        for (int origine : righeLista) {
+            COPIArighe(db, v, origine, ++k, e.nuovaOperazione, CLIENTEassegnato);
+            db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                       {v.operazione, v.TI_PO, origine});
+        }
+
+        Operazione vendita(db, v.operazione, v.TI_PO);
+        vendita.ricalcola();
+        posting::AGGIUNGERECiva(QStringLiteral("vlm_01i"), QString::number(e.nuovaOperazione), v.TI_PO,
+                                e.nuovaOperazioneContabile);
+        Operazione nuova(db, e.nuovaOperazione, v.TI_PO);
+        nuova.ricalcola();
+
+        interno::ripostaVendita(db, v, operazioneContabile, copia, bancomat);
+
+        VenditaAperta vn = v;
+        vn.operazione = e.nuovaOperazione;
+        posting::ArrayContabili importi = CALCOLAimportiiva(db, vn);
+        posting::ArrayContabili nessuna;
+        db::Recordset coge = db.openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+            {e.nuovaOperazioneContabile, v.TI_PO});
+        posting::Registrazione r;
+        r.operMoma = QString::number(e.nuovaOperazione);
+        r.tipoMoma = v.TI_PO;
+        r.tipoContabile = QStringLiteral("FTV");
+        r.operazione = e.nuovaOperazioneContabile;
+        r.nuoveRighe = true;
+        r.programma = v.PRO_GRAMMAMMA;
+        r.dataIns = ctx().DATAlavoro;
+        r.bancomat = bancomat;
+        r.dataDoc = ctx().DATAlavoro;
+        posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, nessuna, coge);
+
+        if (!fattura) {
+            Operazione sospesa(db, e.nuovaOperazione, v.TI_PO);
+            if (!posting::TRASFORMAinbuono(sospesa.testata, sospesa.corpo))
+                throw posting::PostingRefused(QStringLiteral("buono"));
+        }
+        vendita.testata.Requery();
+        e.TOTALEL = vendita.testata[QStringLiteral("TOTALEL")].cur();
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return EsitoTrasforma{};
+    } catch (const JetError& err) {
+        MsgBox(QStringLiteral("Attenzione: Operazione non eseguita (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return EsitoTrasforma{};
+    }
+    salvati = copia;
+    cliente = DatiCliente{};
+    cliente.TXTCAP = QStringLiteral("0");
+    e.eseguito = true;
+    return e;
+}
+
+} // namespace velmo::counter

@@ -1,0 +1,321 @@
+#include "counter/banco_righe.h"
+#include "counter/banco_interno.h"
+
+#include "articles/composizione.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/iva.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
+#include "posting/tipi.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace velmo::counter {
+
+using vb::Currency;
+using namespace interno;
+
+namespace {
+
+bool domandaSiNo(const QString& testo) {
+    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
+
+int ultimaRigaArchivio(db::Database& db, const VenditaAperta& v) {
+    return db.scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
+                     {v.operazione, v.TI_PO})
+        .toInt();
+}
+
+// The price-0 question is not asked for the components of a kit.
+class SenzaAvvisoPrezzoZero {
+public:
+    SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
+    ~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
+
+private:
+    bool prima_;
+};
+
+// What the composite's rows are written with, besides what each row sets itself.
+struct Scrittura {
+    db::Database& db;
+    const VenditaAperta& v;
+    const RigaBanco& riga;
+    const QString& tasto;
+    const QString& tqua;
+    Recordsets& rs;
+};
+
+posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, const QString& qua, const QString& prezzo,
+                                 const QString& sconto1, const QString& descriz, int numrig, const QString& bc,
+                                 Currency quaOrdine, qint32 progUsato, const QString& tipoArticolo) {
+    const RigaBanco& r = s.riga;
+    posting::RichiestaRiga q;
+    q.tipo = s.v.TI_PO;
+    q.tqua = s.tqua;
+    q.codice = codice;
+    q.colli = r.TXTQUACOLLI;
+    q.qua = qua;
+    q.prezzo = prezzo;
+    q.sco1 = sconto1;
+    q.sco2 = q.sco3 = q.sco4 = QStringLiteral("0");
+    q.programma = s.v.PRO_GRAMMAMMA;
+    q.tasto = s.tasto;
+    q.scontoDefiscalizzato = s.v.SCODEoperazione ? -1 : 0;
+    q.codiva = r.Txtiva;
+    q.codivaTestata = s.rs.testata[QStringLiteral("CODIVA")].str();
+    q.costo = r.TXTultPREACQ;
+    q.quaOrdine = quaOrdine;
+    q.numper = r.TXTGEN1 + r.TXTGEN2;
+    q.testata = &s.rs.testata;
+    q.corpo = &s.rs.corpo;
+    q.iva = &s.rs.iva;
+    q.modifica = 0;
+    q.tipoVariante = tipoArticolo;
+    q.numrig = numrig;
+    q.descriz = descriz;
+    q.fornit = r.txtfor;
+    q.parte = r.txtCODcli;
+    q.grscontrino = s.v.GRUPPOscontrino;
+    q.codiceBase = r.Txtcodcas;
+    q.opeUsatoCons = r.USATOselezionato;
+    q.progUsato = progUsato;
+    q.produt = r.Txtedi;
+    q.codivaRiga = r.Txtiva;
+    q.data = s.v.DATAapertura;
+    q.maga = codiceDeposito(r.CMBdeposito);
+    q.bc = bc;
+    q.peso = numero(r.TXTPESOART);
+    q.dastamp = 1;
+    q.dataScadenza = ctx().DATAlavoro;
+    q.dataProduzione = ctx().DATAlavoro;
+    return q;
+}
+
+// A linked row (description line or component) once the front end wrote it.
+void lega(Recordsets& rs, int numrig, const QString& legame) {
+    if (!rs.suRiga(numrig))
+        interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+    rs.corpo.Edit();
+    rs.corpo.set(QStringLiteral("LEGATOA"), legame);
+    rs.corpo.Update();
+}
+
+// The extra description lines: rows without quantity or price, linked to the article's row.
+void scriveDescrizioni(Scrittura& s, int rigaArticolo, int& ultima, QList<int>& legate) {
+    db::Recordset art = s.db.openRecordset(
+        QStringLiteral("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {s.riga.TXTCODART});
+    if (art.EOF_())
+        return;
+    QStringList linee;
+    for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
+        if (!art[QLatin1String(campo)].str().isEmpty())
+            linee << art[QLatin1String(campo)].str();
+    art.Close();
+    const QString legame = testoLegame(rigaArticolo, s.riga.TXTCODART);
+    for (const QString& linea : linee) {
+        ++ultima;
+        posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, QStringLiteral("-9999999"), QStringLiteral("0"),
+                                             QStringLiteral("0"), linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_")))
+            interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+        lega(s.rs, ultima, legame);
+        legate << ultima;
+    }
+}
+
+// The components of a composite, each a row of its own linked to the composite's row. Returns
+// false when the cashier refused a component (below cost): the whole row is then given up.
+bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ultima, QList<int>& legate,
+                      TotaliBanco& totali) {
+    s.db.execute(QStringLiteral("DELETE FROM vlm_comp WHERE CODBASE = ? AND IFNULL(CODICE, '') = ''"),
+                 {s.riga.TXTCODART});
+    const std::vector<articles::RigaComponente> componenti =
+        articles::ESPLODEcomposizione(s.riga.TXTCODART, quantita);
+    const QString legame = testoLegame(rigaComposto, s.riga.TXTCODART);
+    SenzaAvvisoPrezzoZero senzaAvviso;
+    for (const articles::RigaComponente& c : componenti) {
+        ++ultima;
+        posting::RichiestaRiga q = richiesta(s, c.codice, testoNumero(c.quantita), testoNumero(c.prezzo),
+                                             QStringLiteral("0"), s.riga.txtdes, ultima, {}, {}, 0,
+                                             QStringLiteral("C"));
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_")))
+            return false;
+        lega(s.rs, ultima, legame);
+        legate << ultima;
+        muoviIva(s.rs, s.v, quotaIva(s.rs.corpo, s.v.SCODEoperazione, true), c.quantita,
+                 posting::REGISTRAiva::AGGIUNGE);
+        muoviTotali(totali, s.tasto, s.tqua, nettoRiga(s.rs.corpo, s.v.SCODEoperazione), c.quantita, true, 1);
+    }
+    return true;
+}
+
+} // namespace
+
+QString testoLegame(int numrig, const QString& codice) {
+    return QString::number(numrig) + QStringLiteral("-_-") + codice;
+}
+
+EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
+                     const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali) {
+    if (!vb::IsNumeric(riga.TXTPESOART))
+        riga.TXTPESOART = QStringLiteral("0");
+    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
+        riga.TXTQUA = QStringLiteral("1");
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
+        if (!vb::IsNumeric(*t))
+            *t = QStringLiteral("0");
+
+    EsitoRiga e;
+    QString bc = riga.txtbar;
+    if (!riga.BARCODEalternativo.isEmpty() && vb::IsNumeric(riga.BARCODEalternativo))
+        bc = riga.BARCODEalternativo;
+    if (riga.CHKFUO) {
+        const QString fuori = db.scalar(QStringLiteral("SELECT ARTFUO FROM vlm_ditt LIMIT 1")).toString();
+        bc = fuori;
+        if (!fuori.isEmpty())
+            riga.TXTCODART = fuori;
+    }
+
+    const QString k = tasto.toUpper();
+    if ((k == QLatin1String("F6") || k == QLatin1String("F9")) && ctx().AVVISOgiacenzanegativa == QLatin1String("S") &&
+        !riga.TXTCODART.isEmpty() && numero(riga.txtgia) - numero(riga.TXTQUA) < Currency()) {
+        if (!domandaSiNo(QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si "
+                                        "vuole comunque continuare ?")))
+            return e;
+    }
+
+    const int numrig = std::max(ULTIMAriga, ultimaRigaArchivio(db, v)) + 1;
+    try {
+        db::Transaction t(db);
+        Recordsets rs(db, v);
+        if (rs.testata.EOF_())
+            interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
+        Scrittura s{db, v, riga, tasto, tqua, rs};
+        posting::RichiestaRiga q = richiesta(s, riga.TXTCODART, riga.TXTQUA, riga.txtpre, riga.TXTSCO1, riga.txtdes,
+                                             numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
+        q.sco2 = riga.TXTSCO2;
+        q.sco3 = riga.TXTSCO3;
+        q.sco4 = riga.TXTSCO4;
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_"))) {
+            e.esito = esito;
+            return e;
+        }
+        if (!rs.suRiga(numrig))
+            interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+        const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
+        e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        muoviIva(rs, v, quotaIva(rs.corpo, v.SCODEoperazione, false), quantita, posting::REGISTRAiva::AGGIUNGE);
+        TotaliBanco nuovi = totali;
+        muoviTotali(nuovi, tasto, tqua, e.netto, quantita, false, 1);
+
+        int ultima = numrig;
+        if (riga.DESCRIZIONIaggiuntive)
+            scriveDescrizioni(s, numrig, ultima, e.righeLegate);
+        if (riga.TIPOarticolo.toUpper() == QLatin1String("C") &&
+            !scriveComponenti(s, numrig, quantita, ultima, e.righeLegate, nuovi)) {
+            e.esito = QStringLiteral("SC");
+            e.righeLegate.clear();
+            return e;
+        }
+        t.commit();
+        totali = nuovi;
+        ULTIMAriga = ultima;
+        e.scritta = true;
+        e.numrig = numrig;
+    } catch (const posting::PostingRefused&) {
+        e.righeLegate.clear();
+    } catch (const JetError& err) {
+        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        e.righeLegate.clear();
+    }
+    return e;
+}
+
+std::optional<Currency> CALCOLAtotaleriga(RigaBanco& riga) {
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4})
+        if (t->trimmed().isEmpty())
+            *t = QStringLiteral("0");
+    if (riga.TXTQUA.isEmpty())
+        riga.TXTQUA = QStringLiteral("1");
+    if (riga.TXTQUACOLLI.isEmpty())
+        riga.TXTQUACOLLI = QStringLiteral("1");
+    if (riga.txtpre.isEmpty())
+        riga.txtpre = QStringLiteral("0");
+    for (const QString* t : {&riga.txtpre, &riga.TXTQUA, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4})
+        if (*t == QLatin1String(",") || *t == QLatin1String("-"))
+            return std::nullopt;
+    const Currency quantita = numero(riga.TXTQUA);
+    if (quantita == Currency::fromInt(-9999999))
+        return std::nullopt;
+    Currency prezzo = numero(riga.txtpre);
+    return posting::SCORPORAsconto(numero(riga.TXTSCO1), numero(riga.TXTSCO2), numero(riga.TXTSCO3),
+                                   numero(riga.TXTSCO4), quantita, prezzo);
+}
+
+std::optional<GiacenzaVariante> VISUALIZZAgiacenzavariante(db::Database& db, const RigaBanco& riga) {
+    if (riga.TXTGEN1.isEmpty())
+        return std::nullopt;
+    QString sql = QStringLiteral("SELECT * FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?");
+    QVariantList p{riga.TXTCODART, ctx().DEPOSITOprincipale, riga.TXTGEN1 + riga.TXTGEN2};
+    const QString tipo = riga.TIPOarticolo.toUpper();
+    if (tipo == QLatin1String("A") || tipo == QLatin1String("L")) {
+        sql += QStringLiteral(" AND TIPOVARIANTE = ?");
+        p << (tipo == QLatin1String("A") ? QStringLiteral("AB") : QStringLiteral("LO"));
+    }
+    db::Recordset rs = db.openRecordset(sql, p);
+    GiacenzaVariante g;
+    if (rs.EOF_()) {
+        if (tipo == QLatin1String("L")) {
+            g.lottoMancante = true;
+            g.testoLotto = QStringLiteral("LOTTO NON INSERITO");
+        }
+        return g;
+    }
+    g.trovata = true;
+    g.giacenza = rs[QStringLiteral("GIACENZA")].cur();
+    g.listino = rs[QStringLiteral("LISTINO")].cur();
+    if (tipo == QLatin1String("L")) {
+        auto data = [](const db::FieldValue& f) {
+            const QDate d = f.date();
+            return d.isValid() ? vb::dateText(d) : QStringLiteral("  /  /    ");
+        };
+        g.testoLotto = QStringLiteral("Prod. ") + data(rs[QStringLiteral("DATAPROD")]) + QStringLiteral(" - Scad. ") +
+                       data(rs[QStringLiteral("DATASCAD")]) + QStringLiteral(" - ") + rs[QStringLiteral("DESCRIZ")].str();
+    }
+    return g;
+}
+
+int CONTROLLArighe(db::Database& db, const VenditaAperta& v) {
+    db::Transaction t(db);
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"), {v.operazione, v.TI_PO});
+    if (rs.EOF_())
+        return 0;
+    rs.MoveLast();
+    int massimo = rs[QStringLiteral("NUMRIG")].toInt();
+    int precedente = -1;
+    // Rows sharing a number: every one after the first takes the next number after the highest.
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const int n = rs[QStringLiteral("NUMRIG")].toInt();
+        if (n == precedente) {
+            rs.Edit();
+            rs.set(QStringLiteral("NUMRIG"), ++massimo);
+            rs.Update();
+        } else {
+            precedente = n;
+        }
+    }
+    t.commit();
+    return massimo;
+}
+
+} // namespace velmo::counter

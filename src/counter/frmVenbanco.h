@@ -1,0 +1,300 @@
+#pragma once
+// frmVenbanco, "Vendite al banco": the counter-sale window. Every use of the menu command opens
+// a new numbered instance (app/openers.h), which sets the public members below by name.
+//
+// Four tabs: 0 header (search, navigation, daily sheet, customer data, summary), 1 rows (rows
+// list and row-entry fields), 2 payment, 3 other data (accounting movements). The keys Esc and
+// F1..F11 do everything; their action depends on the tab, on whether an operation is open and
+// on the window's state (StatoVenbanco::STATOfinestra).
+//
+// The procedures are split by concern:
+//   frmVenbanco_finestra.cpp   controls, load, colours, activation, tabs, unload
+//   frmVenbanco_tasti.cpp      key routing, key bars, key actions, rows-grid clicks
+//   frmVenbanco_operazione.cpp opening, locking, browsing and closing operations, rows list
+//   frmVenbanco_campi.cpp      row-entry fields (article code, quantity, price, discounts...)
+//   frmVenbanco_righe.cpp      loading an article into the row and the row actions
+//   frmVenbanco_pagamento.cpp  payment-phase fields, collection and receipt hand-over
+//   frmVenbanco_cliente.cpp    customer-data fields and the occasional customer
+// What needs no window lives in the counter area's modules (banco_*.h, registratore.h...).
+#include "counter/banco_comune.h"
+#include "counter/banco_fattura.h"
+#include "counter/scontrino_dati.h"
+#include "counter/frmVenbanco_stato.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "posting/blocchi.h"
+#include "posting/registrazione.h"
+
+#include <QMap>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace velmo::counter {
+
+// An amount or quantity as the window shows a plain number: decimal comma, no fixed decimals.
+QString numeroSemplice(vb::Currency c);
+
+class frmVenbanco : public Form {
+    Q_OBJECT
+    // The members every sales-window opener sets by name.
+    Q_PROPERTY(QString AV_VIO MEMBER AV_VIO)
+    Q_PROPERTY(QString INT_FORM MEMBER INT_FORM)
+    Q_PROPERTY(QString ARK_TVEN MEMBER ARK_TVEN)
+    Q_PROPERTY(QString ARK_CVEN MEMBER ARK_CVEN)
+    Q_PROPERTY(QString DA_DOVE MEMBER DA_DOVE)
+    Q_PROPERTY(QString PRO_GRAMMAMMA MEMBER PRO_GRAMMAMMA)
+    Q_PROPERTY(QString TI_PO MEMBER TI_PO)
+    Q_PROPERTY(QString MIO_FORM MEMBER MIO_FORM)
+
+public:
+    frmVenbanco();
+    ~frmVenbanco() override;
+
+    // --- public members ------------------------------------------------------------------
+    QString AV_VIO, INT_FORM, ARK_TVEN = QStringLiteral("VLM_01T "), ARK_CVEN = QStringLiteral("VLM_01C "), DA_DOVE,
+            PRO_GRAMMAMMA = QStringLiteral("VENDITE_V"), TI_PO = QStringLiteral("VF"), MIO_FORM;
+
+    // --- state ---------------------------------------------------------------------------
+    StatoVenbanco st;
+    // Recordsets of the open operation (null when none is open).
+    std::unique_ptr<db::Recordset> RStesta, RScorpo, RSiva, RScoge;
+
+    // --- controls --------------------------------------------------------------------------
+    QTabWidget* ANAgrafica = nullptr;
+    QWidget* AZIONI = nullptr;
+    QPushButton* CMD(int tasto) const { return keyButton(tasto); } // 0 CMDESC, 1..11 CMDF1..CMDF11
+    // tab 0
+    QGroupBox *TEricerca = nullptr, *PULSANTI = nullptr, *ANAGRAFICI = nullptr, *FrameRIEPILOGO = nullptr,
+              *dnfat = nullptr;
+    std::array<QPushButton*, 4> TECMDSPORTA{};
+    QLineEdit *TXTTESTricerca = nullptr, *txtschegio = nullptr, *TXTNUMOPE = nullptr, *TXTDATOPE = nullptr,
+              *TXTOPECON = nullptr, *txtNfat = nullptr, *txtDfat = nullptr;
+    QLineEdit *txtCODcli = nullptr, *Txtdescriz = nullptr, *txtvia = nullptr, *TXTCAP = nullptr, *txtcitta = nullptr,
+              *TXTPROV = nullptr, *txtcodfisc = nullptr, *Txtpiva = nullptr, *TXTTELefono = nullptr, *TXTfax = nullptr,
+              *Txtemail = nullptr;
+    QLineEdit *txtartp = nullptr, *txtartv = nullptr, *txtuspre = nullptr, *txtusven = nullptr, *txtUScondep = nullptr,
+              *txtusacq = nullptr, *txtvalp = nullptr, *txtvalv = nullptr, *txtusvalpre = nullptr,
+              *txtusvalven = nullptr, *txtusvalcondep = nullptr, *txtusvalacq = nullptr, *TXTTOTDEB = nullptr,
+              *TXTTOTCRE = nullptr;
+    // tab 1
+    QTableWidget* COrpo = nullptr;
+    QGroupBox *ANAart = nullptr, *Frame1 = nullptr, *DATIarticolo = nullptr;
+    QLineEdit *txtcodart = nullptr, *Txtcodcas = nullptr, *txtcodint = nullptr, *txtbar = nullptr, *Txtdes = nullptr,
+              *TXTQUACOLLI = nullptr, *txtqua = nullptr, *txtpre = nullptr, *TXTSCO1 = nullptr, *TXTSCO2 = nullptr,
+              *TXTSCO3 = nullptr, *TXTSCO4 = nullptr, *txttimov = nullptr, *TXTDATACONS = nullptr,
+              *txtdatsca = nullptr, *txtgen1 = nullptr, *txtgen2 = nullptr, *txtgen3 = nullptr, *txtnomecli = nullptr;
+    QComboBox* LIStino = nullptr;
+    QCheckBox *txtdasta = nullptr, *CHKFUO = nullptr;
+    QLabel *lblquantita = nullptr, *lblvariante = nullptr, *LBLcliente = nullptr;
+    QLineEdit *TXTTOTOPE = nullptr, *Txttotpar = nullptr, *TXTTOTPARPRE = nullptr, *txttotrig = nullptr,
+              *txtTOTqua = nullptr, *TXTDIF = nullptr;
+    QLineEdit *txtgia = nullptr, *Txtum = nullptr, *TXTQTAXCOL = nullptr, *Txtiva = nullptr;
+    // tab 2
+    QGroupBox* PAGAMENTO = nullptr;
+    QLineEdit *txtvepa = nullptr, *txtstorno = nullptr, *txtdaincass = nullptr, *txtpagato = nullptr,
+              *txtresto = nullptr, *TXTGRUSCO = nullptr, *txtdatapaG = nullptr, *txtconfinc = nullptr,
+              *txtopesos = nullptr, *txtincauto = nullptr, *txtaccorpa = nullptr, *TXTNUOCLI = nullptr;
+    QLabel *LBLincassoto = nullptr, *txtrical = nullptr, *TXTfattura = nullptr, *Label6 = nullptr;
+    QCheckBox *Bancomat = nullptr, *chkemetti = nullptr;
+    // tab 3
+    QTableWidget *MOVImenti = nullptr, *LISTAclienti = nullptr;
+    QComboBox* CMBdeposito = nullptr;
+    QLineEdit *TXTCASSA = nullptr, *TXTPESOART = nullptr, *TXTultPREACQ = nullptr;
+
+    // A text box of the window by name (every QLineEdit above), nullptr when there is none.
+    QLineEdit* testo(const QString& nome) const;
+    // The open sale as the counter modules take it.
+    VenditaAperta venditaAperta() const;
+
+    // --- window (frmVenbanco_finestra.cpp) ---------------------------------------------------
+    void IMPOSTAcolori();
+    void IMPOSTAtastiricerca();
+    void ANAGRAFICA_Click(int tabPrecedente);
+    void CAMBIAscheda(int tabPrecedente);
+    void CARICAcombo(QString& tipo);
+    // Selects a tab (the tab handler runs as for a click).
+    void scheda(int indice);
+
+    // --- keys (frmVenbanco_tasti.cpp) ----------------------------------------------------------
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF1();
+    void ESEGUEtastoF2();
+    void ESEGUEtastoF3();
+    void ESEGUEtastoF4();
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF6();
+    void ESEGUEtastoF7();
+    void ESEGUEtastoF8();
+    void ESEGUEtastoF9();
+    void ESEGUEtastoF10();
+    void ESEGUEtastoF11();
+    void SMISTAtastifunzione(int codiceTasto);
+    void IMPOSTAtastiarticolo();
+    void IMPOSTAtastioperazione();
+    void COrpo_ColumnClick(int colonna);
+    void COrpo_ItemClick(int riga);
+    void CMDF4_Click();
+
+    // --- operation (frmVenbanco_operazione.cpp) ----------------------------------------------
+    void CARICAoperazione();
+    void SBLOCCAoperazione();
+    void CREAregistrazionecontabile();
+    void VISUALIZZAtestata();
+    void PREPARAlistarighe();
+    void CARICAlistarighe();
+    void AGGIUNGErigalista(const QString& testo);
+    void aggiungeRigaLista(const db::Recordset& riga); // one row of vlm_01c as a line of COrpo
+    void ORDINAlistarighe();
+    void CHIUDEoperazione(bool registra);
+    void NUOVAoperazione();
+    void AZZERAimporti();
+    void CARICAcliente();
+    void AGGIORNAsaldo();
+    void TECMDSPORTA_Click(int indice);
+    void TXTTESTricerca_Invio();
+    void txtschegio_DblClick();
+    void TXTTOTOPE_Click();
+
+    // --- row fields (frmVenbanco_campi.cpp) --------------------------------------------------
+    void AZZERAinputriga();
+    void CALCOLAtotaleriga();
+    void txtcodart_Invio();
+    void LIStino_Click();
+    void POSIZIONApannelloarticolo(bool visibile);
+    int numeroListino() const; // the list in use: last character of LIStino, 1 when not 1..5
+
+    // --- rows (frmVenbanco_righe.cpp) ----------------------------------------------------------
+    void CARICAarticolo();
+    void ESEGUEtastoF1articoli();
+    void ESEGUEtastoF2articoli();
+    void ESEGUEtastoF3articoli();
+    void ESEGUEtastoF4articoli(const QString& tasto);
+    void ESEGUEtastoF5articoli();
+    void ESEGUEtastoF6articoli();
+    void ESEGUEtastoF7articoli();
+    void ESEGUEtastoF8articoli();
+    void ESEGUEtastoF9articoli();
+    void ESEGUEtastoF10articoli();
+    void ESEGUEtastoF11articoli();
+    void IMPOSTAtastiriga();
+    void CONTROLLArighe();
+    void VISUALIZZAgiacenzavariante();
+    void VISUALIZZAdatiarticolo();
+
+    // --- payment (frmVenbanco_pagamento.cpp) ---------------------------------------------------
+    void REGISTRAcontabilita();
+    void PREPARAincasso(bool forza);
+    bool CALCOLAincassato(bool avvisa);
+    void REGISTRAincasso();
+    void EMETTEscontrino();
+    void CHIUDEincasso();
+    void ASSEGNAcliente(const QString& scopo);
+    void ACCORPAvendita();
+    void VISUALIZZAscontrino();
+    void STAMPAricevutavendita(const QString& modo);
+    void PREPARAlistamovimenti();
+    void CARICAmovimenti();
+    void CALCOLAgrupposcontrino();
+    void APREfilescontrino();
+    void txtpagato_Invio();
+    void txtpagato_Esc();
+    void txtdaincass_DblClick();
+    void txtincauto_DblClick();
+    void txtopesos_DblClick();
+    void TXTfattura_Click();
+    void txtaccorpa_DblClick();
+    void txtrical_Click();
+    void Label6_Click();
+    void TXTGRUSCO_Invio();
+
+    // --- customer data (frmVenbanco_cliente.cpp) -----------------------------------------------
+    void SALVAclienteoccasionale();
+    void TXTCAP_cerca();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_QueryUnload(UnloadMode mode) override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void creaControlli();
+    void collegaCampi();        // focus, key and change reactions of the fields
+    void collegaPagamento();
+    void collegaCliente();
+    void focusCambiato(QWidget* prima, QWidget* ora);
+    void tasto(int n, const QString& caption, bool abilitato);
+    bool tastoAttivo(int n) const;
+    void ricercaArticolo(int tasto); // the article search of F1..F10 on tab 1
+    void colore(QWidget* w, qint32 coloreVb);
+    void sfondoVoce(QWidget* w);
+    void sfondoInput(QWidget* w);
+    // Enter in a field: the next field that can take the focus.
+    void prossimoCampo(QWidget* da);
+    bool campoRiga(QWidget* w) const;
+    QLineEdit* nuovoTesto(const QString& nome, QWidget* dove, int massimo = 0);
+    QCheckBox* nuovaSpunta(const QString& nome, const QString& caption, QWidget* dove);
+    QLabel* nuovaEtichetta(const QString& nome, const QString& caption, QWidget* dove);
+    void chiudeRecordset();
+    // Keys of the payment amount: true when handled.
+    bool txtpagato_KeyDown(QKeyEvent* e);
+    void txtpagato_Change();
+    void offertaF10(const QString& campo, const QString& caption);
+    // The sale's accounting entry ("FTV"): a new one, or the rewrite of the stored one.
+    posting::Registrazione registrazioneVendita(bool nuova) const;
+    void registraVendita(bool nuova);
+    // A number found by the search box or the daily sheet is opened only when it is a counter sale.
+    bool venditaAlBanco(const QString& numero);
+    void apreDaNumero(const QString& numero, bool corpo);
+    void rilasciaBlocco();
+    // Call point: deleting the open operation with all its movements (F3 on tab 0). True when deleted.
+    bool eliminaOperazione();
+    // The receipt group's totals shown again ("operation-group").
+    void mostraDatiScontrino(const QString& gruppo);
+    // Call point: the fidelity points of the emitted receipt.
+    void aggiungePuntiFidelity();
+    // The customer picker (frmComodo) shown modally when the program has it; false otherwise.
+    bool mostraSceltaCliente();
+    QList<int> righeLista() const;     // row numbers of the rows list's lines, in its order
+    DatiCliente datiCliente() const;   // the customer-data boxes
+    CampiIncasso campiIncasso() const; // the payment boxes
+    // The collection entry and the header's paid amount, in one transaction; false when refused.
+    bool registraIncasso(vb::Currency importo);
+    RigaBanco rigaDaiCampi() const;
+    bool scriveRiga(const QString& tasto, const QString& tqua);
+    void impostaTastiArticoloCaricato(bool avarianti);
+    void perdeFocus(QWidget* w);
+    void prendeFocus(QWidget* w);
+    void captionF10variante();
+    void txtqua_Change();
+    bool quantitaEPrezzoNumerici() const;
+    void txtpagato_GotFocus();
+
+    std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
+    QMap<QString, QLineEdit*> testi_;
+    int tabCorrente_ = 0;
+    bool caricamentoArticolo_ = false;
+    bool ricalcolo_ = false;
+    bool cambioPagina_ = false;   // a tab switch is under way (see frmVenbanco_finestra.cpp)
+    bool silenzioFocus_ = false;
+    QMetaObject::Connection connessioneFocus_;
+    QWidget* focoPrimaCambio_ = nullptr;
+    void iniziaCambioPagina();
+    bool chiusuraInCorso_ = false;
+};
+
+} // namespace velmo::counter

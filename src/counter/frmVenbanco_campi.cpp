@@ -1,0 +1,710 @@
+// The counter-sale window's entry fields: focus colours and key ownership, the row-entry fields
+// (article code, codes, description, quantity, price, discounts, price list, variants, dates),
+// the clearing of the row and the row total.
+#include "counter/frmVenbanco.h"
+
+#include "app/module1.h"
+#include "articles/codice_articolo.h"
+#include "counter/banco_righe.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/anagrafica_art.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace velmo::counter {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+int tastoF(const QKeyEvent* e) {
+    return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 ? 112 + e->key() - Qt::Key_F1 : 0;
+}
+} // namespace
+
+// The key code the original's KeyDown would see for a Qt key.
+int codiceTasto(const QKeyEvent* e) {
+    const int k = e->key();
+    const bool tastierino = e->modifiers() & Qt::KeypadModifier;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return (tastierino ? 96 : 48) + k - Qt::Key_0;
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 65 + k - Qt::Key_A;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + k - Qt::Key_F1;
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Minus: return tastierino ? 109 : 189;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Period: return tastierino ? 110 : 190;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: return 255;
+    }
+}
+
+QString numeroSemplice(Currency c) {
+    QString t = vb::Format(c, s("0.####"));
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+
+bool frmVenbanco::campoRiga(QWidget* w) const { return w && ANAart->isAncestorOf(w); }
+
+int frmVenbanco::numeroListino() const {
+    const QString t = LIStino->currentText();
+    const QChar c = t.isEmpty() ? QChar() : t.back();
+    return c >= QLatin1Char('1') && c <= QLatin1Char('5') ? c.digitValue() : 1;
+}
+
+RigaBanco frmVenbanco::rigaDaiCampi() const {
+    RigaBanco r;
+    r.TXTCODART = txtcodart->text();
+    r.TXTQUA = txtqua->text();
+    r.TXTQUACOLLI = TXTQUACOLLI->text();
+    r.txtpre = txtpre->text();
+    r.TXTSCO1 = TXTSCO1->text();
+    r.TXTSCO2 = TXTSCO2->text();
+    r.TXTSCO3 = TXTSCO3->text();
+    r.TXTSCO4 = TXTSCO4->text();
+    r.Txtiva = Txtiva->text();
+    r.txtgia = txtgia->text();
+    r.TXTultPREACQ = TXTultPREACQ->text();
+    r.TXTGEN1 = txtgen1->text();
+    r.TXTGEN2 = txtgen2->text();
+    r.txtdes = Txtdes->text();
+    r.txtCODcli = txtCODcli->text();
+    r.Txtcodcas = Txtcodcas->text();
+    r.CMBdeposito = CMBdeposito->currentText();
+    r.TXTPESOART = TXTPESOART->text();
+    r.txtbar = txtbar->text();
+    r.BARCODEalternativo = st.BARCODEalternativo;
+    r.CHKFUO = CHKFUO->isChecked();
+    r.TIPOarticolo = st.TIPOartcorrente;
+    return r;
+}
+
+// --- focus ------------------------------------------------------------------------------------
+
+void frmVenbanco::focusCambiato(QWidget* prima, QWidget* ora) {
+    if (cambioPagina_ || silenzioFocus_)
+        return;
+    if (prima && isAncestorOf(prima))
+        perdeFocus(prima);
+    // A field that sent the focus back while losing it keeps it: the other never got it.
+    if (ora && isAncestorOf(ora) && QApplication::focusWidget() == ora)
+        prendeFocus(ora);
+}
+
+void frmVenbanco::perdeFocus(QWidget* w) {
+    if (w == TXTGRUSCO) {
+        colore(w, ctx().COLOREvocifisse);
+        return;
+    }
+    if (w == txtpagato) {
+        sfondoVoce(w);
+        bool ok = false;
+        const Currency c = Currency::parse(txtpagato->text(), &ok);
+        if (ok && vb::IsNumeric(txtpagato->text()))
+            txtpagato->setText(vb::Format(c, s("0.00")));
+        return;
+    }
+    if (w == LIStino || w == txtdasta || w == CHKFUO)
+        return;
+    if (qobject_cast<QLineEdit*>(w))
+        sfondoVoce(w);
+    if (w == txtgen1) {
+        if (txtgen1->text().size() < 5)
+            txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
+        POSIZIONApannelloarticolo(false);
+    } else if (w == txtgen2) {
+        POSIZIONApannelloarticolo(false);
+    } else if (w == txtqua) {
+        if (!vb::IsNumeric(txtqua->text()))
+            txtqua->setText(s("1"));
+        CALCOLAtotaleriga();
+        POSIZIONApannelloarticolo(false);
+    } else if (w == txtpre) {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("1"));
+        if (txtpre->text().isEmpty())
+            txtpre->setText(s("0"));
+        CALCOLAtotaleriga();
+        captionF10variante();
+        POSIZIONApannelloarticolo(false);
+    } else if (w == TXTSCO1 || w == TXTSCO2 || w == TXTSCO3 || w == TXTSCO4) {
+        CALCOLAtotaleriga();
+        POSIZIONApannelloarticolo(false);
+    } else if (w == TXTQUACOLLI) {
+        if (TXTQUACOLLI->text().isEmpty())
+            txtqua->setText(s("0"));
+        if (txtpre->text().isEmpty())
+            txtpre->setText(s("0"));
+        if (!vb::IsNumeric(TXTQUACOLLI->text()))
+            TXTQUACOLLI->setText(s("0"));
+        if (Currency::parse(TXTQUACOLLI->text()) < Currency()) {
+            MsgBox(s("Attenzione: Valore errato."));
+            TXTQUACOLLI->setFocus();
+            return;
+        }
+        POSIZIONApannelloarticolo(false);
+    } else if (w == TXTCAP) {
+        TXTCAP_cerca();
+    }
+}
+
+void frmVenbanco::prendeFocus(QWidget* w) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (w == TXTTESTricerca) {
+        sfondoInput(w);
+        st.TASTIform = false;
+        IMPOSTAcolori();
+        if (!st.OPERAZIONEaperta)
+            IMPOSTAtastiricerca();
+        sfondoInput(w);
+        return;
+    }
+    if (w == txtcodart) {
+        sfondoInput(w);
+        st.TASTIform = false;
+        st.STATOfinestra = s("INPUTLIBERO");
+        txtcodart->selectAll();
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (w == Txtcodcas || w == txtcodint || w == txtbar || w == Txtdes) {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly())
+            txtcodart->setFocus();
+        CMD(10)->setText(s("F1&0"));
+        st.CAMPOmodifica.clear();
+        st.TASTIform = false;
+        sfondoInput(w);
+        return;
+    }
+    if (w == LIStino || w == txtdasta || w == CHKFUO || w == txtgen3) {
+        st.TASTIform = false;
+        return;
+    }
+    if (w == TXTDATACONS || w == txtdatsca || w == txtdatapaG) {
+        st.TASTIform = false;
+        e->selectAll();
+        sfondoInput(w);
+        return;
+    }
+    if (w == txttimov) {
+        st.TASTIform = false;
+        sfondoInput(w);
+        return;
+    }
+    if (w == txtnomecli) {
+        sfondoInput(w);
+        txtnomecli->setText(txtnomecli->text().trimmed());
+        st.TASTIform = false;
+        return;
+    }
+    if (w == txtgen1) {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("1"));
+        st.CAMPOmodifica.clear();
+        st.TASTIform = false;
+        sfondoInput(w);
+        txtgen1->setText(txtgen1->text().trimmed());
+        captionF10variante();
+        CMD(10)->setEnabled(true);
+        POSIZIONApannelloarticolo(true);
+        return;
+    }
+    if (w == txtgen2) {
+        st.CAMPOmodifica.clear();
+        if (txtgen1->isVisible() && txtgen1->text().isEmpty()) {
+            txtgen1->setFocus();
+            return;
+        }
+        st.TASTIform = false;
+        sfondoInput(w);
+        txtgen2->setText(txtgen2->text().trimmed());
+        POSIZIONApannelloarticolo(true);
+        return;
+    }
+    if (w == TXTQUACOLLI || w == txtqua || w == txtpre || w == TXTSCO1 || w == TXTSCO2 || w == TXTSCO3 ||
+        w == TXTSCO4) {
+        if (w == txtpre && txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
+            txtcodart->setFocus();
+            return;
+        }
+        st.TASTIform = false;
+        sfondoInput(w);
+        e->selectAll();
+        POSIZIONApannelloarticolo(true);
+        if (w == txtqua) {
+            st.CAMPOmodifica.clear();
+            CMD(10)->setText(s("F1&0 Articoli compatibili"));
+        } else if (w == txtpre) {
+            CMD(10)->setText(s("F1&0"));
+            st.CAMPOmodifica.clear();
+        } else if (w == TXTQUACOLLI || w == TXTSCO1) {
+            st.CAMPOmodifica.clear();
+        }
+        return;
+    }
+    if (w == txtpagato) {
+        txtpagato_GotFocus();
+        return;
+    }
+    if (w == TXTGRUSCO) {
+        st.TASTIform = false;
+        sfondoInput(w);
+        return;
+    }
+    if (ANAGRAFICI->isAncestorOf(w) && e) {
+        sfondoInput(w);
+        st.TASTIform = w != Txtdescriz;
+        if (w == TXTCAP)
+            TXTCAP->selectAll();
+    }
+}
+
+void frmVenbanco::captionF10variante() {
+    const QString& t = st.TIPOartcorrente;
+    if (t == QLatin1String("E"))
+        CMD(10)->setText(s("F1&0 Help uscite"));
+    else if (t == QLatin1String("A"))
+        CMD(10)->setText(s("F1&0 Taglie/Colori"));
+    else if (t == QLatin1String("V"))
+        CMD(10)->setText(s("F1&0 Varianti"));
+    else if (t == QLatin1String("L"))
+        CMD(10)->setText(s("F1&0 Lotti"));
+}
+
+void frmVenbanco::POSIZIONApannelloarticolo(bool visibile) {
+    DATIarticolo->setVisible(visibile);
+    if (visibile)
+        DATIarticolo->move(COrpo->x() + 100 / 15, COrpo->y() + 100 / 15);
+}
+
+void frmVenbanco::offertaF10(const QString& campo, const QString& caption) {
+    st.CAMPOmodifica = campo;
+    tasto(10, caption, true);
+}
+
+// --- keys and changes of the fields -----------------------------------------------------------
+
+void frmVenbanco::collegaCampi() {
+    // The search box forwards its keys; Enter opens the typed number.
+    onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            TXTTESTricerca_Invio();
+            return true;
+        }
+        if (const int f = tastoF(e)) {
+            SMISTAtastifunzione(f);
+            return true;
+        }
+        return false;
+    });
+    txtschegio->installEventFilter(this);
+    Frame1->installEventFilter(this);
+    TXTTOTOPE->installEventFilter(this);
+
+    onKeyDown(txtcodart, [this](QKeyEvent* e) {
+        if (const int f = tastoF(e)) {
+            SMISTAtastifunzione(f);
+            return true;
+        }
+        if (!invio(e))
+            return false;
+        if (txtcodart->text().isEmpty())
+            ESEGUEtastoF5();
+        else
+            txtcodart_Invio();
+        return true;
+    });
+
+    // Fields whose Enter moves on and whose function keys run the window's actions.
+    for (QWidget* w : std::initializer_list<QWidget*>{Txtcodcas, txtcodint, txtbar, Txtdes, TXTDATACONS, txtdatsca,
+                                                      txtdasta, CHKFUO, txttimov, txtnomecli, LIStino, txtgen3,
+                                                      txtdatapaG}) {
+        onKeyDown(w, [this, w](QKeyEvent* e) {
+            if (w == txtnomecli && (e->key() == Qt::Key_Control || e->key() == Qt::Key_Escape))
+                return true;
+            if (invio(e)) {
+                if (w == LIStino)
+                    txtqua->setFocus();
+                else if (w == CHKFUO && st.TIPOartcorrente.isEmpty())
+                    Txtcodcas->setFocus();
+                else
+                    prossimoCampo(w);
+                return true;
+            }
+            if (const int f = tastoF(e)) {
+                if (w != txtgen3)
+                    SMISTAtastifunzione(f);
+                return true;
+            }
+            return false;
+        });
+    }
+    connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this](int) { LIStino_Click(); });
+
+    // Offers to write a corrected value back into the article.
+    auto offerta = [this](QLineEdit* campo, const char* nome, const char* caption, bool richiedeArticolo) {
+        connect(campo, &QLineEdit::textChanged, this, [=, this] {
+            if (caricamentoArticolo_ || !ANAart->isEnabled() || txtcodart->text().isEmpty())
+                return;
+            if (richiedeArticolo && !st.RIGAattiva)
+                return;
+            offertaF10(QLatin1String(nome), QString::fromUtf8(caption));
+        });
+    };
+    offerta(Txtcodcas, "CODCASA", "F1&0 Aggiorna codicecasa", true);
+    offerta(txtbar, "BARCODE", "F1&0 Aggiorna barcode", true);
+    offerta(Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione", true);
+    offerta(txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", false);
+
+    // Variants.
+    onKeyDown(txtgen1, [this](QKeyEvent* e) {
+        st.CAMPOmodifica.clear();
+        if (const int f = tastoF(e)) {
+            SMISTAtastifunzione(f);
+            return true;
+        }
+        if (!invio(e))
+            return false;
+        VISUALIZZAgiacenzavariante();
+        if (txtgen2->isVisible() && txtgen2->isEnabled())
+            txtgen2->setFocus();
+        else if (st.TIPOartcorrente == QLatin1String("L"))
+            txtqua->setFocus();
+        return true;
+    });
+    connect(txtgen1, &QLineEdit::textChanged, this, [this] {
+        if (!st.RIGAattiva || !ANAart->isEnabled() || caricamentoArticolo_)
+            return;
+        st.CAMPOmodifica.clear();
+        const QString t = txtgen1->text();
+        if (t.size() == st.LUNGHEZZAvariante && !t.trimmed().isEmpty()) {
+            VISUALIZZAgiacenzavariante();
+            st.CAMPOmodifica.clear();
+            if (txtgen2->isVisible() && txtgen2->isEnabled())
+                txtgen2->setFocus();
+            else
+                txtpre->setFocus();
+        }
+    });
+    onKeyDown(txtgen2, [this](QKeyEvent* e) {
+        if (const int f = tastoF(e)) {
+            if (f == 115 || f == 116 || f == 117 || f == 120 || f == 121 || f == 122)
+                SMISTAtastifunzione(f);
+            return true;
+        }
+        if (!invio(e))
+            return false;
+        if (!txtgen2->text().isEmpty())
+            VISUALIZZAgiacenzavariante();
+        st.CAMPOmodifica.clear();
+        txtqua->setFocus();
+        QApplication::processEvents();
+        return true;
+    });
+    connect(txtgen2, &QLineEdit::textChanged, this, [this] {
+        if (!ANAart->isEnabled() || caricamentoArticolo_)
+            return;
+        if (txtgen2->text().size() == 5 && txtgen1->text() != s("     ")) {
+            VISUALIZZAgiacenzavariante();
+            st.CAMPOmodifica.clear();
+            txtqua->setFocus();
+        }
+    });
+
+    // Parcels, quantity, price and discounts.
+    struct Numerico {
+        QLineEdit* campo;
+        QLineEdit* destinazione; // Enter target; nullptr: the next field
+        int virgola;             // 0 point to comma, 1 and a single comma, 2 point/comma to blank
+    };
+    const Numerico numerici[] = {{TXTQUACOLLI, nullptr, 0}, {txtqua, nullptr, 1}, {txtpre, TXTSCO1, 1},
+                                 {TXTSCO1, TXTSCO2, 0},     {TXTSCO2, TXTSCO3, 2}, {TXTSCO3, TXTSCO4, 2},
+                                 {TXTSCO4, nullptr, 2}};
+    for (const Numerico& n : numerici) {
+        onKeyDown(n.campo, [this, n](QKeyEvent* e) {
+            QLineEdit* c = n.campo;
+            if ((c == txtpre || c == TXTQUACOLLI) && txtcodart->text().isEmpty() && txtcodart->isEnabled())
+                txtcodart->setFocus();
+            if (invio(e)) {
+                if (c == TXTQUACOLLI) {
+                    const QString um = Txtum->text().toUpper();
+                    if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
+                        txtqua->setText(TXTQUACOLLI->text());
+                }
+                if (n.destinazione)
+                    n.destinazione->setFocus();
+                else if (c == TXTSCO4)
+                    LIStino->setFocus();
+                else
+                    prossimoCampo(c);
+                return true;
+            }
+            if (const int f = tastoF(e)) {
+                SMISTAtastifunzione(f);
+                return true;
+            }
+            if (e->key() == Qt::Key_Control)
+                return true;
+            const int codice = codiceTasto(e);
+            if (e->key() == Qt::Key_Delete || app::CONTROLLAtastonumerico(codice)) {
+                c->clear();
+                return true;
+            }
+            // Typing: a character replaces the whole content when the caret is at the start.
+            const QString t = e->text();
+            if (t.isEmpty() || !t.at(0).isPrint())
+                return false;
+            QChar ch = t.at(0);
+            if (c->isEnabled() && !c->isReadOnly() &&
+                (c->cursorPosition() == 0 || (c->hasSelectedText() && c->selectionStart() == 0)))
+                c->clear();
+            if (n.virgola == 2 && (ch == QLatin1Char('.') || ch == QLatin1Char(',')))
+                ch = QLatin1Char(' ');
+            else if (ch == QLatin1Char('.'))
+                ch = QLatin1Char(',');
+            if (n.virgola == 1 && ch == QLatin1Char(',') && c->text().contains(QLatin1Char(',')))
+                return true;
+            c->insert(QString(ch));
+            return true;
+        });
+        if (n.campo != TXTQUACOLLI)
+            n.campo->installEventFilter(this); // a click empties it
+    }
+    connect(txtqua, &QLineEdit::textChanged, this, [this] { txtqua_Change(); });
+    connect(txtpre, &QLineEdit::textChanged, this, [this] {
+        if (txtcodart->text().isEmpty() || !ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtpre->text())) {
+            txtpre->clear();
+            return;
+        }
+        CALCOLAtotaleriga();
+        if (!caricamentoArticolo_)
+            offertaF10(s("PREZZO"), s("F1&0 Aggiorna prezzo"));
+    });
+    for (QLineEdit* sc : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        connect(sc, &QLineEdit::textChanged, this, [this] {
+            if (!txtcodart->text().isEmpty() && ANAart->isEnabled() && !ricalcolo_ && quantitaEPrezzoNumerici())
+                CALCOLAtotaleriga();
+        });
+}
+
+bool frmVenbanco::quantitaEPrezzoNumerici() const {
+    return vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
+}
+
+void frmVenbanco::txtqua_Change() {
+    if (!ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
+        return;
+    if (posting::TRATTASIdiBARCODE(txtqua->text())) {
+        txtqua->clear();
+        txtqua->selectAll();
+    }
+    CALCOLAtotaleriga();
+    const QString t = txtqua->text();
+    const int virgola = t.indexOf(QLatin1Char(','));
+    if (virgola >= 0) {
+        const int decimali = t.size() - virgola - 1;
+        const QString& f = ctx().FORMATOquantita;
+        if ((f == QLatin1String("0.00") && decimali >= 2) || (f == QLatin1String("0.0000") && decimali >= 4)) {
+            txtpre->setFocus();
+            return;
+        }
+        if (f == QLatin1String("0")) {
+            // Whole quantities: a comma has no place in them.
+            txtqua->setText(s("1"));
+            txtqua->selectAll();
+            return;
+        }
+    }
+    CALCOLAtotaleriga();
+}
+
+void frmVenbanco::CALCOLAtotaleriga() {
+    if (ricalcolo_)
+        return;
+    ricalcolo_ = true;
+    struct Fine {
+        bool& f;
+        ~Fine() { f = false; }
+    } fine{ricalcolo_};
+    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
+        if (e->text().isEmpty())
+            e->setText(s("0"));
+    RigaBanco r = rigaDaiCampi();
+    const std::optional<Currency> totale = counter::CALCOLAtotaleriga(r);
+    auto completa = [](QLineEdit* e, const QString& v) {
+        if (e->text() != v) {
+            e->setText(v);
+            e->selectAll();
+        }
+    };
+    completa(TXTSCO1, r.TXTSCO1);
+    completa(TXTSCO2, r.TXTSCO2);
+    completa(TXTSCO3, r.TXTSCO3);
+    completa(TXTSCO4, r.TXTSCO4);
+    completa(txtqua, r.TXTQUA);
+    completa(TXTQUACOLLI, r.TXTQUACOLLI);
+    completa(txtpre, r.txtpre);
+    if (!totale)
+        return;
+    const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
+    txttotrig->setText(numerici ? numeroSemplice(*totale) : s("0"));
+}
+
+void frmVenbanco::AZZERAinputriga() {
+    if (st.STATOfinestra.isEmpty())
+        return;
+    caricamentoArticolo_ = true;
+    txtcodart->clear();
+    txtcodart->setEnabled(true);
+    txtcodart->setReadOnly(false);
+    for (QLineEdit* e : {Txtcodcas, txtcodint, txtbar, Txtdes, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4,
+                         TXTQUACOLLI, txttimov, txtgen1, txtgen2, txtgen3, txtnomecli, txttotrig, txtgia, Txtum,
+                         Txtiva})
+        e->clear();
+    txtqua->setText(s("1"));
+    TXTQTAXCOL->setText(s("1"));
+    txtdasta->setChecked(true);
+    CHKFUO->setChecked(false);
+    TXTDATACONS->setText(QString());
+    txtdatsca->setText(QString());
+    txtdatsca->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtgen1, txtgen2, txtnomecli, lblvariante, LBLcliente})
+        w->hide();
+    lblquantita->setText(QString::fromUtf8("Q.tà"));
+    POSIZIONApannelloarticolo(false);
+    ANAart->setEnabled(true);
+    ANAart->setTitle(QString());
+    txtpagato->clear();
+    txtresto->clear();
+    Bancomat->setChecked(false);
+    LBLincassoto->setText(s("Da incassare"));
+    LBLincassoto->setStyleSheet(QString());
+    // The rows are read again where they are listed or counted; the header and summary here.
+    for (auto* rs : {RStesta.get(), RSiva.get()})
+        if (rs)
+            rs->Requery();
+    st.RIGAattiva = false;
+    st.RIGHEinserite = false;
+    st.TROVATObarcode = false;
+    st.MODOusato = false;
+    st.RIGAselezionata = 0;
+    st.CAMPOmodifica.clear();
+    st.TIPOartcorrente.clear();
+    st.BARCODEalternativo.clear();
+    st.CODICEvariante.clear();
+    COrpo->setEnabled(true);
+    COrpo->show();
+    if (COrpo->rowCount() > 0)
+        ORDINAlistarighe();
+    IMPOSTAtastiarticolo();
+    caricamentoArticolo_ = false;
+    st.STATOfinestra.clear();
+}
+
+// --- article code -----------------------------------------------------------------------------
+
+void frmVenbanco::txtcodart_Invio() {
+    st.TROVATObarcode = false;
+    st.NOvenditaveloce = false;
+    QString t = txtcodart->text();
+    const int coppia = t.indexOf(s("?*"));
+    if (coppia >= 0) {
+        t = t.mid(coppia + 2).left(30);
+        txtcodart->setText(t);
+        st.NOvenditaveloce = true;
+    }
+    st.BARCODEtrovato.clear();
+    st.BARCODEalternativo.clear();
+    st.CODICEvariante.clear();
+    const int stella = t.indexOf(QLatin1Char('*'));
+    if (stella >= 0) {
+        const QString quantita = t.left(stella);
+        const QString resto = t.mid(stella + 1);
+        const QString bc = resto.trimmed();
+        bool numerico = !bc.isEmpty();
+        for (QChar c : bc)
+            numerico = numerico && c.isDigit();
+        if (numerico && (bc.size() == 8 || bc.size() == 13)) {
+            txtqua->setText(quantita);
+            txtcodart->setText(resto);
+            st.TROVATObarcode = true;
+        }
+    }
+    st.BARCODEtrovato.clear();
+    st.BARCODEalternativo.clear();
+    st.CODICEvariante.clear();
+    const QString risultato = articles::RICERCACODICEarticolo(txtcodart->text(), numeroListino());
+    if (txtcodart->isEnabled())
+        txtcodart->setFocus();
+    if (risultato.isEmpty()) {
+        MsgBox(s("Attenzione: Codice insesistente."));
+        txtcodart->setFocus();
+        return;
+    }
+    QString codice = risultato;
+    int m = risultato.indexOf(articles::MARCAbarcode);
+    if (m >= 0) {
+        codice = risultato.left(m);
+        st.BARCODEtrovato = risultato.mid(m + articles::MARCAbarcode.size()).left(30);
+    } else if ((m = risultato.indexOf(articles::MARCAalternativo)) >= 0) {
+        codice = risultato.left(m);
+        st.BARCODEalternativo = risultato.mid(m + articles::MARCAalternativo.size()).left(30);
+    }
+    txtcodart->setText(codice);
+    if (!st.BARCODEtrovato.isEmpty() || !st.BARCODEalternativo.isEmpty())
+        st.TROVATObarcode = true;
+    CARICAarticolo();
+}
+
+void frmVenbanco::LIStino_Click() {
+    if (txtcodart->text().isEmpty()) {
+        txtcodart->setFocus();
+        return;
+    }
+    db::Recordset a = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_art WHERE codice = ?"), {txtcodart->text()});
+    if (a.eof())
+        return;
+    const QString t = LIStino->currentText();
+    const QChar c = t.isEmpty() ? QChar() : t.back();
+    QString campo = s("PREZZO");
+    if (c >= QLatin1Char('2') && c <= QLatin1Char('5'))
+        campo += c;
+    txtpre->setText(numeroSemplice(a[campo].cur()));
+}
+
+} // namespace velmo::counter

@@ -1,0 +1,220 @@
+// The counter-sale window's customer data: the boxes of "Dati anagrafici", the postcode lookup,
+// the occasional customer, and the hand-overs to the checkout procedures that move a sale to a
+// customer (suspended operation, invoice, merge) and to the receipt drivers.
+#include "counter/frmVenbanco.h"
+
+#include "app/commands.h"
+#include "app/module1.h"
+#include "counter/banco_cliente.h"
+#include "counter/banco_fattura.h"
+#include "counter/fusione.h"
+#include "counter/occasionale.h"
+#include "counter/scontrino_cartaceo.h"
+#include "counter/scontrino_dati.h"
+#include "lookup/controlli.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace velmo::counter {
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+} // namespace
+
+void frmVenbanco::collegaCliente() {
+    onKeyDown(Txtdescriz, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            prossimoCampo(Txtdescriz);
+            return true;
+        }
+        if (e->key() == Qt::Key_F4) {
+            ESEGUEtastoF4();
+            return true;
+        }
+        return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12; // the other keys do nothing here
+    });
+    // The postcode is looked up on every key, with the text from before the key.
+    onKeyDown(TXTCAP, [this](QKeyEvent*) {
+        TXTCAP_cerca();
+        return false;
+    });
+}
+
+void frmVenbanco::TXTCAP_cerca() {
+    const QString risultato = lookup::CONTROLLACAP(TXTCAP->text());
+    if (!txtcitta->text().isEmpty() || risultato.isEmpty())
+        return;
+    QString voce = risultato;
+    txtcitta->setText(app::ESTRAEcodicelista(voce, true));
+    if (TXTPROV->text().isEmpty()) {
+        voce = risultato;
+        TXTPROV->setText(app::ESTRAEcodicelista(voce, false));
+    }
+}
+
+// --- hand-overs to the checkout of the counter sale ---------------------------------------------
+
+QList<int> frmVenbanco::righeLista() const {
+    QList<int> righe;
+    for (int r = 0; r < COrpo->rowCount(); ++r)
+        if (const QTableWidgetItem* it = COrpo->item(r, 0); it && !it->data(Qt::UserRole).toString().isEmpty())
+            righe << it->data(Qt::UserRole).toInt();
+    return righe;
+}
+
+DatiCliente frmVenbanco::datiCliente() const {
+    DatiCliente d;
+    d.Txtdescriz = Txtdescriz->text();
+    d.TXTVIA = txtvia->text();
+    d.Txtcitta = txtcitta->text();
+    d.TXTCAP = TXTCAP->text();
+    d.Txtpiva = Txtpiva->text();
+    d.TXTTELefono = TXTTELefono->text();
+    d.txtemail = Txtemail->text();
+    return d;
+}
+
+bool frmVenbanco::mostraSceltaCliente() {
+    // The shared customer picker, when this program has it; it leaves its answer in the
+    // per-user hand-off file.
+    preparaSceltaCliente(ctx().PERCORSOprogramma, ctx().UTENTEcorrente);
+    app::Richiesta q;
+    q.modale = true;
+    q.membri = {{s("DA_DOVE"), s("VENBANCO")}, {s("CAMPOmodifica"), st.CAMPOmodifica}};
+    return app::commands().run(s("frmComodo"), q);
+}
+
+void frmVenbanco::SALVAclienteoccasionale() {
+    TEricerca->setEnabled(true);
+    ANAGRAFICI->setEnabled(false);
+    Emissione em;
+    em.REGCASSAtipo = ctx().REGCASSAtipo;
+    em.REGCASSAcollegato = ctx().REGCASSAcollegato;
+    em.chkemetti = chkemetti->isChecked();
+    em.PERCORSOazienda = ctx().PERCORSOazienda;
+    em.utente = ctx().UTENTEcorrente;
+    CampiIncasso campi = campiIncasso();
+    DatiCliente d = datiCliente();
+    const EsitoOccasionale e = counter::SALVAclienteoccasionale(
+        *ctx().DBazienda, venditaAperta(), s("CL-GE"), righeLista(), static_cast<qint32>(TXTOPECON->text().toLongLong()),
+        d, st.salvati, Bancomat->isChecked() ? 1 : 0, em, campi, st.STATOfinestra, st.CAMPOmodifica);
+    if (!e.eseguito) {
+        ANAGRAFICI->setEnabled(true);
+        return;
+    }
+    TXTNUOCLI->setText(e.TXTNUOCLI);
+    if (e.GRUPPOscontrino > 0)
+        st.GRUPPOscontrino = e.GRUPPOscontrino;
+    COrpo->setRowCount(0);
+    for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
+        if (rs)
+            rs->Requery();
+    scheda(1);
+    TXTTOTOPE->setText(e.TXTTOTOPE);
+}
+
+void frmVenbanco::ASSEGNAcliente(const QString& scopo) {
+    setEnabled(false);
+    st.CAMPOmodifica = scopo == QLatin1String("OPERAZIONESOSPESA") ? scopo : s("EMETTIFATTURA");
+    mostraSceltaCliente();
+    scheda(2);
+    setEnabled(true);
+    AZIONI->setEnabled(true);
+    const RispostaCliente r = leggiSceltaCliente(*ctx().DBazienda, ctx().PERCORSOprogramma, ctx().UTENTEcorrente);
+    if (r.scelta == SceltaCliente::Nessuno) {
+        txtpagato->setFocus();
+        return;
+    }
+    if (r.scelta == SceltaCliente::Generico) {
+        st.STATOfinestra = s("CLIENTEGENERICO");
+        scheda(0);
+        return;
+    }
+    DatiCliente d = datiCliente();
+    const EsitoTrasforma e =
+        TRASFORMAvendita(*ctx().DBazienda, venditaAperta(), st.CAMPOmodifica, righeLista(), r.CLIENTEassegnato,
+                         static_cast<qint32>(TXTOPECON->text().toLongLong()), d, st.salvati, Bancomat->isChecked() ? 1 : 0);
+    if (!e.eseguito) {
+        txtpagato->setFocus();
+        return;
+    }
+    TXTNUOCLI->setText(notaNuovoCliente(r.CLIENTEassegnato, r.ragsoc));
+    st.CAMPOmodifica.clear();
+    EMETTEscontrino();
+    for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
+        if (rs)
+            rs->Requery();
+    scheda(1);
+    TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
+    txtcodart->setFocus();
+}
+
+void frmVenbanco::ACCORPAvendita() {
+    mostraSceltaCliente();
+    scheda(2);
+    const QString cliente = clienteSceltoAccorpa(ctx().PERCORSOprogramma, ctx().UTENTEcorrente);
+    if (cliente.isEmpty()) {
+        txtpagato->setFocus();
+        return;
+    }
+    QString nota = TXTNUOCLI->text();
+    const EsitoAccorpa e = counter::ACCORPAvendita(*ctx().DBazienda, venditaAperta(), cliente, righeLista(),
+                                                   static_cast<qint32>(TXTOPECON->text().toLongLong()),
+                                                   Bancomat->isChecked() ? 1 : 0, nota);
+    TXTNUOCLI->setText(nota);
+    if (!e.eseguito) {
+        txtpagato->setFocus();
+        return;
+    }
+    for (auto* rs : {RStesta.get(), RSiva.get(), RScorpo.get(), RScoge.get()})
+        if (rs)
+            rs->Requery();
+    COrpo->setRowCount(0);
+    TXTTOTOPE->setText(vb::Format(e.TOTALEL, s("0.00")));
+    txtpagato->setFocus();
+}
+
+void frmVenbanco::STAMPAricevutavendita(const QString& modo) {
+    CampiRiepilogo c;
+    c.txtartv = txtartv->text();
+    c.txtvalv = txtvalv->text();
+    c.txtartp = txtartp->text();
+    c.txtvalp = txtvalp->text();
+    c.txtusvalpre = txtusvalpre->text();
+    c.txtusvalacq = txtusvalacq->text();
+    c.txtusvalcondep = txtusvalcondep->text();
+    c.txtusvalven = txtusvalven->text();
+    QString m = modo;
+    counter::STAMPAricevutavendita(m, st.PRGricevuta, RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(),
+                                   st.OPERAZIONEnuova, PREPARAriepilogo(c, st.importi));
+}
+
+void frmVenbanco::APREfilescontrino() {
+    if (TXTNUMOPE->text().isEmpty())
+        return;
+    counter::APREfilescontrino(ctx().REGCASSAtipo, ctx().PERCORSOazienda, ctx().UTENTEcorrente,
+                               TXTNUMOPE->text().toLongLong(), st.GRUPPOscontrino);
+}
+
+void frmVenbanco::aggiungePuntiFidelity() {
+    // Call point: the fidelity points of the group's rows added to st.CARTAfidelity.
+}
+
+void frmVenbanco::mostraDatiScontrino(const QString& gruppo) {
+    counter::VISUALIZZAscontrino(ctx().PERCORSOazienda, ctx().UTENTEcorrente, gruppo);
+}
+
+bool frmVenbanco::eliminaOperazione() {
+    // Call point: the deletion of the operation with all its movements (asks its own questions).
+    return false;
+}
+
+} // namespace velmo::counter

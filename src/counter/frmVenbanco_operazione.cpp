@@ -1,0 +1,652 @@
+// The counter-sale window's operation: opening (lock, repairs, totals, accounting entry, screen),
+// new sale, closing, browsing (navigation buttons, search box, daily sheet) and the rows list.
+#include "counter/frmVenbanco.h"
+
+#include "app/module1.h"
+#include "app/openers.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/blocchi.h"
+#include "posting/coge_old_importi.h"
+#include "posting/importi.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/registrazione.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/testata.h"
+#include "posting/totali.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace velmo::counter {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// The leading digits of a text as a number (0 when there are none).
+qint64 numeroIniziale(const QString& t) {
+    const QString x = t.trimmed();
+    int n = 0;
+    while (n < x.size() && x.at(n).isDigit())
+        ++n;
+    return x.left(n).toLongLong();
+}
+
+QString testoData(const db::FieldValue& v) { return v.isNull() ? QString() : vb::dateText(v.date()); }
+
+QString formato2(const db::FieldValue& v, bool nullVuoto) {
+    if (v.isNull())
+        return nullVuoto ? QString() : QStringLiteral("0.00");
+    return vb::Format(v.cur(), QStringLiteral("0.00"));
+}
+
+} // namespace
+
+void frmVenbanco::chiudeRecordset() {
+    RStesta.reset();
+    RScorpo.reset();
+    RSiva.reset();
+    RScoge.reset();
+}
+
+posting::Registrazione frmVenbanco::registrazioneVendita(bool nuova) const {
+    posting::Registrazione r;
+    r.operMoma = TXTNUMOPE->text();
+    r.tipoMoma = TI_PO;
+    r.numRiga = st.RIGAcontabile;
+    r.tipoContabile = QStringLiteral("FTV");
+    r.operazione = static_cast<qint32>(numeroIniziale(TXTOPECON->text()));
+    r.nuoveRighe = nuova;
+    r.programma = PRO_GRAMMAMMA;
+    r.dataIns = RStesta && !RStesta->eof() ? (*RStesta)[s("DATA")].date() : st.DATAfinestra;
+    r.dataDoc = ctx().DATAlavoro;
+    return r;
+}
+
+void frmVenbanco::registraVendita(bool nuova) {
+    posting::Registrazione r = registrazioneVendita(nuova);
+    posting::CREARECORDcontabile::REGISTRAcontabile(r, st.importi, st.salvati, *RScoge, RSiva.get(), RStesta.get(),
+                                                    RScorpo.get());
+    st.RIGAcontabile = r.numRiga;
+}
+
+void frmVenbanco::CARICAoperazione() {
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Ripristino {
+        frmVenbanco* w;
+        ~Ripristino() {
+            QApplication::restoreOverrideCursor();
+            w->setEnabled(true);
+        }
+    } ripristino{this};
+
+    db::Database& db = *ctx().DBazienda;
+    const qint64 n = numeroIniziale(TXTTESTricerca->text());
+    PREPARAlistamovimenti();
+    st.IMPORTOcliente = Currency();
+    st.IMPORTOincassato = Currency();
+    RStesta = std::make_unique<db::Recordset>(
+        db.openRecordset(s("SELECT * FROM vlm_01t WHERE operazione = ? AND tipo = ?"), {n, TI_PO}));
+    if (RStesta->eof() || !blocco_->prende(ctx().UTENTEcorrente, *RStesta, s("vlm_01t"))) {
+        RStesta.reset();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    try {
+        db::Recordset& t = *RStesta;
+        txtCODcli->setText(t[s("clifor")].str());
+        TXTNUMOPE->setText(t[s("operazione")].str());
+        TXTDATOPE->setText(testoData(t[s("data")]));
+        TXTOPECON->setText(t[s("OPERCO")].str());
+        TXTTOTOPE->setText(formato2(t[s("TOTALEL")], false));
+        TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")], true));
+        if (t[s("TCLIFOR")].str().isEmpty() || t[s("clifor")].str().isEmpty()) {
+            t.Edit();
+            if (t[s("TCLIFOR")].str().isEmpty())
+                t.set(s("TCLIFOR"), s("C"));
+            if (t[s("clifor")].str().isEmpty())
+                t.set(s("clifor"), s("CL-GE"));
+            t.Update();
+        }
+        st.SCODEoperazione = t[s("scode")].str().toUpper() == QLatin1String("S");
+        RScorpo = std::make_unique<db::Recordset>(db.openRecordset(
+            s("SELECT * FROM vlm_01c WHERE operazione = ? AND tipo = ? ORDER BY numrig"), {n, TI_PO}));
+        RSiva = std::make_unique<db::Recordset>(
+            db.openRecordset(s("SELECT * FROM vlm_01i WHERE opermaga = ? AND tipo = ?"), {n, TI_PO}));
+        RScoge = std::make_unique<db::Recordset>(db.openRecordset(
+            s("SELECT * FROM vlm_01m WHERE opermoma = ? AND tipomoma = ? ORDER BY OPERAZIONE, NUMRIGA"), {n, TI_PO}));
+        const qint32 coge = static_cast<qint32>(numeroIniziale(TXTOPECON->text()));
+        if (!st.OPERAZIONEnuova) {
+            if (RSiva->eof()) {
+                posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(n), TI_PO, coge);
+                RSiva->Requery();
+            }
+            if (RScoge->eof()) {
+                CREAregistrazionecontabile();
+                RScoge->Requery();
+            }
+        }
+        setWindowTitle(s("Oper. ") + TXTTESTricerca->text() + s(" del ") + TXTDATOPE->text() +
+                       s(" - Vendita al banco "));
+        if (st.OPERAZIONEnuova) {
+            // Runs once for a sale created in this window: a later reopening (F2) finds the
+            // summary and the entry in place and keeps the customer.
+            TXTNUMOPE->setText(TXTTESTricerca->text());
+            posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(n), TI_PO, coge);
+            RSiva->Requery();
+            AZZERAimporti();
+            if (PRO_GRAMMAMMA == QLatin1String("VENDITE_V"))
+                txtCODcli->setText(s("CL-GE"));
+            CREAregistrazionecontabile();
+            RScoge->Requery();
+            st.OPERAZIONEnuova = false;
+        }
+        if (!t[s("fat")].isNull()) {
+            txtDfat->setText(testoData(t[s("datafat")]));
+            txtNfat->setText(t[s("fat")].str());
+            dnfat->show();
+        }
+        CONTROLLArighe();
+        posting::RICALCOLAopemaga::RICALCOLAtotali(s("vendite"), *RStesta, *RScorpo, *RSiva);
+        RStesta->Requery();
+        RSiva->Requery();
+
+        // The sale's entry as stored, then rewritten from the recomputed summary.
+        QString programma = PRO_GRAMMAMMA;
+        posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.salvati, false);
+        st.IMPORTOincassato = Currency();
+        bool trovati[4] = {false, false, false, false};
+        const QString vendite = ctx().CONTOvendite.toUpper(), ivaVendite = ctx().CONTOivavendite.toUpper();
+        const db::Recordset& iva = *RSiva;
+        auto somma = [&iva](const char* campo, bool usato) {
+            Currency c;
+            for (int i = 1; i <= 6; ++i)
+                c += iva.eof() ? Currency() : iva[QStringLiteral("%1%2").arg(QLatin1String(campo)).arg(i)].cur();
+            if (usato && !iva.eof())
+                c += iva[s("importousato")].cur();
+            return c;
+        };
+        AZZERAimporti();
+        for (RScoge->Requery(); !RScoge->eof(); RScoge->MoveNext()) {
+            const db::Recordset& m = *RScoge;
+            const QString conto = m[s("CONTO")].isNull() ? s("CL-GE") : m[s("CONTO")].str().toUpper();
+            auto oppure = [&m](const char* campo, const char* difetto) {
+                const QString v = m[QLatin1String(campo)].str();
+                return v.isEmpty() ? QLatin1String(difetto) : v;
+            };
+            if (m[s("TIPOMOVIMENTO")].str() == QLatin1String("R") && conto == QLatin1String("CL-GE")) {
+                st.importi.conto[1] = conto;
+                st.importi.tipo[1] = oppure("TCLIFOR", "C");
+                st.importi.importo[1] = t[s("TOTALEL")].cur();
+                st.importi.sezione[1] = oppure("SEZIONE", "D");
+                trovati[1] = true;
+            } else if (conto == vendite) {
+                st.importi.conto[2] = conto;
+                st.importi.tipo[2] = oppure("TCLIFOR", "O");
+                st.importi.importo[2] = somma("totimp", true);
+                st.importi.sezione[2] = oppure("SEZIONE", "A");
+                trovati[2] = true;
+            } else if (conto == ivaVendite) {
+                st.importi.conto[3] = conto;
+                st.importi.tipo[3] = oppure("TCLIFOR", "O");
+                st.importi.importo[3] = somma("totiva", false);
+                st.importi.sezione[3] = oppure("SEZIONE", "A");
+                trovati[3] = true;
+            } else if (conto == ctx().CONTOpos.toUpper() || conto == ctx().CONTOcassa.toUpper()) {
+                st.IMPORTOincassato += m[s("IMPORTODOC")].cur();
+            }
+        }
+        if (!trovati[1]) {
+            st.importi.conto[1] = t[s("clifor")].str();
+            st.importi.tipo[1] = s("C");
+            st.importi.importo[1] = t[s("TOTALEL")].cur();
+            st.importi.sezione[1] = s("D");
+        }
+        if (!trovati[2]) {
+            st.importi.conto[2] = ctx().CONTOvendite;
+            st.importi.tipo[2] = s("O");
+            st.importi.importo[2] = somma("totimp", true);
+            st.importi.sezione[2] = s("A");
+        }
+        if (!trovati[3]) {
+            st.importi.conto[3] = ctx().CONTOivavendite;
+            st.importi.tipo[3] = s("O");
+            st.importi.importo[3] = somma("totiva", false);
+            st.importi.sezione[3] = s("A");
+        }
+        RScoge->Requery();
+        registraVendita(false);
+        RScoge->Requery();
+        QApplication::processEvents();
+        st.IMPORTOcliente = st.importi.importo[1];
+
+        VISUALIZZAtestata();
+        setWindowTitle(s("Oper. ") + TXTTESTricerca->text() + s(" del ") + TXTDATOPE->text() +
+                       s(" - Vendita al banco"));
+        RScoge->Requery();
+        TXTTOTDEB->setText(numeroSemplice(st.IMPORTOcliente));
+        TXTTOTCRE->setText(numeroSemplice(st.IMPORTOincassato));
+        CARICAmovimenti();
+
+        // The slots for the window's later postings.
+        st.importi.azzera();
+        st.importi.conto[1] = t[s("clifor")].str();
+        st.importi.tipo[1] = s("C");
+        st.importi.importo[1] = t[s("TOTALEL")].cur();
+        st.importi.sezione[1] = s("D");
+        st.importi.conto[2] = ctx().CONTOvendite;
+        st.importi.tipo[2] = s("O");
+        st.importi.sezione[2] = s("A");
+        st.importi.conto[3] = ctx().CONTOivavendite;
+        st.importi.tipo[3] = s("O");
+        st.importi.sezione[3] = s("A");
+        for (int i = 1; i <= 5 && !RSiva->eof(); ++i) {
+            st.importi.importo[2] += (*RSiva)[QStringLiteral("totimp%1").arg(i)].cur();
+            st.importi.importo[3] += (*RSiva)[QStringLiteral("totiva%1").arg(i)].cur();
+        }
+        for (int i = 4; i <= 7; ++i) {
+            st.importi.tipo[i] = s("C");
+            st.importi.sezione[i] = s("A");
+        }
+
+        AGGIORNAsaldo();
+        CARICAcliente();
+        if (!t[s("scuola")].str().isEmpty() && t[s("MENUPROV")].isNull()) {
+            t.Edit();
+            t.set(s("MENUPROV"), s("VP"));
+            t.Update();
+        }
+        CALCOLAgrupposcontrino();
+        APREfilescontrino();
+        IMPOSTAtastioperazione();
+    } catch (const posting::PostingRefused&) {
+        // Already reported: the sale is left as it was and the window goes back to searching.
+        blocco_->rilascia();
+        RStesta.reset();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setFocus();
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        blocco_->rilascia();
+        RStesta.reset();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setFocus();
+    }
+}
+
+void frmVenbanco::SBLOCCAoperazione() {
+    if (st.OPERAZIONEaperta && RStesta)
+        blocco_->rilascia();
+}
+
+void frmVenbanco::CREAregistrazionecontabile() {
+    st.importi.conto[1] = txtCODcli->text();
+    st.importi.tipo[1] = s("C");
+    st.importi.importo[1] = Currency();
+    st.importi.sezione[1] = s("D");
+    st.importi.conto[2] = ctx().CONTOvendite;
+    st.importi.tipo[2] = s("O");
+    st.importi.importo[2] = Currency();
+    st.importi.sezione[2] = s("A");
+    st.importi.conto[3] = ctx().CONTOivavendite;
+    st.importi.tipo[3] = s("O");
+    st.importi.importo[3] = Currency();
+    st.importi.sezione[3] = s("A");
+    st.salvati.azzera();
+    registraVendita(true);
+}
+
+void frmVenbanco::VISUALIZZAtestata() {
+    if (!RStesta || RStesta->eof())
+        return;
+    RStesta->Requery();
+    const db::Recordset& t = *RStesta;
+    struct C {
+        QLineEdit* campo;
+        const char* nome;
+        bool importo;
+        bool nullVuoto;
+    } campi[] = {{txtartp, "articp", false, true},       {txtartv, "articv", false, true},
+                 {txtuspre, "articpu", false, true},     {txtusven, "articvu", false, true},
+                 {txtUScondep, "articDU", false, true},  {txtusacq, "articau", false, true},
+                 {txtvalp, "TOTALEP", true, true},       {txtvalv, "TOTALEL", true, false},
+                 {txtusvalpre, "totalepu", true, true},  {txtusvalven, "totalevu", true, true},
+                 {txtusvalcondep, "totaledu", true, true}, {txtusvalacq, "totaleau", true, true}};
+    for (const C& c : campi) {
+        const db::FieldValue v = t[QLatin1String(c.nome)];
+        c.campo->setText(c.importo ? formato2(v, c.nullVuoto) : v.str());
+    }
+    if (txtCODcli->text().isEmpty())
+        txtCODcli->setText(s("CL-GE"));
+}
+
+void frmVenbanco::PREPARAlistarighe() {
+    COrpo->setSortingEnabled(false);
+    COrpo->clear();
+    COrpo->setRowCount(0);
+    COrpo->setColumnCount(32);
+    const struct {
+        const char* titolo;
+        int larghezza;
+    } colonne[] = {{"Codice", 1000},   {"CodiceCasa", 1200}, {"Descrizione", 3800}, {"Tipo oper.", 1100},
+                   {"Q.tà", 950},      {"Prezzo", 1100},     {"Sconti", 700},       {"Data e ora", 1100}};
+    QStringList titoli;
+    for (int c = 0; c < 32; ++c)
+        titoli << (c < 8 ? QString::fromUtf8(colonne[c].titolo) : QString());
+    COrpo->setHorizontalHeaderLabels(titoli);
+    for (int c = 0; c < 32; ++c) {
+        if (c < 8)
+            COrpo->setColumnWidth(c, colonne[c].larghezza / 15);
+        else
+            COrpo->setColumnHidden(c, true);
+    }
+}
+
+void frmVenbanco::CARICAlistarighe() {
+    if (!RScorpo)
+        return;
+    RScorpo->Requery();
+    if (RScorpo->eof())
+        return;
+    for (RScorpo->MoveLast(); !RScorpo->BOF(); RScorpo->MovePrevious())
+        AGGIUNGErigalista(QString());
+    ORDINAlistarighe();
+    RScorpo->MoveFirst();
+}
+
+void frmVenbanco::AGGIUNGErigalista(const QString&) { aggiungeRigaLista(*RScorpo); }
+
+void frmVenbanco::aggiungeRigaLista(const db::Recordset& r) {
+    const QString codice = r[s("CODICE")].str();
+    const QString tqua = r[s("TQUA")].str();
+    const int riga = COrpo->rowCount();
+    COrpo->insertRow(riga);
+    auto metti = [&](int c, const QString& t) { COrpo->setItem(riga, c, new QTableWidgetItem(t)); };
+    metti(0, codice.isEmpty() ? s("Riga descr.") : codice);
+    COrpo->item(riga, 0)->setData(Qt::UserRole, r[s("NUMRIG")].str());
+    static const QHash<QString, QString> etichette{{s("VE"), s("Vendita")},  {s("VP"), s("Prenotazione")},
+                                                   {s("OC"), s("Omaggio")},  {s("VU"), s("Vendita usato")},
+                                                   {s("AU"), s("Acq. usato")}, {s("RE"), s("Reso")}};
+    metti(1, QString());
+    metti(2, r[s("DESCRIZ")].str());
+    metti(3, etichette.value(tqua.toUpper(), tqua));
+    metti(4, vb::Format(r[s("QUA")].cur(), ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita));
+    metti(5, vb::Format(r[s("PREZZO")].cur(), s("0.00")));
+    QStringList sconti;
+    for (int i = 1; i <= 4; ++i)
+        if (!r[QStringLiteral("SCO%1").arg(i)].cur().isZero())
+            sconti << numeroSemplice(r[QStringLiteral("SCO%1").arg(i)].cur());
+    metti(6, sconti.join(QLatin1Char('+')));
+    metti(7, r[s("ORA")].isNull() ? QString() : r[s("ORA")].dateTime().toString(s("dd/MM/yyyy hh:mm")));
+    for (int i = 1; i <= 4; ++i)
+        metti(7 + i, r[QStringLiteral("SCO%1").arg(i)].str());
+    metti(12, r[s("STATO")].str());
+    metti(13, r[s("CODIVA")].str());
+    metti(14, QStringLiteral("%1").arg(r[s("NUMRIG")].toInt(), 4, 10, QLatin1Char('0')));
+    metti(15, QString());
+    metti(16, r[s("BC")].str());
+    metti(17, r[s("COLLI")].str());
+    metti(18, testoData(r[s("DATAP")]));
+    metti(19, QString());
+    metti(20, r[s("NUMPER")].str());
+    metti(21, r[s("CLIFOR")].str());
+    metti(22, tqua);
+    metti(23, r[s("MAGA")].str());
+    metti(24, r[s("GRSCONTRINO")].str());
+}
+
+void frmVenbanco::ORDINAlistarighe() { COrpo->sortItems(14, Qt::AscendingOrder); }
+
+void frmVenbanco::AZZERAimporti() { st.importi.azzera(); }
+
+void frmVenbanco::CHIUDEoperazione(bool registra) {
+    if (registra && st.OPERAZIONEaperta && RScoge)
+        REGISTRAcontabilita();
+    // Leaving the operation, by whatever way, lets go of its lock.
+    blocco_->rilascia();
+    AZZERAimporti();
+    st.salvati.azzera();
+    for (int i = 1; i <= 7; ++i)
+        ctx().TOTALIscontrino[i] = Currency();
+    dnfat->hide();
+    st.OPERAZIONEaperta = false;
+    st.OPERAZIONEnuova = false;
+    st.RIGAcontabile = 0;
+    st.CARTAfidelity.clear(); // a fidelity card belongs to one sale
+    for (QLineEdit* e : {txtvepa, txtstorno, txtdaincass, txtpagato, txtresto, TXTGRUSCO, TXTNUOCLI, TXTTOTOPE,
+                         Txttotpar, TXTTOTPARPRE, txttotrig, txtTOTqua, TXTDIF, txtartp, txtartv, txtuspre, txtusven,
+                         txtUScondep, txtusacq, txtvalp, txtvalv, txtusvalpre, txtusvalven, txtusvalcondep,
+                         txtusvalacq, TXTTOTDEB, TXTTOTCRE, txtCODcli, Txtdescriz, txtvia, TXTCAP, txtcitta, TXTPROV,
+                         txtcodfisc, Txtpiva, TXTTELefono, TXTfax, Txtemail, txtNfat, txtDfat, TXTTESTricerca,
+                         TXTNUMOPE, TXTDATOPE, TXTOPECON})
+        e->clear();
+    Bancomat->setChecked(false);
+    chiudeRecordset();
+    COrpo->setRowCount(0);
+    setWindowTitle(QStringLiteral("Vendite al banco (%1)").arg(app::FORMvenditeaperte()));
+    tasto(1, s("F&1 Ricerca"), true);
+    CMD(11)->setEnabled(true);
+    for (int k : {5, 6, 8, 9})
+        CMD(k)->setEnabled(false);
+    st.STATOfinestra = s("INPUTLIBERO");
+    TXTTESTricerca->setFocus();
+}
+
+void frmVenbanco::NUOVAoperazione() {
+    if (!CMD(11)->isEnabled())
+        return;
+    QString area = s("VENDITE");
+    const QString numeri = posting::NUOVAope(area);
+    const int sep = numeri.indexOf(s("_-"));
+    if (sep < 0)
+        return;
+    TXTTESTricerca->setText(numeri.left(sep));
+    TXTOPECON->setText(numeri.mid(sep + 2));
+    st.OPERAZIONEnuova = false;
+    db::Database& db = *ctx().DBazienda;
+    const qint64 n = numeroIniziale(TXTTESTricerca->text());
+    if (db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE operazione = ? AND tipo = ?"), {n, TI_PO}).toInt() > 0) {
+        MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
+        return;
+    }
+    db::Recordset ditta = db.openRecordset(s("SELECT * FROM vlm_ditt"));
+    QString programma = PRO_GRAMMAMMA;
+    const int scode = ctx().SCONTOdefiscalizzato.toUpper() == QLatin1String("S") ? 1 : 0;
+    posting::NUOVOrecordmaga(QString::number(n), TI_PO, programma, scode, s("CL-GE"), TXTOPECON->text(),
+                             ditta.eof() ? QString() : ditta[s("IVACONAI")].str(),
+                             ditta.eof() ? Currency() : ditta[s("CONAI")].cur(), s("vlm_01t"), st.DATAfinestra);
+    st.OPERAZIONEnuova = true;
+    CARICAoperazione();
+    if (!RStesta)
+        return;
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.OPERAZIONEaperta = true;
+    scheda(1);
+}
+
+void frmVenbanco::CARICAcliente() {
+    const QString codice = txtCODcli->text();
+    for (QLineEdit* e : {Txtdescriz, txtvia, TXTCAP, txtcitta, TXTPROV, Txtpiva, TXTTELefono, Txtemail})
+        e->clear();
+    if (codice.isEmpty())
+        return;
+    if (codice.toUpper() == QLatin1String("CL-GE")) {
+        if (!RStesta || RStesta->eof())
+            return;
+        const db::Recordset& t = *RStesta;
+        Txtdescriz->setText(t[s("NOME")].str());
+        txtvia->setText(t[s("VIA")].str());
+        txtcitta->setText(t[s("CITTA")].str());
+        TXTCAP->setText(t[s("CAP")].str());
+        TXTPROV->setText(t[s("PROV")].str());
+        TXTTELefono->setText(t[s("TELEFONO")].str());
+        Txtemail->setText(t[s("email")].str());
+        return;
+    }
+    db::Recordset c = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_cl WHERE codice = ?"), {codice});
+    if (c.eof()) {
+        MsgBox(s("Attenzione: Cliente non trovato (") + codice + s(")."));
+        txtCODcli->clear();
+        return;
+    }
+    auto campo = [&c](const char* n) { return c.hasField(QLatin1String(n)) ? c[QLatin1String(n)].str() : QString(); };
+    Txtdescriz->setText(campo("ragsoc"));
+    txtvia->setText(campo("via"));
+    TXTCAP->setText(campo("cap"));
+    txtcitta->setText(campo("citta"));
+    TXTPROV->setText(campo("prov"));
+    Txtpiva->setText(campo("piva"));
+    TXTTELefono->setText(campo("telefono"));
+    Txtemail->setText(campo("email"));
+}
+
+void frmVenbanco::AGGIORNAsaldo() {
+    if (!RStesta || RStesta->eof())
+        return;
+    RStesta->Requery();
+    const Currency totale = (*RStesta)[s("TOTALEL")].cur();
+    const Currency pagato = (*RStesta)[s("PAGATO")].cur();
+    const Currency differenza = totale - pagato;
+    TXTDIF->setText(vb::Format(differenza, s("0.00")));
+    colore(TXTDIF, differenza.isZero() || differenza < Currency() ? 0x00FF00 : 0x0000FF);
+    const QString partita = differenza.isZero() || totale.isZero() ? s("C") : s("A");
+    if ((*RStesta)[s("testpartita")].str() != partita) {
+        RStesta->Edit();
+        RStesta->set(s("testpartita"), partita);
+        RStesta->Update();
+    }
+    VISUALIZZAtestata();
+}
+
+// --- browsing ---------------------------------------------------------------------------------
+
+bool frmVenbanco::venditaAlBanco(const QString& numero) {
+    const QVariant menu = ctx().DBazienda->scalar(
+        s("SELECT MENUPROV FROM vlm_01t WHERE operazione = ? AND tipo = ?"), {numero.toLongLong(), TI_PO});
+    if (menu.toString().toUpper() == QLatin1String("VB"))
+        return true;
+    MsgBox(s("Attenzione: L'operazione ") + numero + QString::fromUtf8(" non è una vendita al banco."));
+    return false;
+}
+
+void frmVenbanco::TECMDSPORTA_Click(int indice) {
+    static const char* const direzioni[] = {"PR", "IN", "AV", "UL"};
+    if (indice < 0 || indice > 3)
+        return;
+    PULSANTI->setEnabled(false);
+    try {
+        SBLOCCAoperazione();
+        const QString cercato = TXTTESTricerca->text();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setText(cercato);
+        QString programma = PRO_GRAMMAMMA;
+        const QString trovato = posting::RICERCAtestata(QLatin1String(direzioni[indice]), TI_PO, cercato, programma,
+                                                        ARK_TVEN.trimmed(), st.MENUprovenienza);
+        PULSANTI->setEnabled(true);
+        if (!vb::IsNumeric(trovato)) {
+            TXTTESTricerca->setFocus();
+            return;
+        }
+        TXTTESTricerca->setText(trovato);
+        CARICAoperazione();
+        if (!RStesta) {
+            setEnabled(true);
+            TXTTESTricerca->setFocus();
+            return;
+        }
+        PREPARAlistarighe();
+        CARICAlistarighe();
+        COrpo->setRowCount(0);
+        st.OPERAZIONEaperta = true;
+        TXTTESTricerca->setFocus();
+    } catch (const std::exception&) {
+        // Whatever failed was reported where it arose: the window stays usable, in the search state.
+        blocco_->rilascia();
+        CHIUDEoperazione(false);
+    }
+    PULSANTI->setEnabled(true);
+    setEnabled(true);
+}
+
+void frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
+    QString programma = PRO_GRAMMAMMA;
+    const QString trovato =
+        posting::RICERCAtestata(s("TXTOPE"), TI_PO, numero, programma, ARK_TVEN.trimmed(), st.MENUprovenienza);
+    if (trovato.isEmpty() || !venditaAlBanco(trovato)) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    // The sale on screen is closed and released before another one is opened.
+    if (st.OPERAZIONEaperta) {
+        SBLOCCAoperazione();
+        CHIUDEoperazione(false);
+    }
+    TXTTESTricerca->setText(trovato);
+    CARICAoperazione();
+    if (!RStesta) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.OPERAZIONEaperta = true;
+    if (corpo) {
+        scheda(1);
+        txtcodart->setFocus();
+    } else {
+        TXTTESTricerca->setFocus();
+    }
+}
+
+void frmVenbanco::TXTTESTricerca_Invio() {
+    const QString t = TXTTESTricerca->text().trimmed();
+    if (!vb::IsNumeric(t)) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    try {
+        apreDaNumero(t, false);
+    } catch (const std::exception&) {
+        blocco_->rilascia();
+        CHIUDEoperazione(false);
+    }
+    setEnabled(true);
+}
+
+void frmVenbanco::txtschegio_DblClick() {
+    const QString t = txtschegio->text().trimmed();
+    if (t.isEmpty() || !vb::IsNumeric(t))
+        return;
+    try {
+        apreDaNumero(t, true);
+    } catch (const std::exception&) {
+        blocco_->rilascia();
+        CHIUDEoperazione(false);
+    }
+    setEnabled(true);
+}
+
+void frmVenbanco::TXTTOTOPE_Click() {
+    setEnabled(false);
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    setEnabled(true);
+    txtcodart->setFocus();
+}
+
+void frmVenbanco::rilasciaBlocco() { blocco_->rilascia(); }
+
+} // namespace velmo::counter

@@ -1,0 +1,545 @@
+// The counter-sale window's payment tab: the sale's accounting entry, the collection phase, the
+// amount handed over and its change, the collection entry, the receipt hand-over, the captions
+// that work as buttons (suspended operation, automatic collection, merge, recalculation,
+// invoice, fidelity card) and the receipt group.
+#include "counter/frmVenbanco.h"
+
+#include "app/module1.h"
+#include "counter/banco_incasso.h"
+#include "counter/scontrino_dati.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/jeterror.h"
+#include "posting/frmVISscontr.h"
+#include "posting/importi.h"
+#include "posting/registrazione.h"
+#include "posting/visualizza_castelletto.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace velmo::counter {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+Currency importo(const QLineEdit* e) { return Currency::parse(e->text()); }
+// An amount as a plain number text (decimal comma, no fixed decimals).
+QString semplice(Currency c) { return numeroSemplice(c); }
+bool nessunRegistratore(const QString& tipo) {
+    const QString t = tipo.trimmed();
+    return t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("00");
+}
+} // namespace
+
+int codiceTasto(const QKeyEvent* e); // frmVenbanco_campi.cpp
+
+// --- the sale's accounting entry ---------------------------------------------------------------
+
+void frmVenbanco::REGISTRAcontabilita() {
+    if (!st.OPERAZIONEaperta || !RStesta || !RScoge || !RSiva)
+        return;
+    try {
+        RStesta->Requery();
+        RSiva->Requery();
+        st.importi.azzera();
+        st.importi.conto[1] = (*RStesta)[s("clifor")].str();
+        st.importi.tipo[1] = s("C");
+        st.importi.sezione[1] = s("D");
+        st.importi.conto[2] = ctx().CONTOvendite;
+        st.importi.tipo[2] = s("O");
+        st.importi.sezione[2] = s("A");
+        st.importi.conto[3] = ctx().CONTOivavendite;
+        st.importi.tipo[3] = s("O");
+        st.importi.sezione[3] = s("A");
+        QString programma = PRO_GRAMMAMMA;
+        posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.importi, true);
+        QString operazione = TXTTESTricerca->text().isEmpty() ? TXTNUMOPE->text() : TXTTESTricerca->text();
+        QString gruppo = QString::number(st.GRUPPOscontrino);
+        QString origine = st.MENUprovenienza;
+        posting::VISUALIZZAcastelletto(operazione, gruppo, ctx().TOTALIscontrino, origine);
+        RScoge->Requery();
+        registraVendita(false);
+        st.FASEincasso = true;
+    } catch (const posting::PostingRefused&) {
+        // Reported by the posting: nothing of it stays.
+    } catch (const JetError& e) {
+        MsgBox(s("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+    }
+}
+
+// --- the collection phase ----------------------------------------------------------------------
+
+void frmVenbanco::PREPARAincasso(bool forza) {
+    if (!forza) {
+        TXTNUOCLI->hide();
+        const QString t = Txttotpar->text();
+        if (t == QLatin1String("0") || t.isEmpty() || COrpo->rowCount() == 0)
+            return;
+    }
+    if (txtstorno->text().isEmpty())
+        txtstorno->setText(s("0"));
+    // The tab handler leaves this switch to the payment tab alone.
+    st.STATOfinestra = s("FORZAINCASSO");
+    scheda(2);
+    st.STATOfinestra = s("INPUTLIBERO");
+    AZIONI->setEnabled(true);
+    for (int k : {1, 3, 4, 5, 9, 10, 11})
+        CMD(k)->setText(QString());
+    tasto(2, s("F&2 Ricalcola"), true);
+    tasto(6, s("F&6 Anteprima ricevuta"), true);
+    tasto(7, s("F&7 Stampa ricevuta"), true);
+    tasto(8, s("F&8 Scheda contabile"), true);
+    const Currency vepa = importo(Txttotpar) + importo(txtstorno);
+    txtvepa->setText(semplice(vepa));
+    txtdaincass->setText(semplice(vepa - importo(txtstorno)));
+    TXTGRUSCO->setText(QString::number(TXTNUMOPE->text().toLongLong()) + QLatin1Char('-') +
+                       QString::number(st.GRUPPOscontrino));
+    txtpagato->setReadOnly(false);
+    TXTNUOCLI->show();
+    QApplication::processEvents();
+    txtpagato->setFocus();
+}
+
+void frmVenbanco::txtpagato_GotFocus() {
+    st.FASEincasso = false;
+    if (!ctx().REGCASSAcollegato) {
+        chkemetti->setChecked(false);
+        chkemetti->setEnabled(false);
+    }
+    AZIONI->setEnabled(true);
+    if (txtdatapaG->text().trimmed().remove(QLatin1Char('/')).trimmed().size() <= 4 &&
+        txtdatapaG->text().trimmed().size() <= 4)
+        txtdatapaG->setText(vb::dateText(ctx().DATAlavoro));
+    const QString parziale = Txttotpar->text();
+    if (!st.INCASSOpreparato && (parziale == QLatin1String("0") || parziale.isEmpty())) {
+        scheda(1);
+        txtcodart->setFocus();
+        return;
+    }
+    sfondoInput(txtpagato);
+    txtpagato->selectAll();
+    PAGAMENTO->setVisible(true);
+    st.TASTIform = false;
+    st.FASEincasso = true;
+}
+
+bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
+    if (invio(e) && vb::IsNumeric(txtpagato->text())) {
+        txtpagato_Invio();
+        return true;
+    }
+    if (e->key() == Qt::Key_F1) {
+        txtopesos_DblClick();
+        return true;
+    }
+    if (e->key() == Qt::Key_F5) {
+        txtincauto_DblClick();
+        st.FASEincasso = false;
+        return true;
+    }
+    if (e->key() == Qt::Key_F9) {
+        ACCORPAvendita();
+        st.FASEincasso = false;
+        return true;
+    }
+    const int codice = codiceTasto(e);
+    if (codice == 18 || codice == 109)
+        return true;
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12)
+        return true; // the payment keys work through their buttons from here
+    if (app::CONTROLLAtastonumerico(codice)) {
+        txtpagato->clear();
+        return true;
+    }
+    const QString parziale = Txttotpar->text(), pagato = txtpagato->text();
+    if (!(parziale.isEmpty() || parziale == QLatin1String(",") || pagato.isEmpty() || pagato == QLatin1String(","))) {
+        if (txtstorno->text().isEmpty())
+            txtstorno->setText(s("0"));
+        if (vb::IsNumeric(pagato))
+            txtresto->setText(semplice(importo(Txttotpar) - (importo(txtpagato) + importo(txtstorno))));
+    }
+    if (invio(e))
+        return true;
+    // Typing: a character at the start replaces the amount; a point is the decimal comma.
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return false;
+    QChar ch = t.at(0);
+    if (txtpagato->cursorPosition() == 0 || (txtpagato->hasSelectedText() && txtpagato->selectionStart() == 0))
+        txtpagato->clear();
+    if (ch == QLatin1Char('.'))
+        ch = QLatin1Char(',');
+    txtpagato->insert(QString(ch));
+    return true;
+}
+
+void frmVenbanco::txtpagato_Change() {
+    if (Txttotpar->text().isEmpty() || txtpagato->text().isEmpty())
+        return;
+    if (txtstorno->text().isEmpty())
+        txtstorno->setText(s("0"));
+    if (txtvepa->text().isEmpty())
+        txtvepa->setText(s("0"));
+    const QString p = txtpagato->text();
+    if (p == QLatin1String(",") || p == QLatin1String(".") || !vb::IsNumeric(p))
+        return;
+    Currency d = importo(txtvepa) - (importo(txtpagato) + importo(txtstorno));
+    if (d < Currency())
+        d = -d;
+    txtresto->setText(semplice(d));
+}
+
+void frmVenbanco::txtpagato_Invio() {
+    txtpagato->setText(vb::Format(importo(txtpagato), s("0.00")));
+    QApplication::processEvents();
+    REGISTRAincasso();
+    if (st.STATOfinestra.isEmpty())
+        st.STATOfinestra = s("INPUTLIBERO");
+    AZZERAinputriga();
+    st.STATOfinestra = s("INCASSOFINE");
+    AZIONI->setEnabled(true);
+    scheda(1);
+    if (txtpagato->text() == QLatin1String("0") || txtpagato->text().isEmpty())
+        tasto(5, s("F&5 Riepilogo contabile scheda"), true);
+    st.INCASSOpreparato = false;
+    st.STATOfinestra = s("INPUTLIBERO");
+    st.FASEincasso = false;
+    txtcodart->setFocus();
+    QApplication::processEvents();
+}
+
+void frmVenbanco::txtpagato_Esc() {
+    if (!vb::IsNumeric(txtresto->text()))
+        txtresto->setText(s("0"));
+    if (!vb::IsNumeric(txtpagato->text()))
+        txtpagato->setText(s("0"));
+    REGISTRAincasso();
+    CHIUDEincasso();
+    st.STATOfinestra = s("INPUTLIBERO");
+    st.FASEincasso = false;
+    AZZERAinputriga();
+    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+        e->setText(s("0"));
+    scheda(1);
+    COrpo->setRowCount(0);
+    txtcodart->setFocus();
+    QApplication::processEvents();
+}
+
+bool frmVenbanco::CALCOLAincassato(bool avvisa) {
+    if (!RStesta)
+        return false;
+    setEnabled(false);
+    REGISTRAcontabilita();
+    if (txtstorno->text().isEmpty())
+        txtstorno->setText(s("0"));
+    RStesta->Requery();
+    txtdaincass->setText(semplice((*RStesta)[s("TOTALEL")].cur() - importo(txtstorno)));
+    const Currency incassato = Currency::fromVariant(ctx().DBazienda->scalar(
+        s("SELECT COALESCE(SUM(IMPORTODOC), 0) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'O' "
+          "AND CONTO IN (?, ?)"),
+        {TXTNUMOPE->text().toLongLong(), TI_PO, ctx().CONTOpos, ctx().CONTOcassa}));
+    if (!incassato.isZero()) {
+        LBLincassoto->setStyleSheet(s("background-color: red; color: black"));
+        LBLincassoto->setText(s("IMPORTO GIA' INCASSATO"));
+        Currency venduto;
+        if (RSiva) {
+            RSiva->Requery();
+            for (int i = 1; i <= 6 && !RSiva->eof(); ++i)
+                venduto += (*RSiva)[QStringLiteral("totimp%1").arg(i)].cur() +
+                           (*RSiva)[QStringLiteral("totiva%1").arg(i)].cur();
+        }
+        txtvepa->setText(semplice(venduto));
+        txtdaincass->setText(semplice(incassato));
+        const Currency resto = venduto - importo(txtstorno) - incassato;
+        txtpagato->setText(semplice(resto));
+        txtresto->setText(semplice(resto));
+        if (resto.isZero() && avvisa)
+            MsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."));
+    } else {
+        txtpagato->setText(txtdaincass->text());
+    }
+    setEnabled(true);
+    txtpagato->setFocus();
+    return false;
+}
+
+void frmVenbanco::REGISTRAincasso() {
+    const QString testo = txtpagato->text();
+    if (testo == QLatin1String("0") || importo(txtpagato).isZero()) {
+        for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI})
+            e->setText(s("0"));
+        Bancomat->setChecked(false);
+        COrpo->setRowCount(0);
+        CALCOLAgrupposcontrino();
+        posting::frmVISscontr& v = posting::VISscontr();
+        for (int k = 1; k <= 5; ++k)
+            if (v.txtv(k))
+                v.txtv(k)->clear();
+        return;
+    }
+    // The change handed back is never collected: at most the amount due is registered.
+    const Currency ricevuto = importo(txtpagato);
+    const Currency dovuto = importo(txtdaincass);
+    Currency preso = ricevuto;
+    if (!dovuto.isZero() && ricevuto > dovuto && dovuto > Currency())
+        preso = dovuto;
+    CALCOLAincassato(false);
+    txtpagato->setText(vb::Format(preso, s("0.00")));
+    if (preso.isZero())
+        return;
+    if (!registraIncasso(preso))
+        return;
+    EMETTEscontrino();
+    CHIUDEincasso();
+}
+
+bool frmVenbanco::registraIncasso(Currency preso) {
+    Incasso i;
+    i.ricevuto = preso;
+    i.dovuto = preso;
+    i.bancomat = Bancomat->isChecked() ? 1 : 0;
+    const QDate data = vb::parseDate(txtdatapaG->text());
+    i.dataIncasso = data.isValid() ? data : ctx().DATAlavoro;
+    i.cliente = txtCODcli->text();
+    const EsitoIncasso e = counter::REGISTRAincasso(*ctx().DBazienda, venditaAperta(),
+                                                    static_cast<qint32>(TXTOPECON->text().toLongLong()), st.salvati, i);
+    for (auto* rs : {RStesta.get(), RSiva.get(), RScoge.get()})
+        if (rs)
+            rs->Requery();
+    return e.registrato;
+}
+
+CampiIncasso frmVenbanco::campiIncasso() const {
+    return {txtvepa->text(), txtstorno->text(), txtdaincass->text(), txtpagato->text(), txtresto->text()};
+}
+
+void frmVenbanco::EMETTEscontrino() {
+    // The receipt data file of the group, and the receipt to the register when one is there.
+    Emissione em;
+    em.REGCASSAtipo = ctx().REGCASSAtipo;
+    em.REGCASSAcollegato = ctx().REGCASSAcollegato;
+    em.chkemetti = chkemetti->isChecked();
+    em.PERCORSOazienda = ctx().PERCORSOazienda;
+    em.utente = ctx().UTENTEcorrente;
+    CampiIncasso campi = campiIncasso();
+    const int prossimo = counter::EMETTEscontrino(*ctx().DBazienda, em, venditaAperta(), campi);
+    aggiungePuntiFidelity();
+    COrpo->setRowCount(0);
+    const QString tipo = ctx().REGCASSAtipo.trimmed();
+    const bool senza = tipo.isEmpty() || tipo == QLatin1String("0") || tipo == QLatin1String("00") ||
+                       tipo == QLatin1String("-1") || tipo == QLatin1String("-9") ||
+                       PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
+    if (senza) {
+        txtTOTqua->setText(s("0"));
+        Txttotpar->setText(s("0"));
+        for (QLineEdit* e : {txtstorno, txtdaincass, TXTNUOCLI})
+            e->clear();
+        Bancomat->setChecked(false);
+        if (tipo == QLatin1String("-1"))
+            CALCOLAgrupposcontrino();
+        return;
+    }
+    for (QLineEdit* e : {Txttotpar, txtstorno, txtdaincass, txtTOTqua})
+        e->setText(s("0"));
+    TXTNUOCLI->clear();
+    Bancomat->setChecked(false);
+    st.GRUPPOscontrino = prossimo > 0 ? prossimo : st.GRUPPOscontrino;
+    APREfilescontrino();
+}
+
+void frmVenbanco::CHIUDEincasso() {
+    if (!vb::IsNumeric(txtpagato->text()))
+        txtpagato->setText(s("0"));
+    if (!vb::IsNumeric(txtresto->text()))
+        txtresto->setText(s("0"));
+    txtstorno->setText(s("0"));
+    VISUALIZZAtestata();
+    AGGIORNAsaldo();
+    scheda(1);
+    AZIONI->setEnabled(true);
+    txtcodart->setFocus();
+}
+
+// --- captions that work as buttons -------------------------------------------------------------
+
+void frmVenbanco::txtdaincass_DblClick() {
+    txtpagato->setText(txtdaincass->text());
+    REGISTRAincasso();
+}
+
+void frmVenbanco::txtincauto_DblClick() {
+    txtpagato->setText(txtdaincass->text());
+    QApplication::processEvents();
+    REGISTRAincasso();
+}
+
+void frmVenbanco::txtopesos_DblClick() {
+    ASSEGNAcliente(s("OPERAZIONESOSPESA"));
+    if (st.STATOfinestra == QLatin1String("CLIENTEGENERICO")) {
+        scheda(0);
+        st.STATOfinestra = s("INSERISCEGENERICO");
+        Txtdescriz->setFocus();
+    }
+}
+
+void frmVenbanco::TXTfattura_Click() {
+    ASSEGNAcliente(s("EMETTIFATTURA"));
+    if (st.STATOfinestra == QLatin1String("CLIENTEGENERICO")) {
+        scheda(0);
+        st.STATOfinestra = s("INSERISCEGENERICO");
+        Txtdescriz->setFocus();
+    }
+}
+
+void frmVenbanco::txtaccorpa_DblClick() { ACCORPAvendita(); }
+
+void frmVenbanco::txtrical_Click() { CALCOLAincassato(true); }
+
+void frmVenbanco::Label6_Click() {
+    const std::optional<QString> risposta =
+        InputBox(s("Digitare il numero della fidelity Card") + QLatin1Char('\n') +
+                     QString::fromUtf8("è possibile ulizzare anche il lettore di barcode"),
+                 s("Numero carta"), st.CARTAfidelity);
+    const QString numero = risposta.value_or(QString()).trimmed();
+    if (numero.size() >= 14) {
+        MsgBox(QString::fromUtf8("Attenzione: Il numero della carta non può superare i 13 caratteri."), dialogs::vbOKOnly);
+        st.CARTAfidelity.clear();
+        txtpagato->setFocus();
+        return;
+    }
+    const bool esiste = !numero.isEmpty() &&
+                        ctx().DBazienda->scalar(s("SELECT COUNT(*) FROM vlm_fidel WHERE FIDELITY = ?"), {numero}).toInt() > 0;
+    if (!esiste) {
+        MsgBox(s("Attenzione: \n\nFidelity card inesistente, procedere prima con l'inserimento.\n\n"
+                 "(Anagrafiche/Tabelle varie/Fidelity card)"),
+               dialogs::vbOKOnly);
+        return;
+    }
+    st.CARTAfidelity = numero;
+    if (MsgBox(s("Confermi fidelity card numero ") + numero + s("? "), dialogs::vbYesNo + dialogs::vbInformation) !=
+        dialogs::vbYes)
+        st.CARTAfidelity.clear();
+    txtpagato->setFocus();
+}
+
+void frmVenbanco::TXTGRUSCO_Invio() {
+    // Only "operation-group" is accepted; the file name is built from the two numbers.
+    static const QRegularExpression forma(s("^\\s*(\\d{1,9})-(\\d{1,4})\\s*$"));
+    const QRegularExpressionMatch m = forma.match(TXTGRUSCO->text());
+    if (m.hasMatch())
+        mostraDatiScontrino(QString::number(m.captured(1).toLongLong()) + QLatin1Char('-') +
+                            QString::number(m.captured(2).toInt()));
+    else
+        MsgBox(s("DATI VENDITA NON TROVATI."));
+    txtpagato->setFocus();
+}
+
+void frmVenbanco::VISUALIZZAscontrino() { TXTGRUSCO_Invio(); }
+
+// --- movements list, receipt group ---------------------------------------------------------------
+
+void frmVenbanco::PREPARAlistamovimenti() {
+    MOVImenti->clear();
+    MOVImenti->setRowCount(0);
+    MOVImenti->setColumnCount(6);
+    MOVImenti->setHorizontalHeaderLabels(
+        {s("Oper."), s("Riga"), s("Tipo"), s("Conto"), s("Dare"), s("Avere")});
+}
+
+void frmVenbanco::CARICAmovimenti() {
+    PREPARAlistamovimenti();
+    if (!RScoge)
+        return;
+    Currency dare, avere;
+    for (RScoge->Requery(); !RScoge->eof(); RScoge->MoveNext()) {
+        const db::Recordset& m = *RScoge;
+        const int r = MOVImenti->rowCount();
+        MOVImenti->insertRow(r);
+        const bool d = m[s("SEZIONE")].str() == QLatin1String("D");
+        const Currency imp = m[s("IMPORTODOC")].cur();
+        (d ? dare : avere) += imp;
+        const QStringList c{m[s("OPERAZIONE")].str(), m[s("NUMRIGA")].str(), m[s("TCLIFOR")].str(),
+                            m[s("CONTO")].str(), d ? vb::Format(imp, s("0.00")) : QString(),
+                            d ? QString() : vb::Format(imp, s("0.00"))};
+        for (int i = 0; i < c.size(); ++i)
+            MOVImenti->setItem(r, i, new QTableWidgetItem(c[i]));
+    }
+    const int r = MOVImenti->rowCount();
+    MOVImenti->insertRow(r);
+    MOVImenti->setItem(r, 3, new QTableWidgetItem(s("Totali")));
+    MOVImenti->setItem(r, 4, new QTableWidgetItem(vb::Format(dare, s("0.00"))));
+    MOVImenti->setItem(r, 5, new QTableWidgetItem(vb::Format(avere, s("0.00"))));
+    RScoge->Requery();
+}
+
+void frmVenbanco::CALCOLAgrupposcontrino() {
+    if (nessunRegistratore(ctx().REGCASSAtipo) || TXTNUMOPE->text().isEmpty())
+        return;
+    const QVariant massimo = ctx().DBazienda->scalar(
+        s("SELECT MAX(GRSCONTRINO) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
+        {TXTNUMOPE->text().toLongLong(), TI_PO});
+    st.GRUPPOscontrino = massimo.isNull() ? 1 : massimo.toInt() + 1;
+}
+
+// --- events of the captions used as buttons -----------------------------------------------------
+
+bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        if (o == txtopesos)
+            txtopesos_DblClick();
+        else if (o == txtincauto)
+            txtincauto_DblClick();
+        else if (o == txtaccorpa)
+            txtaccorpa_DblClick();
+        else if (o == txtdaincass)
+            txtdaincass_DblClick();
+        else if (o == txtschegio)
+            txtschegio_DblClick();
+        else
+            return Form::eventFilter(o, e);
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (o == txtrical)
+            txtrical_Click();
+        else if (o == TXTfattura)
+            TXTfattura_Click();
+        else if (o == Label6)
+            Label6_Click();
+        else if (o == TXTTOTOPE)
+            TXTTOTOPE_Click();
+        else if (auto* c = qobject_cast<QLineEdit*>(o); c && c->isEnabled() && !c->isReadOnly() && campoRiga(c))
+            c->clear(); // a click into a numeric row field empties it
+        return Form::eventFilter(o, e);
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmVenbanco::collegaPagamento() {
+    onKeyDown(txtpagato, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); });
+    connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
+    onKeyDown(TXTGRUSCO, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            if (!TXTGRUSCO->text().isEmpty())
+                TXTGRUSCO_Invio();
+            return true;
+        }
+        return false;
+    });
+}
+
+} // namespace velmo::counter

@@ -1,0 +1,476 @@
+// The counter-sale window's keys: routing, key bars, the action of each key on each tab and in
+// each state, the end of a sale, and the clicks on the rows list.
+#include "counter/frmVenbanco.h"
+
+#include "articles/ricerca_articoli.h"
+#include "lookup/memoria.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/totali.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace velmo::counter {
+
+namespace {
+bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+} // namespace
+
+bool frmVenbanco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    if (e->key() == Qt::Key_Escape) {
+        const bool dalPagato = target == txtpagato;
+        ESEGUEtastoESC();
+        if (dalPagato)
+            txtpagato_Esc();
+        return true;
+    }
+    if (!st.TASTIform)
+        return false;
+    if (invio(e)) {
+        prossimoCampo(target);
+        return true;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+        SMISTAtastifunzione(112 + e->key() - Qt::Key_F1);
+        return true;
+    }
+    return false;
+}
+
+void frmVenbanco::SMISTAtastifunzione(int codice) {
+    switch (codice) {
+    case 112: ESEGUEtastoF1(); break;
+    case 113: ESEGUEtastoF2(); break;
+    case 114: ESEGUEtastoF3(); break;
+    case 115: ESEGUEtastoF4(); break;
+    case 116: ESEGUEtastoF5(); break;
+    case 117: ESEGUEtastoF6(); break;
+    case 118: ESEGUEtastoF7(); break;
+    case 119: ESEGUEtastoF8(); break;
+    case 120: ESEGUEtastoF9(); break;
+    case 121: ESEGUEtastoF10(); break;
+    case 122: ESEGUEtastoF11(); break;
+    default: break;
+    }
+}
+
+void frmVenbanco::prossimoCampo(QWidget* da) {
+    if (da)
+        focusNextField(da);
+}
+
+// --- key bars -------------------------------------------------------------------------------
+
+void frmVenbanco::IMPOSTAtastiarticolo() {
+    const char* const c[] = {"F&1 Produttore", "F&2 Descrizione", "F&3 Autore", "F&4 Ultimo articolo venduto",
+                             "F&5 ", "F&6 Codicecasa", "F&7 Fornitore", "F&8 Argomento", "F&9 Gestione usato",
+                             "F1&0 Ricerca su traccia", "&F11 Chiusura vendita / Incasso"};
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, QString::fromUtf8(c[k - 1]), k != 5);
+    tasto(0, QStringLiteral("&Esc per finire"), true);
+    AZIONI->setEnabled(true);
+}
+
+void frmVenbanco::IMPOSTAtastioperazione() {
+    tasto(2, QStringLiteral("F&2 Ricalcola"), true);
+    tasto(3, QStringLiteral("F&3 Elimina"), true);
+    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
+    for (int k : {1, 4, 5, 6, 8, 9, 10, 11})
+        CMD(k)->setEnabled(false);
+}
+
+// --- the article searches of tab 1 ------------------------------------------------------------
+
+void frmVenbanco::ricercaArticolo(int n) {
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int listino = numeroListino();
+    QString codice;
+    try {
+        if (n == 1 || n == 7) {
+            const QString chiave = n == 1 ? QStringLiteral("F1") : QStringLiteral("F7");
+            const QString parte = articles::RICercatuttiform(chiave, txtcodart->text(), 1);
+            if (!parte.isEmpty())
+                codice = articles::RICercatuttiform(chiave + (n == 1 ? QStringLiteral("-PRO") : QStringLiteral("-FOR")),
+                                                    parte, listino);
+        } else {
+            codice = articles::RICercatuttiform(QStringLiteral("F%1").arg(n), txtcodart->text(), listino);
+        }
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        setEnabled(true);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    txtcodart->setText(codice);
+    if (!codice.isEmpty()) {
+        CARICAarticolo();
+        return;
+    }
+    scheda(1);
+    st.RIGAattiva = false;
+    txtcodart->setEnabled(true);
+    txtcodart->setFocus();
+}
+
+// --- key actions ------------------------------------------------------------------------------
+
+void frmVenbanco::ESEGUEtastoESC() {
+    if (!tastoAttivo(0))
+        return;
+    const int tab = ANAgrafica->currentIndex();
+    if (tab == 0) {
+        if (!st.OPERAZIONEaperta) {
+            Unload(UnloadMode::FormCode);
+            return;
+        }
+        SBLOCCAoperazione();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (tab == 1 && st.RIGAattiva) {
+        st.STATOfinestra = QStringLiteral("XXX");
+        AZZERAinputriga();
+        txtcodart->setFocus();
+        return;
+    }
+    if (tab == 1) {
+        // End of sale.
+        REGISTRAcontabilita();
+        bool ok = false;
+        const vb::Currency parziale = vb::Currency::parse(Txttotpar->text(), &ok);
+        const vb::Currency pagato = RStesta ? (*RStesta)[QStringLiteral("pagato")].cur() : vb::Currency();
+        if (ok && Txttotpar->text() != QLatin1String("0") && parziale > pagato) {
+            if (MsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "),
+                       dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes) {
+                PREPARAincasso(false);
+                return;
+            }
+            if (MsgBox(QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? "),
+                       dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton1) == dialogs::vbYes) {
+                PREPARAincasso(false);
+                return;
+            }
+        }
+        AZZERAinputriga();
+        SBLOCCAoperazione();
+        CHIUDEoperazione(false);
+        IMPOSTAtastiricerca();
+        scheda(0);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (tab == 2) {
+        for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI})
+            e->setText(QStringLiteral("0"));
+        Bancomat->setChecked(false);
+        txtpagato->clear();
+        scheda(1);
+        txtcodart->setFocus();
+        return;
+    }
+    if (tab == 3 && st.STATOfinestra == QLatin1String("SCHECON")) {
+        MOVImenti->hide();
+        st.STATOfinestra = QStringLiteral("SCHECON-FINE");
+        scheda(2);
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF1() {
+    if (!tastoAttivo(1))
+        return;
+    if (ANAgrafica->currentIndex() != 1)
+        return;
+    if (st.RIGAattiva)
+        ESEGUEtastoF1articoli();
+    else
+        ricercaArticolo(1);
+}
+
+void frmVenbanco::ESEGUEtastoF2() {
+    if (!tastoAttivo(2))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (!st.OPERAZIONEaperta)
+            return;
+        // Recompute and reopen.
+        CONTROLLArighe();
+        if (RStesta && RScorpo && RSiva)
+            posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), *RStesta, *RScorpo, *RSiva);
+        RStesta.reset();
+        RSiva.reset();
+        RScorpo.reset();
+        CARICAoperazione();
+        TXTTESTricerca->setFocus();
+        return;
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoF2articoli();
+        else
+            ricercaArticolo(2);
+        return;
+    case 2:
+        CALCOLAincassato(true);
+        txtpagato->setFocus();
+        return;
+    default: return;
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF3() {
+    if (!tastoAttivo(3))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (!st.OPERAZIONEaperta)
+            return;
+        if (eliminaOperazione()) {
+            SBLOCCAoperazione();
+            CHIUDEoperazione(false);
+        }
+        TXTTESTricerca->setFocus();
+        return;
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoF3articoli();
+        else
+            ricercaArticolo(3);
+        return;
+    default: return;
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF4() {
+    if (!tastoAttivo(4))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (st.OPERAZIONEaperta && st.STATOfinestra == QLatin1String("INSERISCEGENERICO"))
+            SALVAclienteoccasionale();
+        return;
+    case 1: {
+        if (st.RIGAattiva) {
+            ESEGUEtastoF4articoli(QStringLiteral("F4"));
+            return;
+        }
+        // The last article sold by this user.
+        QString finestra = QStringLiteral("VENDITA"), tipo = QStringLiteral("INS"), modo = QStringLiteral("LEGGE");
+        const QString riga =
+            lookup::ULTIMOinseritomodificato(finestra, tipo, modo, txtcodart->text(), {}, {}, {}, true);
+        const int m1 = riga.indexOf(QLatin1String("-_*1"));
+        if (m1 < 0) {
+            txtcodart->setFocus();
+            return;
+        }
+        auto tra = [&riga](const QString& da, const QString& a) {
+            const int i = riga.indexOf(da);
+            if (i < 0)
+                return QString();
+            const int inizio = i + da.size();
+            const int fine = a.isEmpty() ? -1 : riga.indexOf(a, inizio);
+            return fine < 0 ? riga.mid(inizio) : riga.mid(inizio, fine - inizio);
+        };
+        txtcodart->setText(riga.left(m1));
+        CARICAarticolo();
+        if (!st.RIGAattiva)
+            return;
+        txtpre->setText(tra(QStringLiteral("-_*1"), QStringLiteral("-_*2")));
+        TXTSCO1->setText(tra(QStringLiteral("-_*2"), QStringLiteral("-_*3")));
+        txtqua->setText(tra(QStringLiteral("-_*3"), QStringLiteral("-_*4")));
+        const QString t = st.TIPOartcorrente;
+        if (!t.isEmpty() && t != QLatin1String("C") && t != QLatin1String("F") && t != QLatin1String("S")) {
+            const QString v = tra(QStringLiteral("-_*4"), {}).left(20);
+            txtgen1->setText(v.left(5));
+            txtgen2->setText(v.mid(5, 5));
+            txtgen1->setFocus();
+        } else {
+            txtqua->setFocus();
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+void frmVenbanco::CMDF4_Click() {
+    if (!CMD(4)->isEnabled())
+        return;
+    ESEGUEtastoF4();
+    if (st.STATOfinestra == QLatin1String("FINERISCEGENERICO")) {
+        st.STATOfinestra = QStringLiteral("XXXO");
+        IMPOSTAtastiarticolo();
+        txtcodart->setFocus();
+        QApplication::processEvents();
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF5() {
+    if (!tastoAttivo(5))
+        return;
+    if (ANAgrafica->currentIndex() != 1)
+        return;
+    if (st.RIGAattiva) {
+        ESEGUEtastoF5articoli();
+        return;
+    }
+    Txttotpar->setText(TXTTOTOPE->text());
+    st.INCASSOpreparato = true;
+    PREPARAincasso(true);
+    scheda(2);
+    txtpagato->setFocus();
+}
+
+void frmVenbanco::ESEGUEtastoF6() {
+    if (!tastoAttivo(6))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoF6articoli();
+        else
+            ricercaArticolo(6);
+        return;
+    case 2:
+        setEnabled(false);
+        st.STATOfinestra = QStringLiteral("STAMPA");
+        STAMPAricevutavendita(QStringLiteral("V"));
+        setEnabled(true);
+        CMD(0)->setFocus();
+        return;
+    default: return;
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF7() {
+    if (!tastoAttivo(7))
+        return;
+    const int tab = ANAgrafica->currentIndex();
+    if (tab == 1) {
+        if (st.RIGAattiva)
+            ESEGUEtastoF7articoli();
+        else
+            ricercaArticolo(7);
+        return;
+    }
+    if ((tab == 0 && st.OPERAZIONEaperta) || tab == 2) {
+        setEnabled(false);
+        st.STATOfinestra = QStringLiteral("STAMPA");
+        STAMPAricevutavendita(QStringLiteral("S"));
+        setEnabled(true);
+        (tab == 0 ? CMD(7) : CMD(0))->setFocus();
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF8() {
+    if (!tastoAttivo(8))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoF8articoli();
+        else
+            ricercaArticolo(8);
+        return;
+    case 2:
+        if (RScoge)
+            RScoge->Requery();
+        if (!RScoge || (RScoge->BOF() && RScoge->EOF_())) {
+            MsgBox(QStringLiteral("Nessun movimento contabile."));
+            return;
+        }
+        st.STATOfinestra = QStringLiteral("SCHECON");
+        CARICAmovimenti();
+        CMD(8)->setEnabled(false);
+        MOVImenti->show();
+        scheda(3);
+        return;
+    default: return;
+    }
+}
+
+void frmVenbanco::ESEGUEtastoF9() {
+    if (!tastoAttivo(9))
+        return;
+    if (ANAgrafica->currentIndex() == 1 && st.RIGAattiva)
+        ESEGUEtastoF9articoli();
+}
+
+void frmVenbanco::ESEGUEtastoF10() {
+    if (!tastoAttivo(10))
+        return;
+    if (ANAgrafica->currentIndex() != 1)
+        return;
+    if (st.RIGAattiva)
+        ESEGUEtastoF10articoli();
+    else
+        ricercaArticolo(10);
+}
+
+void frmVenbanco::ESEGUEtastoF11() {
+    if (!tastoAttivo(11))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (st.OPERAZIONEaperta)
+            return;
+        CHIUDEoperazione(false);
+        NUOVAoperazione();
+        return;
+    case 1:
+        if (st.RIGAattiva) {
+            ESEGUEtastoF11articoli();
+            return;
+        }
+        if (!vb::IsNumeric(Txttotpar->text()))
+            Txttotpar->setText(QStringLiteral("0"));
+        REGISTRAcontabilita();
+        if (vb::Currency::parse(Txttotpar->text()) != vb::Currency() && COrpo->rowCount() > 0) {
+            PREPARAincasso(false);
+            txtpagato->setFocus();
+        } else {
+            txtcodart->setFocus();
+        }
+        return;
+    default: return;
+    }
+}
+
+// --- rows list --------------------------------------------------------------------------------
+
+void frmVenbanco::COrpo_ColumnClick(int colonna) {
+    st.ORDINEcolonna = st.ORDINEcolonna == 0 ? 1 : 0;
+    COrpo->setSortingEnabled(false);
+    COrpo->sortItems(colonna, st.ORDINEcolonna == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void frmVenbanco::COrpo_ItemClick(int riga) {
+    QApplication::processEvents();
+    if (riga < 1 || riga > COrpo->rowCount())
+        return;
+    const QTableWidgetItem* it = COrpo->item(riga - 1, 0);
+    const QString tag = it ? it->data(Qt::UserRole).toString() : QString();
+    if (tag.isEmpty())
+        return;
+    if (it->text() == QLatin1String("Riga descr.")) {
+        txtcodart->clear();
+        return;
+    }
+    st.RIGAselezionata = riga;
+    IMPOSTAtastiriga();
+    VISUALIZZAdatiarticolo();
+    DATIarticolo->move(DATIarticolo->x(), (riga < 4 ? 3600 : 1800) / 15);
+    DATIarticolo->show();
+}
+
+} // namespace velmo::counter

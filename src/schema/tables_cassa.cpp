@@ -1,0 +1,18 @@
+// Fields the counter checkout reads from tables of other groups: the visibility mark and the
+// linked operation of accounting lines, and the book voucher, used-book and coupon data of a
+// counter-sale header shown on its accounting card.
+#include "schema/registry.h"
+
+namespace velmo::schema {
+
+void declareCassaTables(Registry& r) {
+    Field visibile = text(QStringLiteral("DAVISUALIZZARE"), 1);
+    visibile.defaultValue = QStringLiteral("S");
+    r.extend(DbKind::Archive, QStringLiteral("vlm_01m"), {visibile, zero(long_(QStringLiteral("OPEMAGACOLLE")))});
+    r.extend(DbKind::Archive, QStringLiteral("vlm_01t"),
+             {zero(currency(QStringLiteral("TOTALEB"))), text(QStringLiteral("NUMEROBUONO"), 20),
+              text(QStringLiteral("BUONO"), 1), date(QStringLiteral("DATACONSBUONO")),
+              text(QStringLiteral("USATOCONTABILIZZATO"), 1), zero(currency(QStringLiteral("VALCEDVERSATI")))});
+}
+
+} // namespace velmo::schema

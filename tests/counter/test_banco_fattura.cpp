@@ -1,0 +1,188 @@
+// A counter sale handed to a customer (invoice, suspended operation), the collection and the
+// customer chosen at checkout.
+#include "test_banco_fixture.h"
+
+#include "counter/banco_cliente.h"
+#include "counter/banco_fattura.h"
+#include "counter/banco_incasso.h"
+#include "counter/banco_righe.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace velmo::counter::test {
+namespace {
+
+using vb::Currency;
+
+class FatturaBanco : public VenditaTest {
+protected:
+    void SetUp() override {
+        VenditaTest::SetUp();
+        RigaBanco a = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+        RigaBanco b = riga(QStringLiteral("CAN1"), QStringLiteral("4"));
+        ASSERT_TRUE(SCRIVEriga(*arc, v, a, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        ASSERT_TRUE(SCRIVEriga(*arc, v, b, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+        ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    }
+    // Every customer and account has the balances its movement rows add up to.
+    void saldiCoerenti() {
+        for (const char* t : {"vlm_cl", "vlm_con"}) {
+            db::Recordset rs = arc->openRecordset(QStringLiteral("SELECT CODICE, SALDODARE, SALDOAVERE FROM %1").arg(QLatin1String(t)));
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                const QString tipo = QLatin1String(t) == QLatin1String("vlm_cl") ? QStringLiteral("C") : QStringLiteral("O");
+                auto somma = [&](const char* sez) {
+                    return Currency::fromVariant(arc->scalar(
+                        QStringLiteral("SELECT COALESCE(SUM(IMPORTODOC), 0) FROM vlm_01m WHERE TCLIFOR = ? AND CONTO = ? AND SEZIONE = ?"),
+                        {tipo, rs[QStringLiteral("CODICE")].str(), QLatin1String(sez)}));
+                };
+                EXPECT_EQ(rs[QStringLiteral("SALDODARE")].cur(), somma("D")) << rs[QStringLiteral("CODICE")].str().toStdString();
+                EXPECT_EQ(rs[QStringLiteral("SALDOAVERE")].cur(), somma("A")) << rs[QStringLiteral("CODICE")].str().toStdString();
+            }
+        }
+    }
+    DatiCliente cliente{QStringLiteral("Cartoleria Alfa"), QStringLiteral("Via Roma 1"), QStringLiteral("Firenze"),
+                        QStringLiteral("50100"), QStringLiteral("01234567890"), QStringLiteral("055 123"),
+                        QStringLiteral("alfa@example.it")};
+};
+
+TEST_F(FatturaBanco, LaVenditaDiventaUnaFatturaDelCliente) {
+    // Rows of 19,24 + 0,76 (4 %) and 8,20 + 1,80 (22 %), as the counter adds them up.
+    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 30,00"), QStringLiteral("121/2 O 0501 A 27,44"),
+                                        QStringLiteral("121/3 O 0301 A 2,56")}));
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, cliente, salvati, 0);
+    ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(e.nuovaOperazione, 43);
+    EXPECT_EQ(e.nuovaOperazioneContabile, 122);
+    EXPECT_EQ(e.TOTALEL, Currency());
+    // The rows moved in the list's order (newest first); none is left in the sale.
+    EXPECT_TRUE(righe().isEmpty());
+    EXPECT_EQ(righe(43), (QStringList{QStringLiteral("1 VE CAN1 4"), QStringLiteral("2 VE LIB1 2")}));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 43 AND CLIFOR = 'ROSSI'")).toInt(), 2);
+    EXPECT_EQ(valore(QStringLiteral("SELECT MENUPROV || TCLIFOR || TESTPARTITA || COALESCE(FAT, '') || NOME || CAP "
+                                    "FROM vlm_01t WHERE OPERAZIONE = 43")).toString(),
+              QStringLiteral("VFCACartoleria Alfa50100"));
+    // The sale's entry rewritten at zero, the invoice's posted from all its VAT buckets (as the
+    // recalculation of the new operation rounds them).
+    EXPECT_EQ(movimenti(), (QStringList{QStringLiteral("121/1 C CL-GE D 0,00"), QStringLiteral("121/2 O 0501 A 0,00"),
+                                        QStringLiteral("121/3 O 0301 A 0,00"), QStringLiteral("122/1 C ROSSI D 30,00"),
+                                        QStringLiteral("122/2 O 0501 A 27,43"), QStringLiteral("122/3 O 0301 A 2,57")}));
+    saldiCoerenti();
+    // The customer's statistics follow the rows; the stock does not move again.
+    EXPECT_EQ(campo(QStringLiteral("vlm_01p"), QStringLiteral("TOTACVE"), QStringLiteral("CODCLIFOR = 'ROSSI' AND CODARTIC = 'LIB1'"), {}),
+              euro("2"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_pc"), QStringLiteral("UPREZZO"), QStringLiteral("CODCLIFOR = 'ROSSI' AND CODARTIC = 'LIB1'"), {}),
+              euro("10"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB1'"), {}), euro("3"));
+    EXPECT_EQ(cliente.Txtdescriz, QString());
+    EXPECT_EQ(cliente.TXTCAP, QStringLiteral("0"));
+}
+
+TEST_F(FatturaBanco, OperazioneSospesaFiniscaTraIBuoni) {
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("OPERAZIONESOSPESA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, cliente, salvati, 0);
+    ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 43")).toInt(), 0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 43")).toInt(), 0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT MENUPROV FROM vlm_01tb WHERE OPERAZIONE = 43")).toString(), QStringLiteral("VB"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 43")).toInt(), 2);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 43")).toInt(), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERAZIONE = 122")).toInt(), 3);
+    saldiCoerenti();
+}
+
+TEST_F(FatturaBanco, UnFallimentoNonLasciaRigheInDueOperazioni) {
+    const QStringList prima = figure();
+    const QStringList movPrima = movimenti();
+    // A voucher of the next number already exists: the move to the vouchers fails at the end.
+    arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO) VALUES (43, 'VF')"));
+    dlg->expectMsgBox(dialogs::vbOK);
+    const EsitoTrasforma e = TRASFORMAvendita(*arc, v, QStringLiteral("OPERAZIONESOSPESA"), righeGruppo(*arc, v),
+                                              QStringLiteral("ROSSI"), operCo, cliente, salvati, 0);
+    EXPECT_FALSE(e.eseguito);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE LIB1 2"), QStringLiteral("2 VE CAN1 4")}));
+    EXPECT_TRUE(righe(43).isEmpty());
+    EXPECT_EQ(figure(), prima);
+    EXPECT_EQ(movimenti(), movPrima);
+    EXPECT_EQ(cliente.Txtdescriz, QStringLiteral("Cartoleria Alfa"));
+}
+
+TEST_F(FatturaBanco, SenzaRigheNessunaNuovaOperazione) {
+    const QStringList movPrima = movimenti();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna riga da trasferire al cliente."), dialogs::vbOK);
+    EXPECT_FALSE(TRASFORMAvendita(*arc, v, QStringLiteral("EMETTIFATTURA"), {}, QStringLiteral("ROSSI"), operCo, cliente,
+                                  salvati, 0)
+                     .eseguito);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 43")).toInt(), 0);
+    EXPECT_EQ(movimenti(), movPrima);
+}
+
+TEST_F(FatturaBanco, IncassoRegistraIlDovutoSenzaResto) {
+    const EsitoIncasso e = REGISTRAincasso(*arc, v, operCo, salvati,
+                                           Incasso{euro("50"), euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
+    ASSERT_TRUE(e.registrato);
+    EXPECT_EQ(e.importo, euro("30"));
+    EXPECT_EQ(e.resto, euro("20"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("PAGATO"), QStringLiteral("OPERAZIONE = 42"), {}), euro("30"));
+    EXPECT_EQ(movimenti().mid(3), (QStringList{QStringLiteral("122/1 C CL-GE A 30,00"), QStringLiteral("122/2 O 0101 D 30,00")}));
+    saldiCoerenti();
+    const Saldo s = AGGIORNAsaldo(*arc, v);
+    EXPECT_EQ(s.TXTDIF, Currency());
+    EXPECT_FALSE(s.rosso);
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = 42")).toString(), QStringLiteral("C"));
+
+    // A card payment goes to the POS account; nothing paid posts nothing.
+    const EsitoIncasso pos = REGISTRAincasso(*arc, v, operCo, salvati,
+                                             Incasso{euro("5"), euro("30"), 1, QDate(2024, 3, 15), QStringLiteral("CL-GE")});
+    ASSERT_TRUE(pos.registrato);
+    EXPECT_EQ(movimenti().mid(5), (QStringList{QStringLiteral("123/1 C CL-GE A 5,00"), QStringLiteral("123/2 O 0103 D 5,00")}));
+    EXPECT_FALSE(REGISTRAincasso(*arc, v, operCo, salvati, Incasso{}).registrato);
+    EXPECT_EQ(movimenti().size(), 7);
+    saldiCoerenti();
+}
+
+TEST_F(FatturaBanco, IncassoRifiutatoNonRegistraNulla) {
+    const QStringList prima = figure();
+    const QStringList movPrima = movimenti();
+    dlg->expectMsgBox(QStringLiteral("ANAGRAFICA"), dialogs::vbOK);
+    const EsitoIncasso e = REGISTRAincasso(*arc, v, operCo, salvati,
+                                           Incasso{euro("30"), euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("NESSUNO")});
+    EXPECT_FALSE(e.registrato);
+    EXPECT_EQ(figure(), prima);
+    EXPECT_EQ(movimenti(), movPrima);
+}
+
+TEST_F(FatturaBanco, PannelloDellIncasso) {
+    EXPECT_EQ(PREPARAincasso(false, Currency(), Currency(), 2, 42, 1), std::nullopt);
+    const auto p = PREPARAincasso(true, euro("30"), euro("5"), 0, 7, 12);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->txtvepa, euro("35"));
+    EXPECT_EQ(p->txtdaincass, euro("30"));
+    EXPECT_EQ(p->TXTGRUSCO, QStringLiteral("7-12"));
+}
+
+TEST_F(FatturaBanco, ClienteScelto) {
+    const QString file = percorsoSelCliente(ctx().PERCORSOprogramma, ctx().UTENTEcorrente);
+    EXPECT_EQ(file, QStringLiteral("C:\\VELMO\\MARIOSELCLIENTE"));
+    struct Caso {
+        QByteArray contenuto;
+        SceltaCliente scelta;
+    } casi[] = {{"1234567890\r\n", SceltaCliente::Nessuno},
+                {"CL-GE\r\n", SceltaCliente::Generico},
+                {"ROSSI\r\n", SceltaCliente::Cliente},
+                {"ROSSI' OR '1'='1\r\n", SceltaCliente::Nessuno},
+                {"", SceltaCliente::Nessuno}};
+    for (const Caso& c : casi) {
+        drives.writeFile(file, c.contenuto);
+        EXPECT_EQ(leggiSceltaCliente(*arc, ctx().PERCORSOprogramma, ctx().UTENTEcorrente).scelta, c.scelta)
+            << c.contenuto.toStdString();
+    }
+    preparaSceltaCliente(ctx().PERCORSOprogramma, ctx().UTENTEcorrente);
+    EXPECT_FALSE(files::fileExists(file));
+    EXPECT_EQ(leggiSceltaCliente(*arc, ctx().PERCORSOprogramma, ctx().UTENTEcorrente).scelta, SceltaCliente::Nessuno);
+    EXPECT_EQ(notaNuovoCliente(QStringLiteral("C001"), QStringLiteral("Cartoleria Alfa")),
+              QStringLiteral("Nuovo cliente C001\r\nCartoleria Alfa"));
+}
+
+} // namespace
+} // namespace velmo::counter::test

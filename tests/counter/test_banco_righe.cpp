@@ -1,0 +1,282 @@
+// Rows of a counter sale: writing them with their stock, header, VAT and running totals, and
+// taking them back exactly.
+#include "test_banco_fixture.h"
+
+#include "counter/banco_righe.h"
+#include "counter/banco_storno.h"
+#include "counter/banco_usato.h"
+#include "platform/dialogs.h"
+
+namespace velmo::counter::test {
+namespace {
+
+using vb::Currency;
+
+// What changed between two snapshots: new values, and "-" for values that went back to 0.
+QStringList cambiate(const QStringList& prima, const QStringList& dopo) {
+    QStringList d;
+    for (const QString& x : dopo)
+        if (!prima.contains(x))
+            d << x;
+    for (const QString& x : prima)
+        if (!dopo.contains(x) && !std::any_of(dopo.begin(), dopo.end(), [&](const QString& y) {
+                return y.section(QLatin1Char('='), 0, 0) == x.section(QLatin1Char('='), 0, 0);
+            }))
+            d << QStringLiteral("-") + x.section(QLatin1Char('='), 0, 0);
+    return d;
+}
+
+class RigheBanco : public VenditaTest {
+protected:
+    // A kit of two books and a stationery item, plus a component that only follows loads.
+    void kit() {
+        articolo(QStringLiteral("KIT"), QStringLiteral("Kit scuola"), {}, "30", QStringLiteral("4"), "10");
+        arc->execute(QStringLiteral("UPDATE vlm_art SET TART = 'C' WHERE CODICE = 'KIT'"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_comp (CODBASE, CODICE, QTA, PERC, PREZZO, CALCcolli, TIPOMOVI) VALUES "
+                                    "('KIT', 'LIB1', 3, 0, 0, 'N', 'S'), ('KIT', 'LIB2', 1, 50, 10, 'N', 'T'), "
+                                    "('KIT', 'CAN1', 1, 0, 0, 'S', ''), ('KIT', 'NOIVA', 1, 0, 5, 'N', 'C'), "
+                                    "('KIT', '', 1, 0, 0, 'N', 'S')"));
+    }
+    EsitoRiga scrivi(RigaBanco r, const QString& tasto, const QString& tqua, Currency ordine = {}) {
+        return SCRIVEriga(*arc, v, r, tasto, tqua, ordine, 0, ultima, totali);
+    }
+};
+
+TEST_F(RigheBanco, UnaVenditaMuoveGiacenzaTestataIvaETotali) {
+    const QStringList prima = figure();
+    RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("8"));
+    const EsitoRiga e = SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(e.numrig, 1);
+    EXPECT_EQ(ultima, 1);
+    EXPECT_EQ(e.netto, euro("8"));
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE LIB1 2")});
+    // 8,00 VAT included at 4 %: 7,69 + 0,31 a copy.
+    EXPECT_EQ(cambiate(prima, figure()),
+              (QStringList{QStringLiteral("art[LIB1].GIACENZA=3"), QStringLiteral("dep[LIB1/DP].VENDUTO=2"),
+                           QStringLiteral("tes[42/VF].TOTALEL=16"), QStringLiteral("tes[42/VF].ARTICV=2"),
+                           QStringLiteral("tes[42/VF].TOTCOLLI=1"), QStringLiteral("iva[42/VF].CIVA1=4"),
+                           QStringLiteral("iva[42/VF].TOTIMP1=15,38"), QStringLiteral("iva[42/VF].TOTIVA1=0,62")}));
+    EXPECT_EQ(totali.TXTTOTOPE, euro("16"));
+    EXPECT_EQ(totali.Txttotpar, euro("16"));
+    EXPECT_EQ(totali.txtTOTqua, euro("2"));
+    EXPECT_EQ(totali.TXTTOTPARPRE, Currency());
+}
+
+TEST_F(RigheBanco, ScontoECampiVuotiSonoCompletati) {
+    RigaBanco r = riga(QStringLiteral("LIB2"), QStringLiteral("0"));
+    r.TXTSCO1 = QStringLiteral("10");
+    r.TXTSCO2 = QStringLiteral("x");
+    r.TXTPESOART = QString();
+    const EsitoRiga e = scrivi(r, QStringLiteral("F9"), QStringLiteral("VE"));
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE LIB2 1")});
+    EXPECT_EQ(e.netto, euro("18"));
+    EXPECT_EQ(totali.Txttotpar, euro("18"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_01c"), QStringLiteral("SCO1"), QStringLiteral("NUMRIG = 1"), {}), euro("10"));
+}
+
+TEST_F(RigheBanco, ComponentiDelKitSonoRigheLegate) {
+    kit();
+    const EsitoRiga e = scrivi(riga(QStringLiteral("KIT"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("VE"));
+    ASSERT_TRUE(e.scritta);
+    // LIB1 3 a kit, LIB2 half the kits, CAN1 counted on packages; NOIVA follows loads only.
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE KIT 2"), QStringLiteral("2 VE LIB1 6"),
+                                    QStringLiteral("3 VE LIB2 1"), QStringLiteral("4 VE CAN1 0")}));
+    EXPECT_EQ(e.righeLegate, (QList<int>{2, 3, 4}));
+    EXPECT_EQ(ultima, 4);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE LEGATOA = '1-_-KIT'")).toInt(), 3);
+    // The kit's 60,00 and the priced component's 10,00; the empty composition row is gone.
+    EXPECT_EQ(totali.Txttotpar, euro("70"));
+    EXPECT_EQ(totali.txtTOTqua, euro("9"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_comp WHERE CODBASE = 'KIT'")).toInt(), 4);
+    EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB1'"), {}),
+              euro("-1"));
+}
+
+TEST_F(RigheBanco, ComponenteRifiutatoRinunciaAllIntroKit) {
+    kit();
+    ctx().AVVISOsottocosto = true;
+    const QStringList prima = figure();
+    RigaBanco r = riga(QStringLiteral("KIT"), QStringLiteral("2"));
+    r.TXTultPREACQ = QStringLiteral("20");
+    const QString sottocosto = QStringLiteral("Attenzione: Vendita sottocosto, si vuole comunque continuare ?");
+    dlg->expectMsgBox(sottocosto, dialogs::vbYes);
+    dlg->expectMsgBox(sottocosto, dialogs::vbNo);
+    const EsitoRiga e = scrivi(r, QStringLiteral("F9"), QStringLiteral("VE"));
+    EXPECT_FALSE(e.scritta);
+    EXPECT_EQ(e.esito, QStringLiteral("SC"));
+    EXPECT_TRUE(righe().isEmpty());
+    EXPECT_EQ(figure(), prima);
+    EXPECT_EQ(totali.Txttotpar, Currency());
+    EXPECT_EQ(ultima, 0);
+}
+
+TEST_F(RigheBanco, DescrizioniAggiuntiveSenzaQuantitaNePrezzo) {
+    arc->execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ2 = 'Edizione rilegata' WHERE CODICE = 'LIB2'"));
+    const EsitoRiga e = scrivi(riga(QStringLiteral("LIB2")), QStringLiteral("F9"), QStringLiteral("VE"));
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE LIB2 1"), QStringLiteral("2 VE LIB2 0")}));
+    EXPECT_EQ(valore(QStringLiteral("SELECT DESCRIZ || '|' || LEGATOA FROM vlm_01c WHERE NUMRIG = 2")).toString(),
+              QStringLiteral("Edizione rilegata|1-_-LIB2"));
+    EXPECT_EQ(totali.Txttotpar, euro("20"));
+}
+
+TEST_F(RigheBanco, BarcodeDellaRiga) {
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET ARTFUO = 'FUORI'"));
+    articolo(QStringLiteral("FUORI"), QStringLiteral("Fuori magazzino"), {}, "0");
+    struct Caso {
+        bool fuori;
+        const char* alternativo;
+        const char* codice;
+        const char* bc;
+    } casi[] = {{false, "", "LIB1", "9788800000011"},
+                {false, "2000000000015", "LIB1", "2000000000015"},
+                {false, "PACCO", "LIB1", "9788800000011"},
+                {true, "", "FUORI", "FUORI"}};
+    int n = 0;
+    for (const Caso& c : casi) {
+        RigaBanco r = riga(QStringLiteral("LIB1"));
+        r.BARCODEalternativo = QLatin1String(c.alternativo);
+        r.CHKFUO = c.fuori;
+        ASSERT_TRUE(scrivi(r, QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+        ++n;
+        EXPECT_EQ(valore(QStringLiteral("SELECT CODICE || ' ' || BC FROM vlm_01c WHERE NUMRIG = ?"), {n}).toString(),
+                  QLatin1String(c.codice) + QLatin1Char(' ') + QLatin1String(c.bc))
+            << n;
+    }
+}
+
+TEST_F(RigheBanco, DomandaGiacenzaNegativa) {
+    ctx().AVVISOgiacenzanegativa = QStringLiteral("S");
+    const QString domanda = QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole comunque continuare ?");
+    const QStringList prima = figure();
+    dlg->expectMsgBox(domanda, dialogs::vbNo);
+    EsitoRiga e = scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("5")), QStringLiteral("F9"), QStringLiteral("VE"));
+    EXPECT_FALSE(e.scritta);
+    EXPECT_EQ(e.esito, QString());
+    EXPECT_EQ(figure(), prima);
+    EXPECT_EQ(ultima, 0);
+    // Equal to the stock: no question; a booking never asks.
+    EXPECT_TRUE(scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("3")), QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    EXPECT_TRUE(scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("9")), QStringLiteral("F4"), QStringLiteral("VP")).scritta);
+    dlg->expectMsgBox(domanda, dialogs::vbYes);
+    EXPECT_TRUE(scrivi(riga(QStringLiteral("LIB2"), QStringLiteral("5")), QStringLiteral("F6"), QStringLiteral("OC")).scritta);
+}
+
+TEST_F(RigheBanco, VenditaAPrezzoZeroRifiutataNonScriveNulla) {
+    ctx().AVVISOprezzozero = true;
+    const QStringList prima = figure();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?"), dialogs::vbNo);
+    const EsitoRiga e = scrivi(riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("0")),
+                               QStringLiteral("F9"), QStringLiteral("VE"));
+    EXPECT_EQ(e.esito, QStringLiteral("V0"));
+    EXPECT_FALSE(e.scritta);
+    EXPECT_EQ(figure(), prima);
+    EXPECT_TRUE(righe().isEmpty());
+}
+
+struct CasoStorno {
+    const char* nome;
+    const char* codice;
+    const char* tasto;
+    const char* tqua;
+    const char* qua;
+    const char* prezzo;
+    const char* sconto;
+};
+
+class StornoSpecchio : public RigheBanco, public ::testing::WithParamInterface<CasoStorno> {};
+
+// Whatever a row added, its reversal takes back: stock, header, VAT buckets, totals.
+TEST_P(StornoSpecchio, ScrivereEStornareLasciaTuttoComePrima) {
+    const CasoStorno c = GetParam();
+    kit();
+    arc->execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Prima', DESCRIZ3 = 'Terza' WHERE CODICE = 'CAN1'"));
+    // Another row stays in the sale: only the reversed one may change.
+    ASSERT_TRUE(scrivi(riga(QStringLiteral("LIB2")), QStringLiteral("F9"), QStringLiteral("VE")).scritta);
+    const TotaliBanco totaliPrima = totali;
+    const QStringList prima = figure();
+    RigaBanco r = riga(QLatin1String(c.codice), QLatin1String(c.qua), QLatin1String(c.prezzo));
+    r.TXTSCO1 = QLatin1String(c.sconto);
+    const EsitoRiga e = scrivi(r, QLatin1String(c.tasto), QLatin1String(c.tqua),
+                               QLatin1String(c.tasto) == QLatin1String("F5") ? numero(r.TXTQUA) : Currency());
+    ASSERT_TRUE(e.scritta);
+    EXPECT_NE(figure(), prima);
+
+    const EsitoStorno s = STORNArigacorpo(*arc, v, e.numrig, true, ctx().PERCORSOazienda, totali);
+    ASSERT_TRUE(s.eseguito);
+    EXPECT_EQ(s.tasto, QLatin1String(c.tasto));
+    EXPECT_EQ(s.ricaricaLista, !e.righeLegate.isEmpty());
+    // A VAT slot keeps the code it was given, at zero amounts.
+    QStringList resto = cambiate(prima, figure());
+    resto.removeIf([](const QString& x) { return x.contains(QLatin1String("].CIVA")); });
+    EXPECT_EQ(resto, QStringList{});
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE LIB2 1")});
+    EXPECT_EQ(totali.TXTTOTOPE, totaliPrima.TXTTOTOPE);
+    EXPECT_EQ(totali.Txttotpar, totaliPrima.Txttotpar);
+    EXPECT_EQ(totali.txtTOTqua, totaliPrima.txtTOTqua);
+    EXPECT_EQ(totali.TXTTOTPARPRE, totaliPrima.TXTTOTPARPRE);
+
+    // The same row a second time: refused, nothing moves.
+    const QStringList dopo = figure();
+    dlg->expectMsgBox(QStringLiteral("Anomalia lettura corpo."), dialogs::vbOK);
+    EXPECT_FALSE(STORNArigacorpo(*arc, v, e.numrig, true, ctx().PERCORSOazienda, totali).eseguito);
+    EXPECT_EQ(figure(), dopo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Righe, StornoSpecchio,
+    ::testing::Values(CasoStorno{"vendita_scontata", "LIB1", "F9", "VE", "2", "8,50", "10"},
+                      CasoStorno{"omaggio", "CAN1", "F6", "OC", "3", "2,50", "0"},
+                      CasoStorno{"prenotazione", "LIB1", "F4", "VP", "1", "10", "0"},
+                      CasoStorno{"prenotazione_con_ordine", "LIB1", "F5", "VP", "2", "10", "0"},
+                      CasoStorno{"kit", "KIT", "F9", "VE", "2", "30", "0"},
+                      CasoStorno{"descrizioni", "CAN1", "F9", "VE", "4", "2,50", "5"},
+                      CasoStorno{"acquisto_usato", "LIB1", "F2", "AU", "1", "4", "30"},
+                      CasoStorno{"vendita_usato", "LIB1", "F9", "VU", "1", "7", "20"}),
+    [](const ::testing::TestParamInfo<CasoStorno>& i) { return std::string(i.param.nome); });
+
+TEST_F(RigheBanco, ControllaRigheDaLUltimoNumero) {
+    // The archive's key keeps row numbers unique: what is left is the highest number.
+    EXPECT_EQ(CONTROLLArighe(*arc, v), 0);
+    for (int n : {1, 2, 5})
+        arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, QUA) VALUES (?, 'VF', ?, 'LIB1', 1)"),
+                     {v.operazione, n});
+    EXPECT_EQ(CONTROLLArighe(*arc, v), 5);
+}
+
+TEST_F(RigheBanco, ImportoRigaMentreSiDigita) {
+    RigaBanco r;
+    r.txtpre = QStringLiteral("10");
+    r.TXTQUA = QStringLiteral("3");
+    r.TXTSCO1 = QStringLiteral("10");
+    r.TXTSCO2 = QStringLiteral("5");
+    EXPECT_EQ(CALCOLAtotaleriga(r), euro("25.65"));
+    EXPECT_EQ(r.TXTSCO3, QStringLiteral("0"));
+    r.TXTSCO3 = QStringLiteral("-");
+    EXPECT_EQ(CALCOLAtotaleriga(r), std::nullopt);
+    r.TXTSCO3 = QStringLiteral("0");
+    r.TXTQUA = QStringLiteral("-9999999");
+    EXPECT_EQ(CALCOLAtotaleriga(r), std::nullopt);
+}
+
+TEST_F(RigheBanco, GiacenzaDelLotto) {
+    articolo(QStringLiteral("LOT"), QStringLiteral("Lotti"), {}, "3");
+    arc->execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, TIPOVARIANTE, GIACENZA, LISTINO, DATAPROD, DESCRIZ) "
+                                "VALUES ('LOT', 'DP', 'L001', 'LO', 7, 3.2, '2024-02-01', 'Primo lotto')"));
+    RigaBanco r;
+    r.TXTCODART = QStringLiteral("LOT");
+    r.TIPOarticolo = QStringLiteral("L");
+    r.TXTGEN1 = QStringLiteral("L001");
+    const auto g = VISUALIZZAgiacenzavariante(*arc, r);
+    ASSERT_TRUE(g && g->trovata);
+    EXPECT_EQ(g->giacenza, euro("7"));
+    EXPECT_EQ(g->listino, euro("3.2"));
+    EXPECT_EQ(g->testoLotto, QStringLiteral("Prod. 01/02/2024 - Scad.   /  /     - Primo lotto"));
+    r.TXTGEN1 = QStringLiteral("L002");
+    EXPECT_EQ(VISUALIZZAgiacenzavariante(*arc, r)->testoLotto, QStringLiteral("LOTTO NON INSERITO"));
+}
+
+} // namespace
+} // namespace velmo::counter::test

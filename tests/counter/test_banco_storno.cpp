@@ -1,0 +1,121 @@
+// Taking goods back at the counter: copies from an earlier sale, and a modified row saved.
+#include "test_banco_fixture.h"
+
+#include "counter/banco_righe.h"
+#include "counter/banco_storno.h"
+#include "platform/dialogs.h"
+
+namespace velmo::counter::test {
+namespace {
+
+using vb::Currency;
+
+class StornoBanco : public VenditaTest {
+protected:
+    RigaBanco reso(const QString& qua = QStringLiteral("3")) {
+        RigaBanco r = riga(QStringLiteral("LIB1"), qua, QStringLiteral("12"));
+        r.TXTSCO1 = QStringLiteral("10");
+        return r;
+    }
+    QString fileStorno() { return QString::fromLatin1(drives.readFile(ctx().PERCORSOazienda + QStringLiteral("\\SCONTRINI\\STO_42"))); }
+};
+
+TEST_F(StornoBanco, VenditaPrecedenteRiprendeLeCopieEAccreditaIlCliente) {
+    RigaBanco r = reso();
+    Currency txtstorno;
+    const EsitoStornoPrecedente e =
+        STORNOvenditaprecedente(*arc, v, r, true, ctx().PERCORSOazienda, totali, txtstorno);
+    ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(e.IMPORTOriga, euro("10.80"));
+    EXPECT_EQ(totali.Txttotpar, euro("-32.40"));
+    EXPECT_EQ(txtstorno, euro("32.40"));
+    // The price before discounts on the header; three copies back into the main store.
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"), QStringLiteral("OPERAZIONE = 42 AND TIPO = 'VF'"), {}),
+              euro("36"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB1'"), {}), euro("8"));
+    // No row of the open sale, nothing in its VAT summary.
+    EXPECT_TRUE(righe().isEmpty());
+    EXPECT_EQ(campo(QStringLiteral("vlm_01i"), QStringLiteral("TOTIMP1"), QStringLiteral("OPERMAGA = 42"), {}), Currency());
+    // The record of the reversal: operation -42 of kind SV.
+    EXPECT_EQ(valore(QStringLiteral("SELECT CLIFOR || MENUPROV || OPERCO FROM vlm_01t WHERE OPERAZIONE = -42 AND TIPO = 'SV'")).toString(),
+              QStringLiteral("CL-GEVB0"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TQUA || ' ' || QUA || ' ' || PREZZO || ' ' || MAGA FROM vlm_01c WHERE OPERAZIONE = -42")).toString(),
+              QStringLiteral("SV 3.0 12.0 DP"));
+    // The stored reversal total: 3 x (10,38 + 0,42).
+    EXPECT_EQ(fileStorno(), QStringLiteral("32,40\r\r\n"));
+
+    // A second article handed back in the same sale: a second SV row under the same header.
+    RigaBanco r2 = riga(QStringLiteral("LIB2"), QStringLiteral("1"));
+    ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, r2, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = -42")).toString(),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = -42")).toInt(), 1);
+    EXPECT_EQ(fileStorno(), QStringLiteral("52,40\r\r\n"));
+}
+
+TEST_F(StornoBanco, RifiutiDelloStornoNonRegistranoNulla) {
+    const QStringList prima = figure();
+    Currency txtstorno;
+    RigaBanco r = reso();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."), dialogs::vbOK);
+    EXPECT_FALSE(STORNOvenditaprecedente(*arc, v, r, false, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    RigaBanco zero = reso(QStringLiteral("0"));
+    dlg->expectMsgBox(QStringLiteral("Digitare la quantità da stornare."), dialogs::vbOK);
+    EXPECT_FALSE(STORNOvenditaprecedente(*arc, v, zero, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    // An article without a stock row in the store: the posting core refuses, nothing stays.
+    arc->execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'LIB1'"));
+    const QStringList senzaDeposito = figure();
+    dlg->expectMsgBox(dialogs::vbOK);
+    EXPECT_FALSE(STORNOvenditaprecedente(*arc, v, r, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+    EXPECT_EQ(figure(), senzaDeposito);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'SV'")).toInt(), 0);
+    EXPECT_EQ(txtstorno, Currency());
+    EXPECT_EQ(totali.Txttotpar, Currency());
+    EXPECT_TRUE(fileStorno().isEmpty());
+    Q_UNUSED(prima);
+}
+
+TEST_F(StornoBanco, RigaModificataRiscrittaAlSuoPosto) {
+    RigaBanco a = riga(QStringLiteral("LIB2"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, a, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    EXPECT_EQ(totali.Txttotpar, euro("40"));
+    const QStringList prima = figure();
+
+    RigaBanco modificata = riga(QStringLiteral("LIB1"), QStringLiteral("3"), QStringLiteral("10"));
+    const EsitoRiga e = SALVAriga(*arc, v, 2, modificata, ultima, ctx().PERCORSOazienda, totali);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE LIB2 1"), QStringLiteral("2 VE LIB1 3")}));
+    EXPECT_EQ(totali.Txttotpar, euro("50"));
+    EXPECT_EQ(totali.TXTTOTOPE, euro("50"));
+    EXPECT_EQ(totali.txtTOTqua, euro("4"));
+    EXPECT_EQ(ultima, 2);
+    // As if three copies had been written at once: LIB2 19,23 + 0,77, LIB1 3 x (9,62 + 0,38).
+    QStringList cambiate;
+    for (const QString& x : figure())
+        if (!prima.contains(x))
+            cambiate << x;
+    EXPECT_EQ(cambiate, (QStringList{QStringLiteral("art[LIB1].GIACENZA=2"), QStringLiteral("dep[LIB1/DP].VENDUTO=3"),
+                                     QStringLiteral("tes[42/VF].TOTALEL=50"), QStringLiteral("tes[42/VF].ARTICV=4"),
+                                     QStringLiteral("iva[42/VF].TOTIMP1=48,09"), QStringLiteral("iva[42/VF].TOTIVA1=1,91")}));
+}
+
+TEST_F(StornoBanco, RiscritturaRifiutataLasciaLaRigaComEra) {
+    RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    ASSERT_TRUE(SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali).scritta);
+    const QStringList prima = figure();
+    const TotaliBanco totaliPrima = totali;
+    ctx().AVVISOprezzozero = true;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?"), dialogs::vbNo);
+    RigaBanco modificata = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("0"));
+    const EsitoRiga e = SALVAriga(*arc, v, 1, modificata, ultima, ctx().PERCORSOazienda, totali);
+    EXPECT_FALSE(e.scritta);
+    EXPECT_EQ(e.esito, QStringLiteral("V0"));
+    EXPECT_EQ(figure(), prima);
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE LIB1 2")});
+    EXPECT_EQ(totali.Txttotpar, totaliPrima.Txttotpar);
+}
+
+} // namespace
+} // namespace velmo::counter::test

@@ -1,0 +1,679 @@
+// The counter-sale window driven as a cashier drives it: keys and typed text, offscreen.
+#include "fixture_banco.h"
+
+#include "app/commands.h"
+#include "app/openers.h"
+#include "counter/frmVenbanco.h"
+#include "platform/dialogs.h"
+#include "posting/blocchi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo;
+using namespace velmo::counter;
+using namespace velmo::counter::test;
+using vb::Currency;
+
+namespace {
+
+class FinestraBancoTest : public BancoTest {
+protected:
+    void SetUp() override {
+        BancoTest::SetUp();
+        w = std::make_unique<frmVenbanco>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
+    void TearDown() override {
+        if (w && w->isLoaded() && w->st.OPERAZIONEaperta)
+            w->st.RIGHEinserite = w->st.FASEincasso = false; // no closing question left over
+        w.reset();
+        BancoTest::TearDown();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    // A key pressed where the focus is.
+    void premi(Qt::Key k) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k);
+    }
+    void scrive(const QString& t) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClicks(f, t);
+    }
+    // Types a code or scans a barcode into the article field and presses Enter.
+    void scansiona(const QString& t) {
+        ASSERT_EQ(focus(), w->txtcodart);
+        scrive(t);
+        premi(Qt::Key_Return);
+    }
+    void nuovaVendita() {
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    }
+    Currency euroDb(const QString& sql, const QVariantList& p = {}) { return Currency::fromVariant(valore(sql, p)); }
+    QString tasto(int k) const { return w->CMD(k)->text(); }
+    // The cashier clicks a tab.
+    void clicScheda(int indice) {
+        QTabBar* barra = w->ANAgrafica->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+    }
+    QStringList righeContabili(qint64 oper) {
+        QStringList out;
+        db::Recordset rs = arc->openRecordset(
+            QStringLiteral("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? "
+                           "ORDER BY OPERAZIONE, NUMRIGA"),
+            {oper});
+        for (; !rs.eof(); rs.MoveNext())
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(rs[QStringLiteral("TCLIFOR")].str(), rs[QStringLiteral("CONTO")].str(),
+                            rs[QStringLiteral("SEZIONE")].str(),
+                            vb::Format(rs[QStringLiteral("IMPORTODOC")].cur(), QStringLiteral("0.00")));
+        return out;
+    }
+
+    std::unique_ptr<frmVenbanco> w;
+};
+
+// --- set-up -----------------------------------------------------------------------------------
+
+TEST_F(FinestraBancoTest, LoadingFillsListsAndLeavesTheSearchState) {
+    EXPECT_EQ(w->LIStino->count(), 5);
+    EXPECT_EQ(w->LIStino->itemText(2), QStringLiteral("Listino 3"));
+    EXPECT_EQ(w->LIStino->currentText(), QStringLiteral("Listino 1"));
+    ASSERT_EQ(w->CMBdeposito->count(), 3);
+    EXPECT_EQ(w->CMBdeposito->itemText(0), QStringLiteral("Aggiorna lista "));
+    EXPECT_EQ(w->CMBdeposito->itemText(1), QStringLiteral("Deposito principale --(DP)"));
+    EXPECT_EQ(w->CMBdeposito->currentText(), QStringLiteral("Depostito principale --(DP)"));
+    EXPECT_EQ(w->st.CITTAditta, QStringLiteral("FIRENZE"));
+    EXPECT_EQ(w->st.SCONTOusatovendita, Currency::fromInt(20));
+    EXPECT_EQ(w->st.CODICEcassa, QStringLiteral("1")); // Null in sys_ute
+    EXPECT_FALSE(w->chkemetti->isEnabled());          // no register configured
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Vendite al banco"));
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_EQ(tasto(11), QStringLiteral("&F11 Nuova vendita"));
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
+    // Showing writes nothing.
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t")).toInt(), 0);
+    // No tab can be used without an operation.
+    clicScheda(2);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+}
+
+TEST_F(FinestraBancoTest, TheMenuCommandOpensNumberedWindowsUpToFour) {
+    w.reset();
+    app::registerCoreCommands(app::commands());
+    ASSERT_TRUE(app::documentoDisponibile(QStringLiteral("frmVenbanco")));
+    for (int i = 1; i <= 4; ++i)
+        app::APREvenditebanco();
+    EXPECT_EQ(app::FORMvenditeaperte(), 4);
+    frmVenbanco* primo = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmVenbanco*>(t); f && f->isLoaded())
+            primo = primo ? primo : f;
+    ASSERT_NE(primo, nullptr);
+    EXPECT_EQ(primo->PRO_GRAMMAMMA, QStringLiteral("VENDITE_V"));
+    EXPECT_EQ(primo->TI_PO, QStringLiteral("VF"));
+    EXPECT_EQ(primo->ARK_TVEN, QStringLiteral("VLM_01T "));
+    EXPECT_TRUE(primo->INT_FORM.startsWith(QStringLiteral("Vendite al banco (")));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite massimo form vendite."), dialogs::vbOK);
+    app::APREvenditebanco();
+    EXPECT_EQ(app::FORMvenditeaperte(), 4);
+    // Esc on the header tab without an operation closes a window; the count follows.
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmVenbanco*>(t); f && f->isLoaded())
+            f->ESEGUEtastoESC();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app::FORMvenditeaperte(), 0);
+}
+
+// --- a whole sale through the keys -------------------------------------------------------------
+
+TEST_F(FinestraBancoTest, ASaleFromTheFirstScanToTheCollection) {
+    nuovaVendita();
+    const qint64 oper = 42; // the company counter held 41
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("42"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT MENUPROV FROM vlm_01t WHERE OPERAZIONE = 42")).toString(),
+              QStringLiteral("VB"));
+    EXPECT_EQ(w->txtCODcli->text(), QStringLiteral("CL-GE"));
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_EQ(tasto(4), QStringLiteral("F&4 Ultimo articolo venduto"));
+    EXPECT_EQ(righeContabili(oper).size(), 3);
+
+    // The lock as another workstation sees it.
+    {
+        db::DatabasePtr altro = db::Database::open(drives.host(kArchivio));
+        EXPECT_EQ(altro->scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = 42")).toString(),
+                  QStringLiteral("MARIO"));
+        const posting::EsitoBlocco b =
+            posting::PROVAblocco(*altro, {QStringLiteral("vlm_01t"), 42, QStringLiteral("VF")}, QStringLiteral("LUIGI"));
+        EXPECT_FALSE(b.preso);
+        EXPECT_EQ(b.titolare, QStringLiteral("MARIO"));
+        altro->close();
+    }
+
+    // Two scans sold at once (fast barcode sale), the second with a quantity in front.
+    scansiona(QStringLiteral("9788800000011"));
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    scansiona(QStringLiteral("2*9788800000028"));
+    EXPECT_EQ(w->COrpo->rowCount(), 2);
+    // A typed code stops at the quantity; the quantity is changed before confirming.
+    scansiona(QStringLiteral("CAN1"));
+    ASSERT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("2,5"));
+    scrive(QStringLiteral("3"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("7,5"));
+    premi(Qt::Key_F9);
+    EXPECT_EQ(w->COrpo->rowCount(), 3);
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("57,50"));
+    EXPECT_TRUE(w->st.RIGHEinserite);
+
+    // Rows, stock and header totals.
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND TQUA = 'VE'")).toInt(), 3);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = 42 AND CODICE = 'LIB2'")),
+              Currency::fromInt(2));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = 42 AND CODICE = 'CAN1'")),
+              Currency::fromInt(3));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB2'")), Currency::fromInt(1));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT VENDUTO FROM vlm_01s WHERE CODICE = 'LIB2' AND MAGA = 'DP'")),
+              Currency::fromInt(2));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = 42")), euro("57.50"));
+
+    // F11 leads to the collection; 60 handed over shows 2,50 of change.
+    premi(Qt::Key_F11);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("57,5"));
+    EXPECT_EQ(w->TXTGRUSCO->text(), QStringLiteral("42-0"));
+    scrive(QStringLiteral("60"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("2,5"));
+    premi(Qt::Key_Return);
+
+    // The sale entry, the VAT summary and the collection of the amount due (not of the change).
+    Currency iva;
+    for (int i = 1; i <= 6; ++i)
+        iva += euroDb(QStringLiteral("SELECT TOTIMP%1 + TOTIVA%1 FROM vlm_01i WHERE OPERMAGA = 42").arg(i));
+    EXPECT_EQ(iva, euro("57.50"));
+    const QStringList righe = righeContabili(oper);
+    ASSERT_EQ(righe.size(), 5) << righe.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe[0], QStringLiteral("C CL-GE D 57,50"));
+    EXPECT_EQ(righe[3], QStringLiteral("C CL-GE A 57,50"));
+    EXPECT_EQ(righe[4], QStringLiteral("O 0101 D 57,50"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), euro("57.50"));
+    // Back to the rows tab, ready for the next sale of the same operation.
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    EXPECT_FALSE(w->st.FASEincasso);
+
+    // Esc ends the sale without questions (all paid) and lets go of the lock.
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {
+    struct Caso {
+        const char* nome;
+        int prima, seconda; // answers; 0 = not asked
+        int tab;            // tab shown afterwards
+        bool aperta;
+    } casi[] = {{"no: to the collection", dialogs::vbNo, 0, 2, true},
+                {"yes, yes: suspended from the payment tab", dialogs::vbYes, dialogs::vbYes, 2, true},
+                {"yes, no: ends without collecting", dialogs::vbYes, dialogs::vbNo, 0, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovaVendita();
+        scansiona(QStringLiteral("9788800000011"));
+        dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Terminare la vendita senza registrare l'incasso ? "), c.prima);
+        if (c.seconda)
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Registrare una operazione sospesa ? "), c.seconda);
+        Currency parziale = Currency::parse(w->Txttotpar->text());
+        EXPECT_EQ(parziale, Currency::fromInt(10));
+        w->txtcodart->setFocus();
+        premi(Qt::Key_Escape);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), c.tab);
+        EXPECT_EQ(w->st.OPERAZIONEaperta, c.aperta);
+        dlg->expectAllAnswered();
+        if (w->st.OPERAZIONEaperta) {
+            w->txtpagato->setFocus();
+            premi(Qt::Key_Escape); // abandons the collection
+            w->txtcodart->setFocus();
+            w->ESEGUEtastoESC();
+        }
+        w->TXTTESTricerca->setFocus();
+        if (w->st.OPERAZIONEaperta)
+            premi(Qt::Key_Escape);
+    }
+}
+
+TEST_F(FinestraBancoTest, RefusalsShowTheirExactMessage) {
+    nuovaVendita();
+    // An unknown code keeps the text and the focus.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice insesistente."), dialogs::vbOK);
+    scansiona(QStringLiteral("NONCE"));
+    EXPECT_EQ(w->txtcodart->text(), QStringLiteral("NONCE"));
+    EXPECT_EQ(focus(), w->txtcodart);
+    // A quantity, a star and letters: the whole text is looked up; the quantity stays.
+    w->txtcodart->clear();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice insesistente."), dialogs::vbOK);
+    scansiona(QStringLiteral("3*ABC"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    // An article without VAT code is refused.
+    w->txtcodart->clear();
+    dlg->expectMsgBox(QStringLiteral("Impossibile continuare: Codice iva non definito in anagrafica articoli."),
+                      dialogs::vbOK);
+    scansiona(QStringLiteral("NOIVA"));
+    EXPECT_FALSE(w->st.RIGAattiva);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), 0);
+    dlg->expectAllAnswered();
+}
+
+TEST_F(FinestraBancoTest, ShortFormsOfTheScannedText) {
+    nuovaVendita();
+    // "?*" before a barcode: loaded, not sold at once, the focus on the quantity.
+    scansiona(QStringLiteral("?*9788800000011"));
+    EXPECT_TRUE(w->st.RIGAattiva);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+    premi(Qt::Key_Escape); // leaves the row
+    EXPECT_FALSE(w->st.RIGAattiva);
+    EXPECT_EQ(focus(), w->txtcodart);
+    // A quantity and an 8-digit barcode: sold at once with that quantity.
+    scansiona(QStringLiteral("4*80000017"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT QUA FROM vlm_01c WHERE CODICE = 'CAN1'")), Currency::fromInt(4));
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("10,00"));
+}
+
+// --- row fields --------------------------------------------------------------------------------
+
+TEST_F(FinestraBancoTest, PriceDiscountsAndTheirCharacterRules) {
+    nuovaVendita();
+    scansiona(QStringLiteral("LIB1"));
+    ASSERT_EQ(focus(), w->txtqua);
+    // Price list 3 writes its price and offers to write it back into the article.
+    w->LIStino->setCurrentIndex(2);
+    w->LIStino_Click();
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("8"));
+    EXPECT_EQ(tasto(10), QStringLiteral("F1&0 Aggiorna prezzo"));
+    EXPECT_EQ(w->st.CAMPOmodifica, QStringLiteral("PREZZO"));
+
+    struct Caso {
+        QLineEdit* campo;
+        const char* tasti;
+        const char* atteso;
+    } casi[] = {{w->txtpre, "12.5", "12,5"},     {w->txtpre, "1,2,3", "1,23"}, {w->TXTSCO1, "2.5", "2,5"},
+                {w->TXTSCO2, "1.", "1 "},        {w->txtqua, "2", "2"}};
+    for (const Caso& c : casi) {
+        c.campo->setFocus();
+        c.campo->clear();
+        scrive(QString::fromLatin1(c.tasti));
+        EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.atteso)) << c.tasti;
+    }
+    // Delete empties the whole price; a letter is refused with the numeric filter's message.
+    w->txtpre->setFocus();
+    premi(Qt::Key_Delete);
+    EXPECT_EQ(w->txtpre->text(), QString());
+    dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+    premi(Qt::Key_A);
+    EXPECT_EQ(w->txtpre->text(), QString());
+
+    // Price 10, discounts 10 and 5, quantity 2: 2 x (10 - 1 - 0,45).
+    w->txtpre->setText(QStringLiteral("10"));
+    w->TXTSCO1->setText(QStringLiteral("10"));
+    w->TXTSCO2->setText(QStringLiteral("5"));
+    w->txtqua->setText(QStringLiteral("2"));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("17,1"));
+    // A barcode scanned into the quantity is removed; the quantity then goes back to 1.
+    w->txtqua->setText(QStringLiteral("97888000"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    // Enter in the fourth discount leads to the price list, Enter there to the quantity.
+    w->TXTSCO4->setFocus();
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->LIStino);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtqua);
+    dlg->expectAllAnswered();
+}
+
+TEST_F(FinestraBancoTest, QuantityDecimalsAndParcelsMoveTheFocus) {
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    nuovaVendita();
+    scansiona(QStringLiteral("LIB1"));
+    ASSERT_EQ(focus(), w->txtqua);
+    scrive(QStringLiteral("1,5"));
+    EXPECT_EQ(focus(), w->txtqua); // one decimal of two: still typing
+    scrive(QStringLiteral("0"));
+    EXPECT_EQ(focus(), w->txtpre);
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("15"));
+    // Parcels of an article counted in pieces give the quantity; negative parcels are refused.
+    w->TXTQUACOLLI->setFocus();
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
+    w->TXTQUACOLLI->setFocus();
+    w->TXTQUACOLLI->setText(QStringLiteral("-2"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    w->txtpre->setFocus();
+    EXPECT_EQ(focus(), w->TXTQUACOLLI);
+    dlg->expectAllAnswered();
+}
+
+TEST_F(FinestraBancoTest, FieldsOfferToWriteACorrectedValueBack) {
+    nuovaVendita();
+    // Tabbing into the house code with an empty article code goes back to the article code.
+    w->Txtcodcas->setFocus();
+    EXPECT_EQ(focus(), w->txtcodart);
+    // The other code offers even without an article loaded, once the code field has text.
+    w->txtcodart->setText(QStringLiteral("X"));
+    w->txtcodint->setText(QStringLiteral("ALT"));
+    EXPECT_EQ(tasto(10), QStringLiteral("F1&0 Aggiorna altro codice"));
+    w->txtcodart->clear();
+    scansiona(QStringLiteral("LIB1"));
+    w->Txtdes->setText(QStringLiteral("Libro primo"));
+    EXPECT_EQ(tasto(10), QStringLiteral("F1&0 Aggiorna descrizione"));
+    EXPECT_EQ(w->st.CAMPOmodifica, QStringLiteral("DESCRIZ"));
+    w->txtbar->setFocus();
+    EXPECT_EQ(tasto(10), QStringLiteral("F1&0"));
+    EXPECT_TRUE(w->st.CAMPOmodifica.isEmpty());
+}
+
+// --- payment ------------------------------------------------------------------------------------
+
+TEST_F(FinestraBancoTest, PaymentFieldsAndTheirMessages) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000028")); // 20
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->txtdatapaG->text(), QStringLiteral("15/03/2024"));
+    // Less than due shows the missing amount without its sign.
+    scrive(QStringLiteral("15"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("5"));
+    // The receipt group box takes only "operation-group".
+    for (const char* testo : {"42-1", "abc", "..\\x-1"}) {
+        w->TXTGRUSCO->setFocus();
+        w->TXTGRUSCO->setText(QString::fromLatin1(testo));
+        dlg->expectMsgBox(QStringLiteral("DATI VENDITA NON TROVATI."), dialogs::vbOK);
+        premi(Qt::Key_Return);
+        EXPECT_EQ(focus(), w->txtpagato) << testo;
+    }
+    // Fidelity card: too long, missing, refused, confirmed.
+    dlg->expectInput(QStringLiteral("12345678901234"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Il numero della carta non può superare i 13 caratteri."),
+                      dialogs::vbOK);
+    w->Label6_Click();
+    EXPECT_TRUE(w->st.CARTAfidelity.isEmpty());
+    dlg->expectInput(QStringLiteral("999"));
+    dlg->expectMsgBox(QStringLiteral("Fidelity card inesistente, procedere prima con l'inserimento."), dialogs::vbOK);
+    w->Label6_Click();
+    dlg->expectInput(QStringLiteral("1234567890123"));
+    dlg->expectMsgBox(QStringLiteral("Confermi fidelity card numero 1234567890123? "), dialogs::vbYes);
+    w->Label6_Click();
+    EXPECT_EQ(w->st.CARTAfidelity, QStringLiteral("1234567890123"));
+    // F5 in the amount collects the amount due at once.
+    w->txtpagato->setFocus();
+    premi(Qt::Key_F5);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(20));
+    // The card ends with the sale: the next sale of the window starts without it.
+    w->txtcodart->setFocus();
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(w->st.CARTAfidelity.isEmpty());
+    dlg->expectAllAnswered();
+}
+
+TEST_F(FinestraBancoTest, EscInTheAmountRegistersNothing) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("20"));
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_EQ(w->Txttotpar->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+    EXPECT_TRUE(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")).isZero());
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 42")).toInt(), 3);
+}
+
+// --- browsing ----------------------------------------------------------------------------------
+
+class NavigazioneTest : public FinestraBancoTest {
+protected:
+    void SetUp() override {
+        FinestraBancoTest::SetUp();
+        testata(10, QStringLiteral("VB"));
+        testata(11, QStringLiteral("VP"), QStringLiteral("ROSSI"), QStringLiteral("SC1"));
+        testata(12, QStringLiteral("VB"), QStringLiteral("ROSSI"));
+        testata(13, QStringLiteral("VF"), QStringLiteral("BIANCHI"));
+    }
+    bool bloccata(qint64 n) {
+        return valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toBool();
+    }
+};
+
+TEST_F(NavigazioneTest, ButtonsSkipOtherMenusAndReleaseWhatTheyLeave) {
+    struct Passo {
+        int bottone;
+        const char* atteso; // operation open afterwards, "" for none
+        const char* ricerca;
+    } passi[] = {{0, "10", "10"}, {2, "12", "12"}, {2, "", "12"}, {1, "10", "10"}, {1, "", "10"}, {3, "12", "12"}};
+    for (const Passo& p : passi) {
+        w->TECMDSPORTA_Click(p.bottone);
+        const QString atteso = QString::fromLatin1(p.atteso);
+        SCOPED_TRACE(p.bottone);
+        EXPECT_EQ(w->st.OPERAZIONEaperta, !atteso.isEmpty());
+        EXPECT_EQ(w->TXTNUMOPE->text(), atteso);
+        EXPECT_EQ(w->TXTTESTricerca->text(), QString::fromLatin1(p.ricerca));
+        EXPECT_EQ(w->COrpo->rowCount(), 0);
+        EXPECT_EQ(bloccata(10), atteso == QLatin1String("10"));
+        EXPECT_EQ(bloccata(12), atteso == QLatin1String("12"));
+        EXPECT_TRUE(w->isEnabled());
+    }
+    EXPECT_EQ(w->txtCODcli->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(tasto(2), QStringLiteral("F&2 Ricalcola"));
+}
+
+TEST_F(NavigazioneTest, TypedNumbersOpenOnlyCounterSalesAndCloseTheOneOpen) {
+    w->TXTTESTricerca->setText(QStringLiteral("10"));
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(bloccata(10));
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    // A sales-and-bookings operation and an invoice are not opened as counter sales.
+    struct Caso {
+        const char* numero;
+        QStringList messaggi;
+    } casi[] = {{"11", {QStringLiteral("Operazione di vendite e prenotazioni."),
+                        QStringLiteral("Attenzione: L'operazione 11 non è una vendita al banco.")}},
+                {"13", {QStringLiteral("Attenzione: L'operazione 13 non è una vendita al banco.")}},
+                {"99", {}},
+                {"x", {}}};
+    for (const Caso& c : casi) {
+        for (const QString& m : c.messaggi)
+            dlg->expectMsgBox(m, dialogs::vbOK);
+        w->TXTTESTricerca->setText(QString::fromLatin1(c.numero));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("10")) << c.numero;
+        dlg->expectAllAnswered();
+    }
+    // Another counter sale: the open one is released first.
+    w->TXTTESTricerca->setText(QStringLiteral("12"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("12"));
+    EXPECT_FALSE(bloccata(10));
+    EXPECT_TRUE(bloccata(12));
+    // The daily sheet opens on the rows tab.
+    w->txtschegio->setText(QStringLiteral("10"));
+    w->txtschegio_DblClick();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_FALSE(bloccata(12));
+}
+
+TEST_F(NavigazioneTest, AnOperationHeldElsewhereAsksBeforeTakingIt) {
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 1, STATUS_UTENTE = 'LUIGI' WHERE OPERAZIONE = 10"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale LUIGI, CONTINUARE COMUNQUE ? "),
+                      dialogs::vbNo);
+    w->TECMDSPORTA_Click(0);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(valore(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = 10")).toString(),
+              QStringLiteral("LUIGI"));
+    dlg->expectAllAnswered();
+}
+
+TEST_F(NavigazioneTest, OpeningRepairsAnOldOperationOnce) {
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET CLIFOR = NULL, TCLIFOR = NULL WHERE OPERAZIONE = 10"));
+    w->TECMDSPORTA_Click(0);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(valore(QStringLiteral("SELECT CLIFOR || TCLIFOR FROM vlm_01t WHERE OPERAZIONE = 10")).toString(),
+              QStringLiteral("CL-GEC"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 10")).toInt(), 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 10")).toInt(), 3);
+    // F2 recomputes and reopens without adding another entry.
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F2);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 10")).toInt(), 3);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 10")).toInt(), 1);
+}
+
+TEST_F(FinestraBancoTest, RecomputingANewSaleNeverAddsAnotherEntryOrResetsTheCustomer) {
+    nuovaVendita();
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET CLIFOR = 'ROSSI' WHERE OPERAZIONE = 42"));
+    w->ANAgrafica->setCurrentIndex(0);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+    w->IMPOSTAtastioperazione();
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F2);
+    EXPECT_EQ(w->txtCODcli->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 42")).toInt(), 3);
+}
+
+// --- customer data ------------------------------------------------------------------------------
+
+TEST_F(FinestraBancoTest, PostcodeFillsTownAndProvinceOnlyWhenTheTownIsEmpty) {
+    struct Caso {
+        const char* nome;
+        const char* citta;
+        const char* prov;
+        const char* cap;
+        const char* cittaDopo;
+        const char* provDopo;
+    } casi[] = {{"known postcode", "", "", "50100", "FIRENZE", "FI"},
+                {"town already there", "PRATO", "", "50100", "PRATO", ""},
+                {"province already there", "", "XX", "50100", "FIRENZE", "XX"},
+                {"unknown postcode", "", "", "99999", "", ""},
+                {"several towns: the first", "", "", "40100", "BOLOGNA", "BO"}};
+    for (const Caso& c : casi) {
+        w->txtcitta->setText(QString::fromLatin1(c.citta));
+        w->TXTPROV->setText(QString::fromLatin1(c.prov));
+        w->TXTCAP->setText(QString::fromLatin1(c.cap));
+        w->TXTCAP_cerca();
+        EXPECT_EQ(w->txtcitta->text(), QString::fromLatin1(c.cittaDopo)) << c.nome;
+        EXPECT_EQ(w->TXTPROV->text(), QString::fromLatin1(c.provDopo)) << c.nome;
+    }
+}
+
+TEST_F(FinestraBancoTest, TheAbandonQuestionOfTheOccasionalCustomerIsObeyed) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    // The pick returned the generic customer: the customer tab opens for the name.
+    w->st.STATOfinestra = QStringLiteral("CLIENTEGENERICO");
+    w->scheda(0);
+    w->st.STATOfinestra = QStringLiteral("INSERISCEGENERICO");
+    EXPECT_EQ(w->txtcitta->text(), QStringLiteral("FIRENZE"));
+    EXPECT_EQ(tasto(4), QStringLiteral("F&4 Salva"));
+    EXPECT_EQ(focus(), w->Txtdescriz);
+    // No: back to the name.
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE: SI VUOLE ABBANDONARE L'INSERIMENTO DEL CLIENTE OCCASIONALE ? "),
+                      dialogs::vbNo);
+    clicScheda(1);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(focus(), w->Txtdescriz);
+    // Yes: the occasional customer is dropped and the collection comes back.
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE: SI VUOLE ABBANDONARE L'INSERIMENTO DEL CLIENTE OCCASIONALE ? "),
+                      dialogs::vbYes);
+    clicScheda(1);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(focus(), w->txtpagato);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    // Enter in the name moves on; F1 there does nothing.
+    dlg->expectAllAnswered();
+}
+
+TEST_F(FinestraBancoTest, AnOccasionalCustomerIsTypedAndSavedWithTheSuspendedSale) {
+    // The shared customer picker answers "the generic customer" through its hand-off file.
+    app::commands().addProcedure(QStringLiteral("frmComodo"), [this](const app::Richiesta&) {
+        drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELCLIENTE"), QByteArray("CL-GE\r\n"));
+    });
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    premi(Qt::Key_F1);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+    EXPECT_EQ(focus(), w->Txtdescriz);
+    EXPECT_EQ(w->txtcitta->text(), QStringLiteral("FIRENZE"));
+    EXPECT_EQ(tasto(4), QStringLiteral("F&4 Salva"));
+    scrive(QStringLiteral("Anna Neri"));
+    premi(Qt::Key_Return); // to the address
+    EXPECT_EQ(focus(), w->txtvia);
+    scrive(QStringLiteral("Via Roma 1"));
+    w->Txtdescriz->setFocus();
+    premi(Qt::Key_F1); // only F4 acts in the name box
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("INSERISCEGENERICO"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("FINERISCEGENERICO"));
+    EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("Anna Neri")));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toInt(), 0);
+    app::commands().clear();
+}
+
+TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    dlg->expectMsgBox(QStringLiteral("Vendita in corso"), dialogs::vbNo);
+    EXPECT_FALSE(w->Unload(UnloadMode::FormControlMenu));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+    dlg->expectMsgBox(QStringLiteral("Vendita in corso"), dialogs::vbYes);
+    EXPECT_TRUE(w->Unload(UnloadMode::FormControlMenu));
+    EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = 42")).toInt(), 3);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT IMPORTODOC FROM vlm_01m WHERE OPERMOMA = 42 AND NUMRIGA = 1")),
+              Currency::fromInt(10));
+    dlg->expectAllAnswered();
+}
+
+} // namespace
