@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "fixture_editore.h"
 
 #include "articles/articolo_record.h"
 #include "articles/frmArticoli.h"
@@ -20,12 +20,10 @@ using vb::Currency;
 
 namespace {
 
-class EditoreArticoliTest : public test::ArticoliTest {
+class EditoreArticoliTest : public test::EditoreTest {
 protected:
     void SetUp() override {
-        ArticoliTest::SetUp();
-        ctx().DEPOSITOprincipale = QStringLiteral("DP");
-        arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = '22', UNITASTD = 'Nr'"));
+        EditoreTest::SetUp();
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C4) VALUES ('CI', '22', 'IVA 22', '1')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', '4', 'IVA 4')"));
         Art a;
@@ -38,21 +36,9 @@ protected:
         arc->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'LIB1'"));
         arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, ACQUISTO) VALUES ('LIB1', 'DP', 5, 5)"));
         articolo(QStringLiteral("ALTRO"), QStringLiteral("Altro"), QStringLiteral("8000000000017"));
-        w = std::make_unique<frmArticoli>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
+        apri();
     }
-    void TearDown() override {
-        w.reset();
-        ArticoliTest::TearDown();
-    }
-    // Types a code into the code field and presses Enter.
-    void cerca(const QString& codice) {
-        w->TXTCODICE->setText(codice);
-        w->TXTCODICE->setFocus();
-        QTest::keyClick(w->TXTCODICE, Qt::Key_Return);
-    }
+    void cerca(const QString& codice) { mostra(codice); }
     QVariant art(const QString& campo, const QString& codice = QStringLiteral("LIB1")) {
         return valore(QStringLiteral("SELECT %1 FROM vlm_art WHERE CODICE = ?").arg(campo), {codice});
     }
@@ -60,7 +46,6 @@ protected:
     QString tasto(int k) { return w->CMD(k)->text(); }
     static double num(const QVariant& v) { return Currency::fromVariant(v).toDouble(); }
 
-    std::unique_ptr<frmArticoli> w;
 };
 
 TEST_F(EditoreArticoliTest, ShowingAnArticleFillsTheCardAndWritesNothing) {

@@ -1,6 +1,6 @@
 // The article editor's stock: stores, variants, manual changes and recalculations agree with the
 // rebuild of the counters; the barcode field, the notes panel and the number fields.
-#include "fixture.h"
+#include "fixture_editore.h"
 
 #include "app/commands.h"
 #include "articles/FRMcompatibilita.h"
@@ -26,12 +26,10 @@ using vb::Currency;
 
 namespace {
 
-class EditoreGiacenzeTest : public test::ArticoliTest {
+class EditoreGiacenzeTest : public test::EditoreTest {
 protected:
     void SetUp() override {
-        ArticoliTest::SetUp();
-        ctx().DEPOSITOprincipale = QStringLiteral("DP");
-        arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = '22', UNITASTD = 'Nr'"));
+        EditoreTest::SetUp();
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', '22', 'IVA 22'), "
                                     "('DE', 'DP', 'Deposito principale'), ('DE', 'D2', 'Secondo deposito')"));
         Art a;
@@ -48,19 +46,7 @@ protected:
         a.descriz = QStringLiteral("Maglia");
         a.tart = QStringLiteral("A");
         articolo(a);
-        w = std::make_unique<frmArticoli>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-    }
-    void TearDown() override {
-        w.reset();
-        ArticoliTest::TearDown();
-    }
-    void mostra(const QString& codice) {
-        w->TXTCODICE->setText(codice);
-        w->TXTCODICE->setFocus();
-        QTest::keyClick(w->TXTCODICE, Qt::Key_Return);
+        apri();
     }
     // A manual stock change of `quanto`, confirmed.
     void cambia(const QString& quanto) {
@@ -80,7 +66,6 @@ protected:
                    {chiave});
     }
 
-    std::unique_ptr<frmArticoli> w;
 };
 
 TEST_F(EditoreGiacenzeTest, AVariantStockChangeIsCountedOnceByDisplayRecalculationAndRebuild) {

@@ -1,5 +1,5 @@
 // The article editor's order section, producer and supplier proposals and coded-list combos.
-#include "fixture.h"
+#include "fixture_editore.h"
 
 #include "articles/frmArticoli.h"
 #include "platform/dialogs.h"
@@ -22,12 +22,10 @@ using vb::Currency;
 
 namespace {
 
-class EditoreOrdiniTest : public test::ArticoliTest {
+class EditoreOrdiniTest : public test::EditoreTest {
 protected:
     void SetUp() override {
-        ArticoliTest::SetUp();
-        ctx().DEPOSITOprincipale = QStringLiteral("DP");
-        arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = '22', UNITASTD = 'Nr'"));
+        EditoreTest::SetUp();
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', '22', 'IVA 22'), ('CI', '4', 'IVA 4'), "
                                     "('AG', 'A1', 'Agente uno'), ('TV', 'T1', 'Taglie')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FO1', 'Fornitore Uno'), ('FO2', 'Fornitore Due'), "
@@ -38,19 +36,7 @@ protected:
         a.descriz = QStringLiteral("Maglia");
         a.tart = QStringLiteral("A");
         articolo(a);
-        w = std::make_unique<frmArticoli>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-    }
-    void TearDown() override {
-        w.reset();
-        ArticoliTest::TearDown();
-    }
-    void mostra(const QString& codice) {
-        w->TXTCODICE->setText(codice);
-        w->TXTCODICE->setFocus();
-        QTest::keyClick(w->TXTCODICE, Qt::Key_Return);
+        apri();
     }
     void ordine(const QString& fornit, double daOrd, double ord, const QVariant& codbase = {},
                 const QString& codice = QStringLiteral("LIB1")) {
@@ -66,7 +52,6 @@ protected:
     int conta(const QString& sql, const QVariantList& p = {}) { return valore(sql, p).toInt(); }
     QLineEdit* t(const char* n) { return w->testo(QString::fromLatin1(n)); }
 
-    std::unique_ptr<frmArticoli> w;
 };
 
 TEST_F(EditoreOrdiniTest, GridListsLinesDropsSpentOnesAndTotalsWhatItShows) {

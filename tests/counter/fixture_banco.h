@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/vb.h"
 #include "schema/create.h"
+#include "support/contesto_prova.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
@@ -48,24 +49,17 @@ protected:
         arc = db::Database::open(drives.host(kArchivio));
         sys = db::Database::open(drives.host(kSistema));
         com = db::Database::open(drives.host(kComune));
+        velmo::testing::impostaContestoContabile();
         Context& c = ctx();
         c.DBazienda = arc;
         c.DBsistema = sys;
         c.DBcomune = com;
-        c.UTENTEcorrente = QStringLiteral("MARIO");
         c.AZIENDAcorrente = QStringLiteral("001");
-        c.ANNOcorrente = QStringLiteral("2024");
         c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
         c.PERCORSOdati = QStringLiteral("C:\\VELMO");
         c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
-        c.DATAlavoro = QDate(2024, 3, 15);
         c.DEPOSITOprincipale = QStringLiteral("DP");
-        c.PREZZIivacompresa = QStringLiteral("S");
-        c.FORMATOprezzo = QStringLiteral("0.00");
         c.FORMATOquantita = QStringLiteral("0");
-        c.IVAstandard = QStringLiteral("22");
-        c.IVAesente = QStringLiteral("ES");
-        c.IVAtrasporto = QStringLiteral("22");
         c.REGCASSAtipo = QStringLiteral("0");
         c.VENDITAveloceBC = QStringLiteral("S");
         c.TESTcolli = QStringLiteral("N");
@@ -75,22 +69,6 @@ protected:
         c.COLOREvoci = 0x80FFFF;
         c.COLOREvocifisse = 0xC0FFC0;
         c.COLOREvenbanco = 0xF4D2BF;
-        c.CONTOcassa = QStringLiteral("0101");
-        c.CONTOriba = QStringLiteral("0102");
-        c.CONTOpos = QStringLiteral("0103");
-        c.CONTOriporto = QStringLiteral("0201");
-        c.CONTOivavendite = QStringLiteral("0301");
-        c.CONTOivaacquisti = QStringLiteral("0302");
-        c.CONTOacquisti = QStringLiteral("0401");
-        c.CONTOspesetrasporto = QStringLiteral("0402");
-        c.CONTOabbuoni = QStringLiteral("0403");
-        c.CONTOspesevarie = QStringLiteral("0404");
-        c.CONTOvendite = QStringLiteral("0501");
-        c.CONTOricavitrasporto = QStringLiteral("0502");
-        c.CONTOconai = QStringLiteral("0503");
-        c.CONTOproventivari = QStringLiteral("0504");
-        c.CONTOricaviesenti = QStringLiteral("0505");
-        setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); });
     }
     void TearDown() override {
         DialogsTest::TearDown();

@@ -1,5 +1,7 @@
 #include "archivio_prova.h"
 
+#include "support/contesto_prova.h"
+
 #include "platform/context.h"
 #include "posting/calcolo.h"
 #include "schema/create.h"
@@ -69,32 +71,8 @@ void ArchivioPosting::SetUp() {
     const QString percorso = fixture_.path(QStringLiteral("VelmomaxARC.mdb"));
     ASSERT_TRUE(QFile::copy(modello.percorso(), percorso));
     db_ = db::Database::open(percorso);
-    Context& c = ctx();
-    c.DBazienda = db_;
-    c.UTENTEcorrente = QStringLiteral("MARIO");
-    c.ANNOcorrente = QStringLiteral("2024");
-    c.DATAlavoro = QDate(2024, 3, 15);
-    c.PREZZIivacompresa = QStringLiteral("S");
-    c.FORMATOprezzo = QStringLiteral("0.00");
-    c.IVAstandard = QStringLiteral("22");
-    c.IVAesente = QStringLiteral("ES");
-    c.IVAtrasporto = QStringLiteral("22");
-    c.CONTOcassa = QStringLiteral("0101");
-    c.CONTOriba = QStringLiteral("0102");
-    c.CONTOpos = QStringLiteral("0103");
-    c.CONTOriporto = QStringLiteral("0201");
-    c.CONTOivavendite = QStringLiteral("0301");
-    c.CONTOivaacquisti = QStringLiteral("0302");
-    c.CONTOacquisti = QStringLiteral("0401");
-    c.CONTOspesetrasporto = QStringLiteral("0402");
-    c.CONTOabbuoni = QStringLiteral("0403");
-    c.CONTOspesevarie = QStringLiteral("0404");
-    c.CONTOvendite = QStringLiteral("0501");
-    c.CONTOricavitrasporto = QStringLiteral("0502");
-    c.CONTOconai = QStringLiteral("0503");
-    c.CONTOproventivari = QStringLiteral("0504");
-    c.CONTOricaviesenti = QStringLiteral("0505");
-    setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); });
+    ctx().DBazienda = db_;
+    impostaContestoContabile();
 }
 
 void ArchivioPosting::TearDown() {
