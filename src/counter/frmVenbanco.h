@@ -191,6 +191,18 @@ public:
     void CONTROLLArighe();
     void VISUALIZZAgiacenzavariante();
     void VISUALIZZAdatiarticolo();
+    // A field of the article-data panel by name, made on first use.
+    QLineEdit* campoPannello(const QString& nome, const QString& etichetta);
+    // Row number (tag) of the selected line of the rows list, 0 when none.
+    int numeroRigaSelezionata() const;
+    // The rows just written joined to the rows list; the selected line as the archive holds it now.
+    void aggiungeRigheScritte(int numrig, const QList<int>& legate);
+    void rinnovaRigaSelezionata(int numrig);
+    // The rows list line by line (frmVenbanco_lista.cpp): a line built from the current row of
+    // `riga` and appended (TIPOarticolo kept unless `tipo` is empty); the add / remove / rewrite
+    // of a line after a row was written, reversed or saved.
+    void lineaRigaLista(const db::Recordset& riga, const QString& tipo);
+    void AGGIORNArigalista(int riga, bool aggiunge, const QString& tqua, bool rimuove, const QString& tipo);
 
     // --- payment (frmVenbanco_pagamento.cpp) ---------------------------------------------------
     void REGISTRAcontabilita();
@@ -204,7 +216,9 @@ public:
     void VISUALIZZAscontrino();
     void STAMPAricevutavendita(const QString& modo);
     void PREPARAlistamovimenti();
-    void CARICAmovimenti();
+    // The accounting card; `registra` (F8) stores what the card repairs and the header's
+    // difference, loading an operation writes nothing.
+    void CARICAmovimenti(bool registra = true);
     void CALCOLAgrupposcontrino();
     void APREfilescontrino();
     void txtpagato_Invio();
@@ -261,7 +275,7 @@ private:
     bool venditaAlBanco(const QString& numero);
     void apreDaNumero(const QString& numero, bool corpo);
     void rilasciaBlocco();
-    // Call point: deleting the open operation with all its movements (F3 on tab 0). True when deleted.
+    // Deleting the open operation with all its movements (F3 on tab 0). True when deleted.
     bool eliminaOperazione();
     // The receipt group's totals shown again ("operation-group").
     void mostraDatiScontrino(const QString& gruppo);

@@ -183,6 +183,11 @@ void frmVenbanco::perdeFocus(QWidget* w) {
 
 void frmVenbanco::prendeFocus(QWidget* w) {
     auto* e = qobject_cast<QLineEdit*>(w);
+    if (w == COrpo) {
+        // The rows list has no keys of its own: a selected line is worked on with F1..F11.
+        st.TASTIform = true;
+        return;
+    }
     if (w == TXTTESTricerca) {
         sfondoInput(w);
         st.TASTIform = false;
@@ -618,6 +623,15 @@ void frmVenbanco::AZZERAinputriga() {
     for (auto* rs : {RStesta.get(), RSiva.get()})
         if (rs)
             rs->Requery();
+    for (const char* nome : {"Txtvol", "TXTAUT", "txtfor", "Txtedi", "TXTUBI", "txtott", "txtDATULT"})
+        if (QLineEdit* e = testo(QLatin1String(nome)))
+            e->clear();
+    // A modification of a line without article left the fields locked.
+    for (QLineEdit* e : {txtcodart, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre, Txtdes})
+        e->setReadOnly(false);
+    st.USATOselezionato = Currency();
+    st.DESCRIZIONIaggiuntive = false;
+    st.CONAIarticolo = Currency();
     st.RIGAattiva = false;
     st.RIGHEinserite = false;
     st.TROVATObarcode = false;

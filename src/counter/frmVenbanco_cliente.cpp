@@ -7,6 +7,7 @@
 #include "app/module1.h"
 #include "counter/banco_cliente.h"
 #include "counter/banco_fattura.h"
+#include "counter/elimina_operazione.h"
 #include "counter/fusione.h"
 #include "counter/occasionale.h"
 #include "counter/scontrino_cartaceo.h"
@@ -213,8 +214,16 @@ void frmVenbanco::mostraDatiScontrino(const QString& gruppo) {
 }
 
 bool frmVenbanco::eliminaOperazione() {
-    // Call point: the deletion of the operation with all its movements (asks its own questions).
-    return false;
+    if (!RStesta)
+        return false;
+    const bool eliminata = ELIMINAoperazione(*ctx().DBazienda, venditaAperta(), ctx().UTENTEabilitatomodifiche);
+    if (!eliminata) {
+        // Declined or refused: the sale is as it was, the window goes on showing it.
+        for (auto* rs : {RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get()})
+            if (rs)
+                rs->Requery();
+    }
+    return eliminata;
 }
 
 } // namespace velmo::counter

@@ -737,8 +737,10 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
         if (RStesta && RScorpo && RSiva)
             posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), *RStesta, *RScorpo, *RSiva);
         REGISTRAcontabilita();
-        PREPARAincasso(true);
+        // Prepared before the amount takes the focus: with nothing new to collect the amount's
+        // focus handler would otherwise send the cashier straight back to the rows.
         st.INCASSOpreparato = true;
+        PREPARAincasso(true);
         txtpagato->setFocus();
         QApplication::processEvents();
         return;

@@ -238,7 +238,7 @@ void frmVenbanco::CARICAoperazione() {
         RScoge->Requery();
         TXTTOTDEB->setText(numeroSemplice(st.IMPORTOcliente));
         TXTTOTCRE->setText(numeroSemplice(st.IMPORTOincassato));
-        CARICAmovimenti();
+        CARICAmovimenti(false);
 
         // The slots for the window's later postings.
         st.importi.azzera();
@@ -366,48 +366,15 @@ void frmVenbanco::CARICAlistarighe() {
     RScorpo->MoveFirst();
 }
 
-void frmVenbanco::AGGIUNGErigalista(const QString&) { aggiungeRigaLista(*RScorpo); }
-
-void frmVenbanco::aggiungeRigaLista(const db::Recordset& r) {
-    const QString codice = r[s("CODICE")].str();
-    const QString tqua = r[s("TQUA")].str();
-    const int riga = COrpo->rowCount();
-    COrpo->insertRow(riga);
-    auto metti = [&](int c, const QString& t) { COrpo->setItem(riga, c, new QTableWidgetItem(t)); };
-    metti(0, codice.isEmpty() ? s("Riga descr.") : codice);
-    COrpo->item(riga, 0)->setData(Qt::UserRole, r[s("NUMRIG")].str());
-    static const QHash<QString, QString> etichette{{s("VE"), s("Vendita")},  {s("VP"), s("Prenotazione")},
-                                                   {s("OC"), s("Omaggio")},  {s("VU"), s("Vendita usato")},
-                                                   {s("AU"), s("Acq. usato")}, {s("RE"), s("Reso")}};
-    metti(1, QString());
-    metti(2, r[s("DESCRIZ")].str());
-    metti(3, etichette.value(tqua.toUpper(), tqua));
-    metti(4, vb::Format(r[s("QUA")].cur(), ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita));
-    metti(5, vb::Format(r[s("PREZZO")].cur(), s("0.00")));
-    QStringList sconti;
-    for (int i = 1; i <= 4; ++i)
-        if (!r[QStringLiteral("SCO%1").arg(i)].cur().isZero())
-            sconti << numeroSemplice(r[QStringLiteral("SCO%1").arg(i)].cur());
-    metti(6, sconti.join(QLatin1Char('+')));
-    metti(7, r[s("ORA")].isNull() ? QString() : r[s("ORA")].dateTime().toString(s("dd/MM/yyyy hh:mm")));
-    for (int i = 1; i <= 4; ++i)
-        metti(7 + i, r[QStringLiteral("SCO%1").arg(i)].str());
-    metti(12, r[s("STATO")].str());
-    metti(13, r[s("CODIVA")].str());
-    metti(14, QStringLiteral("%1").arg(r[s("NUMRIG")].toInt(), 4, 10, QLatin1Char('0')));
-    metti(15, QString());
-    metti(16, r[s("BC")].str());
-    metti(17, r[s("COLLI")].str());
-    metti(18, testoData(r[s("DATAP")]));
-    metti(19, QString());
-    metti(20, r[s("NUMPER")].str());
-    metti(21, r[s("CLIFOR")].str());
-    metti(22, tqua);
-    metti(23, r[s("MAGA")].str());
-    metti(24, r[s("GRSCONTRINO")].str());
+void frmVenbanco::AGGIUNGErigalista(const QString& tipo) {
+    if (RScorpo && !RScorpo->eof())
+        lineaRigaLista(*RScorpo, tipo);
 }
 
-void frmVenbanco::ORDINAlistarighe() { COrpo->sortItems(14, Qt::AscendingOrder); }
+void frmVenbanco::aggiungeRigaLista(const db::Recordset& r) { lineaRigaLista(r, {}); }
+
+// Newest row first.
+void frmVenbanco::ORDINAlistarighe() { COrpo->sortItems(14, Qt::DescendingOrder); }
 
 void frmVenbanco::AZZERAimporti() { st.importi.azzera(); }
 
@@ -425,13 +392,15 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
     st.OPERAZIONEnuova = false;
     st.RIGAcontabile = 0;
     st.CARTAfidelity.clear(); // a fidelity card belongs to one sale
-    for (QLineEdit* e : {txtvepa, txtstorno, txtdaincass, txtpagato, txtresto, TXTGRUSCO, TXTNUOCLI, TXTTOTOPE,
-                         Txttotpar, TXTTOTPARPRE, txttotrig, txtTOTqua, TXTDIF, txtartp, txtartv, txtuspre, txtusven,
+    // The e-mail field keeps the last customer's address.
+    for (QLineEdit* e : {txtvepa, txtpagato, txtresto, TXTGRUSCO, TXTTOTPARPRE, txtartp, txtartv, txtuspre, txtusven,
                          txtUScondep, txtusacq, txtvalp, txtvalv, txtusvalpre, txtusvalven, txtusvalcondep,
                          txtusvalacq, TXTTOTDEB, TXTTOTCRE, txtCODcli, Txtdescriz, txtvia, TXTCAP, txtcitta, TXTPROV,
-                         txtcodfisc, Txtpiva, TXTTELefono, TXTfax, Txtemail, txtNfat, txtDfat, TXTTESTricerca,
-                         TXTNUMOPE, TXTDATOPE, TXTOPECON})
+                         txtcodfisc, Txtpiva, TXTTELefono, TXTfax, txtNfat, txtDfat, TXTTESTricerca, TXTNUMOPE,
+                         TXTDATOPE, TXTOPECON})
         e->clear();
+    for (QLineEdit* e : {txtTOTqua, Txttotpar, txtstorno, txtdaincass, TXTNUOCLI, TXTDIF, TXTTOTOPE, txttotrig})
+        e->setText(s("0"));
     Bancomat->setChecked(false);
     chiudeRecordset();
     COrpo->setRowCount(0);
@@ -449,25 +418,27 @@ void frmVenbanco::NUOVAoperazione() {
         return;
     QString area = s("VENDITE");
     const QString numeri = posting::NUOVAope(area);
+    TXTTESTricerca->setText(numeri);
     const int sep = numeri.indexOf(s("_-"));
-    if (sep < 0)
+    if (sep < 0) {
+        TXTTESTricerca->setFocus();
         return;
+    }
+    TXTOPECON->setText(numeri.mid(sep + 2, 10));
     TXTTESTricerca->setText(numeri.left(sep));
-    TXTOPECON->setText(numeri.mid(sep + 2));
+
     st.OPERAZIONEnuova = false;
     db::Database& db = *ctx().DBazienda;
     const qint64 n = numeroIniziale(TXTTESTricerca->text());
     if (db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE operazione = ? AND tipo = ?"), {n, TI_PO}).toInt() > 0) {
+        // The number is already taken: that operation is opened instead, as a search would.
         MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
-        return;
+    } else {
+        st.OPERAZIONEnuova = true;
+        QString programma = PRO_GRAMMAMMA;
+        posting::NUOVOrecordmaga(QString::number(n), TI_PO, programma, st.SCODEoperazione ? -1 : 0, s("CL-GE"),
+                                 TXTOPECON->text(), QString(), Currency(), ARK_TVEN.trimmed(), st.DATAfinestra);
     }
-    db::Recordset ditta = db.openRecordset(s("SELECT * FROM vlm_ditt"));
-    QString programma = PRO_GRAMMAMMA;
-    const int scode = ctx().SCONTOdefiscalizzato.toUpper() == QLatin1String("S") ? 1 : 0;
-    posting::NUOVOrecordmaga(QString::number(n), TI_PO, programma, scode, s("CL-GE"), TXTOPECON->text(),
-                             ditta.eof() ? QString() : ditta[s("IVACONAI")].str(),
-                             ditta.eof() ? Currency() : ditta[s("CONAI")].cur(), s("vlm_01t"), st.DATAfinestra);
-    st.OPERAZIONEnuova = true;
     CARICAoperazione();
     if (!RStesta)
         return;
@@ -479,38 +450,33 @@ void frmVenbanco::NUOVAoperazione() {
 
 void frmVenbanco::CARICAcliente() {
     const QString codice = txtCODcli->text();
-    for (QLineEdit* e : {Txtdescriz, txtvia, TXTCAP, txtcitta, TXTPROV, Txtpiva, TXTTELefono, Txtemail})
-        e->clear();
-    if (codice.isEmpty())
-        return;
-    if (codice.toUpper() == QLatin1String("CL-GE")) {
-        if (!RStesta || RStesta->eof())
-            return;
-        const db::Recordset& t = *RStesta;
-        Txtdescriz->setText(t[s("NOME")].str());
-        txtvia->setText(t[s("VIA")].str());
-        txtcitta->setText(t[s("CITTA")].str());
-        TXTCAP->setText(t[s("CAP")].str());
-        TXTPROV->setText(t[s("PROV")].str());
-        TXTTELefono->setText(t[s("TELEFONO")].str());
-        Txtemail->setText(t[s("email")].str());
-        return;
-    }
-    db::Recordset c = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_cl WHERE codice = ?"), {codice});
+    // The generic customer too must stand in the registry; an occasional customer's data are
+    // then read from the header.
+    db::Recordset c = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_cl WHERE codice = ? COLLATE NOCASE"), {codice});
     if (c.eof()) {
         MsgBox(s("Attenzione: Cliente non trovato (") + codice + s(")."));
+        QApplication::processEvents();
         txtCODcli->clear();
         return;
     }
-    auto campo = [&c](const char* n) { return c.hasField(QLatin1String(n)) ? c[QLatin1String(n)].str() : QString(); };
-    Txtdescriz->setText(campo("ragsoc"));
-    txtvia->setText(campo("via"));
-    TXTCAP->setText(campo("cap"));
-    txtcitta->setText(campo("citta"));
-    TXTPROV->setText(campo("prov"));
-    Txtpiva->setText(campo("piva"));
-    TXTTELefono->setText(campo("telefono"));
+    const bool generico = codice.toUpper() == QLatin1String("CL-GE");
+    if (generico && (!RStesta || RStesta->eof()))
+        return;
+    const db::Recordset& r = generico ? *RStesta : c;
+    auto campo = [&r](const char* n) {
+        const QString nome = QLatin1String(n);
+        return r.hasField(nome) ? r[nome].str() : QString();
+    };
+    Txtdescriz->setText(campo(generico ? "NOME" : "ragsoc"));
+    txtvia->setText(campo("VIA"));
+    txtcitta->setText(campo("CITTA"));
+    TXTCAP->setText(campo("CAP"));
+    TXTPROV->setText(campo("PROV"));
+    TXTTELefono->setText(campo("TELEFONO"));
     Txtemail->setText(campo("email"));
+    // A named customer's VAT number is not shown here: the field keeps what it had.
+    if (generico)
+        Txtpiva->setText(campo("DOCUMENTO"));
 }
 
 void frmVenbanco::AGGIORNAsaldo() {

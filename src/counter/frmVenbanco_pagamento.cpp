@@ -6,6 +6,9 @@
 
 #include "app/module1.h"
 #include "counter/banco_incasso.h"
+#include "counter/banco_storno.h"
+#include "counter/incasso_banco.h"
+#include "counter/scheda_contabile.h"
 #include "counter/scontrino_dati.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -244,36 +247,21 @@ bool frmVenbanco::CALCOLAincassato(bool avvisa) {
         return false;
     setEnabled(false);
     REGISTRAcontabilita();
-    if (txtstorno->text().isEmpty())
-        txtstorno->setText(s("0"));
-    RStesta->Requery();
-    txtdaincass->setText(semplice((*RStesta)[s("TOTALEL")].cur() - importo(txtstorno)));
-    const Currency incassato = Currency::fromVariant(ctx().DBazienda->scalar(
-        s("SELECT COALESCE(SUM(IMPORTODOC), 0) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = 'O' "
-          "AND CONTO IN (?, ?)"),
-        {TXTNUMOPE->text().toLongLong(), TI_PO, ctx().CONTOpos, ctx().CONTOcassa}));
-    if (!incassato.isZero()) {
+    const Incassato r =
+        counter::CALCOLAincassato(*ctx().DBazienda, venditaAperta(), st.salvati.importo[1],
+                                  leggiStorno(ctx().PERCORSOazienda, TXTNUMOPE->text().toLongLong()), avvisa);
+    setEnabled(true);
+    txtstorno->setText(semplice(r.txtstorno));
+    txtdaincass->setText(semplice(r.txtdaincass));
+    if (r.giaIncassato) {
         LBLincassoto->setStyleSheet(s("background-color: red; color: black"));
         LBLincassoto->setText(s("IMPORTO GIA' INCASSATO"));
-        Currency venduto;
-        if (RSiva) {
-            RSiva->Requery();
-            for (int i = 1; i <= 6 && !RSiva->eof(); ++i)
-                venduto += (*RSiva)[QStringLiteral("totimp%1").arg(i)].cur() +
-                           (*RSiva)[QStringLiteral("totiva%1").arg(i)].cur();
-        }
-        txtvepa->setText(semplice(venduto));
-        txtdaincass->setText(semplice(incassato));
-        const Currency resto = venduto - importo(txtstorno) - incassato;
-        txtpagato->setText(semplice(resto));
-        txtresto->setText(semplice(resto));
-        if (resto.isZero() && avvisa)
-            MsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."));
-    } else {
-        txtpagato->setText(txtdaincass->text());
+        txtvepa->setText(semplice(r.txtvepa));
+        txtresto->setText(semplice(r.txtresto));
     }
-    setEnabled(true);
+    txtpagato->setText(semplice(r.txtpagato));
     txtpagato->setFocus();
+    QApplication::processEvents();
     return false;
 }
 
@@ -455,35 +443,45 @@ void frmVenbanco::VISUALIZZAscontrino() { TXTGRUSCO_Invio(); }
 void frmVenbanco::PREPARAlistamovimenti() {
     MOVImenti->clear();
     MOVImenti->setRowCount(0);
-    MOVImenti->setColumnCount(6);
-    MOVImenti->setHorizontalHeaderLabels(
-        {s("Oper."), s("Riga"), s("Tipo"), s("Conto"), s("Dare"), s("Avere")});
+    MOVImenti->setSortingEnabled(false);
+    const auto& colonne = colonneScheda();
+    MOVImenti->setColumnCount(int(colonne.size()));
+    QStringList titoli;
+    for (const ColonnaScheda& c : colonne)
+        titoli << QString::fromLatin1(c.titolo);
+    MOVImenti->setHorizontalHeaderLabels(titoli);
+    for (int i = 0; i < int(colonne.size()); ++i) {
+        MOVImenti->setColumnWidth(i, colonne[size_t(i)].larghezza / 15);
+        MOVImenti->setColumnHidden(i, colonne[size_t(i)].larghezza == 0);
+    }
 }
 
-void frmVenbanco::CARICAmovimenti() {
+void frmVenbanco::CARICAmovimenti(bool registra) {
+    const std::optional<SchedaContabile> scheda = counter::CARICAmovimenti(
+        *ctx().DBazienda, venditaAperta(), txtCODcli->text(), txtNfat->text(), registra);
+    if (!scheda)
+        return; // no accounting line: the list stays as it was
     PREPARAlistamovimenti();
-    if (!RScoge)
-        return;
-    Currency dare, avere;
-    for (RScoge->Requery(); !RScoge->eof(); RScoge->MoveNext()) {
-        const db::Recordset& m = *RScoge;
-        const int r = MOVImenti->rowCount();
-        MOVImenti->insertRow(r);
-        const bool d = m[s("SEZIONE")].str() == QLatin1String("D");
-        const Currency imp = m[s("IMPORTODOC")].cur();
-        (d ? dare : avere) += imp;
-        const QStringList c{m[s("OPERAZIONE")].str(), m[s("NUMRIGA")].str(), m[s("TCLIFOR")].str(),
-                            m[s("CONTO")].str(), d ? vb::Format(imp, s("0.00")) : QString(),
-                            d ? QString() : vb::Format(imp, s("0.00"))};
-        for (int i = 0; i < c.size(); ++i)
-            MOVImenti->setItem(r, i, new QTableWidgetItem(c[i]));
+    MOVImenti->setRowCount(int(scheda->righe.size()));
+    for (int r = 0; r < int(scheda->righe.size()); ++r) {
+        const RigaScheda& m = scheda->righe[r];
+        const QStringList c{m.operazione, m.dataOra, m.conto, m.descrizione, m.sezione, m.importo, m.utente, m.chiave};
+        for (int i = 0; i < c.size(); ++i) {
+            auto* voce = new QTableWidgetItem(c[i]);
+            if (i == 0)
+                voce->setData(Qt::UserRole, m.operazione);
+            if (i == 5)
+                voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            MOVImenti->setItem(r, i, voce);
+        }
     }
-    const int r = MOVImenti->rowCount();
-    MOVImenti->insertRow(r);
-    MOVImenti->setItem(r, 3, new QTableWidgetItem(s("Totali")));
-    MOVImenti->setItem(r, 4, new QTableWidgetItem(vb::Format(dare, s("0.00"))));
-    MOVImenti->setItem(r, 5, new QTableWidgetItem(vb::Format(avere, s("0.00"))));
-    RScoge->Requery();
+    TXTTOTDEB->setText(scheda->TXTTOTDEB);
+    TXTTOTCRE->setText(scheda->TXTTOTCRE);
+    TXTTOTOPE->setText(scheda->TXTTOTOPE);
+    if (txtusvalven->text().isEmpty())
+        txtusvalven->setText(s("0"));
+    if (registra && RStesta)
+        RStesta->Requery();
 }
 
 void frmVenbanco::CALCOLAgrupposcontrino() {

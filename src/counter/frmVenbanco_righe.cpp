@@ -1,18 +1,28 @@
-// The counter-sale window's row: the article brought into the row fields and the row actions of
-// the function keys. The work itself is done by the counter area's modules (banco_articolo.h,
-// banco_righe.h, banco_prezzi.h); this file moves their results to and from the controls.
+// The counter-sale window's row: the article brought into the row fields, the article panel of a
+// selected line, and the row actions of the function keys (sale, bookings, gift, used copies,
+// reversals, the save of a modified row). The work itself is done by the counter area's modules
+// (banco_articolo.h, banco_righe.h, banco_prezzi.h, banco_stato_riga.h, banco_storno.h,
+// banco_usato.h); this file moves their results to and from the controls.
 #include "counter/frmVenbanco.h"
 
+#include "articles/compatibili.h"
+#include "articles/liste_articolo.h"
 #include "counter/banco_articolo.h"
 #include "counter/banco_prezzi.h"
 #include "counter/banco_righe.h"
+#include "counter/banco_stato_riga.h"
+#include "counter/banco_storno.h"
+#include "counter/banco_usato.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/anagrafica_art.h"
+#include "registries/servizi.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +36,58 @@ using vb::Currency;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
+
+bool stato(const frmVenbanco& w, const char* atteso) { return w.st.STATOfinestra.toUpper() == QLatin1String(atteso); }
+
+void applicaBarra(frmVenbanco& w, const BarraTasti& b) {
+    for (int k = 1; k <= 11; ++k) {
+        QPushButton* p = w.CMD(k);
+        if (b[k].cambia)
+            p->setText(b[k].caption);
+        p->setEnabled(b[k].enabled);
+        p->show();
+    }
+}
+
+TotaliBanco totaliDi(const frmVenbanco& w) {
+    TotaliBanco t;
+    t.TXTTOTOPE = numero(w.TXTTOTOPE->text());
+    t.Txttotpar = numero(w.Txttotpar->text());
+    t.txtTOTqua = numero(w.txtTOTqua->text());
+    t.TXTTOTPARPRE = numero(w.TXTTOTPARPRE->text());
+    return t;
+}
+
+void mostraTotali(frmVenbanco& w, const TotaliBanco& t) {
+    w.TXTTOTOPE->setText(formato2(t.TXTTOTOPE));
+    w.Txttotpar->setText(formato2(t.Txttotpar));
+    w.txtTOTqua->setText(numeroSemplice(t.txtTOTqua));
+    w.TXTTOTPARPRE->setText(formato2(t.TXTTOTPARPRE));
+}
+
+// What a row writer did, on screen: totals, and the new rows in the list.
+void mostraScritta(frmVenbanco& w, const EsitoRiga& e, const TotaliBanco& t) {
+    if (!e.scritta)
+        return;
+    mostraTotali(w, t);
+    w.aggiungeRigheScritte(e.numrig, e.righeLegate);
+}
+
+// The end of a row action: the entry starts again from the article code.
+void fineAzione(frmVenbanco& w) {
+    if (w.st.STATOfinestra.isEmpty())
+        w.st.STATOfinestra = QStringLiteral("CVVV");
+    w.AZZERAinputriga();
+    w.txtcodart->setEnabled(true);
+    w.txtcodart->setFocus();
+}
+
+QString testoDataCampo(const db::FieldValue& f) {
+    if (f.isNull())
+        return {};
+    const QDate d = f.date();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : f.str();
+}
 } // namespace
 
 VenditaAperta frmVenbanco::venditaAperta() const {
@@ -81,6 +143,21 @@ void frmVenbanco::CARICAarticolo() {
     TXTPESOART->setText(d.TXTPESOART);
     TXTQTAXCOL->setText(d.TXTQTAXCOL);
     txtgia->setText(d.txtgia);
+    campoPannello(s("Txtvol"), s("Volume"))->setText(d.Txtvol);
+    campoPannello(s("TXTAUT"), s("Autore"))->setText(d.TXTAUT);
+    campoPannello(s("txtfor"), s("Fornitore"))->setText(d.txtfor);
+    campoPannello(s("Txtedi"), s("Editore"))->setText(d.Txtedi);
+    campoPannello(s("TXTUBI"), s("Ubicazione"))->setText(d.TXTUBI);
+    campoPannello(s("txtgru"), s("Gruppo"))->setText(d.txtgru);
+    campoPannello(s("txtcat"), s("Categoria"))->setText(d.txtcat);
+    if (d.rigaDeposito) {
+        campoPannello(s("txtgiacolli"), s("Prenotato"))->setText(d.txtgiacolli);
+        campoPannello(s("txtott"), s("Scorta ottimale"))->setText(d.txtott);
+        campoPannello(s("txtDATULT"), s("Ultimo acquisto"))->setText(d.txtDATULT);
+        campoPannello(s("txtscorta"), s("Scorta minima"))->setText(d.txtscorta);
+    }
+    st.DESCRIZIONIaggiuntive = d.DESCRIZIONIaggiuntive;
+    st.CONAIarticolo = d.CONAIarticolo;
     st.PROMOZIONEarticolo = d.PROMOZIONEarticolo;
     st.TIPOartcorrente = d.TIPOarticolo;
     if (d.LUNGHEZZAvariante > 0)
@@ -149,40 +226,22 @@ void frmVenbanco::CARICAarticolo() {
 }
 
 void frmVenbanco::impostaTastiArticoloCaricato(bool avarianti) {
-    // The key bar with an article in the row fields.
-    const QString t = st.TIPOartcorrente;
-    tasto(1, s("F&1 Storno da altra vendita"), true);
-    tasto(2, s("F&2 Scorta minima"), true);
-    tasto(3, s("F&3 Prenotazioni"), true);
-    tasto(4, s("F&4 Prenota NO Ordine"), true);
-    tasto(5, ctx().ORDINIautomatici ? s("F&5 Prenota") : s("F&5 Prenota SI ordine"), true);
-    tasto(6, s("F&6 Omaggio"), true);
-    tasto(7, s("F&7 Gestione Usato"), t.isEmpty());
-    tasto(8, s("F&8 Scheda articolo"), true);
-    tasto(9, s("F&9 Conferma"), true);
-    tasto(10, CMD(10)->text(), true);
-    tasto(11, s("&F11 Info articolo"), true);
-    (void)avarianti;
+    applicaBarra(*this, IMPOSTAtastiinputriga(ctx().ORDINIautomatici, st.TIPOartcorrente, avarianti));
 }
 
 bool frmVenbanco::scriveRiga(const QString& tastoRiga, const QString& tqua) {
     RigaBanco riga = rigaDaiCampi();
-    TotaliBanco totali;
-    totali.TXTTOTOPE = numero(TXTTOTOPE->text());
-    totali.Txttotpar = numero(Txttotpar->text());
-    totali.txtTOTqua = numero(txtTOTqua->text());
-    totali.TXTTOTPARPRE = numero(TXTTOTPARPRE->text());
+    TotaliBanco totali = totaliDi(*this);
     const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, tastoRiga, tqua, Currency(), 0,
                                    st.ULTIMAriga, totali);
-    if (!e.scritta)
-        return false;
-    TXTTOTOPE->setText(formato2(totali.TXTTOTOPE));
-    Txttotpar->setText(formato2(totali.Txttotpar));
-    txtTOTqua->setText(numeroSemplice(totali.txtTOTqua));
-    TXTTOTPARPRE->setText(formato2(totali.TXTTOTPARPRE));
+    mostraScritta(*this, e, totali);
+    return e.scritta;
+}
+
+void frmVenbanco::aggiungeRigheScritte(int numrig, const QList<int>& legate) {
     // Only the rows just written join the list: the rest of it is unchanged.
-    QList<int> nuove{e.numrig};
-    nuove += e.righeLegate;
+    QList<int> nuove{numrig};
+    nuove += legate;
     QStringList segnaposto;
     QVariantList parametri{TXTNUMOPE->text().toLongLong(), TI_PO};
     for (int n : nuove) {
@@ -196,37 +255,175 @@ bool frmVenbanco::scriveRiga(const QString& tastoRiga, const QString& tqua) {
     if (COrpo->columnCount() != 32)
         PREPARAlistarighe();
     const int prima = COrpo->rowCount();
-    const QString ultima = prima > 0 && COrpo->item(prima - 1, 14) ? COrpo->item(prima - 1, 14)->text() : QString();
+    QString ultima = prima > 0 && COrpo->item(prima - 1, 14) ? COrpo->item(prima - 1, 14)->text() : QString();
+    // The list shows the newest row first: a line appended below an older one needs the sort.
     bool inOrdine = true;
     for (; !scritte.eof(); scritte.MoveNext()) {
         aggiungeRigaLista(scritte);
         const QTableWidgetItem* chiave = COrpo->item(COrpo->rowCount() - 1, 14);
-        inOrdine = inOrdine && chiave && chiave->text() > ultima;
+        inOrdine = inOrdine && chiave && (ultima.isEmpty() || chiave->text() < ultima);
+        if (chiave)
+            ultima = chiave->text();
     }
     if (!inOrdine)
         ORDINAlistarighe();
-    return true;
 }
 
-void frmVenbanco::ESEGUEtastoF9articoli() {
-    if (!st.STATOfinestra.isEmpty() && st.STATOfinestra != QLatin1String("INPUTLIBERO"))
+int frmVenbanco::numeroRigaSelezionata() const {
+    const int r = st.RIGAselezionata - 1;
+    if (r < 0 || r >= COrpo->rowCount() || !COrpo->item(r, 0))
+        return 0;
+    return COrpo->item(r, 0)->data(Qt::UserRole).toString().toInt();
+}
+
+void frmVenbanco::rinnovaRigaSelezionata(int numrig) {
+    const int r = st.RIGAselezionata - 1;
+    if (r < 0 || r >= COrpo->rowCount())
         return;
-    if (!scriveRiga(s("F9"), st.MODOusato ? s("VU") : s("VE")))
+    db::Recordset riga = ctx().DBazienda->openRecordset(
+        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+        {TXTNUMOPE->text().toLongLong(), TI_PO, numrig});
+    COrpo->removeRow(r);
+    if (riga.eof())
         return;
-    QString finestra = s("VENDITA"), tipo = s("INS"), modo = s("SCRIVE");
-    lookup::ULTIMOinseritomodificato(finestra, tipo, modo, txtcodart->text(), txtpre->text(), TXTSCO1->text(),
-                                     txtqua->text(), false, txtgen1->text() + txtgen2->text());
-    st.STATOfinestra = s("CVVV");
-    AZZERAinputriga();
-    st.RIGHEinserite = true;
-    txtcodart->setFocus();
+    // The line is built again where lines are built, then put back in its place.
+    aggiungeRigaLista(riga);
+    const int nuova = COrpo->rowCount() - 1;
+    QList<QTableWidgetItem*> celle;
+    for (int c = 0; c < COrpo->columnCount(); ++c)
+        celle << COrpo->takeItem(nuova, c);
+    COrpo->removeRow(nuova);
+    COrpo->insertRow(r);
+    for (int c = 0; c < celle.size(); ++c)
+        COrpo->setItem(r, c, celle[c]);
+}
+
+void frmVenbanco::ESEGUEtastoF1articoli() {
+    if (stato(*this, "INPUTLIBERO")) {
+        if (confermaStornoPrecedente()) {
+            RigaBanco riga = rigaDaiCampi();
+            riga.txtfor = testo(s("txtfor")) ? testo(s("txtfor"))->text() : QString();
+            TotaliBanco totali = totaliDi(*this);
+            Currency storno = numero(txtstorno->text());
+            const EsitoStornoPrecedente e =
+                STORNOvenditaprecedente(*ctx().DBazienda, venditaAperta(), riga, ctx().UTENTEabilitatomodifiche,
+                                        ctx().PERCORSOazienda, totali, storno);
+            if (e.eseguito) {
+                mostraTotali(*this, totali);
+                txtstorno->setText(numeroSemplice(storno));
+            }
+        }
+        fineAzione(*this);
+    } else if (stato(*this, "CORPOSELEZIONATO") && st.RIGAselezionata != 0) {
+        BarraTasti barra;
+        for (int k = 1; k <= 11; ++k)
+            barra[k] = {CMD(k)->text(), CMD(k)->isEnabled()};
+        if (!MODIFICAriga(ctx().UTENTEabilitatomodifiche, barra))
+            return;
+        applicaBarra(*this, barra);
+        txtcodart->setEnabled(false);
+        ANAart->setEnabled(true);
+        if (!txtcodart->text().isEmpty()) {
+            (ctx().TESTcolli.toUpper() == QLatin1String("S") ? TXTQUACOLLI : txtqua)->setFocus();
+        } else {
+            // A line without article: only its description can change.
+            Txtdes->setReadOnly(false);
+            for (QLineEdit* e : {txtcodart, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
+                e->setReadOnly(true);
+            Txtdes->setFocus();
+        }
+    }
+    QApplication::processEvents();
+}
+
+void frmVenbanco::ESEGUEtastoF2articoli() {
+    if (!stato(*this, "INPUTLIBERO"))
+        return;
+    if (st.MODOusato) {
+        RigaBanco riga = rigaDaiCampi();
+        TotaliBanco totali = totaliDi(*this);
+        const EsitoRiga e =
+            ACQUISTAusato(*ctx().DBazienda, venditaAperta(), riga, st.SCONTOusatoacquisto, st.ULTIMAriga, totali);
+        mostraScritta(*this, e, totali);
+        fineAzione(*this);
+        st.RIGHEinserite = st.RIGHEinserite || e.scritta;
+        return;
+    }
+    AGGIORNAscortaminima(*ctx().DBazienda, txtcodart->text(), txtqua->text());
+    txtqua->setFocus();
+}
+
+void frmVenbanco::ESEGUEtastoF3articoli() {
+    if (stato(*this, "INPUTLIBERO")) {
+        if (st.MODOusato) {
+            CMD(3)->setText(s("F&3 Visualizza conto vendita"));
+            const std::optional<qint64> scelto =
+                articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
+            st.USATOselezionato = scelto ? Currency::fromInt(*scelto) : Currency();
+            if (!st.USATOselezionato.isZero())
+                CMD(3)->setText(CMD(3)->text() + s("  (Usato selez.)"));
+            return;
+        }
+        articles::VEDEprenotazioni(txtcodart->text(), QString(), false);
+        scheda(1);
+        txtqua->setFocus();
+        return;
+    }
+    if (!stato(*this, "CORPOSELEZIONATO") || st.RIGAselezionata == 0)
+        return;
+    if (!abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
+        return;
+    if (confermaStornoRiga()) {
+        const int numrig = numeroRigaSelezionata();
+        setEnabled(false);
+        TotaliBanco totali = totaliDi(*this);
+        const EsitoStorno e = STORNArigacorpo(*ctx().DBazienda, venditaAperta(), numrig, true, ctx().PERCORSOazienda,
+                                              totali);
+        if (e.eseguito) {
+            mostraTotali(*this, totali);
+            if (RScorpo)
+                RScorpo->Requery();
+            if (e.ricaricaLista || st.DESCRIZIONIaggiuntive) {
+                PREPARAlistarighe();
+                CARICAlistarighe();
+                st.DESCRIZIONIaggiuntive = false;
+            } else {
+                AGGIORNArigalista(st.RIGAselezionata, false, QString(), true, QString());
+            }
+            st.RIGAselezionata = 0;
+            VISUALIZZAtestata();
+            AGGIORNAsaldo();
+        }
+        setEnabled(true);
+    }
+    fineAzione(*this);
 }
 
 void frmVenbanco::ESEGUEtastoF4articoli(const QString&) {
-    if (st.STATOfinestra != QLatin1String("INPUTLIBERO"))
+    if (stato(*this, "CORPOSELEZIONATO")) {
+        const int numrig = numeroRigaSelezionata();
+        if (st.RIGAselezionata == 0 || numrig == 0)
+            return;
+        setEnabled(false);
+        RigaBanco riga = rigaDaiCampi();
+        TotaliBanco totali = totaliDi(*this);
+        const EsitoRiga e = SALVAriga(*ctx().DBazienda, venditaAperta(), numrig, riga, st.ULTIMAriga,
+                                      ctx().PERCORSOazienda, totali);
+        setEnabled(true);
+        if (e.scritta) {
+            mostraTotali(*this, totali);
+            rinnovaRigaSelezionata(numrig);
+            VISUALIZZAtestata();
+        }
+        if (RScorpo)
+            RScorpo->Requery();
+        fineAzione(*this);
+        st.RIGHEinserite = true;
         return;
-    if (txtqua->text().trimmed().isEmpty()) {
-        MsgBox(QString::fromUtf8("Attenzione: Impossibile inserire prenotazione (quantità non inserita)."));
+    }
+    if (!stato(*this, "INPUTLIBERO"))
+        return;
+    if (!CONTROLLAprenotazione(txtqua->text().trimmed())) {
         txtqua->setFocus();
         return;
     }
@@ -235,6 +432,28 @@ void frmVenbanco::ESEGUEtastoF4articoli(const QString&) {
     st.STATOfinestra = s("CVVV");
     AZZERAinputriga();
     st.RIGHEinserite = true;
+    txtcodart->setFocus();
+}
+
+void frmVenbanco::ESEGUEtastoF5articoli() {
+    if (!stato(*this, "INPUTLIBERO"))
+        return;
+    QLineEdit* fornitore = campoPannello(s("txtfor"), s("Fornitore"));
+    if (!CONTROLLAordine(txtqua->text().trimmed(), fornitore->text().trimmed())) {
+        txtqua->setFocus();
+        return;
+    }
+    RigaBanco riga = rigaDaiCampi();
+    riga.txtfor = fornitore->text();
+    TotaliBanco totali = totaliDi(*this);
+    const EsitoRiga e = SCRIVEriga(*ctx().DBazienda, venditaAperta(), riga, s("F5"), s("VP"), numero(txtqua->text()),
+                                   0, st.ULTIMAriga, totali);
+    mostraScritta(*this, e, totali);
+    if (!e.esito.isEmpty())
+        return;
+    st.STATOfinestra = s("CVVV");
+    AZZERAinputriga();
+    st.RIGHEinserite = st.RIGHEinserite || e.scritta;
     txtcodart->setFocus();
 }
 
@@ -249,16 +468,192 @@ void frmVenbanco::ESEGUEtastoF6articoli() {
     txtcodart->setFocus();
 }
 
-// Call points of the row actions completed with the rows and reversals of the counter sale.
-void frmVenbanco::ESEGUEtastoF1articoli() {}
-void frmVenbanco::ESEGUEtastoF2articoli() {}
-void frmVenbanco::ESEGUEtastoF3articoli() {}
-void frmVenbanco::ESEGUEtastoF5articoli() {}
-void frmVenbanco::ESEGUEtastoF7articoli() {}
-void frmVenbanco::ESEGUEtastoF8articoli() {}
-void frmVenbanco::ESEGUEtastoF10articoli() {}
-void frmVenbanco::ESEGUEtastoF11articoli() {}
-void frmVenbanco::VISUALIZZAdatiarticolo() {}
+void frmVenbanco::ESEGUEtastoF7articoli() {
+    if (!st.STATOfinestra.isEmpty() && !stato(*this, "INPUTLIBERO"))
+        return;
+    applicaBarra(*this, IMPOSTAtastiusato());
+    CMD(0)->setText(CAPTIONescusato);
+    st.MODOusato = true;
+    st.USATOselezionato = Currency();
+    txtpre->setFocus();
+}
+
+void frmVenbanco::ESEGUEtastoF8articoli() {
+    if (!stato(*this, "INPUTLIBERO"))
+        return;
+    setEnabled(false);
+    AZIONI->setEnabled(false);
+    try {
+        registries::RichiestaScheda r;
+        r.tipoScheda = s("SCHEART");
+        r.codice1 = txtcodart->text();
+        r.codice2 = txtgen1->text() + txtgen2->text();
+        r.sorgente = s("(VLM_01c INNER JOIN VLM_01t ON (VLM_01T.TIPO = VLM_01C.TIPO) ") +
+                     s(" AND (VLM_01T.OPERAZIONE = VLM_01C.OPERAZIONE)) ") +
+                     s(" LEFT JOIN VLM_ART ON VLM_01C.CODICE = VLM_ART.CODICE ");
+        r.ordine = s(" order by datA ");
+        r.campo1 = s("VLM_01C.CODICE");
+        r.campo2 = r.codice2.isEmpty() ? QString() : s(" NUMPER ");
+        registries::mostraScheda(r);
+    } catch (const std::exception&) {
+        // The card is a consultation: whatever goes wrong, the sale goes on.
+    }
+    AZIONI->setEnabled(true);
+    setEnabled(true);
+    txtqua->setFocus();
+}
+
+void frmVenbanco::ESEGUEtastoF9articoli() {
+    if (!st.STATOfinestra.isEmpty() && !stato(*this, "INPUTLIBERO"))
+        return;
+    if (st.MODOusato) {
+        RigaBanco riga = rigaDaiCampi();
+        riga.USATOselezionato = st.USATOselezionato;
+        TotaliBanco totali = totaliDi(*this);
+        const EsitoRiga e = VENDEusato(*ctx().DBazienda, venditaAperta(), riga, st.SCONTOusatovendita,
+                                       ctx().AVVISOprezzozero, st.ULTIMAriga, totali);
+        mostraScritta(*this, e, totali);
+        fineAzione(*this);
+        st.RIGHEinserite = st.RIGHEinserite || e.scritta;
+        return;
+    }
+    // The article may have left the registry since it was loaded.
+    if (ctx().DBazienda->scalar(s("SELECT COUNT(*) FROM vlm_art WHERE CODICE = ?"), {txtcodart->text()}).toInt() == 0) {
+        txtcodart->clear();
+        txtcodart->setFocus();
+        return;
+    }
+    if (!scriveRiga(s("F9"), s("VE")))
+        return;
+    QString finestra = s("VENDITA"), tipo = s("INS"), modo = s("SCRIVE");
+    lookup::ULTIMOinseritomodificato(finestra, tipo, modo, txtcodart->text(), txtpre->text(), TXTSCO1->text(),
+                                     txtqua->text(), false, txtgen1->text() + txtgen2->text());
+    st.STATOfinestra = s("CVVV");
+    AZZERAinputriga();
+    st.RIGHEinserite = true;
+    txtcodart->setFocus();
+}
+
+void frmVenbanco::ESEGUEtastoF10articoli() {
+    if (!stato(*this, "INPUTLIBERO"))
+        return;
+    const QString tipo = st.TIPOartcorrente.toUpper();
+    const bool varianti = tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V") ||
+                          tipo == QLatin1String("L");
+    if (varianti && st.CAMPOmodifica.isEmpty()) {
+        const QString scelta = articles::HELPvarianti(tipo, txtcodart->text());
+        if (!scelta.isEmpty()) {
+            txtgen1->setText(scelta.left(5));
+            txtgen2->setText(scelta.mid(5, 5));
+        }
+        txtgen1->setFocus();
+        return;
+    }
+    if (!txtcodart->text().isEmpty() && st.CAMPOmodifica.isEmpty()) {
+        const QString base = articles::CERCAcodicecompatibile(txtcodart->text());
+        if (!base.isEmpty()) {
+            const QString scelto = articles::VISUALIZZAcompatibilita(base);
+            if (!scelto.isEmpty()) {
+                txtcodart->setText(scelto);
+                CARICAarticolo();
+            }
+        }
+        txtqua->setFocus();
+        return;
+    }
+    const QString campo = st.CAMPOmodifica;
+    RigaBanco riga = rigaDaiCampi();
+    AGGIORNAcampoarticolo(riga, campo, st.PROMOZIONEarticolo, LIStino->currentText(), txtcodint->text());
+    QLineEdit* torna = txtqua;
+    if (campo == QLatin1String("CODCASA"))
+        torna = Txtcodcas;
+    else if (campo == QLatin1String("DESCRIZ"))
+        torna = Txtdes;
+    else if (campo == QLatin1String("BARCODE"))
+        torna = txtbar;
+    else if (campo == QLatin1String("PREZZO"))
+        torna = txtpre;
+    else if (campo == QLatin1String("ALTROCOD"))
+        torna = txtcodint;
+    torna->setFocus();
+    st.CAMPOmodifica.clear();
+}
+
+void frmVenbanco::ESEGUEtastoF11articoli() {
+    if (!stato(*this, "INPUTLIBERO"))
+        return;
+    posting::INFOarticolo(txtcodart->text(), txtCODcli->text(), s("C"));
+    txtqua->setFocus();
+}
+
+QLineEdit* frmVenbanco::campoPannello(const QString& nome, const QString& etichetta) {
+    if (QLineEdit* e = testo(nome))
+        return e;
+    QLineEdit* e = nuovoTesto(nome, DATIarticolo);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    auto* etichettaCampo = new QLabel(etichetta, DATIarticolo);
+    if (nome == QLatin1String("txtgiacolli"))
+        etichettaCampo->setObjectName(s("LBLGIACOLLI"));
+    if (auto* griglia = qobject_cast<QGridLayout*>(DATIarticolo->layout())) {
+        const int riga = griglia->rowCount();
+        griglia->addWidget(etichettaCampo, riga, 0);
+        griglia->addWidget(e, riga, 1);
+    }
+    return e;
+}
+
+void frmVenbanco::VISUALIZZAdatiarticolo() {
+    db::Database& db = *ctx().DBazienda;
+    const QString codice = txtcodart->text();
+    {
+        db::Recordset a = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
+        if (a.eof()) {
+            txtcodart->clear();
+            return;
+        }
+        auto testoDi = [&a](const char* campo, const QString& vuoto = {}) {
+            const db::FieldValue f = a[QLatin1String(campo)];
+            return f.isNull() ? vuoto : f.str();
+        };
+        auto numeroDi = [&a](const char* campo) { return numeroSemplice(a[QLatin1String(campo)].cur()); };
+        Txtum->setText(testoDi("um"));
+        if (!Txtum->text().isEmpty())
+            lblquantita->setText(Txtum->text());
+        campoPannello(s("Txtvol"), s("Volume"))->setText(testoDi("volume"));
+        campoPannello(s("TXTAUT"), s("Autore"))->setText(testoDi("autore"));
+        campoPannello(s("txtfor"), s("Fornitore"))->setText(testoDi("codiceFO", s("GEN")));
+        campoPannello(s("Txtedi"), s("Editore"))->setText(testoDi("codicepro"));
+        TXTultPREACQ->setText(numeroDi("PREZZOA"));
+        TXTPESOART->setText(numeroDi("PESO"));
+        campoPannello(s("TXTUBI"), s("Ubicazione"))->setText(testoDi("UBICAZIONE"));
+        campoPannello(s("txtgru"), s("Gruppo"))->setText(testoDi("codicegru"));
+        campoPannello(s("txtcat"), s("Categoria"))->setText(testoDi("catmer"));
+        txtgia->setText(numeroDi("giacenza"));
+    }
+    db::Recordset d = db.openRecordset(s("SELECT * FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"),
+                                       {codice, ctx().DEPOSITOprincipale});
+    if (!d.eof()) {
+        QLineEdit* prenotato = campoPannello(s("txtgiacolli"), s("Prenotato"));
+        if (auto* l = DATIarticolo->findChild<QLabel*>(s("LBLGIACOLLI")))
+            l->setText(s("Prenotato"));
+        prenotato->setText(numeroSemplice(d[s("PRENOTATO")].cur()));
+        auto testoDi = [&d](const char* campo) {
+            const db::FieldValue f = d[QLatin1String(campo)];
+            return f.isNull() ? QString() : numeroSemplice(f.cur());
+        };
+        campoPannello(s("txtott"), s("Scorta ottimale"))->setText(testoDi("GIACENZAO"));
+        campoPannello(s("txtDATULT"), s("Ultimo acquisto"))->setText(testoDataCampo(d[s("DTULACQ")]));
+        QLineEdit* scorta = campoPannello(s("txtscorta"), s("Scorta minima"));
+        scorta->setText(testoDi("scorta"));
+        if (ctx().AVVISOsottoscorta && vb::IsNumeric(scorta->text()) && !numero(scorta->text()).isZero() &&
+            !(numero(txtgia->text()) > numero(scorta->text()))) {
+            MsgBox(s("Attenzione: Giacenza articolo sottoscorta."));
+            QApplication::processEvents();
+        }
+    }
+    QApplication::processEvents();
+}
 
 void frmVenbanco::IMPOSTAtastiriga() {
     const int r = st.RIGAselezionata - 1;
@@ -266,8 +661,11 @@ void frmVenbanco::IMPOSTAtastiriga() {
         const QTableWidgetItem* it = COrpo->item(r, c);
         return it ? it->text() : QString();
     };
+    for (QWidget* w : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
+        w->hide();
     caricamentoArticolo_ = true;
-    txtcodart->setText(col(0));
+    const QString codice = col(0) == QLatin1String("Riga descr.") ? QString() : col(0).trimmed();
+    txtcodart->setText(codice);
     Txtdes->setText(col(2));
     txtqua->setText(col(4));
     txtpre->setText(col(5));
@@ -277,17 +675,50 @@ void frmVenbanco::IMPOSTAtastiriga() {
     TXTSCO4->setText(col(11));
     txtbar->setText(col(16));
     TXTQUACOLLI->setText(col(17));
-    txttimov->setText(col(22));
+    txttimov->setText(col(18)); // the sale kind, one letter; the movement type stays in column 23
+    // The codes of the row are read from the row itself, the rest from its article.
+    QString tqua;
+    db::Recordset riga = ctx().DBazienda->openRecordset(
+        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+        {TXTNUMOPE->text().toLongLong(), TI_PO, numeroRigaSelezionata()});
+    if (!riga.eof()) {
+        tqua = riga[s("TQUA")].str().toUpper();
+        const QString numper = riga[s("NUMPER")].str();
+        Txtiva->setText(riga[s("CODIVA")].str());
+        txtgen1->setText(numper.left(5));
+        txtgen2->setText(numper.mid(5, 5));
+        if (riga.hasField(s("NOMECLIENTE")))
+            txtnomecli->setText(riga[s("NOMECLIENTE")].str());
+    }
+    st.TIPOartcorrente.clear();
+    if (!codice.isEmpty()) {
+        db::Recordset a = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
+        if (!a.eof()) {
+            st.TIPOartcorrente = a[s("TART")].str().toUpper();
+            Txtcodcas->setText(a[s("CODICECASA")].str());
+            txtcodint->setText(a[s("ALTROCODICE")].str());
+            campoPannello(s("txtfor"), s("Fornitore"))->setText(a[s("CODICEFO")].str());
+        }
+    }
     caricamentoArticolo_ = false;
+    const QString& t = st.TIPOartcorrente;
+    if (t == QLatin1String("A") || t == QLatin1String("E") || t == QLatin1String("V")) {
+        lblvariante->setText(t == QLatin1String("A")   ? s("Taglia e Colore")
+                             : t == QLatin1String("E") ? s("Numero di Uscita")
+                                                       : s("Variante : 1 e 2"));
+        for (QWidget* w : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2})
+            w->show();
+        txtgen1->setReadOnly(false);
+        txtgen2->setReadOnly(false);
+        if (t == QLatin1String("E")) {
+            LBLcliente->show();
+            txtnomecli->show();
+        }
+    }
+    applicaBarra(*this, counter::IMPOSTAtastiriga(tqua));
     ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.STATOfinestra = s("CORPOSELEZIONATO");
-    for (int k = 1; k <= 11; ++k)
-        CMD(k)->setEnabled(false);
-    tasto(1, s("F&1 Modifica"), true);
-    tasto(3, s("F&3 Storna"), true);
-    if (col(22).toUpper() == QLatin1String("VP"))
-        tasto(9, s("F&9 Consegna prenotato"), true);
 }
 
 void frmVenbanco::CONTROLLArighe() {

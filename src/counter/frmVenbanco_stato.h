@@ -57,6 +57,9 @@ struct StatoVenbanco {
     QString CODICEvariante;
     bool MODOusato = false;         // used-book mode (F7 with an article loaded)
     QString PROMOZIONEarticolo;
+    vb::Currency USATOselezionato;  // used copy picked with F3 in used-book mode, 0 none
+    bool DESCRIZIONIaggiuntive = false; // the article in the row fields brings extra lines
+    vb::Currency CONAIarticolo;     // -1: the article in the row fields pays the packaging levy
 
     // --- payment -----------------------------------------------------------------------------
     QString CARTAfidelity;          // lives as long as the window

@@ -390,7 +390,7 @@ void frmVenbanco::ESEGUEtastoF8() {
             return;
         }
         st.STATOfinestra = QStringLiteral("SCHECON");
-        CARICAmovimenti();
+        CARICAmovimenti(true);
         CMD(8)->setEnabled(false);
         MOVImenti->show();
         scheda(3);
@@ -462,7 +462,8 @@ void frmVenbanco::COrpo_ItemClick(int riga) {
     const QString tag = it ? it->data(Qt::UserRole).toString() : QString();
     if (tag.isEmpty())
         return;
-    if (it->text() == QLatin1String("Riga descr.")) {
+    // A description line has no code of its own.
+    if (it->text().trimmed().isEmpty() || it->text() == QLatin1String("Riga descr.")) {
         txtcodart->clear();
         return;
     }

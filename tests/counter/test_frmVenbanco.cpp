@@ -4,7 +4,9 @@
 #include "app/commands.h"
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
+#include "counter/scontrino_cartaceo.h"
 #include "platform/dialogs.h"
+#include "platform/printer_run.h"
 #include "posting/blocchi.h"
 
 #include <QApplication>
@@ -674,6 +676,393 @@ TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
     EXPECT_EQ(euroDb(QStringLiteral("SELECT IMPORTODOC FROM vlm_01m WHERE OPERMOMA = 42 AND NUMRIGA = 1")),
               Currency::fromInt(10));
     dlg->expectAllAnswered();
+}
+
+// --- deleting the sale, what is collected, the accounting card ----------------------------------
+
+class EliminazioneTest : public FinestraBancoTest {
+protected:
+    // Every figure a sale moves: balances of customers and accounts, stock counters (the dates of
+    // the last movements are a record, not a figure, and stay).
+    QString istantanea() {
+        QStringList out;
+        for (const char* sql : {"SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM vlm_cl ORDER BY CODICE",
+                                "SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM vlm_con ORDER BY CODICE",
+                                "SELECT CODICE, GIACENZA FROM vlm_art ORDER BY CODICE",
+                                "SELECT CODICE, MAGA, GIACENZA, GIAColli, VENDUTO, RECLI, OMAGGIO, PRENOTATO, SAGGI, GIACENZAU, "
+                                "ACQUISTO, OMAFOR, VIFOR, RESOA, GIACENZAO FROM vlm_01s ORDER BY CODICE, MAGA"}) {
+            db::Recordset rs = arc->openRecordset(QString::fromLatin1(sql));
+            for (; !rs.eof(); rs.MoveNext()) {
+                QStringList campi;
+                for (const QString& f : rs.fieldNames())
+                    campi << rs[f].str();
+                out << campi.join(QLatin1Char(' '));
+            }
+        }
+        return out.join(QLatin1Char('\n'));
+    }
+    int conta(const char* tabella, const char* campo) {
+        return valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 42")
+                          .arg(QString::fromLatin1(tabella), QString::fromLatin1(campo)))
+            .toInt();
+    }
+    QList<int> conteggi() {
+        return {conta("vlm_01t", "OPERAZIONE"), conta("vlm_01c", "OPERAZIONE"), conta("vlm_01i", "OPERMAGA"),
+                conta("vlm_01m", "OPERMOMA")};
+    }
+    // Sale 42: two copies of LIB1 and one of LIB2 (40,00), 50 handed over, then reopened from
+    // the search box so that it stands open on the header tab.
+    void venditaIncassataERiaperta() {
+        nuovaVendita();
+        scansiona(QStringLiteral("2*9788800000011"));
+        scansiona(QStringLiteral("9788800000028"));
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QStringLiteral("50"));
+        premi(Qt::Key_Return);
+        premi(Qt::Key_Escape);
+        ASSERT_FALSE(w->st.OPERAZIONEaperta);
+        w->TXTTESTricerca->setText(QStringLiteral("42"));
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 0);
+        ASSERT_EQ(tasto(3), QStringLiteral("F&3 Elimina"));
+    }
+};
+
+TEST_F(EliminazioneTest, F3DeletesTheSaleWithAllItMovedOnlyWhenAllowedAndConfirmed) {
+    const QString prima = istantanea();
+    venditaIncassataERiaperta();
+    const QList<int> pieni = conteggi();
+    ASSERT_EQ(pieni, (QList<int>{1, 2, 1, 5}));
+    const QString dopoVendita = istantanea();
+    ASSERT_NE(dopoVendita, prima);
+
+    const QString primaDomanda = QStringLiteral("Sicuri di eliminare la vendita? ");
+    const QString secondaDomanda = QStringLiteral("Confermi la cancellazione della vendita e dei relativi movimenti ? ");
+    struct Caso {
+        const char* nome;
+        bool abilitato;
+        QList<QPair<QString, int>> risposte;
+        bool eliminata;
+    } casi[] = {
+        {"user without the right", false,
+         {{QStringLiteral("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."), dialogs::vbOK}}, false},
+        {"no to the first question", true, {{primaDomanda, dialogs::vbNo}}, false},
+        {"no to the second question", true, {{primaDomanda, dialogs::vbYes}, {secondaDomanda, dialogs::vbNo}}, false},
+        {"confirmed", true, {{primaDomanda, dialogs::vbYes}, {secondaDomanda, dialogs::vbYes}}, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx().UTENTEabilitatomodifiche = c.abilitato;
+        for (const auto& [testo, risposta] : c.risposte)
+            dlg->expectMsgBox(testo, risposta);
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F3);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(focus(), w->TXTTESTricerca);
+        EXPECT_EQ(w->st.OPERAZIONEaperta, !c.eliminata);
+        if (!c.eliminata) {
+            EXPECT_EQ(conteggi(), pieni);
+            EXPECT_EQ(istantanea(), dopoVendita);
+            EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+        }
+    }
+    // Rows, VAT summary, sale entry and collection gone; stock and every balance back where they were.
+    EXPECT_EQ(conteggi(), (QList<int>{0, 0, 0, 0}));
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_TRUE(w->TXTNUMOPE->text().isEmpty());
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+    EXPECT_EQ(tasto(11), QStringLiteral("&F11 Nuova vendita"));
+}
+
+TEST_F(EliminazioneTest, ADeletionThatCannotFinishLeavesEverythingInPlace) {
+    venditaIncassataERiaperta();
+    const QList<int> pieni = conteggi();
+    const QString stato = istantanea();
+    // LIB2's stock counters vanished meanwhile: its row cannot be taken back, after LIB1's was.
+    arc->execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'LIB2'"));
+    const QString senzaContatori = istantanea();
+    ASSERT_NE(senzaContatori, stato);
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione della vendita"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Anomalia"), dialogs::vbOK);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(conteggi(), pieni);
+    EXPECT_EQ(istantanea(), senzaContatori);
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SUM(QUA) FROM vlm_01c WHERE OPERAZIONE = 42")), Currency::fromInt(3));
+    EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+TEST_F(FinestraBancoTest, RecalculationShowsWhatIsCollectedAndWhatIsStillDue) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    // 2,00 taken back earlier from this sale, as its reversal total file holds it.
+    drives.writeFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42"), QByteArray("2,00\r\r\n"));
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->txtrical_Click();
+    EXPECT_EQ(w->LBLincassoto->text(), QStringLiteral("IMPORTO GIA' INCASSATO"));
+    EXPECT_EQ(w->txtvepa->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtstorno->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->txtdaincass->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("4"));
+    EXPECT_TRUE(w->isEnabled());
+    // Nothing more to collect: the recalculation says so.
+    drives.writeFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\SCONTRINI\\STO_42"), QByteArray("6,00\r\r\n"));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Operazione già chiusa."), dialogs::vbOK);
+    w->txtrical_Click();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtpagato->text(), QStringLiteral("0"));
+}
+
+TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 1);
+    w->CHIUDEoperazione(false);
+    // Reopening shows the card and writes nothing.
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET DIFFERENZA = 0 WHERE OPERAZIONE = 42"));
+    w->TXTTESTricerca->setText(QStringLiteral("42"));
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42")).isZero());
+    ASSERT_EQ(w->MOVImenti->columnCount(), 8);
+    EXPECT_EQ(w->MOVImenti->horizontalHeaderItem(1)->text(), QStringLiteral("Data   e  ora"));
+    EXPECT_TRUE(w->MOVImenti->isColumnHidden(7));
+    EXPECT_EQ(w->TXTTOTDEB->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(w->TXTTOTCRE->text(), QStringLiteral("4,00"));
+    // F8 on the payment tab fills the card and stores the difference.
+    clicScheda(1);
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->ESEGUEtastoF8();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 3);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("SCHECON"));
+    EXPECT_FALSE(w->CMD(8)->isEnabled());
+    QStringList descrizioni;
+    for (int r = 0; r < w->MOVImenti->rowCount(); ++r)
+        if (QTableWidgetItem* i = w->MOVImenti->item(r, 3))
+            descrizioni << i->text();
+    EXPECT_TRUE(descrizioni.contains(QStringLiteral(" NS CREDITO  "))) << descrizioni.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT DIFFERENZA FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(6));
+    // Without accounting lines F8 says so and stays.
+    w->ESEGUEtastoESC();
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    clicScheda(1);
+    clicScheda(2);
+    ASSERT_TRUE(w->CMD(8)->isEnabled());
+    arc->execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERMOMA = 42"));
+    dlg->expectMsgBox(QStringLiteral("Nessun movimento contabile."), dialogs::vbOK);
+    w->ESEGUEtastoF8();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+}
+
+TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenConfirmed) {
+    app::commands().addProcedure(QStringLiteral("frmComodo"), [this](const app::Richiesta&) {
+        drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
+    });
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    const QString righeVendita = QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND TIPO = 'VF'");
+    const QString righeBuono = QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE CODICE = 'LIB1' AND CLIFOR = 'ROSSI'");
+    // No: nothing moves.
+    dlg->expectMsgBox(QStringLiteral("Conferma la selezione del cliente ? "), dialogs::vbNo);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(righeVendita).toInt(), 1);
+    EXPECT_EQ(valore(righeBuono).toInt(), 0);
+    EXPECT_EQ(focus(), w->txtpagato);
+    // A picker closed without a choice: the earlier choice is not taken again.
+    app::commands().addProcedure(QStringLiteral("frmComodo"), [](const app::Richiesta&) {});
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(righeVendita).toInt(), 1);
+    app::commands().addProcedure(QStringLiteral("frmComodo"), [this](const app::Richiesta&) {
+        drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
+    });
+    // Yes: the row leaves the counter sale for the customer's voucher.
+    dlg->expectMsgBox(QStringLiteral("Conferma la selezione del cliente ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(righeVendita).toInt(), 0);
+    EXPECT_EQ(valore(righeBuono).toInt(), 1);
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("ROSSI")));
+    app::commands().clear();
+}
+
+TEST_F(EliminazioneTest, F7AndF6HandTheOpenSaleToTheReceiptPrint) {
+    std::vector<printing::PrintRequest> viste;
+    printing::setPrintEntry([&](const printing::PrintRequest& r) { viste.push_back(r); });
+    venditaIncassataERiaperta();
+    // F7 on the header tab prints, F6 on the payment tab previews.
+    premi(Qt::Key_F7);
+    clicScheda(1);
+    clicScheda(2);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    w->ESEGUEtastoF6();
+    printing::setPrintEntry({});
+    ASSERT_EQ(viste.size(), 2u);
+    EXPECT_EQ(viste[0].mode, QStringLiteral("S"));
+    EXPECT_EQ(viste[1].mode, QStringLiteral("V"));
+    for (const printing::PrintRequest& r : viste) {
+        EXPECT_EQ(r.code, QStringLiteral("RICVEN"));
+        EXPECT_EQ(r.caller, QStringLiteral("VENBAN"));
+        EXPECT_FALSE(r.newOpe);
+        EXPECT_EQ(campoRiepilogo(r.riepilogo, QStringLiteral("-?2")), QStringLiteral("000000040,00"));
+    }
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->st.OPERAZIONEaperta);
+}
+
+// --- rows list, new sale, reset, customer data ---------------------------------------------------
+
+TEST_F(FinestraBancoTest, TheRowsListShowsTheNewestRowFirstAndSkipsDescriptionLines) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // row 1, LIB1
+    scansiona(QStringLiteral("9788800000028")); // row 2, LIB2
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO) "
+                                "VALUES (42, 'VF', 3, '', 'Nota per il cliente', 'VE', 0, 0)"));
+    w->TXTTOTOPE_Click(); // the list built again from the rows
+    ASSERT_EQ(w->COrpo->rowCount(), 3);
+    auto col = [&](int linea, int c) { return w->COrpo->item(linea, c)->text(); };
+    struct Atteso {
+        const char* chiave;
+        const char* codice;
+        const char* descrizione;
+    } attese[] = {{"0003", "", "Nota per il cliente"}, {"0002", "LIB2", "Libro due"}, {"0001", "LIB1", "Libro uno"}};
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(col(l, 14), QLatin1String(attese[l].chiave));
+        EXPECT_EQ(col(l, 0), QLatin1String(attese[l].codice));
+        EXPECT_EQ(col(l, 24), QLatin1String(attese[l].codice));
+        EXPECT_EQ(col(l, 2), QLatin1String(attese[l].descrizione));
+        EXPECT_EQ(col(l, 3), QStringLiteral("Vendita"));
+        EXPECT_EQ(col(l, 23), QStringLiteral("VE"));
+    }
+    EXPECT_EQ(w->st.ULTIMAriga, 3);
+    // A description line selects nothing.
+    w->COrpo->setFocus();
+    w->COrpo_ItemClick(1);
+    EXPECT_FALSE(w->st.RIGAattiva);
+    EXPECT_NE(w->st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+    // An article line fills the entry; the sale kind comes from its own column, whole.
+    w->COrpo->item(2, 18)->setText(QStringLiteral("N"));
+    w->COrpo_ItemClick(3);
+    EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+    EXPECT_EQ(w->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_EQ(w->Txtdes->text(), QStringLiteral("Libro uno"));
+    EXPECT_EQ(w->txttimov->text(), QStringLiteral("N"));
+}
+
+TEST_F(FinestraBancoTest, ANewSaleTakesItsNumbersAndKeepsTheScodeOfTheLastOperation) {
+    // The company's packaging-levy defaults are not a counter sale's.
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVACONAI = '22', CONAI = 1.5, operCO = 12345678900"));
+    nuovaVendita();
+    auto campoTestata = [&](qint64 n, const char* campo) {
+        return valore(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(campo)),
+                      {n});
+    };
+    // An accounting number longer than 10 characters is cut.
+    EXPECT_EQ(w->TXTOPECON->text(), QStringLiteral("1234567890"));
+    EXPECT_EQ(campoTestata(42, "OPERCO").toLongLong(), 1234567890LL);
+    EXPECT_EQ(campoTestata(42, "SCODE").toString(), QStringLiteral("N"));
+    EXPECT_EQ(campoTestata(42, "COALESCE(CODIVACONAI, '')").toString(), QString());
+    EXPECT_TRUE(Currency::fromVariant(campoTestata(42, "CONAI")).isZero());
+    EXPECT_TRUE(w->st.OPERAZIONEnuova);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+
+    // An operation with scode "S" opened in the window makes the next sale's header "S" too.
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET SCODE = 'S' WHERE OPERAZIONE = 42"));
+    w->TXTTESTricerca->setText(QStringLiteral("42"));
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(w->st.SCODEoperazione);
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    nuovaVendita();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("43"));
+    EXPECT_EQ(campoTestata(43, "SCODE").toString(), QStringLiteral("S"));
+}
+
+TEST_F(FinestraBancoTest, ADuplicateNumberOpensTheExistingOperation) {
+    testata(42, QStringLiteral("VB"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET OPERCO = 77 WHERE OPERAZIONE = 42"));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."), dialogs::vbOK);
+    nuovaVendita();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 42")).toInt(), 1);
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("42"));
+    EXPECT_EQ(w->TXTOPECON->text(), QStringLiteral("77")); // the existing header's, not the new number
+    EXPECT_FALSE(w->st.OPERAZIONEnuova);
+    EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+TEST_F(FinestraBancoTest, ClosingASaleZeroesTheTotalsAndKeepsTheEmail) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011"));
+    w->Txtemail->setText(QStringLiteral("cliente@esempio.it"));
+    w->Txtpiva->setText(QStringLiteral("CI AB12345"));
+    w->Txtdescriz->setText(QStringLiteral("Anna Neri"));
+    w->txtpagato->setText(QStringLiteral("5"));
+    w->st.RIGHEinserite = false; // no closing question
+    clicScheda(0);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    for (QLineEdit* e : {w->txtTOTqua, w->Txttotpar, w->txtstorno, w->txtdaincass, w->TXTNUOCLI, w->TXTDIF,
+                         w->TXTTOTOPE, w->txttotrig})
+        EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+    for (QLineEdit* e : {w->txtpagato, w->Txtpiva, w->Txtdescriz, w->txtCODcli, w->TXTOPECON, w->TXTTESTricerca})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_EQ(w->Txtemail->text(), QStringLiteral("cliente@esempio.it"));
+}
+
+TEST_F(NavigazioneTest, TheCustomerDataComeFromTheHeaderOrTheRegistry) {
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET NOME = 'Anna Neri', DOCUMENTO = 'CI AB12345', CLIFOR = 'cl-ge' "
+                                "WHERE OPERAZIONE = 10"));
+    w->TXTTESTricerca->setText(QStringLiteral("10"));
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    // The occasional customer of the header, with the identity document in the VAT-number field.
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Anna Neri"));
+    EXPECT_EQ(w->Txtpiva->text(), QStringLiteral("CI AB12345"));
+    // A named customer does not write the VAT-number field.
+    w->txtCODcli->setText(QStringLiteral("ROSSI"));
+    w->CARICAcliente();
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(w->Txtpiva->text(), QStringLiteral("CI AB12345"));
+    // The generic customer must stand in the registry too.
+    arc->execute(QStringLiteral("DELETE FROM vlm_cl WHERE CODICE = 'CL-GE'"));
+    w->txtCODcli->setText(QStringLiteral("CL-GE"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Cliente non trovato (CL-GE)."), dialogs::vbOK);
+    w->CARICAcliente();
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(w->txtCODcli->text().isEmpty());
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("ROSSI"));
 }
 
 } // namespace
