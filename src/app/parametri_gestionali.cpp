@@ -22,7 +22,7 @@ db::Database& sistema() {
     return *d;
 }
 
-// --- reduced edition (issue 11): company fields the edition does not read keep the value
+// --- reduced edition: company fields the edition does not read keep the value
 // given for Null.
 bool nonLetto(const QString& campo) { return currentEdition().campiDittaNonLetti.contains(campo, Qt::CaseInsensitive); }
 
