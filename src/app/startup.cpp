@@ -22,7 +22,7 @@ void registerStartupForms() {
 
 int runProgram(int argc, char** argv, const Edition& edition,
                const std::function<void(CommandRegistry&)>& registraComandi) {
-    QApplication app(argc, argv);
+    qtapp::Applicazione app(argc, argv);
     qtapp::setupItalian(app);
     setCurrentEdition(edition);
     dialogs::setAppTitle(edition.title);

@@ -1,5 +1,9 @@
 #include "platform/qtapp.h"
 
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,6 +21,27 @@ bool setupItalian(QCoreApplication& app) {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+bool eseguiProtetto(const std::function<bool()>& gestione) {
+    try {
+        return gestione();
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description() +
+                   QStringLiteral("\nL'operazione non è stata completata."),
+               dialogs::vbCritical);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Errore: ") + QString::fromLocal8Bit(e.what()) +
+                   QStringLiteral("\nL'operazione non è stata completata."),
+               dialogs::vbCritical);
+    }
+    return false;
+}
+
+bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
+    return eseguiProtetto([&] { return QApplication::notify(destinatario, evento); });
 }
 
 } // namespace velmo::qtapp

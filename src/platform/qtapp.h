@@ -1,7 +1,9 @@
 #pragma once
 // Application set-up shared by the programs and the tests: every text the user sees is
 // Italian, Qt's own included.
-class QCoreApplication;
+#include <QApplication>
+
+#include <functional>
 
 namespace velmo::qtapp {
 
@@ -9,5 +11,18 @@ namespace velmo::qtapp {
 // the application and makes the Italian locale the default for numbers and dates.
 // Returns false when the translations could not be loaded (the program still runs).
 bool setupItalian(QCoreApplication& app);
+
+// The program's application object. An error that escapes a window's handler is shown to the
+// user and the program goes on with the window usable: the handler's transactions were rolled
+// back on the way out, and ending the program there would lose the rest of the work.
+class Applicazione : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* destinatario, QEvent* evento) override;
+};
+
+// Runs one event's handling; an error it throws is shown ("Errore <n>: <text>" for a database
+// error) and the event counts as not handled. A program end passes through.
+bool eseguiProtetto(const std::function<bool()>& gestione);
 
 } // namespace velmo::qtapp
