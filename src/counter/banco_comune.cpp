@@ -49,6 +49,16 @@ Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
                            {v.operazione, v.TI_PO});
 }
 
+Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) {
+    testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                               {v.operazione, v.TI_PO});
+    corpo = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
+        {v.operazione, v.TI_PO, dallaRiga});
+    iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                           {v.operazione, v.TI_PO});
+}
+
 bool Recordsets::suRiga(int numrig) {
     corpo.Requery();
     for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext())

@@ -13,6 +13,9 @@ namespace velmo::counter::interno {
 // takes them.
 struct Recordsets {
     Recordsets(db::Database& db, const VenditaAperta& v);
+    // The same, with `corpo` holding only the rows numbered from `dallaRiga` on: the row writer
+    // adds rows after the last one and never reads the earlier ones, so it does not load them.
+    Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga);
     db::Recordset testata, corpo, iva;
     // Puts `corpo` on the row of that number (requeried first); false when it is not there.
     bool suRiga(int numrig);

@@ -194,7 +194,7 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
     const int numrig = std::max(ULTIMAriga, ultimaRigaArchivio(db, v)) + 1;
     try {
         db::Transaction t(db);
-        Recordsets rs(db, v);
+        Recordsets rs(db, v, numrig);
         if (rs.testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
         Scrittura s{db, v, riga, tasto, tqua, rs};

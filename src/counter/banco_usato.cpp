@@ -2,6 +2,7 @@
 #include "counter/banco_interno.h"
 
 #include "platform/dialogs.h"
+#include "platform/jeterror.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 
@@ -66,11 +67,24 @@ EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
                      QStringLiteral("IMPOSSIBILE DETERMINARE A QUALE CLIENTE ATTRIBUIRE LA VENDITA. ") +
                      QStringLiteral("\r\n\r\n") + QStringLiteral(" VUOI FORZARE ?? ")))
         return e;
-    // The price-0 question has been asked already: the row writer does not ask it again.
-    e = SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
-    if (e.scritta && progressivo != 0)
-        AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, numero(riga.TXTQUA),
-                                 numero(riga.txtpre));
+    // The sale row and the copy marked sold go together: a failure in either leaves neither.
+    const TotaliBanco totaliPrima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    try {
+        db::Transaction t(db);
+        // The price-0 question has been asked already: the row writer does not ask it again.
+        e = SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
+        if (e.scritta && progressivo != 0)
+            AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, numero(riga.TXTQUA),
+                                     numero(riga.txtpre));
+        t.commit();
+    } catch (const JetError& err) {
+        totali = totaliPrima;
+        ULTIMAriga = ultimaPrima;
+        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return EsitoRiga{};
+    }
     riga.USATOselezionato = {};
     return e;
 }

@@ -286,6 +286,9 @@ private:
     QList<int> righeLista() const;     // row numbers of the rows list's lines, in its order
     DatiCliente datiCliente() const;   // the customer-data boxes
     CampiIncasso campiIncasso() const; // the payment boxes
+    Emissione emissione() const;       // what the receipt emission needs of the window and context
+    // Accounts, kinds and sides of the sale entry's first three lines: customer, sales, VAT.
+    void lineeVendita(const QString& cliente);
     // The collection entry and the header's paid amount, in one transaction; false when refused.
     bool registraIncasso(vb::Currency importo);
     RigaBanco rigaDaiCampi() const;

@@ -96,12 +96,7 @@ bool frmVenbanco::mostraSceltaCliente() {
 void frmVenbanco::SALVAclienteoccasionale() {
     TEricerca->setEnabled(true);
     ANAGRAFICI->setEnabled(false);
-    Emissione em;
-    em.REGCASSAtipo = ctx().REGCASSAtipo;
-    em.REGCASSAcollegato = ctx().REGCASSAcollegato;
-    em.chkemetti = chkemetti->isChecked();
-    em.PERCORSOazienda = ctx().PERCORSOazienda;
-    em.utente = ctx().UTENTEcorrente;
+    const Emissione em = emissione();
     CampiIncasso campi = campiIncasso();
     DatiCliente d = datiCliente();
     const EsitoOccasionale e = counter::SALVAclienteoccasionale(

@@ -242,16 +242,8 @@ void frmVenbanco::CARICAoperazione() {
 
         // The slots for the window's later postings.
         st.importi.azzera();
-        st.importi.conto[1] = t[s("clifor")].str();
-        st.importi.tipo[1] = s("C");
+        lineeVendita(t[s("clifor")].str());
         st.importi.importo[1] = t[s("TOTALEL")].cur();
-        st.importi.sezione[1] = s("D");
-        st.importi.conto[2] = ctx().CONTOvendite;
-        st.importi.tipo[2] = s("O");
-        st.importi.sezione[2] = s("A");
-        st.importi.conto[3] = ctx().CONTOivavendite;
-        st.importi.tipo[3] = s("O");
-        st.importi.sezione[3] = s("A");
         for (int i = 1; i <= 5 && !RSiva->eof(); ++i) {
             st.importi.importo[2] += (*RSiva)[QStringLiteral("totimp%1").arg(i)].cur();
             st.importi.importo[3] += (*RSiva)[QStringLiteral("totiva%1").arg(i)].cur();
@@ -291,19 +283,22 @@ void frmVenbanco::SBLOCCAoperazione() {
         blocco_->rilascia();
 }
 
-void frmVenbanco::CREAregistrazionecontabile() {
-    st.importi.conto[1] = txtCODcli->text();
+void frmVenbanco::lineeVendita(const QString& cliente) {
+    st.importi.conto[1] = cliente;
     st.importi.tipo[1] = s("C");
-    st.importi.importo[1] = Currency();
     st.importi.sezione[1] = s("D");
     st.importi.conto[2] = ctx().CONTOvendite;
     st.importi.tipo[2] = s("O");
-    st.importi.importo[2] = Currency();
     st.importi.sezione[2] = s("A");
     st.importi.conto[3] = ctx().CONTOivavendite;
     st.importi.tipo[3] = s("O");
-    st.importi.importo[3] = Currency();
     st.importi.sezione[3] = s("A");
+}
+
+void frmVenbanco::CREAregistrazionecontabile() {
+    lineeVendita(txtCODcli->text());
+    for (int i = 1; i <= 3; ++i)
+        st.importi.importo[i] = Currency();
     st.salvati.azzera();
     registraVendita(true);
 }

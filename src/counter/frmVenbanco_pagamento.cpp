@@ -58,15 +58,7 @@ void frmVenbanco::REGISTRAcontabilita() {
         RStesta->Requery();
         RSiva->Requery();
         st.importi.azzera();
-        st.importi.conto[1] = (*RStesta)[s("clifor")].str();
-        st.importi.tipo[1] = s("C");
-        st.importi.sezione[1] = s("D");
-        st.importi.conto[2] = ctx().CONTOvendite;
-        st.importi.tipo[2] = s("O");
-        st.importi.sezione[2] = s("A");
-        st.importi.conto[3] = ctx().CONTOivavendite;
-        st.importi.tipo[3] = s("O");
-        st.importi.sezione[3] = s("A");
+        lineeVendita((*RStesta)[s("clifor")].str());
         QString programma = PRO_GRAMMAMMA;
         posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.importi, true);
         QString operazione = TXTTESTricerca->text().isEmpty() ? TXTNUMOPE->text() : TXTTESTricerca->text();
@@ -315,14 +307,19 @@ CampiIncasso frmVenbanco::campiIncasso() const {
     return {txtvepa->text(), txtstorno->text(), txtdaincass->text(), txtpagato->text(), txtresto->text()};
 }
 
-void frmVenbanco::EMETTEscontrino() {
-    // The receipt data file of the group, and the receipt to the register when one is there.
+Emissione frmVenbanco::emissione() const {
     Emissione em;
     em.REGCASSAtipo = ctx().REGCASSAtipo;
     em.REGCASSAcollegato = ctx().REGCASSAcollegato;
     em.chkemetti = chkemetti->isChecked();
     em.PERCORSOazienda = ctx().PERCORSOazienda;
     em.utente = ctx().UTENTEcorrente;
+    return em;
+}
+
+void frmVenbanco::EMETTEscontrino() {
+    // The receipt data file of the group, and the receipt to the register when one is there.
+    const Emissione em = emissione();
     CampiIncasso campi = campiIncasso();
     const int prossimo = counter::EMETTEscontrino(*ctx().DBazienda, em, venditaAperta(), campi);
     aggiungePuntiFidelity();

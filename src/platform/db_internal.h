@@ -9,17 +9,24 @@
 
 namespace velmo::db {
 
+namespace detail {
+struct Columns; // a recordset query's column description (recordset.cpp)
+}
+
 struct Database::Cache {
     QHash<QString, sqlite3_stmt*> statements;
     // Recordset queries: the text that also reads the rowid, or an empty text when the rows
     // cannot be tied to one table's rows (joins, groups, sub-queries, views).
     QHash<QString, QString> rowidQueries;
+    // Recordset column descriptions by query text.
+    QHash<QString, std::shared_ptr<const detail::Columns>> columns;
 
     void clear()
     {
         for (sqlite3_stmt* s : std::as_const(statements))
             sqlite3_finalize(s);
         statements.clear();
+        columns.clear();
     }
 };
 

@@ -235,6 +235,8 @@ void Database::addField(const QString& table, const schema::Field& f)
     const Name n = split(table);
     if (!tableExists(table))
         fail(jet::TableNotFound, QStringLiteral("Tabella non trovata: '%1'.").arg(table));
+    // A cached statement reading the table would list its old columns until it is stepped.
+    cache_->clear();
     Transaction tr(*this);
     execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(n.qualified(), columnDefinition(f, false, false, true)));
     if (f.type == JetType::Counter) {

@@ -13,6 +13,22 @@ namespace velmo::db {
 
 using namespace detail;
 
+struct detail::Columns {
+    sqlite3_stmt* statement = nullptr; // the statement described, to tell a re-prepared one
+    bool withRowid = false;
+    int cols = 0;
+    QStringList names;
+    std::vector<ValueKind> kinds;
+    std::vector<QString> origins;
+    QHash<QString, int> byName;
+    QHash<QString, int> byExactName;
+    bool updatable = false;
+    QString schema;
+    QString table;
+    std::vector<QByteArray> rawNames, rawTypes; // as the statement gives them
+    QString rereadSql; // reads one row back by rowid (updatable queries)
+};
+
 struct Recordset::Impl {
     std::weak_ptr<Database> db;
     QString sql;
@@ -24,6 +40,8 @@ struct Recordset::Impl {
     std::vector<ValueKind> kinds;
     std::vector<QString> origins; // the table column each result column reads; empty: computed
     QHash<QString, int> byName;   // case-folded name -> column (the first of equal names)
+    QHash<QString, int> byExactName; // names as spelt in the query -> the same column as byName
+    QString rereadSql;
 
     // Rows, row-major.
     std::vector<QVariant> values;
@@ -206,6 +224,113 @@ QVariant coerce(ValueKind kind, const QVariant& v)
     }
 }
 
+
+// What a statement's result columns are: names, kinds, the table column each reads. Computed
+// once per query text; a later load checks that the statement still gives the same columns.
+std::shared_ptr<const Columns> describe(sqlite3_stmt* st, bool withRowid)
+{
+    auto m = std::make_shared<Columns>();
+    Columns& I = *m;
+    I.statement = st;
+    I.withRowid = withRowid;
+    const int off = withRowid ? 1 : 0;
+    I.cols = sqlite3_column_count(st) - off;
+    I.kinds.assign(size_t(I.cols), ValueKind::Unknown);
+    I.origins.assign(size_t(I.cols), QString());
+    I.rawNames.reserve(size_t(I.cols));
+    I.rawTypes.reserve(size_t(I.cols));
+    if (withRowid) {
+        const char* t0 = sqlite3_column_table_name(st, 0);
+        const char* s0 = sqlite3_column_database_name(st, 0);
+        I.updatable = t0 && s0;
+        if (I.updatable) {
+            I.table = QString::fromUtf8(t0);
+            I.schema = QString::fromUtf8(s0);
+        }
+    }
+    for (int c = 0; c < I.cols; ++c) {
+        const char* raw = sqlite3_column_name(st, c + off);
+        const char* type = sqlite3_column_decltype(st, c + off);
+        I.rawNames.emplace_back(raw);
+        I.rawTypes.emplace_back(type);
+        const QString name = QString::fromUtf8(raw);
+        I.names << name;
+        I.kinds[size_t(c)] = kindOfDeclared(type);
+        const QString key = name.toCaseFolded();
+        if (!I.byName.contains(key))
+            I.byName.insert(key, c);
+        if (I.updatable) {
+            const char* tn = sqlite3_column_table_name(st, c + off);
+            const char* sn = sqlite3_column_database_name(st, c + off);
+            if (tn) {
+                if (QString::fromUtf8(tn) != I.table || QString::fromUtf8(sn) != I.schema)
+                    I.updatable = false;
+                else
+                    I.origins[size_t(c)] = QString::fromUtf8(sqlite3_column_origin_name(st, c + off));
+            }
+        }
+    }
+    if (!I.updatable)
+        std::fill(I.origins.begin(), I.origins.end(), QString());
+    // As in Jet, a column is also found as "table.field" ("VLM_ART.CODICE"), and a name that
+    // several tables of a join share is listed in that form.
+    QHash<QString, int> seen;
+    for (const QString& n : std::as_const(I.names))
+        ++seen[n.toCaseFolded()];
+    QStringList qualifiedNames;
+    for (int c = 0; c < I.cols; ++c) {
+        const char* tn = sqlite3_column_table_name(st, c + off);
+        const char* on = sqlite3_column_origin_name(st, c + off);
+        if (!tn || !on)
+            continue;
+        const QString qualified = QString::fromUtf8(tn) + u'.' + QString::fromUtf8(on);
+        qualifiedNames << qualified;
+        const QString key = qualified.toCaseFolded();
+        if (!I.byName.contains(key))
+            I.byName.insert(key, c);
+        if (seen.value(I.names[c].toCaseFolded()) > 1)
+            I.names[c] = qualified;
+    }
+    // Names as the query spells them find their column without folding case, and find the
+    // same column the folded lookup would.
+    auto exact = [&](const QString& n) {
+        const int c = I.byName.value(n.toCaseFolded(), -1);
+        if (c >= 0 && !I.byExactName.contains(n))
+            I.byExactName.insert(n, c);
+    };
+    for (int c = 0; c < I.cols; ++c) {
+        exact(QString::fromUtf8(I.rawNames[size_t(c)]));
+        exact(I.names[c]);
+    }
+    for (const QString& q : std::as_const(qualifiedNames))
+        exact(q);
+    if (I.updatable) {
+        QStringList exprs;
+        for (int c = 0; c < I.cols; ++c)
+            exprs << (I.origins[size_t(c)].isEmpty() ? QStringLiteral("NULL") : quoteId(I.origins[size_t(c)]));
+        I.rereadSql = QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
+                          .arg(exprs.join(u','), quoteId(I.schema), quoteId(I.table));
+    }
+    return m;
+}
+
+bool sameColumns(const Columns& m, sqlite3_stmt* st, bool withRowid)
+{
+    if (m.statement != st || m.withRowid != withRowid)
+        return false;
+    const int off = withRowid ? 1 : 0;
+    if (sqlite3_column_count(st) - off != m.cols)
+        return false;
+    for (int c = 0; c < m.cols; ++c) {
+        const char* name = sqlite3_column_name(st, c + off);
+        const char* type = sqlite3_column_decltype(st, c + off);
+        if (!name || m.rawNames[size_t(c)] != QByteArrayView(name) ||
+            m.rawTypes[size_t(c)] != QByteArrayView(type ? type : ""))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // --- Database side ----------------------------------------------------------------------------
@@ -274,60 +399,22 @@ void Recordset::load(Database& db)
     }
 
     const int off = withRowid ? 1 : 0;
-    I.cols = sqlite3_column_count(st) - off;
-    I.names.clear();
-    I.kinds.assign(size_t(I.cols), ValueKind::Unknown);
-    I.origins.assign(size_t(I.cols), QString());
-    I.byName.clear();
-    I.updatable = false;
-    I.schema.clear();
-    I.table.clear();
-    if (withRowid) {
-        const char* t0 = sqlite3_column_table_name(st, 0);
-        const char* s0 = sqlite3_column_database_name(st, 0);
-        I.updatable = t0 && s0;
-        if (I.updatable) {
-            I.table = QString::fromUtf8(t0);
-            I.schema = QString::fromUtf8(s0);
-        }
-    }
-    for (int c = 0; c < I.cols; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, c + off));
-        I.names << name;
-        I.kinds[size_t(c)] = kindOfDeclared(sqlite3_column_decltype(st, c + off));
-        const QString key = name.toCaseFolded();
-        if (!I.byName.contains(key))
-            I.byName.insert(key, c);
-        if (I.updatable) {
-            const char* tn = sqlite3_column_table_name(st, c + off);
-            const char* sn = sqlite3_column_database_name(st, c + off);
-            if (tn) {
-                if (QString::fromUtf8(tn) != I.table || QString::fromUtf8(sn) != I.schema)
-                    I.updatable = false;
-                else
-                    I.origins[size_t(c)] = QString::fromUtf8(sqlite3_column_origin_name(st, c + off));
-            }
-        }
-    }
-    if (!I.updatable)
-        std::fill(I.origins.begin(), I.origins.end(), QString());
-    // As in Jet, a column is also found as "table.field" ("VLM_ART.CODICE"), and a name that
-    // several tables of a join share is listed in that form.
-    QHash<QString, int> seen;
-    for (const QString& n : std::as_const(I.names))
-        ++seen[n.toCaseFolded()];
-    for (int c = 0; c < I.cols; ++c) {
-        const char* tn = sqlite3_column_table_name(st, c + off);
-        const char* on = sqlite3_column_origin_name(st, c + off);
-        if (!tn || !on)
-            continue;
-        const QString qualified = QString::fromUtf8(tn) + u'.' + QString::fromUtf8(on);
-        const QString key = qualified.toCaseFolded();
-        if (!I.byName.contains(key))
-            I.byName.insert(key, c);
-        if (seen.value(I.names[c].toCaseFolded()) > 1)
-            I.names[c] = qualified;
-    }
+    if (db.cache_->columns.size() >= 1000)
+        db.cache_->columns.clear();
+    std::shared_ptr<const Columns>& known_columns = db.cache_->columns[I.sql];
+    if (!known_columns || !sameColumns(*known_columns, st, withRowid))
+        known_columns = describe(st, withRowid);
+    const Columns& m = *known_columns;
+    I.cols = m.cols;
+    I.names = m.names;
+    I.kinds = m.kinds;
+    I.origins = m.origins;
+    I.byName = m.byName;
+    I.byExactName = m.byExactName;
+    I.updatable = m.updatable;
+    I.schema = m.schema;
+    I.table = m.table;
+    I.rereadSql = m.rereadSql;
 
     bindAll(h, st, I.params);
     I.values.clear();
@@ -474,6 +561,9 @@ const QVariant& Recordset::current(int col) const
 namespace {
 int columnOf(const Recordset::Impl& I, const QString& field)
 {
+    const auto exact = I.byExactName.constFind(field);
+    if (exact != I.byExactName.constEnd())
+        return exact.value();
     const auto it = I.byName.constFind(field.toCaseFolded());
     if (it == I.byName.constEnd())
         fail(jet::ItemNotFound, QStringLiteral("Elemento non trovato nell'insieme: '%1'.").arg(field));
@@ -500,7 +590,11 @@ FieldValue Recordset::operator[](const QString& f) const { return field(columnOf
 
 QStringList Recordset::fieldNames() const { return impl().names; }
 
-bool Recordset::hasField(const QString& f) const { return impl().byName.contains(f.toCaseFolded()); }
+bool Recordset::hasField(const QString& f) const
+{
+    const Impl& I = impl();
+    return I.byExactName.contains(f) || I.byName.contains(f.toCaseFolded());
+}
 
 namespace {
 [[noreturn]] void readOnly() { fail(jet::ReadOnly, QStringLiteral("Impossibile aggiornare: il recordset è di sola lettura.")); }
@@ -551,10 +645,7 @@ namespace {
 // Reads the row back as the file holds it (defaults, types, triggers).
 void reread(Database& db, Recordset::Impl& I, qint64 rowid, QVariant* out, bool keepComputed)
 {
-    QStringList exprs;
-    for (int c = 0; c < I.cols; ++c)
-        exprs << (I.origins[size_t(c)].isEmpty() ? QStringLiteral("NULL") : quoteId(I.origins[size_t(c)]));
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(exprs.join(u','), I.target());
+    const QString& sql = I.rereadSql;
     sqlite3_stmt* st = db.prepare(sql);
     bindAll(db.handle(), st, {rowid});
     const int rc = sqlite3_step(st);

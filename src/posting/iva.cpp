@@ -22,7 +22,7 @@ db::Database& archivio() {
 }
 
 db::Recordset rigaCodiceIva(const QString& codice) {
-    return archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = ?"),
+    return archivio().openRecordset(QStringLiteral("SELECT C1, C2, C4, N1, N3 FROM vlm_alt WHERE COD = ? AND TIP = ?"),
                                     {codice, QStringLiteral("CI")});
 }
 

@@ -113,5 +113,26 @@ TEST_F(UsatoBanco, VenditaNonFattaNonSegnaLaCopia) {
     EXPECT_TRUE(vendi(prog).scritta);
 }
 
+TEST_F(UsatoBanco, CopiaNonSegnabileNonLasciaLaRigaDiVendita) {
+    const qint32 prog = copia("DU");
+    const QString copiaPrima = stato(prog);
+    const int ultimaPrima = ultima;
+    const Currency totalePrima = totali.Txttotpar;
+    // The copy cannot be marked sold: the sale row written just before must go too.
+    arc->execute(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE OF TESTUSATOCONS ON vlm_01c "
+                                "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Riga non registrata"), dialogs::vbOK);
+    EXPECT_FALSE(vendi(prog, QStringLiteral("9")).scritta);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE TQUA = 'VU'")).toInt(), 0);
+    EXPECT_EQ(stato(prog), copiaPrima);
+    EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("TOTALEDU"), QStringLiteral("OPERAZIONE = 42"), {}), euro("6"));
+    EXPECT_EQ(ultima, ultimaPrima);
+    EXPECT_EQ(totali.Txttotpar, totalePrima);
+    // Once the archive works again the same copy sells normally.
+    arc->execute(QStringLiteral("DROP TRIGGER guasto"));
+    EXPECT_TRUE(vendi(prog, QStringLiteral("9")).scritta);
+    EXPECT_EQ(stato(prog), QStringLiteral("AU S 42.0"));
+}
+
 } // namespace
 } // namespace velmo::counter::test

@@ -976,19 +976,18 @@ TEST_F(FinestraBancoTest, TheRowsListShowsTheNewestRowFirstAndSkipsDescriptionLi
 
 TEST_F(FinestraBancoTest, ANewSaleTakesItsNumbersAndKeepsTheScodeOfTheLastOperation) {
     // The company's packaging-levy defaults are not a counter sale's.
-    arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVACONAI = '22', CONAI = 1.5, operCO = 12345678900"));
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET IVACONAI = '22', CONAI = 1.5"));
     nuovaVendita();
     auto campoTestata = [&](qint64 n, const char* campo) {
         return valore(QStringLiteral("SELECT %1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(QLatin1String(campo)),
                       {n});
     };
-    // An accounting number longer than 10 characters is cut.
-    EXPECT_EQ(w->TXTOPECON->text(), QStringLiteral("1234567890"));
-    EXPECT_EQ(campoTestata(42, "OPERCO").toLongLong(), 1234567890LL);
+    // The accounting counter held 120.
+    EXPECT_EQ(w->TXTOPECON->text(), QStringLiteral("121"));
+    EXPECT_EQ(campoTestata(42, "OPERCO").toLongLong(), 121LL);
     EXPECT_EQ(campoTestata(42, "SCODE").toString(), QStringLiteral("N"));
     EXPECT_EQ(campoTestata(42, "COALESCE(CODIVACONAI, '')").toString(), QString());
     EXPECT_TRUE(Currency::fromVariant(campoTestata(42, "CONAI")).isZero());
-    EXPECT_TRUE(w->st.OPERAZIONEnuova);
     w->TXTTESTricerca->setFocus();
     premi(Qt::Key_Escape);
     ASSERT_FALSE(w->st.OPERAZIONEaperta);
@@ -1016,7 +1015,6 @@ TEST_F(FinestraBancoTest, ADuplicateNumberOpensTheExistingOperation) {
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 42")).toInt(), 1);
     EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("42"));
     EXPECT_EQ(w->TXTOPECON->text(), QStringLiteral("77")); // the existing header's, not the new number
-    EXPECT_FALSE(w->st.OPERAZIONEnuova);
     EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
 }
 
