@@ -1,5 +1,5 @@
 // The counter-sale window driven as a cashier drives it: keys and typed text, offscreen.
-#include "fixture_banco.h"
+#include "fixture_finestra_banco.h"
 
 #include "app/commands.h"
 #include "app/openers.h"
@@ -31,40 +31,8 @@ using vb::Currency;
 
 namespace {
 
-class FinestraBancoTest : public BancoTest {
+class FinestraBancoTest : public FinestraBanco {
 protected:
-    void SetUp() override {
-        BancoTest::SetUp();
-        w = std::make_unique<frmVenbanco>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
-    }
-    void TearDown() override {
-        if (w && w->isLoaded() && w->st.OPERAZIONEaperta)
-            w->st.RIGHEinserite = w->st.FASEincasso = false; // no closing question left over
-        w.reset();
-        BancoTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    // A key pressed where the focus is.
-    void premi(Qt::Key k) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
-    }
-    void scrive(const QString& t) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClicks(f, t);
-    }
-    // Types a code or scans a barcode into the article field and presses Enter.
-    void scansiona(const QString& t) {
-        ASSERT_EQ(focus(), w->txtcodart);
-        scrive(t);
-        premi(Qt::Key_Return);
-    }
     void nuovaVendita() {
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
@@ -92,7 +60,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<frmVenbanco> w;
 };
 
 // --- set-up -----------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The row actions of the counter-sale window, driven as a cashier drives them: a line clicked in
 // the rows list, then the keys that reverse, modify or take back; the used-book keys.
-#include "fixture_banco.h"
+#include "fixture_finestra_banco.h"
 
 #include "counter/frmVenbanco.h"
 #include "lookup/helpanag.h"
@@ -28,15 +28,10 @@ using vb::Currency;
 
 namespace {
 
-class RigheBancoTest : public BancoTest {
+class RigheBancoTest : public FinestraBanco {
 protected:
     void SetUp() override {
-        BancoTest::SetUp();
-        w = std::make_unique<frmVenbanco>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        FinestraBanco::SetUp();
         // A sale of two rows: LIB1 scanned (sold at once), CAN1 typed, 3 pieces.
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
@@ -47,28 +42,6 @@ protected:
         premi(Qt::Key_F9);
         ASSERT_EQ(w->COrpo->rowCount(), 2);
         ASSERT_EQ(w->TXTTOTOPE->text(), QStringLiteral("17,50"));
-    }
-    void TearDown() override {
-        if (w && w->isLoaded() && w->st.OPERAZIONEaperta)
-            w->st.RIGHEinserite = w->st.FASEincasso = false; // no closing question left over
-        w.reset();
-        BancoTest::TearDown();
-    }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    void premi(Qt::Key k) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k);
-    }
-    void scrive(const QString& t) {
-        QWidget* f = focus();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClicks(f, t);
-    }
-    void scansiona(const QString& t) {
-        ASSERT_EQ(focus(), w->txtcodart);
-        scrive(t);
-        premi(Qt::Key_Return);
     }
     // The line of the list showing `codice`, 1-based as the click handler takes it.
     int linea(const QString& codice) const {
@@ -103,7 +76,6 @@ protected:
         EXPECT_EQ(focus(), w->txtcodart);
     }
 
-    std::unique_ptr<frmVenbanco> w;
 };
 
 const QString kDomandaStorno = QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? ");

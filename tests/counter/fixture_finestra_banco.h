@@ -1,0 +1,55 @@
+#pragma once
+// The counter-sale window open on the test archive, driven through the focus as a cashier
+// drives it: keys pressed and text typed where the focus is.
+#include "fixture_banco.h"
+
+#include "counter/frmVenbanco.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmo::counter::test {
+
+class FinestraBanco : public BancoTest {
+protected:
+    void SetUp() override {
+        BancoTest::SetUp();
+        w = std::make_unique<frmVenbanco>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
+    void TearDown() override {
+        if (w && w->isLoaded() && w->st.OPERAZIONEaperta)
+            w->st.RIGHEinserite = w->st.FASEincasso = false; // no closing question left over
+        w.reset();
+        BancoTest::TearDown();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    // A key pressed where the focus is.
+    void premi(Qt::Key k) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k);
+    }
+    void scrive(const QString& t) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClicks(f, t);
+    }
+    // Types a code or scans a barcode into the article field and presses Enter.
+    void scansiona(const QString& t) {
+        ASSERT_EQ(focus(), w->txtcodart);
+        scrive(t);
+        premi(Qt::Key_Return);
+    }
+
+    std::unique_ptr<frmVenbanco> w;
+};
+
+} // namespace velmo::counter::test
