@@ -3,6 +3,8 @@
 // the key filter of numeric boxes, print columns, date periods, Code 39 and sale prices.
 #include "platform/vb.h"
 
+class QKeyEvent;
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -43,6 +45,11 @@ QString ESTRAEcodicelista(QString& voce, bool descrizione);
 // decimal and minus keys, editing keys, navigation and modifier keys, function keys and
 // Ctrl+C/V pass silently; any other key shows "Inserire valore numerico" and answers true.
 bool CONTROLLAtastonumerico(int codiceTasto);
+
+// The Windows key code of a key event: 48..57 digits, 96..105 keypad digits, 65..90 letters,
+// 112..123 F1..F12, 13 Enter and so on; 255 for another printable key, 0 for a key that
+// types nothing.
+int codiceTasto(const QKeyEvent* e);
 
 // A text of exactly `larghezza` characters for fixed-column prints, decided on the text
 // without its outer blanks: a text as long as the column or longer is cut to it (the reduced

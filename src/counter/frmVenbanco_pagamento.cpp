@@ -47,7 +47,7 @@ bool nessunRegistratore(const QString& tipo) {
 }
 } // namespace
 
-int codiceTasto(const QKeyEvent* e); // frmVenbanco_campi.cpp
+using app::codiceTasto;
 
 // --- the sale's accounting entry ---------------------------------------------------------------
 

@@ -21,9 +21,7 @@ using app::ESTRAEcodicelista;
 
 // --- keys -----------------------------------------------------------------------------------
 
-// The key code of the original program (Windows virtual key) of a key event: 48..57 digits,
-// 96..105 keypad digits, 65..90 letters, 112..123 F1..F12, 13 Enter and so on; 0 when unknown.
-int codiceTasto(const QKeyEvent* e);
+using app::codiceTasto;
 
 // --- other areas --------------------------------------------------------------------------
 

@@ -170,13 +170,14 @@ TEST_F(ModuliTest, AutomaticCodeOfACodedList) {
 
 // The key codes the numeric filter is given.
 TEST_F(ModuliTest, NumericKeyFilterOnQtKeys) {
-    for (Qt::Key k : {Qt::Key_5, Qt::Key_Comma, Qt::Key_Period, Qt::Key_F1, Qt::Key_Backspace, Qt::Key_C, Qt::Key_Minus}) {
+    for (Qt::Key k : {Qt::Key_5, Qt::Key_Comma, Qt::Key_Period, Qt::Key_F1, Qt::Key_Backspace, Qt::Key_C, Qt::Key_Minus,
+                      Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Shift, Qt::Key_Meta}) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         EXPECT_FALSE(CONTROLLAtastonumerico(codiceTasto(&e))) << k;
     }
     QKeyEvent tastierino(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(codiceTasto(&tastierino), 101);
-    for (Qt::Key k : {Qt::Key_A, Qt::Key_Q, Qt::Key_Slash}) {
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_Q, Qt::Key_Slash, Qt::Key_Egrave}) {
         dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         EXPECT_TRUE(CONTROLLAtastonumerico(codiceTasto(&e))) << k;
