@@ -36,7 +36,7 @@ constexpr int TWIPS_PER_PIXEL = 15;
 // --- combo entries, keys, print columns (module1_utilita.cpp) -------------------------------
 
 // The code of a combo entry "DESCRIZIONE --(COD)" (at most 14 characters), or with
-// `descrizione` the part before " --(". The caller's entry is upper-cased in place; an entry
+// `descrizione` the text before " --(". The caller's entry is upper-cased in place; an entry
 // without the marker is emptied and gives "".
 QString ESTRAEcodicelista(QString& voce, bool descrizione);
 
@@ -57,7 +57,7 @@ int codiceTasto(const QKeyEvent* e);
 // right-aligned.
 QString FORMATTAcolonna(const QString& testo, int larghezza, bool allineaDestra);
 
-// The part of a description that goes on print line `riga` ("1" or "2") of a column of
+// The piece of a description printed on line `riga` ("1" or "2") of a column of
 // `larghezza` characters. With STAMPApiurighe on, a description longer than the column goes
 // on two lines (the first ends with "_" to show that it goes on), so no character is lost; a
 // description that fits stays on line 1. With it off, line 1 holds the first `larghezza`

@@ -40,7 +40,7 @@ QList<int> righeGruppo(db::Database& db, const VenditaAperta& v);
 
 // COPIArighe: adds to the target operation a copy of row `origine` (vlm_01c, by number) of the
 // sale as row `numrig` of `operazione`, for `CLIENTEassegnato`, and moves the row's customer
-// statistics from the sale's customer to `CLIENTEassegnato`. Part of the caller's transaction.
+// statistics from the sale's customer to `CLIENTEassegnato`. Runs inside the caller's transaction.
 void COPIArighe(db::Database& db, const VenditaAperta& v, int origine, int numrig, qint64 operazione,
                 const QString& CLIENTEassegnato);
 

@@ -11,7 +11,7 @@ namespace velmo::posting {
 // variant and last-price rows that are missing; the last movement dates of the party; the last
 // price and progressives of the party (AGGIORNApc); the supplier-order line of a booking; what
 // a load records (last price, dates, batch data, list price, last supplier, purchase and sale
-// price). Quotes, rows without article and rows to skip move nothing. Part of a posting: the
+// price). Quotes, rows without article and rows to skip move nothing. Runs inside a posting: the
 // caller holds the transaction; an anomaly is reported and refused (PostingRefused).
 void MOVIMENTAmagazzino(RigaMagazzino& r);
 

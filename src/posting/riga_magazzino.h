@@ -75,7 +75,7 @@ struct RigaMagazzino {
 // current row of the row recordset rewritten (its quantity accumulates). Stores "DC", "DO" or
 // "BF" as movement type for taken-over consignment and supplier-return rows, the sale and
 // booking dates, and numbers a used copy bought or taken on deposit from the company's counter.
-// Part of a posting: the caller holds the transaction.
+// Runs inside a posting: the caller holds the transaction.
 void AGGIUNGErecord(RigaMagazzino& r);
 
 // Requeries the window's recordsets after a posting that was rolled back.
