@@ -23,20 +23,9 @@ namespace velmo::app {
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-constexpr int kNullNonValido = 94;
 
 bool vuoto(const db::Recordset& rs) { return rs.BOF() && rs.EOF_(); }
 
-// Loading the parameters again: a Null or a missing field passes the step over, as when
-// the archive was opened.
-template <class F> void passo(F&& f) {
-    try {
-        f();
-    } catch (const JetError& e) {
-        if (e.number() != kNullNonValido && e.number() != jet::ItemNotFound)
-            throw;
-    }
-}
 
 // The system's default printer: the last installed one that follows the system default.
 QString stampantePredefinita() {
@@ -138,8 +127,8 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
             para = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM VLM_DITTpara"));
         if (!vuoto(ditta))
             ditta.MoveFirst();
-        passo([&] { PARAMETRIgestionali(ditta, para); });
-        passo([&] { LEGGEVALORIcostanti(ditta); });
+        passoCaricamento([&] { PARAMETRIgestionali(ditta, para); });
+        passoCaricamento([&] { LEGGEVALORIcostanti(ditta); });
     }
 
     if (e.fullSignInChecks)

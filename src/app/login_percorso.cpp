@@ -15,7 +15,6 @@ namespace velmo::app {
 
 namespace {
 
-constexpr int kNullNonValido = 94;
 
 
 db::DatabasePtr apriArchivio(const QString& percorso) {
@@ -87,15 +86,6 @@ db::DatabasePtr recuperaArchivio() {
     return apriArchivio(copia.toUpper());
 }
 
-// Runs one step; a Null used as a value or a missing field passes the step over.
-template <class F> void passo(F&& f) {
-    try {
-        f();
-    } catch (const JetError& e) {
-        if (e.number() != kNullNonValido && e.number() != jet::ItemNotFound)
-            throw;
-    }
-}
 
 bool tabellaVuota(db::Recordset& rs) { return rs.BOF() && rs.EOF_(); }
 
@@ -170,7 +160,7 @@ bool ASSEGNApercorso(const QString& cartellaRichiesta) {
         db::Recordset para;
         if (ed.parametersRecord)
             para = d.openRecordset(QStringLiteral(" SELECT * FROM vlm_dittpara "));
-        passo([&] {
+        passoCaricamento([&] {
             if (tabellaVuota(ditta)) {
                 ditta.AddNew();
                 ditta.set(QStringLiteral("DITTA"), QStringLiteral(" "));
@@ -178,21 +168,21 @@ bool ASSEGNApercorso(const QString& cartellaRichiesta) {
                 ditta.Requery();
             }
         });
-        passo([&] {
+        passoCaricamento([&] {
             if (ed.parametersRecord && tabellaVuota(para)) {
                 para.AddNew();
                 para.Update();
                 para.Requery();
             }
         });
-        passo([&] { LEGGEVALORIcostanti(ditta); });
-        passo([&] { PARAMETRIgestionali(ditta, para); });
+        passoCaricamento([&] { LEGGEVALORIcostanti(ditta); });
+        passoCaricamento([&] { PARAMETRIgestionali(ditta, para); });
         ditta.Close();
         if (ed.parametersRecord)
             para.Close();
         if (c.DEPOSITOprincipale.isEmpty())
             c.DEPOSITOprincipale = QStringLiteral("DP");
-        passo([&] {
+        passoCaricamento([&] {
             db::Recordset dep = d.openRecordset(QStringLiteral(" SELECT * FROM VLM_ALT  WHERE cod= ? AND TIP = ?"),
                                                 {c.DEPOSITOprincipale, QStringLiteral("DE")});
             if (tabellaVuota(dep)) {
@@ -203,7 +193,7 @@ bool ASSEGNApercorso(const QString& cartellaRichiesta) {
                 dep.Update();
             }
         });
-        passo([&] {
+        passoCaricamento([&] {
             if (!tabellaVuota(c.RSdatiinstallazione))
                 c.RSdatiinstallazione.MoveFirst();
         });

@@ -2,6 +2,7 @@
 // The company's and the signed-in user's working parameters, copied into the working
 // context so that every window reads them from there.
 #include "platform/db.h"
+#include "platform/jeterror.h"
 
 #include <QString>
 
@@ -31,5 +32,16 @@ void AGGIORNAvenditavelocutente();
 // Text of the message shown to a user other than the supervisor whose archive lacks a
 // field of the parameters, before the program ends.
 QString messaggioArchivioNonAllineato();
+
+// Runs one step of loading the parameters: a Null used as a value (error 94) or a missing field
+// passes the step over, as when the archive was opened.
+template <class F> void passoCaricamento(F&& f) {
+    try {
+        f();
+    } catch (const JetError& e) {
+        if (e.number() != 94 && e.number() != jet::ItemNotFound)
+            throw;
+    }
+}
 
 } // namespace velmo::app

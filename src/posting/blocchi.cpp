@@ -215,10 +215,7 @@ int ELIMINAmovimentiresidui(const QString& fat, const QString& tipo, const QStri
         const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
         const QString sezione = rs[QStringLiteral("SEZIONE")].str();
         // What the row put into a balance comes out with it.
-        const QString anagrafica = tc == QLatin1String("C")   ? QStringLiteral("vlm_cl")
-                                   : tc == QLatin1String("F") ? QStringLiteral("vlm_fo")
-                                   : tc == QLatin1String("O") ? QStringLiteral("vlm_con")
-                                                              : QString();
+        const QString anagrafica = tabellaAnagrafica(tc);
         if (!anagrafica.isEmpty() && !importo.isZero() &&
             !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE CODICE = ?").arg(anagrafica), {conto}).isNull())
             movimentaSaldo(db, tc, conto, importo, sezione, -1);

@@ -12,21 +12,12 @@ namespace {
 
 db::Database& archivio() { return archivioAzienda(); }
 
-QString anagrafica(const QString& tipo) {
-    if (tipo == QLatin1String("C"))
-        return QStringLiteral("vlm_cl");
-    if (tipo == QLatin1String("F"))
-        return QStringLiteral("vlm_fo");
-    if (tipo == QLatin1String("O"))
-        return QStringLiteral("vlm_con");
-    return {};
-}
 
 // Takes a row's amount out of the balance it was posted to. A party that is no longer in its
 // registry has no balance to correct.
 void togliDalSaldo(db::Database& db, const QString& tipo, const QString& conto, Currency importo,
                    const QString& sezione) {
-    const QString tabella = anagrafica(tipo);
+    const QString tabella = tabellaAnagrafica(tipo);
     if (tabella.isEmpty() || importo.isZero() ||
         db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE CODICE = ?").arg(tabella), {conto}).isNull())
         return;

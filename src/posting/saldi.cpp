@@ -10,16 +10,6 @@ using vb::Currency;
 
 namespace {
 
-QString tabellaAnagrafica(const QString& tipo) {
-    if (tipo == QLatin1String("C"))
-        return QStringLiteral("vlm_cl");
-    if (tipo == QLatin1String("F"))
-        return QStringLiteral("vlm_fo");
-    if (tipo == QLatin1String("O"))
-        return QStringLiteral("vlm_con");
-    return QString();
-}
-
 [[noreturn]] void anagraficaMancante(const QString& tipo, const QString& conto, AvvisoAnagrafica avviso) {
     QString chi = tipo;
     if (avviso == AvvisoAnagrafica::Manuale)
@@ -33,6 +23,16 @@ QString tabellaAnagrafica(const QString& tipo) {
 }
 
 } // namespace
+
+QString tabellaAnagrafica(const QString& tipo) {
+    if (tipo == QLatin1String("C"))
+        return QStringLiteral("vlm_cl");
+    if (tipo == QLatin1String("F"))
+        return QStringLiteral("vlm_fo");
+    if (tipo == QLatin1String("O"))
+        return QStringLiteral("vlm_con");
+    return QString();
+}
 
 void movimentaSaldo(db::Database& db, const QString& tipoPassato, const QString& conto, Currency importo,
                     const QString& sezione, int segno, AvvisoAnagrafica avviso) {

@@ -11,6 +11,9 @@ namespace velmo::posting {
 // name (manual entries).
 enum class AvvisoAnagrafica { Automatico, Manuale };
 
+// The registry table of a party kind: "C" vlm_cl, "F" vlm_fo, "O" vlm_con; empty otherwise.
+QString tabellaAnagrafica(const QString& tipo);
+
 // Adds `importo` (or takes it out, `segno` -1) to the debit ("D") or credit ("A") total of the
 // party of kind `tipo` ("C", "F", "O") and code `conto`, and rewrites SALDO; any other side
 // moves neither total. A party missing from its registry is reported ("ANAGRAFICA ... NON
