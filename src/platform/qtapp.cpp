@@ -23,25 +23,40 @@ bool setupItalian(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
+namespace {
+
+// A database error shows its number; the handler's transactions were rolled back on the way out.
+void mostraErrore(const std::exception& e) {
+    const auto* jet = dynamic_cast<const JetError*>(&e);
+    const QString testo = jet ? QStringLiteral("Errore ") + QString::number(jet->number()) + QStringLiteral(": ") +
+                                    jet->description()
+                              : QStringLiteral("Errore: ") + QString::fromLocal8Bit(e.what());
+    MsgBox(testo + QStringLiteral("\nL'operazione non è stata completata."), dialogs::vbCritical);
+}
+
+} // namespace
+
 bool eseguiProtetto(const std::function<bool()>& gestione) {
     try {
         return gestione();
     } catch (const ProgramEnded&) {
         throw;
-    } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore ") + QString::number(e.number()) + QStringLiteral(": ") + e.description() +
-                   QStringLiteral("\nL'operazione non è stata completata."),
-               dialogs::vbCritical);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Errore: ") + QString::fromLocal8Bit(e.what()) +
-                   QStringLiteral("\nL'operazione non è stata completata."),
-               dialogs::vbCritical);
+        mostraErrore(e);
     }
     return false;
 }
 
+// Every event passes here: no allocation on the way, only the try.
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
-    return eseguiProtetto([&] { return QApplication::notify(destinatario, evento); });
+    try {
+        return QApplication::notify(destinatario, evento);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        mostraErrore(e);
+    }
+    return false;
 }
 
 } // namespace velmo::qtapp
