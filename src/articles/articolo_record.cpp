@@ -502,7 +502,7 @@ void MODIFICAgiacenza(vb::Currency variazione, const QString& codice, const QStr
                                  "VALUES (-9999, 'VG', ?, ?, ?, 'VG', ?, 0, 0, 0, ?, ?, ?, ?, ?)"),
                   {numeroRiga(), codice, nullo(descrizione), variazione.toVariant(), deposito,
                    conChiave ? QVariant(chiave) : QVariant(), ctx().UTENTEcorrente, ctx().DATAlavoro,
-                   QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+                   now().time().toString(QStringLiteral("HH:mm:ss"))});
     // One movement: the variant row and the store row each count it once.
     if (conChiave)
         ricalcola(codice, deposito, tipoRigaVariante(tipoVariante), chiave, false);
