@@ -84,12 +84,7 @@ FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) 
     Frame14 = new QGroupBox(QStringLiteral("Lista articoli"), this);
     Frame14->setObjectName(QStringLiteral("Frame14"));
     auto* fl = new QVBoxLayout(Frame14);
-    lista = new QTableWidget(Frame14);
-    lista->setObjectName(QStringLiteral("lista"));
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lista->verticalHeader()->hide();
+    lista = forms::listaRighe(Frame14, QStringLiteral("lista"));
     fl->addWidget(lista);
     lay->addWidget(Frame14);
 

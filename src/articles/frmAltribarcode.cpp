@@ -69,13 +69,8 @@ frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
     for (QLineEdit* e : {txtCodice, Txtbc, Txtcod, TXTUM, Txtiva, txtlist1})
         e->setReadOnly(true);
 
-    ALTRIBARCODE = new QTableWidget(this);
-    ALTRIBARCODE->setObjectName(QStringLiteral("ALTRIBARCODE"));
-    ALTRIBARCODE->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ALTRIBARCODE->setSelectionMode(QAbstractItemView::SingleSelection);
-    ALTRIBARCODE->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ALTRIBARCODE = forms::listaRighe(this, QStringLiteral("ALTRIBARCODE"));
     ALTRIBARCODE->setShowGrid(true);
-    ALTRIBARCODE->verticalHeader()->hide();
     ALTRIBARCODE->setFont(QFont(QStringLiteral("Courier New"), 10));
     lay->addWidget(ALTRIBARCODE);
     lay->addWidget(keyBar());

@@ -96,12 +96,7 @@ frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     if (!app::currentEdition().isFull())
         chkcolli->hide();
 
-    composizione = new QTableWidget(this);
-    composizione->setObjectName(QStringLiteral("composizione"));
-    composizione->setSelectionBehavior(QAbstractItemView::SelectRows);
-    composizione->setSelectionMode(QAbstractItemView::SingleSelection);
-    composizione->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    composizione->verticalHeader()->hide();
+    composizione = forms::listaRighe(this, QStringLiteral("composizione"));
     composizione->setFont(QFont(QStringLiteral("Courier New"), 10));
     composizione->setFixedHeight(1650 / kTwips);
     lay->addWidget(composizione);

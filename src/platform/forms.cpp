@@ -1,5 +1,8 @@
 #include "platform/forms.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>
@@ -412,6 +415,16 @@ int DocumentCounter::acquire() {
 void DocumentCounter::release() {
     if (count_ > 0)
         --count_;
+}
+
+QTableWidget* listaRighe(QWidget* padre, const QString& nome) {
+    auto* t = new QTableWidget(padre);
+    t->setObjectName(nome);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    return t;
 }
 
 } // namespace forms

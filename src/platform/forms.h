@@ -27,6 +27,7 @@
 #include <map>
 
 class QKeyEvent;
+class QTableWidget;
 
 namespace velmo {
 
@@ -160,6 +161,9 @@ private:
     int limit_;
     int count_ = 0;
 };
+// A list the user picks whole rows from, one at a time, and never edits; no row numbers.
+QTableWidget* listaRighe(QWidget* padre, const QString& nome);
+
 } // namespace forms
 
 } // namespace velmo
