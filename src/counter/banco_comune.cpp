@@ -1,6 +1,7 @@
 #include "counter/banco_comune.h"
 #include "counter/banco_interno.h"
 
+#include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
@@ -65,6 +66,11 @@ bool Recordsets::suRiga(int numrig) {
         if (corpo[QStringLiteral("NUMRIG")].toInt() == numrig)
             return true;
     return false;
+}
+
+void Recordsets::richiediRiga(int numrig) {
+    if (!suRiga(numrig))
+        rifiuta(QStringLiteral("Anomalia lettura corpo."));
 }
 
 void rifiuta(const QString& messaggio) {
@@ -141,6 +147,66 @@ void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Curr
     t.TXTTOTOPE += importo * s;
     t.Txttotpar += importo * s;
     t.txtTOTqua += quantita * s;
+}
+
+void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, const QString& tasto,
+                      const QString& tqua, Currency netto, Currency quantita, bool componente) {
+    muoviIva(r, v, quotaIva(r.corpo, v.SCODEoperazione, componente), quantita, posting::REGISTRAiva::AGGIUNGE);
+    muoviTotali(t, tasto, tqua, netto, quantita, componente, 1);
+}
+
+posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QString& tipoContabile, qint32 operazione,
+                                            bool nuoveRighe, int bancomat) {
+    posting::Registrazione r;
+    r.operMoma = QString::number(v.operazione);
+    r.tipoMoma = v.TI_PO;
+    r.tipoContabile = tipoContabile;
+    r.operazione = operazione;
+    r.nuoveRighe = nuoveRighe;
+    r.programma = v.PRO_GRAMMAMMA;
+    r.bancomat = bancomat;
+    r.dataDoc = ctx().DATAlavoro;
+    return r;
+}
+
+posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, Recordsets& rs,
+                                        const QString& tasto, const QString& tqua) {
+    posting::RichiestaRiga q;
+    q.tipo = v.TI_PO;
+    q.tqua = tqua;
+    q.codice = r.TXTCODART;
+    q.colli = r.TXTQUACOLLI;
+    q.qua = r.TXTQUA;
+    q.prezzo = r.txtpre;
+    q.sco1 = r.TXTSCO1;
+    q.sco2 = r.TXTSCO2;
+    q.sco3 = r.TXTSCO3;
+    q.sco4 = r.TXTSCO4;
+    q.programma = v.PRO_GRAMMAMMA;
+    q.tasto = tasto;
+    q.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
+    q.codiva = r.Txtiva;
+    q.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
+    q.costo = r.TXTultPREACQ;
+    q.numper = r.TXTGEN1 + r.TXTGEN2;
+    q.testata = &rs.testata;
+    q.corpo = &rs.corpo;
+    q.iva = &rs.iva;
+    q.tipoVariante = r.TIPOarticolo;
+    q.descriz = r.txtdes;
+    q.fornit = r.txtfor;
+    q.parte = r.txtCODcli;
+    q.grscontrino = v.GRUPPOscontrino;
+    q.codiceBase = r.Txtcodcas;
+    q.produt = r.Txtedi;
+    q.codivaRiga = r.Txtiva;
+    q.data = v.DATAapertura;
+    q.maga = codiceDeposito(r.CMBdeposito);
+    q.peso = numero(r.TXTPESOART);
+    q.dastamp = 1;
+    q.dataScadenza = ctx().DATAlavoro;
+    q.dataProduzione = ctx().DATAlavoro;
+    return q;
 }
 
 } // namespace interno

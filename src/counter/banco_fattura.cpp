@@ -58,6 +58,7 @@ QList<int> righeGruppo(db::Database& db, const VenditaAperta& v) {
 
 void COPIArighe(db::Database& db, const VenditaAperta& v, int origine, int numrig, qint64 operazione,
                 const QString& CLIENTEassegnato) {
+    db::Transaction t(db);
     db::Recordset src = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
         {v.operazione, v.TI_PO, origine});
@@ -112,6 +113,7 @@ void COPIArighe(db::Database& db, const VenditaAperta& v, int origine, int numri
     dentro.parte = CLIENTEassegnato;
     dentro.storno = 0;
     posting::AGGIORNApc(QStringLiteral("C"), dentro);
+    t.commit();
 }
 
 EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const QString& modo,
@@ -170,16 +172,9 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
         db::Recordset coge = db.openRecordset(
             QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
             {e.nuovaOperazioneContabile, v.TI_PO});
-        posting::Registrazione r;
-        r.operMoma = QString::number(e.nuovaOperazione);
-        r.tipoMoma = v.TI_PO;
-        r.tipoContabile = QStringLiteral("FTV");
-        r.operazione = e.nuovaOperazioneContabile;
-        r.nuoveRighe = true;
-        r.programma = v.PRO_GRAMMAMMA;
+        posting::Registrazione r =
+            interno::registrazioneVendita(vn, QStringLiteral("FTV"), e.nuovaOperazioneContabile, true, bancomat);
         r.dataIns = ctx().DATAlavoro;
-        r.bancomat = bancomat;
-        r.dataDoc = ctx().DATAlavoro;
         posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, nessuna, coge);
 
         if (!fattura) {

@@ -33,16 +33,9 @@ bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 op
     posting::ArrayContabili importi = CALCOLAimportiiva(db, v);
     db::Recordset testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
                                              {v.operazione, v.TI_PO});
-    posting::Registrazione r;
-    r.operMoma = QString::number(v.operazione);
-    r.tipoMoma = v.TI_PO;
-    r.tipoContabile = QStringLiteral("FTV");
-    r.operazione = operazioneContabile;
-    r.nuoveRighe = false;
-    r.programma = v.PRO_GRAMMAMMA;
+    posting::Registrazione r =
+        interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
     r.dataIns = testata[QStringLiteral("DATA")].date();
-    r.bancomat = bancomat;
-    r.dataDoc = ctx().DATAlavoro;
     return posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, coge);
 }
 
@@ -151,16 +144,9 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
         db::Recordset coge = db.openRecordset(
             QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
             {v.operazione, v.TI_PO});
-        posting::Registrazione r;
-        r.operMoma = QString::number(v.operazione);
-        r.tipoMoma = v.TI_PO;
-        r.tipoContabile = QStringLiteral("INC");
-        r.operazione = operazioneContabile;
-        r.nuoveRighe = true;
-        r.programma = v.PRO_GRAMMAMMA;
+        posting::Registrazione r =
+            interno::registrazioneVendita(v, QStringLiteral("INC"), operazioneContabile, true, i.bancomat);
         r.dataIns = dataTestata.isValid() ? dataTestata : ctx().DATAlavoro;
-        r.bancomat = i.bancomat;
-        r.dataDoc = ctx().DATAlavoro;
         r.righe.datains[1] = i.dataIncasso;
         r.righe.datains[2] = i.dataIncasso;
         posting::CREARECORDcontabile::REGISTRAcontabile(r, inc, nessuna, coge);

@@ -1,6 +1,8 @@
 #pragma once
 // What the counter-sale procedures share among themselves (not for the window).
 #include "counter/banco_comune.h"
+#include "posting/registrazione.h"
+#include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
 
 #include <QString>
@@ -19,6 +21,8 @@ struct Recordsets {
     db::Recordset testata, corpo, iva;
     // Puts `corpo` on the row of that number (requeried first); false when it is not there.
     bool suRiga(int numrig);
+    // The same, refusing the posting under way ("Anomalia lettura corpo.") when the row is not there.
+    void richiediRiga(int numrig);
 };
 
 bool in(const QString& s, std::initializer_list<const char*> valori);
@@ -47,6 +51,21 @@ void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, vb::
 
 // The net unit price of the current row (price after the four discounts).
 vb::Currency nettoRiga(const db::Recordset& riga, bool scode);
+
+// Adds `quantita` times the current row of `r.corpo` (net unit price `netto`) to the VAT summary
+// and to the running totals `t`.
+void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, const QString& tasto,
+                      const QString& tqua, vb::Currency netto, vb::Currency quantita, bool componente);
+
+// The row-writer request for the article in the entry fields, as a new row with key `tasto` and
+// movement type `tqua`; the caller sets the row number, or `modifica` to rewrite a row.
+posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, Recordsets& rs,
+                                        const QString& tasto, const QString& tqua);
+
+// An accounting entry `tipoContabile` (number `operazione`) of the sale `v`, dated today as a
+// document; the caller sets the insertion date and what else the entry needs.
+posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QString& tipoContabile, qint32 operazione,
+                                            bool nuoveRighe, int bancomat);
 
 // Posts the sale entry FTV again over its accounting rows (nothing when it has none); the
 // caller holds the transaction. `salvati` are the lines last registered.

@@ -53,53 +53,25 @@ struct Scrittura {
 posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, const QString& qua, const QString& prezzo,
                                  const QString& sconto1, const QString& descriz, int numrig, const QString& bc,
                                  Currency quaOrdine, qint32 progUsato, const QString& tipoArticolo) {
-    const RigaBanco& r = s.riga;
-    posting::RichiestaRiga q;
-    q.tipo = s.v.TI_PO;
-    q.tqua = s.tqua;
+    posting::RichiestaRiga q = richiestaDaCampi(s.v, s.riga, s.rs, s.tasto, s.tqua);
     q.codice = codice;
-    q.colli = r.TXTQUACOLLI;
     q.qua = qua;
     q.prezzo = prezzo;
     q.sco1 = sconto1;
     q.sco2 = q.sco3 = q.sco4 = QStringLiteral("0");
-    q.programma = s.v.PRO_GRAMMAMMA;
-    q.tasto = s.tasto;
-    q.scontoDefiscalizzato = s.v.SCODEoperazione ? -1 : 0;
-    q.codiva = r.Txtiva;
-    q.codivaTestata = s.rs.testata[QStringLiteral("CODIVA")].str();
-    q.costo = r.TXTultPREACQ;
     q.quaOrdine = quaOrdine;
-    q.numper = r.TXTGEN1 + r.TXTGEN2;
-    q.testata = &s.rs.testata;
-    q.corpo = &s.rs.corpo;
-    q.iva = &s.rs.iva;
-    q.modifica = 0;
     q.tipoVariante = tipoArticolo;
     q.numrig = numrig;
     q.descriz = descriz;
-    q.fornit = r.txtfor;
-    q.parte = r.txtCODcli;
-    q.grscontrino = s.v.GRUPPOscontrino;
-    q.codiceBase = r.Txtcodcas;
-    q.opeUsatoCons = r.USATOselezionato;
+    q.opeUsatoCons = s.riga.USATOselezionato;
     q.progUsato = progUsato;
-    q.produt = r.Txtedi;
-    q.codivaRiga = r.Txtiva;
-    q.data = s.v.DATAapertura;
-    q.maga = codiceDeposito(r.CMBdeposito);
     q.bc = bc;
-    q.peso = numero(r.TXTPESOART);
-    q.dastamp = 1;
-    q.dataScadenza = ctx().DATAlavoro;
-    q.dataProduzione = ctx().DATAlavoro;
     return q;
 }
 
 // A linked row (description line or component) once the front end wrote it.
 void lega(Recordsets& rs, int numrig, const QString& legame) {
-    if (!rs.suRiga(numrig))
-        interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+    rs.richiediRiga(numrig);
     rs.corpo.Edit();
     rs.corpo.set(QStringLiteral("LEGATOA"), legame);
     rs.corpo.Update();
@@ -149,9 +121,8 @@ bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ul
             return false;
         lega(s.rs, ultima, legame);
         legate << ultima;
-        muoviIva(s.rs, s.v, quotaIva(s.rs.corpo, s.v.SCODEoperazione, true), c.quantita,
-                 posting::REGISTRAiva::AGGIUNGE);
-        muoviTotali(totali, s.tasto, s.tqua, nettoRiga(s.rs.corpo, s.v.SCODEoperazione), c.quantita, true, 1);
+        aggiungeCorrente(s.rs, s.v, totali, s.tasto, s.tqua, nettoRiga(s.rs.corpo, s.v.SCODEoperazione),
+                         c.quantita, true);
     }
     return true;
 }
@@ -208,13 +179,11 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             e.esito = esito;
             return e;
         }
-        if (!rs.suRiga(numrig))
-            interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+        rs.richiediRiga(numrig);
         const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
         e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
-        muoviIva(rs, v, quotaIva(rs.corpo, v.SCODEoperazione, false), quantita, posting::REGISTRAiva::AGGIUNGE);
         TotaliBanco nuovi = totali;
-        muoviTotali(nuovi, tasto, tqua, e.netto, quantita, false, 1);
+        aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
 
         int ultima = numrig;
         if (riga.DESCRIZIONIaggiuntive)

@@ -58,8 +58,7 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     muoviTotali(totali, tasto, tqua, netto, quantita, componente, -1);
 
     const DatiArticoloRiga art = articoloDi(db, codice);
-    if (!rs.suRiga(numrig))
-        interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+    rs.richiediRiga(numrig);
     posting::RigaStorno s;
     s.tipo = v.TI_PO;
     s.tqua = tqua;
@@ -138,11 +137,8 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
     try {
         db::Transaction t(db);
         Recordsets rs(db, v);
-        if (!rs.suRiga(numrig)) {
-            // Gone already (reversed from here or from another workstation): nothing to take back.
-            MsgBox(QStringLiteral("Anomalia lettura corpo."));
-            return e;
-        }
+        // Gone already (reversed from here or from another workstation): nothing to take back.
+        rs.richiediRiga(numrig);
         const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
         const bool principale = rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
         e.tasto = rs.corpo[QStringLiteral("TIPOF")].str();
@@ -312,10 +308,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     try {
         db::Transaction t(db);
         Recordsets rs(db, v);
-        if (!rs.suRiga(numrig)) {
-            MsgBox(QStringLiteral("Anomalia lettura corpo."));
-            return e;
-        }
+        rs.richiediRiga(numrig);
         const QString tqua = rs.corpo[QStringLiteral("TQUA")].str();
         const QString tasto = rs.corpo[QStringLiteral("TIPOF")].str();
         const bool componente = !rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
@@ -323,61 +316,23 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         Currency nettoPrima;
         if (!codice.isEmpty())
             stornaCorrente(db, rs, v, nuovi, nettoPrima);
-        if (!rs.suRiga(numrig))
-            interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+        rs.richiediRiga(numrig);
 
-        posting::RichiestaRiga q;
-        q.tipo = v.TI_PO;
-        q.tqua = tqua;
-        q.codice = riga.TXTCODART;
-        q.colli = riga.TXTQUACOLLI;
+        posting::RichiestaRiga q = richiestaDaCampi(v, riga, rs, tasto, tqua);
         q.qua = codice.isEmpty() ? QStringLiteral("0") : riga.TXTQUA;
-        q.prezzo = riga.txtpre;
-        q.sco1 = riga.TXTSCO1;
-        q.sco2 = riga.TXTSCO2;
-        q.sco3 = riga.TXTSCO3;
-        q.sco4 = riga.TXTSCO4;
-        q.programma = v.PRO_GRAMMAMMA;
-        q.tasto = tasto;
-        q.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
-        q.codiva = riga.Txtiva;
-        q.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
-        q.costo = riga.TXTultPREACQ;
-        q.numper = riga.TXTGEN1 + riga.TXTGEN2;
-        q.testata = &rs.testata;
-        q.corpo = &rs.corpo;
-        q.iva = &rs.iva;
         q.modifica = numrig;
-        q.tipoVariante = riga.TIPOarticolo;
         q.numrig = numrig;
-        q.descriz = riga.txtdes;
-        q.fornit = riga.txtfor;
-        q.parte = riga.txtCODcli;
-        q.grscontrino = v.GRUPPOscontrino;
-        q.codiceBase = riga.Txtcodcas;
-        q.produt = riga.Txtedi;
-        q.codivaRiga = riga.Txtiva;
-        q.data = v.DATAapertura;
-        q.maga = codiceDeposito(riga.CMBdeposito);
-        q.peso = numero(riga.TXTPESOART);
-        q.dastamp = 1;
-        q.dataScadenza = ctx().DATAlavoro;
-        q.dataProduzione = ctx().DATAlavoro;
         const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_"))) {
             // Declined: the row stays as it was (the reversal goes back with the transaction).
             e.esito = esito;
             return e;
         }
-        if (!rs.suRiga(numrig))
-            interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+        rs.richiediRiga(numrig);
         const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
         e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
-        if (!codice.isEmpty()) {
-            muoviIva(rs, v, quotaIva(rs.corpo, v.SCODEoperazione, componente), quantita,
-                     posting::REGISTRAiva::AGGIUNGE);
-            muoviTotali(nuovi, tasto, tqua, e.netto, quantita, componente, 1);
-        }
+        if (!codice.isEmpty())
+            aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;

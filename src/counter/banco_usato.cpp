@@ -119,6 +119,7 @@ bool AGGIORNAprogressivousato(db::Database& db, const QString& codice, qint32 pr
 
 void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 progressivo, qint64 operazioneVendita,
                                 const QString& TI_PO, Currency quantita) {
+    db::Transaction t(db);
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND TESTUSATOCONS = 'S' AND "
                        "OPEUSATOCONS = ? AND (TIPOUSATOINGR = 'AU' OR TIPOUSATOINGR = 'DU')"),
@@ -134,6 +135,7 @@ void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 
     rs.Update();
     if (deposito)
         spostaContatori(db, rs, quantita, TI_PO, -1);
+    t.commit();
 }
 
 } // namespace velmo::counter

@@ -411,11 +411,15 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
 void frmVenbanco::NUOVAoperazione() {
     if (!CMD(11)->isEnabled())
         return;
+    db::Database& db = *ctx().DBazienda;
+    // The numbers and the header go together: a header that cannot be written uses up no number.
+    db::Transaction tr(db);
     QString area = s("VENDITE");
     const QString numeri = posting::NUOVAope(area);
     TXTTESTricerca->setText(numeri);
     const int sep = numeri.indexOf(s("_-"));
     if (sep < 0) {
+        tr.commit();
         TXTTESTricerca->setFocus();
         return;
     }
@@ -423,17 +427,19 @@ void frmVenbanco::NUOVAoperazione() {
     TXTTESTricerca->setText(numeri.left(sep));
 
     st.OPERAZIONEnuova = false;
-    db::Database& db = *ctx().DBazienda;
     const qint64 n = numeroIniziale(TXTTESTricerca->text());
-    if (db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE operazione = ? AND tipo = ?"), {n, TI_PO}).toInt() > 0) {
-        // The number is already taken: that operation is opened instead, as a search would.
-        MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
-    } else {
+    const bool esiste =
+        db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE operazione = ? AND tipo = ?"), {n, TI_PO}).toInt() > 0;
+    if (!esiste) {
         st.OPERAZIONEnuova = true;
         QString programma = PRO_GRAMMAMMA;
         posting::NUOVOrecordmaga(QString::number(n), TI_PO, programma, st.SCODEoperazione ? -1 : 0, s("CL-GE"),
                                  TXTOPECON->text(), QString(), Currency(), ARK_TVEN.trimmed(), st.DATAfinestra);
     }
+    tr.commit();
+    // The number is already taken: that operation is opened instead, as a search would.
+    if (esiste)
+        MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
     CARICAoperazione();
     if (!RStesta)
         return;
