@@ -17,15 +17,13 @@
 #include "app/pwdcripta.h"
 #include "platform/context.h"
 #include "platform/db.h"
-#include "schema/create.h"
+#include "support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -54,13 +52,10 @@ struct Archivio {
     std::vector<QString> barcode; // every barcode of the archive
 
     Archivio() {
-        const QByteArray cartella = qgetenv("VELMO_BENCH_DIR");
-        dir = cartella.isEmpty() ? std::make_unique<QTemporaryDir>()
-                                 : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
-        db = schema::createDatabase(QDir(dir->path()).filePath(QStringLiteral("VelmomaxARC.mdb")), schema::DbKind::Archive);
+        dir = bench::cartellaArchivio();
+        db = bench::creaArchivio(*dir);
         ctx().DBazienda = db;
-        ctx().UTENTEcorrente = QStringLiteral("BENCH");
-        ctx().ANNOcorrente = QStringLiteral("2024");
+        bench::impostaUtenteAnno();
 
         db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
         db::Transaction t(*db);
@@ -101,14 +96,6 @@ Archivio& archivio() {
     return a;
 }
 
-void riporta(benchmark::State& state, std::vector<double>& ms) {
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["mediana_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-}
-
 void BM_RisolveBarcode(benchmark::State& state) {
     Archivio& a = archivio();
     std::mt19937 rng(7);
@@ -118,12 +105,12 @@ void BM_RisolveBarcode(benchmark::State& state) {
         const QString bc = a.barcode[quale(rng)];
         const auto t0 = std::chrono::steady_clock::now();
         const QString r = RICERCACODICEarticolo(bc, 1);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench::msDa(t0));
         if (r.isEmpty())
             state.SkipWithError("barcode non trovato");
         benchmark::DoNotOptimize(r);
     }
-    riporta(state, ms);
+    bench::riporta(state, ms);
 }
 BENCHMARK(BM_RisolveBarcode)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -138,10 +125,10 @@ void BM_RicalcolaArticolo(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (!RICALCOLAprogressivi(c, maga, tipo, chiave, modo, false, errori))
             state.SkipWithError("ricalcolo non riuscito");
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench::msDa(t0));
     }
     (void)a;
-    riporta(state, ms);
+    bench::riporta(state, ms);
 }
 BENCHMARK(BM_RicalcolaArticolo)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -206,9 +193,5 @@ int main(int argc, char** argv) {
         app::installationSettings();
     }
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    archivio();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::eseguiBenchmark(argc, argv, [] { archivio(); });
 }

@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/files.h"
 #include "schema/create.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -58,21 +58,15 @@ struct Banco {
     std::unique_ptr<counter::frmVenbanco> w;
 
     Banco() {
-        const QByteArray cartella = qgetenv("VELMO_BENCH_DIR");
-        dir = cartella.isEmpty() ? std::make_unique<QTemporaryDir>()
-                                 : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
+        dir = bench::cartellaArchivio();
         qputenv("VELMO_DRIVES", dir->path().toLocal8Bit());
         QDir(dir->path()).mkpath(QStringLiteral("c"));
+        bench::impostaContestoVendite();
         Context& c = ctx();
-        c.UTENTEcorrente = QStringLiteral("BENCH");
-        c.ANNOcorrente = QStringLiteral("2024");
         c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
         c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
         files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\temp"));
-        c.DATAlavoro = QDate(2024, 3, 15);
         c.DEPOSITOprincipale = QStringLiteral("DP");
-        c.PREZZIivacompresa = QStringLiteral("S");
-        c.FORMATOprezzo = QStringLiteral("0.00");
         c.FORMATOquantita = QStringLiteral("0");
         c.IVAstandard = QStringLiteral("22");
         c.REGCASSAtipo = QStringLiteral("0");
@@ -118,9 +112,13 @@ struct Banco {
     }
 };
 
+// Made on first use, gone before the application object: its window cannot outlive it.
+std::unique_ptr<Banco> bancoAperto;
+
 Banco& banco() {
-    static Banco b;
-    return b;
+    if (!bancoAperto)
+        bancoAperto = std::make_unique<Banco>();
+    return *bancoAperto;
 }
 
 void BM_ScansioneRiga(benchmark::State& state) {
@@ -150,8 +148,7 @@ void BM_ScansioneRiga(benchmark::State& state) {
         tempi.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     if (!tempi.empty()) {
-        std::sort(tempi.begin(), tempi.end());
-        state.counters["mediana_ms"] = tempi[tempi.size() / 2];
+        state.counters["mediana_ms"] = bench::mediana(tempi);
         state.counters["max_ms"] = tempi.back();
     }
 }
@@ -181,10 +178,8 @@ void BM_ScriveRiga(benchmark::State& state) {
         }
         tempi.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    if (!tempi.empty()) {
-        std::sort(tempi.begin(), tempi.end());
-        state.counters["mediana_ms"] = tempi[tempi.size() / 2];
-    }
+    if (!tempi.empty())
+        state.counters["mediana_ms"] = bench::mediana(tempi);
 }
 BENCHMARK(BM_ScriveRiga)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -193,8 +188,7 @@ BENCHMARK(BM_ScriveRiga)->Iterations(200)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int esito = bench::eseguiBenchmark(argc, argv);
+    bancoAperto.reset();
+    return esito;
 }

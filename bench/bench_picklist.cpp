@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "schema/create.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,13 +102,8 @@ BENCHMARK(BM_PickListReadAll)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
-    QTemporaryDir drives;
-    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::UnitaTemporanee unita;
+    return bench::eseguiBenchmark(argc, argv);
 }

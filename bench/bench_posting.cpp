@@ -9,15 +9,13 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "posting/registrazione.h"
-#include "schema/create.h"
+#include "support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -44,17 +42,11 @@ struct Archivio {
     int prossimaOperazione = 2000000;
 
     Archivio() {
-        const QByteArray cartella = qgetenv("VELMO_BENCH_DIR");
-        dir = cartella.isEmpty() ? std::make_unique<QTemporaryDir>()
-                                 : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
-        db = schema::createDatabase(QDir(dir->path()).filePath(QStringLiteral("VelmomaxARC.mdb")), schema::DbKind::Archive);
+        dir = bench::cartellaArchivio();
+        db = bench::creaArchivio(*dir);
         Context& c = ctx();
         c.DBazienda = db;
-        c.UTENTEcorrente = QStringLiteral("BENCH");
-        c.ANNOcorrente = QStringLiteral("2024");
-        c.DATAlavoro = QDate(2024, 3, 15);
-        c.PREZZIivacompresa = QStringLiteral("S");
-        c.FORMATOprezzo = QStringLiteral("0.00");
+        bench::impostaContestoVendite();
         c.CONTOcassa = QStringLiteral("0101");
         c.CONTOivavendite = QStringLiteral("0301");
         c.CONTOvendite = QStringLiteral("0501");
@@ -172,14 +164,6 @@ double secondi() {
     return s > 0 ? s : 2.0;
 }
 
-void riporta(benchmark::State& state, std::vector<double>& ms) {
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["mediana_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-}
-
 // A first posting: the window has its recordsets open on the new document. Argument 1: the
 // same without waiting for the disk (synchronous=OFF), to show the posting's own cost.
 void BM_RegistraVendita(benchmark::State& state) {
@@ -199,9 +183,9 @@ void BM_RegistraVendita(benchmark::State& state) {
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench::msDa(t0));
     }
-    riporta(state, ms);
+    bench::riporta(state, ms);
 }
 BENCHMARK(BM_RegistraVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
 
@@ -229,9 +213,9 @@ void BM_RiscriviVendita(benchmark::State& state) {
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench::msDa(t0));
     }
-    riporta(state, ms);
+    bench::riporta(state, ms);
 }
 BENCHMARK(BM_RiscriviVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
 
@@ -239,9 +223,5 @@ BENCHMARK(BM_RiscriviVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Mi
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    archivio();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::eseguiBenchmark(argc, argv, [] { archivio(); });
 }

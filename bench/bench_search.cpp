@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "schema/create.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,17 +164,13 @@ BENCHMARK(BM_EveryArticle)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::finestreFuoriSchermo();
     QApplication app(argc, argv);
-    QTemporaryDir drives;
-    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
+    bench::UnitaTemporanee unita;
     auto provider = std::make_unique<Chiude>();
     chiude = provider.get();
     dialogs::setProvider(std::move(provider));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int esito = bench::eseguiBenchmark(argc, argv);
     ctx().DBazienda.reset();
-    return 0;
+    return esito;
 }

@@ -12,15 +12,13 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/totali.h"
-#include "schema/create.h"
+#include "support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -44,17 +42,11 @@ struct Archivio {
     qint64 prossimaOperazione = 5000000;
 
     Archivio() {
-        const QByteArray cartella = qgetenv("VELMO_BENCH_DIR");
-        dir = cartella.isEmpty() ? std::make_unique<QTemporaryDir>()
-                                 : std::make_unique<QTemporaryDir>(QString::fromLocal8Bit(cartella) + QStringLiteral("/velmo-XXXXXX"));
-        db = schema::createDatabase(QDir(dir->path()).filePath(QStringLiteral("VelmomaxARC.mdb")), schema::DbKind::Archive);
+        dir = bench::cartellaArchivio();
+        db = bench::creaArchivio(*dir);
         Context& c = ctx();
         c.DBazienda = db;
-        c.UTENTEcorrente = QStringLiteral("BENCH");
-        c.ANNOcorrente = QStringLiteral("2024");
-        c.DATAlavoro = QDate(2024, 3, 15);
-        c.PREZZIivacompresa = QStringLiteral("S");
-        c.FORMATOprezzo = QStringLiteral("0.00");
+        bench::impostaContestoVendite();
         c.DEPOSITOprincipale = QStringLiteral("DP");
 
         db::Transaction t(*db);
@@ -117,14 +109,6 @@ struct Finestra {
           iva(db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {numero})) {}
 };
 
-void riporta(benchmark::State& state, std::vector<double>& ms) {
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["mediana_ms"] = ms[ms.size() / 2];
-    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-}
-
 // The counter-sale window's confirming key: the row through the front end, then its VAT share.
 void confermaRiga(db::Database& db, Finestra& f, int numrig, const QString& codice, const QString& codiva) {
     RichiestaRiga r;
@@ -184,9 +168,9 @@ void BM_ConfermaRigaBanco(benchmark::State& state) {
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         confermaRiga(*a.db, *f, ++numrig, articolo(i), codiceIva(i));
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench::msDa(t0));
     }
-    riporta(state, ms);
+    bench::riporta(state, ms);
 }
 BENCHMARK(BM_ConfermaRigaBanco)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -213,9 +197,9 @@ void BM_RicalcolaDocumento200Righe(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (!RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), f.testata, f.corpo, f.iva))
             state.SkipWithError("ricalcolo non riuscito");
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench::msDa(t0));
     }
-    riporta(state, ms);
+    bench::riporta(state, ms);
 }
 BENCHMARK(BM_RicalcolaDocumento200Righe)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -223,9 +207,5 @@ BENCHMARK(BM_RicalcolaDocumento200Righe)->Unit(benchmark::kMillisecond)->MinTime
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    archivio();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::eseguiBenchmark(argc, argv, [] { archivio(); });
 }
