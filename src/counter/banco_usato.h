@@ -30,7 +30,7 @@ bool AGGIORNAprogressivousato(db::Database& db, const QString& codice, qint32 pr
 
 // The mirror of AGGIORNAprogressivousato, for a used-copy sale row taken out of `operazioneVendita`:
 // the copy is available again and a consignment copy goes back to the consignment counters.
-// Part of the caller's transaction; nothing when no incoming row was marked by that sale.
+// Runs inside the caller's transaction; nothing when no incoming row was marked by that sale.
 void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 progressivo,
                                 qint64 operazioneVendita, const QString& TI_PO, vb::Currency quantita);
 
