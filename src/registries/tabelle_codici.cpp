@@ -22,6 +22,7 @@ struct Registro {
     const char* chiave;
     const char* descrizione;
     const char* codice;
+    const char* lista = nullptr; // the list kind a coded-list field means when none is passed
 };
 
 // The table of a field kind; nullptr for an unlisted kind.
@@ -37,30 +38,37 @@ const Registro* registroDi(const QString& tipoCampo) {
         {"CLIENT", {"vlm_cl", "CODICE", "RAGSOC", "CODICE"}},
         {"PRODUT", {"vlm_pro", "CODICE", "DESCRIZ", "CODICE"}},
     };
-    static const Registro alt{"vlm_alt", "COD", "DES", "COD"};
-    static const char* const kListe[] = {"CODIVA",  "CODZONA", "CODVETT", "CODPAGA", "CODDEST", "CODBANCA",
-                                         "CODAGE",  "CODCORR", "CODGRUP", "CODCATE", "CODMATE", "CODDEPO"};
+    static const struct {
+        const char* tipo;
+        Registro r;
+    } kListe[] = {
+        {"CODIVA", {"vlm_alt", "COD", "DES", "COD", "CI"}},   {"CODZONA", {"vlm_alt", "COD", "DES", "COD", "CZ"}},
+        {"CODVETT", {"vlm_alt", "COD", "DES", "COD", "CV"}},  {"CODPAGA", {"vlm_alt", "COD", "DES", "COD", "PA"}},
+        {"CODDEST", {"vlm_alt", "COD", "DES", "COD", "CD"}},  {"CODBANCA", {"vlm_alt", "COD", "DES", "COD", "CB"}},
+        {"CODAGE", {"vlm_alt", "COD", "DES", "COD", "AG"}},   {"CODCORR", {"vlm_alt", "COD", "DES", "COD", "TI"}},
+        {"CODGRUP", {"vlm_alt", "COD", "DES", "COD", "CM"}},  {"CODCATE", {"vlm_alt", "COD", "DES", "COD", "CA"}},
+        {"CODMATE", {"vlm_alt", "COD", "DES", "COD", "MA"}},  {"CODDEPO", {"vlm_alt", "COD", "DES", "COD", "DE"}},
+    };
     for (const auto& r : kRegistri)
         if (tipoCampo == QLatin1String(r.tipo))
             return &r.r;
-    for (const char* l : kListe)
-        if (tipoCampo == QLatin1String(l))
-            return &alt;
+    for (const auto& l : kListe)
+        if (tipoCampo == QLatin1String(l.tipo))
+            return &l.r;
     return nullptr;
 }
 
 QString TROVAcodice(const Registro& r, const QString& codice, const QString& tip) {
     const bool lista = QLatin1String(r.tabella) == QLatin1String("vlm_alt");
-    // A coded list asked without its kind would look in every list: nothing is found.
-    if (lista && tip.isEmpty())
-        return {};
+    // Some report windows pass a coded-list field without its kind: the field's own list is meant.
+    const QString tipLista = lista && tip.isEmpty() ? QString::fromLatin1(r.lista) : tip;
     QString sql = QStringLiteral("SELECT %1 AS des, %2 AS cod FROM %3 WHERE %4 = ?")
                       .arg(QLatin1String(r.descrizione), QLatin1String(r.codice), QLatin1String(r.tabella),
                            QLatin1String(r.chiave));
     QVariantList par{codice};
     if (lista) {
         sql += QStringLiteral(" AND TIP = ?");
-        par << tip;
+        par << tipLista;
     }
     db::Recordset rs = archivio().openRecordset(sql + QStringLiteral(" LIMIT 1"), par);
     if (rs.EOF_())
@@ -112,13 +120,15 @@ QString ASSEGNAAUTOcodiceALT(const QString& tip) {
     db::Database& db = archivio();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = ? LIMIT 1"), {tip}).isValid())
         return QStringLiteral("001");
-    // Codes compare as text: "5" or "05" typed by hand do not take "005".
-    for (int n = 1;; ++n) {
+    // Codes compare as text: "5" or "05" typed by hand do not take "005". A code has at most
+    // three characters: past 999 the list is full and nothing is proposed.
+    for (int n = 1; n <= 999; ++n) {
         const QString candidato = n < 100 ? QString::number(n).rightJustified(3, QLatin1Char('0')) : QString::number(n);
         if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = ? AND COD = ? LIMIT 1"), {tip, candidato})
                  .isValid())
             return candidato;
     }
+    return {};
 }
 
 } // namespace velmo::registries

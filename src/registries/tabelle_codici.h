@@ -11,7 +11,8 @@ namespace velmo::registries {
 // (inside the marker, or the whole text), looked up by field kind ("CLIENT", "FORNIT",
 // "CODZONA", ... upper-cased in place) and, for the coded lists, the list kind `tip`.
 // Empty when the kind or the text is empty or no record has the code; an unlisted kind gives
-// the code unchecked. A coded-list kind without a list kind finds nothing.
+// the code unchecked. A coded-list kind without a list kind looks in the list the kind names
+// ("CODIVA" in "CI", "CODZONA" in "CZ" ...).
 QString CONTROLLAcombobox(QString& tipoCampo, const QString& testo, const QString& tip);
 
 // Adds the carriers (vlm_alt "CV", by description) to the combo `vettore` of the customer or
@@ -19,7 +20,8 @@ QString CONTROLLAcombobox(QString& tipoCampo, const QString& testo, const QStrin
 // combo is still empty. Nothing when there are no carriers.
 void CARICAvettore(QWidget& finestra, const QString& nome);
 
-// The first free automatic code of a list kind: "001", "002" ... "099", "100" ...
+// The first free automatic code of a list kind: "001", "002" ... "099", "100" ... "999";
+// empty when all of them are taken (a code has at most three characters).
 QString ASSEGNAAUTOcodiceALT(const QString& tip);
 
 } // namespace velmo::registries

@@ -109,7 +109,8 @@ TEST_F(ModuliTest, RegistryComboCheck) {
         {"CODPAGA", "no", "CZ", "Nord --(NO)"},  // the list kind decides
         {"CODVETT", "NESSUN VETTORE", "CV", ""},
         {"CODVETT", "v1", "CV", " --(V1)"},
-        {"CODZONA", "NO", "", ""},                // a list without its kind finds nothing
+        {"CODZONA", "NO", "", "Nord --(NO)"},     // without its kind the field's own list is searched
+        {"CODPAGA", "no", "", "Rimessa diretta --(NO)"},
         {"CLIENT", "rossi --(c0001)", "", "ROSSI SRL --(C0001)"},
         {"CLIENT", "c0001", "", "ROSSI SRL --(C0001)"},
         {"CLIENT", "C\"0001", "", ""},
@@ -164,6 +165,12 @@ TEST_F(ModuliTest, AutomaticCodeOfACodedList) {
     for (int i = 1; i <= 100; ++i)
         alt(QStringLiteral("CO"), QString::number(i).rightJustified(3, QLatin1Char('0')), QStringLiteral("x"));
     EXPECT_EQ(ASSEGNAAUTOcodiceALT(QStringLiteral("CO")), QStringLiteral("101"));
+    // A full list proposes nothing rather than a fourth character.
+    db::Transaction t(*arc);
+    for (int i = 101; i <= 999; ++i)
+        alt(QStringLiteral("CO"), QString::number(i), QStringLiteral("x"));
+    t.commit();
+    EXPECT_EQ(ASSEGNAAUTOcodiceALT(QStringLiteral("CO")), QString());
 }
 
 // --- keys ------------------------------------------------------------------------------------------
