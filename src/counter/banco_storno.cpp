@@ -158,7 +158,10 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
             const QString legame = testoLegame(numrig, codice).toUpper();
             QList<int> legate;
             rs.corpo.Requery();
-            for (rs.corpo.MoveFirst(); !rs.corpo.EOF_(); rs.corpo.MoveNext())
+            // The row just deleted may have been the sale's last one.
+            if (rs.corpo.RecordCount() > 0)
+                rs.corpo.MoveFirst();
+            for (; !rs.corpo.EOF_(); rs.corpo.MoveNext())
                 if (rs.corpo[QStringLiteral("LEGATOA")].str().toUpper() == legame)
                     legate << rs.corpo[QStringLiteral("NUMRIG")].toInt();
             for (int n : legate) {

@@ -262,6 +262,9 @@ void frmVenbanco::CARICAoperazione() {
         }
         CALCOLAgrupposcontrino();
         APREfilescontrino();
+        // Every way of opening a sale shows its rows.
+        PREPARAlistarighe();
+        CARICAlistarighe();
         IMPOSTAtastioperazione();
     } catch (const posting::PostingRefused&) {
         // Already reported: the sale is left as it was and the window goes back to searching.
@@ -436,15 +439,19 @@ void frmVenbanco::NUOVAoperazione() {
         posting::NUOVOrecordmaga(QString::number(n), TI_PO, programma, st.SCODEoperazione ? -1 : 0, s("CL-GE"),
                                  TXTOPECON->text(), QString(), Currency(), ARK_TVEN.trimmed(), st.DATAfinestra);
     }
+    // The counters move on all the same, so that the next F11 finds a free number.
     tr.commit();
-    // The number is already taken: that operation is opened instead, as a search would.
-    if (esiste)
+    if (esiste) {
+        // The operation holding the number is not this sale (it may be closed): nothing opens.
+        TXTTESTricerca->clear();
+        TXTOPECON->clear();
         MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
+        TXTTESTricerca->setFocus();
+        return;
+    }
     CARICAoperazione();
     if (!RStesta)
         return;
-    PREPARAlistarighe();
-    CARICAlistarighe();
     st.OPERAZIONEaperta = true;
     scheda(1);
 }
@@ -534,9 +541,6 @@ void frmVenbanco::TECMDSPORTA_Click(int indice) {
             TXTTESTricerca->setFocus();
             return;
         }
-        PREPARAlistarighe();
-        CARICAlistarighe();
-        COrpo->setRowCount(0);
         st.OPERAZIONEaperta = true;
         TXTTESTricerca->setFocus();
     } catch (const std::exception&) {
@@ -567,8 +571,6 @@ void frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
         TXTTESTricerca->setFocus();
         return;
     }
-    PREPARAlistarighe();
-    CARICAlistarighe();
     st.OPERAZIONEaperta = true;
     if (corpo) {
         scheda(1);

@@ -61,7 +61,7 @@ TotaliBanco totaliDi(const frmVenbanco& w) {
 void mostraTotali(frmVenbanco& w, const TotaliBanco& t) {
     w.TXTTOTOPE->setText(formato2(t.TXTTOTOPE));
     w.Txttotpar->setText(formato2(t.Txttotpar));
-    w.txtTOTqua->setText(numeroSemplice(t.txtTOTqua));
+    w.txtTOTqua->setText(formato2(t.txtTOTqua));
     w.TXTTOTPARPRE->setText(formato2(t.TXTTOTPARPRE));
 }
 

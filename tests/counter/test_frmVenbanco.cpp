@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace velmo;
@@ -160,6 +161,7 @@ TEST_F(FinestraBancoTest, ASaleFromTheFirstScanToTheCollection) {
     premi(Qt::Key_F9);
     EXPECT_EQ(w->COrpo->rowCount(), 3);
     EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("57,50"));
+    EXPECT_EQ(w->txtTOTqua->text(), QStringLiteral("6,00"));
     EXPECT_TRUE(w->st.RIGHEinserite);
 
     // Rows, stock and header totals.
@@ -507,6 +509,59 @@ TEST_F(NavigazioneTest, TypedNumbersOpenOnlyCounterSalesAndCloseTheOneOpen) {
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
     EXPECT_EQ(focus(), w->txtcodart);
     EXPECT_FALSE(bloccata(12));
+}
+
+TEST_F(NavigazioneTest, EveryWayOfOpeningASaleFillsItsRowsList) {
+    // Sale 10 has two rows, sale 12 one.
+    struct Riga {
+        int oper, numrig;
+        const char* codice;
+    } righe[] = {{10, 1, "LIB1"}, {10, 2, "LIB2"}, {12, 1, "CAN1"}};
+    for (const Riga& r : righe)
+        arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                    "CODIVA, MAGA) VALUES (?, 'VF', ?, ?, 'x', 'VE', 1, 10, '4', 'DP')"),
+                     {r.oper, r.numrig, QLatin1String(r.codice)});
+    auto righeLista = [&] { return w->COrpo->rowCount(); };
+    struct Modo {
+        const char* nome;
+        std::function<void()> apre;
+        int righe;
+    } modi[] = {
+        {"first button", [&] { w->TECMDSPORTA_Click(0); }, 2},
+        {"next button", [&] { w->TECMDSPORTA_Click(2); }, 1},
+        {"previous button", [&] { w->TECMDSPORTA_Click(1); }, 2},
+        {"last button", [&] { w->TECMDSPORTA_Click(3); }, 1},
+        {"search box",
+         [&] {
+             w->TXTTESTricerca->setText(QStringLiteral("10"));
+             w->TXTTESTricerca->setFocus();
+             premi(Qt::Key_Return);
+         },
+         2},
+        {"daily sheet",
+         [&] {
+             w->txtschegio->setText(QStringLiteral("12"));
+             w->txtschegio_DblClick();
+         },
+         1},
+        {"F2 recompute",
+         [&] {
+             w->scheda(0);
+             w->TXTTESTricerca->setFocus();
+             premi(Qt::Key_F2);
+         },
+         1},
+    };
+    for (const Modo& m : modi) {
+        SCOPED_TRACE(m.nome);
+        m.apre();
+        ASSERT_TRUE(w->st.OPERAZIONEaperta);
+        EXPECT_EQ(righeLista(), m.righe);
+        // The rows tab shows them as they are.
+        w->scheda(1);
+        EXPECT_EQ(righeLista(), m.righe);
+        w->scheda(0);
+    }
 }
 
 TEST_F(NavigazioneTest, AnOperationHeldElsewhereAsksBeforeTakingIt) {
@@ -973,16 +1028,26 @@ TEST_F(FinestraBancoTest, ANewSaleTakesItsNumbersAndKeepsTheScodeOfTheLastOperat
     EXPECT_EQ(campoTestata(43, "SCODE").toString(), QStringLiteral("S"));
 }
 
-TEST_F(FinestraBancoTest, ADuplicateNumberOpensTheExistingOperation) {
+TEST_F(FinestraBancoTest, ADuplicateNumberStopsAfterTheMessage) {
+    // Number 42 is already taken by an operation another window closed.
     testata(42, QStringLiteral("VB"));
     arc->execute(QStringLiteral("UPDATE vlm_01t SET OPERCO = 77 WHERE OPERAZIONE = 42"));
+    w->TXTTESTricerca->setFocus();
     dlg->expectMsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."), dialogs::vbOK);
-    nuovaVendita();
+    premi(Qt::Key_F11);
     dlg->expectAllAnswered();
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_FALSE(w->st.OPERAZIONEnuova);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_TRUE(w->TXTNUMOPE->text().isEmpty());
+    EXPECT_TRUE(w->TXTOPECON->text().isEmpty());
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 42")).toInt(), 1);
-    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("42"));
-    EXPECT_EQ(w->TXTOPECON->text(), QStringLiteral("77")); // the existing header's, not the new number
-    EXPECT_TRUE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+    EXPECT_EQ(valore(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = 42")).toInt(), 77);
+    EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    // The next F11 moves on to a free number.
+    nuovaVendita();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("43"));
 }
 
 TEST_F(FinestraBancoTest, ClosingASaleZeroesTheTotalsAndKeepsTheEmail) {

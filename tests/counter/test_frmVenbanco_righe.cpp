@@ -137,6 +137,28 @@ TEST_F(RigheBancoTest, F3ReversesTheSelectedRowOnlyWhenAllowedAndConfirmed) {
     }
 }
 
+TEST_F(RigheBancoTest, ASaleCanLoseItsLastRow) {
+    for (const char* codice : {"CAN1", "LIB1"}) {
+        SCOPED_TRACE(codice);
+        clicLinea(QLatin1String(codice));
+        dlg->expectMsgBox(kDomandaStorno, dialogs::vbYes);
+        premi(Qt::Key_F3);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(righeDi(codice), 0);
+        tornatoAllaRicerca();
+    }
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toInt(), 0);
+    EXPECT_EQ(giacenza("LIB1"), Currency::fromInt(5));
+    EXPECT_EQ(giacenza("CAN1"), Currency::fromInt(100));
+    EXPECT_TRUE(euroDb(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = 42")).isZero());
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
+    // The emptied sale still takes a new row.
+    scansiona(QStringLiteral("9788800000011"));
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(righeDi("LIB1"), 1);
+}
+
 TEST_F(RigheBancoTest, F1ThenF4SavesTheModifiedRow) {
     // Without the right nothing opens for editing.
     ctx().UTENTEabilitatomodifiche = false;
