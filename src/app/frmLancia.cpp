@@ -74,10 +74,18 @@ void frmLancia::APREdatabase(const Edition& e) {
     c.PERCORSOdbcomune = plan.PERCORSOdbcomune;
     c.AVVIOrete = plan.networkStart;
 
+    bool mancante = installationMissing(plan, c.PERCORSOutente, fileExists);
+    if (mancante) {
+        if (const auto marcata = markedInstallation(files::readFirstLine(markerFile(false)), c.NOMEdbsistema, fileExists)) {
+            c.PERCORSOdati = *marcata;
+            c.PERCORSOdbcomune = *marcata + QStringLiteral("\\SYS\\") + c.NOMEdbcomune;
+            mancante = false;
+        }
+    }
     bool sceltoDaDialogo = false;
-    if (installationMissing(plan, c.PERCORSOutente, fileExists) && !e.setupAsks) {
+    if (mancante && !e.setupAsks) {
         CREAinstallazione(exeFolder, e);
-    } else if (installationMissing(plan, c.PERCORSOutente, fileExists)) {
+    } else if (mancante) {
         const int risposta = MsgBox(
             QStringLiteral("Attenzione: Non è stata individuata la cartella di VELMOmax.") + CRLF + CRLF +
                 QStringLiteral("Operazioni possibili:") + CRLF + QStringLiteral("1 -Creare le cartelle necessarie al programma") +

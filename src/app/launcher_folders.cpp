@@ -87,4 +87,12 @@ QString markerFile(bool networkStart) {
     return networkStart ? QStringLiteral("c:\\CART_VELMO.NET") : QStringLiteral("c:\\CART_VELMO");
 }
 
+std::optional<QString> markedInstallation(const std::optional<QString>& markerLine, const QString& sysDb,
+                                          const FileTest& fileExists) {
+    const QString folder = markerLine.value_or(QString()).trimmed();
+    if (folder.isEmpty() || !fileExists(folder + QStringLiteral("\\Sys\\") + sysDb))
+        return std::nullopt;
+    return folder;
+}
+
 } // namespace velmo::app

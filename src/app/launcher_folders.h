@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmo::app {
 
@@ -44,5 +45,11 @@ ChosenSystemDb evaluateChosenSystemDb(const QString& chosen, const FileTest& fil
 
 // The data-folder marker file in the root of drive C.
 QString markerFile(bool networkStart);
+
+// The data folder named by the marker an earlier start wrote (`markerLine`, its first line),
+// when a system database lies in its Sys folder: a program started again from a folder that is
+// no installation finds the installation its set-up made there.
+std::optional<QString> markedInstallation(const std::optional<QString>& markerLine, const QString& sysDb,
+                                          const FileTest& fileExists);
 
 } // namespace velmo::app

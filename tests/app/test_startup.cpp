@@ -219,11 +219,34 @@ TEST_F(Startup, TheInstalledProgramStartsWithoutQuestionAndKeepsTheFirstDataFold
     EXPECT_TRUE(loginShown());
 }
 
+TEST_F(Startup, TheSecondStartFromTheSameFolderFindsTheInstallationTheMarkerNames) {
+    dlg->expectMsgBox(QUESTION, dialogs::vbYes);
+    ASSERT_TRUE(start());
+    ctx().DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc) VALUES ('A01', 2013, 'Libreria')"));
+
+    // Started again from the same folder (not an installation folder): straight to the login.
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(dlg->calls().size(), 1u);
+    EXPECT_EQ(ctx().PERCORSOdati, QStringLiteral(R"(\dizoroze)"));
+    EXPECT_EQ(ctx().PERCORSOdbcomune, QStringLiteral(R"(\dizoroze\SYS\VELMOMAX_COM.MDB)"));
+    EXPECT_EQ(ctx().RSaziende.RecordCount(), 1);
+    EXPECT_EQ(text(QStringLiteral(R"(C:\CART_VELMO)")), QStringLiteral(R"(\dizoroze)") + CRLF);
+    EXPECT_TRUE(loginShown());
+
+    // A marker naming a folder without a system database is no installation: the question again.
+    drives.writeFile(QStringLiteral(R"(C:\CART_VELMO)"), "C:\\ALTROVE\r\n");
+    dlg->expectMsgBox(QUESTION, dialogs::vbYes);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(dlg->calls().size(), 2u);
+}
+
 TEST_F(Startup, SettingUpAgainKeepsTheInstallationsUsersAndCompanies) {
     dlg->expectMsgBox(QUESTION, dialogs::vbYes);
     ASSERT_TRUE(start());
     ctx().DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc) VALUES ('A01', 2013, 'Libreria')"));
     drives.writeFile(QStringLiteral(R"(C:\DIZOROZE\EXPdati\com)"), "ccc-vecchio");
+    // Without the marker the installation is not found again: the set-up runs over it.
+    files::removeFile(QStringLiteral(R"(C:\CART_VELMO)"));
 
     dlg->expectMsgBox(QUESTION, dialogs::vbYes);
     ASSERT_TRUE(restart());
@@ -304,9 +327,9 @@ TEST_F(Startup, WorkstationOverrideAndNetworkStart) {
     // An empty override file is no override.
     QFile::remove(drives.host(QStringLiteral(R"(C:\CARTutente.velmomax)")));
     drives.writeFile(QStringLiteral(R"(C:\CARTutente.velmomax)"), "");
-    dlg->expectMsgBox(QUESTION, dialogs::vbYes);
-    ASSERT_TRUE(restart());
+    ASSERT_TRUE(restart());   // the marker of the last start names the installation: no question
     EXPECT_EQ(ctx().PERCORSOutente, QString());
+    EXPECT_EQ(ctx().PERCORSOdati, QStringLiteral(R"(E:\DATI)"));
     QFile::remove(drives.host(QStringLiteral(R"(C:\CARTutente.velmomax)")));
 
     // From a share: the data folder is the share and the program folder's name.
