@@ -281,8 +281,9 @@ void aggiunteSistema() {
         aggiungiElenco(sistema, currentEdition().systemFields, esito);
     c.RSutenti = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_UTE "));
     c.RSdatiinstallazione = c.DBsistema->openRecordset(QStringLiteral(" SELECT * FROM sys_dati_inst"));
-    if (mostraLogin())
-        mostraLogin()();
+    // A copy: showing an unloaded login window loads it, and its loading installs a new one.
+    if (const std::function<void()> mostra = mostraLogin())
+        mostra();
     esito.lancia();
 }
 

@@ -2,6 +2,7 @@
 // on a fixture installation, and what it writes.
 #include "test_login_fixture.h"
 
+#include "app/commands.h"
 #include "app/login_completamento.h"
 #include "app/login_credenziali.h"
 #include "company/frmNuovaazi.h"
@@ -356,3 +357,26 @@ TEST_F(SignIn, NewCompanyChecks) {
 }
 
 } // namespace
+
+TEST_F(SignIn, TheSchemaAlignmentFromTheMenuBringsTheLoginBackWithAnEmptyCompany) {
+    frmLogin& f = pronta(QStringLiteral("DIZOVU --(Supervisore)"), QString());
+    f.cmdentra_Click();
+    ASSERT_TRUE(finestraPrincipale());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the sign-in closed the login window
+
+    app::registerCoreCommands(app::commands());
+    app::Richiesta q;
+    q.argomenti = {true, QString()};
+    dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database (sistema)"), dialogs::vbOK);
+    ASSERT_TRUE(app::commands().run(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), q));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto* login = qobject_cast<frmLogin*>(forms::existing(QStringLiteral("frmLogin")));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isLoaded());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->cmbditte->currentText(), QString());
+    EXPECT_EQ(login->txtultazienda->text(), QString());
+    EXPECT_TRUE(finestraPrincipale());
+}
