@@ -129,6 +129,9 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
             ditta.MoveFirst();
         passoCaricamento([&] { PARAMETRIgestionali(ditta, para); });
         passoCaricamento([&] { LEGGEVALORIcostanti(ditta); });
+        // As the archive opening did: a store code stored empty is the main store.
+        if (c.DEPOSITOprincipale.isEmpty())
+            c.DEPOSITOprincipale = QStringLiteral("DP");
     }
 
     if (e.fullSignInChecks)

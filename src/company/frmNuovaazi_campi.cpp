@@ -5,6 +5,7 @@
 #include "company/frmNuovaazi.h"
 #include "company/interruttori.h"
 
+#include "app/frmMain.h"
 #include "app/edition.h"
 #include "app/installation_settings.h"
 #include "app/login_credenziali.h"
@@ -580,8 +581,17 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
         db::OpenOptions o;
         o.password = app::installationSettings().passwordArchivi;
         db::DatabasePtr d = db::Database::open(archivio, o);
-        if (!adottato)
-            scrive(*d, v);
+        if (!adottato) {
+            // A new company starts with its main store: stock rows always carry a store code.
+            Valori nuovi = v;
+            if (nuovi.ditta.value(QStringLiteral("magace")).toString().isEmpty())
+                nuovi.ditta.insert(QStringLiteral("magace"), QStringLiteral("DP"));
+            scrive(*d, nuovi);
+            const QString magazzino = nuovi.ditta.value(QStringLiteral("magace")).toString();
+            if (d->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'DE' AND COD = ?"), {magazzino}).toInt() == 0)
+                d->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', ?, ?)"),
+                           {magazzino, QStringLiteral("Deposito principale")});
+        }
         d->close();
     } catch (const JetError& e) {
         annulla(QStringLiteral("impossibile scrivere l'archivio ") + archivio, e);
@@ -601,6 +611,8 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
     c.AZIENDAcorrente = codice;
     c.ANNOcorrente = annoTesto;
     c.NOMEazienda = nome;
+    app::mainWindow().setWindowTitle(QStringLiteral("Velmomax - Azienda in uso: ") + codice + QStringLiteral("  ") + nome +
+                                     QStringLiteral(" Anno ") + annoTesto);
     app::ASSEGNApercorso(cartella);
     Unload();
     return true;

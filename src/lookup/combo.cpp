@@ -326,17 +326,22 @@ void CARICAdeposito(QWidget& finestra, const QString& nome) {
         aggiunge(finestra, *v, rs[QStringLiteral("DES")].str() + CODICExlista(cod));
     }
     rs.Close();
-    // Loading a window writes nothing: a missing main-warehouse row is shown as it would
-    // be made, and the context keeps what the parameters loaded.
-    QString principale = ctx().DEPOSITOprincipale;
-    if (principale.isEmpty())
-        principale = QStringLiteral("DP");
-    if (nome.toUpper() != QLatin1String("FRMARTICOLI"))
+    // The main warehouse is a default this loader makes when it is missing: every stock row
+    // carries its code.
+    if (ctx().DEPOSITOprincipale.isEmpty())
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
+    const QString principale = ctx().DEPOSITOprincipale;
+    const QString sqlPrincipale = QStringLiteral("SELECT COD, DES FROM vlm_alt WHERE TIP = ? AND COD = ? ORDER BY DES");
+    db::Recordset dp = db->openRecordset(sqlPrincipale, {QStringLiteral("DE"), principale});
+    if (dp.EOF_()) {
+        db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
+                    {QStringLiteral("DE"), principale, QStringLiteral("Deposito principale")});
+        dp = db->openRecordset(sqlPrincipale, {QStringLiteral("DE"), principale});
+    }
+    if (nome.toUpper() != QLatin1String("FRMARTICOLI") || dp.EOF_())
         return;
-    db::Recordset dp = db->openRecordset(
-        QStringLiteral("SELECT COD, DES FROM vlm_alt WHERE TIP = ? AND COD = ? ORDER BY DES"), {QStringLiteral("DE"), principale});
-    const QString des = dp.EOF_() ? QStringLiteral("Deposito principale") : dp[QStringLiteral("DES")].str();
-    const QString cod = dp.EOF_() ? principale : dp[QStringLiteral("COD")].str();
+    const QString des = dp[QStringLiteral("DES")].str();
+    const QString cod = dp[QStringLiteral("COD")].str();
     if (des.isEmpty() || cod.isEmpty())
         return;
     if (QComboBox* box = trovaBox(finestra, QStringLiteral("deposito"))) {

@@ -380,3 +380,50 @@ TEST_F(SignIn, TheSchemaAlignmentFromTheMenuBringsTheLoginBackWithAnEmptyCompany
     EXPECT_EQ(login->txtultazienda->text(), QString());
     EXPECT_TRUE(finestraPrincipale());
 }
+
+TEST_F(SignIn, ANewCompanySetsTheCaptionAndStartsWithTheMainStore) {
+    frmLogin& f = mostraLogin();
+    scegli(f.CMBUTENTI, indiceDi(f.CMBUTENTI, QStringLiteral("DIZOVU --(Supervisore)")));
+    f.CMDNUOVA_Click();
+    auto* a = forms::instance<velmo::company::frmNuovaazi>(QStringLiteral("frmNuovaazi"));
+    ASSERT_TRUE(a->isVisible());
+    a->txtcodazi->setText(QStringLiteral("DEF"));
+    a->txtanno->setText(QStringLiteral("2013"));
+    a->txtragsoc->setText(QStringLiteral("NUOVA SEDE"));
+    a->txtcitta->setText(QStringLiteral("ROMA"));
+    a->txtpi->setText(QStringLiteral("12345678903"));
+    a->LostFocus(a->txtcodazi);
+    a->SALVAazienda();
+    ASSERT_FALSE(a->isLoaded());
+
+    ASSERT_NE(app::mainWindowIfAny(), nullptr);
+    EXPECT_EQ(app::mainWindowIfAny()->windowTitle(), QStringLiteral("Velmomax - Azienda in uso: DEF  NUOVA SEDE Anno 2013"));
+    db::Database& d = *ctx().DBazienda;
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT MAGACE FROM vlm_ditt")).toString(), QStringLiteral("DP"));
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'DE' AND COD = 'DP'")).toInt(), 1);
+
+    // Signed in to it, sales carry the main store's code.
+    ASSERT_TRUE(f.isLoaded());
+    scegli(f.CMBUTENTI, indiceDi(f.CMBUTENTI, QStringLiteral("DIZOVU --(Supervisore)")));
+    scegli(f.cmbditte, indiceDi(f.cmbditte, QStringLiteral("DEF  - 2013   ---NUOVA SEDE")));
+    f.txtpass->clear();
+    f.txtpassazienda->clear();
+    dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Non sono mai state effettuale delle copie"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Attenzione inserire"), dialogs::vbOK);
+    f.cmdentra_Click();
+    ASSERT_TRUE(finestraPrincipale()) << dlg->lastMessage().toStdString();
+    EXPECT_EQ(ctx().AZIENDAcorrente, QStringLiteral("DEF"));
+    EXPECT_EQ(ctx().DEPOSITOprincipale, QStringLiteral("DP"));
+}
+
+TEST_F(SignIn, AnEmptyMainStoreCodeIsTheMainStoreDP) {
+    {
+        db::DatabasePtr d = apri(archivio(QStringLiteral("ABC"), 2013), app::installationSettings().passwordArchivi);
+        d->execute(QStringLiteral("UPDATE vlm_ditt SET MAGACE = ''"));
+        d->close();
+    }
+    pronta().cmdentra_Click();
+    ASSERT_TRUE(finestraPrincipale()) << dlg->lastMessage().toStdString();
+    EXPECT_EQ(ctx().DEPOSITOprincipale, QStringLiteral("DP"));
+}

@@ -192,7 +192,7 @@ TEST_F(ComboTest, ArticleKinds) {
     EXPECT_EQ(voci(*filtro, QStringLiteral("CMBTIPOarticolo")), attese);
 }
 
-TEST_F(ComboTest, MainWarehouseIsShownWithoutWriting) {
+TEST_F(ComboTest, AMissingMainWarehouseIsCreatedAndListedFromTheNextLoad) {
     alt(QStringLiteral("DE"), QStringLiteral("NE"), QStringLiteral("Negozio"));
     ctx().DEPOSITOprincipale.clear();
     auto w = finestra({QStringLiteral("deposito")});
@@ -200,9 +200,25 @@ TEST_F(ComboTest, MainWarehouseIsShownWithoutWriting) {
     auto* box = w->findChild<QComboBox*>(QStringLiteral("deposito"));
     EXPECT_EQ(box->currentText(), QStringLiteral("Deposito principale --(DP)"));
     EXPECT_EQ(voci(*w, QStringLiteral("deposito")), (QStringList{"AGGIORNA LISTA", "Negozio --(NE)"}));
-    // Loading a window writes nothing: no row, no change of the parameters.
-    EXPECT_EQ(db::FieldValue(arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'DE'"))).toInt(), 1);
-    EXPECT_TRUE(ctx().DEPOSITOprincipale.isEmpty());
+    // The main warehouse is a default the loader makes: the row and the working code.
+    EXPECT_EQ(ctx().DEPOSITOprincipale, QStringLiteral("DP"));
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT DES FROM vlm_alt WHERE TIP = 'DE' AND COD = 'DP'")).toString(),
+              QStringLiteral("Deposito principale"));
+
+    auto w2 = finestra({QStringLiteral("deposito")});
+    CARICAdeposito(*w2, QStringLiteral("frmArticoli"));
+    EXPECT_EQ(voci(*w2, QStringLiteral("deposito")),
+              (QStringList{"AGGIORNA LISTA", "Deposito principale --(DP)", "Negozio --(NE)"}));
+    EXPECT_EQ(db::FieldValue(arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'DE'"))).toInt(), 2);
+
+    // Another window's load makes it too, and keeps a main warehouse of another code.
+    arc->execute(QStringLiteral("DELETE FROM vlm_alt WHERE COD = 'DP'"));
+    ctx().DEPOSITOprincipale = QStringLiteral("MG");
+    auto filtro = finestra({QStringLiteral("DEPOsito")});
+    CARICAdeposito(*filtro, QStringLiteral("frmInsordinipara"));
+    EXPECT_EQ(ctx().DEPOSITOprincipale, QStringLiteral("MG"));
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT DES FROM vlm_alt WHERE TIP = 'DE' AND COD = 'MG'")).toString(),
+              QStringLiteral("Deposito principale"));
 }
 
 TEST_F(ComboTest, NoWarehouseAtAllAddsNothing) {
