@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/jeterror.h"
 #include "registries/frmAnagrafica.h"
+#include "registries/frmTabella.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
@@ -109,6 +110,7 @@ void registerCoreCommands(CommandRegistry& r) {
     // counter: the counter-sale window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmVenbanco"), [] { return new counter::frmVenbanco; });
     articles::registraArticoli(r); // articles: the article editor
+    registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     r.addProcedure(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), [](const Richiesta& q) {
         ALLINEAdatabase(q.argomenti.value(0).toBool(), q.argomenti.value(1).toString());
     });

@@ -47,8 +47,8 @@ std::optional<DefinizioneRicerca> definizioneRicerca(const QString& tipo, const 
                 {"BANCHE", "banche"},                 {"SERIG", "serigrafie"},         {"INTERMED", "intermediari"},
                 {"GRUPPI", "gruppi merceologici"},    {"CATEG", "categorie merceologiche"},
                 {"INSTALL", "installatori"},          {"AGENTI", "agenti"},            {"CORRELA", "correlazioni"},
-                {"MATERIE", "materie"},               {"PORTO", "tipo spedizioni"},    {"DEPOSIT", "tipo spedizioni"},
-                {"NOTE", "Note Corpo"}};
+                {"MATERIE", "materie"},               {"PORTO", "tipo spedizioni"},    {"DEPOSIT", "depositi"},
+                {"NOTE", "Note Corpo"},        {"VETTORI", "vettori"},        {"DESTINAT", "destinatari merci"}};
     for (const auto& a : kAlt)
         if (tipo == QLatin1String(a.tipo))
             return alt(a.titolo);

@@ -10,7 +10,7 @@ namespace {
 // The generic columns of the coded lists: their meaning changes with the kind (TIP).
 std::vector<Field> altFields() {
     std::vector<Field> f{text("TIP", 2), text("COD", 20), text("DES", 100)};
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 24; ++i)
         f.push_back(text(QStringLiteral("C%1").arg(i), 100));
     return f;
 }

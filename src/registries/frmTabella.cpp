@@ -1,0 +1,652 @@
+#include "registries/frmTabella.h"
+
+#include "app/edition.h"
+#include "app/module1.h"
+#include "app/startup.h"
+#include "lookup/codici.h"
+#include "lookup/controlli.h"
+#include "lookup/memoria.h"
+#include "lookup/ricerca.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/vb.h"
+#include "registries/tabelle_codici.h"
+
+#include "ui_frmTabella.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmo::registries {
+
+namespace {
+
+db::Database& archivio() {
+    if (!ctx().DBazienda)
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
+    return *ctx().DBazienda;
+}
+
+const QString kInesistente = QStringLiteral("Attenzione: Codice inesistente.");
+const QString kNessunaZona = QStringLiteral("NESSUNA ZONA");
+
+// A number as the editor shows it: plain, with the decimal comma ("22", "12,5").
+QString numeroTesto(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return QStringLiteral("0");
+    QString t = QString::number(v.toDouble(), 'g', 15);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A period typed into a number box is entered as a comma.
+class FiltroVirgola : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->text() == QLatin1String(".")) {
+                if (auto* l = qobject_cast<QLineEdit*>(o))
+                    l->insert(QStringLiteral(","));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+bool numerico(const CampoTabella& c) {
+    return c.tipo == TipoCampo::Numero || c.tipo == TipoCampo::NumeroTesto;
+}
+
+} // namespace
+
+frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
+    : Form(QString::fromLatin1(membro.finestra), parent), M(membro) {
+    Ui::frmTabella ui;
+    ui.setupUi(this);
+    setWindowTitle(QString::fromUtf8(M.caption));
+    txtCodice = ui.txtCodice;
+    Txtdescriz = ui.Txtdescriz;
+    ALTRIDATI = ui.ALTRIDATI;
+    ui.Lblragsoc->setText(QString::fromUtf8(M.etichettaDescrizione));
+    setKeyDispatch(false);
+
+    ordine_ = {txtCodice, Txtdescriz};
+    auto* g = ui.gridAltri;
+    const bool pochi = M.campi.size() <= 3;
+    int i = 0;
+    for (const CampoTabella& c : M.campi) {
+        QWidget* w = nullptr;
+        if (c.tipo == TipoCampo::Zona) {
+            auto* box = new QComboBox(ALTRIDATI);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setMinimumContentsLength(25);
+            w = box;
+        } else {
+            auto* e = new QLineEdit(ALTRIDATI);
+            e->setMaxLength(c.lunghezza);
+            // About as wide as what it holds.
+            e->setMinimumWidth(std::min(c.lunghezza, 45) * fontMetrics().averageCharWidth() + 12);
+            if (c.lunghezza <= 12)
+                e->setMaximumWidth(std::max(c.lunghezza, 4) * fontMetrics().averageCharWidth() + 24);
+            if (numerico(c)) {
+                e->setAlignment(Qt::AlignRight);
+                e->installEventFilter(new FiltroVirgola(e));
+            }
+            w = e;
+        }
+        w->setObjectName(QString::fromLatin1(c.nome));
+        if (c.suggerimento)
+            w->setToolTip(QString::fromUtf8(c.suggerimento));
+        auto* l = new QLabel(QString::fromUtf8(c.etichetta), ALTRIDATI);
+        l->setBuddy(w);
+        // Note lines one under the other; other fields in two columns (one row for a few).
+        const int riga = c.tipo == TipoCampo::Riga || pochi ? (pochi ? 0 : i) : i / 2;
+        const int col = c.tipo == TipoCampo::Riga ? 0 : pochi ? 2 * i : 2 * (i % 2);
+        g->addWidget(l, riga, col);
+        g->addWidget(w, riga, col + 1);
+        campi_.insert(QString::fromLatin1(c.nome).toUpper(), w);
+        ordine_.push_back(w);
+        ++i;
+    }
+    if (M.campi.empty())
+        ALTRIDATI->hide();
+    for (size_t k = 1; k < ordine_.size(); ++k)
+        setTabOrder(ordine_[k - 1], ordine_[k]);
+    for (QWidget* w : ordine_)
+        w->installEventFilter(this);
+
+    if (M.gruppoFidelity && app::currentEdition().isFull())
+        CMD(7)->setText(QStringLiteral("F&7 Crea gruppo     Fidelity card"));
+
+    connect(CMD(0), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoESC(); }); });
+    connect(CMD(1), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF1(); }); });
+    connect(CMD(3), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF3(); }); });
+    connect(CMD(4), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF4(); }); });
+    connect(CMD(5), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF5(); }); });
+    connect(CMD(7), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF7(); }); });
+    connect(CMD(9), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF9(); }); });
+    connect(CMD(11), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF11(); }); });
+}
+
+frmTabella::~frmTabella() = default;
+
+QString frmTabella::tip() const {
+    return COSA_RICHIAMO.isEmpty() ? QString::fromLatin1(M.tip) : COSA_RICHIAMO;
+}
+
+void frmTabella::azione(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: operazione non eseguita (errore ") + QString::number(e.number()) +
+                   QStringLiteral(" - ") + e.description() + QStringLiteral(")."),
+               dialogs::vbOKOnly | dialogs::vbCritical);
+    }
+}
+
+bool frmTabella::esiste(const QString& codice) const {
+    return archivio()
+        .scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE COD = ? AND TIP = ? LIMIT 1"), {codice, tip()})
+        .isValid();
+}
+
+// --- opening and closing ------------------------------------------------------------------------
+
+void frmTabella::Form_Load() {
+    if (COSA_RICHIAMO.isEmpty())
+        COSA_RICHIAMO = QString::fromLatin1(M.tip);
+    if (auto* p = parentWidget() ? parentWidget()->window() : nullptr; p && !p->windowIcon().isNull())
+        setWindowIcon(p->windowIcon());
+    for (QWidget* w : ordine_)
+        colora(w, false);
+    for (QWidget* w : campi_)
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->clear();
+            caricaZone(c);
+        }
+    app::CARICAposizioneform(*this, QString::fromLatin1(M.chiavePosizione));
+    DESCRIZIONEattiva = false;
+    AZZERAmaschera();
+}
+
+void frmTabella::Form_Activate() {
+    if (txtCodice->isEnabled())
+        txtCodice->setFocus();
+    else
+        Txtdescriz->setFocus();
+}
+
+void frmTabella::Form_Unload() { app::SALVAposizioneform(*this, QString::fromLatin1(M.chiavePosizione)); }
+
+void frmTabella::caricaZone(QComboBox* c) {
+    // The zones as the registry windows list them, after "NESSUNA ZONA".
+    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT DES, COD FROM vlm_alt WHERE TIP = 'CZ' ORDER BY DES"));
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString cod = rs[QStringLiteral("COD")].str();
+        if (cod.isEmpty())
+            continue;
+        if (c->count() == 0)
+            c->addItem(kNessunaZona);
+        c->addItem(rs[QStringLiteral("DES")].str() + lookup::CODICExlista(cod));
+    }
+    c->setEditText(QString());
+}
+
+// --- colours and keys ---------------------------------------------------------------------------
+
+void frmTabella::colora(QWidget* w, bool fuoco) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, app::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
+    w->setPalette(p);
+}
+
+bool frmTabella::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+        // Coming back from another window or a popup is not entering the field again.
+        const bool ritorno = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+        if (w && !ritorno && std::find(ordine_.begin(), ordine_.end(), w) != ordine_.end()) {
+            const bool dentro = e->type() == QEvent::FocusIn;
+            colora(w, dentro);
+            if (dentro) {
+                if (w == txtCodice || qobject_cast<QComboBox*>(w))
+                    DESCRIZIONEattiva = false;
+                else if (w == Txtdescriz)
+                    DESCRIZIONEattiva = true;
+                else
+                    for (const CampoTabella& c : M.campi)
+                        if (campo(QString::fromLatin1(c.nome)) == w && c.attivaTasti)
+                            DESCRIZIONEattiva = true;
+                if (auto* l = qobject_cast<QLineEdit*>(w); l && w != txtCodice && w != Txtdescriz)
+                    l->selectAll();
+            }
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool funzione = k >= Qt::Key_F1 && k <= Qt::Key_F11;
+    if (k == Qt::Key_Escape) {
+        pressKey(0);
+        return true;
+    }
+    QWidget* w = target;
+    while (w && w != this && std::find(ordine_.begin(), ordine_.end(), w) == ordine_.end())
+        w = w->parentWidget();
+    if (w == txtCodice) {
+        if (invio) {
+            azione([this] { txtCodice_KeyDown(); });
+            return true;
+        }
+        if (k == Qt::Key_F1 || k == Qt::Key_F5)
+            pressKey(k - Qt::Key_F1 + 1);
+        return funzione;
+    }
+    if (auto* cap = qobject_cast<QLineEdit*>(w))
+        for (const CampoTabella& c : M.campi)
+            if (c.tipo == TipoCampo::Cap && campo(QString::fromLatin1(c.nome)) == cap)
+                azione([this, cap] { cap_KeyDown(cap); });
+    if (auto* c = qobject_cast<QComboBox*>(w); c && invio) {
+        bool fatto = false;
+        azione([&] { fatto = zona_KeyDown(c); });
+        return fatto;
+    }
+    if (!DESCRIZIONEattiva)
+        return funzione;
+    if (invio) {
+        focusNextField(w ? w : target);
+        return true;
+    }
+    if (funzione) {
+        pressKey(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+void frmTabella::txtCodice_KeyDown() {
+    if (txtCodice->text().isEmpty()) {
+        pressKey(5);
+        return;
+    }
+    if (!esiste(txtCodice->text())) {
+        MsgBox(kInesistente, dialogs::vbOKOnly);
+        txtCodice->setFocus();
+        return;
+    }
+    CARICAcodice();
+}
+
+void frmTabella::cap_KeyDown(QLineEdit* cap) {
+    // The town from the postcode as it stands before the key: only into an empty town.
+    QLineEdit* citta = nullptr;
+    for (const CampoTabella& c : M.campi)
+        if (c.tipo == TipoCampo::Citta)
+            citta = qobject_cast<QLineEdit*>(campo(QString::fromLatin1(c.nome)));
+    if (!citta || !citta->text().isEmpty() || cap->text().isEmpty())
+        return;
+    QString comune = lookup::CONTROLLACAP(cap->text());
+    if (!comune.isEmpty())
+        citta->setText(app::ESTRAEcodicelista(comune, true));
+}
+
+bool frmTabella::zona_KeyDown(QComboBox* c) {
+    QString tipo = QStringLiteral("CODZONA");
+    const QString voce = CONTROLLAcombobox(tipo, c->currentText(), QStringLiteral("CZ"));
+    c->setEditText(voce);
+    if (!voce.isEmpty())
+        focusNextField(c);
+    return true;
+}
+
+// --- keys -------------------------------------------------------------------------------------
+
+void frmTabella::ESEGUEtastoESC() {
+    if (!CMD(0)->isEnabled())
+        return;
+    if (STATOmodifica)
+        AZZERAmaschera();
+    else
+        Unload();
+}
+
+void frmTabella::ESEGUEtastoF1() {
+    if (!CMD(1)->isEnabled() || STATOmodifica)
+        return;
+    QString testo = txtCodice->text();
+    QString tipo = QString::fromLatin1(M.tipoRicerca), filtro = tip(), lista = QStringLiteral("H-GRU"),
+            ordine = QStringLiteral(" order by DES "), modo = QStringLiteral("UGUALE"), finestra;
+    int catalogo = 0, unifica = 1;
+    findChild<QWidget*>(QStringLiteral("AZIONI"))->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString scelto;
+    try {
+        scelto = lookup::RICERCAanagrafiche(QStringLiteral("des"), testo, tipo, filtro, lista, ordine, catalogo, unifica,
+                                            modo, finestra);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        findChild<QWidget*>(QStringLiteral("AZIONI"))->setEnabled(true);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    findChild<QWidget*>(QStringLiteral("AZIONI"))->setEnabled(true);
+    if (scelto == QLatin1String("CAMPONULLO"))
+        scelto.clear();
+    txtCodice->setText(scelto);
+    if (scelto.isEmpty()) {
+        txtCodice->setFocus();
+        return;
+    }
+    CARICAcodice();
+}
+
+void frmTabella::ESEGUEtastoF3() {
+    if (!CMD(3)->isEnabled() || !STATOmodifica)
+        return;
+    ELIMINAcodice();
+}
+
+void frmTabella::ESEGUEtastoF4() {
+    if (!CMD(4)->isEnabled() || !STATOmodifica)
+        return;
+    SALVAcodice();
+}
+
+void frmTabella::ESEGUEtastoF5() {
+    if (!CMD(5)->isEnabled() || STATOmodifica)
+        return;
+    NUOVOcodice();
+}
+
+void frmTabella::ESEGUEtastoF7() {
+    if (!CMD(7)->isEnabled() || !M.gruppoFidelity || !app::currentEdition().isFull())
+        return;
+    const QString fc = QStringLiteral("F-C");
+    if (!esiste(fc))
+        archivio().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
+                           {tip(), fc, QStringLiteral("Generico per punti fidelity card")});
+    if (STATOmodifica)
+        AZZERAmaschera();
+    txtCodice->setText(fc);
+    CARICAcodice();
+}
+
+void frmTabella::ESEGUEtastoF9() {
+    if (!CMD(9)->isEnabled() || STATOmodifica)
+        return;
+    richiama("MOD");
+}
+
+void frmTabella::ESEGUEtastoF11() {
+    if (!CMD(11)->isEnabled() || STATOmodifica)
+        return;
+    richiama("INS");
+}
+
+void frmTabella::richiama(const char* tipo) {
+    QString chiave = tip(), t = QString::fromLatin1(tipo), modo = QStringLiteral("LEGGE");
+    txtCodice->setText(lookup::ULTIMOinseritomodificato(chiave, t, modo, txtCodice->text()));
+    if (txtCodice->text().isEmpty()) {
+        txtCodice->setFocus();
+        return;
+    }
+    CARICAcodice();
+}
+
+// --- showing, saving, new, delete ---------------------------------------------------------------
+
+void frmTabella::CARICAcodice() {
+    if (txtCodice->text().isEmpty()) {
+        txtCodice->setFocus();
+        return;
+    }
+    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = ?"),
+                                                {txtCodice->text(), tip()});
+    if (rs.EOF_()) {
+        MsgBox(kInesistente, dialogs::vbOKOnly);
+        txtCodice->setFocus();
+        return;
+    }
+    QHash<QString, QVariant> riga;
+    for (const QString& n : rs.fieldNames())
+        riga.insert(n.toUpper(), rs[n].value());
+    txtCodice->setEnabled(false);
+    Txtdescriz->setText(riga.value(QStringLiteral("DES")).toString());
+    mostraCampi(riga);
+    ALTRIDATI->setEnabled(true);
+    STATOmodifica = true;
+    const bool elimina = M.elimina && app::currentEdition().isFull();
+    CMD(3)->setEnabled(elimina);
+    if (elimina)
+        CMD(3)->setText(QStringLiteral("F&3 Elimina"));
+    CMD(4)->setEnabled(true);
+    CMD(4)->setText(QStringLiteral("F&4 Salva"));
+    for (int k : {1, 5, 9, 11})
+        CMD(k)->setEnabled(false);
+    Txtdescriz->setFocus();
+}
+
+void frmTabella::mostraCampi(const QHash<QString, QVariant>& riga) {
+    auto testo = [&](const char* col) { return riga.value(QString::fromLatin1(col).toUpper()).toString(); };
+    for (const CampoTabella& c : M.campi) {
+        QWidget* w = campo(QString::fromLatin1(c.nome));
+        if (c.tipo == TipoCampo::Zona) {
+            auto* box = static_cast<QComboBox*>(w);
+            const QString cod = testo(c.colonna);
+            QString voce;
+            if (!cod.isEmpty()) {
+                voce = lookup::CARICAdescrALT(cod, QStringLiteral("CZ"), false, false, false);
+                // A zone deleted meanwhile stays the entry's zone until the user changes it.
+                if (voce.isEmpty())
+                    voce = QStringLiteral("ZONA SCONOSCIUTA") + lookup::CODICExlista(cod);
+            }
+            box->setEditText(voce);
+            continue;
+        }
+        auto* e = static_cast<QLineEdit*>(w);
+        switch (c.tipo) {
+        case TipoCampo::Numero:
+            e->setText(numeroTesto(riga.value(QString::fromLatin1(c.colonna).toUpper())));
+            break;
+        case TipoCampo::NumeroTesto: {
+            const QString t = testo(c.colonna);
+            e->setText(t.isEmpty() ? QStringLiteral("0") : t);
+            break;
+        }
+        case TipoCampo::Indirizzo:
+            // Every writer keeps the address in both columns; the second is the one shown.
+            e->setText(testo(c.colonna2));
+            break;
+        case TipoCampo::Riga:
+            e->setText(testo(c.colonna) + testo(c.colonna2) + testo(c.colonna3));
+            break;
+        default:
+            e->setText(testo(c.colonna));
+        }
+    }
+}
+
+void frmTabella::svuotaCampi() {
+    for (QWidget* w : campi_) {
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            c->setEditText(QString());
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+    }
+}
+
+bool frmTabella::SALVAcodice() {
+    // Values checked first: a refused value writes nothing and keeps the entry shown.
+    QStringList colonne{QStringLiteral("DES")};
+    QVariantList valori{Txtdescriz->text()};
+    for (const CampoTabella& c : M.campi) {
+        QWidget* w = campo(QString::fromLatin1(c.nome));
+        const QString col = QString::fromLatin1(c.colonna);
+        if (c.tipo == TipoCampo::Zona) {
+            auto* box = static_cast<QComboBox*>(w);
+            QString testo = box->currentText();
+            QString cod = app::ESTRAEcodicelista(testo, false);
+            if (cod.isEmpty() && !box->currentText().trimmed().isEmpty() && box->currentText() != kNessunaZona) {
+                // A zone code typed and not confirmed with Enter: kept when it is a zone.
+                QString tipo = QStringLiteral("CODZONA");
+                QString voce = CONTROLLAcombobox(tipo, box->currentText(), QStringLiteral("CZ"));
+                if (voce.isEmpty()) {
+                    MsgBox(QStringLiteral("Attenzione: zona inesistente."), dialogs::vbOKOnly);
+                    box->setFocus();
+                    return false;
+                }
+                box->setEditText(voce);
+                cod = app::ESTRAEcodicelista(voce, false);
+            }
+            colonne << col;
+            valori << cod;
+            continue;
+        }
+        auto* e = static_cast<QLineEdit*>(w);
+        const QString t = e->text();
+        if (numerico(c)) {
+            const bool ok = vb::IsNumeric(t);
+            const double v = ok ? vb::CDbl(t) : 0;
+            if ((!ok || (c.aliquota && (v < 0 || v >= 100))) && c.messaggio) {
+                MsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOKOnly);
+                QApplication::processEvents();
+                e->setFocus();
+                return false;
+            }
+            if (!ok)
+                continue; // the stored value stays
+            colonne << col;
+            if (c.tipo == TipoCampo::Numero)
+                valori << v;
+            else
+                valori << numeroTesto(vb::Currency::fromDouble(v).toDouble());
+            continue;
+        }
+        switch (c.tipo) {
+        case TipoCampo::Indirizzo:
+            colonne << col << QString::fromLatin1(c.colonna2);
+            valori << t << t;
+            break;
+        case TipoCampo::Riga:
+            colonne << col << QString::fromLatin1(c.colonna2) << QString::fromLatin1(c.colonna3);
+            valori << t.left(30) << t.mid(30, 30) << t.mid(60, 30);
+            break;
+        default:
+            colonne << col;
+            valori << t;
+        }
+    }
+
+    db::Database& db = archivio();
+    db::Transaction tr(db);
+    if (!esiste(txtCodice->text())) {
+        MsgBox(kInesistente, dialogs::vbOKOnly);
+        Txtdescriz->setFocus();
+        return false;
+    }
+    QStringList assegna;
+    for (const QString& c : colonne)
+        assegna << c + QStringLiteral(" = ?");
+    valori << txtCodice->text() << tip();
+    db.execute(QStringLiteral("UPDATE vlm_alt SET ") + assegna.join(QStringLiteral(", ")) +
+                   QStringLiteral(" WHERE COD = ? AND TIP = ?"),
+               valori);
+    tr.commit();
+    QString chiave = tip(), tipo = NUOVOrecord ? QStringLiteral("INS") : QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(chiave, tipo, modo, txtCodice->text());
+    AZZERAmaschera();
+    return true;
+}
+
+void frmTabella::AZZERAmaschera() {
+    NUOVOrecord = false;
+    txtCodice->setEnabled(true);
+    txtCodice->clear();
+    Txtdescriz->clear();
+    svuotaCampi();
+    ALTRIDATI->setEnabled(false);
+    CMD(4)->setEnabled(false);
+    CMD(1)->setEnabled(true);
+    CMD(5)->setEnabled(true);
+    CMD(5)->setText(QStringLiteral("F&5 Nuovo"));
+    CMD(9)->setEnabled(true);
+    CMD(11)->setEnabled(true);
+    CMD(3)->setEnabled(false);
+    CMD(3)->setText(QStringLiteral("F&3"));
+    for (int k : {2, 6, 8, 10})
+        CMD(k)->setEnabled(false);
+    CMD(7)->setEnabled(M.gruppoFidelity && app::currentEdition().isFull());
+    STATOmodifica = false;
+    txtCodice->setFocus();
+}
+
+void frmTabella::NUOVOcodice() {
+    // Codes are stored without outer blanks: " AB" and "AB" would look the same in every list.
+    const QString codice = txtCodice->text().trimmed();
+    if (codice.size() > 3) {
+        MsgBox(QStringLiteral("Attenzione: Il codice non essere più lungo di tre caratteri."), dialogs::vbOKOnly);
+        txtCodice->setFocus();
+        return;
+    }
+    const QString domanda =
+        codice.isEmpty()
+            ? QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo record.")
+            : QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo codice (") + codice +
+                  QStringLiteral(")");
+    if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
+        txtCodice->setFocus();
+        return;
+    }
+    NUOVOrecord = true;
+    QString nuovo = codice;
+    if (nuovo.isEmpty()) {
+        nuovo = ASSEGNAAUTOcodiceALT(tip());
+        if (nuovo.isEmpty()) {
+            MsgBox(QStringLiteral("Attenzione: tabella piena, nessun codice libero da 001 a 999."), dialogs::vbOKOnly);
+            NUOVOrecord = false;
+            txtCodice->setFocus();
+            return;
+        }
+    }
+    txtCodice->setText(nuovo);
+    db::Database& db = archivio();
+    db::Transaction tr(db);
+    if (!esiste(nuovo))
+        db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
+                   {tip().toUpper(), nuovo, Txtdescriz->text()});
+    tr.commit();
+    CARICAcodice();
+}
+
+void frmTabella::ELIMINAcodice() {
+    if (!esiste(txtCodice->text())) {
+        MsgBox(kInesistente, dialogs::vbOKOnly);
+        Txtdescriz->setFocus();
+        return;
+    }
+    if (MsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'eliminazione del codice ") + txtCodice->text(),
+               dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes) {
+        Txtdescriz->setFocus();
+        return;
+    }
+    archivio().execute(QStringLiteral("DELETE FROM vlm_alt WHERE COD = ? AND TIP = ?"), {txtCodice->text(), tip()});
+    AZZERAmaschera();
+}
+
+} // namespace velmo::registries

@@ -1,0 +1,300 @@
+// The coded-list editors as the user drives them: new entries with and without a code, saving
+// the extra columns, refused values, delete, last codes, the keys of the code box, the zone,
+// the postcode and the company's VAT rates.
+#include "fixture.h"
+
+#include "app/commands.h"
+#include "lookup/memoria.h"
+#include "registries/frmAliqu.h"
+#include "registries/frmTabella.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::registries;
+
+namespace {
+
+class TabelleTest : public test::RegistriTest {
+protected:
+    void TearDown() override {
+        forms::destroyInstances();
+        test::RegistriTest::TearDown();
+    }
+    // The member window opened as the menu opens it.
+    frmTabella& tabella(const char* nome, const char* tip) {
+        static app::CommandRegistry r;
+        static const bool fatto = [] {
+            registraTabelle(r);
+            return true;
+        }();
+        (void)fatto;
+        app::Richiesta q;
+        q.membri = {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(tip)}, {QStringLiteral("DA_DOVE"), QStringLiteral("ANAG")}};
+        EXPECT_TRUE(r.run(QString::fromLatin1(nome), q));
+        auto* f = forms::instance<frmTabella>(QString::fromLatin1(nome));
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+        return *f;
+    }
+    static QLineEdit* testo(frmTabella& f, const char* nome) { return qobject_cast<QLineEdit*>(f.campo(QString::fromLatin1(nome))); }
+    // Enter on a code, as the user types it.
+    void carica(frmTabella& f, const QString& codice) {
+        f.txtCodice->setFocus();
+        f.txtCodice->setText(codice);
+        tasto(f.txtCodice, Qt::Key_Return);
+    }
+    // F5 confirmed on the code box's text.
+    void nuovo(frmTabella& f, const QString& codice) {
+        f.txtCodice->setFocus();
+        f.txtCodice->setText(codice);
+        dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento"), dialogs::vbYes);
+        tasto(f.txtCodice, Qt::Key_F5);
+    }
+    QVariant col(const char* tip, const QString& cod, const char* colonna) {
+        return arc->scalar(QStringLiteral("SELECT %1 FROM vlm_alt WHERE TIP = ? AND COD = ?").arg(QLatin1String(colonna)),
+                           {QString::fromLatin1(tip), cod});
+    }
+};
+
+TEST_F(TabelleTest, EnterOnAnEmptyCodeCreatesTheNextAutomaticCodeAndF4SavesTheDescription) {
+    alt(QStringLiteral("CA"), QStringLiteral("001"), QStringLiteral("Libri"));
+    alt(QStringLiteral("TI"), QStringLiteral("002"), QStringLiteral("altra lista"));
+    frmTabella& f = tabella("frmCatme", "CA");
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Categorie merceologiche"));
+    EXPECT_FALSE(f.ALTRIDATI->isVisible());
+    dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo record."), dialogs::vbYes);
+    tasto(f.txtCodice, Qt::Key_Return);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("002"));
+    EXPECT_TRUE(f.STATOmodifica);
+    EXPECT_FALSE(f.txtCodice->isEnabled());
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Elimina"));
+    ASSERT_EQ(col("CA", QStringLiteral("002"), "DES"), QVariant(QString()));
+    scrive(f.Txtdescriz, QStringLiteral("Cartoleria"));
+    tasto(f.Txtdescriz, Qt::Key_F4);
+    EXPECT_EQ(col("CA", QStringLiteral("002"), "DES").toString(), QStringLiteral("Cartoleria"));
+    EXPECT_FALSE(f.STATOmodifica);
+    // F11 recalls the code last inserted (by click: the code box has the focus).
+    f.CMD(11)->click();
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("002"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Cartoleria"));
+}
+
+TEST_F(TabelleTest, NewCodesAreCheckedTrimmedAndAnExistingCodeIsOpened) {
+    alt(QStringLiteral("TP"), QStringLiteral("AB"), QStringLiteral("Porto franco"));
+    frmTabella& f = tabella("frmPorto", "TP");
+    f.txtCodice->setText(QStringLiteral("ABCD"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Il codice non essere più lungo di tre caratteri."), dialogs::vbOK);
+    f.CMD(5)->click();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'TP'")), 1);
+
+    dlg->expectMsgBox(QStringLiteral("(XY)"), dialogs::vbNo);
+    f.txtCodice->setText(QStringLiteral(" XY"));
+    f.CMD(5)->click();
+    EXPECT_FALSE(f.STATOmodifica);
+
+    nuovo(f, QStringLiteral(" XY "));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'TP' AND COD = 'XY'")), 1);
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    nuovo(f, QStringLiteral("ab"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Porto franco"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'TP'")), 2);
+}
+
+TEST_F(TabelleTest, UnknownCodeDeleteAndMembersWithoutDelete) {
+    alt(QStringLiteral("CT"), QStringLiteral("VEN"), QStringLiteral("Vendita"));
+    alt(QStringLiteral("TI"), QStringLiteral("VEN"), QStringLiteral("Correlata"));
+    frmTabella& f = tabella("frmCausali", "CT");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice inesistente."), dialogs::vbOK);
+    carica(f, QStringLiteral("XXX"));
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("XXX"));
+    EXPECT_FALSE(f.STATOmodifica);
+
+    carica(f, QStringLiteral("ven"));
+    ASSERT_TRUE(f.STATOmodifica);
+    dlg->expectMsgBox(QStringLiteral("confermare l'eliminazione del codice ven"), dialogs::vbNo);
+    tasto(f.Txtdescriz, Qt::Key_F3);
+    EXPECT_TRUE(f.STATOmodifica);
+    dlg->expectMsgBox(QStringLiteral("confermare l'eliminazione del codice ven"), dialogs::vbYes);
+    tasto(f.Txtdescriz, Qt::Key_F3);
+    EXPECT_FALSE(f.STATOmodifica);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE COD = 'VEN'")), 1); // the other list's entry stays
+
+    frmTabella& c = tabella("frmCorrela", "TI");
+    carica(c, QStringLiteral("VEN"));
+    EXPECT_FALSE(c.CMD(3)->isEnabled());
+    EXPECT_EQ(c.CMD(3)->text(), QStringLiteral("F&3"));
+}
+
+TEST_F(TabelleTest, KeysInTheCodeBoxAndInTheDescription) {
+    alt(QStringLiteral("AB"), QStringLiteral("SC"), QStringLiteral("Scatola"));
+    frmTabella& f = tabella("frmAspetto", "AB");
+    QString chiave = QStringLiteral("AB"), t = QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(chiave, t, modo, QStringLiteral("SC"));
+    // In the code box F9 does nothing from the keyboard; its button recalls the code.
+    tasto(f.txtCodice, Qt::Key_F9);
+    EXPECT_FALSE(f.STATOmodifica);
+    f.CMD(9)->click();
+    ASSERT_TRUE(f.STATOmodifica);
+    EXPECT_TRUE(f.Txtdescriz->hasFocus());
+    // Esc drops a changed description, a second Esc closes.
+    scrive(f.Txtdescriz, QStringLiteral(" grande"));
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    EXPECT_EQ(col("AB", QStringLiteral("SC"), "DES").toString(), QStringLiteral("Scatola"));
+    tasto(f.txtCodice, Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(TabelleTest, VatCodeRateIsANumberNotBelowZeroAndTheOtherColumnsAreSaved) {
+    frmTabella& f = tabella("frmCodiva", "CI");
+    nuovo(f, QStringLiteral("5"));
+    ASSERT_TRUE(f.STATOmodifica);
+    EXPECT_EQ(testo(f, "txtaliquota")->text(), QStringLiteral("0"));
+    for (const char* errata : {"-4", "cinque", "", "100"}) {
+        testo(f, "txtaliquota")->setText(QString::fromLatin1(errata));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: aliquota iva errata"), dialogs::vbOK);
+        f.CMD(4)->click();
+        EXPECT_TRUE(f.STATOmodifica) << errata;
+        EXPECT_TRUE(col("CI", QStringLiteral("5"), "N1").isNull()) << errata;
+    }
+    f.Txtdescriz->setText(QStringLiteral("Iva 5%"));
+    testo(f, "txtaliquota")->setFocus();
+    testo(f, "txtaliquota")->clear();
+    scrive(testo(f, "txtaliquota"), QStringLiteral("5.5"));  // a period is typed as a comma
+    EXPECT_EQ(testo(f, "txtaliquota")->text(), QStringLiteral("5,5"));
+    testo(f, "txtdefisc")->setText(QStringLiteral("4"));
+    testo(f, "txtesenzione")->setText(QStringLiteral("Art. 74"));
+    testo(f, "txtreparto")->setText(QStringLiteral("3"));
+    tasto(testo(f, "txtreparto"), Qt::Key_F4);
+    EXPECT_FALSE(f.STATOmodifica);
+    EXPECT_DOUBLE_EQ(col("CI", QStringLiteral("5"), "N1").toDouble(), 5.5);
+    EXPECT_DOUBLE_EQ(col("CI", QStringLiteral("5"), "N3").toDouble(), 4);
+    EXPECT_EQ(col("CI", QStringLiteral("5"), "C2").toString(), QStringLiteral("Art. 74"));
+    EXPECT_EQ(col("CI", QStringLiteral("5"), "C4").toString(), QStringLiteral("3"));
+    carica(f, QStringLiteral("5"));
+    EXPECT_EQ(testo(f, "txtaliquota")->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(testo(f, "txtesenzione")->text(), QStringLiteral("Art. 74"));
+}
+
+TEST_F(TabelleTest, BodyNoteLinesSpanThreeColumnsAndLineOneLivesAtTheEnd) {
+    frmTabella& f = tabella("frmNotecorpo", "NC");
+    nuovo(f, QString());
+    const QString cod = f.txtCodice->text();
+    EXPECT_EQ(cod, QStringLiteral("001"));
+    const QString lunga = QString(30, QLatin1Char('a')) + QString(25, QLatin1Char('b'));
+    testo(f, "txtriga1")->setText(lunga);
+    testo(f, "TXTRIGA8")->setText(QStringLiteral("ultima"));
+    f.CMD(4)->click();
+    EXPECT_EQ(col("NC", cod, "C22").toString(), QString(30, QLatin1Char('a')));
+    EXPECT_EQ(col("NC", cod, "C23").toString(), QString(25, QLatin1Char('b')));
+    EXPECT_EQ(col("NC", cod, "C24").toString(), QString());
+    EXPECT_EQ(col("NC", cod, "C19").toString(), QStringLiteral("ultima"));
+    EXPECT_EQ(col("NC", cod, "C1").toString(), QString());
+    carica(f, cod);
+    EXPECT_EQ(testo(f, "txtriga1")->text(), lunga);
+}
+
+TEST_F(TabelleTest, NumberOfSheetsMustBeNumericAndGroupMarkupsKeepWhatIsNotANumber) {
+    frmTabella& s = tabella("frmSeriesta", "SS");
+    nuovo(s, QStringLiteral("S1"));
+    testo(s, "txtfogli")->setText(QStringLiteral("dieci"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: numero fogli errato."), dialogs::vbOK);
+    s.CMD(4)->click();
+    EXPECT_TRUE(s.STATOmodifica);
+    testo(s, "txtfogli")->setText(QStringLiteral("12"));
+    testo(s, "txttipo")->setText(QStringLiteral("1"));
+    s.CMD(4)->click();
+    EXPECT_EQ(col("SS", QStringLiteral("S1"), "C1").toString(), QStringLiteral("12"));
+    EXPECT_EQ(col("SS", QStringLiteral("S1"), "C2").toString(), QStringLiteral("1"));
+
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1, N2) VALUES ('CM', 'G1', 'Gruppo', 10, 20)"));
+    frmTabella& g = tabella("frmGrume", "CM");
+    carica(g, QStringLiteral("G1"));
+    EXPECT_EQ(testo(g, "txtric1")->text(), QStringLiteral("10"));
+    EXPECT_EQ(testo(g, "TXTRIC5")->text(), QStringLiteral("0"));
+    testo(g, "txtric1")->clear();
+    testo(g, "txtric2")->setText(QStringLiteral("12,5"));
+    testo(g, "TXTogni")->setText(QStringLiteral("2,5"));
+    g.CMD(4)->click();
+    EXPECT_DOUBLE_EQ(col("CM", QStringLiteral("G1"), "N1").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(col("CM", QStringLiteral("G1"), "N2").toDouble(), 12.5);
+    EXPECT_EQ(col("CM", QStringLiteral("G1"), "C1").toString(), QStringLiteral("2,5"));
+    // F7 creates the generic fidelity group and opens it; a second F7 opens it unchanged.
+    g.CMD(7)->click();
+    EXPECT_EQ(g.txtCodice->text(), QStringLiteral("F-C"));
+    EXPECT_EQ(g.Txtdescriz->text(), QStringLiteral("Generico per punti fidelity card"));
+    g.CMD(7)->click();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'CM' AND COD = 'F-C'")), 1);
+}
+
+TEST_F(TabelleTest, AgentsZoneAddressPostcodeAndCommission) {
+    alt(QStringLiteral("CZ"), QStringLiteral("NO"), QStringLiteral("Nord"));
+    alt(QStringLiteral("CZ"), QStringLiteral("SU"), QStringLiteral("Sud"));
+    frmTabella& f = tabella("frmAgenti", "AG");
+    auto* zona = qobject_cast<QComboBox*>(f.campo(QStringLiteral("ZONA")));
+    ASSERT_TRUE(zona);
+    EXPECT_EQ(zona->itemText(0), QStringLiteral("NESSUNA ZONA"));
+    EXPECT_EQ(zona->itemText(1), QStringLiteral("Nord --(NO)"));
+    EXPECT_FALSE(f.ALTRIDATI->isEnabled());
+    nuovo(f, QStringLiteral("A1"));
+    EXPECT_TRUE(f.ALTRIDATI->isEnabled());
+    testo(f, "txtvia")->setText(QStringLiteral("Via Roma 1"));
+    QLineEdit* cap = testo(f, "TXTCAP");
+    cap->setFocus();
+    scrive(cap, QStringLiteral("20121"));
+    tasto(cap, Qt::Key_Return);
+    EXPECT_EQ(testo(f, "txtcitta")->text(), QStringLiteral("MILANO"));
+    // Enter on a zone code typed in lower case shows its entry.
+    zona->setFocus();
+    zona->setEditText(QStringLiteral("su"));
+    tasto(zona, Qt::Key_Return);
+    EXPECT_EQ(zona->currentText(), QStringLiteral("Sud --(SU)"));
+    testo(f, "TXTprovv")->setText(QStringLiteral("abc"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: provvigione non numerica."), dialogs::vbOK);
+    f.CMD(4)->click();
+    EXPECT_TRUE(f.STATOmodifica);
+    testo(f, "TXTprovv")->setText(QStringLiteral("2,5"));
+    f.CMD(4)->click();
+    EXPECT_EQ(col("AG", QStringLiteral("A1"), "c1").toString(), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(col("AG", QStringLiteral("A1"), "c4").toString(), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("SU"));
+    EXPECT_DOUBLE_EQ(col("AG", QStringLiteral("A1"), "n1").toDouble(), 2.5);
+    EXPECT_TRUE(col("AG", QStringLiteral("A1"), "c12").isNull()); // agents have no tax code
+
+    // A zone typed without Enter is kept when it is a zone; a zone deleted since stays shown.
+    carica(f, QStringLiteral("A1"));
+    zona->setEditText(QStringLiteral("no"));
+    f.CMD(4)->click();
+    EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
+    arc->execute(QStringLiteral("DELETE FROM vlm_alt WHERE TIP = 'CZ' AND COD = 'NO'"));
+    carica(f, QStringLiteral("A1"));
+    EXPECT_EQ(zona->currentText(), QStringLiteral("ZONA SCONOSCIUTA --(NO)"));
+    f.CMD(4)->click();
+    EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
+    carica(f, QStringLiteral("A1"));
+    zona->setEditText(QStringLiteral("XX"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: zona inesistente."), dialogs::vbOK);
+    f.CMD(4)->click();
+    EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
+}
+
+TEST_F(TabelleTest, CompanyVatRatesRefuseNegativeOrNonNumericRates) {
+    frmAliqu f;
+    f.Show();
+    f.txtiva[0]->setText(QStringLiteral("22"));
+    f.txtiva[1]->setText(QStringLiteral("-1"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: aliquota iva errata"), dialogs::vbOK);
+    EXPECT_FALSE(f.ESEGUEtastoF4());
+    EXPECT_DOUBLE_EQ(arc->scalar(QStringLiteral("SELECT COALESCE(iva1, 0) FROM vlm_ditt")).toDouble(), 0);
+    f.txtiva[1]->setText(QStringLiteral("10"));
+    f.txtiva[2]->setText(QStringLiteral("4"));
+    dlg->expectMsgBox(QStringLiteral("Aliquote iva salvate."), dialogs::vbOK);
+    EXPECT_TRUE(f.ESEGUEtastoF4());
+    EXPECT_DOUBLE_EQ(arc->scalar(QStringLiteral("SELECT iva2 FROM vlm_ditt")).toDouble(), 10);
+    f.Unload();
+}
+
+} // namespace
