@@ -54,7 +54,8 @@ TEST_F(RicercaTest, DefinitionsHandedToTheEngine) {
     } casi[] = {
         {"PAGAME", "H-PAG", "PA", {"H-PAG", "modalità di pagamento", "des|COD", "Descrizione", " order by DES ", "VLM_ALT", "cod", "PA"}},
         {"CAUSALI", "H-CAU", "CA", {"H-CAU", "Causali contabili ", "des|COD", "Descrizione", " order by DES ", "VLM_ALT", "cod", "CA"}},
-        {"DEPOSIT", "H-X", "TP", {"H-X", "tipo spedizioni", "des|COD", "Descrizione", " order by DES ", "VLM_ALT", "cod", "TP"}},
+        // The stores list is titled as what it lists.
+        {"DEPOSIT", "H-X", "TP", {"H-X", "depositi", "des|COD", "Descrizione", " order by DES ", "VLM_ALT", "cod", "TP"}},
         {"DELEGATI", "H-DEL", "DL", {"H-ADEL", "delegati", "des|C16|C11|C13|COD",
                                      "Rag.Soc./Cognome|Nome|Data di nascita|Luogo di nascita", " order by DES ", "VLM_ALT", "cod", "DL"}},
         {"SCUOLE", "H-SCU", "", {"H-SCU", "scuole", "istituto|Corso|Citta|Telefono|CodiceISTI", "Denominazione|Corso|Città|Telefono",
