@@ -54,7 +54,8 @@ QStringList makeTemplates(const QString& hostFolder, const Edition& e, const Ins
         schema::seedCommonRows(d, e.VERSIONEcomune);
         lookup::seedTowns(d);
     });
-    build(at(e.NOMEarchiviomodello), schema::DbKind::Archive, s.passwordArchivi, {});
+    build(at(e.NOMEarchiviomodello), schema::DbKind::Archive, s.passwordArchivi,
+          [&](db::Database& d) { schema::seedArchiveRows(d, e.VERSIONEarchivio); });
     copyOver(at(e.NOMEarchiviomodello), at(e.cleanArchiveTemplate));
     copyOver(at(e.NOMEdbsistema), at(e.cleanSystemTemplate));
 

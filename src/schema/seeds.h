@@ -1,5 +1,5 @@
 #pragma once
-// Rows that a new system or common database starts with (templates and fixtures).
+// Rows that a new system, common or company database starts with (templates and fixtures).
 #include "platform/db.h"
 
 #include <QString>
@@ -12,5 +12,9 @@ void seedSystemRows(db::Database& sys, const QString& version);
 // The version record and one empty row in each background-picture table. The towns are
 // loaded by lookup::seedTowns.
 void seedCommonRows(db::Database& common, const QString& version);
+// What a new company's archive starts with (archive_seed.cpp): VAT codes, the main store,
+// the chart of accounts, and the company record with its VAT defaults, the accounts of the
+// accounting interface, the numerators at their start and the archive version `version`.
+void seedArchiveRows(db::Database& archive, const QString& version);
 
 } // namespace velmo::schema

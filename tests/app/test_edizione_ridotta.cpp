@@ -188,8 +188,8 @@ TEST_F(PrimoAvvioRidotto, SetsItselfUpWithoutAskingAndTheSupervisorSignsIn) {
     }
     ASSERT_TRUE(login->cmdentra->isEnabled());
 
-    // The new archive is aligned to the edition's version; no copy was ever made; no VAT check.
-    dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database alla versione 2.5.0"), dialogs::vbOK);
+    // The template is at the edition's version already: nothing to align; no copy was ever
+    // made; no VAT check.
     dlg->expectMsgBox(QStringLiteral("Non sono mai state effettuale delle copie"), dialogs::vbNo);
     login->cmdentra->click();
     EXPECT_EQ(dlg->pending(), 0u);

@@ -97,12 +97,11 @@ TEST_F(PrimoAvvio, TheSupervisorCreatesTheFirstCompanyAndReachesTheMainWindow) {
     emit login->cmbditte->activated(0);
     ASSERT_TRUE(login->cmdentra->isEnabled());
 
-    // A new archive from the template is aligned for the supervisor; no copy was ever made;
-    // the template has no 21% VAT code.
-    dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database alla versione 2.7.8"), dialogs::vbOK);
+    // A new archive from the template needs no alignment and has the VAT code the sign-in
+    // looks for: the only question is the copy reminder.
     dlg->expectMsgBox(QStringLiteral("Non sono mai state effettuale delle copie"), dialogs::vbNo);
-    dlg->expectMsgBox(QStringLiteral("Attenzione inserire: "), dialogs::vbOK);
     login->cmdentra->click();
+    EXPECT_EQ(dlg->pending(), 0u);
 
     EXPECT_FALSE(login->isLoaded());
     frmMain* principale = mainWindowIfAny();
