@@ -99,6 +99,8 @@ std::vector<Campo> campiDitta(const QString& version) {
         {n("ivaESENTE"), QStringLiteral("E15")},
         {n("IVASPTRASP"), QStringLiteral("22")},
         {n("IVACONAI"), QStringLiteral("22")},
+        // The five rates a receipt is summarised by: books and exempt amounts share the 0%.
+        {n("iva1"), 22.0}, {n("iva2"), 10.0}, {n("iva3"), 5.0}, {n("iva4"), 4.0}, {n("iva5"), 0.0},
         {n("MAGACE"), QStringLiteral("DP")},
         // Cover prices include VAT; prices in cents; books are counted in whole copies.
         {n("TIPOPREZZO"), QStringLiteral("S")},
