@@ -206,26 +206,26 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         return e;
     }
     const Currency prezzo = numero(riga.txtpre);
-    Currency imponibile, iva;
     auto scorpora = [&](bool vuoleIva, bool vuoleImponibile) {
         Currency s1 = numero(riga.TXTSCO1), s2 = numero(riga.TXTSCO2), s3 = numero(riga.TXTSCO3),
                  s4 = numero(riga.TXTSCO4);
         return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, v.SCODEoperazione, riga.Txtiva, {}, v.TI_PO,
                                        vuoleIva, vuoleImponibile);
     };
+    Currency importo;
     try {
-        if (!prezzo.isZero()) {
-            imponibile = scorpora(false, true);
-            iva = scorpora(true, false);
+        if (!prezzo.isZero())
             e.IMPORTOriga = scorpora(false, false);
-        }
+        // The customer is credited the net: the header, the totals and the reversal total file
+        // all take this one amount.
+        importo = e.IMPORTOriga * quantita;
         db::Transaction t(db);
         Recordsets rs(db, v);
         if (rs.testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
         rs.testata.Edit();
         rs.testata.set(QStringLiteral("STORNO_AV"),
-                       (rs.testata[QStringLiteral("STORNO_AV")].cur() + prezzo * quantita).toVariant());
+                       (rs.testata[QStringLiteral("STORNO_AV")].cur() + importo).toVariant());
         rs.testata.Update();
 
         posting::RigaStorno s;
@@ -291,10 +291,9 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
         messaggioErrore(err);
         return e;
     }
-    const Currency importo = e.IMPORTOriga * quantita;
     totali.Txttotpar -= importo;
     txtstorno += importo;
-    MEMORIZZAstorno(PERCORSOazienda, v.operazione, quantita * (imponibile + iva));
+    MEMORIZZAstorno(PERCORSOazienda, v.operazione, importo);
     e.eseguito = true;
     return e;
 }

@@ -27,7 +27,7 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
 // Copies of the entered article handed back from an earlier sale (F1 with an article entered):
 // rights check, quantity check ("Digitare la quantità da stornare."), stock back into the main
 // store as a sale reversal, "Parziale" down and `txtstorno` up by quantity × net, header
-// STORNO_AV up by quantity × price, the reversal total file, and the record of the reversal as
+// STORNO_AV and the reversal total file up by the same quantity × net, and the record of the reversal as
 // operation -<number> of kind "SV" (one header per sale, rows numbered in turn). One transaction.
 struct EsitoStornoPrecedente {
     bool eseguito = false;

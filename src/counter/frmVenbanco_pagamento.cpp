@@ -277,12 +277,17 @@ void frmVenbanco::REGISTRAincasso() {
     Currency preso = ricevuto;
     if (!dovuto.isZero() && ricevuto > dovuto && dovuto > Currency())
         preso = dovuto;
+    // The receipt gets what the cashier took and gave back; the posting only what is due.
+    const QString consegnato = vb::Format(ricevuto, s("0.00"));
+    const QString resto = txtresto->text();
     CALCOLAincassato(false);
     txtpagato->setText(vb::Format(preso, s("0.00")));
     if (preso.isZero())
         return;
     if (!registraIncasso(preso))
         return;
+    txtpagato->setText(consegnato);
+    txtresto->setText(resto);
     EMETTEscontrino();
     CHIUDEincasso();
 }

@@ -71,6 +71,32 @@ void STAMPAricevutavendita(QString& modo, const QString& XMODULOric, db::Records
 
 // ---- the receipt layout ------------------------------------------------------------------
 
+namespace {
+
+// The company block of the heading lines: name, street, town, the fiscal line(s), phone, e-mail
+// and web. The other entries are the raw fields those lines are made of and settings ("SI"/"NO"
+// for the block itself, the foot switch), never printed as text.
+QStringList bloccoDitta(const QStringList& e) {
+    QStringList out;
+    if (e.value(13).trimmed().toUpper() == QLatin1String("NO"))
+        return out;
+    out << e.value(1) << e.value(2) << e.value(3);
+    const QString piva = e.value(4).trimmed(), cf = e.value(5).trimmed();
+    if (!piva.isEmpty() && !cf.isEmpty() && piva.compare(cf, Qt::CaseInsensitive) != 0)
+        out << S("Partita Iva ") + piva << S("Codice Fiscale ") + cf;
+    else
+        out << e.value(6);
+    out << e.value(9);
+    const QString emailWeb = e.value(12);
+    if (emailWeb.size() > 35)
+        out << e.value(11) << e.value(10);
+    else
+        out << emailWeb;
+    return out;
+}
+
+} // namespace
+
 void STAMPAricevuta(printing::PrintCall& call) {
     using printing::STAMPAtesto;
     printing::PrintRun* run = printing::currentRun();
@@ -93,7 +119,7 @@ void STAMPAricevuta(printing::PrintCall& call) {
     auto f2 = [](const db::FieldValue& v) { return vb::Format(v.cur(), S("0.00")); };
 
     run->MIAimg.font = print::Font{S("Courier New"), 10, true};
-    for (const QString& r : call.RIGHEintestazione)
+    for (const QString& r : bloccoDitta(call.RIGHEintestazione))
         if (!r.trimmed().isEmpty()) {
             riga(r);
             avanti();

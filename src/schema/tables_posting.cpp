@@ -23,7 +23,7 @@ std::vector<Field> headerFields() {
         text(s("EMAIL"), 100), text(s("PIVA"), 16), text(s("CF"), 16), text(s("DOCUMENTO"), 30),
         date(s("DATA")), date(s("DATAultaccesso")), text(s("UTENTE"), 20),
         zero(long_(s("OPERCO"))), text(s("CODIVA"), 3), text(s("TESTFATT"), 1), text(s("SCODE"), 1),
-        zero(long_(s("STORNO_AV"))), text(s("TRASPORTO"), 1),
+        zero(currency(s("STORNO_AV"))), text(s("TRASPORTO"), 1),
         text(s("FAT"), 20), date(s("DATAFAT")), text(s("SEZIONALE"), 5),
         text(s("BOLLA"), 20), date(s("DATABOLLA")),
         text(s("TESTPARTITA"), 1), text(s("TESTRIBA"), 1),

@@ -29,9 +29,9 @@ TEST_F(StornoBanco, VenditaPrecedenteRiprendeLeCopieEAccreditaIlCliente) {
     EXPECT_EQ(e.IMPORTOriga, euro("10.80"));
     EXPECT_EQ(totali.Txttotpar, euro("-32.40"));
     EXPECT_EQ(txtstorno, euro("32.40"));
-    // The price before discounts on the header; three copies back into the main store.
+    // The net amount credited on the header too; three copies back into the main store.
     EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"), QStringLiteral("OPERAZIONE = 42 AND TIPO = 'VF'"), {}),
-              euro("36"));
+              euro("32.40"));
     EXPECT_EQ(campo(QStringLiteral("vlm_art"), QStringLiteral("GIACENZA"), QStringLiteral("CODICE = 'LIB1'"), {}), euro("8"));
     // No row of the open sale, nothing in its VAT summary.
     EXPECT_TRUE(righe().isEmpty());
@@ -51,6 +51,37 @@ TEST_F(StornoBanco, VenditaPrecedenteRiprendeLeCopieEAccreditaIlCliente) {
               QStringLiteral("1,2"));
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = -42")).toInt(), 1);
     EXPECT_EQ(fileStorno(), QStringLiteral("52,40\r\r\n"));
+}
+
+TEST_F(StornoBanco, LoStessoImportoNettoInTuttiEQuattroIPosti) {
+    // Header STORNO_AV, "Parziale", the reversed box and the reversal total file take one amount:
+    // quantity x net unit price, also where the VAT split of the net does not add up to it.
+    struct Caso {
+        const char* prezzo; // as typed
+        const char* sconto;
+        const char* qua;
+        const char* netto; // quantity x net unit price
+    } casi[] = {{"12", "10", "3", "32.40"}, {"12,34", "7", "3", "34.44"}, {"9,99", "33", "7", "46.83"},
+                {"2,5", "0", "1", "2.50"}};
+    Currency cumulato;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.prezzo);
+        RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(c.qua), QLatin1String(c.prezzo));
+        r.TXTSCO1 = QLatin1String(c.sconto);
+        const Currency primaAv =
+            campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"), QStringLiteral("OPERAZIONE = 42 AND TIPO = 'VF'"), {});
+        const Currency primaPar = totali.Txttotpar;
+        Currency txtstorno;
+        ASSERT_TRUE(STORNOvenditaprecedente(*arc, v, r, true, ctx().PERCORSOazienda, totali, txtstorno).eseguito);
+        const Currency netto = euro(c.netto);
+        cumulato += netto;
+        EXPECT_EQ(campo(QStringLiteral("vlm_01t"), QStringLiteral("STORNO_AV"),
+                        QStringLiteral("OPERAZIONE = 42 AND TIPO = 'VF'"), {}) - primaAv,
+                  netto);
+        EXPECT_EQ(primaPar - totali.Txttotpar, netto);
+        EXPECT_EQ(txtstorno, netto);
+        EXPECT_EQ(fileStorno(), vb::Format(cumulato, QStringLiteral("0.00")) + QStringLiteral("\r\r\n"));
+    }
 }
 
 TEST_F(StornoBanco, RifiutiDelloStornoNonRegistranoNulla) {

@@ -5,6 +5,7 @@
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
 #include "counter/scontrino_cartaceo.h"
+#include "counter/scontrino_dati.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "posting/blocchi.h"
@@ -207,6 +208,32 @@ TEST_F(FinestraBancoTest, ASaleFromTheFirstScanToTheCollection) {
     EXPECT_FALSE(w->st.OPERAZIONEaperta);
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+TEST_F(FinestraBancoTest, TheReceiptFileGetsTheAmountHandedOverAndTheChange) {
+    // A register that is set up but not connected: the data file is written, nothing is sent.
+    ctx().REGCASSAtipo = QStringLiteral("2");
+    ctx().REGCASSAcollegato = false;
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    // The receipt's VAT summary window came up beside the sale: back to the amount.
+    QApplication::setActiveWindow(w.get());
+    w->txtpagato->setFocus();
+    ASSERT_EQ(focus(), w->txtpagato);
+    scrive(QStringLiteral("25"));
+    EXPECT_EQ(w->txtresto->text(), QStringLiteral("15"));
+    premi(Qt::Key_Return);
+    const QStringList linee = QString::fromLatin1(drives.readFile(percorsoScontrino(
+                                                      ctx().PERCORSOazienda, ctx().UTENTEcorrente, 42, 1)))
+                                  .split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(linee.contains(QStringLiteral("RVEN= 10"))) << linee.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(linee.contains(QStringLiteral("PAG = 25.00"))) << linee.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(linee.contains(QStringLiteral("RES = 15"))) << linee.join(QLatin1Char('|')).toStdString();
+    // The posting registers the amount due, not the change.
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = 42")), Currency::fromInt(10));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = 42 AND CONTO = '0101'")),
+              Currency::fromInt(10));
 }
 
 TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {

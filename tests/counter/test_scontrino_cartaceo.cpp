@@ -115,4 +115,62 @@ TEST_F(ScontrinoCartaceoTest, LayoutDrawsRowsVatPaymentsAndTotals) {
         EXPECT_TRUE(testi.contains(QLatin1String(atteso))) << atteso << "\n" << testi.join('\n').toStdString();
 }
 
+TEST_F(ScontrinoCartaceoTest, TheHeadingShowsTheCompanyLinesNotItsSettings) {
+    testata(41, "VB");
+    db::Recordset t = arc->openRecordset("SELECT * FROM vlm_01t WHERE OPERAZIONE = 41");
+    // The heading lines as the preview fills them from the company record.
+    QStringList intestazione(22, QString());
+    intestazione[1] = "Libreria Prova";
+    intestazione[2] = "Via Roma 1";
+    intestazione[3] = "50100 FIRENZE";
+    intestazione[4] = "IT01234567890";
+    intestazione[5] = "RSSMRA70A01D612X";
+    intestazione[6] = "Partita Iva IT01234567890";
+    intestazione[7] = "055 123456";
+    intestazione[9] = "Telefono: 055 123456";
+    intestazione[10] = "negozio@esempio.it";
+    intestazione[12] = "E-Mail: negozio@esempio.it";
+    intestazione[13] = "SI";
+    intestazione[21] = "0";
+    struct Caso {
+        const char* nome;
+        const char* piva;   // entry 4
+        const char* cf;     // entry 5
+        const char* blocco; // entry 13
+        QStringList attese, assenti;
+    } casi[] = {
+        {"VAT number and tax code", "IT01234567890", "RSSMRA70A01D612X", "SI",
+         {"Libreria Prova", "Via Roma 1", "50100 FIRENZE", "Partita Iva IT01234567890", "Codice Fiscale RSSMRA70A01D612X",
+          "Telefono: 055 123456", "E-Mail: negozio@esempio.it"},
+         {"SI", "0", "IT01234567890", "055 123456", "negozio@esempio.it"}},
+        {"VAT number only", "IT01234567890", "", "SI", {"Partita Iva IT01234567890"}, {"IT01234567890", "SI", "0"}},
+        {"no company block", "IT01234567890", "RSSMRA70A01D612X", "NO", {}, {"Libreria Prova", "NO", "Partita Iva IT01234567890"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        intestazione[4] = QLatin1String(c.piva);
+        intestazione[5] = QLatin1String(c.cf);
+        intestazione[13] = QLatin1String(c.blocco);
+        printing::PrintRun run;
+        run.reset();
+        run.A_stavid = "V";
+        printing::RunScope scope(run);
+        printing::PrintCall call;
+        call.A_stavid = "V";
+        call.A_RS1 = &t;
+        call.RIGHEintestazione = intestazione;
+        STAMPAricevuta(call);
+        ASSERT_FALSE(run.PAGINEanteprima.empty());
+        ASSERT_TRUE(run.PAGINEanteprima[0].has_value());
+        QStringList testi;
+        for (const print::Item& it : run.PAGINEanteprima[0]->items)
+            testi << it.text;
+        for (const QString& a : c.attese)
+            EXPECT_TRUE(testi.contains(a)) << a.toStdString() << "\n" << testi.join('\n').toStdString();
+        for (const QString& a : c.assenti)
+            EXPECT_FALSE(testi.contains(a)) << a.toStdString() << "\n" << testi.join('\n').toStdString();
+        EXPECT_LE(testi.filter("01234567890").size(), 1) << testi.join('\n').toStdString();
+    }
+}
+
 } // namespace
