@@ -3,6 +3,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 
+#include "ui_frmAbout.h"
+
+#include <QPushButton>
+
 namespace velmo::app {
 
 namespace {
@@ -16,29 +20,72 @@ QString versione(const db::DatabasePtr& d, const QString& sql, const QString& ca
     return rs[campo].str();
 }
 
-} // namespace
+struct Informazioni {
+    QString programma;
+    QString archivio;
+    QString sistema;
+    QString azienda;
+    QString anno;
+    QString utente;
+    QString cartella;
+};
 
-QString testoInformazioni() {
+Informazioni leggiInformazioni() {
     const Context& c = ctx();
-    const QString archivio = versione(c.DBazienda, QStringLiteral(" SELECT * FROM vlm_ditt"), QStringLiteral("versione"));
-    const QString sistema = versione(c.DBsistema, QStringLiteral(" SELECT * FROM INFO"), QStringLiteral("VERSIONE"));
-    QString cartella = c.PERCORSOutente;
-    if (cartella.isEmpty()) {
+    Informazioni i;
+    i.programma = c.VERSIONEprogramma + QStringLiteral(" del ") + c.DATAversione;
+    i.archivio = versione(c.DBazienda, QStringLiteral(" SELECT * FROM vlm_ditt"), QStringLiteral("versione"));
+    i.sistema = versione(c.DBsistema, QStringLiteral(" SELECT * FROM INFO"), QStringLiteral("VERSIONE"));
+    i.azienda = c.AZIENDAcorrente;
+    i.anno = c.ANNOcorrente;
+    i.utente = c.UTENTEcorrente;
+    i.cartella = c.PERCORSOutente;
+    if (i.cartella.isEmpty()) {
         try {
             const db::Recordset& inst = c.RSdatiinstallazione;
             if (!inst.BOF() && !inst.EOF_())
-                cartella = inst[QStringLiteral("cartelladati")].str();
+                i.cartella = inst[QStringLiteral("cartelladati")].str();
         } catch (const JetError&) {
         }
     }
-    const QString a = QStringLiteral("\r\n");
-    return QStringLiteral("Versione eseguibile ") + c.VERSIONEprogramma + QStringLiteral(" del ") + c.DATAversione + a +
-           QStringLiteral("Versione sys_ditt   ") + archivio + a + QStringLiteral("Versione sys_com ") + sistema + a + a +
-           QStringLiteral("Codice azienda   ") + c.AZIENDAcorrente + a + QStringLiteral("Anno azienda     ") +
-           c.ANNOcorrente + a + QStringLiteral("Utente           ") + c.UTENTEcorrente + a +
-           QStringLiteral("Percorso archivi ") + cartella;
+    return i;
 }
 
-void mostraInformazioni() { MsgBox(testoInformazioni(), dialogs::vbOKOnly | dialogs::vbInformation); }
+} // namespace
+
+QString testoInformazioni() {
+    const Informazioni i = leggiInformazioni();
+    const QString a = QStringLiteral("\r\n");
+    return QStringLiteral("Versione eseguibile ") + i.programma + a + QStringLiteral("Versione sys_ditt   ") + i.archivio + a +
+           QStringLiteral("Versione sys_com ") + i.sistema + a + a + QStringLiteral("Codice azienda   ") + i.azienda + a +
+           QStringLiteral("Anno azienda     ") + i.anno + a + QStringLiteral("Utente           ") + i.utente + a +
+           QStringLiteral("Percorso archivi ") + i.cartella;
+}
+
+frmAbout::frmAbout(QWidget* parent) : Form(QStringLiteral("frmAbout"), parent), ui_(std::make_unique<Ui::frmAbout>()) {
+    ui_->setupUi(this);
+    setWindowTitle(dialogs::appTitle());
+    for (QPushButton* b : {ui_->CMDESC, ui_->cmdRiprova, ui_->cmdContinua})
+        connect(b, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::Form_Load() {
+    const Informazioni i = leggiInformazioni();
+    ui_->lblVersione->setText(i.programma);
+    ui_->lblArchivio->setText(i.archivio);
+    ui_->lblSistema->setText(i.sistema);
+    ui_->lblAzienda->setText(i.azienda);
+    ui_->lblAnno->setText(i.anno);
+    ui_->lblUtente->setText(i.utente);
+    ui_->lblPercorso->setText(i.cartella);
+    setWindowTitle(dialogs::appTitle());
+}
+
+void mostraInformazioni() {
+    frmAbout box;
+    box.Show(true);
+}
 
 } // namespace velmo::app

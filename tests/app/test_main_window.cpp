@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -586,9 +588,43 @@ TEST_F(MainWindowTest, TheAboxBoxShowsVersionsAndTheWorkingContext) {
     EXPECT_TRUE(testoInformazioni().contains(QStringLiteral("Versione sys_ditt   12\r\n")));
     EXPECT_TRUE(testoInformazioni().endsWith(QStringLiteral("Percorso archivi D:\\MIEI")));
 
+    // The box: one labelled value per line and the three buttons, each of which only closes it.
     finestra();
-    dlg->expectMsgBox(QStringLiteral("Versione eseguibile 2.3.5"), dialogs::vbOK);
-    clic(QStringLiteral("info"));
+    for (const char* pulsante : {"CMDESC", "cmdRiprova", "cmdContinua"}) {
+        SCOPED_TRACE(pulsante);
+        bool mostrata = false;
+        dlg->onModal<frmAbout>(QStringLiteral("frmAbout"), [&](frmAbout& f) {
+            mostrata = true;
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Velmomax"));
+            const QList<std::pair<const char*, QString>> righe = {
+                {"lblVersione", QStringLiteral("2.3.5 del 15/02/2013")}, {"lblArchivio", QStringLiteral("12")},
+                {"lblSistema", QStringLiteral("7")},  {"lblAzienda", QStringLiteral("001")},
+                {"lblAnno", QStringLiteral("2024")}, {"lblUtente", QStringLiteral("ANNA")},
+                {"lblPercorso", QStringLiteral("D:\\MIEI")}};
+            for (const auto& [nome, valore] : righe) {
+                auto* l = f.findChild<QLabel*>(QString::fromLatin1(nome));
+                ASSERT_NE(l, nullptr) << nome;
+                EXPECT_EQ(l->text(), valore) << nome;
+                // Each value has its caption beside it.
+                bool conEtichetta = false;
+                for (QLabel* e : f.findChildren<QLabel*>())
+                    conEtichetta = conEtichetta || (e->buddy() == l && !e->text().isEmpty());
+                EXPECT_TRUE(conEtichetta) << nome;
+            }
+            QStringList testi;
+            for (const char* n : {"CMDESC", "cmdRiprova", "cmdContinua"}) {
+                auto* b = f.findChild<QPushButton*>(QString::fromLatin1(n));
+                ASSERT_NE(b, nullptr) << n;
+                testi << b->text();
+            }
+            EXPECT_EQ(testi, (QStringList{"Annulla", "Riprova", "Continua"}));
+            f.findChild<QPushButton*>(QString::fromLatin1(pulsante))->click();
+            EXPECT_FALSE(f.isVisible());
+        });
+        clic(QStringLiteral("info"));
+        EXPECT_TRUE(mostrata);
+    }
+    EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
 } // namespace
