@@ -77,6 +77,10 @@ private:
         bool registraUltimo = false; // the user's last sign-in is recorded at the end
         QString ultimaAzienda;      // the company as shown in cmbditte
         QString ultimoLog;          // the working date as typed
+        // Passwords an older version stored in the reversible form: stored again as hashes
+        // once the sign-in has succeeded (empty: nothing to store).
+        QString rehashUtente;
+        QString rehashAzienda;
     };
 
     void azzeraControlli();

@@ -9,6 +9,7 @@
 #include "app/login_credenziali.h"
 #include "app/main_window_entry.h"
 #include "app/parametri_gestionali.h"
+#include "app/password_hash.h"
 #include "app/valori_costanti.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -182,6 +183,12 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
             u.Update();
         }
     }
+    if (!a.rehashUtente.isEmpty())
+        c.DBsistema->execute(QStringLiteral("UPDATE sys_ute SET password = ? WHERE codice = ?"),
+                             {hashPassword(a.rehashUtente), c.UTENTEcorrente});
+    if (!a.rehashAzienda.isEmpty())
+        c.DBsistema->execute(QStringLiteral("UPDATE sys_azi SET password = ? WHERE codice = ? AND anno = ?"),
+                             {hashPassword(a.rehashAzienda), c.AZIENDAcorrente, c.ANNOcorrente.toInt()});
     const QString fileCartella = currentEdition().userFolderFile;
     if (!fileCartella.isEmpty()) {
         if (!cmbpercorso->currentText().isEmpty())

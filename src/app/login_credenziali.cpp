@@ -173,6 +173,8 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
             rifiuta(QStringLiteral("Password inserita errata. Ridigitare"), txtpassazienda);
             return false;
         }
+        if (!isPasswordHash(passwordAzienda))
+            a.rehashAzienda = txtpassazienda->text();
     }
 
     QString diritto, passwordUtente, codice;
@@ -199,6 +201,8 @@ bool frmLogin::accessoCredenziali(Accesso& a) {
             rifiuta(QStringLiteral("Password inserita errata. Ridigitare"), txtpass);
             return false;
         }
+        if (!isPasswordHash(passwordUtente))
+            a.rehashUtente = txtpass->text();
     }
 
     c.UTENTEabilitatomodifiche = diritto == QLatin1String("S");

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/login_completamento.h"
 #include "app/login_credenziali.h"
+#include "app/pwdcripta.h"
 #include "company/frmNuovaazi.h"
 
 #include <QDir>
@@ -426,4 +427,31 @@ TEST_F(SignIn, AnEmptyMainStoreCodeIsTheMainStoreDP) {
     pronta().cmdentra_Click();
     ASSERT_TRUE(finestraPrincipale()) << dlg->lastMessage().toStdString();
     EXPECT_EQ(ctx().DEPOSITOprincipale, QStringLiteral("DP"));
+}
+
+TEST_F(SignIn, PasswordsOfAnOlderVersionAreStoredAsHashesAtTheFirstSignIn) {
+    // The reversible form an older version stored, for the user and for the company.
+    const QString vecchiaUtente = velmo::app::PWDcripta(QStringLiteral("Segreta"), QString(), false);
+    const QString vecchiaAzienda = velmo::app::PWDcripta(QStringLiteral("Chiave"), QString(), false);
+    aggiornaUtente(QStringLiteral("U01"), QStringLiteral("password"), vecchiaUtente);
+    ctx().DBsistema->execute(QStringLiteral("UPDATE sys_azi SET password = ? WHERE codice = 'ABC'"), {vecchiaAzienda});
+    riapriListe();
+    ASSERT_FALSE(velmo::app::isPasswordHash(vecchiaUtente));
+
+    // A wrong password changes nothing.
+    frmLogin& f = pronta(QStringLiteral("U01 --(BANCO)"), QStringLiteral("segreta"));
+    dlg->expectMsgBox(QStringLiteral("Password inserita errata"), dialogs::vbOK);
+    f.cmdentra_Click();
+    EXPECT_EQ(campoUtente(QStringLiteral("U01"), QStringLiteral("password")).toString(), vecchiaUtente);
+
+    pronta().cmdentra_Click();
+    ASSERT_TRUE(finestraPrincipale()) << dlg->lastMessage().toStdString();
+    const QString utente = campoUtente(QStringLiteral("U01"), QStringLiteral("password")).toString();
+    const QString azienda =
+        ctx().DBsistema->scalar(QStringLiteral("SELECT password FROM sys_azi WHERE codice = 'ABC'")).toString();
+    EXPECT_TRUE(velmo::app::isPasswordHash(utente));
+    EXPECT_TRUE(velmo::app::passwordMatches(utente, QStringLiteral("Segreta")));
+    EXPECT_FALSE(velmo::app::passwordMatches(utente, QStringLiteral("segreta")));
+    EXPECT_TRUE(velmo::app::isPasswordHash(azienda));
+    EXPECT_TRUE(velmo::app::passwordMatches(azienda, QStringLiteral("Chiave")));
 }
