@@ -497,11 +497,12 @@ void MODIFICAgiacenza(vb::Currency variazione, const QString& codice, const QStr
                           {codice, chiave, deposito, nullo(tipoVariante)});
         }
     }
+    // Free for acquisitions ("N", no acquiring operation) and with an empty variant, as every row.
     arc().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
-                                 "VARIAZ, COLLI, MAGA, NUMPER, UTENTE, DATAOP, ORA) "
-                                 "VALUES (-9999, 'VG', ?, ?, ?, 'VG', ?, 0, 0, 0, ?, ?, ?, ?, ?)"),
+                                 "VARIAZ, COLLI, MAGA, NUMPER, UTENTE, DATAOP, ORA, TEST_ACQU, OPE_ACQU) "
+                                 "VALUES (-9999, 'VG', ?, ?, ?, 'VG', ?, 0, 0, 0, ?, ?, ?, ?, ?, 'N', 0)"),
                   {numeroRiga(), codice, nullo(descrizione), variazione.toVariant(), deposito,
-                   conChiave ? QVariant(chiave) : QVariant(), ctx().UTENTEcorrente, ctx().DATAlavoro,
+                   conChiave ? chiave : QString(QLatin1String("")), ctx().UTENTEcorrente, ctx().DATAlavoro,
                    now().time().toString(QStringLiteral("HH:mm:ss"))});
     // One movement: the variant row and the store row each count it once.
     if (conChiave)

@@ -127,6 +127,11 @@ TEST_F(EditoreGiacenzeTest, TheStoreChosenIsTheOneShownChangedAndRecalculated) {
     dlg->expectMsgBox(QStringLiteral("Confermi l'azzeramento della giacenza ? "), dialogs::vbYes);
     w->MODIFICAgiacenzaarticolo();
     EXPECT_EQ(num(QStringLiteral("SELECT QUA FROM vlm_01c WHERE CODICE = 'LIB1' AND MAGA = 'D2' AND TQUA = 'VG'")), -3.0);
+    // The row is free for acquisitions and carries an empty variant, not Null.
+    EXPECT_EQ(valore(QStringLiteral("SELECT TEST_ACQU || '|' || NUMPER || '|' || OPE_ACQU FROM vlm_01c "
+                                    "WHERE CODICE = 'LIB1' AND TQUA = 'VG'"))
+                  .toString(),
+              QStringLiteral("N||0"));
     EXPECT_EQ(store(QStringLiteral("LIB1"), QStringLiteral("D2")), 0.0);
     EXPECT_EQ(store(QStringLiteral("LIB1"), QStringLiteral("DP")), 5.0);
     EXPECT_EQ(w->txtgia->text(), QStringLiteral("0"));
