@@ -126,7 +126,7 @@ void frmArticoli::LISTAordini_Click(int riga) {
     LISTAordini->setCurrentCell(riga, 0);
     rigaOrdine_ = LISTAordini->item(riga, 0)->data(Qt::UserRole + 1).toLongLong();
     varianteRiga_ = cella(4);
-    FORNordine->setEditText(cella(1) + QStringLiteral(" --(") + tag + QStringLiteral(")"));
+    FORNordine->setEditText(lookup::voceFornitore(cella(1), tag));
     imposta(QStringLiteral("txtqtainord"), cella(2));
     imposta(QStringLiteral("txtqtaord"), cella(3));
     imposta(QStringLiteral("TXTvariante"), cella(4).mid(0, 5));

@@ -241,6 +241,8 @@ QString colonna(const QString& testo, int larghezza) { return testo.leftJustifie
 
 } // namespace
 
+QString voceFornitore(const QString& ragsoc, const QString& codice) { return colonna(ragsoc, 35) + CODICExlista(codice); }
+
 void CARICAfornitori(QWidget& finestra, const QString& nome) {
     db::Database* db = archivio();
     if (!db)
@@ -261,7 +263,7 @@ void CARICAfornitori(QWidget& finestra, const QString& nome) {
         QString testo;
         switch (v->tracciato) {
         case Tracciato::Standard:
-            testo = nomeCol + CODICExlista(codice);
+            testo = voceFornitore(ragsoc, codice);
             break;
         case Tracciato::Acquisti:
             testo = nomeCol + QStringLiteral("  ") + pivaCol + QStringLiteral("  ") +

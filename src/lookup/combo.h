@@ -10,6 +10,9 @@ class QWidget;
 namespace velmo::lookup {
 
 void CARICAfornitori(QWidget& finestra, const QString& nome);
+// A supplier's entry in the standard layout of the supplier lists: the name in a column of 35
+// characters, then the code marker.
+QString voceFornitore(const QString& ragsoc, const QString& codice);
 void CARICAiva(QWidget& finestra, const QString& nome);
 void CARICAtipoarticolo(QWidget& finestra, const QString& nome);
 void CARICAdeposito(QWidget& finestra, const QString& nome);

@@ -90,7 +90,7 @@ TEST_F(EditoreOrdiniTest, SectionHoldsThePageUntilClosedAndConfirmReplacesQuanti
 
     // The line picked shows in the entry fields; its quantities are replaced, not added to.
     w->LISTAordini_Click(0);
-    EXPECT_EQ(w->FORNordine->currentText(), QStringLiteral("Fornitore Uno --(FO1)"));
+    EXPECT_EQ(w->FORNordine->currentText(), QStringLiteral("Fornitore Uno").leftJustified(35) + QStringLiteral(" --(FO1)"));
     EXPECT_EQ(t("txtqtainord")->text(), QStringLiteral("2,00"));
     EXPECT_FALSE(w->CMDins->isEnabled());
     t("txtqtainord")->setText(QStringLiteral("7"));
@@ -284,6 +284,25 @@ TEST_F(EditoreOrdiniTest, EnterInACodedListComboChecksTheEntry) {
     w->combo(QStringLiteral("Materie"))->setFocus();
     QTest::keyClick(w->combo(QStringLiteral("Materie")), Qt::Key_F4);
     EXPECT_TRUE(w->ARTICOLOvisualizzato);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditoreOrdiniTest, TheOrderSupplierShowsTheListsOwnPaddedEntry) {
+    const QString uno = QStringLiteral("Fornitore Uno").leftJustified(35) + QStringLiteral(" --(FO1)");
+    const QString due = QStringLiteral("Fornitore Due").leftJustified(35) + QStringLiteral(" --(FO2)");
+    ordine(QStringLiteral("FO1"), 2, 1);
+    mostra(QStringLiteral("LIB1"));
+    QStringList voci;
+    for (int i = 0; i < w->FORNordine->count(); ++i)
+        voci << w->FORNordine->itemText(i);
+    EXPECT_EQ(voci, (QStringList{due, uno}));
+    // A line picked shows its supplier as the list holds it.
+    w->ANAGRAFICA->setCurrentIndex(2);
+    w->LISTAordini_Click(0);
+    EXPECT_EQ(w->FORNordine->currentText(), uno);
 }
 
 } // namespace
