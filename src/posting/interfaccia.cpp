@@ -1,5 +1,6 @@
 #include "posting/interfaccia.h"
 
+#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 
@@ -24,7 +25,9 @@ bool CONTROLLAinterfaccia(QString& tipo) {
 
     presente(&Context::IVAstandard, "Attenzione: Iva non definita in anagrafica azienda.");
     presente(&Context::IVAesente, "Attenzione: Iva esente non definita in anagrafica azienda.");
-    presente(&Context::IVAtrasporto, "Attenzione: Iva su spese di trasporto non definita in anagrafica azienda.");
+    // An edition that never reads the transport code would refuse every sale for it.
+    if (!app::currentEdition().campiDittaNonLetti.contains(QStringLiteral("IVASPTRASP"), Qt::CaseInsensitive))
+        presente(&Context::IVAtrasporto, "Attenzione: Iva su spese di trasporto non definita in anagrafica azienda.");
     tipo = tipo.toUpper();
     const bool ve = tipo == QLatin1String("VE");
     const bool aq = tipo == QLatin1String("AQ");

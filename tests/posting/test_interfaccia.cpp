@@ -1,6 +1,7 @@
 // Check of the VAT defaults and interface accounts before a posting window opens.
 #include "archivio_prova.h"
 
+#include "app/edition.h"
 #include "platform/context.h"
 #include "posting/interfaccia.h"
 
@@ -107,4 +108,15 @@ TEST_F(PostingInterfaccia, EachGapAndDuplicationIsReported) {
         for (size_t i = 0; i < std::size(campi); ++i)
             ctx().*campi[i] = salvato[int(i)];
     }
+}
+
+TEST_F(PostingInterfaccia, TheReducedEditionHasNoTransportCodeToAskFor) {
+    struct Ripristina {
+        ~Ripristina() { app::setCurrentEdition(app::Edition::Velmomax); }
+    } ripristina;
+    app::setCurrentEdition(app::Edition::Velmobase);
+    ctx().IVAtrasporto.clear();
+    QString tipo = QStringLiteral("VE");
+    EXPECT_TRUE(CONTROLLAinterfaccia(tipo));
+    EXPECT_TRUE(dlg->calls().empty());
 }
