@@ -152,7 +152,7 @@ TEST_F(PrimoAvvioRidotto, SetsItselfUpWithoutAskingAndTheSupervisorSignsIn) {
             db::OpenOptions o;
             o.password = app::installationSettings().passwordArchivi;
             db::DatabasePtr d = db::Database::open(archivio, o);
-            d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, GENCODICEART) VALUES ('LIBRERIA CENTRALE', 2013, 'A')"));
+            d->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'LIBRERIA CENTRALE', anno = 2013, GENCODICEART = 'A'"));
             d->close();
         }
         ctx().DBsistema->execute(

@@ -8,6 +8,7 @@
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "app/installation_settings.h"
+#include "app/login_percorso.h"
 #include "app/allinea_database.h"
 #include "app/startup.h"
 #include "app/templates.h"
@@ -44,13 +45,16 @@ namespace {
 
 const QString kAzienda = QStringLiteral("C:\\DIZOROZE\\DATI\\001_2026");
 
-class PrimoGiorno : public velmo::testing::DialogsTest {
+// Run for each edition: the full program, and the reduced one (true).
+class PrimoGiorno : public velmo::testing::DialogsTest, public ::testing::WithParamInterface<bool> {
 protected:
+    bool ridotta() const { return GetParam(); }
+    const Edition& edizione() const { return ridotta() ? Edition::Velmobase : Edition::Velmomax; }
     void SetUp() override {
         resetContext();
-        setCurrentEdition(Edition::Velmomax);
+        setCurrentEdition(edizione());
         setInstallationSettings(InstallationSettings{});
-        dialogs::setAppTitle(QStringLiteral("Velmomax"));
+        dialogs::setAppTitle(edizione().title);
         registerStartupForms();
         commands().clear();
         registerCoreCommands(commands());
@@ -59,7 +63,7 @@ protected:
         // The installation medium: the program and the templates it ships, as the build makes them.
         drives.addDrive(QLatin1Char('D'));
         ASSERT_TRUE(spedizione.isValid());
-        const Edition& e = Edition::Velmomax;
+        const Edition& e = edizione();
         makeTemplates(spedizione.path(), e, InstallationSettings{});
         for (const QString& nome : {e.NOMEarchiviomodello, e.NOMEdbsistema, e.NOMEdbcomune, e.cleanArchiveTemplate,
                                     e.cleanSystemTemplate}) {
@@ -67,7 +71,7 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             drives.writeFile(QStringLiteral("D:\\SETUP\\") + nome, f.readAll());
         }
-        drives.writeFile(QStringLiteral("D:\\SETUP\\velmomax"), "programma");
+        drives.writeFile(QStringLiteral("D:\\SETUP\\") + e.executableFile, "programma");
         files::setAppPathWin(QStringLiteral("D:\\SETUP"));
         // The workstation's register on COM1, here a file that records what it is sent.
         porta = drives.host(QStringLiteral("C:\\COM1.TXT"));
@@ -78,6 +82,7 @@ protected:
         chiudeTutto();
         qunsetenv("VELMO_COM1");
         commands().clear();
+        setCurrentEdition(Edition::Velmomax);
         files::setAppPathWin(QString());
         setClock({});
         setShortDateFormat(QString());
@@ -161,9 +166,11 @@ protected:
     QString porta;
 };
 
-TEST_F(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
-    // --- first start: the data folder is set up, no company yet, the company window opens.
-    dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
+TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
+    // --- first start: the data folder is set up (the reduced edition does it without asking),
+    // no company yet, the company window opens.
+    if (!ridotta())
+        dlg->expectMsgBox(QStringLiteral("Non è stata individuata la cartella di VELMOmax."), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna azienda presente nel sistema."), dialogs::vbOK);
     dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [&](company::frmNuovaazi& a) {
         attiva(&a);
@@ -181,7 +188,7 @@ TEST_F(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
     ASSERT_NE(login, nullptr);
     dlg->expectAllAnswered();
     ASSERT_EQ(login->cmbditte->count(), 1);
-    ASSERT_TRUE(files::fileExists(kAzienda + QStringLiteral("\\VelmomaxARC.mdb")));
+    ASSERT_TRUE(files::fileExists(kAzienda + QStringLiteral("\\") + QString(NOME_ARCHIVIO_AZIENDA)));
 
     // --- sign-in: no alignment, no VAT warning; only the copy reminder.
     entra(login);
@@ -200,7 +207,8 @@ TEST_F(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
     menu("azi");
     dlg->expectAllAnswered();
     EXPECT_EQ(ctx().REGCASSAtipo.trimmed(), QStringLiteral("1"));
-    // The user's own switch for the register (the users' editor is not built yet).
+    // The user's own switch for the register (the users' editor is not built yet); the reduced
+    // edition has none.
     ctx().DBsistema->execute(QStringLiteral("UPDATE sys_ute SET regcassa = 'S' WHERE codice = ?"), {ctx().UTENTEcorrente});
 
     // --- an article with a barcode, at 22% (stationery), in the article editor.
@@ -314,7 +322,7 @@ TEST_F(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
 
     // --- the program is closed and started again from where the set-up put it: the sale is there.
     chiudeTutto();
-    ASSERT_TRUE(files::fileExists(QStringLiteral("C:\\DIZOROZE\\velmomax")));
+    ASSERT_TRUE(files::fileExists(QStringLiteral("C:\\DIZOROZE\\") + edizione().executableFile));
     files::setAppPathWin(QStringLiteral("C:\\DIZOROZE"));
     registerStartupForms();
     registerCoreCommands(commands());
@@ -335,5 +343,8 @@ TEST_F(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
     EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("6,10"));
     premi(Qt::Key_Escape);
 }
+
+INSTANTIATE_TEST_SUITE_P(Edizioni, PrimoGiorno, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Velmobase" : "Velmomax"; });
 
 } // namespace
