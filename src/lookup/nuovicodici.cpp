@@ -85,7 +85,8 @@ QString ASSEGNAcodiceclfopro(const QString& tipo, const QString& mastro) {
 QString RIASSEGNAautocodiceCLFOPRO(QString& tipo, const QString& nome, const QString& codiceFinestra) {
     tipo = tipo.toUpper();
     const Registro* r = registro(tipo);
-    if (!r || (tipo != QLatin1String("CLIENTI") && tipo != QLatin1String("FORNITORI") && tipo != QLatin1String("PRODUTTORI")))
+    if (!r || (tipo != QLatin1String("CLIENTI") && tipo != QLatin1String("FORNITORI") && tipo != QLatin1String("PRODUTTORI") &&
+               tipo != QLatin1String("SCUOLA")))
         return codiceFinestra;
     // An empty candidate is never proposed: a record must not be written without a code.
     auto libero = [r](const QString& c) { return !c.trimmed().isEmpty() && !esiste(*r, c); };

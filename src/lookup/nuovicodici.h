@@ -11,7 +11,7 @@ namespace velmo::lookup {
 QString ASSEGNAcodiceclfopro(const QString& tipo, const QString& mastro);
 
 // A free mnemonic code made of the letters of `nome` for a customer, supplier or publisher
-// ("CLIENTI", "FORNITORI", "PRODUTTORI"; upper-cased in place). When none is free the
+// ("CLIENTI", "FORNITORI", "PRODUTTORI", "SCUOLA"; upper-cased in place). When none is free the
 // window keeps its own proposal, `codiceFinestra`, which is returned.
 QString RIASSEGNAautocodiceCLFOPRO(QString& tipo, const QString& nome, const QString& codiceFinestra);
 

@@ -136,7 +136,8 @@ private:
     std::vector<QWidget*> ordine_;              // code, description, extra fields in tab order
 };
 
-// Registers every member window and the VAT-rates window with the command registry.
+// Registers every member window, the VAT-rates window and the publisher, school and teacher
+// registries with the command registry.
 void registraTabelle(app::CommandRegistry& r);
 
 } // namespace velmo::registries

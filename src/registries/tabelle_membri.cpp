@@ -2,6 +2,9 @@
 // description, and where the rest of the program reads it.
 #include "app/commands.h"
 #include "registries/frmAliqu.h"
+#include "registries/frmInsegnanti.h"
+#include "registries/frmProduttori.h"
+#include "registries/frmScuole.h"
 #include "registries/frmTabella.h"
 
 #include <algorithm>
@@ -202,6 +205,12 @@ void registraTabelle(app::CommandRegistry& r) {
     }
     forms::registerForm(QStringLiteral("frmAliqu"), [] { return new frmAliqu; });
     r.addForm(QStringLiteral("frmAliqu"));
+    forms::registerForm(QStringLiteral("frmProduttori"), [] { return new frmProduttori; });
+    r.addForm(QStringLiteral("frmProduttori"));
+    forms::registerForm(QStringLiteral("frmScuole"), [] { return new frmScuole; });
+    r.addForm(QStringLiteral("frmScuole"));
+    forms::registerForm(QStringLiteral("frmInsegnanti"), [] { return new frmInsegnanti; });
+    r.addForm(QStringLiteral("frmInsegnanti"));
 }
 
 } // namespace velmo::registries

@@ -61,6 +61,32 @@ void declareRegistryTables(Registry& r) {
                 {QStringLiteral("CODICE")},
                 {Index{QStringLiteral("vlm_ins_cono"), {QStringLiteral("CO_NO")}}}});
 
+    // What the publisher, school and teacher windows show and write. Postcodes are text, so
+    // that their leading zeros stay.
+    r.extend(DbKind::Archive, QStringLiteral("vlm_pro"),
+             {text("VIA", 60), text("CAP", 10), text("PROV", 2), text("SET", 3), text("TELEFONO", 30),
+              text("FAX", 30), text("EMAIL", 60), text("INTERNET", 60), text("RESP", 40), text("TELRESP", 30),
+              text("CELRESP", 30), zero(integer("SCO")), zero(integer("SCO2")), zero(integer("SCO3")),
+              text("NOTE", 100)});
+    std::vector<Field> sc{text("VIA", 60), text("CAP", 10), text("PROVI", 2), text("INTERNET", 60),
+                          text("EMAIL", 60), text("CODMIN", 20), text("TIPOSCUOLA", 1), text("CODZONA", 3),
+                          text("TELEFONO2", 30), text("TELEFONO3", 30), text("FAX", 30), text("PRESIDE", 40),
+                          text("TELRESP", 30), text("CELRESP", 30)};
+    for (int i = 1; i <= 5; ++i) {
+        sc.push_back(zero(currency(QStringLiteral("BUONO%1").arg(i))));
+        sc.push_back(text(QStringLiteral("CED%1").arg(i), 10));
+    }
+    r.extend(DbKind::Archive, QStringLiteral("vlm_sc"), std::move(sc));
+    std::vector<Field> ins{text("CAP", 10), text("PROVI", 2), text("CF", 16), date("UMOD"), text("TELEFONO", 30),
+                           text("TELEFONO2", 30), text("CELLULARE", 30), text("FAX", 30), text("INTERNET", 60),
+                           text("EMAIL", 60), text("NOTE", 100)};
+    for (int i = 1; i <= 5; ++i) {
+        ins.push_back(text(QStringLiteral("SCUOLA%1").arg(i), 15));
+        ins.push_back(text(QStringLiteral("MAT%1").arg(i), 20));
+        ins.push_back(text(QStringLiteral("CL_SEZ%1").arg(i), 10));
+    }
+    r.extend(DbKind::Archive, QStringLiteral("vlm_ins"), std::move(ins));
+
     // Adoption rows of the shop's schools and their pupil counts.
     std::vector<Field> rad{text("scuola", 15), text("classe", 10), text("codicelib", 20)};
     for (int i = 1; i <= 19; ++i)

@@ -1,0 +1,207 @@
+#include "registries/frmRegistro.h"
+
+#include "app/module1.h"
+#include "app/startup.h"
+#include "lookup/controlli.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "registries/tabelle_codici.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmo::registries {
+
+frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QWidget* parent)
+    : Form(nome, parent), chiavePosizione_(chiavePosizione) {
+    setKeyDispatch(false);
+}
+
+void frmRegistro::classe(QWidget* w, Classe c) {
+    classi_.insert(w, c);
+    w->installEventFilter(this);
+    if (c == Classe::Numero)
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (c == Classe::Codice)
+        TXTCODICE = qobject_cast<QLineEdit*>(w);
+}
+
+void frmRegistro::verificata(QComboBox* c, const QString& tipoCampo, const QString& tip) {
+    classe(c, Classe::Verificata);
+    verifiche_.insert(c, {tipoCampo, tip});
+}
+
+void frmRegistro::cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool ogniTasto) {
+    classe(cap, Classe::Cap);
+    cap_ = cap;
+    citta_ = citta;
+    prov_ = prov;
+    capOgniTasto_ = ogniTasto;
+}
+
+void frmRegistro::colora(QWidget* w, bool fuoco) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, app::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
+    w->setPalette(p);
+}
+
+void frmRegistro::coloraTutti() {
+    for (auto it = classi_.constBegin(); it != classi_.constEnd(); ++it)
+        if (it.value() != Classe::Nessuna)
+            colora(it.key(), false);
+}
+
+void frmRegistro::esegui(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: operazione non eseguita (errore ") + QString::number(e.number()) +
+                   QStringLiteral(" - ") + e.description() + QStringLiteral(")."),
+               dialogs::vbOKOnly | dialogs::vbCritical);
+    }
+}
+
+void frmRegistro::attesa(const std::function<void()>& f) {
+    QWidget* azioni = findChild<QWidget*>(QStringLiteral("AZIONI"));
+    if (azioni)
+        azioni->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Ripristina {
+        QWidget* a;
+        ~Ripristina() {
+            QApplication::restoreOverrideCursor();
+            if (a)
+                a->setEnabled(true);
+        }
+    } r{azioni};
+    f();
+}
+
+void frmRegistro::Form_Load() {
+    if (auto* p = parentWidget() ? parentWidget()->window() : nullptr; p && !p->windowIcon().isNull())
+        setWindowIcon(p->windowIcon());
+    app::CARICAposizioneform(*this, chiavePosizione_);
+    coloraTutti();
+    TASTOinvio = false;
+}
+
+void frmRegistro::Form_Unload() { app::SALVAposizioneform(*this, chiavePosizione_); }
+
+bool frmRegistro::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto it = classi_.constFind(w);
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+        const bool ritorno = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+        if (it != classi_.constEnd() && it.value() != Classe::Nessuna && !ritorno) {
+            const bool dentro = e->type() == QEvent::FocusIn;
+            colora(w, dentro);
+            if (dentro) {
+                TASTOinvio = !(it.value() == Classe::Codice || it.value() == Classe::Verificata);
+                if (it.value() == Classe::Numero || (it.value() == Classe::Cap && capOgniTasto_))
+                    if (auto* l = qobject_cast<QLineEdit*>(w))
+                        l->selectAll();
+            } else if (w == cap_ && capOgniTasto_) {
+                esegui([this] { riempiCap(); });
+            }
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void frmRegistro::riempiCap() {
+    if (!cap_ || !citta_ || !citta_->text().isEmpty())
+        return;
+    const QString risposta = lookup::CONTROLLACAP(cap_->text());
+    if (risposta.isEmpty())
+        return;
+    QString copia = risposta;
+    citta_->setText(app::ESTRAEcodicelista(copia, true));
+    copia = risposta;
+    if (prov_ && prov_->text().isEmpty())
+        prov_->setText(app::ESTRAEcodicelista(copia, false));
+}
+
+bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const int tasto = k >= Qt::Key_F1 && k <= Qt::Key_F11 ? k - Qt::Key_F1 + 1 : -1;
+    if (k == Qt::Key_Escape) {
+        esegui([this] { azioneTasto(0); });
+        return true;
+    }
+    QWidget* w = target;
+    while (w && w != this && !classi_.contains(w))
+        w = w->parentWidget();
+    const Classe c = classi_.value(w, Classe::Nessuna);
+    if (c == Classe::Codice) {
+        if (invio) {
+            esegui([this] { codice_Invio(); });
+            return true;
+        }
+        if (tastiCodice().contains(tasto))
+            esegui([this, tasto] { azioneTasto(tasto); });
+        return tasto > 0;
+    }
+    if (c == Classe::Verificata) {
+        if (invio) {
+            auto* box = static_cast<QComboBox*>(w);
+            QString tipo = verifiche_.value(w).first;
+            QString voce;
+            esegui([&] { voce = CONTROLLAcombobox(tipo, box->currentText(), verifiche_.value(w).second); });
+            box->setEditText(voce);
+            if (!voce.isEmpty())
+                focusNextField(box);
+            return true;
+        }
+        return tasto > 0;
+    }
+    if (c == Classe::Numero && e->text() == QLatin1String(".")) {
+        static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
+        return true;
+    }
+    if (c == Classe::Cap && (capOgniTasto_ || invio))
+        esegui([this] { riempiCap(); });
+    if (!TASTOinvio)
+        return tasto > 0;
+    if (invio) {
+        if (qobject_cast<QPushButton*>(target))
+            return false;
+        focusNextField(w ? w : target);
+        return true;
+    }
+    if (tasto > 0) {
+        esegui([this, tasto] { azioneTasto(tasto); });
+        return true;
+    }
+    return false;
+}
+
+void frmRegistro::codice_Invio() {
+    if (TXTCODICE->text().isEmpty()) {
+        azioneTasto(5);
+        return;
+    }
+    const auto [tabella, colonna] = chiave();
+    const bool c = ctx().DBazienda &&
+                   ctx()
+                       .DBazienda->scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(tabella, colonna),
+                                          {TXTCODICE->text()})
+                       .isValid();
+    if (!c) {
+        MsgBox(inesistente(), dialogs::vbOKOnly);
+        QApplication::processEvents();
+        TXTCODICE->setFocus();
+        return;
+    }
+    mostra();
+}
+
+} // namespace velmo::registries

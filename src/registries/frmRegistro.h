@@ -1,0 +1,78 @@
+#pragma once
+// The frame of the publisher, school and teacher registries: key bar and key dispatch, Enter
+// to the next field, focus colours, the code box, combos checked on Enter, the postcode that
+// fills town and province, and number boxes that take the decimal comma.
+#include "platform/forms.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velmo::registries {
+
+class frmRegistro : public Form {
+    Q_OBJECT
+public:
+    // How a field behaves when it gets the focus and which keys it handles itself.
+    enum class Classe { Testo, Codice, Verificata, Lista, Cap, Numero, Maschera, Nessuna };
+
+    frmRegistro(const QString& nome, const QString& chiavePosizione, QWidget* parent = nullptr);
+
+    bool TASTOinvio = false;
+    bool RECORDcaricato = false;
+
+    QPushButton* CMD(int k) const { return keyButton(k); }
+    QLineEdit* TXTCODICE = nullptr;
+
+    // Runs one key action (0 Esc, 1..11 F1..F11): the registry windows define them.
+    virtual void azioneTasto(int tasto) = 0;
+
+protected:
+    // Declares a field of the frame (after setupUi).
+    void classe(QWidget* w, Classe c);
+    // A combo box checked on Enter: field kind and coded-list kind of the combo check.
+    void verificata(QComboBox* c, const QString& tipoCampo, const QString& tip);
+    // The postcode box and the boxes it fills; `ogniTasto` fills at every key and on leaving
+    // (school), otherwise on Enter alone (publisher).
+    void cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool ogniTasto);
+
+    // The code box found a record (Enter on a code): show it.
+    virtual void mostra() = 0;
+    // The message of a code that no record has.
+    virtual QString inesistente() const = 0;
+    // The table and key column of the code box's lookup.
+    virtual std::pair<QString, QString> chiave() const = 0;
+    // Function keys that the code box passes on (F1, F2, F5 ...).
+    virtual QList<int> tastiCodice() const { return {1, 2, 5}; }
+
+    void coloraTutti();
+    void colora(QWidget* w, bool fuoco);
+    // Runs an action; a database error is told to the user and the window stays usable.
+    void esegui(const std::function<void()>& f);
+    // Disables the key bar and shows the hourglass while `f` runs.
+    void attesa(const std::function<void()>& f);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    QString chiavePosizione_;
+
+private:
+    void codice_Invio();
+    void riempiCap();
+    QHash<QWidget*, Classe> classi_;
+    QHash<QWidget*, std::pair<QString, QString>> verifiche_;
+    QLineEdit* cap_ = nullptr;
+    QLineEdit* citta_ = nullptr;
+    QLineEdit* prov_ = nullptr;
+    bool capOgniTasto_ = false;
+};
+
+} // namespace velmo::registries

@@ -1,0 +1,280 @@
+// The publisher, school and teacher registries as the user drives them, and the school combo
+// loader.
+#include "fixture.h"
+
+#include "app/commands.h"
+#include "registries/frmInsegnanti.h"
+#include "registries/frmProduttori.h"
+#include "registries/frmScuole.h"
+#include "registries/frmTabella.h"
+#include "registries/scuole.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::registries;
+
+namespace {
+
+class RegistriScuolaTest : public test::RegistriTest {
+protected:
+    void TearDown() override {
+        forms::destroyInstances();
+        test::RegistriTest::TearDown();
+    }
+    template <class F>
+    F& finestra(const char* nome) {
+        static app::CommandRegistry r;
+        static const bool fatto = [] {
+            registraTabelle(r);
+            return true;
+        }();
+        (void)fatto;
+        EXPECT_TRUE(r.run(QString::fromLatin1(nome)));
+        auto* f = forms::instance<F>(QString::fromLatin1(nome));
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+        return *f;
+    }
+    void codice(frmRegistro& f, const QString& c) {
+        f.TXTCODICE->setFocus();
+        f.TXTCODICE->setText(c);
+        tasto(f.TXTCODICE, Qt::Key_Return);
+    }
+    QVariant val(const QString& sql, const QVariantList& p = {}) { return arc->scalar(sql, p); }
+};
+
+// --- publishers ---------------------------------------------------------------------------------
+
+TEST_F(RegistriScuolaTest, NewPublisherTakesAProposedCodeThenOneFromItsName) {
+    frmProduttori& f = finestra<frmProduttori>("frmProduttori");
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("confermare l'inserimento di un nuovo produttore."), dialogs::vbYes);
+    tasto(f.TXTCODICE, Qt::Key_Return); // Enter on an empty code is F5
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("P0001"));
+    ASSERT_TRUE(f.RECORDcaricato);
+    f.Txtdescriz->setText(QStringLiteral("ZANICHELLI"));
+    f.TXTCAP->setText(QStringLiteral("00184"));
+    f.TXTSCO1->setText(QStringLiteral("3"));
+    f.CMD(4)->click();
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM vlm_pro")).toInt(), 1);
+    EXPECT_EQ(val(QStringLiteral("SELECT CODICE FROM vlm_pro")).toString(), QStringLiteral("ZANIC"));
+    EXPECT_EQ(val(QStringLiteral("SELECT CAP FROM vlm_pro")).toString(), QStringLiteral("00184"));
+    EXPECT_EQ(val(QStringLiteral("SELECT SCO FROM vlm_pro")).toInt(), 3);
+    // Remembered as inserted: F11 shows it, the postcode with its zeros.
+    f.CMD(11)->click();
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("ZANIC"));
+    EXPECT_EQ(f.TXTCAP->text(), QStringLiteral("00184"));
+    // A second save keeps the code.
+    f.CMD(4)->click();
+    EXPECT_EQ(val(QStringLiteral("SELECT CODICE FROM vlm_pro")).toString(), QStringLiteral("ZANIC"));
+}
+
+TEST_F(RegistriScuolaTest, ReplacedSupplierMovesTheArticlesAndEveryOpenOrderLine) {
+    fornitore(QStringLiteral("F1"), QStringLiteral("Vecchio"));
+    fornitore(QStringLiteral("F2"), QStringLiteral("Nuovo"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ, FORNITORE) VALUES ('ED', 'Editore', 'F1')"));
+    for (const char* a : {"A1", "A2"})
+        arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, CODICEPRO, CODICEFO) VALUES (?, 'ED', 'F1')"), {QLatin1String(a)});
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, CODICEPRO, CODICEFO) VALUES ('A3', 'ALTRO', 'F1')"));
+    for (int i = 0; i < 2; ++i)
+        arc->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT) VALUES ('A1', 'F1')"));
+    frmProduttori& f = finestra<frmProduttori>("frmProduttori");
+    codice(f, QStringLiteral("ED"));
+    ASSERT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.Fornitore->currentText(), QStringLiteral("Vecchio --(F1)"));
+
+    // The same supplier twice: refused, nothing written, the edits stay on screen.
+    f.Txtdescriz->setText(QStringLiteral("Editore nuovo"));
+    f.fornitore2->setEditText(QStringLiteral("Vecchio --(F1)"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Il secondo fornitore deve essere diverso dal primo."), dialogs::vbOK);
+    f.CMD(4)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Editore nuovo"));
+    EXPECT_EQ(val(QStringLiteral("SELECT DESCRIZ FROM vlm_pro")).toString(), QStringLiteral("Editore"));
+
+    f.Fornitore->setEditText(QStringLiteral("Nuovo --(F2)"));
+    dlg->expectMsgBox(QStringLiteral("E' stato cambiato il primo fornitore."), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Fornitore sostituito su 2 articoli."), dialogs::vbOK);
+    f.CMD(4)->click();
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(val(QStringLiteral("SELECT FORNITORE FROM vlm_pro")).toString(), QStringLiteral("F2"));
+    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICEFO = 'F2'")).toInt(), 2);
+    EXPECT_EQ(val(QStringLiteral("SELECT CODICEFO FROM vlm_art WHERE CODICE = 'A3'")).toString(), QStringLiteral("F1"));
+    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE FORNIT = 'F2'")).toInt(), 2);
+}
+
+TEST_F(RegistriScuolaTest, AlsoCreatingASupplierLinksTheCodeItGot) {
+    fornitore(QStringLiteral("ED"), QStringLiteral("Un altro fornitore"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED', 'Edizioni Mare')"));
+    frmProduttori& f = finestra<frmProduttori>("frmProduttori");
+    codice(f, QStringLiteral("ED"));
+    f.chkprofor->setChecked(true);
+    f.CMD(4)->click();
+    const QString nuovo = val(QStringLiteral("SELECT FORNITORE FROM vlm_pro")).toString();
+    EXPECT_NE(nuovo, QStringLiteral("ED")); // that code belongs to another supplier
+    EXPECT_EQ(val(QStringLiteral("SELECT RAGSOC FROM vlm_fo WHERE CODICE = ?"), {nuovo}).toString(),
+              QStringLiteral("Edizioni Mare"));
+}
+
+TEST_F(RegistriScuolaTest, UnknownCodesAreKeptAndADeleteWithArticlesIsRefused) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ, FORNITORE, CODICEIVA) VALUES ('ED', 'Ed', 'FX', '99')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, CODICEPRO) VALUES ('A1', 'ED')"));
+    frmProduttori& f = finestra<frmProduttori>("frmProduttori");
+    codice(f, QStringLiteral("ED"));
+    EXPECT_EQ(f.Fornitore->currentText(), QStringLiteral("SCONOSCIUTO --(FX)"));
+    f.CMD(4)->click();
+    EXPECT_EQ(val(QStringLiteral("SELECT FORNITORE FROM vlm_pro")).toString(), QStringLiteral("FX"));
+    EXPECT_EQ(val(QStringLiteral("SELECT CODICEIVA FROM vlm_pro")).toString(), QStringLiteral("99"));
+    codice(f, QStringLiteral("ED"));
+    dlg->expectMsgBox(QStringLiteral("Annullamento impossibile: Cancellare prima gli articoli del produttore."), dialogs::vbOK);
+    f.CMD(3)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_FALSE(f.TXTCODICE->isEnabled());
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Produttore inesistente."), dialogs::vbOK);
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    codice(f, QStringLiteral("NO"));
+}
+
+// --- schools -----------------------------------------------------------------------------------
+
+TEST_F(RegistriScuolaTest, SchoolNewSaveAndHandOff) {
+    alt(QStringLiteral("CZ"), QStringLiteral("NO"), QStringLiteral("Nord"));
+    frmScuole& f = finestra<frmScuole>("frmScuole");
+    f.DA_DOVE = QStringLiteral("NUOVASCUOLA");
+    f.TXTCODICE->setText(QStringLiteral("12345678"));
+    dlg->expectMsgBox(QStringLiteral("Il codice della scuola non può superare i 7 caratteri."), dialogs::vbOK);
+    f.CMD(5)->click();
+    f.TXTCODICE->clear();
+    dlg->expectMsgBox(QStringLiteral("confermare l'inserimento di una nuova scuola"), dialogs::vbYes);
+    f.CMD(5)->click();
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("S0001"));
+    EXPECT_EQ(f.txtbuono[0]->text(), QStringLiteral("0,00"));
+    f.Txtdescriz->setText(QStringLiteral("LICEO GALILEI"));
+    f.TXTCAP->setFocus();
+    scrive(f.TXTCAP, QStringLiteral("20121"));
+    f.txtvia->setFocus(); // leaving the postcode fills town and province
+    EXPECT_EQ(f.txtcitta->text(), QStringLiteral("MILANO"));
+    EXPECT_EQ(f.TXTPROV->text(), QStringLiteral("MI"));
+    f.tiposcuola->setCurrentIndex(3);
+    f.ZONA->setEditText(QStringLiteral("Nord --(NO)"));
+    f.txtbuono[1]->setText(QStringLiteral("12,50"));
+    f.txtbuono[2]->setText(QStringLiteral("abc"));
+    f.txtced[0]->setText(QStringLiteral("3"));
+    f.CMD(4)->click();
+    EXPECT_FALSE(f.isLoaded());
+    const QString cod = val(QStringLiteral("SELECT CODICEISTI FROM vlm_sc")).toString();
+    EXPECT_EQ(cod, QStringLiteral("LICEO"));
+    EXPECT_EQ(QString::fromLatin1(drives.readFile(QStringLiteral("C:\\VELMO\\ROSSIINSSCUOLA"))).trimmed(), cod);
+    EXPECT_EQ(val(QStringLiteral("SELECT CAP FROM vlm_sc")).toString(), QStringLiteral("20121"));
+    EXPECT_EQ(val(QStringLiteral("SELECT TIPOSCUOLA FROM vlm_sc")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(val(QStringLiteral("SELECT CODZONA FROM vlm_sc")).toString(), QStringLiteral("NO"));
+    EXPECT_DOUBLE_EQ(vb::Currency::fromVariant(val(QStringLiteral("SELECT BUONO2 FROM vlm_sc"))).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(vb::Currency::fromVariant(val(QStringLiteral("SELECT BUONO3 FROM vlm_sc"))).toDouble(), 0);
+    EXPECT_EQ(val(QStringLiteral("SELECT CED1 FROM vlm_sc")).toString(), QStringLiteral("3"));
+}
+
+TEST_F(RegistriScuolaTest, SchoolDeleteIsRefusedWithAdoptionsOrOperations) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CAP) VALUES ('S1', 'Uno', '00184'), ('S2', 'Due', '')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_rad (scuola, classe, codicelib) VALUES ('S1', '1A', 'L1')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, SCUOLA) VALUES (1, 'SS', 'S1'), (2, 'SS', 'S2')"));
+    frmScuole& f = finestra<frmScuole>("frmScuole");
+    codice(f, QStringLiteral("S1"));
+    EXPECT_EQ(f.TXTCAP->text(), QStringLiteral("00184"));
+    dlg->expectMsgBox(QStringLiteral("Annullamento impossibile: Scuola con adozioni."), dialogs::vbOK);
+    f.CMD(3)->click();
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    codice(f, QStringLiteral("S2"));
+    dlg->expectMsgBox(QStringLiteral("Scuola con movimenti di magazzino inseriti"), dialogs::vbOK);
+    f.CMD(3)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    arc->execute(QStringLiteral("DELETE FROM vlm_01t"));
+    dlg->expectMsgBox(QStringLiteral("cancellazione del codice scuola S2"), dialogs::vbYes);
+    f.CMD(3)->click();
+    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM vlm_sc")).toInt(), 1);
+}
+
+// --- teachers ----------------------------------------------------------------------------------
+
+TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBack) {
+    alt(QStringLiteral("MA"), QStringLiteral("IT"), QStringLiteral("Italiano"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('S1', 'Liceo')"));
+    frmInsegnanti& f = finestra<frmInsegnanti>("frmInsegnanti");
+    EXPECT_EQ(f.SCUOLA[0]->itemText(0), QStringLiteral("NESSUNA SCUOLA"));
+    EXPECT_EQ(f.SCUOLA[4]->itemText(1), QStringLiteral("Liceo --(S1)"));
+    f.DA_DOVE = QStringLiteral("NUOVOINSEG");
+    dlg->expectMsgBox(QStringLiteral("confermare l'inserimento di un nuovo insegnante."), dialogs::vbYes);
+    tasto(f.TXTCODICE, Qt::Key_Return);
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("I0001"));
+    f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
+    f.TXTCAP->setText(QStringLiteral("00184"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita)."), dialogs::vbOK);
+    f.CMD(4)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    // Enter on a subject code typed in lower case shows its entry.
+    f.MATERIA[0]->setFocus();
+    f.MATERIA[0]->setEditText(QStringLiteral("it"));
+    tasto(f.MATERIA[0], Qt::Key_Return);
+    EXPECT_EQ(f.MATERIA[0]->currentText(), QStringLiteral("Italiano --(IT)"));
+    f.SCUOLA[0]->setEditText(QStringLiteral("Liceo --(S1)"));
+    f.txtclasez[0]->setText(QStringLiteral("3B"));
+    f.CMD(4)->click();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(QString::fromLatin1(drives.readFile(QStringLiteral("C:\\VELMO\\ROSSIINSINSEG"))).trimmed(), QStringLiteral("I0001"));
+    EXPECT_EQ(val(QStringLiteral("SELECT CAP FROM vlm_ins")).toString(), QStringLiteral("00184"));
+    EXPECT_EQ(val(QStringLiteral("SELECT MAT1 FROM vlm_ins")).toString(), QStringLiteral("IT"));
+    EXPECT_EQ(val(QStringLiteral("SELECT SCUOLA1 FROM vlm_ins")).toString(), QStringLiteral("S1"));
+    EXPECT_EQ(val(QStringLiteral("SELECT UMOD FROM vlm_ins")).toString(), QStringLiteral("2024-09-12"));
+}
+
+TEST_F(RegistriScuolaTest, TeacherWithSampleCopiesIsNotDeletedAndUnknownCodesStay) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, MAT1, SCUOLA1) VALUES ('I1', 'Bianchi', 'XX', 'SX')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (1, 'SS', 'I1', 'I')"));
+    frmInsegnanti& f = finestra<frmInsegnanti>("frmInsegnanti");
+    codice(f, QStringLiteral("i1"));
+    ASSERT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.MATERIA[0]->currentText(), QStringLiteral("MATERIA SCONOSCIUTA --(XX)"));
+    dlg->expectMsgBox(QStringLiteral("insegnante con saggi inseriti."), dialogs::vbOK);
+    f.CMD(3)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    f.CMD(4)->click();
+    EXPECT_EQ(val(QStringLiteral("SELECT MAT1 FROM vlm_ins")).toString(), QStringLiteral("XX"));
+    EXPECT_EQ(val(QStringLiteral("SELECT SCUOLA1 FROM vlm_ins")).toString(), QStringLiteral("SX"));
+}
+
+// --- school combo loader -----------------------------------------------------------------------
+
+TEST_F(RegistriScuolaTest, SchoolComboLoaderByCaller) {
+    QWidget w;
+    auto combo = [&](const char* nome) {
+        auto* c = new QComboBox(&w);
+        c->setObjectName(QString::fromLatin1(nome));
+        return c;
+    };
+    QComboBox* scuola = combo("SCUOLA");
+    QComboBox* scuole = combo("SCUOLE");
+    QComboBox* cmb = combo("CMBscuola");
+    CARICAscuole(w, QStringLiteral("frmConsado"));
+    EXPECT_EQ(scuola->count(), 0); // no school: not even the first entry
+    arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('B', 'Beta', 'Roma'), "
+                                "('A', 'Alfa', 'Milano'), ('', 'Senza codice', '')"));
+    CARICAscuole(w, QStringLiteral("frmConsado"));
+    CARICAscuole(w, QStringLiteral("FRMCONSADO"));
+    EXPECT_EQ(scuola->count(), 5);
+    EXPECT_EQ(scuola->itemText(0), QStringLiteral("Tutte le scuole"));
+    EXPECT_EQ(scuola->itemText(1), QStringLiteral("Alfa --(A)"));
+    CARICAscuole(w, QStringLiteral("FRMVENPRENOT"), QStringLiteral("Beta"));
+    EXPECT_EQ(scuole->itemText(0), QStringLiteral("NUOVA SCUOLA --(NUOVA SCUOLA)"));
+    EXPECT_EQ(scuole->itemText(1), QStringLiteral("Alfa").leftJustified(30) + QStringLiteral("Milano").leftJustified(20) +
+                                       QStringLiteral("   --(A)"));
+    CARICAscuole(w, QStringLiteral("FRMSTAINS"));
+    EXPECT_EQ(cmb->itemText(0), QStringLiteral("Tutte le scuole --(TT)"));
+    CARICAscuole(w, QStringLiteral("frmNessuno"));
+    EXPECT_EQ(cmb->count(), 3);
+}
+
+} // namespace
