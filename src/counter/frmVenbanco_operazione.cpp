@@ -588,6 +588,12 @@ void frmVenbanco::TXTTESTricerca_Invio() {
     }
     try {
         apreDaNumero(t, false);
+    } catch (const JetError& e) {
+        // A database failure is nobody else's to report.
+        blocco_->rilascia();
+        CHIUDEoperazione(false);
+        MsgBox(QStringLiteral("Attenzione: impossibile aprire l'operazione ") + t + QStringLiteral(" (") + e.description() +
+               QStringLiteral(")."));
     } catch (const std::exception&) {
         blocco_->rilascia();
         CHIUDEoperazione(false);

@@ -263,7 +263,7 @@ sqlite3_stmt* Database::prepare(const QString& sql)
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, &tail);
     if (rc != SQLITE_OK) {
-        JetError e = errorOf(db_, rc);
+        JetError e = errorOf(db_, rc, sql);
         sqlite3_finalize(s);
         throw e;
     }

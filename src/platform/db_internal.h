@@ -64,7 +64,7 @@ QString isoText(const QDateTime& dt);
 QVariant parseIso(const QString& text);
 
 // The JetError that matches the connection's last error (read it before resetting the statement).
-JetError errorOf(sqlite3* db, int rc);
+JetError errorOf(sqlite3* db, int rc, const QString& sql = {});
 // Throws the JetError that matches the connection's last error.
 [[noreturn]] void throwLast(sqlite3* db, int rc, const QString& sql = {});
 // The Jet number that matches an SQLite result code and message.

@@ -1,5 +1,6 @@
 // Values between QVariant and the file, declared types, and the Jet error numbers.
 #include "platform/db_internal.h"
+#include "platform/log.h"
 #include "platform/files.h"
 #include "schema/registry.h"
 
@@ -324,12 +325,13 @@ QString describe(int number, const QString& msg)
     case jet::FileNotFound: text = QStringLiteral("File non trovato."); break;
     default: text = QStringLiteral("Errore del database."); break;
     }
-    return msg.isEmpty() ? text : text + QStringLiteral(" (") + msg + u')';
+    (void)msg;
+    return text;
 }
 
 } // namespace
 
-JetError errorOf(sqlite3* db, int rc)
+JetError errorOf(sqlite3* db, int rc, const QString& sql)
 {
     // Extended result codes are on for every connection, so rc is usually the extended code;
     // the connection's own code adds the detail when it is about the same failure.
@@ -341,13 +343,21 @@ JetError errorOf(sqlite3* db, int rc)
     }
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int number = jetNumber(code, msg);
+    // The user reads the Italian text; the database's own words go to the log.
+    QString dettaglio = QStringLiteral("errore %1 (SQLite %2): %3").arg(number).arg(code).arg(msg);
+    if (db) {
+        if (const char* file = sqlite3_db_filename(db, "main"); file && *file)
+            dettaglio += QStringLiteral(" [") + QString::fromUtf8(file) + u']';
+    }
+    if (!sql.isEmpty())
+        dettaglio += QStringLiteral(" in: ") + sql.simplified();
+    log::error(dettaglio);
     return JetError(number, describe(number, msg));
 }
 
 void throwLast(sqlite3* db, int rc, const QString& sql)
 {
-    (void)sql;
-    throw errorOf(db, rc);
+    throw errorOf(db, rc, sql);
 }
 
 void fail(int jetNumber, const QString& description) { throw JetError(jetNumber, description); }
@@ -393,7 +403,7 @@ void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql)
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        JetError e = errorOf(db, rc);
+        JetError e = errorOf(db, rc, sql);
         sqlite3_reset(stmt);
         throw e;
     }

@@ -1123,3 +1123,20 @@ TEST_F(NavigazioneTest, TheCustomerDataComeFromTheHeaderOrTheRegistry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NavigazioneTest, ASearchThatFailsIsReportedInItalian) {
+    arc->execute(QStringLiteral("ALTER TABLE vlm_01t RENAME TO vlm_01t_via"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: impossibile aprire l'operazione 10 (Tabella o query di input non trovata.)."),
+                      dialogs::vbOK);
+    w->TXTTESTricerca->setText(QStringLiteral("10"));
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_TRUE(w->isEnabled());
+    arc->execute(QStringLiteral("ALTER TABLE vlm_01t_via RENAME TO vlm_01t"));
+}
+
+} // namespace

@@ -1,9 +1,13 @@
 // Transactions, table and field definitions, attach and compaction.
 #include "platform/db.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "support/temp_drives.h"
 #include "schema/registry.h"
 #include "support/db_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -419,4 +423,41 @@ TEST(DbCompact, CompactToWritesACopy)
     EXPECT_EQ(rows(*db::Database::open(fx.path("copia.mdb")), QStringLiteral("t")), 1);
     EXPECT_EQ(errorOf([&] { db->compactTo(fx.path("copia.mdb")); }), jet::DatabaseExists);
     EXPECT_EQ(errorOf([&] { db->compactTo(fx.path("no/copia.mdb")); }), jet::BadPath);
+}
+
+// --- what a failure says ----------------------------------------------------------------------
+
+TEST_F(DbTransactions, AFailureSpeaksItalianAndItsDetailGoesToTheLog)
+{
+    vt::TempDrives drives;
+    auto other = db::Database::open(fx.path("a.mdb"));
+    db->beginTrans();
+    insert("A");
+    sqlite3_busy_timeout(other->handle(), 50);
+    struct Caso {
+        std::function<void()> azione;
+        QString italiano;
+        QString dettaglio;
+    } casi[] = {
+        {[&] { other->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('B')")); },
+         QStringLiteral("Impossibile aggiornare: dati bloccati da un altro utente."), QStringLiteral("database is locked")},
+        {[&] { db->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('A')")); },
+         QStringLiteral("Valore duplicato nell'indice o nella chiave primaria."), QStringLiteral("UNIQUE constraint failed")},
+        {[&] { db->execute(QStringLiteral("SELECT nulla FROM t")); },
+         QStringLiteral("Campo sconosciuto o parametri insufficienti."), QStringLiteral("no such column: nulla")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dettaglio.toStdString());
+        try {
+            c.azione();
+            ADD_FAILURE() << "no error";
+        } catch (const JetError& e) {
+            EXPECT_EQ(e.description(), c.italiano);
+        }
+        QFile log(velmo::log::logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(c.dettaglio));
+    }
+    db->rollback();
+    EXPECT_TRUE(velmo::log::logFile().startsWith(files::drivesRoot()));
 }
