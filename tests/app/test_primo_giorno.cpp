@@ -194,6 +194,11 @@ TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
     entra(login);
     EXPECT_EQ(ctx().IVAstandard, QStringLiteral("74"));
     EXPECT_EQ(ctx().CONTOcassa, QStringLiteral("0101"));
+    // What the template holds is changed in the program's own tables.
+    for (const char* voce : {"cpdiva", "aliva"}) {
+        QAction* a = mainWindow().voce(QLatin1String(voce));
+        EXPECT_TRUE(a && a->isEnabled()) << voce;
+    }
 
     // --- the workstation's register: the company's register type in the company window.
     dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [&](company::frmNuovaazi& a) {
