@@ -120,6 +120,8 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         ordine_.push_back(w);
         ++i;
     }
+    // Spare width goes after the fields, so that short boxes stay beside their labels.
+    g->setColumnStretch(g->columnCount(), 1);
     if (M.campi.empty())
         ALTRIDATI->hide();
     for (size_t k = 1; k < ordine_.size(); ++k)
