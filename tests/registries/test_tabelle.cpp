@@ -4,6 +4,8 @@
 #include "fixture.h"
 
 #include "app/commands.h"
+#include "app/edition.h"
+#include "app/menu.h"
 #include "lookup/memoria.h"
 #include "registries/frmAliqu.h"
 #include "registries/frmTabella.h"
@@ -295,6 +297,53 @@ TEST_F(TabelleTest, CompanyVatRatesRefuseNegativeOrNonNumericRates) {
     EXPECT_TRUE(f.ESEGUEtastoF4());
     EXPECT_DOUBLE_EQ(arc->scalar(QStringLiteral("SELECT iva2 FROM vlm_ditt")).toDouble(), 10);
     f.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// Every window of "Anagrafiche" in both editions' menus is a registered command.
+TEST_F(TabelleTest, EveryRegistryItemOfTheMenuHasItsWindow) {
+    app::CommandRegistry r;
+    registraTabelle(r);
+    for (const app::Edition* e : {&app::Edition::Velmomax, &app::Edition::Velmobase}) {
+        QStringList mancanti;
+        std::function<void(const std::vector<app::VoceMenu>&)> visita = [&](const std::vector<app::VoceMenu>& voci) {
+            for (const app::VoceMenu& v : voci) {
+                for (const QString& c : v.richiede)
+                    if (c != QLatin1String("frmClienti") && c != QLatin1String("frmFornitori") &&
+                        c != QLatin1String("frmArticoli") && c != QLatin1String("frmNuovaazi") &&
+                        c != QLatin1String("frmCatalogo") && c != QLatin1String("frmfidelity") &&
+                        c != QLatin1String("frmVarList") && !r.contains(c))
+                        mancanti << c;
+                visita(v.voci);
+            }
+        };
+        visita(app::menuPrincipale(*e).front().voci);
+        EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(TabelleTest, F1SearchesTheKindByDescriptionAndShowsTheChosenEntry) {
+    alt(QStringLiteral("CZ"), QStringLiteral("NO"), QStringLiteral("Nord"));
+    frmTabella& f = tabella("frmZoge", "CZ");
+    f.txtCodice->setText(QStringLiteral("N"));
+    risposteRicerca << QStringLiteral("NO");
+    tasto(f.txtCodice, Qt::Key_F1);
+    ASSERT_EQ(ricerche.size(), 1u);
+    EXPECT_EQ(ricerche[0].campo, QStringLiteral("des"));
+    EXPECT_EQ(ricerche[0].valore, QStringLiteral("N"));
+    EXPECT_EQ(ricerche[0].lista, QStringLiteral("H-GRU"));
+    EXPECT_EQ(ricerche[0].ordine, QStringLiteral(" order by DES "));
+    EXPECT_TRUE(f.STATOmodifica);
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Nord"));
+    // Left without a choice: the code box is emptied and keeps the focus.
+    tasto(f.Txtdescriz, Qt::Key_Escape);
+    f.txtCodice->setText(QStringLiteral("Z"));
+    tasto(f.txtCodice, Qt::Key_F1);
+    EXPECT_FALSE(f.STATOmodifica);
+    EXPECT_EQ(f.txtCodice->text(), QString());
 }
 
 } // namespace
