@@ -2,6 +2,7 @@
 
 #include "app/allinea_database.h"
 #include "articles/frmArticoli.h"
+#include "company/gestione.h"
 #include "counter/frmVenbanco.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
@@ -111,6 +112,7 @@ void registerCoreCommands(CommandRegistry& r) {
     r.addDocument(QStringLiteral("frmVenbanco"), [] { return new counter::frmVenbanco; });
     articles::registraArticoli(r); // articles: the article editor
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
+    company::registraGestione(r);   // numerators, accounting interface, users, archive reset
     r.addProcedure(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), [](const Richiesta& q) {
         ALLINEAdatabase(q.argomenti.value(0).toBool(), q.argomenti.value(1).toString());
     });

@@ -106,6 +106,7 @@ const Registry& registry()
         declareHelperTables(reg); // document helpers (posting)
         declareArticleEditorTables(reg); // article editor (articles)
         declareCassaTables(reg); // counter: cash register and checkout
+        declareAdminTables(reg); // numerators and repairs (company)
         reg.applyExtensions();
         return reg;
     }();

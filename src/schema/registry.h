@@ -122,5 +122,6 @@ void declareHelperTables(Registry& r);  // document helpers (posting): tables_he
 void declareArticleEditorTables(Registry& r); // article editor (articles): tables_articles_editor.cpp
 void declareCompanyWindowTables(Registry& r); // company window (company): tables_company_window.cpp
 void declareCassaTables(Registry& r); // counter: cash register and checkout: tables_cassa.cpp
+void declareAdminTables(Registry& r); // numerators and repairs (company): tables_admin.cpp
 
 } // namespace velmo::schema

@@ -1,0 +1,31 @@
+#pragma once
+// What the numerator, accounting-interface, user, daily-sheet and archive-reset windows
+// share: the focus colours of their boxes, the supervisor check and the report of a
+// database error.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmo {
+class Form;
+}
+
+namespace velmo::company {
+
+// The boxes take COLOREinput with the focus and COLOREvoci without it; `seleziona` also
+// selects a text box's whole text when it gets the focus.
+void coloriFuoco(QWidget* campo, bool seleziona = false);
+
+// Whether the signed-in user has the supervisor flag ("S" in any case, read afresh).
+bool utenteSupervisore();
+// The supervisor check of a window that changes company data: a user without the flag is
+// told "Attenzione: Utente non abilitato." and false comes back.
+bool verificaSupervisore();
+
+// Runs a step of a window; a database error is told in a message box (and false comes
+// back), the window stays.
+bool eseguiPasso(const std::function<void()>& passo);
+
+} // namespace velmo::company

@@ -1,0 +1,144 @@
+#include "company/frmNumeratori.h"
+
+#include "app/module1.h"
+#include "company/finestre_gestione.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "ui_frmNumeratori.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmo::company {
+
+namespace {
+
+const QString kNome = QStringLiteral("frmNumeratori");
+
+QString didascalia(const QString& casella) {
+    static const QHash<QString, QString> d{
+        {QStringLiteral("txtnc1"), QStringLiteral("Ultima Nota Credito")}, {QStringLiteral("txtven"), QStringLiteral("Vendite")},
+        {QStringLiteral("txtacq"), QStringLiteral("Acquisti")},           {QStringLiteral("txtsag"), QStringLiteral("Saggi")},
+        {QStringLiteral("txtcon"), QStringLiteral("Contabilità")},        {QStringLiteral("txtpre"), QStringLiteral("Preventivi")},
+        {QStringLiteral("txtusa"), QStringLiteral("Prog. Usato")},        {QStringLiteral("txtfis"), QStringLiteral("Stampati fiscali")},
+        {QStringLiteral("txtrip"), QStringLiteral("Riparazioni")},        {QStringLiteral("txtpri"), QStringLiteral("Prima nota magaz.")}};
+    if (d.contains(casella))
+        return d.value(casella);
+    if (casella.startsWith(QLatin1String("txtsez")))
+        return QStringLiteral("Fattura sezionale ") + casella.mid(6);
+    if (casella.startsWith(QLatin1String("txtddt")))
+        return QStringLiteral("DDT sezionale ") + casella.mid(6);
+    return casella;
+}
+
+} // namespace
+
+frmNumeratori::frmNumeratori(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmNumeratori) {
+    ui->setupUi(this);
+    FunctionKeyBar* barra = keyBar();
+    for (int k = 1; k <= 11; ++k)
+        barra->setCaption(k, QString());
+    const std::pair<int, const char*> tasti[] = {{1, "F&1"}, {2, "F&2 Auto"}, {4, "F&4 Salva"}, {5, "F&5"}, {0, "&Esc per finire"}};
+    for (const auto& [k, testo] : tasti) {
+        barra->setCaption(k, QStringLiteral(" "));
+        barra->button(k)->setText(QString::fromUtf8(testo));
+    }
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, barra);
+    connect(barra->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    connect(barra->button(2), &QPushButton::clicked, this, [this] { RICALCOLAnumeratori(); });
+    connect(barra->button(4), &QPushButton::clicked, this, [this] { SALVAnumeratori(); });
+    for (QLineEdit* t : findChildren<QLineEdit*>())
+        if (t->objectName() != QLatin1String("txtpri"))
+            coloriFuoco(t);
+}
+
+frmNumeratori::~frmNumeratori() { delete ui; }
+
+QLineEdit* frmNumeratori::casella(const QString& nome) const {
+    auto* t = findChild<QLineEdit*>(nome);
+    return t && t->objectName() == nome ? t : nullptr;
+}
+
+void frmNumeratori::mostra(const Numeratori& valori) {
+    for (auto it = valori.cbegin(); it != valori.cend(); ++it)
+        if (QLineEdit* t = casella(it.key()))
+            t->setText(it.value());
+}
+
+Numeratori frmNumeratori::valori() const {
+    Numeratori n;
+    for (auto it = letti_.cbegin(); it != letti_.cend(); ++it)
+        if (QLineEdit* t = casella(it.key()))
+            n.insert(it.key(), t->text());
+    return n;
+}
+
+void frmNumeratori::Form_Load() {
+    app::CARICAposizioneform(*this, QStringLiteral("new_num"));
+    letti_.clear();
+    eseguiPasso([this] {
+        letti_ = LEGGEnumeratori(*ctx().DBazienda);
+        mostra(letti_);
+    });
+    ui->txtnum->setFocus();
+}
+
+void frmNumeratori::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("new_num")); }
+
+bool frmNumeratori::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    // F1, F3 and F5 do nothing; the rest goes through the bar and the default dispatch.
+    const int k = e->key();
+    return k == Qt::Key_F1 || k == Qt::Key_F3 || k == Qt::Key_F5 || (k >= Qt::Key_F6 && k <= Qt::Key_F11);
+}
+
+void frmNumeratori::RICALCOLAnumeratori() {
+    QStringList errori;
+    Numeratori n;
+    if (!eseguiPasso([&] { n = company::RICALCOLAnumeratori(*ctx().DBazienda, valori(), &errori); }))
+        return;
+    // The boxes the archives cannot give stay as they are (the bank receipts' counter).
+    mostra(n);
+    if (!errori.isEmpty()) {
+        QStringList nomi;
+        for (const QString& c : errori)
+            nomi << didascalia(c);
+        MsgBox(QStringLiteral("Attenzione: non è stato possibile ricalcolare: ") + nomi.join(QStringLiteral(", ")) +
+                   QLatin1Char('.'),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+    }
+}
+
+void frmNumeratori::SALVAnumeratori() {
+    if (!verificaSupervisore())
+        return;
+    const Numeratori ora = valori();
+    QStringList modificati;
+    for (auto it = ora.cbegin(); it != ora.cend(); ++it)
+        if (it.value() != letti_.value(it.key()))
+            modificati << it.key();
+    QStringList rifiutati;
+    if (!eseguiPasso([&] { rifiutati = company::SALVAnumeratori(*ctx().DBazienda, ora, modificati); }))
+        return;
+    // The boxes now show what the record holds.
+    eseguiPasso([this] {
+        letti_ = LEGGEnumeratori(*ctx().DBazienda);
+        mostra(letti_);
+    });
+    if (!rifiutati.isEmpty()) {
+        QStringList nomi;
+        for (const QString& c : rifiutati)
+            nomi << didascalia(c);
+        MsgBox(QStringLiteral("Attenzione: numero inferiore a uno già usato negli archivi, non salvato: ") +
+                   nomi.join(QStringLiteral(", ")) + QLatin1Char('.'),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+    }
+    keyButton(0)->setFocus();
+}
+
+void frmNumeratori::ESEGUEtastoESC() { Unload(); }
+
+void registraNumeratori() { forms::registerForm(kNome, [] { return new frmNumeratori; }); }
+
+} // namespace velmo::company
