@@ -107,8 +107,22 @@ void frmMain::Load() {
         impostaSfondo();
     } catch (...) {
     }
-    if (completa)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    // The window fills the screen: maximised in the full program, over the saved position kept as
+    // its normal size (moved back inside the screen); the reduced edition, which keeps no position,
+    // opens over the whole available area.
+    {
+        QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QRect disponibile = schermo ? schermo->availableGeometry() : QRect();
+        if (completa) {
+            if (testAttribute(Qt::WA_Moved))
+                forms::place(*this, disponibile, true);
+            else
+                setGeometry(forms::centred(disponibile.size() * 4 / 5, disponibile));
+            setWindowState(windowState() | Qt::WindowMaximized);
+        } else if (disponibile.isValid()) {
+            setGeometry(disponibile);
+        }
+    }
     try {
         IMPOSTAbarra();
     } catch (...) {
@@ -118,11 +132,18 @@ void frmMain::Load() {
 
     // The modeless windows of the program appear in the document area.
     forms::setModelessHost([this](Form& f) {
+        // A saved position was put on the window itself while it had no frame yet.
+        const bool posizionata = f.testAttribute(Qt::WA_Moved);
+        const QPoint posizione = f.pos();
         QMdiSubWindow* sub = area->addSubWindow(&f);
         // Closing the frame unloads the window; the single instances live on.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(&f, &QObject::destroyed, sub, &QObject::deleteLater);
         f.show();
+        sub->adjustSize();
+        if (posizionata)
+            sub->move(posizione);
+        forms::place(*sub, area->viewport()->rect(), posizionata);
         sub->show();
         area->setActiveSubWindow(sub);
     });

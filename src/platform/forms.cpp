@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
@@ -76,6 +78,7 @@ void ensureKeyRouter() {
 
 struct Registry {
     QHash<QString, forms::Factory> factories;
+    QHash<QString, QString> names;
     QHash<QString, QPointer<Form>> instances;
     QSet<Form*> all;
     QPointer<Form> active;
@@ -154,6 +157,7 @@ void Form::Show(bool modal) {
     Load();
     if (!loaded_)
         return; // Form_Load unloaded it
+    placeBeforeShowing();
     if (!modal) {
         if (reg().modelessHost && !parentWidget()) {
             reg().modelessHost(*this);
@@ -185,6 +189,22 @@ void Form::Show(bool modal) {
     modal_ = false;
     if (previous && previous != this && previous->isLoaded() && previous->isVisible())
         previous->Activate();
+}
+
+void Form::placeBeforeShowing() {
+    if (isWindow()) {
+        if (isVisible())
+            return;
+        // A window never sized takes the size its layout asks for, as Qt would on showing it.
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        forms::place(*this, forms::openingArea(), testAttribute(Qt::WA_Moved));
+        return;
+    }
+    // A document frame inside the main window, shown again: back inside the area it lives in.
+    QWidget* frame = parentWidget();
+    if (frame && frame->windowType() == Qt::SubWindow && !frame->isVisible() && frame->parentWidget())
+        forms::place(*frame, frame->parentWidget()->rect(), true);
 }
 
 void Form::Hide() { hide(); }
@@ -354,7 +374,73 @@ bool Form::event(QEvent* e) {
 
 namespace forms {
 
-void registerForm(const QString& name, Factory f) { reg().factories.insert(key(name), std::move(f)); }
+void registerForm(const QString& name, Factory f) {
+    reg().factories.insert(key(name), std::move(f));
+    reg().names.insert(key(name), name);
+}
+
+QStringList registeredNames() {
+    QStringList out = reg().names.values();
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
+QRect inside(const QRect& r, const QRect& area) {
+    if (!area.isValid())
+        return r;
+    QRect out(r.topLeft(), r.size().boundedTo(area.size()));
+    if (out.right() > area.right())
+        out.moveRight(area.right());
+    if (out.bottom() > area.bottom())
+        out.moveBottom(area.bottom());
+    if (out.left() < area.left())
+        out.moveLeft(area.left());
+    if (out.top() < area.top())
+        out.moveTop(area.top());
+    return out;
+}
+
+QRect centred(const QSize& size, const QRect& area) {
+    if (!area.isValid())
+        return QRect(QPoint(0, 0), size);
+    QRect out(QPoint(0, 0), size.boundedTo(area.size()));
+    out.moveCenter(area.center());
+    return inside(out, area);
+}
+
+QRect openingArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QMainWindow* main = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) {
+            main = m;
+            break;
+        }
+    if (main && main->screen())
+        screen = main->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!main)
+        return available;
+    const QRect visible = main->frameGeometry().intersected(available);
+    return visible.isValid() ? visible : available;
+}
+
+void place(QWidget& window, const QRect& area, bool placed) {
+    if (!area.isValid())
+        return;
+    // The frame the window manager adds around a top-level window counts too.
+    QSize frame(0, 0);
+    if (window.isWindow()) {
+        frame = window.frameGeometry().size() - window.geometry().size();
+        if (frame.isEmpty()) // not shown yet: a usual title bar and border
+            frame = QSize(8, 34);
+    }
+    const QRect outer(window.pos(), window.size() + frame);
+    const QRect target = placed ? inside(outer, area) : centred(outer.size(), area);
+    if (target.size() != outer.size())
+        window.resize(target.size() - frame);
+    window.move(target.topLeft());
+}
 
 Form* instance(const QString& name) {
     auto& r = reg();

@@ -19,7 +19,9 @@
 // Enter moves to the next field in tab order (on a push button it clicks it; multi-line text
 // keeps it). The bar's buttons take the focus only when clicked, so Enter and Tab pass them by.
 #include <QPushButton>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -112,6 +114,8 @@ protected:
     void focusNextField(QWidget* from);
 
     void closeEvent(QCloseEvent* e) override;
+    // Puts the window wholly inside the area it opens in (see forms::place).
+    void placeBeforeShowing();
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 
@@ -130,6 +134,8 @@ private:
 namespace forms {
 using Factory = std::function<Form*()>;
 void registerForm(const QString& name, Factory f);
+// The names of every registered window, as registered.
+QStringList registeredNames();
 // The single instance (created on first use); nullptr when no window of that name is registered.
 Form* instance(const QString& name);
 template <class T> T* instance(const QString& name) { return dynamic_cast<T*>(instance(name)); }
@@ -143,6 +149,21 @@ void destroyInstances();
 // Where modeless windows appear: by default as top-level windows; the main window installs a
 // host that puts them into its MDI area. An empty function restores the default.
 void setModelessHost(std::function<void(Form&)> host);
+
+// Placement. A window appears wholly inside the area it opens in: centred when nothing placed it
+// before (no saved position), otherwise where it was put, moved back inside (and shrunk when it is
+// larger than the area). Form::Show applies it to top-level windows and to the frames of the main
+// window's documents; the main window's host applies it to a new frame.
+// The rectangle moved (and, when larger, shrunk) to lie wholly inside `area`.
+QRect inside(const QRect& r, const QRect& area);
+// A rectangle of `size` centred in `area` (shrunk when larger).
+QRect centred(const QSize& size, const QRect& area);
+// The area a top-level window opens in: the visible part of the program's main window on its
+// screen, or the screen's available area when there is no main window shown.
+QRect openingArea();
+// Places a window (or a document frame, inside its parent) as above; `placed` tells whether its
+// position was set before (a saved position, or an earlier showing).
+void place(QWidget& window, const QRect& area, bool placed);
 
 // Count of the open windows of one group of numbered document windows ("vendite", "saggi",
 // "acquisti"). The number in a window's caption is the count when it opened, not an identity.

@@ -424,3 +424,38 @@ TEST_F(FormsTest, UnscriptedOrUnclosedModalWindowFailsTheTest) {
 }
 
 } // namespace
+
+// Placement: wholly inside the area, centred when nothing placed the window before.
+TEST(FormPlacement, RectanglesAreMovedAndShrunkInsideTheArea) {
+    const QRect area(0, 0, 1366, 728);
+    struct Caso {
+        QRect finestra;
+        QRect attesa;
+    };
+    for (const Caso& k : {Caso{QRect(40, 60, 700, 500), QRect(40, 60, 700, 500)},      // already inside
+                          Caso{QRect(-300, -20, 700, 500), QRect(0, 0, 700, 500)},      // off the top left
+                          Caso{QRect(1200, 600, 700, 500), QRect(666, 228, 700, 500)},  // off the bottom right
+                          Caso{QRect(-50, 10, 1501, 1263), QRect(0, 0, 1366, 728)}})    // larger than the screen
+        EXPECT_EQ(forms::inside(k.finestra, area), k.attesa) << k.finestra.x() << "," << k.finestra.y();
+    EXPECT_EQ(forms::centred(QSize(400, 300), QRect(100, 0, 1000, 700)), QRect(400, 200, 400, 300));
+    EXPECT_EQ(forms::centred(QSize(2000, 300), area), QRect(0, 214, 1366, 300));
+}
+
+TEST_F(FormsTest, ATopLevelWindowOpensCentredOrBackInsideTheScreen) {
+    const QRect schermo = forms::openingArea();
+    ASSERT_TRUE(schermo.isValid());
+    Form nuova(QStringLiteral("frmNuova"));
+    nuova.resize(300, 200);
+    nuova.Show();
+    const QPoint scarto = nuova.frameGeometry().center() - schermo.center();
+    EXPECT_LE(scarto.manhattanLength(), 20) << "no saved position: centred";
+    EXPECT_TRUE(schermo.contains(nuova.frameGeometry()));
+    nuova.Unload();
+
+    Form salvata(QStringLiteral("frmSalvata"));
+    salvata.setGeometry(schermo.right() - 100, -40, 300, 200); // as a saved position puts it
+    salvata.Show();
+    EXPECT_TRUE(schermo.contains(salvata.frameGeometry())) << "moved back inside";
+    EXPECT_EQ(salvata.size(), QSize(300, 200));
+    salvata.Unload();
+}

@@ -133,12 +133,12 @@ TEST_F(FinestraTest, EscEmptiesTheWindowThenClosesIt) {
 TEST_F(FinestraTest, PositionIsSavedAtClosingAndRestoredAtTheNextOpening) {
     ctx().DBsistema = copia(QStringLiteral("sistema.mdb"), QStringLiteral("C:\\VELMO\\SYS\\SISTEMA.MDB"));
     frmFornitori& f = apri(fornitori());
-    f.move(120, 90);
+    f.move(0, 90); // wholly on the screen: a position partly off it comes back moved inside
     tasto(f.txtCodice, Qt::Key_Escape);
     ASSERT_FALSE(f.isLoaded());
     f.move(0, 0);
     apri(fornitori());
-    EXPECT_EQ(f.pos(), QPoint(120, 90));
+    EXPECT_EQ(f.pos(), QPoint(0, 90));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_cl")), 0);
     ctx().DBsistema->close();
 }

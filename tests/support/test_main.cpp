@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/qtapp.h"
+#include "support/schermo.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    velmo::testing::schermoOffscreen();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     velmo::qtapp::setupItalian(app);

@@ -1,0 +1,347 @@
+#include "galleria.h"
+
+#include "app/commands.h"
+#include "app/edition.h"
+#include "app/frmLogin.h"
+#include "app/frmMain.h"
+#include "app/installation_settings.h"
+#include "app/launcher_databases.h"
+#include "app/password_hash.h"
+#include "app/startup.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/qtapp.h"
+#include "printing/printing.h"
+#include "schema/create.h"
+#include "schema/seeds.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <cstdio>
+
+using namespace velmo;
+
+namespace galleria {
+
+namespace {
+
+std::vector<Voce>& tutte() {
+    static std::vector<Voce> v;
+    return v;
+}
+
+void log(const QString& s) { std::fprintf(stderr, "galleria: %s\n", qPrintable(s)); }
+
+// Answers every question as a user pressing Enter would, and writes it to the log; a modal
+// window opened by a step is closed at once (an entry that wants one opens it itself).
+class RisposteNormali : public dialogs::Provider {
+public:
+    int msgBox(const QString& text, int flags, const QString&) override {
+        log(QStringLiteral("messaggio: ") + text);
+        const int buttons = flags & 7;
+        const int second = flags & dialogs::vbDefaultButton2;
+        switch (buttons) {
+        case dialogs::vbOKCancel: return second ? dialogs::vbCancel : dialogs::vbOK;
+        case dialogs::vbYesNo:
+        case dialogs::vbYesNoCancel: return second ? dialogs::vbNo : dialogs::vbYes;
+        case dialogs::vbRetryCancel: return dialogs::vbCancel;
+        case dialogs::vbAbortRetryIgnore: return dialogs::vbIgnore;
+        default: return dialogs::vbOK;
+        }
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString&, const QString& def) override {
+        log(QStringLiteral("richiesta: ") + prompt);
+        return def;
+    }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString& current) override { return current; }
+    QList<dialogs::PrinterInfo> printers() override {
+        return {{QStringLiteral("Ufficio"), true}, {QStringLiteral("Epson Ricevute"), false}};
+    }
+    void runModal(Form& form) override {
+        log(QStringLiteral("finestra modale chiusa: ") + form.formName());
+        form.Unload();
+    }
+};
+
+const QString DATI = QStringLiteral("C:\\DIZOROZE");
+
+db::DatabasePtr apri(const QString& percorso, const QString& password) {
+    db::OpenOptions o;
+    o.password = password;
+    return db::Database::open(percorso, o);
+}
+
+// The installation, as the first-run set-up leaves it, with one company and its archive.
+void installazione(Campione& c) {
+    const app::Edition& e = app::Edition::Velmomax;
+    const app::InstallationSettings s;
+    QDir(QString::fromLocal8Bit(qgetenv("VELMO_DRIVES"))).mkpath(QStringLiteral("c"));
+    files::setAppPathWin(DATI);
+    files::makeFolder(DATI + QStringLiteral("\\SYS"));
+    const QString sys = DATI + QStringLiteral("\\SYS\\VELMOMAX_SYS.MDB");
+    const QString com = DATI + QStringLiteral("\\SYS\\VELMOMAX_COM.MDB");
+    schema::seedSystemRows(*schema::createDatabase(sys, schema::DbKind::System, s.passwordSistema), e.VERSIONEsistema);
+    schema::seedCommonRows(*schema::createDatabase(com, schema::DbKind::Common, s.passwordComune), e.VERSIONEcomune);
+    schema::createDatabase(DATI + QStringLiteral("\\SYS\\VELMOMAX_ARK.MDB"), schema::DbKind::Archive, s.passwordArchivi);
+
+    Context& x = ctx();
+    x.DATAversione = e.DATAversione;
+    x.VERSIONEprogramma = e.VERSIONEprogramma;
+    x.NOMEarchiviomodello = e.NOMEarchiviomodello;
+    x.NOMEdbcomune = e.NOMEdbcomune;
+    x.NOMEdbsistema = e.NOMEdbsistema;
+    x.PRODOTTOprogramma = e.PRODOTTOprogramma;
+    x.VERSIONEeseguibile = e.VERSIONEeseguibile;
+    x.VERSIONEarchivio = e.VERSIONEarchivio;
+    x.VERSIONEsistema = e.VERSIONEsistema;
+    x.VERSIONEcomune = e.VERSIONEcomune;
+    x.PERCORSOdati = DATI;
+    x.PERCORSOdbcomune = com;
+    setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)); });
+    x.DATAlavoro = today();
+    app::impostaColoriIniziali();
+    x.DBsistema = apri(sys, s.passwordSistema);
+    x.DBcomune = apri(com, s.passwordComune);
+    x.DBsistema->execute(QStringLiteral("UPDATE sys_dati_inst SET CARTELLADATI = ?, drivedati = 'C'"), {DATI});
+    x.DBsistema->execute(QStringLiteral("UPDATE INFO SET ANNO_CATA = '2023'"));
+    x.DBsistema->execute(
+        QStringLiteral("INSERT INTO sys_ute (codice, descrizione, password, supervisor, passcanc) VALUES (?, ?, ?, 'S', 'S')"),
+        {QStringLiteral("DIZOVU"), QStringLiteral("Supervisore"), app::hashPassword(QString())});
+    x.DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc, password) VALUES (?, ?, ?, ?)"),
+                         {QStringLiteral("001"), 2024, QStringLiteral("LIBRERIA DEL CORSO"), app::hashPassword(QString())});
+
+    c.archivio = DATI + QStringLiteral("\\DATI\\001_2024\\VelmomaxARC.mdb");
+    files::makeFolder(DATI + QStringLiteral("\\DATI\\001_2024"));
+    db::DatabasePtr a = schema::createDatabase(c.archivio, schema::DbKind::Archive, s.passwordArchivi);
+    a->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, versione, GENCODICEART, giornicopie) "
+                              "VALUES ('Libreria del Corso S.r.l.', 2024, ?, 'A', -1)"),
+               {x.VERSIONEarchivio});
+    a->execute(QStringLiteral("INSERT INTO vlm_dittpara (artinv) VALUES ('G')"));
+    for (const auto& [tip, cod, des] : {std::tuple{"CI", "22", "Iva 22%"}, std::tuple{"CI", "4", "Iva 4% libri"},
+                                        std::tuple{"CI", "21", "Iva 21%"}})
+        a->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
+                   {QString::fromUtf8(tip), QString::fromUtf8(cod), QString::fromUtf8(des)});
+    for (const auto& [cod, rag] : {std::pair{"C0001", "Rossi Mario"}, std::pair{"C0002", "Bianchi Laura"},
+                                   std::pair{"C0003", "Scuola Media G. Verdi"}})
+        a->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES (?, ?)"),
+                   {QString::fromUtf8(cod), QString::fromUtf8(rag)});
+    for (const auto& [cod, rag] : {std::pair{"F0001", "Distribuzione Libri Nord"}, std::pair{"F0002", "Cartoleria Ingrosso"}})
+        a->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES (?, ?)"),
+                   {QString::fromUtf8(cod), QString::fromUtf8(rag)});
+    struct Art {
+        const char* codice;
+        const char* descriz;
+        const char* bc;
+        double prezzo;
+        double giacenza;
+    };
+    for (const Art& r : {Art{"9788804668237", "I PROMESSI SPOSI - EDIZIONE SCOLASTICA", "9788804668237", 12.50, 7},
+                         Art{"9788808123456", "MATEMATICA BLU 1", "9788808123456", 27.90, 3},
+                         Art{"QUAD01", "QUADERNO A4 RIGHE", "8001234567890", 1.20, 120}})
+        a->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, BC, PREZZO, GIACENZA) VALUES (?, ?, ?, ?, ?)"),
+                   {QString::fromUtf8(r.codice), QString::fromUtf8(r.descriz), QString::fromUtf8(r.bc), r.prezzo, r.giacenza});
+    a->close();
+
+    x.RSdatiinstallazione = x.DBsistema->openRecordset(app::SQL_DATI_INST);
+    x.RSutenti = x.DBsistema->openRecordset(app::SQL_UTENTI);
+    x.RSaziende = x.DBsistema->openRecordset(app::SQL_AZIENDE);
+}
+
+// Signs in as the program's user would: the login window, the user, the company, "Entra".
+void accesso(Campione& c) {
+    auto* f = forms::instance<app::frmLogin>(QStringLiteral("frmLogin"));
+    f->Show();
+    auto sceglie = [](QComboBox* combo, const QString& inizio) {
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i).startsWith(inizio)) {
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                return;
+            }
+    };
+    sceglie(f->CMBUTENTI, QStringLiteral("DIZOVU"));
+    sceglie(f->cmbditte, QStringLiteral("001"));
+    f->cmdentra_Click();
+    c.principale = app::mainWindowIfAny();
+    if (!c.principale)
+        log(QStringLiteral("l'accesso non ha aperto la finestra principale"));
+}
+
+bool inputSenzaTesto(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->text().trimmed().isEmpty();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+           qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+}
+
+// Part of another control (the editor of a combo or spin box, a cell editor of a list).
+bool parteDiAltro(QWidget* w, QWidget* finestra) {
+    for (QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
+// Inside a scrolled area: it may lie outside the window and be scrolled to.
+bool inAreaScorrevole(QWidget* w, QWidget* finestra) {
+    for (QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+QString nome(QWidget* w) {
+    QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+        n += QStringLiteral(" \"") + b->text() + QLatin1Char('"');
+    return n;
+}
+
+void controllaVisibili(QWidget& finestra, QSet<QString>& out) {
+    QSet<QWidget*> conEtichetta;
+    for (QLabel* l : finestra.findChildren<QLabel*>())
+        if (l->buddy() && !l->isHidden() && !l->text().trimmed().isEmpty())
+            conEtichetta.insert(l->buddy());
+    const QRect dentro = finestra.rect();
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&finestra) || w->isWindow())
+            continue;
+        if (!inAreaScorrevole(w, &finestra)) {
+            const QRect r(w->mapTo(&finestra, QPoint(0, 0)), w->size());
+            if (!r.isEmpty() && !dentro.contains(r))
+                out.insert(QStringLiteral("%1 esce dalla finestra (%2,%3 %4x%5)")
+                               .arg(nome(w))
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height()));
+        }
+        if (!w->isEnabled() || !inputSenzaTesto(w) || parteDiAltro(w, &finestra))
+            continue;
+        if (conEtichetta.contains(w) || !w->accessibleName().trimmed().isEmpty())
+            continue;
+        out.insert(QStringLiteral("%1 senza etichetta").arg(nome(w)));
+    }
+}
+
+} // namespace
+
+Voci::Voci(std::initializer_list<Voce> voci) {
+    for (const Voce& v : voci)
+        tutte().push_back(v);
+}
+
+const std::vector<Voce>& voci() { return tutte(); }
+
+const QStringList& nonControllate() {
+    // Emptied as each window gets its designed form and its gallery entries.
+    static const QStringList l = {
+        QStringLiteral("frmAltribarcode"), QStringLiteral("frmAnteprima"),    QStringLiteral("frmArticoli"),
+        QStringLiteral("frmClienti"),      QStringLiteral("frmComposizioni"), QStringLiteral("FRMcompatibilita"),
+        QStringLiteral("frmFornitori"),    QStringLiteral("frmLogin"),
+        QStringLiteral("frmNuovaazi"),     QStringLiteral("frmparametri"),    QStringLiteral("frmSELstamodulo"),
+        QStringLiteral("frmVISscontr"),    QStringLiteral("frmMain"),         QStringLiteral("frmVenbanco"),
+    };
+    return l;
+}
+
+QStringList difetti(QWidget& finestra) {
+    QSet<QString> out;
+    const QSize misura = finestra.size();
+    if (misura.width() > 1366 || misura.height() > 768)
+        out.insert(QStringLiteral("misura %1x%2 oltre 1366x768").arg(misura.width()).arg(misura.height()));
+    controllaVisibili(finestra, out);
+    // Every page of every tab: a page not shown is looked at when it is.
+    for (QTabWidget* t : finestra.findChildren<QTabWidget*>()) {
+        if (!t->isVisibleTo(&finestra))
+            continue;
+        const int prima = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i == prima || !t->isTabEnabled(i))
+                continue;
+            t->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            controllaVisibili(finestra, out);
+        }
+        t->setCurrentIndex(prima);
+    }
+    QStringList l = out.values();
+    l.sort();
+    return l;
+}
+
+QString conVoce(const Voce& v, const std::function<void(QWidget&)>& con) {
+    Campione& c = Campione::prepara();
+    QString errore;
+    QPointer<QWidget> w;
+    try {
+        w = v.apre(c);
+    } catch (const std::exception& e) {
+        errore = QString::fromUtf8(e.what());
+    } catch (...) {
+        errore = QStringLiteral("eccezione");
+    }
+    if (!w && errore.isEmpty())
+        errore = QStringLiteral("nessuna finestra");
+    if (w) {
+        if (!w->isVisible())
+            w->show();
+        QCoreApplication::processEvents();
+        con(*w);
+    }
+    // Back to the main window alone: every other window closed, fresh instances next time.
+    for (Form* f : forms::openForms())
+        try {
+            f->Unload();
+        } catch (...) {
+        }
+    forms::destroyInstances();
+    QCoreApplication::processEvents();
+    return errore;
+}
+
+Campione& Campione::prepara() {
+    static Campione* c = nullptr;
+    if (!c) {
+        c = new Campione;
+        installazione(*c);
+        accesso(*c);
+    }
+    return *c;
+}
+
+void preparaProgramma() {
+    qtapp::setupItalian(*qApp);
+    app::setCurrentEdition(app::Edition::Velmomax);
+    dialogs::setAppTitle(QStringLiteral("Velmomax"));
+    dialogs::setProvider(std::make_unique<RisposteNormali>());
+    setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    app::setInstallationSettings(app::InstallationSettings{});
+    app::registerStartupForms();
+    app::registerCoreCommands(app::commands());
+    printing::registerPrinting();
+    app::commands().addForm(QStringLiteral("frmparametri"));
+}
+
+} // namespace galleria

@@ -1,0 +1,69 @@
+#pragma once
+// The gallery: every window of the program opened on a small sample company, in its main states.
+// `scripts/gallery` writes one picture per entry under build/gallery/; the label test
+// (test_gallery) checks every entry and every window registered with forms::registerForm.
+//
+// To add a window: in a file tests/gallery/voci_<area>.cpp (picked up by CMake), add entries
+//
+//   static galleria::Voci voci({
+//       {"frmClienti", "vuota", [](galleria::Campione&) -> QWidget* {
+//            auto* f = velmo::forms::instance("frmClienti"); f->Show(); return f; }},
+//       {"frmClienti", "scheda", [](galleria::Campione& c) -> QWidget* { ...; return f; }},
+//   });
+//
+// The function opens the window and brings it to the state; it returns the window to draw.
+// After each entry the single instances are deleted, so every entry starts from a fresh window.
+// A registered window that no entry shows yet goes in `nonControllate` (galleria.cpp) until it has
+// its entries and its labels.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QWidget;
+
+namespace galleria {
+
+// The sample company, signed in as the supervisor: installation in C:\DIZOROZE, company "001"
+// year 2024 with a few customers, suppliers and articles, the main window open.
+class Campione {
+public:
+    // Builds it once for the process (the drives root must be set).
+    static Campione& prepara();
+    QString archivio;     // Windows path of the company archive
+    QWidget* principale = nullptr;
+};
+
+struct Voce {
+    QString finestra;   // the window's name (as registered)
+    QString stato;      // "vuota", "scheda", "riga"... : one word, part of the picture's file name
+    std::function<QWidget*(Campione&)> apre;
+};
+
+// Adds entries to the gallery (a static object per file of entries).
+class Voci {
+public:
+    Voci(std::initializer_list<Voce> voci);
+};
+
+const std::vector<Voce>& voci();
+
+// Registered windows whose labels are not checked yet (their entries are missing or they still
+// fail): emptied as the windows are converted.
+const QStringList& nonControllate();
+
+// What a person would miss in a window: an input without a label, a control outside the
+// window, a default size beyond 1366x768. Empty when the window is fine.
+QStringList difetti(QWidget& finestra);
+
+// Opens an entry, runs `con` on the window it returns, and closes everything it opened.
+// Returns an error text when the entry could not be opened.
+QString conVoce(const Voce& v, const std::function<void(QWidget&)>& con);
+
+// After QApplication: Italian set-up, a provider of dialogs that answers every question with its
+// default (and logs it), the commands and windows of the full program registered.
+void preparaProgramma();
+
+} // namespace galleria

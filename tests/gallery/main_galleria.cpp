@@ -1,0 +1,60 @@
+// velmo_gallery OUTPUT_DIR [WINDOW...]: one PNG per gallery entry (or per entry of the named
+// windows), OUTPUT_DIR/<window>-<state>.png, and the label check's findings on standard output.
+#include "galleria.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "support/schermo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    velmo::testing::schermoOffscreen();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "uso: velmo_gallery CARTELLA [FINESTRA...]\n");
+        return 2;
+    }
+    QTemporaryDir drives;
+    if (!drives.isValid())
+        return 2;
+    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
+    velmo::db::setPasswordHashIterations(50);
+    galleria::preparaProgramma();
+
+    QDir out(args.first());
+    out.mkpath(QStringLiteral("."));
+    const QStringList solo = args.mid(1);
+    int errori = 0;
+    int fatte = 0;
+    for (const galleria::Voce& v : galleria::voci()) {
+        if (!solo.isEmpty() && !solo.contains(v.finestra, Qt::CaseInsensitive))
+            continue;
+        const QString file = out.filePath(v.finestra + QLatin1Char('-') + v.stato + QStringLiteral(".png"));
+        const QString errore = galleria::conVoce(v, [&](QWidget& w) {
+            if (!w.grab().save(file))
+                std::printf("%s: non salvata\n", qPrintable(file));
+            ++fatte;
+            const QStringList d = galleria::difetti(w);
+            std::printf("%s %s  %dx%d%s\n", qPrintable(v.finestra), qPrintable(v.stato), w.width(), w.height(),
+                        d.isEmpty() ? "" : "  DIFETTI:");
+            for (const QString& s : d)
+                std::printf("    %s\n", qPrintable(s));
+        });
+        if (!errore.isEmpty()) {
+            ++errori;
+            std::printf("%s %s: non aperta (%s)\n", qPrintable(v.finestra), qPrintable(v.stato), qPrintable(errore));
+        }
+    }
+    std::printf("%d immagini in %s\n", fatte, qPrintable(out.absolutePath()));
+    std::fflush(stdout);
+    // The databases and windows of the sample go with the process.
+    std::_Exit(errori ? 1 : 0);
+}

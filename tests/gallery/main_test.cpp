@@ -1,0 +1,27 @@
+// Main of the label test: the gallery's screen, program and sample company.
+#include "galleria.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "support/schermo.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    velmo::testing::schermoOffscreen();
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QTemporaryDir drives;
+    if (!drives.isValid())
+        return 2;
+    qputenv("VELMO_DRIVES", drives.path().toLocal8Bit());
+    velmo::db::setPasswordHashIterations(50);
+    galleria::preparaProgramma();
+    const int rc = RUN_ALL_TESTS();
+    std::fflush(stdout);
+    // The sample's windows and databases go with the process.
+    std::_Exit(rc);
+}

@@ -1,0 +1,81 @@
+// Every window a person can read: each gallery entry and each registered window is checked for
+// inputs without a label, controls outside the window and a default size beyond 1366x768.
+#include "galleria.h"
+
+#include "platform/forms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QSet<QString> minuscole(const QStringList& l) {
+    QSet<QString> s;
+    for (const QString& x : l)
+        s.insert(x.toLower());
+    return s;
+}
+
+TEST(Finestre, OgniFinestraRegistrataHaLaSuaVoceNellaGalleria) {
+    galleria::Campione::prepara();
+    QSet<QString> conVoce;
+    for (const galleria::Voce& v : galleria::voci())
+        conVoce.insert(v.finestra.toLower());
+    const QSet<QString> escluse = minuscole(galleria::nonControllate());
+    for (const QString& nome : velmo::forms::registeredNames())
+        EXPECT_TRUE(conVoce.contains(nome.toLower()) || escluse.contains(nome.toLower()))
+            << nome.toStdString() << ": nessuna voce nella galleria (tests/gallery/voci_*.cpp)";
+}
+
+TEST(Finestre, EtichetteMisureEControlliDentroLaFinestra) {
+    const QSet<QString> escluse = minuscole(galleria::nonControllate());
+    int controllate = 0;
+    for (const galleria::Voce& v : galleria::voci()) {
+        if (escluse.contains(v.finestra.toLower()))
+            continue;
+        SCOPED_TRACE((v.finestra + QLatin1Char(' ') + v.stato).toStdString());
+        const QString errore = galleria::conVoce(v, [&](QWidget& w) {
+            ++controllate;
+            for (const QString& d : galleria::difetti(w))
+                ADD_FAILURE() << d.toStdString();
+        });
+        EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
+    }
+    std::printf("%d finestre controllate\n", controllate);
+}
+
+TEST(Finestre, IlControlloVedeIDifetti) {
+    // A window with an unlabelled box, a labelled one, a box outside and a size too big.
+    QWidget w;
+    w.resize(1400, 300);
+    auto* senza = new QLineEdit(&w);
+    senza->setObjectName(QStringLiteral("TXTSENZA"));
+    senza->setGeometry(10, 10, 100, 20);
+    auto* con = new QLineEdit(&w);
+    con->setObjectName(QStringLiteral("TXTCON"));
+    con->setGeometry(10, 40, 100, 20);
+    auto* etichetta = new QLabel(QStringLiteral("&Codice"), &w);
+    etichetta->setBuddy(con);
+    auto* fuori = new QComboBox(&w);
+    fuori->setObjectName(QStringLiteral("CMBFUORI"));
+    fuori->setAccessibleName(QStringLiteral("Fuori"));
+    fuori->setGeometry(1390, 10, 100, 20);
+    auto* spunta = new QCheckBox(&w);
+    spunta->setObjectName(QStringLiteral("CHKVUOTA"));
+    spunta->setGeometry(10, 70, 20, 20);
+    auto* spenta = new QLineEdit(&w);
+    spenta->setGeometry(10, 100, 100, 20);
+    spenta->setEnabled(false);
+    w.show();
+    const QStringList d = galleria::difetti(w);
+    EXPECT_EQ(d, QStringList({"CHKVUOTA senza etichetta", "CMBFUORI esce dalla finestra (1390,10 100x20)",
+                              "TXTSENZA senza etichetta", "misura 1400x300 oltre 1366x768"}));
+}
+
+} // namespace
