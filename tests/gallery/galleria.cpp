@@ -252,7 +252,23 @@ Voci::Voci(std::initializer_list<Voce> voci) {
         tutte().push_back(v);
 }
 
-const std::vector<Voce>& voci() { return tutte(); }
+const std::vector<Voce>& voci() {
+    // A registered window without entries of its own is shown as it opens, empty.
+    static std::vector<Voce> con;
+    con = tutte();
+    QSet<QString> proprie;
+    for (const Voce& v : tutte())
+        proprie.insert(v.finestra.toLower());
+    for (const QString& nome : forms::registeredNames())
+        if (!proprie.contains(nome.toLower()))
+            con.push_back({nome, QStringLiteral("vuota"), [nome](Campione&) -> QWidget* {
+                               Form* f = forms::instance(nome);
+                               if (f)
+                                   f->Show();
+                               return f;
+                           }});
+    return con;
+}
 
 const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.

@@ -13,8 +13,9 @@
 //
 // The function opens the window and brings it to the state; it returns the window to draw.
 // After each entry the single instances are deleted, so every entry starts from a fresh window.
-// A registered window that no entry shows yet goes in `nonControllate` (galleria.cpp) until it has
-// its entries and its labels.
+// A registered window without entries of its own gets one, "vuota": shown as Show() opens it.
+// A window that does not pass the label check yet goes in `nonControllate` (galleria.cpp) until
+// it is converted.
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,7 @@ public:
     Voci(std::initializer_list<Voce> voci);
 };
 
+// The entries, and one "vuota" for every registered window that has none.
 const std::vector<Voce>& voci();
 
 // Registered windows whose labels are not checked yet (their entries are missing or they still

@@ -22,15 +22,14 @@ QSet<QString> minuscole(const QStringList& l) {
     return s;
 }
 
-TEST(Finestre, OgniFinestraRegistrataHaLaSuaVoceNellaGalleria) {
+TEST(Finestre, OgniFinestraRegistrataEInGalleria) {
     galleria::Campione::prepara();
     QSet<QString> conVoce;
     for (const galleria::Voce& v : galleria::voci())
         conVoce.insert(v.finestra.toLower());
-    const QSet<QString> escluse = minuscole(galleria::nonControllate());
     for (const QString& nome : velmo::forms::registeredNames())
-        EXPECT_TRUE(conVoce.contains(nome.toLower()) || escluse.contains(nome.toLower()))
-            << nome.toStdString() << ": nessuna voce nella galleria (tests/gallery/voci_*.cpp)";
+        EXPECT_TRUE(conVoce.contains(nome.toLower())) << nome.toStdString();
+    EXPECT_GE(conVoce.size(), 10);
 }
 
 TEST(Finestre, EtichetteMisureEControlliDentroLaFinestra) {
