@@ -86,6 +86,8 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
     const bool pochi = M.campi.size() <= 3;
     int i = 0;
     for (const CampoTabella& c : M.campi) {
+        if (c.soloCompleta && !app::currentEdition().isFull())
+            continue;
         QWidget* w = nullptr;
         if (c.tipo == TipoCampo::Zona) {
             auto* box = new QComboBox(ALTRIDATI);
@@ -234,6 +236,13 @@ bool frmTabella::eventFilter(QObject* watched, QEvent* e) {
                             DESCRIZIONEattiva = true;
                 if (auto* l = qobject_cast<QLineEdit*>(w); l && w != txtCodice && w != Txtdescriz)
                     l->selectAll();
+            } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+                for (const CampoTabella& c : M.campi)
+                    if (c.formato && campo(QString::fromLatin1(c.nome)) == w) {
+                        const QString t = QString(l->text()).remove(QLatin1Char('.'));
+                        if (vb::IsNumeric(t))
+                            l->setText(vb::Format(QVariant(vb::CDbl(t)), QString::fromLatin1(c.formato)));
+                    }
             }
         }
     }
@@ -448,6 +457,8 @@ void frmTabella::mostraCampi(const QHash<QString, QVariant>& riga) {
     auto testo = [&](const char* col) { return riga.value(QString::fromLatin1(col).toUpper()).toString(); };
     for (const CampoTabella& c : M.campi) {
         QWidget* w = campo(QString::fromLatin1(c.nome));
+        if (!w)
+            continue;
         if (c.tipo == TipoCampo::Zona) {
             auto* box = static_cast<QComboBox*>(w);
             const QString cod = testo(c.colonna);
@@ -463,9 +474,12 @@ void frmTabella::mostraCampi(const QHash<QString, QVariant>& riga) {
         }
         auto* e = static_cast<QLineEdit*>(w);
         switch (c.tipo) {
-        case TipoCampo::Numero:
-            e->setText(numeroTesto(riga.value(QString::fromLatin1(c.colonna).toUpper())));
+        case TipoCampo::Numero: {
+            const QVariant v = riga.value(QString::fromLatin1(c.colonna).toUpper());
+            e->setText(c.formato ? vb::Format(QVariant(v.isNull() ? 0.0 : v.toDouble()), QString::fromLatin1(c.formato))
+                                 : numeroTesto(v));
             break;
+        }
         case TipoCampo::NumeroTesto: {
             const QString t = testo(c.colonna);
             e->setText(t.isEmpty() ? QStringLiteral("0") : t);
@@ -499,6 +513,8 @@ bool frmTabella::SALVAcodice() {
     QVariantList valori{Txtdescriz->text()};
     for (const CampoTabella& c : M.campi) {
         QWidget* w = campo(QString::fromLatin1(c.nome));
+        if (!w)
+            continue;
         const QString col = QString::fromLatin1(c.colonna);
         if (c.tipo == TipoCampo::Zona) {
             auto* box = static_cast<QComboBox*>(w);
@@ -521,7 +537,9 @@ bool frmTabella::SALVAcodice() {
             continue;
         }
         auto* e = static_cast<QLineEdit*>(w);
-        const QString t = e->text();
+        QString t = e->text();
+        if (c.formato)
+            t.remove(QLatin1Char('.')); // the digit grouping of the shown format
         if (numerico(c)) {
             const bool ok = vb::IsNumeric(t);
             const double v = ok ? vb::CDbl(t) : 0;

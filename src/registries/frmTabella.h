@@ -51,6 +51,8 @@ struct CampoTabella {
     const char* colonna3 = nullptr; // third column (note line)
     const char* suggerimento = nullptr;
     bool attivaTasti = true;        // getting the focus lets Enter and F1..F11 act
+    bool soloCompleta = false;      // the reduced edition has no such field
+    const char* formato = nullptr;  // numbers: shown in this format while the box has no focus
 };
 
 // A member of the editor.

@@ -49,9 +49,14 @@ std::vector<CampoTabella> recapito(bool indirizzoDoppio) {
 std::vector<CampoTabella> installatoriAgenti(bool installatori) {
     std::vector<CampoTabella> c = recapito(true);
     c.push_back(testo("Txtpiva", "Partita i&va", "c5", 11));
-    if (installatori)
-        c.push_back(testo("txtcodfisc", "Codice &fiscale", "c12", 16));
-    c.push_back(CampoTabella{"TXTprovv", "Pro&vvigioni", "n1", 12, T::Numero, "Attenzione: provvigione non numerica."});
+    if (installatori) {
+        CampoTabella cf = testo("txtcodfisc", "Codice &fiscale", "c12", 16);
+        cf.soloCompleta = true;
+        c.push_back(cf);
+    }
+    CampoTabella provv{"TXTprovv", "Pro&vvigioni", "n1", 12, T::Numero, "Attenzione: provvigione non numerica."};
+    provv.formato = "#,##0.00";
+    c.push_back(provv);
     c.push_back(testo("TXTTELefono", "Tele&fono", "c6", 20));
     c.push_back(testo("TXTcell", "Cellula&re", "c7", 20));
     c.push_back(testo("TXTfax", "Fa&x", "c8", 20));
@@ -88,8 +93,10 @@ std::vector<CampoTabella> gruppi() {
     static const char* const colonne[] = {"N1", "N2", "N3", "N4", "N5"};
     for (int i = 0; i < 5; ++i)
         r.push_back(CampoTabella{nomi[i], etichette[i], colonne[i], 5, T::Numero});
-    r.push_back(CampoTabella{"TXTogni", "Fidelity card: 1 punto ogni (€ di spesa)", "c1", 10, T::NumeroTesto, nullptr,
-                             false, nullptr, nullptr, nullptr, false});
+    CampoTabella ogni{"TXTogni", "Fidelity card: 1 punto ogni (€ di spesa)", "c1", 10, T::NumeroTesto, nullptr,
+                      false, nullptr, nullptr, nullptr, false};
+    ogni.soloCompleta = true;
+    r.push_back(ogni);
     return r;
 }
 

@@ -268,6 +268,7 @@ TEST_F(TabelleTest, AgentsZoneAddressPostcodeAndCommission) {
 
     // A zone typed without Enter is kept when it is a zone; a zone deleted since stays shown.
     carica(f, QStringLiteral("A1"));
+    EXPECT_EQ(testo(f, "TXTprovv")->text(), QStringLiteral("2,50"));
     zona->setEditText(QStringLiteral("no"));
     f.CMD(4)->click();
     EXPECT_EQ(col("AG", QStringLiteral("A1"), "c11").toString(), QStringLiteral("NO"));
@@ -344,6 +345,25 @@ TEST_F(TabelleTest, F1SearchesTheKindByDescriptionAndShowsTheChosenEntry) {
     tasto(f.txtCodice, Qt::Key_F1);
     EXPECT_FALSE(f.STATOmodifica);
     EXPECT_EQ(f.txtCodice->text(), QString());
+}
+
+} // namespace
+
+namespace {
+
+// The reduced edition: no delete, no fidelity rate, no installer's tax code.
+TEST_F(TabelleTest, ReducedEditionHasNoDeleteNoFidelityRateAndNoTaxCode) {
+    struct Edizione {
+        Edizione() { app::setCurrentEdition(app::Edition::Velmobase); }
+        ~Edizione() { app::setCurrentEdition(app::Edition::Velmomax); }
+    } ridotta;
+    alt(QStringLiteral("AG"), QStringLiteral("A1"), QStringLiteral("Agente"));
+    frmTabella& a = tabella("frmAgenti", "AG");
+    carica(a, QStringLiteral("A1"));
+    EXPECT_FALSE(a.CMD(3)->isEnabled());
+    EXPECT_EQ(tabella("frmGrume", "CM").campo(QStringLiteral("TXTogni")), nullptr);
+    EXPECT_FALSE(tabella("frmGrume", "CM").CMD(7)->isEnabled());
+    EXPECT_EQ(tabella("frmInstallatori", "CO").campo(QStringLiteral("txtcodfisc")), nullptr);
 }
 
 } // namespace
