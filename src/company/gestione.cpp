@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/edition.h"
 #include "company/finestre_gestione.h"
+#include "company/frmInterfaccia.h"
 #include "company/frmNumeratori.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
@@ -36,6 +37,8 @@ void finestraSupervisore(app::CommandRegistry& r, const QString& nome) {
 void registraGestione(app::CommandRegistry& r) {
     registraNumeratori();
     finestraSupervisore(r, QStringLiteral("frmNumeratori"));
+    registraInterfaccia();
+    finestraSupervisore(r, QStringLiteral("frmInterfaccia"));
     if (!app::currentEdition().isFull())
         return;
 }
