@@ -168,7 +168,7 @@ void frmVenbanco::CARICAoperazione() {
         posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.salvati, false);
         st.IMPORTOincassato = Currency();
         bool trovati[4] = {false, false, false, false};
-        const QString vendite = ctx().CONTOvendite.toUpper(), ivaVendite = ctx().CONTOivavendite.toUpper();
+
         const db::Recordset& iva = *RSiva;
         auto somma = [&iva](const char* campo, bool usato) {
             Currency c;
@@ -192,19 +192,19 @@ void frmVenbanco::CARICAoperazione() {
                 st.importi.importo[1] = t[s("TOTALEL")].cur();
                 st.importi.sezione[1] = oppure("SEZIONE", "D");
                 trovati[1] = true;
-            } else if (conto == vendite) {
+            } else if (posting::stessoConto(conto, ctx().CONTOvendite)) {
                 st.importi.conto[2] = conto;
                 st.importi.tipo[2] = oppure("TCLIFOR", "O");
                 st.importi.importo[2] = somma("totimp", true);
                 st.importi.sezione[2] = oppure("SEZIONE", "A");
                 trovati[2] = true;
-            } else if (conto == ivaVendite) {
+            } else if (posting::stessoConto(conto, ctx().CONTOivavendite)) {
                 st.importi.conto[3] = conto;
                 st.importi.tipo[3] = oppure("TCLIFOR", "O");
                 st.importi.importo[3] = somma("totiva", false);
                 st.importi.sezione[3] = oppure("SEZIONE", "A");
                 trovati[3] = true;
-            } else if (conto == ctx().CONTOpos.toUpper() || conto == ctx().CONTOcassa.toUpper()) {
+            } else if (posting::stessoConto(conto, ctx().CONTOpos) || posting::stessoConto(conto, ctx().CONTOcassa)) {
                 st.IMPORTOincassato += m[s("IMPORTODOC")].cur();
             }
         }

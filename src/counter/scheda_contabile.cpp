@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
+#include "posting/tipi.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const VenditaAp
             if (senzaData)
                 data = dataTesta;
             if (senzaSezione)
-                sezione = conto.compare(ctx().CONTOcassa, Qt::CaseInsensitive) == 0 ? S("D") : S("A");
+                sezione = posting::stessoConto(conto, ctx().CONTOcassa) ? S("D") : S("A");
             if (registra && (senzaData || senzaSezione)) {
                 coge.Edit();
                 if (senzaData)

@@ -43,9 +43,9 @@ QString PREPARAriepilogo(const CampiRiepilogo& c, const posting::ArrayContabili&
     vb::Currency ricavi;
     const Context& x = ctx();
     for (int k = posting::PRIMO_SLOT; k <= posting::ULTIMO_SLOT; ++k) {
-        if (importi.conto[k] == x.CONTOvendite)
+        if (posting::stessoConto(importi.conto[k], x.CONTOvendite))
             ricavi += importi.importo[k];
-        if (importi.conto[k] == x.CONTOivavendite)
+        if (posting::stessoConto(importi.conto[k], x.CONTOivavendite))
             ricavi += importi.importo[k];
     }
     r += S("-?G") + valoreRiepilogo(ricavi) + S("-?M") + zero;
@@ -179,8 +179,8 @@ void STAMPAricevuta(printing::PrintCall& call) {
         const Context& c = ctx();
         for (coge->MoveFirst(); !coge->EOF_(); coge->MoveNext()) {
             const QString conto = (*coge)[S("CONTO")].str();
-            const bool cassa = conto.compare(c.CONTOcassa, Qt::CaseInsensitive) == 0;
-            const bool pos = !c.CONTOpos.isEmpty() && conto.compare(c.CONTOpos, Qt::CaseInsensitive) == 0;
+            const bool cassa = posting::stessoConto(conto, c.CONTOcassa);
+            const bool pos = posting::stessoConto(conto, c.CONTOpos);
             if (!cassa && !pos)
                 continue;
             const bool reso = (*coge)[S("SEZIONE")].str().toUpper() == QLatin1String("A");

@@ -36,28 +36,28 @@ void ricalcola(db::Recordset& rsTesta, db::Recordset& rsIva, ArrayContabili& a) 
     const Context& c = ctx();
     for (int s = 2; s <= ULTIMO_SLOT; ++s) {
         const QString& conto = a.conto[s];
-        if (conto == c.CONTOvendite)
+        if (stessoConto(conto, c.CONTOvendite))
             a.importo[s] = merceNetta(rsIva, rsTesta);
-        else if (conto == c.CONTOivavendite)
+        else if (stessoConto(conto, c.CONTOivavendite))
             a.importo[s] = totaleIva(rsIva);
-        else if (conto == c.CONTOricavitrasporto)
+        else if (stessoConto(conto, c.CONTOricavitrasporto))
             a.importo[s] = campo(rsTesta, "SPESETRA");
-        else if (conto == c.CONTOproventivari)
+        else if (stessoConto(conto, c.CONTOproventivari))
             a.importo[s] = campo(rsTesta, "SPESEFAT");
-        else if (conto == c.CONTOricaviesenti)
+        else if (stessoConto(conto, c.CONTOricaviesenti))
             a.importo[s] = campo(rsTesta, "SPESEESE");
-        else if (conto == c.CONTOconai)
+        else if (stessoConto(conto, c.CONTOconai))
             a.importo[s] = campo(rsTesta, "TCONAI");
 
-        if (conto == c.CONTOacquisti)
+        if (stessoConto(conto, c.CONTOacquisti))
             a.importo[s] = merceNetta(rsIva, rsTesta);
-        else if (conto == c.CONTOspesetrasporto)
+        else if (stessoConto(conto, c.CONTOspesetrasporto))
             a.importo[s] = campo(rsTesta, "SPESETRA");
-        else if (conto == c.CONTOspesevarie)
+        else if (stessoConto(conto, c.CONTOspesevarie))
             a.importo[s] = campo(rsTesta, "SPESEFAT");
-        else if (conto == c.CONTOconai)
+        else if (stessoConto(conto, c.CONTOconai))
             a.importo[s] = campo(rsTesta, "TCONAI");
-        else if (conto == c.CONTOivaacquisti)
+        else if (stessoConto(conto, c.CONTOivaacquisti))
             a.importo[s] = totaleIva(rsIva);
     }
     Currency somma;
@@ -82,7 +82,7 @@ int slotDellaRiga(const QString& tclifor, const QString& conto, bool acquisti, b
         acquisti ? nullptr : &c.CONTOconai,
     };
     for (int i = 0; i < 6; ++i)
-        if (conti[i] && conto == *conti[i])
+        if (conti[i] && stessoConto(conto, *conti[i]))
             return i + 2;
     return 0;
 }

@@ -15,10 +15,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-bool stessoConto(const QString& conto, const QString& interfaccia) {
-    return !interfaccia.isEmpty() && conto.compare(interfaccia, Qt::CaseInsensitive) == 0;
-}
-
 // A date the rows keep: set, and of the year 2000 or later.
 bool dataValida(const QDate& d) { return d.isValid() && d.year() >= 2000; }
 

@@ -27,6 +27,13 @@ struct ArrayContabili {
     bool operator==(const ArrayContabili&) const = default;
 };
 
+// Whether an account code is the account of an interface setting (CONTOvendite...). Codes
+// compare without case; an empty setting is no account and matches nothing, not even an
+// empty code.
+inline bool stessoConto(const QString& conto, const QString& impostazione) {
+    return !impostazione.isEmpty() && conto.compare(impostazione, Qt::CaseInsensitive) == 0;
+}
+
 // A posting that cannot be completed (a VAT code or a party missing from its registry, a
 // seventh VAT code in one operation...). The user has already been shown the reason; whoever
 // started the posting lets the exception unwind its transaction so that nothing of the

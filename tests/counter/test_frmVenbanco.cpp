@@ -236,6 +236,28 @@ TEST_F(FinestraBancoTest, TheReceiptFileGetsTheAmountHandedOverAndTheChange) {
               Currency::fromInt(10));
 }
 
+TEST_F(FinestraBancoTest, EmptyAccountSettingsLeaveTheSaleEntryAsIs) {
+    // A company that never filled in its purchase accounts (nor some sales ones).
+    for (QString* conto : {&ctx().CONTOacquisti, &ctx().CONTOivaacquisti, &ctx().CONTOspesetrasporto,
+                           &ctx().CONTOspesevarie, &ctx().CONTOconai, &ctx().CONTOricaviesenti})
+        conto->clear();
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    // The sale entry as the collection finds it.
+    EXPECT_EQ(righeContabili(42).value(0), QStringLiteral("C CL-GE D 10,00"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(10));
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    const QStringList righe = righeContabili(42);
+    ASSERT_EQ(righe.size(), 5) << righe.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(righe[0], QStringLiteral("C CL-GE D 10,00"));
+    EXPECT_EQ(righe[1], QStringLiteral("O 0501 A 9,62"));
+    EXPECT_EQ(righe[2], QStringLiteral("O 0301 A 0,38"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(10));
+}
+
 TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {
     struct Caso {
         const char* nome;

@@ -98,11 +98,44 @@ TEST_F(PostingImporti, ComputationCases) {
     }
 }
 
-TEST_F(PostingImporti, EmptyAccountMatchesEmptySettings) {
-    ctx().CONTOvendite.clear();
-    conti({QStringLiteral("ROSSI"), QString(), QString(), QString(), QString(), QString(), QString()});
-    carica("VENDITE", true);
-    EXPECT_EQ(importi(), QStringList({"900", "150", "150", "150", "150", "150", "150"}));
+TEST_F(PostingImporti, AnEmptyAccountSettingMatchesNothing) {
+    // Each interface account left empty in the company settings, one at a time: the slots
+    // without an account stay empty, whether worked out or reloaded from the saved lines.
+    QString Context::* impostazioni[] = {&Context::CONTOvendite,        &Context::CONTOivavendite,
+                                         &Context::CONTOricavitrasporto, &Context::CONTOproventivari,
+                                         &Context::CONTOricaviesenti,    &Context::CONTOconai,
+                                         &Context::CONTOacquisti,        &Context::CONTOspesetrasporto,
+                                         &Context::CONTOspesevarie,      &Context::CONTOivaacquisti};
+    riga(121, 1, "C", "ROSSI", "D", "179.20");
+    riga(121, 2, "O", QStringLiteral("0501"), "A", "150");
+    riga(121, 3, "O", QStringLiteral("0301"), "A", "29.20");
+    riga(121, 4, "O", QString(), "A", "5"); // a line without account
+    for (QString Context::*m : impostazioni) {
+        Context& c = ctx();
+        const QString vecchio = c.*m;
+        SCOPED_TRACE(vecchio.toStdString());
+        c.*m = QString();
+        const bool usato = vecchio == QLatin1String("0501") || vecchio == QLatin1String("0301");
+        a.azzera();
+        conti({QStringLiteral("ROSSI"), QStringLiteral("0501"), QStringLiteral("0301"), QString(), QString(), QString(),
+               QString()});
+        carica("VENDITE_V", true);
+        QStringList attesi = {"179,2", "150", "29,2", "0", "0", "0", "0"};
+        if (vecchio == QLatin1String("0501"))
+            attesi = {"29,2", "0", "29,2", "0", "0", "0", "0"};
+        if (vecchio == QLatin1String("0301"))
+            attesi = {"150", "150", "0", "0", "0", "0", "0"};
+        EXPECT_EQ(importi(), attesi);
+
+        a.azzera();
+        carica("VENDITE_V", false);
+        if (!usato) {
+            EXPECT_EQ(importi(), QStringList({"179,2", "150", "29,2", "0", "0", "0", "0"}));
+            for (int k = 4; k <= 7; ++k)
+                EXPECT_TRUE(a.conto[k].isEmpty()) << k;
+        }
+        c.*m = vecchio;
+    }
 }
 
 TEST_F(PostingImporti, QuotesAndDeliveryNotesPostNothing) {
