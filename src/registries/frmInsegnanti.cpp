@@ -86,6 +86,8 @@ frmInsegnanti::frmInsegnanti(QWidget* parent)
     for (int k = 0; k <= 11; ++k)
         connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
     connect(CMDsaggi, &QPushButton::clicked, this, [this] { esegui([this] { saggi(); }); });
+    riservaDidascalia(2, QStringLiteral("F&2 Stampa informativa"));
+    riservaDidascalia(7, QStringLiteral("F&7 Stampa etichetta"));
 }
 
 void frmInsegnanti::Form_Load() {

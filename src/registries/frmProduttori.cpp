@@ -81,6 +81,8 @@ frmProduttori::frmProduttori(QWidget* parent) : frmRegistro(QStringLiteral("frmP
     verificata(Fornitore, QStringLiteral("FORNIT"), QString());
     verificata(fornitore2, QStringLiteral("FORNIT"), QString());
     classe(chkprofor, Classe::Nessuna);
+    riservaDidascalia(3, QStringLiteral("F&3 Elimina"));
+    riservaDidascalia(4, QStringLiteral("F&4 Salva"));
     for (int k = 0; k <= 11; ++k)
         connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
 }

@@ -52,6 +52,16 @@ void frmRegistro::colora(QWidget* w, bool fuoco) {
     w->setPalette(p);
 }
 
+void frmRegistro::riservaDidascalia(int k, const QString& didascalia) {
+    QPushButton* b = CMD(k);
+    const QString attuale = b->text();
+    const int ora = b->sizeHint().width();
+    b->setText(didascalia);
+    const int poi = b->sizeHint().width();
+    b->setText(attuale);
+    b->setMinimumWidth(std::max({b->minimumWidth(), ora, poi}));
+}
+
 void frmRegistro::coloraTutti() {
     for (auto it = classi_.constBegin(); it != classi_.constEnd(); ++it)
         if (it.value() != Classe::Nessuna)
@@ -88,6 +98,8 @@ void frmRegistro::Form_Load() {
     if (auto* p = parentWidget() ? parentWidget()->window() : nullptr; p && !p->windowIcon().isNull())
         setWindowIcon(p->windowIcon());
     app::CARICAposizioneform(*this, chiavePosizione_);
+    // Never smaller than its fields and key captions need.
+    resize(size().expandedTo(minimumSizeHint()));
     coloraTutti();
     TASTOinvio = false;
 }

@@ -50,6 +50,8 @@ protected:
     // Function keys that the code box passes on (F1, F2, F5 ...).
     virtual QList<int> tastiCodice() const { return {1, 2, 5}; }
 
+    // The key `k` also shows `didascalia` in another state: room is kept for the longer one.
+    void riservaDidascalia(int k, const QString& didascalia);
     void coloraTutti();
     void colora(QWidget* w, bool fuoco);
     // Runs an action; a database error is told to the user and the window stays usable.

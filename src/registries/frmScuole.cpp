@@ -79,6 +79,8 @@ frmScuole::frmScuole(QWidget* parent) : frmRegistro(QStringLiteral("frmScuole"),
         classe(e, Classe::Numero);
     for (QLineEdit* e : txtced)
         classe(e, Classe::Maschera);
+    riservaDidascalia(3, QStringLiteral("F&3 Elimina"));
+    riservaDidascalia(4, QStringLiteral("F&4 Salva"));
     for (int k = 0; k <= 11; ++k)
         connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
 }

@@ -133,6 +133,14 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
 
     if (M.gruppoFidelity && app::currentEdition().isFull())
         CMD(7)->setText(QStringLiteral("F&7 Crea gruppo     Fidelity card"));
+    // Room for the caption F3 takes while an entry is shown.
+    {
+        QPushButton* b = CMD(3);
+        const QString t = b->text();
+        b->setText(QStringLiteral("F&3 Elimina"));
+        b->setMinimumWidth(b->sizeHint().width());
+        b->setText(t);
+    }
 
     connect(CMD(0), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoESC(); }); });
     connect(CMD(1), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF1(); }); });
@@ -181,6 +189,8 @@ void frmTabella::Form_Load() {
             caricaZone(c);
         }
     app::CARICAposizioneform(*this, QString::fromLatin1(M.chiavePosizione));
+    // Never smaller than its fields and key captions need.
+    resize(size().expandedTo(minimumSizeHint()));
     DESCRIZIONEattiva = false;
     AZZERAmaschera();
 }
