@@ -367,3 +367,21 @@ TEST_F(TabelleTest, ReducedEditionHasNoDeleteNoFidelityRateAndNoTaxCode) {
 }
 
 } // namespace
+
+namespace {
+
+// A write the archive refuses is told to the user; the entry stays shown and nothing changes.
+TEST_F(TabelleTest, ARefusedSaveIsReportedAndTheEntryStaysShown) {
+    alt(QStringLiteral("CA"), QStringLiteral("001"), QStringLiteral("Libri"));
+    arc->execute(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON vlm_alt BEGIN SELECT RAISE(ABORT, 'bloccato'); END"));
+    frmTabella& f = tabella("frmCatme", "CA");
+    carica(f, QStringLiteral("001"));
+    f.Txtdescriz->setText(QStringLiteral("Libri usati"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: operazione non eseguita"), dialogs::vbOK);
+    tasto(f.Txtdescriz, Qt::Key_F4);
+    EXPECT_TRUE(f.STATOmodifica);
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Libri usati"));
+    EXPECT_EQ(col("CA", QStringLiteral("001"), "DES").toString(), QStringLiteral("Libri"));
+}
+
+} // namespace
