@@ -162,9 +162,11 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             return e;
     }
 
-    const int numrig = std::max(ULTIMAriga, ultimaRigaArchivio(db, v)) + 1;
+    int numrig = 0;
     try {
         db::Transaction t(db);
+        // Read inside the write: another workstation's row of this sale cannot take it meanwhile.
+        numrig = std::max(ULTIMAriga, ultimaRigaArchivio(db, v)) + 1;
         Recordsets rs(db, v, numrig);
         if (rs.testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));

@@ -7,6 +7,10 @@
 #include "counter/banco_usato.h"
 #include "platform/dialogs.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace velmo::counter::test {
 namespace {
 
@@ -61,6 +65,33 @@ TEST_F(RigheBanco, UnaVenditaMuoveGiacenzaTestataIvaETotali) {
     EXPECT_EQ(totali.Txttotpar, euro("16"));
     EXPECT_EQ(totali.txtTOTqua, euro("2"));
     EXPECT_EQ(totali.TXTTOTPARPRE, Currency());
+}
+
+TEST_F(RigheBanco, IlNumeroDiRigaSiPrendeDentroLaScrittura) {
+    // Another workstation writes row 1 of the same sale while this one waits for the archive:
+    // its write transaction is open when this row is asked for, and commits a moment later.
+    std::atomic<bool> iniziata{false};
+    std::thread altra([&] {
+        db::DatabasePtr db2 = db::Database::open(drives.host(kArchivio));
+        {
+            db::Transaction t(*db2);
+            db2->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, "
+                                        "CODIVA, MAGA) VALUES (42, 'VF', 1, 'LIB2', 'VE', 1, 20, '4', 'DP')"));
+            iniziata = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            t.commit();
+        }
+        db2->close();
+    });
+    while (!iniziata)
+        std::this_thread::yield();
+    RigaBanco r = riga(QStringLiteral("LIB1"));
+    const EsitoRiga e = scrivi(r, QStringLiteral("F9"), QStringLiteral("VE"));
+    altra.join();
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(e.numrig, 2);
+    EXPECT_EQ(ultima, 2);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE LIB2 1"), QStringLiteral("2 VE LIB1 1")}));
 }
 
 TEST_F(RigheBanco, ScontoECampiVuotiSonoCompletati) {
