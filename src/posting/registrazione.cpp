@@ -31,6 +31,18 @@ QString parteVoce(const QString& testo, bool descrizione) {
     return codice.trimmed();
 }
 
+// Takes what the current row of `rs` posted out of its party's balance, as the archive holds
+// it now (the caller has just read it inside the write transaction).
+void stornaRiga(db::Database& db, const db::Recordset& rs) {
+    const QString tipo = rs[s("TCLIFOR")].str();
+    const QString conto = rs[s("CONTO")].str();
+    const QString sezione = rs[s("SEZIONE")].str();
+    const vb::Currency importo = rs[s("IMPORTODOC")].cur();
+    if (tipo.isEmpty() || conto.isEmpty() || sezione.isEmpty() || importo.isZero())
+        return;
+    movimentaSaldo(db, tipo, conto, importo, sezione, -1);
+}
+
 struct RigaPropria {
     int indice;  // position in the caller's recordset
     int numriga;
@@ -39,7 +51,18 @@ struct RigaPropria {
 bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContabili& o, db::Recordset& rs,
               db::Recordset* rsIva, db::Recordset* rsTesta) {
     if (w.soloStorno) {
-        STORNAregistrazione(o);
+        // What the registration's rows hold now, not what the caller saved when it last posted:
+        // another workstation may have rewritten them since.
+        if (w.operazione == 0) {
+            STORNAregistrazione(o);
+            return false;
+        }
+        db::Recordset righe = db.openRecordset(
+            s("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? "
+              "AND TIPOMOMA = ?"),
+            {w.operazione, static_cast<qint64>(vb::Val(w.operMoma)), w.tipoMoma});
+        for (; !righe.EOF_(); righe.MoveNext())
+            stornaRiga(db, righe);
         return false;
     }
 
@@ -55,7 +78,10 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     std::vector<int> daEliminare;
     int primoNumRiga = 0;
     int ultimoNumRiga = 0;
+    const bool manuale = w.tipoContabile == QLatin1String("COGE") || w.tipoContabile == QLatin1String("COGE-FT");
     if (!w.nuoveRighe) {
+        // The rows as the archive holds them inside this write, whatever the caller read before.
+        rs.Requery();
         if (rs.EOF_() && rs.BOF())
             return false;
         rs.MoveFirst();
@@ -69,6 +95,10 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
                 continue;
             const int numriga = rs[s("NUMRIGA")].toInt();
             ultimoNumRiga = std::max(ultimoNumRiga, numriga);
+            // Every row of the registration is rewritten or deleted: what it posted comes out
+            // of the balances now, and the rewrite posts the new amounts.
+            if (!manuale)
+                stornaRiga(db, rs);
             if (rs[s("DACALCOLARE")].str().toUpper() == QLatin1String("C"))
                 daEliminare.push_back(indice);
             else
@@ -167,8 +197,6 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     }
 
     ++w.contaRegistrazioni;
-    if (!w.nuoveRighe)
-        STORNAregistrazione(o);
     bool riletto = false;
     if (fattura) {
         w.programma = w.programma.toUpper();

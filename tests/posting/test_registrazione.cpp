@@ -164,6 +164,47 @@ TEST_F(PostingRegistrazione, SalePostedRewrittenCollectedAndReversedKeepsBalance
     EXPECT_TRUE(saldiCoerenti());
 }
 
+TEST_F(PostingRegistrazione, ARewriteMovesBalancesByWhatTheArchiveHoldsNotByWhatAWindowRemembers) {
+    // Workstation A posts the sale and keeps its saved entry and its rows recordset.
+    entrataVendita();
+    Registrazione r = vendita(true);
+    ASSERT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
+    ArrayContabili salvatiA = salvati;
+    db::Recordset rsCogeA = apri(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = 42 AND TIPOMOMA = 'VF' "
+                                                "ORDER BY OPERAZIONE, NUMRIGA"));
+    // Workstation B takes the sale over and rewrites it: more goods, no transport.
+    changeDocument("150", "33", "0");
+    entrataVendita();
+    r = vendita(false);
+    rsCoge.Requery();
+    ASSERT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
+    ASSERT_EQ(saldo("C", "ROSSI").saldo, eur("183"));
+    ASSERT_TRUE(saldiCoerenti());
+    // A writes again from what it remembers: the balances follow the rows all the same.
+    changeDocument("200", "44", "20");
+    entrataVendita();
+    r = vendita(false);
+    EXPECT_TRUE(CR::REGISTRAcontabile(r, importi, salvatiA, rsCogeA, &rsIva, &rsTesta));
+    EXPECT_EQ(righeContabili(),
+              QStringList({"121/1 C ROSSI D 268,4", "121/2 O 0501 A 200", "121/3 O 0301 A 48,4",
+                           "121/4 O 0502 A 20"}));
+    EXPECT_EQ(saldo("C", "ROSSI").saldo, eur("268.40"));
+    EXPECT_EQ(saldo("O", "0502").avere, eur("20"));
+    EXPECT_TRUE(saldiCoerenti());
+    // Its saved entry is what the archive holds now.
+    EXPECT_EQ(salvatiA.importo[1], eur("268.40"));
+
+    // Taking the entry out of the balances goes by the archive too.
+    Registrazione storno = vendita(false);
+    storno.soloStorno = true;
+    ArrayContabili vecchi = salvati; // B's, out of date
+    EXPECT_FALSE(CR::REGISTRAcontabile(storno, importi, vecchi, rsCoge, &rsIva, &rsTesta));
+    db().execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = 121"));
+    EXPECT_EQ(saldo("C", "ROSSI").saldo, eur("0"));
+    EXPECT_EQ(saldo("O", "0501").avere, eur("0"));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
 TEST_F(PostingRegistrazione, RewriteWritesARowForEveryQualifyingSlot) {
     db().execute(QStringLiteral("UPDATE vlm_01i SET IMPTRA = 0, IVATRA = 0"));
     db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 0"));
