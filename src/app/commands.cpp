@@ -8,6 +8,7 @@
 #include "platform/jeterror.h"
 #include "registries/frmAnagrafica.h"
 #include "registries/frmTabella.h"
+#include "sales/frmVendite.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
@@ -110,6 +111,8 @@ void registerCoreCommands(CommandRegistry& r) {
     r.addForm(QStringLiteral("frmNuovaazi"));
     // counter: the counter-sale window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmVenbanco"), [] { return new counter::frmVenbanco; });
+    // sales: the sales-document window, a new numbered instance per use.
+    r.addDocument(QStringLiteral("frmVendite"), [] { return new sales::frmVendite; });
     articles::registraArticoli(r); // articles: the article editor
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset

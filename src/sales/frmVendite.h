@@ -1,0 +1,163 @@
+#pragma once
+// frmVendite: the sales-document window. One class for four document programs, told apart by
+// PRO_GRAMMAMMA: "VENDITE_F" invoicing (and, on the voucher tables, voucher maintenance),
+// "VENDITE_B" delivery notes, "CL_NOTE" customer returns and their credit notes, "PREVENTIVI"
+// quotes. Every use of a menu command opens a new numbered instance (app/openers.h), which sets
+// the public members below by name.
+//
+// Four pages (ANAgrafica): 0 "&Testata" header and search, 1 "&Corpo" rows, 2 "&Piede" foot,
+// numbers and printing, 3 "&Altri dati" payments, transport data, fiscal forms, acquisitions.
+// Esc and F1..F11 do everything; what they do depends on the page, on whether a document is
+// shown and on the state word (StatoVendite).
+//
+// The layout is the designed form frmVendite.ui; the procedures are split by concern:
+//   frmVendite_finestra.cpp   load, colours, combos of coded lists, activation, unload
+//   frmVendite_tasti.cpp      key routing, the search key bar, Esc and the F1..F11 actions
+//   frmVendite_schede.cpp     page changes, coded header choices, check boxes, list clicks
+//   frmVendite_documento.cpp  closing the shown document, its lock, the shell's key bars
+//   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
+#include "platform/forms.h"
+#include "posting/blocchi.h"
+#include "sales/frmVendite_stato.h"
+#include "ui_frmVendite.h"
+
+#include <QString>
+
+#include <memory>
+
+class QComboBox;
+
+namespace velmo::sales {
+
+class frmVendite : public Form, public Ui::frmVendite {
+    Q_OBJECT
+    Q_PROPERTY(QString AV_VIO MEMBER AV_VIO)
+    Q_PROPERTY(QString INT_FORM MEMBER INT_FORM)
+    Q_PROPERTY(QString ARK_TVEN MEMBER ARK_TVEN)
+    Q_PROPERTY(QString ARK_CVEN MEMBER ARK_CVEN)
+    Q_PROPERTY(QString INTESTA_form MEMBER INTESTA_form)
+    Q_PROPERTY(QString ARK_IVEN MEMBER ARK_IVEN)
+    Q_PROPERTY(QString DA_DOVE MEMBER DA_DOVE)
+    Q_PROPERTY(QString PRO_GRAMMAMMA MEMBER PRO_GRAMMAMMA)
+    Q_PROPERTY(QString TI_PO MEMBER TI_PO)
+    Q_PROPERTY(QString MIO_FORM MEMBER MIO_FORM)
+
+public:
+    frmVendite();
+    ~frmVendite() override;
+
+    // --- public members ------------------------------------------------------------------
+    QString AV_VIO, INT_FORM, ARK_TVEN, ARK_CVEN, INTESTA_form, ARK_IVEN, DA_DOVE, PRO_GRAMMAMMA, TI_PO, MIO_FORM;
+
+    StatoVendite st;
+    // Recordsets of the shown document (null when none is shown).
+    std::unique_ptr<db::Recordset> RStesta, RScorpo, RSiva, RScoge, RScogeMOVI;
+
+    QPushButton* CMD(int tasto) const { return keyButton(tasto); } // 0 CMDESC, 1..11 CMDF1..CMDF11
+
+    // Voucher maintenance: invoicing on the delivery-voucher tables.
+    bool manutenzioneBuoni() const;
+    // The price list in use, by its position in LIStino (1..5).
+    int numeroListino() const;
+
+    // --- public methods ------------------------------------------------------------------
+    void CARICA_conti();
+    void CARICA_LISTApaga();
+
+    // --- window (frmVendite_finestra.cpp) -----------------------------------------------------
+    void IMPOSTAcolori();
+    void CARICApredefiniti();
+    void CARICAtabella(QString& tipo);
+    // Brings a page to the front; the page-change handler runs as for a click.
+    void scheda(int indice);
+
+    // --- keys (frmVendite_tasti.cpp) ------------------------------------------------------------
+    void IMPOSTAtastiricerca();
+    void SMISTAtastifunzione(int codiceTasto);
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF1();
+    void ESEGUEtastoF2();
+    void ESEGUEtastoF3();
+    void ESEGUEtastoF4();
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF6();
+    void ESEGUEtastoF7();
+    void ESEGUEtastoF8();
+    void ESEGUEtastoF9();
+    void ESEGUEtastoF10();
+    void ESEGUEtastoF11();
+    void CAMBIAdatalavoro();
+
+    // --- pages and selections (frmVendite_schede.cpp) -----------------------------------------
+    void ANAgrafica_Click(int paginaLasciata);
+    void sceltaCodificata(QComboBox* combo, const QString& tipo, const QString& campo);
+    void DESTInatario_Click();
+    void CMBnote_Click();
+    void chkchiudi_Click();
+    void CHKFUO_Click();
+    void chkIVADIFFERITA_Click();
+    void chkvisese_Click();
+    void acqfine_Click();
+    void COrpo_ColumnClick(int colonna);
+    void COrpo_ItemClick(int riga);
+
+    // --- shown document (frmVendite_documento.cpp) --------------------------------------------
+    void CHIUDEoperazione(bool registra);
+    void SBLOCCAoperazione();
+    // Marks the header RStesta stands on as in use by this user (asking when another holds it);
+    // the mark is remembered and released on every way out. False when the user declined.
+    bool BLOCCAoperazione();
+    void IMPOSTAtastioperazione();
+    void IMPOSTAtastiarticolo();
+    void IMPOSTAtastiemissione();
+    void AZZERAinputriga();
+    void CAMBIAscheda(int paginaLasciata);
+    // Posts the shown document's accounting entry again ("FTV"); `numeroFattura` in place of the
+    // header's when given. False when the posting was refused (already reported).
+    bool RIREGISTRAcontabile(const QString& numeroFattura = QString());
+
+    // --- later groups, not built yet (frmVendite_attese.cpp) ------------------------------------
+    void CERCAoperazione(const QString& tasto);
+    void NUOVAoperazione();
+    void MODIFICAtestata();
+    void PREPARApagamento();
+    void APREnote();
+    void APREacquisizioni();
+    void APREarticolofiscale();
+    void CARICAarticolo();
+    void RICALCOLAoperazione(bool salva);
+    void VISUALIZZAtestata();
+    void AGGIORNAsaldo();
+    void IMPOSTAtastiriga();
+    void VISUALIZZAdatiarticolo();
+    void SMISTAtastiacquisizioni(int codiceTasto);
+    void ACQUISISCEddt();
+    void ACQUISISCEbuoni();
+    void ACQUISISCEpreventivi();
+    void ESEGUEtastoFarticoli(int tasto); // the row-state meaning of F1..F11 on page 1
+    void azioneNonDisponibile(const QString& funzione);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+
+private:
+    void collega();
+    void tasto(int n, const QString& caption, bool abilitato);
+    bool tastoAttivo(int n) const;
+    void colore(QWidget* w, qint32 coloreVb);
+    void ricercaArticolo(int tasto);
+    void chiudeRecordset();
+    // The foot page's Esc for invoicing: the document's number and rows decide.
+    void escPiedeFatturazione();
+    void escChiusura(bool tastiRicerca);
+
+    std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
+    int paginaCorrente_ = 0;
+    bool tastoInCorso_ = false; // one key press runs its action once
+};
+
+} // namespace velmo::sales

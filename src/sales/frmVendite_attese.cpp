@@ -1,0 +1,54 @@
+// The procedures of the sales-document window that later groups of work build (opening and
+// showing a document, row entry, numbering, payments, acquisitions, printing). Until each is
+// built its key tells the user so and changes nothing.
+#include "sales/frmVendite.h"
+
+#include "platform/dialogs.h"
+
+namespace velmo::sales {
+
+void frmVendite::azioneNonDisponibile(const QString& funzione) {
+    MsgBox(QStringLiteral("Attenzione: funzione non ancora disponibile (") + funzione + QStringLiteral(")."),
+           dialogs::vbOKOnly + dialogs::vbInformation);
+}
+
+void frmVendite::CERCAoperazione(const QString&) {
+    azioneNonDisponibile(QStringLiteral("Ricerca documenti"));
+    TXTTESTricerca->setFocus();
+}
+
+void frmVendite::NUOVAoperazione() {
+    if (!CMD(11)->isEnabled())
+        return;
+    azioneNonDisponibile(QStringLiteral("Nuovo documento"));
+    TXTTESTricerca->setFocus();
+}
+
+void frmVendite::MODIFICAtestata() { azioneNonDisponibile(QStringLiteral("Modifica testata")); }
+void frmVendite::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
+void frmVendite::APREnote() { azioneNonDisponibile(QStringLiteral("Righe descrittive")); }
+void frmVendite::APREacquisizioni() { azioneNonDisponibile(QStringLiteral("Acquisizioni")); }
+void frmVendite::APREarticolofiscale() { azioneNonDisponibile(QStringLiteral("Articolo fiscale")); }
+void frmVendite::CARICAarticolo() { azioneNonDisponibile(QStringLiteral("Inserimento righe")); }
+void frmVendite::ESEGUEtastoFarticoli(int) { azioneNonDisponibile(QStringLiteral("Gestione righe")); }
+void frmVendite::ACQUISISCEddt() { azioneNonDisponibile(QStringLiteral("Acquisizione DDT")); }
+void frmVendite::ACQUISISCEbuoni() { azioneNonDisponibile(QStringLiteral("Acquisizione buoni")); }
+void frmVendite::ACQUISISCEpreventivi() { azioneNonDisponibile(QStringLiteral("Acquisizione preventivi")); }
+
+void frmVendite::SMISTAtastiacquisizioni(int codice) {
+    switch (codice) {
+    case 112: ACQUISISCEddt(); break;
+    case 115: ACQUISISCEbuoni(); break;
+    case 116: ACQUISISCEpreventivi(); break;
+    default: break;
+    }
+}
+
+// Showing writes nothing: these only refresh what is on screen, and do so once built.
+void frmVendite::RICALCOLAoperazione(bool) { st.OPERAZIONEvariata = false; }
+void frmVendite::VISUALIZZAtestata() {}
+void frmVendite::AGGIORNAsaldo() {}
+void frmVendite::IMPOSTAtastiriga() { st.STATOfinestra = QStringLiteral("CORPOSELEZIONATO"); st.RIGAattiva = true; }
+void frmVendite::VISUALIZZAdatiarticolo() {}
+
+} // namespace velmo::sales

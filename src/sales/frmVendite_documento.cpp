@@ -1,0 +1,217 @@
+// The shown document as the shell handles it: closing it, its in-use mark, the key bars of a
+// shown document, and posting its accounting entry again.
+#include "sales/frmVendite.h"
+
+#include "platform/context.h"
+#include "posting/coge_old_importi.h"
+#include "posting/registrazione.h"
+
+#include <QApplication>
+
+namespace velmo::sales {
+
+void frmVendite::chiudeRecordset() {
+    RStesta.reset();
+    RScorpo.reset();
+    RSiva.reset();
+    RScoge.reset();
+    RScogeMOVI.reset();
+}
+
+void frmVendite::SBLOCCAoperazione() {
+    // Every way out of a document takes its in-use mark off.
+    blocco_->rilascia();
+}
+
+bool frmVendite::BLOCCAoperazione() {
+    if (!RStesta || RStesta->eof())
+        return false;
+    return blocco_->prende(ctx().UTENTEcorrente, *RStesta, ARK_TVEN.trimmed());
+}
+
+void frmVendite::CHIUDEoperazione(bool registra) {
+    if (registra && st.DOCUMENTOaperto)
+        RIREGISTRAcontabile();
+    SBLOCCAoperazione();
+    chiudeRecordset();
+    const QList<QWidget*> pagine{tabTestata, tabCorpo, tabPiede, tabAltri};
+    for (QWidget* p : pagine) {
+        for (QLineEdit* e : p->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(e->parentWidget())) // combos keep their choice
+                e->clear();
+        for (QCheckBox* k : p->findChildren<QCheckBox*>())
+            if (k != chkricevuta && k != CHKFUO)
+                k->setChecked(false);
+    }
+    txtnote->clear();
+    COrpo->setRowCount(0);
+    MOVImenti->setRowCount(0);
+    CARICApredefiniti();
+    const QDate lavoro = st.DATAlavorofinestra;
+    const bool fuori = st.FUORIMAGAZZINOfisso;
+    const QString menu = st.MENUPROVfinestra;
+    const bool senza = st.SENZAcontabilita, defisc = st.SCONTOdefiscattivo;
+    // What belongs to the document goes with it; what the window took at load stays.
+    StatoVendite fresco;
+    fresco.DATAlavorofinestra = lavoro;
+    fresco.FUORIMAGAZZINOfisso = fuori;
+    fresco.MENUPROVfinestra = menu;
+    fresco.SENZAcontabilita = senza;
+    fresco.SCONTOdefiscattivo = defisc;
+    fresco.STAMPANTEfinestra = st.STAMPANTEfinestra;
+    fresco.XMODULOfat = st.XMODULOfat;
+    fresco.XMODULOddt = st.XMODULOddt;
+    fresco.XMODULOric = st.XMODULOric;
+    fresco.XMODULOpre = st.XMODULOpre;
+    fresco.XMODULOsag = st.XMODULOsag;
+    fresco.XMODULOord = st.XMODULOord;
+    fresco.XMODULOfis = st.XMODULOfis;
+    fresco.COPIEfattura = st.COPIEfattura;
+    fresco.COPIEricevuta = st.COPIEricevuta;
+    fresco.COPIEnotacredito = st.COPIEnotacredito;
+    fresco.COPIEddt = st.COPIEddt;
+    fresco.COPIEricprenot = st.COPIEricprenot;
+    fresco.COPIEpreventivo = st.COPIEpreventivo;
+    fresco.PAGAMENTOstandard = st.PAGAMENTOstandard;
+    fresco.TRASPORTOstandard = st.TRASPORTOstandard;
+    fresco.ASPETTOstandard = st.ASPETTOstandard;
+    fresco.CONAIditta = st.CONAIditta;
+    fresco.IVACONAIditta = st.IVACONAIditta;
+    fresco.EMAILditta = st.EMAILditta;
+    fresco.ORDINAMENTOinverso = st.ORDINAMENTOinverso;
+    st = fresco;
+    st.RIGAselezionata = -1;
+    st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    FRMnote->hide();
+    ARTICfisc->hide();
+    FRMOGGETTO->hide();
+    FRMacqusizioni->hide();
+    DATIarticolo->hide();
+    TEricerca->setEnabled(true);
+    ANAGRAFICI->setEnabled(false);
+    tasto(1, QStringLiteral("F&1 Ricerca"), true);
+    CMD(11)->setEnabled(true);
+    for (int k : {5, 6, 8, 9})
+        CMD(k)->setEnabled(false);
+    TXTTESTricerca->setFocus();
+}
+
+void frmVendite::IMPOSTAtastioperazione() {
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, k == 10 ? QStringLiteral("F1&0") : (k == 11 ? QStringLiteral("&F11") : QStringLiteral("F&%1").arg(k)),
+              false);
+    tasto(1, QStringLiteral("F&1 Modifica testata"), true);
+    tasto(2, QStringLiteral("F&2 Cambia cliente"), true);
+    tasto(3, QStringLiteral("F&3 Elimina"), true);
+    tasto(5, QStringLiteral("F&5 Pagamento"), true);
+    tasto(6, QStringLiteral("F&6 Note"), true);
+    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
+    tasto(9, QStringLiteral("F&9 Stampa"), true);
+    tasto(10, QStringLiteral("F1&0 Ricalcola"), true);
+}
+
+void frmVendite::IMPOSTAtastiarticolo() {
+    tasto(1, QStringLiteral("F&1 Produttore"), true);
+    tasto(2, QStringLiteral("F&2 Descrizione"), true);
+    tasto(3, QStringLiteral("F&3 Autore"), true);
+    tasto(4, QStringLiteral("F&4 Riga descrittiva"), true);
+    tasto(5, QStringLiteral("F&5 Note"), true);
+    tasto(6, QStringLiteral("F&6 Codicecasa"), true);
+    tasto(7, QStringLiteral("F&7 Fornitore"), true);
+    tasto(8, QStringLiteral("F&8 Argomento"), true);
+    tasto(9, QStringLiteral("F&9"), false);
+    tasto(10, QStringLiteral("F1&0 Ricerca su traccia"), true);
+    tasto(11, QStringLiteral("&F11 Acquisizioni"), PRO_GRAMMAMMA != QLatin1String("VENDITE_B"));
+}
+
+void frmVendite::IMPOSTAtastiemissione() {
+    const bool numerato = !txtPnumfat->text().isEmpty() && txtPnumfat->text() != QLatin1String("0");
+    const bool ddt = !txtPnumddt->text().isEmpty() && txtPnumddt->text() != QLatin1String("0");
+    const bool stampa = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? ddt : (numerato || PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"));
+    tasto(1, QStringLiteral("F&1 Pagamento"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
+    tasto(2, PRO_GRAMMAMMA == QLatin1String("PREVENTIVI") ? QStringLiteral("F&2 Oggetto")
+             : PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? QStringLiteral("F&2 Esporta su file")
+                                                            : QStringLiteral("F&2 Buono di consegna"),
+          PRO_GRAMMAMMA != QLatin1String("CL_NOTE"));
+    tasto(3, QStringLiteral("F&3 Stampante"), true);
+    tasto(4, QStringLiteral("F&4 Salva"), !st.DOCUMENTOsalvato);
+    tasto(5, QStringLiteral("F&5 Numera"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
+    tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
+    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
+    tasto(8, QStringLiteral("F&8 Anteprima"), stampa);
+    tasto(9, QStringLiteral("F&9 Stampa"), stampa);
+    tasto(10, QStringLiteral("F1&0 Richiesta prestampato"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
+    tasto(11, QStringLiteral("&F11 Articolo fiscale"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
+    st.TASTOinvio = true;
+}
+
+void frmVendite::AZZERAinputriga() {
+    if (st.STATOfinestra.isEmpty())
+        return;
+    for (QLineEdit* e : ANAart->findChildren<QLineEdit*>())
+        e->clear();
+    if (!st.FUORIMAGAZZINOfisso)
+        CHKFUO->setChecked(false);
+    DATIarticolo->hide();
+    st.RIGAattiva = false;
+    st.RIGAselezionata = -1;
+    st.STATOfinestra.clear();
+    IMPOSTAtastiarticolo();
+}
+
+void frmVendite::CAMBIAscheda(int) {
+    const int ora = ANAgrafica->currentIndex();
+    const QString base = QStringLiteral("Oper. ") + TXTNUMOPE->text() + QStringLiteral(" del ") + TXTDATOPE->text() +
+                         QStringLiteral(" - ") + INTESTA_form.trimmed();
+    switch (ora) {
+    case 0:
+        setWindowTitle(INTESTA_form);
+        IMPOSTAtastioperazione();
+        return;
+    case 1:
+        setWindowTitle(base);
+        if (!st.RIGAattiva) {
+            IMPOSTAtastiarticolo();
+            ANAart->setEnabled(true);
+            txtcodart->setFocus();
+        }
+        return;
+    case 2:
+        setWindowTitle(base);
+        IMPOSTAtastiemissione();
+        return;
+    default:
+        setWindowTitle(base);
+        return;
+    }
+}
+
+bool frmVendite::RIREGISTRAcontabile(const QString& numeroFattura) {
+    if (!RStesta || RStesta->eof() || !RScoge || st.SENZAcontabilita)
+        return true;
+    posting::Registrazione r;
+    r.operMoma = TXTNUMOPE->text();
+    r.tipoMoma = TI_PO;
+    r.numRiga = st.NUMRIGAcoge;
+    r.tipoContabile = QStringLiteral("FTV");
+    r.operazione = static_cast<qint32>(vb::Val(TXTOPECON->text()));
+    r.nuoveRighe = false;
+    r.programma = PRO_GRAMMAMMA;
+    r.dataIns = (*RStesta)[QStringLiteral("DATA")].date();
+    r.documento = numeroFattura.isNull() ? (*RStesta)[QStringLiteral("fat")].str() : numeroFattura;
+    r.dataDoc = (*RStesta)[QStringLiteral("datafat")].value();
+    r.contaRegistrazioni = st.CONTAregistrazioni;
+    try {
+        posting::CREARECORDcontabile::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),
+                                                        RStesta.get(), RScorpo.get());
+    } catch (const posting::PostingRefused&) {
+        return false;
+    }
+    st.NUMRIGAcoge = r.numRiga;
+    st.CONTAregistrazioni = r.contaRegistrazioni;
+    posting::COGEcaricaOLDimporti(PRO_GRAMMAMMA, st.IMPORTIreg, st.IMPORTIcopia);
+    st.NUMEROconfermato = false;
+    return true;
+}
+
+} // namespace velmo::sales

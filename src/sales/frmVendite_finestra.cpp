@@ -1,0 +1,381 @@
+// The sales-document window: load, colours, the combos of coded lists, activation and unload.
+#include "sales/frmVendite.h"
+
+#include "app/startup.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTabBar>
+
+namespace velmo::sales {
+
+namespace {
+const QString kNome = QStringLiteral("frmVendite");
+
+// The "none" entry of each kind of coded list in its combo.
+QString vocenessuna(const QString& tipo) {
+    static const QHash<QString, QString> voci{
+        {QStringLiteral("PA"), QStringLiteral("Nessun pagamento")},
+        {QStringLiteral("CD"), QStringLiteral("Nessuna destinazione")},
+        {QStringLiteral("CB"), QStringLiteral("Nessuna banca")},
+        {QStringLiteral("AB"), QStringLiteral("Nessun aspetto dei beni")},
+        {QStringLiteral("CT"), QStringLiteral("Nessuna causale di trasporto")},
+        {QStringLiteral("CV"), QStringLiteral("Nessun vettore")},
+        {QStringLiteral("TP"), QStringLiteral("Nessun tipo trasporto")},
+        {QStringLiteral("CO"), QStringLiteral("Nessun consegnatario")},
+        {QStringLiteral("CI"), QStringLiteral("Iva da articoli")},
+    };
+    return voci.value(tipo);
+}
+
+db::FieldValue campo(const db::Recordset& rs, const QString& nome) {
+    return !rs.eof() && rs.hasField(nome) ? rs[nome] : db::FieldValue();
+}
+
+double copie(const db::Recordset& rs, const QString& nome) {
+    const db::FieldValue v = campo(rs, nome);
+    return v.isNull() || v.str().trimmed().isEmpty() ? 1.0 : v.toDouble();
+}
+} // namespace
+
+frmVendite::frmVendite() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    setWindowTitle(QStringLiteral("Vendite"));
+    AZIONI->layout()->addWidget(keyBar());
+    COrpo->setColumnCount(8);
+    COrpo->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Q.tà"),
+                                      QStringLiteral("Prezzo"), QStringLiteral("Sconti"), QStringLiteral("Importo"),
+                                      QStringLiteral("Iva"), QStringLiteral("Tipo")});
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    MOVImenti->setColumnCount(7);
+    MOVImenti->setHorizontalHeaderLabels({QStringLiteral("Operaz."), QStringLiteral("Data   e  ora"), QStringLiteral("Conto"),
+                                          QStringLiteral("Descrizione"), QStringLiteral("Sezione"), QStringLiteral("Importo"),
+                                          QStringLiteral("Utente")});
+    MOVImenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MOVImenti->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    for (QTableWidget* t : {COrpo, MOVImenti})
+        t->verticalHeader()->hide();
+    collega();
+}
+
+frmVendite::~frmVendite() = default;
+
+bool frmVendite::manutenzioneBuoni() const {
+    return PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && ARK_TVEN.trimmed().toUpper() == QLatin1String("VLM_01TB");
+}
+
+int frmVendite::numeroListino() const {
+    const int n = LIStino->currentIndex() + 1;
+    return n >= 1 && n <= 5 ? n : 1;
+}
+
+void frmVendite::tasto(int n, const QString& caption, bool abilitato) {
+    QPushButton* b = keyBar()->button(n);
+    b->setText(caption);
+    b->show();
+    b->setEnabled(abilitato);
+}
+
+bool frmVendite::tastoAttivo(int n) const {
+    QPushButton* b = keyButton(n);
+    return b && b->isEnabled() && isEnabled();
+}
+
+void frmVendite::colore(QWidget* w, qint32 c) {
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    w->setPalette(p);
+    w->setProperty("BackColor", c);
+}
+
+void frmVendite::scheda(int indice) {
+    if (indice != ANAgrafica->currentIndex())
+        ANAgrafica->setCurrentIndex(indice); // the page-change handler runs at once
+}
+
+void frmVendite::Form_Load() {
+    Context& c = ctx();
+    const QString caption = windowTitle(); // the opener's, set before loading
+    st = StatoVendite{};
+    st.RIGAselezionata = -1;
+    IMPOSTAcolori();
+    st.DATAlavorofinestra = c.DATAlavoro;
+
+    st.XMODULOfat = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI") ? c.PRGSTApreventivi : c.PRGSTAfattura;
+    FRMacqusizioni->setEnabled(PRO_GRAMMAMMA != QLatin1String("VENDITE_B"));
+    st.XMODULOddt = c.PRGSTAddt;
+    st.XMODULOric = c.PRGSTAricevuta;
+    st.XMODULOpre = c.PRGSTAricprenot;
+    st.XMODULOsag = c.PRGSTAsaggi;
+    st.XMODULOord = c.PRGSTAordini;
+    st.XMODULOfis = c.PRGSTAfiscale;
+
+    LIStino->clear();
+    chkricevuta->setChecked(false);
+    db::Recordset ditta;
+    if (c.DBazienda)
+        ditta = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt"));
+    for (int n = 1; n <= 5; ++n) {
+        const QString nome = campo(ditta, QStringLiteral("deslist%1").arg(n)).str();
+        LIStino->addItem(nome.trimmed().isEmpty() ? QStringLiteral("Listino %1").arg(n) : nome);
+    }
+    LIStino->setCurrentIndex(0);
+    // An empty account stays empty: a posting never names an account after the field.
+    c.CONTOricavitrasporto = campo(ditta, QStringLiteral("RICTRA")).str();
+    c.CONTOproventivari = campo(ditta, QStringLiteral("PROVAR")).str();
+    c.CONTOconai = campo(ditta, QStringLiteral("CONCONAI")).str();
+    st.PAGAMENTOstandard = campo(ditta, QStringLiteral("PAGASTANDARD")).str();
+    st.TRASPORTOstandard = campo(ditta, QStringLiteral("TRASPSTD")).str();
+    st.ASPETTOstandard = campo(ditta, QStringLiteral("ASPETSTD")).str();
+    st.CONAIditta = campo(ditta, QStringLiteral("conai")).cur();
+    const QString ivaConai = campo(ditta, QStringLiteral("ivaconai")).str();
+    st.IVACONAIditta = ivaConai.isEmpty() ? QStringLiteral("0") : ivaConai;
+    st.EMAILditta = campo(ditta, QStringLiteral("email")).str();
+    st.COPIEricevuta = copie(ditta, QStringLiteral("stric"));
+    st.COPIEfattura = copie(ditta, QStringLiteral("stfat"));
+    st.COPIEnotacredito = copie(ditta, QStringLiteral("stnc"));
+    st.COPIEddt = copie(ditta, QStringLiteral("stddt"));
+    st.COPIEricprenot = copie(ditta, QStringLiteral("stpre"));
+    st.COPIEpreventivo = copie(ditta, QStringLiteral("stprev"));
+    chkricevuta->setChecked(campo(ditta, QStringLiteral("DICstampaRIC")).toBool());
+
+    st.STAMPANTEfinestra = c.STAMPANTEcorrente;
+    st.SCONTOdefiscattivo = c.SCONTOdefiscalizzato.toUpper() == QLatin1String("S");
+    SEZione->clear();
+    SEZione->addItems({QStringLiteral("Dare"), QStringLiteral("Avere")});
+    CARICA_conti();
+    CARICA_LISTApaga();
+    CARICApredefiniti();
+    for (const char* tipo : {"CD", "PA", "CB", "AB", "CT", "CV", "TP", "CI", "CO", "AD", "TR", "DE", "MF", "NC"}) {
+        QString t = QLatin1String(tipo);
+        CARICAtabella(t);
+    }
+    // The fiscal-form layout after its list is filled, so the entry stays shown.
+    const QString fis = st.XMODULOfis.toUpper();
+    if (fis == QLatin1String("SN"))
+        MODULOricevuta->setEditText(QStringLiteral("Standard Norvane ") + lookup::CODICExlista(QStringLiteral("SN")));
+    else if (fis == QLatin1String("MQ"))
+        MODULOricevuta->setEditText(QStringLiteral("Modulo Quarnel ") + lookup::CODICExlista(QStringLiteral("MQ")));
+    CMBdeposito->setEditText(QStringLiteral("Deposito principale") + lookup::CODICExlista(c.DEPOSITOprincipale));
+    LISTAclienti->hide();
+    lbl_LISTAclienti->hide();
+    if (c.DBazienda && !c.CONTOcassa.isEmpty()) {
+        db::Recordset conto = c.DBazienda->openRecordset(
+            QStringLiteral("SELECT descrizION FROM vlm_con WHERE codice = ?"), {c.CONTOcassa});
+        if (!conto.eof())
+            COnti->setEditText(conto[QStringLiteral("descrizION")].str() + lookup::CODICExlista(c.CONTOcassa));
+    }
+
+    st.MENUPROVfinestra = QStringLiteral("VF");
+    chkIVADIFFERITA->setVisible(true);
+    lbl_txtNfat->setText(QStringLiteral("N° Fattura"));
+    lbl_txtDfat->setText(QStringLiteral("Data fattura"));
+    if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B")) {
+        st.MENUPROVfinestra = QStringLiteral("VD");
+        chkIVADIFFERITA->hide();
+    } else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
+        st.MENUPROVfinestra = QStringLiteral("RC");
+        lbl_txtNfat->setText(QStringLiteral("N° Nota credito"));
+        lbl_txtDfat->setText(QStringLiteral("Data N.C."));
+    }
+    st.SENZAcontabilita = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") || PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
+    if (st.SENZAcontabilita)
+        chkIVADIFFERITA->hide();
+
+    // Opening state of the panels that only some states show.
+    FRMnote->hide();
+    ARTICfisc->hide();
+    FRMOGGETTO->hide();
+    FRMacqusizioni->hide();
+    DATIarticolo->hide();
+    CHIUDEoperazione(false);
+    st.STATOfinestra.clear();
+    paginaCorrente_ = 0;
+    ANAgrafica->setCurrentIndex(0);
+    IMPOSTAtastiricerca();
+    setWindowTitle(caption);
+}
+
+void frmVendite::IMPOSTAcolori() {
+    if (st.DOCUMENTOaperto)
+        return;
+    const Context& c = ctx();
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        colore(e, c.COLOREvoci);
+    for (QComboBox* k : findChildren<QComboBox*>())
+        colore(k, c.COLOREvoci);
+    qint32 tasti = c.COLOREvendite;
+    if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
+        tasti = c.COLOREddt;
+    else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
+        tasti = c.COLOREresocliente;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        colore(b, tasti);
+    for (QLineEdit* e : {txtnumfogli, txtspeimp, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtRIEPrighe, txtRIEPqua, txtRIEPtot,
+                         txtRIEPpagato, TXTPRECLI, txtscocli1, txtscocli4, txtquacli, txtconai})
+        colore(e, c.COLOREvocifisse);
+    for (QLineEdit* e : {TXTTOTOPE, Txttotpar, txtTOTqua, TXTTOTPARPRE, txttotrig})
+        colore(e, 0xFF8080);
+}
+
+void frmVendite::CARICA_conti() {
+    if (!ctx().DBazienda)
+        return;
+    db::Recordset rs = ctx().DBazienda->openRecordset(QStringLiteral(
+        "SELECT codice, descrizION FROM vlm_con WHERE NOT (COALESCE(CLASSIFICA, '') IN ('R', 'C')) ORDER BY descrizION"));
+    for (; !rs.eof(); rs.MoveNext()) {
+        const QString codice = rs[QStringLiteral("codice")].str();
+        if (!codice.isEmpty())
+            COnti->addItem(rs[QStringLiteral("descrizION")].str() + lookup::CODICExlista(codice));
+    }
+}
+
+void frmVendite::CARICA_LISTApaga() {
+    LISTApaga->clear();
+    if (!ctx().DBazienda)
+        return;
+    db::Recordset rs = ctx().DBazienda->openRecordset(
+        QStringLiteral("SELECT COD, des FROM vlm_alt WHERE TIP = ? ORDER BY des"), {QStringLiteral("PA")});
+    for (; !rs.eof(); rs.MoveNext())
+        LISTApaga->addItem(rs[QStringLiteral("des")].str() + lookup::CODICExlista(rs[QStringLiteral("COD")].str()));
+}
+
+void frmVendite::CARICApredefiniti() {
+    const Context& c = ctx();
+    if (!c.DBazienda)
+        return;
+    auto descrizione = [&c](const QString& tipo, const QString& codice, QString* c6) -> QString {
+        if (codice.isEmpty())
+            return {};
+        db::Recordset rs = c.DBazienda->openRecordset(
+            QStringLiteral("SELECT des, c6 FROM vlm_alt WHERE TIP = ? AND COD = ?"), {tipo, codice});
+        if (rs.eof())
+            return {};
+        if (c6)
+            *c6 = rs[QStringLiteral("c6")].str();
+        return rs[QStringLiteral("des")].str() + lookup::CODICExlista(codice);
+    };
+    QString operazione;
+    const QString pagamento = descrizione(QStringLiteral("PA"), st.PAGAMENTOstandard, &operazione);
+    if (!pagamento.isEmpty()) {
+        LISTApaga->setEditText(pagamento);
+        txtdesope->setText(operazione);
+    }
+    const QString aspetto = descrizione(QStringLiteral("AB"), st.ASPETTOstandard, nullptr);
+    if (!aspetto.isEmpty())
+        ASPetto->setEditText(aspetto);
+    const QString trasporto = descrizione(QStringLiteral("CT"), st.TRASPORTOstandard, nullptr);
+    if (!trasporto.isEmpty())
+        CAUsale->setEditText(trasporto);
+}
+
+void frmVendite::CARICAtabella(QString& tipo) {
+    tipo = tipo.toUpper();
+    static const QHash<QString, QString> combo{
+        {QStringLiteral("CD"), QStringLiteral("DESTInatario")}, {QStringLiteral("PA"), QStringLiteral("PAGAmento")},
+        {QStringLiteral("CB"), QStringLiteral("Banca")},        {QStringLiteral("AB"), QStringLiteral("ASPetto")},
+        {QStringLiteral("CT"), QStringLiteral("CAUsale")},      {QStringLiteral("CV"), QStringLiteral("VETtore")},
+        {QStringLiteral("TP"), QStringLiteral("TIPOTRAsporto")}, {QStringLiteral("CI"), QStringLiteral("IVAforzata")},
+        {QStringLiteral("CO"), QStringLiteral("INSTallatore")}, {QStringLiteral("AD"), QStringLiteral("DELegato")},
+        {QStringLiteral("TR"), QStringLiteral("TRAsporto")},    {QStringLiteral("DE"), QStringLiteral("CMBdeposito")},
+        {QStringLiteral("MF"), QStringLiteral("MODULOricevuta")}, {QStringLiteral("NC"), QStringLiteral("CMBnote")},
+    };
+    auto* k = findChild<QComboBox*>(combo.value(tipo));
+    if (!k)
+        return;
+    const QString testo = k->currentText();
+    k->clear();
+    if (tipo == QLatin1String("TR")) {
+        k->addItem(QStringLiteral("Mittente") + lookup::CODICExlista(QStringLiteral("MI")));
+        k->addItem(QStringLiteral("Destinatario") + lookup::CODICExlista(QStringLiteral("DE")));
+        k->addItem(QStringLiteral("Vettore") + lookup::CODICExlista(QStringLiteral("VE")));
+        return;
+    }
+    k->addItem(vocenessuna(tipo));
+    k->addItem(QStringLiteral("Aggiorna lista "));
+    if (tipo == QLatin1String("CD"))
+        k->addItem(QStringLiteral("DESTINAZIONE LIBERA") + lookup::CODICExlista(QStringLiteral("DDD")));
+    if (ctx().DBazienda) {
+        db::Recordset rs = ctx().DBazienda->openRecordset(
+            QStringLiteral("SELECT COD, des FROM vlm_alt WHERE TIP = ? ORDER BY des"), {tipo});
+        for (; !rs.eof(); rs.MoveNext())
+            k->addItem(rs[QStringLiteral("des")].str() + lookup::CODICExlista(rs[QStringLiteral("COD")].str()));
+    }
+    k->setCurrentIndex(-1);
+    k->setEditText(testo);
+}
+
+void frmVendite::Form_Activate() {
+    if (!st.DOCUMENTOaperto) {
+        scheda(0);
+        TEricerca->setEnabled(true);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (!st.RIGAattiva && TEricerca->isEnabled() && ANAgrafica->currentIndex() == 0)
+        TXTTESTricerca->setFocus();
+}
+
+bool frmVendite::Form_QueryUnload(UnloadMode) {
+    // A confirmed number not posted yet is posted before the window goes.
+    if (st.DOCUMENTOaperto && st.NUMEROconfermato && !RIREGISTRAcontabile())
+        return true;
+    return false;
+}
+
+void frmVendite::Form_Unload() {
+    // The in-use mark of the shown document goes with the window.
+    SBLOCCAoperazione();
+    chiudeRecordset();
+    st.DOCUMENTOaperto = false;
+}
+
+void frmVendite::collega() {
+    for (int k = 0; k <= 11; ++k) {
+        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
+            if (k == 0)
+                ESEGUEtastoESC();
+            else
+                SMISTAtastifunzione(111 + k);
+        });
+    }
+    connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
+        const int prima = paginaCorrente_;
+        paginaCorrente_ = ora;
+        ANAgrafica_Click(prima);
+    });
+    connect(ASPetto, qOverload<int>(&QComboBox::activated), this,
+            [this] { sceltaCodificata(ASPetto, QStringLiteral("AB"), QStringLiteral("codaspe")); });
+    connect(Banca, qOverload<int>(&QComboBox::activated), this,
+            [this] { sceltaCodificata(Banca, QStringLiteral("CB"), QStringLiteral("codbanc")); });
+    connect(CAUsale, qOverload<int>(&QComboBox::activated), this,
+            [this] { sceltaCodificata(CAUsale, QStringLiteral("CT"), QStringLiteral("codtras")); });
+    connect(VETtore, qOverload<int>(&QComboBox::activated), this,
+            [this] { sceltaCodificata(VETtore, QStringLiteral("CV"), QStringLiteral("codvett")); });
+    connect(DESTInatario, qOverload<int>(&QComboBox::activated), this, [this] { DESTInatario_Click(); });
+    connect(CMBnote, qOverload<int>(&QComboBox::activated), this, [this] { CMBnote_Click(); });
+    connect(chkchiudi, &QCheckBox::clicked, this, [this] { chkchiudi_Click(); });
+    connect(CHKFUO, &QCheckBox::clicked, this, [this] { CHKFUO_Click(); });
+    connect(chkIVADIFFERITA, &QCheckBox::clicked, this, [this] { chkIVADIFFERITA_Click(); });
+    connect(chkvisese, &QCheckBox::clicked, this, [this] { chkvisese_Click(); });
+    connect(ACQddt, &QPushButton::clicked, this, [this] { ACQUISISCEddt(); });
+    connect(ACQbuo, &QPushButton::clicked, this, [this] { ACQUISISCEbuoni(); });
+    connect(ACQpre, &QPushButton::clicked, this, [this] { ACQUISISCEpreventivi(); });
+    connect(acqfine, &QPushButton::clicked, this, [this] { acqfine_Click(); });
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c + 1); });
+    connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r); });
+    for (QComboBox* k : findChildren<QComboBox*>()) {
+        k->setEditable(true);
+        k->setInsertPolicy(QComboBox::NoInsert);
+    }
+}
+
+} // namespace velmo::sales

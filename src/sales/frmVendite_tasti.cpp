@@ -1,0 +1,459 @@
+// The sales-document window's keys: routing, the search key bar, Esc and the F1..F11 actions.
+#include "sales/frmVendite.h"
+
+#include "articles/ricerca_articoli.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace velmo::sales {
+
+namespace {
+bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// One key press, one action: the window's handler and a button's or a field's must not both run it.
+class UnaVolta {
+public:
+    explicit UnaVolta(bool& in) : in_(in), primo_(!in) { in_ = true; }
+    ~UnaVolta() {
+        if (primo_)
+            in_ = false;
+    }
+    bool primo() const { return primo_; }
+
+private:
+    bool& in_;
+    bool primo_;
+};
+} // namespace
+
+bool frmVendite::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtastoESC();
+        return true;
+    }
+    // On the Esc button in the acquisition state every key goes to the acquisitions.
+    if (target == CMD(0) && st.STATOfinestra == QLatin1String("ACQUISIZIONI") && e->key() >= Qt::Key_F1 &&
+        e->key() <= Qt::Key_F11) {
+        SMISTAtastiacquisizioni(112 + e->key() - Qt::Key_F1);
+        return true;
+    }
+    if (!st.TASTOinvio)
+        return false;
+    if (invio(e)) {
+        focusNextField(target);
+        return true;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+        SMISTAtastifunzione(112 + e->key() - Qt::Key_F1);
+        return true;
+    }
+    return false;
+}
+
+void frmVendite::SMISTAtastifunzione(int codice) {
+    UnaVolta una(tastoInCorso_);
+    if (!una.primo())
+        return;
+    switch (codice) {
+    case 112: ESEGUEtastoF1(); break;
+    case 113: ESEGUEtastoF2(); break;
+    case 114: ESEGUEtastoF3(); break;
+    case 115: ESEGUEtastoF4(); break;
+    case 116: ESEGUEtastoF5(); break;
+    case 117: ESEGUEtastoF6(); break;
+    case 118: ESEGUEtastoF7(); break;
+    case 119: ESEGUEtastoF8(); break;
+    case 120: ESEGUEtastoF9(); break;
+    case 121: ESEGUEtastoF10(); break;
+    case 122: ESEGUEtastoF11(); break;
+    default: break;
+    }
+}
+
+void frmVendite::IMPOSTAtastiricerca() {
+    if (!INTESTA_form.isEmpty())
+        setWindowTitle(INTESTA_form);
+    for (int k : {1, 5, 8, 10, 11})
+        CMD(k)->setEnabled(true);
+    for (int k : {2, 3, 4, 6, 7, 9})
+        tasto(k, QStringLiteral("F&%1").arg(k), false);
+    tasto(1, QStringLiteral("F&1 Ricerca cliente"), true);
+    tasto(8,
+          QStringLiteral("F&8 Cambia data di lavoro (") + st.DATAlavorofinestra.toString(shortDateFormat()) + QLatin1Char(')'),
+          true);
+    tasto(10, QStringLiteral("F1&0 Ricerca cliente      su traccia"), true);
+    if (PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"))
+        CMD(5)->setEnabled(false);
+    else if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
+        tasto(5, QStringLiteral("F&5 Ricerca N. fattura"), true);
+    else if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
+        tasto(5, QStringLiteral("F&5 Ricerca N. Ddt"), true);
+    if (PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"))
+        tasto(11, QStringLiteral("&F11 Nuovo preventivo"), true);
+    else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
+        tasto(11, QStringLiteral("&F11 Nuovo reso"), true);
+    else
+        tasto(11, QStringLiteral("&F11 Nuova vendita"), true);
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+// --- Esc ----------------------------------------------------------------------------------------
+
+void frmVendite::escChiusura(bool tastiRicerca) {
+    CHIUDEoperazione(false);
+    if (tastiRicerca)
+        IMPOSTAtastiricerca();
+    scheda(0);
+    TXTTESTricerca->setFocus();
+}
+
+void frmVendite::ESEGUEtastoESC() {
+    if (!tastoAttivo(0))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (!st.DOCUMENTOaperto) {
+            Unload(UnloadMode::FormCode);
+            return;
+        }
+        if (st.STATOfinestra == QLatin1String("TEST_NOTE")) {
+            FRMnote->hide();
+            st.STATOfinestra.clear();
+            IMPOSTAtastioperazione();
+        } else {
+            CHIUDEoperazione(false);
+            IMPOSTAtastiricerca();
+        }
+        TXTTESTricerca->setFocus();
+        return;
+    case 1:
+        if (st.RIGAattiva) {
+            st.STATOfinestra = QStringLiteral("XXX");
+            AZZERAinputriga();
+            txtcodart->setFocus();
+            return;
+        }
+        st.STATOfinestra = QStringLiteral("xx");
+        AZZERAinputriga();
+        scheda(2);
+        setEnabled(true);
+        return;
+    case 2:
+        if (manutenzioneBuoni())
+            escChiusura(true);
+        else if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
+            escPiedeFatturazione();
+        else
+            // Every way back to the search state shows the search key bar.
+            escChiusura(true);
+        return;
+    case 3: {
+        if (!vb::IsNumeric(TXTpIMP->text()))
+            TXTpIMP->setText(QStringLiteral("0"));
+        if (st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
+            FRMacqusizioni->hide();
+            st.STATOfinestra.clear();
+            scheda(1);
+            st.STATOfinestra = QStringLiteral("xx");
+            AZZERAinputriga();
+            txtcodart->setFocus();
+            return;
+        }
+        if (st.STATOfinestra == QLatin1String("FISCALE")) {
+            st.STATOfinestra = QStringLiteral("SALVA_FISCALE");
+            scheda(2);
+            IMPOSTAtastiemissione();
+            CMD(0)->setFocus();
+            return;
+        }
+        if (vb::Val(TXTpIMP->text()) != 0 && CMD(4)->isEnabled()) {
+            if (MsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "),
+                       dialogs::vbYesNo + dialogs::vbDefaultButton2) != dialogs::vbYes) {
+                CMD(4)->setFocus();
+                return;
+            }
+        }
+        st.STATOpagamento.clear();
+        frmpagamenti->setEnabled(true);
+        if (st.STATOfinestra == QLatin1String("MODULOFISCALE")) {
+            st.STATOfinestra.clear();
+            st.TASTOinvio = false;
+            scheda(2);
+            return;
+        }
+        auto vuoto = [](const QString& t) { return t.isEmpty() || t == QLatin1String("0"); };
+        if (vuoto(txtPnumfat->text()) && vuoto(txtPnumddt->text())) {
+            scheda(2);
+        } else {
+            scheda(0);
+            TXTTESTricerca->setFocus();
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void frmVendite::escPiedeFatturazione() {
+    const QString numero = txtPnumfat->text();
+    const bool numerata = !numero.isEmpty() && numero != QLatin1String("0");
+    if (numerata || COrpo->rowCount() == 0) {
+        bool salvato = st.DOCUMENTOsalvato;
+        if (!salvato && RStesta && !RStesta->eof()) {
+            const db::FieldValue fat = (*RStesta)[QStringLiteral("fat")];
+            salvato = !fat.isNull() && fat.str() == numero;
+        }
+        if (salvato) {
+            if (st.NUMEROconfermato && !RIREGISTRAcontabile())
+                return; // refused and reported: the document stays on screen
+            escChiusura(true);
+            return;
+        }
+        if (MsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "),
+                   dialogs::vbYesNo + dialogs::vbDefaultButton2) != dialogs::vbYes) {
+            CMD(4)->setFocus();
+            return;
+        }
+        escChiusura(true);
+        return;
+    }
+    const qint64 differita = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("OPEFATDIF")].toLong() : 0;
+    if (differita == 0 &&
+        MsgBox(QStringLiteral("SI VUOLE TRASFORMARE LA VENDITA IN UN BUONO DI CONSEGNA ? "),
+               dialogs::vbYesNo + dialogs::vbDefaultButton2) == dialogs::vbYes)
+        azioneNonDisponibile(QStringLiteral("Trasformazione in buono di consegna"));
+    escChiusura(true);
+}
+
+// --- F1..F11 ------------------------------------------------------------------------------------
+
+void frmVendite::ricercaArticolo(int n) {
+    static const QHash<int, QPair<QString, QString>> chiavi{
+        {1, {QStringLiteral("F1"), QStringLiteral("F1-PRO")}}, {2, {QStringLiteral("F2"), QString()}},
+        {3, {QStringLiteral("F3"), QString()}},               {6, {QStringLiteral("F6"), QString()}},
+        {7, {QStringLiteral("F7"), QStringLiteral("F7-FOR")}}, {8, {QStringLiteral("F8"), QString()}},
+        {10, {QStringLiteral("F10"), QString()}},
+    };
+    const auto chiave = chiavi.value(n);
+    if (chiave.first.isEmpty())
+        return;
+    const int listino = numeroListino();
+    setEnabled(false);
+    txtcodart->setText(articles::RICercatuttiform(chiave.first, txtcodart->text(), (n == 1 || n == 7) ? 1 : listino));
+    if (!chiave.second.isEmpty() && !txtcodart->text().isEmpty())
+        txtcodart->setText(articles::RICercatuttiform(chiave.second, txtcodart->text(), listino));
+    setEnabled(true);
+    txtcodart->setFocus();
+    if (!txtcodart->text().isEmpty())
+        CARICAarticolo();
+}
+
+void frmVendite::ESEGUEtastoF1() {
+    if (!tastoAttivo(1))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (!st.DOCUMENTOaperto)
+            CERCAoperazione(QStringLiteral("F1"));
+        else
+            MODIFICAtestata();
+        return;
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoFarticoli(1);
+        else
+            ricercaArticolo(1);
+        return;
+    case 2:
+    case 3:
+        if (st.DDTfatturato || st.OPERAZIONEfatturata) {
+            MsgBox(st.DDTfatturato ? QStringLiteral("Attenzione: Impossibile registrare pagamenti, ddt già fatturato.")
+                                   : QStringLiteral("Attenzione: Impossibile registrare pagamenti, operazione già fatturata."));
+            return;
+        }
+        PREPARApagamento();
+        return;
+    default:
+        return;
+    }
+}
+
+void frmVendite::ESEGUEtastoF2() {
+    if (!tastoAttivo(2))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 1) {
+        st.RIGAattiva ? ESEGUEtastoFarticoli(2) : ricercaArticolo(2);
+        return;
+    }
+    if (p == 0 && st.DOCUMENTOaperto)
+        azioneNonDisponibile(QStringLiteral("Cambio cliente"));
+    else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
+        azioneNonDisponibile(QStringLiteral("Trasformazione in buono di consegna"));
+    else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
+        azioneNonDisponibile(QStringLiteral("Esportazione su file"));
+    else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"))
+        azioneNonDisponibile(QStringLiteral("Oggetto del preventivo"));
+}
+
+void frmVendite::ESEGUEtastoF3() {
+    if (!tastoAttivo(3))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 1) {
+        st.RIGAattiva ? ESEGUEtastoFarticoli(3) : ricercaArticolo(3);
+        return;
+    }
+    if (p == 0 && st.DOCUMENTOaperto)
+        azioneNonDisponibile(QStringLiteral("Eliminazione del documento"));
+    else if (p == 2)
+        azioneNonDisponibile(QStringLiteral("Scelta stampante e modulo"));
+}
+
+void frmVendite::ESEGUEtastoF4() {
+    if (!tastoAttivo(4))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 1) {
+        if (st.RIGAattiva)
+            ESEGUEtastoFarticoli(4);
+        else
+            azioneNonDisponibile(QStringLiteral("Riga descrittiva"));
+        return;
+    }
+    if (p == 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
+        st.STATOfinestra = QStringLiteral("FINEACQ");
+        ESEGUEtastoESC();
+        return;
+    }
+    azioneNonDisponibile(QStringLiteral("Salvataggio"));
+}
+
+void frmVendite::ESEGUEtastoF5() {
+    if (!tastoAttivo(5))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (!st.DOCUMENTOaperto)
+            CERCAoperazione(QStringLiteral("F5"));
+        else
+            PREPARApagamento();
+        return;
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoFarticoli(5);
+        else
+            APREnote();
+        return;
+    case 2:
+        azioneNonDisponibile(QStringLiteral("Numerazione del documento"));
+        return;
+    default:
+        return;
+    }
+}
+
+void frmVendite::ESEGUEtastoF6() {
+    if (!tastoAttivo(6))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 1) {
+        st.RIGAattiva ? ESEGUEtastoFarticoli(6) : ricercaArticolo(6);
+        return;
+    }
+    if (p == 0 && st.DOCUMENTOaperto)
+        azioneNonDisponibile(QStringLiteral("Note del documento"));
+    else if (p == 2)
+        azioneNonDisponibile(QStringLiteral("Anteprima ricevuta"));
+}
+
+void frmVendite::ESEGUEtastoF7() {
+    if (!tastoAttivo(7))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 1) {
+        st.RIGAattiva ? ESEGUEtastoFarticoli(7) : ricercaArticolo(7);
+        return;
+    }
+    if ((p == 0 && st.DOCUMENTOaperto) || p == 2)
+        azioneNonDisponibile(QStringLiteral("Stampa ricevuta"));
+}
+
+void frmVendite::ESEGUEtastoF8() {
+    if (!tastoAttivo(8))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 0 && !st.DOCUMENTOaperto) {
+        CAMBIAdatalavoro();
+        return;
+    }
+    if (p == 1) {
+        st.RIGAattiva ? ESEGUEtastoFarticoli(8) : ricercaArticolo(8);
+        return;
+    }
+    if (p == 2 || p == 3)
+        azioneNonDisponibile(QStringLiteral("Anteprima del documento"));
+}
+
+void frmVendite::CAMBIAdatalavoro() {
+    const auto risposta = InputBox(QStringLiteral("Digitare la data nuova di lavoro \r\nnel formato GG/MM/YYYY o GG-MM-YYYY"),
+                                   QStringLiteral("VELMO: cambio data"), st.DATAlavorofinestra.toString(shortDateFormat()));
+    if (risposta && vb::IsDate(*risposta))
+        st.DATAlavorofinestra = vb::parseDate(*risposta);
+    IMPOSTAtastiricerca();
+}
+
+void frmVendite::ESEGUEtastoF9() {
+    if (!tastoAttivo(9))
+        return;
+    if (ANAgrafica->currentIndex() == 1 && st.RIGAattiva) {
+        ESEGUEtastoFarticoli(9);
+        return;
+    }
+    azioneNonDisponibile(QStringLiteral("Stampa del documento"));
+}
+
+void frmVendite::ESEGUEtastoF10() {
+    if (!tastoAttivo(10))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 0 && !st.DOCUMENTOaperto) {
+        CERCAoperazione(QStringLiteral("F10"));
+        return;
+    }
+    if (p == 1) {
+        st.RIGAattiva ? ESEGUEtastoFarticoli(10) : ricercaArticolo(10);
+        return;
+    }
+    if (p == 0)
+        azioneNonDisponibile(QStringLiteral("Ricalcolo del documento"));
+    else if (p == 2)
+        azioneNonDisponibile(QStringLiteral("Stampa richiesta prestampato"));
+}
+
+void frmVendite::ESEGUEtastoF11() {
+    if (!tastoAttivo(11))
+        return;
+    const int p = ANAgrafica->currentIndex();
+    if (p == 0 && !st.DOCUMENTOaperto) {
+        NUOVAoperazione();
+        return;
+    }
+    if (p == 1) {
+        if (st.RIGAattiva)
+            ESEGUEtastoFarticoli(11);
+        else
+            APREacquisizioni();
+        return;
+    }
+    if (p == 2)
+        APREarticolofiscale();
+}
+
+} // namespace velmo::sales

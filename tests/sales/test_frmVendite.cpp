@@ -1,0 +1,311 @@
+// The sales-document window opened from the menu in its four programs, its search state, the
+// page changes and the Esc action.
+#include "app/commands.h"
+#include "app/frmMain.h"
+#include "app/openers.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "posting/blocchi.h"
+#include "sales/frmVendite.h"
+#include "schema/create.h"
+#include "support/contesto_prova.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drives.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using app::commands;
+
+class VenditeTest : public velmo::testing::DialogsTest {
+protected:
+    void SetUp() override {
+        resetContext();
+        app::destroyMainWindow();
+        commands().clear();
+        app::registerCoreCommands(commands());
+        files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\001_2024"));
+        arc = schema::createDatabase(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\VelmomaxARC.mdb"), schema::DbKind::Archive);
+        arc->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, deslist2, stfat, PAGASTANDARD, RICTRA, PROVAR) "
+                                    "VALUES ('Libreria Prova', 'Scuole', 3, 'RB', '0502', '0504')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c6) VALUES ('PA', 'RB', 'Ricevuta bancaria', 'Ri.Ba.')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CB', 'B1', 'Banca uno')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_con (codice, descrizION, CLASSIFICA) VALUES ('0101', 'Cassa', 'A')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_con (codice, descrizION, CLASSIFICA) VALUES ('0501', 'Vendite', 'R')"));
+        velmo::testing::impostaContestoContabile();
+        Context& c = ctx();
+        c.DBazienda = arc;
+        c.UTENTEcorrente = QStringLiteral("ANNA");
+        c.CONTOcassa = QStringLiteral("0101");
+        c.DATAlavoro = QDate(2024, 3, 15);
+        c.PRGSTAfiscale = QStringLiteral("sn");
+    }
+    void TearDown() override {
+        for (auto* f : finestre())
+            delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::destroyMainWindow();
+        commands().clear();
+        resetContext();
+        DialogsTest::TearDown();
+    }
+    static QList<frmVendite*> finestre() {
+        QList<frmVendite*> out;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* f = qobject_cast<frmVendite*>(t); f && f->isLoaded())
+                out << f;
+        return out;
+    }
+    frmVendite* ultima() {
+        frmVendite* u = nullptr;
+        for (frmVendite* f : finestre())
+            if (!u || f->windowTitle() > u->windowTitle())
+                u = f;
+        return u;
+    }
+    QString tasto(frmVendite* f, int n) { return f->CMD(n)->isEnabled() ? f->CMD(n)->text() : QStringLiteral("-"); }
+
+    velmo::testing::TempDrives drives;
+    db::DatabasePtr arc;
+};
+
+TEST_F(VenditeTest, EachMenuCommandOpensItsProgramInTheSearchState) {
+    app::frmMain& m = app::mainWindow();
+    m.Load();
+    struct Caso {
+        const char* voce; // menu item; empty: the quotes' toolbar button
+        const char* programma;
+        const char* caption;
+        const char* f5;
+        const char* f11;
+        const char* menuprov;
+        bool senzaContabilita;
+    } casi[] = {
+        {"vefa", "VENDITE_F", "Fatturazione (1)", "F&5 Ricerca N. fattura", "&F11 Nuova vendita", "VF", false},
+        {"ddt", "VENDITE_B", "Emissione DDT (1)", "F&5 Ricerca N. Ddt", "&F11 Nuova vendita", "VD", true},
+        {"recli", "CL_NOTE", "Reso clienti (1)", "F5", "&F11 Nuovo reso", "RC", false},
+        {"", "PREVENTIVI", "Preventivi (1)", "-", "&F11 Nuovo preventivo", "VF", true},
+        {"man", "VENDITE_F", "Manutenzione Buoni (1)", "F&5 Ricerca N. fattura", "&F11 Nuova vendita", "VF", false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.caption);
+        if (*k.voce) {
+            QAction* a = m.voce(QLatin1String(k.voce));
+            ASSERT_TRUE(a && a->isEnabled());
+            a->trigger();
+        } else {
+            app::APREpreventivi();
+        }
+        frmVendite* f = ultima();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->PRO_GRAMMAMMA, QLatin1String(k.programma));
+        EXPECT_EQ(f->windowTitle(), QLatin1String(k.caption));
+        EXPECT_EQ(f->INTESTA_form, QLatin1String(k.caption));
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+        EXPECT_FALSE(f->st.DOCUMENTOaperto);
+        EXPECT_EQ(f->st.MENUPROVfinestra, QLatin1String(k.menuprov));
+        EXPECT_EQ(f->st.SENZAcontabilita, k.senzaContabilita);
+        EXPECT_EQ(tasto(f, 1), QStringLiteral("F&1 Ricerca cliente"));
+        EXPECT_EQ(tasto(f, 5), QLatin1String(k.f5));
+        EXPECT_EQ(tasto(f, 8), QStringLiteral("F&8 Cambia data di lavoro (15/03/2024)"));
+        EXPECT_EQ(tasto(f, 11), QLatin1String(k.f11));
+        for (int n : {2, 3, 4, 6, 7, 9})
+            EXPECT_EQ(tasto(f, n), QStringLiteral("-")) << n;
+        EXPECT_TRUE(f->CMD(0)->isVisibleTo(f));
+        EXPECT_EQ(f->manutenzioneBuoni(), QLatin1String(k.caption).startsWith(QLatin1String("Manutenzione")));
+        EXPECT_EQ(f->lbl_txtNfat->text(), QLatin1String(k.programma) == QLatin1String("CL_NOTE")
+                                              ? QStringLiteral("N° Nota credito")
+                                              : QStringLiteral("N° Fattura"));
+        // Esc on the header page with no document closes the window and frees its place.
+        const int aperte = app::FORMvenditeaperte();
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(app::FORMvenditeaperte(), aperte - 1);
+        EXPECT_TRUE(finestre().isEmpty());
+    }
+}
+
+TEST_F(VenditeTest, LoadingTakesTheCompanysSettings) {
+    app::APREfatturazione();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->LIStino->count(), 5);
+    EXPECT_EQ(f->LIStino->itemText(0), QStringLiteral("Listino 1"));
+    EXPECT_EQ(f->LIStino->itemText(1), QStringLiteral("Scuole"));
+    EXPECT_EQ(f->st.COPIEfattura, 3.0);
+    EXPECT_EQ(f->st.COPIEddt, 1.0); // empty copies print one
+    // Taken again from the company record; an empty one stays empty, never the field's name.
+    EXPECT_EQ(ctx().CONTOricavitrasporto, QStringLiteral("0502"));
+    EXPECT_EQ(ctx().CONTOconai, QString());
+    // Only accounts that are neither revenue nor cost, each once.
+    QStringList conti;
+    for (int i = 0; i < f->COnti->count(); ++i)
+        conti << f->COnti->itemText(i);
+    EXPECT_EQ(conti, QStringList{QStringLiteral("Cassa --(0101)")});
+    EXPECT_EQ(f->COnti->currentText(), QStringLiteral("Cassa --(0101)"));
+    EXPECT_EQ(f->MODULOricevuta->currentText(), QStringLiteral("Standard Norvane  --(SN)"));
+    EXPECT_EQ(f->LISTApaga->currentText(), QStringLiteral("Ricevuta bancaria --(RB)"));
+    EXPECT_EQ(f->txtdesope->text(), QStringLiteral("Ri.Ba."));
+    EXPECT_EQ(f->Banca->itemText(0), QStringLiteral("Nessuna banca"));
+    EXPECT_EQ(f->Banca->itemText(1), QStringLiteral("Aggiorna lista "));
+    EXPECT_EQ(f->Banca->itemText(2), QStringLiteral("Banca uno --(B1)"));
+    EXPECT_EQ(f->DESTInatario->findText(QStringLiteral("DESTINAZIONE LIBERA --(DDD)")), 2);
+    // The price list is taken by its position, whatever its name ends with.
+    f->LIStino->setCurrentIndex(1);
+    EXPECT_EQ(f->numeroListino(), 2);
+}
+
+TEST_F(VenditeTest, AFifthSalesWindowIsRefused) {
+    for (int i = 0; i < 4; ++i)
+        app::APREfatturazione();
+    EXPECT_EQ(finestre().size(), 4);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite massimo form vendite/resi."), dialogs::vbOK);
+    app::APREresoclienti();
+    EXPECT_EQ(finestre().size(), 4);
+    EXPECT_EQ(app::FORMvenditeaperte(), 4);
+}
+
+TEST_F(VenditeTest, F8ChangesTheWindowsWorkDateOnly) {
+    app::APREddt();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    dlg->expectInput(QStringLiteral("31-12-2013"));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F8);
+    EXPECT_EQ(f->st.DATAlavorofinestra, QDate(2013, 12, 31));
+    EXPECT_EQ(ctx().DATAlavoro, QDate(2024, 3, 15));
+    EXPECT_EQ(tasto(f, 8), QStringLiteral("F&8 Cambia data di lavoro (31/12/2013)"));
+    dlg->expectInput(QStringLiteral("non è una data"));
+    f->CMD(8)->click();
+    EXPECT_EQ(f->st.DATAlavorofinestra, QDate(2013, 12, 31));
+    // A disabled key does nothing and asks nothing.
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F9);
+}
+
+TEST_F(VenditeTest, WithoutADocumentThePageStaysTheHeader) {
+    app::APREfatturazione();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    f->ANAgrafica->setCurrentIndex(2);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+}
+
+// A document as the shell sees it, shown without the loading of a later group: the state a
+// loaded document leaves.
+class DocumentoTest : public VenditeTest {
+protected:
+    frmVendite* apre(void (*opener)()) {
+        opener();
+        frmVendite* f = ultima();
+        f->st.DOCUMENTOaperto = true;
+        f->st.DOCUMENTOsalvato = true;
+        f->st.ALTRIDATIinvariati = true;
+        f->st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        return f;
+    }
+};
+
+TEST_F(DocumentoTest, EscOnEachPageGoesWhereItShould) {
+    frmVendite* f = apre(app::APREfatturazione);
+    // Rows page, article search: to the foot page.
+    f->scheda(1);
+    EXPECT_EQ(tasto(f, 1), QStringLiteral("F&1 Produttore"));
+    QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    // Rows page, row state: the row is cleared and the page stays.
+    f->scheda(1);
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->st.RIGAattiva = true;
+    QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(f->st.RIGAattiva);
+    EXPECT_TRUE(f->txtcodart->text().isEmpty());
+    // Other-data page with a typed amount and F4 on: asks; No keeps the page.
+    f->scheda(3);
+    f->TXTpIMP->setText(QStringLiteral("12,50"));
+    f->CMD(4)->setEnabled(true);
+    dlg->expectMsgBox(QStringLiteral("Si vuole veramente uscire senza salvare"), dialogs::vbNo);
+    f->ESEGUEtastoESC();
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    // Amount 0: no question; without numbers back to the foot page.
+    f->TXTpIMP->setText(QStringLiteral("0"));
+    f->ESEGUEtastoESC();
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    // Foot page of an invoice without rows and saved: closed, back to the search state.
+    f->ESEGUEtastoESC();
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(tasto(f, 11), QStringLiteral("&F11 Nuova vendita"));
+}
+
+TEST_F(DocumentoTest, LeavingTheFootUnsavedIsRefused) {
+    frmVendite* f = apre(app::APREddt);
+    f->scheda(2);
+    f->st.DOCUMENTOsalvato = false;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Salvare prima le modifiche."), dialogs::vbOK);
+    f->ANAgrafica->setCurrentIndex(1);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva"));
+}
+
+TEST_F(DocumentoTest, EscOnAnUnsavedInvoiceFootAsksFirst) {
+    frmVendite* f = apre(app::APREfatturazione);
+    f->scheda(2);
+    f->st.DOCUMENTOsalvato = false;
+    f->txtPnumfat->setText(QStringLiteral("12"));
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "), dialogs::vbNo);
+    f->ESEGUEtastoESC();
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "), dialogs::vbYes);
+    f->ESEGUEtastoESC();
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+}
+
+TEST_F(DocumentoTest, IssuedWarningOnceAndNotesHoldTheRowsPage) {
+    frmVendite* f = apre(app::APREfatturazione);
+    f->txtNfat->setText(QStringLiteral("7"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Fattura già emessa."), dialogs::vbOK);
+    f->scheda(1);
+    f->scheda(0);
+    f->scheda(1); // once per document
+    f->st.STATOfinestra = QStringLiteral("NOTE");
+    dlg->expectMsgBox(QStringLiteral("Salvare e premere ESC per terminare le note."), dialogs::vbOK);
+    f->ANAgrafica->setCurrentIndex(0);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+}
+
+TEST_F(DocumentoTest, EscOnTheHeaderClosesTheDocumentAndReleasesItsMark) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (operazione, tipo, STATUS) VALUES (5, 'VF', 0)"));
+    frmVendite* f = apre(app::APREfatturazione);
+    f->RStesta = std::make_unique<db::Recordset>(
+        arc->openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE operazione = 5")));
+    // The lock as the document's opening takes it.
+    ASSERT_TRUE(f->BLOCCAoperazione());
+    EXPECT_TRUE(arc->scalar(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE operazione = 5")).toBool());
+    f->ESEGUEtastoESC();
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->RStesta, nullptr);
+    EXPECT_FALSE(arc->scalar(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE operazione = 5")).toBool());
+    EXPECT_EQ(tasto(f, 8), QStringLiteral("F&8 Cambia data di lavoro (15/03/2024)"));
+}
+
+TEST_F(DocumentoTest, LaterFunctionsSayTheyAreNotAvailable) {
+    frmVendite* f = apre(app::APREfatturazione);
+    f->CHIUDEoperazione(false);
+    f->IMPOSTAtastiricerca();
+    dlg->expectMsgBox(QStringLiteral("funzione non ancora disponibile"), dialogs::vbOK);
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F11);
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+}
+
+} // namespace
+} // namespace velmo::sales
