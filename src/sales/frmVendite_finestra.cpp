@@ -45,7 +45,7 @@ frmVendite::frmVendite() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
     setWindowTitle(QStringLiteral("Vendite"));
-    AZIONI->layout()->addWidget(keyBar());
+    fraTasti->layout()->addWidget(keyBar());
     COrpo->setColumnCount(8);
     COrpo->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Q.tà"),
                                       QStringLiteral("Prezzo"), QStringLiteral("Sconti"), QStringLiteral("Importo"),

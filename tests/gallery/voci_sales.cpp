@@ -1,0 +1,74 @@
+// The gallery's sales-document window, in its four programs and on each of its pages.
+#include "galleria.h"
+
+#include "app/openers.h"
+#include "platform/context.h"
+#include "sales/frmVendite.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+using namespace velmo;
+
+namespace {
+
+// Opens a fresh window of the program (the earlier ones closed: the sales windows are four at most).
+sales::frmVendite* apre(galleria::Campione& c, void (*opener)()) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = qobject_cast<sales::frmVendite*>(w); f && f->isLoaded())
+            f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The sample company has no accounting interface: the window asks for one.
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni})
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    opener();
+    sales::frmVendite* ultima = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = qobject_cast<sales::frmVendite*>(w); f && f->isLoaded())
+            ultima = f;
+    (void)c;
+    return ultima;
+}
+
+// An invoice shown on a page, as a document leaves the window once opened (the pages' panels
+// that only some states show are shown too, so that their labels are looked at).
+QWidget* pagina(galleria::Campione& c, int indice) {
+    sales::frmVendite* f = apre(c, app::APREfatturazione);
+    if (!f)
+        return nullptr;
+    f->st.DOCUMENTOaperto = true;
+    f->st.DOCUMENTOsalvato = true;
+    f->st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f->TXTNUMOPE->setText(QStringLiteral("41"));
+    f->TXTDATOPE->setText(QStringLiteral("15/03/2024"));
+    f->txtCODcli->setText(QStringLiteral("CL0001"));
+    f->Txtdescriz->setText(QStringLiteral("ROSSI MARIO"));
+    if (indice == 3) {
+        f->FRMacqusizioni->show();
+        f->ARTICfisc->show();
+        f->FRMOGGETTO->show();
+    }
+    f->scheda(indice);
+    return f;
+}
+
+} // namespace
+
+static galleria::Voci voci({
+    {QStringLiteral("frmVendite"), QStringLiteral("fatturazione"),
+     [](galleria::Campione& c) -> QWidget* { return apre(c, app::APREfatturazione); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("ddt"), [](galleria::Campione& c) -> QWidget* { return apre(c, app::APREddt); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("reso"),
+     [](galleria::Campione& c) -> QWidget* { return apre(c, app::APREresoclienti); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("preventivi"),
+     [](galleria::Campione& c) -> QWidget* { return apre(c, app::APREpreventivi); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("corpo"), [](galleria::Campione& c) { return pagina(c, 1); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("piede"), [](galleria::Campione& c) { return pagina(c, 2); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("altridati"), [](galleria::Campione& c) { return pagina(c, 3); }},
+});
