@@ -242,8 +242,12 @@ bool frmTabella::eventFilter(QObject* watched, QEvent* e) {
                     DESCRIZIONEattiva = true;
                 else
                     for (const CampoTabella& c : M.campi)
-                        if (campo(QString::fromLatin1(c.nome)) == w && c.attivaTasti)
-                            DESCRIZIONEattiva = true;
+                        if (campo(QString::fromLatin1(c.nome)) == w) {
+                            if (c.attivaTasti)
+                                DESCRIZIONEattiva = true;
+                            if (c.tastiNumerici)
+                                DESCRIZIONEattiva = false;
+                        }
                 if (auto* l = qobject_cast<QLineEdit*>(w); l && w != txtCodice && w != Txtdescriz)
                     l->selectAll();
             } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
@@ -283,6 +287,17 @@ bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         for (const CampoTabella& c : M.campi)
             if (c.tipo == TipoCampo::Cap && campo(QString::fromLatin1(c.nome)) == cap)
                 azione([this, cap] { cap_KeyDown(cap); });
+    for (const CampoTabella& c : M.campi)
+        if (c.tastiNumerici && w && campo(QString::fromLatin1(c.nome)) == w) {
+            if (invio) {
+                focusNextField(w);
+                return true;
+            }
+            if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+                static_cast<QLineEdit*>(w)->clear();
+                return true;
+            }
+        }
     if (auto* c = qobject_cast<QComboBox*>(w); c && invio) {
         bool fatto = false;
         azione([&] { fatto = zona_KeyDown(c); });

@@ -52,6 +52,8 @@ struct CampoTabella {
     const char* suggerimento = nullptr;
     bool attivaTasti = true;        // getting the focus lets Enter and F1..F11 act
     bool soloCompleta = false;      // the reduced edition has no such field
+    bool tastiNumerici = false;     // keys checked as a number box's; getting the focus stops
+                                    // Enter and F1..F11 at window level (Enter moves on itself)
     const char* formato = nullptr;  // numbers: shown in this format while the box has no focus
 };
 

@@ -96,6 +96,7 @@ std::vector<CampoTabella> gruppi() {
     CampoTabella ogni{"TXTogni", "Fidelity card: 1 punto ogni (€ di spesa)", "c1", 10, T::NumeroTesto, nullptr,
                       false, nullptr, nullptr, nullptr, false};
     ogni.soloCompleta = true;
+    ogni.tastiNumerici = true;
     r.push_back(ogni);
     return r;
 }

@@ -224,6 +224,15 @@ TEST_F(TabelleTest, NumberOfSheetsMustBeNumericAndGroupMarkupsKeepWhatIsNotANumb
     EXPECT_DOUBLE_EQ(col("CM", QStringLiteral("G1"), "N1").toDouble(), 10);
     EXPECT_DOUBLE_EQ(col("CM", QStringLiteral("G1"), "N2").toDouble(), 12.5);
     EXPECT_EQ(col("CM", QStringLiteral("G1"), "C1").toString(), QStringLiteral("2,5"));
+    // The points box takes numbers only: a letter is refused and empties it.
+    carica(g, QStringLiteral("G1"));
+    testo(g, "TXTogni")->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+    tasto(testo(g, "TXTogni"), Qt::Key_A);
+    EXPECT_EQ(testo(g, "TXTogni")->text(), QString());
+    tasto(testo(g, "TXTogni"), Qt::Key_F4); // F4 from this box does nothing
+    EXPECT_TRUE(g.STATOmodifica);
+    tasto(testo(g, "TXTogni"), Qt::Key_Escape);
     // F7 creates the generic fidelity group and opens it; a second F7 opens it unchanged.
     g.CMD(7)->click();
     EXPECT_EQ(g.txtCodice->text(), QStringLiteral("F-C"));
