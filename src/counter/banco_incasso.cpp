@@ -53,19 +53,21 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Cu
 
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v) {
     posting::ArrayContabili a;
-    db::Recordset t = db.openRecordset(QStringLiteral("SELECT CLIFOR, TCLIFOR FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                       {v.operazione, v.TI_PO});
+    db::Recordset t = db.openRecordset(
+        QStringLiteral("SELECT CLIFOR, TCLIFOR, TOTALEL FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+        {v.operazione, v.TI_PO});
     db::Recordset iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
                                          {v.operazione, v.TI_PO});
-    Currency imponibile, imposta;
+    Currency imposta;
     if (!iva.EOF_())
-        for (int i = 1; i <= 6; ++i) {
-            imponibile += iva[QStringLiteral("TOTIMP%1").arg(i)].cur();
+        for (int i = 1; i <= 6; ++i)
             imposta += iva[QStringLiteral("TOTIVA%1").arg(i)].cur();
-        }
+    imposta = imposta.round(2);
+    const Currency totale = t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2);
+    const Currency imponibile = totale - imposta;
     a.conto[1] = t.EOF_() ? QString() : t[QStringLiteral("CLIFOR")].str();
     a.tipo[1] = t.EOF_() ? QStringLiteral("C") : t[QStringLiteral("TCLIFOR")].str();
-    a.importo[1] = imponibile + imposta;
+    a.importo[1] = totale;
     a.sezione[1] = QStringLiteral("D");
     a.conto[2] = ctx().CONTOvendite;
     a.tipo[2] = QStringLiteral("O");

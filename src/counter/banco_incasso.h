@@ -23,7 +23,9 @@ std::optional<PannelloIncasso> PREPARAincasso(bool forza, vb::Currency Txttotpar
                                               int righeLista, qint64 operazione, int GRUPPOscontrino);
 
 // The lines of the sale entry FTV from the header and the VAT summary (all six buckets):
-// customer D, sales account A, VAT account A (CALCOLAimportiiva).
+// customer D, sales account A, VAT account A (CALCOLAimportiiva). The customer is debited the
+// sale's total (TOTALEL), the VAT account the summary's VAT, both to the cent; the sales account
+// takes the rest, so the entry balances whatever cents the VAT worked out per copy left over.
 posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v);
 
 // Posts the sale entry again over its existing rows (REGISTRAcontabilita): nothing when the

@@ -4,6 +4,7 @@
 
 #include "app/module1.h"
 #include "app/openers.h"
+#include "counter/banco_incasso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -167,17 +168,10 @@ void frmVenbanco::CARICAoperazione() {
         QString programma = PRO_GRAMMAMMA;
         posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.salvati, false);
         st.IMPORTOincassato = Currency();
+        // Customer, goods and VAT of the entry: one computation wherever the sale is posted.
+        const posting::ArrayContabili calcolati = CALCOLAimportiiva(db, venditaAperta());
         bool trovati[4] = {false, false, false, false};
 
-        const db::Recordset& iva = *RSiva;
-        auto somma = [&iva](const char* campo, bool usato) {
-            Currency c;
-            for (int i = 1; i <= 6; ++i)
-                c += iva.eof() ? Currency() : iva[QStringLiteral("%1%2").arg(QLatin1String(campo)).arg(i)].cur();
-            if (usato && !iva.eof())
-                c += iva[s("importousato")].cur();
-            return c;
-        };
         AZZERAimporti();
         for (RScoge->Requery(); !RScoge->eof(); RScoge->MoveNext()) {
             const db::Recordset& m = *RScoge;
@@ -189,19 +183,19 @@ void frmVenbanco::CARICAoperazione() {
             if (m[s("TIPOMOVIMENTO")].str() == QLatin1String("R") && conto == QLatin1String("CL-GE")) {
                 st.importi.conto[1] = conto;
                 st.importi.tipo[1] = oppure("TCLIFOR", "C");
-                st.importi.importo[1] = t[s("TOTALEL")].cur();
+                st.importi.importo[1] = calcolati.importo[1];
                 st.importi.sezione[1] = oppure("SEZIONE", "D");
                 trovati[1] = true;
             } else if (posting::stessoConto(conto, ctx().CONTOvendite)) {
                 st.importi.conto[2] = conto;
                 st.importi.tipo[2] = oppure("TCLIFOR", "O");
-                st.importi.importo[2] = somma("totimp", true);
+                st.importi.importo[2] = calcolati.importo[2];
                 st.importi.sezione[2] = oppure("SEZIONE", "A");
                 trovati[2] = true;
             } else if (posting::stessoConto(conto, ctx().CONTOivavendite)) {
                 st.importi.conto[3] = conto;
                 st.importi.tipo[3] = oppure("TCLIFOR", "O");
-                st.importi.importo[3] = somma("totiva", false);
+                st.importi.importo[3] = calcolati.importo[3];
                 st.importi.sezione[3] = oppure("SEZIONE", "A");
                 trovati[3] = true;
             } else if (posting::stessoConto(conto, ctx().CONTOpos) || posting::stessoConto(conto, ctx().CONTOcassa)) {
@@ -211,19 +205,19 @@ void frmVenbanco::CARICAoperazione() {
         if (!trovati[1]) {
             st.importi.conto[1] = t[s("clifor")].str();
             st.importi.tipo[1] = s("C");
-            st.importi.importo[1] = t[s("TOTALEL")].cur();
+            st.importi.importo[1] = calcolati.importo[1];
             st.importi.sezione[1] = s("D");
         }
         if (!trovati[2]) {
             st.importi.conto[2] = ctx().CONTOvendite;
             st.importi.tipo[2] = s("O");
-            st.importi.importo[2] = somma("totimp", true);
+            st.importi.importo[2] = calcolati.importo[2];
             st.importi.sezione[2] = s("A");
         }
         if (!trovati[3]) {
             st.importi.conto[3] = ctx().CONTOivavendite;
             st.importi.tipo[3] = s("O");
-            st.importi.importo[3] = somma("totiva", false);
+            st.importi.importo[3] = calcolati.importo[3];
             st.importi.sezione[3] = s("A");
         }
         RScoge->Requery();
@@ -243,11 +237,9 @@ void frmVenbanco::CARICAoperazione() {
         // The slots for the window's later postings.
         st.importi.azzera();
         lineeVendita(t[s("clifor")].str());
-        st.importi.importo[1] = t[s("TOTALEL")].cur();
-        for (int i = 1; i <= 5 && !RSiva->eof(); ++i) {
-            st.importi.importo[2] += (*RSiva)[QStringLiteral("totimp%1").arg(i)].cur();
-            st.importi.importo[3] += (*RSiva)[QStringLiteral("totiva%1").arg(i)].cur();
-        }
+        st.importi.importo[1] = calcolati.importo[1];
+        st.importi.importo[2] = calcolati.importo[2];
+        st.importi.importo[3] = calcolati.importo[3];
         for (int i = 4; i <= 7; ++i) {
             st.importi.tipo[i] = s("C");
             st.importi.sezione[i] = s("A");

@@ -59,8 +59,9 @@ void frmVenbanco::REGISTRAcontabilita() {
         RSiva->Requery();
         st.importi.azzera();
         lineeVendita((*RStesta)[s("clifor")].str());
-        QString programma = PRO_GRAMMAMMA;
-        posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.importi, true);
+        const posting::ArrayContabili calcolati = CALCOLAimportiiva(*ctx().DBazienda, venditaAperta());
+        for (int i = 1; i <= 3; ++i)
+            st.importi.importo[i] = calcolati.importo[i];
         QString operazione = TXTTESTricerca->text().isEmpty() ? TXTNUMOPE->text() : TXTTESTricerca->text();
         QString gruppo = QString::number(st.GRUPPOscontrino);
         QString origine = st.MENUprovenienza;

@@ -35,6 +35,7 @@ namespace {
 
 class FinestraBancoTest : public FinestraBanco {
 protected:
+    Currency pagato; // collected so far in a test that keeps count
     void nuovaVendita() {
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
@@ -256,6 +257,47 @@ TEST_F(FinestraBancoTest, EmptyAccountSettingsLeaveTheSaleEntryAsIs) {
     EXPECT_EQ(righe[1], QStringLiteral("O 0501 A 9,62"));
     EXPECT_EQ(righe[2], QStringLiteral("O 0301 A 0,38"));
     EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(10));
+}
+
+TEST_F(FinestraBancoTest, TheSaleEntryBalancesAndDebitsTheCustomerWhatTheSaleTotals) {
+    // 0,65 at 4 %: 0,625 + 0,025 a copy, where VAT worked out per copy loses or gains cents.
+    articolo(QStringLiteral("GOM"), QStringLiteral("Gomma"), QStringLiteral("80000024"), "0.65", QStringLiteral("4"),
+             "50");
+    auto verifica = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const qint64 coge = valore(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = 42")).toLongLong();
+        const Currency dare = euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERAZIONE = ? "
+                                                    "AND SEZIONE = 'D'"),
+                                     {coge});
+        const Currency avere = euroDb(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERAZIONE = ? "
+                                                     "AND SEZIONE = 'A'"),
+                                      {coge});
+        EXPECT_EQ(dare, avere);
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT IMPORTODOC FROM vlm_01m WHERE OPERAZIONE = ? AND TCLIFOR = 'C'"), {coge}),
+                  euro("4.55"));
+        EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = 'CL-GE'")), euro("4.55") - pagato);
+    };
+    nuovaVendita();
+    scansiona(QStringLiteral("7*80000024"));
+    EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("4,55"));
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    verifica("at the collection");
+    scrive(QStringLiteral("5"));
+    premi(Qt::Key_Return);
+    pagato = euro("4.55");
+    verifica("collected");
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    // Reopened and left.
+    w->TXTTESTricerca->setText(QStringLiteral("42"));
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    verifica("reopened");
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEaperta);
+    verifica("left");
 }
 
 TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {
