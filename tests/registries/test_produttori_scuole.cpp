@@ -278,3 +278,48 @@ TEST_F(RegistriScuolaTest, SchoolComboLoaderByCaller) {
 }
 
 } // namespace
+
+namespace {
+
+// F1 of the three registries: the pick list they ask for, and a search left without a choice.
+TEST_F(RegistriScuolaTest, SearchesOfThePublisherSchoolAndTeacherRegistries) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED', 'Editore')"));
+    frmProduttori& p = finestra<frmProduttori>("frmProduttori");
+    p.TXTCODICE->setText(QStringLiteral("Edi"));
+    risposteRicerca << QStringLiteral("ED");
+    tasto(p.TXTCODICE, Qt::Key_F1);
+    EXPECT_TRUE(p.RECORDcaricato);
+    tasto(p.Txtdescriz, Qt::Key_Escape);
+    frmScuole& s = finestra<frmScuole>("frmScuole");
+    s.TXTCODICE->setText(QStringLiteral("LIC"));
+    tasto(s.TXTCODICE, Qt::Key_F1);
+    EXPECT_EQ(s.TXTCODICE->text(), QString());
+    frmInsegnanti& i = finestra<frmInsegnanti>("frmInsegnanti");
+    dlg->expectMsgBox(QStringLiteral("Nominativo non trovato."), dialogs::vbOK);
+    tasto(i.TXTCODICE, Qt::Key_F1);
+    ASSERT_EQ(ricerche.size(), 3u);
+    const std::tuple<const char*, const char*, const char*, const char*> attese[] = {
+        {"descriz", "Edi", "H-PRO", " order by descriz"},
+        {"istituto", "LIC", "H-SCU", " order by istituto"},
+        {"CO_NO", "", "H-INS", " order by co_no"}}; // the teachers' list keeps its own order
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(ricerche[k].campo, QString::fromLatin1(std::get<0>(attese[k])));
+        EXPECT_EQ(ricerche[k].valore, QString::fromLatin1(std::get<1>(attese[k])));
+        EXPECT_EQ(ricerche[k].lista, QString::fromLatin1(std::get<2>(attese[k])));
+        EXPECT_EQ(ricerche[k].ordine, QString::fromLatin1(std::get<3>(attese[k])));
+    }
+}
+
+// F5 with the VAT number of a publisher already registered shows that publisher.
+TEST_F(RegistriScuolaTest, NewPublisherWithAKnownVatNumberShowsTheOneRegistered) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ, PIVA) VALUES ('ED', 'Editore', '01234567890')"));
+    frmProduttori& f = finestra<frmProduttori>("frmProduttori");
+    dlg->expectInput(QStringLiteral("01234567890"));
+    dlg->expectMsgBox(QStringLiteral("Anagrafica già inserita"), dialogs::vbOK);
+    f.CMD(5)->click();
+    EXPECT_TRUE(f.RECORDcaricato);
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("ED"));
+    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM vlm_pro")).toInt(), 1);
+}
+
+} // namespace
