@@ -11,7 +11,9 @@
 #include "app/parametri_gestionali.h"
 #include "app/password_hash.h"
 #include "app/valori_costanti.h"
+#include "counter/banco_ripristino.h"
 #include "platform/context.h"
+#include "platform/log.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -141,6 +143,12 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
         anagraficheGeneriche();
     if (e.previousYears)
         CONTROLLAarkprec();
+    // What this workstation left unfinished when the program ended abruptly.
+    try {
+        counter::RIPRISTINAvenditeinterrotte();
+    } catch (const JetError& err) {
+        log::error(QStringLiteral("ripristino delle operazioni interrotte: ") + err.description());
+    }
 
     const QString stampante = CMBSTAMPANTE->currentText();
     if (e.fullSignInChecks) {

@@ -4,6 +4,15 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/saldi.h"
+#include "schema/registry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
 
 
 #include <algorithm>
@@ -52,6 +61,74 @@ bool recordsetAperto(const db::Recordset* rs) {
     }
 }
 
+// --- the holder's machine and process ---
+
+const QString kRegistro = QStringLiteral("vlm_blocchi");
+
+// The start time of a process in clock ticks since boot (field 22 of /proc/<pid>/stat), which
+// tells a process from a later one given the same id; empty where it cannot be read.
+QString avvioProcesso(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray riga = f.readAll();
+    const qsizetype chiusa = riga.lastIndexOf(')');
+    if (chiusa < 0)
+        return {};
+    const QList<QByteArray> campi = riga.mid(chiusa + 2).split(' ');
+    return campi.size() > 19 ? QString::fromLatin1(campi[19]) : QString();
+}
+
+bool processoAttivo(qint64 pid, const QString& avvio) {
+    if (pid <= 0)
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+        return false;
+    // The id may have gone to a newer process meanwhile.
+    const QString ora = avvioProcesso(pid);
+    return avvio.isEmpty() || ora.isEmpty() || ora == avvio;
+}
+
+const QString& questaMacchina() {
+    static const QString nome = QHostInfo::localHostName();
+    return nome;
+}
+
+void registroPronto(db::Database& db) {
+    if (db.tableExists(kRegistro))
+        return;
+    if (const schema::Table* t = schema::registry().find(schema::DbKind::Archive, kRegistro))
+        db.createTable(*t);
+}
+
+void annotaTitolare(db::Database& db, const QString& tabella, const TestataBloccabile& t, const QString& utente) {
+    registroPronto(db);
+    static const QString avvio = avvioProcesso(QCoreApplication::applicationPid());
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO vlm_blocchi (TABELLA, OPERAZIONE, TIPO, UTENTE, HOST, PID, AVVIO, "
+                              "DATAORA) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {tabella, t.operazione, t.tipo, utente, questaMacchina(), QCoreApplication::applicationPid(), avvio,
+                now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+}
+
+void dimenticaTitolare(db::Database& db, const QString& tabella, const TestataBloccabile& t) {
+    if (db.tableExists(kRegistro))
+        db.execute(QStringLiteral("DELETE FROM vlm_blocchi WHERE TABELLA = ? AND OPERAZIONE = ? AND TIPO = ?"),
+                   {tabella, t.operazione, t.tipo});
+}
+
+// The holder `utente` of the header is a process of this machine that no longer runs.
+bool titolareSpento(db::Database& db, const QString& tabella, const TestataBloccabile& t, const QString& utente) {
+    if (!db.tableExists(kRegistro))
+        return false;
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT HOST, PID, AVVIO FROM vlm_blocchi WHERE TABELLA = ? AND OPERAZIONE = ? AND TIPO = ? AND UTENTE = ?"),
+        {tabella, t.operazione, t.tipo, utente});
+    if (rs.EOF_())
+        return false;
+    return rs[QStringLiteral("HOST")].str() == questaMacchina() &&
+           !processoAttivo(rs[QStringLiteral("PID")].value().toLongLong(), rs[QStringLiteral("AVVIO")].str());
+}
+
 // The windows' locks still held, for the closing of the program.
 std::vector<BloccoOperazione*>& attivi() {
     static std::vector<BloccoOperazione*> v;
@@ -75,9 +152,10 @@ EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QStr
     const bool libero = !tenuto || u.isNull();
     const bool mio = !libero && u.str() == utente;
     const bool ceduto = !libero && cedente && u.str() == *cedente;
-    if (!libero && !mio && !ceduto)
+    if (!libero && !mio && !ceduto && !titolareSpento(db, tabella, t, u.str()))
         return {false, u.str()};
     scriveBlocco(db, tabella, t, true, utente);
+    annotaTitolare(db, tabella, t, utente);
     tr.commit();
     return {true, {}};
 }
@@ -91,6 +169,7 @@ bool LIBERAblocco(db::Database& db, const TestataBloccabile& t, const QString& u
     if (titolare.isNull() || titolare.toString() != utente)
         return false;
     scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
+    dimenticaTitolare(db, tabella, t);
     tr.commit();
     return true;
 }
@@ -128,6 +207,7 @@ void BLOCCArecord(const QString& utente, db::Recordset& testata, const QString& 
             .isNull())
         throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
     scriveBlocco(db, tab, t, true, utente);
+    annotaTitolare(db, tab, t, utente);
     tr.commit();
     riposiziona(testata, t);
 }
@@ -191,6 +271,31 @@ bool BloccoOperazione::rilascia() noexcept {
 void SBLOCCAtutti() noexcept {
     for (BloccoOperazione* b : attivi())
         b->rilascia();
+}
+
+std::vector<TestataBloccabile> blocchiAbbandonati(db::Database& db) {
+    std::vector<TestataBloccabile> out;
+    if (!db.tableExists(kRegistro))
+        return out;
+    for (const char* tab : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
+        const QString tabella = QString::fromLatin1(tab);
+        db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT b.OPERAZIONE, b.TIPO, b.PID, b.AVVIO FROM vlm_blocchi b JOIN %1 t "
+                           "ON t.OPERAZIONE = b.OPERAZIONE AND t.TIPO = b.TIPO AND t.STATUS_UTENTE = b.UTENTE "
+                           "WHERE b.TABELLA = ? AND b.HOST = ? AND t.STATUS <> 0 ORDER BY b.OPERAZIONE")
+                .arg(tabella),
+            {tabella, questaMacchina()});
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!processoAttivo(rs[QStringLiteral("PID")].value().toLongLong(), rs[QStringLiteral("AVVIO")].str()))
+                out.push_back({tabella, rs[QStringLiteral("OPERAZIONE")].value().toLongLong(), rs[QStringLiteral("TIPO")].str()});
+    }
+    return out;
+}
+
+void liberaAbbandonato(db::Database& db, const TestataBloccabile& t) {
+    const QString tabella = tabellaValida(t.tabella);
+    scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
+    dimenticaTitolare(db, tabella, t);
 }
 
 // --- purchases: accounting rows left behind ------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmo::posting {
 
@@ -83,6 +84,17 @@ private:
 
 // Releases the locks of every window of this program (closing the program).
 void SBLOCCAtutti() noexcept;
+
+// Every lock taken records its holder's machine and process beside the user (vlm_blocchi,
+// made in an archive that lacks it). A lock whose record names this machine and a process
+// that no longer runs is free: PROVAblocco takes it without asking. A lock without a record
+// (taken by an older version) is never taken for free.
+//
+// The headers of the three tables whose lock was left by a process of this machine that no
+// longer runs (the program ended abruptly).
+std::vector<TestataBloccabile> blocchiAbbandonati(db::Database& db);
+// Frees such a header and forgets its holder; in the caller's transaction.
+void liberaAbbandonato(db::Database& db, const TestataBloccabile& t);
 
 // Opening a purchase: the accounting rows left behind by an earlier posting of the supplier's
 // invoice `fat` (document kind `tipo`, marked as from stock, no operation linked) are deleted,

@@ -108,6 +108,12 @@ void declarePostingTables(Registry& r) {
                               Index{n + s("_fat"), {s("TIPO"), s("FAT")}},
                               Index{n + s("_data"), {s("DATA")}}}));
     }
+    // Who holds the lock of a header beside its STATUS_UTENTE: the machine and the process
+    // (id and start time), so that a lock left by a process that no longer runs can be told.
+    r.add(operationTable("vlm_blocchi",
+                         {text(s("TABELLA"), 10), long_(s("OPERAZIONE")), text(s("TIPO"), 2), text(s("UTENTE"), 20),
+                          text(s("HOST"), 64), long_(s("PID")), text(s("AVVIO"), 20), text(s("DATAORA"), 19)},
+                         {s("TABELLA"), s("OPERAZIONE"), s("TIPO")}, {}));
     for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_prc"}) {
         const QString n = s(t);
         r.add(operationTable(t, rowFields(), {},

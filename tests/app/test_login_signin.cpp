@@ -9,6 +9,8 @@
 #include "company/frmNuovaazi.h"
 
 #include <QDir>
+#include <QHostInfo>
+#include <QProcess>
 
 using namespace login_test;
 using velmo::app::frmLogin;
@@ -454,4 +456,25 @@ TEST_F(SignIn, PasswordsOfAnOlderVersionAreStoredAsHashesAtTheFirstSignIn) {
     EXPECT_FALSE(velmo::app::passwordMatches(utente, QStringLiteral("segreta")));
     EXPECT_TRUE(velmo::app::isPasswordHash(azienda));
     EXPECT_TRUE(velmo::app::passwordMatches(azienda, QStringLiteral("Chiave")));
+}
+
+TEST_F(SignIn, TheSignInFinishesTheSalesThisMachineLeftOpen) {
+    QProcess p;
+    p.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    ASSERT_TRUE(p.waitForStarted());
+    const qint64 finito = p.processId();
+    p.waitForFinished();
+    {
+        db::DatabasePtr d = apri(archivio(QStringLiteral("ABC"), 2013), app::installationSettings().passwordArchivi);
+        d->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, STATUS, STATUS_UTENTE) "
+                                  "VALUES (7, 'VF', 'VB', 1, 'U02')"));
+        d->execute(QStringLiteral("INSERT INTO vlm_blocchi (TABELLA, OPERAZIONE, TIPO, UTENTE, HOST, PID, AVVIO) "
+                                  "VALUES ('vlm_01t', 7, 'VF', 'U02', ?, ?, '')"),
+                   {QHostInfo::localHostName(), finito});
+        d->close();
+    }
+    dlg->expectMsgBox(QStringLiteral("Vendite al banco riallineate in contabilità e sbloccate: 7."), dialogs::vbOK);
+    pronta().cmdentra_Click();
+    ASSERT_TRUE(finestraPrincipale()) << dlg->lastMessage().toStdString();
+    EXPECT_FALSE(ctx().DBazienda->scalar(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 7")).toBool());
 }

@@ -1,0 +1,65 @@
+#include "counter/banco_ripristino.h"
+
+#include "counter/banco_incasso.h"
+#include "counter/banco_interno.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/log.h"
+#include "posting/blocchi.h"
+#include "posting/tipi.h"
+
+#include <QStringList>
+
+namespace velmo::counter {
+
+void RIPRISTINAvenditeinterrotte() {
+    db::Database* db = ctx().DBazienda.get();
+    if (!db || !db->isOpen())
+        return;
+    QStringList riallineate, sbloccate, fallite;
+    for (const posting::TestataBloccabile& t : posting::blocchiAbbandonati(*db)) {
+        const QString numero = QString::number(t.operazione);
+        try {
+            db::Transaction tr(*db);
+            bool vendita = false;
+            if (t.tabella == QLatin1String("vlm_01t")) {
+                db::Recordset h = db->openRecordset(
+                    QStringLiteral("SELECT MENUPROV, OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                    {t.operazione, t.tipo});
+                if (!h.EOF_() && h[QStringLiteral("MENUPROV")].str().toUpper() == QLatin1String("VB")) {
+                    vendita = true;
+                    VenditaAperta v;
+                    v.operazione = t.operazione;
+                    v.TI_PO = t.tipo;
+                    v.DATAapertura = ctx().DATAlavoro;
+                    const qint32 contabile = static_cast<qint32>(h[QStringLiteral("OPERCO")].value().toLongLong());
+                    posting::ArrayContabili salvati = righeRegistrate(*db, v, contabile);
+                    interno::ripostaVendita(*db, v, contabile, salvati, 0);
+                }
+            }
+            posting::liberaAbbandonato(*db, t);
+            tr.commit();
+            (vendita ? riallineate : sbloccate) << numero;
+        } catch (const posting::PostingRefused&) {
+            fallite << numero;
+        } catch (const JetError& e) {
+            log::error(QStringLiteral("ripristino dell'operazione ") + numero + QStringLiteral(": ") + e.description());
+            fallite << numero;
+        }
+    }
+    if (riallineate.isEmpty() && sbloccate.isEmpty() && fallite.isEmpty())
+        return;
+    QString testo = QStringLiteral("Attenzione: su questa postazione il programma si era chiuso senza terminare "
+                                   "alcune operazioni.");
+    if (!riallineate.isEmpty())
+        testo += QStringLiteral("\r\nVendite al banco riallineate in contabilità e sbloccate: ") +
+                 riallineate.join(QStringLiteral(", ")) + u'.';
+    if (!sbloccate.isEmpty())
+        testo += QStringLiteral("\r\nAltre operazioni sbloccate: ") + sbloccate.join(QStringLiteral(", ")) + u'.';
+    if (!fallite.isEmpty())
+        testo += QStringLiteral("\r\nNon è stato possibile riallinearle, restano bloccate: ") +
+                 fallite.join(QStringLiteral(", ")) + u'.';
+    MsgBox(testo);
+}
+
+} // namespace velmo::counter

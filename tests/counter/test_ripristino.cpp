@@ -1,0 +1,71 @@
+// A workstation that ended abruptly in the middle of a counter sale: at its next sign-in the
+// sale's accounting entry is brought in step and its lock released, with one message.
+#include "fixture_finestra_banco.h"
+
+#include "counter/banco_ripristino.h"
+#include "platform/dialogs.h"
+
+#include <QLineEdit>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::counter;
+using namespace velmo::counter::test;
+using vb::Currency;
+
+namespace {
+
+qint64 processoFinito() {
+    QProcess p;
+    p.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    EXPECT_TRUE(p.waitForStarted());
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return pid;
+}
+
+class RipristinoTest : public FinestraBanco {
+protected:
+    Currency euro(const QString& sql) { return Currency::fromVariant(valore(sql)); }
+    // The sale entry of operation 42: debit and credit.
+    std::pair<Currency, Currency> entrata() {
+        return {euro(QStringLiteral("SELECT COALESCE(SUM(IMPORTODOC), 0) FROM vlm_01m WHERE OPERMOMA = 42 AND SEZIONE = 'D'")),
+                euro(QStringLiteral("SELECT COALESCE(SUM(IMPORTODOC), 0) FROM vlm_01m WHERE OPERMOMA = 42 AND SEZIONE = 'A'"))};
+    }
+};
+
+TEST_F(RipristinoTest, TheSaleLeftOpenByAProcessThatEndedIsPostedAndReleasedAtTheNextSignIn) {
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(w->st.OPERAZIONEaperta);
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    scansiona(QStringLiteral("9788800000011"));
+    ASSERT_EQ(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool(), true);
+    const auto prima = entrata();
+    ASSERT_NE(prima.first, Currency::fromInt(20)); // the entry is not in step while the sale is open
+
+    // The program ends abruptly: its process is gone, the lock stays with its record.
+    const qint64 finito = processoFinito();
+    arc->execute(QStringLiteral("UPDATE vlm_blocchi SET PID = ?, AVVIO = '' WHERE OPERAZIONE = 42"), {finito});
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET STATUS_UTENTE = 'CASSA2' WHERE OPERAZIONE = 42"));
+    arc->execute(QStringLiteral("UPDATE vlm_blocchi SET UTENTE = 'CASSA2' WHERE OPERAZIONE = 42"));
+    w->st.RIGHEinserite = w->st.FASEincasso = false;
+    w.reset();
+    ASSERT_EQ(valore(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = 42")).toString(),
+              QStringLiteral("CASSA2"));
+
+    dlg->expectMsgBox(QStringLiteral("Vendite al banco riallineate in contabilità e sbloccate: 42."), dialogs::vbOK);
+    RIPRISTINAvenditeinterrotte();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(entrata(), std::make_pair(Currency::fromInt(20), Currency::fromInt(20)));
+    EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_blocchi")).toInt(), 0);
+
+    // Nothing left: the next sign-in says nothing.
+    RIPRISTINAvenditeinterrotte();
+    EXPECT_TRUE(dlg->messages().size() == 1);
+}
+
+} // namespace
