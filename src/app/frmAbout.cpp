@@ -84,8 +84,8 @@ void frmAbout::Form_Load() {
 }
 
 void mostraInformazioni() {
-    frmAbout box;
-    box.Show(true);
+    if (Form* box = forms::instance(QStringLiteral("frmAbout")))
+        box->Show(true);
 }
 
 } // namespace velmo::app

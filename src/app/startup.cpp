@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/commands.h"
+#include "app/frmAbout.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
 #include "app/installation_settings.h"
@@ -18,6 +19,7 @@ namespace velmo::app {
 void registerStartupForms() {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmNuovaazi"), [] { return new company::frmNuovaazi; });
+    forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 
 int runProgram(int argc, char** argv, const Edition& edition,

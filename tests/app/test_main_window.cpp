@@ -6,6 +6,7 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/menu.h"
+#include "app/startup.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -589,6 +590,7 @@ TEST_F(MainWindowTest, TheAboxBoxShowsVersionsAndTheWorkingContext) {
     EXPECT_TRUE(testoInformazioni().endsWith(QStringLiteral("Percorso archivi D:\\MIEI")));
 
     // The box: one labelled value per line and the three buttons, each of which only closes it.
+    registerStartupForms();
     finestra();
     for (const char* pulsante : {"CMDESC", "cmdRiprova", "cmdContinua"}) {
         SCOPED_TRACE(pulsante);
