@@ -14,6 +14,7 @@
 //   frmVendite_finestra.cpp   load, colours, combos of coded lists, activation, unload
 //   frmVendite_tasti.cpp      key routing, the search key bar, Esc and the F1..F11 actions
 //   frmVendite_schede.cpp     page changes, coded header choices, check boxes, list clicks
+//   frmVendite_campi.cpp      entry-field conventions, the entry row and the customer code
 //   frmVendite_documento.cpp  closing the shown document, its lock, the shell's key bars
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
@@ -101,6 +102,12 @@ public:
     void COrpo_ColumnClick(int colonna);
     void COrpo_ItemClick(int riga);
 
+    // --- entry fields (frmVendite_campi.cpp) -----------------------------------------------------
+    void txtcodart_Invio();
+    void LIStino_Click();
+    void txtCODcli_Invio();
+    void txtCODcli_F2();
+
     // --- shown document (frmVendite_documento.cpp) --------------------------------------------
     void CHIUDEoperazione(bool registra);
     void SBLOCCAoperazione();
@@ -135,6 +142,9 @@ public:
     void ACQUISISCEbuoni();
     void ACQUISISCEpreventivi();
     void ESEGUEtastoFarticoli(int tasto); // the row-state meaning of F1..F11 on page 1
+    bool CREAarticolo();
+    void SCEGLIEcliente();
+    void CAMBIAcliente();
     void azioneNonDisponibile(const QString& funzione);
 
 protected:
@@ -143,9 +153,13 @@ protected:
     bool Form_QueryUnload(UnloadMode mode) override;
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void collega();
+    void collegaCampi();
+    void campo_GotFocus(QLineEdit* campo);
+    void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);
     bool tastoAttivo(int n) const;
     void colore(QWidget* w, qint32 coloreVb);

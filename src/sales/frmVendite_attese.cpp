@@ -35,6 +35,28 @@ void frmVendite::ACQUISISCEddt() { azioneNonDisponibile(QStringLiteral("Acquisiz
 void frmVendite::ACQUISISCEbuoni() { azioneNonDisponibile(QStringLiteral("Acquisizione buoni")); }
 void frmVendite::ACQUISISCEpreventivi() { azioneNonDisponibile(QStringLiteral("Acquisizione preventivi")); }
 
+bool frmVendite::CREAarticolo() {
+    azioneNonDisponibile(QStringLiteral("Nuovo articolo dalla vendita"));
+    txtcodart->setFocus();
+    return false;
+}
+
+void frmVendite::SCEGLIEcliente() { azioneNonDisponibile(QStringLiteral("Lista clienti")); }
+
+void frmVendite::CAMBIAcliente() {
+    const QString attuale = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("clifor")].str() : QString();
+    if (!st.CODICEclientescelto.isEmpty() && st.CODICEclientescelto.toUpper() != attuale.toUpper()) {
+        azioneNonDisponibile(QStringLiteral("Cambio cliente"));
+        txtCODcli->setText(attuale);
+        st.CODICEclientescelto.clear();
+    }
+    // The header edit ends.
+    ANAGRAFICI->setEnabled(false);
+    st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    IMPOSTAtastioperazione();
+    TXTTESTricerca->setFocus();
+}
+
 void frmVendite::SMISTAtastiacquisizioni(int codice) {
     switch (codice) {
     case 112: ACQUISISCEddt(); break;

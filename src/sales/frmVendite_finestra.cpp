@@ -62,6 +62,7 @@ frmVendite::frmVendite() : Form(kNome) {
     for (QTableWidget* t : {COrpo, MOVImenti})
         t->verticalHeader()->hide();
     collega();
+    collegaCampi();
 }
 
 frmVendite::~frmVendite() = default;

@@ -31,6 +31,9 @@ struct StatoVendite {
     int ORDINAMENTOinverso = 0;       // rows list: 0 ascending, 1 descending
     int RIGAselezionata = 0;          // rows list line last clicked (0-based), -1 none
     QString CODICEclientescelto;      // the customer picker's answer, empty for none
+    QString CAMPOaggiorna;            // article field F10 writes back: BARCODE, CODCASA, ALTROCOD, DESCRIZ
+    QString BARCODEletto;             // barcode the row's article was found by
+    QString BARCODEalternativo;       // alternative barcode the row's article was found by
 
     // --- taken at load -------------------------------------------------------------------------
     QDate DATAlavorofinestra;

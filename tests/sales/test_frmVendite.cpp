@@ -309,3 +309,95 @@ TEST_F(DocumentoTest, LaterFunctionsSayTheyAreNotAvailable) {
 
 } // namespace
 } // namespace velmo::sales
+
+namespace velmo::sales {
+namespace {
+
+class CampiTest : public DocumentoTest {
+protected:
+    frmVendite* riga() {
+        frmVendite* f = apre(app::APREfatturazione);
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        f->scheda(1);
+        return f;
+    }
+};
+
+TEST_F(CampiTest, TheOtherIdentifiersWaitForAnArticleCodeAndOfferTheirWriteBack) {
+    frmVendite* f = riga();
+    f->txtbar->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->txtcodart);
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    EXPECT_FALSE(f->st.TASTOinvio);
+
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    struct Caso {
+        QLineEdit* campo;
+        bool rigaAttiva;
+        const char* offerta; // CAMPOaggiorna, empty: none
+        const char* caption;
+    } casi[] = {
+        {f->txtcodint, false, "ALTROCOD", "F1&0 Aggiorna altro codice"},
+        {f->txtbar, false, "", "F1&0"}, // the others ask for a loaded article
+        {f->txtbar, true, "BARCODE", "F1&0 Aggiorna barcode"},
+        {f->Txtcodcas, true, "CODCASA", "F1&0 Aggiorna codicecasa"},
+        {f->Txtdes, true, "DESCRIZ", "F1&0 Aggiorna descrizione"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.offerta);
+        f->st.RIGAattiva = k.rigaAttiva;
+        k.campo->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), k.campo);
+        EXPECT_EQ(f->CMD(10)->text(), QStringLiteral("F1&0")); // entering a field withdraws the offer
+        QTest::keyClicks(k.campo, QStringLiteral("x"));
+        EXPECT_EQ(f->st.CAMPOaggiorna, QLatin1String(k.offerta));
+        EXPECT_EQ(f->CMD(10)->text(), QLatin1String(k.caption));
+    }
+}
+
+TEST_F(CampiTest, APriceListChoiceShowsItsPriceAndAnEmptyListReadsListino1) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, PREZZO2, PREZZO3) VALUES ('LIB1', 'Libro', 10, 9, 8)"));
+    frmVendite* f = riga();
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    for (int i : {2, 1, 0}) {
+        f->LIStino->setCurrentIndex(i);
+        emit f->LIStino->activated(i);
+        EXPECT_EQ(vb::Val(f->txtpre->text()), 10.0 - i) << i;
+    }
+    f->LIStino->setFocus();
+    f->LIStino->setEditText(QString());
+    f->txtqua->setFocus();
+    EXPECT_EQ(f->LIStino->currentText(), QStringLiteral("Listino 1"));
+}
+
+TEST_F(CampiTest, AnUnknownCustomerCodeIsRefusedOnce) {
+    frmVendite* f = riga();
+    f->scheda(0);
+    f->ANAGRAFICI->setEnabled(true);
+    f->txtCODcli->setFocus();
+    EXPECT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Lista clienti"));
+    f->txtCODcli->setText(QStringLiteral("NESSUNO"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice cliente inesistente."), dialogs::vbOK);
+    QTest::keyClick(f->txtCODcli, Qt::Key_Return);
+    EXPECT_TRUE(f->st.CODICEclientescelto.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
+}
+
+TEST_F(CampiTest, EnterMovesOnAndFunctionKeysReachTheWindowOnce) {
+    frmVendite* f = riga();
+    f->scheda(3);
+    f->TXTpIMP->setFocus();
+    QTest::keyClick(f->TXTpIMP, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), f->TXTpIMP);
+    // F11 on the rows page in the article search: the acquisitions, asked once.
+    f->scheda(1);
+    f->txtcodart->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Acquisizioni"), dialogs::vbOK);
+    QTest::keyClick(f->txtcodart, Qt::Key_F11);
+}
+
+} // namespace
+} // namespace velmo::sales

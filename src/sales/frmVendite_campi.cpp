@@ -1,0 +1,223 @@
+// The sales-document window's entry fields: the conventions every field follows (focus colours,
+// selection, who answers Enter and the function keys) and the fields of the entry row and of
+// the customer code.
+#include "sales/frmVendite.h"
+
+#include "app/startup.h"
+#include "articles/codice_articolo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace velmo::sales {
+
+namespace {
+bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool tastoFunzione(const QKeyEvent* e) { return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11; }
+int codice(const QKeyEvent* e) { return 112 + e->key() - Qt::Key_F1; }
+} // namespace
+
+void frmVendite::collegaCampi() {
+    // Every text field: focus colours, whole text selected on entry, its own keys (Enter to the
+    // next field, F1..F11 to the window's actions).
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        e->installEventFilter(this);
+        if (e == txtcodart || e == txtCODcli)
+            continue;
+        onKeyDown(e, [this, e](QKeyEvent* k) {
+            if (invio(k)) {
+                focusNextField(e);
+                return true;
+            }
+            if (tastoFunzione(k)) {
+                SMISTAtastifunzione(codice(k));
+                return true;
+            }
+            return false;
+        });
+    }
+    for (QCheckBox* k : {txtdasta, chkinformativa, chkricevuta, CHKFUO}) {
+        onKeyDown(k, [this, k](QKeyEvent* e) {
+            if (invio(e)) {
+                if (k == CHKFUO && txtcodart->text().isEmpty())
+                    Txtcodcas->setFocus();
+                else
+                    focusNextField(k);
+                return true;
+            }
+            if (tastoFunzione(e)) {
+                SMISTAtastifunzione(codice(e));
+                return true;
+            }
+            return false;
+        });
+    }
+    onKeyDown(txtcodart, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            txtcodart_Invio();
+            return true;
+        }
+        if (tastoFunzione(e)) {
+            SMISTAtastifunzione(codice(e));
+            return true;
+        }
+        return false;
+    });
+    onKeyDown(txtCODcli, [this](QKeyEvent* e) {
+        if (invio(e))
+            txtCODcli_Invio();
+        else if (e->key() == Qt::Key_F2)
+            txtCODcli_F2();
+        else if (!tastoFunzione(e))
+            return false; // typing
+        return true;
+    });
+    onKeyDown(LIStino, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            txtqua->setFocus();
+            return true;
+        }
+        if (tastoFunzione(e)) {
+            SMISTAtastifunzione(codice(e));
+            return true;
+        }
+        return false;
+    });
+    connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this] { LIStino_Click(); });
+    LIStino->installEventFilter(this);
+    const QList<QPair<QLineEdit*, QString>> riscrivibili{{txtbar, QStringLiteral("BARCODE")},
+                                                         {Txtcodcas, QStringLiteral("CODCASA")},
+                                                         {txtcodint, QStringLiteral("ALTROCOD")},
+                                                         {Txtdes, QStringLiteral("DESCRIZ")}};
+    for (const auto& [campo, nome] : riscrivibili)
+        connect(campo, &QLineEdit::textEdited, this, [this, nome = nome] { offertaAggiorna(nome); });
+}
+
+bool frmVendite::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* t = qobject_cast<QLineEdit*>(o))
+            campo_GotFocus(t);
+    } else if (e->type() == QEvent::FocusOut) {
+        if (auto* t = qobject_cast<QLineEdit*>(o))
+            colore(t, ctx().COLOREvoci);
+        else if (o == LIStino && LIStino->currentText().isEmpty())
+            LIStino->setEditText(QStringLiteral("Listino 1"));
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmVendite::campo_GotFocus(QLineEdit* t) {
+    colore(t, ctx().COLOREinput);
+    if (t->isReadOnly())
+        return;
+    st.TASTOinvio = false;
+    const bool identificativo = t == txtbar || t == Txtcodcas || t == txtcodint || t == Txtdes;
+    if (identificativo) {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
+            // The other identifiers of the row come once an article code stands in it.
+            QTimer::singleShot(0, txtcodart, [c = txtcodart] { c->setFocus(); });
+            return;
+        }
+        tasto(10, QStringLiteral("F1&0"), CMD(10)->isEnabled());
+        st.CAMPOaggiorna.clear();
+        return;
+    }
+    if (t == txtcodart)
+        st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    if (t == txtCODcli) {
+        tasto(2, QStringLiteral("F&2 Lista clienti"), true);
+        return;
+    }
+    QTimer::singleShot(0, t, [t] { t->selectAll(); });
+}
+
+void frmVendite::offertaAggiorna(const QString& campo) {
+    if (!ANAart->isEnabled() || txtcodart->text().isEmpty())
+        return;
+    if (campo != QLatin1String("ALTROCOD") && !st.RIGAattiva)
+        return;
+    static const QHash<QString, QString> caption{
+        {QStringLiteral("BARCODE"), QStringLiteral("F1&0 Aggiorna barcode")},
+        {QStringLiteral("CODCASA"), QStringLiteral("F1&0 Aggiorna codicecasa")},
+        {QStringLiteral("ALTROCOD"), QStringLiteral("F1&0 Aggiorna altro codice")},
+        {QStringLiteral("DESCRIZ"), QStringLiteral("F1&0 Aggiorna descrizione")},
+    };
+    st.CAMPOaggiorna = campo;
+    tasto(10, caption.value(campo), true);
+}
+
+void frmVendite::txtcodart_Invio() {
+    st.BARCODEletto.clear();
+    st.BARCODEalternativo.clear();
+    const QString risposta = articles::RICERCACODICEarticolo(txtcodart->text(), numeroListino());
+    QApplication::processEvents();
+    if (txtcodart->isEnabled())
+        txtcodart->setFocus();
+    if (risposta.isEmpty()) {
+        if (!CREAarticolo())
+            return;
+        if (txtcodart->text().isEmpty()) {
+            txtcodart->setFocus();
+            return;
+        }
+    } else {
+        const int p = risposta.indexOf(QLatin1String("(-_)"));
+        const int q = risposta.indexOf(QLatin1String("(-SPEC_)"));
+        if (p >= 0) {
+            txtcodart->setText(risposta.left(p));
+            st.BARCODEletto = risposta.mid(p + 4).left(30);
+        } else if (q >= 0) {
+            txtcodart->setText(risposta.left(q));
+            st.BARCODEalternativo = risposta.mid(q + 8).left(30);
+        } else {
+            txtcodart->setText(risposta);
+        }
+    }
+    CARICAarticolo();
+}
+
+void frmVendite::LIStino_Click() {
+    if (txtcodart->text().isEmpty()) {
+        txtcodart->setFocus();
+        return;
+    }
+    if (!ctx().DBazienda)
+        return;
+    db::Recordset rs = ctx().DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE codice = ?"),
+                                                      {txtcodart->text()});
+    if (rs.eof())
+        return; // no article of that code: the price stays as it is
+    const int n = numeroListino();
+    txtpre->setText(rs[n == 1 ? QStringLiteral("PREZZO") : QStringLiteral("PREZZO%1").arg(n)].str());
+}
+
+void frmVendite::txtCODcli_Invio() {
+    st.CODICEclientescelto = txtCODcli->text();
+    bool esiste = false;
+    if (ctx().DBazienda)
+        esiste = !ctx().DBazienda->openRecordset(QStringLiteral("SELECT codice FROM vlm_cl WHERE codice = ?"),
+                                                 {st.CODICEclientescelto}).eof();
+    if (!esiste) {
+        MsgBox(QStringLiteral("Attenzione: Codice cliente inesistente."), dialogs::vbOKOnly);
+        st.CODICEclientescelto.clear();
+    }
+    if (st.CODICEclientescelto.isEmpty()) {
+        txtCODcli->setFocus();
+        return;
+    }
+    CAMBIAcliente();
+}
+
+void frmVendite::txtCODcli_F2() {
+    st.CODICEclientescelto.clear();
+    SCEGLIEcliente();
+    txtCODcli->setFocus();
+    CAMBIAcliente();
+}
+
+} // namespace velmo::sales
