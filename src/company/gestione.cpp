@@ -3,8 +3,12 @@
 #include "app/commands.h"
 #include "app/edition.h"
 #include "company/finestre_gestione.h"
+#include "company/frmAzzeraark.h"
 #include "company/frmInterfaccia.h"
 #include "company/frmNumeratori.h"
+#include "company/frmSchegiorn.h"
+#include "company/frmUtent.h"
+#include "company/verifiche_varie.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
 
@@ -15,20 +19,23 @@ namespace velmo::company {
 
 namespace {
 
+void mostra(const QString& nome, const app::Richiesta& q) {
+    Form* f = forms::instance(nome);
+    if (!f)
+        throw JetError(jet::ItemNotFound, QStringLiteral("Finestra %1 non disponibile.").arg(nome));
+    if (!q.icona.isNull())
+        f->setWindowIcon(q.icona);
+    f->Show(q.modale);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+}
+
 // A single-instance window that only a supervisor may open.
 void finestraSupervisore(app::CommandRegistry& r, const QString& nome) {
     r.addWindow(nome, [nome](const app::Richiesta& q) {
-        if (!verificaSupervisore())
-            return;
-        Form* f = forms::instance(nome);
-        if (!f)
-            throw JetError(jet::ItemNotFound, QStringLiteral("Finestra %1 non disponibile.").arg(nome));
-        if (!q.icona.isNull())
-            f->setWindowIcon(q.icona);
-        f->Show(q.modale);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-            if (QMdiArea* area = sub->mdiArea())
-                area->setActiveSubWindow(sub);
+        if (verificaSupervisore())
+            mostra(nome, q);
     });
 }
 
@@ -36,11 +43,21 @@ void finestraSupervisore(app::CommandRegistry& r, const QString& nome) {
 
 void registraGestione(app::CommandRegistry& r) {
     registraNumeratori();
-    finestraSupervisore(r, QStringLiteral("frmNumeratori"));
     registraInterfaccia();
+    registraAzzeramento();
+    finestraSupervisore(r, QStringLiteral("frmNumeratori"));
     finestraSupervisore(r, QStringLiteral("frmInterfaccia"));
+    finestraSupervisore(r, QStringLiteral("frmAzzeraark"));
     if (!app::currentEdition().isFull())
         return;
+    registraUtenti();
+    registraSchedaGiornaliera();
+    finestraSupervisore(r, QStringLiteral("frmUtent"));
+    r.addWindow(QStringLiteral("frmSchegiorn"), [](const app::Richiesta& q) { mostra(QStringLiteral("frmSchegiorn"), q); });
+    r.addProcedure(QStringLiteral("VERIFICHEvarie.ESEGUEverifica"), [](const app::Richiesta& q) {
+        if (verificaSupervisore())
+            VERIFICHEvarie::ESEGUEverifica(q.argomenti.value(0).toString());
+    });
 }
 
 } // namespace velmo::company
