@@ -274,6 +274,8 @@ private:
     // A number found by the search box or the daily sheet is opened only when it is a counter sale.
     bool venditaAlBanco(const QString& numero);
     void apreDaNumero(const QString& numero, bool corpo);
+    // The same, with a failure told and the window left usable.
+    void apreDaNumeroSicuro(const QString& numero, bool corpo);
     void rilasciaBlocco();
     // Deleting the open operation with all its movements (F3 on tab 0). True when deleted.
     bool eliminaOperazione();

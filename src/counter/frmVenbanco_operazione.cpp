@@ -578,14 +578,18 @@ void frmVenbanco::TXTTESTricerca_Invio() {
         TXTTESTricerca->setFocus();
         return;
     }
+    apreDaNumeroSicuro(t, false);
+}
+
+void frmVenbanco::apreDaNumeroSicuro(const QString& numero, bool corpo) {
     try {
-        apreDaNumero(t, false);
+        apreDaNumero(numero, corpo);
     } catch (const JetError& e) {
         // A database failure is nobody else's to report.
         blocco_->rilascia();
         CHIUDEoperazione(false);
-        MsgBox(QStringLiteral("Attenzione: impossibile aprire l'operazione ") + t + QStringLiteral(" (") + e.description() +
-               QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: impossibile aprire l'operazione ") + numero + QStringLiteral(" (") +
+               e.description() + QStringLiteral(")."));
     } catch (const std::exception&) {
         blocco_->rilascia();
         CHIUDEoperazione(false);
@@ -597,13 +601,7 @@ void frmVenbanco::txtschegio_DblClick() {
     const QString t = txtschegio->text().trimmed();
     if (t.isEmpty() || !vb::IsNumeric(t))
         return;
-    try {
-        apreDaNumero(t, true);
-    } catch (const std::exception&) {
-        blocco_->rilascia();
-        CHIUDEoperazione(false);
-    }
-    setEnabled(true);
+    apreDaNumeroSicuro(t, true);
 }
 
 void frmVenbanco::TXTTOTOPE_Click() {
