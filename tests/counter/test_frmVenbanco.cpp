@@ -300,6 +300,45 @@ TEST_F(FinestraBancoTest, TheSaleEntryBalancesAndDebitsTheCustomerWhatTheSaleTot
     verifica("left");
 }
 
+TEST_F(FinestraBancoTest, TwoWindowsInOneSaleMoveTheBalanceOnlyByItsRows) {
+    nuovaVendita();
+    scansiona(QStringLiteral("9788800000011")); // 10,00
+    premi(Qt::Key_F11);
+    ASSERT_EQ(focus(), w->txtpagato);
+    premi(Qt::Key_Escape); // no collection: back to the rows
+    ASSERT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(10));
+    // Another workstation takes the sale over and adds a row.
+    ctx().UTENTEcorrente = QStringLiteral("LUIGI");
+    auto w2 = std::make_unique<frmVenbanco>();
+    w2->show();
+    QApplication::setActiveWindow(w2.get());
+    w2->Load();
+    w2->Activate();
+    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale MARIO, CONTINUARE COMUNQUE ? "),
+                      dialogs::vbYes);
+    w2->TXTTESTricerca->setText(QStringLiteral("42"));
+    w2->TXTTESTricerca_Invio();
+    dlg->expectAllAnswered();
+    ASSERT_TRUE(w2->st.OPERAZIONEaperta);
+    w2->scheda(1);
+    w2->txtcodart->setFocus();
+    QTest::keyClicks(w2->txtcodart, QStringLiteral("9788800000028")); // 20,00
+    QTest::keyClick(w2->txtcodart, Qt::Key_Return);
+    w2->REGISTRAcontabilita();
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(30));
+    // The first workstation posts again from what it saved before.
+    ctx().UTENTEcorrente = QStringLiteral("MARIO");
+    QApplication::setActiveWindow(w.get());
+    w->REGISTRAcontabilita();
+    EXPECT_EQ(righeContabili(42).value(0), QStringLiteral("C CL-GE D 30,00"));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDODARE FROM vlm_cl WHERE CODICE = 'CL-GE'")), Currency::fromInt(30));
+    EXPECT_EQ(euroDb(QStringLiteral("SELECT SALDOAVERE FROM vlm_con WHERE CODICE = '0501'")) +
+                  euroDb(QStringLiteral("SELECT SALDOAVERE FROM vlm_con WHERE CODICE = '0301'")),
+              Currency::fromInt(30));
+    w2->st.RIGHEinserite = w2->st.FASEincasso = false;
+    w2.reset();
+}
+
 TEST_F(FinestraBancoTest, EndingASaleWithSomethingUnpaidAsksFirst) {
     struct Caso {
         const char* nome;
