@@ -15,6 +15,7 @@
 //   frmVendite_tasti.cpp      key routing, the search key bar, Esc and the F1..F11 actions
 //   frmVendite_schede.cpp     page changes, coded header choices, check boxes, list clicks
 //   frmVendite_campi.cpp      entry-field conventions, the entry row and the customer code
+//   frmVendite_navigazione.cpp first, previous, next, last document
 //   frmVendite_documento.cpp  closing the shown document, its lock, the shell's key bars
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
@@ -108,6 +109,9 @@ public:
     void txtCODcli_Invio();
     void txtCODcli_F2();
 
+    // --- navigation (frmVendite_navigazione.cpp) -------------------------------------------------
+    void TECMDSPORTA_Click(int indice);
+
     // --- shown document (frmVendite_documento.cpp) --------------------------------------------
     void CHIUDEoperazione(bool registra);
     void SBLOCCAoperazione();
@@ -125,6 +129,10 @@ public:
 
     // --- later groups, not built yet (frmVendite_attese.cpp) ------------------------------------
     void CERCAoperazione(const QString& tasto);
+    void CARICAoperazione();
+    void SALVAtestata();
+    void PREPARAlistarighe();
+    void CARICAlistarighe();
     void NUOVAoperazione();
     void MODIFICAtestata();
     void PREPARApagamento();

@@ -17,6 +17,12 @@ void frmVendite::CERCAoperazione(const QString&) {
     TXTTESTricerca->setFocus();
 }
 
+// Opens the document numbered in the search field; RStesta stays unset when it does not open.
+void frmVendite::CARICAoperazione() { azioneNonDisponibile(QStringLiteral("Apertura documento")); }
+void frmVendite::SALVAtestata() {}
+void frmVendite::PREPARAlistarighe() {}
+void frmVendite::CARICAlistarighe() {}
+
 void frmVendite::NUOVAoperazione() {
     if (!CMD(11)->isEnabled())
         return;

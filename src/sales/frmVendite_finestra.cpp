@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <array>
 #include <QHeaderView>
 #include <QTabBar>
 
@@ -348,6 +349,9 @@ void frmVendite::collega() {
                 SMISTAtastifunzione(111 + k);
         });
     }
+    const std::array<QPushButton*, 4> porta{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
+    for (int i = 0; i < 4; ++i)
+        connect(porta[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
         const int prima = paginaCorrente_;
         paginaCorrente_ = ora;

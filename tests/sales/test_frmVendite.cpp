@@ -401,3 +401,33 @@ TEST_F(CampiTest, EnterMovesOnAndFunctionKeysReachTheWindowOnce) {
 
 } // namespace
 } // namespace velmo::sales
+
+namespace velmo::sales {
+namespace {
+
+TEST_F(VenditeTest, NavigationFindsTheDocumentsOfTheWindowsMenuOnly) {
+    for (const char* r : {"(3, 'VF', 'VF')", "(8, 'VF', 'VF')", "(5, 'VF', 'VB')", "(11, 'NC', 'RC')"})
+        arc->execute(QStringLiteral("INSERT INTO vlm_01t (operazione, tipo, MENUPROV) VALUES ") + QLatin1String(r));
+    app::APREfatturazione();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* cercato;
+        int bottone;
+        const char* trovato; // empty: none in that direction, nothing opened or asked
+    } casi[] = {{"", 0, "3"}, {"", 3, "8"}, {"3", 2, "8"}, {"8", 1, "3"}, {"8", 2, ""}, {"3", 1, ""}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.cercato)).arg(k.bottone).toStdString());
+        f->TXTTESTricerca->setText(QLatin1String(k.cercato));
+        if (*k.trovato)
+            dlg->expectMsgBox(QStringLiteral("(Apertura documento)"), dialogs::vbOK);
+        f->findChild<QPushButton*>(QStringLiteral("TECMDSPORTA_%1").arg(k.bottone))->click();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(f->TXTTESTricerca->text(), QLatin1String(*k.trovato ? k.trovato : k.cercato));
+        EXPECT_FALSE(f->st.DOCUMENTOaperto);
+        EXPECT_TRUE(f->PULSANTI->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace velmo::sales
