@@ -111,6 +111,7 @@ public:
 
     // --- navigation (frmVendite_navigazione.cpp) -------------------------------------------------
     void TECMDSPORTA_Click(int indice);
+    void MOVImenti_ItemClick(int riga);
 
     // --- shown document (frmVendite_documento.cpp) --------------------------------------------
     void CHIUDEoperazione(bool registra);
@@ -151,6 +152,7 @@ public:
     void ACQUISISCEpreventivi();
     void ESEGUEtastoFarticoli(int tasto); // the row-state meaning of F1..F11 on page 1
     bool CREAarticolo();
+    void ELIMINAincasso(qint64 operazioneContabile);
     void SCEGLIEcliente();
     void CAMBIAcliente();
     void azioneNonDisponibile(const QString& funzione);

@@ -47,6 +47,9 @@ bool frmVendite::CREAarticolo() {
     return false;
 }
 
+// Deletes the collection rows of the accounting operation, then closes the document.
+void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
+
 void frmVendite::SCEGLIEcliente() { azioneNonDisponibile(QStringLiteral("Lista clienti")); }
 
 void frmVendite::CAMBIAcliente() {

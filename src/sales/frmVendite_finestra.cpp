@@ -377,6 +377,7 @@ void frmVendite::collega() {
     connect(acqfine, &QPushButton::clicked, this, [this] { acqfine_Click(); });
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c + 1); });
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r); });
+    connect(MOVImenti, &QTableWidget::cellClicked, this, [this](int r, int) { MOVImenti_ItemClick(r); });
     for (QComboBox* k : findChildren<QComboBox*>()) {
         k->setEditable(true);
         k->setInsertPolicy(QComboBox::NoInsert);

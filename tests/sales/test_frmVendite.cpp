@@ -431,3 +431,30 @@ TEST_F(VenditeTest, NavigationFindsTheDocumentsOfTheWindowsMenuOnly) {
 
 } // namespace
 } // namespace velmo::sales
+
+namespace velmo::sales {
+namespace {
+
+TEST_F(DocumentoTest, OnlyACollectionLineAsksToBeDeleted) {
+    frmVendite* f = apre(app::APREfatturazione);
+    ctx().CONTOpos.clear();
+    f->MOVImenti->setRowCount(2);
+    const QStringList cassa{QStringLiteral("17"), QStringLiteral("15/03/2024 10:00"), QStringLiteral("0101"),
+                            QStringLiteral("Incasso"), QStringLiteral("Dare"), QStringLiteral("50"), QStringLiteral("ANNA")};
+    const QStringList cliente{QStringLiteral("16"), QString(), QStringLiteral("CL0001"), QString(),
+                              QStringLiteral("Dare"), QStringLiteral("50"), QString()};
+    for (int c = 0; c < 7; ++c) {
+        f->MOVImenti->setItem(0, c, new QTableWidgetItem(cliente.at(c)));
+        f->MOVImenti->setItem(1, c, new QTableWidgetItem(cassa.at(c)));
+    }
+    f->MOVImenti->item(1, 0)->setData(Qt::UserRole, QStringLiteral("17"));
+    f->MOVImenti_ItemClick(0); // the customer's line: nothing asked
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE ELIMINARE L'INCASSO DELL'OPERAZIONE: \r\n\r\nNumero  17\r\n\r\nImporto 50,00"
+                                     "\r\n\r\nConto   0101\r\n\r\n"),
+                      dialogs::vbNo);
+    f->MOVImenti_ItemClick(1);
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+}
+
+} // namespace
+} // namespace velmo::sales
