@@ -4,7 +4,7 @@
 function(velmo_area name)
   cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   if(NOT _src)
     set(_src ${PROJECT_SOURCE_DIR}/src/platform/empty.cpp)
   endif()

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -112,6 +113,16 @@ FunctionKeyBar::FunctionKeyBar(QWidget* parent) : QWidget(parent) {
     // The keys are the way to the actions: Enter and Tab go from field to field, not onto the bar.
     for (QPushButton* b : buttons_)
         b->setFocusPolicy(Qt::ClickFocus);
+}
+
+void FunctionKeyBar::setRows(int rows) {
+    delete layout();
+    auto* lay = new QGridLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    const int perRow = (12 + rows - 1) / std::max(rows, 1);
+    for (int i = 0; i < 12; ++i)
+        lay->addWidget(buttons_[i < 11 ? i + 1 : 0], i / perRow, i % perRow);
 }
 
 QString FunctionKeyBar::keyName(int key) {

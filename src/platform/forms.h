@@ -47,6 +47,9 @@ public:
     void setCaption(int key, const QString& caption);
     // "Esc", "F1" ... "F11".
     static QString keyName(int key);
+    // Puts the keys on `rows` rows (F1 first, Esc last), for windows whose captions are too
+    // long for one row on the screen.
+    void setRows(int rows);
 
 private:
     std::array<QPushButton*, 12> buttons_{};

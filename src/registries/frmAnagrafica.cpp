@@ -9,6 +9,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
+#include "ui_frmAnagrafica.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,49 +31,6 @@ namespace velmo::registries {
 
 namespace {
 
-QLineEdit* casella(QWidget* padre, QFormLayout* lay, const char* nome, const QString& etichetta, int massimo,
-                   const QString& suggerimento = {}) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (massimo > 0)
-        e->setMaxLength(massimo);
-    if (!suggerimento.isEmpty())
-        e->setToolTip(suggerimento);
-    lay->addRow(etichetta, e);
-    return e;
-}
-
-QComboBox* combo(QWidget* padre, QFormLayout* lay, const char* nome, const QString& etichetta) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    lay->addRow(etichetta, c);
-    return c;
-}
-
-QCheckBox* spunta(QWidget* padre, QFormLayout* lay, const char* nome, const QString& testo) {
-    auto* c = new QCheckBox(testo, padre);
-    c->setObjectName(QString::fromLatin1(nome));
-    lay->addRow(c);
-    return c;
-}
-
-QGroupBox* cornice(QWidget* padre, QLayout* contenitore, const char* nome, const QString& titolo, QFormLayout*& lay) {
-    auto* g = new QGroupBox(titolo, padre);
-    g->setObjectName(QString::fromLatin1(nome));
-    lay = new QFormLayout(g);
-    contenitore->addWidget(g);
-    return g;
-}
-
-// A date box with a mask of eight positions and fixed slashes.
-QLineEdit* casellaData(QWidget* padre, QFormLayout* lay, const char* nome, const QString& etichetta) {
-    QLineEdit* e = casella(padre, lay, nome, etichetta, 0);
-    e->setInputMask(QStringLiteral("99/99/99; "));
-    return e;
-}
-
 const char* const kDidascalieIniziali[12] = {"&Esc per finire", "F&1", "F&2 ", "F&3", "F&4", "F&5",
                                              "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
 
@@ -90,9 +48,13 @@ frmAnagrafica::frmAnagrafica(const TipoAnagrafica& tipo, QWidget* parent) : Form
 frmAnagrafica::~frmAnagrafica() = default;
 
 void frmAnagrafica::costruisce() {
-    auto* principale = new QVBoxLayout(this);
+    ui_ = std::make_unique<Ui::frmAnagrafica>();
+    ui_->setupUi(this);
+    setWindowTitle(T.titolo);
+    auto* principale = static_cast<QVBoxLayout*>(layout());
     FunctionKeyBar* barra = keyBar();
-    principale->addWidget(barra);
+    barra->setRows(2);
+    principale->insertWidget(0, barra);
     for (int k = 0; k <= 11; ++k) {
         QPushButton* b = barra->button(k);
         b->setText(QString::fromLatin1(kDidascalieIniziali[k]));
@@ -110,203 +72,91 @@ void frmAnagrafica::costruisce() {
         connect(barra->button(k), &QPushButton::clicked, this, [this, c] { esegui(c); });
     }
 
-    SCHEDE = new QTabWidget(this);
-    SCHEDE->setObjectName(T.clienti() ? QStringLiteral("CLIenti") : QStringLiteral("FORNITORI"));
-    principale->addWidget(SCHEDE);
-    auto pagina = [this](const QString& titolo) {
-        auto* p = new QWidget(SCHEDE);
-        SCHEDE->addTab(p, titolo);
-        return p;
-    };
-    costruiscePagina0(pagina(QStringLiteral("&Anagrafica")));
-    costruiscePagina1(pagina(T.clienti() ? QStringLiteral("Condizioni di &vendita") : QStringLiteral("Condizioni di &acquisto")));
-    costruiscePagina2(pagina(T.clienti() ? QStringLiteral("Altri dati") : QStringLiteral("Altri Dati")));
-    if (T.clienti())
-        costruiscePagina3(pagina(QStringLiteral("Anagrafica richiedente")));
+    const Ui::frmAnagrafica& u = *ui_;
+    SCHEDE = u.SCHEDE;
+    ANAGRAFICI = u.ANAGRAFICI, Frame5 = u.Frame5, Frame4 = u.Frame4, Frame3 = u.Frame3, Frame6 = u.Frame6;
+    Frame1 = u.Frame1, Frame2 = u.Frame2, BANCHE = u.BANCHE, note = u.note, Frame8 = u.Frame8;
+    txtCodice = u.txtCodice, Txtdescriz = u.Txtdescriz, txtragagg = u.txtragagg, Txttipo = u.Txttipo, TXTVIA = u.TXTVIA;
+    TXTCAP = u.TXTCAP, Txtcitta = u.Txtcitta, Txtprov = u.Txtprov, Txtpiva = u.Txtpiva, txtcodfisc = u.txtcodfisc;
+    txtiso = u.txtiso, Txtemail = u.Txtemail, txtinternet = u.txtinternet, txtnomeutente = u.txtnomeutente;
+    txtpassword = u.txtpassword, TXTTELefono = u.TXTTELefono, TXTTEL2 = u.TXTTEL2, TXTTEL3 = u.TXTTEL3;
+    TXTfax = u.TXTfax, TXTRESP = u.TXTRESP, TXTTELRESP = u.TXTTELRESP, TXTCELRESP = u.TXTCELRESP, Txtnote = u.Txtnote;
+    chkduplica = u.chkduplica;
+    txtstatus = u.txtstatus, Txtsconto = u.Txtsconto, Txttrasp = u.Txttrasp, Txtlist = u.Txtlist, txtmag = u.txtmag;
+    txtsco = u.txtsco, chkprezzi = u.chkprezzi, chkdefiscalizza = u.chkdefiscalizza;
+    ESENZIONE = u.ESENZIONE, AGENTE = u.AGENTE, BANCA = u.BANCA, DESTINAZIONE = u.DESTINAZIONE, ZONA = u.ZONA;
+    PAGAMENTO = u.PAGAMENTO, vettore = u.vettore;
+    cmdschecon = u.cmdschecon, CMDLISTINI = u.CMDLISTINI, CMDSCHEDA = u.CMDSCHEDA;
+    txtfido = u.txtfido, txtsaldo = u.txtsaldo, txtswift = u.txtswift, TXTCC = u.TXTCC, TXTCIN = u.TXTCIN;
+    TXTABI = u.TXTABI, TXTCAB = u.TXTCAB, txtiban = u.txtiban, txtprogord = u.txtprogord;
+    TXTDATAinizio = u.TXTDATAinizio, txtultrapp = u.txtultrapp, txttipesp = u.txttipesp, TXTNOSCOD = u.TXTNOSCOD;
+    lblsaldo = u.lblsaldo, lblprogord = u.lblprogord, CODICEdelfo = u.CODICEdelfo, txtnotemeMO = u.txtnotemeMO;
+    Txtdocesi = u.Txtdocesi, Txtnumdoc = u.Txtnumdoc, Txtrilda = u.Txtrilda, TXTdatril = u.TXTdatril;
+    txtcogric = u.txtcogric, txtnomric = u.txtnomric, txtcfric = u.txtcfric, txtdatlug = u.txtdatlug;
+    Txtubi1 = u.Txtubi1, txtubi2 = u.txtubi2, txtubi3 = u.txtubi3, txttiposogg = u.txttiposogg, chkdatiana = u.chkdatiana;
+
+    // The form holds the boxes of both registries and of both editions; each window drops the
+    // boxes it lacks, so that a box it lacks stays a null member.
+    const bool cl = T.clienti();
+    const bool completa = app::currentEdition().isFull();
+    auto via = [this](auto*&... box) { ((togli(box), box = nullptr), ...); };
+    auto nulli = [](auto*&... box) { ((box = nullptr), ...); };
+    if (cl) {
+        via(chkprezzi, chkdefiscalizza, txtsco, txttipesp, TXTNOSCOD, CODICEdelfo);
+    } else {
+        via(txtragagg, txtstatus, Txtsconto, Txttrasp, Txtlist, ESENZIONE, CMDLISTINI, txtfido, txtswift);
+        SCHEDE->removeTab(3);
+        delete u.pagRichiedente;
+        nulli(Frame8, Txtdocesi, Txtnumdoc, Txtrilda, TXTdatril, txtcogric, txtnomric, txtcfric, txtdatlug, Txtubi1, txtubi2, txtubi3, txttiposogg, chkdatiana);
+        SCHEDE->setTabText(1, QStringLiteral("Condizioni di &acquisto"));
+        SCHEDE->setTabText(2, QStringLiteral("Altri Dati"));
+        // The suppliers' field holds one character (older archives were aligned so).
+        Txttipo->setMaxLength(1);
+        u.lbl_txtultrapp->setText(QStringLiteral("Ultimo acquisto"));
+    }
+    if (!completa) {
+        via(cmdschecon, TXTDATAinizio, txtultrapp, txtstatus, txtswift);
+    }
+    if (!cl || !completa) {
+        delete Frame6;
+        Frame6 = nullptr;
+        chkduplica = nullptr;
+    }
+    SCHEDE->setObjectName(cl ? QStringLiteral("CLIenti") : QStringLiteral("FORNITORI"));
+
     connect(SCHEDE, &QTabWidget::currentChanged, this, [this](int p) {
         if (!cambioInterno_)
             esegui([this, p] { SCHEDE_Click(p); });
     });
-}
-
-void frmAnagrafica::costruiscePagina0(QWidget* p) {
-    const bool cl = T.clienti();
-    const bool completa = app::currentEdition().isFull();
-    auto* lay = new QHBoxLayout(p);
-    auto* sinistra = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    lay->addLayout(sinistra);
-    lay->addLayout(destra);
-    QFormLayout* f = nullptr;
-    ANAGRAFICI = cornice(p, sinistra, "ANAGRAFICI", QStringLiteral("Dati anagrafici"), f);
-    txtCodice = casella(ANAGRAFICI, f, "txtCodice", QStringLiteral("Codice"), 0);
-    Txtdescriz = casella(ANAGRAFICI, f, "Txtdescriz", QStringLiteral("Ragione Sociale"), 45);
-    if (cl)
-        txtragagg = casella(ANAGRAFICI, f, "txtragagg", QStringLiteral("Ragione sociale aggiuntiva"), 30);
-    // The suppliers' field holds one character (older archives were aligned so).
-    Txttipo = casella(ANAGRAFICI, f, "Txttipo", QStringLiteral("Tipo"), cl ? 3 : 1,
-                      QStringLiteral("S=Società, D=Ditta individuale, P=Persona privata, E=Ente pubblico"));
-    TXTVIA = casella(ANAGRAFICI, f, "TXTVIA", QStringLiteral("Indirizzo"), 30);
-    TXTCAP = casella(ANAGRAFICI, f, "TXTCAP", QStringLiteral("Cap"), 5);
-    Txtcitta = casella(ANAGRAFICI, f, "Txtcitta", QStringLiteral("Città"), 22);
-    Txtprov = casella(ANAGRAFICI, f, "Txtprov", QStringLiteral("Provincia"), 2);
-    Txtpiva = casella(ANAGRAFICI, f, "Txtpiva", QStringLiteral("Partita iva"), 11);
-    txtcodfisc = casella(ANAGRAFICI, f, "txtcodfisc", QStringLiteral("Codice fiscale"), 16);
-    txtiso = casella(ANAGRAFICI, f, "txtiso", QStringLiteral("Codice iso"), 2);
-
-    Frame5 = cornice(p, sinistra, "Frame5", QString(), f);
-    Txtemail = casella(Frame5, f, "Txtemail", QStringLiteral("E Mail"), 30);
-    txtinternet = casella(Frame5, f, "txtinternet", QStringLiteral("Internet"), 30);
-    txtnomeutente = casella(Frame5, f, "txtnomeutente", QStringLiteral("Nome utente"), 20);
-    txtpassword = casella(Frame5, f, "txtpassword", QStringLiteral("Password"), 25);
-    txtpassword->setEchoMode(QLineEdit::Password);
-
-    Frame4 = cornice(p, destra, "Frame4", QStringLiteral("Recapiti"), f);
-    TXTTELefono = casella(Frame4, f, "TXTTELefono", QStringLiteral("Telefoni"), 20);
-    TXTTEL2 = casella(Frame4, f, "TXTTEL2", QString(), 20);
-    TXTTEL3 = casella(Frame4, f, "TXTTEL3", QString(), 20);
-    TXTfax = casella(Frame4, f, "TXTfax", QStringLiteral("Fax"), 20);
-    TXTRESP = casella(Frame4, f, "TXTRESP", QStringLiteral("Responsabile"), 19);
-    TXTTELRESP = casella(Frame4, f, "TXTTELRESP", QStringLiteral("Telefono"), 19);
-    TXTCELRESP = casella(Frame4, f, "TXTCELRESP", QStringLiteral("Cell."), 19);
-
-    Frame3 = cornice(p, destra, "Frame3", QStringLiteral("Note"), f);
-    Txtnote = casella(Frame3, f, "Txtnote", QString(), 70);
-    if (cl && completa) {
-        Frame6 = cornice(p, destra, "Frame6", QString(), f);
-        chkduplica = spunta(Frame6, f, "chkduplica", QStringLiteral("Genera anche come installatore / delegato / consegnatario"));
-    }
-    destra->addStretch();
-}
-
-void frmAnagrafica::costruiscePagina1(QWidget* p) {
-    const bool cl = T.clienti();
-    auto* lay = new QVBoxLayout(p);
-    QFormLayout* f = nullptr;
-    Frame1 = cornice(p, lay, "Frame1", QString(), f);
-    if (cl) {
-        if (app::currentEdition().isFull())
-            txtstatus = casella(Frame1, f, "txtstatus", QStringLiteral("Status"), 1, QStringLiteral("B=Bloccato, A=Avvisare"));
-        Txtsconto = casella(Frame1, f, "Txtsconto", QStringLiteral("Sconto chiusura"), 5);
-        Txttrasp = casella(Frame1, f, "Txttrasp", QStringLiteral("Trasporto a cura del"), 1);
-        Txtlist = casella(Frame1, f, "Txtlist", QStringLiteral("Listino applicato"), 1);
-        f->addRow(new QLabel(QStringLiteral("9= Prezzo di   acquisto"), Frame1));
-        txtmag = casella(Frame1, f, "txtmag", QStringLiteral("Maggiorazione"), 2);
-        ESENZIONE = combo(Frame1, f, "ESENZIONE", QStringLiteral("Codice esenzione  IVA"));
-    } else {
-        chkprezzi = spunta(Frame1, f, "chkprezzi", QStringLiteral("Prezzi iva compresa"));
-        chkdefiscalizza = spunta(Frame1, f, "chkdefiscalizza", QStringLiteral("Sconto su prezzo defiscalizzato"));
-        txtmag = casella(Frame1, f, "txtmag", QStringLiteral("Maggiorazione"), 2);
-        txtsco = casella(Frame1, f, "txtsco", QStringLiteral("Sconto abituale"), 2);
-    }
-    AGENTE = combo(Frame1, f, "AGENTE", QStringLiteral("Agente"));
-    BANCA = combo(Frame1, f, "BANCA", QStringLiteral("Banca di appoggio"));
-    DESTINAZIONE = combo(Frame1, f, "DESTINAZIONE", QStringLiteral("Destinazione diversa"));
-    ZONA = combo(Frame1, f, "ZONA", QStringLiteral("Zona"));
-    PAGAMENTO = combo(Frame1, f, "PAGAMENTO", QStringLiteral("Modo di pagamento"));
-    vettore = combo(Frame1, f, "vettore", QStringLiteral("Vettore"));
-    lay->addStretch();
-}
-
-void frmAnagrafica::costruiscePagina2(QWidget* p) {
-    const bool cl = T.clienti();
-    const bool completa = app::currentEdition().isFull();
-    auto* lay = new QVBoxLayout(p);
-    QFormLayout* f = nullptr;
-    Frame2 = cornice(p, lay, "Frame2", QString(), f);
-    auto* pulsanti = new QHBoxLayout;
-    f->addRow(pulsanti);
-    auto pulsante = [&](const char* nome, const QString& testo) {
-        auto* b = new QPushButton(testo, Frame2);
-        b->setObjectName(QString::fromLatin1(nome));
-        pulsanti->addWidget(b);
-        return b;
-    };
-    if (completa)
-        cmdschecon = pulsante("cmdschecon", QStringLiteral("Scheda movimenti contabili"));
-    if (cl)
-        CMDLISTINI = pulsante("CMDLISTINI", QStringLiteral("Listini Articoli"));
-    CMDSCHEDA = pulsante("CMDSCHEDA", QStringLiteral("Scheda movimenti magazzino"));
     if (cmdschecon)
         connect(cmdschecon, &QPushButton::clicked, this, [this] { esegui([this] { cmdschecon_Click(); }); });
     if (CMDLISTINI)
         connect(CMDLISTINI, &QPushButton::clicked, this, [this] { esegui([this] { CMDLISTINI_Click(); }); });
     connect(CMDSCHEDA, &QPushButton::clicked, this, [this] { CMDSCHEDA_Click(); });
-
-    if (cl) {
-        txtfido = casella(Frame2, f, "txtfido", QStringLiteral("Fido"), 15);
-    } else {
-        txttipesp = casella(Frame2, f, "txttipesp", QStringLiteral("Tipo esportazione ordini"), 1,
-                            QStringLiteral("1=Velmo, 2=Gruppo RCS, 3=Zanichelli, 4=Pbm , 5 Siculiana, 6 PeterBook, 7 Loescher"));
-        TXTNOSCOD = casella(Frame2, f, "TXTNOSCOD", QStringLiteral("Nostro codice cliente"), 15);
-    }
-    lblsaldo = new QLabel(QStringLiteral("Saldo"), Frame2);
-    lblsaldo->setObjectName(QStringLiteral("lblsaldo"));
-    txtsaldo = new QLineEdit(Frame2);
-    txtsaldo->setObjectName(QStringLiteral("txtsaldo"));
-    txtsaldo->setMaxLength(15);
-    txtsaldo->setReadOnly(true);
-    txtsaldo->setToolTip(QStringLiteral("Usare la funzione ricalcola per ricalcolare il saldo"));
-    f->addRow(lblsaldo, txtsaldo);
-
-    QFormLayout* fb = nullptr;
-    auto* righeBanca = new QVBoxLayout;
-    f->addRow(righeBanca);
-    BANCHE = cornice(Frame2, righeBanca, "BANCHE", QStringLiteral("Dati banca"), fb);
-    if (cl && completa)
-        txtswift = casella(BANCHE, fb, "txtswift", QStringLiteral("Swift"), 10);
-    TXTCC = casella(BANCHE, fb, "TXTCC", QStringLiteral("C/C"), 10);
-    TXTCIN = casella(BANCHE, fb, "TXTCIN", QStringLiteral("Cin"), 1);
-    TXTABI = casella(BANCHE, fb, "TXTABI", QStringLiteral("Abi"), 5);
-    TXTCAB = casella(BANCHE, fb, "TXTCAB", QStringLiteral("Cab"), 5);
-    txtiban = casella(BANCHE, fb, "txtiban", QStringLiteral("Iban"), 27);
-
-    lblprogord = new QLabel(QStringLiteral("Numero Progressivo Ordine"), Frame2);
-    lblprogord->setObjectName(QStringLiteral("lblprogord"));
-    txtprogord = new QLineEdit(Frame2);
-    txtprogord->setObjectName(QStringLiteral("txtprogord"));
-    txtprogord->setMaxLength(15);
-    f->addRow(lblprogord, txtprogord);
-    if (!cl)
-        CODICEdelfo = spunta(Frame2, f, "CODICEdelfo",
-                             QStringLiteral("Nell'ordine utilizza sempre il codice dell'articolo per il fornitore"));
-    if (completa) {
-        TXTDATAinizio = casellaData(Frame2, f, "TXTDATAinizio", QStringLiteral("Inizio rapporto"));
-        txtultrapp = casellaData(Frame2, f, "txtultrapp", cl ? QStringLiteral("Ultima vendita") : QStringLiteral("Ultimo acquisto"));
-        txtultrapp->setReadOnly(true);
-    }
-
-    note = new QGroupBox(p);
-    note->setObjectName(QStringLiteral("note"));
-    auto* ln = new QVBoxLayout(note);
-    txtnotemeMO = new QPlainTextEdit(note);
-    txtnotemeMO->setObjectName(QStringLiteral("txtnotemeMO"));
-    ln->addWidget(txtnotemeMO);
-    lay->addWidget(note);
+    if (chkdatiana)
+        connect(chkdatiana, &QCheckBox::clicked, this, [this] { esegui([this] { chkdatiana_Click(); }); });
     note->hide();
-    lay->addStretch();
 }
 
-void frmAnagrafica::costruiscePagina3(QWidget* p) {
-    auto* lay = new QVBoxLayout(p);
-    QFormLayout* f = nullptr;
-    Frame8 = cornice(p, lay, "Frame8", QString(), f);
-    Txtdocesi = casella(Frame8, f, "Txtdocesi", QStringLiteral("Documento esibito"), 20);
-    Txtnumdoc = casella(Frame8, f, "Txtnumdoc", QStringLiteral("Numero"), 15);
-    Txtrilda = casella(Frame8, f, "Txtrilda", QStringLiteral("Rilasciato da"), 15);
-    TXTdatril = casella(Frame8, f, "TXTdatril", QStringLiteral("Data rilascio"), 0);
-    txtcogric = casella(Frame8, f, "txtcogric", QStringLiteral("Cognome"), 20);
-    txtnomric = casella(Frame8, f, "txtnomric", QStringLiteral("Nome"), 20);
-    txtcfric = casella(Frame8, f, "txtcfric", QStringLiteral("Codice fiscale"), 16);
-    txtdatlug = casella(Frame8, f, "txtdatlug", QStringLiteral("Data e luogo di nascita"), 30);
-    Txtubi1 = casella(Frame8, f, "Txtubi1", QStringLiteral("1a ubicazione esercizio"), 50);
-    txtubi2 = casella(Frame8, f, "txtubi2", QStringLiteral("2a ubicazione esercizio"), 50);
-    txtubi3 = casella(Frame8, f, "txtubi3", QStringLiteral("3a ubicazione esercizio"), 50);
-    txttiposogg = casella(Frame8, f, "txttiposogg", QStringLiteral("Tipo acquirente"), 3,
-                          QStringLiteral("R=Rivenditore autorizzato, U=Utilizzatore"));
-    chkdatiana = spunta(Frame8, f, "chkdatiana", QStringLiteral("Usa dati anagrafici della ragione sociale"));
-    connect(chkdatiana, &QCheckBox::clicked, this, [this] { esegui([this] { chkdatiana_Click(); }); });
-    lay->addStretch();
+void frmAnagrafica::togli(QWidget* w) {
+    if (!w)
+        return;
+    // A box goes with its label; a row of a form goes whole, with what sits beside the box.
+    QLabel* etichetta = nullptr;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == w)
+            etichetta = l;
+    for (QFormLayout* f : findChildren<QFormLayout*>()) {
+        int riga = -1;
+        QFormLayout::ItemRole ruolo;
+        f->getWidgetPosition(etichetta ? static_cast<QWidget*>(etichetta) : w, &riga, &ruolo);
+        if (riga >= 0) {
+            f->removeRow(riga);
+            return;
+        }
+    }
+    delete etichetta;
+    delete w;
 }
 
 // --- helpers ------------------------------------------------------------------------------------

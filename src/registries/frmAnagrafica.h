@@ -16,6 +16,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class frmAnagrafica;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -146,10 +151,7 @@ private:
     };
 
     void costruisce();
-    void costruiscePagina0(QWidget* pagina);
-    void costruiscePagina1(QWidget* pagina);
-    void costruiscePagina2(QWidget* pagina);
-    void costruiscePagina3(QWidget* pagina);
+    void togli(QWidget* box);
     void preparaCaselle();
     void statoIniziale();
     void caricaCombo();
@@ -188,6 +190,7 @@ private:
     bool cambioInterno_ = false;  // page turned by the window's own steps
     QPointer<QWidget> attuale_;   // the box entered last and not left yet
     bool ricercaInCorso_ = false; // a lookup list is open over the window
+    std::unique_ptr<Ui::frmAnagrafica> ui_;
 };
 
 class frmClienti : public frmAnagrafica {
