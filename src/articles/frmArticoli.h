@@ -9,6 +9,12 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
+namespace Ui {
+class frmArticoli;
+}
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -196,6 +202,7 @@ private:
     QMetaObject::Connection fuoco_; // the program's focus changes, followed while the window lives
     qint64 rigaOrdine_ = -1;  // the order line picked in the grid (its row id), -1 for none
     QString varianteRiga_;    // the variant column of that line as the grid showed it
+    std::unique_ptr<Ui::frmArticoli> ui_;
 };
 
 } // namespace velmo::articles

@@ -168,18 +168,6 @@ void frmArticoli::IMPOSTAcolori() {
 }
 
 namespace {
-// The order in which Tab and Enter move through the fields, page by page.
-const char* const kOrdine[] = {
-    "TXTCODICE", "Txtbc", "Txtcod", "txtcodint", "Txtdes", "txtvolume", "txtcom", "Txtarg", "txtubi", "TXTUM",
-    "TXTQTAXCOLLI", "txtscorta", "txtdatains", "TXTUMOD", "chkinvisibile", "chkescludi", "Produttore", "Fornitore",
-    "TIPOART", "txtannoed", "TXTCODPAR", "TXTPREUSA", "txtreparto", "Txtiva", "txtconai", "TXTPESO", "txtscont",
-    "txtlist1", "txtlist2", "txtlist3", "txtlist4", "txtlist5", "Correlazioni", "Gruppo", "AGENTE", "Categorie",
-    "Materie", "txtprio", "deposito", "TXTlista", "Txtnumper1", "Txtnumper2", "txtgia", "TXTdesvar", "txtgiaott",
-    "txtgiaini", "TXTGIAUSA", "TXTRIC1", "TXTRIC2", "TXTRIC3", "TXTRIC4", "TXTRIC5", "CMDfineordini", "CMDins",
-    "cmdconferma", "CMDELIM", "cmdelimina", "FORNordine", "txtqtainord", "txtqtaord", "TXTvariante", "txtvariante2",
-    "promozioni", "FISCALE", "Txtdescriz1", "Txtdescriz2", "Txtdescriz3", "chkescllistini", "txtnote",
-    "cmdcomposizione", "CMDBARCODE", "CMDCOMPATIBILITA", "CMDLISTINI", "CMDSCHEDA", "LISTAordini", "txtdatapro",
-    "txtdatasca", "TIPOvar"};
 // The boxes of the frame "Progressivi": shown, never typed into.
 const char* const kProgressivi[] = {"TXTORD",    "TXTDAORD", "TXTPRE",    "txtdatultacq", "TXTOMACLI", "TXTVEN",
                                     "TXTRESCLI", "TXTPREACQ", "TXTOMAFOR", "TXTACQ",       "TXTRESFO",  "txtdatultven",
@@ -187,15 +175,6 @@ const char* const kProgressivi[] = {"TXTORD",    "TXTDAORD", "TXTPRE",    "txtda
 } // namespace
 
 void frmArticoli::collegaCampi() {
-    QWidget* prima = nullptr;
-    for (const char* n : kOrdine) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(n));
-        if (!w)
-            continue;
-        if (prima)
-            setTabOrder(prima, w);
-        prima = w;
-    }
     for (const char* n : kProgressivi)
         if (QLineEdit* e = testo(QString::fromLatin1(n))) {
             e->setReadOnly(true);

@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "ui_frmArticoli.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,104 +61,52 @@ frmArticoli* frmArticoli::istanza() {
 
 void frmArticoli::creaControlli() {
     setKeyDispatch(false);
-    auto* lay = new QVBoxLayout(this);
-    ANAGRAFICA = new QTabWidget(this);
-    ANAGRAFICA->setObjectName(QStringLiteral("ANAGRAFICA"));
-    QWidget* pag[4];
-    const char* titoli[] = {"&Anagrafica", "dati &Contabili", "dettaglio &Ordini", "altri &Dati"};
-    for (int i = 0; i < 4; ++i) {
-        pag[i] = new QWidget;
-        pag[i]->setLayout(new QVBoxLayout);
-        ANAGRAFICA->addTab(pag[i], QString::fromUtf8(titoli[i]));
-    }
-    lay->addWidget(ANAGRAFICA);
-    VARIanti = new QGroupBox(pag[1]);
-    VARIanti->setObjectName(QStringLiteral("VARIanti"));
-    VARIanti->setLayout(new QVBoxLayout);
-    pag[1]->layout()->addWidget(VARIanti);
-    note = new QGroupBox(pag[3]);
-    note->setObjectName(QStringLiteral("note"));
-    note->setLayout(new QVBoxLayout);
-    pag[3]->layout()->addWidget(note);
-    frmcodici = new QGroupBox(pag[0]);
-    frmcodici->setObjectName(QStringLiteral("frmcodici"));
-    frmcodici->setLayout(new QVBoxLayout);
-    pag[0]->layout()->addWidget(frmcodici);
-
-    auto nuovoTesto = [&](const QString& n, QWidget* dove) {
-        auto* e = new QLineEdit(dove);
-        e->setObjectName(n);
-        dove->layout()->addWidget(e);
-        testi_[n.toUpper()] = e;
-        return e;
-    };
-    auto nuovaCombo = [&](const QString& n, QWidget* dove) {
-        auto* c = new QComboBox(dove);
-        c->setObjectName(n);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        dove->layout()->addWidget(c);
-        combo_[n.toUpper()] = c;
-        return c;
-    };
+    ui_ = std::make_unique<Ui::frmArticoli>();
+    ui_->setupUi(this);
+    const Ui::frmArticoli& u = *ui_;
+    ANAGRAFICA = u.ANAGRAFICA;
+    VARIanti = u.VARIanti;
+    note = u.note;
+    frmcodici = u.frmcodici;
+    // The card's boxes by name, as the record procedures reach them.
+    auto nuovoTesto = [&](const QString& n) { testi_[n.toUpper()] = findChild<QLineEdit*>(n); };
+    auto nuovaCombo = [&](const QString& n) { combo_[n.toUpper()] = findChild<QComboBox*>(n); };
     for (const CampoArticolo& f : campiArticolo()) {
-        QWidget* dove = f.controllo == QLatin1String("txtnote") ? static_cast<QWidget*>(note)
-                        : f.controllo == QLatin1String("txtgia")
-                            ? pag[1]
-                            : (f.controllo.startsWith(QLatin1String("TXTRIC")) ? pag[1] : frmcodici);
         if (f.tipo == TipoCampo::Combo || f.tipo == TipoCampo::Tipo)
-            nuovaCombo(f.controllo, f.controllo == QLatin1String("FISCALE") ? pag[3] : frmcodici);
-        else if (f.tipo == TipoCampo::Spunta) {
-            auto* k = new QCheckBox(pag[3]);
-            k->setObjectName(f.controllo);
-            pag[3]->layout()->addWidget(k);
-            spunte_[f.controllo.toUpper()] = k;
-        } else
-            nuovoTesto(f.controllo, dove);
+            nuovaCombo(f.controllo);
+        else if (f.tipo == TipoCampo::Spunta)
+            spunte_[f.controllo.toUpper()] = findChild<QCheckBox*>(f.controllo);
+        else
+            nuovoTesto(f.controllo);
     }
-    for (const char* n : kAltriTesti) {
-        const QString nome = QString::fromLatin1(n);
-        nuovoTesto(nome, nome.startsWith(QLatin1String("Txtnumper")) || nome == QLatin1String("TXTdesvar") ||
-                                 nome.startsWith(QLatin1String("txtdata"))
-                             ? static_cast<QWidget*>(VARIanti)
-                             : (nome.contains(QLatin1String("qta")) || nome.contains(QLatin1String("variante")))
-                                   ? pag[2]
-                                   : pag[1]);
-    }
-    deposito = nuovaCombo(QStringLiteral("deposito"), pag[1]);
-    FORNordine = nuovaCombo(QStringLiteral("FORNordine"), pag[2]);
-    auto bottone = [&](const char* nome, const char* titolo, QWidget* dove, std::function<void()> azione) {
-        auto* b = new QPushButton(QString::fromUtf8(titolo), dove);
-        b->setObjectName(QString::fromLatin1(nome));
-        dove->layout()->addWidget(b);
+    for (const char* n : kAltriTesti)
+        nuovoTesto(QString::fromLatin1(n));
+    nuovaCombo(QStringLiteral("deposito"));
+    nuovaCombo(QStringLiteral("FORNordine"));
+    deposito = u.deposito;
+    FORNordine = u.FORNordine;
+    auto bottone = [&](QPushButton* b, std::function<void()> azione) {
         connect(b, &QPushButton::clicked, this, [azione = std::move(azione)] { azione(); });
         return b;
     };
     // The order section.
-    lblcodicecasa = new QLabel(QStringLiteral("Variante"), pag[2]);
-    lblcodicecasa->setObjectName(QStringLiteral("lblcodicecasa"));
-    pag[2]->layout()->addWidget(lblcodicecasa);
-    LISTAordini = new QTableWidget(pag[2]);
-    LISTAordini->setObjectName(QStringLiteral("LISTAordini"));
+    lblcodicecasa = u.lblcodicecasa;
+    LISTAordini = u.LISTAordini;
     LISTAordini->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pag[2]->layout()->addWidget(LISTAordini);
     connect(LISTAordini, &QTableWidget::cellClicked, this, [this](int r, int) { LISTAordini_Click(r); });
-    CMDins = bottone("CMDins", "Inserisce ordine", pag[2], [this] { APREinserimentoordine(); });
-    cmdconferma = bottone("cmdconferma", "Conferma ordine", pag[2], [this] { CONFERMAordine(); });
-    cmdelimina = bottone("cmdelimina", "Elimina riga ordine", pag[2], [this] { ELIMINArigaordine(); });
-    CMDELIM = bottone("CMDELIM", "Elimina tutti gli ordini dell'articolo", pag[2], [this] { ELIMINAordiniarticolo(); });
-    CMDfineordini = bottone("CMDfineordini", "Fine gestione ordini", pag[2], [this] { CHIUDEgestioneordini(); });
+    CMDins = bottone(u.CMDins, [this] { APREinserimentoordine(); });
+    cmdconferma = bottone(u.cmdconferma, [this] { CONFERMAordine(); });
+    cmdelimina = bottone(u.cmdelimina, [this] { ELIMINArigaordine(); });
+    CMDELIM = bottone(u.CMDELIM, [this] { ELIMINAordiniarticolo(); });
+    CMDfineordini = bottone(u.CMDfineordini, [this] { CHIUDEgestioneordini(); });
     // The buttons of page "altri Dati".
-    cmdcomposizione = bottone("cmdcomposizione", "Composizione", pag[3], [this] { cmdcomposizione_Click(); });
-    CMDBARCODE = bottone("CMDBARCODE", "Altri barcode", pag[3], [this] { CMDBARCODE_Click(); });
-    CMDCOMPATIBILITA = bottone("CMDCOMPATIBILITA", "Compatibilità", pag[3], [this] { CMDCOMPATIBILITA_Click(); });
-    CMDLISTINI = bottone("CMDLISTINI", "Listini clienti", pag[3], [this] { CMDLISTINI_Click(); });
-    CMDSCHEDA = bottone("CMDSCHEDA", "Scheda movimenti", pag[3], [this] { CMDSCHEDA_Click(); });
+    cmdcomposizione = bottone(u.cmdcomposizione, [this] { cmdcomposizione_Click(); });
+    CMDBARCODE = bottone(u.CMDBARCODE, [this] { CMDBARCODE_Click(); });
+    CMDCOMPATIBILITA = bottone(u.CMDCOMPATIBILITA, [this] { CMDCOMPATIBILITA_Click(); });
+    CMDLISTINI = bottone(u.CMDLISTINI, [this] { CMDLISTINI_Click(); });
+    CMDSCHEDA = bottone(u.CMDSCHEDA, [this] { CMDSCHEDA_Click(); });
     // The variant panel's "?" box opens the list of the article's variants.
-    TXTlista = new QLineEdit(QStringLiteral("?"), VARIanti);
-    TXTlista->setObjectName(QStringLiteral("TXTlista"));
-    TXTlista->setReadOnly(true);
-    VARIanti->layout()->addWidget(TXTlista);
+    TXTlista = u.TXTlista;
     onKeyDown(TXTlista, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
             TXTlista_Click();
@@ -188,7 +137,8 @@ void frmArticoli::creaControlli() {
 
     AZIONI = keyBar();
     AZIONI->setObjectName(QStringLiteral("AZIONI"));
-    lay->addWidget(AZIONI);
+    keyBar()->setRows(2);
+    layout()->addWidget(AZIONI);
     for (int k = 0; k <= 11; ++k)
         connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
     keyBar()->button(0)->setText(QStringLiteral("&Esc per finire"));
