@@ -9,6 +9,7 @@
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "ui_FRMcompatibilita.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,15 +31,6 @@ const QString kNessuno = QStringLiteral("NESSUN ARTICOLO");
 const QString kPosizione = QStringLiteral("ALTRIBARCODE");
 // The length of the codes of vlm_alter.
 constexpr int kLunghezzaCodice = 10;
-
-QLineEdit* campo(QWidget* padre, QGridLayout* g, int riga, int col, const char* nome, const char* etichetta) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (etichetta)
-        g->addWidget(new QLabel(QString::fromUtf8(etichetta), padre), riga, col);
-    g->addWidget(e, riga, col + 1);
-    return e;
-}
 
 // The hourglass and the key frame off while a search runs; back on every way out.
 class Attesa {
@@ -62,37 +54,14 @@ QString testoOVuoto(const QVariant& v) { return v.isNull() || !v.isValid() ? QSt
 
 FRMcompatibilita::FRMcompatibilita() : Form(QStringLiteral("FRMcompatibilita")) {
     setWindowTitle(QStringLiteral("Articoli compatibili"));
-    auto* lay = new QVBoxLayout(this);
-
-    Frame1 = new QGroupBox(QStringLiteral("Dati articolo"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* g = new QGridLayout(Frame1);
-    TXTCODICE = campo(Frame1, g, 0, 0, "TXTCODICE", "Ricerca");
-    Txtcod = campo(Frame1, g, 0, 2, "Txtcod", "Cod. casa");
-    Txtbc = campo(Frame1, g, 0, 4, "Txtbc", "Bar code ");
-    Txtdes = campo(Frame1, g, 1, 0, "Txtdes", "Descrizione");
-    TXTUM = campo(Frame1, g, 1, 2, "TXTUM", "Unità di misura");
-    txtvolume = campo(Frame1, g, 1, 4, "txtvolume", "Volume");
-    Txtiva = campo(Frame1, g, 2, 4, "Txtiva", "Iva ");
-    txtlist1 = campo(Frame1, g, 2, 0, "txtlist1", "Listini");
-    txtlist2 = campo(Frame1, g, 2, 2, "txtlist2", nullptr);
-    txtlist3 = campo(Frame1, g, 3, 0, "txtlist3", nullptr);
-    txtlist4 = campo(Frame1, g, 3, 2, "txtlist4", nullptr);
-    txtlist5 = campo(Frame1, g, 4, 0, "txtlist5", nullptr);
-    lay->addWidget(Frame1);
-
-    Frame14 = new QGroupBox(QStringLiteral("Lista articoli"), this);
-    Frame14->setObjectName(QStringLiteral("Frame14"));
-    auto* fl = new QVBoxLayout(Frame14);
-    lista = forms::listaRighe(Frame14, QStringLiteral("lista"));
-    fl->addWidget(lista);
-    lay->addWidget(Frame14);
-
-    AZIONI = new QGroupBox(this);
-    AZIONI->setObjectName(QStringLiteral("AZIONI"));
-    auto* al = new QVBoxLayout(AZIONI);
-    al->addWidget(keyBar());
-    lay->addWidget(AZIONI);
+    ui_ = std::make_unique<Ui::FRMcompatibilita>();
+    ui_->setupUi(this);
+    const Ui::FRMcompatibilita& u = *ui_;
+    Frame1 = u.Frame1, Frame14 = u.Frame14, AZIONI = u.AZIONI;
+    TXTCODICE = u.TXTCODICE, Txtcod = u.Txtcod, Txtbc = u.Txtbc, Txtdes = u.Txtdes, TXTUM = u.TXTUM;
+    txtvolume = u.txtvolume, Txtiva = u.Txtiva, txtlist1 = u.txtlist1, txtlist2 = u.txtlist2, txtlist3 = u.txtlist3;
+    txtlist4 = u.txtlist4, txtlist5 = u.txtlist5, lista = u.lista;
+    AZIONI->layout()->addWidget(keyBar());
 
     const std::pair<int, const char*> didascalie[] = {
         {0, "&Esc per finire"}, {1, "F&1 Produttore"}, {2, "F&2 Descrizione"}, {3, "F&3 Autore"},

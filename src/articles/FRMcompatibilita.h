@@ -12,6 +12,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+namespace Ui {
+class FRMcompatibilita;
+}
+
 class QGroupBox;
 class QLineEdit;
 class QTableWidget;
@@ -79,6 +85,7 @@ private:
     QString base_;
     QString cliccata_;
     QString caricato_; // code of the article shown
+    std::unique_ptr<Ui::FRMcompatibilita> ui_;
 };
 
 // The single instance.

@@ -8,6 +8,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "ui_frmAltribarcode.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -27,14 +28,6 @@ namespace {
 constexpr int kTwips = app::TWIPS_PER_PIXEL;
 const QString kNessuno = QStringLiteral("NESSUN BARCODE");
 
-QLineEdit* campo(QWidget* padre, QGridLayout* g, int riga, int col, const char* nome, const char* etichetta) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nome));
-    g->addWidget(new QLabel(QString::fromUtf8(etichetta), padre), riga, col);
-    g->addWidget(e, riga, col + 1);
-    return e;
-}
-
 QString prezzo4(const QVariant& v) {
     return vb::Format(v.isNull() || !v.isValid() ? Currency() : Currency::fromVariant(v), QStringLiteral("0.0000"));
 }
@@ -45,35 +38,17 @@ Currency numero(const QString& t) { return Currency::fromDouble(vb::CDbl(t)); }
 
 frmAltribarcode::frmAltribarcode() : Form(QStringLiteral("frmAltribarcode")) {
     setWindowTitle(QStringLiteral("Codici a barre alternativi"));
-    auto* lay = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    lay->addLayout(g);
-    txtCodice = campo(this, g, 0, 0, "txtCodice", "Codice");
-    Txtbc = campo(this, g, 0, 2, "Txtbc", "Barcode  (base)");
-    Txtcod = campo(this, g, 1, 0, "Txtcod", "Codice casa");
-    Txtdes = campo(this, g, 1, 2, "Txtdes", "Descrizione");
-    TXTUM = campo(this, g, 2, 0, "TXTUM", "Unità di misura");
-    Txtiva = campo(this, g, 2, 2, "Txtiva", "Iva ");
-    txtlist1 = campo(this, g, 3, 0, "txtlist1", "Prezzo ");
-    txtnewbc = campo(this, g, 3, 2, "txtnewbc", "Barcode da associare");
-    txtqua = campo(this, g, 4, 0, "txtqua", "Quantità");
-    TXTPRE = campo(this, g, 5, 0, "TXTPRE", "Listini specifici barcode");
-    TXTPRE2 = campo(this, g, 5, 2, "TXTPRE2", "");
-    TXTPRE3 = campo(this, g, 6, 0, "TXTPRE3", "");
-    TXTPRE4 = campo(this, g, 6, 2, "TXTPRE4", "");
-    TXTPRE5 = campo(this, g, 7, 0, "TXTPRE5", "");
-    txtgen1 = campo(this, g, 8, 0, "txtgen1", "Varianti dell'articolo");
-    TXTGEN2 = campo(this, g, 8, 2, "TXTGEN2", "");
+    ui_ = std::make_unique<Ui::frmAltribarcode>();
+    ui_->setupUi(this);
+    const Ui::frmAltribarcode& u = *ui_;
+    txtCodice = u.txtCodice, Txtbc = u.Txtbc, Txtcod = u.Txtcod, Txtdes = u.Txtdes, TXTUM = u.TXTUM, Txtiva = u.Txtiva;
+    txtlist1 = u.txtlist1, txtnewbc = u.txtnewbc, txtqua = u.txtqua, TXTPRE = u.TXTPRE, TXTPRE2 = u.TXTPRE2;
+    TXTPRE3 = u.TXTPRE3, TXTPRE4 = u.TXTPRE4, TXTPRE5 = u.TXTPRE5, txtgen1 = u.txtgen1, TXTGEN2 = u.TXTGEN2;
     txtgen1->setMaxLength(5);
     TXTGEN2->setMaxLength(5);
-    for (QLineEdit* e : {txtCodice, Txtbc, Txtcod, TXTUM, Txtiva, txtlist1})
-        e->setReadOnly(true);
-
-    ALTRIBARCODE = forms::listaRighe(this, QStringLiteral("ALTRIBARCODE"));
-    ALTRIBARCODE->setShowGrid(true);
+    ALTRIBARCODE = u.ALTRIBARCODE;
     ALTRIBARCODE->setFont(QFont(QStringLiteral("Courier New"), 10));
-    lay->addWidget(ALTRIBARCODE);
-    lay->addWidget(keyBar());
+    layout()->addWidget(keyBar());
 
     connect(ALTRIBARCODE, &QTableWidget::cellClicked, this, [this](int r, int) { CARICAbarcode(r); });
     connect(txtnewbc, &QLineEdit::textChanged, this, [this] { txtnewbc_Change(); });

@@ -8,6 +8,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+namespace Ui {
+class frmAltribarcode;
+}
+
 class QLineEdit;
 class QTableWidget;
 
@@ -76,6 +82,7 @@ private:
     bool modo_ = false;
     bool tasti_ = true;
     QString selezionato_;
+    std::unique_ptr<Ui::frmAltribarcode> ui_;
 };
 
 } // namespace velmo::articles

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "registries/servizi.h"
+#include "ui_frmComposizioni.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,15 +31,6 @@ namespace {
 
 constexpr int kTwips = app::TWIPS_PER_PIXEL;
 const QString kNessuna = QStringLiteral("NESSUNA COMPOSIZIONE");
-
-QLineEdit* campo(QWidget* padre, QGridLayout* g, int riga, int col, const char* nome, const char* etichetta, int max) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(max);
-    g->addWidget(new QLabel(QString::fromUtf8(etichetta), padre), riga, col);
-    g->addWidget(e, riga, col + 1);
-    return e;
-}
 
 Currency numero(const QString& t) { return t.isEmpty() ? Currency() : Currency::fromDouble(vb::CDbl(t)); }
 
@@ -67,40 +59,17 @@ QString tipoMovimento(const QString& ambito) {
 
 frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     setWindowTitle(QStringLiteral("Composizione articolo"));
-    auto* lay = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    lay->addLayout(g);
-    TXTCODICE = campo(this, g, 0, 0, "TXTCODICE", "Ricerca", 32767);
-    Txtcod = campo(this, g, 0, 2, "Txtcod", "Cod. casa", 15);
-    Txtbc = campo(this, g, 1, 0, "Txtbc", "Bar code ", 13);
-    Txtdes = campo(this, g, 1, 2, "Txtdes", "Descrizione", 55);
-    TXTUM = campo(this, g, 2, 0, "TXTUM", "Unità di misura", 2);
-    Txtiva = campo(this, g, 2, 2, "Txtiva", "Iva ", 3);
-    txtvolume = campo(this, g, 3, 0, "txtvolume", "Volume", 7);
-    txtlist1 = campo(this, g, 3, 2, "txtlist1", "Prezzo (1) di vendita", 10);
-    txtprecomp = campo(this, g, 4, 0, "txtprecomp", "Prezzo nella composizione", 10);
-    txtqua = campo(this, g, 4, 2, "txtqua", "Quantità", 10);
-    txtperc = campo(this, g, 5, 0, "txtperc", "Quantità   in percentuale", 10);
-    TXTconai = campo(this, g, 5, 2, "TXTconai", "Conai", 5);
-    TIPOmovi = new QComboBox(this);
-    TIPOmovi->setObjectName(QStringLiteral("TIPOmovi"));
-    TIPOmovi->setEditable(true);
-    g->addWidget(new QLabel(QStringLiteral("Tipo movimento"), this), 6, 0);
-    g->addWidget(TIPOmovi, 6, 1);
-    chkdasta = new QCheckBox(QStringLiteral("Stampa nei documenti di vendita"), this);
-    chkdasta->setObjectName(QStringLiteral("chkdasta"));
-    g->addWidget(chkdasta, 6, 2);
-    chkcolli = new QCheckBox(QStringLiteral("Calcola sui colli"), this);
-    chkcolli->setObjectName(QStringLiteral("chkcolli"));
-    g->addWidget(chkcolli, 6, 3);
+    ui_ = std::make_unique<Ui::frmComposizioni>();
+    ui_->setupUi(this);
+    const Ui::frmComposizioni& u = *ui_;
+    TXTCODICE = u.TXTCODICE, Txtcod = u.Txtcod, Txtbc = u.Txtbc, Txtdes = u.Txtdes, TXTUM = u.TXTUM, Txtiva = u.Txtiva;
+    txtvolume = u.txtvolume, txtlist1 = u.txtlist1, txtprecomp = u.txtprecomp, txtqua = u.txtqua, txtperc = u.txtperc;
+    TXTconai = u.TXTconai, TIPOmovi = u.TIPOmovi, chkdasta = u.chkdasta, chkcolli = u.chkcolli;
     if (!app::currentEdition().isFull())
         chkcolli->hide();
-
-    composizione = forms::listaRighe(this, QStringLiteral("composizione"));
+    composizione = u.composizione;
     composizione->setFont(QFont(QStringLiteral("Courier New"), 10));
-    composizione->setFixedHeight(1650 / kTwips);
-    lay->addWidget(composizione);
-    lay->addWidget(keyBar());
+    layout()->addWidget(keyBar());
     keyBar()->setCaption(5, QString());
     keyBar()->setCaption(11, QString());
 

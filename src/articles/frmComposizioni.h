@@ -10,6 +10,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+namespace Ui {
+class frmComposizioni;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -83,6 +89,7 @@ private:
 
     Stato stato_ = Stato::Nessuno;
     QString codiceAperto_; // the code of the component open (as accepted or as stored)
+    std::unique_ptr<Ui::frmComposizioni> ui_;
 };
 
 } // namespace velmo::articles
