@@ -40,6 +40,10 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace Ui {
+class frmVenbanco;
+}
+
 namespace velmo::counter {
 
 // An amount or quantity as the window shows a plain number: decimal comma, no fixed decimals.
@@ -261,8 +265,6 @@ private:
     void prossimoCampo(QWidget* da);
     bool campoRiga(QWidget* w) const;
     QLineEdit* nuovoTesto(const QString& nome, QWidget* dove, int massimo = 0);
-    QCheckBox* nuovaSpunta(const QString& nome, const QString& caption, QWidget* dove);
-    QLabel* nuovaEtichetta(const QString& nome, const QString& caption, QWidget* dove);
     void chiudeRecordset();
     // Keys of the payment amount: true when handled.
     bool txtpagato_KeyDown(QKeyEvent* e);
@@ -305,6 +307,7 @@ private:
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     QMap<QString, QLineEdit*> testi_;
+    std::unique_ptr<Ui::frmVenbanco> ui_;
     int tabCorrente_ = 0;
     bool caricamentoArticolo_ = false;
     bool ricalcolo_ = false;

@@ -275,9 +275,8 @@ void frmVenbanco::captionF10variante() {
 }
 
 void frmVenbanco::POSIZIONApannelloarticolo(bool visibile) {
+    // The panel has its own place below the entry fields: never drawn over them.
     DATIarticolo->setVisible(visibile);
-    if (visibile)
-        DATIarticolo->move(COrpo->x() + 100 / 15, COrpo->y() + 100 / 15);
 }
 
 void frmVenbanco::offertaF10(const QString& campo, const QString& caption) {

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "posting/blocchi.h"
 #include "posting/totali.h"
+#include "ui_frmVenbanco.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,34 +31,6 @@ namespace velmo::counter {
 namespace {
 const QString kNome = QStringLiteral("frmVenbanco");
 
-// Lays label + field pairs in a grid of `colonne` pairs per line.
-class Griglia {
-public:
-    Griglia(QWidget* w, int colonne) : lay_(new QGridLayout(w)), colonne_(colonne) {}
-    void aggiunge(const QString& etichetta, QWidget* campo) {
-        const int r = n_ / colonne_, c = (n_ % colonne_) * 2;
-        if (!etichetta.isEmpty())
-            lay_->addWidget(new QLabel(etichetta), r, c);
-        lay_->addWidget(campo, r, c + 1);
-        ++n_;
-    }
-    void aggiungeTutta(QWidget* campo) {
-        const int r = (n_ + colonne_ - 1) / colonne_;
-        lay_->addWidget(campo, r, 0, 1, colonne_ * 2);
-        n_ = (r + 1) * colonne_;
-    }
-
-private:
-    QGridLayout* lay_;
-    int colonne_;
-    int n_ = 0;
-};
-
-QGroupBox* gruppo(const QString& nome, const QString& titolo, QWidget* padre) {
-    auto* g = new QGroupBox(titolo, padre);
-    g->setObjectName(nome);
-    return g;
-}
 } // namespace
 
 frmVenbanco::frmVenbanco() : Form(kNome) {
@@ -83,26 +56,17 @@ QLineEdit* frmVenbanco::nuovoTesto(const QString& nome, QWidget* dove, int massi
     return e;
 }
 
-QCheckBox* frmVenbanco::nuovaSpunta(const QString& nome, const QString& caption, QWidget* dove) {
-    auto* k = new QCheckBox(caption, dove);
-    k->setObjectName(nome);
-    return k;
-}
-
-QLabel* frmVenbanco::nuovaEtichetta(const QString& nome, const QString& caption, QWidget* dove) {
-    auto* l = new QLabel(caption, dove);
-    l->setObjectName(nome);
-    return l;
-}
-
 QLineEdit* frmVenbanco::testo(const QString& nome) const { return testi_.value(nome.toUpper()); }
 
 void frmVenbanco::creaControlli() {
     setKeyDispatch(false);
-    auto* lay = new QVBoxLayout(this);
+    ui_ = std::make_unique<Ui::frmVenbanco>();
+    ui_->setupUi(this);
+    const Ui::frmVenbanco& u = *ui_;
     AZIONI = keyBar();
     AZIONI->setObjectName(QStringLiteral("AZIONI"));
-    lay->addWidget(AZIONI);
+    keyBar()->setRows(2);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, AZIONI);
     for (int k = 0; k <= 11; ++k)
         connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
             switch (k) {
@@ -112,280 +76,66 @@ void frmVenbanco::creaControlli() {
             }
         });
     keyBar()->button(0)->setText(QStringLiteral("&Esc per finire"));
-
-    ANAgrafica = new QTabWidget(this);
-    ANAgrafica->setObjectName(QStringLiteral("ANAgrafica"));
-    lay->addWidget(ANAgrafica);
-    QWidget* pag[4];
-    const char* titoli[] = {"&Testata", "&Corpo", "&Piede", "&Altri dati"};
-    for (int i = 0; i < 4; ++i) {
-        pag[i] = new QWidget;
-        pag[i]->setLayout(new QVBoxLayout);
-        ANAgrafica->addTab(pag[i], QString::fromUtf8(titoli[i]));
-    }
+    ANAgrafica = u.ANAgrafica;
+    // Every text box of the window by name, as the procedures reach them.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()))
+            testi_[e->objectName().toUpper()] = e;
 
     // --- tab 0 -------------------------------------------------------------------------------
-    TEricerca = gruppo(QStringLiteral("TEricerca"), QStringLiteral("Operazione"), pag[0]);
-    pag[0]->layout()->addWidget(TEricerca);
-    {
-        Griglia g(TEricerca, 3);
-        TXTNUMOPE = nuovoTesto(QStringLiteral("TXTNUMOPE"), TEricerca);
-        TXTDATOPE = nuovoTesto(QStringLiteral("TXTDATOPE"), TEricerca);
-        TXTOPECON = nuovoTesto(QStringLiteral("TXTOPECON"), TEricerca);
-        for (QLineEdit* e : {TXTNUMOPE, TXTDATOPE, TXTOPECON}) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        g.aggiunge(QStringLiteral("Num."), TXTNUMOPE);
-        g.aggiunge(QStringLiteral("Data"), TXTDATOPE);
-        g.aggiunge(QStringLiteral("CoGe"), TXTOPECON);
-        TXTTESTricerca = nuovoTesto(QStringLiteral("TXTTESTricerca"), TEricerca);
-        g.aggiunge(QStringLiteral("Ricerca"), TXTTESTricerca);
-        txtschegio = nuovoTesto(QStringLiteral("txtschegio"), TEricerca);
-        txtschegio->setReadOnly(true);
-        g.aggiunge(QStringLiteral("Scheda giornaliera"), txtschegio);
-        PULSANTI = gruppo(QStringLiteral("PULSANTI"), QString(), TEricerca);
-        auto* lp = new QHBoxLayout(PULSANTI);
-        const char* nomi[] = {"&Prima", "&Indietro", "&Avanti", "&Ultima"};
-        for (int i = 0; i < 4; ++i) {
-            TECMDSPORTA[i] = new QPushButton(QString::fromUtf8(nomi[i]), PULSANTI);
-            TECMDSPORTA[i]->setObjectName(QStringLiteral("TECMDSPORTA_%1").arg(i));
-            TECMDSPORTA[i]->setFocusPolicy(Qt::NoFocus);
-            lp->addWidget(TECMDSPORTA[i]);
-            connect(TECMDSPORTA[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
-        }
-        g.aggiungeTutta(PULSANTI);
-    }
-    ANAGRAFICI = gruppo(QStringLiteral("ANAGRAFICI"), QStringLiteral("Dati anagrafici"), pag[0]);
-    pag[0]->layout()->addWidget(ANAGRAFICI);
-    {
-        Griglia g(ANAGRAFICI, 3);
-        struct C {
-            QLineEdit** campo;
-            const char* nome;
-            const char* etichetta;
-        } campi[] = {{&txtCODcli, "txtCODcli", "Codice"},     {&Txtdescriz, "Txtdescriz", "Ragione  Sociale"},
-                     {&txtvia, "txtvia", "Indirizzo"},         {&TXTCAP, "TXTCAP", "Cap"},
-                     {&txtcitta, "txtcitta", "Città"},         {&TXTPROV, "TXTPROV", "Prov"},
-                     {&txtcodfisc, "txtcodfisc", "Codice fisc."}, {&Txtpiva, "Txtpiva", "Partita iva"},
-                     {&TXTTELefono, "TXTTELefono", "Telefono"}, {&TXTfax, "TXTfax", "Fax"},
-                     {&Txtemail, "Txtemail", "E-Mail"}};
-        for (const C& c : campi) {
-            *c.campo = nuovoTesto(QLatin1String(c.nome), ANAGRAFICI);
-            g.aggiunge(QString::fromUtf8(c.etichetta), *c.campo);
-        }
-        txtCODcli->setReadOnly(true);
-        txtCODcli->setFocusPolicy(Qt::NoFocus);
-    }
-    FrameRIEPILOGO = gruppo(QStringLiteral("FrameRIEPILOGO"), QStringLiteral("Riepilogo dati"), pag[0]);
-    pag[0]->layout()->addWidget(FrameRIEPILOGO);
-    {
-        Griglia g(FrameRIEPILOGO, 4);
-        struct C {
-            QLineEdit** conta;
-            const char* nomeConta;
-            QLineEdit** valore;
-            const char* nomeValore;
-            const char* etichetta;
-        } campi[] = {{&txtartp, "txtartp", &txtvalp, "txtvalp", "Prenotato"},
-                     {&txtartv, "txtartv", &txtvalv, "txtvalv", "Consegnato"},
-                     {&txtuspre, "txtuspre", &txtusvalpre, "txtusvalpre", "Usato prenotato"},
-                     {&txtusven, "txtusven", &txtusvalven, "txtusvalven", "Usato Venduto"},
-                     {&txtUScondep, "txtUScondep", &txtusvalcondep, "txtusvalcondep", "Usato conto vend."},
-                     {&txtusacq, "txtusacq", &txtusvalacq, "txtusvalacq", "Usato Acquistato"}};
-        for (const C& c : campi) {
-            *c.conta = nuovoTesto(QLatin1String(c.nomeConta), FrameRIEPILOGO);
-            *c.valore = nuovoTesto(QLatin1String(c.nomeValore), FrameRIEPILOGO);
-            g.aggiunge(QString::fromUtf8(c.etichetta), *c.conta);
-            g.aggiunge(QString(), *c.valore);
-        }
-        TXTTOTDEB = nuovoTesto(QStringLiteral("TXTTOTDEB"), FrameRIEPILOGO);
-        TXTTOTCRE = nuovoTesto(QStringLiteral("TXTTOTCRE"), FrameRIEPILOGO);
-        g.aggiunge(QStringLiteral("Totale NS debito"), TXTTOTDEB);
-        g.aggiunge(QStringLiteral("Totale NS credito"), TXTTOTCRE);
-        for (QLineEdit* e : FrameRIEPILOGO->findChildren<QLineEdit*>()) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-    }
-    dnfat = gruppo(QStringLiteral("dnfat"), QString(), pag[0]);
-    pag[0]->layout()->addWidget(dnfat);
-    {
-        Griglia g(dnfat, 2);
-        txtNfat = nuovoTesto(QStringLiteral("txtNfat"), dnfat);
-        txtDfat = nuovoTesto(QStringLiteral("txtDfat"), dnfat);
-        g.aggiunge(QStringLiteral("Numero fattura"), txtNfat);
-        g.aggiunge(QStringLiteral("Data fattura"), txtDfat);
-        for (QLineEdit* e : {txtNfat, txtDfat}) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-    }
+    TEricerca = u.TEricerca, PULSANTI = u.PULSANTI, ANAGRAFICI = u.ANAGRAFICI, FrameRIEPILOGO = u.FrameRIEPILOGO;
+    dnfat = u.dnfat;
+    TXTNUMOPE = u.TXTNUMOPE, TXTDATOPE = u.TXTDATOPE, TXTOPECON = u.TXTOPECON, TXTTESTricerca = u.TXTTESTricerca;
+    txtschegio = u.txtschegio, txtNfat = u.txtNfat, txtDfat = u.txtDfat;
+    TECMDSPORTA = {u.TECMDSPORTA_0, u.TECMDSPORTA_1, u.TECMDSPORTA_2, u.TECMDSPORTA_3};
+    for (int i = 0; i < 4; ++i)
+        connect(TECMDSPORTA[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
+    txtCODcli = u.txtCODcli, Txtdescriz = u.Txtdescriz, txtvia = u.txtvia, TXTCAP = u.TXTCAP, txtcitta = u.txtcitta;
+    TXTPROV = u.TXTPROV, txtcodfisc = u.txtcodfisc, Txtpiva = u.Txtpiva, TXTTELefono = u.TXTTELefono, TXTfax = u.TXTfax;
+    Txtemail = u.Txtemail;
+    txtartp = u.txtartp, txtartv = u.txtartv, txtuspre = u.txtuspre, txtusven = u.txtusven, txtUScondep = u.txtUScondep;
+    txtusacq = u.txtusacq, txtvalp = u.txtvalp, txtvalv = u.txtvalv, txtusvalpre = u.txtusvalpre;
+    txtusvalven = u.txtusvalven, txtusvalcondep = u.txtusvalcondep, txtusvalacq = u.txtusvalacq;
+    TXTTOTDEB = u.TXTTOTDEB, TXTTOTCRE = u.TXTTOTCRE;
 
     // --- tab 1 -------------------------------------------------------------------------------
-    COrpo = new QTableWidget(pag[1]);
-    COrpo->setObjectName(QStringLiteral("COrpo"));
-    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    COrpo->setFocusPolicy(Qt::ClickFocus);
-    pag[1]->layout()->addWidget(COrpo);
+    COrpo = u.COrpo;
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r + 1); });
-    ANAart = gruppo(QStringLiteral("ANAart"), QString(), pag[1]);
-    pag[1]->layout()->addWidget(ANAart);
-    {
-        Griglia g(ANAart, 4);
-        txtcodart = nuovoTesto(QStringLiteral("txtcodart"), ANAart, 30);
-        g.aggiunge(QStringLiteral("Ricerca"), txtcodart);
-        Txtcodcas = nuovoTesto(QStringLiteral("Txtcodcas"), ANAart, 16);
-        g.aggiunge(QStringLiteral("Codicecasa"), Txtcodcas);
-        txtcodint = nuovoTesto(QStringLiteral("txtcodint"), ANAart, 20);
-        g.aggiunge(QStringLiteral("Altro codice"), txtcodint);
-        txtbar = nuovoTesto(QStringLiteral("txtbar"), ANAart, 13);
-        g.aggiunge(QStringLiteral("Barcode"), txtbar);
-        Txtdes = nuovoTesto(QStringLiteral("Txtdes"), ANAart, 55);
-        g.aggiunge(QStringLiteral("Descrizione"), Txtdes);
-        TXTQUACOLLI = nuovoTesto(QStringLiteral("TXTQUACOLLI"), ANAart, 10);
-        g.aggiunge(QStringLiteral("Colli"), TXTQUACOLLI);
-        lblquantita = nuovaEtichetta(QStringLiteral("lblquantita"), QStringLiteral("Q.tà"), ANAart);
-        txtqua = nuovoTesto(QStringLiteral("txtqua"), ANAart, 10);
-        g.aggiunge(QString(), lblquantita);
-        g.aggiunge(QString(), txtqua);
-        txtpre = nuovoTesto(QStringLiteral("txtpre"), ANAart, 10);
-        g.aggiunge(QStringLiteral("Prezzo"), txtpre);
-        TXTSCO1 = nuovoTesto(QStringLiteral("TXTSCO1"), ANAart, 5);
-        TXTSCO2 = nuovoTesto(QStringLiteral("TXTSCO2"), ANAart, 2);
-        TXTSCO3 = nuovoTesto(QStringLiteral("TXTSCO3"), ANAart, 2);
-        TXTSCO4 = nuovoTesto(QStringLiteral("TXTSCO4"), ANAart, 2);
-        g.aggiunge(QStringLiteral("Sconti"), TXTSCO1);
-        g.aggiunge(QString(), TXTSCO2);
-        g.aggiunge(QString(), TXTSCO3);
-        g.aggiunge(QString(), TXTSCO4);
-        LIStino = new QComboBox(ANAart);
-        LIStino->setObjectName(QStringLiteral("LIStino"));
-        g.aggiunge(QString(), LIStino);
-        txttimov = nuovoTesto(QStringLiteral("txttimov"), ANAart, 1);
-        g.aggiunge(QStringLiteral("Tipo vend."), txttimov);
-        TXTDATACONS = nuovoTesto(QStringLiteral("TXTDATACONS"), ANAart);
-        txtdatsca = nuovoTesto(QStringLiteral("txtdatsca"), ANAart);
-        for (QLineEdit* e : {TXTDATACONS, txtdatsca})
-            e->setInputMask(QStringLiteral("99/99/9999; "));
-        g.aggiunge(QStringLiteral("Data consegna"), TXTDATACONS);
-        g.aggiunge(QStringLiteral("Data scadenza"), txtdatsca);
-        txtdasta = nuovaSpunta(QStringLiteral("txtdasta"), QStringLiteral("Da stampare"), ANAart);
-        CHKFUO = nuovaSpunta(QStringLiteral("CHKFUO"), QStringLiteral("Fuori &Magazzino"), ANAart);
-        g.aggiunge(QString(), txtdasta);
-        g.aggiunge(QString(), CHKFUO);
-        lblvariante = nuovaEtichetta(QStringLiteral("lblvariante"), QStringLiteral("Varianti"), ANAart);
-        txtgen1 = nuovoTesto(QStringLiteral("txtgen1"), ANAart, 5);
-        txtgen2 = nuovoTesto(QStringLiteral("txtgen2"), ANAart, 5);
-        txtgen3 = nuovoTesto(QStringLiteral("txtgen3"), ANAart);
-        g.aggiunge(QString(), lblvariante);
-        g.aggiunge(QString(), txtgen1);
-        g.aggiunge(QString(), txtgen2);
-        g.aggiunge(QString(), txtgen3);
-        LBLcliente = nuovaEtichetta(QStringLiteral("LBLcliente"), QStringLiteral("Cliente"), ANAart);
-        txtnomecli = nuovoTesto(QStringLiteral("txtnomecli"), ANAart, 15);
-        g.aggiunge(QString(), LBLcliente);
-        g.aggiunge(QString(), txtnomecli);
-    }
-    Frame1 = gruppo(QStringLiteral("Frame1"), QStringLiteral("Totali"), pag[1]);
-    pag[1]->layout()->addWidget(Frame1);
-    {
-        Griglia g(Frame1, 6);
-        struct C {
-            QLineEdit** campo;
-            const char* nome;
-            const char* etichetta;
-        } campi[] = {{&TXTTOTOPE, "TXTTOTOPE", "Vendita"}, {&Txttotpar, "Txttotpar", "Parziale"},
-                     {&TXTTOTPARPRE, "TXTTOTPARPRE", "Prenotato"}, {&txttotrig, "txttotrig", "Riga"},
-                     {&txtTOTqua, "txtTOTqua", "Quantità"}, {&TXTDIF, "TXTDIF", "Differenza"}};
-        for (const C& c : campi) {
-            *c.campo = nuovoTesto(QLatin1String(c.nome), Frame1);
-            (*c.campo)->setReadOnly(true);
-            (*c.campo)->setFocusPolicy(Qt::NoFocus);
-            g.aggiunge(QString::fromUtf8(c.etichetta), *c.campo);
-        }
-    }
-    DATIarticolo = gruppo(QStringLiteral("DATIarticolo"), QString(), pag[1]);
-    pag[1]->layout()->addWidget(DATIarticolo);
-    {
-        Griglia g(DATIarticolo, 4);
-        txtgia = nuovoTesto(QStringLiteral("txtgia"), DATIarticolo);
-        Txtum = nuovoTesto(QStringLiteral("Txtum"), DATIarticolo);
-        TXTQTAXCOL = nuovoTesto(QStringLiteral("TXTQTAXCOL"), DATIarticolo);
-        Txtiva = nuovoTesto(QStringLiteral("Txtiva"), DATIarticolo);
-        g.aggiunge(QStringLiteral("Giacenza"), txtgia);
-        g.aggiunge(QStringLiteral("U.M."), Txtum);
-        g.aggiunge(QStringLiteral("Q.tà x collo"), TXTQTAXCOL);
-        g.aggiunge(QStringLiteral("Iva"), Txtiva);
-        for (QLineEdit* e : DATIarticolo->findChildren<QLineEdit*>()) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-    }
+    ANAart = u.ANAart, Frame1 = u.Frame1, DATIarticolo = u.DATIarticolo;
+    txtcodart = u.txtcodart, Txtcodcas = u.Txtcodcas, txtcodint = u.txtcodint, txtbar = u.txtbar, Txtdes = u.Txtdes;
+    TXTQUACOLLI = u.TXTQUACOLLI, txtqua = u.txtqua, txtpre = u.txtpre, TXTSCO1 = u.TXTSCO1, TXTSCO2 = u.TXTSCO2;
+    TXTSCO3 = u.TXTSCO3, TXTSCO4 = u.TXTSCO4, txttimov = u.txttimov, TXTDATACONS = u.TXTDATACONS;
+    txtdatsca = u.txtdatsca, txtgen1 = u.txtgen1, txtgen2 = u.txtgen2, txtgen3 = u.txtgen3, txtnomecli = u.txtnomecli;
+    LIStino = u.LIStino, txtdasta = u.txtdasta, CHKFUO = u.CHKFUO;
+    lblquantita = u.lblquantita, lblvariante = u.lblvariante, LBLcliente = u.LBLcliente;
+    TXTTOTOPE = u.TXTTOTOPE, Txttotpar = u.Txttotpar, TXTTOTPARPRE = u.TXTTOTPARPRE, txttotrig = u.txttotrig;
+    txtTOTqua = u.txtTOTqua, TXTDIF = u.TXTDIF;
+    txtgia = u.txtgia, Txtum = u.Txtum, TXTQTAXCOL = u.TXTQTAXCOL, Txtiva = u.Txtiva;
 
     // --- tab 2 -------------------------------------------------------------------------------
-    PAGAMENTO = gruppo(QStringLiteral("PAGAMENTO"), QString(), pag[2]);
-    pag[2]->layout()->addWidget(PAGAMENTO);
+    PAGAMENTO = u.PAGAMENTO;
+    txtvepa = u.txtvepa, txtstorno = u.txtstorno, txtdaincass = u.txtdaincass, txtpagato = u.txtpagato;
+    txtresto = u.txtresto, TXTGRUSCO = u.TXTGRUSCO, txtdatapaG = u.txtdatapaG, TXTNUOCLI = u.TXTNUOCLI;
+    LBLincassoto = u.LBLincassoto, txtrical = u.txtrical, TXTfattura = u.TXTfattura, Label6 = u.Label6;
+    Bancomat = u.Bancomat, chkemetti = u.chkemetti;
     {
-        Griglia g(PAGAMENTO, 2);
-        txtvepa = nuovoTesto(QStringLiteral("txtvepa"), PAGAMENTO);
-        g.aggiunge(QStringLiteral("Venduto"), txtvepa);
-        txtstorno = nuovoTesto(QStringLiteral("txtstorno"), PAGAMENTO);
-        g.aggiunge(QStringLiteral("Storno"), txtstorno);
-        LBLincassoto = nuovaEtichetta(QStringLiteral("LBLincassoto"), QStringLiteral("Da incassare"), PAGAMENTO);
-        txtdaincass = nuovoTesto(QStringLiteral("txtdaincass"), PAGAMENTO);
-        g.aggiunge(QString(), LBLincassoto);
-        g.aggiunge(QString(), txtdaincass);
-        for (QLineEdit* e : {txtvepa, txtstorno, txtdaincass}) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        txtpagato = nuovoTesto(QStringLiteral("txtpagato"), PAGAMENTO);
-        g.aggiunge(QStringLiteral("Importo incassato"), txtpagato);
-        txtresto = nuovoTesto(QStringLiteral("txtresto"), PAGAMENTO);
-        txtresto->setReadOnly(true);
-        txtresto->setFocusPolicy(Qt::NoFocus);
-        g.aggiunge(QStringLiteral("Differenza"), txtresto);
-        txtdatapaG = nuovoTesto(QStringLiteral("txtdatapaG"), PAGAMENTO);
-        txtdatapaG->setInputMask(QStringLiteral("99/99/9999; "));
-        g.aggiunge(QStringLiteral("Data      incasso"), txtdatapaG);
-        TXTGRUSCO = nuovoTesto(QStringLiteral("TXTGRUSCO"), PAGAMENTO);
-        TXTGRUSCO->setToolTip(QStringLiteral("Invio per visualizzare l'operazione e il gruppo vendita (scontrino)"));
-        g.aggiunge(QStringLiteral("Gruppo scontrino"), TXTGRUSCO);
-        Bancomat = nuovaSpunta(QStringLiteral("Bancomat"), QStringLiteral("Po&s"), PAGAMENTO);
-        chkemetti = nuovaSpunta(QStringLiteral("chkemetti"), QStringLiteral("Emissione automatica dello scontrino"),
-                                PAGAMENTO);
-        g.aggiunge(QString(), Bancomat);
-        g.aggiunge(QString(), chkemetti);
         struct C {
             QLineEdit** campo;
-            const char* nome;
+            QLineEdit* box;
             const char* testo;
-        } bottoni[] = {{&txtconfinc, "txtconfinc", "INVIO            CONFERMA \nINCASSO\n"},
-                       {&txtopesos, "txtopesos", "F1 (da tastiera) o  \nclik qui per operaz.\nSOSPESA\n"},
-                       {&txtincauto, "txtincauto", "F5 (da tastiera) o \nDoppio Click qui per \nl'incasso automatico\n"},
-                       {&txtaccorpa, "txtaccorpa",
+        } bottoni[] = {{&txtconfinc, u.txtconfinc, "INVIO            CONFERMA \nINCASSO\n"},
+                       {&txtopesos, u.txtopesos, "F1 (da tastiera) o  \nclik qui per operaz.\nSOSPESA\n"},
+                       {&txtincauto, u.txtincauto, "F5 (da tastiera) o \nDoppio Click qui per \nl'incasso automatico\n"},
+                       {&txtaccorpa, u.txtaccorpa,
                         "F9 (da tastiera) o \ndoppio clik per aggiungere la \nvendita ad un'altra operazione\n"}};
         for (const C& c : bottoni) {
-            *c.campo = nuovoTesto(QLatin1String(c.nome), PAGAMENTO);
-            (*c.campo)->setText(QString::fromUtf8(c.testo));
-            (*c.campo)->setToolTip((*c.campo)->text());
-            (*c.campo)->setReadOnly(true);
-            (*c.campo)->setFocusPolicy(Qt::NoFocus);
-            g.aggiunge(QString(), *c.campo);
+            *c.campo = c.box;
+            c.box->setText(QString::fromUtf8(c.testo));
+            c.box->setToolTip(c.box->text());
+            c.box->setCursorPosition(0); // read from its first line
+
         }
-        txtrical = nuovaEtichetta(QStringLiteral("txtrical"), QStringLiteral("Ricalcola totali"), PAGAMENTO);
-        TXTfattura = nuovaEtichetta(QStringLiteral("TXTfattura"), QStringLiteral("Emissione fattura"), PAGAMENTO);
-        Label6 = nuovaEtichetta(QStringLiteral("Label6"), QStringLiteral("Fidelity Card"), PAGAMENTO);
-        g.aggiunge(QString(), txtrical);
-        g.aggiunge(QString(), TXTfattura);
-        g.aggiunge(QString(), Label6);
-        TXTNUOCLI = nuovoTesto(QStringLiteral("TXTNUOCLI"), PAGAMENTO);
-        TXTNUOCLI->setReadOnly(true);
-        TXTNUOCLI->setFocusPolicy(Qt::NoFocus);
-        g.aggiunge(QString(), TXTNUOCLI);
         for (QWidget* w : std::initializer_list<QWidget*>{txtopesos, txtincauto, txtaccorpa, txtdaincass, txtrical,
                                                           TXTfattura, Label6})
             w->installEventFilter(this);
@@ -394,29 +144,8 @@ void frmVenbanco::creaControlli() {
     }
 
     // --- tab 3 -------------------------------------------------------------------------------
-    MOVImenti = new QTableWidget(pag[3]);
-    MOVImenti->setObjectName(QStringLiteral("MOVImenti"));
-    MOVImenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pag[3]->layout()->addWidget(MOVImenti);
-    {
-        auto* altri = new QWidget(pag[3]);
-        pag[3]->layout()->addWidget(altri);
-        Griglia g(altri, 2);
-        CMBdeposito = new QComboBox(altri);
-        CMBdeposito->setObjectName(QStringLiteral("CMBdeposito"));
-        CMBdeposito->setEditable(true);
-        CMBdeposito->setInsertPolicy(QComboBox::NoInsert);
-        g.aggiunge(QStringLiteral("Deposito"), CMBdeposito);
-        TXTCASSA = nuovoTesto(QStringLiteral("TXTCASSA"), altri);
-        TXTPESOART = nuovoTesto(QStringLiteral("TXTPESOART"), altri);
-        TXTultPREACQ = nuovoTesto(QStringLiteral("TXTultPREACQ"), altri);
-        g.aggiunge(QStringLiteral("Cassa"), TXTCASSA);
-        g.aggiunge(QStringLiteral("Peso"), TXTPESOART);
-        g.aggiunge(QStringLiteral("Ultimo prezzo acquisto"), TXTultPREACQ);
-        LISTAclienti = new QTableWidget(altri);
-        LISTAclienti->setObjectName(QStringLiteral("LISTAclienti"));
-        g.aggiungeTutta(LISTAclienti);
-    }
+    MOVImenti = u.MOVImenti, LISTAclienti = u.LISTAclienti, CMBdeposito = u.CMBdeposito;
+    TXTCASSA = u.TXTCASSA, TXTPESOART = u.TXTPESOART, TXTultPREACQ = u.TXTultPREACQ;
 
     tabCorrente_ = 0;
     // The page switch moves Qt's focus to the incoming page before the tab handler runs: that
@@ -495,7 +224,6 @@ void frmVenbanco::Form_Load() {
     Context& c = ctx();
     const QString caption = windowTitle(); // the opener's, set before the window loads
     move(30 / 15, 1600 / 15);
-    resize(width(), 7100 / 15);
     IMPOSTAcolori();
     st = StatoVenbanco{};
     st.DATAfinestra = c.DATAlavoro;

@@ -470,7 +470,6 @@ void frmVenbanco::COrpo_ItemClick(int riga) {
     st.RIGAselezionata = riga;
     IMPOSTAtastiriga();
     VISUALIZZAdatiarticolo();
-    DATIarticolo->move(DATIarticolo->x(), (riga < 4 ? 3600 : 1800) / 15);
     DATIarticolo->show();
 }
 
