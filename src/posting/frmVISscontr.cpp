@@ -2,9 +2,11 @@
 
 #include "app/module1.h"
 #include "platform/context.h"
+#include "ui_frmVISscontr.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,10 +14,7 @@ namespace velmo::posting {
 
 namespace {
 
-constexpr int kTwips = app::TWIPS_PER_PIXEL;
 const QString kChiave = QStringLiteral("vissco1");
-
-QRect twips(int x, int y, int w, int h) { return QRect(x / kTwips, y / kTwips, w / kTwips, h / kTwips); }
 
 void sfondo(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -25,54 +24,31 @@ void sfondo(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-QFrame* linea(QWidget* padre, QFrame::Shape forma, const QRect& r) {
-    auto* f = new QFrame(padre);
-    f->setFrameShape(forma);
-    f->setGeometry(r);
-    return f;
-}
-
 } // namespace
 
 frmVISscontr::frmVISscontr() : Form(QStringLiteral("frmVISscontr")) {
     setWindowTitle(QStringLiteral("Riepilogo scontrino"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(3660 / kTwips, 2100 / kTwips);
-
-    auto* cornice = new QFrame(this);
-    cornice->setFrameShape(QFrame::Box);
-    cornice->setGeometry(twips(70, 50, 3600 - 70, 2040 - 50));
-    linea(this, QFrame::VLine, twips(1800, 50, 30, 1990));
-    linea(this, QFrame::HLine, twips(70, 720, 3530, 30));
-    linea(this, QFrame::HLine, twips(70, 1395, 3530, 30));
-
-    // Cells in reading order: slot 1 and 2 on the first line, 3 and 4 on the second, 5 and the button on the third.
-    const QPoint posto[6] = {{}, {120, 120}, {1900, 120}, {120, 840}, {1900, 840}, {120, 1440}};
+    ui_ = std::make_unique<Ui::frmVISscontr>();
+    ui_->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const Ui::frmVISscontr& u = *ui_;
     QFont fAliquota(QStringLiteral("MS Sans Serif"), 12);
     QFont fImporto(QStringLiteral("Arial Black"), 9.75);
     fImporto.setBold(true);
-    QLineEdit** aliquote[6] = {nullptr, &txti1, &txti2, &txti3, &txti4, &txti5};
-    QLineEdit** importi[6] = {nullptr, &txtv1, &txtv2, &txtv3, &txtv4, &txtv5};
+    QLineEdit* aliquote[6] = {nullptr, u.txti1, u.txti2, u.txti3, u.txti4, u.txti5};
+    QLineEdit* importi[6] = {nullptr, u.txtv1, u.txtv2, u.txtv3, u.txtv4, u.txtv5};
     for (int k = 1; k <= 5; ++k) {
-        auto* a = new QLineEdit(this);
-        a->setObjectName(QStringLiteral("txti%1").arg(k));
-        a->setGeometry(twips(posto[k].x(), posto[k].y(), 500, 495));
-        a->setFont(fAliquota);
-        a->setReadOnly(true);
-        sfondo(a, QColor(192, 255, 255));
-        auto* v = new QLineEdit(this);
-        v->setObjectName(QStringLiteral("txtv%1").arg(k));
-        v->setGeometry(twips(posto[k].x() + (k % 2 ? 630 : 600), posto[k].y(), 1000, 495));
-        v->setFont(fImporto);
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        v->setReadOnly(true);
-        sfondo(v, QColor(192, 192, 255));
-        *aliquote[k] = txti_[size_t(k)] = a;
-        *importi[k] = txtv_[size_t(k)] = v;
+        aliquote[k]->setFont(fAliquota);
+        sfondo(aliquote[k], QColor(192, 255, 255));
+        importi[k]->setFont(fImporto);
+        sfondo(importi[k], QColor(192, 192, 255));
+        txti_[size_t(k)] = aliquote[k];
+        txtv_[size_t(k)] = importi[k];
     }
-    cmdazzera = new QPushButton(QStringLiteral("Azzera valori"), this);
-    cmdazzera->setObjectName(QStringLiteral("cmdazzera"));
-    cmdazzera->setGeometry(twips(1900, 1440, 1620, 555));
+    txti1 = u.txti1, txti2 = u.txti2, txti3 = u.txti3, txti4 = u.txti4, txti5 = u.txti5;
+    txtv1 = u.txtv1, txtv2 = u.txtv2, txtv3 = u.txtv3, txtv4 = u.txtv4, txtv5 = u.txtv5;
+    cmdazzera = u.cmdazzera;
     cmdazzera->setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
     sfondo(cmdazzera, QColor(255, 128, 128));
     connect(cmdazzera, &QPushButton::clicked, this, [this] { cmdazzera_Click(); });

@@ -5,6 +5,11 @@
 #include "platform/forms.h"
 
 #include <array>
+#include <memory>
+
+namespace Ui {
+class frmVISscontr;
+}
 
 class QLineEdit;
 class QPushButton;
@@ -39,6 +44,7 @@ protected:
 private:
     std::array<QLineEdit*, 6> txti_{};
     std::array<QLineEdit*, 6> txtv_{};
+    std::unique_ptr<Ui::frmVISscontr> ui_;
 };
 
 // The single instance.
