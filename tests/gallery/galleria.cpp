@@ -273,11 +273,8 @@ const std::vector<Voce>& voci() {
 const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.
     static const QStringList l = {
-        QStringLiteral("frmAltribarcode"), QStringLiteral("frmAnteprima"),    QStringLiteral("frmArticoli"),
-        QStringLiteral("frmClienti"),      QStringLiteral("frmComposizioni"), QStringLiteral("FRMcompatibilita"),
-        QStringLiteral("frmFornitori"),    QStringLiteral("frmLogin"),
-        QStringLiteral("frmNuovaazi"),     QStringLiteral("frmparametri"),    QStringLiteral("frmSELstamodulo"),
-        QStringLiteral("frmVISscontr"),    QStringLiteral("frmMain"),         QStringLiteral("frmVenbanco"),
+        QStringLiteral("frmAnteprima"), QStringLiteral("frmLogin"),        QStringLiteral("frmNuovaazi"),
+        QStringLiteral("frmparametri"), QStringLiteral("frmSELstamodulo"), QStringLiteral("frmMain"),
     };
     return l;
 }

@@ -3,6 +3,9 @@
 
 #include "registries/frmAnagrafica.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 using namespace velmo;
 
 static galleria::Voci voci({
@@ -12,10 +15,26 @@ static galleria::Voci voci({
          f.Show();
          return &f;
      }},
+    {QStringLiteral("frmClienti"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         registries::frmClienti& f = registries::clienti();
+         f.Show();
+         f.txtCodice->setText(QStringLiteral("C0001"));
+         QTest::keyClick(f.txtCodice, Qt::Key_Return);
+         return &f;
+     }},
     {QStringLiteral("frmFornitori"), QStringLiteral("vuota"),
      [](galleria::Campione&) -> QWidget* {
          registries::frmFornitori& f = registries::fornitori();
          f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmFornitori"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         registries::frmFornitori& f = registries::fornitori();
+         f.Show();
+         f.txtCodice->setText(QStringLiteral("F0001"));
+         QTest::keyClick(f.txtCodice, Qt::Key_Return);
          return &f;
      }},
 });
