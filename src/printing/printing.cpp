@@ -5,6 +5,7 @@
 #include "printing/frmAnteprima.h"
 #include "printing/frmSELstamodulo.h"
 #include "printing/frmparametri.h"
+#include "printing/stampa_fatture.h"
 
 namespace velmo::printing {
 
@@ -12,6 +13,8 @@ void registerPrinting() {
     forms::registerForm(QStringLiteral("frmAnteprima"), [] { return new frmAnteprima; });
     forms::registerForm(QStringLiteral("frmSELstamodulo"), [] { return new frmSELstamodulo; });
     forms::registerForm(QStringLiteral("frmparametri"), [] { return new frmparametri; });
+    if (!findPrintModule(QStringLiteral("STAMPAfatture")))
+        registerPrintModule(QStringLiteral("STAMPAfatture"), &STAMPAfatture);
     setPrintEntry(eseguiStampa);
     setPrinterChooser(CAMBIAstampanteFinestra);
 }

@@ -1,0 +1,758 @@
+#include "printing/stampa_fatture.h"
+
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "posting/iva.h"
+#include "posting/iva_data.h"
+#include "posting/tipi.h"
+
+#include <map>
+
+namespace velmo::printing {
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+// Fields read as the layouts read them: Null (or a column an older archive lacks) is empty.
+QString txt(const db::Recordset& rs, const QString& f) { return rs.hasField(f) ? rs[f].str() : QString(); }
+vb::Currency cur(const db::Recordset& rs, const QString& f) { return rs.hasField(f) ? rs[f].cur() : vb::Currency(); }
+
+bool stessoCodice(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull() || !a.isValid() || !b.isValid()) return false;
+    const bool ta = a.typeId() == QMetaType::QString, tb = b.typeId() == QMetaType::QString;
+    if (ta != tb) return false;
+    return ta ? a.toString() == b.toString() : a.toInt() == b.toInt();
+}
+bool codiceVuoto(const QVariant& c) {
+    return !c.isNull() && ((c.typeId() == QMetaType::QString && c.toString().isEmpty()) ||
+                           (c.typeId() != QMetaType::QString && c.toInt() == 0));
+}
+QVariant codiceDa(const db::Recordset& rs, const QString& f) {
+    if (!rs.hasField(f) || rs[f].isNull()) return QVariant();
+    return QVariant(rs[f].str());
+}
+QString testoCodice(const QVariant& c) { return c.typeId() == QMetaType::QString ? c.toString().trimmed() : QString(); }
+
+// Right-aligned in a column of `n` characters; a longer number keeps all its digits.
+QString dx(const QString& s, int n) { return s.trimmed().rightJustified(n, QLatin1Char(' ')); }
+QString sx(const QString& s, int n) { return s.trimmed().leftJustified(n, QLatin1Char(' ')); }
+
+} // namespace
+
+void CALCOLAimpiva(const db::Recordset& iva, RiepilogoIva& r) {
+    r = RiepilogoIva{};
+    for (int i = 1; i <= 25; ++i) r.codice[i] = QVariant(0);
+    for (int k = 1; k <= 5; ++k) {
+        const vb::Currency imp = cur(iva, QStringLiteral("TOTIMP%1").arg(k));
+        if (imp == vb::Currency()) continue;
+        r.importo[3 * k - 2] = imp;
+        r.importo[3 * k - 1] = cur(iva, QStringLiteral("TOTIVA%1").arg(k));
+        r.codice[3 * k] = codiceDa(iva, QStringLiteral("CIVA%1").arg(k));
+    }
+    r.importo[16] = cur(iva, S("IVATRA")) + cur(iva, S("IVAALT"));
+    r.importo[17] = cur(iva, S("IMPTRA")) + cur(iva, S("IMPALT"));
+    r.importo[18] = cur(iva, S("IMPESE"));
+    r.importo[19] = cur(iva, S("IMPCONAI"));
+    r.importo[20] = cur(iva, S("IVACONAI"));
+    r.codice[21] = codiceDa(iva, S("CIVATRA"));
+    r.codice[22] = codiceDa(iva, S("CIVAESE"));
+    r.codice[23] = codiceDa(iva, S("CIVACONAI"));
+    r.imponibile6 = cur(iva, S("TOTIMP6"));
+    r.imposta6 = cur(iva, S("TOTIVA6"));
+    r.codice6 = txt(iva, S("CIVA6"));
+    for (auto& a : r.importo) a = a.round(2);
+}
+
+void RAGGRUPPAimpiva(RiepilogoIva& r) {
+    for (int k = 1; k <= 5; ++k)
+        if (stessoCodice(r.codice[3 * k], r.codice[21])) {
+            r.importo[3 * k - 2] += r.importo[17];
+            r.importo[3 * k - 1] += r.importo[16];
+            r.importo[16] = r.importo[17] = vb::Currency();
+            break;
+        }
+    r.restoSpese = r.importo[17];
+    r.restoIvaSpese = r.importo[16];
+
+    bool trovato = false;
+    for (int k = 1; k <= 5 && !trovato; ++k)
+        if (stessoCodice(r.codice[3 * k], r.codice[22])) {
+            r.importo[3 * k - 2] += r.importo[18];
+            r.importo[18] = vb::Currency();
+            trovato = true;
+        }
+    for (int k = 1; k <= 5 && !trovato; ++k)
+        if (r.importo[3 * k - 2] == vb::Currency() && codiceVuoto(r.codice[3 * k])) {
+            r.codice[3 * k] = r.codice[22];
+            r.importo[3 * k - 2] += r.importo[18];
+            trovato = true;
+        }
+    r.eseneInBucket = trovato;
+
+    for (int k = 1; k <= 5; ++k)
+        if (stessoCodice(r.codice[3 * k], r.codice[23])) {
+            r.importo[3 * k - 2] += r.importo[19];
+            r.importo[3 * k - 1] += r.importo[20];
+            r.conaiInBucket = true;
+        }
+    for (auto& a : r.importo) a = a.round(2);
+}
+
+std::vector<RigaCastelletto> righeCastelletto(const RiepilogoIva& r, const db::Recordset& iva,
+                                              const QString& codiceIvaTesta) {
+    std::vector<RigaCastelletto> out;
+    const vb::Currency zero;
+    for (int k = 1; k <= 5; ++k) {
+        if (r.imponibile(k) == zero) continue;
+        RigaCastelletto riga{QString(), r.imponibile(k), r.imposta(k)};
+        QString proprio = txt(iva, QStringLiteral("CIVA%1").arg(k)).trimmed();
+        if (k == 1 && !codiceIvaTesta.trimmed().isEmpty()) proprio = codiceIvaTesta.trimmed();
+        if (proprio.isEmpty() && k >= 2) {
+            // A bucket filled by the expenses alone carries no code of its own: the expense
+            // whose amount it holds gives it.
+            for (const char* e : {"TRA", "ALT", "ESE", "CONAI"})
+                if (cur(iva, QStringLiteral("IMP%1").arg(QLatin1String(e))) == r.imponibile(k)) {
+                    proprio = txt(iva, QStringLiteral("CIVA%1").arg(QLatin1String(e))).trimmed();
+                    break;
+                }
+            if (proprio.isEmpty()) proprio = testoCodice(r.codice[3 * k]);
+        }
+        riga.codice = proprio;
+        out.push_back(riga);
+    }
+    if (r.restoSpese != zero || r.restoIvaSpese != zero)
+        out.push_back({testoCodice(r.codice[21]), r.restoSpese, r.restoIvaSpese});
+    if (r.imponibile6 != zero) out.push_back({r.codice6.trimmed(), r.imponibile6, r.imposta6});
+    if (!r.eseneInBucket && r.importo[18] != zero) out.push_back({testoCodice(r.codice[22]), r.importo[18], zero});
+    if (!r.conaiInBucket && (r.importo[19] != zero || r.importo[20] != zero))
+        out.push_back({testoCodice(r.codice[23]), r.importo[19], r.importo[20]});
+    return out;
+}
+
+vb::Currency totaleCastelletto(const std::vector<RigaCastelletto>& righe) {
+    vb::Currency t;
+    for (const auto& r : righe) t += r.imponibile + r.imposta;
+    return t;
+}
+
+// ---- the layout ----------------------------------------------------------------------------------
+
+namespace {
+
+class Fattura {
+public:
+    Fattura(PrintCall& c, PrintRun& run, db::Recordset& ditta)
+        : c_(c), run_(run), pic_(run.MIAimg), ditta_(ditta), testa_(*c.A_RS1), corpo_(c.A_RS2), iva_(c.A_RS3) {}
+
+    void stampa();
+
+private:
+    bool fattura() const { return c_.A_cosa == QLatin1String("FATTURA"); }
+    bool nota() const { return c_.A_cosa == QLatin1String("CL_NOTE"); }
+    bool preventivo() const { return c_.A_cosa == QLatin1String("PREVENT"); }
+    QString riga(int n, const QStringList& l) const { return l.value(n); }
+
+    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
+    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
+    void box(long y1, long x1, long x2, long y2) {
+        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
+    }
+    void corpo(double punti) { pic_.font.name = S("Courier New"), pic_.font.size = punti; }
+
+    QString aliquota(const QString& codice, bool esenzione);
+    QString quantita(vb::Currency q) const {
+        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
+    }
+
+    void cornice();
+    void ditta();
+    void cliente();
+    void destinazione();
+    void pagamento();
+    void datiDocumento();
+    void righe();
+    bool rigaArticolo(db::Recordset& r);
+    void controllaPagina(bool contaRiga);
+    void nuovaPagina();
+    void fineCorpo();
+    void piede();
+
+    PrintCall& c_;
+    PrintRun& run_;
+    print::Printer& pic_;
+    db::Recordset& ditta_;
+    db::Recordset& testa_;
+    db::Recordset* corpo_;
+    db::Recordset* iva_;
+
+    QString destTesto_, pagaTesto_, bancaTesto_;
+    vb::Currency incassato_;
+    bool prezzi_ = true;
+    int limiteRighe_ = 33;
+    int righePagina_ = 0;
+    int pagina_ = 1;
+    long y_ = 0;
+    long base_ = 12400;
+    long destra_ = 0;
+    long notaX_ = 2000;
+    vb::Currency totQta_, lordo_, netto_;
+    std::map<QString, QString> aliquote_;
+};
+
+QString Fattura::aliquota(const QString& codice, bool esenzione) {
+    // An empty code has no rate to show; an unknown code is reported once and the print goes on.
+    if (codice.trimmed().isEmpty()) return QString();
+    const QString chiave = codice + (esenzione ? S("|E") : S("|A"));
+    if (auto it = aliquote_.find(chiave); it != aliquote_.end()) return it->second;
+    QString t;
+    try {
+        t = posting::VEDEALIQUOTAdacodiceiva(codice, false, false, esenzione);
+    } catch (const posting::PostingRefused&) {
+        t.clear();
+    }
+    aliquote_[chiave] = t;
+    return t;
+}
+
+void Fattura::cornice() {
+    const long R = destra_;
+    pic_.font.size = 9.75;
+    pic_.font.bold = false;
+    box(100, 70, R, 3850);
+    box(3950, 70, R, 5500);
+    if (preventivo()) {
+        voce(S("Oggetto: "), 4050, 100);
+    } else {
+        voce(S("Modalità di pagamento"), 4050, 100);
+        voce(S("Banca di appoggio"), 4050, 4500);
+    }
+    box(4800, 70, R, 4800);
+    voce(S("-"), 4850, 20);
+    voce(S("Documento Numero "), 4850, 70);
+    voce(c_.A_MODULO == QLatin1String("ED") ? S("          Data     ") : S("  Sez.    Data     "), 4850, 2200);
+    voce(S("Cliente Partita Iva "), 4850, 4350);
+    voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
+    box(5600, 70, R, 12400);
+    base_ = 12400;
+    box(5870, 70, R, 5870);
+    voce(S("Dep.Articolo  Descrizione"), 5650, 100);
+    voce(S("Um"), 5650, 5900);
+    voce(S("Q.tà"), 5650, 6730);
+    voce(S("PrezzoImp."), 5650, 7300);
+    voce(ctx().PREZZIivacompresa != QLatin1String("S") || preventivo() ? S("Sconti    Importo") : S("Sconti  Tot.Ivato"),
+         5650, 8550);
+    voce(S("Iva"), 5650, 10650);
+
+    box(base_ + 50, 70, R, 15700);
+    voce(S("Tot Merce Sconto Tot.Netto Trasporto Altrespese Spese es.     Totale  Colli ") +
+             (preventivo() ? QString() : S("Scontrino")),
+         base_ + 100, 100);
+    if (preventivo() && txt(ditta_, S("STAPREZZOPREVENTIVI")).trimmed().toUpper() == QLatin1String("N")) prezzi_ = false;
+
+    QString differita;
+    QString didascalia = S("Castelletto iva.");
+    const QString ivaDiff = txt(testa_, S("IVADIFFERITA")).trimmed();
+    if (!preventivo() && !ivaDiff.isEmpty() && ivaDiff.toUpper() != QLatin1String("N")) {
+        db::Recordset alt = ctx().DBazienda->openRecordset(
+            S("SELECT DES, C1 FROM vlm_alt WHERE TIP = ? AND COD = ?"), {S("ID"), S("ID")});
+        if (alt.EOF_())
+            MsgBox(S("Attenzione: Codice iva relativa all'iva differita non inserito (ID)."), dialogs::vbExclamation);
+        else
+            differita = alt[S("DES")].str() + alt[S("C1")].str();
+        didascalia += S("     ") + differita;
+    }
+    voce(didascalia, base_ + 1300, 200);
+    if (prezzi_ && !preventivo() && txt(testa_, S("scode")).toUpper() == QLatin1String("S"))
+        voce(S("Sconto applicato sull'imponibile defiscalizzato."), base_ + 1300, 2500);
+    if (prezzi_) {
+        voce(S("Cod."), base_ + 1500, 200);
+        voce(S("Aliquota o esenzione"), base_ + 1500, 900);
+        voce(S("Imponibile"), base_ + 1500, 4500);
+        voce(S("Imposta"), base_ + 1500, 6200);
+    }
+    box(base_ + 1500, 200, 7200, 15400);
+    long y = base_ + 1700;
+    if (prezzi_ && iva_ && !iva_->EOF_()) {
+        RiepilogoIva r;
+        CALCOLAimpiva(*iva_, r);
+        RAGGRUPPAimpiva(r);
+        for (const auto& l : righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")))) {
+            dato(l.codice, y, 250);
+            // A rate of nought says why: the exemption wording of the code, as the law wants it.
+            QString t = aliquota(l.codice, false);
+            if (t == QLatin1String("0,00")) t = aliquota(l.codice, true);
+            dato(t, y, 900);
+            y += 150;
+        }
+    }
+    if (!differita.isEmpty()) {
+        const double prima = pic_.font.size;
+        pic_.font.size = 8;
+        dato(differita, y, 200);
+        pic_.font.size = prima;
+    }
+    box(base_ + 1500, 8000, 11000, 15300);
+    pic_.font.bold = true;
+    if (fattura()) voce(S("Totale Fattura"), base_ + 2000, 8700);
+    else if (nota()) voce(S("Totale Nota Credito"), base_ + 2000, 8500);
+    else voce(S("Totale Preventivo"), base_ + 2000, 8600);
+    pic_.font.bold = false;
+    if (incassato_ != vb::Currency())
+        voce(S("Importo incassato ") + vb::Format(incassato_, S("0.00")), base_ + 3050, 100);
+    if (c_.A_FIRMA && fattura()) voce(S("Firma per ricevuta ______________________________"), base_ + 3050, 5090);
+}
+
+void Fattura::ditta() {
+    const QStringList& e = c_.RIGHEintestazione;
+    if (riga(13, e).trimmed().toUpper() == QLatin1String("NO")) return;
+    long y = 100;
+    auto metti = [&](const QString& t) {
+        dato(t, y, 100);
+        y += 250;
+    };
+    metti(riga(1, e));
+    metti(riga(2, e));
+    metti(riga(3, e));
+    const QString piva = riga(4, e).trimmed(), cf = riga(5, e).trimmed();
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
+        metti(S("Partita Iva ") + piva);
+        metti(S("Codice Fiscale ") + cf);
+    } else {
+        metti(riga(6, e));
+    }
+    if (!riga(9, e).isEmpty()) metti(riga(9, e));
+    if (riga(12, e).size() > 35) {
+        metti(riga(11, e));
+        metti(riga(10, e));
+    } else if (!riga(12, e).isEmpty()) {
+        metti(riga(12, e));
+    }
+    for (int n : {15, 16, 14, 17})
+        if (!riga(n, e).isEmpty()) metti(riga(n, e));
+}
+
+void Fattura::cliente() {
+    const QStringList& d = c_.RIGHEdestinatario;
+    pic_.font.size = 12;
+    long y = 1650;
+    dato(S("Spettabile"), y, 6000);
+    const QString nome = riga(1, d);
+    y += 250;
+    if (nome.size() <= 26) {
+        dato(nome, y, 6000);
+        if (!riga(2, d).isEmpty()) {
+            y += 250;
+            dato(riga(2, d), y, 6000);
+        }
+    } else {
+        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
+        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
+        if (nome.size() == 27) {
+            dato(nome, y, 6000);
+        } else {
+            dato(nome.left(taglio) + S("_"), y, 6000);
+            y += 250;
+            dato(nome.mid(taglio, 20), y, 6000);
+        }
+    }
+    y += 250;
+    dato(riga(3, d), y, 6000);
+    y += 250;
+    dato(riga(4, d) + riga(5, d), y, 6000);
+}
+
+void Fattura::destinazione() {
+    if (destTesto_.isEmpty()) return;
+    pic_.font.size = 10;
+    dato(S("Destinazione diversa"), 3250, 100);
+    dato(destTesto_, 3500, 100);
+}
+
+void Fattura::pagamento() {
+    pic_.font.size = 12;
+    if (preventivo()) {
+        const QString oggetto = txt(testa_, S("NOTEbuonoi"));
+        if (!oggetto.isEmpty()) dato(oggetto, 4390, 100);
+        return;
+    }
+    dato(pagaTesto_.trimmed(), 4390, 100);
+    const int n = bancaTesto_.size();
+    long y = 4390;
+    if (n >= 50) {
+        pic_.font.size = 7.5;
+        y = 4440;
+    } else if (n >= 41) {
+        pic_.font.size = 10;
+    }
+    dato(bancaTesto_, y, 4500);
+}
+
+void Fattura::datiDocumento() {
+    const QStringList& d = c_.RIGHEdestinatario;
+    pic_.font.size = 10;
+    const long y = 5170;
+    const QString sez = txt(testa_, S("SEZIONALE")).trimmed();
+    const bool sezBase = sez.isEmpty() || sez == QLatin1String("0") || sez == QLatin1String("1");
+    const bool sezAltra = sez.size() == 1 && sez[0] >= QLatin1Char('2') && sez[0] <= QLatin1Char('9');
+    auto campoSez = [&](const QString& radice) -> std::optional<QString> {
+        const QString f = radice + (sezBase ? S("1") : sez);
+        if (!(sezBase || sezAltra) || !ditta_.hasField(f) || ditta_[f].isNull()) return std::nullopt;
+        return ditta_[f].str();
+    };
+    QString titolo = S("Fattura");
+    if (nota()) titolo = S("Nota cred.");
+    else if (preventivo()) titolo = S("Preventivo");
+    else if (auto t = campoSez(S("tipo"))) titolo = *t;
+    voce(titolo, y, 100);
+
+    const QDate dataFat = testa_.hasField(S("DATAFAT")) ? testa_[S("DATAFAT")].date() : QDate();
+    QString numero = txt(testa_, S("fat")).trimmed();
+    if (dataFat.isValid()) numero += S("/") + QString::number(dataFat.year());
+    QString suffisso;
+    if (auto b = campoSez(S("barra"))) {
+        suffisso = (S("/") + *b).left(5);
+        if (suffisso == QLatin1String("/")) suffisso.clear();
+    }
+    if (preventivo()) {
+        dato(dx(txt(testa_, S("OPERAZIONE")), 5), y, 1200);
+    } else if (c_.A_MODULO == QLatin1String("ED")) {
+        dato(numero + suffisso, y, 1300);
+    } else {
+        dato(sx(numero, 10), y, nota() ? 1400 : 1200);
+        dato(sez + suffisso, y, 2400);
+    }
+    const QDate data = preventivo() ? testa_[S("DATA")].date() : dataFat;
+    dato(data.isValid() ? vb::Format(data, S("dd/MM/yy")) : txt(testa_, preventivo() ? S("DATA") : S("DATAFAT")), y, 3350);
+    dato(txt(testa_, S("CLIFOR")), y, 4450);
+    const QString piva = riga(6, d);
+    bool ok = false;
+    piva.left(2).toInt(&ok);
+    if (!piva.isEmpty() && !ok) {
+        pic_.font.size = 8.5;
+        dato(piva, y, 5200);
+    } else {
+        dato(piva, y, 5350);
+    }
+    pic_.font.size = 9;
+    dato(riga(7, d), y, 6850);
+    dato(riga(8, d), y, 8650);
+    dato(sx(QString::number(pagina_).rightJustified(2, QLatin1Char('0')), 3), y, 10850);
+    pic_.font.size = 10;
+}
+
+void Fattura::nuovaPagina() {
+    pic_.Cls();
+    ++pagina_;
+    cornice();
+    pic_.font.bold = true;
+    pic_.font.size = 12;
+    ditta();
+    pic_.font.bold = false;
+    pic_.font.size = 12;
+    cliente();
+    if (!preventivo()) destinazione();
+    pagamento();
+    datiDocumento();
+    y_ = 5830;
+}
+
+void Fattura::controllaPagina(bool contaRiga) {
+    const bool piena = CONTROLLAfinepagina(base_, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_);
+    if (piena) {
+        if (ctx().STAMPAtotalequantita) {
+            y_ += 200;
+            voce(S("Totale Q.tà"), y_, 4750);
+            dato(dx(quantita(totQta_), 9), y_, 6250);
+        }
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+        righePagina_ = 0;
+        nuovaPagina();
+    }
+    if (contaRiga) ++righePagina_;
+}
+
+bool Fattura::rigaArticolo(db::Recordset& r) {
+    const Context& x = ctx();
+    const QString codice = txt(r, S("codice"));
+    dato(r[S("maga")].isNull() ? S("Dp") : r[S("maga")].str(), y_, 100);
+    db::Recordset art = x.DBazienda->openRecordset(
+        S("SELECT codiceCASA, volume, um, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
+    const QString casa = art.EOF_() ? QString() : art[S("codiceCASA")].str();
+    const QString volume = art.EOF_() ? QString() : art[S("volume")].str().trimmed();
+    const QString um = art.EOF_() ? QString() : art[S("um")].str();
+    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 400);
+
+    const QString descr = txt(r, S("descriz")).trimmed();
+    const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
+    const int taglio = conVolume ? 34 : 37;
+    QString resto;
+    QString primo = descr.left(taglio);
+    if (x.STAMPApiurighe && descr.size() > taglio) {
+        resto = descr.mid(taglio, 60);
+        primo += S("_");
+    }
+    if (conVolume) primo += S(" /") + volume.left(3);
+    dato(primo, y_, 2000);
+    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 5950);
+    const vb::Currency qta = cur(r, S("qua"));
+    dato(r[S("qua")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6250);
+
+    const QDate data = testa_[S("data")].date();
+    const QString codIva = posting::CONTROLLAdataiva(ivaArt, data);
+    const QString ivaTesta = txt(testa_, S("CODIVA"));
+    const bool defisc = txt(testa_, S("scode")).toUpper() == QLatin1String("S");
+    const vb::Currency prezzo = cur(r, S("PREZZO")), variaz = cur(r, S("VARIAZ"));
+    auto scorpora = [&](bool scontato, bool netto) {
+        vb::Currency s1 = scontato ? cur(r, S("sco1")) : vb::Currency(), s2 = scontato ? cur(r, S("sco2")) : vb::Currency(),
+                     s3 = scontato ? cur(r, S("sco3")) : vb::Currency(), s4 = scontato ? cur(r, S("sco4")) : vb::Currency();
+        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, variaz, defisc, codIva, ivaTesta, S("VF"), false, netto);
+    };
+    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
+    const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? scorpora(false, true) : prezzo;
+    dato(dx(vb::Format(unitario, formatoPrezzo), 11), y_, 7250);
+
+    const QString t = txt(r, S("tqua")).toUpper();
+    QString importo;
+    if (t == QLatin1String("OC")) {
+        dato(um == QLatin1String("SS") ? S("Omaggio")
+             : txt(r, S("TIPO")).toUpper() == QLatin1String("NC") ? S("Reso da cli.") : S("Sco. merce"),
+             y_, 8650);
+    } else if (t == QLatin1String("VP")) {
+        dato(S("Prenotazione"), y_, 9150);
+    } else {
+        const vb::Currency d1 = cur(r, S("sco1")), d2 = cur(r, S("sco2")), d3 = cur(r, S("sco3")), d4 = cur(r, S("sco4"));
+        auto intero = [](vb::Currency v) { return v == vb::Currency() ? QString() : vb::Format(v, S("0")); };
+        QString sconti = (d1 != vb::Currency() ? vb::Format(d1, S("0.00")) + S(" ") : QString()) + intero(d2) + S(" ") +
+                         intero(d3) + S(" ") + intero(d4);
+        sconti = sconti.trimmed();
+        const bool tre = d1 != vb::Currency() && d2 != vb::Currency() && d3 != vb::Currency();
+        if (tre) pic_.font.size = 7;
+        dato(sconti, y_, 8650);
+        corpo(8.5);
+        const vb::Currency pd = scorpora(true, false);
+        lordo_ += qta * prezzo;
+        netto_ += qta * pd;
+        if (preventivo() || x.PREZZIivacompresa != QLatin1String("S"))
+            importo = dx(vb::Format((qta * scorpora(true, true)).round(2), S("0.00")), 12);
+        else
+            importo = dx(vb::Format((qta * pd).round(2), S("0.00")), 12);
+    }
+    totQta_ += qta;
+    dato(importo, y_, 9300);
+    pic_.font.size = 7;
+    const QString codRiga = posting::CONTROLLAdataiva(ivaTesta.trimmed().isEmpty() ? ivaArt : ivaTesta, data);
+    dato(aliquota(codRiga, false), y_ + 30, 10700);
+    corpo(8.5);
+    if (!resto.isEmpty()) {
+        ++righePagina_;
+        y_ += 150;
+        dato(resto, y_, notaX_);
+    }
+    return true;
+}
+
+void Fattura::righe() {
+    if (!corpo_ || (corpo_->EOF_() && corpo_->BOF())) return;
+    corpo_->MoveFirst();
+    if (corpo_->EOF_()) return;
+    y_ = 5830;
+    for (; !corpo_->EOF_(); corpo_->MoveNext()) {
+        db::Recordset& r = *corpo_;
+        y_ += 150;
+        corpo(8.5);
+        if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) {
+            // A hidden row leaves its line blank; a run of them must still reach a new page.
+            controllaPagina(false);
+            continue;
+        }
+        if (txt(r, S("codice")).isEmpty() || !txt(r, S("legatoa")).isEmpty())
+            dato(txt(r, S("descriz")), y_, notaX_);
+        else
+            rigaArticolo(r);
+        controllaPagina(true);
+    }
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    fineCorpo();
+}
+
+void Fattura::fineCorpo() {
+    bool rigaQta = false;
+    if (ctx().STAMPAtotalequantita) {
+        y_ += 200;
+        voce(S("Totale Q.tà"), y_, 4750);
+        dato(dx(quantita(totQta_), 9), y_, 6250);
+        rigaQta = true;
+    }
+    if (ctx().STAMPAtotalesconto) {
+        if (!rigaQta) y_ += 200;
+        voce(S("Tot.Sconto applicato"), y_, 7500);
+        dato(dx(vb::Format((lordo_ - netto_).round(2), S("0.00")), 9), y_, 9800);
+    }
+    auto lunga = [&](const QString& t, long y) {
+        pic_.font.size = 8;
+        if (t.trimmed().size() < 200) {
+            dato(t, y, 150);
+        } else {
+            dato(t.mid(0, 100).trimmed(), y, 150);
+            dato(t.mid(100, 100).trimmed(), y + 150, 150);
+            dato(t.mid(200, 105).trimmed(), y + 300, 150);
+        }
+    };
+    const QString nota = txt(ditta_, S("NOTEFATT"));
+    if (!nota.isEmpty()) lunga(nota, base_ - 1000);
+    if (c_.A_privacy) {
+        const QString privacy = txt(ditta_, S("TESTOPRIVACY"));
+        if (!privacy.isEmpty()) lunga(privacy, base_ - 500);
+    }
+    pic_.font.size = 8.25;
+}
+
+void Fattura::piede() {
+    pic_.font.size = 8.25;
+    const long yv = base_ + 300;
+    auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
+    dato(importo(netto_.round(2)), yv, 200);
+    QString sconto = txt(testa_, S("sconto")).trimmed();
+    if (sconto.isEmpty()) sconto = S("0");
+    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), yv, 1400);
+
+    std::vector<RigaCastelletto> castelletto;
+    if (iva_ && !iva_->EOF_()) {
+        RiepilogoIva r;
+        CALCOLAimpiva(*iva_, r);
+        RAGGRUPPAimpiva(r);
+        castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
+    }
+    const vb::Currency totale = totaleCastelletto(castelletto);
+    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
+    dato(importo(totale - spese), yv, 2250);
+    dato(importo(cur(testa_, S("spesetra"))), yv, 3500);
+    dato(importo(cur(testa_, S("spesefat"))), yv, 4800);
+    dato(importo(cur(testa_, S("speseese"))), yv, 6000);
+    dato(importo(totale), yv, 7300);
+    const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
+    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, yv, 8500);
+    QString scontrino = txt(testa_, S("scontrino")).trimmed();
+    if (scontrino == QLatin1String("0")) scontrino.clear();
+    const QDate dataScontrino = testa_.hasField(S("datascontrino")) ? testa_[S("datascontrino")].date() : QDate();
+    if (!scontrino.isEmpty() && dataScontrino.isValid())
+        dato(scontrino + S(" del ") + vb::Format(dataScontrino, S("dd/MM/yy")), yv, 9300);
+
+    long y = base_ + 450;
+    const QString mesfat = txt(ditta_, S("MESFAT")), messve1 = txt(ditta_, S("MESSVE1"));
+    if (!mesfat.isEmpty()) dato(mesfat, y, 100);
+    if (!messve1.isEmpty()) {
+        y += 150;
+        dato(messve1, y, 100);
+    }
+    if (!preventivo() && c_.A_DATISCALI && !txt(ditta_, S("autvendsf")).isEmpty()) {
+        QString l = S("Autorizzazione alla vendita di stampati fiscali : ") + txt(ditta_, S("autvendsf"));
+        const QDate d = ditta_.hasField(S("dataautor")) ? ditta_[S("dataautor")].date() : QDate();
+        if (d.isValid()) l += S(" del ") + vb::Format(d, S("dd/MM/yyyy"));
+        y += 150;
+        dato(l.toUpper(), y, 100);
+    }
+    if (!preventivo() && !txt(ditta_, S("nmatri")).isEmpty() && !scontrino.isEmpty()) {
+        y += 150;
+        dato(S("Matricola registratore di cassa ") + txt(ditta_, S("nmatri")), y, 100);
+    }
+
+    long yi = base_ + 1700;
+    if (prezzi_)
+        for (const auto& l : castelletto) {
+            dato(dx(vb::Format(l.imponibile, S("0.00")), 10), yi, 4550);
+            dato(dx(vb::Format(l.imposta, S("0.00")), 10), yi, 5900);
+            yi += 150;
+        }
+
+    // Right-aligned on the total box's caption, whatever the number of digits.
+    const QString t = vb::Format(totale, S("#,##0.00"));
+    pic_.font.bold = true;
+    pic_.font.size = 14;
+    const long x = 10800 - static_cast<long>(pic_.TextWidth(t));
+    dato(t, base_ + 2400, x);
+    pic_.font.bold = false;
+    pic_.font.size = 7;
+    if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
+        dato(ctx().INTESTAZIONEditta, base_ + 3300, 50);
+    pic_.font.size = 10;
+}
+
+void Fattura::stampa() {
+    const Context& x = ctx();
+    const QString cd = txt(testa_, S("CODDEST"));
+    destTesto_ = cd != QLatin1String("DDD") ? lookup::CARICAdescrALT(cd, S("CD"), false, false, true)
+                                            : txt(testa_, S("DESTLIBERA"));
+    pagaTesto_ = lookup::CARICAdescrALT(txt(testa_, S("CODPAGA")), S("PA"), true, false, false);
+    bancaTesto_ = lookup::CARICAdescrALT(txt(testa_, S("CODbanc")), S("CB"), false, true, false);
+    const int p = c_.A_datiriepilogo.indexOf(S("-?O"));
+    if (p >= 0) {
+        QString v = c_.A_datiriepilogo.mid(p + 3, 12).trimmed();
+        v.replace(QLatin1Char(','), QLatin1Char('.'));
+        incassato_ = vb::Currency::fromDouble(v.toDouble());
+    }
+
+    destra_ = pic_.Width - 520;
+    notaX_ = x.NOTEcorpoallineate == QLatin1String("A") ? 400 : 2000;
+    cornice();
+    pagina_ = 1;
+    pic_.font.bold = true;
+    pic_.font.size = 12;
+    ditta();
+    pic_.font.bold = false;
+    pic_.font.size = 12;
+    if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
+    if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
+    cliente();
+    destinazione();
+    pagamento();
+    datiDocumento();
+    righe();
+    piede();
+    // A document without rows keeps its one page all the same.
+    if (!corpo_ || (corpo_->EOF_() && corpo_->BOF())) CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+}
+
+} // namespace
+
+void STAMPAfatture(PrintCall& call) {
+    PrintRun* run = currentRun();
+    if (!run || !call.A_RS1 || call.A_RS1->EOF_()) return;
+    const QString modulo = call.A_MODULO.trimmed().toUpper();
+    const QString cosa = call.A_cosa.toUpper();
+    db::Recordset ditta = ctx().DBazienda->openRecordset(S("SELECT * FROM vlm_ditt"));
+
+    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
+    const int copie = static_cast<int>(call.A_ncopie);
+    if (run->printer) run->printer->Copies = std::max(copie, 1);
+    run->MIAimg.Copies = std::max(copie, 1);
+
+    static const QStringList standard{S("SN"), S("STANDARD"), S("PI"), S("ED")};
+    const bool accompagnatoria = modulo == QLatin1String("FA") || modulo == QLatin1String("FAC");
+    if (accompagnatoria && cosa == QLatin1String("FATTURA")) {
+        MsgBox(S("Attenzione: la stampa della fattura accompagnatoria (modulo %1) non è ancora disponibile in questa "
+                 "versione del programma.")
+                   .arg(modulo),
+               dialogs::vbExclamation);
+        return;
+    }
+    if (!standard.contains(modulo) && !accompagnatoria) {
+        MsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa fatture, note di credito e preventivi: "
+                 "scegliere un altro modulo.")
+                   .arg(modulo),
+               dialogs::vbExclamation);
+        return;
+    }
+    if (copie < 1) return;
+    PrintCall c = call;
+    c.A_MODULO = modulo;
+    c.A_cosa = cosa;
+    Fattura(c, *run, ditta).stampa();
+}
+
+} // namespace velmo::printing
