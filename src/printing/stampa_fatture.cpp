@@ -153,6 +153,11 @@ private:
     bool fattura() const { return c_.A_cosa == QLatin1String("FATTURA"); }
     bool nota() const { return c_.A_cosa == QLatin1String("CL_NOTE"); }
     bool preventivo() const { return c_.A_cosa == QLatin1String("PREVENT"); }
+    bool fac() const { return c_.A_MODULO == QLatin1String("FAC"); }
+    // The accompanying invoice travels with the goods: its own frame, band and transport block.
+    bool accompagnatoria() const {
+        return fattura() && (c_.A_MODULO == QLatin1String("FA") || fac());
+    }
     QString riga(int n, const QStringList& l) const { return l.value(n); }
 
     void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
@@ -169,6 +174,9 @@ private:
     }
 
     void cornice();
+    void corniceFA();
+    void bandaFA();
+    void trasporto();
     void ditta();
     void cliente();
     void destinazione();
@@ -218,7 +226,39 @@ QString Fattura::aliquota(const QString& codice, bool esenzione) {
     return t;
 }
 
+void Fattura::corniceFA() {
+    const long R = destra_;
+    box(100, 70, R, 3850);
+    box(3950, 70, R, 5500);
+    box(5600, 70, R, 12500);
+    base_ = 12500;
+    box(4800, 70, R, 4800);
+    box(5870, 70, R, 5870);
+    voce(S("Modalità di pagamento"), 4050, 70);
+    voce(S("Banca di appoggio"), 4050, 4500);
+    voce(S("-"), 4850, 20);
+    voce(S("Documento Numero "), 4850, 70);
+    voce(S("Sezionale Data     "), 4850, 2200);
+    voce(S("Cliente Partita Iva "), 4850, 4350);
+    voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
+    if (fac()) {
+        voce(S("Articolo"), 5650, 100);
+        voce(S("Colli  Um"), 5650, 5200);
+    } else {
+        voce(S("Dep.Articolo  Descrizione"), 5650, 100);
+        voce(S("Um"), 5650, 5900);
+    }
+    voce(S("Q.tà"), 5650, 6730);
+    voce(S("PrezzoImp."), 5650, 7300);
+    voce(ctx().PREZZIivacompresa != QLatin1String("S") ? S("Sconti    Importo") : S("Sconti  Tot.Ivato"), 5650, 8550);
+    voce(S("Iva"), 5650, 10650);
+}
+
 void Fattura::cornice() {
+    if (accompagnatoria()) {
+        corniceFA();
+        return;
+    }
     const long R = destra_;
     pic_.font.size = 9.75;
     pic_.font.bold = false;
@@ -478,18 +518,18 @@ void Fattura::controllaPagina(bool contaRiga) {
 bool Fattura::rigaArticolo(db::Recordset& r) {
     const Context& x = ctx();
     const QString codice = txt(r, S("codice"));
-    dato(r[S("maga")].isNull() ? S("Dp") : r[S("maga")].str(), y_, 100);
+    dato(fac() ? QString() : r[S("maga")].isNull() ? S("Dp") : r[S("maga")].str(), y_, 100);
     db::Recordset art = x.DBazienda->openRecordset(
         S("SELECT codiceCASA, volume, um, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
     const QString casa = art.EOF_() ? QString() : art[S("codiceCASA")].str();
     const QString volume = art.EOF_() ? QString() : art[S("volume")].str().trimmed();
     const QString um = art.EOF_() ? QString() : art[S("um")].str();
     const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 400);
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, fac() ? 100 : 400);
 
     const QString descr = txt(r, S("descriz")).trimmed();
     const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
-    const int taglio = conVolume ? 34 : 37;
+    const int taglio = fac() ? 32 : conVolume ? 34 : 37;
     QString resto;
     QString primo = descr.left(taglio);
     if (x.STAMPApiurighe && descr.size() > taglio) {
@@ -497,7 +537,8 @@ bool Fattura::rigaArticolo(db::Recordset& r) {
         primo += S("_");
     }
     if (conVolume) primo += S(" /") + volume.left(3);
-    dato(primo, y_, 2000);
+    dato(primo, y_, fac() ? 1550 : 2000);
+    if (fac()) dato(r[S("colli")].isNull() ? S("1") : r[S("colli")].str(), y_, 5400);
     dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 5950);
     const vb::Currency qta = cur(r, S("qua"));
     dato(r[S("qua")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6250);
@@ -683,6 +724,142 @@ void Fattura::piede() {
     pic_.font.size = 10;
 }
 
+void Fattura::bandaFA() {
+    const long T = base_;
+    const Context& x = ctx();
+    long y = y_ + 250;
+    const QString mesfat = txt(ditta_, S("MESFAT")), messve1 = txt(ditta_, S("MESSVE1"));
+    if (!mesfat.isEmpty()) dato(mesfat, y, 100);
+    if (!messve1.isEmpty()) dato(messve1, y + 150, 100);
+    pic_.font.size = 8.25;
+    voce(S("Tot Merce Sconto   Tot.Netto   Trasporto  Altrespese   Spese es.      Totale Colli"), T + 100, 200);
+    QString differita;
+    QString titolo = S("Castelletto iva.");
+    const QString ivaDiff = txt(testa_, S("IVADIFFERITA")).trimmed();
+    if (!ivaDiff.isEmpty() && ivaDiff.toUpper() != QLatin1String("N")) {
+        db::Recordset alt = x.DBazienda->openRecordset(S("SELECT DES, C1 FROM vlm_alt WHERE TIP = ? AND COD = ?"),
+                                                       {S("ID"), S("ID")});
+        if (alt.EOF_())
+            MsgBox(S("Attenzione: Codice iva relativa all'iva differita non inserito (ID)."), dialogs::vbExclamation);
+        else
+            differita = alt[S("DES")].str() + alt[S("C1")].str();
+        titolo += S("     ") + differita;
+    }
+    voce(titolo, T + 600, 200);
+    if (txt(testa_, S("scode")).toUpper() == QLatin1String("S"))
+        voce(S("Sconto applicato sull'imponibile defiscalizzato."), T + 600, 2500);
+    voce(S("Cod."), T + 900, 200);
+    voce(S("Aliquota o esenzione"), T + 900, 900);
+    voce(S("Imponibile"), T + 900, 4500);
+    voce(S("Imposta"), T + 900, 6200);
+    box(T + 800, 80, 7200, 14300);
+    std::vector<RigaCastelletto> castelletto;
+    if (iva_ && !iva_->EOF_()) {
+        RiepilogoIva r;
+        CALCOLAimpiva(*iva_, r);
+        RAGGRUPPAimpiva(r);
+        castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
+    }
+    long yi = T + 1100;
+    for (const auto& l : castelletto) {
+        QString t = aliquota(l.codice, false);
+        if (t == QLatin1String("0,00")) t = aliquota(l.codice, true);
+        voce(l.codice, yi, 250);
+        voce(t, yi, 900);
+        dato(dx(vb::Format(l.imponibile, S("0.00")), 10), yi, 4550);
+        dato(dx(vb::Format(l.imposta, S("0.00")), 10), yi, 5900);
+        yi += 150;
+    }
+    if (!differita.isEmpty()) {
+        const double prima = pic_.font.size;
+        pic_.font.size = 8;
+        voce(differita, yi, 200);
+        pic_.font.size = prima;
+    }
+    box(T + 800, 8000, 11000, 14300);
+    box(14400, 80, 11200, 15800);
+    box(T, 80, 80, T + 2100);
+    box(T, 11200, 11200, T + 2100);
+    pic_.font.bold = true;
+    voce(S("Totale Fattura"), T + 1000, 8700);
+    pic_.font.bold = false;
+
+    auto importo = [](vb::Currency v) { return dx(vb::Format(v, S("0.00")), 8); };
+    const vb::Currency totale = totaleCastelletto(castelletto);
+    const vb::Currency spese = cur(testa_, S("spesetra")) + cur(testa_, S("spesefat")) + cur(testa_, S("speseese"));
+    dato(importo(netto_.round(2)), T + 350, 200);
+    QString sconto = txt(testa_, S("sconto")).trimmed();
+    if (sconto.isEmpty()) sconto = S("0");
+    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), T + 350, 1400);
+    dato(importo(totale - spese), T + 350, 2250);
+    dato(importo(cur(testa_, S("spesetra"))), T + 300, 3500);
+    dato(importo(cur(testa_, S("spesefat"))), T + 300, 4800);
+    dato(importo(cur(testa_, S("speseese"))), T + 300, 6000);
+    dato(importo(totale), T + 300, 7300);
+    const QString colli = txt(testa_, S("totcolli")).trimmed(), descColli = txt(testa_, S("descolli")).trimmed();
+    dato(!descColli.isEmpty() && descColli.compare(colli, Qt::CaseInsensitive) != 0 ? descColli : colli, T + 300, 8500);
+
+    const QString t = vb::Format(totale, S("#,##0.00"));
+    pic_.font.bold = true;
+    pic_.font.size = 14;
+    dato(t, T + 1300, 10800 - static_cast<long>(pic_.TextWidth(t)));
+}
+
+void Fattura::trasporto() {
+    const long T = base_;
+    pic_.font = print::Font{S("Courier New"), 9};
+    voce(S("Causale di trasporto           A cura del    Porto                         Aspetto dei beni"), T + 1980, 100);
+    auto alt = [&](const char* campo, const char* tipo) {
+        const QString c = txt(testa_, S(campo));
+        return c.isEmpty() ? QString() : lookup::CARICAdescrALT(c, S(tipo), true, false, false);
+    };
+    dato(alt("CODTRAS", "CT"), T + 2180, 100);
+    const QString chi = txt(testa_, S("TRASPORTO"));
+    dato(chi == QLatin1String("M") ? S("Mittente") : chi == QLatin1String("V") ? S("Vettore")
+         : chi == QLatin1String("D") ? S("Destinatario") : QString(),
+         T + 2180, 3400);
+    dato(alt("CODTITR", "TP"), T + 2180, 4800);
+    dato(alt("CODASPE", "AB"), T + 2180, 8000);
+    const QString vettore = txt(testa_, S("CODVETT"));
+    if (!vettore.isEmpty()) {
+        pic_.font = print::Font{S("Times New Roman"), 12, true};
+        voce(S("Vettore:"), T + 2430, 100);
+    }
+    pic_.font = print::Font{S("Courier New"), 8};
+    if (!vettore.isEmpty()) {
+        db::Recordset v = ctx().DBazienda->openRecordset(S("SELECT DES, C1, C2, C3 FROM vlm_alt WHERE TIP = 'CV' AND COD = ?"),
+                                                         {vettore});
+        if (!v.EOF_()) {
+            QString l = v[S("DES")].str() + S(" - ") + v[S("C1")].str();
+            if (!v[S("C2")].str().isEmpty()) l += S(" ") + v[S("C2")].str();
+            if (!v[S("C3")].str().isEmpty()) l += S(" ") + v[S("C3")].str();
+            dato(l.trimmed() + S("            - Firma____________________________"), T + 2480, 1000);
+        }
+    }
+    pic_.font = print::Font{S("Courier New"), 9};
+    voce(S("Data inizio trasporto  Ora inizio trasporto  Colli    Firma del conducente     Firma del destinatario"),
+         15200, 100);
+    const QDate data = testa_.hasField(S("DATAtrasporto")) ? testa_[S("DATAtrasporto")].date() : QDate();
+    dato(data.isValid() ? vb::Format(data, S("dd/MM/yyyy")) : S("_____/____/______"), 15500, 100);
+    const QString ora = txt(testa_, S("ORAtrasporto")).trimmed();
+    const QTime t = QTime::fromString(ora, S("H:mm"));
+    dato(t.isValid() ? ora : S("_____:_____"), 15500, 2500);
+    const QString desc = txt(testa_, S("DEScolli")).trimmed();
+    const vb::Currency n = cur(testa_, S("TOTcolli"));
+    QString colli;
+    if (!desc.isEmpty()) {
+        const QString numero = QString::number(n.toDouble());
+        colli = desc == numero ? numero : desc;
+    }
+    if (colli != QLatin1String("0")) dato(colli, 15500, 4850);
+    dato(S("________________________"), 15500, 5800);
+    dato(S("________________________"), 15500, 8500);
+    pic_.font.size = 7;
+    if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
+        dato(ctx().INTESTAZIONEditta, T + 3350, 50);
+    pic_.font.size = 10;
+}
+
 void Fattura::stampa() {
     const Context& x = ctx();
     const QString cd = txt(testa_, S("CODDEST"));
@@ -713,7 +890,12 @@ void Fattura::stampa() {
     pagamento();
     datiDocumento();
     righe();
-    piede();
+    if (accompagnatoria()) {
+        bandaFA();
+        trasporto();
+    } else {
+        piede();
+    }
     // A document without rows keeps its one page all the same.
     if (!corpo_ || (corpo_->EOF_() && corpo_->BOF())) CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
 }
@@ -734,13 +916,6 @@ void STAMPAfatture(PrintCall& call) {
 
     static const QStringList standard{S("SN"), S("STANDARD"), S("PI"), S("ED")};
     const bool accompagnatoria = modulo == QLatin1String("FA") || modulo == QLatin1String("FAC");
-    if (accompagnatoria && cosa == QLatin1String("FATTURA")) {
-        MsgBox(S("Attenzione: la stampa della fattura accompagnatoria (modulo %1) non è ancora disponibile in questa "
-                 "versione del programma.")
-                   .arg(modulo),
-               dialogs::vbExclamation);
-        return;
-    }
     if (!standard.contains(modulo) && !accompagnatoria) {
         MsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa fatture, note di credito e preventivi: "
                  "scegliere un altro modulo.")

@@ -284,13 +284,41 @@ TEST_F(Fatture, QuoteWithoutPricesAndLayoutsThatDrawNothingSaySo) {
         dlg->expectMsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa").arg(S(modulo)), dialogs::vbOK);
         EXPECT_TRUE(stampaDoc(S("FATTURA"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i")).empty());
     }
-    dlg->expectMsgBox(S("Attenzione: la stampa della fattura accompagnatoria (modulo FAC)"), dialogs::vbOK);
-    EXPECT_TRUE(stampaDoc(S("FATTURA"), S("FAC"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i")).empty());
     // Layout "ED" writes number, year and section suffix in one column.
     pages = stampaDoc(S("FATTURA"), S("ED"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pos(pages[0], S("125/2026/A")), S("1300,5170"));
     EXPECT_FALSE(has(pages[0], S("1/A")));
+}
+
+TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    db->execute(S("UPDATE vlm_01t SET CODTRAS = 'VE', TRASPORTO = 'V', CODVETT = 'V1', TOTCOLLI = 2, "
+                  "DESCOLLI = '2 cartoni', DATAtrasporto = '2026-12-16', ORAtrasporto = '8:30'"));
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CT', 'VE', 'Vendita')"));
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2, C3) VALUES ('CV', 'V1', 'Rapido srl', 'Via Roma 2', "
+                  "'00100', 'Roma')"));
+    const auto pages = stampaDoc(S("FATTURA"), S("FAC"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    const print::Page& p = pages[0];
+    EXPECT_EQ(pos(p, S("Sezionale Data     ")), S("2200,4850"));
+    EXPECT_EQ(pos(p, S("Articolo")), S("100,5650"));
+    EXPECT_EQ(pos(p, S("9788800000011")), S("100,5980"));
+    EXPECT_EQ(pos(p, S("Grammatica italiana per la scuol")), S("1550,5980"));
+    EXPECT_EQ(pos(p, S("Totale Fattura")), S("8700,13500"));
+    ASSERT_TRUE(has(p, S("53,10")));
+    EXPECT_EQ(at(p, S("53,10"))->y, 13800);
+    EXPECT_EQ(pos(p, S("   53,10")), S("7300,12800"));
+    EXPECT_EQ(pos(p, S("Vendita")), S("100,14680"));
+    EXPECT_EQ(pos(p, S("Vettore")), S("3400,14680"));
+    EXPECT_EQ(pos(p, S("Vettore:")), S("100,14930"));
+    EXPECT_EQ(pos(p, S("Rapido srl - Via Roma 2 00100 Roma            - Firma____________________________")),
+              S("1000,14980"));
+    EXPECT_EQ(pos(p, S("16/12/2026")), S("100,15500"));
+    EXPECT_EQ(pos(p, S("8:30")), S("2500,15500"));
+    EXPECT_TRUE(dove(p, S("2 cartoni")).contains(S("4850,15500")));
+    EXPECT_FALSE(has(p, S("Importo incassato 10,00")));
+    pdf(pages, S("accompagnatoria"), {S("Totale Fattura"), S("Causale di trasporto"), S("Rapido srl")});
 }
 
 } // namespace
