@@ -8,6 +8,7 @@
 #include "posting/iva_data.h"
 #include "posting/tipi.h"
 
+#include <algorithm>
 #include <map>
 
 namespace velmo::printing {
@@ -504,7 +505,8 @@ void Fattura::controllaPagina(bool contaRiga) {
     const bool piena = CONTROLLAfinepagina(base_, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_);
     if (piena) {
         if (ctx().STAMPAtotalequantita) {
-            y_ += 200;
+            // Kept inside the rows box: a page filled by Y would put it over the totals band.
+            y_ = std::min(y_ + 200, base_ - 200);
             voce(S("Totale Q.tà"), y_, 4750);
             dato(dx(quantita(totQta_), 9), y_, 6250);
         }

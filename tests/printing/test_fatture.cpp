@@ -262,6 +262,7 @@ TEST_F(Fatture, QuoteShowsItsObjectAndHiddenRowsStillReachANewPage) {
     EXPECT_EQ(pos(pages[0], S("Preventivo")), S("100,5170"));
     EXPECT_EQ(pos(pages[0], S("    7")), S("1200,5170"));
     EXPECT_FALSE(has(pages[0], S("nascosta")));
+    EXPECT_EQ(pos(pages[0], S("Totale Q.tà")), S("4750,12200"));
     // The hidden rows leave their lines blank and run past the rows box onto the second page.
     EXPECT_EQ(pos(pages[1], S("Dizionario di greco")), S("2000,8530"));
     EXPECT_TRUE(has(pages[1], S("Totale Preventivo")));
