@@ -1,3 +1,4 @@
+#include "accounting/accounting.h"
 #include "app/commands.h"
 #include "app/startup.h"
 #include "printing/printing.h"
@@ -11,6 +12,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     // printing
     velmo::printing::registerPrinting();
     r.addForm(QStringLiteral("frmparametri"));
+    velmo::accounting::registerAccounting(r);
 }
 
 } // namespace

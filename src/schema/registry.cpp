@@ -107,6 +107,7 @@ const Registry& registry()
         declareArticleEditorTables(reg); // article editor (articles)
         declareCassaTables(reg); // counter: cash register and checkout
         declareAdminTables(reg); // numerators and repairs (company)
+        declareAccountingTables(reg); // causal template rows (accounting)
         reg.applyExtensions();
         return reg;
     }();

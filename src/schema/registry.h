@@ -123,5 +123,6 @@ void declareArticleEditorTables(Registry& r); // article editor (articles): tabl
 void declareCompanyWindowTables(Registry& r); // company window (company): tables_company_window.cpp
 void declareCassaTables(Registry& r); // counter: cash register and checkout: tables_cassa.cpp
 void declareAdminTables(Registry& r); // numerators and repairs (company): tables_admin.cpp
+void declareAccountingTables(Registry& r); // causal template rows (accounting): tables_accounting.cpp
 
 } // namespace velmo::schema
