@@ -1,0 +1,59 @@
+#pragma once
+// frmCausaliCont, the accounting causal editor: code, description, invoice flag and up to
+// seven template rows (kind of account, account or none, side) of a causal (vlm_alt rows of
+// the kind in COSA_RICHIAMO, "CC"). The rows are edited in the list and its row editor and
+// reach the archive only when the causal is saved.
+#include "accounting/cornice.h"
+#include "ui_frmCausaliCont.h"
+
+class QComboBox;
+class QTreeWidgetItem;
+
+namespace velmo::accounting {
+
+class frmCausaliCont : public EditorContabile, public Ui::frmCausaliCont {
+    Q_OBJECT
+public:
+    explicit frmCausaliCont(QWidget* parent = nullptr);
+
+    bool MODIFICA = false;   // a causal is shown
+    bool NUOVO = false;      // from the Yes to F5 until the next return to browsing
+    bool NUOVAriga = false;  // F6 appends a row instead of changing the edited one
+    int RIGAcorrente = 0;    // position (from 1) of the row picked last
+
+    // The hidden lists of every customer, supplier and sub-account, filled at load.
+    QComboBox* CLIenti = nullptr;
+    QComboBox* Fornitori = nullptr;
+    QComboBox* SOTTOconti = nullptr;
+
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF1();
+    void ESEGUEtastoF3();
+    void ESEGUEtastoF4();
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF6();
+    void ESEGUEtastoF8();
+    void ESEGUEtastoF9() { RICHIAMAultimo(QStringLiteral("MOD")); }
+    void ESEGUEtastoF11() { RICHIAMAultimo(QStringLiteral("INS")); }
+    void RICHIAMAultimo(const QString& tipo);
+
+    bool MOSTRAcausale();
+    void TORNAricerca();
+    void RIEMPIconti();
+    void MOSTRAriga();
+    void CONTROLLAconto();
+    void COnti_Click(QTreeWidgetItem* riga);
+    void CONTO_Change();
+
+protected:
+    void azione(int tasto) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void rigaInLista(QTreeWidgetItem* riga, bool nuova);
+    bool cambiaConto_ = false;
+};
+
+} // namespace velmo::accounting
