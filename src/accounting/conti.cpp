@@ -142,22 +142,4 @@ void CARICAclienti(QWidget& finestra, const QString& nome) {
     }
 }
 
-void CARICAsottoconti(QWidget& finestra, const QString& nome, const QString& classificazione) {
-    if (!ctx().DBazienda || !perCausali(nome))
-        return;
-    QComboBox* c = lista(finestra, QStringLiteral("SOTTOconti"));
-    if (!c)
-        return;
-    QString sql = QStringLiteral("SELECT CODICE, DESCRIZION, CLASSIFICA FROM vlm_con WHERE CODICE <> ''");
-    QVariantList par;
-    if (!classificazione.isEmpty()) {
-        sql += QStringLiteral(" AND CLASSIFICA = ?");
-        par << classificazione;
-    }
-    db::Recordset rs = archivio().openRecordset(sql + QStringLiteral(" ORDER BY DESCRIZION"), par);
-    for (; !rs.EOF_(); rs.MoveNext())
-        c->addItem(rs[QStringLiteral("DESCRIZION")].str() + QStringLiteral("  ") + rs[QStringLiteral("CLASSIFICA")].str() +
-                   QStringLiteral("  ") + lookup::CODICExlista(rs[QStringLiteral("CODICE")].str()));
-}
-
 } // namespace velmo::accounting

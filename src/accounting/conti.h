@@ -45,11 +45,9 @@ bool MASTROconSottoconti(const QString& mastro);
 // True when accounting rows use the sub-account (TCLIFOR "O").
 bool SOTTOCONTOmovimentato(const QString& codice);
 
-// Loaders of the causal editor's hidden lists (calling name "FRMCAUSALICONT", any case):
-// every customer (name padded to 33, generic customer included when its name is empty) into
-// the combo CLIenti; every sub-account ("description  classification  " and the code marker)
-// of the classification (all when empty) into SOTTOconti.
+// Loader of the causal editor's hidden customer list (calling name "FRMCAUSALICONT", any
+// case): every customer, name padded to 33, into the combo CLIenti; a customer without a name
+// is left out, except the generic customer.
 void CARICAclienti(QWidget& finestra, const QString& nome);
-void CARICAsottoconti(QWidget& finestra, const QString& nome, const QString& classificazione = {});
 
 } // namespace velmo::accounting

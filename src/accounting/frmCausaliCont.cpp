@@ -2,6 +2,7 @@
 
 #include "accounting/conti.h"
 #include "app/module1.h"
+#include "company/sottoconti.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/memoria.h"
@@ -53,7 +54,7 @@ frmCausaliCont::frmCausaliCont(QWidget* parent)
         (*lista)->setObjectName(QString::fromLatin1(nome));
         (*lista)->hide();
     }
-    COnti->setColumnWidth(0, 100);
+    COnti->setColumnWidth(0, 130);
     COnti->setColumnWidth(1, 100);
     COnti->setColumnWidth(2, 340);
     collegaTasti();
@@ -122,7 +123,7 @@ void frmCausaliCont::Form_Load() {
     SCELTAconto->setEnabled(false);
     for (QComboBox* c : {CLIenti, Fornitori, SOTTOconti, TIPOconto, CONTO, SEZIONE})
         c->clear();
-    CARICAsottoconti(*this, objectName());
+    company::CARICAsottoconti(*SOTTOconti, QString());
     lookup::CARICAfornitori(*this, objectName());
     CARICAclienti(*this, objectName());
     TIPOconto->addItems({QStringLiteral("Cliente"), QStringLiteral("Fornitore"), QStringLiteral("Sottoconto")});

@@ -1,5 +1,6 @@
 #include "galleria.h"
 
+#include "accounting/accounting.h"
 #include "app/commands.h"
 #include "app/edition.h"
 #include "app/frmLogin.h"
@@ -355,6 +356,7 @@ void preparaProgramma() {
     app::registerCoreCommands(app::commands());
     printing::registerPrinting();
     app::commands().addForm(QStringLiteral("frmparametri"));
+    accounting::registerAccounting(app::commands());
 }
 
 } // namespace galleria

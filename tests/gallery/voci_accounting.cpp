@@ -1,0 +1,90 @@
+// The gallery's ledger, sub-account and accounting causal editors.
+#include "galleria.h"
+
+#include "accounting/frmCausaliCont.h"
+#include "accounting/frmMastri.h"
+#include "accounting/frmSottoconti.h"
+#include "platform/context.h"
+#include "platform/db.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace velmo;
+using namespace velmo::accounting;
+
+namespace {
+
+// A small chart of accounts and one causal in the sample company (once).
+void piano() {
+    db::Database& a = *ctx().DBazienda;
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '001', 'Cassa e banche', 'A'), "
+                             "('MS', '002', 'Ricavi di vendita', 'R')"));
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION, MASTRO, CLASSIFICA, TIPO, SALDODARE, "
+                             "SALDOAVERE, SALDO) VALUES ('0011', 'Cassa contanti', '001', 'A', 'A', 1520.5, 310, 1210.5), "
+                             "('0021', 'Vendite libri scolastici', '002', 'R', 'R', 0, 0, 0)"));
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4, N3, C5, C6) VALUES "
+                             "('CC', '001', 'Incasso da cliente', 3, '0011', 'D', 1, '', 'A', 3, '0021', 'A')"));
+}
+
+template <class F>
+F* apri(const char* nome, const char* cosa) {
+    piano();
+    auto* f = forms::instance<F>(QString::fromLatin1(nome));
+    f->COSA_RICHIAMO = QString::fromLatin1(cosa);
+    f->DA_DOVE = QStringLiteral("ANAG");
+    f->Show();
+    return f;
+}
+
+void invio(QLineEdit* box, const QString& testo) {
+    box->setText(testo);
+    box->setFocus();
+    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &premuto);
+}
+
+} // namespace
+
+static galleria::Voci voci({
+    {QStringLiteral("frmMastri"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return apri<frmMastri>("frmMastri", "MS"); }},
+    {QStringLiteral("frmMastri"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = apri<frmMastri>("frmMastri", "MS");
+         invio(f->txtCodice, QStringLiteral("001"));
+         return f;
+     }},
+    {QStringLiteral("frmSottoconti"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return apri<frmSottoconti>("frmSottoconti", "MS"); }},
+    {QStringLiteral("frmSottoconti"), QStringLiteral("mastro"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = apri<frmSottoconti>("frmSottoconti", "MS");
+         invio(f->txtCodice, QStringLiteral("001"));
+         return f;
+     }},
+    {QStringLiteral("frmSottoconti"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = apri<frmSottoconti>("frmSottoconti", "MS");
+         invio(f->txtCodice, QStringLiteral("001"));
+         invio(f->txtcodsott, QStringLiteral("0011"));
+         return f;
+     }},
+    {QStringLiteral("frmCausaliCont"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return apri<frmCausaliCont>("frmCausaliCont", "CC"); }},
+    {QStringLiteral("frmCausaliCont"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = apri<frmCausaliCont>("frmCausaliCont", "CC");
+         invio(f->txtCodice, QStringLiteral("001"));
+         return f;
+     }},
+    {QStringLiteral("frmCausaliCont"), QStringLiteral("riga"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = apri<frmCausaliCont>("frmCausaliCont", "CC");
+         invio(f->txtCodice, QStringLiteral("001"));
+         f->COnti_Click(f->COnti->topLevelItem(2));
+         return f;
+     }},
+});
