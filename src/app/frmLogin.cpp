@@ -1,6 +1,7 @@
 // The login window: its load, lists, field events and buttons. The sign-in behind "Entra" is
 // in login_credenziali.cpp (first half) and login_completamento.cpp (second half).
 #include "app/frmLogin.h"
+#include "ui_frmLogin.h"
 
 #include "app/allinea_database.h"
 #include "app/edition.h"
@@ -68,28 +69,6 @@ bool ciSonoAziende() {
     }
 }
 
-QLineEdit* campoTesto(const QString& nome, QWidget* padre) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nome);
-    return t;
-}
-
-QComboBox* combo(const QString& nome, QWidget* padre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nome);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMaxVisibleItems(15);
-    return c;
-}
-
-QPushButton* pulsante(const QString& nome, const QString& testo, QWidget* padre) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString testoCampo(const db::Recordset& rs, const QString& campo) {
     const db::FieldValue v = rs[campo];
     return v.isNull() ? QString() : v.str();
@@ -108,52 +87,32 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     const Edition& e = currentEdition();
     setWindowTitle(e.loginCaption);
 
-    auto* radice = new QVBoxLayout(this);
+    Ui::frmLogin ui;
+    ui.setupUi(this);
+    setWindowTitle(e.loginCaption);
+    logo = ui.logo;
+    CMBUTENTI = ui.CMBUTENTI;
+    txtpass = ui.txtpass;
+    TXTDATA = ui.TXTDATA;
+    cmbditte = ui.cmbditte;
+    txtpassazienda = ui.txtpassazienda;
+    txtultazienda = ui.txtultazienda;
+    txtultdata = ui.txtultdata;
+    txtultora = ui.txtultora;
+    CMBSTAMPANTE = ui.CMBSTAMPANTE;
+    CMBSTAMPANTEpdf = ui.CMBSTAMPANTEpdf;
+    cmbpercorso = ui.cmbpercorso;
+    cmdsfoglia = ui.cmdsfoglia;
+    cmdazzera = ui.cmdazzera;
+    cmdentra = ui.cmdentra;
+    CMDNUOVA = ui.CMDNUOVA;
+    cmdchiudi = ui.cmdchiudi;
 
-    // Product logo and slogan.
-    auto* cornice = new QGroupBox(this);
-    cornice->setObjectName(QStringLiteral("Frame1"));
-    auto* rigaLogo = new QHBoxLayout(cornice);
-    logo = new QLabel(QStringLiteral("VELMOMAX"), cornice);
-    logo->setObjectName(QStringLiteral("logo"));
-    QFont f = logo->font();
-    f.setPointSize(22);
-    f.setBold(true);
-    logo->setFont(f);
-    rigaLogo->addWidget(logo);
-    auto* slogan = new QVBoxLayout;
-    const QStringList frasi = {QStringLiteral("La gestione"), QStringLiteral("completa"), QStringLiteral("della tua"),
-                               QStringLiteral("libreria")};
-    for (int i = 0; i < frasi.size(); ++i) {
-        auto* l = new QLabel(frasi[i], cornice);
-        l->setObjectName(QStringLiteral("lblslogan%1").arg(i + 1));
-        slogan->addWidget(l);
-    }
-    rigaLogo->addLayout(slogan);
-    rigaLogo->addStretch();
-    radice->addWidget(cornice);
-
-    // User, company, date and printers.
-    auto* dati = new QGroupBox(this);
-    auto* g = new QGridLayout(dati);
-    CMBUTENTI = combo(QStringLiteral("CMBUTENTI"), dati);
-    txtpass = campoTesto(QStringLiteral("txtpass"), dati);
     txtpass->setEchoMode(QLineEdit::Password);
     txtpass->setMaxLength(8);
-    TXTDATA = campoTesto(QStringLiteral("TXTDATA"), dati);
     TXTDATA->setInputMask(QStringLiteral("99/99/9999;_"));
-    cmbditte = combo(QStringLiteral("cmbditte"), dati);
-    txtpassazienda = campoTesto(QStringLiteral("txtpassazienda"), dati);
     txtpassazienda->setEchoMode(QLineEdit::Password);
     txtpassazienda->setMaxLength(8);
-    txtultazienda = campoTesto(QStringLiteral("txtultazienda"), dati);
-    txtultdata = campoTesto(QStringLiteral("txtultdata"), dati);
-    txtultora = campoTesto(QStringLiteral("txtultora"), dati);
-    for (QLineEdit* t : {txtultazienda, txtultdata, txtultora})
-        t->setReadOnly(true);
-    CMBSTAMPANTE = combo(QStringLiteral("CMBSTAMPANTE"), dati);
-    CMBSTAMPANTEpdf = combo(QStringLiteral("CMBSTAMPANTEpdf"), dati);
-
     CMBUTENTI->setToolTip(QStringLiteral("Cliccare per selezionare utente "));
     txtpass->setToolTip(QStringLiteral("Immettere password (se prevista in fase di generazione utente)"));
     TXTDATA->setToolTip(QStringLiteral("Digitare la data di lavoro"));
@@ -161,56 +120,19 @@ frmLogin::frmLogin(QWidget* parent) : Form(QStringLiteral("frmLogin"), parent) {
     txtpassazienda->setToolTip(
         QStringLiteral("Immettere password per l'azienda (se prevista in fase di generazione azienda)"));
     txtultazienda->setToolTip(QStringLiteral("Cliccare per selezionare ultima azienda utilizzata"));
+    ui.lblultazienda->setText(e.labelUltimaAzienda);
+    ui.lblultdata->setText(e.labelDataUltimoLogin);
 
-    int r = 0;
-    auto riga = [&](const QString& etichetta, QWidget* w) {
-        auto* l = new QLabel(etichetta, dati);
-        g->addWidget(l, r, 0);
-        g->addWidget(w, r, 1);
-        ++r;
-        return l;
-    };
-    riga(QStringLiteral("Utente"), CMBUTENTI);
-    riga(QStringLiteral("Password Utente"), txtpass);
     // Without the PDF list the printer sits with the user's fields.
-    if (!e.loginPdfPrinter)
-        riga(QStringLiteral("Stampante"), CMBSTAMPANTE);
-    riga(QStringLiteral("Data di Lavoro"), TXTDATA);
-    riga(QStringLiteral("Aziende installate"), cmbditte);
-    riga(QStringLiteral("Password Azienda"), txtpassazienda);
-    riga(e.labelUltimaAzienda, txtultazienda);
-    riga(e.labelDataUltimoLogin, txtultdata);
-    riga(QStringLiteral("Ultima ora login"), txtultora);
-    if (e.loginPdfPrinter)
-        riga(QStringLiteral("Stampante"), CMBSTAMPANTE);
-    QLabel* etichettaPdf = riga(QStringLiteral("Stampante pdf"), CMBSTAMPANTEpdf);
-    // An edition without a PDF printer has no such list.
-    etichettaPdf->setVisible(e.loginPdfPrinter);
-    CMBSTAMPANTEpdf->setVisible(e.loginPdfPrinter);
-    radice->addWidget(dati);
-
-    // The workstation's own data folder.
-    auto* cartella = new QGroupBox(this);
-    auto* rc = new QHBoxLayout(cartella);
-    cmbpercorso = combo(QStringLiteral("cmbpercorso"), cartella);
-    cmdsfoglia = pulsante(QStringLiteral("cmdsfoglia"), QStringLiteral("Cerca"), cartella);
-    cmdazzera = pulsante(QStringLiteral("cmdazzera"), QStringLiteral("Azzera"), cartella);
-    rc->addWidget(new QLabel(QStringLiteral("Percorso  Velmo sys"), cartella));
-    rc->addWidget(cmbpercorso, 1);
-    rc->addWidget(cmdsfoglia);
-    rc->addWidget(cmdazzera);
-    radice->addWidget(cartella);
-    cartella->setVisible(e.loginDataFolder);
-
-    auto* pulsanti = new QHBoxLayout;
-    cmdentra = pulsante(QStringLiteral("cmdentra"), QStringLiteral("Entra"), this);
-    CMDNUOVA = pulsante(QStringLiteral("CMDNUOVA"), QStringLiteral("Nuova azienda"), this);
-    cmdchiudi = pulsante(QStringLiteral("cmdchiudi"), QStringLiteral("Chiudi"), this);
-    pulsanti->addWidget(cmdentra);
-    pulsanti->addWidget(CMDNUOVA);
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdchiudi);
-    radice->addLayout(pulsanti);
+    if (!e.loginPdfPrinter) {
+        ui.gridAccesso->addWidget(ui.lblstampante, ui.gridAccesso->rowCount(), 0);
+        ui.gridAccesso->addWidget(CMBSTAMPANTE, ui.gridAccesso->rowCount() - 1, 1);
+        ui.grpStampanti->hide();
+        // An edition without a PDF printer has no such list.
+        ui.lblstampantepdf->hide();
+        CMBSTAMPANTEpdf->hide();
+    }
+    ui.grpPercorso->setVisible(e.loginDataFolder);
     cmdentra->setEnabled(false);
 
     connect(CMBUTENTI, &QComboBox::activated, this, [this] { CMBUTENTI_Click(); });

@@ -209,7 +209,10 @@ void Form::placeBeforeShowing() {
         // A window never sized takes the size its layout asks for, as Qt would on showing it.
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
-        forms::place(*this, forms::openingArea(), testAttribute(Qt::WA_Moved));
+        else if (layout()) // a saved size never squeezes the window below what its controls need
+            resize(size().expandedTo(minimumSizeHint()));
+        forms::place(*this, forms::openingArea(frameGeometry().size().expandedTo(size() + QSize(8, 34))),
+                     testAttribute(Qt::WA_Moved));
         return;
     }
     // A document frame inside the main window, shown again: back inside the area it lives in.
@@ -419,7 +422,9 @@ QRect centred(const QSize& size, const QRect& area) {
     return inside(out, area);
 }
 
-QRect openingArea() {
+QRect openingArea() { return openingArea(QSize()); }
+
+QRect openingArea(const QSize& size) {
     QScreen* screen = QGuiApplication::primaryScreen();
     QMainWindow* main = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -433,7 +438,9 @@ QRect openingArea() {
     if (!main)
         return available;
     const QRect visible = main->frameGeometry().intersected(available);
-    return visible.isValid() ? visible : available;
+    // A window larger than the main window's area is placed on the whole screen instead.
+    const bool fits = size.isEmpty() || (size.width() <= visible.width() && size.height() <= visible.height());
+    return visible.isValid() && fits ? visible : available;
 }
 
 void place(QWidget& window, const QRect& area, bool placed) {
@@ -448,8 +455,13 @@ void place(QWidget& window, const QRect& area, bool placed) {
     }
     const QRect outer(window.pos(), window.size() + frame);
     const QRect target = placed ? inside(outer, area) : centred(outer.size(), area);
-    if (target.size() != outer.size())
-        window.resize(target.size() - frame);
+    if (target.size() != outer.size()) {
+        // Shrunk to the area, never below what its controls need.
+        QSize size = target.size() - frame;
+        if (window.layout())
+            size = size.expandedTo(window.minimumSizeHint());
+        window.resize(size);
+    }
     window.move(target.topLeft());
 }
 

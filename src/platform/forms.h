@@ -164,6 +164,9 @@ QRect centred(const QSize& size, const QRect& area);
 // The area a top-level window opens in: the visible part of the program's main window on its
 // screen, or the screen's available area when there is no main window shown.
 QRect openingArea();
+// The same for a window of this size (frame included): the screen's available area when the
+// window does not fit the main window's.
+QRect openingArea(const QSize& size);
 // Places a window (or a document frame, inside its parent) as above; `placed` tells whether its
 // position was set before (a saved position, or an earlier showing).
 void place(QWidget& window, const QRect& area, bool placed);

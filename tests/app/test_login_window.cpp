@@ -6,6 +6,7 @@
 #include "company/frmNuovaazi.h"
 
 #include <QFocusEvent>
+#include <QTest>
 
 using namespace login_test;
 using velmo::app::frmLogin;
@@ -307,6 +308,26 @@ TEST_F(LoginWindow, FocusColours) {
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(f.TXTDATA, &out);
     EXPECT_EQ(sfondo(f.TXTDATA), voci);
+}
+
+TEST_F(LoginWindow, EnterWalksTheInputsToEntraPassingTheReadOnlyFields) {
+    frmLogin& f = mostraLogin();
+    scegli(f.CMBUTENTI, indiceDi(f.CMBUTENTI, QStringLiteral("DIZOVU --(Supervisore)")));
+    scegli(f.cmbditte, indiceDi(f.cmbditte, ULTIMA_ABC));
+    ASSERT_TRUE(f.cmdentra->isEnabled());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.CMBUTENTI->setFocus();
+    QStringList percorso;
+    for (int i = 0; i < 8 && QApplication::focusWidget() != f.cmdentra; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget* w = QApplication::focusWidget();
+        if (w && qobject_cast<QComboBox*>(w->parentWidget()))
+            w = w->parentWidget();
+        percorso << (w ? w->objectName() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(percorso, QStringList({"txtpass", "TXTDATA", "cmbditte", "txtpassazienda", "CMBSTAMPANTE",
+                                     "CMBSTAMPANTEpdf", "cmdentra"}));
 }
 
 TEST_F(LoginWindow, SearchingTheWorkstationsDataFolder) {

@@ -184,6 +184,7 @@ void accesso(Campione& c) {
     sceglie(f->CMBUTENTI, QStringLiteral("DIZOVU"));
     sceglie(f->cmbditte, QStringLiteral("001"));
     f->cmdentra_Click();
+    QCoreApplication::processEvents();
     c.principale = app::mainWindowIfAny();
     if (!c.principale)
         log(QStringLiteral("l'accesso non ha aperto la finestra principale"));
@@ -274,8 +275,8 @@ const std::vector<Voce>& voci() {
 const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.
     static const QStringList l = {
-        QStringLiteral("frmAnteprima"), QStringLiteral("frmLogin"),        QStringLiteral("frmNuovaazi"),
-        QStringLiteral("frmparametri"), QStringLiteral("frmSELstamodulo"), QStringLiteral("frmMain"),
+        QStringLiteral("frmAnteprima"), QStringLiteral("frmNuovaazi"), QStringLiteral("frmparametri"),
+        QStringLiteral("frmSELstamodulo"), QStringLiteral("frmMain"),
     };
     return l;
 }

@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
                 std::printf("%s: non salvata\n", qPrintable(file));
             ++fatte;
             const QStringList d = galleria::difetti(w);
-            std::printf("%s %s  %dx%d%s\n", qPrintable(v.finestra), qPrintable(v.stato), w.width(), w.height(),
-                        d.isEmpty() ? "" : "  DIFETTI:");
+            std::printf("%s %s  %dx%d (chiede %dx%d, almeno %dx%d)%s\n", qPrintable(v.finestra), qPrintable(v.stato),
+                        w.width(), w.height(), w.sizeHint().width(), w.sizeHint().height(), w.minimumSizeHint().width(),
+                        w.minimumSizeHint().height(), d.isEmpty() ? "" : "  DIFETTI:");
             for (const QString& s : d)
                 std::printf("    %s\n", qPrintable(s));
         });
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
     std::printf("%d immagini in %s\n", fatte, qPrintable(out.absolutePath()));
     std::fflush(stdout);
     // The databases and windows of the sample go with the process.
+    drives.remove();
     std::_Exit(errori ? 1 : 0);
 }

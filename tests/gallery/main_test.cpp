@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     const int rc = RUN_ALL_TESTS();
     std::fflush(stdout);
     // The sample's windows and databases go with the process.
+    drives.remove();
     std::_Exit(rc);
 }
