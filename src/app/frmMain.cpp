@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -66,8 +67,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     BARRA1 = addToolBar(QStringLiteral("BARRA1"));
     BARRA1->setObjectName(QStringLiteral("BARRA1"));
     BARRA1->setMovable(false);
-    BARRA1->setIconSize(QSize(32, 32));
-    BARRA1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    BARRA1->setIconSize(QSize(24, 24));
+    // Twenty pictures with their names fit a 1366-pixel screen in a slightly smaller type.
+    BARRA1->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; font-size: 7.5pt; }"));
+    BARRA1->layout()->setSpacing(0);
+    BARRA1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (int i = 1; i <= 20; ++i) {
         QAction* a = BARRA1->addAction(QString());
         a->setObjectName(QStringLiteral("pulsante%1").arg(i));

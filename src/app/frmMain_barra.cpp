@@ -6,9 +6,14 @@
 #include "app/openers.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFont>
 #include <QPainter>
 #include <QToolBar>
+
+#include <algorithm>
+#include <climits>
 
 namespace velmo::app {
 
@@ -54,6 +59,59 @@ QIcon disegna(const char* sigla, QColor colore) {
     return QIcon(p);
 }
 
+// The pictures of the image list, in its order, from the Tango icon set (public domain, installed
+// by scripts/setup from the tango-icon-theme package); a lettered tile stands in where it is missing.
+const char* const kFigure[20] = {
+    "x-office-address-book", "contact-new",   "system-users",        "package-x-generic",
+    "x-office-spreadsheet",  "document-print", "accessories-calculator", "x-office-document",
+    "x-office-document-template", "edit-copy", "document-new",      "list-add",
+    "accessories-text-editor", "text-x-generic", "document-print-preview", "preferences-system",
+    "printer",               "edit-undo",      "appointment-new",     "mail-forward",
+};
+
+QIcon dalTema(const char* nome) {
+    static const QStringList cartelle = [] {
+        QStringList l;
+        for (const QString& base : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                             QStringLiteral("icons/Tango"),
+                                                             QStandardPaths::LocateDirectory))
+            for (const char* dimensione : {"32x32", "48x48", "24x24"})
+                for (const char* gruppo : {"actions", "apps", "categories", "devices", "mimetypes", "places", "status"})
+                    l << base + QLatin1Char('/') + QLatin1String(dimensione) + QLatin1Char('/') + QLatin1String(gruppo);
+        if (l.isEmpty())
+            for (const char* dimensione : {"32x32", "48x48", "24x24"})
+                for (const char* gruppo : {"actions", "apps", "categories", "devices", "mimetypes", "places", "status"})
+                    l << QStringLiteral("/usr/share/icons/Tango/") + QLatin1String(dimensione) + QLatin1Char('/') +
+                             QLatin1String(gruppo);
+        return l;
+    }();
+    QIcon icona;
+    for (const QString& c : cartelle) {
+        const QString file = c + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png");
+        if (QFileInfo::exists(file))
+            icona.addFile(file);
+    }
+    return icona;
+}
+
+// The name under a picture: two short lines at most, so that twenty fit a 1366-pixel screen.
+QString nomeSottoFigura(const QString& nome) {
+    const QStringList parole = nome.split(QLatin1Char(' '));
+    if (parole.size() < 2)
+        return nome;
+    // The break that makes the longer line shortest.
+    int migliore = 1;
+    int lunghezza = INT_MAX;
+    for (int i = 1; i < parole.size(); ++i) {
+        const int l = std::max(parole.mid(0, i).join(QLatin1Char(' ')).size(), parole.mid(i).join(QLatin1Char(' ')).size());
+        if (l < lunghezza) {
+            lunghezza = l;
+            migliore = i;
+        }
+    }
+    return parole.mid(0, migliore).join(QLatin1Char(' ')) + QLatin1Char('\n') + parole.mid(migliore).join(QLatin1Char(' '));
+}
+
 // The window that a key opens, or the document window it creates ("" for none).
 struct Destinazione {
     const char* chiave;
@@ -89,8 +147,10 @@ const QList<QIcon>& immagini1() {
             {"Vp", QColor(0xe7, 0x4c, 0x3c)}, {"Dd", QColor(0xc0, 0x80, 0x00)},
         };
         QList<QIcon> l;
-        for (const Disegno& x : d)
-            l.append(disegna(x.sigla, x.colore));
+        for (int i = 0; i < 20; ++i) {
+            const QIcon figura = dalTema(kFigure[i]);
+            l.append(figura.isNull() ? disegna(d[i].sigla, d[i].colore) : figura);
+        }
         return l;
     }();
     return immagini;
@@ -116,6 +176,7 @@ void frmMain::IMPOSTAbarra() {
         const Pulsante& p = kPulsanti[i];
         a->setIcon(im.value(p.immagine - 1));
         a->setText(QString::fromUtf8(p.suggerimento));
+        a->setIconText(nomeSottoFigura(QString::fromUtf8(p.suggerimento)));
         a->setToolTip(QString::fromUtf8(p.suggerimento));
         a->setData(QString::fromLatin1(p.chiave));
     }

@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, TheToolbarHasItsTwentyButtonsWithTipsAndKeys) {
     // Picture indices: from button 8 on they do not follow the order.
     EXPECT_EQ(m.pulsante(8)->icon().cacheKey(), immagini1().at(18).cacheKey());
     EXPECT_EQ(m.pulsante(15)->icon().cacheKey(), immagini1().at(17).cacheKey());
-    EXPECT_EQ(m.BARRA1->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(m.BARRA1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon); // the command's name under its picture
 
     EXPECT_TRUE(m.pulsante(3)->isEnabled());
     EXPECT_FALSE(m.pulsante(20)->isEnabled()); // STA has nothing behind it

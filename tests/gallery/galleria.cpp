@@ -276,7 +276,7 @@ const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.
     static const QStringList l = {
         QStringLiteral("frmAnteprima"), QStringLiteral("frmNuovaazi"), QStringLiteral("frmparametri"),
-        QStringLiteral("frmSELstamodulo"), QStringLiteral("frmMain"),
+        QStringLiteral("frmSELstamodulo"),
     };
     return l;
 }
