@@ -25,21 +25,6 @@ namespace velmo::registries {
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
-
-QString codiceDi(const QComboBox* c) {
-    QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
-}
-
-bool soloCifre(const QString& t) {
-    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-}
-
 // A code that no longer resolves stays, shown as unknown, so that saving does not blank it.
 QString voce(const QString& cod, const QString& trovata, const char* sconosciuto) {
     if (cod.isEmpty() || !trovata.isEmpty())
@@ -83,8 +68,7 @@ frmInsegnanti::frmInsegnanti(QWidget* parent)
         classe(txtclasez[size_t(i)], Classe::Testo);
     }
     classe(CMDsaggi, Classe::Nessuna);
-    for (int k = 0; k <= 11; ++k)
-        connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
+    collegaTasti();
     connect(CMDsaggi, &QPushButton::clicked, this, [this] { esegui([this] { saggi(); }); });
     riservaDidascalia(2, QStringLiteral("F&2 Stampa informativa"));
     riservaDidascalia(7, QStringLiteral("F&7 Stampa etichetta"));
@@ -149,7 +133,7 @@ void frmInsegnanti::azioneTasto(int tasto) {
     case 9:
     case 11:
         if (!RECORDcaricato)
-            ultimo(tasto == 9 ? "MOD" : "INS");
+            ultimo(QStringLiteral("INSEGN"), tasto == 9 ? "MOD" : "INS");
         break;
     default:
         break;
@@ -157,34 +141,9 @@ void frmInsegnanti::azioneTasto(int tasto) {
 }
 
 void frmInsegnanti::CERCAinsegnante(bool senzaMateria) {
-    QString testo = TXTCODICE->text();
-    QString tipo = QStringLiteral("INSEGN"), filtro,
-            lista = senzaMateria ? QStringLiteral("H-INS-NOMA") : QStringLiteral("H-INS"),
-            ordine = QStringLiteral(" order by CO_NO "), modo = QStringLiteral("UGUALE"), finestra;
-    int catalogo = 0, unifica = 0;
-    QString scelto;
-    attesa([&] {
-        scelto = lookup::RICERCAanagrafiche(QStringLiteral("CO_NO"), testo, tipo, filtro, lista, ordine, catalogo, unifica,
-                                            modo, finestra);
-    });
-    if (scelto == QLatin1String("CAMPONULLO"))
-        scelto.clear();
-    TXTCODICE->setText(scelto);
-    if (scelto.isEmpty()) {
-        MsgBox(QStringLiteral("Nominativo non trovato."), dialogs::vbOKOnly);
-        TXTCODICE->setFocus();
-        return;
-    }
-    MOSTRAinsegnante();
-}
-
-void frmInsegnanti::ultimo(const char* tipo) {
-    QString id = QStringLiteral("INSEGN"), t = QString::fromLatin1(tipo), modo = QStringLiteral("LEGGE");
-    TXTCODICE->setText(lookup::ULTIMOinseritomodificato(id, t, modo, TXTCODICE->text()));
-    if (TXTCODICE->text().isEmpty())
-        TXTCODICE->setFocus();
-    else
-        MOSTRAinsegnante();
+    cerca(QStringLiteral("CO_NO"), TXTCODICE->text(), QStringLiteral("INSEGN"),
+          senzaMateria ? QStringLiteral("H-INS-NOMA") : QStringLiteral("H-INS"), QStringLiteral(" order by CO_NO "),
+          QStringLiteral("Nominativo non trovato."));
 }
 
 void frmInsegnanti::MOSTRAinsegnante() {
@@ -331,9 +290,7 @@ bool frmInsegnanti::SALVAinsegnante() {
     v << codice;
     db.execute(sql, v);
     tr.commit();
-    QString id = QStringLiteral("INSEGN"), tipo = NUovo ? QStringLiteral("INS") : QStringLiteral("MOD"),
-            modo = QStringLiteral("SCRIVE");
-    lookup::ULTIMOinseritomodificato(id, tipo, modo, codice);
+    segnaUltimo(QStringLiteral("INSEGN"), NUovo, codice);
     if (DA_DOVE.compare(QLatin1String("NUOVOINSEG"), Qt::CaseInsensitive) == 0) {
         files::writeLine(files::joinWin(ctx().PERCORSOprogramma, ctx().UTENTEcorrente + QStringLiteral("INSINSEG")), codice);
         DA_DOVE.clear();

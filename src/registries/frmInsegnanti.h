@@ -44,7 +44,6 @@ private:
     void ELIMINAinsegnante();
     void stampa(const QString& codice, bool privacy);
     void saggi();
-    void ultimo(const char* tipo);
 };
 
 } // namespace velmo::registries

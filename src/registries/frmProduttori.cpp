@@ -21,25 +21,6 @@
 
 namespace velmo::registries {
 
-namespace {
-
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
-
-QString codiceDi(const QComboBox* c) {
-    QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
-}
-
-bool soloCifre(const QString& t) {
-    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-}
-
-} // namespace
-
 frmProduttori::frmProduttori(QWidget* parent) : frmRegistro(QStringLiteral("frmProduttori"), QStringLiteral("PRODUTT"), parent) {
     Ui::frmProduttori ui;
     ui.setupUi(this);
@@ -83,8 +64,7 @@ frmProduttori::frmProduttori(QWidget* parent) : frmRegistro(QStringLiteral("frmP
     classe(chkprofor, Classe::Nessuna);
     riservaDidascalia(3, QStringLiteral("F&3 Elimina"));
     riservaDidascalia(4, QStringLiteral("F&4 Salva"));
-    for (int k = 0; k <= 11; ++k)
-        connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
+    collegaTasti();
 }
 
 void frmProduttori::Form_Load() {
@@ -137,7 +117,7 @@ void frmProduttori::azioneTasto(int tasto) {
     case 9:
     case 11:
         if (!RECORDcaricato)
-            ultimo(tasto == 9 ? "MOD" : "INS");
+            ultimo(QStringLiteral("produt"), tasto == 9 ? "MOD" : "INS");
         break;
     default:
         break;
@@ -145,33 +125,8 @@ void frmProduttori::azioneTasto(int tasto) {
 }
 
 void frmProduttori::ESEGUEtastoF1(bool tutti) {
-    QString testo = tutti ? QString() : TXTCODICE->text();
-    QString tipo = QStringLiteral("PRODUT"), filtro, lista = QStringLiteral("H-PRO"), ordine = QStringLiteral(" order by descriz"),
-            modo = QStringLiteral("UGUALE"), finestra;
-    int catalogo = 0, unifica = 0;
-    QString scelto;
-    attesa([&] {
-        scelto = lookup::RICERCAanagrafiche(QStringLiteral("descriz"), testo, tipo, filtro, lista, ordine, catalogo, unifica,
-                                            modo, finestra);
-    });
-    if (scelto == QLatin1String("CAMPONULLO"))
-        scelto.clear();
-    TXTCODICE->setText(scelto);
-    if (scelto.isEmpty()) {
-        TXTCODICE->setEnabled(true);
-        TXTCODICE->setFocus();
-        return;
-    }
-    VISUALIZZAproduttore();
-}
-
-void frmProduttori::ultimo(const char* tipo) {
-    QString id = QStringLiteral("produt"), t = QString::fromLatin1(tipo), modo = QStringLiteral("LEGGE");
-    TXTCODICE->setText(lookup::ULTIMOinseritomodificato(id, t, modo, TXTCODICE->text()));
-    if (TXTCODICE->text().isEmpty())
-        TXTCODICE->setFocus();
-    else
-        VISUALIZZAproduttore();
+    cerca(QStringLiteral("descriz"), tutti ? QString() : TXTCODICE->text(), QStringLiteral("PRODUT"), QStringLiteral("H-PRO"),
+          QStringLiteral(" order by descriz"));
 }
 
 void frmProduttori::VISUALIZZAproduttore() {
@@ -348,9 +303,7 @@ bool frmProduttori::SALVAproduttore() {
             MsgBox(QStringLiteral("Fornitore sostituito su ") + QString::number(n) + QStringLiteral(" articoli."),
                    dialogs::vbOKOnly);
     }
-    QString id = QStringLiteral("produt"), tipo = NUOVOproduttore ? QStringLiteral("INS") : QStringLiteral("MOD"),
-            modo = QStringLiteral("SCRIVE");
-    lookup::ULTIMOinseritomodificato(id, tipo, modo, codice);
+    segnaUltimo(QStringLiteral("produt"), NUOVOproduttore, codice);
     return true;
 }
 

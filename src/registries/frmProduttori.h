@@ -40,7 +40,6 @@ private:
     void ESEGUEtastoF1(bool tutti);
     void ESEGUEtastoF3();
     void ESEGUEtastoF5();
-    void ultimo(const char* tipo);
     // Moves the publisher's articles of supplier `vecchio` to `nuovo`, with their open order
     // lines; the number of articles moved.
     int SOSTITUISCEfornitore(const QString& vecchio, const QString& nuovo);

@@ -3,6 +3,8 @@
 #include "app/module1.h"
 #include "app/startup.h"
 #include "lookup/controlli.h"
+#include "lookup/memoria.h"
+#include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -16,11 +18,67 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velmo::registries {
 
 frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QWidget* parent)
     : Form(nome, parent), chiavePosizione_(chiavePosizione) {
     setKeyDispatch(false);
+}
+
+db::Database& frmRegistro::archivio() {
+    if (!ctx().DBazienda)
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
+    return *ctx().DBazienda;
+}
+
+QString frmRegistro::codiceDi(const QComboBox* c) {
+    QString t = c->currentText();
+    return app::ESTRAEcodicelista(t, false);
+}
+
+bool frmRegistro::soloCifre(const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+}
+
+void frmRegistro::collegaTasti() {
+    for (int k = 0; k <= 11; ++k)
+        connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
+}
+
+void frmRegistro::cerca(const QString& campo, const QString& testo, const QString& tipo, const QString& lista,
+                        const QString& ordine, const QString& nonTrovato) {
+    QString valore = testo, t = tipo, filtro, l = lista, o = ordine, modo = QStringLiteral("UGUALE"), finestra;
+    int catalogo = 0, unifica = 0;
+    QString scelto;
+    attesa([&] { scelto = lookup::RICERCAanagrafiche(campo, valore, t, filtro, l, o, catalogo, unifica, modo, finestra); });
+    if (scelto == QLatin1String("CAMPONULLO"))
+        scelto.clear();
+    TXTCODICE->setText(scelto);
+    if (scelto.isEmpty()) {
+        if (nonTrovato.isEmpty())
+            TXTCODICE->setEnabled(true);
+        else
+            MsgBox(nonTrovato, dialogs::vbOKOnly);
+        TXTCODICE->setFocus();
+        return;
+    }
+    mostra();
+}
+
+void frmRegistro::ultimo(const QString& id, const char* tipo) {
+    QString finestra = id, t = QString::fromLatin1(tipo), modo = QStringLiteral("LEGGE");
+    TXTCODICE->setText(lookup::ULTIMOinseritomodificato(finestra, t, modo, TXTCODICE->text()));
+    if (TXTCODICE->text().isEmpty())
+        TXTCODICE->setFocus();
+    else
+        mostra();
+}
+
+void frmRegistro::segnaUltimo(const QString& id, bool nuovo, const QString& codice) {
+    QString finestra = id, tipo = nuovo ? QStringLiteral("INS") : QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(finestra, tipo, modo, codice);
 }
 
 void frmRegistro::classe(QWidget* w, Classe c) {

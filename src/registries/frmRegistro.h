@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the publisher, school and teacher registries: key bar and key dispatch, Enter
 // to the next field, focus colours, the code box, combos checked on Enter, the postcode that
-// fills town and province, and number boxes that take the decimal comma.
+// fills town and province, number boxes that take the decimal comma, the search list and the
+// last record inserted or modified.
 #include "platform/forms.h"
 
 #include <QHash>
@@ -12,6 +13,10 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace velmo::db {
+class Database;
+}
 
 namespace velmo::registries {
 
@@ -49,6 +54,24 @@ protected:
     virtual std::pair<QString, QString> chiave() const = 0;
     // Function keys that the code box passes on (F1, F2, F5 ...).
     virtual QList<int> tastiCodice() const { return {1, 2, 5}; }
+
+    // The firm's archive; without one the action fails with an error told to the user.
+    static db::Database& archivio();
+    // The code of a combo's chosen entry.
+    static QString codiceDi(const QComboBox* c);
+    // A non-empty text of digits alone (a postcode that keeps its leading zeros).
+    static bool soloCifre(const QString& t);
+    // Each key bar button runs its key action (after setupUi).
+    void collegaTasti();
+    // The search list `lista` of kind `tipo` on column `campo`, opened on `testo`: the chosen
+    // record is shown. When none is chosen the code box takes the focus again, after
+    // `nonTrovato` is told (or, if that is empty, with the code box enabled).
+    void cerca(const QString& campo, const QString& testo, const QString& tipo, const QString& lista, const QString& ordine,
+               const QString& nonTrovato = {});
+    // Shows the record of kind `id` last modified ("MOD") or inserted ("INS"), if any.
+    void ultimo(const QString& id, const char* tipo);
+    // Remembers `codice` as the record of kind `id` last inserted (`nuovo`) or modified.
+    static void segnaUltimo(const QString& id, bool nuovo, const QString& codice);
 
     // The key `k` also shows `didascalia` in another state: room is kept for the longer one.
     void riservaDidascalia(int k, const QString& didascalia);

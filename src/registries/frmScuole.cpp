@@ -23,22 +23,7 @@ namespace velmo::registries {
 
 namespace {
 
-db::Database& archivio() {
-    if (!ctx().DBazienda)
-        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio della ditta non aperto."));
-    return *ctx().DBazienda;
-}
-
 const char* const kTipi[] = {"Elementari --(E)", "Medie --(M)", "Superiori --(S)", "Università --(U)", "Privata --(P)"};
-
-QString codiceDi(const QComboBox* c) {
-    QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
-}
-
-bool soloCifre(const QString& t) {
-    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
-}
 
 } // namespace
 
@@ -81,8 +66,7 @@ frmScuole::frmScuole(QWidget* parent) : frmRegistro(QStringLiteral("frmScuole"),
         classe(e, Classe::Maschera);
     riservaDidascalia(3, QStringLiteral("F&3 Elimina"));
     riservaDidascalia(4, QStringLiteral("F&4 Salva"));
-    for (int k = 0; k <= 11; ++k)
-        connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
+    collegaTasti();
 }
 
 void frmScuole::setDA_AZZERARE(const QString& v) {
@@ -141,7 +125,7 @@ void frmScuole::azioneTasto(int tasto) {
     case 9:
     case 11:
         if (!RECORDcaricato)
-            ultima(tasto == 9 ? "MOD" : "INS");
+            ultimo(QStringLiteral("SCUOLA"), tasto == 9 ? "MOD" : "INS");
         break;
     default:
         break;
@@ -149,33 +133,8 @@ void frmScuole::azioneTasto(int tasto) {
 }
 
 void frmScuole::CERCAscuola(bool tutte) {
-    QString testo = tutte ? QString() : TXTCODICE->text();
-    QString tipo = QStringLiteral("SCUOLE"), filtro, lista = QStringLiteral("H-SCU"), ordine = QStringLiteral(" order by istituto"),
-            modo = QStringLiteral("UGUALE"), finestra;
-    int catalogo = 0, unifica = 0;
-    QString scelto;
-    attesa([&] {
-        scelto = lookup::RICERCAanagrafiche(QStringLiteral("istituto"), testo, tipo, filtro, lista, ordine, catalogo, unifica,
-                                            modo, finestra);
-    });
-    if (scelto == QLatin1String("CAMPONULLO"))
-        scelto.clear();
-    TXTCODICE->setText(scelto);
-    if (scelto.isEmpty()) {
-        TXTCODICE->setEnabled(true);
-        TXTCODICE->setFocus();
-        return;
-    }
-    MOSTRAscuola();
-}
-
-void frmScuole::ultima(const char* tipo) {
-    QString id = QStringLiteral("SCUOLA"), t = QString::fromLatin1(tipo), modo = QStringLiteral("LEGGE");
-    TXTCODICE->setText(lookup::ULTIMOinseritomodificato(id, t, modo, TXTCODICE->text()));
-    if (TXTCODICE->text().isEmpty())
-        TXTCODICE->setFocus();
-    else
-        MOSTRAscuola();
+    cerca(QStringLiteral("istituto"), tutte ? QString() : TXTCODICE->text(), QStringLiteral("SCUOLE"), QStringLiteral("H-SCU"),
+          QStringLiteral(" order by istituto"));
 }
 
 void frmScuole::MOSTRAscuola() {
@@ -323,9 +282,7 @@ bool frmScuole::SALVAscuola() {
     db.execute(sql, v);
     tr.commit();
     TXTCODICE->setText(codice);
-    QString id = QStringLiteral("SCUOLA"), tipo = NUOVOrecord ? QStringLiteral("INS") : QStringLiteral("MOD"),
-            modo = QStringLiteral("SCRIVE");
-    lookup::ULTIMOinseritomodificato(id, tipo, modo, codice);
+    segnaUltimo(QStringLiteral("SCUOLA"), NUOVOrecord, codice);
     if (DA_DOVE.compare(QLatin1String("NUOVASCUOLA"), Qt::CaseInsensitive) == 0) {
         files::writeLine(files::joinWin(ctx().PERCORSOprogramma, ctx().UTENTEcorrente + QStringLiteral("INSSCUOLA")), codice);
         // The next opening from the menu is the plain registry again.

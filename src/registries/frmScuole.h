@@ -45,7 +45,6 @@ private:
     void CERCAscuola(bool tutte);
     void INSERISCEscuola();
     void ELIMINAscuola();
-    void ultima(const char* tipo);
 };
 
 } // namespace velmo::registries
