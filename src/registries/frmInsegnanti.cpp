@@ -230,19 +230,10 @@ void frmInsegnanti::NUOVOinsegnante() {
             ? QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo insegnante.")
             : QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo insegnante (codice ") +
                   codice + QStringLiteral(").");
-    if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
-        TXTCODICE->setFocus();
+    // A teacher's code is never renamed after the name.
+    bool automatico = false;
+    if (!inserisci(domanda, QStringLiteral("INSEGNANTE"), QStringLiteral("Attenzione: codice già inserito."), automatico))
         return;
-    }
-    const QString nuovo = codice.isEmpty() ? lookup::ASSEGNAcodiceclfopro(QStringLiteral("INSEGNANTE"), QString()) : codice;
-    TXTCODICE->setText(nuovo);
-    db::Database& db = archivio();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_ins WHERE CODICE = ?"), {nuovo}).isValid()) {
-        MsgBox(QStringLiteral("Attenzione: codice già inserito."), dialogs::vbOKOnly);
-        TXTCODICE->setFocus();
-        return;
-    }
-    db.execute(QStringLiteral("INSERT INTO vlm_ins (CODICE) VALUES (?)"), {nuovo});
     NUovo = true;
     MOSTRAinsegnante();
 }

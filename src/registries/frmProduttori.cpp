@@ -190,24 +190,8 @@ void frmProduttori::ESEGUEtastoF5() {
             ? QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo produttore.")
             : QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo produttore (codice ") + codice +
                   QStringLiteral(").");
-    if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
-        TXTCODICE->setFocus();
+    if (!inserisci(domanda, QStringLiteral("PRODUTTORI"), QStringLiteral("Attenzione codice già inserito."), CODICEautomatico))
         return;
-    }
-    QString nuovo = codice;
-    if (nuovo.isEmpty()) {
-        nuovo = lookup::ASSEGNAcodiceclfopro(QStringLiteral("PRODUTTORI"), QString());
-        CODICEautomatico = true;
-    }
-    TXTCODICE->setText(nuovo);
-    db::Database& db = archivio();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_pro WHERE CODICE = ?"), {nuovo}).isValid()) {
-        MsgBox(QStringLiteral("Attenzione codice già inserito."), dialogs::vbOKOnly);
-        CODICEautomatico = false;
-        TXTCODICE->setFocus();
-        return;
-    }
-    db.execute(QStringLiteral("INSERT INTO vlm_pro (CODICE) VALUES (?)"), {nuovo});
     NUOVOproduttore = true;
     VISUALIZZAproduttore();
 }
@@ -252,14 +236,8 @@ bool frmProduttori::SALVAproduttore() {
 
     int spostati1 = -1, spostati2 = -1;
     db::Transaction tr(db);
-    if (CODICEautomatico && !Txtdescriz->text().isEmpty()) {
-        QString tipo = QStringLiteral("PRODUTTORI");
-        const QString mnemonico = lookup::RIASSEGNAautocodiceCLFOPRO(tipo, Txtdescriz->text(), codice);
-        if (mnemonico != codice) {
-            db.execute(QStringLiteral("UPDATE vlm_pro SET CODICE = ? WHERE CODICE = ?"), {mnemonico, codice});
-            codice = mnemonico;
-        }
-    }
+    if (CODICEautomatico && !Txtdescriz->text().isEmpty())
+        codice = codiceMnemonico(QStringLiteral("PRODUTTORI"), Txtdescriz->text(), codice);
     if (cambia1)
         spostati1 = SOSTITUISCEfornitore(vecchio1, nuovo1);
     if (cambia2)

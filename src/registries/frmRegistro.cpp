@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "lookup/controlli.h"
 #include "lookup/memoria.h"
+#include "lookup/nuovicodici.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -79,6 +80,39 @@ void frmRegistro::ultimo(const QString& id, const char* tipo) {
 void frmRegistro::segnaUltimo(const QString& id, bool nuovo, const QString& codice) {
     QString finestra = id, tipo = nuovo ? QStringLiteral("INS") : QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
     lookup::ULTIMOinseritomodificato(finestra, tipo, modo, codice);
+}
+
+bool frmRegistro::inserisci(const QString& domanda, const QString& tipoCodice, const QString& giaInserito, bool& automatico) {
+    if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
+        TXTCODICE->setFocus();
+        return false;
+    }
+    QString nuovo = TXTCODICE->text().trimmed();
+    if (nuovo.isEmpty()) {
+        nuovo = lookup::ASSEGNAcodiceclfopro(tipoCodice, QString());
+        automatico = true;
+    }
+    TXTCODICE->setText(nuovo);
+    const auto [tabella, colonna] = chiave();
+    db::Database& db = archivio();
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabella, colonna), {nuovo}).isValid()) {
+        MsgBox(giaInserito, dialogs::vbOKOnly);
+        automatico = false;
+        TXTCODICE->setFocus();
+        return false;
+    }
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabella, colonna), {nuovo});
+    return true;
+}
+
+QString frmRegistro::codiceMnemonico(const QString& tipoCodice, const QString& nome, const QString& codice) {
+    QString tipo = tipoCodice;
+    const QString mnemonico = lookup::RIASSEGNAautocodiceCLFOPRO(tipo, nome, codice);
+    if (mnemonico == codice)
+        return codice;
+    const auto [tabella, colonna] = chiave();
+    archivio().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(tabella, colonna), {mnemonico, codice});
+    return mnemonico;
 }
 
 void frmRegistro::classe(QWidget* w, Classe c) {

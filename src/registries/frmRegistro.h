@@ -73,6 +73,14 @@ protected:
     // Remembers `codice` as the record of kind `id` last inserted (`nuovo`) or modified.
     static void segnaUltimo(const QString& id, bool nuovo, const QString& codice);
 
+    // After `domanda` is confirmed, adds a record under the typed code or, when none is typed,
+    // the next code of kind `tipoCodice` (`automatico` then true). False when refused or when
+    // the code is taken (`giaInserito` told); the code box then has the focus.
+    bool inserisci(const QString& domanda, const QString& tipoCodice, const QString& giaInserito, bool& automatico);
+    // An automatic code gives way to one made from the name: the record is renamed, and the
+    // code it now has is returned.
+    QString codiceMnemonico(const QString& tipoCodice, const QString& nome, const QString& codice);
+
     // The key `k` also shows `didascalia` in another state: room is kept for the longer one.
     void riservaDidascalia(int k, const QString& didascalia);
     void coloraTutti();

@@ -219,24 +219,8 @@ void frmScuole::INSERISCEscuola() {
         codice.isEmpty() ? QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di una nuova scuola")
                          : QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di una nuova scuola (codice ") +
                                codice + QStringLiteral(").");
-    if (MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes) {
-        TXTCODICE->setFocus();
+    if (!inserisci(domanda, QStringLiteral("SCUOLA"), QStringLiteral("Attenzione codice già inserito."), CODICEautomatico))
         return;
-    }
-    QString nuovo = codice;
-    if (nuovo.isEmpty()) {
-        nuovo = lookup::ASSEGNAcodiceclfopro(QStringLiteral("SCUOLA"), QString());
-        CODICEautomatico = true;
-    }
-    TXTCODICE->setText(nuovo);
-    db::Database& db = archivio();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_sc WHERE CODICEISTI = ?"), {nuovo}).isValid()) {
-        MsgBox(QStringLiteral("Attenzione codice già inserito."), dialogs::vbOKOnly);
-        CODICEautomatico = false;
-        TXTCODICE->setFocus();
-        return;
-    }
-    db.execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI) VALUES (?)"), {nuovo});
     NUOVOrecord = true;
     MOSTRAscuola();
 }
@@ -247,14 +231,8 @@ bool frmScuole::SALVAscuola() {
     QString codice = TXTCODICE->text();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM vlm_sc WHERE CODICEISTI = ?"), {codice}).isValid())
         db.execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI) VALUES (?)"), {codice});
-    if (CODICEautomatico && !Txtdescriz->text().isEmpty()) {
-        QString tipo = QStringLiteral("SCUOLA");
-        const QString mnemonico = lookup::RIASSEGNAautocodiceCLFOPRO(tipo, Txtdescriz->text(), codice);
-        if (mnemonico != codice) {
-            db.execute(QStringLiteral("UPDATE vlm_sc SET CODICEISTI = ? WHERE CODICEISTI = ?"), {mnemonico, codice});
-            codice = mnemonico;
-        }
-    }
+    if (CODICEautomatico && !Txtdescriz->text().isEmpty())
+        codice = codiceMnemonico(QStringLiteral("SCUOLA"), Txtdescriz->text(), codice);
     CODICEautomatico = false;
     QString sql = QStringLiteral("UPDATE vlm_sc SET ISTITUTO = ?, VIA = ?, CITTA = ?, PROVI = ?, INTERNET = ?, EMAIL = ?, "
                                  "CODMIN = ?, CORSO = ?, TIPOSCUOLA = ?, CODZONA = ?, TELEFONO = ?, TELEFONO2 = ?, "
