@@ -2,7 +2,12 @@
 
 #include "app/module1.h"
 #include "articles/finestre.h"
+#include "lookup/memoria.h"
+#include "lookup/ricerca.h"
 #include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "registries/tabelle_codici.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +34,34 @@ void EditorContabile::collegaTasti() {
             c->lineEdit()->installEventFilter(this);
 }
 
+void EditorContabile::azione(int k) {
+    if (!CMD(k) || !CMD(k)->isEnabled())
+        return;
+    esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 1: ESEGUEtastoF1(); break;
+        case 2: ESEGUEtastoF2(); break;
+        case 3: ESEGUEtastoF3(); break;
+        case 4: ESEGUEtastoF4(); break;
+        case 5: ESEGUEtastoF5(); break;
+        case 6: ESEGUEtastoF6(); break;
+        case 8: ESEGUEtastoF8(); break;
+        case 9: ESEGUEtastoF9(); break;
+        case 11: ESEGUEtastoF11(); break;
+        default: break;
+        }
+    });
+}
+
+void EditorContabile::tastiRicerca() {
+    tasto(4, false);
+    tasto(1, true);
+    tasto(5, true, QStringLiteral("F&5 Nuovo"));
+    tasto(9, true);
+    tasto(11, true);
+}
+
 void EditorContabile::tasto(int k, bool abilitato, const QString& caption) {
     QPushButton* b = CMD(k);
     if (!b)
@@ -47,6 +80,96 @@ void EditorContabile::suInvio(QLineEdit* box, std::function<void()> azione) {
         esegui(azione);
         return true;
     });
+}
+
+db::Database& EditorContabile::archivio() { return *ctx().DBazienda; }
+
+bool EditorContabile::scriveInsieme(const std::function<bool()>& scrittura) {
+    db::Transaction tr(archivio());
+    if (!scrittura())
+        return false;
+    tr.commit();
+    return true;
+}
+
+QString EditorContabile::ricerca(const QString& campo, const QString& valore, const QString& tipo, const QString& filtro,
+                                 const QString& lista, const QString& ordine) {
+    QString v = valore, t = tipo, f = filtro, l = lista, o = ordine, modo = QStringLiteral("UGUALE"), finestra;
+    int catalogo = 1, unifica = 0;
+    return lookup::RICERCAanagrafiche(campo, v, t, f, l, o, catalogo, unifica, modo, finestra);
+}
+
+std::optional<QString> EditorContabile::ricercaAttesa(QWidget* tasti, const QString& campo, const QString& valore,
+                                                      const QString& tipo, const QString& filtro, const QString& lista,
+                                                      const QString& ordine) {
+    QPointer<EditorContabile> self(this);
+    tasti->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString codice;
+    try {
+        codice = ricerca(campo, valore, tipo, filtro, lista, ordine);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        if (self)
+            tasti->setEnabled(true);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!self)
+        return std::nullopt;
+    tasti->setEnabled(true);
+    return codice;
+}
+
+void EditorContabile::scelto(QLineEdit* box, const QString& codice, const std::function<void()>& mostra) {
+    box->setText(codice);
+    if (codice.isEmpty()) {
+        box->setEnabled(true);
+        box->setFocus();
+        return;
+    }
+    mostra();
+}
+
+QString EditorContabile::richiamaUltimo(QLineEdit* box, const QString& chiave, const QString& tipo) {
+    QString c = chiave, t = tipo, modo = QStringLiteral("LEGGE");
+    box->setText(lookup::ULTIMOinseritomodificato(c, t, modo, box->text()));
+    return box->text();
+}
+
+void EditorContabile::ricordaUltimo(const QString& chiave, const QString& codice) const {
+    QString c = chiave, t = NUOVO ? QStringLiteral("INS") : QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(c, t, modo, codice);
+}
+
+void EditorContabile::inserisceCodice(QLineEdit* box, const QString& descrizione) {
+    db::Transaction tr(archivio());
+    // The automatic code is taken inside the write, so two workstations never share it.
+    if (box->text().isEmpty())
+        box->setText(registries::ASSEGNAAUTOcodiceALT(COSA_RICHIAMO));
+    if (!archivio().scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE COD = ? AND TIP = ?"), {box->text(), COSA_RICHIAMO})
+             .isValid())
+        archivio().execute(QStringLiteral("INSERT INTO vlm_alt (COD, DES, TIP) VALUES (?, ?, ?)"),
+                           {box->text(), descrizione, COSA_RICHIAMO.toUpper()});
+    tr.commit();
+}
+
+bool EditorContabile::leggeMastro(QLineEdit* codice, QLineEdit* descrizione, QLineEdit* classe) {
+    if (codice->text().isEmpty()) {
+        codice->setFocus();
+        return false;
+    }
+    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT DES, C1 FROM vlm_alt WHERE COD = ? AND TIP = ?"),
+                                                {codice->text(), COSA_RICHIAMO});
+    if (rs.EOF_()) {
+        MsgBox(QStringLiteral("Attenzione: Codice inesistente."), dialogs::vbOKOnly);
+        codice->setFocus();
+        return false;
+    }
+    codice->setEnabled(false);
+    descrizione->setText(rs[QStringLiteral("DES")].str());
+    classe->setText(rs[QStringLiteral("C1")].str());
+    return true;
 }
 
 void EditorContabile::Form_Load() {

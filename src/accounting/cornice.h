@@ -1,16 +1,21 @@
 #pragma once
 // The frame the three accounting table editors (ledgers, sub-accounts, causals) share: the
 // public members set by the menu, the function-key bar of two rows (CMDESC, CMDF1..CMDF11,
-// laid out in each window's form), focus colours, the saved position and the report of a
-// database error.
+// laid out in each window's form) and its commands, focus colours, the saved position, the
+// report of a database error, the pick lists and the last code inserted or changed.
 #include "platform/forms.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
+
+namespace velmo::db {
+class Database;
+}
 
 namespace velmo::accounting {
 
@@ -25,15 +30,33 @@ public:
     QString COSA_RICHIAMO;
     QString DA_DOVE;
     QString CODICERICHIAMO;
+    bool NUOVO = false;  // the shown row was written by F5, until the next return to browsing
 
     // The key bar's button of a key (0 Esc, 1..11 F1..F11).
     QPushButton* CMD(int tasto) const { return keyButton(tasto); }
+
+    // The keys' commands; a window without a key leaves it doing nothing.
+    virtual void ESEGUEtastoESC() = 0;
+    virtual void ESEGUEtastoF1() {}
+    virtual void ESEGUEtastoF2() {}
+    virtual void ESEGUEtastoF3() {}
+    virtual void ESEGUEtastoF4() {}
+    virtual void ESEGUEtastoF5() {}
+    virtual void ESEGUEtastoF6() {}
+    virtual void ESEGUEtastoF8() {}
+    void ESEGUEtastoF9() { RICHIAMAultimo(QStringLiteral("MOD")); }
+    void ESEGUEtastoF11() { RICHIAMAultimo(QStringLiteral("INS")); }
+    // Shows the last code inserted ("INS") or changed ("MOD").
+    virtual void RICHIAMAultimo(const QString& tipo) = 0;
 
 protected:
     // Call once the form's controls exist: connects the buttons to `azione(tasto)` and takes
     // the focus colours of every text box and combo box.
     void collegaTasti();
-    virtual void azione(int tasto) = 0;
+    // Runs the command of an enabled key.
+    void azione(int tasto);
+    // The key bar's buttons of browsing: F4 off, F1, F5 "Nuovo", F9, F11 on.
+    void tastiRicerca();
     // Caption and state of a key's button.
     void tasto(int k, bool abilitato, const QString& caption = {});
     // Runs an action; a database error is told in a message box and the window stays as it is.
@@ -42,6 +65,29 @@ protected:
     void suInvio(QLineEdit* box, std::function<void()> azione);
     // The box's whole text is selected when it receives the focus.
     void selezionaEntrando(QLineEdit* box) { selezionati_.append(box); }
+
+    static db::Database& archivio();
+    // Runs `scrittura` in one transaction, kept only when it returns true.
+    static bool scriveInsieme(const std::function<bool()>& scrittura);
+    // A pick list from `valore`.
+    static QString ricerca(const QString& campo, const QString& valore, const QString& tipo, const QString& filtro,
+                           const QString& lista, const QString& ordine);
+    // The same with `tasti` off and the wait cursor meanwhile; nothing when the window was
+    // closed during it.
+    std::optional<QString> ricercaAttesa(QWidget* tasti, const QString& campo, const QString& valore, const QString& tipo,
+                                         const QString& filtro, const QString& lista, const QString& ordine);
+    // Puts a picked code in `box`: none leaves the box open for typing, else `mostra` runs.
+    static void scelto(QLineEdit* box, const QString& codice, const std::function<void()>& mostra);
+    // Puts in `box` the last code of `chiave` inserted ("INS") or changed ("MOD") and returns it.
+    static QString richiamaUltimo(QLineEdit* box, const QString& chiave, const QString& tipo);
+    // Records `codice` as the last of `chiave` inserted (NUOVO) or changed.
+    void ricordaUltimo(const QString& chiave, const QString& codice) const;
+    // Writes the code of `box` as a new row of COSA_RICHIAMO's table unless it exists; an
+    // empty box gets the next free code.
+    void inserisceCodice(QLineEdit* box, const QString& descrizione);
+    // Shows the ledger of the code in `codice` (then locked) in `descrizione` and `classe`;
+    // false, told and with the focus on the code, when there is none.
+    bool leggeMastro(QLineEdit* codice, QLineEdit* descrizione, QLineEdit* classe);
 
     void Form_Load() override;
     void Form_Unload() override;

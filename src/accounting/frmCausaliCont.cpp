@@ -5,19 +5,14 @@
 #include "company/sottoconti.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
-#include "lookup/memoria.h"
-#include "lookup/ricerca.h"
-#include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTreeWidget>
 
 namespace velmo::accounting {
@@ -26,8 +21,6 @@ namespace {
 
 const QString kAnnullata = QStringLiteral("Annullata");
 const QString kDaInserire = QStringLiteral("Da inserire");
-
-db::Database& archivio() { return *ctx().DBazienda; }
 
 QString tag(const QTreeWidgetItem* r) { return r->data(0, Qt::UserRole).toString(); }
 
@@ -85,25 +78,6 @@ frmCausaliCont::frmCausaliCont(QWidget* parent)
     for (QComboBox* c : {TIPOconto, CONTO, SEZIONE})
         connect(c, &QComboBox::activated, this, [this] { tasto(6, true, QStringLiteral("F&6 Salva riga")); });
     TIPOconto->lineEdit()->installEventFilter(this);
-}
-
-void frmCausaliCont::azione(int k) {
-    if (!CMD(k) || !CMD(k)->isEnabled())
-        return;
-    esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: ESEGUEtastoF1(); break;
-        case 3: ESEGUEtastoF3(); break;
-        case 4: ESEGUEtastoF4(); break;
-        case 5: ESEGUEtastoF5(); break;
-        case 6: ESEGUEtastoF6(); break;
-        case 8: ESEGUEtastoF8(); break;
-        case 9: ESEGUEtastoF9(); break;
-        case 11: ESEGUEtastoF11(); break;
-        default: break;
-        }
-    });
 }
 
 bool frmCausaliCont::eventFilter(QObject* watched, QEvent* e) {
@@ -164,42 +138,15 @@ void frmCausaliCont::Form_Activate() {
 void frmCausaliCont::ESEGUEtastoF1() {
     if (MODIFICA)
         return;
-    QString valore = txtCodice->text(), tipo = QStringLiteral("CAUSALI"), filtro = COSA_RICHIAMO,
-            lista = QStringLiteral("H-CAU"), ordine = QStringLiteral(" order by DES "), modo = QStringLiteral("UGUALE"),
-            finestra;
-    int catalogo = 1, unifica = 0;
-    QPointer<frmCausaliCont> self(this);
-    AZIONI->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString codice;
-    try {
-        codice = lookup::RICERCAanagrafiche(QStringLiteral("des"), valore, tipo, filtro, lista, ordine, catalogo, unifica,
-                                            modo, finestra);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        if (self)
-            AZIONI->setEnabled(true);
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    if (!self)
-        return;
-    AZIONI->setEnabled(true);
-    txtCodice->setText(codice);
-    if (codice.isEmpty()) {
-        txtCodice->setEnabled(true);
-        txtCodice->setFocus();
-        return;
-    }
-    MOSTRAcausale();
+    if (const auto codice = ricercaAttesa(AZIONI, QStringLiteral("des"), txtCodice->text(), QStringLiteral("CAUSALI"),
+                                          COSA_RICHIAMO, QStringLiteral("H-CAU"), QStringLiteral(" order by DES ")))
+        scelto(txtCodice, *codice, [this] { MOSTRAcausale(); });
 }
 
 void frmCausaliCont::RICHIAMAultimo(const QString& tipo) {
     if (MODIFICA)
         return;
-    QString chiave = COSA_RICHIAMO, t = tipo, modo = QStringLiteral("LEGGE");
-    txtCodice->setText(lookup::ULTIMOinseritomodificato(chiave, t, modo, txtCodice->text()));
-    if (txtCodice->text().isEmpty())
+    if (richiamaUltimo(txtCodice, COSA_RICHIAMO, tipo).isEmpty())
         txtCodice->setFocus();
     else
         MOSTRAcausale();
@@ -269,11 +216,7 @@ void frmCausaliCont::TORNAricerca() {
     TIPOconto->setEditText(QString());
     CONTO->setEditText(QString());
     SEZIONE->setEditText(QString());
-    tasto(4, false);
-    tasto(1, true);
-    tasto(5, true, QStringLiteral("F&5 Nuovo"));
-    tasto(9, true);
-    tasto(11, true);
+    tastiRicerca();
     MODIFICA = false;
     ANAGRAFICA->setEnabled(true);
     RIGHEcausali->setEnabled(false);
@@ -316,18 +259,7 @@ void frmCausaliCont::ESEGUEtastoF5() {
         return;
     }
     NUOVO = true;
-    {
-        db::Transaction tr(archivio());
-        // The automatic code is taken inside the write, so two workstations never share it.
-        if (txtCodice->text().isEmpty())
-            txtCodice->setText(registries::ASSEGNAAUTOcodiceALT(COSA_RICHIAMO));
-        if (!archivio()
-                 .scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE COD = ? AND TIP = ?"), {txtCodice->text(), COSA_RICHIAMO})
-                 .isValid())
-            archivio().execute(QStringLiteral("INSERT INTO vlm_alt (COD, DES, TIP) VALUES (?, ?, ?)"),
-                               {txtCodice->text(), Txtdescriz->text(), COSA_RICHIAMO.toUpper()});
-        tr.commit();
-    }
+    inserisceCodice(txtCodice, Txtdescriz->text());
     MOSTRAcausale();
 }
 
@@ -531,22 +463,18 @@ void frmCausaliCont::ESEGUEtastoF4() {
     }
     valori << codice << COSA_RICHIAMO;
     // The header and its seven slots are written together.
-    const bool scritto = [&] {
-        db::Transaction tr(archivio());
-        if (archivio().execute(QStringLiteral("UPDATE vlm_alt SET %1 WHERE COD = ? AND TIP = ?").arg(campi.join(QStringLiteral(", "))),
-                               valori) == 0)
-            return false;
-        tr.commit();
-        return true;
-    }();
+    const bool scritto = scriveInsieme([&] {
+        return archivio().execute(
+                   QStringLiteral("UPDATE vlm_alt SET %1 WHERE COD = ? AND TIP = ?").arg(campi.join(QStringLiteral(", "))),
+                   valori) != 0;
+    });
     if (!scritto) {
         MsgBox(QStringLiteral("Attenzione: Codice causale inesistente."), dialogs::vbOKOnly);
         return;
     }
     for (int i = 0; i < n; ++i)
         COnti->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    QString chiave = COSA_RICHIAMO, t = NUOVO ? QStringLiteral("INS") : QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
-    lookup::ULTIMOinseritomodificato(chiave, t, modo, codice);
+    ricordaUltimo(COSA_RICHIAMO, codice);
     TORNAricerca();
 }
 

@@ -17,7 +17,6 @@ public:
     explicit frmCausaliCont(QWidget* parent = nullptr);
 
     bool MODIFICA = false;   // a causal is shown
-    bool NUOVO = false;      // from the Yes to F5 until the next return to browsing
     bool NUOVAriga = false;  // F6 appends a row instead of changing the edited one
     int RIGAcorrente = 0;    // position (from 1) of the row picked last
 
@@ -26,16 +25,14 @@ public:
     QComboBox* Fornitori = nullptr;
     QComboBox* SOTTOconti = nullptr;
 
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF1();
-    void ESEGUEtastoF3();
-    void ESEGUEtastoF4();
-    void ESEGUEtastoF5();
-    void ESEGUEtastoF6();
-    void ESEGUEtastoF8();
-    void ESEGUEtastoF9() { RICHIAMAultimo(QStringLiteral("MOD")); }
-    void ESEGUEtastoF11() { RICHIAMAultimo(QStringLiteral("INS")); }
-    void RICHIAMAultimo(const QString& tipo);
+    void ESEGUEtastoESC() override;
+    void ESEGUEtastoF1() override;
+    void ESEGUEtastoF3() override;
+    void ESEGUEtastoF4() override;
+    void ESEGUEtastoF5() override;
+    void ESEGUEtastoF6() override;
+    void ESEGUEtastoF8() override;
+    void RICHIAMAultimo(const QString& tipo) override;
 
     bool MOSTRAcausale();
     void TORNAricerca();
@@ -46,7 +43,6 @@ public:
     void CONTO_Change();
 
 protected:
-    void azione(int tasto) override;
     void Form_Load() override;
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* e) override;

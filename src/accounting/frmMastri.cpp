@@ -1,23 +1,14 @@
 #include "accounting/frmMastri.h"
 
 #include "accounting/conti.h"
-#include "lookup/memoria.h"
-#include "lookup/ricerca.h"
-#include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "registries/tabelle_codici.h"
-
-#include <QApplication>
-#include <QPointer>
 
 namespace velmo::accounting {
 
 namespace {
 
 const QString kInesistente = QStringLiteral("Attenzione: Codice inesistente.");
-
-db::Database& archivio() { return *ctx().DBazienda; }
 
 } // namespace
 
@@ -41,23 +32,6 @@ frmMastri::frmMastri(QWidget* parent) : EditorContabile(QStringLiteral("frmMastr
     selezionaEntrando(txtpriorita);
 }
 
-void frmMastri::azione(int k) {
-    if (!CMD(k) || !CMD(k)->isEnabled())
-        return;
-    esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: ESEGUEtastoF1(); break;
-        case 3: ESEGUEtastoF3(); break;
-        case 4: ESEGUEtastoF4(); break;
-        case 5: ESEGUEtastoF5(); break;
-        case 9: RICHIAMAultimo(QStringLiteral("MOD")); break;
-        case 11: RICHIAMAultimo(QStringLiteral("INS")); break;
-        default: break;
-        }
-    });
-}
-
 void frmMastri::Form_Load() {
     EditorContabile::Form_Load();
     MODIFICA = false;
@@ -73,20 +47,8 @@ void frmMastri::Form_Activate() {
 }
 
 bool frmMastri::MOSTRArecord() {
-    if (txtCodice->text().isEmpty()) {
-        txtCodice->setFocus();
+    if (!leggeMastro(txtCodice, Txtdescriz, txtpriorita))
         return false;
-    }
-    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT DES, C1 FROM vlm_alt WHERE COD = ? AND TIP = ?"),
-                                                {txtCodice->text(), COSA_RICHIAMO});
-    if (rs.EOF_()) {
-        MsgBox(kInesistente, dialogs::vbOKOnly);
-        txtCodice->setFocus();
-        return false;
-    }
-    txtCodice->setEnabled(false);
-    Txtdescriz->setText(rs[QStringLiteral("DES")].str());
-    txtpriorita->setText(rs[QStringLiteral("C1")].str());
     MODIFICA = true;
     tasto(3, true, QStringLiteral("F&3 Elimina"));
     tasto(4, true, QStringLiteral("F&4 Salva"));
@@ -102,11 +64,7 @@ void frmMastri::TORNAricerca() {
     txtCodice->clear();
     Txtdescriz->clear();
     txtpriorita->clear();
-    tasto(4, false);
-    tasto(1, true);
-    tasto(5, true, QStringLiteral("F&5 Nuovo"));
-    tasto(9, true);
-    tasto(11, true);
+    tastiRicerca();
     MODIFICA = false;
     txtCodice->setFocus();
 }
@@ -121,38 +79,9 @@ void frmMastri::ESEGUEtastoESC() {
 void frmMastri::ESEGUEtastoF1() {
     if (MODIFICA)
         return;
-    QString valore = txtCodice->text();
-    QString tipo = QStringLiteral("MASTRI");
-    QString filtro = COSA_RICHIAMO;
-    QString lista = QStringLiteral("H-MAS");
-    QString ordine = QStringLiteral(" order by DES ");
-    QString modo = QStringLiteral("UGUALE");
-    QString finestra;
-    int catalogo = 1, unifica = 0;
-    QPointer<frmMastri> self(this);
-    AZIONI->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString codice;
-    try {
-        codice = lookup::RICERCAanagrafiche(QStringLiteral("des"), valore, tipo, filtro, lista, ordine, catalogo, unifica,
-                                            modo, finestra);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        if (self)
-            AZIONI->setEnabled(true);
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    if (!self)
-        return;
-    AZIONI->setEnabled(true);
-    txtCodice->setText(codice);
-    if (codice.isEmpty()) {
-        txtCodice->setEnabled(true);
-        txtCodice->setFocus();
-        return;
-    }
-    MOSTRArecord();
+    if (const auto codice = ricercaAttesa(AZIONI, QStringLiteral("des"), txtCodice->text(), QStringLiteral("MASTRI"),
+                                          COSA_RICHIAMO, QStringLiteral("H-MAS"), QStringLiteral(" order by DES ")))
+        scelto(txtCodice, *codice, [this] { MOSTRArecord(); });
 }
 
 void frmMastri::ESEGUEtastoF5() {
@@ -173,18 +102,7 @@ void frmMastri::ESEGUEtastoF5() {
         return;
     }
     NUOVO = true;
-    {
-        db::Transaction tr(archivio());
-        // The automatic code is taken inside the write, so two workstations never share it.
-        if (txtCodice->text().isEmpty())
-            txtCodice->setText(registries::ASSEGNAAUTOcodiceALT(COSA_RICHIAMO));
-        if (!archivio().scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE COD = ? AND TIP = ?"),
-                               {txtCodice->text(), COSA_RICHIAMO})
-                 .isValid())
-            archivio().execute(QStringLiteral("INSERT INTO vlm_alt (COD, DES, TIP) VALUES (?, ?, ?)"),
-                               {txtCodice->text(), Txtdescriz->text(), COSA_RICHIAMO.toUpper()});
-        tr.commit();
-    }
+    inserisceCodice(txtCodice, Txtdescriz->text());
     MOSTRArecord();
 }
 
@@ -216,23 +134,19 @@ void frmMastri::ESEGUEtastoF4() {
         return;
     }
     // The ledger and the classification of its sub-accounts change together.
-    const bool scritto = [&] {
-        db::Transaction tr(archivio());
+    const bool scritto = scriveInsieme([&] {
         if (archivio().execute(QStringLiteral("UPDATE vlm_alt SET DES = ?, C1 = ? WHERE COD = ? AND TIP = ?"),
                                {Txtdescriz->text(), classe, codice, COSA_RICHIAMO}) == 0)
             return false;
         archivio().execute(QStringLiteral("UPDATE vlm_con SET TIPO = ? WHERE MASTRO = ?"), {classe, codice});
-        tr.commit();
         return true;
-    }();
+    });
     if (!scritto) {
         MsgBox(kInesistente, dialogs::vbOKOnly);
         txtCodice->setFocus();
         return;
     }
-    QString chiave = COSA_RICHIAMO, tipo = NUOVO ? QStringLiteral("INS") : QStringLiteral("MOD"),
-            modo = QStringLiteral("SCRIVE");
-    lookup::ULTIMOinseritomodificato(chiave, tipo, modo, codice);
+    ricordaUltimo(COSA_RICHIAMO, codice);
     TORNAricerca();
 }
 
@@ -252,14 +166,12 @@ void frmMastri::ESEGUEtastoF3() {
         return;
     }
     // A sub-account added meanwhile by another workstation keeps its ledger.
-    const bool eliminato = [&] {
-        db::Transaction tr(archivio());
+    const bool eliminato = scriveInsieme([&] {
         if (MASTROconSottoconti(codice))
             return false;
         archivio().execute(QStringLiteral("DELETE FROM vlm_alt WHERE COD = ? AND TIP = ?"), {codice, COSA_RICHIAMO});
-        tr.commit();
         return true;
-    }();
+    });
     if (!eliminato) {
         MsgBox(rifiuto, dialogs::vbOKOnly);
         Txtdescriz->setFocus();
@@ -271,9 +183,7 @@ void frmMastri::ESEGUEtastoF3() {
 void frmMastri::RICHIAMAultimo(const QString& tipo) {
     if (MODIFICA)
         return;
-    QString chiave = COSA_RICHIAMO, t = tipo, modo = QStringLiteral("LEGGE");
-    txtCodice->setText(lookup::ULTIMOinseritomodificato(chiave, t, modo, txtCodice->text()));
-    if (txtCodice->text().isEmpty())
+    if (richiamaUltimo(txtCodice, COSA_RICHIAMO, tipo).isEmpty())
         txtCodice->setFocus();
     else
         MOSTRArecord();

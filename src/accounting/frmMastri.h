@@ -13,23 +13,19 @@ public:
     explicit frmMastri(QWidget* parent = nullptr);
 
     bool MODIFICA = false;  // a ledger is shown
-    bool NUOVO = false;     // from the Yes to F5 until the next return to browsing
 
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF1();
-    void ESEGUEtastoF3();
-    void ESEGUEtastoF4();
-    void ESEGUEtastoF5();
-    void ESEGUEtastoF9() { RICHIAMAultimo(QStringLiteral("MOD")); }
-    void ESEGUEtastoF11() { RICHIAMAultimo(QStringLiteral("INS")); }
-    void RICHIAMAultimo(const QString& tipo);
+    void ESEGUEtastoESC() override;
+    void ESEGUEtastoF1() override;
+    void ESEGUEtastoF3() override;
+    void ESEGUEtastoF4() override;
+    void ESEGUEtastoF5() override;
+    void RICHIAMAultimo(const QString& tipo) override;
     // Shows the ledger of the code box; false when there is none.
     bool MOSTRArecord();
     void TORNAricerca();
     void txtpriorita_Change();
 
 protected:
-    void azione(int tasto) override;
     void Form_Load() override;
     void Form_Activate() override;
 };

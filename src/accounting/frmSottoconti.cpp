@@ -1,16 +1,10 @@
 #include "accounting/frmSottoconti.h"
 
 #include "accounting/conti.h"
-#include "lookup/memoria.h"
 #include "lookup/nuovicodici.h"
-#include "lookup/ricerca.h"
-#include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "registries/servizi.h"
-
-#include <QApplication>
-#include <QPointer>
 
 namespace velmo::accounting {
 
@@ -19,14 +13,6 @@ namespace {
 const QString kSottoInesistente = QStringLiteral("Attenzione: Codice sottoconto inesistente.");
 const QString kMovimentato = QStringLiteral("Attenzione: Impossibile annullare sottoconto movimentato.");
 const QString kChiave = QStringLiteral("CON");
-
-db::Database& archivio() { return *ctx().DBazienda; }
-
-QString ricerca(const QString& campo, QString valore, QString tipo, QString filtro, QString lista, QString ordine) {
-    QString modo = QStringLiteral("UGUALE"), finestra;
-    int catalogo = 1, unifica = 0;
-    return lookup::RICERCAanagrafiche(campo, valore, tipo, filtro, lista, ordine, catalogo, unifica, modo, finestra);
-}
 
 } // namespace
 
@@ -57,26 +43,6 @@ frmSottoconti::frmSottoconti(QWidget* parent)
 }
 
 bool frmSottoconti::modoEliminazione() const { return DA_DOVE.compare(QLatin1String("EL-MA"), Qt::CaseInsensitive) == 0; }
-
-void frmSottoconti::azione(int k) {
-    if (!CMD(k) || !CMD(k)->isEnabled())
-        return;
-    esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: ESEGUEtastoF1(); break;
-        case 2: ESEGUEtastoF2(); break;
-        case 3: ESEGUEtastoF3(); break;
-        case 4: ESEGUEtastoF4(); break;
-        case 5: ESEGUEtastoF5(); break;
-        case 6: ESEGUEtastoF6(); break;
-        case 8: ESEGUEtastoF8(); break;
-        case 9: ESEGUEtastoF9(); break;
-        case 11: ESEGUEtastoF11(); break;
-        default: break;
-        }
-    });
-}
 
 void frmSottoconti::Form_Load() {
     EditorContabile::Form_Load();
@@ -110,20 +76,8 @@ void frmSottoconti::Form_Activate() {
 }
 
 bool frmSottoconti::LEGGEmastro() {
-    if (txtCodice->text().isEmpty()) {
-        txtCodice->setFocus();
+    if (!leggeMastro(txtCodice, Txtdescriz, txtpriorita))
         return false;
-    }
-    db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT DES, C1 FROM vlm_alt WHERE COD = ? AND TIP = ?"),
-                                                {txtCodice->text(), COSA_RICHIAMO});
-    if (rs.EOF_()) {
-        MsgBox(QStringLiteral("Attenzione: Codice inesistente."), dialogs::vbOKOnly);
-        txtCodice->setFocus();
-        return false;
-    }
-    txtCodice->setEnabled(false);
-    Txtdescriz->setText(rs[QStringLiteral("DES")].str());
-    txtpriorita->setText(rs[QStringLiteral("C1")].str());
     MASTROscelto = SOTTOaperto = true;
     ANAGRAFICA->setEnabled(false);
     ANAGRAFICASOTT->setEnabled(true);
@@ -200,11 +154,7 @@ void frmSottoconti::AZZERAmastro() {
     txtCodice->clear();
     Txtdescriz->clear();
     txtpriorita->clear();
-    tasto(4, false);
-    tasto(1, true);
-    tasto(5, true, QStringLiteral("F&5 Nuovo"));
-    tasto(9, true);
-    tasto(11, true);
+    tastiRicerca();
     MASTROscelto = SOTTOaperto = false;
     ANAGRAFICA->setEnabled(true);
     ANAGRAFICASOTT->setEnabled(false);
@@ -230,24 +180,9 @@ void frmSottoconti::ESEGUEtastoESC() {
         AZZERAmastro();
 }
 
-QString frmSottoconti::cercaMastro(const QString& inizio) {
-    QPointer<frmSottoconti> self(this);
-    AZIONI->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString codice;
-    try {
-        codice = ricerca(QStringLiteral("des"), inizio, QStringLiteral("MASTRI"), COSA_RICHIAMO, QStringLiteral("H-MAS"),
-                         QStringLiteral(" order by DES "));
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        if (self)
-            AZIONI->setEnabled(true);
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    if (self)
-        AZIONI->setEnabled(true);
-    return codice;
+std::optional<QString> frmSottoconti::cercaMastro(const QString& inizio) {
+    return ricercaAttesa(AZIONI, QStringLiteral("des"), inizio, QStringLiteral("MASTRI"), COSA_RICHIAMO,
+                         QStringLiteral("H-MAS"), QStringLiteral(" order by DES "));
 }
 
 void frmSottoconti::cercaSottoconto(const QString& mastro) {
@@ -264,14 +199,8 @@ void frmSottoconti::ESEGUEtastoF1() {
     if (SOTTOaperto) {
         cercaSottoconto(txtCodice->text());
     } else if (!MASTROscelto) {
-        const QString codice = cercaMastro(txtCodice->text());
-        txtCodice->setText(codice);
-        if (codice.isEmpty()) {
-            txtCodice->setEnabled(true);
-            txtCodice->setFocus();
-        } else {
-            LEGGEmastro();
-        }
+        if (const auto codice = cercaMastro(txtCodice->text()))
+            scelto(txtCodice, *codice, [this] { LEGGEmastro(); });
     }
 }
 
@@ -304,14 +233,12 @@ void frmSottoconti::ESEGUEtastoF3() {
         return;
     }
     // A movement posted meanwhile by another workstation keeps the sub-account.
-    const bool eliminato = [&] {
-        db::Transaction tr(archivio());
+    const bool eliminato = scriveInsieme([&] {
         if (SOTTOCONTOmovimentato(codice))
             return false;
         archivio().execute(QStringLiteral("DELETE FROM vlm_con WHERE CODICE = ?"), {codice});
-        tr.commit();
         return true;
-    }();
+    });
     if (!eliminato) {
         MsgBox(kMovimentato, dialogs::vbOKOnly);
         return;
@@ -329,24 +256,21 @@ void frmSottoconti::ESEGUEtastoF4() {
     }
     const QString tipo = txtpriorita->text().toUpper();
     // The sub-account and the type of its ledger's sub-accounts change together.
-    const bool scritto = [&] {
-        db::Transaction tr(archivio());
+    const bool scritto = scriveInsieme([&] {
         if (archivio().execute(
                 QStringLiteral("UPDATE vlm_con SET DESCRIZION = ?, MASTRO = ?, CLASSIFICA = ?, TIPO = ? WHERE CODICE = ?"),
                 {txtdessott->text(), txtCodice->text(), txttiposott->text().toUpper(), tipo, codice}) == 0)
             return false;
         archivio().execute(QStringLiteral("UPDATE vlm_con SET TIPO = ? WHERE MASTRO = ?"), {tipo, txtCodice->text()});
-        tr.commit();
         return true;
-    }();
+    });
     if (!scritto) {
         MsgBox(kSottoInesistente, dialogs::vbOKOnly);
         txtcodsott->setEnabled(true);
         txtcodsott->setFocus();
         return;
     }
-    QString chiave = kChiave, t = NUOVO ? QStringLiteral("INS") : QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
-    lookup::ULTIMOinseritomodificato(chiave, t, modo, codice);
+    ricordaUltimo(kChiave, codice);
     AZZERAsottoconto();
 }
 
@@ -426,7 +350,10 @@ void frmSottoconti::ESEGUEtastoF6() {
     if (!MASTROscelto)
         return;
     txtCodice->clear();
-    const QString codice = cercaMastro(QString());
+    const auto scelta = cercaMastro(QString());
+    if (!scelta)
+        return;
+    const QString codice = *scelta;
     txtCodice->setText(codice);
     if (codice.isEmpty())
         TORNAsceltamastro();
@@ -442,9 +369,7 @@ void frmSottoconti::ESEGUEtastoF8() {
 }
 
 void frmSottoconti::RICHIAMAultimo(const QString& tipo) {
-    QString chiave = kChiave, t = tipo, modo = QStringLiteral("LEGGE");
-    txtcodsott->setText(lookup::ULTIMOinseritomodificato(chiave, t, modo, txtcodsott->text()));
-    if (!txtcodsott->text().isEmpty())
+    if (!richiamaUltimo(txtcodsott, kChiave, tipo).isEmpty())
         LEGGEsottoconto();
     else if (SOTTOaperto)
         txtcodsott->setFocus();

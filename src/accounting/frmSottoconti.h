@@ -16,19 +16,16 @@ public:
     bool MASTROscelto = false;   // a ledger or a sub-account has been read
     bool SOTTOaperto = false;    // the sub-account frame is open under a ledger
     bool SOTTOmostrato = false;  // a sub-account is shown
-    bool NUOVO = false;          // the shown row was written by F5
 
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF1();
-    void ESEGUEtastoF2();
-    void ESEGUEtastoF3();
-    void ESEGUEtastoF4();
-    void ESEGUEtastoF5();
-    void ESEGUEtastoF6();
-    void ESEGUEtastoF8();
-    void ESEGUEtastoF9() { RICHIAMAultimo(QStringLiteral("MOD")); }
-    void ESEGUEtastoF11() { RICHIAMAultimo(QStringLiteral("INS")); }
-    void RICHIAMAultimo(const QString& tipo);
+    void ESEGUEtastoESC() override;
+    void ESEGUEtastoF1() override;
+    void ESEGUEtastoF2() override;
+    void ESEGUEtastoF3() override;
+    void ESEGUEtastoF4() override;
+    void ESEGUEtastoF5() override;
+    void ESEGUEtastoF6() override;
+    void ESEGUEtastoF8() override;
+    void RICHIAMAultimo(const QString& tipo) override;
 
     bool LEGGEmastro();
     bool LEGGEsottoconto();
@@ -37,14 +34,14 @@ public:
     void TORNAsceltamastro();
 
 protected:
-    void azione(int tasto) override;
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
     bool modoEliminazione() const;
-    // The ledger pick list from `inizio`; "" when nothing was chosen.
-    QString cercaMastro(const QString& inizio);
+    // The ledger pick list from `inizio`; "" when nothing was chosen, nothing when the window
+    // was closed meanwhile.
+    std::optional<QString> cercaMastro(const QString& inizio);
     // The sub-account pick list, under the ledger `mastro` (all when empty).
     void cercaSottoconto(const QString& mastro);
 };
