@@ -7,51 +7,29 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "printing/moduli_stampa.h"
+#include "ui_frmSELstamodulo.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace velmo::printing {
 
-namespace {
-QComboBox* editableCombo(QWidget* parent, const QString& name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(320);
-    return c;
-}
-} // namespace
-
 frmSELstamodulo::frmSELstamodulo(QWidget* parent) : Form(QStringLiteral("frmSELstamodulo"), parent) {
     setWindowTitle(QStringLiteral("Selezione stampante e modulo di stampa"));
-    auto* lay = new QVBoxLayout(this);
+    Ui::frmSELstamodulo ui;
+    ui.setupUi(this);
+    Label1 = ui.Label1;
+    CMBSTAMPANTE = ui.CMBSTAMPANTE;
+    lblmodulo = ui.lblmodulo;
+    cmbmodulo = ui.cmbmodulo;
+    LBLMODULO2 = ui.LBLMODULO2;
+    cmbmodulo2 = ui.cmbmodulo2;
     FunctionKeyBar* bar = keyBar();
     for (int k = 1; k <= 11; ++k) bar->setCaption(k, QString());
     bar->setCaption(0, QStringLiteral("per finire"));
     bar->setCaption(5, QStringLiteral("Conferma"));
-    lay->addWidget(bar);
-
-    auto* grid = new QGridLayout;
-    Label1 = new QLabel(QStringLiteral("Stampante"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    CMBSTAMPANTE = editableCombo(this, QStringLiteral("CMBSTAMPANTE"));
-    lblmodulo = new QLabel(this);
-    lblmodulo->setObjectName(QStringLiteral("lblmodulo"));
-    cmbmodulo = editableCombo(this, QStringLiteral("cmbmodulo"));
-    LBLMODULO2 = new QLabel(this);
-    LBLMODULO2->setObjectName(QStringLiteral("LBLMODULO2"));
-    cmbmodulo2 = editableCombo(this, QStringLiteral("cmbmodulo2"));
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(CMBSTAMPANTE, 0, 1);
-    grid->addWidget(lblmodulo, 1, 0);
-    grid->addWidget(cmbmodulo, 1, 1);
-    grid->addWidget(LBLMODULO2, 2, 0);
-    grid->addWidget(cmbmodulo2, 2, 1);
-    lay->addLayout(grid);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
 
     connect(bar->button(5), &QPushButton::clicked, this, &frmSELstamodulo::CMDF5_Click);
     connect(bar->button(0), &QPushButton::clicked, this, &frmSELstamodulo::CMDESC_Click);

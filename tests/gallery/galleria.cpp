@@ -276,7 +276,6 @@ const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.
     static const QStringList l = {
         QStringLiteral("frmAnteprima"), QStringLiteral("frmNuovaazi"), QStringLiteral("frmparametri"),
-        QStringLiteral("frmSELstamodulo"),
     };
     return l;
 }
