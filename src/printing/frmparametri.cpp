@@ -9,13 +9,11 @@
 #include "platform/printer.h"
 #include "platform/vb.h"
 #include "printing/moduli_stampa.h"
+#include "ui_frmparametri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,86 +117,40 @@ std::function<void(db::Recordset&, db::Recordset&)>& frmparametri::ricaricaParam
 
 frmparametri::frmparametri(QWidget* parent) : Form(QStringLiteral("frmparametri"), parent) {
     setWindowTitle(QStringLiteral("Parametri"));
-    auto* lay = new QVBoxLayout(this);
+    Ui::frmparametri ui;
+    ui.setupUi(this);
+    txtric = ui.txtric;
+    txtfat = ui.txtfat;
+    txtnc = ui.txtnc;
+    txtddt = ui.txtddt;
+    txtsag = ui.txtsag;
+    txtpre = ui.txtpre;
+    txtacq = ui.txtacq;
+    txtprev = ui.txtprev;
+    CHKAPPLICAsempre = ui.CHKAPPLICAsempre;
+    MODULOFATTURA = ui.MODULOFATTURA;
+    MODULOprenotazione = ui.MODULOprenotazione;
+    moduloricevuta = ui.moduloricevuta;
+    moduloddt = ui.moduloddt;
+    modulosaggi = ui.modulosaggi;
+    MODULOelenchi = ui.MODULOelenchi;
+    MODULOfiscale = ui.MODULOfiscale;
+    Modulopreveven = ui.Modulopreveven;
+    MODULOordini = ui.MODULOordini;
+    ETIChetta = ui.ETIChetta;
+    chkstaiva = ui.chkstaiva;
+    txtDESIVA = ui.txtDESIVA;
+    for (QLineEdit* e : {txtric, txtfat, txtnc, txtddt, txtsag, txtpre, txtacq, txtprev, txtDESIVA})
+        e->installEventFilter(this);
     FunctionKeyBar* bar = keyBar();
     for (int k = 1; k <= 11; ++k) bar->setCaption(k, QString());
     bar->setCaption(0, QStringLiteral("per finire"));
     bar->setCaption(2, QStringLiteral("Auto"));
     bar->setCaption(4, QStringLiteral("Salva"));
-    lay->addWidget(bar);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
     connect(bar->button(0), &QPushButton::clicked, this, &frmparametri::CMDESC_Click);
     connect(bar->button(2), &QPushButton::clicked, this, &frmparametri::CMDF2_Click);
     connect(bar->button(4), &QPushButton::clicked, this, &frmparametri::CMDF4_Click);
-
-    auto line = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->installEventFilter(this);
-        return e;
-    };
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumWidth(320);
-        return c;
-    };
-
-    auto* copieBox = new QGroupBox(QStringLiteral("Copie da stampare (solo per i nuovi documenti)"), this);
-    auto* copieLay = new QFormLayout(copieBox);
-    txtric = line("txtric");
-    txtfat = line("txtfat");
-    txtnc = line("txtnc");
-    txtddt = line("txtddt");
-    txtsag = line("txtsag");
-    txtpre = line("txtpre");
-    txtacq = line("txtacq");
-    txtprev = line("txtprev");
-    copieLay->addRow(QStringLiteral("Ricevute di vendita"), txtric);
-    copieLay->addRow(QStringLiteral("Fatture"), txtfat);
-    copieLay->addRow(QStringLiteral("Note credito"), txtnc);
-    copieLay->addRow(QStringLiteral("Ddt"), txtddt);
-    copieLay->addRow(QStringLiteral("Ricevute saggi"), txtsag);
-    copieLay->addRow(QStringLiteral("Ricevute di prenotazione"), txtpre);
-    copieLay->addRow(QStringLiteral("Ricevute acquisti"), txtacq);
-    copieLay->addRow(QStringLiteral("Preventivi"), txtprev);
-    CHKAPPLICAsempre = new QCheckBox(QStringLiteral("Applica sempre (anche nella ristampa dei documenti)"), copieBox);
-    CHKAPPLICAsempre->setObjectName(QStringLiteral("CHKAPPLICAsempre"));
-    copieLay->addRow(CHKAPPLICAsempre);
-    lay->addWidget(copieBox);
-
-    auto* moduliBox = new QGroupBox(QStringLiteral("Moduli di stampa"), this);
-    auto* moduliLay = new QFormLayout(moduliBox);
-    MODULOFATTURA = combo("MODULOFATTURA");
-    MODULOprenotazione = combo("MODULOprenotazione");
-    moduloricevuta = combo("moduloricevuta");
-    moduloddt = combo("moduloddt");
-    modulosaggi = combo("modulosaggi");
-    MODULOelenchi = combo("MODULOelenchi");
-    MODULOfiscale = combo("MODULOfiscale");
-    Modulopreveven = combo("Modulopreveven");
-    MODULOordini = combo("MODULOordini");
-    ETIChetta = combo("ETIChetta");
-    moduliLay->addRow(QStringLiteral("Fattura"), MODULOFATTURA);
-    moduliLay->addRow(QStringLiteral("Prenotazione"), MODULOprenotazione);
-    moduliLay->addRow(QStringLiteral("Ricevuta"), moduloricevuta);
-    moduliLay->addRow(QStringLiteral("DDT"), moduloddt);
-    moduliLay->addRow(QStringLiteral("Saggi"), modulosaggi);
-    moduliLay->addRow(QStringLiteral("Elenchi adozioni"), MODULOelenchi);
-    moduliLay->addRow(QStringLiteral("Fiscale"), MODULOfiscale);
-    moduliLay->addRow(QStringLiteral("Preventivi"), Modulopreveven);
-    moduliLay->addRow(QStringLiteral("Ordini"), MODULOordini);
-    moduliLay->addRow(QStringLiteral("Tipo etichetta"), ETIChetta);
-    lay->addWidget(moduliBox);
-
-    chkstaiva = new QCheckBox(QStringLiteral("Stampa castelletto iva nei preventivi"), this);
-    chkstaiva->setObjectName(QStringLiteral("chkstaiva"));
-    lay->addWidget(chkstaiva);
-    lay->addWidget(new QLabel(QStringLiteral("Testo per iva ad esigibilità differita"), this));
-    txtDESIVA = line("txtDESIVA");
-    txtDESIVA->setMaxLength(70);
-    lay->addWidget(txtDESIVA);
 }
 
 void frmparametri::Form_Load() {
