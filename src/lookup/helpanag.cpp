@@ -1,6 +1,8 @@
 // frmHelpanag: members, loading and the row fillers.
 #include "lookup/helpanag.h"
 
+#include <algorithm>
+
 #include "app/installation_settings.h"
 #include "app/module1.h"
 #include "app/pwdcripta.h"
@@ -13,6 +15,7 @@
 #include "posting/iva.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -121,8 +124,10 @@ frmHelpanag::frmHelpanag() : Form(QStringLiteral("frmHelpanag")), modello_(std::
     LISTA->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LISTA->setShowGrid(true);
     LISTA->setWordWrap(false);
+    LISTA->setTextElideMode(Qt::ElideRight);
     LISTA->verticalHeader()->hide();
-    LISTA->verticalHeader()->setDefaultSectionSize(LISTA->fontMetrics().height() + 4);
+    LISTA->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    LISTA->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     LISTA->horizontalHeader()->setSectionsClickable(true);
     LISTA->horizontalHeader()->setHighlightSections(false);
     LISTA->viewport()->installEventFilter(this);
@@ -240,13 +245,25 @@ void frmHelpanag::Form_Load() {
     nuove_.clear();
     QFont f(QStringLiteral("Courier New"), 10);
     LISTA->setFont(f);
+    // One record per screen row: the height follows the list's font, never the style's minimum.
+    const int altezza = LISTA->fontMetrics().height() + 4;
+    LISTA->verticalHeader()->setMinimumSectionSize(altezza);
+    LISTA->verticalHeader()->setDefaultSectionSize(altezza);
+    larghezze_.assign(size_t(intestazioni.size()), 0);
+    colonnaDescrizione_ = -1;
+    const QFontMetrics intestazione(LISTA->horizontalHeader()->font());
     for (int i = 0; i < intestazioni.size(); ++i) {
         const int caratteri = LUNcampo.value(i);
         const int fattore = caratteri <= 5 ? 180 : caratteri <= 15 ? 150 : 100;
         const int twips = caratteri * fattore;
         LISTA->setColumnHidden(i, twips == 0);
-        if (twips > 0)
-            LISTA->setColumnWidth(i, twips / kTwipsPerPixel);
+        if (twips <= 0)
+            continue;
+        // Never narrower than its heading; the widest column is the description.
+        larghezze_[size_t(i)] = std::max(twips / kTwipsPerPixel, intestazione.horizontalAdvance(intestazioni[i]) + 12);
+        LISTA->setColumnWidth(i, larghezze_[size_t(i)]);
+        if (colonnaDescrizione_ < 0 || larghezze_[size_t(i)] > larghezze_[size_t(colonnaDescrizione_)])
+            colonnaDescrizione_ = i;
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -297,6 +314,7 @@ void frmHelpanag::Form_Load() {
     }
     selezioneProgramma_ = false;
     Form_Resize();
+    adattaColonne();
 }
 
 // Reads `quanti` records (all when negative) into the list; at the end of the source adds

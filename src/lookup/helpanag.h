@@ -80,10 +80,12 @@ protected:
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Resize();
+    void adattaColonne();
     void chiudi();
     bool listaBusta() const;
     bool leggeAltri(int quanti);
@@ -103,6 +105,8 @@ private:
     QVariant tagDi(const RecordLista& r) const;
 
     std::unique_ptr<ModelloLista> modello_;
+    std::vector<int> larghezze_;     // columns' widths as set at load, in pixels (0: hidden)
+    int colonnaDescrizione_ = -1;    // the column that takes the room left in the window
     std::unique_ptr<SorgenteLista> sorgente_;
     QStringList sorgenteCampi_;      // field names of the records listed
     db::DatabasePtr queryDb_;

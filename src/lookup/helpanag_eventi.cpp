@@ -8,6 +8,7 @@
 #include "platform/printer_run.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
@@ -83,6 +84,8 @@ void frmHelpanag::lista_MouseDown(int pulsante) {
 }
 
 bool frmHelpanag::eventFilter(QObject* watched, QEvent* e) {
+    if (LISTA && watched == LISTA->viewport() && e->type() == QEvent::Resize)
+        adattaColonne();
     if (LISTA && watched == LISTA->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
@@ -96,6 +99,24 @@ bool frmHelpanag::eventFilter(QObject* watched, QEvent* e) {
 void frmHelpanag::resizeEvent(QResizeEvent* e) {
     Form::resizeEvent(e);
     Form_Resize();
+}
+
+void frmHelpanag::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    adattaColonne();
+}
+
+// The description column takes the width the other columns leave in the list, so that the
+// list fills the window without a horizontal bar; it never shrinks below its width at load.
+void frmHelpanag::adattaColonne() {
+    if (!isVisible() || colonnaDescrizione_ < 0 || colonnaDescrizione_ >= int(larghezze_.size()))
+        return;
+    int altre = 0;
+    for (int i = 0; i < int(larghezze_.size()); ++i)
+        if (i != colonnaDescrizione_ && !LISTA->isColumnHidden(i))
+            altre += LISTA->columnWidth(i);
+    LISTA->setColumnWidth(colonnaDescrizione_,
+                          std::max(larghezze_[size_t(colonnaDescrizione_)], LISTA->viewport()->width() - altre));
 }
 
 void frmHelpanag::Form_Resize() {
