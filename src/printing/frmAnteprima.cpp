@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "printing/codici_stampa.h"
 #include "printing/destinatari.h"
+#include "ui_frmAnteprima.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -36,7 +38,19 @@ QString jobError(const QString& printer, const QString& error) {
 
 frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"), parent) {
     setWindowTitle(QStringLiteral("Anteprima"));
-    auto* lay = new QVBoxLayout(this);
+    Ui::frmAnteprima ui;
+    ui.setupUi(this);
+    AZIONIeti = ui.AZIONIeti;
+    Command3 = ui.Command3;
+    Command2 = ui.Command2;
+    txtcop = ui.txtcop;
+    Command1 = ui.Command1;
+    CMDtESTO = ui.CMDtESTO;
+    lblNOTETI_ = ui.lblTXTNOTETI;
+    TXTNOTETI = ui.TXTNOTETI;
+    CHKLOGO = ui.CHKLOGO;
+    area_ = ui.areaPagina;
+    SCvert = ui.SCvert;
 
     FunctionKeyBar* bar = keyBar();
     bar->setCaption(0, QStringLiteral("per finire"));
@@ -51,7 +65,7 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
     bar->setCaption(9, QStringLiteral("Stampa tutto"));
     bar->setCaption(10, QStringLiteral("Seleziona stampante"));
     bar->setCaption(11, QString());
-    lay->addWidget(bar);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
     connect(bar->button(0), &QPushButton::clicked, this, &frmAnteprima::CMDESC_Click);
     connect(bar->button(2), &QPushButton::clicked, this, &frmAnteprima::CMDF2_Click);
     connect(bar->button(3), &QPushButton::clicked, this, &frmAnteprima::CMDF3_Click);
@@ -61,56 +75,17 @@ frmAnteprima::frmAnteprima(QWidget* parent) : Form(QStringLiteral("frmAnteprima"
     connect(bar->button(9), &QPushButton::clicked, this, &frmAnteprima::CMDF9_Click);
     connect(bar->button(10), &QPushButton::clicked, this, &frmAnteprima::CMDF10_Click);
 
-    // Label panel, shown in label mode only.
-    AZIONIeti = new QGroupBox(this);
-    AZIONIeti->setObjectName(QStringLiteral("AZIONIeti"));
-    auto* eti = new QHBoxLayout(AZIONIeti);
-    Command3 = new QPushButton(QStringLiteral("F&9 Stampa"), AZIONIeti);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command2 = new QPushButton(QStringLiteral("Copie da stampare"), AZIONIeti);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    txtcop = new QLineEdit(QStringLiteral("1"), AZIONIeti);
-    txtcop->setObjectName(QStringLiteral("txtcop"));
-    txtcop->setMaximumWidth(60);
-    Command1 = new QPushButton(QStringLiteral("&Esc per finire"), AZIONIeti);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    eti->addWidget(Command3);
-    eti->addWidget(Command2);
-    eti->addWidget(txtcop);
-    eti->addWidget(Command1);
-    lay->addWidget(AZIONIeti);
     connect(Command3, &QPushButton::clicked, this, &frmAnteprima::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &frmAnteprima::Command1_Click);
 
-    CMDtESTO = new QPushButton(QStringLiteral("Digitare il testo l'eventuale testo da stampare nell'etichetta"), this);
-    CMDtESTO->setObjectName(QStringLiteral("CMDtESTO"));
-    CMDtESTO->setFocusPolicy(Qt::NoFocus);
-    lay->addWidget(CMDtESTO);
-    TXTNOTETI = new QLineEdit(this);
-    TXTNOTETI->setObjectName(QStringLiteral("TXTNOTETI"));
-    lay->addWidget(TXTNOTETI);
-    CHKLOGO = new QCheckBox(QStringLiteral("Stampa logo azienda"), this);
-    CHKLOGO->setObjectName(QStringLiteral("CHKLOGO"));
-    lay->addWidget(CHKLOGO);
-
-    // The page, scrolled by SCvert.
-    auto* pageRow = new QHBoxLayout;
-    area_ = new QWidget(this);
-    area_->setObjectName(QStringLiteral("areaPagina"));
-    area_->setMinimumSize(400, 300);
+    // The page, scrolled by SCvert; the area only clips it.
     area_->installEventFilter(this);
-    MIAimg = new print::PageView(area_);
+    MIAimg = new print::PageView(ui.areaPagina->viewport());
     MIAimg->setObjectName(QStringLiteral("MIAimg"));
     MIAimg->installEventFilter(this);
-    SCvert = new QScrollBar(Qt::Vertical, this);
-    SCvert->setObjectName(QStringLiteral("SCvert"));
-    pageRow->addWidget(area_, 1);
-    pageRow->addWidget(SCvert);
-    lay->addLayout(pageRow, 1);
     connect(SCvert, &QScrollBar::valueChanged, this, &frmAnteprima::SCvert_Scroll);
 
     txtcop->installEventFilter(this);
-    resize(900, 700);
     normale();
 }
 
@@ -123,6 +98,7 @@ void frmAnteprima::normale() {
     AZIONIeti->hide();
     CMDtESTO->hide();
     TXTNOTETI->hide();
+    lblNOTETI_->hide();
     CHKLOGO->hide();
     area_->show();
     SCvert->show();

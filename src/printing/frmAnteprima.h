@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QScrollBar;
 
@@ -108,6 +109,7 @@ private:
     void erroreCaricamento(int number, const QString& text);
 
     QWidget* area_ = nullptr;
+    QLabel* lblNOTETI_ = nullptr;
     std::unique_ptr<print::Printer> job_;
     bool etichetta_ = false;
     bool chiudi_ = false;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -36,6 +37,7 @@ void frmAnteprima::impostaEtichetta() {
     etichetta_ = true;
     AZIONIeti->show();
     TXTNOTETI->show();
+    lblNOTETI_->show();
     CHKLOGO->show();
     CHKLOGO->setChecked(false);
     keyBar()->setEnabled(false);

@@ -275,7 +275,7 @@ const std::vector<Voce>& voci() {
 const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.
     static const QStringList l = {
-        QStringLiteral("frmAnteprima"), QStringLiteral("frmNuovaazi"),
+        QStringLiteral("frmNuovaazi"),
     };
     return l;
 }
