@@ -1,5 +1,7 @@
 #include "printing/stampa_fatture.h"
+#include "printing/stampa_fatture_campi.h"
 
+#include "company/immagini.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -13,13 +15,37 @@
 
 namespace velmo::printing {
 
+QString campi::Aliquote::testo(const QString& codice, bool esenzione) {
+    if (codice.trimmed().isEmpty()) return QString();
+    const QString chiave = codice + (esenzione ? QStringLiteral("|E") : QStringLiteral("|A"));
+    if (auto it = cache_.find(chiave); it != cache_.end()) return it->second;
+    QString t;
+    try {
+        t = posting::VEDEALIQUOTAdacodiceiva(codice, false, false, esenzione);
+    } catch (const posting::PostingRefused&) {
+        t.clear();
+    }
+    cache_[chiave] = t;
+    return t;
+}
+
+QString campi::Aliquote::testoOesenzione(const QString& codice) {
+    // A rate of nought says why: the exemption wording of the code, as the law wants it.
+    const QString t = testo(codice, false);
+    return t == QLatin1String("0,00") ? testo(codice, true) : t;
+}
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// Fields read as the layouts read them: Null (or a column an older archive lacks) is empty.
-QString txt(const db::Recordset& rs, const QString& f) { return rs.hasField(f) ? rs[f].str() : QString(); }
-vb::Currency cur(const db::Recordset& rs, const QString& f) { return rs.hasField(f) ? rs[f].cur() : vb::Currency(); }
+// The company's corner of the page: left of the customer block, above the destination line.
+constexpr double kLogoLarghezza = 5600, kLogoAltezza = 2950;
+
+using campi::cur;
+using campi::dx;
+using campi::sx;
+using campi::txt;
 
 bool stessoCodice(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull() || !a.isValid() || !b.isValid()) return false;
@@ -36,10 +62,6 @@ QVariant codiceDa(const db::Recordset& rs, const QString& f) {
     return QVariant(rs[f].str());
 }
 QString testoCodice(const QVariant& c) { return c.typeId() == QMetaType::QString ? c.toString().trimmed() : QString(); }
-
-// Right-aligned in a column of `n` characters; a longer number keeps all its digits.
-QString dx(const QString& s, int n) { return s.trimmed().rightJustified(n, QLatin1Char(' ')); }
-QString sx(const QString& s, int n) { return s.trimmed().leftJustified(n, QLatin1Char(' ')); }
 
 } // namespace
 
@@ -169,7 +191,7 @@ private:
     }
     void corpo(double punti) { pic_.font.name = S("Courier New"), pic_.font.size = punti; }
 
-    QString aliquota(const QString& codice, bool esenzione);
+    QString aliquota(const QString& codice, bool esenzione) { return aliquote_.testo(codice, esenzione); }
     QString quantita(vb::Currency q) const {
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
     }
@@ -209,23 +231,9 @@ private:
     long destra_ = 0;
     long notaX_ = 2000;
     vb::Currency totQta_, lordo_, netto_;
-    std::map<QString, QString> aliquote_;
+    campi::Aliquote aliquote_;
 };
 
-QString Fattura::aliquota(const QString& codice, bool esenzione) {
-    // An empty code has no rate to show; an unknown code is reported once and the print goes on.
-    if (codice.trimmed().isEmpty()) return QString();
-    const QString chiave = codice + (esenzione ? S("|E") : S("|A"));
-    if (auto it = aliquote_.find(chiave); it != aliquote_.end()) return it->second;
-    QString t;
-    try {
-        t = posting::VEDEALIQUOTAdacodiceiva(codice, false, false, esenzione);
-    } catch (const posting::PostingRefused&) {
-        t.clear();
-    }
-    aliquote_[chiave] = t;
-    return t;
-}
 
 void Fattura::corniceFA() {
     const long R = destra_;
@@ -321,14 +329,15 @@ void Fattura::cornice() {
         RiepilogoIva r;
         CALCOLAimpiva(*iva_, r);
         RAGGRUPPAimpiva(r);
+        // In the size of the amounts beside them, so that lines 150 apart do not run together.
+        const double prima = pic_.font.size;
+        pic_.font.size = 8.25;
         for (const auto& l : righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")))) {
             dato(l.codice, y, 250);
-            // A rate of nought says why: the exemption wording of the code, as the law wants it.
-            QString t = aliquota(l.codice, false);
-            if (t == QLatin1String("0,00")) t = aliquota(l.codice, true);
-            dato(t, y, 900);
+            dato(aliquote_.testoOesenzione(l.codice), y, 900);
             y += 150;
         }
+        pic_.font.size = prima;
     }
     if (!differita.isEmpty()) {
         const double prima = pic_.font.size;
@@ -348,6 +357,21 @@ void Fattura::cornice() {
 }
 
 void Fattura::ditta() {
+    if (ctx().LOGOfattura) {
+        QImage logo = company::CARICASALVAIMG(S("C"), S("DITTA"), false);
+        if (!logo.isNull()) {
+            // A logo larger than the company's corner is drawn smaller (its own resolution
+            // raised), so that it never covers the customer or the payment band.
+            const double dpmX = logo.dotsPerMeterX() > 0 ? logo.dotsPerMeterX() : 3780.0;
+            const double dpmY = logo.dotsPerMeterY() > 0 ? logo.dotsPerMeterY() : 3780.0;
+            const double twipX = logo.width() / dpmX * 39.37007874 * 1440, twipY = logo.height() / dpmY * 39.37007874 * 1440;
+            const double scala = std::max({1.0, twipX / kLogoLarghezza, twipY / kLogoAltezza});
+            logo.setDotsPerMeterX(qRound(dpmX * scala));
+            logo.setDotsPerMeterY(qRound(dpmY * scala));
+            STAMPAimmagine(logo, 100, 100, c_.A_stavid, c_.A_MIAST);
+            return;
+        }
+    }
     const QStringList& e = c_.RIGHEintestazione;
     if (riga(13, e).trimmed().toUpper() == QLatin1String("NO")) return;
     long y = 100;
@@ -550,9 +574,17 @@ bool Fattura::rigaArticolo(db::Recordset& r) {
     const QString ivaTesta = txt(testa_, S("CODIVA"));
     const bool defisc = txt(testa_, S("scode")).toUpper() == QLatin1String("S");
     const vb::Currency prezzo = cur(r, S("PREZZO")), variaz = cur(r, S("VARIAZ"));
+    // A row with no VAT code at all (its article gone from the archive) shows its price as
+    // entered, discounted, instead of stopping the print.
+    const bool senzaIva = codIva.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty();
     auto scorpora = [&](bool scontato, bool netto) {
         vb::Currency s1 = scontato ? cur(r, S("sco1")) : vb::Currency(), s2 = scontato ? cur(r, S("sco2")) : vb::Currency(),
                      s3 = scontato ? cur(r, S("sco3")) : vb::Currency(), s4 = scontato ? cur(r, S("sco4")) : vb::Currency();
+        if (senzaIva) {
+            vb::Currency p = prezzo;
+            posting::SCORPORAsconto(s1, s2, s3, s4, vb::Currency::fromDouble(1), p, variaz);
+            return p;
+        }
         return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, variaz, defisc, codIva, ivaTesta, S("VF"), false, netto);
     };
     const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
@@ -762,22 +794,31 @@ void Fattura::bandaFA() {
         RAGGRUPPAimpiva(r);
         castelletto = righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")));
     }
-    long yi = T + 1100;
+    // The frame holds four lines at the usual size. More lines (a fifth rate, expenses under a
+    // code of their own) close up in a smaller size inside it, and the deferred-VAT wording is
+    // then left to the caption, which already carries it.
+    const int linee = static_cast<int>(castelletto.size());
+    long yi = T + 1100, passo = 150;
+    const double prima = pic_.font.size;
+    if (linee + (differita.isEmpty() ? 0 : 1) > 4) {
+        if (linee > 4) differita.clear();
+        pic_.font.size = linee > 5 ? 6 : 7;
+        const long fondo = 14300 - 15 - static_cast<long>(pic_.TextHeight());
+        yi = T + 1080;
+        passo = std::min<long>(150, (fondo - yi) / (differita.isEmpty() ? linee - 1 : linee));
+    }
     for (const auto& l : castelletto) {
-        QString t = aliquota(l.codice, false);
-        if (t == QLatin1String("0,00")) t = aliquota(l.codice, true);
         voce(l.codice, yi, 250);
-        voce(t, yi, 900);
+        voce(aliquote_.testoOesenzione(l.codice), yi, 900);
         dato(dx(vb::Format(l.imponibile, S("0.00")), 10), yi, 4550);
         dato(dx(vb::Format(l.imposta, S("0.00")), 10), yi, 5900);
-        yi += 150;
+        yi += passo;
     }
     if (!differita.isEmpty()) {
-        const double prima = pic_.font.size;
-        pic_.font.size = 8;
+        if (linee <= 4) pic_.font.size = 8;
         voce(differita, yi, 200);
-        pic_.font.size = prima;
     }
+    pic_.font.size = prima;
     box(T + 800, 8000, 11000, 14300);
     box(14400, 80, 11200, 15800);
     box(T, 80, 80, T + 2100);
@@ -823,9 +864,12 @@ void Fattura::trasporto() {
     dato(alt("CODTITR", "TP"), T + 2180, 4800);
     dato(alt("CODASPE", "AB"), T + 2180, 8000);
     const QString vettore = txt(testa_, S("CODVETT"));
+    long xVettore = 1000;
     if (!vettore.isEmpty()) {
         pic_.font = print::Font{S("Times New Roman"), 12, true};
         voce(S("Vettore:"), T + 2430, 100);
+        // The carrier's line starts clear of its caption, whatever the caption's face measures.
+        xVettore = std::max<long>(1000, 100 + static_cast<long>(pic_.TextWidth(S("Vettore:"))) + 100);
     }
     pic_.font = print::Font{S("Courier New"), 8};
     if (!vettore.isEmpty()) {
@@ -835,7 +879,7 @@ void Fattura::trasporto() {
             QString l = v[S("DES")].str() + S(" - ") + v[S("C1")].str();
             if (!v[S("C2")].str().isEmpty()) l += S(" ") + v[S("C2")].str();
             if (!v[S("C3")].str().isEmpty()) l += S(" ") + v[S("C3")].str();
-            dato(l.trimmed() + S("            - Firma____________________________"), T + 2480, 1000);
+            dato(l.trimmed() + S("            - Firma____________________________"), T + 2480, xVettore);
         }
     }
     pic_.font = print::Font{S("Courier New"), 9};
@@ -918,7 +962,7 @@ void STAMPAfatture(PrintCall& call) {
 
     static const QStringList standard{S("SN"), S("STANDARD"), S("PI"), S("ED")};
     const bool accompagnatoria = modulo == QLatin1String("FA") || modulo == QLatin1String("FAC");
-    if (!standard.contains(modulo) && !accompagnatoria) {
+    if (!standard.contains(modulo) && !accompagnatoria && modulo != QLatin1String("FD")) {
         MsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa fatture, note di credito e preventivi: "
                  "scegliere un altro modulo.")
                    .arg(modulo),
@@ -929,6 +973,10 @@ void STAMPAfatture(PrintCall& call) {
     PrintCall c = call;
     c.A_MODULO = modulo;
     c.A_cosa = cosa;
+    if (modulo == QLatin1String("FD")) {
+        STAMPAfatturaFD(c);
+        return;
+    }
     Fattura(c, *run, ditta).stampa();
 }
 

@@ -3,7 +3,9 @@
 #include "printing/stampa_fatture.h"
 #include "printing_fixture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,14 +87,24 @@ protected:
 
     // Prints the document as the sales window does and returns its pages.
     std::vector<print::Page> stampaDoc(const QString& codice, const QString& modulo, const QString& testa,
-                                       const QString& corpo, const QString& iva) {
+                                       const QString& corpo, const QString& iva, float copie = 1, bool nuova = true) {
         db::Recordset t = db->openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = 7").arg(testa));
         db::Recordset c = db->openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = 7 ORDER BY NUMRIG").arg(corpo));
         db::Recordset i = db->openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = 7").arg(iva));
         jobs.clear();
-        STAmpe(S("S"), codice, modulo, 1, S("VENDITE"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"), S("1"),
-               false, true, S("-?O000000010,00"), nullptr);
+        STAmpe(S("S"), codice, modulo, copie, S("VENDITE"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"), S("1"),
+               false, nuova, S("-?O000000010,00"), nullptr);
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
+    }
+    // The texts starting between `daY` and `aY` that do not lie wholly between `alto` and `basso`.
+    static QStringList fuori(const print::Page& p, long alto, long basso, long daY, long aY) {
+        QStringList out;
+        for (const auto& it : p.items) {
+            if (it.kind != print::ItemKind::Text || it.y < daY || it.y > aY) continue;
+            const long fondo = it.y + static_cast<long>(print::textHeight(it.font));
+            if (it.y < alto || fondo > basso) out << test::item(it) + QStringLiteral(" bottom %1").arg(fondo);
+        }
+        return out;
     }
 
     static const print::Item* at(const print::Page& p, const QString& text) {
@@ -281,7 +293,7 @@ TEST_F(Fatture, QuoteWithoutPricesAndLayoutsThatDrawNothingSaySo) {
     EXPECT_TRUE(has(pages[0], S("53,10")));
 
     documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
-    for (const char* modulo : {"SD", "FD"}) {
+    for (const char* modulo : {"SD", "CC"}) {
         dlg->expectMsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa").arg(S(modulo)), dialogs::vbOK);
         EXPECT_TRUE(stampaDoc(S("FATTURA"), S(modulo), S("vlm_01t"), S("vlm_01c"), S("vlm_01i")).empty());
     }
@@ -313,13 +325,209 @@ TEST_F(Fatture, AccompanyingInvoiceCarriesItsBandAndTheTransportBlock) {
     EXPECT_EQ(pos(p, S("Vendita")), S("100,14680"));
     EXPECT_EQ(pos(p, S("Vettore")), S("3400,14680"));
     EXPECT_EQ(pos(p, S("Vettore:")), S("100,14930"));
-    EXPECT_EQ(pos(p, S("Rapido srl - Via Roma 2 00100 Roma            - Firma____________________________")),
-              S("1000,14980"));
+    const print::Item* vettore = at(p, S("Rapido srl - Via Roma 2 00100 Roma            - Firma____________________________"));
+    ASSERT_TRUE(vettore);
+    EXPECT_EQ(vettore->y, 14980);
+    EXPECT_GE(vettore->x, 1000);
     EXPECT_EQ(pos(p, S("16/12/2026")), S("100,15500"));
     EXPECT_EQ(pos(p, S("8:30")), S("2500,15500"));
     EXPECT_TRUE(dove(p, S("2 cartoni")).contains(S("4850,15500")));
     EXPECT_FALSE(has(p, S("Importo incassato 10,00")));
     pdf(pages, S("accompagnatoria"), {S("Totale Fattura"), S("Causale di trasporto"), S("Rapido srl")});
+}
+
+TEST_F(Fatture, CompanyLogoTakesThePlaceOfTheCompanyLinesAndStaysInItsCorner) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    auto logo = [&](int w, int h) {
+        QImage i(w, h, QImage::Format_RGB32);
+        i.fill(Qt::darkBlue);
+        i.setDotsPerMeterX(3780), i.setDotsPerMeterY(3780);  // 96 dpi: 15 twips a pixel
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        i.save(&buf, "PNG");
+        db->execute(S("UPDATE vlm_ditt SET LOGODITTA = ?, DimensioneMatrice = ?"), {b, static_cast<int>(b.size())});
+    };
+    struct Caso {
+        const char* nome;
+        bool impostazione;
+        int w, h;  // 0: no logo stored
+        QString quadro;  // the picture's box, or "" when the company lines print
+    };
+    const Caso casi[] = {
+        {"logo piccolo", true, 200, 100, S("180,180-3180,1680")},
+        // 1000x400 px is 15000x6000 twips: drawn at its corner's width, proportions kept.
+        {"logo grande", true, 1000, 400, S("180,180-5780,2420")},
+        {"senza logo salvato", true, 0, 0, QString()},
+        {"impostazione spenta", false, 200, 100, QString()},
+    };
+    for (const Caso& c : casi) {
+        db->execute(S("UPDATE vlm_ditt SET LOGODITTA = NULL, DimensioneMatrice = 0"));
+        if (c.w) logo(c.w, c.h);
+        ctx().LOGOfattura = c.impostazione;
+        const auto pages = stampaDoc(S("FATTURA"), S("SN"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+        ASSERT_EQ(pages.size(), 1u) << c.nome;
+        QStringList quadri;
+        for (const auto& it : pages[0].items)
+            if (it.kind == print::ItemKind::Picture)
+                quadri << QStringLiteral("%1,%2-%3,%4").arg(it.x).arg(it.y).arg(it.x2).arg(it.y2);
+        EXPECT_EQ(quadri.join(u' '), c.quadro) << c.nome;
+        EXPECT_EQ(has(pages[0], S("Libreria Norvane srl")), c.quadro.isEmpty()) << c.nome;
+        EXPECT_TRUE(has(pages[0], S("Scuola Media Galilei"))) << c.nome;
+        if (QString(S(c.nome)) == QLatin1String("logo grande")) pdf(pages, S("fattura_logo"), {S("Totale Fattura")});
+    }
+}
+
+TEST_F(Fatture, DeferredVatNamesItselfAndTheAccompanyingVatBoxHoldsEveryLine) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    db->execute(S("UPDATE vlm_01t SET IVADIFFERITA = 'S'"));
+    // Without its coded entry the print says so and goes on with the plain caption.
+    dlg->expectMsgBox(S("Attenzione: Codice iva relativa all'iva differita non inserito (ID)."), dialogs::vbOK);
+    auto pages = stampaDoc(S("FATTURA"), S("SN"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(has(pages[0], S("Castelletto iva.     ")));
+
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('ID', 'ID', 'Iva ad esigibilità differita ', "
+                  "'art.6 c.5 DPR 633/72')"));
+    pages = stampaDoc(S("FATTURA"), S("SN"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    const QString differita = S("Iva ad esigibilità differita art.6 c.5 DPR 633/72");
+    EXPECT_EQ(pos(pages[0], S("Castelletto iva.     ") + differita), S("200,13700"));
+    // Again, smaller, under the five VAT lines.
+    ASSERT_TRUE(has(pages[0], differita));
+    EXPECT_EQ(at(pages[0], differita)->y, 14850);
+    EXPECT_EQ(at(pages[0], differita)->font.size, 8);
+
+    // The accompanying invoice: five VAT lines inside the frame (13300..14300); the wording
+    // stays in the caption.
+    db->execute(S("UPDATE vlm_01t SET CODVETT = 'V1'"));
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('CV', 'V1', 'Rapido srl', 'Via Roma 2')"));
+    pages = stampaDoc(S("FATTURA"), S("FA"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    const print::Page& p = pages[0];
+    EXPECT_TRUE(has(p, S("Iva assolta dall'editore art.74")));
+    EXPECT_TRUE(has(p, S("      1,00")));  // the sixth rate, last line
+    EXPECT_TRUE(has(p, S("Castelletto iva.     ") + differita));
+    EXPECT_EQ(fuori(p, 13300, 14300, 13500, 14300), QStringList()) << test::items(p).join(u'\n').toStdString();
+    // The carrier's line starts after its caption.
+    const print::Item* didascalia = at(p, S("Vettore:"));
+    ASSERT_TRUE(didascalia);
+    const long fine = didascalia->x + static_cast<long>(print::textWidth(didascalia->font, S("Vettore:")));
+    for (const auto& it : p.items)
+        if (it.kind == print::ItemKind::Text && it.text.startsWith(S("Rapido srl"))) EXPECT_GT(it.x, fine);
+    pdf(pages, S("accompagnatoria_cinque_aliquote"), {S("Totale Fattura"), S("Castelletto iva.")});
+}
+
+TEST_F(Fatture, CopiesAreOneOnAReprintAndNoneDrawNothing) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    struct Caso {
+        float chieste;
+        bool nuova, sempre;
+        int copie;  // copies sent to the printer; 0: nothing sent
+    };
+    const Caso casi[] = {{3, true, false, 3}, {3, false, false, 1}, {3, false, true, 3}, {0, true, false, 0},
+                         {0.4f, true, false, 0}};
+    for (const QString modulo : {S("SN"), S("FD")})
+        for (const Caso& c : casi) {
+            ctx().STAMPAsemprecopie = c.sempre;
+            const auto pages = stampaDoc(S("FATTURA"), modulo, S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), c.chieste, c.nuova);
+            const std::string caso = QStringLiteral("%1 %2 %3 %4").arg(modulo).arg(c.chieste).arg(c.nuova).arg(c.sempre).toStdString();
+            if (c.copie == 0) {
+                EXPECT_TRUE(pages.empty()) << caso;
+                continue;
+            }
+            ASSERT_EQ(jobs.size(), 1u) << caso;
+            EXPECT_EQ(jobs[0].settings.copies, c.copie) << caso;
+            EXPECT_FALSE(pages.empty()) << caso;
+        }
+}
+
+TEST_F(Fatture, PrivacyTextTakesThreeRowsOffEveryPage) {
+    std::vector<Riga> righe;
+    for (int i = 1; i <= 40; ++i) righe.push_back({S("Libro %1").arg(i), S("9788800000028"), 1, 10});
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righe);
+    const QString privacy = S("I dati personali sono trattati secondo il regolamento UE 2016/679.");
+    db->execute(S("UPDATE vlm_ditt SET TESTOPRIVACY = ?"), {privacy});
+    // 33 rows less 3 for the invoice note and 3 for the privacy text.
+    auto pages = stampaDoc(S("FATTURA"), S("SN"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(has(pages[0], S("Libro 27")));
+    EXPECT_FALSE(has(pages[0], S("Libro 28")));
+    EXPECT_EQ(pos(pages[1], privacy), S("150,11900"));
+    EXPECT_EQ(pos(pages[1], S("Grazie per aver scelto la nostra libreria.")), S("150,11400"));
+    // The same in the layout on printed forms, where the text goes under the totals.
+    pages = stampaDoc(S("FATTURA"), S("FD"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(has(pages[0], S("Libro 27")));
+    EXPECT_FALSE(has(pages[0], S("Libro 28")));
+    EXPECT_EQ(pos(pages[1], S("I dati personali sono trattati secondo il regolame")), S("4000,14200"));
+    EXPECT_EQ(pos(pages[1], S("nto UE 2016/679.")), S("4000,14350"));
+    EXPECT_FALSE(has(pages[0], S("nto UE 2016/679.")));
+}
+
+TEST_F(Fatture, PrintedFormLayoutWritesOnlyTheDataAtTheFormsPlaces) {
+    documento(S("vlm_01t"), S("vlm_01c"), S("vlm_01i"), S("VF"), righeFattura());
+    db->execute(S("UPDATE vlm_01t SET CODBANC = 'B1', CODDEST = 'D1', SCONTO = '5'"));
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C5) VALUES ('CB', 'B1', 'Banca del Lazio', "
+                  "'IT60X0542811101000000123456')"));
+    db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2, C3) VALUES ('CD', 'D1', 'Plesso Fermi', 'Via Tevere 8', "
+                  "'00198', 'Roma')"));
+    db->execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, DASTAMP) "
+                  "VALUES (7, 'VF', 4, '', 'Rif. DDT n. 12 del 10/12/2026, consegna in sede', 0, 0, 'S')"));
+    db->execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, DASTAMP) "
+                  "VALUES (7, 'VF', 5, 'SPARITO', 'Articolo tolto dall''archivio', 1, 3, 'S')"));
+    const auto pages = stampaDoc(S("FATTURA"), S("FD"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(pages.size(), 1u);
+    const print::Page& p = pages[0];
+    for (const auto& it : p.items) EXPECT_EQ(it.kind, print::ItemKind::Text) << test::item(it).toStdString();
+    EXPECT_FALSE(has(p, S("Libreria Norvane srl")));
+    EXPECT_FALSE(has(p, S("Totale Fattura")));
+    // Customer, destination, document data and bank.
+    EXPECT_EQ(pos(p, S("Scuola Media Galilei")), S("5800,500"));
+    EXPECT_EQ(pos(p, S("Destinazione diversa")), S("5800,1400"));
+    EXPECT_EQ(pos(p, S("Plesso Fermi")), S("5800,1650"));
+    EXPECT_EQ(pos(p, S("00198 Roma")), S("5800,2150"));
+    EXPECT_EQ(pos(p, S("125/2026")), S("100,3300"));
+    EXPECT_EQ(pos(p, S("15/12/2026")), S("1650,3300"));
+    EXPECT_EQ(pos(p, S("C001")), S("3050,3300"));
+    EXPECT_EQ(pos(p, S("RIMESSA DIRETTA")), S("8300,3300"));
+    EXPECT_EQ(pos(p, S("01 ")), S("10900,3300"));
+    EXPECT_EQ(pos(p, S("Banca del Lazio, Iban: IT60X0542811101000000123456")), S("100,3800"));
+    // Rows: code, description cut at 39, unit, quantity, net price, one discount, amount, rate.
+    EXPECT_EQ(pos(p, S("9788800000011")), S("100,5000"));
+    EXPECT_EQ(pos(p, S("Grammatica italiana per la scuola media")), S("1800,5000"));
+    EXPECT_EQ(pos(p, S("        2")), S("6500,5000"));
+    EXPECT_TRUE(dove(p, S("10,00")).contains(S("9000,5000")));
+    EXPECT_EQ(pos(p, S("       21,60")), S("9500,5000"));
+    EXPECT_TRUE(dove(p, S("22,00")).contains(S("11000,5330")));
+    EXPECT_EQ(pos(p, S("Rif. DDT n. 12 del 10/12/2026, consegna in sede")), S("1800,5450"));
+    // An article gone from the archive prints from the row itself.
+    EXPECT_EQ(pos(p, S("SPARITO")), S("100,5600"));
+    EXPECT_EQ(pos(p, S("Articolo tolto dall'archivio")), S("1800,5600"));
+    EXPECT_EQ(pos(p, S("Totale Q.tà")), S("5000,5800"));
+    EXPECT_EQ(pos(p, S("        8")), S("6500,5800"));
+    // Totals line, VAT lines and a total that is the document's (as in the other layouts).
+    EXPECT_EQ(pos(p, S("5%")), S("2050,13450"));
+    EXPECT_EQ(pos(p, S("74")), S("200,14200"));
+    EXPECT_EQ(pos(p, S("     36,00")), S("1350,14200"));
+    ASSERT_TRUE(has(p, S("53,10")));
+    EXPECT_EQ(at(p, S("53,10"))->y, 14300);
+    EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
+    pdf(pages, S("fattura_fd"), {S("Scuola Media Galilei"), S("53,10"), S("Plesso Fermi")});
+
+    // A quote prints no number and repeats no destination on its later pages.
+    std::vector<Riga> righe;
+    for (int i = 1; i <= 40; ++i) righe.push_back({S("Libro %1").arg(i), S("9788800000028"), 1, 10});
+    documento(S("vlm_pr"), S("vlm_prc"), S("vlm_pri"), S("PR"), righe);
+    db->execute(S("UPDATE vlm_pr SET CODDEST = 'D1'"));
+    const auto prev = stampaDoc(S("PREVENT"), S("FD"), S("vlm_pr"), S("vlm_prc"), S("vlm_pri"));
+    ASSERT_EQ(prev.size(), 2u);
+    EXPECT_FALSE(has(prev[0], S("125/2026")));
+    EXPECT_TRUE(has(prev[0], S("Plesso Fermi")));
+    EXPECT_FALSE(has(prev[1], S("Plesso Fermi")));
+    EXPECT_EQ(pos(prev[1], S("02 ")), S("10900,3300"));
+    EXPECT_EQ(pos(prev[0], S("Libro 30")), S("1800,9350"));
+    EXPECT_EQ(pos(prev[0], S("       30")), S("6500,9550"));
 }
 
 } // namespace

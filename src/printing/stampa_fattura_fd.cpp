@@ -1,0 +1,376 @@
+// Layout "FD": invoices, credit notes and quotes written on paper that already carries the
+// printed form. Only data is drawn, at the form's places: no frames, titles or company lines.
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/iva.h"
+#include "posting/iva_data.h"
+#include "printing/stampa_fatture.h"
+#include "printing/stampa_fatture_campi.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace velmo::printing {
+
+namespace {
+
+using campi::cur;
+using campi::dx;
+using campi::sx;
+using campi::txt;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+class FatturaFD {
+public:
+    FatturaFD(PrintCall& c, db::Recordset& ditta) : c_(c), pic_(currentRun()->MIAimg), ditta_(ditta), testa_(*c.A_RS1) {}
+
+    void stampa();
+
+private:
+    bool preventivo() const { return c_.A_cosa == QLatin1String("PREVENT"); }
+    QString riga(int n) const { return c_.RIGHEdestinatario.value(n); }
+    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
+    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
+    void corpo() { pic_.font = print::Font{S("Courier New"), 8.5}; }
+    QString quantita(vb::Currency q) const {
+        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
+    }
+
+    void inizioPagina();
+    void cliente();
+    void destinazione();
+    void estremi();
+    void righe();
+    void rigaArticolo(db::Recordset& r);
+    void controllaPagina(bool contaRiga);
+    void totaleQuantita();
+    void nuovaPagina();
+    void privacy();
+    void totali();
+
+    PrintCall& c_;
+    print::Printer& pic_;
+    db::Recordset& ditta_;
+    db::Recordset& testa_;
+
+    static constexpr long kFinePagina = 12800;
+    static constexpr long kInizioRighe = 4850;
+    QString destTesto_, pagaTesto_;
+    int limiteRighe_ = 33;
+    int righePagina_ = 0;
+    int pagina_ = 1;
+    long y_ = 0;
+    vb::Currency totQta_;
+    campi::Aliquote aliquote_;
+};
+
+void FatturaFD::inizioPagina() {
+    pic_.font = print::Font{S("Courier New"), 12};
+    pic_.CurrentX = 100;
+    pic_.CurrentY = 100;
+}
+
+void FatturaFD::cliente() {
+    pic_.font.size = 12;
+    const long x = 5800;
+    long y = 500;
+    const QString nome = riga(1);
+    if (nome.size() < 27) {
+        dato(nome, y, x);
+        if (!riga(2).isEmpty()) dato(riga(2), y += 250, x);
+    } else if (nome.size() == 27) {
+        dato(nome, y, x);
+    } else {
+        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
+        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
+        dato(nome.left(taglio) + S("_"), y += 250, x);
+        dato(nome.mid(taglio, 20), y += 250, x);
+    }
+    dato(riga(3), y += 250, x);
+    dato(riga(4).isEmpty() ? riga(5).trimmed() : riga(4) + S(" ") + riga(5).trimmed(), y += 250, x);
+    y_ = y;
+}
+
+void FatturaFD::destinazione() {
+    if (destTesto_.isEmpty()) return;
+    pic_.font.size = 11;
+    const long x = 5800;
+    long y = y_ + 250;
+    const QString codice = txt(testa_, S("CODDEST")).toUpper();
+    QStringList linee;
+    if (codice == QLatin1String("DDD")) {
+        // A destination typed on the document: its own lines.
+        for (const QString& l : txt(testa_, S("DESTLIBERA")).split(QRegularExpression(S("[\r\n]+")), Qt::SkipEmptyParts))
+            linee << l.trimmed();
+    } else {
+        db::Recordset d = ctx().DBazienda->openRecordset(S("SELECT DES, C1, C2, C3 FROM vlm_alt WHERE TIP = 'CD' AND COD = ?"),
+                                                         {codice});
+        if (!d.EOF_() && d[S("DES")].str().trimmed().toUpper() != QLatin1String("LO STESSO"))
+            linee << d[S("DES")].str() << d[S("C1")].str() << d[S("C2")].str() + S(" ") + d[S("C3")].str();
+    }
+    if (linee.isEmpty()) return;
+    dato(S("Destinazione diversa"), y += 150, x);
+    for (const QString& l : linee) dato(l, y += 250, x);
+    y_ = y;
+}
+
+void FatturaFD::estremi() {
+    pic_.font.size = 10;
+    const long y = 3300;
+    if (!preventivo()) {
+        QString numero = txt(testa_, S("fat")).trimmed();
+        const QDate d = testa_.hasField(S("DATAFAT")) ? testa_[S("DATAFAT")].date() : QDate();
+        if (d.isValid()) numero += S("/") + QString::number(d.year());
+        dato(numero, y, 100);
+    }
+    // A quote has no invoice date: its own date stands there.
+    QDate data = testa_.hasField(S("DATAFAT")) ? testa_[S("DATAFAT")].date() : QDate();
+    if (!data.isValid() && preventivo() && testa_.hasField(S("DATA"))) data = testa_[S("DATA")].date();
+    dato(data.isValid() ? vb::Format(data, S("dd/MM/yyyy")) : QString(), y, 1650);
+    dato(txt(testa_, S("CLIFOR")), y, 3050);
+    dato(riga(6), y, 3850);
+    dato(riga(7), y, 5600);
+    dato(pagaTesto_, y, 8300);
+    dato(sx(QString::number(pagina_).rightJustified(2, QLatin1Char('0')), 3), y, 10900);
+
+    QString banca;
+    const QString codBanca = txt(testa_, S("CODBANC")).toUpper();
+    if (!codBanca.isEmpty()) {
+        db::Recordset b =
+            ctx().DBazienda->openRecordset(S("SELECT DES, C5 FROM vlm_alt WHERE TIP = 'CB' AND COD = ?"), {codBanca});
+        if (!b.EOF_()) {
+            banca = b[S("DES")].str();
+            if (!b[S("C5")].str().isEmpty()) banca += S(", Iban: ") + b[S("C5")].str();
+        }
+    }
+    dato(banca, y + 500, 100);
+}
+
+void FatturaFD::nuovaPagina() {
+    pic_.Cls();
+    ++pagina_;
+    inizioPagina();
+    cliente();
+    if (!preventivo()) destinazione();
+    estremi();
+    y_ = kInizioRighe;
+}
+
+void FatturaFD::totaleQuantita() {
+    if (!ctx().STAMPAtotalequantita) return;
+    corpo();
+    y_ += 200;
+    voce(S("Totale Q.tà"), y_, 5000);
+    dato(dx(quantita(totQta_), 9), y_, 6500);
+}
+
+void FatturaFD::controllaPagina(bool contaRiga) {
+    if (CONTROLLAfinepagina(kFinePagina, y_) || (contaRiga && righePagina_ + 1 >= limiteRighe_)) {
+        totaleQuantita();
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+        righePagina_ = 0;
+        nuovaPagina();
+    }
+    if (contaRiga) ++righePagina_;
+}
+
+void FatturaFD::rigaArticolo(db::Recordset& r) {
+    const Context& x = ctx();
+    const QString codice = txt(r, S("CODICE"));
+    // An article no longer in the archive still prints the row's own code and description.
+    db::Recordset art =
+        x.DBazienda->openRecordset(S("SELECT codiceCASA, volume, um, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
+    const bool c = !art.EOF_();
+    const QString casa = c ? art[S("codiceCASA")].str() : QString();
+    const QString volume = c ? art[S("volume")].str().trimmed() : QString();
+    const QString um = c ? art[S("um")].str() : QString();
+    const QString ivaArt = c ? art[S("CODIVA")].str() : QString();
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
+
+    const QString descr = txt(r, S("descriz"));
+    const QString d = descr.trimmed();
+    const bool conVolume = !volume.isEmpty() && volume.toUpper() != QLatin1String("U");
+    QString primo, resto;
+    if (conVolume) {
+        primo = descr.left(34);
+        if (d.size() > 34) {
+            resto = d.mid(34, 60);
+            primo = d.left(34) + S("_");
+        }
+        primo += S(" /") + volume.left(3);
+    } else {
+        primo = descr.left(39);
+        if (d.size() > 39 && x.STAMPApiurighe) {
+            resto = d.mid(39, 60);
+            primo = d.left(39) + S("_");
+        }
+    }
+    dato(primo, y_, 1800);
+    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 6050);
+    const vb::Currency qta = cur(r, S("QUA"));
+    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6500);
+
+    const QDate data = testa_.hasField(S("data")) ? testa_[S("data")].date() : QDate();
+    const QString codIva = posting::CONTROLLAdataiva(ivaArt, data);
+    const QString ivaTesta = txt(testa_, S("CODIVA"));
+    const bool defisc = txt(testa_, S("scode")).toUpper() == QLatin1String("S");
+    const vb::Currency prezzo = cur(r, S("PREZZO")), variaz = cur(r, S("VARIAZ"));
+    // A row with no VAT code at all (its article gone from the archive) shows its price as
+    // entered, discounted, instead of stopping the print.
+    const bool senzaIva = codIva.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty();
+    auto scorpora = [&](bool scontato, bool netto) {
+        vb::Currency s1 = scontato ? cur(r, S("sco1")) : vb::Currency(), s2 = scontato ? cur(r, S("sco2")) : vb::Currency(),
+                     s3 = scontato ? cur(r, S("sco3")) : vb::Currency(), s4 = scontato ? cur(r, S("sco4")) : vb::Currency();
+        if (senzaIva) {
+            vb::Currency p = prezzo;
+            posting::SCORPORAsconto(s1, s2, s3, s4, vb::Currency::fromDouble(1), p, variaz);
+            return p;
+        }
+        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, variaz, defisc, codIva, ivaTesta, S("VF"), false, netto);
+    };
+    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
+    const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? scorpora(false, true) : prezzo;
+    dato(dx(vb::Format(unitario, formatoPrezzo), 11), y_, 7600);
+
+    const QString tipoMov = txt(r, S("TQUA")).toUpper();
+    QString importo;
+    if (tipoMov == QLatin1String("OC")) {
+        dato(um == QLatin1String("SS") ? S("Omaggio")
+             : txt(r, S("TIPO")).toUpper() == QLatin1String("NC") ? S("Reso da cli.") : S("Sco. merce"),
+             y_, 9400);
+    } else if (tipoMov == QLatin1String("VP")) {
+        dato(S("Prenotazione"), y_, 8100);
+    } else {
+        const vb::Currency zero, s1 = cur(r, S("sco1")), s2 = cur(r, S("sco2")), s3 = cur(r, S("sco3"));
+        if (s1 != zero && s2 != zero && s3 != zero) pic_.font.size = 7;
+        const vb::Currency sconto = s1 != zero ? s1 : s2;
+        dato(sconto != zero ? vb::Format(sconto, S("0.00")) : QString(), y_, 9000);
+        corpo();
+        // Amounts under one keep their nought: "0,50", never ",50".
+        const bool netto = preventivo() || x.PREZZIivacompresa == QLatin1String("N");
+        importo = dx(vb::Format((qta * scorpora(true, netto)).round(2), S("0.00")), 12);
+    }
+    totQta_ += qta;
+    dato(importo, y_, 9500);
+    pic_.font.size = 7;
+    const QString codRiga = posting::CONTROLLAdataiva(ivaTesta.trimmed().isEmpty() ? ivaArt : ivaTesta, data);
+    dato(aliquote_.testo(codRiga, false), y_ + 30, 11000);
+    corpo();
+    if (!resto.isEmpty()) {
+        y_ += 150;
+        ++righePagina_;
+        dato(resto, y_, 1800);
+    }
+}
+
+void FatturaFD::righe() {
+    db::Recordset* rs = c_.A_RS2;
+    if (!rs || (rs->EOF_() && rs->BOF())) return;
+    rs->MoveFirst();
+    if (rs->EOF_()) return;
+    y_ = kInizioRighe;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        db::Recordset& r = *rs;
+        y_ += 150;
+        corpo();
+        if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) {
+            // A hidden row leaves its line blank; a run of them must still reach a new page.
+            controllaPagina(false);
+            continue;
+        }
+        if (txt(r, S("CODICE")).isEmpty())
+            dato(txt(r, S("descriz")), y_, 1800);
+        else
+            rigaArticolo(r);
+        controllaPagina(true);
+    }
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    totaleQuantita();
+    if (c_.A_privacy) privacy();
+    pic_.font.size = 8.25;
+}
+
+void FatturaFD::privacy() {
+    const QString t = txt(ditta_, S("TESTOPRIVACY"));
+    if (t.isEmpty()) return;
+    pic_.font.size = 8;
+    const QString p = t.trimmed();
+    if (p.size() <= 50) {
+        dato(t, 14200, 4000);
+        return;
+    }
+    for (int i = 0; i < 5; ++i) dato(p.mid(50 * i, 50).trimmed(), 14200 + 150 * i, 4000);
+}
+
+void FatturaFD::totali() {
+    pic_.font = print::Font{S("Courier New"), 8.25};
+    const db::Recordset* iva = c_.A_RS3 && !c_.A_RS3->EOF_() ? c_.A_RS3 : nullptr;
+    vb::Currency merce;
+    std::vector<RigaCastelletto> castelletto;
+    if (iva) {
+        for (int k = 1; k <= 5; ++k) merce += cur(*iva, QStringLiteral("TOTIMP%1").arg(k));
+        RiepilogoIva r;
+        CALCOLAimpiva(*iva, r);
+        RAGGRUPPAimpiva(r);
+        castelletto = righeCastelletto(r, *iva, txt(testa_, S("CODIVA")));
+    }
+    // The taxable and VAT totals are those of the VAT lines below, so that expenses and every
+    // rate are in them and the total is the document's.
+    vb::Currency imponibile, imposta;
+    for (const auto& l : castelletto) imponibile += l.imponibile, imposta += l.imposta;
+    auto importo = [](vb::Currency v, int n) { return dx(vb::Format(v.round(2), S("0.00")), n); };
+    const long y = 13450;
+    dato(importo(merce, 8), y, 350);
+    QString sconto = txt(testa_, S("sconto")).trimmed();
+    if (sconto.isEmpty()) sconto = S("0");
+    dato(sconto == QLatin1String("0") ? sconto : sconto + S("%"), y, 2050);
+    dato(importo(merce, 8), y, 3500);
+    dato(importo(vb::Currency(), 8), y, 6500);
+    dato(importo(imponibile, 8), y, 8000);
+    dato(importo(imposta, 8), y, 10000);
+
+    long yi = 14200;
+    for (const auto& l : castelletto) {
+        dato(l.codice, yi, 200);
+        dato(importo(l.imponibile, 10), yi, 1350);
+        dato(importo(l.imposta, 10), yi, 2500);
+        yi += 150;
+    }
+
+    const QString t = vb::Format(totaleCastelletto(castelletto), S("#,##0.00"));
+    pic_.font.size = 14;
+    pic_.font.bold = true;
+    dato(t, kFinePagina + 1500, 10800 - static_cast<long>(pic_.TextWidth(t)));
+    pic_.font.bold = false;
+}
+
+void FatturaFD::stampa() {
+    const QString cd = txt(testa_, S("CODDEST"));
+    destTesto_ = cd != QLatin1String("DDD") ? lookup::CARICAdescrALT(cd, S("CD"), false, false, true)
+                                            : txt(testa_, S("DESTLIBERA"));
+    pagaTesto_ = lookup::CARICAdescrALT(txt(testa_, S("CODPAGA")), S("PA"), true, false, false).trimmed().toUpper();
+    inizioPagina();
+    if (!txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy) limiteRighe_ -= 3;
+    if (!txt(ditta_, S("NOTEFATT")).isEmpty()) limiteRighe_ -= 3;
+    cliente();
+    destinazione();
+    estremi();
+    righe();
+    totali();
+    // A document without rows keeps its one page all the same.
+    if (!c_.A_RS2 || (c_.A_RS2->EOF_() && c_.A_RS2->BOF())) CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+}
+
+} // namespace
+
+void STAMPAfatturaFD(PrintCall& call) {
+    if (!currentRun() || !call.A_RS1 || call.A_RS1->EOF_()) return;
+    db::Recordset ditta = ctx().DBazienda->openRecordset(S("SELECT * FROM vlm_ditt"));
+    FatturaFD(call, ditta).stampa();
+}
+
+} // namespace velmo::printing
