@@ -8,16 +8,14 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "ui_frmNuovaazi.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -36,21 +34,11 @@ const QStringList kInvioNo = {"txtcodazi", "txtsag", "TXTNOTEFATT", "TXTPRIVACY"
 // Fields without the focus colouring; CMBIVASTANDARD takes only the colour of leaving.
 const QStringList kSenzaColore = {"cmbsoggetto", "CMBASPETTO", "cmbpaga", "cmbtipoart", "CMBCAUSALE", "txtum"};
 
-void riga(QGridLayout* g, int r, std::initializer_list<std::pair<const char*, QWidget*>> celle) {
-    int c = 0;
-    for (const auto& [etichetta, w] : celle) {
-        if (etichetta)
-            g->addWidget(new QLabel(QString::fromUtf8(etichetta)), r, c);
-        ++c;
-        g->addWidget(w, r, c++);
-    }
-}
-
 } // namespace
 
-frmNuovaazi::frmNuovaazi(QWidget* parent) : Form(QStringLiteral("frmNuovaazi"), parent) {
-    setWindowTitle(QStringLiteral("Archivio Aziende"));
-    auto* radice = new QVBoxLayout(this);
+frmNuovaazi::frmNuovaazi(QWidget* parent)
+    : Form(QStringLiteral("frmNuovaazi"), parent), ui(std::make_unique<Ui::frmNuovaazi>()) {
+    ui->setupUi(this);
     FunctionKeyBar* barra = keyBar();
     for (int k : {1, 2, 3, 5, 6, 8}) {
         barra->setCaption(k, QStringLiteral(" "));
@@ -64,18 +52,111 @@ frmNuovaazi::frmNuovaazi(QWidget* parent) : Form(QStringLiteral("frmNuovaazi"), 
     cmdF4->setText(QStringLiteral("F&4 Salva"));
     cmdESC = barra->button(0);
     cmdESC->setText(QStringLiteral("ESC Esce"));
-    radice->addWidget(barra);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, barra);
 
-    ANAGRAFICA = new QTabWidget(this);
-    ANAGRAFICA->setObjectName(QStringLiteral("ANAGRAFICA"));
-    ANAGRAFICA->addTab(costruisceAnagrafica(), QStringLiteral("Anagrafica"));
-    ANAGRAFICA->addTab(costruisceMessaggi(), QStringLiteral("Messaggi"));
-    ANAGRAFICA->addTab(costruisceLogo(), QStringLiteral("Logo e colori"));
-    ANAGRAFICA->addTab(costruisceParametri(), QStringLiteral("Parametri"));
-    ANAGRAFICA->addTab(costruisceAltri1(), QStringLiteral("Altri dati (1)"));
-    ANAGRAFICA->addTab(costruisceAltri2(), QStringLiteral("Altri dati (2)"));
-    radice->addWidget(ANAGRAFICA);
+    ANAGRAFICA = ui->ANAGRAFICA;
+    txtcodazi = ui->txtcodazi;
+    txtanno = ui->txtanno;
+    txtannoprec = ui->txtannoprec;
+    txtpassazi = ui->txtpassazi;
+    Txttipo = ui->Txttipo;
+    txtragsoc = ui->txtragsoc;
+    txtindi = ui->txtindi;
+    txtcap = ui->txtcap;
+    txtcitta = ui->txtcitta;
+    txtprov = ui->txtprov;
+    txtpi = ui->txtpi;
+    txtcodfisc = ui->txtcodfisc;
+    txttel = ui->txttel;
+    txtfax = ui->txtfax;
+    txtemail = ui->txtemail;
+    txtindint = ui->txtindint;
+    txtlegale = ui->txtlegale;
+    txtlegalenome = ui->txtlegalenome;
+    txtcodfisclegale = ui->txtcodfisclegale;
+    txtsesso = ui->txtsesso;
+    txtdatanasc = ui->txtdatanasc;
+    txtcomnas = ui->txtcomnas;
+    txtprovnas = ui->txtprovnas;
+    txtcomres = ui->txtcomres;
+    txtcapres = ui->txtcapres;
+    txtprovres = ui->txtprovres;
+    txtindres = ui->txtindres;
+    txtmesve = ui->txtmesve;
+    txtmesve1 = ui->txtmesve1;
+    txtmesfat = ui->txtmesfat;
+    TXTPRIVACY = ui->TXTPRIVACY;
+    TXTNOTEFATT = ui->TXTNOTEFATT;
+    txtriparazione = ui->txtriparazione;
+    txtsag = ui->txtsag;
+    txtcomu = ui->txtcomu;
+    logo = ui->logo;
+    CMDSFOGLIA = ui->CMDSFOGLIA;
+    CMDSALVAIMG = ui->CMDSALVAIMG;
+    cmdrimuove = ui->cmdrimuove;
+    txtautfisc = ui->txtautfisc;
+    txtdataaut = ui->txtdataaut;
+    cmbsoggetto = ui->cmbsoggetto;
+    regcassa = ui->regcassa;
+    txtnmatri = ui->txtnmatri;
+    cmbivasptrasp = ui->cmbivasptrasp;
+    cmbivaESENTE = ui->cmbivaESENTE;
+    cmbmaga = ui->cmbmaga;
+    CMBIVASTANDARD = ui->CMBIVASTANDARD;
+    CMBASPETTO = ui->CMBASPETTO;
+    cmbpaga = ui->cmbpaga;
+    cmbtipoart = ui->cmbtipoart;
+    CMBCAUSALE = ui->CMBCAUSALE;
+    CMBivaconai = ui->CMBivaconai;
+    txtregistro = ui->txtregistro;
+    txtcapitale = ui->txtcapitale;
+    txtcapitalever = ui->txtcapitalever;
+    txtCCIA = ui->txtCCIA;
+    txtum = ui->txtum;
+    txtimpoabbu = ui->txtimpoabbu;
+    TXTconai = ui->TXTconai;
+    TXTDESlis = {ui->TXTDESlis1, ui->TXTDESlis2, ui->TXTDESlis3, ui->TXTDESlis4, ui->TXTDESlis5};
+    txtartfuo = ui->txtartfuo;
+    TXTUSACQ = ui->TXTUSACQ;
+    txtcondep = ui->txtcondep;
+    TXTUSVEN = ui->TXTUSVEN;
+    TXTUSVAR = ui->TXTUSVAR;
+    txtcartcopie = ui->txtcartcopie;
+    txtprecod = ui->txtprecod;
 
+    for (QLineEdit* t : findChildren<QLineEdit*>()) {
+        // The combos' own edit lines are part of their combo.
+        if (!qobject_cast<QComboBox*>(t->parentWidget()))
+            registra(t);
+    }
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        registra(c);
+        c->lineEdit()->installEventFilter(this);
+    }
+    nota(TXTPRIVACY, 300);
+    nota(TXTNOTEFATT, 300);
+    nota(txtriparazione, 300);
+    nota(txtsag, 120);
+    nota(txtcomu, 370);
+
+    for (const Colore& k : coloriAzienda()) {
+        auto* b = findChild<QPushButton*>(QStringLiteral("COLOREvoci_%1").arg(k.indice));
+        Q_ASSERT(b);
+        COLOREvoci[k.indice] = b;
+        const int i = k.indice;
+        connect(b, &QPushButton::clicked, this, [this, i] { SCEGLIEcolore(i); });
+    }
+    for (const auto* tabella : {&interruttoriParametri(), &interruttoriAltriDati()})
+        for (const Interruttore& i : *tabella)
+            for (const Opzione& o : i.opzioni) {
+                auto* b = findChild<QRadioButton*>(QString::fromLatin1(o.nome));
+                Q_ASSERT(b);
+                opzioni_[b->objectName()] = b;
+            }
+
+    connect(CMDSFOGLIA, &QPushButton::clicked, this, [this] { CERCAimmagine(); });
+    connect(CMDSALVAIMG, &QPushButton::clicked, this, [this] { SALVAimmagine(); });
+    connect(cmdrimuove, &QPushButton::clicked, this, [this] { RIMUOVEimmagine(); });
     connect(cmdF4, &QPushButton::clicked, this, [this] { SALVAazienda(); });
     connect(cmdESC, &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
 
@@ -95,23 +176,17 @@ frmNuovaazi::frmNuovaazi(QWidget* parent) : Form(QStringLiteral("frmNuovaazi"), 
         });
 }
 
+frmNuovaazi::~frmNuovaazi() = default;
+
 // --- building ------------------------------------------------------------------------------
 
-QLineEdit* frmNuovaazi::testo(const char* nome, int massimo) {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromLatin1(nome));
-    if (massimo > 0)
-        t->setMaxLength(massimo);
-    t->installEventFilter(this);
-    campi_[t] = t->objectName();
-    return t;
+void frmNuovaazi::registra(QWidget* w) {
+    w->installEventFilter(this);
+    campi_[w] = w->objectName();
 }
 
-QPlainTextEdit* frmNuovaazi::note(const char* nome, int massimo) {
-    auto* t = new QPlainTextEdit(this);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setTabChangesFocus(true);
-    t->installEventFilter(this);
+void frmNuovaazi::nota(QPlainTextEdit* t, int massimo) {
+    registra(t);
     // The box takes no more than the field keeps.
     connect(t, &QPlainTextEdit::textChanged, t, [t, massimo] {
         const QString s = t->toPlainText();
@@ -121,233 +196,6 @@ QPlainTextEdit* frmNuovaazi::note(const char* nome, int massimo) {
         t->setPlainText(s.left(massimo));
         t->moveCursor(QTextCursor::End);
     });
-    campi_[t] = t->objectName();
-    return t;
-}
-
-QComboBox* frmNuovaazi::combo(const char* nome) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->installEventFilter(this);
-    c->lineEdit()->installEventFilter(this);
-    campi_[c] = c->objectName();
-    return c;
-}
-
-QWidget* frmNuovaazi::costruisceAnagrafica() {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("anagrafici"));
-    auto* g = new QGridLayout(w);
-    txtcodazi = testo("txtcodazi", 3);
-    txtanno = testo("txtanno", 4);
-    txtanno->setInputMask(QStringLiteral("9999;_"));
-    txtannoprec = testo("txtannoprec", 4);
-    txtpassazi = testo("txtpassazi", 8);
-    txtpassazi->setEchoMode(QLineEdit::Password);
-    Txttipo = testo("Txttipo", 3);
-    Txttipo->setToolTip(QStringLiteral("S=Società, D=Ditta individuale,E=Ente"));
-    txtragsoc = testo("txtragsoc", 40);
-    txtindi = testo("txtindi", 30);
-    txtcap = testo("txtcap", 5);
-    txtcitta = testo("txtcitta", 30);
-    txtprov = testo("txtprov", 2);
-    txtpi = testo("txtpi", 11);
-    txtcodfisc = testo("txtcodfisc", 16);
-    txttel = testo("txttel", 20);
-    txtfax = testo("txtfax", 20);
-    txtemail = testo("txtemail", 40);
-    txtindint = testo("txtindint", 25);
-    txtlegale = testo("txtlegale", 18);
-    txtlegalenome = testo("txtlegalenome", 18);
-    txtcodfisclegale = testo("txtcodfisclegale", 16);
-    txtsesso = testo("txtsesso", 1);
-    txtdatanasc = testo("txtdatanasc", 10);
-    txtcomnas = testo("txtcomnas", 30);
-    txtprovnas = testo("txtprovnas", 2);
-    txtcomres = testo("txtcomres", 30);
-    txtcapres = testo("txtcapres", 5);
-    txtprovres = testo("txtprovres", 2);
-    txtindres = testo("txtindres", 30);
-    riga(g, 0, {{"Codice azienda", txtcodazi}, {"Anno in corso", txtanno}, {"Codice anno precedente", txtannoprec},
-                {"Password Azienda", txtpassazi}, {"Tipo", Txttipo}});
-    riga(g, 1, {{"Ragione sociale", txtragsoc}});
-    riga(g, 2, {{"Indirizzo", txtindi}, {"Cap", txtcap}, {"Città", txtcitta}, {"Provincia", txtprov}});
-    riga(g, 3, {{"Partita iva", txtpi}, {"Codice Fiscale", txtcodfisc}});
-    riga(g, 4, {{"Telefono", txttel}, {"Fax", txtfax}});
-    riga(g, 5, {{"E-mail", txtemail}, {"Internet", txtindint}});
-    riga(g, 6, {{"Cognome e nome", txtlegale}, {nullptr, txtlegalenome}, {"Codice fiscale", txtcodfisclegale}});
-    riga(g, 7, {{"Sesso", txtsesso}, {"Data di nascita", txtdatanasc}, {"Comune di nascita", txtcomnas}});
-    riga(g, 8, {{"Provincia di nascita", txtprovnas}, {"Comune di residenza", txtcomres}, {"Cap", txtcapres},
-                {"Provincia", txtprovres}});
-    riga(g, 9, {{"Indirizzo", txtindres}});
-    g->setRowStretch(10, 1);
-    return w;
-}
-
-QWidget* frmNuovaazi::costruisceMessaggi() {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("messaggi"));
-    auto* g = new QGridLayout(w);
-    txtmesve = testo("txtmesve", 75);
-    txtmesve1 = testo("txtmesve1", 150);
-    txtmesfat = testo("txtmesfat", 75);
-    TXTPRIVACY = note("TXTPRIVACY", 300);
-    TXTNOTEFATT = note("TXTNOTEFATT", 300);
-    txtriparazione = note("txtriparazione", 300);
-    txtsag = note("txtsag", 120);
-    txtcomu = note("txtcomu", 370);
-    riga(g, 0, {{"Messaggio su scheda prenotazione", txtmesve}});
-    riga(g, 1, {{"Messaggio su fattura", txtmesve1}});
-    riga(g, 2, {{nullptr, txtmesfat}});
-    riga(g, 3, {{"Testo privacy", TXTPRIVACY}, {"Note in   fattura", TXTNOTEFATT},
-                {"Note  Ripara_ zione", txtriparazione}});
-    riga(g, 4, {{"Testo per        etichet_ ta saggi", txtsag}, {"Note in  elenchi", txtcomu}});
-    return w;
-}
-
-QWidget* frmNuovaazi::costruisceLogo() {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("logoecolori"));
-    auto* g = new QGridLayout(w);
-    // The colour buttons in five rows: 0 alone on the right, then 1-3, 4-6, 7-9, 10-12.
-    for (const Colore& k : coloriAzienda()) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("COLOREvoci_%1").arg(k.indice));
-        b->setText(k.indice == 5                          ? QStringLiteral("Assegnare colori standard")
-                   : (k.indice == 4 || k.indice == 7 || k.indice == 8) ? QStringLiteral("Click per cambiare")
-                                                                       : QStringLiteral("Clik per cambiare"));
-        auto* e = new QLabel(QString::fromUtf8(k.etichetta), this);
-        e->setObjectName(QStringLiteral("lblcolori_%1").arg(k.indice));
-        const int r = k.indice == 0 ? 0 : (k.indice - 1) / 3 + 1;
-        const int c = k.indice == 0 ? 2 : (k.indice - 1) % 3;
-        g->addWidget(e, r * 2, c + 1);
-        g->addWidget(b, r * 2 + 1, c + 1);
-        COLOREvoci[k.indice] = b;
-        const int i = k.indice;
-        connect(b, &QPushButton::clicked, this, [this, i] { SCEGLIEcolore(i); });
-    }
-    logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("logo"));
-    logo->setMinimumSize(185, 110);
-    logo->setFrameShape(QFrame::Box);
-    CMDSFOGLIA = new QPushButton(QStringLiteral("Cerca immagine"), this);
-    CMDSFOGLIA->setObjectName(QStringLiteral("CMDSFOGLIA"));
-    CMDSALVAIMG = new QPushButton(QStringLiteral("Salva immagine"), this);
-    CMDSALVAIMG->setObjectName(QStringLiteral("CMDSALVAIMG"));
-    cmdrimuove = new QPushButton(QStringLiteral("Rimuove immagine"), this);
-    cmdrimuove->setObjectName(QStringLiteral("cmdrimuove"));
-    connect(CMDSFOGLIA, &QPushButton::clicked, this, [this] { CERCAimmagine(); });
-    connect(CMDSALVAIMG, &QPushButton::clicked, this, [this] { SALVAimmagine(); });
-    connect(cmdrimuove, &QPushButton::clicked, this, [this] { RIMUOVEimmagine(); });
-    g->addWidget(logo, 10, 0, 3, 2);
-    g->addWidget(CMDSFOGLIA, 10, 2);
-    g->addWidget(CMDSALVAIMG, 11, 2);
-    g->addWidget(cmdrimuove, 12, 2);
-    g->addWidget(new QLabel(QStringLiteral("Dimensione massime dell'immagine"), this), 13, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Larghezza cm 11,55 (370 pixel)"), this), 14, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Altezza      cm   6,85 (220 pixel)"), this), 15, 0, 1, 3);
-    return w;
-}
-
-QWidget* frmNuovaazi::cornici(const std::vector<Interruttore>& tabella, int colonne) {
-    auto* w = new QWidget;
-    auto* g = new QGridLayout(w);
-    int n = 0;
-    for (const Interruttore& i : tabella) {
-        auto* f = new QGroupBox(QString::fromUtf8(i.cornice), w);
-        f->setObjectName(QStringLiteral("fra_") + QString::fromLatin1(i.campo));
-        auto* l = new QHBoxLayout(f);
-        for (const Opzione& o : i.opzioni) {
-            auto* b = new QRadioButton(QString::fromUtf8(o.caption), f);
-            b->setObjectName(QString::fromLatin1(o.nome));
-            l->addWidget(b);
-            opzioni_[b->objectName()] = b;
-        }
-        g->addWidget(f, n / colonne, n % colonne);
-        ++n;
-    }
-    return w;
-}
-
-QWidget* frmNuovaazi::costruisceParametri() {
-    auto* s = new QScrollArea;
-    QWidget* w = cornici(interruttoriParametri(), 3);
-    w->setObjectName(QStringLiteral("parametri"));
-    s->setWidget(w);
-    s->setWidgetResizable(true);
-    return s;
-}
-
-QWidget* frmNuovaazi::costruisceAltri1() {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("altridati1"));
-    auto* g = new QGridLayout(w);
-    txtautfisc = testo("txtautfisc", 10);
-    txtdataaut = testo("txtdataaut", 10);
-    txtdataaut->setInputMask(QStringLiteral("99/99/9999; "));
-    cmbsoggetto = combo("cmbsoggetto");
-    regcassa = combo("regcassa");
-    txtnmatri = testo("txtnmatri", 15);
-    cmbivasptrasp = combo("cmbivasptrasp");
-    cmbivaESENTE = combo("cmbivaESENTE");
-    cmbmaga = combo("cmbmaga");
-    CMBIVASTANDARD = combo("CMBIVASTANDARD");
-    CMBASPETTO = combo("CMBASPETTO");
-    cmbpaga = combo("cmbpaga");
-    cmbtipoart = combo("cmbtipoart");
-    CMBCAUSALE = combo("CMBCAUSALE");
-    CMBivaconai = combo("CMBivaconai");
-    txtregistro = testo("txtregistro", 25);
-    txtcapitale = testo("txtcapitale", 8);
-    txtcapitalever = testo("txtcapitalever", 8);
-    txtCCIA = testo("txtCCIA", 15);
-    txtum = testo("txtum", 25);
-    txtimpoabbu = testo("txtimpoabbu", 8);
-    TXTconai = testo("TXTconai", 5);
-    for (int k = 0; k < 5; ++k)
-        TXTDESlis[k] = testo(QStringLiteral("TXTDESlis%1").arg(k + 1).toLatin1().constData(), 13);
-    txtartfuo = testo("txtartfuo", 10);
-    riga(g, 0, {{"N° autorizzazione vendita stampati", txtautfisc}, {"del", txtdataaut},
-                {"Tipo soggetto", cmbsoggetto}});
-    riga(g, 1, {{"Tipo registratore di cassa", regcassa}, {"Matricola", txtnmatri}});
-    riga(g, 2, {{"Iva su trasporto e altre spese imp.", cmbivasptrasp}, {"Iva esente", cmbivaESENTE}});
-    riga(g, 3, {{"Deposito principale", cmbmaga}, {"Iva standard", CMBIVASTANDARD}});
-    riga(g, 4, {{"Aspetto dei beni standard", CMBASPETTO}, {"Tipo pagamento", cmbpaga}});
-    riga(g, 5, {{"Tipo articolo standard", cmbtipoart}, {"Causale di trasporto", CMBCAUSALE}});
-    riga(g, 6, {{"Iva conai", CMBivaconai}, {"Registro imprese", txtregistro}});
-    riga(g, 7, {{"Capitale sociale", txtcapitale}, {"di cui versato", txtcapitalever}, {"N. Iscrizione CCIAA", txtCCIA}});
-    riga(g, 8, {{"Unità di misura standard", txtum}, {"Importo abbuono automatico", txtimpoabbu},
-                {"Percentuale conai", TXTconai}});
-    riga(g, 9, {{"Descrizione listini 1,2,3,4,5", TXTDESlis[0]}, {nullptr, TXTDESlis[1]}, {nullptr, TXTDESlis[2]}});
-    riga(g, 10, {{nullptr, TXTDESlis[3]}, {nullptr, TXTDESlis[4]}, {"Articolo fuori magazzino", txtartfuo}});
-    g->setRowStretch(11, 1);
-    return w;
-}
-
-QWidget* frmNuovaazi::costruisceAltri2() {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("altridati2"));
-    auto* v = new QVBoxLayout(w);
-    auto* sconti = new QGroupBox(QStringLiteral("Sconto usato"), w);
-    auto* g = new QGridLayout(sconti);
-    TXTUSACQ = testo("TXTUSACQ", 0);
-    txtcondep = testo("txtcondep", 0);
-    TXTUSVEN = testo("TXTUSVEN", 0);
-    TXTUSVAR = testo("TXTUSVAR", 0);
-    riga(g, 0, {{"Acquisto", TXTUSACQ}, {"Depos.", txtcondep}, {"Vendita", TXTUSVEN}, {"Variazione", TXTUSVAR}});
-    v->addWidget(sconti);
-    auto* g2 = new QGridLayout;
-    txtcartcopie = testo("txtcartcopie", 25);
-    txtprecod = testo("txtprecod", 1);
-    riga(g2, 0, {{"Copia dei dati su", txtcartcopie}, {"Precodice magazzino", txtprecod}});
-    v->addLayout(g2);
-    auto* s = new QScrollArea(w);
-    s->setWidget(cornici(interruttoriAltriDati(), 3));
-    s->setWidgetResizable(true);
-    v->addWidget(s);
-    return w;
 }
 
 QRadioButton* frmNuovaazi::opzione(const QString& nome) const {
@@ -378,7 +226,10 @@ void frmNuovaazi::coloraPulsanti() {
             continue;
         QPushButton* b = COLOREvoci[k.indice];
         QPalette p = b->palette();
-        p.setColor(QPalette::Button, app::vbColor(ctx().*k.globale));
+        const QColor colore = app::vbColor(ctx().*k.globale);
+        p.setColor(QPalette::Button, colore);
+        // The caption stays readable on a dark colour.
+        p.setColor(QPalette::ButtonText, colore.lightness() < 110 ? Qt::white : Qt::black);
         b->setPalette(p);
         b->setAutoFillBackground(true);
     }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -21,6 +22,10 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace Ui {
+class frmNuovaazi;
+}
+
 namespace velmo::company {
 
 struct Interruttore;
@@ -30,6 +35,7 @@ class frmNuovaazi : public Form {
     Q_PROPERTY(QString DA_DOVE MEMBER DA_DOVE)
 public:
     explicit frmNuovaazi(QWidget* parent = nullptr);
+    ~frmNuovaazi() override;
 
     // "TABELLA" (any case): the open company; anything else creates a company.
     QString DA_DOVE;
@@ -89,16 +95,9 @@ protected:
 
 private:
     bool creazione() const;
-    QLineEdit* testo(const char* nome, int massimo);
-    QPlainTextEdit* note(const char* nome, int massimo);
-    QComboBox* combo(const char* nome);
-    QWidget* costruisceAnagrafica();
-    QWidget* costruisceMessaggi();
-    QWidget* costruisceLogo();
-    QWidget* costruisceParametri();
-    QWidget* costruisceAltri1();
-    QWidget* costruisceAltri2();
-    QWidget* cornici(const std::vector<Interruttore>& tabella, int colonne);
+    // A box of the form: focus colouring, Enter and the save's list of fields.
+    void registra(QWidget* w);
+    void nota(QPlainTextEdit* t, int massimo);
     QWidget* campoDi(QWidget* w) const;
     void coloraPulsanti();
     void colora(QWidget* w, qint32 colore);
@@ -122,6 +121,7 @@ private:
     bool creaAzienda(const Valori& v);
     void rifiuta(const QString& messaggio, QWidget* focus, bool errore = true);
 
+    std::unique_ptr<Ui::frmNuovaazi> ui;
     std::map<QString, QRadioButton*> opzioni_;
     std::map<QWidget*, QString> campi_;      // every field and its name
     QImage logoMostrato_;

@@ -274,9 +274,7 @@ const std::vector<Voce>& voci() {
 
 const QStringList& nonControllate() {
     // Emptied as each window gets its designed form and its gallery entries.
-    static const QStringList l = {
-        QStringLiteral("frmNuovaazi"),
-    };
+    static const QStringList l = {};
     return l;
 }
 
