@@ -157,6 +157,22 @@ public:
     void CAMBIAcliente();
     void azioneNonDisponibile(const QString& funzione);
 
+    // --- finalisation (frmVendite_datidocumento.cpp, _notacredito, _cliente, _sconto,
+    //     _acquisizioni, _ricerca, _ricalcolo, _ricevute) -----------------------------------------
+    void SALVAdatidocumento();
+    void IMPOSTAtastimodificatestata();
+    bool ASSEGNAnumeronotacredito(const QString& tipo);
+    void APPLICAscontodocumento();
+    void IMPOSTAtastiacquisizioni();
+    void CONCLUDEacquisizione();
+    void RICALCOLAiva();
+    void VERIFICAcontabilita();
+    QString PREPARAriepilogo();
+    // The program code the operations lookup receives: "VENDITE_M" in voucher maintenance.
+    QString programmaRicerca() const;
+    void STAMPAricevutavendita(QString modo);
+    void STAMPArichiestaprestampato(const QString& modo);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -12,11 +12,6 @@ void frmVendite::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly + dialogs::vbInformation);
 }
 
-void frmVendite::CERCAoperazione(const QString&) {
-    azioneNonDisponibile(QStringLiteral("Ricerca documenti"));
-    TXTTESTricerca->setFocus();
-}
-
 // Opens the document numbered in the search field; RStesta stays unset when it does not open.
 void frmVendite::CARICAoperazione() { azioneNonDisponibile(QStringLiteral("Apertura documento")); }
 void frmVendite::SALVAtestata() {}
@@ -30,16 +25,11 @@ void frmVendite::NUOVAoperazione() {
     TXTTESTricerca->setFocus();
 }
 
-void frmVendite::MODIFICAtestata() { azioneNonDisponibile(QStringLiteral("Modifica testata")); }
 void frmVendite::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
 void frmVendite::APREnote() { azioneNonDisponibile(QStringLiteral("Righe descrittive")); }
-void frmVendite::APREacquisizioni() { azioneNonDisponibile(QStringLiteral("Acquisizioni")); }
 void frmVendite::APREarticolofiscale() { azioneNonDisponibile(QStringLiteral("Articolo fiscale")); }
 void frmVendite::CARICAarticolo() { azioneNonDisponibile(QStringLiteral("Inserimento righe")); }
 void frmVendite::ESEGUEtastoFarticoli(int) { azioneNonDisponibile(QStringLiteral("Gestione righe")); }
-void frmVendite::ACQUISISCEddt() { azioneNonDisponibile(QStringLiteral("Acquisizione DDT")); }
-void frmVendite::ACQUISISCEbuoni() { azioneNonDisponibile(QStringLiteral("Acquisizione buoni")); }
-void frmVendite::ACQUISISCEpreventivi() { azioneNonDisponibile(QStringLiteral("Acquisizione preventivi")); }
 
 bool frmVendite::CREAarticolo() {
     azioneNonDisponibile(QStringLiteral("Nuovo articolo dalla vendita"));
@@ -51,29 +41,6 @@ bool frmVendite::CREAarticolo() {
 void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
 
 void frmVendite::SCEGLIEcliente() { azioneNonDisponibile(QStringLiteral("Lista clienti")); }
-
-void frmVendite::CAMBIAcliente() {
-    const QString attuale = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("clifor")].str() : QString();
-    if (!st.CODICEclientescelto.isEmpty() && st.CODICEclientescelto.toUpper() != attuale.toUpper()) {
-        azioneNonDisponibile(QStringLiteral("Cambio cliente"));
-        txtCODcli->setText(attuale);
-        st.CODICEclientescelto.clear();
-    }
-    // The header edit ends.
-    ANAGRAFICI->setEnabled(false);
-    st.STATOfinestra = QStringLiteral("INPUTLIBERO");
-    IMPOSTAtastioperazione();
-    TXTTESTricerca->setFocus();
-}
-
-void frmVendite::SMISTAtastiacquisizioni(int codice) {
-    switch (codice) {
-    case 112: ACQUISISCEddt(); break;
-    case 115: ACQUISISCEbuoni(); break;
-    case 116: ACQUISISCEpreventivi(); break;
-    default: break;
-    }
-}
 
 // Showing writes nothing: these only refresh what is on screen, and do so once built.
 void frmVendite::RICALCOLAoperazione(bool) { st.OPERAZIONEvariata = false; }

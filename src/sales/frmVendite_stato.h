@@ -56,6 +56,7 @@ struct StatoVendite {
     int NUMRIGAcoge = 0;                    // NUMRIGA of the entry's last accounting row
     qint64 EXOPERMOMAcoge = 0;
     int CONTAregistrazioni = 0;             // registrations made for the shown document
+    vb::Currency TOTALEdare;                // debit total of the movements, as last shown
 };
 
 } // namespace velmo::sales

@@ -293,13 +293,19 @@ void frmVendite::ESEGUEtastoF2() {
         return;
     }
     if (p == 0 && st.DOCUMENTOaperto)
-        azioneNonDisponibile(QStringLiteral("Cambio cliente"));
+        txtCODcli_F2();
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
         azioneNonDisponibile(QStringLiteral("Trasformazione in buono di consegna"));
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
         azioneNonDisponibile(QStringLiteral("Esportazione su file"));
-    else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"))
-        azioneNonDisponibile(QStringLiteral("Oggetto del preventivo"));
+    else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
+        // The quote's object, saved with the coded data by F4.
+        FRMOGGETTO->show();
+        st.STATOfinestra = QStringLiteral("OGGETTO");
+        scheda(3);
+        tasto(4, QStringLiteral("F&4 Salva oggetto"), true);
+        txtoggetto->setFocus();
+    }
 }
 
 void frmVendite::ESEGUEtastoF3() {
@@ -330,6 +336,21 @@ void frmVendite::ESEGUEtastoF4() {
     if (p == 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
         st.STATOfinestra = QStringLiteral("FINEACQ");
         ESEGUEtastoESC();
+        return;
+    }
+    if (p == 0 && st.STATOfinestra == QLatin1String("TEMODIFICA"))
+        return; // the header edit ends with the customer code, not with F4
+    if (p == 3 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
+        SALVAdatidocumento();
+        return;
+    }
+    if (p == 2 && PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
+        if (ASSEGNAnumeronotacredito(QStringLiteral("FT"))) {
+            IMPOSTAtastiemissione();
+            st.NUMEROconfermato = true;
+        } else if (st.DOCUMENTOsalvato) {
+            txtPnumfat->setFocus();
+        }
         return;
     }
     azioneNonDisponibile(QStringLiteral("Salvataggio"));
@@ -370,7 +391,9 @@ void frmVendite::ESEGUEtastoF6() {
     if (p == 0 && st.DOCUMENTOaperto)
         azioneNonDisponibile(QStringLiteral("Note del documento"));
     else if (p == 2)
-        azioneNonDisponibile(QStringLiteral("Anteprima ricevuta"));
+        STAMPAricevutavendita(QStringLiteral("V"));
+    else if (p == 3)
+        STAMPArichiestaprestampato(QStringLiteral("V"));
 }
 
 void frmVendite::ESEGUEtastoF7() {
@@ -382,7 +405,7 @@ void frmVendite::ESEGUEtastoF7() {
         return;
     }
     if ((p == 0 && st.DOCUMENTOaperto) || p == 2)
-        azioneNonDisponibile(QStringLiteral("Stampa ricevuta"));
+        STAMPAricevutavendita(QStringLiteral("S"));
 }
 
 void frmVendite::ESEGUEtastoF8() {
@@ -431,10 +454,15 @@ void frmVendite::ESEGUEtastoF10() {
         st.RIGAattiva ? ESEGUEtastoFarticoli(10) : ricercaArticolo(10);
         return;
     }
-    if (p == 0)
-        azioneNonDisponibile(QStringLiteral("Ricalcolo del documento"));
-    else if (p == 2)
-        azioneNonDisponibile(QStringLiteral("Stampa richiesta prestampato"));
+    if (p == 0) {
+        st.OPERAZIONEvariata = true;
+        RICALCOLAoperazione(true);
+        RICALCOLAiva();
+        VISUALIZZAtestata();
+        AGGIORNAsaldo();
+    } else if (p == 2 || p == 3) {
+        STAMPArichiestaprestampato(QStringLiteral("S"));
+    }
 }
 
 void frmVendite::ESEGUEtastoF11() {

@@ -392,11 +392,14 @@ TEST_F(CampiTest, EnterMovesOnAndFunctionKeysReachTheWindowOnce) {
     f->TXTpIMP->setFocus();
     QTest::keyClick(f->TXTpIMP, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), f->TXTpIMP);
-    // F11 on the rows page in the article search: the acquisitions, asked once.
+    // F11 on the rows page in the article search: the acquisitions open, their keys on the Esc button.
     f->scheda(1);
     f->txtcodart->setFocus();
-    dlg->expectMsgBox(QStringLiteral("Acquisizioni"), dialogs::vbOK);
     QTest::keyClick(f->txtcodart, Qt::Key_F11);
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    EXPECT_TRUE(f->FRMacqusizioni->isVisibleTo(f));
+    EXPECT_EQ(f->CMD(0)->text(), QStringLiteral("&Esc per finire"));
 }
 
 } // namespace

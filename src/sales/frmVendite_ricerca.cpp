@@ -1,0 +1,49 @@
+// Finding a saved document from the search state (F1, F5, F10) and opening it on the rows page.
+#include "sales/frmVendite.h"
+
+#include "app/ricerca_operazioni.h"
+
+#include <QApplication>
+
+namespace velmo::sales {
+
+QString frmVendite::programmaRicerca() const {
+    // The voucher-maintenance window asks the lookup for vouchers.
+    if (windowTitle().toUpper().left(12) == QLatin1String("MANUTENZIONE"))
+        return QStringLiteral("VENDITE_M");
+    return PRO_GRAMMAMMA;
+}
+
+void frmVendite::CERCAoperazione(const QString& tasto) {
+    keyBar()->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString numero;
+    try {
+        numero = app::RICERCAmovimaga(tasto, programmaRicerca(), TXTTESTricerca->text(), ARK_TVEN);
+    } catch (...) {
+        keyBar()->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    keyBar()->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    QApplication::processEvents();
+    if (numero.isEmpty()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTTESTricerca->setText(numero);
+    CARICAoperazione();
+    if (!st.DOCUMENTOaperto) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    SALVAtestata();
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.DOCUMENTOaperto = true;
+    scheda(1);
+    txtcodart->setFocus();
+}
+
+} // namespace velmo::sales

@@ -1,0 +1,48 @@
+#include "sales/riepilogo_documento.h"
+
+#include "counter/scontrino_cartaceo.h"
+#include "platform/context.h"
+
+namespace velmo::sales {
+
+namespace {
+// Readers take twelve characters after a tag: a negative value keeps its sign inside them
+// ("-00000012,55") rather than pushing its last digit out.
+QString dodici(vb::Currency c) {
+    const QString t = counter::valoreRiepilogo(c);
+    if (t.startsWith(QLatin1Char('-')) && t.size() == 13 && t.at(1) == QLatin1Char('0'))
+        return QLatin1Char('-') + t.mid(2);
+    return t;
+}
+} // namespace
+
+QString valoreRiepilogo(const QString& testo) {
+    bool ok = false;
+    const vb::Currency c = vb::Currency::parse(testo.trimmed(), &ok);
+    return dodici(ok ? c : vb::Currency());
+}
+
+QString PREPARAriepilogo(const DatiRiepilogo& d, const posting::ArrayContabili& importi) {
+    static const char* const tag[12] = {"-?1", "-?2", "-?3", "-?4", "-?5", "-?6",
+                                        "-?7", "-?8", "-?9", "-?A", "-?B", "-?C"};
+    QString r;
+    for (int i = 0; i < 12; ++i)
+        r += QLatin1String(tag[i]) + valoreRiepilogo(d.contatori[i]);
+    const QString zero = counter::valoreRiepilogo(vb::Currency());
+    r += QStringLiteral("-?DN-?E") + zero + QStringLiteral("-?F") + zero;
+    vb::Currency ricavi;
+    const Context& c = ctx();
+    for (int k = posting::PRIMO_SLOT; k <= posting::ULTIMO_SLOT; ++k) {
+        if (posting::stessoConto(importi.conto[k], c.CONTOvendite))
+            ricavi += importi.importo[k];
+        if (posting::stessoConto(importi.conto[k], c.CONTOivavendite))
+            ricavi += importi.importo[k];
+    }
+    r += QStringLiteral("-?G") + dodici(ricavi);
+    r += QStringLiteral("-?M") + valoreRiepilogo(d.differenza);
+    r += QStringLiteral("-?N") + counter::valoreRiepilogo(vb::Currency::fromInt(d.soloMovimentiGiorno ? 1 : 0));
+    r += QStringLiteral("-?O") + dodici(d.totaleDare);
+    return r;
+}
+
+} // namespace velmo::sales

@@ -1,0 +1,111 @@
+#include "sales/sconto_documento.h"
+
+#include "platform/context.h"
+#include "posting/saldi.h"
+
+namespace velmo::sales {
+
+using vb::Currency;
+
+std::optional<double> percentualeSconto(const QString& testo) {
+    const QString t = testo.trimmed();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return std::nullopt;
+    QString c = t;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double p = c.toDouble(&ok);
+    if (!ok || p == 0)
+        return std::nullopt;
+    return p;
+}
+
+Currency scontaImporto(Currency x, double p) {
+    const Currency d = Currency::fromDouble(x.toDouble() * p / 100.0);
+    return (x - d).round(2);
+}
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// Two decimals, halves away from zero, as a "0.00" pattern rounds.
+Currency centesimi(Currency c) { return Currency::parse(vb::Format(c, s("0.00"))); }
+
+bool tabellaIvaAmmessa(const QString& t) {
+    return t.compare(s("vlm_01i"), Qt::CaseInsensitive) == 0 || t.compare(s("vlm_pri"), Qt::CaseInsensitive) == 0;
+}
+
+// Sets the line's amount and moves its party's balance by the change. False when there is no line.
+bool impostaRiga(db::Database& db, qint64 operazione, const QString& tipo, const QString& tclifor, const QString& conto,
+                 Currency nuovo) {
+    if (conto.isEmpty())
+        return false;
+    db::Recordset rs = db.openRecordset(
+        s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
+          "ORDER BY OPERAZIONE, NUMRIGA"),
+        {operazione, tipo, tclifor, conto});
+    if (rs.EOF_())
+        return false;
+    const Currency vecchio = rs[s("IMPORTODOC")].cur();
+    const QString sezione = rs[s("SEZIONE")].str().toUpper();
+    rs.Edit();
+    rs.set(s("IMPORTODOC"), nuovo.toVariant());
+    rs.Update();
+    const QString tabella = posting::tabellaAnagrafica(tclifor);
+    const bool esiste =
+        !tabella.isEmpty() && !db.scalar(s("SELECT CODICE FROM %1 WHERE CODICE = ?").arg(tabella), {conto}).isNull();
+    if (esiste && nuovo != vecchio)
+        posting::movimentaSaldo(db, tclifor, conto, nuovo - vecchio, sezione, 1);
+    return true;
+}
+
+} // namespace
+
+EsitoSconto APPLICAscontodocumento(db::Database& db, const QString& tabellaIva, qint64 operazione, const QString& tipo,
+                                   const QString& cliente, double p) {
+    EsitoSconto esito;
+    if (!tabellaIvaAmmessa(tabellaIva) || p == 0)
+        return esito;
+    db::Transaction t(db);
+    db::Recordset iva = db.openRecordset(s("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(tabellaIva),
+                                         {operazione, tipo});
+    if (iva.EOF_())
+        return esito;
+    iva.Edit();
+    Currency imp, imposta;
+    for (int n = 1; n <= 6; ++n) {
+        const QString fi = QStringLiteral("TOTIMP%1").arg(n), fv = QStringLiteral("TOTIVA%1").arg(n);
+        const Currency x = scontaImporto(iva[fi].cur(), p);
+        const Currency v = scontaImporto(iva[fv].cur(), p);
+        iva.set(fi, x.toVariant());
+        iva.set(fv, v.toVariant());
+        // Bucket 6 is discounted but stays out of the lines, as the posting of its kind wants.
+        if (n <= 5) {
+            imp += x;
+            imposta += v;
+        }
+    }
+    iva.Update();
+    iva.Requery();
+    const Currency ricavi = imp;
+    for (const char* f : {"IMPTRA", "IMPALT", "IMPESE", "IMPCONAI"})
+        imp += iva[s(f)].cur();
+    for (const char* f : {"IVATRA", "IVAALT", "IVAESE", "IVACONAI"})
+        imposta += iva[s(f)].cur();
+    imp = centesimi(imp);
+    imposta = centesimi(imposta);
+
+    const Context& c = ctx();
+    if (!impostaRiga(db, operazione, tipo, s("C"), cliente, imp + imposta))
+        esito.righeMancanti << s("cliente");
+    if (!impostaRiga(db, operazione, tipo, s("O"), c.CONTOivavendite, imposta))
+        esito.righeMancanti << s("iva");
+    if (!impostaRiga(db, operazione, tipo, s("O"), c.CONTOvendite, ricavi))
+        esito.righeMancanti << s("ricavi");
+    t.commit();
+    esito.applicato = true;
+    return esito;
+}
+
+} // namespace velmo::sales
