@@ -17,6 +17,13 @@
 //   frmVendite_campi.cpp      entry-field conventions, the entry row and the customer code
 //   frmVendite_navigazione.cpp first, previous, next, last document
 //   frmVendite_documento.cpp  closing the shown document, its lock, the shell's key bars
+//   frmVendite_campiriga.cpp  the row fields: variants, quantity, parcels, price, discounts
+//   frmVendite_campipiede.cpp the foot's number, section, date and discount fields, the payment
+//                             amount, the fiscal-form numbers
+//   frmVendite_campialtri.cpp coded header choices, payment list and entry, summary fields,
+//                             difference, to-invoice mark, fiscal-article panel, print model
+//   frmVendite_campitestata.cpp the search field and the header-side fields
+//   frmVendite_fidelity.cpp   the two fidelity-card fields
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
 #include "posting/blocchi.h"
@@ -25,6 +32,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 class QComboBox;
@@ -156,6 +165,27 @@ public:
     void SCEGLIEcliente();
     void CAMBIAcliente();
     void azioneNonDisponibile(const QString& funzione);
+    // Called by the field events; built by the later groups.
+    void ABILITAsalva();
+    void SALVAdocumento(bool ricalcola);
+    void SALVAdatidocumento();
+    void CONFERMAnumerofattura();
+    void CONFERMAnumeroddt();
+    void REGISTRApagamento();
+    QString LEGGEtipopagamento();
+    void CAMBIApagamento();
+    void CALCOLAtotaleriga();
+    void VISUALIZZAgiacenzavariante();
+    void POSIZIONApannelloarticolo(bool visibile);
+    void APPLICAprezzocliente();
+
+    // --- field events (frmVendite_campi*.cpp, frmVendite_fidelity.cpp) ------------------------
+    void TXTTESTricerca_Invio();
+    void txtPfatsez_Click();
+    void txtAdiff_DblClick();
+    void txtdafatturare_Click();
+    void MODULOricevuta_Click();
+    void txtfidelity_LostFocus(QLineEdit* campo);
 
     // --- finalisation (frmVendite_datidocumento.cpp, _notacredito, _cliente, _sconto,
     //     _acquisizioni, _ricerca, _ricalcolo, _ricevute) -----------------------------------------
@@ -184,6 +214,14 @@ protected:
 private:
     void collega();
     void collegaCampi();
+    void collegaCampiRiga();
+    void collegaCampiPiede();
+    void collegaCampiAltri();
+    void collegaCampiTestata();
+    void collegaFidelity();
+    // Shows the section and next number of the invoice or credit note, the section first
+    // stepped on by one when `avanza`.
+    void proponeNumeroFattura(bool avanza);
     void campo_GotFocus(QLineEdit* campo);
     void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);
@@ -198,6 +236,8 @@ private:
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     int paginaCorrente_ = 0;
     bool tastoInCorso_ = false; // one key press runs its action once
+    // Fields with focus and mouse events of their own (in place of the common convention).
+    std::map<QObject*, std::function<void()>> alFocus_, allUscita_, alClic_, alDoppioClic_;
 };
 
 } // namespace velmo::sales

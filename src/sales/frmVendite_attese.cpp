@@ -49,4 +49,23 @@ void frmVendite::AGGIORNAsaldo() {}
 void frmVendite::IMPOSTAtastiriga() { st.STATOfinestra = QStringLiteral("CORPOSELEZIONATO"); st.RIGAattiva = true; }
 void frmVendite::VISUALIZZAdatiarticolo() {}
 
+// What the field events hand on. Marking the header changed is what every summary key relies
+// on, so it does its part already; the rest waits for its group.
+void frmVendite::ABILITAsalva() {
+    st.DOCUMENTOsalvato = false;
+    tasto(4, QStringLiteral("F&4 Salva"), true);
+}
+void frmVendite::SALVAdocumento(bool) { azioneNonDisponibile(QStringLiteral("Salvataggio")); }
+void frmVendite::SALVAdatidocumento() { azioneNonDisponibile(QStringLiteral("Salvataggio dati documento")); }
+void frmVendite::CONFERMAnumerofattura() { azioneNonDisponibile(QStringLiteral("Numerazione fattura")); }
+void frmVendite::CONFERMAnumeroddt() { azioneNonDisponibile(QStringLiteral("Numerazione ddt")); }
+void frmVendite::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }
+void frmVendite::APPLICAprezzocliente() { azioneNonDisponibile(QStringLiteral("Prezzo cliente")); }
+// Called at every change of their fields: quiet until built.
+QString frmVendite::LEGGEtipopagamento() { return st.TIPOpagamento; }
+void frmVendite::CAMBIApagamento() {}
+void frmVendite::CALCOLAtotaleriga() {}
+void frmVendite::VISUALIZZAgiacenzavariante() {}
+void frmVendite::POSIZIONApannelloarticolo(bool) {}
+
 } // namespace velmo::sales

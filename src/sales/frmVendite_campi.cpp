@@ -96,14 +96,36 @@ void frmVendite::collegaCampi() {
                                                          {Txtdes, QStringLiteral("DESCRIZ")}};
     for (const auto& [campo, nome] : riscrivibili)
         connect(campo, &QLineEdit::textEdited, this, [this, nome = nome] { offertaAggiorna(nome); });
+    collegaCampiRiga();
+    collegaCampiPiede();
+    collegaCampiAltri();
+    collegaCampiTestata();
+    collegaFidelity();
 }
 
 bool frmVendite::eventFilter(QObject* o, QEvent* e) {
+    // A field with events of its own follows them instead of the common convention.
+    auto proprio = [o](const std::map<QObject*, std::function<void()>>& m) -> std::function<void()> {
+        const auto it = m.find(o);
+        return it == m.end() ? std::function<void()>() : it->second;
+    };
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        if (auto h = proprio(e->type() == QEvent::MouseButtonPress ? alClic_ : alDoppioClic_)) {
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->hasFocus())
+                w->setFocus(Qt::MouseFocusReason);
+            h();
+            return true;
+        }
+    }
     if (e->type() == QEvent::FocusIn) {
-        if (auto* t = qobject_cast<QLineEdit*>(o))
+        if (auto h = proprio(alFocus_))
+            h();
+        else if (auto* t = qobject_cast<QLineEdit*>(o))
             campo_GotFocus(t);
     } else if (e->type() == QEvent::FocusOut) {
-        if (auto* t = qobject_cast<QLineEdit*>(o))
+        if (auto h = proprio(allUscita_))
+            h();
+        else if (auto* t = qobject_cast<QLineEdit*>(o))
             colore(t, ctx().COLOREvoci);
         else if (o == LIStino && LIStino->currentText().isEmpty())
             LIStino->setEditText(QStringLiteral("Listino 1"));

@@ -222,7 +222,8 @@ void frmVendite::IMPOSTAcolori() {
     for (QPushButton* b : findChildren<QPushButton*>())
         colore(b, tasti);
     for (QLineEdit* e : {txtnumfogli, txtspeimp, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtRIEPrighe, txtRIEPqua, txtRIEPtot,
-                         txtRIEPpagato, TXTPRECLI, txtscocli1, txtscocli4, txtquacli, txtconai})
+                         txtRIEPpagato, TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4, txtquacli, txtconai,
+                         TXTDIF, TXTUM})
         colore(e, c.COLOREvocifisse);
     for (QLineEdit* e : {TXTTOTOPE, Txttotpar, txtTOTqua, TXTTOTPARPRE, txttotrig})
         colore(e, 0xFF8080);

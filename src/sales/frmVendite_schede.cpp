@@ -114,12 +114,14 @@ void frmVendite::ANAgrafica_Click(int prima) {
 }
 
 void frmVendite::sceltaCodificata(QComboBox* k, const QString& tipo, const QString& campo) {
-    if (k->currentIndex() == 1) {
+    if (!tipo.isEmpty() && k->currentIndex() == 1) {
+        k->clear();
+        k->setEditText(QString());
         QString t = tipo;
         CARICAtabella(t);
         k->setFocus();
         k->showPopup();
-        return;
+        // Goes on with the emptied choice: a header with a code now differs from it.
     }
     const QString codice = codiceVoce(k);
     if (RStesta && !RStesta->eof() && RStesta->hasField(campo)) {

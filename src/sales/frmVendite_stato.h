@@ -34,6 +34,9 @@ struct StatoVendite {
     QString CAMPOaggiorna;            // article field F10 writes back: BARCODE, CODCASA, ALTROCOD, DESCRIZ
     QString BARCODEletto;             // barcode the row's article was found by
     QString BARCODEalternativo;       // alternative barcode the row's article was found by
+    QString TIPOarticolo;             // type of the row's article: "A", "E", "V", "L", "F", "S", "C" or ""
+    int LUNGHEZZAvariante = 5;        // characters at which the first variant code is complete
+    QString TIPOpagamento;            // kind ("c4") of the payment term chosen in LISTApaga
 
     // --- taken at load -------------------------------------------------------------------------
     QDate DATAlavorofinestra;

@@ -1,0 +1,73 @@
+#include "sales/campi_regole.h"
+
+#include "platform/vb.h"
+
+namespace velmo::sales::regole {
+
+Battitura digitaNumerico(const QString& testo, int cursore, int inizioSelezione, int selezione, bool modificabile,
+                         QChar c, Virgola virgola) {
+    Battitura b{testo, cursore, false};
+    if (!modificabile)
+        return b;
+    QString t = testo;
+    int pos = cursore;
+    if (selezione > 0) {
+        t.remove(inizioSelezione, selezione);
+        pos = inizioSelezione;
+    }
+    // Typing at the start replaces the value: a new amount, not a digit in front of the old one.
+    if (pos == 0)
+        t.clear();
+    if (c == QLatin1Char('.') || (virgola == Virgola::Spazio && c == QLatin1Char(',')))
+        c = virgola == Virgola::Spazio ? QLatin1Char(' ') : QLatin1Char(',');
+    if (virgola == Virgola::Una && c == QLatin1Char(',') && t.contains(QLatin1Char(',')))
+        return b;
+    t.insert(pos, c);
+    b.testo = t;
+    b.cursore = pos + 1;
+    b.cambiato = true;
+    return b;
+}
+
+bool quantitaCompleta(const QString& testo, const QString& formato) {
+    const QString t = testo.trimmed();
+    const int v = t.indexOf(QLatin1Char(','));
+    if (v < 0)
+        return false;
+    const int conVirgola = t.size() - v;
+    if (formato == QLatin1String("0.00"))
+        return conVirgola >= 3;
+    if (formato == QLatin1String("0.0000"))
+        return conVirgola >= 5;
+    return false;
+}
+
+QString ultimoNumeroFiscale(const QString& primo, const QString& fogli, const QString& quantita) {
+    auto numero = [](const QString& t) { return vb::IsNumeric(t) ? vb::CDbl(t) : 0.0; };
+    const double f = numero(fogli);
+    if (!vb::IsNumeric(fogli) || f == 0)
+        return QString();
+    const double ultimo = numero(primo) + f * numero(quantita) - 1;
+    return QString::number(static_cast<qint64>(ultimo));
+}
+
+QString importoDaDifferenza(const QString& differenza) {
+    if (!vb::IsNumeric(differenza))
+        return QString();
+    const QString t = differenza.trimmed();
+    if (vb::CDbl(t) < 0)
+        return t.mid(t.indexOf(QLatin1Char('-')) + 1).trimmed();
+    return differenza;
+}
+
+qint32 coloreDifferenza(const QString& differenza) {
+    bool ok = false;
+    const vb::Currency c = vb::Currency::parse(differenza.trimmed(), &ok);
+    return ok && c > vb::Currency() ? ROSSO : VERDE;
+}
+
+QString varianteRiempita(const QString& codice) {
+    return codice.size() < 5 ? codice.rightJustified(5, QLatin1Char(' ')) : codice;
+}
+
+} // namespace velmo::sales::regole

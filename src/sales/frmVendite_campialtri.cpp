@@ -1,0 +1,193 @@
+// The sales-document window's header data chosen from coded lists (installer, forced VAT,
+// payment term, transport), the payment list and the payment entry fields, the difference
+// between document and payments, the to-invoice mark, the summary fields of the foot page,
+// the packaging levy, the fiscal-article panel's year and destination, and the print-model
+// chooser of the fiscal-form request.
+#include "sales/frmVendite.h"
+
+#include "platform/context.h"
+#include "platform/vb.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace velmo::sales {
+
+using namespace campo;
+
+void frmVendite::collegaCampiAltri() {
+    // Coded header choices: a choice that differs from the header's code offers F4.
+    const QList<std::tuple<QComboBox*, QString, QString>> codificate{
+        {INSTallatore, QStringLiteral("CO"), QStringLiteral("codcons")},
+        {IVAforzata, QStringLiteral("CI"), QStringLiteral("codiva")},
+        {PAGAmento, QStringLiteral("PA"), QStringLiteral("codpaga")},
+        {TIPOTRAsporto, QStringLiteral("TP"), QStringLiteral("codtitr")},
+        {TRAsporto, QString(), QStringLiteral("TRASPORTO")},
+    };
+    for (const auto& [k, tipo, campoTestata] : codificate) {
+        connect(k, qOverload<int>(&QComboBox::activated), this, [this, k = k, tipo = tipo, c = campoTestata] {
+            sceltaCodificata(k, tipo, c);
+            if (k == PAGAmento)
+                CAMBIApagamento();
+        });
+    }
+    connect(PAGAmento, &QComboBox::currentTextChanged, this, [this] { CAMBIApagamento(); });
+
+    // The payment list follows the header's payment term; its kind is read at every change.
+    LISTApaga->installEventFilter(this);
+    alFocus_[LISTApaga] = [this] { st.TASTOinvio = false; };
+    allUscita_[LISTApaga] = [this] { st.TIPOpagamento = LEGGEtipopagamento(); };
+    connect(LISTApaga, &QComboBox::currentTextChanged, this, [this] { st.TIPOpagamento = LEGGEtipopagamento(); });
+    if (LISTApaga->lineEdit())
+        connect(LISTApaga->lineEdit(), &QLineEdit::textEdited, this, [this] {
+            // Typed text gives way to the header's term at once: a term is picked from the list.
+            st.TIPOpagamento = LEGGEtipopagamento();
+            LISTApaga->setEditText(PAGAmento->currentText());
+        });
+    onKeyDown(LISTApaga, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            st.TIPOpagamento = LEGGEtipopagamento();
+            focusNextField(LISTApaga);
+            return true;
+        }
+        if (e->key() == Qt::Key_F4)
+            REGISTRApagamento();
+        return tastoF(e);
+    });
+
+    // Payment entry: Enter moves on, F4 records the payment.
+    for (QWidget* c : std::initializer_list<QWidget*>{txtdatapag, txtdataass, txtass, txtdesope, SEZione}) {
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (invio(e)) {
+                if (c == txtdataass)
+                    LISTApaga->setFocus();
+                else
+                    focusNextField(c);
+                return true;
+            }
+            if (e->key() == Qt::Key_F4)
+                REGISTRApagamento();
+            return tastoF(e);
+        });
+    }
+    alFocus_[txtdesope] = [this] { colore(txtdesope, ctx().COLOREinput); };
+
+    // The difference: red while the customer owes, green once paid.
+    connect(TXTDIF, &QLineEdit::textChanged, this,
+            [this](const QString& t) { colore(TXTDIF, regole::coloreDifferenza(t)); });
+    alDoppioClic_[txtAdiff] = [this] { txtAdiff_DblClick(); };
+    connect(txtdafatturare, &QCheckBox::toggled, this, [this] { txtdafatturare_Click(); });
+    onKeyDown(txtdafatturare, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtdafatturare);
+            return true;
+        }
+        return false;
+    });
+
+    // Summary fields of the foot: any key but Enter marks the document changed.
+    for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI, TXTDATAINITRA, txtdataord, TXTDATASCONTRINO}) {
+        const bool salva = c == TXTCOLLI || c == TXTDESCOLLI;
+        onKeyDown(c, [this, c, salva](QKeyEvent* e) {
+            if (invio(e)) {
+                focusNextField(c);
+                return true;
+            }
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                return false;
+            ABILITAsalva();
+            if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled()) {
+                if (salva)
+                    SALVAdocumento(false);
+                else
+                    CONFERMAnumerofattura();
+            }
+            return tastoF(e);
+        });
+    }
+    alFocus_[TXTDATASCONTRINO] = [this] {
+        if (!vb::IsDate(TXTDATASCONTRINO->text()))
+            TXTDATASCONTRINO->setText(vb::dateText(ctx().DATAlavoro));
+        campo_GotFocus(TXTDATASCONTRINO);
+    };
+
+    // Packaging levy: a number, read when the document is saved.
+    onKeyDown(txtconai, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtconai);
+            return true;
+        }
+        if (tastoF(e))
+            return true;
+        if (filtroNumerico(txtconai, e))
+            return true;
+        return digitaNumerico(txtconai, e, regole::Virgola::Libera);
+    });
+
+    // Fiscal-article panel.
+    connect(txtanno, &QLineEdit::textChanged, this, [this] {
+        CMD(4)->setEnabled(vb::IsNumeric(txtnumfin->text()) && vb::IsNumeric(txtnumini->text()));
+    });
+    onKeyDown(txtanno, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtanno);
+            return true;
+        }
+        if (e->key() == Qt::Key_Control)
+            return true;
+        if (e->key() == Qt::Key_F4) {
+            if (CMD(4)->isEnabled())
+                ESEGUEtastoF4();
+            return true;
+        }
+        if (tastoF(e))
+            return true;
+        return filtroNumerico(txtanno, e);
+    });
+    alFocus_[txtdestfis] = [this] { colore(txtdestfis, ctx().COLOREinput); };
+    alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {
+        chkvisese->setChecked(true);
+        chkvisese_Click();
+    };
+    onKeyDown(txtdestfis, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtdestfis);
+            return true;
+        }
+        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
+            ESEGUEtastoF4();
+        // The destination is a location number or a free text of its own; keys change this
+        // field only.
+        return tastoF(e) || e->key() == Qt::Key_Control;
+    });
+
+    connect(MODULOricevuta, qOverload<int>(&QComboBox::activated), this, [this] { MODULOricevuta_Click(); });
+}
+
+void frmVendite::txtAdiff_DblClick() {
+    const QString importo = regole::importoDaDifferenza(txtAdiff->text());
+    if (!importo.isEmpty())
+        TXTpIMP->setText(importo);
+}
+
+void frmVendite::txtdafatturare_Click() {
+    if (!RStesta || RStesta->eof())
+        return;
+    // Stored at once: the mark needs no F4.
+    RStesta->Edit();
+    RStesta->set(QStringLiteral("testfatt"), txtdafatturare->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    RStesta->Update();
+}
+
+void frmVendite::MODULOricevuta_Click() {
+    if (st.STATOfinestra == QLatin1String("MODULOFISCALE")) {
+        CMD(10)->setFocus();
+    } else {
+        grpModulo->hide();
+        CMD(9)->setFocus();
+    }
+    QApplication::processEvents();
+}
+
+} // namespace velmo::sales

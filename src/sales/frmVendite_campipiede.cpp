@@ -1,0 +1,251 @@
+// The sales-document window's foot: section, number and date of the invoice, credit note or
+// delivery note (proposed from the company's counters, confirmed by F4), the footer discount
+// and the difference it leaves, the payment amount, and the numbers of the fiscal forms.
+#include "sales/frmVendite.h"
+
+#include "company/numeratori.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/vb.h"
+#include "posting/sconto_piede.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QTimer>
+
+namespace velmo::sales {
+
+using namespace campo;
+
+namespace {
+// A section as the step by one reads it: a text that is not a number counts 0.
+QString sezioneSuccessiva(const QString& sezione) {
+    const double n = vb::IsNumeric(sezione) ? vb::CDbl(sezione) : 0;
+    return QString::number(static_cast<qint64>(n) + 1);
+}
+} // namespace
+
+void frmVendite::collegaCampiPiede() {
+    auto entra = [this](QLineEdit* c) {
+        colore(c, ctx().COLOREinput);
+        st.TASTOinvio = false;
+    };
+    auto seleziona = [](QLineEdit* c) { QTimer::singleShot(0, c, [c] { c->selectAll(); }); };
+    // The caret at the start with nothing selected: the first character typed replaces the number.
+    auto cursoreInizio = [](QLineEdit* c) {
+        QTimer::singleShot(0, c, [c] {
+            c->deselect();
+            c->setCursorPosition(0);
+        });
+    };
+
+    // Number, section and date: every key but Enter marks the document changed; F4 confirms.
+    auto numerazione = [this](QLineEdit* c, bool fattura) {
+        onKeyDown(c, [this, c, fattura](QKeyEvent* e) {
+            if (invio(e)) {
+                if (c == txtPfatsez)
+                    proponeNumeroFattura(false);
+                focusNextField(c);
+                return true;
+            }
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                return false;
+            ABILITAsalva();
+            if (e->key() == Qt::Key_F4) {
+                if (!fattura)
+                    CONFERMAnumeroddt();
+                else if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE"))
+                    ESEGUEtastoF4(); // a credit note takes its number from the credit-note series
+                else
+                    CONFERMAnumerofattura();
+            }
+            return tastoF(e);
+        });
+    };
+    for (QLineEdit* c : {txtPfatsez, txtPnumfat, txtPdatafat})
+        numerazione(c, true);
+    for (QLineEdit* c : {txtPddtsez, txtPnumddt, txtPdataddt})
+        numerazione(c, false);
+
+    alFocus_[txtPfatsez] = [this, entra] {
+        st.TASTOinvio = false;
+        if (txtPfatsez->text().isEmpty())
+            txtPfatsez->setText(QStringLiteral("0"));
+        const QString salvata = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("sezionale")].str() : QString();
+        // A saved number keeps its section and number.
+        if (!salvata.isEmpty() && txtPfatsez->text() == salvata && vb::IsDate(txtPdatafat->text()))
+            return;
+        txtPfatsez_Click();
+        entra(txtPfatsez);
+    };
+    alClic_[txtPfatsez] = [this] { txtPfatsez_Click(); };
+    alFocus_[txtPddtsez] = [this] {
+        st.TASTOinvio = false;
+        if (txtPddtsez->text().isEmpty())
+            txtPddtsez->setText(QStringLiteral("0"));
+        const QString salvata =
+            RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("sezionalebolla")].str() : QString();
+        if (!salvata.isEmpty() && txtPddtsez->text() == salvata && vb::IsDate(txtPdataddt->text()))
+            return;
+        try {
+            QString sezione = sezioneSuccessiva(txtPddtsez->text());
+            const QString modo = sezione;
+            sezione = company::VERIFICAnumeroddt(sezione, modo);
+            txtPddtsez->setText(sezione);
+            txtPnumddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
+        } catch (const JetError& e) {
+            MsgBox(e.description(), dialogs::vbOKOnly);
+        }
+        // The program's working date, not the window's: F8 changes only the searches' date.
+        if (!vb::IsDate(txtPdataddt->text()))
+            txtPdataddt->setText(vb::Format(ctx().DATAlavoro, QStringLiteral("dd/mm/yy")));
+    };
+
+    // Footer discount: recomputes the difference while typed.
+    connect(txtPsco, &QLineEdit::textChanged, this, [this] {
+        // Only what the user types: showing a document writes the field too.
+        if (!txtPsco->hasFocus())
+            return;
+        st.OPERAZIONEvariata = true;
+        if (!RStesta || RStesta->eof() || !vb::IsNumeric(txtPdiff->text()) || !vb::IsNumeric(txtPsco->text()))
+            return;
+        const vb::Currency percentuale = vb::Currency::fromDouble(vb::CDbl(txtPsco->text()));
+        if (percentuale.isZero())
+            return;
+        const vb::Currency venduto = (*RStesta)[QStringLiteral("totalel")].cur();
+        const vb::Currency differenza = vb::Currency::fromDouble(vb::IsNumeric(txtAdiff->text()) ? vb::CDbl(txtAdiff->text()) : 0);
+        txtPdiff->setText(vb::Format(differenza - posting::SCONTOpiede(venduto, percentuale), QStringLiteral("0.00")));
+    });
+    onKeyDown(txtPsco, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtPsco);
+            return true;
+        }
+        const bool fermato = filtroNumerico(txtPsco, e);
+        ABILITAsalva();
+        if (e->key() == Qt::Key_F4)
+            SALVAdocumento(true);
+        if (fermato || tastoF(e))
+            return true;
+        return digitaNumerico(txtPsco, e, regole::Virgola::Libera);
+    });
+    connect(txtPdiff, &QLineEdit::textChanged, this,
+            [this](const QString& t) { colore(txtPdiff, regole::coloreDifferenza(t)); });
+
+    // Payment amount: F4 records it while it reads as a number.
+    auto statoF4pagamento = [this] {
+        if (vb::IsNumeric(TXTpIMP->text()))
+            tasto(4, QStringLiteral("F&4 Salva pagamento"), true);
+        else
+            CMD(4)->setEnabled(false);
+    };
+    connect(TXTpIMP, &QLineEdit::textChanged, this, statoF4pagamento);
+    alFocus_[TXTpIMP] = [this, seleziona, statoF4pagamento] {
+        colore(TXTpIMP, ctx().COLOREinput);
+        AGGIORNAsaldo();
+        seleziona(TXTpIMP);
+        statoF4pagamento();
+        Bancomat->setEnabled(true);
+    };
+    onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            // Enter moves on; only F4 records.
+            if (txtass->isEnabled())
+                txtass->setFocus();
+            else
+                txtdesope->setFocus();
+            return true;
+        }
+        if (e->key() == Qt::Key_F4) {
+            if (vb::IsNumeric(TXTpIMP->text()))
+                REGISTRApagamento();
+            return true;
+        }
+        if (tastoF(e))
+            return true;
+        if (filtroNumerico(TXTpIMP, e))
+            return true;
+        return digitaNumerico(TXTpIMP, e, regole::Virgola::Libera);
+    });
+
+    // Fiscal forms: F4 saves the fiscal article once both numbers are numbers.
+    auto statoF4fiscale = [this] {
+        if (st.STATOfinestra != QLatin1String("FISCALE"))
+            return; // the article's data fill these fields too, outside the panel
+        CMD(4)->setEnabled(vb::IsNumeric(txtnumini->text()) && vb::IsNumeric(txtnumfin->text()));
+    };
+    for (QLineEdit* c : {txtprecod, txtnumini, txtnumfin})
+        connect(c, &QLineEdit::textChanged, this, statoF4fiscale);
+    alFocus_[txtprecod] = [entra, cursoreInizio, this] {
+        entra(txtprecod);
+        cursoreInizio(txtprecod);
+    };
+    alFocus_[txtnumini] = [entra, cursoreInizio, statoF4fiscale, this] {
+        entra(txtnumini);
+        statoF4fiscale();
+        cursoreInizio(txtnumini);
+    };
+    alFocus_[txtnumfin] = [entra, cursoreInizio, statoF4fiscale, this] {
+        entra(txtnumfin);
+        if (txtnumfin->text().isEmpty()) {
+            const QString ultimo = regole::ultimoNumeroFiscale(txtnumini->text(), txtnumfogli->text(), txtqua->text());
+            if (!ultimo.isEmpty())
+                txtnumfin->setText(ultimo);
+        }
+        statoF4fiscale();
+        cursoreInizio(txtnumfin);
+    };
+    onKeyDown(txtprecod, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtprecod);
+            return true;
+        }
+        if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
+            ESEGUEtastoF4();
+        if (tastoF(e))
+            return true;
+        return digitaNumerico(txtprecod, e, regole::Virgola::Libera);
+    });
+    for (QLineEdit* c : {txtnumini, txtnumfin}) {
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (invio(e)) {
+                focusNextField(c);
+                return true;
+            }
+            if (e->key() == Qt::Key_F4 && CMD(4)->isEnabled())
+                ESEGUEtastoF4();
+            if (tastoF(e) || e->key() == Qt::Key_Control)
+                return true;
+            if (filtroNumerico(c, e))
+                return true;
+            return digitaNumerico(c, e, regole::Virgola::Libera);
+        });
+    }
+}
+
+void frmVendite::proponeNumeroFattura(bool avanza) {
+    QString sezione = txtPfatsez->text();
+    if (avanza)
+        sezione = sezioneSuccessiva(sezione);
+    try {
+        if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
+            txtPfatsez->setText(company::VERIFICAnumerofat::PROPONEnumeronota(sezione, true));
+            sezione = txtPfatsez->text();
+            txtPnumfat->setText(company::VERIFICAnumerofat::PROPONEnumeronota(sezione, false));
+        } else {
+            txtPfatsez->setText(company::VERIFICAnumerofat::PROPONEnumerofattura(sezione, true));
+            sezione = txtPfatsez->text();
+            txtPnumfat->setText(company::VERIFICAnumerofat::PROPONEnumerofattura(sezione, false));
+        }
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+    }
+}
+
+void frmVendite::txtPfatsez_Click() {
+    if (txtPfatsez->text().isEmpty())
+        txtPfatsez->setText(QStringLiteral("0"));
+    proponeNumeroFattura(true);
+}
+
+} // namespace velmo::sales

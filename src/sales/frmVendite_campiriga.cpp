@@ -1,0 +1,324 @@
+// The sales-document window's row fields once an article is in the row: the variant codes,
+// quantity, parcels, price and the four discounts, and the customer's last price. They keep
+// their own keys (the window leaves Enter and F1..F11 to them), refuse what is not a number,
+// complete variant codes, never take a scanned barcode for a quantity or a price, and have the
+// row amount recomputed as the user types.
+#include "sales/frmVendite.h"
+
+#include "app/module1.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "posting/anagrafica_art.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace velmo::sales {
+
+using namespace campo;
+
+namespace {
+void seleziona(QLineEdit* c) {
+    QTimer::singleShot(0, c, [c] { c->selectAll(); });
+}
+} // namespace
+
+void frmVendite::collegaCampiRiga() {
+    // The caption of F10 by the article's type: what F10 helps with in the variant codes.
+    auto captionF10 = [this] {
+        static const QHash<QString, QString> caption{
+            {QStringLiteral("E"), QStringLiteral("F1&0 Help uscite")},
+            {QStringLiteral("A"), QStringLiteral("F1&0 Taglie/Colori")},
+            {QStringLiteral("V"), QStringLiteral("F1&0 Varianti")},
+            {QStringLiteral("L"), QStringLiteral("F1&0 Lotti")},
+        };
+        if (caption.contains(st.TIPOarticolo))
+            tasto(10, caption.value(st.TIPOarticolo), CMD(10)->isEnabled());
+    };
+    auto entra = [this](QLineEdit* c) {
+        colore(c, ctx().COLOREinput);
+        st.TASTOinvio = false;
+    };
+    auto esce = [this](QLineEdit* c) { colore(c, ctx().COLOREvoci); };
+    // No article yet: the row starts from its code.
+    auto senzaArticolo = [this](bool ancheBloccato) {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && (!ancheBloccato || !txtcodart->isReadOnly())) {
+            txtcodart->setFocus();
+            return true;
+        }
+        return false;
+    };
+    auto rigaCalcolabile = [this] {
+        return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+               !txtcodart->text().isEmpty();
+    };
+    // A click empties a field that can be changed: a new value, not an edit of the old one.
+    auto svuotaAlClic = [this](QLineEdit* c) {
+        alClic_[c] = [c] {
+            if (c->isEnabled() && !c->isReadOnly())
+                c->clear();
+        };
+    };
+    // The keys of a numeric row field: Enter as given, F1..F11 to the window's actions, any
+    // other key through the numeric filter, characters by the field's comma rule.
+    auto tastiNumerici = [this](QLineEdit* c, regole::Virgola virgola, std::function<bool()> prima,
+                                std::function<void()> suInvio) {
+        onKeyDown(c, [this, c, virgola, prima, suInvio](QKeyEvent* e) {
+            if (prima && prima())
+                return true;
+            if (invio(e)) {
+                suInvio();
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            if (filtroNumerico(c, e))
+                return true;
+            return digitaNumerico(c, e, virgola);
+        });
+    };
+
+    // --- variant codes ---------------------------------------------------------------------------
+    connect(txtgen1, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!st.RIGAattiva || !ANAart->isEnabled())
+            return;
+        st.CAMPOaggiorna.clear();
+        if (t.size() != st.LUNGHEZZAvariante || t.trimmed().isEmpty())
+            return;
+        VISUALIZZAgiacenzavariante();
+        st.CAMPOaggiorna.clear();
+        if (!txtgen2->isHidden() && txtgen2->isEnabled())
+            txtgen2->setFocus();
+        else
+            txtpre->setFocus();
+    });
+    alFocus_[txtgen1] = [this, entra, captionF10] {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(QStringLiteral("1"));
+        st.CAMPOaggiorna.clear();
+        entra(txtgen1);
+        // Shown without the blanks it is stored with.
+        txtgen1->setText(txtgen1->text().trimmed());
+        CMD(10)->setEnabled(true);
+        captionF10();
+        POSIZIONApannelloarticolo(true);
+    };
+    onKeyDown(txtgen1, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            VISUALIZZAgiacenzavariante();
+            if (txtgen2->isEnabled() && !txtgen2->isHidden()) {
+                txtgen2->setFocus();
+            } else {
+                st.CAMPOaggiorna.clear();
+                if (st.TIPOarticolo == QLatin1String("L"))
+                    txtqua->setFocus();
+            }
+            return true;
+        }
+        if (tastoF(e)) {
+            SMISTAtastifunzione(codiceF(e));
+            return true;
+        }
+        return false;
+    });
+    allUscita_[txtgen1] = [this, esce] {
+        esce(txtgen1);
+        txtgen1->setText(regole::varianteRiempita(txtgen1->text()));
+        POSIZIONApannelloarticolo(false);
+    };
+    connect(txtgen2, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!ANAart->isEnabled())
+            return;
+        if (t.size() != 5 || txtgen1->text() == QLatin1String("     "))
+            return;
+        VISUALIZZAgiacenzavariante();
+        st.CAMPOaggiorna.clear();
+        txtqua->setFocus();
+    });
+    alFocus_[txtgen2] = [this] {
+        st.CAMPOaggiorna.clear();
+        if (txtgen1->text().isEmpty() && !txtgen1->isHidden()) {
+            txtgen1->setFocus();
+            return;
+        }
+        colore(txtgen2, ctx().COLOREinput);
+        txtgen2->setText(txtgen2->text().trimmed());
+        POSIZIONApannelloarticolo(true);
+    };
+    onKeyDown(txtgen2, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            if (!txtgen2->text().isEmpty())
+                VISUALIZZAgiacenzavariante();
+            st.CAMPOaggiorna.clear();
+            txtpre->setFocus();
+            return true;
+        }
+        switch (e->key()) {
+        case Qt::Key_F4: ESEGUEtastoF4(); return true;
+        case Qt::Key_F5: ESEGUEtastoF5(); return true;
+        case Qt::Key_F6: ESEGUEtastoF6(); return true;
+        case Qt::Key_F9: ESEGUEtastoF9(); return true;
+        case Qt::Key_F10: ESEGUEtastoF10(); return true;
+        case Qt::Key_F11: ESEGUEtastoF11(); return true;
+        default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
+        }
+    });
+    allUscita_[txtgen2] = [this, esce] {
+        esce(txtgen2);
+        POSIZIONApannelloarticolo(false);
+    };
+    alFocus_[txtgen3] = [this] { st.TASTOinvio = false; };
+    allUscita_[txtgen3] = [esce, this] { esce(txtgen3); };
+
+    // --- quantity ----------------------------------------------------------------------------------
+    connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
+        if (!rigaCalcolabile())
+            return;
+        // A barcode read into the quantity is never a quantity.
+        if (posting::TRATTASIdiBARCODE(txtqua->text())) {
+            txtqua->clear();
+            txtqua->setCursorPosition(0);
+        }
+        CALCOLAtotaleriga();
+        if (!txtqua->text().contains(QLatin1Char(',')))
+            return;
+        if (regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
+            txtpre->setFocus();
+            return;
+        }
+        CALCOLAtotaleriga();
+    });
+    svuotaAlClic(txtqua);
+    alFocus_[txtqua] = [this, entra] {
+        POSIZIONApannelloarticolo(true);
+        st.CAMPOaggiorna.clear();
+        tasto(10, QStringLiteral("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
+        entra(txtqua);
+        seleziona(txtqua);
+    };
+    tastiNumerici(txtqua, regole::Virgola::Una, [senzaArticolo] { return senzaArticolo(false); },
+                  [this] { focusNextField(txtqua); });
+    allUscita_[txtqua] = [this, esce] {
+        esce(txtqua);
+        if (txtqua->text().isEmpty())
+            txtqua->setText(QStringLiteral("0"));
+        if (!vb::IsNumeric(txtqua->text())) {
+            MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            QApplication::processEvents();
+            QTimer::singleShot(0, txtqua, [c = txtqua] { c->setFocus(); });
+            return;
+        }
+        CALCOLAtotaleriga();
+        POSIZIONApannelloarticolo(false);
+    };
+
+    // --- price ---------------------------------------------------------------------------------------
+    connect(txtpre, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
+        if (!rigaCalcolabile())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtpre->text())) {
+            txtpre->clear();
+            txtpre->setCursorPosition(0);
+        }
+        CALCOLAtotaleriga();
+        // A price typed by the user may be written back to the article with F10.
+        if (txtpre->hasFocus()) {
+            st.CAMPOaggiorna = QStringLiteral("PREZZO");
+            tasto(10, QStringLiteral("F1&0 Aggiorna prezzo"), true);
+        }
+    });
+    svuotaAlClic(txtpre);
+    alFocus_[txtpre] = [this, entra, senzaArticolo] {
+        senzaArticolo(true);
+        tasto(10, QStringLiteral("F1&0"), CMD(10)->isEnabled());
+        st.CAMPOaggiorna.clear();
+        entra(txtpre);
+        seleziona(txtpre);
+        POSIZIONApannelloarticolo(true);
+    };
+    tastiNumerici(txtpre, regole::Virgola::Una, [senzaArticolo] { senzaArticolo(false); return false; },
+                  [this] { TXTSCO1->setFocus(); });
+    allUscita_[txtpre] = [this, esce, captionF10] {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(QStringLiteral("1"));
+        if (txtpre->text().isEmpty())
+            txtpre->setText(QStringLiteral("0"));
+        esce(txtpre);
+        CALCOLAtotaleriga();
+        captionF10();
+        POSIZIONApannelloarticolo(false);
+    };
+
+    // --- discounts -----------------------------------------------------------------------------------
+    const std::array<QLineEdit*, 4> sconti{TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* c = sconti[i];
+        connect(c, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
+            if (rigaCalcolabile())
+                CALCOLAtotaleriga();
+        });
+        svuotaAlClic(c);
+        alFocus_[c] = [this, c, i, entra] {
+            entra(c);
+            seleziona(c);
+            POSIZIONApannelloarticolo(true);
+            if (i == 0)
+                st.CAMPOaggiorna.clear();
+        };
+        QLineEdit* dopo = i < 3 ? sconti[i + 1] : nullptr;
+        tastiNumerici(c, i == 0 ? regole::Virgola::Libera : regole::Virgola::Spazio, nullptr, [this, c, dopo] {
+            if (dopo)
+                dopo->setFocus();
+            else
+                focusNextField(c);
+        });
+        allUscita_[c] = [this, c, esce] {
+            esce(c);
+            CALCOLAtotaleriga();
+            POSIZIONApannelloarticolo(false);
+        };
+    }
+
+    // --- parcels -------------------------------------------------------------------------------------
+    svuotaAlClic(TXTQUACOLLI);
+    alFocus_[TXTQUACOLLI] = [this, entra] {
+        st.CAMPOaggiorna.clear();
+        entra(TXTQUACOLLI);
+        seleziona(TXTQUACOLLI);
+        POSIZIONApannelloarticolo(true);
+    };
+    tastiNumerici(TXTQUACOLLI, regole::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
+                  [this] {
+                      // Parcels of pieces are the quantity too.
+                      const QString um = TXTUM->text().trimmed().toUpper();
+                      if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
+                          txtqua->setText(TXTQUACOLLI->text());
+                      focusNextField(TXTQUACOLLI);
+                  });
+    allUscita_[TXTQUACOLLI] = [this, esce] {
+        if (TXTQUACOLLI->text().isEmpty())
+            txtqua->setText(QStringLiteral("0"));
+        if (txtpre->text().isEmpty())
+            txtpre->setText(QStringLiteral("0"));
+        if (TXTQUACOLLI->text().isEmpty())
+            TXTQUACOLLI->setText(QStringLiteral("0"));
+        if (!vb::IsNumeric(TXTQUACOLLI->text()) || vb::CDbl(TXTQUACOLLI->text()) < 0) {
+            MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            QApplication::processEvents();
+            QTimer::singleShot(0, TXTQUACOLLI, [c = TXTQUACOLLI] { c->setFocus(); });
+            return;
+        }
+        esce(TXTQUACOLLI);
+        POSIZIONApannelloarticolo(false);
+    };
+
+    // --- the customer's last price: a click applies price and discounts ---------------------------
+    for (QLineEdit* c : {TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4})
+        alClic_[c] = [this] { APPLICAprezzocliente(); };
+}
+
+} // namespace velmo::sales
