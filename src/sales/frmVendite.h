@@ -168,7 +168,6 @@ public:
     // Called by the field events; built by the later groups.
     void ABILITAsalva();
     void SALVAdocumento(bool ricalcola);
-    void SALVAdatidocumento();
     void CONFERMAnumerofattura();
     void CONFERMAnumeroddt();
     void REGISTRApagamento();

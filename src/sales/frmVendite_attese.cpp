@@ -56,7 +56,6 @@ void frmVendite::ABILITAsalva() {
     tasto(4, QStringLiteral("F&4 Salva"), true);
 }
 void frmVendite::SALVAdocumento(bool) { azioneNonDisponibile(QStringLiteral("Salvataggio")); }
-void frmVendite::SALVAdatidocumento() { azioneNonDisponibile(QStringLiteral("Salvataggio dati documento")); }
 void frmVendite::CONFERMAnumerofattura() { azioneNonDisponibile(QStringLiteral("Numerazione fattura")); }
 void frmVendite::CONFERMAnumeroddt() { azioneNonDisponibile(QStringLiteral("Numerazione ddt")); }
 void frmVendite::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }
