@@ -1,0 +1,139 @@
+#include "sales/numeri_vendita.h"
+
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+namespace velmo::sales {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+bool domandaSiNo(const QString& testo) {
+    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
+
+bool intero(const QString& testo) {
+    static const QRegularExpression cifre(QStringLiteral("^[0-9]+$"));
+    return cifre.match(testo.trimmed()).hasMatch();
+}
+
+struct Regole {
+    const char* campoNumero;   // FAT / BOLLA
+    const char* campoSezione;  // SEZIONALE / SEZIONALEBOLLA
+    const char* campoData;     // DATAFAT / DATABOLLA
+    bool ddt;
+};
+
+bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Regole& g) {
+    const QString numero = n.numero;
+    if (numero.isEmpty() || numero == QLatin1String("0"))
+        return false;
+    if (!intero(numero)) {
+        MsgBox(QStringLiteral("Attenzione: Il numero del documento deve essere un numero intero."));
+        return false;
+    }
+    if (!vb::IsDate(n.data)) {
+        if (g.ddt)
+            MsgBox(QStringLiteral("Assegnazione automatica della data odierna."));
+        n.data = ctx().DATAlavoro.toString(s("dd/MM/yy"));
+    }
+    const QString testata = d.testata();
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                                       {d.operazione, d.TI_PO});
+    if (h.EOF_())
+        return false;
+    const QString attuale = h[QLatin1String(g.campoNumero)].str();
+    if (!attuale.isEmpty() && attuale != numero &&
+        !domandaSiNo(g.ddt ? QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di ddt ? ")
+                           : QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di fattura ? ")))
+        return false;
+    const qint64 sezione = static_cast<qint64>(vb::Val(n.sezione));
+    const QString tipi = g.ddt ? s("TIPO IN (?, 'BF')") : s("TIPO = ?");
+    const QString trova = QStringLiteral("SELECT CLIFOR, %1 FROM %2 WHERE %3 = ? AND %4 AND CAST(COALESCE(%5, 0) AS INTEGER) = ? "
+                                         "AND NOT (OPERAZIONE = ? AND TIPO = ?) LIMIT 1")
+                              .arg(QLatin1String(g.campoData), testata, QLatin1String(g.campoNumero), tipi,
+                                   QLatin1String(g.campoSezione));
+    db::Recordset altro = db.openRecordset(trova, {numero, d.TI_PO, sezione, d.operazione, d.TI_PO});
+    if (!altro.EOF_() && altro[s("CLIFOR")].str().toUpper() != n.cliente.toUpper()) {
+        const QString data = vb::dateText(altro[QLatin1String(g.campoData)].date());
+        const QString domanda = g.ddt ? QStringLiteral("ATTENZIONE:  Il ddt ") + numero +
+                                            QStringLiteral(" è già stata emesso in data ") + data +
+                                            QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
+                                            QStringLiteral(".  VUOI FORZARE ?? ")
+                                      : QStringLiteral("ATTENZIONE:  La fattura ") + numero +
+                                            QStringLiteral(" è già stata emessa in data ") + data +
+                                            QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
+                                            QStringLiteral(".  VUOI FORZARE ?? ");
+        if (!domandaSiNo(domanda))
+            return false;
+    }
+    const qint64 valore = numero.toLongLong();
+    if (valore >= 2 && (g.ddt || n.NUOVAtestata)) {
+        const QString precedente = QString::number(valore - 1);
+        db::Recordset prima = db.openRecordset(trova, {precedente, d.TI_PO, sezione, d.operazione, d.TI_PO});
+        if (prima.EOF_() &&
+            !domandaSiNo(g.ddt ? QStringLiteral("Attenzione: Il ddt numero ") + precedente +
+                                     QStringLiteral(" non è stato emesso. VUOI FORZARE ?? ")
+                               : QStringLiteral("Attenzione: la fattura numero ") + precedente +
+                                     QStringLiteral(" non è stata emessa. VUOI FORZARE ?? ")))
+            return false;
+    }
+
+    // Every question answered: number, section and date go in together, with the counter.
+    QString contatore;
+    if (d.notaCredito() && !g.ddt)
+        contatore = s("nocre");
+    else if (g.ddt && sezione >= 1 && sezione <= 5)
+        contatore = QStringLiteral("numbolla%1").arg(sezione);
+    else if (!g.ddt && sezione >= 1 && sezione <= 9)
+        contatore = QStringLiteral("ft%1").arg(sezione);
+    try {
+        db::Transaction t(db);
+        h.Edit();
+        h.set(QLatin1String(g.campoNumero), numero);
+        h.set(QLatin1String(g.campoSezione), QString::number(sezione));
+        h.set(QLatin1String(g.campoData), vb::parseDate(n.data));
+        if (vb::IsNumeric(n.peso))
+            h.set(s("PESO"), counter::numero(n.peso).toVariant());
+        if (vb::IsNumeric(n.colli))
+            h.set(s("TOTCOLLI"), counter::numero(n.colli).toVariant());
+        if (g.ddt) {
+            if (vb::IsDate(n.dataTrasporto))
+                h.set(s("DATAtrasporto"), vb::parseDate(n.dataTrasporto));
+            const QTime ora = QTime::fromString(n.oraTrasporto.trimmed(), s("h:mm"));
+            if (ora.isValid())
+                h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
+        }
+        h.Update();
+        if (!contatore.isEmpty())
+            db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
+                                      "AND COALESCE(%1, 0) <= ?")
+                           .arg(contatore),
+                       {valore, valore});
+        t.commit();
+    } catch (const JetError& err) {
+        erroreArchivio(err, QStringLiteral("numero del documento"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ASSEGNAnumerofattura(db::Database& db, const Documento& d, NumeroDocumento& n) {
+    return assegna(db, d, n, {"FAT", "SEZIONALE", "DATAFAT", false});
+}
+
+bool ASSEGNAnumeroddt(db::Database& db, const Documento& d, NumeroDocumento& n) {
+    return assegna(db, d, n, {"BOLLA", "SEZIONALEBOLLA", "DATABOLLA", true});
+}
+
+} // namespace velmo::sales

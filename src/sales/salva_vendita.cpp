@@ -1,0 +1,354 @@
+#include "sales/salva_vendita.h"
+
+#include "app/module1.h"
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/importi.h"
+#include "posting/iva_altre_spese.h"
+#include "posting/registrazione.h"
+#include "posting/righe_contabili.h"
+#include "posting/saldi.h"
+#include "posting/totali.h"
+
+#include <QTime>
+
+namespace velmo::sales {
+
+using vb::Currency;
+using counter::numero;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+QString codiceLista(const QString& voce) {
+    QString copia = voce;
+    return app::ESTRAEcodicelista(copia, false);
+}
+
+// The sale entry's accounting number (the header's OPERCO).
+qint64 operco(db::Database& db, const Documento& d) {
+    return db.scalar(QStringLiteral("SELECT OPERCO FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                     {d.operazione, d.TI_PO})
+        .toLongLong();
+}
+
+// The row of the sale entry on `conto` for parties of kind `tclifor`, as the recordset of one
+// row (EOF when the entry has none).
+db::Recordset rigaEntrata(db::Database& db, const Documento& d, const QString& tclifor, const QString& conto) {
+    return db.openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE = ? "
+                                           "AND TCLIFOR = ? AND CONTO = ? ORDER BY NUMRIGA LIMIT 1"),
+                            {d.operazione, d.TI_PO, operco(db, d), tclifor, conto});
+}
+
+bool haEntrata(db::Database& db, const Documento& d) {
+    return !db.scalar(s("SELECT 1 FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE = ? LIMIT 1"),
+                      {d.operazione, d.TI_PO, operco(db, d)})
+                .isNull();
+}
+
+// Moves the row's amount by `delta` and its party's balance on the row's side with it.
+void muoviRiga(db::Database& db, db::Recordset& riga, Currency delta) {
+    if (delta.isZero())
+        return;
+    riga.Edit();
+    riga.set(s("IMPORTODOC"), (riga[s("IMPORTODOC")].cur() + delta).toVariant());
+    riga.Update();
+    posting::movimentaSaldo(db, riga[s("TCLIFOR")].str(), riga[s("CONTO")].str(), delta, riga[s("SEZIONE")].str(), 1);
+}
+
+const QString& contoDi(const QString& tipo) {
+    const Context& c = ctx();
+    if (tipo == QLatin1String("ST"))
+        return c.CONTOricavitrasporto;
+    if (tipo == QLatin1String("SI"))
+        return c.CONTOproventivari;
+    if (tipo == QLatin1String("SE"))
+        return c.CONTOricaviesenti;
+    if (tipo == QLatin1String("CO"))
+        return c.CONTOconai;
+    return c.CONTOivavendite;
+}
+
+QString descrizioneDi(const QString& tipo) {
+    if (tipo == QLatin1String("ST"))
+        return s("Trasporto");
+    if (tipo == QLatin1String("SI") || tipo == QLatin1String("SE"))
+        return s("Proventi vari");
+    if (tipo == QLatin1String("CO"))
+        return s("Conai");
+    return s("Iva");
+}
+
+} // namespace
+
+posting::ArrayContabili vociDocumento(const Documento& d, const QString& cliente) {
+    const Context& c = ctx();
+    const bool nota = d.notaCredito();
+    posting::ArrayContabili a;
+    a.conto[1] = cliente;
+    a.tipo[1] = s("C");
+    a.sezione[1] = nota ? s("A") : s("D");
+    const QString* conti[] = {&c.CONTOvendite,      &c.CONTOivavendite,  &c.CONTOricavitrasporto,
+                              &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai};
+    for (int i = 2; i <= posting::ULTIMO_SLOT; ++i) {
+        a.conto[i] = *conti[i - 2];
+        a.tipo[i] = s("O");
+        a.sezione[i] = nota ? s("D") : s("A");
+    }
+    return a;
+}
+
+void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocumento& c) {
+    if (d.senzaContabilita())
+        return;
+    db::Transaction t(db);
+    RecordsetDocumento rs(db, d);
+    if (rs.testata.EOF_())
+        return;
+    const qint64 numero = rs.testata[s("OPERCO")].toLong();
+    posting::ArrayContabili a = vociDocumento(d, rs.testata[s("CLIFOR")].str());
+    QString programma = d.PRO_GRAMMAMMA;
+    posting::COGEcaricaimporti(programma, &rs.coge, rs.testata, &rs.corpo, rs.iva, a, true);
+    posting::Registrazione r;
+    r.operMoma = QString::number(d.operazione);
+    r.tipoMoma = d.TI_PO;
+    r.tipoContabile = s("FTV");
+    r.operazione = static_cast<qint32>(numero);
+    r.programma = d.PRO_GRAMMAMMA;
+    r.dataIns = rs.testata[s("DATA")].date();
+    r.documento = rs.testata[s("FAT")].str();
+    r.dataDoc = rs.testata[s("DATAFAT")].value();
+    r.contaRegistrazioni = c.CONTAregistrazioni;
+    // The entry's own rows come first in the accounting set: rewrite them when there are any.
+    rs.coge.Requery();
+    r.nuoveRighe = rs.coge.EOF_() || rs.coge[s("OPERAZIONE")].toLong() != numero || numero == 0;
+    r.numRiga = r.nuoveRighe ? 0 : c.NUMRIGAcoge;
+    posting::ArrayContabili salvati = c.IMPORTIregold;
+    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, &rs.corpo);
+    t.commit();
+    c.IMPORTIreg = a;
+    c.IMPORTIregold = salvati;
+    c.CONTAregistrazioni = r.contaRegistrazioni;
+    c.NUMRIGAcoge = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE = ?"),
+                              {d.operazione, d.TI_PO, r.operazione})
+                        .toInt();
+}
+
+Currency totaleIvaDocumento(db::Database& db, const Documento& d) {
+    db::Recordset iva = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
+                                         {d.operazione, d.TI_PO});
+    Currency t;
+    if (iva.EOF_())
+        return t;
+    for (const char* f : {"TOTIVA1", "TOTIVA2", "TOTIVA3", "TOTIVA4", "TOTIVA5", "TOTIVA6", "IVATRA", "IVAALT", "IVAESE",
+                          "IVACONAI"})
+        t += iva[QLatin1String(f)].cur();
+    return t;
+}
+
+bool RETTIFICAcontabilita(db::Database& db, const Documento& d, const QString& tipo, Currency nuovo, Currency vecchio,
+                          ContabilitaDocumento& c) {
+    if ((nuovo + vecchio).isZero() && tipo != QLatin1String("RI")) {
+        MsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."));
+        return false;
+    }
+    if (d.senzaContabilita())
+        return true;
+    const QString& conto = contoDi(tipo);
+    if (conto.isEmpty())
+        return true;
+    const QString cliente = db.scalar(QStringLiteral("SELECT CLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                                      {d.operazione, d.TI_PO})
+                                .toString();
+    db::Recordset riga = rigaEntrata(db, d, s("O"), conto);
+    const Currency prima = riga.EOF_() ? Currency() : riga[s("IMPORTODOC")].cur();
+    Currency dopo;
+    if (tipo == QLatin1String("AI"))
+        dopo = prima + nuovo - vecchio;
+    else
+        dopo = nuovo;
+    const Currency delta = dopo - prima;
+    const bool iva = tipo == QLatin1String("AI") || tipo == QLatin1String("RI");
+    if (riga.EOF_()) {
+        if (delta.isZero())
+            return true;
+        // A line the entry did not have: after its last row, on the ledger's side.
+        RecordsetDocumento rs(db, d);
+        c.NUMRIGAcoge = std::max(c.NUMRIGAcoge, db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ?"),
+                                                          {operco(db, d)})
+                                                    .toInt()) +
+                        1;
+        posting::CREARECORDcontabile::RigaContabile nuova;
+        nuova.set(s("OPERAZIONE"), operco(db, d));
+        nuova.set(s("OPERMOMA"), d.operazione);
+        nuova.set(s("TIPOMOMA"), d.TI_PO);
+        nuova.set(s("NUMRIGA"), c.NUMRIGAcoge);
+        nuova.set(s("DOCUMENTO"), rs.testata[s("FAT")].str());
+        if (rs.testata[s("DATAFAT")].date().isValid())
+            nuova.set(s("DATADOC"), rs.testata[s("DATAFAT")].date());
+        nuova.set(s("SEZIONE"), d.notaCredito() ? s("D") : s("A"));
+        nuova.set(s("DESCRIZIONE"), descrizioneDi(tipo));
+        nuova.set(s("TCLIFOR"), s("O"));
+        nuova.set(s("CONTO"), conto);
+        nuova.set(s("DATAINS"), rs.testata[s("DATA")].date());
+        nuova.set(s("UTENTE"), ctx().UTENTEcorrente);
+        nuova.set(s("IMPORTODOC"), delta.toVariant());
+        nuova.set(s("ORA"), posting::CREARECORDcontabile::oraCorrente());
+        nuova.set(s("TIPORIGA"), s("R"));
+        nuova.set(s("DAMAGAZZ"), true);
+        nuova.inserisci(db);
+        posting::movimentaSaldo(db, s("O"), conto, delta, d.notaCredito() ? s("D") : s("A"), 1);
+    } else if (dopo.isZero() && !iva) {
+        // The item is gone: its line leaves the entry, and what it posted leaves the balance.
+        posting::movimentaSaldo(db, s("O"), conto, prima, riga[s("SEZIONE")].str(), -1);
+        riga.Delete();
+    } else {
+        muoviRiga(db, riga, delta);
+    }
+    db::Recordset rigaCliente = rigaEntrata(db, d, s("C"), cliente);
+    if (!rigaCliente.EOF_())
+        muoviRiga(db, rigaCliente, delta);
+    else if (!cliente.isEmpty())
+        posting::movimentaSaldo(db, s("C"), cliente, delta, d.notaCredito() ? s("A") : s("D"), 1);
+    return true;
+}
+
+EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bool& ricalcola, bool RIGHEmodificabili,
+                          ContabilitaDocumento& c) {
+    EsitoSalva e;
+    for (QString* t : {&p.txtspetra, &p.txtspeimp, &p.txtspeese, &p.txtconai, &p.txtPsco, &p.TXTCOLLI, &p.TXTPESO,
+                       &p.txtnumrichi})
+        if (!vb::IsNumeric(*t))
+            *t = s("0");
+    const bool contabile = !d.senzaContabilita();
+    ContabilitaDocumento nuova = c;
+    bool ricalcolo = ricalcola;
+    try {
+        db::Transaction t(db);
+        RecordsetDocumento rs(db, d);
+        if (rs.testata.EOF_())
+            return e;
+        db::Recordset& h = rs.testata;
+        auto diverso = [&](const char* campo, const QString& testo) {
+            return !h[QLatin1String(campo)].isNull() && h[QLatin1String(campo)].cur() != numero(testo);
+        };
+        bool cambiati = diverso("SPESETRA", p.txtspetra) || diverso("SPESEFAT", p.txtspeimp) ||
+                        diverso("SPESEESE", p.txtspeese) || diverso("SCONTO", p.txtPsco);
+        struct Coppia {
+            const char* tipo;
+            const char* campo;
+            Currency nuovo, vecchio;
+        };
+        Coppia coppie[] = {{"ST", "SPESETRA", {}, {}}, {"SI", "SPESEFAT", {}, {}}, {"SE", "SPESEESE", {}, {}},
+                           {"CO", "TCONAI", {}, {}}};
+        const QString* campi[] = {&p.txtspetra, &p.txtspeimp, &p.txtspeese};
+        for (int i = 0; i < 3; ++i)
+            if (diverso(coppie[i].campo, *campi[i])) {
+                coppie[i].nuovo = numero(*campi[i]);
+                coppie[i].vecchio = h[QLatin1String(coppie[i].campo)].cur();
+            }
+        // The levy follows the rows: a document without one takes none, and a 0 shows the stored levy.
+        const Currency conaiTestata = h[s("TCONAI")].cur();
+        if (conaiTestata.isZero() || numero(p.txtconai).isZero()) {
+            p.txtconai = counter::testoNumero(conaiTestata);
+        } else if (numero(p.txtconai) != conaiTestata) {
+            coppie[3].nuovo = numero(p.txtconai);
+            coppie[3].vecchio = conaiTestata;
+            cambiati = true;
+        }
+        const Currency ivaPrima = contabile ? totaleIvaDocumento(db, d) : Currency();
+        if (cambiati && !RIGHEmodificabili) {
+            MsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."));
+            e.rifiutato = true;
+            return e;
+        }
+        if (p.txtPsco != QLatin1String("0") ||
+            (!h[s("SCONTO")].cur().isZero() && h[s("SCONTO")].cur() != numero(p.txtPsco)))
+            ricalcolo = true;
+        const QString codiceIva = codiceLista(p.IVAforzata);
+        if (h[s("CODIVA")].str() != codiceIva && !d.preventivo())
+            ricalcolo = true;
+        if (ricalcolo)
+            cambiati = true;
+        // The stored expenses and levy leave the VAT summary only when new amounts go in after.
+        const bool spese = contabile && cambiati && !ricalcolo;
+        if (spese) {
+            Currency usato;
+            posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, true, usato, false);
+        }
+
+        h.Edit();
+        if (d.preventivo())
+            h.set(s("NOTEBUONOI"), p.txtoggetto);
+        else
+            h.set(s("DESTLIBERA"), p.txtoggetto);
+        if (!d.preventivo())
+            h.set(s("IVADIFFERITA"), p.chkIVADIFFERITA ? s("S") : s("N"));
+        h.set(s("SPESETRA"), numero(p.txtspetra).toVariant());
+        h.set(s("SPESEFAT"), numero(p.txtspeimp).toVariant());
+        h.set(s("SPESEESE"), numero(p.txtspeese).toVariant());
+        h.set(s("TCONAI"), numero(p.txtconai).toVariant());
+        h.set(s("SCONTO"), numero(p.txtPsco).toVariant());
+        h.set(s("NUMRICSF"), p.txtnumrichi);
+        const struct {
+            const char* campo;
+            const QString* voce;
+        } liste[] = {{"CODDEST", &p.DESTInatario}, {"CODPAGA", &p.PAGAmento}, {"CODBANC", &p.Banca},
+                     {"CODTITR", &p.TIPOTRAsporto}, {"CODTRAS", &p.CAUSale}, {"CODVETT", &p.VETtore},
+                     {"CODIVA", &p.IVAforzata},    {"CODCONS", &p.INSTallatore}, {"CODASPE", &p.ASPetto},
+                     {"CODNOTE", &p.CMBnote}};
+        for (const auto& l : liste)
+            h.set(QLatin1String(l.campo), codiceLista(*l.voce));
+        h.set(s("TRASPORTO"), codiceLista(p.TRAsporto).left(1));
+        if (vb::IsDate(p.TXTDATASCONTRINO))
+            h.set(s("DATASCONTRINO"), vb::parseDate(p.TXTDATASCONTRINO));
+        if (vb::IsDate(p.txtdataord))
+            h.set(s("DATAORD"), vb::parseDate(p.txtdataord));
+        h.set(s("NUMORD"), p.txtnumord);
+        h.set(s("SCONTRINO"), p.txtnumscontrino);
+        h.set(s("TESTFATT"), p.txtdafatturare ? s("S") : s("N"));
+        h.set(s("PESO"), numero(p.TXTPESO).toVariant());
+        h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
+        h.set(s("DESCOLLI"), p.TXTDESCOLLI);
+        h.Update();
+        e.nascondiOggetto = d.ddt() && codiceLista(p.DESTInatario) == QLatin1String("DDD");
+
+        if (contabile && cambiati) {
+            h.Requery();
+            if (ricalcolo || !haEntrata(db, d)) {
+                // The totals and the VAT summary rebuilt from the rows, the entry posted whole.
+                if (!posting::RICALCOLAopemaga::RICALCOLAtotali(d.tipoRicalcolo(), rs.testata, rs.corpo, rs.iva))
+                    throw posting::PostingRefused(s("ricalcolo"));
+                REGISTRAdocumento(db, d, nuova);
+            } else {
+                if (spese) {
+                    Currency usato;
+                    posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, false, usato, false);
+                }
+                for (const Coppia& k : coppie)
+                    if (k.nuovo != k.vecchio &&
+                        !RETTIFICAcontabilita(db, d, QLatin1String(k.tipo), k.nuovo, k.vecchio, nuova))
+                        throw posting::PostingRefused(s("rettifica"));
+                const Currency ivaDopo = totaleIvaDocumento(db, d);
+                if (ivaDopo != ivaPrima)
+                    RETTIFICAcontabilita(db, d, s("AI"), ivaDopo, ivaPrima, nuova);
+            }
+            e.contabilita = true;
+        }
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return e;
+    } catch (const JetError& err) {
+        erroreArchivio(err, QStringLiteral("documento"));
+        return e;
+    }
+    c = nuova;
+    ricalcola = ricalcolo;
+    e.salvato = true;
+    return e;
+}
+
+} // namespace velmo::sales

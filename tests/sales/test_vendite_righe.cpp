@@ -1,0 +1,288 @@
+// A new sales document, its rows and their recalculation, without the window.
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "sales/documento_vendita.h"
+#include "sales/righe_vendita.h"
+#include "support/archivio_vendite.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using vb::Currency;
+
+class RigheVenditaTest : public velmo::testing::ArchivioVendite {
+protected:
+    Documento documento(const char* programma) {
+        const QString p = QLatin1String(programma);
+        if (p == QLatin1String("PREVENTIVI"))
+            return Documento::perProgramma(p, QStringLiteral("VF"), QStringLiteral(" vlm_pr "), QStringLiteral(" vlm_prc "),
+                                           QStringLiteral(" vlm_pri "));
+        if (p == QLatin1String("VENDITE_B"))
+            return Documento::perProgramma(p, QStringLiteral("VF"), QStringLiteral(" vlm_01tb "),
+                                           QStringLiteral(" vlm_01cb "), {});
+        return Documento::perProgramma(p, p == QLatin1String("CL_NOTE") ? QStringLiteral("NC") : QStringLiteral("VF"),
+                                       QStringLiteral(" vlm_01t "), QStringLiteral(" vlm_01c "), QStringLiteral(" vlm_01i "));
+    }
+    Documento nuovo(const char* programma, const QString& cliente = QStringLiteral("ROSSI")) {
+        Documento d = documento(programma);
+        NuovoDocumento n;
+        n.CLIENTEscelto = cliente;
+        n.DATAfinestra = QDate(2024, 3, 15);
+        const EsitoNuovo e = NUOVOdocumento(db(), d, n);
+        EXPECT_TRUE(e.creato);
+        d.operazione = e.operazione;
+        return d;
+    }
+    RigaVendita riga(const QString& codice, const QString& qua = QStringLiteral("1")) {
+        RigaVendita r;
+        r.TXTCODART = codice;
+        r.TXTQUA = qua;
+        r.txtpre = codice == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10");
+        r.Txtiva = codice == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
+        r.txtdes = QStringLiteral("Articolo ") + codice;
+        r.txtCODcli = QStringLiteral("ROSSI");
+        r.TXTPESOART = QStringLiteral("0,5");
+        r.TXTQUACOLLI = QStringLiteral("1");
+        r.txtgia = QStringLiteral("50");
+        return r;
+    }
+    Currency iva(const Documento& d, const char* campo) {
+        return importo(QStringLiteral("SELECT %1 FROM %2 WHERE OPERMAGA = ? AND TIPO = ?").arg(QLatin1String(campo), d.iva()),
+                       {d.operazione, d.TI_PO});
+    }
+    Currency giacenza(const char* codice) {
+        return importo(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(codice)});
+    }
+    int righe(const Documento& d) {
+        return valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.righe()),
+                      {d.operazione, d.TI_PO})
+            .toInt();
+    }
+    StatoRighe stato;
+    TotaliVendita totali;
+    int numeroRiga = 0;
+};
+
+TEST_F(RigheVenditaTest, NewDocumentsTakeTheirProgramsCounterAndHeader) {
+    struct Caso {
+        const char* programma;
+        qint64 numero;
+        const char* contabile;
+        const char* menuprov;
+    } casi[] = {{"VENDITE_F", 42, "121", "VF"}, {"PREVENTIVI", 8, "0", "VF"}, {"VENDITE_B", 43, "122", "VD"},
+                {"CL_NOTE", 44, "123", "RC"}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.programma);
+        Documento d = documento(k.programma);
+        NuovoDocumento n{QStringLiteral("ROSSI"), QDate(2024, 2, 1)};
+        const EsitoNuovo e = NUOVOdocumento(db(), d, n);
+        ASSERT_TRUE(e.creato);
+        EXPECT_EQ(e.operazione, k.numero);
+        EXPECT_EQ(e.operazioneContabile, QLatin1String(k.contabile));
+        EXPECT_EQ(valore(QStringLiteral("SELECT MENUPROV || '/' || CLIFOR || '/' || DATA FROM %1 WHERE OPERAZIONE = ? AND "
+                                        "TIPO = ?")
+                             .arg(d.testata()),
+                         {e.operazione, d.TI_PO})
+                      .toString(),
+                  QLatin1String(k.menuprov) + QStringLiteral("/ROSSI/2024-02-01"));
+        // Every document but a delivery note has its VAT summary from the start.
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
+                         {e.operazione, d.TI_PO})
+                      .toInt(),
+                  1);
+    }
+    // No customer, or the generic one: no number is taken.
+    for (const char* cliente : {"", "CL-GE", "cl-ge"}) {
+        Documento d = documento("VENDITE_F");
+        EXPECT_FALSE(NUOVOdocumento(db(), d, NuovoDocumento{QLatin1String(cliente)}).creato);
+    }
+    EXPECT_EQ(valore(QStringLiteral("SELECT operazione FROM vlm_ditt")).toInt(), 44);
+}
+
+TEST_F(RigheVenditaTest, ANumberAlreadyTakenOpensNothingAndTheNextTryGoesOn) {
+    Documento altro = nuovo("VENDITE_F", QStringLiteral("BIANCHI"));
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET operazione = operazione - 1, operCO = operCO - 1"));
+    dlg->expectMsgBox(QStringLiteral("Esiste già una operazione con questo numero"), dialogs::vbOK);
+    Documento d = documento("VENDITE_F");
+    const EsitoNuovo e = NUOVOdocumento(db(), d, NuovoDocumento{QStringLiteral("ROSSI"), QDate(2024, 3, 15)});
+    EXPECT_FALSE(e.creato);
+    EXPECT_EQ(valore(QStringLiteral("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = ?"), {altro.operazione}).toString(),
+              QStringLiteral("BIANCHI"));
+    const EsitoNuovo poi = NUOVOdocumento(db(), d, NuovoDocumento{QStringLiteral("ROSSI"), QDate(2024, 3, 15)});
+    EXPECT_TRUE(poi.creato);
+    EXPECT_EQ(poi.operazione, altro.operazione + 1);
+}
+
+TEST_F(RigheVenditaTest, ASaleRowMovesStockTotalsAndTheVatSummaryOfInvoicesOnly) {
+    struct Caso {
+        const char* programma;
+        bool iva;
+    } casi[] = {{"VENDITE_F", true}, {"CL_NOTE", true}, {"VENDITE_B", false}, {"PREVENTIVI", false}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.programma);
+        Documento d = nuovo(k.programma);
+        totali = {};
+        numeroRiga = 0;
+        RigaVendita r = riga(QStringLiteral("LIB1"), QStringLiteral("3"));
+        const EsitoRigaVendita e = SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali);
+        ASSERT_TRUE(e.scritta);
+        EXPECT_EQ(e.numrig, 1);
+        EXPECT_EQ(numeroRiga, 1);
+        EXPECT_EQ(totali.totali.TXTTOTOPE, eur("30"));
+        EXPECT_EQ(totali.totali.txtTOTqua, eur("3"));
+        EXPECT_EQ(totali.TXTPESO, eur("1.5"));
+        EXPECT_EQ(totali.TXTCOLLI, eur("1"));
+        // Prices include VAT: 30 at 4% is 28,8462 + 1,1538.
+        if (k.iva) {
+            EXPECT_EQ((iva(d, "TOTIMP1") + iva(d, "TOTIVA1")).round(2), eur("30"));
+            EXPECT_EQ(valore(QStringLiteral("SELECT CIVA1 FROM vlm_01i WHERE OPERMAGA = ?"), {d.operazione}).toString(),
+                      QStringLiteral("4"));
+        } else {
+            EXPECT_TRUE(iva(d, "TOTIMP1").isZero());
+        }
+    }
+}
+
+TEST_F(RigheVenditaTest, BookingsGiftsAndNotesNeverEnterTheSaleTotalsOrVat) {
+    Documento d = nuovo("VENDITE_F");
+    struct Caso {
+        const char* tasto;
+        const char* tqua;
+        const char* codice;
+        Currency opera, quantita, prenotato;
+    } casi[] = {{"F6", "OC", "LIB1", {}, eur("2"), {}},
+                {"F4", "VP", "LIB1", {}, {}, eur("20")},
+                {"F9", "VE", "", {}, eur("2"), {}}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tasto);
+        totali = {};
+        RigaVendita r = riga(QLatin1String(k.codice), QStringLiteral("2"));
+        if (r.TXTCODART.isEmpty())
+            r.txtpre = r.TXTSCO1 = QStringLiteral("0");
+        ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QLatin1String(k.tasto), QLatin1String(k.tqua), {}, numeroRiga, totali).scritta);
+        EXPECT_EQ(totali.totali.TXTTOTOPE, k.opera);
+        EXPECT_EQ(totali.totali.txtTOTqua, k.quantita);
+        EXPECT_EQ(totali.totali.TXTTOTPARPRE, k.prenotato);
+        EXPECT_TRUE(iva(d, "TOTIMP1").isZero());
+    }
+    EXPECT_EQ(numeroRiga, 3);
+}
+
+TEST_F(RigheVenditaTest, ADocumentClosedToChangesRefusesRowsAndWritesNothing) {
+    Documento d = nuovo("VENDITE_F");
+    struct Caso {
+        StatoRighe s;
+        const char* messaggio;
+    } casi[] = {{{false, false, false}, "Ri.Ba o Tratta già emessa"},
+                {{true, true, false}, "ddt già fatturato (operazione di magazzino 77)"},
+                {{true, false, true}, "operazione già fatturata (operazione di magazzino 77)"}};
+    for (const Caso& k : casi) {
+        dlg->expectMsgBox(QString::fromUtf8(k.messaggio), dialogs::vbOK);
+        RigaVendita r = riga(QStringLiteral("LIB1"));
+        const EsitoRigaVendita e =
+            SCRIVEriga(db(), d, k.s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali, QStringLiteral("77"));
+        EXPECT_FALSE(e.scritta);
+    }
+    EXPECT_EQ(righe(d), 0);
+    EXPECT_EQ(giacenza("LIB1"), eur("50"));
+    EXPECT_EQ(numeroRiga, 0);
+}
+
+TEST_F(RigheVenditaTest, TheStockQuestionAnsweredNoLeavesNothingAndKeepsTheRowNumber) {
+    ctx().AVVISOgiacenzanegativa = QStringLiteral("S");
+    Documento d = nuovo("VENDITE_F");
+    dlg->expectMsgBox(QStringLiteral("minore della giacenza"), dialogs::vbNo);
+    RigaVendita r = riga(QStringLiteral("LIB1"), QStringLiteral("60"));
+    EXPECT_FALSE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    EXPECT_EQ(numeroRiga, 0);
+    EXPECT_EQ(righe(d), 0);
+    // A price-0 sale declined: nothing written, but the number is gone.
+    ctx().AVVISOgiacenzanegativa = QStringLiteral("N");
+    ctx().AVVISOprezzozero = true;
+    dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
+    r = riga(QStringLiteral("LIB1"));
+    r.txtpre = QStringLiteral("0");
+    EXPECT_EQ(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).esito,
+              QStringLiteral("V0"));
+    EXPECT_EQ(numeroRiga, 1);
+    EXPECT_EQ(righe(d), 0);
+    r = riga(QStringLiteral("LIB1"));
+    EXPECT_EQ(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).numrig, 2);
+}
+
+TEST_F(RigheVenditaTest, ExtraDescriptionsAndComponentsLinkToTheMainRowsOwnNumber) {
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Prima riga', DESCRIZ2 = 'Seconda riga' WHERE CODICE = 'KIT'"));
+    Documento d = nuovo("VENDITE_F");
+    RigaVendita r = riga(QStringLiteral("KIT"), QStringLiteral("2"));
+    r.txtpre = QStringLiteral("30");
+    r.TIPOarticolo = QStringLiteral("C");
+    r.DESCRIZIONIaggiuntive = true;
+    const EsitoRigaVendita e = SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(e.righeLegate, (QList<int>{2, 3, 4, 5}));
+    EXPECT_EQ(numeroRiga, 5);
+    db::Recordset rs = db().openRecordset(
+        QStringLiteral("SELECT NUMRIG, CODICE, QUA, LEGATOA FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {d.operazione});
+    QStringList visto;
+    for (; !rs.EOF_(); rs.MoveNext())
+        visto << QStringLiteral("%1 %2 %3 %4")
+                     .arg(rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("CODICE")].str(),
+                          counter::testoNumero(rs[QStringLiteral("QUA")].cur()), rs[QStringLiteral("LEGATOA")].str());
+    EXPECT_EQ(visto, (QStringList{QStringLiteral("1 KIT 2 "), QStringLiteral("2 KIT 1 1-_-KIT"),
+                                  QStringLiteral("3 KIT 1 1-_-KIT"), QStringLiteral("4 LIB1 4 1-_-KIT"),
+                                  QStringLiteral("5 CAN1 2 1-_-KIT")}));
+    EXPECT_EQ(giacenza("LIB1"), eur("46"));
+    EXPECT_EQ(giacenza("CAN1"), eur("98"));
+}
+
+TEST_F(RigheVenditaTest, AChangedRowMovesVatAndTotalsByTheDifferenceAndADeclinedChangeKeepsTheOldRow) {
+    Documento d = nuovo("VENDITE_F");
+    RigaVendita r = riga(QStringLiteral("CAN1"), QStringLiteral("4"));
+    ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    const Currency ivaQuattro = iva(d, "TOTIVA1");
+    EXPECT_EQ(totali.totali.TXTTOTOPE, eur("10"));
+
+    // Same values: nothing moves.
+    QString tasto;
+    RigaVendita uguale = riga(QStringLiteral("CAN1"), QStringLiteral("4"));
+    ASSERT_TRUE(SALVAmodificariga(db(), d, 1, uguale, tasto, totali).scritta);
+    EXPECT_EQ(tasto, QStringLiteral("F9"));
+    EXPECT_EQ(iva(d, "TOTIVA1"), ivaQuattro);
+    EXPECT_EQ(totali.totali.TXTTOTOPE, eur("10"));
+    EXPECT_EQ(giacenza("CAN1"), eur("96"));
+
+    RigaVendita meta = riga(QStringLiteral("CAN1"), QStringLiteral("2"));
+    ASSERT_TRUE(SALVAmodificariga(db(), d, 1, meta, tasto, totali).scritta);
+    EXPECT_EQ(iva(d, "TOTIVA1"), ivaQuattro / 2.0);
+    EXPECT_EQ(totali.totali.TXTTOTOPE, eur("5"));
+    EXPECT_EQ(totali.totali.txtTOTqua, eur("2"));
+    EXPECT_EQ(giacenza("CAN1"), eur("98"));
+
+    // Price 0 declined: row, stock, VAT and totals stay as they were.
+    ctx().AVVISOprezzozero = true;
+    dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
+    RigaVendita zero = riga(QStringLiteral("CAN1"), QStringLiteral("3"));
+    zero.txtpre = QStringLiteral("0");
+    EXPECT_FALSE(SALVAmodificariga(db(), d, 1, zero, tasto, totali).scritta);
+    EXPECT_EQ(importo(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ?"), {d.operazione}), eur("2"));
+    EXPECT_EQ(iva(d, "TOTIVA1"), ivaQuattro / 2.0);
+    EXPECT_EQ(giacenza("CAN1"), eur("98"));
+    EXPECT_EQ(totali.totali.TXTTOTOPE, eur("5"));
+}
+
+TEST_F(RigheVenditaTest, TheRecalculationRebuildsTotalsAndVatFromTheRows) {
+    Documento d = nuovo("VENDITE_F");
+    RigaVendita r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
+    ASSERT_TRUE(SCRIVEriga(db(), d, stato, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    const Currency imponibile = iva(d, "TOTIMP1");
+    db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = 0, TOTIVA1 = 0 WHERE OPERMAGA = ?"), {d.operazione});
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TOTALEL = 0 WHERE OPERAZIONE = ?"), {d.operazione});
+    ASSERT_TRUE(RICALCOLAdocumento(db(), d));
+    EXPECT_EQ(iva(d, "TOTIMP1").round(2), imponibile.round(2));
+    EXPECT_EQ(importo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("20"));
+}
+
+} // namespace
+} // namespace velmo::sales
