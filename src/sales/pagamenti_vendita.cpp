@@ -232,7 +232,9 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
         par << txtNfat << txtCODcli;
     }
     db::Recordset inc = db.openRecordset(sql + s(" ORDER BY OPERMOMA, NUMRIGA"), par);
-    for (inc.MoveLast(); !inc.EOF_() && !inc.BOF(); inc.MovePrevious()) {
+    if (!inc.EOF_())
+        inc.MoveLast();
+    for (; !inc.EOF_() && !inc.BOF(); inc.MovePrevious()) {
         const QString numero = inc[s("OPERAZIONE")].str();
         const bool presente = std::any_of(movimenti.begin(), movimenti.end(),
                                           [&](const RigaMovimento& r) { return r.colonne.at(0) == numero; });

@@ -319,7 +319,10 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
         if (contabile && cambiati) {
             h.Requery();
             if (ricalcolo || !haEntrata(db, d)) {
-                // The totals and the VAT summary rebuilt from the rows, the entry posted whole.
+                // The totals and the VAT summary rebuilt from the rows, the entry posted whole. The
+                // expenses go in first: their groups take their VAT codes, which the rebuild keeps.
+                Currency usato;
+                posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, false, usato, false);
                 if (!posting::RICALCOLAopemaga::RICALCOLAtotali(d.tipoRicalcolo(), rs.testata, rs.corpo, rs.iva))
                     throw posting::PostingRefused(s("ricalcolo"));
                 REGISTRAdocumento(db, d, nuova);

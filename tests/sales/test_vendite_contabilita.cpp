@@ -1,0 +1,338 @@
+// Saving and posting a sales document, its payments, movements list and balance, and its
+// numbers, without the window.
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "sales/documento_vendita.h"
+#include "sales/numeri_vendita.h"
+#include "sales/pagamenti_vendita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
+#include "support/archivio_vendite.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using vb::Currency;
+
+class ContabilitaVenditaTest : public velmo::testing::ArchivioVendite {
+protected:
+    Documento nuovo(const char* programma = "VENDITE_F", const QString& cliente = QStringLiteral("ROSSI")) {
+        const QString p = QLatin1String(programma);
+        Documento d = p == QLatin1String("VENDITE_B")
+                          ? Documento::perProgramma(p, QStringLiteral("VF"), QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb"), {})
+                          : Documento::perProgramma(p, p == QLatin1String("CL_NOTE") ? QStringLiteral("NC") : QStringLiteral("VF"),
+                                                    QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
+        const EsitoNuovo e = NUOVOdocumento(db(), d, NuovoDocumento{cliente, QDate(2024, 3, 15)});
+        EXPECT_TRUE(e.creato);
+        d.operazione = e.operazione;
+        return d;
+    }
+    void vende(const Documento& d, const char* codice, const char* qua) {
+        RigaVendita r;
+        r.TXTCODART = QLatin1String(codice);
+        r.TXTQUA = QLatin1String(qua);
+        r.txtpre = QLatin1String(codice) == QLatin1String("CAN1") ? QStringLiteral("2,5") : QStringLiteral("10");
+        r.Txtiva = QLatin1String(codice) == QLatin1String("LIB1") ? QStringLiteral("4") : QStringLiteral("22");
+        r.txtCODcli = QStringLiteral("ROSSI");
+        StatoRighe s;
+        ASSERT_TRUE(SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    }
+    DatiPiede piede(const char* trasporto = "0", const char* altre = "0") {
+        DatiPiede p;
+        p.txtspetra = QLatin1String(trasporto);
+        p.txtspeimp = QLatin1String(altre);
+        p.txtspeese = p.txtconai = p.txtPsco = QStringLiteral("0");
+        p.IVAforzata = QStringLiteral("Nessuna");
+        return p;
+    }
+    EsitoSalva salva(const Documento& d, DatiPiede p, bool ricalcola = false) {
+        return SALVAdocumento(db(), d, p, ricalcola, true, conta);
+    }
+    QString riepilogo(const Documento& d) {
+        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                              {d.operazione, d.TI_PO});
+        QStringList out;
+        for (const QString& f : rs.fieldNames())
+            out << f + QLatin1Char('=') + rs[f].value().toString();
+        return out.join(QLatin1Char(' '));
+    }
+    Currency riga(const Documento& d, const char* tipo, const QString& conto) {
+        return importo(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                                      "TCLIFOR = ? AND CONTO = ? AND OPERAZIONE = (SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?)"),
+                       {d.operazione, d.TI_PO, QLatin1String(tipo), conto, d.operazione, d.TI_PO});
+    }
+    // The entry balances and its customer line is goods + VAT + expenses.
+    void entrataBilanciata(const Documento& d) {
+        const Currency dare = importo(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+                                                     "AND OPERAZIONE = (SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?) "
+                                                     "AND SEZIONE = 'D'"),
+                                      {d.operazione, d.TI_PO, d.operazione, d.TI_PO});
+        const Currency avere = importo(QStringLiteral("SELECT SUM(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+                                                      "AND OPERAZIONE = (SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?) "
+                                                      "AND SEZIONE = 'A'"),
+                                       {d.operazione, d.TI_PO, d.operazione, d.TI_PO});
+        EXPECT_EQ(dare, avere);
+        EXPECT_FALSE(dare.isZero());
+    }
+    ContabilitaDocumento conta;
+    TotaliVendita totali;
+    int numeroRiga = 0;
+};
+
+TEST_F(ContabilitaVenditaTest, EveryBalanceEqualsItsMovementRowsOverASeriesOfSaves) {
+    Documento d = nuovo();
+    vende(d, "LIB1", "3");
+    vende(d, "CAN1", "4");
+    ASSERT_TRUE(salva(d, piede(), true).contabilita);
+    EXPECT_TRUE(saldiCoerenti());
+    entrataBilanciata(d);
+    EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur("40"));
+
+    struct Passo {
+        const char* trasporto;
+        const char* altre;
+        bool ricalcola;
+    } passi[] = {{"10", "0", false}, {"15", "0", false}, {"15", "5", false}, {"0", "5", false},
+                 {"8", "5", true},  {"8", "5", false},  {"0", "0", false}, {"3", "0", true}};
+    for (const Passo& k : passi) {
+        SCOPED_TRACE(std::string(k.trasporto) + "/" + k.altre + (k.ricalcola ? " full" : ""));
+        salva(d, piede(k.trasporto, k.altre), k.ricalcola);
+        EXPECT_TRUE(saldiCoerenti());
+        entrataBilanciata(d);
+        EXPECT_EQ(riga(d, "O", ctx().CONTOricavitrasporto), eur(k.trasporto));
+        EXPECT_EQ(riga(d, "O", ctx().CONTOproventivari), eur(k.altre));
+        // A full re-post and another row posted again: still one entry, still consistent.
+        vende(d, "LIB1", "1");
+        salva(d, piede(k.trasporto, k.altre), true);
+        EXPECT_TRUE(saldiCoerenti());
+        entrataBilanciata(d);
+    }
+}
+
+TEST_F(ContabilitaVenditaTest, APlainSaveLeavesTheVatSummaryAndTheAccountingAsTheyWere) {
+    Documento d = nuovo();
+    vende(d, "CAN1", "4");
+    salva(d, piede("10", "6"), true);
+    const QString prima = riepilogo(d);
+    const QStringList righe = movimenti(d.operazione);
+    const EsitoSalva e = salva(d, piede("10", "6"));
+    EXPECT_TRUE(e.salvato);
+    EXPECT_FALSE(e.contabilita);
+    EXPECT_EQ(riepilogo(d), prima);
+    EXPECT_EQ(movimenti(d.operazione), righe);
+    // Another amount changes: the stored other expenses keep their VAT group.
+    auto altre = [&] {
+        return valore(QStringLiteral("SELECT CIVAALT || '/' || IMPALT || '/' || IVAALT FROM vlm_01i WHERE OPERMAGA = ?"),
+                      {d.operazione})
+            .toString();
+    };
+    const QString altrePrima = altre();
+    EXPECT_EQ(altrePrima.section(QLatin1Char('/'), 0, 1), QStringLiteral("22/6.0"));
+    EXPECT_TRUE(salva(d, piede("12", "6")).contabilita);
+    EXPECT_EQ(altre(), altrePrima);
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(ContabilitaVenditaTest, ARibaIssuedRefusesChangedAmountsButNotTheParcels) {
+    Documento d = nuovo();
+    vende(d, "CAN1", "4");
+    salva(d, piede(), true);
+    dlg->expectMsgBox(QStringLiteral("Ri.Ba o Tratta già emessa"), dialogs::vbOK);
+    DatiPiede p = piede("10");
+    bool ricalcola = false;
+    EXPECT_TRUE(SALVAdocumento(db(), d, p, ricalcola, false, conta).rifiutato);
+    EXPECT_TRUE(importo(QStringLiteral("SELECT SPESETRA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).isZero());
+    p = piede();
+    p.TXTCOLLI = QStringLiteral("3");
+    EXPECT_TRUE(SALVAdocumento(db(), d, p, ricalcola, false, conta).salvato);
+    EXPECT_EQ(importo(QStringLiteral("SELECT TOTCOLLI FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("3"));
+}
+
+TEST_F(ContabilitaVenditaTest, DeliveryNotesAndCreditNotesPostOnTheirSides) {
+    Documento ddt = nuovo("VENDITE_B");
+    vende(ddt, "LIB1", "2");
+    EXPECT_FALSE(salva(ddt, piede("5"), true).contabilita);
+    EXPECT_TRUE(movimenti(ddt.operazione).isEmpty());
+
+    Documento nc = nuovo("CL_NOTE");
+    vende(nc, "LIB1", "2");
+    ASSERT_TRUE(salva(nc, piede(), true).contabilita);
+    EXPECT_EQ(movimenti(nc.operazione, QStringLiteral("NC")).first(), QStringLiteral("C ROSSI A 20,00"));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(ContabilitaVenditaTest, CollectionsRibaAndTheBalance) {
+    Documento d = nuovo();
+    vende(d, "LIB1", "10");
+    salva(d, piede(), true);
+    auto saldo = [&] {
+        const Movimenti m = CARICAmovimenti(db(), d, QStringLiteral("ROSSI"), {});
+        DatiSaldo x;
+        x.TOTALEdare = m.TOTALEdare;
+        x.TOTALEavere = m.TOTALEavere;
+        x.txtCODcli = QStringLiteral("ROSSI");
+        return std::make_pair(m, AGGIORNAsaldo(db(), d, x));
+    };
+    auto [m0, s0] = saldo();
+    EXPECT_EQ(m0.TOTALEavere, eur("100"));
+    EXPECT_EQ(s0.TXTDIF, QStringLiteral("100,00"));
+    EXPECT_TRUE(s0.rosso);
+    EXPECT_EQ(s0.caption, QStringLiteral("Differenza a Ns credito"));
+    EXPECT_EQ(m0.righe.last().colonne.at(3), QStringLiteral(" NS CREDITO  "));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString(),
+              QStringLiteral("A"));
+
+    Pagamento p;
+    p.TIPOpagamento = QStringLiteral("C");
+    p.TXTpIMP = QStringLiteral("0");
+    p.txtdatapag = QStringLiteral("16/03/2024");
+    p.txtCODcli = QStringLiteral("ROSSI");
+    dlg->expectMsgBox(QStringLiteral("Non è stato digitato l'importo"), dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), d, p).registrato);
+
+    p.TXTpIMP = QStringLiteral("100");
+    ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
+    EXPECT_EQ(importo(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("100"));
+    EXPECT_TRUE(saldiCoerenti());
+    auto [m1, s1] = saldo();
+    EXPECT_EQ(m1.TOTALEdare, eur("100"));
+    EXPECT_EQ(s1.TXTDIF, QStringLiteral("0,00"));
+    EXPECT_EQ(s1.caption, QStringLiteral("Differenza"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).toString(),
+              QStringLiteral("C"));
+    // The collection is listed once, on the cash account, in Dare.
+    int cassa = 0;
+    for (const RigaMovimento& r : m1.righe)
+        if (r.colonne.at(2) == ctx().CONTOcassa) {
+            ++cassa;
+            EXPECT_EQ(r.colonne.at(4), QStringLiteral("Dare"));
+            EXPECT_TRUE(r.colonne.at(3).endsWith(QLatin1String(" (cassa)")));
+        }
+    EXPECT_EQ(cassa, 1);
+
+    // A refund: the customer in Dare, the counter-account in Avere.
+    p.TXTpIMP = QStringLiteral("20");
+    p.SEZione = QStringLiteral("Avere");
+    p.Conti = QStringLiteral("BANCA --(0102)");
+    ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
+    EXPECT_EQ(movimenti(d.operazione).mid(movimenti(d.operazione).size() - 2),
+              (QStringList{QStringLiteral("C ROSSI D 20,00"), QStringLiteral("O 0102 A 20,00")}));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // A Ri.Ba term records no collection and closes the open item.
+    const int righe = movimenti(d.operazione).size();
+    p.TIPOpagamento = QStringLiteral("R");
+    p.LISTApaga = QStringLiteral("Ricevuta bancaria --(RB)");
+    EXPECT_TRUE(REGISTRApagamento(db(), d, p).riba);
+    EXPECT_EQ(movimenti(d.operazione).size(), righe);
+    EXPECT_EQ(valore(QStringLiteral("SELECT TESTRIBA || CODPAGA || TESTPARTITA FROM vlm_01t WHERE OPERAZIONE = ?"),
+                     {d.operazione})
+                  .toString(),
+              QStringLiteral("SRBC"));
+}
+
+TEST_F(ContabilitaVenditaTest, ThePaymentKindComesFromTheTerm) {
+    QString descrizione;
+    struct Caso {
+        const char* lista;
+        bool aperto;
+        const char* tipo;
+        const char* descrizione;
+    } casi[] = {{"Ricevuta bancaria --(RB)", true, "R", "Ri.Ba."},
+                {"Bonifico --(BO)", true, "B", "Bonifico bancario"},
+                {"Contanti --(CO)", true, "C", "Contanti"},
+                {"Altro --(ZZ)", true, "C", ""},
+                {"Contanti --(CO)", false, "", ""},
+                {"", true, "", ""}};
+    for (const Caso& k : casi) {
+        descrizione.clear();
+        EXPECT_EQ(LEGGEtipopagamento(db(), QLatin1String(k.lista), k.aperto, descrizione), QLatin1String(k.tipo)) << k.lista;
+        EXPECT_EQ(descrizione, QLatin1String(k.descrizione)) << k.lista;
+    }
+}
+
+TEST_F(ContabilitaVenditaTest, InvoiceNumbersAreCheckedWrittenTogetherAndRaiseTheirCounter) {
+    Documento altra = nuovo("VENDITE_F", QStringLiteral("BIANCHI"));
+    NumeroDocumento n{QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("01/03/24")};
+    n.cliente = QStringLiteral("BIANCHI");
+    ASSERT_TRUE(ASSEGNAnumerofattura(db(), altra, n));
+    EXPECT_EQ(valore(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toInt(), 12);
+
+    Documento d = nuovo();
+    auto numero = [&](const char* sez, const char* num) {
+        NumeroDocumento x{QLatin1String(sez), QLatin1String(num), QString()};
+        x.cliente = QStringLiteral("ROSSI");
+        x.NUOVAtestata = true;
+        return x;
+    };
+    auto testata = [&] {
+        return valore(QStringLiteral("SELECT COALESCE(FAT, '') || '/' || COALESCE(SEZIONALE, '') || '/' || COALESCE(DATAFAT, '') "
+                                     "FROM vlm_01t WHERE OPERAZIONE = ?"),
+                      {d.operazione})
+            .toString();
+    };
+    // Refused silently or with a message: nothing written.
+    NumeroDocumento x = numero("1", "0");
+    EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    x = numero("1", "12a");
+    dlg->expectMsgBox(QStringLiteral("deve essere un numero intero"), dialogs::vbOK);
+    EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    // Another customer's number: No writes nothing, not even the section.
+    x = numero("1", "12");
+    dlg->expectMsgBox(QStringLiteral("La fattura 12 è già stata emessa in data 01/03/2024 al cliente BIANCHI"), dialogs::vbNo);
+    EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    EXPECT_EQ(testata(), QStringLiteral("//"));
+    // A gap: No, then Yes.
+    x = numero("1", "15");
+    dlg->expectMsgBox(QStringLiteral("la fattura numero 14 non è stata emessa"), dialogs::vbNo);
+    EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    EXPECT_EQ(testata(), QStringLiteral("//"));
+    dlg->expectMsgBox(QStringLiteral("la fattura numero 14 non è stata emessa"), dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumerofattura(db(), d, x));
+    EXPECT_EQ(x.data, QStringLiteral("15/03/24"));
+    EXPECT_EQ(testata(), QStringLiteral("15/1/2024-03-15"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT ft1 FROM vlm_ditt")).toInt(), 15);
+    // A lower number in another section leaves the counters; the change is asked first.
+    x = numero("2", "1");
+    dlg->expectMsgBox(QStringLiteral("cambiare il numero di fattura"), dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumerofattura(db(), d, x));
+    EXPECT_EQ(valore(QStringLiteral("SELECT ft1 || '/' || ft2 FROM vlm_ditt")).toString(), QStringLiteral("15/1"));
+
+    // A credit note raises the credit-note counter, not the invoices'.
+    Documento nc = nuovo("CL_NOTE");
+    x = numero("1", "4");
+    x.NUOVAtestata = false;
+    EXPECT_TRUE(ASSEGNAnumerofattura(db(), nc, x));
+    EXPECT_EQ(valore(QStringLiteral("SELECT nocre || '/' || ft1 FROM vlm_ditt")).toString(), QStringLiteral("4/15"));
+}
+
+TEST_F(ContabilitaVenditaTest, DeliveryNoteNumbersClashWithSupplierReturnsAndAlwaysCheckTheGap) {
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, BOLLA, SEZIONALEBOLLA, DATABOLLA) "
+                                "VALUES (900, 'BF', 'FORN1', '6', '1', '2024-03-01')"));
+    Documento d = nuovo("VENDITE_B");
+    NumeroDocumento x{QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("xx")};
+    x.cliente = QStringLiteral("ROSSI");
+    x.dataTrasporto = QStringLiteral("16/03/24");
+    x.oraTrasporto = QStringLiteral("9:30");
+    dlg->expectMsgBox(QStringLiteral("Assegnazione automatica della data odierna."), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Il ddt 6 è già stata emesso in data 01/03/2024 al cliente FORN1"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Il ddt numero 5 non è stato emesso"), dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumeroddt(db(), d, x));
+    EXPECT_EQ(valore(QStringLiteral("SELECT BOLLA || '/' || ORAtrasporto || '/' || DATAtrasporto FROM vlm_01tb WHERE OPERAZIONE = ?"),
+                     {d.operazione})
+                  .toString(),
+              QStringLiteral("6/09:30/2024-03-16"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toInt(), 6);
+    // The gap question also for a document from the archive.
+    x.numero = QStringLiteral("9");
+    x.NUOVAtestata = false;
+    dlg->expectMsgBox(QStringLiteral("cambiare il numero di ddt"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Il ddt numero 8 non è stato emesso"), dialogs::vbNo);
+    EXPECT_FALSE(ASSEGNAnumeroddt(db(), d, x));
+    EXPECT_EQ(valore(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toInt(), 6);
+}
+
+} // namespace
+} // namespace velmo::sales
