@@ -7,7 +7,7 @@
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
-#include "support/archivio_vendite.h"
+#include "support/archivio_documenti.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using vb::Currency;
 
-class ContabilitaVenditaTest : public velmo::testing::ArchivioVendite {
+class ContabilitaVenditaTest : public velmo::testing::ArchivioDocumenti {
 protected:
     Documento nuovo(const char* programma = "VENDITE_F", const QString& cliente = QStringLiteral("ROSSI")) {
         const QString p = QLatin1String(programma);

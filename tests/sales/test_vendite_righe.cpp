@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
-#include "support/archivio_vendite.h"
+#include "support/archivio_documenti.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using vb::Currency;
 
-class RigheVenditaTest : public velmo::testing::ArchivioVendite {
+class RigheVenditaTest : public velmo::testing::ArchivioDocumenti {
 protected:
     Documento documento(const char* programma) {
         const QString p = QLatin1String(programma);
