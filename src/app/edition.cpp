@@ -184,6 +184,7 @@ Edition makeVelmobase() {
     e.versioneSistemaIntermedia.clear();
     e.archiveTables = {QStringLiteral("VLM_ALTER"), QStringLiteral("VLM_RIB")};
     e.registerControlOnly = true;
+    e.fatturazioneRidotta = true;
     e.archiveFields = campiArchivioVelmobase();
     const QString T = QStringLiteral("DBTEXT");
     e.systemFields = {

@@ -102,6 +102,12 @@ struct Edition {
     // user's regcassa flag; every other type reaches no device.
     bool registerControlOnly = false;
 
+    // Documents into invoices and deletions in their older, reduced form: the delivery notes,
+    // vouchers and estimates taken into an invoice carry no acquisition marks, every money line
+    // of a voucher moves, no reference question is asked; a deletion asks about every kind as a
+    // sale and removes no accounting entry of its own.
+    bool fatturazioneRidotta = false;
+
     bool isFull() const { return kind == Kind::Velmomax; }
 
     // The two editions. `Edition::Velmomax` reads as the program it names.

@@ -1,0 +1,453 @@
+#include "posting/fatturazione_documenti.h"
+
+#include "app/edition.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/riga_magazzino.h"
+#include "posting/righe_contabili.h"
+#include "posting/saldi.h"
+#include "posting/tipi.h"
+
+#include <QStringList>
+
+#include <limits>
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+enum class Genere { Ddt, Buoni, Preventivi };
+
+// The invoice that receives, as its header stands.
+struct Fattura {
+    qint64 operazione = 0;
+    QString tipo, clifor, tclifor, codiva;
+};
+
+struct Tabelle {
+    QString testata, righe;
+};
+
+// A reference text and the order reference that follows it when the document carries one.
+QString riferimentoOrdine(const db::Recordset& t) {
+    const QString numero = t[S("NUMORD")].str();
+    if (numero.isEmpty())
+        return {};
+    QString testo = S("Rif. Ordine N. ") + numero;
+    const QString data = t[S("DATAORD")].str();
+    if (!data.isEmpty())
+        testo += S(" del ") + data;
+    return testo;
+}
+
+class Fatturazione {
+public:
+    Fatturazione(db::Database& db, const Fattura& f, Genere g, bool riferimenti)
+        : db_(db), f_(f), genere_(g), riferimenti_(riferimenti), ridotta_(app::currentEdition().fatturazioneRidotta) {
+        righe_ = db_.openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
+                                   {f_.operazione, f_.tipo});
+        if (!righe_.EOF_()) {
+            righe_.MoveLast();
+            numrig_ = righe_[S("NUMRIG")].toInt();
+        }
+        numriga_ = db_.scalar(S("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ?"),
+                              {f_.operazione, f_.tipo})
+                       .toInt();
+    }
+
+    // One ticked item of the list: false when the document was taken meanwhile.
+    bool documento(const DocumentoLista& d, EsitoFatturazione& esito) {
+        const Tabelle t = tabelle(d);
+        if (t.testata.isEmpty())
+            return true;
+        db::Recordset sorgente = db_.openRecordset(
+            S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(t.righe), {d.operazione, f_.tipo});
+        if (sorgente.EOF_())
+            return true; // nothing of the invoice's kind: it keeps waiting
+        db::Recordset testata = db_.openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+                                                  {d.operazione, f_.tipo});
+        // Checked and marked here, inside the write: whoever comes second finds it taken.
+        if (testata.EOF_() || testata[S("TESTFATT")].str().trimmed().toUpper() != QLatin1String("S") ||
+            testata[S("OPEFATDIF")].toLong() != 0)
+            return false;
+
+        QString riferimento;
+        if (genere_ == Genere::Ddt)
+            riferimento = S("Rif. DDT N. ") + d.colonna5 + S(" del ") + d.data;
+        else if (genere_ == Genere::Buoni)
+            riferimento = riferimenti_ ? S("Rif. Oper. N. ") + QString::number(d.operazione) + S(" del ") + d.data : QString();
+        else
+            riferimento = S("Rif. preventivo N. ") + QString::number(d.operazione) + S(" del ") + d.data;
+        for (int passo = 0; passo < 2 && !riferimento.isEmpty(); ++passo) {
+            rigaRiferimento(riferimento, sorgente);
+            ++esito.righeAggiunte;
+            riferimento = riferimentoOrdine(testata);
+        }
+
+        const bool ancheSorgente = genere_ == Genere::Buoni && t.righe.compare(S("vlm_01c"), Qt::CaseInsensitive) == 0;
+        for (sorgente.MoveFirst(); !sorgente.EOF_(); sorgente.MoveNext()) {
+            copiaRiga(sorgente);
+            ++esito.righeAggiunte;
+            if (ancheSorgente) {
+                sorgente.Edit();
+                sorgente.set(S("OPEFATDIF"), f_.operazione);
+                sorgente.Update();
+            }
+        }
+        if (genere_ == Genere::Preventivi && !ridotta_)
+            db_.execute(S("UPDATE vlm_prc SET TEST_ACQU = 'S', OPE_ACQU = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                        {f_.operazione, d.operazione, f_.tipo});
+
+        testata.Edit();
+        testata.set(S("TESTFATT"), S("N"));
+        testata.set(S("OPEFATDIF"), f_.operazione);
+        testata.Update();
+
+        if (genere_ == Genere::Ddt)
+            spostaMovimentiDdt(d.operazione);
+        else if (genere_ == Genere::Buoni)
+            spostaMovimentiBuono(d.operazione, testata[S("OPERCO")].str());
+        else
+            preventivi_ << d.operazione;
+        return true;
+    }
+
+    // After every document: the estimate marks on the invoice's rows, then the stock of every
+    // row copied from an estimate.
+    void chiude() {
+        if (genere_ != Genere::Preventivi || preventivi_.isEmpty())
+            return;
+        if (!ridotta_)
+            db_.execute(S("UPDATE vlm_01c SET TMOV = '', TEST_ACQU = 'S', OPE_ACQU = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                        {f_.operazione, f_.operazione, f_.tipo});
+        db::Recordset iva = db_.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                              {f_.operazione, f_.tipo});
+        for (qint64 numero : preventivi_) {
+            db::Recordset r = db_.openRecordset(S("SELECT * FROM vlm_prc WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
+                                                {numero, f_.tipo});
+            for (; !r.EOF_(); r.MoveNext())
+                muoveMagazzino(r, iva);
+        }
+    }
+
+private:
+    Tabelle tabelle(const DocumentoLista& d) const {
+        switch (genere_) {
+        case Genere::Ddt:
+            return {S("vlm_01tb"), S("vlm_01cb")};
+        case Genere::Preventivi:
+            return {S("vlm_pr"), S("vlm_prc")};
+        case Genere::Buoni: {
+            const QString dove = d.colonna5.trimmed().toUpper();
+            if (dove == QLatin1String("VLM_01TB"))
+                return {S("vlm_01tb"), S("vlm_01cb")};
+            if (dove == QLatin1String("VLM_01T"))
+                return {S("vlm_01t"), S("vlm_01c")};
+            return {};
+        }
+        }
+        return {};
+    }
+
+    int prossimaRiga() {
+        if (numrig_ >= std::numeric_limits<qint16>::max()) {
+            const QString testo = S("Attenzione: il documento ha raggiunto il numero massimo di righe.");
+            MsgBox(testo);
+            throw PostingRefused(testo);
+        }
+        return ++numrig_;
+    }
+
+    void rigaRiferimento(const QString& testo, db::Recordset& sorgente) {
+        const Context& c = ctx();
+        sorgente.MoveFirst();
+        QVariant tqua = S("VE"), dataop = c.DATAlavoro, ora = CREARECORDcontabile::oraCorrente(), tipof = S("F9"),
+                 maga = c.DEPOSITOprincipale;
+        if (genere_ == Genere::Ddt) {
+            if (f_.tipo != QLatin1String("VF"))
+                tqua = sorgente[S("TIPO")].value();
+            maga = sorgente[S("MAGA")].value();
+            // The older form dates its reference rows as the day's work.
+            if (!ridotta_) {
+                dataop = sorgente[S("DATAOP")].value();
+                ora = sorgente[S("ORA")].value();
+                tipof = sorgente[S("TIPOF")].value();
+            } else {
+                tqua = S("VE");
+            }
+        } else if (genere_ == Genere::Preventivi) {
+            tqua = sorgente[S("TQUA")].value();
+            tipof = sorgente[S("TIPOF")].value();
+        }
+        righe_.AddNew();
+        righe_.set(S("NUMRIG"), prossimaRiga());
+        righe_.set(S("UTENTE"), c.UTENTEcorrente);
+        righe_.set(S("OPERAZIONE"), f_.operazione);
+        righe_.set(S("CODICE"), QString());
+        righe_.set(S("TIPO"), f_.tipo);
+        righe_.set(S("CLIFOR"), f_.clifor);
+        righe_.set(S("TCLIFOR"), f_.tclifor);
+        for (const char* campo : {"FORNIT", "PRODUT", "CODIVA", "NUMPER"})
+            righe_.set(S(campo), QString());
+        righe_.set(S("COLLI"), 0);
+        righe_.set(S("TQUA"), tqua);
+        righe_.set(S("QUA"), 1);
+        for (const char* campo : {"PREZZO", "SCO1", "SCO2", "SCO3", "SCO4", "VARIAZ"})
+            righe_.set(S(campo), 0);
+        righe_.set(S("DATAOP"), dataop);
+        righe_.set(S("ORA"), ora);
+        righe_.set(S("DESCRIZ"), testo);
+        righe_.set(S("TIPOF"), tipof);
+        righe_.set(S("MAGA"), maga);
+        righe_.Update();
+    }
+
+    void copiaRiga(const db::Recordset& sorgente) {
+        righe_.AddNew();
+        for (const QString& campo : sorgente.fieldNames())
+            if (righe_.hasField(campo))
+                righe_.set(campo, sorgente[campo].value());
+        righe_.set(S("OPERAZIONE"), f_.operazione);
+        righe_.set(S("TMOV"), QString());
+        righe_.set(S("NUMRIG"), prossimaRiga());
+        // An estimate's copies keep its own marks. A delivery document's copies always name
+        // the invoice in OPEFATDIF: the stock they stand for was moved by the document, and
+        // deleting the invoice must not give it back a second time. The older form sets no
+        // acquisition mark.
+        if (genere_ != Genere::Preventivi) {
+            righe_.set(S("OPEFATDIF"), f_.operazione);
+            if (!ridotta_) {
+                righe_.set(S("TEST_ACQU"), S("S"));
+                righe_.set(S("OPE_ACQU"), f_.operazione);
+            }
+        }
+        righe_.Update();
+    }
+
+    bool lineaIncasso(const QString& conto) const {
+        const Context& c = ctx();
+        return stessoConto(conto, c.CONTOcassa) || stessoConto(conto, c.CONTOpos);
+    }
+
+    // The delivery note's money lines follow it into the invoice, numbered after its lines;
+    // EXOPERMOMA keeps where they came from.
+    void spostaMovimentiDdt(qint64 ddt) {
+        db::Recordset m = db_.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+                                            {ddt, f_.tipo});
+        for (; !m.EOF_(); m.MoveNext()) {
+            if (numriga_ >= std::numeric_limits<qint16>::max()) {
+                const QString testo = S("Attenzione: il documento ha raggiunto il numero massimo di movimenti.");
+                MsgBox(testo);
+                throw PostingRefused(testo);
+            }
+            const QString conto = m[S("CONTO")].str();
+            m.Edit();
+            m.set(S("NUMRIGA"), ++numriga_);
+            m.set(S("EXOPERMOMA"), ddt);
+            m.set(S("OPERMOMA"), f_.operazione);
+            if (!ridotta_ && !lineaIncasso(conto))
+                m.set(S("DAVISUALIZZARE"), S("N"));
+            m.Update();
+        }
+    }
+
+    // The voucher's collections registered apart from its own entry pass to the invoice; the
+    // lines of its own entry stay with it. Both remember the voucher in EXOPERMOMA, so that
+    // deleting the invoice gives the moved ones back.
+    void spostaMovimentiBuono(qint64 buono, const QString& operco) {
+        db::Recordset m = db_.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+                                            {buono, f_.tipo});
+        for (; !m.EOF_(); m.MoveNext()) {
+            const QString conto = m[S("CONTO")].str();
+            const bool propria = QString::number(m[S("OPERAZIONE")].toLong()) == operco;
+            m.Edit();
+            if (ridotta_) {
+                m.set(S("NUMRIGA"), ++numriga_);
+                m.set(S("OPERMOMA"), f_.operazione);
+            } else if (!propria) {
+                m.set(S("OPERMOMA"), f_.operazione);
+                if (!lineaIncasso(conto))
+                    m.set(S("DAVISUALIZZARE"), S("N"));
+            }
+            m.set(S("EXOPERMOMA"), buono);
+            m.Update();
+        }
+    }
+
+    void muoveMagazzino(const db::Recordset& r, db::Recordset& iva) {
+        const Context& c = ctx();
+        RichiestaRiga q;
+        q.tipo = S("FATTURA-PREVE");
+        q.tqua = r[S("TQUA")].str();
+        q.codice = r[S("CODICE")].str();
+        q.colli = r[S("COLLI")].str();
+        q.qua = r[S("QUA")].str();
+        q.prezzo = r[S("PREZZO")].str();
+        q.sco1 = r[S("SCO1")].str();
+        q.sco2 = r[S("SCO2")].str();
+        q.sco3 = r[S("SCO3")].str();
+        q.sco4 = r[S("SCO4")].str();
+        q.codiva = r[S("CODIVA")].str();
+        q.codivaTestata = f_.codiva;
+        q.numper = r[S("NUMPER")].str();
+        q.codiceBase = r[S("BC")].str();
+        q.descriz = r[S("DESCRIZ")].str();
+        q.testata = nullptr;
+        q.corpo = &righe_;
+        q.iva = &iva;
+        q.numrig = numrig_;
+        q.parte = f_.clifor;
+        // Stock leaves the store the estimate's row names (the main one when it names none).
+        q.maga = r[S("MAGA")].str();
+        q.data = c.DATAlavoro;
+        q.dataScadenza = c.DATAlavoro;
+        q.dataProduzione = c.DATAlavoro;
+        CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+    }
+
+    db::Database& db_;
+    Fattura f_;
+    Genere genere_;
+    bool riferimenti_;
+    bool ridotta_;
+    db::Recordset righe_;
+    int numrig_ = 0;
+    int numriga_ = 0;
+    QList<qint64> preventivi_;
+};
+
+EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& lista, Genere genere, bool riferimenti) {
+    EsitoFatturazione esito;
+    db::Database& db = *ctx().DBazienda;
+    Fattura f;
+    f.operazione = testata[S("OPERAZIONE")].toLong();
+    f.tipo = testata[S("TIPO")].str();
+    f.clifor = testata[S("CLIFOR")].str();
+    f.tclifor = testata[S("TCLIFOR")].str();
+    f.codiva = testata[S("CODIVA")].str();
+    try {
+        db::Transaction t(db);
+        Fatturazione lavoro(db, f, genere, riferimenti);
+        for (const DocumentoLista& d : lista) {
+            if (!d.spuntato || d.operazione == 0)
+                continue;
+            const int prima = esito.righeAggiunte;
+            if (!lavoro.documento(d, esito))
+                esito.giaFatturati << d.operazione;
+            else if (esito.righeAggiunte > prima)
+                esito.fatturati << d.operazione;
+        }
+        lavoro.chiude();
+        t.commit();
+        esito.eseguita = true;
+    } catch (const PostingRefused&) {
+        // Reported where it was refused; nothing of the call stays.
+        return EsitoFatturazione{};
+    } catch (const JetError& e) {
+        MsgBox(S("Attenzione: Acquisizione non eseguita (errore ") + QString::number(e.number()) + S(" ") +
+               e.description() + S(")."));
+        return EsitoFatturazione{};
+    }
+    if (!esito.giaFatturati.isEmpty()) {
+        QStringList numeri;
+        for (qint64 n : esito.giaFatturati)
+            numeri << QString::number(n);
+        MsgBox(S("Attenzione: operazioni già fatturate da un'altra postazione, non acquisite: N. ") +
+               numeri.join(S(", ")) + S("."));
+    }
+    MsgBox(S("Acquisizione terminata."));
+    return esito;
+}
+
+} // namespace
+
+EsitoFatturazione FATTURAddt(db::Recordset& testata, const QString&, const QList<DocumentoLista>& lista) {
+    return fattura(testata, lista, Genere::Ddt, true);
+}
+
+EsitoFatturazione FATTURAbuoni(db::Recordset& testata, const QString&, const QList<DocumentoLista>& lista) {
+    bool riferimenti = true;
+    if (!app::currentEdition().fatturazioneRidotta)
+        riferimenti = MsgBox(S("Importare i riferimenti dell'operazione (data e numero) ?"),
+                             dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+    return fattura(testata, lista, Genere::Buoni, riferimenti);
+}
+
+EsitoFatturazione FATTURApreve(db::Recordset& testata, const QString&, const QList<DocumentoLista>& lista) {
+    return fattura(testata, lista, Genere::Preventivi, true);
+}
+
+void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {
+    // The delivery documents first, with their rows: those rows are found by the delivery
+    // document's own number.
+    db::Recordset b = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01tb WHERE OPEFATDIF = ? AND TIPO = ?"),
+                                       {operazione, tipo});
+    QList<qint64> bolle;
+    for (; !b.EOF_(); b.MoveNext())
+        bolle << b[S("OPERAZIONE")].toLong();
+    b.Close();
+    db::Recordset v = db.openRecordset(S("SELECT OPERAZIONE FROM vlm_01t WHERE OPEFATDIF = ? AND TIPO = ?"),
+                                       {operazione, tipo});
+    QList<qint64> vendite;
+    for (; !v.EOF_(); v.MoveNext())
+        vendite << v[S("OPERAZIONE")].toLong();
+    v.Close();
+
+    db.execute(S("UPDATE vlm_01tb SET OPEFATDIF = 0, TESTFATT = 'S' WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
+    for (qint64 n : bolle)
+        db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, OPE_ACQU = 0, TEST_ACQU = 'N' WHERE OPERAZIONE = ? AND TIPO = ?"),
+                   {n, tipo});
+    db.execute(S("UPDATE vlm_01t SET OPEFATDIF = 0, TESTFATT = 'S' WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
+    db.execute(S("UPDATE vlm_01c SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPEFATDIF = ? AND TIPO = ?"),
+               {operazione, tipo});
+    db.execute(S("UPDATE vlm_01cb SET OPEFATDIF = 0, TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPEFATDIF = ? AND TIPO = ?"),
+               {operazione, tipo});
+    // An estimate's rows carry the invoice in OPE_ACQU.
+    db.execute(S("UPDATE vlm_prc SET TEST_ACQU = 'N', OPE_ACQU = 0 WHERE OPERAZIONE IN "
+                 "(SELECT OPERAZIONE FROM vlm_pr WHERE OPEFATDIF = ? AND TIPO = ?) AND TIPO = ? AND OPE_ACQU = ?"),
+               {operazione, tipo, tipo, operazione});
+    db.execute(S("UPDATE vlm_pr SET OPEFATDIF = 0, TESTFATT = 'S' WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
+    db.execute(S("UPDATE vlm_prc SET OPEFATDIF = 0 WHERE OPEFATDIF = ? AND TIPO = ?"), {operazione, tipo});
+
+    // The lines of a freed document's own entry no longer point at an invoice.
+    for (const QList<qint64>* l : {&bolle, &vendite})
+        for (qint64 n : *l)
+            db.execute(S("UPDATE vlm_01m SET EXOPERMOMA = 0 WHERE OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA = ?"),
+                       {n, tipo, n});
+
+    // Money lines moved onto the invoice go back to their document; where that is gone they
+    // leave the balances with it.
+    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+                                         "AND EXOPERMOMA <> 0 AND EXOPERMOMA <> ?"),
+                                       {operazione, tipo, operazione});
+    for (; !m.EOF_(); m.MoveNext()) {
+        const qint64 origine = m[S("EXOPERMOMA")].toLong();
+        const bool esiste =
+            !db.scalar(S("SELECT 1 FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ? UNION ALL "
+                         "SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                       {origine, tipo, origine, tipo})
+                 .isNull();
+        if (esiste) {
+            m.Edit();
+            m.set(S("OPERMOMA"), origine);
+            m.set(S("EXOPERMOMA"), 0);
+            m.set(S("DAVISUALIZZARE"), S("S"));
+            m.Update();
+            continue;
+        }
+        const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+        const Currency importo = m[S("IMPORTODOC")].cur();
+        const QString conto = m[S("CONTO")].str();
+        if (!tabellaAnagrafica(tc).isEmpty() && !importo.isZero() &&
+            !db.scalar(S("SELECT 1 FROM %1 WHERE CODICE = ?").arg(tabellaAnagrafica(tc)), {conto}).isNull())
+            movimentaSaldo(db, tc, conto, importo, m[S("SEZIONE")].str().trimmed().toUpper(), -1);
+        m.Delete();
+    }
+}
+
+} // namespace velmo::posting

@@ -1,0 +1,57 @@
+#pragma once
+// Documents taken whole into an open invoice: delivery notes (FATTURAddt), delivery vouchers
+// (FATTURAbuoni) and estimates (FATTURApreve). Each ticked document gets its reference rows
+// in the invoice, its rows copied behind them, its invoiced mark; a delivery note's and a
+// voucher's money lines pass to the invoice, an estimate's rows move the stock.
+//
+// The acquisition dialog calls them from its confirm button with the header recordset of the
+// invoice (positioned on it) and the items of its document list; it unloads afterwards and the
+// invoice window recomputes totals, VAT summary and accounting.
+//
+// One call is one transaction. Each document is checked to be still waiting to be invoiced
+// and marked in that same transaction, so two workstations invoicing the same document at
+// once never both take it: the second one finds it taken, leaves it and says so. A failure
+// (a database error, a stock posting refused, more rows than a document holds) is reported
+// and nothing of the call stays.
+#include "platform/db.h"
+
+#include <QList>
+#include <QString>
+
+namespace velmo::posting {
+
+// One item of the acquisition dialog's document list.
+struct DocumentoLista {
+    qint64 operazione = 0;  // the item's operation number; 0 on the closing totals line
+    QString data;           // its date as the list shows it
+    bool spuntato = false;  // ticked by the user ("OK")
+    QString colonna5;       // delivery notes: their number; vouchers: "VLM_01tb" or "VLM_01t"
+};
+
+struct EsitoFatturazione {
+    bool eseguita = false;       // the call went through (it may have taken nothing)
+    QList<qint64> fatturati;     // documents now invoiced into the invoice
+    QList<qint64> giaFatturati;  // ticked, but invoiced meanwhile elsewhere (or gone): left alone
+    int righeAggiunte = 0;       // reference and copied rows written
+};
+
+// Whole delivery notes (vlm_01tb/vlm_01cb) into the document `testata` stands on; `lato` is
+// "VENDITE" or "ACQUISTI" and changes nothing. Ends with "Acquisizione terminata.".
+EsitoFatturazione FATTURAddt(db::Recordset& testata, const QString& lato, const QList<DocumentoLista>& lista);
+
+// Delivery vouchers, in vlm_01tb/vlm_01cb or vlm_01t/vlm_01c as the list says; first asks
+// whether to write the reference rows.
+EsitoFatturazione FATTURAbuoni(db::Recordset& testata, const QString& lato, const QList<DocumentoLista>& lista);
+
+// Estimates (vlm_pr/vlm_prc); every copied row moves the stock of its article in its own
+// store, at the working date.
+EsitoFatturazione FATTURApreve(db::Recordset& testata, const QString& lato, const QList<DocumentoLista>& lista);
+
+// The links that an invoice's deletion undoes: every delivery note, voucher, sale and estimate
+// invoiced into operation `operazione` of kind `tipo` waits to be invoiced again, its rows
+// unmarked, and the money lines moved onto the invoice go back to the document they came
+// from (to the balances' good: a line whose document is gone leaves its balance and goes).
+// Runs inside the caller's transaction.
+void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo);
+
+} // namespace velmo::posting

@@ -1,0 +1,212 @@
+// Delivery notes, vouchers and estimates taken whole into an open invoice.
+#include "fatturazione_prova.h"
+
+#include "app/edition.h"
+#include "platform/context.h"
+
+namespace velmo::testing {
+namespace {
+
+using posting::DocumentoLista;
+
+class Fatturazione : public ArchivioFatturazione {
+protected:
+    void TearDown() override {
+        app::setCurrentEdition(app::Edition::Velmomax);
+        ArchivioFatturazione::TearDown();
+    }
+};
+
+TEST_F(Fatturazione, DdtGoIntoTheInvoiceBehindTheirReferencesWithTheirMoneyLines) {
+    testata(QStringLiteral("vlm_01tb"), 60);
+    testata(QStringLiteral("vlm_01tb"), 61, QStringLiteral("ORD7"), QDate(2024, 2, 10));
+    for (int n = 1; n <= 3; ++n) {
+        riga(QStringLiteral("vlm_01cb"), 60, n, QStringLiteral("ART1"), n);
+        riga(QStringLiteral("vlm_01cb"), 61, n, QStringLiteral("ART2"), n);
+    }
+    testata(QStringLiteral("vlm_01tb"), 62); // rows of another kind only: stays waiting
+    riga(QStringLiteral("vlm_01cb"), 62, 1, QStringLiteral("ART1"), 1, QStringLiteral("DP"), QStringLiteral("VE"),
+         QStringLiteral("NC"));
+    linea(500, 3, QStringLiteral("ROSSI"), QStringLiteral("C"), 120, "10.00");
+    linea(60, 1, QStringLiteral("0101"), QStringLiteral("O"), 130, "5.00");
+    linea(60, 2, QStringLiteral("ROSSI"), QStringLiteral("C"), 130, "5.00", QStringLiteral("A"));
+    const auto prima = contatori();
+
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    DocumentoLista col5 = voce(60, QStringLiteral("B60"));
+    const auto esito = posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"),
+                                           {col5, voce(99, {}, false), voce(61, QStringLiteral("B61")),
+                                            voce(62, QStringLiteral("B62")), voce(0, {}, true)});
+    ASSERT_TRUE(esito.eseguita);
+    EXPECT_EQ(esito.fatturati, (QList<qint64>{60, 61}));
+    EXPECT_EQ(righe().mid(4), (QStringList{
+                                  "5 |Rif. DDT N. B60 del 01/03/24|VE||0|0",
+                                  "6 ART1|Articolo ART1|VE|S|500|500",
+                                  "7 ART1|Articolo ART1|VE|S|500|500",
+                                  "8 ART1|Articolo ART1|VE|S|500|500",
+                                  "9 |Rif. DDT N. B61 del 01/03/24|VE||0|0",
+                                  "10 |Rif. Ordine N. ORD7 del 10/02/2024|VE||0|0",
+                                  "11 ART2|Articolo ART2|VE|S|500|500",
+                                  "12 ART2|Articolo ART2|VE|S|500|500",
+                                  "13 ART2|Articolo ART2|VE|S|500|500",
+                              }));
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 60), "N/500");
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 61), "N/500");
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 62), "S/0");
+    // Renumbered after the invoice's lines; the cash line stays shown.
+    EXPECT_EQ(linee(500), (QStringList{"3 ROSSI 0 S", "4 0101 60 S", "5 ROSSI 60 N"}));
+    EXPECT_TRUE(linee(60).isEmpty());
+    // The delivery notes moved the stock when they were issued.
+    EXPECT_EQ(differenze(prima, contatori()), QStringList{});
+}
+
+TEST_F(Fatturazione, ADdtInvoicedMeanwhileIsLeftAloneAndNamed) {
+    testata(QStringLiteral("vlm_01tb"), 60);
+    riga(QStringLiteral("vlm_01cb"), 60, 1, QStringLiteral("ART1"), 1);
+    testata(QStringLiteral("vlm_01tb"), 61);
+    riga(QStringLiteral("vlm_01cb"), 61, 1, QStringLiteral("ART1"), 1);
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET TESTFATT = 'N', OPEFATDIF = 777 WHERE OPERAZIONE = 61"));
+
+    dlg->expectMsgBox(QStringLiteral("non acquisite: N. 61."), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    const auto esito = posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"), {voce(60), voce(61)});
+    EXPECT_EQ(esito.fatturati, QList<qint64>{60});
+    EXPECT_EQ(esito.giaFatturati, QList<qint64>{61});
+    EXPECT_EQ(righe().size(), 6);
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 61), "N/777");
+}
+
+TEST_F(Fatturazione, NothingTickedWritesNothingAndStillSaysSo) {
+    testata(QStringLiteral("vlm_01tb"), 60);
+    riga(QStringLiteral("vlm_01cb"), 60, 1, QStringLiteral("ART1"), 1);
+    const QString prima = istantanea();
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"), {voce(60, {}, false), voce(0)});
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_EQ(righe().size(), 4);
+}
+
+TEST_F(Fatturazione, VouchersFromBothTablePairsWithAndWithoutReferences) {
+    testata(QStringLiteral("vlm_01tb"), 70);
+    riga(QStringLiteral("vlm_01cb"), 70, 1, QStringLiteral("ART1"), 1);
+    testata(QStringLiteral("vlm_01t"), 71, QStringLiteral("ORD9"), {}, 140);
+    riga(QStringLiteral("vlm_01c"), 71, 1, QStringLiteral("ART2"), 2);
+    // The voucher's own entry (140) stays; its separate collection (141) passes to the invoice.
+    linea(71, 1, QStringLiteral("ROSSI"), QStringLiteral("C"), 140, "20.00");
+    linea(71, 2, QStringLiteral("0103"), QStringLiteral("O"), 141, "20.00");
+    linea(71, 3, QStringLiteral("ROSSI"), QStringLiteral("C"), 141, "20.00", QStringLiteral("A"));
+
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti dell'operazione (data e numero) ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"),
+                                      {voce(70, QStringLiteral("VLM_01tb")), voce(71, QStringLiteral("vlm_01T"))})
+                    .eseguita);
+    EXPECT_EQ(righe().mid(4), (QStringList{
+                                  "5 |Rif. Oper. N. 70 del 01/03/24|VE||0|0",
+                                  "6 ART1|Articolo ART1|VE|S|500|500",
+                                  "7 |Rif. Oper. N. 71 del 01/03/24|VE||0|0",
+                                  "8 |Rif. Ordine N. ORD9|VE||0|0",
+                                  "9 ART2|Articolo ART2|VE|S|500|500",
+                              }));
+    EXPECT_EQ(righe(70, QStringLiteral("vlm_01cb")), QStringList{"1 ART1|Articolo ART1|VE|N|0|0"});
+    EXPECT_EQ(righe(71), QStringList{"1 ART2|Articolo ART2|VE|N|0|500"});
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 70), "N/500");
+    EXPECT_EQ(marca(QStringLiteral("vlm_01t"), 71), "N/500");
+    // Moved lines keep their number and remember the voucher.
+    EXPECT_EQ(linee(71), QStringList{"1 ROSSI 71 S"});
+    EXPECT_EQ(linee(500), (QStringList{"2 0103 71 S", "3 ROSSI 71 N"}));
+
+    // Without references: only the rows.
+    testata(QStringLiteral("vlm_01tb"), 72);
+    riga(QStringLiteral("vlm_01cb"), 72, 1, QStringLiteral("ART1"), 1);
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(72, QStringLiteral("VLM_01TB"))});
+    EXPECT_EQ(righe().mid(9), QStringList{"10 ART1|Articolo ART1|VE|S|500|500"});
+}
+
+TEST_F(Fatturazione, EstimatesMoveTheStockOfTheirRowsInTheirOwnStore) {
+    testata(QStringLiteral("vlm_pr"), 80, QStringLiteral("ORD1"), QDate(2024, 2, 1));
+    riga(QStringLiteral("vlm_prc"), 80, 1, QStringLiteral("ART1"), 2, QStringLiteral("NEG"));
+    riga(QStringLiteral("vlm_prc"), 80, 2, QString(), 1);
+    riga(QStringLiteral("vlm_prc"), 80, 3, QStringLiteral("ART2"), 3, QString());
+    testata(QStringLiteral("vlm_pr"), 81); // only rows of another kind
+    riga(QStringLiteral("vlm_prc"), 81, 1, QStringLiteral("ART1"), 5, QStringLiteral("DP"), QStringLiteral("VE"),
+         QStringLiteral("NC"));
+    const auto prima = contatori();
+
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    const auto esito =
+        posting::FATTURApreve(fattura->testata, QStringLiteral("VENDITE"), {voce(80), voce(81), voce(0)});
+    ASSERT_TRUE(esito.eseguita);
+    EXPECT_EQ(esito.fatturati, QList<qint64>{80});
+    EXPECT_EQ(righe(), (QStringList{
+                           "1 |testo||S|500|0",
+                           "2 |testo||S|500|0",
+                           "3 |testo||S|500|0",
+                           "4 |testo||S|500|0",
+                           "5 |Rif. preventivo N. 80 del 01/03/24|VE|S|500|0",
+                           "6 |Rif. Ordine N. ORD1 del 01/02/2024|VE|S|500|0",
+                           "7 ART1|Articolo ART1|VE|S|500|0",
+                           "8 |testo||S|500|0",
+                           "9 ART2|Articolo ART2|VE|S|500|0",
+                       }));
+    EXPECT_EQ(righe(80, QStringLiteral("vlm_prc")),
+              (QStringList{"1 ART1|Articolo ART1|VE|S|500|0", "2 |testo||S|500|0", "3 ART2|Articolo ART2|VE|S|500|0"}));
+    EXPECT_EQ(marca(QStringLiteral("vlm_pr"), 80), "N/500");
+    EXPECT_EQ(marca(QStringLiteral("vlm_pr"), 81), "S/0");
+    const QStringList mosso = differenze(prima, contatori());
+    EXPECT_TRUE(mosso.contains("art[ART1].GIACENZA=-2")) << mosso.join(' ').toStdString();
+    EXPECT_TRUE(mosso.contains("dep[ART1/NEG].VENDUTO=2")) << mosso.join(' ').toStdString();
+    EXPECT_TRUE(mosso.contains("dep[ART2/DP].VENDUTO=3")) << mosso.join(' ').toStdString();
+}
+
+TEST_F(Fatturazione, TheReducedEditionKeepsItsOlderForm) {
+    app::setCurrentEdition(app::Edition::Velmobase);
+    testata(QStringLiteral("vlm_01tb"), 60);
+    riga(QStringLiteral("vlm_01cb"), 60, 1, QStringLiteral("ART1"), 1, QStringLiteral("DP"), QStringLiteral("VE"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET TIPOF = 'F6' WHERE OPERAZIONE = 60"));
+    linea(60, 1, QStringLiteral("0501"), QStringLiteral("O"), 130, "5.00");
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"), {voce(60, QStringLiteral("B60"))});
+    // No acquisition marks; the invoice is still named, so deleting it takes no stock back.
+    EXPECT_EQ(righe().mid(4), (QStringList{"5 |Rif. DDT N. B60 del 01/03/24|VE||0|0", "6 ART1|Articolo ART1|VE|N|0|500"}));
+    db::Recordset rif = db().openRecordset(QStringLiteral("SELECT TIPOF, DATAOP FROM vlm_01c WHERE OPERAZIONE = 500 AND NUMRIG = 5"));
+    EXPECT_EQ(rif[QStringLiteral("TIPOF")].str(), "F9");
+    EXPECT_EQ(rif[QStringLiteral("DATAOP")].str(), "15/03/2024");
+    EXPECT_EQ(linee(500), QStringList{"1 0501 60 S"});
+
+    // Vouchers: no question; every line moves.
+    testata(QStringLiteral("vlm_01tb"), 70, {}, {}, 140);
+    riga(QStringLiteral("vlm_01cb"), 70, 1, QStringLiteral("ART1"), 1);
+    linea(70, 1, QStringLiteral("ROSSI"), QStringLiteral("C"), 140, "20.00");
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    posting::FATTURAbuoni(fattura->testata, QStringLiteral("VENDITE"), {voce(70, QStringLiteral("VLM_01TB"))});
+    EXPECT_EQ(righe().mid(6), (QStringList{"7 |Rif. Oper. N. 70 del 01/03/24|VE||0|0", "8 ART1|Articolo ART1|VE|N|0|500"}));
+    EXPECT_EQ(linee(500), (QStringList{"1 0501 60 S", "2 ROSSI 70 S"}));
+
+    // Estimates: no acquisition marks anywhere.
+    testata(QStringLiteral("vlm_pr"), 80);
+    riga(QStringLiteral("vlm_prc"), 80, 1, QStringLiteral("ART2"), 1);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    posting::FATTURApreve(fattura->testata, QStringLiteral("VENDITE"), {voce(80)});
+    EXPECT_EQ(righe(80, QStringLiteral("vlm_prc")), QStringList{"1 ART2|Articolo ART2|VE|N|0|0"});
+    EXPECT_EQ(righe().last(), "10 ART2|Articolo ART2|VE|N|0|0");
+    EXPECT_EQ(marca(QStringLiteral("vlm_pr"), 80), "N/500");
+}
+
+TEST_F(Fatturazione, AFailureLeavesNothingOfTheCall) {
+    testata(QStringLiteral("vlm_01tb"), 60);
+    riga(QStringLiteral("vlm_01cb"), 60, 1, QStringLiteral("ART1"), 1);
+    db().execute(QStringLiteral("UPDATE vlm_01c SET NUMRIG = 32767 WHERE OPERAZIONE = 500 AND NUMRIG = 4"));
+    fattura->corpo.Requery();
+    const QString prima = istantanea();
+    dlg->expectMsgBox(QStringLiteral("numero massimo di righe"), dialogs::vbOK);
+    const auto esito = posting::FATTURAddt(fattura->testata, QStringLiteral("VENDITE"), {voce(60)});
+    EXPECT_FALSE(esito.eseguita);
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_EQ(marca(QStringLiteral("vlm_01tb"), 60), "S/0");
+}
+
+} // namespace
+} // namespace velmo::testing
