@@ -137,6 +137,18 @@ public:
     // header's when given. False when the posting was refused (already reported).
     bool RIREGISTRAcontabile(const QString& numeroFattura = QString());
 
+    // --- opening and showing a document (frmVendite_apertura.cpp, frmVendite_testata.cpp,
+    //     frmVendite_lista.cpp, frmVendite_anagrafica.cpp) -------------------------------------------
+    void AZZERAimporti();
+    void AZZERAimportiold();
+    void CREAregistrazioneFTV();
+    void AGGIUNGErigalista(const QString& tipo);
+    void ORDINAlistarighe();
+    void CARICAcliente();
+    void CARICAclienti();
+    void PREPARAlistamovimenti(); // accounting movements list, until built: nothing
+    void CARICAmovimenti();
+
     // --- later groups, not built yet (frmVendite_attese.cpp) ------------------------------------
     void CERCAoperazione(const QString& tasto);
     void CARICAoperazione();

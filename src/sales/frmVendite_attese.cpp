@@ -12,11 +12,9 @@ void frmVendite::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly + dialogs::vbInformation);
 }
 
-// Opens the document numbered in the search field; RStesta stays unset when it does not open.
-void frmVendite::CARICAoperazione() { azioneNonDisponibile(QStringLiteral("Apertura documento")); }
-void frmVendite::SALVAtestata() {}
-void frmVendite::PREPARAlistarighe() {}
-void frmVendite::CARICAlistarighe() {}
+// The accounting-movements list of the shown document.
+void frmVendite::PREPARAlistamovimenti() {}
+void frmVendite::CARICAmovimenti() {}
 
 void frmVendite::NUOVAoperazione() {
     if (!CMD(11)->isEnabled())
@@ -44,7 +42,6 @@ void frmVendite::SCEGLIEcliente() { azioneNonDisponibile(QStringLiteral("Lista c
 
 // Showing writes nothing: these only refresh what is on screen, and do so once built.
 void frmVendite::RICALCOLAoperazione(bool) { st.OPERAZIONEvariata = false; }
-void frmVendite::VISUALIZZAtestata() {}
 void frmVendite::AGGIORNAsaldo() {}
 void frmVendite::IMPOSTAtastiriga() { st.STATOfinestra = QStringLiteral("CORPOSELEZIONATO"); st.RIGAattiva = true; }
 void frmVendite::VISUALIZZAdatiarticolo() {}

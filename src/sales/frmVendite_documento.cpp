@@ -97,31 +97,46 @@ void frmVendite::CHIUDEoperazione(bool registra) {
 }
 
 void frmVendite::IMPOSTAtastioperazione() {
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, k == 10 ? QStringLiteral("F1&0") : (k == 11 ? QStringLiteral("&F11") : QStringLiteral("F&%1").arg(k)),
-              false);
-    tasto(1, QStringLiteral("F&1 Modifica testata"), true);
-    tasto(2, QStringLiteral("F&2 Cambia cliente"), true);
+    const bool preventivi = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
+    const bool numerata = !txtNfat->text().isEmpty();
+    tasto(1, QStringLiteral("F&1 Modifica"), true);
+    tasto(2, QStringLiteral("F&2 "), false);
     tasto(3, QStringLiteral("F&3 Elimina"), true);
-    tasto(5, QStringLiteral("F&5 Pagamento"), true);
+    tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+    tasto(5, QStringLiteral("F&5 Inserisce pagamenti"), true);
     tasto(6, QStringLiteral("F&6 Note"), true);
-    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
-    tasto(9, QStringLiteral("F&9 Stampa"), true);
-    tasto(10, QStringLiteral("F1&0 Ricalcola"), true);
+    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), !preventivi);
+    CMD(8)->setEnabled(false);
+    CMD(9)->setEnabled(numerata || preventivi);
+    if (numerata)
+        CMD(9)->setText(PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("F&9 Stampa Nota credito")
+                                                                    : QStringLiteral("F&9 Stampa fattura"));
+    if (preventivi)
+        CMD(9)->setText(QStringLiteral("F&9 Stampa preventivo"));
+    tasto(10, QStringLiteral("F1&0 Ricalcola operazione"), true);
+    CMD(11)->setEnabled(false);
 }
 
 void frmVendite::IMPOSTAtastiarticolo() {
     tasto(1, QStringLiteral("F&1 Produttore"), true);
     tasto(2, QStringLiteral("F&2 Descrizione"), true);
     tasto(3, QStringLiteral("F&3 Autore"), true);
-    tasto(4, QStringLiteral("F&4 Riga descrittiva"), true);
+    tasto(4, QStringLiteral("F&4"), true);
     tasto(5, QStringLiteral("F&5 Note"), true);
     tasto(6, QStringLiteral("F&6 Codicecasa"), true);
     tasto(7, QStringLiteral("F&7 Fornitore"), true);
     tasto(8, QStringLiteral("F&8 Argomento"), true);
-    tasto(9, QStringLiteral("F&9"), false);
+    tasto(9, QStringLiteral("F&9 Archivio Note Corpo"), true);
     tasto(10, QStringLiteral("F1&0 Ricerca su traccia"), true);
-    tasto(11, QStringLiteral("&F11 Acquisizioni"), PRO_GRAMMAMMA != QLatin1String("VENDITE_B"));
+    const bool preventivi = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
+    tasto(11, preventivi ? QStringLiteral("&F11") : QStringLiteral("&F11 Acquisizioni"),
+          !preventivi && PRO_GRAMMAMMA != QLatin1String("VENDITE_B"));
+    Txtdes->setEnabled(true);
+    Txtdes->setReadOnly(false);
+    Txtdes->setMaxLength(55);
+    for (QLineEdit* e : {txtcodart, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
+        e->setReadOnly(false);
+    LIStino->setEnabled(true);
 }
 
 void frmVendite::IMPOSTAtastiemissione() {

@@ -167,6 +167,7 @@ void frmVendite::Form_Load() {
     else if (fis == QLatin1String("MQ"))
         MODULOricevuta->setEditText(QStringLiteral("Modulo Quarnel ") + lookup::CODICExlista(QStringLiteral("MQ")));
     CMBdeposito->setEditText(QStringLiteral("Deposito principale") + lookup::CODICExlista(c.DEPOSITOprincipale));
+    CARICAclienti();
     LISTAclienti->hide();
     lbl_LISTAclienti->hide();
     if (c.DBazienda && !c.CONTOcassa.isEmpty()) {

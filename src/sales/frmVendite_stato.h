@@ -38,6 +38,24 @@ struct StatoVendite {
     int LUNGHEZZAvariante = 5;        // characters at which the first variant code is complete
     QString TIPOpagamento;            // kind ("c4") of the payment term chosen in LISTApaga
 
+    // --- opened document and row entry ----------------------------------------------------------
+    bool RIGHEmodificabili = true;    // false once a Ri.Ba or bill was issued for the document
+    bool SCODEdocumento = false;      // the document applies the de-taxed discount
+    int ULTIMAriga = 0;               // highest row number stored for the document
+    QString TIPOarticolo;             // kind of the article in hand or of the selected row
+    bool ARTICOLOconvarianti = false; // kinds A, E, V, L
+    int LUNGHEZZAvariante = 0;        // 5 for A, E, V; 20 for L
+    bool ARTICOLOconai = false;       // the packaging levy applies to the article in hand
+    bool DESCRIZIONIaggiuntive = false;
+    QString CODICEpromozione;
+    bool ULTIMOPREZZOcliente = false;
+    bool PROGRESSIVIcliente = false;
+    int NUMRIGAcorrente = 0;          // row being changed or reversed
+    vb::Currency PREZZOnettoriga;
+    vb::Currency TARIFFAconai;        // the shown document's levy rate and VAT code
+    QString CODIVAconai;
+    QString RISPOSTA;                 // last Yes/No answer: "6" Yes, "7" No
+
     // --- taken at load -------------------------------------------------------------------------
     QDate DATAlavorofinestra;
     QString STAMPANTEfinestra;

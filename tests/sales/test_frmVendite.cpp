@@ -411,6 +411,9 @@ namespace {
 TEST_F(VenditeTest, NavigationFindsTheDocumentsOfTheWindowsMenuOnly) {
     for (const char* r : {"(3, 'VF', 'VF')", "(8, 'VF', 'VF')", "(5, 'VF', 'VB')", "(11, 'NC', 'RC')"})
         arc->execute(QStringLiteral("INSERT INTO vlm_01t (operazione, tipo, MENUPROV) VALUES ") + QLatin1String(r));
+    // What opening a document posts to: the generic customer and the VAT account.
+    arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('CL-GE', 'Cliente generico')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_con (codice, descrizION, CLASSIFICA) VALUES ('0301', 'Iva', 'P')"));
     app::APREfatturazione();
     frmVendite* f = ultima();
     ASSERT_NE(f, nullptr);
@@ -422,12 +425,11 @@ TEST_F(VenditeTest, NavigationFindsTheDocumentsOfTheWindowsMenuOnly) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.cercato)).arg(k.bottone).toStdString());
         f->TXTTESTricerca->setText(QLatin1String(k.cercato));
-        if (*k.trovato)
-            dlg->expectMsgBox(QStringLiteral("(Apertura documento)"), dialogs::vbOK);
         f->findChild<QPushButton*>(QStringLiteral("TECMDSPORTA_%1").arg(k.bottone))->click();
         dlg->expectAllAnswered();
         EXPECT_EQ(f->TXTTESTricerca->text(), QLatin1String(*k.trovato ? k.trovato : k.cercato));
-        EXPECT_FALSE(f->st.DOCUMENTOaperto);
+        EXPECT_EQ(f->st.DOCUMENTOaperto, *k.trovato != 0);
+        EXPECT_EQ(f->TXTNUMOPE->text(), QLatin1String(k.trovato));
         EXPECT_TRUE(f->PULSANTI->isEnabled());
     }
 }

@@ -1,0 +1,174 @@
+#include "posting/righe_lista.h"
+
+#include "posting/calcolo.h"
+
+#include <QHash>
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QString kDataVuota = QStringLiteral("  /  /    ");
+
+QString campo(const db::Recordset& r, const QString& n, const QString& vuoto = {}) {
+    if (!r.hasField(n) || r[n].isNull())
+        return vuoto;
+    return r[n].str();
+}
+QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) {
+    return campo(r, QLatin1String(n), vuoto);
+}
+
+QString formatoNumero(const db::Recordset& r, const char* nome, const QString& formato) {
+    const QString n = QLatin1String(nome);
+    if (!r.hasField(n) || r[n].isNull())
+        return {};
+    return formato.isEmpty() ? calcolo::testoImporto(r[n].cur()) : vb::Format(r[n].cur(), formato);
+}
+
+QString testoData(const db::Recordset& r, const char* nome) {
+    const QString n = QLatin1String(nome);
+    if (!r.hasField(n) || r[n].isNull())
+        return kDataVuota;
+    const QDate d = r[n].date();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : r[n].str();
+}
+} // namespace
+
+QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento) {
+    static const QHash<QString, QString> etichette{
+        {s("CP"), s("Scar. produz.")}, {s("AM"), s("Carico")},        {s("DA"), s("Carico dep.")},
+        {s("CM"), s("Carico")},        {s("BF"), s("Reso a forn.")},  {s("OF"), s("Omag.Forn.")},
+        {s("NC"), s("Reso da cli.")},  {s("VE"), s("Vendita")},       {s("VP"), s("Prenotaz.")},
+        {s("OC"), s("Sco. merce")},    {s("SS"), s("Saggio")},        {s("SO"), s("Saggio-Omag.")},
+        {s("SP"), s("Saggio-Pren.")},  {s("VU"), s("Ven. Usato")},    {s("AU"), s("Acq. Usato")},
+        {s("DU"), s("Dep. Usato")},    {s("PU"), s("Pre. Usato")},    {s("OU"), s("Sco.merce-U.")},
+        {s("CD"), s("C/To Vendita")},  {s("DC"), s("Dep.Fatturato")}, {s("RE"), s("Eliminato")},
+        {s("VG"), s("Variazione giacenza")}, {s("GI"), s("Giacenza iniziale")}};
+    const QString doc = tipoDocumento.toUpper();
+    const QString codice = doc == QLatin1String("NC") || doc == QLatin1String("BF") ? doc : tqua.toUpper();
+    return etichette.value(codice);
+}
+
+QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof) {
+    QString etichetta = VEDETIPOoperazione(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);
+    const QString m = etichetta.toUpper();
+    if (m == QLatin1String("PRENOTAZ.") || m == QLatin1String("PRENOTAZIONE")) {
+        if (stato == QLatin1String("*"))
+            etichetta = s("Pre.-Busta");
+        else if (stato.isEmpty() && tipof.toUpper() == QLatin1String("F4"))
+            etichetta = s("Prenot. (F4)");
+        else if (stato.isEmpty() && tipof.toUpper() == QLatin1String("F5"))
+            etichetta = s("Prenot. (F5)");
+    }
+    return etichetta;
+}
+
+QString chiavePrenotazione(const QString& stato, const QString& tipof) {
+    const QString chiave = stato.trimmed() == QLatin1String("*") ? QString() : tipof;
+    return chiave == QLatin1String("F4") || chiave == QLatin1String("F5") ? QLatin1Char('(') + chiave + QLatin1Char(')')
+                                                                            : QString();
+}
+
+QString riassuntoSconti(const std::array<Currency, 4>& sconti, const QString& primo) {
+    QString r;
+    if (!sconti[0].isZero())
+        r += primo;
+    for (int i = 1; i < 4; ++i)
+        if (!sconti[i].isZero())
+            r += QLatin1Char('+');
+    return r.isEmpty() ? s(" ") : r;
+}
+
+LineaRiga lineaRiga(db::Database& db, const db::Recordset& r, bool leggeTipo, const QString& tipoInMano,
+                    qint64 operazione, const QString& tipoDocumento, const QString& FORMATOquantita,
+                    const QString& FORMATOprezzo) {
+    LineaRiga l;
+    l.tipoArticolo = leggeTipo ? QString() : tipoInMano;
+    const QString tqua = campo(r, "TQUA");
+    if (tqua.isEmpty())
+        return l;
+    const QString stato = campo(r, "STATO"), tipof = campo(r, "TIPOF");
+    QString etichetta = etichettaRiga(tqua, campo(r, "TIPO"), stato, tipof);
+    l.codice = campo(r, "CODICE");
+    const bool articolo = !l.codice.isEmpty() && l.codice.toUpper() != QLatin1String("RIGA DESCR.");
+    QString codicecasa, volume, altrocodice, bc, codivaArticolo, fornitore;
+    if (articolo) {
+        db::Recordset a = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {l.codice});
+        if (a.eof()) {
+            l.articoloMancante = true;
+            return l;
+        }
+        if (leggeTipo)
+            l.tipoArticolo = campo(a, "TART").toUpper();
+        l.um = campo(a, "UM").toUpper();
+        if (l.um.isEmpty())
+            l.um = s("NR");
+        codicecasa = campo(a, "CODICECASA");
+        volume = campo(a, "VOLUME");
+        altrocodice = campo(a, "ALTROCODICE");
+        bc = campo(a, "BC");
+        codivaArticolo = campo(a, "CODIVA");
+        fornitore = campo(a, "CODICEFO");
+        l.conai = a.hasField(s("CONAI")) && a[s("CONAI")].toBool();
+    }
+    l.mostrata = true;
+    l.numrig = r.hasField(s("NUMRIG")) ? r[s("NUMRIG")].toInt() : 0;
+    auto& c = l.celle;
+    const QString& t = l.tipoArticolo;
+    c[0] = l.codice;
+    const QString numper = campo(r, "NUMPER");
+    c[1] = t == QLatin1String("A") || t == QLatin1String("E") ? numper : codicecasa;
+    const QString descriz = campo(r, "DESCRIZ");
+    const QString vol = volume.trimmed().toUpper();
+    c[2] = articolo && !volume.isEmpty() && vol != QLatin1String("U") ? descriz + QLatin1Char('/') + volume : descriz;
+    if ((tqua == QLatin1String("OF") || tqua == QLatin1String("OC")) && l.um == QLatin1String("SS"))
+        etichetta = s("Omaggio");
+    c[3] = etichetta;
+    c[4] = formatoNumero(r, "QUA", FORMATOquantita);
+    c[5] = formatoNumero(r, "PREZZO", FORMATOprezzo);
+    std::array<Currency, 4> sconti;
+    for (int i = 0; i < 4; ++i)
+        sconti[i] = r[QStringLiteral("SCO%1").arg(i + 1)].cur();
+    c[6] = riassuntoSconti(sconti, calcolo::testoImporto(sconti[0]));
+    const db::FieldValue dataop = r[s("DATAOP")];
+    if (!dataop.isNull() && dataop.date().isValid()) {
+        const db::FieldValue ora = r[s("ORA")];
+        c[7] = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
+               (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm")));
+    } else {
+        c[7] = dataop.str();
+    }
+    for (int i = 0; i < 4; ++i)
+        c[8 + i] = calcolo::testoImporto(sconti[i]);
+    c[12] = calcolo::testoImporto(r[s("VARIAZ")].cur());
+    c[13] = chiavePrenotazione(stato, tipof);
+    c[14] = QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0'));
+    c[15] = altrocodice;
+    c[16] = bc;
+    c[17] = formatoNumero(r, "COLLI", FORMATOquantita);
+    c[18] = campo(r, "TIPOMOV");
+    c[19] = testoData(r, "DATACONSEGNA");
+    c[20] = kDataVuota;
+    if (t == QLatin1String("S") && db.tableExists(s("vlm_scadenze"))) {
+        db::Recordset sc = db.openRecordset(s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                            {operazione, tipoDocumento});
+        if (!sc.eof())
+            c[20] = testoData(sc, "SCADENZA");
+    }
+    c[21] = numper;
+    c[22] = campo(r, "NOMECLIENTE");
+    c[23] = tqua;
+    c[24] = l.codice;
+    c[25] = t;
+    c[26] = articolo ? (campo(r, "CODIVA").isEmpty() ? codivaArticolo : campo(r, "CODIVA")) : QString();
+    c[27] = campo(r, "PROGUSATO");
+    c[28] = l.conai ? s("S") : s("N");
+    c[29] = articolo ? fornitore : QString();
+    c[30] = campo(r, "DASTAMP", s("1"));
+    return l;
+}
+
+} // namespace velmo::posting

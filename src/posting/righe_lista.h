@@ -1,0 +1,46 @@
+#pragma once
+// The line of a document row in the rows list of a document window (counter sale, sales
+// documents): the eight visible columns and the hidden ones a click copies back into the entry
+// fields, worked out from the stored row and its article.
+#include "platform/db.h"
+#include "platform/vb.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace velmo::posting {
+
+constexpr int COLONNE_LISTA_RIGHE = 33;
+
+// The label of a movement type in the code-to-label direction; a document kind "NC" or "BF"
+// stands for the movement type; unknown codes give the empty text.
+QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento);
+// The label of a row: bookings told apart by their envelope ("*") and their key.
+QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof);
+// "(F4)" / "(F5)" for a booking not in an envelope, with the key exactly "F4" or "F5".
+QString chiavePrenotazione(const QString& stato, const QString& tipof);
+// "10+" for discounts 10, 5, 0, 0: the first as `primo` shows it, each other one a plus sign;
+// " " when there is none.
+QString riassuntoSconti(const std::array<vb::Currency, 4>& sconti, const QString& primo);
+
+struct LineaRiga {
+    bool mostrata = false;         // false: no movement type, or the article is missing
+    bool articoloMancante = false; // the row's article is not in vlm_art (`codice` names it)
+    QString codice;
+    int numrig = 0;                // the line's tag
+    QString tipoArticolo;          // kind of the article in hand after the line (column 25)
+    QString um;                    // the article's unit, "NR" when empty; "" for a text row
+    bool conai = false;            // the packaging levy applies to the row's article
+    std::array<QString, COLONNE_LISTA_RIGHE> celle;
+};
+
+// The line of the current row of `r`. With `leggeTipo` the kind of the row's article becomes
+// the kind in hand; otherwise `tipoInMano` is kept (rows written as components). `operazione`
+// and `tipoDocumento` find an expiry date. Reads only.
+LineaRiga lineaRiga(db::Database& db, const db::Recordset& r, bool leggeTipo, const QString& tipoInMano,
+                    qint64 operazione, const QString& tipoDocumento, const QString& FORMATOquantita,
+                    const QString& FORMATOprezzo);
+
+} // namespace velmo::posting

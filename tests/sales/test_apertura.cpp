@@ -1,0 +1,277 @@
+// Opening a saved sales document in the window: lock, repairs, header, customer, rows list;
+// and the window-free pieces behind it (repairs, the rows-list line, the customer checks).
+#include "test_stock_fixture.h"
+
+#include "platform/context.h"
+#include "posting/righe_lista.h"
+#include "sales/apertura_documento.h"
+#include "sales/cliente_documento.h"
+#include "sales/frmVendite.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using namespace velmo::testing;
+using vb::Currency;
+
+class AperturaTest : public ArchivioMagazzino {
+protected:
+    void SetUp() override {
+        ArchivioMagazzino::SetUp();
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
+        ctx().FORMATOquantita = QStringLiteral("0");
+    }
+    void TearDown() override {
+        finestra.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ArchivioMagazzino::TearDown();
+    }
+    // An invoice of ROSSI with `righe` sale rows written by the posting core.
+    std::unique_ptr<Operazione> fattura(qint64 numero, int righe, const QString& programma = QStringLiteral("VENDITE_F"),
+                                        const QString& tabella = QStringLiteral("vlm_01t")) {
+        auto op = operazione(numero, QStringLiteral("VF"), programma, QStringLiteral("ROSSI"), tabella);
+        for (int k = 1; k <= righe; ++k) {
+            RichiestaRiga r = richiesta(*op, QStringLiteral("VE"), k);
+            confermaRiga(*op, r, programma != QLatin1String("VENDITE_B"));
+        }
+        return op;
+    }
+    frmVendite& apre(const QString& programma = QStringLiteral("VENDITE_F")) {
+        finestra = std::make_unique<frmVendite>();
+        frmVendite& f = *finestra;
+        f.PRO_GRAMMAMMA = programma;
+        f.TI_PO = QStringLiteral("VF");
+        const bool ddt = programma == QLatin1String("VENDITE_B");
+        f.ARK_TVEN = ddt ? QStringLiteral(" VLM_01TB ") : QStringLiteral(" VLM_01T ");
+        f.ARK_CVEN = ddt ? QStringLiteral(" VLM_01CB ") : QStringLiteral(" VLM_01C ");
+        f.ARK_IVEN = ddt ? QString() : QStringLiteral(" VLM_01I ");
+        f.INTESTA_form = QStringLiteral("Fatturazione (1)");
+        f.Load();
+        return f;
+    }
+    void mostra(frmVendite& f, qint64 numero) {
+        f.TXTTESTricerca->setText(QString::number(numero));
+        f.CARICAoperazione();
+        if (!f.RStesta)
+            return;
+        f.SALVAtestata();
+        f.PREPARAlistarighe();
+        f.CARICAlistarighe();
+    }
+    QString colonna(frmVendite& f, int riga, int c) {
+        QTableWidgetItem* v = f.COrpo->item(riga, c);
+        return v ? v->text() : QStringLiteral("<nessuna>");
+    }
+    std::unique_ptr<frmVendite> finestra;
+};
+
+TEST_F(AperturaTest, AnInvoiceOpensWithItsCustomerRowsAndTheRepairsOfWhatWasMissing) {
+    db().execute(QStringLiteral("UPDATE vlm_cl SET VIA = 'Via Roma 1', CITTA = 'Roma', CAP = '184', CF = '', "
+                                "SALDO = 12.5 WHERE CODICE = 'ROSSI'"));
+    auto op = fattura(50, 3);
+    // What an older posting left missing: the summary row, the sale entry, the invoice number.
+    db().execute(QStringLiteral("DELETE FROM vlm_01i WHERE OPERMAGA = 50"));
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = NULL, CF = 'RSSMRA80A01H501U' WHERE OPERAZIONE = 50"));
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 50);
+    ASSERT_TRUE(f.RStesta);
+    EXPECT_TRUE(f.st.DOCUMENTOaperto);
+    EXPECT_EQ(f.txtCODcli->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(f.TXTCAP->text(), QStringLiteral("00184"));
+    EXPECT_EQ(f.txtsaldo->text(), vb::Format(db().scalar(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'")).value<Currency>(), QStringLiteral("0.00")));
+    EXPECT_EQ(f.TXTNUMOPE->text(), QStringLiteral("50"));
+    EXPECT_EQ(f.txtvalv->text(), QStringLiteral("60,00"));
+    EXPECT_EQ(f.CMD(1)->text(), QStringLiteral("F&1 Modifica"));
+    // The in-use mark, the summary row, the sale entry and its number in the header.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = 50")).toString(),
+              QStringLiteral("MARIO"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 50")).toInt(), 1);
+    const qint64 coge = db().scalar(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = 50")).toLongLong();
+    EXPECT_NE(coge, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = 50"), {coge})
+                  .toInt(),
+              3);
+    EXPECT_EQ(f.TXTOPECON->text(), QString::number(coge));
+    EXPECT_TRUE(saldiCoerenti());
+    // The header keeps its fiscal code and the postcode its zeros; FAT is no longer Null.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CF FROM vlm_01t WHERE OPERAZIONE = 50")).toString(),
+              QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAP FROM vlm_01t WHERE OPERAZIONE = 50")).toString(),
+              QStringLiteral("00184"));
+    EXPECT_FALSE(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = 50")).isNull());
+    // Rows newest first, numbered in the hidden sort column.
+    ASSERT_EQ(f.COrpo->rowCount(), 3);
+    EXPECT_EQ(colonna(f, 0, 14), QStringLiteral("0003"));
+    EXPECT_EQ(colonna(f, 2, 14), QStringLiteral("0001"));
+    EXPECT_EQ(colonna(f, 0, 3), QStringLiteral("Vendita"));
+    EXPECT_EQ(colonna(f, 0, 4), QStringLiteral("2"));
+    EXPECT_EQ(f.st.ULTIMAriga, 3);
+    // Opening again finds everything in place: nothing more is written.
+    const QString prima = contenuto();
+    f.CHIUDEoperazione(false);
+    mostra(f, 50);
+    EXPECT_EQ(contenuto(), prima);
+}
+
+TEST_F(AperturaTest, NewRowNumbersFollowTheHighestStoredRowNotTheListedOnes) {
+    auto op = fattura(51, 2);
+    // A row the list leaves out (no movement type) still holds its number.
+    db().execute(QStringLiteral("UPDATE vlm_01c SET TQUA = NULL WHERE OPERAZIONE = 51 AND NUMRIG = 2"));
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 51);
+    EXPECT_EQ(f.COrpo->rowCount(), 1);
+    EXPECT_EQ(f.st.ULTIMAriga, 2);
+}
+
+TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
+    auto op = fattura(52, 1);
+    op.reset();
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* domanda;
+        QString titolare; // holder after the refusal
+    } casi[] = {
+        {"held by another user", "UPDATE vlm_01t SET STATUS = 1, STATUS_UTENTE = 'LUCA'", "impegnato dal terminale LUCA",
+         QStringLiteral("LUCA")},
+        {"made in sales and bookings", "UPDATE vlm_01t SET STATUS = 0, STATUS_UTENTE = '', MENUPROV = 'VP'",
+         "Operazione di vendite e prenotazioni", QString()},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        db().execute(QString::fromLatin1(k.sql));
+        frmVendite& f = apre();
+        dlg->expectMsgBox(QString::fromUtf8(k.domanda), dialogs::vbNo);
+        mostra(f, 52);
+        EXPECT_FALSE(f.RStesta);
+        EXPECT_FALSE(f.st.DOCUMENTOaperto);
+        EXPECT_TRUE(f.TXTNUMOPE->text().isEmpty());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATUS_UTENTE, '') FROM vlm_01t WHERE OPERAZIONE = 52"))
+                      .toString(),
+                  k.titolare);
+    }
+}
+
+TEST_F(AperturaTest, AnInvoicedDeliveryNoteWarnsAndIsMarkedAsDeliveryNote) {
+    auto op = fattura(53, 1, QStringLiteral("VENDITE_B"), QStringLiteral("vlm_01tb"));
+    op.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01tb SET OPEFATDIF = 77 WHERE OPERAZIONE = 53"));
+    frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: DDT già fatturato.\r\n\r\nOperazione numero 77"),
+                           dialogs::vbOK);
+    mostra(f, 53);
+    ASSERT_TRUE(f.RStesta);
+    EXPECT_TRUE(f.st.DDTfatturato);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TMOV FROM vlm_01tb WHERE OPERAZIONE = 53")).toString(),
+              QStringLiteral("BC"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), 0);
+}
+
+TEST_F(AperturaTest, CustomerChecksRefuseOrAskAsTheCustomerRecordSays) {
+    auto op = fattura(54, 1);
+    op.reset();
+    struct Caso {
+        const char* nome;
+        const char* aggiorna;
+        std::vector<std::pair<const char*, int>> domande;
+        bool accettato;
+        bool aperto;
+    } casi[] = {
+        {"no limit", "FIDO = 0, SALDO = 500, STATUS = ''", {}, true, true},
+        {"limit reached, No", "FIDO = 100, SALDO = 100, STATUS = ''", {{"Fido concesso 100,00", dialogs::vbNo}}, false,
+         false},
+        {"below the limit", "FIDO = 100, SALDO = 99.99, STATUS = ''", {}, true, true},
+        {"cash only in lower case, Yes", "FIDO = 0, STATUS = 'a'", {{"solo per pagamento contante", dialogs::vbYes}},
+         true, true},
+        {"limit Yes then blocked", "FIDO = 10, SALDO = 20, STATUS = 'B'",
+         {{"superato il fido", dialogs::vbYes}, {"cliente bloccato", dialogs::vbOK}}, false, true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        db().execute(QStringLiteral("UPDATE vlm_cl SET %1 WHERE CODICE = 'ROSSI'").arg(QString::fromLatin1(k.aggiorna)));
+        frmVendite& f = apre();
+        for (const auto& [testo, risposta] : k.domande)
+            dlg->expectMsgBox(QString::fromUtf8(testo), risposta);
+        mostra(f, 54);
+        EXPECT_EQ(!f.txtCODcli->text().isEmpty(), k.accettato);
+        EXPECT_EQ(f.st.DOCUMENTOaperto, k.aperto && k.accettato);
+    }
+}
+
+TEST(AperturaModuli, SummaryCountsAsEmptyOnlyWhenEveryTotalIsZeroNotNull) {
+    velmo::testing::DbFixture fx;
+    db::DatabasePtr db = fx.create(schema::DbKind::Archive);
+    db->execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, TIPO) VALUES (1, 'VF')"));
+    auto leggi = [&] { return db->openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = 1")); };
+    EXPECT_TRUE(riepilogoVuoto(leggi()));
+    db->execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP2 = 5"));
+    EXPECT_FALSE(riepilogoVuoto(leggi()));
+    EXPECT_EQ(numeroDocumento(QStringLiteral(" 123abc")), 123);
+    EXPECT_EQ(numeroDocumento(QStringLiteral("x1")), 0);
+}
+
+TEST(AperturaModuli, RowsListShowsDiscountsLabelsAndVolumeAsTheShopReadsThem) {
+    using posting::riassuntoSconti;
+    auto sc = [](int a, int b, int c, int d) {
+        return std::array<Currency, 4>{Currency::fromInt(a), Currency::fromInt(b), Currency::fromInt(c),
+                                       Currency::fromInt(d)};
+    };
+    EXPECT_EQ(riassuntoSconti(sc(10, 0, 5, 0), QStringLiteral("10")), QStringLiteral("10+"));
+    EXPECT_EQ(riassuntoSconti(sc(0, 0, 0, 0), QStringLiteral("0")), QStringLiteral(" "));
+    EXPECT_EQ(riassuntoSconti(sc(0, 5, 0, 0), QStringLiteral("0")), QStringLiteral("+"));
+    EXPECT_EQ(posting::etichettaRiga(QStringLiteral("VP"), QStringLiteral("VF"), QStringLiteral("*"), QString()),
+              QStringLiteral("Pre.-Busta"));
+    EXPECT_EQ(posting::etichettaRiga(QStringLiteral("VP"), QStringLiteral("VF"), QString(), QStringLiteral("f5")),
+              QStringLiteral("Prenot. (F5)"));
+    EXPECT_EQ(posting::chiavePrenotazione(QString(), QStringLiteral("f5")), QString());
+    EXPECT_EQ(posting::etichettaRiga(QStringLiteral("VE"), QStringLiteral("NC"), QString(), QString()),
+              QStringLiteral("Reso da cli."));
+
+    velmo::testing::DbFixture fx;
+    db::DatabasePtr db = fx.create(schema::DbKind::Archive);
+    db->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, VOLUME, TART, UM) VALUES ('A1', '2', 'e', NULL)"));
+    db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, NUMPER, "
+                               "DATAOP, ORA) VALUES (1, 'VF', 7, 'A1', 'STORIA', 'VE', 2, 'N0005', '2024-03-05', "
+                               "'1899-12-30T09:07:00')"));
+    db::Recordset r = db->openRecordset(QStringLiteral("SELECT * FROM vlm_01c"));
+    const posting::LineaRiga l = posting::lineaRiga(*db, r, true, QString(), 1, QStringLiteral("VF"),
+                                                    QStringLiteral("0"), QStringLiteral("0.00"));
+    ASSERT_TRUE(l.mostrata);
+    EXPECT_EQ(l.celle[1], QStringLiteral("N0005"));
+    EXPECT_EQ(l.celle[2], QStringLiteral("STORIA/2"));
+    EXPECT_EQ(l.celle[7], QStringLiteral("05/03 09:07"));
+    EXPECT_EQ(l.celle[14], QStringLiteral("0007"));
+    EXPECT_EQ(l.um, QStringLiteral("NR"));
+    db->execute(QStringLiteral("UPDATE vlm_01c SET CODICE = 'NONCE'"));
+    r.Requery();
+    EXPECT_TRUE(posting::lineaRiga(*db, r, true, QString(), 1, QStringLiteral("VF"), {}, {}).articoloMancante);
+}
+
+TEST(AperturaModuli, CustomerPickerListAlignsItsColumns) {
+    velmo::testing::DbFixture fx;
+    db::DatabasePtr db = fx.create(schema::DbKind::Archive);
+    EXPECT_TRUE(vociClientiVendite(*db).isEmpty());
+    db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC, CF, TELEFONO, CITTA, VIA) VALUES "
+                               "('C1', 'Rossi', 'RSSCF', '0612345678901', 'Roma', 'Via A'), "
+                               "('C2', '   ', '', '', '', ''), ('CL-GE', '', '', '', '', '')"));
+    const QStringList v = vociClientiVendite(*db);
+    ASSERT_EQ(v.size(), 5);
+    EXPECT_EQ(v[0], QStringLiteral("NUOVO CLIENTE --(NUOVO CLIENTE)"));
+    EXPECT_EQ(v[2], QStringLiteral("CLIENTE GENERICO --(CL-GE)"));
+    const QString rossi = v.filter(QStringLiteral("(C1)")).value(0);
+    EXPECT_EQ(rossi, QStringLiteral("Rossi") + QString(28, QLatin1Char(' ')) + QStringLiteral("  RSSCF") +
+                         QString(11, QLatin1Char(' ')) + QStringLiteral("  0612345678  Via A") +
+                         QString(13, QLatin1Char(' ')) + QStringLiteral("   Roma") + QString(11, QLatin1Char(' ')) +
+                         QStringLiteral("  --(C1)"));
+    EXPECT_TRUE(v.filter(QStringLiteral("(C2)")).isEmpty());
+}
+
+} // namespace
+} // namespace velmo::sales
