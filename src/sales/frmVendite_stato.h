@@ -42,9 +42,7 @@ struct StatoVendite {
     bool RIGHEmodificabili = true;    // false once a Ri.Ba or bill was issued for the document
     bool SCODEdocumento = false;      // the document applies the de-taxed discount
     int ULTIMAriga = 0;               // highest row number stored for the document
-    QString TIPOarticolo;             // kind of the article in hand or of the selected row
     bool ARTICOLOconvarianti = false; // kinds A, E, V, L
-    int LUNGHEZZAvariante = 0;        // 5 for A, E, V; 20 for L
     bool ARTICOLOconai = false;       // the packaging levy applies to the article in hand
     bool DESCRIZIONIaggiuntive = false;
     QString CODICEpromozione;

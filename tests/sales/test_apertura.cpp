@@ -193,16 +193,27 @@ TEST_F(AperturaTest, CustomerChecksRefuseOrAskAsTheCustomerRecordSays) {
         {"limit Yes then blocked", "FIDO = 10, SALDO = 20, STATUS = 'B'",
          {{"superato il fido", dialogs::vbYes}, {"cliente bloccato", dialogs::vbOK}}, false, true},
     };
+    frmVendite& f = apre();
+    mostra(f, 54);
+    ASSERT_TRUE(f.st.DOCUMENTOaperto);
+    // The checks read the registry as it is when the customer is loaded.
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         db().execute(QStringLiteral("UPDATE vlm_cl SET %1 WHERE CODICE = 'ROSSI'").arg(QString::fromLatin1(k.aggiorna)));
-        frmVendite& f = apre();
         for (const auto& [testo, risposta] : k.domande)
             dlg->expectMsgBox(QString::fromUtf8(testo), risposta);
-        mostra(f, 54);
+        f.st.DOCUMENTOaperto = true;
+        f.txtCODcli->setText(QStringLiteral("ROSSI"));
+        f.CARICAcliente();
+        dlg->expectAllAnswered();
         EXPECT_EQ(!f.txtCODcli->text().isEmpty(), k.accettato);
-        EXPECT_EQ(f.st.DOCUMENTOaperto, k.aperto && k.accettato);
+        EXPECT_EQ(f.st.DOCUMENTOaperto, k.aperto);
     }
+    // An unknown code is refused with its message.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Cliente non trovato (NESSUNO)."), dialogs::vbOK);
+    f.txtCODcli->setText(QStringLiteral("NESSUNO"));
+    f.CARICAcliente();
+    EXPECT_TRUE(f.txtCODcli->text().isEmpty());
 }
 
 TEST(AperturaModuli, SummaryCountsAsEmptyOnlyWhenEveryTotalIsZeroNotNull) {
