@@ -200,6 +200,7 @@ public:
 
     // --- finalisation (frmVendite_datidocumento.cpp, _notacredito, _cliente, _sconto,
     //     _acquisizioni, _ricerca, _ricalcolo, _ricevute) -----------------------------------------
+    void SALVAdatidocumento();
     void IMPOSTAtastimodificatestata();
     bool ASSEGNAnumeronotacredito(const QString& tipo);
     void APPLICAscontodocumento();
