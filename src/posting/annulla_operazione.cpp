@@ -1,0 +1,335 @@
+#include "posting/annulla_operazione.h"
+
+#include "app/edition.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/fatturazione_documenti.h"
+#include "posting/iva.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/saldi.h"
+#include "posting/storno_righe.h"
+#include "posting/tipi.h"
+
+#include <QApplication>
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool chiede(const QString& testo) {
+    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
+
+bool in(const QString& k, std::initializer_list<const char*> l) {
+    for (const char* v : l)
+        if (k == QLatin1String(v))
+            return true;
+    return false;
+}
+
+// The tables of an operation by its header table: a fixed list, never a name from outside.
+struct Tabelle {
+    QString testata, righe, iva;
+};
+bool tabelleDi(const QString& tabella, Tabelle& t) {
+    const QString n = tabella.trimmed().toLower();
+    if (n == QLatin1String("vlm_01t"))
+        t = {S("vlm_01t"), S("vlm_01c"), S("vlm_01i")};
+    else if (n == QLatin1String("vlm_01tb"))
+        t = {S("vlm_01tb"), S("vlm_01cb"), S("vlm_01i")};
+    else if (n == QLatin1String("vlm_pr"))
+        t = {S("vlm_pr"), S("vlm_prc"), S("vlm_pri")};
+    else
+        return false;
+    return true;
+}
+
+QString testoNumero(Currency c) { return vb::Format(c, S("0.####")); }
+
+// The payment kinds of an automatic line and what deleting it does to its operation's header.
+void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
+    const QString tipo = m[S("TIPOAUTOMATISMO")].str().trimmed().toUpper();
+    const char* campo = nullptr;
+    int segno = 0;
+    if (tipo == QLatin1String("RC")) { campo = "RIMBORSO"; segno = -1; }
+    else if (tipo == QLatin1String("CV")) { campo = "ACCONPREN"; segno = -1; }
+    else if (in(tipo, {"CU", "CA", "CT"})) { campo = "ACCONPREN"; segno = 1; }
+    else if (tipo == QLatin1String("BA")) { campo = "BUONOINT"; segno = -1; }
+    else if (in(tipo, {"BU", "BR"})) { campo = "BUONOINT"; segno = 1; }
+    if (!campo || !db.fieldExists(S("vlm_01t"), S(campo)))
+        return;
+    const double importo = m[S("IMPORTODOC")].cur().toDouble() * segno;
+    db.execute(S("UPDATE vlm_01t SET %1 = ROUND(COALESCE(%1, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(campo)),
+               {importo, m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()});
+}
+
+// The accounting lines chosen leave the balances they went into and go; an automatic line gives
+// its amount back to its operation, and each open item gets its state again.
+void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + dove + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
+    for (; !m.EOF_(); m.MoveNext()) {
+        const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+        const QString conto = m[S("CONTO")].str();
+        const QString documento = m[S("DOCUMENTO")].str();
+        const Currency importo = m[S("IMPORTODOC")].cur();
+        if (!m[S("TIPOAUTOMATISMO")].str().trimmed().isEmpty() && tc == QLatin1String("O"))
+            restituisceAutomatico(db, m);
+        // A party deleted since holds no balance to take the line out of.
+        const QString tabella = tabellaAnagrafica(tc);
+        if (!tabella.isEmpty() && !importo.isZero() &&
+            !db.scalar(S("SELECT 1 FROM %1 WHERE CODICE = ?").arg(tabella), {conto}).isNull())
+            movimentaSaldo(db, tc, conto, importo, m[S("SEZIONE")].str().trimmed().toUpper(), -1);
+        m.Delete();
+        if (documento.isEmpty())
+            continue;
+        const QString stato = CONTROLLApartita(db, documento, tc, conto);
+        const QString parte = tc == QLatin1String("C") ? S("C") : S("F");
+        const QVariant primo = db.scalar(S("SELECT rowid FROM vlm_01m WHERE DOCUMENTO = ? AND CONTO = ? AND IMPORTODOC <> 0 "
+                                           "AND TCLIFOR = ? ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+                                         {documento, conto, parte});
+        if (!primo.isNull())
+            db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, primo});
+    }
+}
+
+// Takes one row back: its share of the VAT summary, then its stock, booking, order and party
+// counters. A row copied from a document that had already moved the stock (OPEFATDIF set)
+// gives nothing back.
+void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva,
+                 const QString& kind, bool stornaContabilita) {
+    const QString codice = corpo[S("CODICE")].str();
+    const Currency qua = corpo[S("QUA")].cur();
+    const bool conIva = !iva.EOF_();
+    const QString tipoDoc = stornaContabilita && conIva ? iva[S("TIPO")].str() : corpo[S("TIPO")].str();
+    const bool scode = testata[S("SCODE")].str().toUpper() == QLatin1String("S");
+    QString codivaArt, descriz, tart, codicefo;
+    Currency peso;
+    db::Recordset art = db.openRecordset(S("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
+    if (!art.EOF_()) {
+        codivaArt = art[S("CODIVA")].str();
+        descriz = art[S("DESCRIZ")].str();
+        tart = art[S("TART")].str().toUpper();
+        codicefo = art[S("CODICEFO")].str();
+        peso = art[S("PESO")].cur();
+    }
+    art.Close();
+    const QString tqua = corpo[S("TQUA")].str().toUpper();
+    const QString tipof = corpo[S("TIPOF")].str().toUpper();
+    QString maga = corpo[S("MAGA")].str().toUpper();
+    if (maga.isEmpty())
+        maga = ctx().DEPOSITOprincipale;
+    const Currency prezzo = corpo[S("PREZZO")].cur(), variaz = corpo[S("VARIAZ")].cur();
+    Currency s1 = corpo[S("SCO1")].cur(), s2 = corpo[S("SCO2")].cur(), s3 = corpo[S("SCO3")].cur(),
+             s4 = corpo[S("SCO4")].cur();
+    // An article gone from the registry is still taken back, at the row's own VAT code.
+    QString codiceIva = codivaArt.isEmpty() ? corpo[S("CODIVA")].str() : codivaArt;
+    const bool senzaIva = in(tqua, {"VP", "RE", "OC", "OF"}) || in(kind, {"PREVENTIVI", "VENDITE_B", "SAGGI"}) || !conIva;
+    if (!senzaIva) {
+        Currency a1 = s1, a2 = s2, a3 = s3, a4 = s4;
+        Currency imponibile = SCORPORAprezzo(prezzo, a1, a2, a3, a4, variaz, scode, codiceIva,
+                                             testata[S("CODIVA")].str(), tipoDoc, false, true);
+        a1 = s1, a2 = s2, a3 = s3, a4 = s4;
+        Currency imposta = SCORPORAprezzo(prezzo, a1, a2, a3, a4, variaz, scode, codiceIva, testata[S("CODIVA")].str(),
+                                          tipoDoc, true, false);
+        if (!(imponibile + imposta).isZero()) {
+            REGISTRAiva::SOMMAivariga(imponibile, imposta, codiceIva, qua, {t.iva, iva[S("OPERMAGA")].toLong(), iva[S("TIPO")].str()},
+                                      REGISTRAiva::STORNA, {}, testata[S("DATA")].date(),
+                                      {prezzo, s1, s2, s3, s4, variaz}, {testata[S("CODIVA")].str(), testata[S("TIPO")].str()},
+                                      scode);
+            iva.Requery();
+        }
+    }
+    if (corpo[S("OPEFATDIF")].toLong() != 0)
+        return;
+    RigaStorno s;
+    s.tipo = corpo[S("TIPO")].str();
+    s.tqua = corpo[S("TQUA")].str();
+    s.codice = codice;
+    s.colli = testoNumero(corpo[S("COLLI")].cur());
+    s.qua = testoNumero(qua);
+    s.prezzo = testoNumero(prezzo);
+    s.sco1 = testoNumero(s1);
+    s.sco2 = testoNumero(s2);
+    s.sco3 = testoNumero(s3);
+    s.sco4 = testoNumero(s4);
+    s.programma = kind;
+    s.scontoDefiscalizzato = scode ? -1 : 0;
+    s.codiva = codivaArt;
+    s.codivaTestata = testata[S("CODIVA")].str();
+    s.costo = S("0");
+    if (tqua == QLatin1String("VP") && tipof == QLatin1String("F5"))
+        s.quaOrdine = qua;
+    s.numper = corpo[S("NUMPER")].str();
+    s.testata = &testata;
+    s.corpo = &corpo;
+    s.iva = &iva;
+    s.modifica = corpo[S("NUMRIG")].toInt();
+    s.numrig = s.modifica;
+    s.descriz = descriz;
+    s.fornit = codicefo;
+    s.parte = testata[S("CLIFOR")].str();
+    s.tipoVariante = tart;
+    s.tipof = corpo[S("TIPOF")].str();
+    s.maga = maga;
+    s.peso = peso;
+    STORNArecord::STORNAriga(s);
+}
+
+void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QString& kind, bool storna) {
+    Tabelle t;
+    tabelleDi(o.tabella, t);
+    const bool preventivo = t.testata == QLatin1String("vlm_pr");
+    db::Recordset testata = db.openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+                                             {o.operazione, o.tipo});
+    if (testata.EOF_()) {
+        const QString testo = S("Attenzione: Operazione non trovata.");
+        MsgBox(testo);
+        throw PostingRefused(testo);
+    }
+    const qint64 operco = testata[S("OPERCO")].toLong();
+    db::Recordset iva = db.openRecordset(S("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
+    db::Recordset corpo = db.openRecordset(
+        S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(t.righe), {o.operazione, o.tipo});
+    QList<int> numeri;
+    for (; !corpo.EOF_(); corpo.MoveNext())
+        numeri << corpo[S("NUMRIG")].toInt();
+    for (int n : numeri) {
+        for (corpo.Requery(); !corpo.EOF_() && corpo[S("NUMRIG")].toInt() != n;)
+            corpo.MoveNext();
+        if (corpo.EOF_())
+            continue;
+        if (!corpo[S("CODICE")].str().isEmpty())
+            annullaRiga(db, t, testata, corpo, iva, kind, storna);
+        corpo.Delete();
+    }
+
+    if ((in(kind, {"ACQUISTI", "FO_NOTE"}) && !ctx().AGGIORNAcontabilitaacquisti) || kind == QLatin1String("VENDITE_B"))
+        storna = false;
+    if (storna || preventivo)
+        db.execute(S("DELETE FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
+    // Its own lines (the entry and its collections) leave the balances; lines another
+    // document moved onto it go back there below. A delivery note's collections go with it.
+    if (storna || kind == QLatin1String("VENDITE_B"))
+        rimuoveLinee(db,
+                     S("(OPERMOMA = ? AND TIPOMOMA = ? AND EXOPERMOMA IN (0, ?)) OR "
+                       "(? <> 0 AND OPERAZIONE = ? AND TIPOMOMA = ? AND EXOPERMOMA IN (0, ?))"),
+                     {o.operazione, o.tipo, o.operazione, operco, operco, o.tipo, o.operazione});
+    testata.Delete();
+
+    // A quote shares number and kind with the sales: nothing else belongs to it.
+    if (preventivo)
+        return;
+    for (const char* l : {"vlm_01f", "vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})
+        if (db.tableExists(S(l)))
+            db.execute(S("DELETE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(l)), {o.operazione, o.tipo});
+    LIBERAfatturati(db, o.operazione, o.tipo);
+}
+
+} // namespace
+
+FrasiEliminazione frasiEliminazione(const QString& programma) {
+    const QString k = programma.trimmed().toUpper();
+    struct Voce {
+        const char* tipo;
+        const char* prima;
+        const char* seconda;
+        bool ridotta; // the reduced edition has it too
+    };
+    static const Voce voci[] = {
+        {"SAGGI", "l'operazione di scarico saggi", "dell'operazione di scarico saggi", true},
+        {"PREVENTIVI", "il preventivo", "del preventivo", true},
+        {"CL_NOTE", "il reso da cliente", "del reso da cliente", true},
+        {"FO_NOTE", "il reso fornitore", "del reso fornitore", true},
+        {"CARICO", "il carico di magazzino", "del carico di magazzino", true},
+        {"ACQUISTI", "il carico di magazzino", "del carico di magazzino", false},
+        {"COGE", "il movimento contabile", "il movimento contabile", false},
+        {"VENDITE_P", "la vendita", "", false},
+        {"VENDITE_F", "la vendita", "", false},
+        {"ELIMINA-INCASSO", "l'incasso", "", false},
+    };
+    const bool ridotta = app::currentEdition().fatturazioneRidotta;
+    for (const Voce& v : voci)
+        if (k == QLatin1String(v.tipo) && (v.ridotta || !ridotta))
+            return {S(v.prima), S(v.seconda)};
+    return {S("la vendita"), S("della vendita")};
+}
+
+QString CONTROLLApartita(db::Database& db, const QString& documento, const QString& tipo, const QString& conto) {
+    if (documento.isEmpty() || tipo.isEmpty() || conto.isEmpty())
+        return S("A");
+    const QString parte = tipo.toUpper() == QLatin1String("C") ? S("C") : S("F");
+    db::Recordset r = db.openRecordset(S("SELECT UPPER(SEZIONE) AS S, IMPORTODOC FROM vlm_01m WHERE DOCUMENTO = ? AND "
+                                         "CONTO = ? AND IMPORTODOC <> 0 AND TCLIFOR = ?"),
+                                       {documento, conto, parte});
+    Currency dare, avere;
+    for (; !r.EOF_(); r.MoveNext()) {
+        const QString s = r[S("S")].str();
+        if (s == QLatin1String("D"))
+            dare += r[S("IMPORTODOC")].cur();
+        else if (s == QLatin1String("A"))
+            avere += r[S("IMPORTODOC")].cur();
+    }
+    if (dare == avere)
+        return S("C");
+    return dare - avere >= Currency::parse(S("0,02")) ? S("A") : S("C");
+}
+
+bool ELIMINAoperazione(const OperazioneDaEliminare& o) {
+    const Context& c = ctx();
+    if (!c.UTENTEabilitatomodifiche) {
+        MsgBox(S("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."), dialogs::vbOKOnly);
+        return false;
+    }
+    QString kind = o.programma.trimmed().toUpper();
+    Tabelle t;
+    const bool soloContabile = in(kind, {"COGE", "ELIMINA-INCASSO"}) && !app::currentEdition().fatturazioneRidotta;
+    if (!soloContabile && !tabelleDi(o.tabella, t)) {
+        MsgBox(S("Attenzione: Operazione non trovata."));
+        return false;
+    }
+    const FrasiEliminazione f = frasiEliminazione(kind);
+    if (!chiede(S("Sicuri di eliminare ") + f.prima + S("? ")))
+        return false;
+    if (!f.seconda.isEmpty() && !chiede(S("Confermi la cancellazione ") + f.seconda + S(" e dei relativi movimenti ? ")))
+        return false;
+    const bool storna = !in(kind, {"SAGGI", "PREVENTIVI", "VENDITE_B"});
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursore {
+        ~Cursore() { QApplication::restoreOverrideCursor(); }
+    } cursore;
+    db::Database& db = *c.DBazienda;
+    try {
+        db::Transaction tr(db);
+        if (soloContabile) {
+            QString dove = S("OPERAZIONE = ? AND TIPOMOMA = ?");
+            QVariantList valori{o.operazione, o.tipo};
+            if (kind == QLatin1String("ELIMINA-INCASSO") && !o.righeIncasso.isEmpty()) {
+                QStringList segnaposti;
+                for (int n : o.righeIncasso) {
+                    segnaposti << S("?");
+                    valori << n;
+                }
+                dove += S(" AND NUMRIGA IN (") + segnaposti.join(QLatin1Char(',')) + S(")");
+            }
+            rimuoveLinee(db, dove, valori);
+        } else {
+            eliminaDocumento(db, o, kind, storna);
+        }
+        tr.commit();
+    } catch (const PostingRefused&) {
+        return false; // reported where it was refused; nothing of the deletion stays
+    } catch (const JetError& e) {
+        MsgBox(S("Attenzione: Eliminazione non eseguita (errore ") + QString::number(e.number()) + S(" ") + e.description() +
+               S(")."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmo::posting

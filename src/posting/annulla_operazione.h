@@ -1,0 +1,48 @@
+#pragma once
+// Deleting a saved operation of any kind (a sales document, a sale with bookings, a quote, a
+// customer or supplier return, a sample-copy issue, a stock load, a manual accounting entry or
+// one collection of a sale) with everything it wrote: its rows leave the stock, booking, order
+// and party counters and the VAT summary, its accounting lines leave the balances, its header
+// and linked records go, and the documents invoiced into it wait to be invoiced again.
+//
+// The document windows call ELIMINAoperazione from their F3 action on the header; a true
+// result means the operation is gone, and the window closes it without posting. The whole
+// deletion is one transaction: a refusal or a database error is reported and nothing of it
+// stays.
+#include "platform/db.h"
+
+#include <QList>
+#include <QString>
+
+namespace velmo::posting {
+
+// The operation as the window holds it.
+struct OperazioneDaEliminare {
+    // Kind word, any case: "VENDITE_F", "VENDITE_B", "VENDITE_P", "VENDITE_V", "CL_NOTE",
+    // "PREVENTIVI", "SAGGI", "ACQUISTI", "FO_NOTE", "CARICO", "COGE", "ELIMINA-INCASSO".
+    QString programma;
+    // Header table ("vlm_01t", "vlm_01tb", "vlm_pr"); the rows and the VAT summary follow.
+    QString tabella = QStringLiteral("vlm_01t");
+    // OPERAZIONE and TIPO of the header; for "COGE" and "ELIMINA-INCASSO" the accounting
+    // number and the TIPOMOMA of its lines.
+    qint64 operazione = 0;
+    QString tipo;
+    // "ELIMINA-INCASSO": the NUMRIGA of the collection's lines (empty: every line of the number).
+    QList<int> righeIncasso;
+};
+
+// The two questions of a deletion: "Sicuri di eliminare " + prima + "? " and "Confermi la
+// cancellazione " + seconda + " e dei relativi movimenti ? " (not asked when empty).
+struct FrasiEliminazione {
+    QString prima, seconda;
+};
+FrasiEliminazione frasiEliminazione(const QString& programma);
+
+// Checks the user's right to cancel, asks the questions and deletes. True only when the
+// operation is gone.
+bool ELIMINAoperazione(const OperazioneDaEliminare& o);
+
+// The state of an open item from its lines: "C" closed, "A" open (also when a piece is empty).
+QString CONTROLLApartita(db::Database& db, const QString& documento, const QString& tipo, const QString& conto);
+
+} // namespace velmo::posting
