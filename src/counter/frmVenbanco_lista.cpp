@@ -5,6 +5,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/tipi_movimento.h"
 
 #include <QHash>
 
@@ -21,26 +22,9 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 const QString kDataVuota = QStringLiteral("  /  /    ");
 
-// The caption of a movement type as the rows list shows it; a document kind "NC" or "BF" stands
-// for the movement type. Unknown codes give the empty text.
-QString etichettaMovimento(const QString& tqua, const QString& tipoDocumento) {
-    static const QHash<QString, QString> etichette{
-        {s("CP"), s("Scar. produz.")}, {s("AM"), s("Carico")},        {s("DA"), s("Carico dep.")},
-        {s("CM"), s("Carico")},        {s("BF"), s("Reso a forn.")},  {s("OF"), s("Omag.Forn.")},
-        {s("NC"), s("Reso da cli.")},  {s("VE"), s("Vendita")},       {s("VP"), s("Prenotaz.")},
-        {s("OC"), s("Sco. merce")},    {s("SS"), s("Saggio")},        {s("SO"), s("Saggio-Omag.")},
-        {s("SP"), s("Saggio-Pren.")},  {s("VU"), s("Ven. Usato")},    {s("AU"), s("Acq. Usato")},
-        {s("DU"), s("Dep. Usato")},    {s("PU"), s("Pre. Usato")},    {s("OU"), s("Sco.merce-U.")},
-        {s("CD"), s("C/To Vendita")},  {s("DC"), s("Dep.Fatturato")}, {s("RE"), s("Eliminato")},
-        {s("VG"), s("Variazione giacenza")}, {s("GI"), s("Giacenza iniziale")}};
-    const QString doc = tipoDocumento.toUpper();
-    const QString codice = doc == QLatin1String("NC") || doc == QLatin1String("BF") ? doc : tqua.toUpper();
-    return etichette.value(codice);
-}
-
 // Step 2 of a line: the label, with the bookings told apart by their envelope and key.
 QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof) {
-    QString etichetta = etichettaMovimento(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);
+    QString etichetta = posting::VEDETIPOoperazione(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);
     const QString m = etichetta.toUpper();
     if (m == QLatin1String("PRENOTAZ.") || m == QLatin1String("PRENOTAZIONE")) {
         if (stato == QLatin1String("*"))

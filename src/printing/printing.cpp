@@ -6,6 +6,7 @@
 #include "printing/frmSELstamodulo.h"
 #include "printing/frmparametri.h"
 #include "printing/stampa_fatture.h"
+#include "printing/stampa_ricevuta.h"
 
 namespace velmo::printing {
 
@@ -15,6 +16,8 @@ void registerPrinting() {
     forms::registerForm(QStringLiteral("frmparametri"), [] { return new frmparametri; });
     if (!findPrintModule(QStringLiteral("STAMPAfatture")))
         registerPrintModule(QStringLiteral("STAMPAfatture"), &STAMPAfatture);
+    if (!findPrintModule(QStringLiteral("STAMPAricprenot")))
+        registerPrintModule(QStringLiteral("STAMPAricprenot"), &STAMPAricprenot);
     setPrintEntry(eseguiStampa);
     setPrinterChooser(CAMBIAstampanteFinestra);
 }

@@ -30,6 +30,10 @@ void declarePrintingTables(Registry& r) {
     // Notes printed on the address label of a document.
     for (const char* testata : {"vlm_01t", "vlm_01tb"})
         r.extend(a, QString::fromLatin1(testata), {text(QStringLiteral("noteeti"), 255)});
+    // The running totals of a booking operation's refunds and supplementary voucher, which its
+    // receipt shows.
+    r.extend(a, QStringLiteral("vlm_01t"),
+             {zero(currency(QStringLiteral("RIMBORSO"))), zero(currency(QStringLiteral("BUONOINT")))});
 }
 
 } // namespace velmo::schema
