@@ -500,7 +500,9 @@ void Ricevuta::adottati() {
             materia = a.EOF_() ? m : a[S("DES")].str();
         }
         dato(materia.left(10), y_, 100);
-        dato(ctx().TIPOcodicestampa == QLatin1String("A") ? txt(ado, S("ARTCODICE")) : txt(ado, S("CODICECASA")), y_, 1250);
+        // As in the rows: the article's code where it has no house code.
+        const QString casa = txt(ado, S("CODICECASA"));
+        dato(ctx().TIPOcodicestampa == QLatin1String("A") || casa.isEmpty() ? txt(ado, S("ARTCODICE")) : casa, y_, 1250);
         QString editore;
         if (const QString p = txt(ado, S("CODICEPRO")); !p.isEmpty()) {
             db::Recordset e = db.openRecordset(S("SELECT DESCRIZ FROM vlm_pro WHERE CODICE = ?"), {p});

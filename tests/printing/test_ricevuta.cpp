@@ -324,12 +324,15 @@ TEST_F(Ricevuta, AdoptedBooksNotMovedAreListedOnceBySection) {
     EXPECT_EQ(pos(p, S("S-N")), S("10800,3500"));
     EXPECT_EQ(pos(p, S("De Andreis")), S("2700,3500"));
     EXPECT_EQ(pos(p, S("GE")), S("100,3500"));  // a subject not in the list prints its code
+    EXPECT_EQ(pos(p, S("9788800000028")), S("1250,3500"));  // no house code: the article's code
+    EXPECT_EQ(pos(p, S("MA1")), S("1250,3650"));
     EXPECT_EQ(pos(p, S("Matematica in azione vol. 1")), S("4800,3650"));
     EXPECT_EQ(pos(p, S("Matematica")), S("100,3650"));  // "Matematica e scienze" cut at 10
     EXPECT_EQ(pos(p, S("Zanardi Ed")), S("2700,3650"));
     EXPECT_EQ(pos(p, S("TUTTE")), S("8350,3650"));
     EXPECT_FALSE(has(p, S("English today")));
     EXPECT_EQ(test::texts(p).count(S("Grammatica italiana")), 1);  // its booking row only
+    pdf(pages, S("ricevuta_adottati"), {S("Elenco dei libri adottati non movimentati"), S("Atlante geografico")});
 
     // A class with many books goes on over a new page instead of over the message.
     db->execute(S("DELETE FROM vlm_rad"));
