@@ -27,7 +27,9 @@
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
 #include "posting/blocchi.h"
+#include "sales/articolo_vendita.h"
 #include "sales/frmVendite_stato.h"
+#include "sales/righe_vendita.h"
 #include "ui_frmVendite.h"
 
 #include <QString>
@@ -148,6 +150,21 @@ public:
     void CARICAclienti();
     void PREPARAlistamovimenti(); // accounting movements list, until built: nothing
     void CARICAmovimenti();
+
+    // --- row entry (frmVendite_righe.cpp) -------------------------------------------------------
+    void IMPOSTAtastimovimento();
+    void mostraPannello(const PannelloArticolo& p);
+    void STORNArigaselezionata();
+    int rigaSelezionataNumero() const;
+    Documento documento() const;
+    TotaliVendita totaliFinestra() const;
+    void mostraTotali(const TotaliVendita& t);
+    // The row writer, the change of a selected row and its save, and the price of an article
+    // found through an alternative barcode: built with the writing of rows.
+    QString SCRIVEriga(const QString& tasto, const QString& tqua, vb::Currency quantita);
+    void MODIFICAriga();
+    void SALVAmodificariga(QString& tasto);
+    void CALCOLAprezzo();
 
     // --- later groups, not built yet (frmVendite_attese.cpp) ------------------------------------
     void CERCAoperazione(const QString& tasto);

@@ -26,8 +26,6 @@ void frmVendite::NUOVAoperazione() {
 void frmVendite::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
 void frmVendite::APREnote() { azioneNonDisponibile(QStringLiteral("Righe descrittive")); }
 void frmVendite::APREarticolofiscale() { azioneNonDisponibile(QStringLiteral("Articolo fiscale")); }
-void frmVendite::CARICAarticolo() { azioneNonDisponibile(QStringLiteral("Inserimento righe")); }
-void frmVendite::ESEGUEtastoFarticoli(int) { azioneNonDisponibile(QStringLiteral("Gestione righe")); }
 
 bool frmVendite::CREAarticolo() {
     azioneNonDisponibile(QStringLiteral("Nuovo articolo dalla vendita"));
@@ -38,13 +36,20 @@ bool frmVendite::CREAarticolo() {
 // Deletes the collection rows of the accounting operation, then closes the document.
 void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
 
+// Writing a row from the entry fields, changing a selected row and saving the change.
+QString frmVendite::SCRIVEriga(const QString&, const QString&, vb::Currency) {
+    azioneNonDisponibile(QStringLiteral("Scrittura riga"));
+    return QString();
+}
+void frmVendite::MODIFICAriga() { azioneNonDisponibile(QStringLiteral("Modifica riga")); }
+void frmVendite::SALVAmodificariga(QString&) { azioneNonDisponibile(QStringLiteral("Salva modifica riga")); }
+void frmVendite::CALCOLAprezzo() {}
+
 void frmVendite::SCEGLIEcliente() { azioneNonDisponibile(QStringLiteral("Lista clienti")); }
 
 // Showing writes nothing: these only refresh what is on screen, and do so once built.
 void frmVendite::RICALCOLAoperazione(bool) { st.OPERAZIONEvariata = false; }
 void frmVendite::AGGIORNAsaldo() {}
-void frmVendite::IMPOSTAtastiriga() { st.STATOfinestra = QStringLiteral("CORPOSELEZIONATO"); st.RIGAattiva = true; }
-void frmVendite::VISUALIZZAdatiarticolo() {}
 
 // What the field events hand on. Marking the header changed is what every summary key relies
 // on, so it does its part already; the rest waits for its group.
@@ -60,8 +65,5 @@ void frmVendite::APPLICAprezzocliente() { azioneNonDisponibile(QStringLiteral("P
 // Called at every change of their fields: quiet until built.
 QString frmVendite::LEGGEtipopagamento() { return st.TIPOpagamento; }
 void frmVendite::CAMBIApagamento() {}
-void frmVendite::CALCOLAtotaleriga() {}
-void frmVendite::VISUALIZZAgiacenzavariante() {}
-void frmVendite::POSIZIONApannelloarticolo(bool) {}
 
 } // namespace velmo::sales

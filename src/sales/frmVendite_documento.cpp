@@ -163,14 +163,46 @@ void frmVendite::IMPOSTAtastiemissione() {
 void frmVendite::AZZERAinputriga() {
     if (st.STATOfinestra.isEmpty())
         return;
+    ANAart->setTitle(QString());
+    for (db::Recordset* r : {RStesta.get(), RSiva.get(), RScorpo.get()})
+        if (r)
+            r->Requery();
+    st.STATOfinestra.clear();
+    st.RIGAattiva = false;
+    st.NUMRIGAcorrente = 0;
+    st.RIGAselezionata = -1;
+    st.ARTICOLOconvarianti = false;
+    st.DESCRIZIONIaggiuntive = false;
+    st.CAMPOaggiorna.clear();
+    st.ARTICOLOconai = false;
+    st.BARCODEalternativo.clear();
+    st.PREZZOnettoriga = vb::Currency();
+    st.TIPOarticolo.clear();
     for (QLineEdit* e : ANAart->findChildren<QLineEdit*>())
+        e->clear();
+    for (QLineEdit* e : DATIarticolo->findChildren<QLineEdit*>())
+        e->clear();
+    TXTPESOART->setText(QStringLiteral("0"));
+    for (QWidget* w : {static_cast<QWidget*>(lbl_txtgen1), static_cast<QWidget*>(txtgen1),
+                       static_cast<QWidget*>(lbl_txtgen2), static_cast<QWidget*>(txtgen2)})
+        w->hide();
+    ANAart->setEnabled(true);
+    COrpo->setEnabled(true);
+    COrpo->show();
+    txtcodart->setEnabled(true);
+    txtcodart->setReadOnly(false);
+    for (QLineEdit* e : {txtnumini, txtprecod, txtanno, txtnumfogli, txttotrig})
         e->clear();
     if (!st.FUORIMAGAZZINOfisso)
         CHKFUO->setChecked(false);
+    txtdasta->setChecked(true);
+    TXTQTAXCOL->setText(QStringLiteral("1"));
+    txtqua->setText(QStringLiteral("1"));
     DATIarticolo->hide();
-    st.RIGAattiva = false;
-    st.RIGAselezionata = -1;
-    st.STATOfinestra.clear();
+    TXTDATACONS->setText(QStringLiteral("  /  /    "));
+    txtdatsca->setText(QStringLiteral("  /  /    "));
+    txtdatsca->setEnabled(false);
+    ORDINAlistarighe();
     IMPOSTAtastiarticolo();
 }
 

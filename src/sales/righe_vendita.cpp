@@ -1,4 +1,5 @@
 #include "sales/righe_vendita.h"
+#include "sales/righe_vendita_quote.h"
 
 #include "articles/composizione.h"
 #include "counter/banco_righe.h"
@@ -18,7 +19,7 @@ using vb::Currency;
 using counter::formato2;
 using counter::numero;
 
-namespace {
+namespace quote {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
@@ -30,10 +31,6 @@ bool domandaSiNo(const QString& testo) {
 // added and rows taken out are measured alike (the document's forced VAT code and kind), so
 // that a row taken out leaves nothing behind. Gifts and bookings have none; delivery notes and
 // quotes keep no share.
-struct Quota {
-    Currency imponibile, iva;
-    bool vuota() const { return (imponibile + iva).isZero(); }
-};
 
 Quota quotaRiga(const Documento& d, const db::Recordset& riga, const db::Recordset& testata) {
     Quota q;
@@ -226,6 +223,8 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
         ++ultima;
         posting::RichiestaRiga q = richiesta(w.d, w.riga, w.rs, w.tasto, w.tqua);
         q.qua = s("-9999999");
+        // A text line carries no parcels: it moves nothing of the stock.
+        q.colli = s("0");
         q.prezzo = q.sco1 = q.sco2 = q.sco3 = q.sco4 = s("0");
         q.descriz = linea;
         q.numrig = ultima;
@@ -271,7 +270,8 @@ bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ul
     return true;
 }
 
-} // namespace
+} // namespace quote
+using namespace quote;
 
 EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRighe& st, RigaVendita& riga,
                             const QString& tasto, const QString& tqua, Currency quaOrdine, int& NUMERORIGA,

@@ -1,0 +1,141 @@
+#include "sales/storno_vendita.h"
+
+#include "counter/banco_comune.h"
+#include "counter/banco_righe.h"
+#include "platform/jeterror.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/storno_righe.h"
+#include "posting/tipi.h"
+#include "sales/righe_vendita_quote.h"
+
+#include <QList>
+
+namespace velmo::sales {
+
+using vb::Currency;
+using namespace quote;
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Articolo {
+    QString tart;
+    Currency peso;
+};
+Articolo articoloDi(db::Database& db, const QString& codice) {
+    Articolo a;
+    if (codice.isEmpty())
+        return a;
+    db::Recordset r = db.openRecordset(s("SELECT TART, PESO FROM vlm_art WHERE CODICE = ?"), {codice});
+    if (!r.eof()) {
+        a.tart = r[s("TART")].str().toUpper();
+        a.peso = r[s("PESO")].cur();
+    }
+    return a;
+}
+
+// Takes the current row back with the values it was stored with: VAT share, running figures,
+// header progressives and stock. Returns its net unit price.
+Currency stornaRiga(db::Database& db, const Documento& d, RecordsetDocumento& rs, int numrig, TotaliVendita& totali,
+                    bool componente) {
+    richiediRiga(rs, numrig);
+    db::Recordset& c = rs.corpo;
+    const QString codice = c[s("CODICE")].str();
+    const QString tqua = c[s("TQUA")].str();
+    const QString tasto = c[s("TIPOF")].str();
+    const Currency qua = c[s("QUA")].cur();
+    const Currency colli = c[s("COLLI")].cur();
+    const Articolo art = articoloDi(db, codice);
+    const Currency netto = nettoRiga(d, c);
+    muoviIva(d, rs, quotaRiga(d, c, rs.testata), qua, posting::REGISTRAiva::STORNA);
+    muoviTotali(totali, tasto, netto, qua, colli, art.peso, !codice.isEmpty(), componente, -1);
+    if (codice.isEmpty())
+        return netto;
+    richiediRiga(rs, numrig);
+    posting::RigaStorno r;
+    r.tipo = d.TI_PO;
+    r.tqua = tqua;
+    r.codice = codice;
+    r.colli = counter::testoNumero(colli);
+    r.qua = counter::testoNumero(qua);
+    r.prezzo = counter::testoNumero(c[s("PREZZO")].cur());
+    r.sco1 = counter::testoNumero(c[s("SCO1")].cur());
+    r.sco2 = counter::testoNumero(c[s("SCO2")].cur());
+    r.sco3 = counter::testoNumero(c[s("SCO3")].cur());
+    r.sco4 = counter::testoNumero(c[s("SCO4")].cur());
+    r.programma = d.PRO_GRAMMAMMA;
+    r.tasto = tasto;
+    r.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
+    r.codiva = c[s("CODIVA")].str();
+    r.codivaTestata = rs.testata[s("CODIVA")].str();
+    r.costo = s("0");
+    if (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
+        r.quaOrdine = qua;
+    r.numper = c[s("NUMPER")].str();
+    r.testata = &rs.testata;
+    r.corpo = &rs.corpo;
+    r.iva = &rs.iva;
+    r.modifica = numrig;
+    r.numrig = numrig;
+    r.descriz = c[s("DESCRIZ")].str();
+    r.fornit = c[s("FORNIT")].str();
+    r.parte = c[s("CLIFOR")].str();
+    r.tipoVariante = componente ? s("C") : art.tart;
+    r.maga = c[s("MAGA")].str();
+    r.peso = art.peso;
+    posting::STORNArecord::STORNAriga(r);
+    return netto;
+}
+
+void cancella(RecordsetDocumento& rs, int numrig) {
+    richiediRiga(rs, numrig);
+    rs.corpo.Delete();
+}
+} // namespace
+
+EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int numrig, TotaliVendita& totali) {
+    EsitoStornoVendita e;
+    TotaliVendita nuovi = totali;
+    try {
+        db::Transaction t(db);
+        RecordsetDocumento rs(db, d);
+        richiediRiga(rs, numrig);
+        const QString codice = rs.corpo[s("CODICE")].str();
+        e.tasto = rs.corpo[s("TIPOF")].str();
+        e.PREZZOnettoriga = stornaRiga(db, d, rs, numrig, nuovi, false);
+        cancella(rs, numrig);
+        // The rows written with it carry its link. Description lines repeat its article and
+        // moved nothing; components are other articles, each taken back before it goes.
+        const QString legame = counter::testoLegame(numrig, codice).toUpper();
+        QList<int> descrizioni, componenti;
+        // Quotes' rows carry no link.
+        if (!codice.isEmpty() && db.fieldExists(d.righe(), s("LEGATOA"))) {
+            db::Recordset l = db.openRecordset(
+                s("SELECT NUMRIG, CODICE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(LEGATOA) = ? "
+                  "ORDER BY NUMRIG DESC").arg(d.righe()),
+                {d.operazione, d.TI_PO, legame});
+            for (; !l.eof(); l.MoveNext())
+                (l[s("CODICE")].str().compare(codice, Qt::CaseInsensitive) == 0 ? descrizioni : componenti)
+                    << l[s("NUMRIG")].toInt();
+        }
+        rs.corpo.Requery();
+        for (int n : componenti) {
+            stornaRiga(db, d, rs, n, nuovi, true);
+            cancella(rs, n);
+        }
+        for (int n : descrizioni)
+            cancella(rs, n);
+        e.ricaricaLista = !componenti.isEmpty() || !descrizioni.isEmpty();
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return EsitoStornoVendita{};
+    } catch (const JetError& err) {
+        erroreArchivio(err, QStringLiteral("storno"));
+        return EsitoStornoVendita{};
+    }
+    totali = nuovi;
+    e.eseguito = true;
+    return e;
+}
+
+} // namespace velmo::sales
