@@ -19,7 +19,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
+
+#include "ui_frmMain.h"
 
 namespace velmo::app {
 
@@ -55,23 +58,16 @@ void chiudi(db::Recordset& rs) {
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("VELMO"));
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()) {
+    ui->setupUi(this);
     setWindowIcon(iconaProgramma());
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(iconaProgramma());
-    area = new QMdiArea(this);
-    area->setObjectName(QStringLiteral("area"));
-    setCentralWidget(area);
-    BARRA1 = addToolBar(QStringLiteral("BARRA1"));
-    BARRA1->setObjectName(QStringLiteral("BARRA1"));
-    BARRA1->setMovable(false);
-    BARRA1->setIconSize(QSize(24, 24));
-    // Twenty pictures with their names fit a 1366-pixel screen in a slightly smaller type.
-    BARRA1->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; font-size: 7.5pt; }"));
+    area = ui->area;
+    BARRA1 = ui->BARRA1;
+    // Twenty pictures with their names fit a 1366-pixel screen close together, in the
+    // slightly smaller type the form gives the buttons.
     BARRA1->layout()->setSpacing(0);
-    BARRA1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (int i = 1; i <= 20; ++i) {
         QAction* a = BARRA1->addAction(QString());
         a->setObjectName(QStringLiteral("pulsante%1").arg(i));
@@ -150,6 +146,24 @@ void frmMain::Load() {
         forms::place(*sub, area->viewport()->rect(), posizionata);
         sub->show();
         area->setActiveSubWindow(sub);
+    });
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!(windowState() & Qt::WindowMaximized))
+        return;
+    // The maximised state is a request to the window manager: where none runs (a bare X server,
+    // a kiosk) the window covers the available area itself.
+    QTimer::singleShot(300, this, [this] {
+        QScreen* schermo = screen();
+        if (!schermo || !isVisible() || !(windowState() & Qt::WindowMaximized))
+            return;
+        const QRect disponibile = schermo->availableGeometry();
+        const QRect occupato = frameGeometry();
+        if (occupato.width() * 10 >= disponibile.width() * 9 && occupato.height() * 10 >= disponibile.height() * 9)
+            return;
+        setGeometry(disponibile);
     });
 }
 

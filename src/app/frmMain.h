@@ -15,10 +15,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMdiArea;
 class QToolBar;
+
+namespace Ui {
+class frmMain;
+}
 
 namespace velmo::app {
 
@@ -81,9 +86,11 @@ public:
 
 private:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void impostaSfondo();
     void costruisceMenu();
 
+    std::unique_ptr<Ui::frmMain> ui;
     bool caricata_ = false;
     bool chiusa_ = false;
     bool sfondo_ = false;

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTime>
 
+#include "ui_frmHelpanag.h"
+
 namespace velmo::lookup {
 
 namespace {
@@ -113,25 +115,17 @@ QString testoValore(const QVariant& v) {
 
 int frmHelpanag::ORDINEcolonna = 0;
 
-frmHelpanag::frmHelpanag() : Form(QStringLiteral("frmHelpanag")), modello_(std::make_unique<ModelloLista>()) {
-    setWindowTitle(QStringLiteral("LISTA"));
+frmHelpanag::frmHelpanag()
+    : Form(QStringLiteral("frmHelpanag")), ui(std::make_unique<Ui::frmHelpanag>()),
+      modello_(std::make_unique<ModelloLista>()) {
+    ui->setupUi(this);
     setKeyDispatch(false);
-    LISTA = new QTableView(this);
-    LISTA->setObjectName(QStringLiteral("LISTA"));
+    LISTA = ui->LISTA;
     LISTA->setModel(modello_.get());
-    LISTA->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LISTA->setSelectionMode(QAbstractItemView::SingleSelection);
-    LISTA->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LISTA->setShowGrid(true);
-    LISTA->setWordWrap(false);
-    LISTA->setTextElideMode(Qt::ElideRight);
-    LISTA->verticalHeader()->hide();
     LISTA->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     LISTA->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     LISTA->horizontalHeader()->setSectionsClickable(true);
-    LISTA->horizontalHeader()->setHighlightSections(false);
     LISTA->viewport()->installEventFilter(this);
-    resize(700, 450);
 
     modello_->haAltri = [this] { return sorgente_ != nullptr; };
     modello_->leggiAltri = [this] {
@@ -313,7 +307,6 @@ void frmHelpanag::Form_Load() {
         }
     }
     selezioneProgramma_ = false;
-    Form_Resize();
     adattaColonne();
 }
 

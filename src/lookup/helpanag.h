@@ -17,6 +17,10 @@
 
 class QTableView;
 
+namespace Ui {
+class frmHelpanag;
+}
+
 namespace velmo::lookup {
 
 class frmHelpanag : public Form {
@@ -79,12 +83,10 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
-    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Form_Resize();
     void adattaColonne();
     void chiudi();
     bool listaBusta() const;
@@ -104,6 +106,7 @@ private:
     void stampaPrenotazioni();
     QVariant tagDi(const RecordLista& r) const;
 
+    std::unique_ptr<Ui::frmHelpanag> ui;
     std::unique_ptr<ModelloLista> modello_;
     std::vector<int> larghezze_;     // columns' widths as set at load, in pixels (0: hidden)
     int colonnaDescrizione_ = -1;    // the column that takes the room left in the window

@@ -19,8 +19,6 @@ namespace {
 
 bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-constexpr int kTwipsPerPixel = app::TWIPS_PER_PIXEL;
-
 } // namespace
 
 void frmHelpanag::Form_Activate() {
@@ -96,11 +94,6 @@ bool frmHelpanag::eventFilter(QObject* watched, QEvent* e) {
     return Form::eventFilter(watched, e);
 }
 
-void frmHelpanag::resizeEvent(QResizeEvent* e) {
-    Form::resizeEvent(e);
-    Form_Resize();
-}
-
 void frmHelpanag::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     adattaColonne();
@@ -117,13 +110,6 @@ void frmHelpanag::adattaColonne() {
             altre += LISTA->columnWidth(i);
     LISTA->setColumnWidth(colonnaDescrizione_,
                           std::max(larghezze_[size_t(colonnaDescrizione_)], LISTA->viewport()->width() - altre));
-}
-
-void frmHelpanag::Form_Resize() {
-    const int l = width() - 300 / kTwipsPerPixel;
-    const int a = height() - 500 / kTwipsPerPixel;
-    if (l > 0 && a > 0)
-        LISTA->setGeometry(LISTA->x(), LISTA->y(), l, a);
 }
 
 void frmHelpanag::chiudi() {
