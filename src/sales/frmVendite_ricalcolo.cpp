@@ -119,6 +119,9 @@ void frmVendite::VERIFICAcontabilita() {
                 }
                 if ((a.importo[1] + a.importo[2] + a.importo[3]).isZero())
                     RICALCOLAoperazione(false);
+                // The amounts of a malformed entry belong to whatever rows held them: the rebuilt
+                // slots take theirs from the VAT summary, so revenue and VAT land on their accounts.
+                posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, a, true);
                 collegate();
                 RIREGISTRAcontabile(txtNfat->text());
                 st.OPERAZIONEvariata = true;

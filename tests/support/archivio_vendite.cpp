@@ -13,7 +13,7 @@ void ArchivioVendite::SetUp() {
     resetContext();
     files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\001_2024"));
     arc = schema::createDatabase(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\VelmomaxARC.mdb"), schema::DbKind::Archive);
-    arc->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, nocre) VALUES ('Libreria Prova', 10)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, nocre, RICTRA, PROVAR) VALUES ('Libreria Prova', 10, '0502', '0504')"));
     for (const auto& [cod, n1] : {std::pair{"22", 22.0}, {"10", 10.0}, {"4", 4.0}})
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', ?, ?, ?)"),
                      {QLatin1String(cod), QStringLiteral("Iva ") + QLatin1String(cod), n1});

@@ -1,0 +1,464 @@
+// The finalisation keys of the sales-document window on a shown document: coded data, header
+// edit and change of customer, credit-note numbers, receipts, acquisitions, search, VAT
+// re-posting and the entry check on opening.
+#include "app/commands.h"
+#include "app/frmMain.h"
+#include "app/openers.h"
+#include "platform/context.h"
+#include "platform/printer_run.h"
+#include "posting/registrazione.h"
+#include "sales/acquisizioni.h"
+#include "sales/cambio_cliente.h"
+#include "sales/frmVendite.h"
+#include "support/archivio_vendite.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using app::commands;
+using vb::Currency;
+
+class Finestra : public testing::ArchivioVendite {
+protected:
+    void SetUp() override {
+        ArchivioVendite::SetUp();
+        app::destroyMainWindow();
+        commands().clear();
+        app::registerCoreCommands(commands());
+        printing::setPrintEntry([this](const printing::PrintRequest& r) { stampe.push_back(r); });
+    }
+    void TearDown() override {
+        printing::setPrintEntry({});
+        impostaDialogoAcquisizione({});
+        impostaCambioCliente({});
+        QList<frmVendite*> finestre;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* f = qobject_cast<frmVendite*>(t); f && f->isLoaded())
+                finestre << f;
+        qDeleteAll(finestre);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::destroyMainWindow();
+        commands().clear();
+        ArchivioVendite::TearDown();
+    }
+    // The window of `opener` showing operation `operazione` of `tabella`, its VAT summary and the
+    // lines of accounting operation 500.
+    frmVendite* mostra(void (*opener)(), const QString& tabella, qint64 operazione, const QString& tipo) {
+        opener();
+        frmVendite* f = nullptr;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
+                f = w;
+        EXPECT_NE(f, nullptr);
+        f->RStesta = std::make_unique<db::Recordset>(db().openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella), {operazione, tipo}));
+        f->RSiva = std::make_unique<db::Recordset>(
+            db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, tipo}));
+        f->RScoge = std::make_unique<db::Recordset>(db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = 500 AND EXOPERMOMA = 0 ORDER BY NUMRIGA")));
+        f->RScogeMOVI = std::make_unique<db::Recordset>(
+            db().openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? ORDER BY NUMRIGA"), {operazione}));
+        f->TXTTESTricerca->setText(QString::number(operazione));
+        f->TXTNUMOPE->setText(QString::number(operazione));
+        f->TXTOPECON->setText(QStringLiteral("500"));
+        f->txtCODcli->setText((*f->RStesta)[QStringLiteral("CLIFOR")].str());
+        f->Txtdescriz->setText(QStringLiteral("Rossi Mario"));
+        f->st.DOCUMENTOaperto = true;
+        f->st.DOCUMENTOsalvato = true;
+        f->st.ALTRIDATIinvariati = true;
+        f->st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f->IMPOSTAtastioperazione();
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        return f;
+    }
+    // An invoice of 100 + 22 posted on three lines (accounting operation 500).
+    void fattura(qint64 op, const QString& tipo = QStringLiteral("VF"), bool nota = false) {
+        const QString cl = nota ? QStringLiteral("A") : QStringLiteral("D");
+        const QString ri = nota ? QStringLiteral("D") : QStringLiteral("A");
+        testata(QStringLiteral("vlm_01t"), op, tipo, QStringLiteral("ROSSI"), QStringLiteral("OPERCO, MENUPROV"),
+                {500, QStringLiteral("VF")});
+        riepilogoIva(op, tipo, QStringLiteral("22"), "100", "22");
+        riga(500, 1, op, tipo, QStringLiteral("C"), QStringLiteral("ROSSI"), cl, "122");
+        riga(500, 2, op, tipo, QStringLiteral("O"), ctx().CONTOvendite, ri, "100");
+        riga(500, 3, op, tipo, QStringLiteral("O"), ctx().CONTOivavendite, ri, "22");
+    }
+    static QString voce(const char* descrizione, const char* codice) {
+        return QLatin1String(descrizione) + QStringLiteral(" --(") + QLatin1String(codice) + QLatin1Char(')');
+    }
+    std::vector<printing::PrintRequest> stampe;
+};
+
+// --- coded data and header edit --------------------------------------------------------------------
+
+TEST_F(Finestra, QuoteObjectSavesEveryCodedFieldFromTheCombos) {
+    testata(QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"), QStringLiteral("ROSSI"), QStringLiteral("CODPAGA, CODDEST"),
+            {QStringLiteral("XX"), QStringLiteral("D1")});
+    frmVendite* f = mostra(app::APREpreventivi, QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"));
+    auto sceglie = [](QComboBox* k, const QString& v) {
+        k->addItem(v);
+        k->setCurrentIndex(k->count() - 1);
+    };
+    sceglie(f->PAGAmento, voce("Bonifico", "BO"));
+    sceglie(f->DESTInatario, QStringLiteral("Nessuna")); // an entry with no code stores an empty code
+    sceglie(f->TRAsporto, voce("Mittente", "MI"));
+    sceglie(f->IVAforzata, voce("Iva 10", "10"));
+    f->scheda(2);
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F2);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    EXPECT_TRUE(f->FRMOGGETTO->isVisibleTo(f));
+    EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva oggetto"));
+    f->txtoggetto->setText(QStringLiteral("Libri di testo classe 3A"));
+    f->ESEGUEtastoF4();
+    db::Recordset t = db().openRecordset(QStringLiteral("SELECT * FROM vlm_pr WHERE OPERAZIONE = 3"));
+    EXPECT_EQ(t[QStringLiteral("NOTEBUONOI")].str(), QStringLiteral("Libri di testo classe 3A"));
+    EXPECT_EQ(t[QStringLiteral("CODPAGA")].str(), QStringLiteral("BO"));
+    EXPECT_EQ(t[QStringLiteral("CODDEST")].str(), QString());
+    EXPECT_EQ(t[QStringLiteral("TRASPORTO")].str(), QStringLiteral("M"));
+    EXPECT_EQ(t[QStringLiteral("CODIVA")].str(), QStringLiteral("10"));
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("OGGETTOSALVATO"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_FALSE(f->TXTDESCRIart->isHidden());
+}
+
+TEST_F(Finestra, HeaderEditLeavesOnlyF4AndF4DoesNothingThere) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F1);
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("TEMODIFICA"));
+    EXPECT_TRUE(f->ANAGRAFICI->isEnabled());
+    // F2 is the customer list of the code box that has the focus.
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f->CMD(k)->isEnabled(), k == 4 || k == 2) << k;
+    EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva"));
+    EXPECT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Lista clienti"));
+    EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
+    f->ESEGUEtastoF4(); // no message, nothing changes
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("TEMODIFICA"));
+}
+
+// --- change of customer -------------------------------------------------------------------------------
+
+TEST_F(Finestra, ChangeOfCustomerAsksAndMovesOnlyARegisteredOtherCustomer) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    std::vector<QString> mossi;
+    impostaCambioCliente([&](RichiestaCambioCliente& r) {
+        EXPECT_EQ(r.programma, QStringLiteral("VENDITE_F"));
+        EXPECT_EQ(r.tipoContabile, QStringLiteral("FTV"));
+        EXPECT_TRUE(r.riregistra);
+        EXPECT_EQ(r.testa, f->RStesta.get());
+        EXPECT_EQ(r.importi, &f->st.IMPORTIreg);
+        mossi.push_back(r.nuovoCliente);
+        return true;
+    });
+    auto digita = [&](const char* codice) {
+        f->MODIFICAtestata();
+        f->txtCODcli->setText(QLatin1String(codice));
+        f->txtCODcli_Invio();
+    };
+    // The document's own customer in other letters: nothing asked, nothing moved.
+    digita("rossi");
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    EXPECT_TRUE(mossi.empty());
+    // The generic customer in lower case is refused.
+    dlg->expectMsgBox(QStringLiteral("Cliente selezionato non valido."), dialogs::vbOK);
+    digita("cl-ge");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
+    // An unknown code stops at the code box.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice cliente inesistente."), dialogs::vbOK);
+    digita("NESSUNO");
+    // No: the old code comes back.
+    dlg->expectMsgBox(QStringLiteral("Nuovo codice   : BIANCHI Bianchi Anna"), dialogs::vbNo);
+    digita("BIANCHI");
+    EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("ROSSI"));
+    EXPECT_TRUE(f->st.CODICEclientescelto.isEmpty());
+    EXPECT_TRUE(mossi.empty());
+    // Yes: the document moves.
+    dlg->expectMsgBox(QStringLiteral("Vecchio codice : ROSSI Rossi Mario"), dialogs::vbYes);
+    digita("BIANCHI");
+    EXPECT_EQ(mossi, std::vector<QString>{QStringLiteral("BIANCHI")});
+    EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("BIANCHI"));
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
+    EXPECT_FALSE(f->ANAGRAFICI->isEnabled());
+    EXPECT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Cambia cliente"));
+}
+
+TEST_F(Finestra, ChangeOfCustomerWithoutTheMoveSaysSoAndKeepsTheCustomer) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->MODIFICAtestata();
+    f->txtCODcli->setText(QStringLiteral("BIANCHI"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la variazione del cliente"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("(Cambio cliente)"), dialogs::vbOK);
+    f->txtCODcli_Invio();
+    EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = 7")).toString(), QStringLiteral("ROSSI"));
+}
+
+// --- credit-note number ---------------------------------------------------------------------------
+
+class NotaCredito : public Finestra {
+protected:
+    frmVendite* apre() {
+        testata(QStringLiteral("vlm_01t"), 1, QStringLiteral("NC"), QStringLiteral("BIANCHI"),
+                QStringLiteral("FAT, SEZIONALE, DATAFAT"), {QStringLiteral("4"), QStringLiteral("1"), QDate(2024, 2, 1)});
+        testata(QStringLiteral("vlm_01t"), 2, QStringLiteral("NC"), QStringLiteral("ROSSI"));
+        frmVendite* f = mostra(app::APREresoclienti, QStringLiteral("vlm_01t"), 2, QStringLiteral("NC"));
+        f->scheda(2);
+        f->txtPfatsez->setText(QStringLiteral("1"));
+        f->txtPdatafat->setText(QStringLiteral("15/03/2024"));
+        return f;
+    }
+    QString fat(qint64 op) {
+        return db().scalar(QStringLiteral("SELECT IFNULL(FAT, '') || '/' || IFNULL(SEZIONALE, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {op})
+            .toString();
+    }
+    qint64 nocre() { return db().scalar(QStringLiteral("SELECT nocre FROM vlm_ditt")).toLongLong(); }
+};
+
+TEST_F(NotaCredito, EmptyOrNonDigitNumbersWriteNothing) {
+    frmVendite* f = apre();
+    for (const char* n : {"", "0"}) {
+        f->txtPnumfat->setText(QLatin1String(n));
+        EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    }
+    f->txtPnumfat->setText(QStringLiteral("5b"));
+    dlg->expectMsgBox(QStringLiteral("solo cifre"), dialogs::vbOK);
+    EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    EXPECT_EQ(fat(2), QStringLiteral("/"));
+    EXPECT_EQ(nocre(), 10);
+}
+
+TEST_F(NotaCredito, DuplicateOfAnotherCustomerAndGapAskBeforeAnyWrite) {
+    frmVendite* f = apre();
+    // Number 4 of section 1 belongs to BIANCHI: No writes nothing, not even the section.
+    f->txtPnumfat->setText(QStringLiteral("4"));
+    f->txtPfatsez->setText(QStringLiteral("1"));
+    dlg->expectMsgBox(QStringLiteral("La nota credito 4 è già stata emessa in data 01/02/2024 al cliente BIANCHI."), dialogs::vbNo);
+    EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    EXPECT_EQ(fat(2), QStringLiteral("/"));
+    EXPECT_EQ(QApplication::focusWidget(), f->txtPnumfat);
+    // Number 4 in section 2 is no duplicate, but 3 is missing there.
+    f->txtPfatsez->setText(QStringLiteral("2"));
+    dlg->expectMsgBox(QStringLiteral("la nota credito numero 3 non è stata emessa. VUOI FORZARE ??"), dialogs::vbNo);
+    EXPECT_FALSE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    EXPECT_EQ(fat(2), QStringLiteral("/"));
+    // Number 5 in section 1 follows 4: F4 writes number, section, date and the counter.
+    f->txtPfatsez->setText(QStringLiteral("1"));
+    f->txtPnumfat->setText(QStringLiteral("5"));
+    f->st.DOCUMENTOsalvato = false;
+    f->IMPOSTAtastiemissione();
+    QTest::keyClick(f->txtPnumfat, Qt::Key_F4);
+    EXPECT_EQ(fat(2), QStringLiteral("5/1"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = 2")).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(nocre(), 5);
+    EXPECT_TRUE(f->st.DOCUMENTOsalvato);
+    EXPECT_TRUE(f->st.NUMEROconfermato);
+    // A new number asks for the change first; number 1 never asks for a gap; the counter goes down.
+    f->txtPnumfat->setText(QStringLiteral("1"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole veramente cambiare il numero di fattura ?"), dialogs::vbYes);
+    EXPECT_TRUE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    EXPECT_EQ(fat(2), QStringLiteral("1/1"));
+    EXPECT_EQ(nocre(), 1);
+}
+
+TEST_F(NotaCredito, AnInvalidDateTakesTheWorkingDate) {
+    frmVendite* f = apre();
+    f->txtPnumfat->setText(QStringLiteral("5"));
+    f->txtPdatafat->setText(QStringLiteral("31/02/2013"));
+    dlg->expectMsgBox(QStringLiteral("Assegnazione automatica della data odierna."), dialogs::vbOK);
+    EXPECT_TRUE(f->ASSEGNAnumeronotacredito(QStringLiteral("FT")));
+    EXPECT_EQ(f->txtPdatafat->text(), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = 2")).toDate(), QDate(2024, 3, 15));
+}
+
+// --- receipts ----------------------------------------------------------------------------------------
+
+TEST_F(Finestra, ReceiptPrintsOrPreviewsWithTheSummaryString) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->txtartv->setText(QStringLiteral("3"));
+    f->txtvalv->setText(QStringLiteral("45,50"));
+    f->cmkmovgio->setChecked(true);
+    f->chkinformativa->setChecked(true);
+    struct {
+        const char* modo;
+        const char* atteso;
+    } casi[] = {{"s", "S"}, {"V", "V"}, {"x", "V"}};
+    for (const auto& c : casi) {
+        stampe.clear();
+        f->STAMPAricevutavendita(QLatin1String(c.modo));
+        ASSERT_EQ(stampe.size(), 1u) << c.modo;
+        EXPECT_EQ(stampe[0].mode, QLatin1String(c.atteso));
+        EXPECT_EQ(stampe[0].code, QStringLiteral("RICVEN"));
+        EXPECT_EQ(stampe[0].caller, QStringLiteral("VENFAT"));
+        EXPECT_TRUE(stampe[0].privacy);
+        EXPECT_FALSE(stampe[0].firma);
+        EXPECT_EQ(stampe[0].rs1, f->RStesta.get());
+        EXPECT_EQ(stampe[0].rs4, f->RScogeMOVI.get());
+        EXPECT_TRUE(stampe[0].riepilogo.startsWith(QStringLiteral("-?1000000003,00-?2000000045,50-?3000000000,00")));
+        EXPECT_TRUE(stampe[0].riepilogo.contains(QStringLiteral("-?N000000001,00")));
+    }
+    // F7 on the foot page prints.
+    stampe.clear();
+    f->scheda(2);
+    f->ESEGUEtastoF7();
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].mode, QStringLiteral("S"));
+}
+
+TEST_F(Finestra, AQuotesReceiptIsOnlyPreviewed) {
+    testata(QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    frmVendite* f = mostra(app::APREpreventivi, QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"));
+    f->STAMPAricevutavendita(QStringLiteral("S"));
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].mode, QStringLiteral("V"));
+    EXPECT_EQ(stampe[0].code, QStringLiteral("RICPREV"));
+}
+
+// --- acquisitions -----------------------------------------------------------------------------------
+
+TEST_F(Finestra, AcquisitionsHandTheCandidatesToTheDialogOrSayThereAreNone) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(1);
+    f->APREacquisizioni();
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
+    // Nothing of the customer to take.
+    dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
+    QTest::keyClick(f->CMD(0), Qt::Key_F1);
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("ACQUISIZIONI"));
+    // F7 (from a file) does nothing.
+    QTest::keyClick(f->CMD(0), Qt::Key_F7);
+
+    db().execute(QStringLiteral("INSERT INTO vlm_pr (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, TESTFATT) "
+                                "VALUES (9, 'VF', 'ROSSI', 'C', '2024-03-01', 'S')"));
+    RichiestaAcquisizione vista;
+    QStringList candidati;
+    impostaDialogoAcquisizione([&](RichiestaAcquisizione& r) {
+        vista = r;
+        for (; !r.ACQrs->EOF_(); r.ACQrs->MoveNext())
+            candidati << (*r.ACQrs)[QStringLiteral("OPERAZIONE")].str();
+    });
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    EXPECT_EQ(candidati, QStringList{QStringLiteral("9")});
+    EXPECT_EQ(vista.ACQcosa, QStringLiteral("PREVE"));
+    EXPECT_EQ(vista.DA_DOVE, QStringLiteral("ACQ_VEN"));
+    EXPECT_EQ(vista.ACQclifor, QStringLiteral("ROSSI"));
+    EXPECT_EQ(vista.ACQno_me, QStringLiteral("Rossi Mario (ROSSI)"));
+    EXPECT_EQ(vista.A_opecon, 500);
+    EXPECT_EQ(vista.A_opemag, 7);
+    // The completion ends on the rows page, the document's entry unchanged.
+    EXPECT_FALSE(f->FRMacqusizioni->isVisibleTo(f));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 122,00"), QStringLiteral("2 O 0501 A 100,00"),
+                                       QStringLiteral("3 O 0301 A 22,00")}));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+// --- search ------------------------------------------------------------------------------------------
+
+TEST_F(Finestra, VoucherMaintenanceSearchesVouchersUnderItsOwnCode) {
+    app::APREmanutenzionebuoni();
+    frmVendite* f = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
+            f = w;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->programmaRicerca(), QStringLiteral("VENDITE_M"));
+    EXPECT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_F"));
+}
+
+// --- VAT re-posting and the entry check -------------------------------------------------------
+
+TEST_F(Finestra, NetPricesRecomputeTheVatAndPostTheEntryAgainBalanced) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    fattura(7);
+    db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = 200, TOTIVA1 = 0"));
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->VERIFICAcontabilita();
+    EXPECT_EQ(f->st.IMPORTIreg.importo[1], euro("122"));
+    f->RSiva->Requery();
+    f->RICALCOLAiva();
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT TOTIVA1 FROM vlm_01i WHERE OPERMAGA = 7"))), euro("44")) << db().scalar(QStringLiteral("SELECT typeof(TOTIVA1) || TOTIVA1 FROM vlm_01i WHERE OPERMAGA = 7")).toString().toStdString();
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 244,00"), QStringLiteral("2 O 0501 A 200,00"),
+                                       QStringLiteral("3 O 0301 A 44,00")}));
+    EXPECT_TRUE(saldiCoerenti());
+    // Nothing changed since: the total matches and nothing is written again... except with net
+    // prices, where the entry is always written again and still balances.
+    f->RICALCOLAiva();
+    EXPECT_EQ(righe(500).size(), 3);
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(Finestra, GrossPricesAndAnUnchangedTotalWriteNothing) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->VERIFICAcontabilita();
+    const QStringList prima = righe(500);
+    const Currency saldoPrima = saldo(QStringLiteral("C"), QStringLiteral("ROSSI"));
+    f->RICALCOLAiva();
+    EXPECT_EQ(righe(500), prima);
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), saldoPrima);
+}
+
+TEST_F(Finestra, EntryCheckLoadsAWellFormedEntryAndRebuildsSlotsWhereNothingIsPosted) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    const QStringList prima = righe(500);
+    f->VERIFICAcontabilita();
+    EXPECT_EQ(righe(500), prima);
+    EXPECT_EQ(f->st.IMPORTIreg.conto[1], QStringLiteral("ROSSI"));
+    EXPECT_EQ(f->st.IMPORTIreg.importo[1], euro("122"));
+    EXPECT_EQ(f->st.IMPORTIcopia, f->st.IMPORTIreg);
+    EXPECT_EQ(f->st.IMPORTIregold, f->st.IMPORTIreg);
+    delete f;
+
+    // A delivery note has no entry: slots 1-3 are filled, no row is written.
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (8, 'VF', 'BIANCHI', 'C')"));
+    frmVendite* d = mostra(app::APREddt, QStringLiteral("vlm_01tb"), 8, QStringLiteral("VF"));
+    d->RSiva = std::make_unique<db::Recordset>(db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = 7")));
+    d->VERIFICAcontabilita();
+    EXPECT_EQ(d->st.IMPORTIreg.conto[1], QStringLiteral("BIANCHI"));
+    EXPECT_EQ(d->st.IMPORTIreg.sezione[1], QStringLiteral("D"));
+    EXPECT_EQ(d->st.IMPORTIreg.conto[2], ctx().CONTOvendite);
+    EXPECT_EQ(d->st.IMPORTIreg.sezione[3], QStringLiteral("A"));
+    EXPECT_EQ(righe(500), prima);
+}
+
+TEST_F(Finestra, EntryCheckRebuildsAMalformedCreditNoteEntry) {
+    // The revenue and VAT lines come in the wrong order: the check puts them right, stamps the
+    // credit note's number and date on them and keeps the balances in step.
+    testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("NC"), QStringLiteral("ROSSI"), QStringLiteral("OPERCO"), {500});
+    riepilogoIva(7, QStringLiteral("NC"), QStringLiteral("22"), "100", "22");
+    riga(500, 1, 7, QStringLiteral("NC"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "122");
+    riga(500, 2, 7, QStringLiteral("NC"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("D"), "22");
+    riga(500, 3, 7, QStringLiteral("NC"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("D"), "100");
+    frmVendite* f = mostra(app::APREresoclienti, QStringLiteral("vlm_01t"), 7, QStringLiteral("NC"));
+    f->txtPnumfat->setText(QStringLiteral("6"));
+    f->txtNfat->setText(QStringLiteral("6"));
+    f->txtPdatafat->setText(QStringLiteral("31/02/2024"));
+    f->VERIFICAcontabilita();
+    EXPECT_EQ(f->st.IMPORTIreg.sezione[1], QStringLiteral("A"));
+    EXPECT_EQ(f->st.IMPORTIreg.sezione[2], QStringLiteral("D"));
+    EXPECT_EQ(f->st.IMPORTIreg.conto[2], ctx().CONTOvendite);
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI A 122,00"), QStringLiteral("2 O 0501 D 100,00"),
+                                       QStringLiteral("3 O 0301 D 22,00")}));
+    db::Recordset rs = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = 500"));
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        EXPECT_EQ(rs[QStringLiteral("DOCUMENTO")].str(), QStringLiteral("6"));
+        EXPECT_TRUE(rs[QStringLiteral("DATADOC")].isNull()); // not a date: left as it was
+    }
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+} // namespace
+} // namespace velmo::sales
