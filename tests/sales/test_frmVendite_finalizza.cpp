@@ -48,7 +48,8 @@ protected:
     }
     // The window of `opener` showing operation `operazione` of `tabella`, its VAT summary and the
     // lines of accounting operation 500.
-    frmVendite* mostra(void (*opener)(), const QString& tabella, qint64 operazione, const QString& tipo) {
+    frmVendite* mostra(void (*opener)(), const QString& tabella, qint64 operazione, const QString& tipo,
+                       bool attiva = true) {
         opener();
         frmVendite* f = nullptr;
         for (QWidget* t : QApplication::allWidgets())
@@ -73,8 +74,10 @@ protected:
         f->st.ALTRIDATIinvariati = true;
         f->st.STATOfinestra = QStringLiteral("INPUTLIBERO");
         f->IMPOSTAtastioperazione();
-        QApplication::setActiveWindow(f);
-        f->activateWindow();
+        if (attiva) {
+            QApplication::setActiveWindow(f);
+            f->activateWindow();
+        }
         return f;
     }
     // An invoice of 100 + 22 posted on three lines (accounting operation 500).
@@ -99,7 +102,7 @@ protected:
 TEST_F(Finestra, QuoteObjectSavesEveryCodedFieldFromTheCombos) {
     testata(QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"), QStringLiteral("ROSSI"), QStringLiteral("CODPAGA, CODDEST"),
             {QStringLiteral("XX"), QStringLiteral("D1")});
-    frmVendite* f = mostra(app::APREpreventivi, QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"));
+    frmVendite* f = mostra(app::APREpreventivi, QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"), false);
     auto sceglie = [](QComboBox* k, const QString& v) {
         k->addItem(v);
         k->setCurrentIndex(k->count() - 1);
