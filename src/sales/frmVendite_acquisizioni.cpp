@@ -161,6 +161,7 @@ void frmVendite::CONCLUDEacquisizione() {
     RIREGISTRAcontabile();
     for (db::Recordset* rs : {RScoge.get(), RScogeMOVI.get()})
         rs->Requery();
+    CARICAmovimenti();
     st.OPERAZIONEvariata = false;
     VISUALIZZAtestata();
     AGGIORNAsaldo();

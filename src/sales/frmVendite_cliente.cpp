@@ -71,8 +71,7 @@ void frmVendite::CAMBIAcliente() {
         return;
     }
     txtCODcli->setText(scelto);
-    // The moved header shows the new customer's data.
-    VISUALIZZAtestata();
+    CARICAcliente();
     fine();
 }
 

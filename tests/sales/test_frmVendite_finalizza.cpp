@@ -107,15 +107,15 @@ TEST_F(Finestra, QuoteObjectSavesEveryCodedFieldFromTheCombos) {
         k->addItem(v);
         k->setCurrentIndex(k->count() - 1);
     };
-    sceglie(f->PAGAmento, voce("Bonifico", "BO"));
-    sceglie(f->DESTInatario, QStringLiteral("Nessuna")); // an entry with no code stores an empty code
-    sceglie(f->TRAsporto, voce("Mittente", "MI"));
-    sceglie(f->IVAforzata, voce("Iva 10", "10"));
     f->scheda(2);
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_F2);
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
     EXPECT_TRUE(f->FRMOGGETTO->isVisibleTo(f));
     EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva oggetto"));
+    sceglie(f->PAGAmento, voce("Bonifico", "BO"));
+    sceglie(f->DESTInatario, QStringLiteral("Nessuna")); // an entry with no code stores an empty code
+    sceglie(f->TRAsporto, voce("Mittente", "MI"));
+    sceglie(f->IVAforzata, voce("Iva 10", "10"));
     f->txtoggetto->setText(QStringLiteral("Libri di testo classe 3A"));
     f->ESEGUEtastoF4();
     db::Recordset t = db().openRecordset(QStringLiteral("SELECT * FROM vlm_pr WHERE OPERAZIONE = 3"));
@@ -189,7 +189,8 @@ TEST_F(Finestra, ChangeOfCustomerAsksAndMovesOnlyARegisteredOtherCustomer) {
     EXPECT_EQ(f->txtCODcli->text(), QStringLiteral("BIANCHI"));
     EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("INPUTLIBERO"));
     EXPECT_FALSE(f->ANAGRAFICI->isEnabled());
-    EXPECT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Cambia cliente"));
+    EXPECT_EQ(f->CMD(1)->text(), QStringLiteral("F&1 Modifica"));
+    EXPECT_EQ(f->Txtdescriz->text(), QStringLiteral("Bianchi Anna"));
 }
 
 TEST_F(Finestra, ChangeOfCustomerWithoutTheMoveSaysSoAndKeepsTheCustomer) {
