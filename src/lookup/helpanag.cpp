@@ -20,6 +20,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QLayout>
+#include <QScrollBar>
+#include <QScreen>
 #include <QTime>
 
 #include "ui_frmHelpanag.h"
@@ -259,6 +262,17 @@ void frmHelpanag::Form_Load() {
         if (colonnaDescrizione_ < 0 || larghezze_[size_t(i)] > larghezze_[size_t(colonnaDescrizione_)])
             colonnaDescrizione_ = i;
     }
+
+    // The window opens wide enough for its columns, within the screen.
+    int totale = 2 * LISTA->frameWidth() + LISTA->verticalScrollBar()->sizeHint().width();
+    if (layout())
+        totale += layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    for (int l : larghezze_)
+        totale += l;
+    if (QScreen* schermo = screen())
+        totale = std::min(totale, schermo->availableGeometry().width());
+    if (totale > width())
+        resize(totale, height());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TOTALEvalore = {};

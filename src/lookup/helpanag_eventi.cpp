@@ -99,15 +99,31 @@ void frmHelpanag::showEvent(QShowEvent* e) {
     adattaColonne();
 }
 
-// The description column takes the width the other columns leave in the list, so that the
-// list fills the window without a horizontal bar; it never shrinks below its width at load.
+// A column is as wide as the texts of the rows on screen ask (a code or an amount shown whole),
+// never below its width at load nor above a third of the list. The description column takes
+// the width the other columns leave, so that the list fills the window without a horizontal
+// bar; it never shrinks below its width at load.
 void frmHelpanag::adattaColonne() {
-    if (!isVisible() || colonnaDescrizione_ < 0 || colonnaDescrizione_ >= int(larghezze_.size()))
+    if (!isVisible() || larghezze_.empty())
         return;
+    const QFontMetrics m(LISTA->font());
+    const int altezza = std::max(1, LISTA->verticalHeader()->defaultSectionSize());
+    const int righe = std::min(modello_->righe(), LISTA->viewport()->height() / altezza + 1);
+    const int massima = std::max(LISTA->viewport()->width() / 3, 1);
     int altre = 0;
-    for (int i = 0; i < int(larghezze_.size()); ++i)
-        if (i != colonnaDescrizione_ && !LISTA->isColumnHidden(i))
-            altre += LISTA->columnWidth(i);
+    for (int i = 0; i < int(larghezze_.size()); ++i) {
+        if (i == colonnaDescrizione_ || LISTA->isColumnHidden(i))
+            continue;
+        int larghezza = larghezze_[size_t(i)];
+        for (int r = 0; r < righe; ++r) {
+            const QString testo = modello_->data(modello_->index(r, i), Qt::DisplayRole).toString();
+            larghezza = std::max(larghezza, std::min(m.horizontalAdvance(testo) + 12, massima));
+        }
+        LISTA->setColumnWidth(i, larghezza);
+        altre += larghezza;
+    }
+    if (colonnaDescrizione_ < 0 || colonnaDescrizione_ >= int(larghezze_.size()))
+        return;
     LISTA->setColumnWidth(colonnaDescrizione_,
                           std::max(larghezze_[size_t(colonnaDescrizione_)], LISTA->viewport()->width() - altre));
 }

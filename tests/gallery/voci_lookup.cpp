@@ -1,6 +1,8 @@
 // The gallery's pick list.
 #include "galleria.h"
 
+#include "articles/codice_articolo.h"
+#include "articles/lista.h"
 #include "lookup/helpanag.h"
 #include "platform/context.h"
 #include "platform/forms.h"
@@ -18,6 +20,23 @@ static galleria::Voci voci({
          f->NOMcampi = QStringLiteral("CODICE|RAGSOC");
          f->RITcampo = 0;
          f->setWindowTitle(QStringLiteral("Clienti"));
+         f->Load();
+         f->show();
+         return f;
+     }},
+    // The article list as the searches open it: codes, amounts and stock read whole.
+    {QStringLiteral("frmHelpanag"), QStringLiteral("articoli"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = &lookup::helpanag();
+         const QString campi = articles::VEDElistino(1);
+         f->NOMEFORM = QStringLiteral("HELP-ART");
+         f->impostaQuery(ctx().DBazienda, QStringLiteral(" SELECT ") + articles::elencoSelect(campi) +
+                                              QStringLiteral(" FROM VLM_ART ORDER BY DESCRIZ"));
+         f->Intestazionetabella = articles::intestazioniArticoli();
+         f->LUNcampo = articles::larghezzeArticoli();
+         f->NOMcampi = campi;
+         f->RITcampo = 0;
+         f->setWindowTitle(QStringLiteral("Archivio articoli"));
          f->Load();
          f->show();
          return f;

@@ -83,6 +83,29 @@ TEST_F(HelpanagTest, ColumnsInTwipsAndHiddenCodeColumn) {
     h.Unload();
 }
 
+TEST_F(HelpanagTest, ShownColumnsTakeTheWidthTheirRowsOnScreenAsk) {
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET CITTA = 'San Giovanni in Persiceto' WHERE CODICE = 'C002'"));
+    frmHelpanag& f = prepara(QStringLiteral("H-X"), QStringLiteral("SELECT CITTA, RAGSOC, CODICE FROM vlm_cl ORDER BY CODICE"),
+                             QStringLiteral("Città|Ragione sociale"), {5, 30, 0}, 2);
+    mostra(f, [](frmHelpanag& l) {
+        const QFontMetrics m(l.LISTA->font());
+        // The town is shown whole; the name still fills the rest of the list.
+        EXPECT_GT(l.LISTA->columnWidth(0), m.horizontalAdvance(QStringLiteral("San Giovanni in Persiceto")));
+        EXPECT_GE(l.larghezzaColonnaTwips(1), 3000);
+        EXPECT_EQ(l.LISTA->columnWidth(0) + l.LISTA->columnWidth(1), l.LISTA->viewport()->width());
+        l.Unload(UnloadMode::FormControlMenu);
+    });
+    // Never above a third of the list, never below the width at load.
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET CITTA = '%1' WHERE CODICE = 'C002'").arg(QString(60, QLatin1Char('W'))));
+    frmHelpanag& g = prepara(QStringLiteral("H-X"), QStringLiteral("SELECT CITTA, RAGSOC, CODICE FROM vlm_cl ORDER BY CODICE"),
+                             QStringLiteral("Città|Ragione sociale"), {5, 30, 0}, 2);
+    mostra(g, [](frmHelpanag& l) {
+        EXPECT_LE(l.LISTA->columnWidth(0), l.LISTA->viewport()->width() / 3);
+        EXPECT_GE(l.larghezzaColonnaTwips(0), 900);
+        l.Unload(UnloadMode::FormControlMenu);
+    });
+}
+
 TEST_F(HelpanagTest, GenericRowsCodeJoiningAndTimes) {
     arc->execute(QStringLiteral("UPDATE vlm_cl SET RAGSOC = '  Rossi Mario  ' WHERE CODICE = 'C001'"));
     frmHelpanag& f = prepara(QStringLiteral("H-CLI"), QStringLiteral("SELECT RAGSOC, CODICE FROM vlm_cl ORDER BY CODICE"),
