@@ -458,8 +458,11 @@ void frmVendite::ESEGUEtastoF10() {
         st.OPERAZIONEvariata = true;
         RICALCOLAoperazione(true);
         RICALCOLAiva();
-        VISUALIZZAtestata();
-        AGGIORNAsaldo();
+        // Shown again as the archive now holds it.
+        const QString numero = TXTTESTricerca->text();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setText(numero);
+        TXTTESTricerca_Invio();
     } else if (p == 2 || p == 3) {
         STAMPArichiestaprestampato(QStringLiteral("S"));
     }

@@ -403,6 +403,23 @@ TEST_F(Finestra, NetPricesRecomputeTheVatAndPostTheEntryAgainBalanced) {
     EXPECT_TRUE(saldiCoerenti());
 }
 
+TEST_F(Finestra, F10OnTheHeaderRecalculatesPostsAndShowsTheDocumentAgain) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    fattura(7);
+    db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = 200, TOTIVA1 = 0"));
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->VERIFICAcontabilita();
+    f->scheda(0);
+    f->IMPOSTAtastioperazione();
+    f->ESEGUEtastoF10();
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 244,00"), QStringLiteral("2 O 0501 A 200,00"),
+                                       QStringLiteral("3 O 0301 A 44,00")}));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    ASSERT_NE(f->RStesta, nullptr);
+    EXPECT_EQ((*f->RStesta)[QStringLiteral("OPERAZIONE")].toLong(), 7);
+}
+
 TEST_F(Finestra, GrossPricesAndAnUnchangedTotalWriteNothing) {
     fattura(7);
     frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
