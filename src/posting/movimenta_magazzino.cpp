@@ -39,6 +39,8 @@ const EffettoCodice effetti[] = {
     {"CDBF", -1, {{"GIAColli", P, -1}, {"VIFOR", Q, -1}}, true, false},
     {"AMDCAM", 0, {{"VIFOR", Q, -1}, {"ACQUISTO", Q, +1}}, true, false},
     {"DCAM", +1, {{"GIAColli", P, +1}, {"ACQUISTO", Q, +1}}, true, false},
+    // A consignment row kept as the supplier's gift: it leaves the consignment, the stock stays.
+    {"OFDCAM", 0, {{"VIFOR", Q, -1}, {"OMAFOR", Q, +1}}, true, false},
 };
 
 } // namespace

@@ -26,7 +26,7 @@ struct Voce {
 const Voce voci[] = {
     {{"VEVF", "VENC", "AMAM", "AMBF", "AMDCAM"}, {{"TOTALEL", 'R'}, {"ARTICV", 'Q'}, {"TOTCOLLI", 'C'}, {"PESO", 'G'}}},
     {{"OCVF", "OCNC"}, {{"ARTICV", 'Q'}, {"TOTCOLLI", 'C'}, {"PESO", 'G'}}},
-    {{"OFAM", "OFBF"}, {{"ARTICVU", 'Q'}, {"TOTALEVU", 'R'}, {"TOTCOLLI", 'C'}, {"PESO", 'G'}}},
+    {{"OFAM", "OFBF", "OFDCAM"}, {{"ARTICVU", 'Q'}, {"TOTALEVU", 'R'}, {"TOTCOLLI", 'C'}, {"PESO", 'G'}}},
     {{"VPVF"}, {{"TOTALEP", 'R'}, {"ARTICP", 'Q'}}},
     {{"DUVF"}, {{"ARTICDU", 'Q'}, {"TOTALEDU", 'R'}}},
     {{"AUVF"}, {{"ARTICAU", 'Q'}, {"TOTALEAU", 'R'}}},

@@ -20,6 +20,7 @@ QString RIASSEGNAtipo(const QString& tqua, const QString& tipo) {
         {"SS", "SS", "SSSS"}, {"SO", "SS", "SOSS"}, {"AM", "AM", "AMAM"},   {"OF", "AM", "OFAM"},
         {"CD", "AM", "CDAM"}, {"AM", "BF", "AMBF"}, {"BF", "BF", "AMBF"},   {"OF", "BF", "OFBF"},
         {"CD", "BF", "CDBF"}, {"CDAM", "AM", "AMDCAM"}, {"DCAM", "AM", "AMDCAM"}, {"DC", "AM", "DCAM"},
+        {"CDOF", "AM", "OFDCAM"},
         {"RE", "VF", "RE"},
     };
     for (const auto& c : coppie)

@@ -92,6 +92,11 @@ void declareStockTables(Registry& r) {
     r.extend(a, s("vlm_ditt"),
              {zero(long_(s("PROGUSATO"))), currency(s("CONAI")), text(s("IVACONAI"), 3), text(s("IVASPTRASP"), 3),
               text(s("IVAESENTE"), 3), text(s("MAGACE"), 10)});
+
+    // Movement rows: the part of a consignment row already bought while the rest stays on
+    // consignment (the acquisition dialog).
+    for (const char* t : {"vlm_01c", "vlm_01cb"})
+        r.extend(a, s(t), {zero(currency(s("QUAF")))});
 }
 
 } // namespace velmo::schema

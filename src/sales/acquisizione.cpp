@@ -1,0 +1,801 @@
+#include "sales/acquisizione.h"
+
+#include "app/module1.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/iva.h"
+#include "posting/magazzino_comune.h"
+#include "posting/movimenta_magazzino.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
+#include "posting/storno_righe.h"
+#include "posting/tipi.h"
+
+#include <QSet>
+
+namespace velmo::sales::acquisizione {
+
+using vb::Currency;
+namespace mag = posting::magazzino;
+
+namespace {
+
+const char* const kIntestazioni[N_COLONNE] = {
+    "Articolo", "Cod.casa", "Descrizione", "Giac.", "Colli", "Q.tà.", "Prezzo", "Sconti ", "Tipo", "Num./Data",
+    "Stato", "ARKIVIO", "sco1", "sco2", "sco3", "sco4", "variante", "codcasa", "codIVA", "codICEFO", "codICEPRO",
+    "tipoarticolo", "ULTIMOPREZZO", "NUMRIGA", "COD ART", "operazione", "data riga", "conto deposito",
+    "Giacenza della variante", "QUANTITà CARICATA", "riga nuova nel carico"};
+
+// A number as the list keeps it: plain, with the decimal comma.
+QString testo(Currency c) {
+    return vb::Format(QVariant(c.toDouble()), QString());
+}
+Currency numero(const QString& t) {
+    return mag::numerico(t) ? mag::valore(t) : Currency();
+}
+QString testoCampo(const db::Recordset& rs, const char* campo) {
+    return rs[QLatin1String(campo)].str();
+}
+QString numeroCampo(const db::Recordset& rs, const char* campo) {
+    return testo(rs[QLatin1String(campo)].cur());
+}
+
+// Number of a source document in exactly four characters.
+QString quattro(const QString& n) {
+    return n.size() <= 4 ? app::FORMATTAcolonna(n, 4, true) : n.right(4);
+}
+
+QString sommarioSconti(const QString& s1, const QString& s2, const QString& s3, const QString& s4) {
+    QString out = s1;
+    if (numero(s1).isZero())
+        return out;
+    for (const QString& s : {s2, s3, s4})
+        if (!numero(s).isZero())
+            out += QStringLiteral(" +");
+    return out;
+}
+
+// The rows table of an entry's source: "VLM_01T" (trimmed, any case) is the operations archive.
+Tabelle tabelleVoce(const Voce& v) {
+    return tabelleDi(v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
+                                                                                 : QStringLiteral("VLM_01TB"));
+}
+
+QString selezione(const QString& righe, const QString& testata) {
+    return QStringLiteral(
+               "SELECT c.CODICE AS CODICE, c.NUMPER AS NUMPER, a.CODICECASA AS CODICECASA, c.DESCRIZ AS DESCRIZ, "
+               "a.TART AS TART, a.GIACENZA AS GIACENZA, c.COLLI AS COLLI, c.QUA AS QUA, c.PREZZO AS PREZZO, "
+               "c.SCO1 AS SCO1, c.SCO2 AS SCO2, c.SCO3 AS SCO3, c.SCO4 AS SCO4, t.BOLLA AS BOLLA, "
+               "t.DATABOLLA AS DATABOLLA, t.FAT AS FAT, t.DATAFAT AS DATAFAT, c.OPERAZIONE AS OPERAZIONE, "
+               "c.DATAOP AS DATAOP, a.CODIVA AS CODIVA, a.CODICEFO AS CODICEFO, a.CODICEPRO AS CODICEPRO, "
+               "a.PREZZOA AS PREZZOA, c.NUMRIG AS NUMRIG, s.VIFOR AS VIFOR, c.OPEFATDIF AS OPEFATDIF, "
+               "c.OPE_ACQU AS OPE_ACQU, c.TEST_ACQU AS TEST_ACQU, c.OPE_AP AS OPE_AP, c.TQUA AS TQUA "
+               "FROM %1 c INNER JOIN %2 t ON t.TIPO = c.TIPO AND t.OPERAZIONE = c.OPERAZIONE "
+               "LEFT JOIN vlm_art a ON a.CODICE = c.CODICE "
+               "LEFT JOIN vlm_01s s ON s.CODICE = c.CODICE AND s.MAGA = ? ")
+        .arg(righe, testata);
+}
+
+void messaggio(const QString& t) {
+    MsgBox(t, dialogs::vbOKOnly);
+}
+
+void erroreArchivio(const JetError& e) {
+    MsgBox(QStringLiteral("Attenzione: Acquisizione non eseguita (errore ") + QString::number(e.number()) +
+           QStringLiteral(" ") + e.description() + QStringLiteral(")."));
+}
+
+// The condition the anomaly messages show.
+QString condizione(qint64 operazione, const QString& tipo) {
+    return QStringLiteral("WHERE OPERAZIONE= ") + QString::number(operazione) + QStringLiteral(" AND TIPO= \"") + tipo +
+           QLatin1Char('"');
+}
+
+bool scontoDefiscalizzato(const db::Recordset& testata) {
+    return testata[QStringLiteral("SCODE")].str().toUpper() == QLatin1String("S");
+}
+
+// The target's rows recordset on the row of that number; false when it is not there.
+bool suRiga(db::Recordset& corpo, int numrig) {
+    corpo.Requery();
+    for (; !corpo.EOF_(); corpo.MoveNext())
+        if (corpo[QStringLiteral("NUMRIG")].toInt() == numrig)
+            return true;
+    return false;
+}
+
+int ultimaRiga(db::Recordset& corpo) {
+    int n = 0;
+    corpo.Requery();
+    for (; !corpo.EOF_(); corpo.MoveNext())
+        n = std::max(n, corpo[QStringLiteral("NUMRIG")].toInt());
+    return n;
+}
+
+// The VAT share of a target row (purchases with a VAT summary), added or taken out: the unit
+// amounts from the row's own price and discounts, so that both directions move the same.
+void quotaIva(Destinazione& d, db::Recordset& riga, int modo) {
+    if (!d.ARECORDcontabile || !d.iva)
+        return;
+    const QString tqua = riga[QStringLiteral("TQUA")].str().toUpper();
+    if (riga[QStringLiteral("CODICE")].str().isEmpty() || tqua == QLatin1String("OF") || tqua == QLatin1String("DO"))
+        return;
+    const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
+    Currency s1 = riga[QStringLiteral("SCO1")].cur(), s2 = riga[QStringLiteral("SCO2")].cur(),
+             s3 = riga[QStringLiteral("SCO3")].cur(), s4 = riga[QStringLiteral("SCO4")].cur();
+    const bool scode = scontoDefiscalizzato(*d.testata);
+    QString codiva = riga[QStringLiteral("CODIVA")].str();
+    const QString codivaDoc = (*d.testata)[QStringLiteral("CODIVA")].str();
+    Currency a1 = s1, a2 = s2, a3 = s3, a4 = s4;
+    Currency imponibile = posting::SCORPORAprezzo(prezzo, a1, a2, a3, a4, {}, scode, codiva, codivaDoc,
+                                                  d.TIPOdocumento, false, true);
+    a1 = s1, a2 = s2, a3 = s3, a4 = s4;
+    Currency iva = posting::SCORPORAprezzo(prezzo, a1, a2, a3, a4, {}, scode, codiva, codivaDoc, d.TIPOdocumento,
+                                           true, false);
+    if ((imponibile + iva).isZero())
+        return;
+    posting::REGISTRAiva::SOMMAivariga(
+        imponibile, iva, codiva, riga[QStringLiteral("QUA")].cur(),
+        {QStringLiteral("vlm_01i"), (*d.testata)[QStringLiteral("OPERAZIONE")].toLong(), d.TIPOdocumento}, modo, {},
+        (*d.testata)[QStringLiteral("DATA")].date(), {prezzo, s1, s2, s3, s4, {}}, {codivaDoc, d.TIPOdocumento},
+        scode);
+}
+
+// The net amount of `q` of the entry at the edited price and discounts: the figure the source
+// header's running total gives up.
+Currency importoRiga(const CampiRiga& c, const QString& codivaTestata, const QString& tipo, Currency q) {
+    Currency s1 = numero(c.TXTSCO1), s2 = numero(c.TXTSCO2), s3 = numero(c.TXTSCO3), s4 = numero(c.TXTSCO4);
+    const Currency netto = posting::SCORPORAprezzo(numero(c.txtpre), s1, s2, s3, s4, {}, false, c.TXTCODIVA,
+                                                   codivaTestata, tipo, false, false);
+    return (netto * q).round(2);
+}
+
+// The payment movements of a delivery note move to the invoice that takes it whole.
+void spostaMovimenti(db::Database& db, qint64 ddt, qint64 fattura, const QString& tipo) {
+    const QVariant ultima = db.scalar(
+        QStringLiteral("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ?"), {fattura, tipo});
+    qint64 numero = ultima.isNull() ? 0 : ultima.toLongLong();
+    const bool visibilita = db.fieldExists(QStringLiteral("vlm_01m"), QStringLiteral("DAVISUALIZZARE"));
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT rowid, CONTO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+        {ddt, tipo});
+    const QString cassa = ctx().CONTOcassa.toUpper(), pos = ctx().CONTOpos.toUpper();
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString conto = rs[QStringLiteral("CONTO")].str().toUpper();
+        const bool resta = !conto.isEmpty() && (conto == cassa || conto == pos);
+        db.execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = ?, EXOPERMOMA = OPERMOMA, OPERMOMA = ? WHERE rowid = ?"),
+                   {++numero, fattura, rs[QStringLiteral("rowid")].toLong()});
+        if (visibilita && !resta)
+            db.execute(QStringLiteral("UPDATE vlm_01m SET DAVISUALIZZARE = 'N' WHERE rowid = ?"),
+                       {rs[QStringLiteral("rowid")].toLong()});
+    }
+}
+
+// Appends the edited row to the target through the row front end; "" when written, else the
+// front end's refusal code. `numrig` receives the new row's number.
+QString scriveRiga(Destinazione& d, const CampiRiga& c, const QString& tasto, const QString& tqua, int& numrig) {
+    numrig = std::max(d.A_numrig, ultimaRiga(*d.corpo)) + 1;
+    posting::RichiestaRiga r;
+    r.tipo = d.TIPOdocumento;
+    r.tqua = tqua;
+    r.codice = c.TXTCODART;
+    r.colli = c.TXTQUACOLLI;
+    r.qua = c.TXTQUA;
+    r.prezzo = c.txtpre;
+    r.sco1 = c.TXTSCO1, r.sco2 = c.TXTSCO2, r.sco3 = c.TXTSCO3, r.sco4 = c.TXTSCO4;
+    r.programma = d.DA_DOVE;
+    r.tasto = tasto;
+    r.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
+    r.codiva = c.TXTCODIVA;
+    r.codivaTestata = (*d.testata)[QStringLiteral("CODIVA")].str();
+    r.costo = c.txtultpreacq.isEmpty() ? QStringLiteral("0") : c.txtultpreacq;
+    r.numper = c.TXTvariante;
+    r.testata = d.testata;
+    r.corpo = d.corpo;
+    r.iva = d.iva;
+    r.tipoVariante = c.txtTIPOarticolo;
+    r.numrig = numrig;
+    r.descriz = c.TXTdes;
+    r.fornit = c.TXTFOR;
+    r.parte = d.ACQclifor;
+    r.codiceBase = c.TXTcodcas;
+    r.produt = c.TXTEDI;
+    r.codivaRiga = c.TXTCODIVA;
+    const QDate data = vb::parseDate(c.TXTDATA);
+    r.data = data.isValid() ? data : ctx().DATAlavoro;
+    r.maga = ctx().DEPOSITOprincipale;
+    r.dastamp = 1;
+    r.dataScadenza = ctx().DATAlavoro;
+    r.dataProduzione = ctx().DATAlavoro;
+    const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(r);
+    if (!esito.endsWith(QLatin1String("A-_")))
+        return esito.isEmpty() ? QStringLiteral("NO") : esito;
+    // The new row belongs to its header.
+    if (suRiga(*d.corpo, numrig)) {
+        d.corpo->Edit();
+        d.corpo->set(QStringLiteral("OPETESTATA"), (*d.testata)[QStringLiteral("OPERAZIONE")].toLong());
+        d.corpo->Update();
+        quotaIva(d, *d.corpo, posting::REGISTRAiva::AGGIUNGE);
+    }
+    d.A_numrig = numrig;
+    return QString();
+}
+
+// The movement type the target row is written with.
+QString movimento(const Destinazione& d, int tasto) {
+    if (d.ACQcosa == QLatin1String("CONTO"))
+        return tasto == TASTO_F6 ? QStringLiteral("CDOF") : tasto == TASTO_F9 ? QStringLiteral("CDAM") : QString();
+    return d.DA_DOVE == QLatin1String("ACQ_VEN") ? QStringLiteral("VE") : QStringLiteral("AM");
+}
+
+bool consegna(const Destinazione& d) {
+    return d.ACQcosa == QLatin1String("CONTO");
+}
+
+void rileggiDestinazione(Destinazione& d) {
+    posting::rileggi(d.testata, d.corpo);
+    if (d.iva)
+        d.iva->Requery();
+}
+
+} // namespace
+
+QString intestazione(int colonna, bool cons) {
+    if (colonna < 1 || colonna > N_COLONNE)
+        return QString();
+    if (cons && colonna == C_STATO)
+        return QStringLiteral("Sel.");
+    return QString::fromUtf8(kIntestazioni[colonna - 1]);
+}
+
+Tabelle tabelleDi(const QString& archivio) {
+    if (archivio.trimmed().toUpper() == QLatin1String("VLM_01T"))
+        return {QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c")};
+    return {QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb")};
+}
+
+db::Recordset candidatiDdtCliente(db::Database& db, const QString& cliente, const QString& tipo, qint64 esclusa) {
+    const Tabelle t = tabelleDi(QStringLiteral("VLM_01TB"));
+    return db.openRecordset(
+        selezione(t.righe, t.testata) +
+            QStringLiteral("WHERE t.CLIFOR = ? AND t.TCLIFOR = 'C' AND t.TIPO = ? AND t.OPERAZIONE <> ? "
+                           "AND COALESCE(t.OPEFATDIF, 0) = 0 AND COALESCE(t.FAT, '') IN ('', '0') "
+                           "AND COALESCE(t.BOLLA, '') NOT IN ('', '0') AND t.TESTFATT = 'S' "
+                           "ORDER BY t.DATA, t.OPERAZIONE, c.NUMRIG"),
+        {ctx().DEPOSITOprincipale, cliente, tipo, esclusa});
+}
+
+db::Recordset candidatiDdtFornitore(db::Database& db, const QString& archivio, const QString& fornitore,
+                                    const QString& tipo, qint64 esclusa) {
+    const Tabelle t = tabelleDi(archivio);
+    return db.openRecordset(
+        selezione(t.righe, t.testata) +
+            QStringLiteral("WHERE t.CLIFOR = ? AND t.TCLIFOR = 'F' AND t.TIPO = ? AND t.OPERAZIONE <> ? "
+                           "AND COALESCE(c.OPE_ACQU, 0) = 0 AND COALESCE(t.FAT, '') IN ('', '0') "
+                           "AND t.TESTFATT = 'S' AND COALESCE(c.TQUA, '') <> 'CD' AND COALESCE(c.OPEFATDIF, 0) = 0 "
+                           "ORDER BY t.DATA, t.OPERAZIONE, c.NUMRIG"),
+        {ctx().DEPOSITOprincipale, fornitore, tipo, esclusa});
+}
+
+db::Recordset candidatiContoDeposito(db::Database& db, const QString& archivio, const QString& fornitore,
+                                     const QString& tipo, qint64 esclusa) {
+    const Tabelle t = tabelleDi(archivio);
+    return db.openRecordset(
+        selezione(t.righe, t.testata) +
+            QStringLiteral("WHERE c.CLIFOR = ? AND c.TCLIFOR = 'F' AND t.TIPO = ? AND c.QUA <> 0 AND c.TQUA = 'CD' "
+                           "AND COALESCE(c.TEST_ACQU, 'N') IN ('', 'N') AND COALESCE(c.OPE_ACQU, 0) = 0 "
+                           "AND c.OPERAZIONE <> ? AND COALESCE(c.OPEFATDIF, 0) = 0 "
+                           "ORDER BY c.DESCRIZ, CAST(c.OPERAZIONE AS TEXT), c.NUMRIG"),
+        {ctx().DEPOSITOprincipale, fornitore, tipo, esclusa});
+}
+
+QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, const QString& archivio) {
+    QList<Voce> voci;
+    QSet<QString> viste;
+    const bool operazioni = archivio.trimmed().toUpper() == QLatin1String("VLM_01T");
+    const QString formato = ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita;
+    if (rs.BOF() && rs.EOF_())
+        return voci;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const qint64 operazione = rs[QStringLiteral("OPERAZIONE")].toLong();
+        const int numrig = rs[QStringLiteral("NUMRIG")].toInt();
+        // The same source row more than once is a repeat of the joins, not a row of its own.
+        const QString chiave = QString::number(operazione) + QLatin1Char('/') + QString::number(numrig);
+        if (viste.contains(chiave))
+            continue;
+        viste.insert(chiave);
+        const QString ope = testoCampo(rs, "OPEFATDIF"), acq = testoCampo(rs, "OPE_ACQU");
+        const QString marca = testoCampo(rs, "TEST_ACQU").toUpper();
+        if ((!ope.isEmpty() && ope != QLatin1String("0")) || (!acq.isEmpty() && acq != QLatin1String("0")) ||
+            (!marca.isEmpty() && marca != QLatin1String("N")))
+            continue;
+        if (modo == Modo::ContoDeposito && rs[QStringLiteral("QUA")].cur().isZero())
+            continue;
+
+        Voce v;
+        const QString codice = testoCampo(rs, "CODICE");
+        const QString variante = testoCampo(rs, "NUMPER");
+        const QString tart = testoCampo(rs, "TART");
+        v.tag = codice;
+        v[C_ARTICOLO] = codice;
+        v[C_CODCASAVIS] = variante.isEmpty() ? testoCampo(rs, "CODICECASA") : variante;
+        v[C_DESCRIZIONE] = testoCampo(rs, "DESCRIZ");
+
+        Currency giacenza, contoDep;
+        if (!variante.isEmpty()) {
+            const QString tipoVar = tart == QLatin1String("A") ? QStringLiteral("AB")
+                                    : tart == QLatin1String("L") ? QStringLiteral("LO")
+                                                                 : QString();
+            db::Recordset e = db.openRecordset(
+                QStringLiteral("SELECT GIACENZA, VIFOR FROM vlm_01e WHERE CODICE = ? AND NUMPER = ?") +
+                    (tipoVar.isEmpty() ? QString() : QStringLiteral(" AND TIPOVARIANTE = ?")) + QStringLiteral(" LIMIT 1"),
+                tipoVar.isEmpty() ? QVariantList{codice, variante} : QVariantList{codice, variante, tipoVar});
+            if (!e.EOF_()) {
+                giacenza = e[QStringLiteral("GIACENZA")].cur();
+                contoDep = e[QStringLiteral("VIFOR")].cur();
+            }
+        } else {
+            giacenza = rs[QStringLiteral("GIACENZA")].cur();
+            contoDep = rs[QStringLiteral("VIFOR")].cur();
+        }
+        v[C_GIACENZA] = vb::Format(giacenza, formato);
+        v[C_COLLI] = numeroCampo(rs, "COLLI");
+        v[C_QUA] = numeroCampo(rs, "QUA");
+        v[C_PREZZO] = numeroCampo(rs, "PREZZO");
+        const QString s1 = numeroCampo(rs, "SCO1"), s2 = numeroCampo(rs, "SCO2"), s3 = numeroCampo(rs, "SCO3"),
+                      s4 = numeroCampo(rs, "SCO4");
+        v[C_SCONTI] = sommarioSconti(rs[QStringLiteral("SCO1")].isNull() ? QString() : s1, s2, s3, s4);
+
+        const QString numeroDoc = operazioni ? testoCampo(rs, "FAT") : testoCampo(rs, "BOLLA");
+        const QDate dataDoc = operazioni ? rs[QStringLiteral("DATAFAT")].date() : rs[QStringLiteral("DATABOLLA")].date();
+        const QDate dataRiga = rs[QStringLiteral("DATAOP")].date();
+        if (!numeroDoc.isEmpty()) {
+            v[C_TIPODOC] = operazioni ? QStringLiteral("Fatt") : QStringLiteral("DDT");
+            v[C_NUMDATA] = quattro(numeroDoc);
+            if (dataDoc.isValid())
+                v[C_NUMDATA] += QLatin1Char(' ') + vb::Format(dataDoc, QStringLiteral("dd/mm/yy"));
+        } else {
+            v[C_TIPODOC] = QStringLiteral("Buono");
+            QString n = QString::number(operazione);
+            const QString opeAp = testoCampo(rs, "OPE_AP");
+            if (modo == Modo::ContoDeposito && !opeAp.isEmpty() && opeAp != QLatin1String("0"))
+                n = QLatin1Char('*') + opeAp;
+            v[C_NUMDATA] = n;
+            if (dataRiga.isValid())
+                v[C_NUMDATA] += modo == Modo::ContoDeposito
+                                    ? QStringLiteral("  ") + vb::Format(dataRiga, QStringLiteral("ddmmyy"))
+                                    : QStringLiteral("   ") + vb::Format(dataRiga, QStringLiteral("dd/mm/yy"));
+        }
+        v[C_STATO] = QString();
+        v[C_ARKIVIO] = operazioni ? QStringLiteral("VLM_01T") : QStringLiteral("VLM_01TB");
+        v[C_SCO1] = s1, v[C_SCO2] = s2, v[C_SCO3] = s3, v[C_SCO4] = s4;
+        v[C_VARIANTE] = variante;
+        v[C_CODCASA] = testoCampo(rs, "CODICECASA");
+        v[C_CODIVA] = testoCampo(rs, "CODIVA");
+        v[C_CODICEFO] = testoCampo(rs, "CODICEFO");
+        v[C_CODICEPRO] = testoCampo(rs, "CODICEPRO");
+        v[C_TIPOARTICOLO] = tart;
+        v[C_ULTIMOPREZZO] = numeroCampo(rs, "PREZZOA");
+        v[C_NUMRIGA] = QString::number(numrig);
+        v[C_CODART] = codice;
+        v[C_OPERAZIONE] = QString::number(operazione);
+        v[C_DATARIGA] = dataRiga.isValid() ? vb::dateText(dataRiga) : QStringLiteral("  /  /    ");
+        v[C_CONTODEP] = testo(contoDep);
+        v[C_GIACVARIANTE] = variante.isEmpty() ? QStringLiteral("0") : testo(giacenza);
+        v[C_QUACARICATA] = QStringLiteral("0");
+        v[C_RIGANUOVA] = QString();
+        voci << v;
+    }
+    return voci;
+}
+
+QList<Voce> vociFornitore(db::Database& db, Modo modo, db::Recordset& rs, QString& archivio, const QString& fornitore,
+                          const QString& tipo, qint64 esclusa) {
+    QList<Voce> voci = vociDaCandidati(db, modo, rs, archivio);
+    if (archivio == QLatin1String("VLM_01TB")) {
+        db::Recordset altri = modo == Modo::ContoDeposito
+                                  ? candidatiContoDeposito(db, QStringLiteral("VLM_01T"), fornitore, tipo, esclusa)
+                                  : candidatiDdtFornitore(db, QStringLiteral("VLM_01T"), fornitore, tipo, esclusa);
+        if (!altri.EOF_()) {
+            archivio = QStringLiteral("VLM_01T");
+            voci << vociDaCandidati(db, modo, altri, archivio);
+        }
+    }
+    return voci;
+}
+
+void caricaCampi(const Voce& v, CampiRiga& c) {
+    c.TXTdes = v[C_DESCRIZIONE];
+    c.TXTQUACOLLI = v[C_COLLI];
+    c.TXTQUA = v.acquisita() ? v[C_QUACARICATA] : v[C_QUA];
+    c.txtpre = v[C_PREZZO];
+    c.TXTSCO1 = v[C_SCO1], c.TXTSCO2 = v[C_SCO2], c.TXTSCO3 = v[C_SCO3], c.TXTSCO4 = v[C_SCO4];
+    c.TXTvariante = v[C_VARIANTE];
+    c.TXTcodcas = v[C_CODCASA];
+    c.TXTCODIVA = v[C_CODIVA];
+    c.TXTFOR = v[C_CODICEFO];
+    c.TXTEDI = v[C_CODICEPRO];
+    c.txtTIPOarticolo = v[C_TIPOARTICOLO].toUpper();
+    c.txtultpreacq = v[C_ULTIMOPREZZO];
+    c.NUMRIGAsorgente = v[C_NUMRIGA].toInt();
+    c.TXTCODART = v[C_CODART];
+    const QDate data = vb::parseDate(v[C_DATARIGA]);
+    c.TXTDATA = data.isValid() ? vb::Format(data, QStringLiteral("dd/mm/yy")) : QString();
+    c.TXTCONDEP = v[C_CONTODEP];
+}
+
+void controllaCampiNumerici(CampiRiga& c, QString& txttotconto) {
+    if (!vb::IsNumeric(c.TXTQUACOLLI))
+        c.TXTQUACOLLI = QStringLiteral("1");
+    for (QString* s : {&c.TXTSCO1, &c.TXTSCO2, &c.TXTSCO3, &c.TXTSCO4})
+        if (!vb::IsNumeric(*s))
+            *s = QStringLiteral("0");
+    if (!vb::IsNumeric(txttotconto))
+        txttotconto = QStringLiteral("0");
+}
+
+void aggiornaMagazzino(db::Database& db, const Destinazione& d, const QString& codice, const QString& tipoArticolo,
+                       const QString& variante, Currency qua, Currency colli, bool storno) {
+    if (codice.isEmpty() || consegna(d))
+        return;
+    // The movement the target row made, taken back (or moved again when reversing).
+    const QString codiceMov = d.ACQcosa == QLatin1String("DDT") ? QStringLiteral("AMAM") : QStringLiteral("VEVF");
+    const mag::EffettoCodice* e = mag::effettoDi(codiceMov);
+    if (!e)
+        return;
+    const int verso = storno ? 1 : -1;
+    mag::Modifiche art, dep, var;
+    if (e->giacenza != 0) {
+        art.somma("GIACENZA", e->giacenza * verso > 0 ? qua : -qua);
+        var.somma("GIACENZA", e->giacenza * verso > 0 ? qua : -qua);
+    }
+    for (const mag::Contatore& c : e->contatori) {
+        const Currency base = c.perColli ? colli : qua;
+        dep.somma(c.campo, c.segno * verso > 0 ? base : -base);
+        var.somma(c.campo, c.segno * verso > 0 ? base : -base);
+    }
+    const qint64 articolo =
+        mag::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+    if (articolo >= 0)
+        art.scrivi(db, QStringLiteral("vlm_art"), articolo);
+    const qint64 deposito = mag::rigaDeposito(db, codice, ctx().DEPOSITOprincipale, false);
+    if (deposito >= 0)
+        dep.scrivi(db, QStringLiteral("vlm_01s"), deposito);
+    const QString tipoVar = mag::varianteInEffetto(tipoArticolo.toUpper());
+    if (!tipoVar.isEmpty()) {
+        const qint64 riga = mag::rigaVariante(db, codice, variante, tipoVar, ctx().DEPOSITOprincipale, false);
+        if (riga >= 0)
+            var.scrivi(db, QStringLiteral("vlm_01e"), riga);
+    }
+    if (e->prezzoParte) {
+        const QString lettera = mag::letteraDocumento(d.TIPOdocumento);
+        const qint64 p = mag::primaRiga(
+            db, QStringLiteral("SELECT rowid FROM vlm_01p WHERE CODCLIFOR = ? AND CODARTIC = ? AND CLIFOR = ? LIMIT 1"),
+            {(*d.testata)[QStringLiteral("CLIFOR")].str(), codice, lettera});
+        if (p >= 0) {
+            mag::Modifiche m;
+            m.somma("TOTACVE", verso > 0 ? qua : -qua);
+            m.scrivi(db, QStringLiteral("vlm_01p"), p);
+        }
+    }
+}
+
+Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRighe, QString& txttotconto) {
+    Esito esito;
+    esito.focus = QStringLiteral("COrpo");
+    if (v.acquisita()) {
+        messaggio(QStringLiteral("Attenzione: Articolo già acquisito."));
+        return esito;
+    }
+    controllaCampiNumerici(c, txttotconto);
+    if (!mag::numerico(c.TXTQUA)) {
+        esito.focus = QStringLiteral("TXTQUA");
+        return esito;
+    }
+    if (!mag::numerico(c.txtpre)) {
+        esito.focus = QStringLiteral("txtpre");
+        return esito;
+    }
+    const Currency q = mag::valore(c.TXTQUA);
+    const Currency aperta = numero(v[C_QUA]);
+    if (q < Currency() || (q.isZero() && !aperta.isZero())) {
+        messaggio(QStringLiteral("Attenzione: Valore errato."));
+        esito.focus = QStringLiteral("TXTQUA");
+        return esito;
+    }
+    if (q > aperta) {
+        messaggio(QStringLiteral("Attenzione: Quantità superiore a quella da acquisire (") + v[C_QUA] +
+                  QStringLiteral(")."));
+        esito.focus = QStringLiteral("TXTQUA");
+        return esito;
+    }
+    const bool cons = consegna(d);
+    const bool vendita = d.DA_DOVE == QLatin1String("ACQ_VEN");
+    const bool chiedi = c.txtpre == QLatin1String("0") && (cons ? tasto != TASTO_F6 : !tutteRighe);
+    if (chiedi) {
+        const QString domanda = vendita ? QStringLiteral("Attenzione: Procedere con la vendita a prezzo 0 ? ")
+                                        : QStringLiteral("Attenzione: Procedere con il carico di magazzino a prezzo 0 ? ");
+        if (MsgBox(domanda, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes) {
+            esito.focus = QStringLiteral("txtpre");
+            return esito;
+        }
+    }
+
+    db::Database& db = *d.db;
+    const Tabelle t = tabelleVoce(v);
+    const qint64 opSorg = v[C_OPERAZIONE].toLongLong();
+    const int rigaSorg = v[C_NUMRIGA].toInt();
+    const qint64 opDest = (*d.testata)[QStringLiteral("OPERAZIONE")].toLong();
+    const QString tipoSorg = d.TIPOdocumento;
+    const QString tqua = movimento(d, tasto);
+    const bool scrive = !tqua.isEmpty();
+    Currency importo;
+    bool intera = false;
+    int numrig = 0;
+    try {
+        db::Transaction tr(db);
+        db::Recordset testa = db.openRecordset(
+            QStringLiteral("SELECT rowid, CODIVA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
+            {opSorg, tipoSorg});
+        if (testa.EOF_()) {
+            messaggio(QStringLiteral("Attenzione: Anomalia record ") + condizione(opSorg, tipoSorg));
+            return esito;
+        }
+        db::Recordset riga = db.openRecordset(
+            QStringLiteral("SELECT rowid, QUA, TEST_ACQU FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                .arg(t.righe),
+            {opSorg, tipoSorg, rigaSorg});
+        if (riga.EOF_()) {
+            messaggio(vendita ? QStringLiteral("Anomalia in lettura riga DDT.")
+                              : QStringLiteral("Anomalia in lettura riga conto deposito."));
+            return esito;
+        }
+        // Another workstation may have taken it meanwhile.
+        const Currency quaSorg = riga[QStringLiteral("QUA")].cur();
+        if (riga[QStringLiteral("TEST_ACQU")].str().toUpper() == QLatin1String("S")) {
+            messaggio(QStringLiteral("Attenzione: Articolo già acquisito."));
+            return esito;
+        }
+        if (q > quaSorg) {
+            messaggio(QStringLiteral("Attenzione: Quantità superiore a quella da acquisire (") + testo(quaSorg) +
+                      QStringLiteral(")."));
+            esito.focus = QStringLiteral("TXTQUA");
+            return esito;
+        }
+
+        if (scrive) {
+            const QString rifiuto = scriveRiga(d, c, tasto == TASTO_F6 ? QStringLiteral("F6") : QStringLiteral("F9"), tqua,
+                                               numrig);
+            if (!rifiuto.isEmpty()) {
+                rileggiDestinazione(d);
+                return esito;
+            }
+        }
+
+        // The source row: closed when taken whole (it names the document that took it, so that
+        // deleting that document frees it), lowered otherwise.
+        intera = q == quaSorg;
+        const qint64 rowid = riga[QStringLiteral("rowid")].toLong();
+        if (intera) {
+            db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ?, OPEFATDIF = ?%2 WHERE rowid = ?")
+                           .arg(t.righe, cons ? QStringLiteral(", TQUA = 'DC'") : QString()),
+                       {opDest, opDest, rowid});
+        } else {
+            db.execute(QStringLiteral("UPDATE %1 SET QUA = ROUND(COALESCE(QUA, 0) - ?, 4)%2 WHERE rowid = ?")
+                           .arg(t.righe, cons ? QStringLiteral(", QUAF = ROUND(COALESCE(QUAF, 0) + ?, 4)") : QString()),
+                       cons ? QVariantList{q.toVariant(), q.toVariant(), rowid} : QVariantList{q.toVariant(), rowid});
+        }
+
+        // The source header's running totals.
+        importo = importoRiga(c, testa[QStringLiteral("CODIVA")].str(), tipoSorg, q);
+        const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
+        if (cons) {
+            db.execute(QStringLiteral("UPDATE %1 SET TOTALEP = ROUND(COALESCE(TOTALEP, 0) - ?, 4), "
+                                      "ARTICP = ROUND(COALESCE(ARTICP, 0) - ?, 4), "
+                                      "TOTALEL = ROUND(COALESCE(TOTALEL, 0) + ?, 4) WHERE rowid = ?")
+                           .arg(t.testata),
+                       {importo.toVariant(), q.toVariant(), (scrive ? importo : Currency()).toVariant(), testaId});
+        } else {
+            db.execute(QStringLiteral("UPDATE %1 SET TOTALEL = ROUND(COALESCE(TOTALEL, 0) - ?, 4), "
+                                      "ARTICV = ROUND(COALESCE(ARTICV, 0) - ?, 4) WHERE rowid = ?")
+                           .arg(t.testata),
+                       {importo.toVariant(), q.toVariant(), testaId});
+            if (vendita && tutteRighe)
+                db.execute(QStringLiteral("UPDATE %1 SET OPEFATDIF = ? WHERE rowid = ?").arg(t.testata), {opDest, testaId});
+        }
+
+        aggiornaMagazzino(db, d, c.TXTCODART, c.txtTIPOarticolo, c.TXTvariante, q, numero(c.TXTQUACOLLI), false);
+        if (vendita && tutteRighe)
+            spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
+        tr.commit();
+    } catch (const posting::PostingRefused&) {
+        rileggiDestinazione(d);
+        return esito;
+    } catch (const JetError& e) {
+        erroreArchivio(e);
+        rileggiDestinazione(d);
+        return esito;
+    }
+    if (d.iva)
+        d.iva->Requery();
+
+    if (!mag::numerico(v[C_GIACVARIANTE]))
+        v[C_GIACVARIANTE] = QStringLiteral("0");
+    v[C_STATO] = QStringLiteral("OK");
+    if (cons)
+        txttotconto = testo(numero(txttotconto) + q);
+    else if (!vendita)
+        txttotconto = testo(numero(txttotconto) - Currency::fromInt(1));
+    for (int col : {C_QUA, C_CONTODEP, C_GIACVARIANTE})
+        v[col] = testo(numero(v[col]) - q);
+    v[C_QUACARICATA] = testo(q);
+    v[C_RIGANUOVA] = scrive ? QString::number(numrig) : QString();
+    v.intera = intera;
+    v.tquaScritta = tqua;
+    v.importo = importo;
+    esito.fatto = true;
+    return esito;
+}
+
+void scriveRiferimento(Destinazione& d, const QString& numeroData) {
+    CampiRiga c;
+    c.TXTdes = QStringLiteral("Rif. DDT ") + numeroData;
+    c.TXTQUACOLLI = c.TXTQUA = c.txtpre = QStringLiteral("0");
+    c.TXTSCO1 = c.TXTSCO2 = c.TXTSCO3 = c.TXTSCO4 = QStringLiteral("0");
+    try {
+        db::Transaction tr(*d.db);
+        int numrig = 0;
+        if (!scriveRiga(d, c, QStringLiteral("F9"), movimento(d, TASTO_F9), numrig).isEmpty()) {
+            rileggiDestinazione(d);
+            return;
+        }
+        tr.commit();
+    } catch (const posting::PostingRefused&) {
+        rileggiDestinazione(d);
+    } catch (const JetError& e) {
+        erroreArchivio(e);
+        rileggiDestinazione(d);
+    }
+}
+
+Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
+    Esito esito;
+    esito.focus = QStringLiteral("COrpo");
+    if (!v.acquisita()) {
+        messaggio(QStringLiteral("Attenzione: Articolo non acquisito."));
+        return esito;
+    }
+    db::Database& db = *d.db;
+    const bool cons = consegna(d);
+    const Tabelle t = tabelleVoce(v);
+    const qint64 opSorg = v[C_OPERAZIONE].toLongLong();
+    const int rigaSorg = v[C_NUMRIGA].toInt();
+    const QString tipoSorg = d.TIPOdocumento;
+    // What was taken, as recorded when it was taken.
+    const Currency q = numero(v[C_QUACARICATA]);
+    const bool scritta = !v[C_RIGANUOVA].isEmpty();
+    const int numrig = v[C_RIGANUOVA].toInt();
+    try {
+        db::Transaction tr(db);
+        db::Recordset testa = db.openRecordset(
+            QStringLiteral("SELECT rowid FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata), {opSorg, tipoSorg});
+        if (testa.EOF_()) {
+            messaggio(QStringLiteral("Attenzione: Anomalia record ") + condizione(opSorg, tipoSorg));
+            return esito;
+        }
+        db::Recordset riga = db.openRecordset(
+            QStringLiteral("SELECT rowid FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(t.righe),
+            {opSorg, tipoSorg, rigaSorg});
+        if (riga.EOF_()) {
+            messaggio(QStringLiteral("Anomalia in lettura riga conto deposito."));
+            return esito;
+        }
+
+        if (scritta) {
+            if (!suRiga(*d.corpo, numrig)) {
+                messaggio(QStringLiteral("Attenzione: La riga acquisita ") + QString::number(numrig) +
+                          QStringLiteral(" non è più nel documento."));
+                return esito;
+            }
+            db::Recordset& corpo = *d.corpo;
+            quotaIva(d, corpo, posting::REGISTRAiva::STORNA);
+            const QString codice = corpo[QStringLiteral("CODICE")].str();
+            posting::RigaStorno s;
+            s.tipo = d.TIPOdocumento;
+            s.tqua = v.tquaScritta;
+            s.codice = codice;
+            s.colli = testo(corpo[QStringLiteral("COLLI")].cur());
+            s.qua = testo(corpo[QStringLiteral("QUA")].cur());
+            s.prezzo = testo(corpo[QStringLiteral("PREZZO")].cur());
+            s.sco1 = testo(corpo[QStringLiteral("SCO1")].cur());
+            s.sco2 = testo(corpo[QStringLiteral("SCO2")].cur());
+            s.sco3 = testo(corpo[QStringLiteral("SCO3")].cur());
+            s.sco4 = testo(corpo[QStringLiteral("SCO4")].cur());
+            s.programma = d.DA_DOVE;
+            s.tasto = QStringLiteral("F3");
+            s.scontoDefiscalizzato = scontoDefiscalizzato(*d.testata) ? -1 : 0;
+            s.codiva = corpo[QStringLiteral("CODIVA")].str();
+            s.codivaTestata = (*d.testata)[QStringLiteral("CODIVA")].str();
+            s.costo = QStringLiteral("0");
+            s.numper = corpo[QStringLiteral("NUMPER")].str();
+            s.testata = d.testata;
+            s.corpo = d.corpo;
+            s.iva = d.iva;
+            s.modifica = numrig;
+            s.numrig = numrig;
+            s.descriz = corpo[QStringLiteral("DESCRIZ")].str();
+            s.fornit = corpo[QStringLiteral("FORNIT")].str();
+            s.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
+            s.tipoVariante = v[C_TIPOARTICOLO].toUpper();
+            s.tipof = corpo[QStringLiteral("TIPOF")].str();
+            s.maga = corpo[QStringLiteral("MAGA")].str();
+            posting::STORNArecord::STORNAriga(s);
+            if (suRiga(*d.corpo, numrig))
+                d.corpo->Delete();
+            // Rows written as appendices of it (extra description lines) go with it.
+            if (!codice.isEmpty()) {
+                const QString legame = (QString::number(numrig) + QStringLiteral("-_-") + codice).toUpper();
+                d.corpo->Requery();
+                for (; !d.corpo->EOF_(); d.corpo->MoveNext())
+                    if ((*d.corpo)[QStringLiteral("LEGATOA")].str().toUpper() == legame)
+                        d.corpo->Delete();
+            }
+        }
+
+        // The source header and row get back what the acquisition took.
+        const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
+        if (cons) {
+            db.execute(QStringLiteral("UPDATE %1 SET TOTALEP = ROUND(COALESCE(TOTALEP, 0) + ?, 4), "
+                                      "ARTICP = ROUND(COALESCE(ARTICP, 0) + ?, 4), "
+                                      "TOTALEL = ROUND(COALESCE(TOTALEL, 0) - ?, 4) WHERE rowid = ?")
+                           .arg(t.testata),
+                       {v.importo.toVariant(), q.toVariant(), (scritta ? v.importo : Currency()).toVariant(), testaId});
+        } else {
+            db.execute(QStringLiteral("UPDATE %1 SET TOTALEL = ROUND(COALESCE(TOTALEL, 0) + ?, 4), "
+                                      "ARTICV = ROUND(COALESCE(ARTICV, 0) + ?, 4) WHERE rowid = ?")
+                           .arg(t.testata),
+                       {v.importo.toVariant(), q.toVariant(), testaId});
+        }
+        const qint64 rowid = riga[QStringLiteral("rowid")].toLong();
+        if (v.intera) {
+            db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
+                           .arg(t.righe, cons ? QStringLiteral(", TQUA = 'CD'") : QString()),
+                       {rowid});
+        } else {
+            db.execute(QStringLiteral("UPDATE %1 SET QUA = ROUND(COALESCE(QUA, 0) + ?, 4)%2 WHERE rowid = ?")
+                           .arg(t.righe, cons ? QStringLiteral(", QUAF = ROUND(COALESCE(QUAF, 0) - ?, 4)") : QString()),
+                       cons ? QVariantList{q.toVariant(), q.toVariant(), rowid} : QVariantList{q.toVariant(), rowid});
+        }
+        aggiornaMagazzino(db, d, v[C_CODART], v[C_TIPOARTICOLO], v[C_VARIANTE], q, numero(v[C_COLLI]), true);
+        tr.commit();
+    } catch (const posting::PostingRefused&) {
+        rileggiDestinazione(d);
+        return esito;
+    } catch (const JetError& e) {
+        erroreArchivio(e);
+        rileggiDestinazione(d);
+        return esito;
+    }
+    if (d.iva)
+        d.iva->Requery();
+    d.corpo->Requery();
+
+    if (!mag::numerico(v[C_GIACVARIANTE]))
+        v[C_GIACVARIANTE] = QStringLiteral("0");
+    v[C_STATO] = QString();
+    if (!vb::IsNumeric(txttotconto))
+        txttotconto = QStringLiteral("0");
+    txttotconto = cons ? testo(numero(txttotconto) - q) : testo(numero(txttotconto) + Currency::fromInt(1));
+    for (int col : {C_CONTODEP, C_GIACVARIANTE, C_QUA})
+        v[col] = testo(numero(v[col]) + q);
+    v[C_QUACARICATA] = testo(q);
+    v[C_RIGANUOVA] = QString();
+    v.intera = false;
+    v.tquaScritta.clear();
+    v.importo = Currency();
+    esito.fatto = true;
+    return esito;
+}
+
+} // namespace velmo::sales::acquisizione

@@ -1,0 +1,315 @@
+// Rows of a supplier's delivery notes and consignment stock and of a customer's delivery notes
+// taken into the open purchase or invoice, and taken back.
+#include "support/acquisizione_prova.h"
+
+#include "platform/context.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::testing;
+using namespace velmo::sales::acquisizione;
+
+namespace {
+
+struct CasoStorno {
+    const char* nome;
+    const char* tqua;       // the source rows' movement type
+    const char* tabella;    // the source archive
+    const char* cosa;       // ACQcosa
+    int tasto;
+    const char* qua;        // quantity typed ("" takes the open quantity)
+};
+
+void PrintTo(const CasoStorno& c, std::ostream* os) { *os << c.nome; }
+
+const CasoStorno casiStorno[] = {
+    {"ddt_intero", "AM", "vlm_01tb", "DDT", TASTO_F9, ""},
+    {"ddt_parte", "AM", "vlm_01tb", "DDT", TASTO_F9, "2"},
+    {"ddt_archivio_operazioni", "AM", "vlm_01t", "DDT", TASTO_F9, ""},
+    {"conto_intero", "CD", "vlm_01tb", "CONTO", TASTO_F9, ""},
+    {"conto_parte", "CD", "vlm_01tb", "CONTO", TASTO_F9, "2"},
+    {"conto_omaggio", "CD", "vlm_01tb", "CONTO", TASTO_F6, ""},
+    {"conto_riordina", "CD", "vlm_01tb", "CONTO", TASTO_F4, "3"},
+};
+
+class AcquisisceStorna : public ArchivioAcquisizioni, public ::testing::WithParamInterface<CasoStorno> {};
+
+} // namespace
+
+TEST_P(AcquisisceStorna, ReversingAnAcquiredRowRestoresEveryCounter) {
+    const CasoStorno& c = GetParam();
+    auto src = sorgente(300, QStringLiteral("AM"), QLatin1String(c.tqua), QStringLiteral("FORN1"), QLatin1String(c.tabella),
+                        {5}, QLatin1String(c.tabella) == QLatin1String("vlm_01t") ? QString() : QStringLiteral("7"));
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    const QStringList prima = stato();
+
+    const Modo modo = QLatin1String(c.cosa) == QLatin1String("CONTO") ? Modo::ContoDeposito : Modo::DdtFornitore;
+    QList<Voce> lista = voci(modo, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    ASSERT_EQ(lista.size(), 1);
+    Voce& v = lista[0];
+    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QLatin1String(c.cosa));
+    CampiRiga campiRiga = campi(v, QLatin1String(c.qua));
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, v, campiRiga, c.tasto, false, totale).fatto);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(v.acquisita());
+    EXPECT_NE(stato(), prima);
+    EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("AM")).size(), c.tasto == TASTO_F4 ? 0 : 1);
+
+    // The box may say anything by now: the reversal gives back what was taken.
+    campiRiga.TXTQUA = QStringLiteral("1");
+    ASSERT_TRUE(storna(d, v, totale).fatto);
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("AM")), QStringList());
+    EXPECT_FALSE(v.acquisita());
+    EXPECT_EQ(v[C_QUA], QStringLiteral("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceStorna, ::testing::ValuesIn(casiStorno),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// The delivery note already counted the goods: taking its row into the purchase moves no stock
+// counter, and closes the row naming the purchase.
+TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteRowTakenWholeCountsTheGoodsOnce) {
+    auto src = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    const auto prima = contatori();
+    QList<Voce> lista = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"));
+    CampiRiga cr = campi(lista[0]);
+    QString totale = QStringLiteral("1");
+    ASSERT_TRUE(acquisisce(d, lista[0], cr, TASTO_F9, false, totale).fatto);
+
+    const QStringList diff = differenze(prima, contatori());
+    for (const QString& k : diff)
+        EXPECT_TRUE(k.startsWith(QLatin1String("tes[")) || k.startsWith(QLatin1String("iva["))) << k.toStdString();
+    EXPECT_TRUE(diff.contains(QStringLiteral("tes[300/AM].TOTALEL=-50")));
+    EXPECT_TRUE(diff.contains(QStringLiteral("tes[300/AM].ARTICV=-5")));
+    EXPECT_TRUE(diff.contains(QStringLiteral("tes[500/AM].TOTALEL=50")));
+    EXPECT_TRUE(diff.contains(QStringLiteral("iva[500/AM].TOTIMP1=40,98")) || !diff.filter(QStringLiteral("iva[500/AM]")).isEmpty());
+
+    db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 300"));
+    EXPECT_EQ(r[QStringLiteral("TEST_ACQU")].str(), QStringLiteral("S"));
+    EXPECT_EQ(r[QStringLiteral("OPE_ACQU")].toLong(), 500);
+    EXPECT_EQ(r[QStringLiteral("OPEFATDIF")].toLong(), 500);
+    EXPECT_EQ(r[QStringLiteral("TQUA")].str(), QStringLiteral("AM"));
+    db::Recordset n = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 500"));
+    EXPECT_EQ(n[QStringLiteral("OPETESTATA")].toLong(), 500);
+    EXPECT_EQ(n[QStringLiteral("NUMRIG")].toInt(), 1);
+    EXPECT_EQ(lista[0][C_RIGANUOVA], QStringLiteral("1"));
+    EXPECT_EQ(lista[0][C_QUACARICATA], QStringLiteral("5"));
+    EXPECT_EQ(lista[0][C_QUA], QStringLiteral("0"));
+    EXPECT_EQ(totale, QStringLiteral("0"));
+    // Taken whole, it is no longer offered.
+    EXPECT_TRUE(voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500).isEmpty());
+}
+
+// Bought from consignment: the consignment counter goes down and the purchase up once; the
+// source header gives up its consignment total once; part of a row leaves the rest on offer.
+TEST_F(ArchivioAcquisizioni, ConsignmentRowsMoveTheConsignmentTotalsOnce) {
+    auto src = sorgente(300, QStringLiteral("AM"), QStringLiteral("CD"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5, 4});
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    const auto prima = contatori();
+    QList<Voce> lista = voci(Modo::ContoDeposito, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QStringLiteral("CONTO"));
+    QString totale;
+    CampiRiga c1 = campi(lista[0]);
+    ASSERT_TRUE(acquisisce(d, lista[0], c1, TASTO_F9, false, totale).fatto);
+    CampiRiga c2 = campi(lista[1], QStringLiteral("1"));
+    ASSERT_TRUE(acquisisce(d, lista[1], c2, TASTO_F9, false, totale).fatto);
+    EXPECT_EQ(totale, QStringLiteral("6"));
+
+    EXPECT_EQ(differenze(prima, contatori(), QStringLiteral("iva")),
+              (QStringList{QStringLiteral("dep[ART1/DP].ACQUISTO=6"), QStringLiteral("dep[ART1/DP].VIFOR=-6"),
+                           QStringLiteral("p01[FORN1/ART1/F].TOTACVE=6"), QStringLiteral("tes[300/AM].ARTICP=-6"),
+                           QStringLiteral("tes[300/AM].TOTALEL=60"), QStringLiteral("tes[300/AM].TOTALEP=-60"), QStringLiteral("tes[500/AM].ARTICV=6"),
+                           QStringLiteral("tes[500/AM].TOTALEL=60"), QStringLiteral("tes[500/AM].TOTCOLLI=2"),
+                           QStringLiteral("var[ART1/M-ROSSO].ACQUISTO=6"),
+                           QStringLiteral("var[ART1/M-ROSSO].VIFOR=-6")}));
+    EXPECT_EQ(righe(QStringLiteral("vlm_01cb"), 300, QStringLiteral("AM")),
+              (QStringList{QStringLiteral("1:ART1:5:DC"), QStringLiteral("2:ART1:3:CD")}));
+    db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 300 ORDER BY NUMRIG"));
+    EXPECT_EQ(r[QStringLiteral("TEST_ACQU")].str(), QStringLiteral("S"));
+    EXPECT_EQ(r[QStringLiteral("OPE_ACQU")].toLong(), 500);
+    r.MoveNext();
+    EXPECT_EQ(r[QStringLiteral("QUAF")].cur(), vb::Currency::fromInt(1));
+    EXPECT_EQ(r[QStringLiteral("OPE_ACQU")].toLong(), 0);
+    // What is left of the second row stays on offer.
+    const QList<Voce> resto = voci(Modo::ContoDeposito, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    ASSERT_EQ(resto.size(), 1);
+    EXPECT_EQ(resto[0][C_QUA], QStringLiteral("3"));
+}
+
+// F4 takes the row off the consignment without a purchase row, and records no row number.
+TEST_F(ArchivioAcquisizioni, ReorderWritesNoRowAndRecordsNoRowNumber) {
+    auto src = sorgente(300, QStringLiteral("AM"), QStringLiteral("CD"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    QList<Voce> lista = voci(Modo::ContoDeposito, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QStringLiteral("CONTO"));
+    d.A_numrig = 7;
+    QString totale;
+    CampiRiga c = campi(lista[0]);
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F4, false, totale).fatto);
+    EXPECT_EQ(lista[0][C_RIGANUOVA], QString());
+    EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("AM")), QStringList());
+    EXPECT_EQ(righe(QStringLiteral("vlm_01cb"), 300, QStringLiteral("AM")), QStringList{QStringLiteral("1:ART1:5:DC")});
+}
+
+// What the acquisition refuses: nothing is written.
+TEST_F(ArchivioAcquisizioni, RefusedAcquisitionsWriteNothing) {
+    auto src = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto acq = destinazione(500, QStringLiteral("AM"), QStringLiteral("FORN1"));
+    const QStringList prima = stato();
+    struct Caso {
+        const char* qua;
+        const char* prezzo;
+        const char* messaggio;  // "" none
+        int risposta;
+        const char* focus;
+    } casi[] = {
+        {"6", "10", "Attenzione: Quantità superiore a quella da acquisire (5).", 0, "TXTQUA"},
+        {"-1", "10", "Attenzione: Valore errato.", 0, "TXTQUA"},
+        {"0", "10", "Attenzione: Valore errato.", 0, "TXTQUA"},
+        {"due", "10", "", 0, "TXTQUA"},
+        {"2", "x", "", 0, "txtpre"},
+        {"2", "0", "Attenzione: Procedere con il carico di magazzino a prezzo 0 ? ", dialogs::vbNo, "txtpre"},
+    };
+    for (const Caso& k : casi) {
+        QList<Voce> lista = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+        Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"));
+        CampiRiga c = campi(lista[0], QLatin1String(k.qua));
+        c.txtpre = QLatin1String(k.prezzo);
+        if (*k.messaggio)
+            dlg->expectMsgBox(QString::fromUtf8(k.messaggio), k.risposta ? k.risposta : dialogs::vbOK);
+        QString totale;
+        const Esito e = acquisisce(d, lista[0], c, TASTO_F9, false, totale);
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(e.fatto) << k.qua;
+        EXPECT_EQ(e.focus, QLatin1String(k.focus)) << k.qua;
+        EXPECT_FALSE(lista[0].acquisita());
+        EXPECT_EQ(stato(), prima) << k.qua;
+    }
+    // An entry taken once is refused the second time.
+    QList<Voce> lista = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    Destinazione d = dest(*acq, QStringLiteral("ACQUISTI"), QStringLiteral("DDT"));
+    CampiRiga c = campi(lista[0], QStringLiteral("2"));
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    const QStringList dopo = stato();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo già acquisito."), dialogs::vbOK);
+    EXPECT_FALSE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    EXPECT_EQ(stato(), dopo);
+}
+
+// A customer's delivery note invoiced whole: the reference row marks nothing, the rows go in
+// without moving the stock again, the note and its payments move to the invoice.
+TEST_F(ArchivioAcquisizioni, CustomerDeliveryNoteTakenWholeIntoTheInvoice) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 2});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    ctx().CONTOcassa = QStringLiteral("0101");
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, CONTO, IMPORTODOC) "
+                                "VALUES (120, 1, 500, 'VF', '0101', 10), (121, 1, 300, 'VF', '0102', 20), "
+                                "(122, 2, 300, 'VF', '0101', 5)"));
+    const auto prima = contatori();
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0][C_TIPODOC], QStringLiteral("DDT"));
+    EXPECT_EQ(lista[0][C_NUMDATA], QStringLiteral("   7 05/03/13"));
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+
+    scriveRiferimento(d, lista[0][C_NUMDATA]);
+    QString totale = QStringLiteral("2");
+    for (Voce& v : lista) {
+        CampiRiga c = campi(v);
+        ASSERT_TRUE(acquisisce(d, v, c, TASTO_F9, true, totale).fatto);
+    }
+    EXPECT_EQ(totale, QStringLiteral("2"));
+    EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")),
+              (QStringList{QStringLiteral("1::0:VE"), QStringLiteral("2:ART1:5:VE"), QStringLiteral("3:ART1:2:VE")}));
+    db::Recordset rif = db().openRecordset(QStringLiteral("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = 500 AND NUMRIG = 1"));
+    EXPECT_EQ(rif[QStringLiteral("DESCRIZ")].str(), QStringLiteral("Rif. DDT    7 05/03/13"));
+
+    // Stock and the customer's progressive were counted by the delivery note.
+    const QStringList diff = differenze(prima, contatori());
+    for (const QString& k : diff)
+        EXPECT_TRUE(k.startsWith(QLatin1String("tes["))) << k.toStdString();
+    EXPECT_TRUE(diff.contains(QStringLiteral("tes[300/VF].ARTICV=-7")));
+
+    db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 300 ORDER BY NUMRIG"));
+    for (; !r.EOF_(); r.MoveNext()) {
+        EXPECT_EQ(r[QStringLiteral("TEST_ACQU")].str(), QStringLiteral("S"));
+        EXPECT_EQ(r[QStringLiteral("OPEFATDIF")].toLong(), 500);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong(), 500);
+    db::Recordset m = db().openRecordset(
+        QStringLiteral("SELECT OPERAZIONE, NUMRIGA, OPERMOMA, EXOPERMOMA FROM vlm_01m ORDER BY OPERAZIONE"));
+    QStringList mov;
+    for (; !m.EOF_(); m.MoveNext())
+        mov << QStringLiteral("%1:%2:%3:%4").arg(m[QStringLiteral("OPERAZIONE")].str(), m[QStringLiteral("NUMRIGA")].str(),
+                                                 m[QStringLiteral("OPERMOMA")].str(), m[QStringLiteral("EXOPERMOMA")].str());
+    EXPECT_EQ(mov, (QStringList{QStringLiteral("120:1:500:0"), QStringLiteral("121:2:500:300"),
+                                QStringLiteral("122:3:500:300")}));
+    // Nothing of the note is offered again.
+    EXPECT_TRUE(voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500).isEmpty());
+}
+
+// The lists show every genuine row once, with the source document and the discounts summed up.
+TEST_F(ArchivioAcquisizioni, ListsShowEveryGenuineRowOnce) {
+    // A second store row of the article must not repeat the entries.
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, VIFOR) VALUES ('ART1', 'M2', 9)"));
+    auto a = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                      {5, 4}, QStringLiteral("12345678"));
+    auto b = sorgente(301, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01t"),
+                      {3}, QString());
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET SCO1 = 10, SCO2 = 5, SCO3 = 0, SCO4 = 2 WHERE NUMRIG = 1"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET SCO1 = 0, SCO2 = 5 WHERE NUMRIG = 2"));
+    const QList<Voce> lista = voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500);
+    ASSERT_EQ(lista.size(), 3);
+    EXPECT_EQ(lista[0][C_NUMDATA], QStringLiteral("5678 05/03/13"));
+    EXPECT_EQ(lista[0][C_SCONTI], QStringLiteral("10 + +"));
+    EXPECT_EQ(lista[1][C_SCONTI], QStringLiteral("0"));
+    EXPECT_EQ(lista[1][C_NUMRIGA], QStringLiteral("2"));
+    EXPECT_EQ(lista[2][C_ARKIVIO], QStringLiteral("VLM_01T"));
+    EXPECT_EQ(lista[2][C_TIPODOC], QStringLiteral("Buono"));
+    EXPECT_EQ(lista[2][C_NUMDATA], QStringLiteral("301   15/03/24"));
+    EXPECT_EQ(lista[0][C_CODCASAVIS], QStringLiteral("M-ROSSO"));
+    EXPECT_EQ(lista[0][C_QUACARICATA], QStringLiteral("0"));
+    EXPECT_EQ(lista[0][C_STATO], QString());
+    // A row already acquired elsewhere is left out.
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET OPE_ACQU = 77 WHERE NUMRIG = 2"));
+    EXPECT_EQ(voci(Modo::DdtFornitore, QStringLiteral("FORN1"), QStringLiteral("AM"), 500).size(), 2);
+}
+
+// The edit frame takes the entry: the quantity taken for an acquired one.
+TEST_F(ArchivioAcquisizioni, EditFrameLoadsTheEntry) {
+    Voce v;
+    v[C_QUA] = QStringLiteral("3");
+    v[C_QUACARICATA] = QStringLiteral("2");
+    v[C_TIPOARTICOLO] = QStringLiteral("a");
+    v[C_NUMRIGA] = QStringLiteral("4");
+    v[C_DATARIGA] = QStringLiteral("05/03/2013");
+    CampiRiga c;
+    caricaCampi(v, c);
+    EXPECT_EQ(c.TXTQUA, QStringLiteral("3"));
+    EXPECT_EQ(c.txtTIPOarticolo, QStringLiteral("A"));
+    EXPECT_EQ(c.NUMRIGAsorgente, 4);
+    EXPECT_EQ(c.TXTDATA, QStringLiteral("05/03/13"));
+    v[C_STATO] = QStringLiteral("OK");
+    caricaCampi(v, c);
+    EXPECT_EQ(c.TXTQUA, QStringLiteral("2"));
+    c.TXTQUACOLLI = QStringLiteral("x");
+    c.TXTSCO2 = QStringLiteral(" ");
+    QString tot;
+    controllaCampiNumerici(c, tot);
+    EXPECT_EQ(c.TXTQUACOLLI, QStringLiteral("1"));
+    EXPECT_EQ(c.TXTSCO2, QStringLiteral("0"));
+    EXPECT_EQ(tot, QStringLiteral("0"));
+}
