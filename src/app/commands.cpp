@@ -8,6 +8,7 @@
 #include "platform/jeterror.h"
 #include "registries/frmAnagrafica.h"
 #include "registries/frmTabella.h"
+#include "sales/frmComodo.h"
 #include "sales/frmVendite.h"
 
 #include <QAbstractButton>
@@ -113,6 +114,7 @@ void registerCoreCommands(CommandRegistry& r) {
     r.addDocument(QStringLiteral("frmVenbanco"), [] { return new counter::frmVenbanco; });
     // sales: the sales-document window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmVendite"), [] { return new sales::frmVendite; });
+    sales::registraComodo(r); // sales: the party picker and acquisition dialog
     articles::registraArticoli(r); // articles: the article editor
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset

@@ -34,11 +34,19 @@ QString testo(Currency c) {
 Currency numero(const QString& t) {
     return mag::numerico(t) ? mag::valore(t) : Currency();
 }
-QString testoCampo(const db::Recordset& rs, const char* campo) {
-    return rs[QLatin1String(campo)].str();
+// A field of a candidate row, under the first of its names the recordset has ("CODICE" or the
+// qualified "vlm_01cb.codice" of the callers' queries); Null when it has none.
+db::FieldValue campo(const db::Recordset& rs, std::initializer_list<const char*> nomi) {
+    for (const char* n : nomi)
+        if (rs.hasField(QLatin1String(n)))
+            return rs[QLatin1String(n)];
+    return db::FieldValue();
 }
-QString numeroCampo(const db::Recordset& rs, const char* campo) {
-    return testo(rs[QLatin1String(campo)].cur());
+QString testoCampo(const db::Recordset& rs, const char* nome) {
+    return campo(rs, {nome}).str();
+}
+QString numeroCampo(const db::Recordset& rs, const char* nome) {
+    return testo(campo(rs, {nome}).cur());
 }
 
 // Number of a source document in exactly four characters.
@@ -255,17 +263,6 @@ Tabelle tabelleDi(const QString& archivio) {
     return {QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb")};
 }
 
-db::Recordset candidatiDdtCliente(db::Database& db, const QString& cliente, const QString& tipo, qint64 esclusa) {
-    const Tabelle t = tabelleDi(QStringLiteral("VLM_01TB"));
-    return db.openRecordset(
-        selezione(t.righe, t.testata) +
-            QStringLiteral("WHERE t.CLIFOR = ? AND t.TCLIFOR = 'C' AND t.TIPO = ? AND t.OPERAZIONE <> ? "
-                           "AND COALESCE(t.OPEFATDIF, 0) = 0 AND COALESCE(t.FAT, '') IN ('', '0') "
-                           "AND COALESCE(t.BOLLA, '') NOT IN ('', '0') AND t.TESTFATT = 'S' "
-                           "ORDER BY t.DATA, t.OPERAZIONE, c.NUMRIG"),
-        {ctx().DEPOSITOprincipale, cliente, tipo, esclusa});
-}
-
 db::Recordset candidatiDdtFornitore(db::Database& db, const QString& archivio, const QString& fornitore,
                                     const QString& tipo, qint64 esclusa) {
     const Tabelle t = tabelleDi(archivio);
@@ -298,8 +295,9 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
     if (rs.BOF() && rs.EOF_())
         return voci;
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        const qint64 operazione = rs[QStringLiteral("OPERAZIONE")].toLong();
-        const int numrig = rs[QStringLiteral("NUMRIG")].toInt();
+        const qint64 operazione =
+            campo(rs, {"OPERAZIONE", "vlm_01cb.operazione", "vlm_01c.operazione"}).toLong();
+        const int numrig = campo(rs, {"NUMRIG", "vlm_01cb.numrig", "vlm_01c.numrig"}).toInt();
         // The same source row more than once is a repeat of the joins, not a row of its own.
         const QString chiave = QString::number(operazione) + QLatin1Char('/') + QString::number(numrig);
         if (viste.contains(chiave))
@@ -310,11 +308,11 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
         if ((!ope.isEmpty() && ope != QLatin1String("0")) || (!acq.isEmpty() && acq != QLatin1String("0")) ||
             (!marca.isEmpty() && marca != QLatin1String("N")))
             continue;
-        if (modo == Modo::ContoDeposito && rs[QStringLiteral("QUA")].cur().isZero())
+        if (modo == Modo::ContoDeposito && campo(rs, {"QUA"}).cur().isZero())
             continue;
 
         Voce v;
-        const QString codice = testoCampo(rs, "CODICE");
+        const QString codice = campo(rs, {"CODICE", "vlm_01cb.codice", "vlm_01c.codice"}).str();
         const QString variante = testoCampo(rs, "NUMPER");
         const QString tart = testoCampo(rs, "TART");
         v.tag = codice;
@@ -336,8 +334,8 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
                 contoDep = e[QStringLiteral("VIFOR")].cur();
             }
         } else {
-            giacenza = rs[QStringLiteral("GIACENZA")].cur();
-            contoDep = rs[QStringLiteral("VIFOR")].cur();
+            giacenza = campo(rs, {"GIACENZA"}).cur();
+            contoDep = campo(rs, {"VIFOR"}).cur();
         }
         v[C_GIACENZA] = vb::Format(giacenza, formato);
         v[C_COLLI] = numeroCampo(rs, "COLLI");
@@ -345,11 +343,11 @@ QList<Voce> vociDaCandidati(db::Database& db, Modo modo, db::Recordset& rs, cons
         v[C_PREZZO] = numeroCampo(rs, "PREZZO");
         const QString s1 = numeroCampo(rs, "SCO1"), s2 = numeroCampo(rs, "SCO2"), s3 = numeroCampo(rs, "SCO3"),
                       s4 = numeroCampo(rs, "SCO4");
-        v[C_SCONTI] = sommarioSconti(rs[QStringLiteral("SCO1")].isNull() ? QString() : s1, s2, s3, s4);
+        v[C_SCONTI] = sommarioSconti(campo(rs, {"SCO1"}).isNull() ? QString() : s1, s2, s3, s4);
 
         const QString numeroDoc = operazioni ? testoCampo(rs, "FAT") : testoCampo(rs, "BOLLA");
-        const QDate dataDoc = operazioni ? rs[QStringLiteral("DATAFAT")].date() : rs[QStringLiteral("DATABOLLA")].date();
-        const QDate dataRiga = rs[QStringLiteral("DATAOP")].date();
+        const QDate dataDoc = operazioni ? campo(rs, {"DATAFAT"}).date() : campo(rs, {"DATABOLLA"}).date();
+        const QDate dataRiga = campo(rs, {"DATAOP"}).date();
         if (!numeroDoc.isEmpty()) {
             v[C_TIPODOC] = operazioni ? QStringLiteral("Fatt") : QStringLiteral("DDT");
             v[C_NUMDATA] = quattro(numeroDoc);

@@ -62,10 +62,7 @@ struct Tabelle {
 };
 Tabelle tabelleDi(const QString& archivio);
 
-// A customer's delivery-note rows still to invoice: the delivery notes (with a number, no
-// invoice number, to be invoiced, not in a deferred invoice) of the kind, other than the
-// operation, in date and operation order, then row order.
-db::Recordset candidatiDdtCliente(db::Database& db, const QString& cliente, const QString& tipo, qint64 esclusa);
+// A customer's delivery-note rows are the sales window's candidatiDdt (acquisizioni.h).
 // A supplier's delivery-note rows not yet acquired, in the archive given, other than consignment.
 db::Recordset candidatiDdtFornitore(db::Database& db, const QString& archivio, const QString& fornitore,
                                     const QString& tipo, qint64 esclusa);

@@ -1,6 +1,7 @@
 #include "support/acquisizione_prova.h"
 
 #include "platform/context.h"
+#include "sales/acquisizioni.h"
 #include "posting/calcolo.h"
 
 namespace velmo::testing {
@@ -55,7 +56,7 @@ Destinazione ArchivioAcquisizioni::dest(Operazione& op, const QString& daDove, c
 QList<Voce> ArchivioAcquisizioni::voci(Modo modo, const QString& parte, const QString& tipo, qint64 esclusa,
                                        QString archivio) {
     if (modo == Modo::DdtCliente) {
-        db::Recordset rs = candidatiDdtCliente(db(), parte, tipo, esclusa);
+        db::Recordset rs = sales::candidatiDdt(db(), parte, tipo, esclusa);
         return vociDaCandidati(db(), modo, rs, archivio);
     }
     db::Recordset rs = modo == Modo::ContoDeposito ? candidatiContoDeposito(db(), archivio, parte, tipo, esclusa)

@@ -1,0 +1,604 @@
+// The dialog's shell: modes, opening and closing, the party pickers and the hand-off files.
+#include "sales/frmComodo.h"
+
+#include "app/commands.h"
+#include "app/module1.h"
+#include "lookup/codici.h"
+#include "lookup/combo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "registries/scuole.h"
+#include "sales/acquisizioni.h"
+#include "registries/tabelle_codici.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+
+#include <array>
+#include <utility>
+
+namespace velmo::sales {
+
+namespace {
+
+struct Modalita {
+    const char* daDove;
+    const char* caption;
+    const char* aiuto1;
+    const char* aiuto2;
+    const char* file;
+    const char* posizione;
+};
+
+const Modalita kModi[] = {
+    {"VENBANCO", "Selezione cliente (vendite al banco).", "ESC o la selezione del cliente generico per finire",
+     "INVIO seleziona il cliente", "SELcliente", "comodo1"},
+    {"VENFATDDT", "Selezione cliente (vendite).", "ESC o la selezione del cliente generico per finire",
+     " INVIO seleziona il cliente", "SELcliente", "comodo2"},
+    {"VENPRENOT", "Selezione scuola (vendite e prenotazioni).", "ESC o la selezione della scuola finire",
+     " INVIO seleziona la scuola", "SELSCUOLA", "comodo3"},
+    {"SAGGI", "Selezione insegnante (scarico saggi).", "ESC o la selezione dell'insegnante per finire",
+     " INVIO seleziona l'insegnante", "SELINSEG", "comodo4"},
+    {"CARICOMAG", "Selezione fornitore (carico).", "ESC o la selezione del fornitore generico per finire",
+     " INVIO seleziona il fornitore", "SELFORNIT", "comodo5"},
+};
+
+const Modalita* modalita(const QString& daDove) {
+    for (const Modalita& m : kModi)
+        if (daDove == QLatin1String(m.daDove))
+            return &m;
+    return nullptr;
+}
+
+const QString kNessuno = QStringLiteral("1234567890");
+
+} // namespace
+
+QString percorsoScelta(const QString& nomeFile) {
+    return files::joinWin(ctx().PERCORSOprogramma, ctx().UTENTEcorrente + nomeFile);
+}
+
+QString leggeScelta(const QString& nomeFile) {
+    return files::readFirstLine(percorsoScelta(nomeFile)).value_or(QString()).trimmed();
+}
+
+frmComodo::frmComodo() : Form(QStringLiteral("frmComodo")) {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont fisso(QStringLiteral("Courier New"), 9);
+    fisso.setStyleHint(QFont::Monospace);
+    CLIENTI->setFont(fisso);
+    INSEGNANTI->setFont(fisso);
+    QFont grande = fisso;
+    grande.setPointSize(12);
+    SCUOLE->setFont(grande);
+    // An entry is the name in 35 columns (the school and its town in 52) and the code.
+    for (QComboBox* c : {CLIENTI, SCUOLE, INSEGNANTI}) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumContentsLength(c == SCUOLE ? 64 : 56);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    nascosti->hide();
+    TXTDATA->setInputMask(QString());
+
+    connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
+    connect(CMDESC, &QPushButton::clicked, this, [this] { CMDESC_Click(); });
+    connect(cmdacqtutto, &QPushButton::clicked, this, [this] { cmdacqtutto_Click(); });
+    connect(cmdf9, &QPushButton::clicked, this, [this] { cmdf9_Click(); });
+    connect(CMDf3, &QPushButton::clicked, this, [this] { CMDf3_Click(); });
+    connect(cmdf4, &QPushButton::clicked, this, [this] { acquisisceRiga(acquisizione::TASTO_F4); });
+    connect(cmdf6, &QPushButton::clicked, this, [this] { acquisisceRiga(acquisizione::TASTO_F6); });
+    // A choice is a click on a document or row, or the selection moved onto it with the keys;
+    // a click on the current one counts again.
+    connect(TEstata, &QTableWidget::currentCellChanged, this, [this](int r, int, int vecchia, int) {
+        if (inCaricamento_ || r < 0 || r == vecchia)
+            return;
+        cliccata_ = QApplication::mouseButtons() != Qt::NoButton ? r : -1;
+        TEstata_ItemClick(r);
+    });
+    connect(TEstata, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (inCaricamento_ || r < 0)
+            return;
+        if (std::exchange(cliccata_, -1) != r)
+            TEstata_ItemClick(r);
+    });
+    connect(COrpo, &QTableWidget::currentCellChanged, this, [this](int r, int, int vecchia, int) {
+        if (inCaricamento_ || r < 0 || r == vecchia)
+            return;
+        cliccata_ = QApplication::mouseButtons() != Qt::NoButton ? r : -1;
+        COrpo_ItemClick(r + 1);
+    });
+    connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (inCaricamento_ || r < 0)
+            return;
+        if (std::exchange(cliccata_, -1) != r)
+            COrpo_ItemClick(r + 1);
+    });
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
+
+    // The combos: Enter confirms the pick, Esc closes without a choice.
+    auto tastiCombo = [this](QComboBox* combo, std::function<void()> conferma) {
+        onKeyDown(combo, [this, conferma](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                conferma();
+                return true;
+            }
+            if (e->key() == Qt::Key_Escape) {
+                Unload();
+                return true;
+            }
+            return false;
+        });
+    };
+    tastiCombo(CLIENTI, [this] { CONFERMAclifor(); });
+    tastiCombo(SCUOLE, [this] { CONFERMAscuola(); });
+    tastiCombo(INSEGNANTI, [this] { CONFERMAinsegnante(); });
+    onKeyDown(CMDIVIO, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape)
+            return true;
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+            return false;
+        if (DA_DOVE == QLatin1String("VENBANCO") || DA_DOVE == QLatin1String("VENFATDDT"))
+            CONFERMAclifor();
+        else if (DA_DOVE == QLatin1String("VENPRENOT"))
+            CONFERMAscuola();
+        else if (DA_DOVE == QLatin1String("SAGGI"))
+            CONFERMAinsegnante();
+        return true;
+    });
+    preparaCampiRiga();
+    statoIniziale();
+}
+
+namespace {
+
+void sfondo(QWidget* w, qint32 coloreVb) {
+    if (coloreVb == 0)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, print::vbColor(coloreVb));
+    w->setPalette(p);
+}
+
+} // namespace
+
+// The seven boxes of the row frame: Enter walks them in a ring, a period is a decimal comma
+// (a blank in discounts 2 to 4, which hold whole numbers), Esc in the quantity goes back to the list.
+void frmComodo::preparaCampiRiga() {
+    const std::array<QLineEdit*, 7> anello = {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
+    for (size_t i = 0; i < anello.size(); ++i) {
+        QLineEdit* box = anello[i];
+        QLineEdit* dopo = anello[(i + 1) % anello.size()];
+        const bool intero = i >= 4;
+        box->installEventFilter(this);
+        onKeyDown(box, [this, box, dopo, intero](QKeyEvent* e) {
+            switch (e->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                dopo->setFocus();
+                return true;
+            case Qt::Key_Escape:
+                if (box == TXTQUA)
+                    COrpo->setFocus();
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                return true;
+            case Qt::Key_Period:
+            case Qt::Key_Comma:
+                box->insert(intero ? QStringLiteral(" ") : QStringLiteral(","));
+                return true;
+            default:
+                return false;
+            }
+        });
+    }
+}
+
+bool frmComodo::eventFilter(QObject* o, QEvent* e) {
+    if (auto* box = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            sfondo(box, ctx().COLOREinput);
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        } else if (e->type() == QEvent::FocusOut) {
+            lasciaCampo(box);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmComodo::lasciaCampo(QLineEdit* campo) {
+    if (!isVisible() || !ACQconto->isVisible())
+        return;
+    sfondo(campo, ctx().COLOREvoci);
+    if (campo == TXTQUA || campo == TXTQUACOLLI) {
+        if (campo->text().trimmed().isEmpty())
+            campo->setText(QStringLiteral("0"));
+        if (campo == TXTQUACOLLI && txtpre->text().trimmed().isEmpty())
+            txtpre->setText(QStringLiteral("0"));
+        if (vb::IsNumeric(campo->text()) && vb::CDbl(campo->text()) < 0) {
+            MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            campo->setFocus();
+        }
+    } else if (campo == txtpre) {
+        if (TXTQUA->text().trimmed().isEmpty())
+            TXTQUA->setText(QStringLiteral("1"));
+        if (txtpre->text().trimmed().isEmpty())
+            txtpre->setText(QStringLiteral("0"));
+    }
+}
+
+frmComodo& comodo() {
+    return *forms::instance<frmComodo>(QStringLiteral("frmComodo"));
+}
+
+void registraComodo(app::CommandRegistry& r) {
+    forms::registerForm(QStringLiteral("frmComodo"), [] { return new frmComodo; });
+    r.addWindow(QStringLiteral("frmComodo"), [](const app::Richiesta& q) {
+        frmComodo& f = comodo();
+        for (const auto& [membro, valore] : q.membri)
+            app::impostaMembro(f, membro, valore);
+        f.Show(q.modale);
+    });
+    // The sales window's acquisitions of delivery notes, vouchers and quotes.
+    impostaDialogoAcquisizione([](RichiestaAcquisizione& q) {
+        frmComodo& f = comodo();
+        f.A_opecon = static_cast<qint32>(q.A_opecon);
+        f.A_opemag = static_cast<qint32>(q.A_opemag);
+        f.ACQclifor = q.ACQclifor;
+        f.ACQrstesta = q.ACQrstesta;
+        f.ACQrscorpo = q.ACQrscorpo;
+        f.ACQrsiva = nullptr;
+        f.ARECORDcontabile = false;
+        f.ACQcosa = q.ACQcosa;
+        f.ACQark = q.ACQark;
+        f.ACQno_me = q.ACQno_me;
+        f.DA_DOVE = q.DA_DOVE;
+        f.ACQrs = q.ACQrs;
+        f.ACQrs2 = q.ACQrs2;
+        f.A_numrig = 0;
+        f.Show(true);
+        q.ACQrs = f.ACQrs;
+    });
+}
+
+bool frmComodo::modoScelta() const {
+    return modalita(DA_DOVE) != nullptr;
+}
+
+QString frmComodo::idPosizione() const {
+    if (const Modalita* m = modalita(DA_DOVE))
+        return QLatin1String(m->posizione);
+    if (DA_DOVE == QLatin1String("ACQUISTI"))
+        return QStringLiteral("comodo6");
+    return QString();
+}
+
+// Controls as the dialog opens: nothing of a mode shown yet.
+void frmComodo::statoIniziale() {
+    for (QWidget* w : std::initializer_list<QWidget*>{CLIENTI, lbl_CLIENTI, SCUOLE, lbl_SCUOLE, INSEGNANTI, lbl_INSEGNANTI,
+                                                      cmdacqtutto, CMDESC, CMDOPESEL, TEstata, lbl_TEstata, COrpo, lbl_COrpo,
+                                                      ACQconto})
+        w->hide();
+    PARTI->hide();
+    txthelp->show();
+    txthelp->clear();
+    barraAlta->addWidget(CMDIVIO);
+    CMDIVIO->show();
+    CMDIVIO->setEnabled(true);
+    CMDIVIO->setText(QStringLiteral("Invio o clik per confermare"));
+    cmdacqtutto->setEnabled(true);
+    cmdacqtutto->setText(QStringLiteral("Seleziona tutte le operazioni"));
+    CMDESC->setEnabled(true);
+    CMDESC->setText(QStringLiteral("Annulla acquisizione"));
+    CMDOPESEL->setEnabled(false);
+    CMDOPESEL->setText(QStringLiteral("oPERAZIONE SELEZIONATA"));
+    CMDf3->setEnabled(false);
+    cmdf4->setEnabled(false);
+    cmdf6->setEnabled(false);
+    cmdf9->setEnabled(true);
+    cmdf9->setText(QStringLiteral("F&9    Carica"));
+    LBLCONTODEP->setText(QStringLiteral("Totali art. Conto deposito"));
+    for (QComboBox* c : {CLIENTI, SCUOLE, INSEGNANTI}) {
+        c->clear();
+        c->setEditText(QString());
+    }
+    inCaricamento_ = true;
+    TEstata->clear();
+    TEstata->setRowCount(0);
+    TEstata->setColumnCount(0);
+    COrpo->clear();
+    COrpo->setRowCount(0);
+    COrpo->setColumnCount(0);
+    inCaricamento_ = false;
+    voci.clear();
+}
+
+void frmComodo::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    statoIniziale();
+    txttotconto->clear();
+    attivato_ = false;
+    CODICEscelto.clear();
+    SCUOLAscelta.clear();
+    INSEGNANTEscelto.clear();
+    if (const Modalita* m = modalita(DA_DOVE))
+        FILEscelta = percorsoScelta(QLatin1String(m->file));
+    const QString id = idPosizione();
+    if (!id.isEmpty() && ctx().DBazienda)
+        app::CARICAposizioneform(*this, id);
+}
+
+void frmComodo::caricaParti(QComboBox* combo, const QString& tabella, const QString& nome, const QString& nuovo) {
+    combo->clear();
+    combo->addItem(nuovo + lookup::CODICExlista(nuovo));
+    db::Database* db = ctx().DBazienda.get();
+    if (!db)
+        return;
+    db::Recordset rs = db->openRecordset(
+        QStringLiteral("SELECT CODICE, %1 FROM %2 WHERE COALESCE(CODICE, '') <> '' ORDER BY %1").arg(nome, tabella));
+    for (; !rs.EOF_(); rs.MoveNext())
+        combo->addItem(lookup::voceFornitore(rs[nome].str(), rs[QStringLiteral("CODICE")].str()));
+}
+
+void frmComodo::Form_Activate() {
+    if (attivato_)
+        return;
+    attivato_ = true;
+    QApplication::restoreOverrideCursor();
+    if (const Modalita* m = modalita(DA_DOVE)) {
+        setWindowTitle(QLatin1String(m->caption));
+        txthelp->setPlainText(QLatin1String(m->aiuto1) + QStringLiteral("\r\n") + QLatin1String(m->aiuto2));
+        PARTI->show();
+        QComboBox* combo = CLIENTI;
+        QLabel* etichetta = lbl_CLIENTI;
+        if (DA_DOVE == QLatin1String("VENPRENOT")) {
+            combo = SCUOLE;
+            etichetta = lbl_SCUOLE;
+            combo->clear();
+            registries::CARICAscuole(*this, QStringLiteral("FRMVENPRENOT"), VA_LORE);
+            // The first school of the shop is made from here too.
+            if (combo->count() == 0)
+                combo->addItem(QStringLiteral("NUOVA SCUOLA") + lookup::CODICExlista(QStringLiteral("NUOVA SCUOLA")));
+            combo->setEditText(VA_LORE);
+        } else if (DA_DOVE == QLatin1String("SAGGI")) {
+            combo = INSEGNANTI;
+            etichetta = lbl_INSEGNANTI;
+            caricaParti(combo, QStringLiteral("vlm_ins"), QStringLiteral("CO_NO"), QStringLiteral("NUOVO INSEGNANTE"));
+            combo->setEditText(QString());
+        } else if (DA_DOVE == QLatin1String("CARICOMAG")) {
+            lbl_CLIENTI->setText(QStringLiteral("&Fornitore"));
+            caricaParti(combo, QStringLiteral("vlm_fo"), QStringLiteral("RAGSOC"), QStringLiteral("NUOVO FORNITORE"));
+            combo->setEditText(QString());
+        } else {
+            lbl_CLIENTI->setText(QStringLiteral("&Cliente"));
+            caricaParti(combo, QStringLiteral("vlm_cl"), QStringLiteral("RAGSOC"), QStringLiteral("NUOVO CLIENTE"));
+            combo->setEditText(QString());
+        }
+        combo->show();
+        etichetta->show();
+        combo->setFocus();
+        setMinimumSize(0, 0);
+        resize(std::max(width(), 760), minimumSizeHint().height());
+        return;
+    }
+    const bool vendite = DA_DOVE == QLatin1String("ACQ_VEN");
+    const bool acquisti = DA_DOVE == QLatin1String("ACQUISTI");
+    if (!vendite && !acquisti)
+        return;
+    struct Impianto {
+        bool vendite;
+        const char* cosa;
+        const char* tipo;
+        const char* acquisizione;
+    } const tabella[] = {{true, "BUONI", "VF", "BUONI"}, {true, "PREVE", "VF", "PREVE"}, {true, "DDTVEN", "VF", "DDT"},
+                         {false, "DDT", "AM", "DDT"},   {false, "CONTO", "AM", "DDT"}};
+    for (const Impianto& i : tabella) {
+        if (i.vendite != vendite || ACQcosa != QLatin1String(i.cosa))
+            continue;
+        cmdacqtutto->show();
+        CMDESC->show();
+        CMDOPESEL->show();
+        setMinimumSize(980, 560);
+        resize(std::max(width(), 980), std::max(height(), 560));
+        TIPOacquisizione = QLatin1String(i.acquisizione);
+        TIPOdocumento = QLatin1String(i.tipo);
+        if (ACQcosa == QLatin1String("BUONI"))
+            CARICAbuoni();
+        else if (ACQcosa == QLatin1String("PREVE"))
+            CARICApreventivi();
+        else if (ACQcosa == QLatin1String("DDTVEN"))
+            caricaRighe(acquisizione::Modo::DdtCliente);
+        else if (ACQcosa == QLatin1String("DDT"))
+            caricaRighe(acquisizione::Modo::DdtFornitore);
+        else
+            caricaRighe(acquisizione::Modo::ContoDeposito);
+        return;
+    }
+}
+
+void frmComodo::Form_Unload() {
+    const QString id = idPosizione();
+    if (!id.isEmpty() && ctx().DBazienda)
+        app::SALVAposizioneform(*this, id);
+    const bool cliente = DA_DOVE == QLatin1String("VENBANCO") || DA_DOVE == QLatin1String("VENFATDDT");
+    const bool nessuno = (cliente && CODICEscelto.isEmpty()) ||
+                         (DA_DOVE == QLatin1String("VENPRENOT") && SCUOLAscelta.isEmpty()) ||
+                         (DA_DOVE == QLatin1String("SAGGI") && INSEGNANTEscelto.isEmpty());
+    if (nessuno && !files::writeLine(FILEscelta, kNessuno))
+        MsgBox(QStringLiteral("Attenzione: impossibile scrivere il file ") + FILEscelta + QLatin1Char('.'),
+               dialogs::vbExclamation);
+    chiudeCandidati();
+}
+
+void frmComodo::chiudeCandidati() {
+    if (ACQrs) {
+        ACQrs->Close();
+        ACQrs = nullptr;
+    }
+}
+
+// --- the pickers ------------------------------------------------------------------------------
+
+bool frmComodo::conferma(const QString& tipoCampo, QComboBox* combo, const QStringList& codiciNuovi,
+                         const QString& registro, const QString& modoRegistro, const QString& fileIns, QString& scelta) {
+    QString tipo = tipoCampo;
+    const QString testo = combo->currentText();
+    const QString trovato = registries::CONTROLLAcombobox(tipo, testo, QString());
+    QString codice;
+    if (!trovato.isEmpty()) {
+        combo->setEditText(trovato);
+        QString voce = trovato;
+        codice = app::ESTRAEcodicelista(voce, false);
+        if (codice.isEmpty())
+            codice = kNessuno;
+    } else {
+        QString voce = testo;
+        codice = app::ESTRAEcodicelista(voce, false);
+        if (codice.isEmpty()) {
+            combo->setEditText(QString());
+            return false;
+        }
+    }
+    if (codiciNuovi.contains(codice)) {
+        const QString ins = percorsoScelta(fileIns);
+        files::removeFile(ins);
+        app::Richiesta q;
+        q.modale = true;
+        q.membri = {{QStringLiteral("DA_DOVE"), modoRegistro}};
+        app::commands().run(registro, q);
+        const QString nuovo = files::readFirstLine(ins).value_or(QString()).trimmed();
+        if (nuovo.isEmpty()) {
+            combo->setFocus();
+            return false;
+        }
+        codice = nuovo;
+    }
+    if (!files::writeLine(FILEscelta, codice)) {
+        MsgBox(QStringLiteral("Attenzione: impossibile scrivere il file ") + FILEscelta + QLatin1Char('.'),
+               dialogs::vbExclamation);
+        return false;
+    }
+    scelta = codice;
+    Unload();
+    return true;
+}
+
+void frmComodo::CONFERMAclifor() {
+    if (DA_DOVE == QLatin1String("CARICOMAG"))
+        conferma(QStringLiteral("FORNIT"), CLIENTI, {QStringLiteral("NUOVO FORNITORE"), QStringLiteral("NUOVO FORNITOR")},
+                 QStringLiteral("frmFornitori"), QStringLiteral("NUOVOFORNIT"), QStringLiteral("INSFORNIT"), CODICEscelto);
+    else
+        conferma(QStringLiteral("CLIENT"), CLIENTI, {QStringLiteral("NUOVO CLIENTE")}, QStringLiteral("frmClienti"),
+                 QStringLiteral("NUOVOCLIENTE"), QStringLiteral("INSCLIENTE"), CODICEscelto);
+}
+
+void frmComodo::CONFERMAscuola() {
+    conferma(QStringLiteral("SCUOLA"), SCUOLE, {QStringLiteral("NUOVA SCUOLA")}, QStringLiteral("frmScuole"),
+             QStringLiteral("NUOVASCUOLA"), QStringLiteral("INSSCUOLA"), SCUOLAscelta);
+}
+
+void frmComodo::CONFERMAinsegnante() {
+    conferma(QStringLiteral("INSEGN"), INSEGNANTI, {QStringLiteral("NUOVO INSEGNAN")}, QStringLiteral("frmInsegnanti"),
+             QStringLiteral("NUOVOINSEG"), QStringLiteral("INSINSEG"), INSEGNANTEscelto);
+}
+
+void frmComodo::CMDIVIO_Click() {
+    if (DA_DOVE == QLatin1String("VENBANCO") || DA_DOVE == QLatin1String("VENFATDDT") ||
+        DA_DOVE == QLatin1String("CARICOMAG")) {
+        CONFERMAclifor();
+        return;
+    }
+    if (DA_DOVE == QLatin1String("VENPRENOT")) {
+        CONFERMAscuola();
+        return;
+    }
+    if (DA_DOVE == QLatin1String("SAGGI")) {
+        CONFERMAinsegnante();
+        return;
+    }
+    if (DA_DOVE != QLatin1String("ACQ_VEN") && DA_DOVE != QLatin1String("ACQUISTI"))
+        return;
+    // Confirming ticked vouchers or quotes: they are invoiced into the open invoice.
+    if (NUMEROselezionati <= 0) {
+        Unload();
+        return;
+    }
+    const bool buoni = TIPOacquisizione == QLatin1String("BUONI");
+    const QString domanda = QStringLiteral("Attenzione: Confermi la fatturazione del/i ") +
+                            QString::number(NUMEROselezionati) +
+                            (buoni ? QStringLiteral(" buoni selezionato/i ? ") : QStringLiteral(" preventivo/i ? "));
+    RISPOSTAutente = QString::number(MsgBox(domanda, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
+    if (RISPOSTAutente != QLatin1String("6")) {
+        TEstata->setFocus();
+        return;
+    }
+    const QString routine = buoni ? QStringLiteral("FATTURAbuoni") : QStringLiteral("FATTURApreve");
+    app::Richiesta q;
+    q.argomenti = {QStringLiteral("VENDITE")};
+    if (!app::commands().run(routine, q)) {
+        MsgBox(QStringLiteral("Attenzione: funzione non ancora disponibile (") +
+                   (buoni ? QStringLiteral("Fatturazione buoni") : QStringLiteral("Fatturazione preventivi")) +
+                   QStringLiteral(")."),
+               dialogs::vbExclamation);
+        TEstata->setFocus();
+        return;
+    }
+    Unload();
+}
+
+void frmComodo::CMDESC_Click() {
+    if (NUMEROselezionati > 0) {
+        RISPOSTAutente = QString::number(MsgBox(QStringLiteral("Attenzione: Abbandonare la fase di acquisizione ? "),
+                                                dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
+        if (RISPOSTAutente != QLatin1String("6")) {
+            TEstata->setFocus();
+            return;
+        }
+    }
+    Unload();
+}
+
+bool frmComodo::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const bool righe = ACQconto->isVisible();
+    if (!righe)
+        return false;
+    const int k = e->key();
+    if (target == COrpo)
+        ULTIMOtasto = k == Qt::Key_Up ? 38 : k == Qt::Key_Down ? 40 : k;
+    const bool consegna = ACQcosa == QLatin1String("CONTO") && DA_DOVE == QLatin1String("ACQUISTI");
+    if (k == Qt::Key_F9) {
+        cmdf9_Click();
+        return true;
+    }
+    if (k == Qt::Key_F3) {
+        if (CMDf3->isEnabled())
+            CMDf3_Click();
+        return true;
+    }
+    if (k == Qt::Key_F6 || k == Qt::Key_F4) {
+        // The consignment keys; F4 is not taken in the first discount box.
+        if (consegna && !(k == Qt::Key_F4 && (target == TXTSCO1 || target == COrpo)))
+            acquisisceRiga(k == Qt::Key_F6 ? acquisizione::TASTO_F6 : acquisizione::TASTO_F4);
+        return true;
+    }
+    if (target == COrpo && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        CARICAcampiriga();
+        focusCampo(ctx().TESTcolli == QLatin1String("S") ? QStringLiteral("TXTQUACOLLI") : QStringLiteral("TXTQUA"));
+        return true;
+    }
+    return false;
+}
+
+void frmComodo::focusCampo(const QString& nome) {
+    if (QWidget* w = findChild<QWidget*>(nome))
+        w->setFocus();
+}
+
+} // namespace velmo::sales
