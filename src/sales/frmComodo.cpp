@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "posting/fatturazione_documenti.h"
 #include "registries/scuole.h"
 #include "sales/acquisizioni.h"
 #include "registries/tabelle_codici.h"
@@ -193,7 +194,15 @@ void frmComodo::preparaCampiRiga() {
             case Qt::Key_Comma:
                 box->insert(intero ? QStringLiteral(" ") : QStringLiteral(","));
                 return true;
+            case Qt::Key_Delete:
+                box->clear();
+                return true;
             default:
+                // Anything but a number: the message, and the box starts again.
+                if (e->key() != Qt::Key_Control && app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+                    box->clear();
+                    return true;
+                }
                 return false;
             }
         });
@@ -539,17 +548,27 @@ void frmComodo::CMDIVIO_Click() {
         TEstata->setFocus();
         return;
     }
-    const QString routine = buoni ? QStringLiteral("FATTURAbuoni") : QStringLiteral("FATTURApreve");
-    app::Richiesta q;
-    q.argomenti = {QStringLiteral("VENDITE")};
-    if (!app::commands().run(routine, q)) {
-        MsgBox(QStringLiteral("Attenzione: funzione non ancora disponibile (") +
-                   (buoni ? QStringLiteral("Fatturazione buoni") : QStringLiteral("Fatturazione preventivi")) +
-                   QStringLiteral(")."),
-               dialogs::vbExclamation);
-        TEstata->setFocus();
+    if (!ACQrstesta) {
+        MsgBox(QStringLiteral("Attenzione: nessun documento aperto in cui acquisire."), dialogs::vbExclamation);
         return;
     }
+    QList<posting::DocumentoLista> lista;
+    for (int r = 0; r < TEstata->rowCount(); ++r) {
+        const QTableWidgetItem* i = TEstata->item(r, 0);
+        const QTableWidgetItem* stato = TEstata->item(r, 3);
+        const QTableWidgetItem* archivio = TEstata->item(r, 5);
+        const QTableWidgetItem* data = TEstata->item(r, 1);
+        posting::DocumentoLista d;
+        d.operazione = i ? i->data(Qt::UserRole).toString().toLongLong() : 0;
+        d.data = data ? data->text() : QString();
+        d.spuntato = stato && stato->text().toUpper() == QLatin1String("OK");
+        d.colonna5 = archivio ? archivio->text() : QString();
+        lista << d;
+    }
+    if (buoni)
+        posting::FATTURAbuoni(*ACQrstesta, QStringLiteral("VENDITE"), lista);
+    else
+        posting::FATTURApreve(*ACQrstesta, QStringLiteral("VENDITE"), lista);
     Unload();
 }
 

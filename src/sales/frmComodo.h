@@ -14,9 +14,8 @@
 //     DA_DOVE "ACQ_VEN" with ACQcosa "DDTVEN": ACQrs = candidatiDdt(...) (acquisizioni.h),
 //       ACQark "VLM_01TB", ACQclifor, ACQno_me, ACQrstesta, ACQrscorpo.
 //     DA_DOVE "ACQ_VEN" with ACQcosa "BUONI" (ACQrs on vlm_01tb headers, ACQrs2 on vlm_01t
-//       headers) or "PREVE" (ACQrs on vlm_pr headers): the ticked documents are handed to the
-//       routines "FATTURAbuoni" / "FATTURApreve" of the command registry, which read
-//       documentiSpuntati() and ACQrstesta.
+//       headers) or "PREVE" (ACQrs on vlm_pr headers): the confirm button invoices the ticked
+//       documents into ACQrstesta (posting::FATTURAbuoni / FATTURApreve).
 //     DA_DOVE "ACQUISTI" with ACQcosa "DDT" / "CONTO": ACQrs = candidatiDdtFornitore(...) /
 //       candidatiContoDeposito(...), ACQark, A_opemag (the purchase's operation), A_numrig,
 //       ARECORDcontabile and the three recordsets.
@@ -81,14 +80,6 @@ public:
     int ORDINEdiscendente = 0;
     // The entries of the row list, in the list's order.
     QList<acquisizione::Voce> voci;
-
-    // A ticked document of the voucher and quote lists, for the invoicing routines.
-    struct Documento {
-        qint64 operazione = 0;
-        QString archivio;   // "VLM_01TB", "VLM_01T" (vouchers) or "" (quotes)
-        QString data;       // "dd/mm/yy"
-    };
-    QList<Documento> documentiSpuntati() const;
 
     // --- commands (the handlers of the controls) -------------------------------------------
     void CMDIVIO_Click();

@@ -145,6 +145,12 @@ void frmComodo::TEstata_ItemClick(int riga) {
     const QString tag = i ? i->data(Qt::UserRole).toString() : QString();
     if (tag.isEmpty())
         return;
+    if (TEstata->currentRow() != riga) {
+        const bool prima = inCaricamento_;
+        inCaricamento_ = true;
+        TEstata->setCurrentCell(riga, 0);
+        inCaricamento_ = prima;
+    }
     COrpo->setRowCount(0);
     CARICArigheoperazione(tag, TIPOacquisizione);
 }
@@ -212,20 +218,6 @@ void frmComodo::CARICArigheoperazione(const QString& operazione, const QString& 
         COrpo->setItem(r, 13, cella(rs[QStringLiteral("TQUA")].str()));
     }
     TEstata->setFocus();
-}
-
-QList<frmComodo::Documento> frmComodo::documentiSpuntati() const {
-    QList<Documento> out;
-    for (int r = 0; r < TEstata->rowCount(); ++r) {
-        if (testoCella(TEstata, r, 3).toUpper() != QLatin1String("OK"))
-            continue;
-        const QTableWidgetItem* i = TEstata->item(r, 0);
-        const qint64 ope = i ? i->data(Qt::UserRole).toString().toLongLong() : 0;
-        if (ope == 0)
-            continue;
-        out.push_back({ope, testoCella(TEstata, r, 5).toUpper(), testoCella(TEstata, r, 1)});
-    }
-    return out;
 }
 
 void frmComodo::cmdacqtutto_Click() {

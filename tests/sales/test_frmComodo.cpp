@@ -239,3 +239,43 @@ TEST_F(Comodo, AWholeCustomerDeliveryNoteGoesIntoTheInvoice) {
               (QStringList{QStringLiteral("1::0:VE"), QStringLiteral("2:ART1:5:VE"), QStringLiteral("3:ART1:2:VE")}));
     EXPECT_EQ(r.ACQrs, nullptr);
 }
+
+// A voucher chosen in the document list is ticked and, confirmed, invoiced into the invoice.
+TEST_F(Comodo, ATickedVoucherIsInvoicedByTheConfirmButton) {
+    auto buono = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"),
+                          QStringLiteral("vlm_01tb"), {5, 2}, QString());
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    db::Recordset consegna = sales::candidatiBuoni(db(), QStringLiteral("vlm_01tb"), QStringLiteral("ROSSI"),
+                                                   QStringLiteral("VF"), 500);
+    db::Recordset operazioni = sales::candidatiBuoni(db(), QStringLiteral("vlm_01t"), QStringLiteral("ROSSI"),
+                                                     QStringLiteral("VF"), 500);
+    sales::RichiestaAcquisizione r;
+    r.ACQclifor = QStringLiteral("ROSSI");
+    r.ACQrstesta = &fat->testata;
+    r.ACQrscorpo = &fat->corpo;
+    r.ACQcosa = QStringLiteral("BUONI");
+    r.ACQno_me = QStringLiteral("ROSSI (ROSSI)");
+    r.ACQrs = &consegna;
+    r.ACQrs2 = &operazioni;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Confermi la fatturazione del/i 1 buoni selezionato/i ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Importare i riferimenti dell'operazione (data e numero) ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    bool chiuso = false;
+    dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& g) {
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Acquisizione Buoni del cliente ROSSI (ROSSI)"));
+        ASSERT_EQ(g.TEstata->rowCount(), 2);
+        EXPECT_EQ(g.TEstata->item(1, 1)->text(), QStringLiteral("TOTALE"));
+        EXPECT_EQ(g.NUMEROselezionati, 0);
+        g.TEstata_ItemClick(0);
+        EXPECT_EQ(g.TEstata->item(0, 3)->text(), QStringLiteral("OK"));
+        EXPECT_EQ(g.COrpo->rowCount(), 2);
+        EXPECT_EQ(g.NUMEROselezionati, 1);
+        g.CMDIVIO_Click();
+        chiuso = !g.isLoaded();
+    });
+    ASSERT_TRUE(sales::mostraDialogoAcquisizione(r));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(chiuso);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 300")).toLongLong(), 500);
+    EXPECT_FALSE(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")).isEmpty());
+}
