@@ -105,6 +105,7 @@ const Registry& registry()
         declareStockTables(reg); // stock movement rows (posting)
         declareHelperTables(reg); // document helpers (posting)
         declareArticleEditorTables(reg); // article editor (articles)
+        declareSalesTables(reg); // sales documents
         declareCassaTables(reg); // counter: cash register and checkout
         declareAdminTables(reg); // numerators and repairs (company)
         declareAccountingTables(reg); // causal template rows (accounting)

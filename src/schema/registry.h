@@ -124,5 +124,6 @@ void declareCompanyWindowTables(Registry& r); // company window (company): table
 void declareCassaTables(Registry& r); // counter: cash register and checkout: tables_cassa.cpp
 void declareAdminTables(Registry& r); // numerators and repairs (company): tables_admin.cpp
 void declareAccountingTables(Registry& r); // causal template rows (accounting): tables_accounting.cpp
+void declareSalesTables(Registry& r); // sales documents: fiscal-form article data: tables_sales.cpp
 
 } // namespace velmo::schema

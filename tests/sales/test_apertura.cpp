@@ -216,6 +216,148 @@ TEST_F(AperturaTest, CustomerChecksRefuseOrAskAsTheCustomerRecordSays) {
     EXPECT_TRUE(f.txtCODcli->text().isEmpty());
 }
 
+TEST_F(AperturaTest, AnArticleComesIntoTheRowEntryOrIsRefusedWithItsMessage) {
+    auto op = fattura(60, 0);
+    op.reset();
+    articolo(QStringLiteral("LIB"), QString(), 0.4, false, QStringLiteral("22"));
+    articolo(QStringLiteral("SENZAIVA"), QString(), 0.4, false, QString());
+    articolo(QStringLiteral("IVAX"), QString(), 0.4, false, QStringLiteral("99"));
+    articolo(QStringLiteral("LOTTO"), QStringLiteral("L"));
+    articolo(QStringLiteral("FISC"), QStringLiteral("F"));
+    articolo(QStringLiteral("FISC2"), QStringLiteral("f"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET PREZZO3 = 7, CODICEFO = NULL, PROGVENFISCALE = 1 WHERE CODICE = 'LIB'"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET CODSERIE = 'S1' WHERE CODICE = 'FISC2'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('SS', 'S1', 'Serie', '50')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, SCORTA) VALUES ('LIB', 'DP', 5)"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 5 WHERE CODICE = 'LIB'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR, UPREZZO) VALUES ('ROSSI', 'LIB', 'C', 122)"));
+    ctx().AVVISOsottoscorta = true;
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    frmVendite& f = apre();
+    mostra(f, 60);
+    f.scheda(1);
+    auto carica = [&](const char* codice) {
+        f.AZZERAinputriga();
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QLatin1String(codice));
+        f.CARICAarticolo();
+    };
+    f.LIStino->setCurrentIndex(2);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Giacenza articolo sottoscorta."), dialogs::vbOK);
+    carica("LIB");
+    EXPECT_TRUE(f.st.RIGAattiva);
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.TXTFOR->text(), QStringLiteral("GEN"));
+    EXPECT_EQ(f.txtnumini->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.Txtultpre->text(), QStringLiteral("100"));
+    EXPECT_TRUE(f.st.ULTIMOPREZZOcliente);
+    EXPECT_EQ(f.CMD(9)->text(), QStringLiteral("F&9 Consegna"));
+    EXPECT_EQ(f.CMD(10)->text(), QStringLiteral("F1&0 Articoli compatibili"));
+    // The row amount while typing: 10 less 10% less 5%, three pieces.
+    f.txtpre->setText(QStringLiteral("10"));
+    f.TXTSCO1->setText(QStringLiteral("10"));
+    f.TXTSCO2->setText(QStringLiteral("5"));
+    f.txtqua->setText(QStringLiteral("3"));
+    f.CALCOLAtotaleriga();
+    EXPECT_EQ(f.txttotrig->text(), QStringLiteral("25,65"));
+    f.txtpre->setText(QStringLiteral(","));
+    f.CALCOLAtotaleriga();
+    EXPECT_EQ(f.txttotrig->text(), QStringLiteral("25,65"));
+
+    struct Rifiuto {
+        const char* codice;
+        const char* messaggio;
+    } rifiuti[] = {
+        {"SENZAIVA", "Impossibile continuare: Codice iva non definito in anagrafica articoli."},
+        {"IVAX", "Attenzione: Codice iva (99) inserito in anagrafica articoli inesistente."},
+        {"FISC", "Attenzione: Serie stampato fiscale non definito in anagrafica articoli."},
+    };
+    for (const Rifiuto& k : rifiuti) {
+        SCOPED_TRACE(k.codice);
+        dlg->expectMsgBox(QString::fromUtf8(k.messaggio), dialogs::vbOK);
+        carica(k.codice);
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f.st.RIGAattiva);
+        EXPECT_EQ(f.txtcodart->text(), QLatin1String(k.codice));
+    }
+    carica("FISC2");
+    EXPECT_TRUE(f.st.RIGAattiva);
+    EXPECT_EQ(f.txtnumfogli->text(), QStringLiteral("50"));
+    carica("LOTTO");
+    EXPECT_EQ(f.st.LUNGHEZZAvariante, 20);
+    EXPECT_TRUE(f.txtpre->text().isEmpty());
+    EXPECT_EQ(f.CMD(10)->text(), QStringLiteral("F1&0 Help lotti"));
+    EXPECT_FALSE(f.CMD(7)->isEnabled());
+    carica("NONCE");
+    EXPECT_TRUE(f.txtcodart->text().isEmpty());
+}
+
+TEST_F(AperturaTest, KeyBarsOfTheRowStateFollowTheProgram) {
+    struct Caso {
+        const char* programma;
+        bool automatici;
+        const char* barra; // F1..F11 as "caption|" ("-" when disabled)
+    } casi[] = {
+        {"VENDITE_F", false,
+         "F&1 Analisi prezzi|F&2 Modifica scorta minima|F&3 Prenotazioni|F&4 Prenota NO Ordine|F&5 Prenota SI ordine|"
+         "F&6 Omaggio|-|F&8 Scheda articolo|F&9 Consegna|F1&0 Taglie/colori|&F11 Info articolo"},
+        {"VENDITE_F", true,
+         "F&1 Analisi prezzi|F&2 Modifica scorta minima|F&3 Prenotazioni|-|F&5 Prenota|F&6 Omaggio|-|"
+         "F&8 Scheda articolo|F&9 Consegna|F1&0 Taglie/colori|&F11 Info articolo"},
+        {"CL_NOTE", false, "F&1 Analisi prezzi|F&2 Modifica scorta minima|F&3 Prenotazioni|-|-|-|-|-|F&9 Reso|"
+                           "F1&0 Taglie/colori|&F11 Info articolo"},
+        {"PREVENTIVI", false, "F&1 Analisi prezzi|-|-|-|-|-|-|-|F&9 Conferma|F1&0 Taglie/colori|&F11 Info articolo"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.programma);
+        ctx().ORDINIautomatici = k.automatici;
+        frmVendite& f = apre(QLatin1String(k.programma));
+        f.st.TIPOarticolo = QStringLiteral("A");
+        f.st.ARTICOLOconvarianti = true;
+        f.IMPOSTAtastimovimento();
+        QStringList barra;
+        for (int n = 1; n <= 11; ++n)
+            barra << (f.CMD(n)->isEnabled() ? f.CMD(n)->text() : QStringLiteral("-"));
+        EXPECT_EQ(barra.join(u'|'), QLatin1String(k.barra));
+    }
+}
+
+TEST_F(AperturaTest, F3OnASelectedRowTakesItBackAndTheListAndTotalsFollow) {
+    ctx().UTENTEabilitatomodifiche = true;
+    auto op = fattura(61, 2);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 61);
+    f.scheda(1);
+    ASSERT_EQ(f.COrpo->rowCount(), 2);
+    const Currency giacenza = db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).value<Currency>();
+    // The top line is row 2; a booking line would offer its delivery, a sale line does not.
+    f.COrpo_ItemClick(0);
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+    EXPECT_EQ(f.txtcodart->text(), QStringLiteral("ART1"));
+    EXPECT_EQ(f.CMD(3)->text(), QStringLiteral("F&3 Storna"));
+    EXPECT_FALSE(f.CMD(9)->isEnabled());
+    // No: nothing is taken back, the row entry is cleared.
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbNo);
+    f.ESEGUEtastoFarticoli(3);
+    EXPECT_EQ(f.COrpo->rowCount(), 2);
+    EXPECT_FALSE(f.st.RIGAattiva);
+    f.COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoFarticoli(3);
+    ASSERT_EQ(f.COrpo->rowCount(), 1);
+    EXPECT_EQ(colonna(f, 0, 14), QStringLiteral("0001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 61")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).value<Currency>(), giacenza + Currency::fromInt(2));
+    EXPECT_TRUE(f.st.OPERAZIONEvariata);
+    // Without the right to change documents the reversal is refused before the question.
+    ctx().UTENTEabilitatomodifiche = false;
+    f.COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."), dialogs::vbOK);
+    f.ESEGUEtastoFarticoli(3);
+    EXPECT_EQ(f.COrpo->rowCount(), 1);
+}
+
 TEST(AperturaModuli, SummaryCountsAsEmptyOnlyWhenEveryTotalIsZeroNotNull) {
     velmo::testing::DbFixture fx;
     db::DatabasePtr db = fx.create(schema::DbKind::Archive);
