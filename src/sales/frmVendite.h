@@ -250,6 +250,8 @@ private:
     // Shows the section and next number of the invoice or credit note, the section first
     // stepped on by one when `avanza`.
     void proponeNumeroFattura(bool avanza);
+    // A field of the shown header as text; "" without a document or when its table lacks it.
+    QString valoreTestata(const QString& campo) const;
     void campo_GotFocus(QLineEdit* campo);
     void offertaAggiorna(const QString& campo);
     void tasto(int n, const QString& caption, bool abilitato);

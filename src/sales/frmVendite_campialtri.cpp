@@ -127,6 +127,8 @@ void frmVendite::collegaCampiAltri() {
 
     // Fiscal-article panel.
     connect(txtanno, &QLineEdit::textChanged, this, [this] {
+        if (st.STATOfinestra != QLatin1String("FISCALE"))
+            return; // the article's data fill it too, outside the panel
         CMD(4)->setEnabled(vb::IsNumeric(txtnumfin->text()) && vb::IsNumeric(txtnumini->text()));
     });
     onKeyDown(txtanno, [this](QKeyEvent* e) {

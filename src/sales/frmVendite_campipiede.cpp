@@ -71,7 +71,7 @@ void frmVendite::collegaCampiPiede() {
         st.TASTOinvio = false;
         if (txtPfatsez->text().isEmpty())
             txtPfatsez->setText(QStringLiteral("0"));
-        const QString salvata = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("sezionale")].str() : QString();
+        const QString salvata = valoreTestata(QStringLiteral("sezionale"));
         // A saved number keeps its section and number.
         if (!salvata.isEmpty() && txtPfatsez->text() == salvata && vb::IsDate(txtPdatafat->text()))
             return;
@@ -83,8 +83,7 @@ void frmVendite::collegaCampiPiede() {
         st.TASTOinvio = false;
         if (txtPddtsez->text().isEmpty())
             txtPddtsez->setText(QStringLiteral("0"));
-        const QString salvata =
-            RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("sezionalebolla")].str() : QString();
+        const QString salvata = valoreTestata(QStringLiteral("sezionalebolla"));
         if (!salvata.isEmpty() && txtPddtsez->text() == salvata && vb::IsDate(txtPdataddt->text()))
             return;
         try {
@@ -221,6 +220,11 @@ void frmVendite::collegaCampiPiede() {
             return digitaNumerico(c, e, regole::Virgola::Libera);
         });
     }
+}
+
+QString frmVendite::valoreTestata(const QString& campo) const {
+    // Quote headers lack the numbering fields.
+    return RStesta && !RStesta->eof() && RStesta->hasField(campo) ? (*RStesta)[campo].str() : QString();
 }
 
 void frmVendite::proponeNumeroFattura(bool avanza) {
