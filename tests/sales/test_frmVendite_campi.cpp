@@ -238,6 +238,7 @@ TEST_F(CampiVendite, SummaryAndPaymentFieldsHandTheirKeysOn) {
 TEST_F(CampiVendite, TheInvoiceSectionProposesItsNextNumberAndClicksWalkTheSections) {
     frmVendite* f = apre(app::APREfatturazione, 7, 2);
     auto visto = [f] { return f->txtPfatsez->text() + QLatin1Char('/') + f->txtPnumfat->text(); };
+    entra(f->txtPnumfat);
     f->txtPfatsez->setText(QStringLiteral("0"));
     entra(f->txtPfatsez);
     EXPECT_EQ(visto(), QStringLiteral("1/13"));
@@ -267,6 +268,7 @@ TEST_F(CampiVendite, CreditNotesAndDeliveryNotesTakeTheirOwnCounters) {
     }
     frmVendite* b = apre(app::APREddt, 8, 2);
     b->st.DATAlavorofinestra = QDate(2024, 1, 2); // F8's date is not the delivery note's
+    entra(b->txtPnumddt);
     b->txtPddtsez->setText(QStringLiteral("0"));
     entra(b->txtPddtsez);
     EXPECT_EQ(b->txtPddtsez->text() + QLatin1Char('/') + b->txtPnumddt->text(), QStringLiteral("1/21"));
