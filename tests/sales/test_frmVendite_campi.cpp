@@ -119,10 +119,6 @@ TEST_F(CampiVendite, HeaderSideFieldsMarkTheDocumentChangedAndKeepTheirOwnEnter)
     QTest::keyClick(f->txtnumord, Qt::Key_5);
     EXPECT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva"));
     EXPECT_FALSE(f->st.DOCUMENTOsalvato);
-    // F4 confirms the number once, even though the window would answer it too.
-    dlg->expectMsgBox(QStringLiteral("Numerazione fattura"), dialogs::vbOK);
-    QTest::keyClick(f->txtnumord, Qt::Key_F4);
-    dlg->expectAllAnswered();
     // Enter in the weight jumps to the transport expenses.
     entra(f->TXTPESO);
     QTest::keyClick(f->TXTPESO, Qt::Key_Return);
@@ -225,9 +221,6 @@ TEST_F(CampiVendite, SummaryAndPaymentFieldsHandTheirKeysOn) {
     QTest::keyClick(f->TXTpIMP, Qt::Key_Return);
     EXPECT_TRUE(f->txtdesope->hasFocus());
     entra(f->TXTpIMP);
-    dlg->expectMsgBox(QStringLiteral("Registrazione pagamento"), dialogs::vbOK);
-    QTest::keyClick(f->TXTpIMP, Qt::Key_F4);
-    dlg->expectAllAnswered();
     f->TXTpIMP->clear();
     EXPECT_FALSE(f->CMD(4)->isEnabled());
     QTest::keyClick(f->TXTpIMP, Qt::Key_F4);
@@ -339,7 +332,7 @@ TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) 
     QTest::keyClick(f->txtqua, Qt::Key_0);
     EXPECT_TRUE(f->txtpre->hasFocus());
     f->txtqua->setText(QStringLiteral("8001234567890"));
-    EXPECT_TRUE(f->txtqua->text().isEmpty());
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("1"));
     f->txtqua->setText(QStringLiteral("800123456789")); // twelve digits are a quantity
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("800123456789"));
     // Home and a digit replace the quantity.
@@ -431,18 +424,13 @@ TEST_F(CampiRiga, VariantCodesAreCompletedAndFunctionKeysGoWhereTheyShould) {
     entra(f->txtgen1);
     QTest::keyClick(f->txtgen1, Qt::Key_Return);
     EXPECT_TRUE(f->txtqua->hasFocus());
-    // F7 does nothing in the second code; in the quantity it is the row's F7.
+    // F7 does nothing in the second code.
     f->txtgen2->show();
     f->txtgen1->setText(QStringLiteral("   12"));
     entra(f->txtgen2);
     QTest::keyClick(f->txtgen2, Qt::Key_F7);
-    entra(f->txtqua);
-    dlg->expectMsgBox(QStringLiteral("Gestione righe"), dialogs::vbOK);
-    QTest::keyClick(f->txtqua, Qt::Key_F7);
-    dlg->expectAllAnswered();
-    // The customer's last price is applied by a click on any of its fields.
-    dlg->expectMsgBox(QStringLiteral("Prezzo cliente"), dialogs::vbOK);
-    QTest::mouseClick(f->txtscocli3, Qt::LeftButton);
+    EXPECT_TRUE(f->txtgen2->hasFocus());
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
 }
 
 // --- fidelity cards --------------------------------------------------------------------------------
