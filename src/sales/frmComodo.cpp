@@ -177,6 +177,8 @@ void frmComodo::preparaCampiRiga() {
         QLineEdit* dopo = anello[(i + 1) % anello.size()];
         const bool intero = i >= 4;
         box->installEventFilter(this);
+        if (box == TXTQUA)
+            connect(TXTQUA, &QLineEdit::textEdited, this, [this] { TXTQUA_Change(); });
         onKeyDown(box, [this, box, dopo, intero](QKeyEvent* e) {
             switch (e->key()) {
             case Qt::Key_Return:
@@ -211,6 +213,9 @@ void frmComodo::preparaCampiRiga() {
 
 bool frmComodo::eventFilter(QObject* o, QEvent* e) {
     if (auto* box = qobject_cast<QLineEdit*>(o)) {
+        // A click starts the box afresh.
+        if (e->type() == QEvent::MouseButtonPress && box->isEnabled() && !box->isReadOnly())
+            box->clear();
         if (e->type() == QEvent::FocusIn) {
             sfondo(box, ctx().COLOREinput);
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
@@ -219,6 +224,17 @@ bool frmComodo::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return Form::eventFilter(o, e);
+}
+
+// Once the quantity has all the decimals its format allows, the price comes next.
+void frmComodo::TXTQUA_Change() {
+    const QString q = TXTQUA->text().trimmed();
+    if (!vb::IsNumeric(q) || !vb::IsNumeric(txtpre->text()) || !q.contains(QLatin1Char(',')))
+        return;
+    const qsizetype decimali = q.size() - q.indexOf(QLatin1Char(','));
+    const QString& formato = ctx().FORMATOquantita;
+    if ((formato == QLatin1String("0.00") && decimali >= 3) || (formato == QLatin1String("0.0000") && decimali >= 5))
+        txtpre->setFocus();
 }
 
 void frmComodo::lasciaCampo(QLineEdit* campo) {

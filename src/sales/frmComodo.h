@@ -98,6 +98,7 @@ public:
     // The document list: the document at `riga` (from 0) chosen.
     void TEstata_ItemClick(int riga);
     void CARICAcampiriga();
+    void TXTQUA_Change();
 
 protected:
     void Form_Load() override;

@@ -242,6 +242,7 @@ TEST_F(ArchivioAcquisizioni, CustomerDeliveryNoteTakenWholeIntoTheInvoice) {
     for (const QString& k : diff)
         EXPECT_TRUE(k.startsWith(QLatin1String("tes["))) << k.toStdString();
     EXPECT_TRUE(diff.contains(QStringLiteral("tes[300/VF].ARTICV=-7")));
+    EXPECT_TRUE(diff.contains(QStringLiteral("tes[300/VF].TOTALEL=-70")));
 
     db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 300 ORDER BY NUMRIG"));
     for (; !r.EOF_(); r.MoveNext()) {

@@ -8,6 +8,7 @@
 #include "support/acquisizione_prova.h"
 #include "support/temp_drives.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -186,7 +187,13 @@ TEST_F(Comodo, RowsOfASupplierDeliveryNoteTakenAndGivenBackWithTheKeys) {
         EXPECT_EQ(g.TXTQUA->text(), QStringLiteral("5"));
         EXPECT_EQ(g.txttotconto->text(), QStringLiteral("2"));
         EXPECT_FALSE(g.CMDIVIO->isEnabled());
-        g.TXTQUA->setText(QStringLiteral("3"));
+        // Typing the quantity: a click starts the box afresh, the second decimal moves to the price.
+        QTest::mouseClick(g.TXTQUA, Qt::LeftButton);
+        EXPECT_EQ(g.TXTQUA->text(), QString());
+        QTest::keyClicks(g.TXTQUA, QStringLiteral("3,0"));
+        EXPECT_EQ(g.TXTQUA->text(), QStringLiteral("3,0"));
+        QTest::keyClicks(g.TXTQUA, QStringLiteral("0"));
+        EXPECT_EQ(g.focusWidget(), g.txtpre);
         QTest::keyClick(g.COrpo, Qt::Key_F9);
         EXPECT_EQ(g.COrpo->item(0, sales::acquisizione::C_STATO - 1)->text(), QStringLiteral("OK"));
         EXPECT_EQ(g.RIGAcorrente, 2);
