@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
+#include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
 #include "posting/registrazione.h"
@@ -379,6 +380,43 @@ TEST_F(Finestra, VoucherMaintenanceSearchesVouchersUnderItsOwnCode) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->programmaRicerca(), QStringLiteral("VENDITE_M"));
     EXPECT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_F"));
+}
+
+TEST_F(Finestra, TheLookupOpensTheChosenDocumentOnItsRowsOrLeavesTheSearchState) {
+    fattura(7);
+    app::APREfatturazione();
+    frmVendite* f = nullptr;
+    for (QWidget* t : QApplication::allWidgets())
+        if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
+            f = w;
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    f->activateWindow();
+    QString risposta, cercato;
+    lookup::impostaMotoreRicerca([&](lookup::ArgomentiRicerca& a) {
+        cercato = *a.valore;
+        return QVariant(risposta);
+    });
+    struct Ripristino {
+        ~Ripristino() { lookup::impostaMotoreRicerca({}); }
+    } ripristino;
+    // Esc in the list: the window stays as it was, the focus in the search box.
+    f->TXTTESTricerca->setText(QStringLiteral("ROSSI"));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F1);
+    EXPECT_EQ(cercato, QStringLiteral("ROSSI"));
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->RStesta, nullptr);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTTESTricerca);
+    EXPECT_TRUE(f->keyBar()->isEnabled());
+    // A chosen operation opens on the rows page.
+    risposta = QStringLiteral("7");
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_F1);
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    ASSERT_NE(f->RStesta, nullptr);
+    EXPECT_EQ((*f->RStesta)[QStringLiteral("OPERAZIONE")].toLong(), 7);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f->txtcodart);
 }
 
 // --- VAT re-posting and the entry check -------------------------------------------------------
