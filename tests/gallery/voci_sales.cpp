@@ -69,6 +69,18 @@ static galleria::Voci voci({
     {QStringLiteral("frmVendite"), QStringLiteral("preventivi"),
      [](galleria::Campione& c) -> QWidget* { return apre(c, app::APREpreventivi); }},
     {QStringLiteral("frmVendite"), QStringLiteral("corpo"), [](galleria::Campione& c) { return pagina(c, 1); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("articolo"),
+     [](galleria::Campione& c) -> QWidget* {
+         // An article in the row entry: both article panels in sight.
+         auto* f = static_cast<sales::frmVendite*>(pagina(c, 1));
+         if (f) {
+             f->txtcodart->setText(QStringLiteral("9788800000001"));
+             f->Txtdes->setText(QStringLiteral("STORIA DELLA LETTERATURA"));
+             f->DATIarticolo->show();
+             f->daticliart->show();
+         }
+         return f;
+     }},
     {QStringLiteral("frmVendite"), QStringLiteral("piede"), [](galleria::Campione& c) { return pagina(c, 2); }},
     {QStringLiteral("frmVendite"), QStringLiteral("altridati"), [](galleria::Campione& c) { return pagina(c, 3); }},
 });
