@@ -148,6 +148,8 @@ public:
     void ORDINAlistarighe();
     void CARICAcliente();
     void CARICAclienti();
+    // " - Oper. <n> del <date> -Cl: <code>   <name>    -Saldo <balance> -<title>"
+    QString titoloDocumento() const;
     void PREPARAlistamovimenti(); // accounting movements list, until built: nothing
     void CARICAmovimenti();
 

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "sales/apertura_documento.h"
 #include "sales/cliente_documento.h"
+#include "counter/banco_comune.h"
 
 #include <QApplication>
 
@@ -111,10 +112,14 @@ void frmVendite::CARICAcliente() {
         if (PAGAmento->currentText().isEmpty())
             PAGAmento->setEditText(lookup::CARICAdescrALT(st.PAGAMENTOstandard, s("PA"), false, false, false));
     }
+    setWindowTitle(titoloDocumento());
+}
+
+QString frmVendite::titoloDocumento() const {
     const QString dataDoc = RStesta && !RStesta->eof() ? vb::dateText((*RStesta)[s("DATA")].date()) : QString();
-    setWindowTitle(s(" - Oper. ") + TXTTESTricerca->text() + s(" del ") + dataDoc + s(" -Cl: ") + txtCODcli->text() +
-                   s("   ") + Txtdescriz->text() + s("   ") + s(" -Saldo ") + vb::Format(c->saldo, s("0.00")) + s(" -") +
-                   INTESTA_form);
+    return s(" - Oper. ") + TXTTESTricerca->text() + s(" del ") + dataDoc + s(" -Cl: ") + txtCODcli->text() + s("   ") +
+           Txtdescriz->text() + s("   ") + s(" -Saldo ") + vb::Format(counter::numero(txtsaldo->text()), s("0.00")) +
+           s(" -") + INTESTA_form;
 }
 
 void frmVendite::SALVAtestata() {

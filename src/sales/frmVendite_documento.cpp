@@ -208,27 +208,26 @@ void frmVendite::AZZERAinputriga() {
 
 void frmVendite::CAMBIAscheda(int) {
     const int ora = ANAgrafica->currentIndex();
-    const QString base = QStringLiteral("Oper. ") + TXTNUMOPE->text() + QStringLiteral(" del ") + TXTDATOPE->text() +
-                         QStringLiteral(" - ") + INTESTA_form.trimmed();
     switch (ora) {
     case 0:
-        setWindowTitle(INTESTA_form);
         IMPOSTAtastioperazione();
+        TXTTESTricerca->setFocus();
         return;
     case 1:
-        setWindowTitle(base);
-        if (!st.RIGAattiva) {
-            IMPOSTAtastiarticolo();
-            ANAart->setEnabled(true);
-            txtcodart->setFocus();
-        }
+        // An article or a row in hand keeps its caption and key bar.
+        if (st.RIGAattiva)
+            return;
+        setWindowTitle(titoloDocumento());
+        IMPOSTAtastiarticolo();
+        ANAart->setEnabled(true);
+        txtcodart->setFocus();
         return;
     case 2:
-        setWindowTitle(base);
+        VISUALIZZAtestata();
+        AGGIORNAsaldo();
         IMPOSTAtastiemissione();
         return;
     default:
-        setWindowTitle(base);
         return;
     }
 }
