@@ -283,6 +283,29 @@ TEST_F(NotaCredito, AnInvalidDateTakesTheWorkingDate) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = 2")).toDate(), QDate(2024, 3, 15));
 }
 
+// --- document discount ----------------------------------------------------------------------------
+
+TEST_F(Finestra, TheDocumentDiscountReachesSummaryLinesAndBalancesOfInvoicesOnly) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->txtPsco->setText(QStringLiteral("5,5"));
+    f->APPLICAscontodocumento();
+    EXPECT_EQ(righe(500), (QStringList{QStringLiteral("1 C ROSSI D 115,29"), QStringLiteral("2 O 0501 A 94,50"),
+                                       QStringLiteral("3 O 0301 A 20,79")}));
+    EXPECT_EQ((*f->RSiva)[QStringLiteral("TOTIMP1")].cur(), euro("94.50")); // the window's summary shows it
+    EXPECT_TRUE(saldiCoerenti());
+    delete f;
+
+    // A quote keeps its summary whatever the box says.
+    testata(QStringLiteral("vlm_pr"), 8, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    riepilogoIva(8, QStringLiteral("VF"), QStringLiteral("22"), "100", "22");
+    frmVendite* q = mostra(app::APREpreventivi, QStringLiteral("vlm_pr"), 8, QStringLiteral("VF"));
+    q->txtPsco->setText(QStringLiteral("10"));
+    q->APPLICAscontodocumento();
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT TOTIMP1 FROM vlm_01i WHERE OPERMAGA = 8"))),
+              euro("100"));
+}
+
 // --- receipts ----------------------------------------------------------------------------------------
 
 TEST_F(Finestra, ReceiptPrintsOrPreviewsWithTheSummaryString) {
