@@ -112,6 +112,19 @@ TEST_F(CampiVendite, EnterInTheSearchFieldOpensNothingForATextOrANumberOfAnother
     }
 }
 
+TEST_F(CampiVendite, EnterInTheSearchFieldOpensTheDocumentOfTheTypedNumber) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Mario Rossi')"));
+    for (const char* conto : {"0102", "0103", "0301", "0501", "0502", "0503", "0504", "0505"})
+        arc->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                     {QLatin1String(conto), QLatin1String(conto)});
+    frmVendite* f = apre(app::APREfatturazione);
+    f->TXTTESTricerca->setText(QStringLiteral("7"));
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_TRUE(f->st.DOCUMENTOaperto);
+    ASSERT_NE(f->RStesta, nullptr);
+    EXPECT_EQ((*f->RStesta)[QStringLiteral("OPERAZIONE")].toLong(), 7);
+}
+
 TEST_F(CampiVendite, HeaderSideFieldsMarkTheDocumentChangedAndKeepTheirOwnEnter) {
     frmVendite* f = apre(app::APREfatturazione, 7, 2);
     f->CMD(4)->setEnabled(false);
