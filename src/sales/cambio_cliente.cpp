@@ -1,12 +1,28 @@
 #include "sales/cambio_cliente.h"
 
 #include "app/edition.h"
+#include "posting/cambio_parte.h"
 
 namespace velmo::sales {
 
 namespace {
+// The posting core's move, unless another is installed.
+bool cambioPosting(RichiestaCambioCliente& r) {
+    posting::CambioParte c;
+    c.testa = r.testa;
+    c.corpo = r.corpo;
+    c.coge = r.coge;
+    c.nuovaParte = r.nuovoCliente;
+    c.importi = r.importi;
+    c.salvati = r.salvati;
+    c.programma = r.programma;
+    c.data = r.dataLavoro;
+    c.riregistra = r.riregistra;
+    return posting::CAMBIAclifor(c);
+}
+
 CambioCliente& cambio() {
-    static CambioCliente c;
+    static CambioCliente c = cambioPosting;
     return c;
 }
 

@@ -1,0 +1,145 @@
+#include "posting/cambio_parte.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/aggiorna_pc.h"
+#include "posting/riga_magazzino.h"
+#include "posting/saldi.h"
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool in(const QString& k, std::initializer_list<const char*> l) {
+    for (const char* v : l)
+        if (k == QLatin1String(v))
+            return true;
+    return false;
+}
+
+// The party kind of the price history a row moves: by its combined code where the code says,
+// else by the document kind. Used-book and booking rows keep no price history.
+QString letteraParte(const QString& combinato, const QString& tipo) {
+    if (in(combinato, {"DUVF", "PUVF", "AUVF", "VUVF", "VPVF"}))
+        return {};
+    if (in(combinato, {"VEVF", "VENC", "OCVF"}))
+        return S("C");
+    if (in(combinato, {"AMAM", "AMBF"}))
+        return S("F");
+    if (in(combinato, {"SSSS", "SPSS", "SOSS"}))
+        return S("I");
+    const QString t = tipo.trimmed().toUpper();
+    if (in(t, {"VF", "NC"}))
+        return S("C");
+    if (in(t, {"AM", "BF"}))
+        return S("F");
+    if (t == QLatin1String("SS"))
+        return S("I");
+    return {};
+}
+
+void muovePrezzi(db::Database& db, const db::Recordset& r, const QString& parte, const QString& lettera,
+                 const QString& combinato, int storno, const QDate& data) {
+    const QString codice = r[S("CODICE")].str();
+    if (db.scalar(S("SELECT 1 FROM vlm_pc WHERE CODCLIFOR = ? AND CLIFOR = ? AND CODARTIC = ?"), {parte, lettera, codice})
+            .isNull())
+        db.execute(S("INSERT INTO vlm_pc (CODCLIFOR, CLIFOR, CODARTIC) VALUES (?, ?, ?)"), {parte, lettera, codice});
+    DatiPrezzoParte d;
+    d.articolo = codice;
+    d.quantita = r[S("QUA")].cur();
+    d.prezzo = r[S("PREZZO")].cur();
+    d.sco1 = r[S("SCO1")].cur();
+    d.sco2 = r[S("SCO2")].cur();
+    d.sco3 = r[S("SCO3")].cur();
+    d.sco4 = r[S("SCO4")].cur();
+    d.tipoCombinato = combinato;
+    d.prezzoLordo = 0;
+    d.tipo = r[S("TIPO")].str();
+    d.parte = parte;
+    d.storno = storno;
+    d.data = r[S("DATAOP")].isNull() ? data : r[S("DATAOP")].date();
+    AGGIORNApc(lettera, d);
+}
+
+} // namespace
+
+bool CAMBIAclifor(CambioParte& c) {
+    db::Database& db = *ctx().DBazienda;
+    db::Recordset& testa = *c.testa;
+    const QString programma = c.programma.trimmed().toUpper();
+    const QString vecchia = testa[S("CLIFOR")].str();
+    const qint64 operazione = testa[S("OPERAZIONE")].toLong();
+    const QString tipo = testa[S("TIPO")].str();
+    const qint64 operco = testa[S("OPERCO")].toLong();
+    const QDate data = testa[S("DATA")].isNull() ? c.data : testa[S("DATA")].date();
+    try {
+        db::Transaction t(db);
+        testa.Edit();
+        testa.set(S("CLIFOR"), c.nuovaParte);
+        testa.Update();
+
+        if (c.corpo) {
+            db::Recordset& corpo = *c.corpo;
+            for (corpo.Requery(); !corpo.EOF_(); corpo.MoveNext()) {
+                const QString combinato = RIASSEGNAtipo(corpo[S("TQUA")].str(), corpo[S("TIPO")].str());
+                const QString parteRiga = corpo[S("CLIFOR")].str();
+                corpo.Edit();
+                corpo.set(S("CLIFOR"), c.nuovaParte);
+                corpo.Update();
+                if (corpo[S("CODICE")].str().isEmpty() || programma == QLatin1String("PREVENTIVI") || combinato.isEmpty())
+                    continue;
+                const QString lettera = letteraParte(combinato, corpo[S("TIPO")].str());
+                if (lettera.isEmpty())
+                    continue;
+                muovePrezzi(db, corpo, parteRiga.isEmpty() ? vecchia : parteRiga, lettera, combinato, -1, data);
+                muovePrezzi(db, corpo, c.nuovaParte, lettera, combinato, 0, data);
+            }
+        }
+
+        // The party line of the document's own entry: a document never posted has none.
+        const bool fornitore = in(programma, {"ACQUISTI", "FO_NOTE"});
+        const QString tc = fornitore ? S("F") : S("C");
+        if (c.riregistra && !in(programma, {"VENDITE_B", "PREVENTIVI"}) && operco != 0) {
+            db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ? "
+                                                 "AND TCLIFOR = ? AND CONTO = ? ORDER BY NUMRIGA"),
+                                               {operco, operazione, tipo, tc, vecchia});
+            if (!m.EOF_()) {
+                const Currency importo = m[S("IMPORTODOC")].cur();
+                const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
+                m.Edit();
+                m.set(S("CONTO"), c.nuovaParte);
+                m.Update();
+                if (!importo.isZero()) {
+                    if (!db.scalar(S("SELECT 1 FROM %1 WHERE CODICE = ?").arg(tabellaAnagrafica(tc)), {vecchia}).isNull())
+                        movimentaSaldo(db, tc, vecchia, importo, sezione, -1);
+                    movimentaSaldo(db, tc, c.nuovaParte, importo, sezione, 1);
+                }
+                for (ArrayContabili* a : {c.importi, c.salvati})
+                    if (a && a->conto[PRIMO_SLOT].compare(vecchia, Qt::CaseInsensitive) == 0)
+                        a->conto[PRIMO_SLOT] = c.nuovaParte;
+            }
+        }
+        t.commit();
+    } catch (const PostingRefused&) {
+        rileggi(c.testa, c.corpo);
+        return false;
+    } catch (const JetError& e) {
+        MsgBox(S("Attenzione: Variazione non eseguita (errore ") + QString::number(e.number()) + S(" ") + e.description() +
+               S(")."));
+        rileggi(c.testa, c.corpo);
+        return false;
+    }
+    testa.Requery();
+    if (c.corpo)
+        c.corpo->Requery();
+    if (c.coge)
+        c.coge->Requery();
+    return true;
+}
+
+} // namespace velmo::posting
