@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/qtapp.h"
+#include "sales/cambio_cliente.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ int runProgram(int argc, char** argv, const Edition& edition,
     if (registraComandi)
         registraComandi(commands());
     installaMotoreRicerca();
+    sales::impostaCambioCliente(sales::cambioPosting);
 
     frmLancia lancia;
     lancia.Load();

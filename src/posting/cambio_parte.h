@@ -5,7 +5,7 @@
 // entry passes to the new party with its amount taken out of the old party's balance and put
 // into the new one's. Document numbers, dates and the other lines stay as they are.
 //
-// The sales-document window (through sales::impostaCambioCliente) and the purchase window call
+// The sales-document window (through sales::cambioPosting, installed at start-up) and the purchase window call
 // it after their own confirmation. One transaction: a refusal or a database error is reported
 // and nothing of the move stays.
 #include "platform/db.h"

@@ -5,8 +5,6 @@
 
 namespace velmo::sales {
 
-namespace {
-// The posting core's move, unless another is installed.
 bool cambioPosting(RichiestaCambioCliente& r) {
     posting::CambioParte c;
     c.testa = r.testa;
@@ -21,8 +19,10 @@ bool cambioPosting(RichiestaCambioCliente& r) {
     return posting::CAMBIAclifor(c);
 }
 
+namespace {
+
 CambioCliente& cambio() {
-    static CambioCliente c = cambioPosting;
+    static CambioCliente c;
     return c;
 }
 

@@ -37,4 +37,7 @@ void impostaCambioCliente(CambioCliente cambio);
 bool cambioClienteDisponibile();
 bool eseguiCambioCliente(RichiestaCambioCliente& richiesta);
 
+// The program's move: the posting core's change of party (installed at start-up).
+bool cambioPosting(RichiestaCambioCliente& richiesta);
+
 } // namespace velmo::sales
