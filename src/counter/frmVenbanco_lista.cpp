@@ -5,7 +5,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "posting/tipi_movimento.h"
+#include "posting/righe_lista.h"
 
 #include <QHash>
 
@@ -16,43 +16,14 @@
 namespace velmo::counter {
 
 using vb::Currency;
+using posting::chiavePrenotazione;
+using posting::etichettaRiga;
+using posting::riassuntoSconti;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
 const QString kDataVuota = QStringLiteral("  /  /    ");
-
-// Step 2 of a line: the label, with the bookings told apart by their envelope and key.
-QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof) {
-    QString etichetta = posting::VEDETIPOoperazione(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);
-    const QString m = etichetta.toUpper();
-    if (m == QLatin1String("PRENOTAZ.") || m == QLatin1String("PRENOTAZIONE")) {
-        if (stato == QLatin1String("*"))
-            etichetta = s("Pre.-Busta");
-        else if (stato.isEmpty() && tipof.toUpper() == QLatin1String("F4"))
-            etichetta = s("Prenot. (F4)");
-        else if (stato.isEmpty() && tipof.toUpper() == QLatin1String("F5"))
-            etichetta = s("Prenot. (F5)");
-    }
-    return etichetta;
-}
-
-QString chiavePrenotazione(const QString& stato, const QString& tipof) {
-    const QString chiave = stato.trimmed() == QLatin1String("*") ? QString() : tipof;
-    return chiave == QLatin1String("F4") || chiave == QLatin1String("F5") ? QLatin1Char('(') + chiave + QLatin1Char(')')
-                                                                            : QString();
-}
-
-// "10+" for discounts 10, 5, 0, 0: the first in full, each other one a plus sign.
-QString riassuntoSconti(const std::array<Currency, 4>& sconti, const QString& primo) {
-    QString r;
-    if (!sconti[0].isZero())
-        r += primo;
-    for (int i = 1; i < 4; ++i)
-        if (!sconti[i].isZero())
-            r += QLatin1Char('+');
-    return r.isEmpty() ? s(" ") : r;
-}
 
 QString formatoNumero(const db::FieldValue& f, const QString& formato) {
     if (f.isNull())

@@ -1,8 +1,8 @@
 #include "posting/righe_lista.h"
 
 #include "posting/calcolo.h"
+#include "posting/tipi_movimento.h"
 
-#include <QHash>
 
 namespace velmo::posting {
 
@@ -36,21 +36,6 @@ QString testoData(const db::Recordset& r, const char* nome) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : r[n].str();
 }
 } // namespace
-
-QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento) {
-    static const QHash<QString, QString> etichette{
-        {s("CP"), s("Scar. produz.")}, {s("AM"), s("Carico")},        {s("DA"), s("Carico dep.")},
-        {s("CM"), s("Carico")},        {s("BF"), s("Reso a forn.")},  {s("OF"), s("Omag.Forn.")},
-        {s("NC"), s("Reso da cli.")},  {s("VE"), s("Vendita")},       {s("VP"), s("Prenotaz.")},
-        {s("OC"), s("Sco. merce")},    {s("SS"), s("Saggio")},        {s("SO"), s("Saggio-Omag.")},
-        {s("SP"), s("Saggio-Pren.")},  {s("VU"), s("Ven. Usato")},    {s("AU"), s("Acq. Usato")},
-        {s("DU"), s("Dep. Usato")},    {s("PU"), s("Pre. Usato")},    {s("OU"), s("Sco.merce-U.")},
-        {s("CD"), s("C/To Vendita")},  {s("DC"), s("Dep.Fatturato")}, {s("RE"), s("Eliminato")},
-        {s("VG"), s("Variazione giacenza")}, {s("GI"), s("Giacenza iniziale")}};
-    const QString doc = tipoDocumento.toUpper();
-    const QString codice = doc == QLatin1String("NC") || doc == QLatin1String("BF") ? doc : tqua.toUpper();
-    return etichette.value(codice);
-}
 
 QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof) {
     QString etichetta = VEDETIPOoperazione(tqua, tipoDocumento.isEmpty() ? tqua : tipoDocumento);

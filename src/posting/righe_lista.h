@@ -14,9 +14,6 @@ namespace velmo::posting {
 
 constexpr int COLONNE_LISTA_RIGHE = 33;
 
-// The label of a movement type in the code-to-label direction; a document kind "NC" or "BF"
-// stands for the movement type; unknown codes give the empty text.
-QString VEDETIPOoperazione(const QString& tqua, const QString& tipoDocumento);
 // The label of a row: bookings told apart by their envelope ("*") and their key.
 QString etichettaRiga(const QString& tqua, const QString& tipoDocumento, const QString& stato, const QString& tipof);
 // "(F4)" / "(F5)" for a booking not in an envelope, with the key exactly "F4" or "F5".
