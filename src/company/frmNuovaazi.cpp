@@ -229,7 +229,7 @@ void frmNuovaazi::coloraPulsanti() {
         const QColor colore = app::vbColor(ctx().*k.globale);
         p.setColor(QPalette::Button, colore);
         // The caption stays readable on a dark colour.
-        p.setColor(QPalette::ButtonText, colore.lightness() < 110 ? Qt::white : Qt::black);
+        p.setColor(QPalette::ButtonText, app::testoSu(colore));
         b->setPalette(p);
         b->setAutoFillBackground(true);
     }

@@ -200,7 +200,11 @@ void frmVenbanco::colore(QWidget* w, qint32 c) {
         return;
     QPalette p = w->palette();
     const QColor q = app::vbColor(c);
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, q);
+    const bool pulsante = qobject_cast<QPushButton*>(w);
+    p.setColor(pulsante ? QPalette::Button : QPalette::Base, q);
+    if (pulsante)
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::ButtonText, app::testoSu(q));
     w->setPalette(p);
     w->setProperty("BackColor", c);
 }

@@ -93,7 +93,11 @@ void frmVendite::colore(QWidget* w, qint32 c) {
     if (!w)
         return;
     QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    const bool pulsante = qobject_cast<QPushButton*>(w);
+    p.setColor(pulsante ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    if (pulsante)
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::ButtonText, app::testoSu(app::vbColor(c)));
     w->setPalette(p);
     w->setProperty("BackColor", c);
 }

@@ -162,6 +162,22 @@ TEST_F(VenditeTest, LoadingTakesTheCompanysSettings) {
     EXPECT_EQ(f->numeroListino(), 2);
 }
 
+TEST_F(VenditeTest, KeyCaptionsReadOnTheCompanysKeyColour) {
+    // A company may keep black keys (a first company is made with the delivery-note keys black).
+    ctx().COLOREvendite = 0;
+    app::APREfatturazione();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->keyButton(0)->palette().color(QPalette::Button), QColor(Qt::black));
+    EXPECT_EQ(f->keyButton(0)->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    f->Unload();
+    ctx().COLOREvendite = 0xFFFFFF;
+    app::APREfatturazione();
+    f = ultima();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->keyButton(0)->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
 TEST_F(VenditeTest, AFifthSalesWindowIsRefused) {
     for (int i = 0; i < 4; ++i)
         app::APREfatturazione();
