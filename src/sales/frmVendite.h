@@ -28,6 +28,7 @@
 #include "platform/forms.h"
 #include "posting/blocchi.h"
 #include "sales/articolo_vendita.h"
+#include "sales/documento_vendita.h"
 #include "sales/frmVendite_stato.h"
 #include "sales/righe_vendita.h"
 #include "ui_frmVendite.h"
@@ -150,7 +151,7 @@ public:
     void CARICAclienti();
     // " - Oper. <n> del <date> -Cl: <code>   <name>    -Saldo <balance> -<title>"
     QString titoloDocumento() const;
-    void PREPARAlistamovimenti(); // accounting movements list, until built: nothing
+    void PREPARAlistamovimenti(); // accounting movements list (frmVendite_finalizzazione.cpp)
     void CARICAmovimenti();
 
     // --- row entry (frmVendite_righe.cpp) -------------------------------------------------------
@@ -232,6 +233,10 @@ public:
     QString programmaRicerca() const;
     void STAMPAricevutavendita(QString modo);
     void STAMPArichiestaprestampato(const QString& modo);
+
+    // --- new document, saving, numbers, payments (frmVendite_finalizzazione.cpp) --------------
+    bool ASSEGNAnumerofattura(const QString& tipo);
+    bool ASSEGNAnumeroddt(const QString& tipo);
 
 protected:
     void Form_Load() override;

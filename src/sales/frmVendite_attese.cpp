@@ -12,18 +12,8 @@ void frmVendite::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly + dialogs::vbInformation);
 }
 
-// The accounting-movements list of the shown document.
-void frmVendite::PREPARAlistamovimenti() {}
-void frmVendite::CARICAmovimenti() {}
 
-void frmVendite::NUOVAoperazione() {
-    if (!CMD(11)->isEnabled())
-        return;
-    azioneNonDisponibile(QStringLiteral("Nuovo documento"));
-    TXTTESTricerca->setFocus();
-}
 
-void frmVendite::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
 void frmVendite::APREnote() { azioneNonDisponibile(QStringLiteral("Righe descrittive")); }
 void frmVendite::APREarticolofiscale() { azioneNonDisponibile(QStringLiteral("Articolo fiscale")); }
 
@@ -37,33 +27,15 @@ bool frmVendite::CREAarticolo() {
 void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
 
 // Writing a row from the entry fields, changing a selected row and saving the change.
-QString frmVendite::SCRIVEriga(const QString&, const QString&, vb::Currency) {
-    azioneNonDisponibile(QStringLiteral("Scrittura riga"));
-    return QString();
-}
 void frmVendite::MODIFICAriga() { azioneNonDisponibile(QStringLiteral("Modifica riga")); }
-void frmVendite::SALVAmodificariga(QString&) { azioneNonDisponibile(QStringLiteral("Salva modifica riga")); }
 void frmVendite::CALCOLAprezzo() {}
 
-void frmVendite::SCEGLIEcliente() { azioneNonDisponibile(QStringLiteral("Lista clienti")); }
 
 // Showing writes nothing: these only refresh what is on screen, and do so once built.
-void frmVendite::RICALCOLAoperazione(bool) { st.OPERAZIONEvariata = false; }
-void frmVendite::AGGIORNAsaldo() {}
 
-// What the field events hand on. Marking the header changed is what every summary key relies
-// on, so it does its part already; the rest waits for its group.
-void frmVendite::ABILITAsalva() {
-    st.DOCUMENTOsalvato = false;
-    tasto(4, QStringLiteral("F&4 Salva"), true);
-}
-void frmVendite::SALVAdocumento(bool) { azioneNonDisponibile(QStringLiteral("Salvataggio")); }
-void frmVendite::CONFERMAnumerofattura() { azioneNonDisponibile(QStringLiteral("Numerazione fattura")); }
-void frmVendite::CONFERMAnumeroddt() { azioneNonDisponibile(QStringLiteral("Numerazione ddt")); }
-void frmVendite::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }
+// What the field events hand on, until built.
 void frmVendite::APPLICAprezzocliente() { azioneNonDisponibile(QStringLiteral("Prezzo cliente")); }
 // Called at every change of their fields: quiet until built.
-QString frmVendite::LEGGEtipopagamento() { return st.TIPOpagamento; }
 void frmVendite::CAMBIApagamento() {}
 
 } // namespace velmo::sales

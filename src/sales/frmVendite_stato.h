@@ -76,6 +76,12 @@ struct StatoVendite {
     qint64 EXOPERMOMAcoge = 0;
     int CONTAregistrazioni = 0;             // registrations made for the shown document
     vb::Currency TOTALEdare;                // debit total of the movements, as last shown
+    vb::Currency TOTALEavere;               // credit total of the movements, as last shown
+
+    // --- rows, saving and payments of the shown document --------------------------------------
+    int NUMERORIGA = 0;               // highest row number of the document
+    vb::Currency IMPORTOunitario;     // net unit amount of the last row written
+    vb::Currency TOTALEpeso, TOTALEcolli; // running weight and parcels (TXTPESO, TXTCOLLI)
 };
 
 } // namespace velmo::sales

@@ -353,6 +353,30 @@ void frmVendite::ESEGUEtastoF4() {
         }
         return;
     }
+    if (p == 3 && st.STATOpagamento == QLatin1String("PAGAMENTO")) {
+        REGISTRApagamento();
+        return;
+    }
+    if (p == 2 || p == 3) {
+        // A number being given: check and store it, then save; otherwise the save alone.
+        const bool numera = CMD(4)->text() == QLatin1String("F&4 Salva fattura") ||
+                            CMD(4)->text() == QLatin1String("F&4 Salva ddt");
+        if (p == 2 && numera) {
+            const bool ok = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? ASSEGNAnumeroddt(QStringLiteral("FT"))
+                                                                          : ASSEGNAnumerofattura(QStringLiteral("FT"));
+            if (ok) {
+                IMPOSTAtastiemissione();
+                SALVAdocumento(false);
+                st.NUMEROconfermato = true;
+            } else if (!st.DOCUMENTOsalvato) {
+                SALVAdocumento(false);
+            }
+            return;
+        }
+        SALVAdocumento(false);
+        IMPOSTAtastiemissione();
+        return;
+    }
     azioneNonDisponibile(QStringLiteral("Salvataggio"));
 }
 
@@ -372,9 +396,19 @@ void frmVendite::ESEGUEtastoF5() {
         else
             APREnote();
         return;
-    case 2:
-        azioneNonDisponibile(QStringLiteral("Numerazione del documento"));
+    case 2: {
+        // The number fields of the document's kind open, the other kind's close; F4 stores.
+        const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
+        for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPdatafat})
+            e->setEnabled(!ddt);
+        for (QLineEdit* e : {txtPddtsez, txtPnumddt, txtPdataddt})
+            e->setEnabled(ddt);
+        for (int k = 1; k <= 11; ++k)
+            CMD(k)->setEnabled(false);
+        tasto(4, ddt ? QStringLiteral("F&4 Salva ddt") : QStringLiteral("F&4 Salva fattura"), true);
+        (ddt ? txtPddtsez : txtPfatsez)->setFocus();
         return;
+    }
     default:
         return;
     }

@@ -11,6 +11,7 @@
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 #include "posting/totali.h"
+#include "sales/sconto_documento.h"
 
 #include <QTime>
 
@@ -325,6 +326,9 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                 posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, false, usato, false);
                 if (!posting::RICALCOLAopemaga::RICALCOLAtotali(d.tipoRicalcolo(), rs.testata, rs.corpo, rs.iva))
                     throw posting::PostingRefused(s("ricalcolo"));
+                // The document discount goes into the VAT summary the entry is posted from.
+                if (const std::optional<double> sconto = percentualeSconto(p.txtPsco))
+                    APPLICAscontodocumento(db, d.iva(), d.operazione, d.TI_PO, h[s("CLIFOR")].str(), *sconto);
                 REGISTRAdocumento(db, d, nuova);
             } else {
                 if (spese) {

@@ -314,13 +314,15 @@ TEST_F(DocumentoTest, EscOnTheHeaderClosesTheDocumentAndReleasesItsMark) {
     EXPECT_EQ(tasto(f, 8), QStringLiteral("F&8 Cambia data di lavoro (15/03/2024)"));
 }
 
-TEST_F(DocumentoTest, LaterFunctionsSayTheyAreNotAvailable) {
+TEST_F(DocumentoTest, NewDocumentWithoutACustomerChosenTakesNoNumber) {
     frmVendite* f = apre(app::APREfatturazione);
     f->CHIUDEoperazione(false);
     f->IMPOSTAtastiricerca();
-    dlg->expectMsgBox(QStringLiteral("funzione non ancora disponibile"), dialogs::vbOK);
+    const QVariant prima = arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt"));
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_F11);
     EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    EXPECT_FALSE(f->st.OPERAZIONEnuova);
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt")), prima);
 }
 
 } // namespace

@@ -1,0 +1,462 @@
+// The shown document's rows, new document, recalculation, save with its accounting, numbers and
+// payments, as the window hands them to the window-free procedures (righe_vendita,
+// salva_vendita, numeri_vendita, pagamenti_vendita) and shows what they give back.
+#include "sales/frmVendite.h"
+
+#include "app/commands.h"
+#include "app/module1.h"
+#include "counter/banco_comune.h"
+#include "counter/fusione.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "sales/numeri_vendita.h"
+#include "sales/pagamenti_vendita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace velmo::sales {
+
+using vb::Currency;
+using counter::formato2;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+void requery(std::unique_ptr<db::Recordset>& rs) {
+    if (rs)
+        rs->Requery();
+}
+
+} // namespace
+
+// --- new document -----------------------------------------------------------------------------
+
+void frmVendite::SCEGLIEcliente() {
+    const Context& c = ctx();
+    setEnabled(false);
+    counter::eliminaSceltaCliente(c.PERCORSOprogramma, c.UTENTEcorrente);
+    app::Richiesta q;
+    q.modale = true;
+    q.membri = {{s("DA_DOVE"), s("VENFATDDT")}};
+    app::commands().run(s("frmComodo"), q);
+    QApplication::processEvents();
+    ANAgrafica->setCurrentIndex(0);
+    setEnabled(true);
+    // "1234567890" (nothing chosen) and the generic customer come back empty.
+    st.CODICEclientescelto = counter::clienteSceltoAccorpa(c.PERCORSOprogramma, c.UTENTEcorrente);
+    st.OPERAZIONEnuova = !st.CODICEclientescelto.isEmpty() && st.CODICEclientescelto != QLatin1String("IOIO");
+}
+
+void frmVendite::NUOVAoperazione() {
+    if (!CMD(11)->isEnabled())
+        return;
+    SCEGLIEcliente();
+    if (!st.OPERAZIONEnuova) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    NuovoDocumento n;
+    n.CLIENTEscelto = st.CODICEclientescelto;
+    n.DATAfinestra = st.DATAlavorofinestra.isValid() ? st.DATAlavorofinestra : ctx().DATAlavoro;
+    n.SCODEdocumento = st.SCONTOdefiscattivo;
+    n.CONAIdocumento = st.CONAIditta;
+    n.IVACONAIdocumento = st.IVACONAIditta;
+    const EsitoNuovo e = NUOVOdocumento(archivio(), documento(), n);
+    st.CODICEclientescelto.clear();
+    if (!e.creato) {
+        st.OPERAZIONEnuova = false;
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTTESTricerca->setText(QString::number(e.operazione));
+    TXTOPECON->setText(e.operazioneContabile);
+    CARICAoperazione();
+    SALVAtestata();
+    if (!txtCODcli->text().isEmpty() && RStesta) {
+        PREPARAlistarighe();
+        CARICAlistarighe();
+        st.DOCUMENTOaperto = true;
+        scheda(1);
+        txtcodart->setFocus();
+    } else {
+        TXTTESTricerca->setFocus();
+        st.DOCUMENTOaperto = false;
+    }
+}
+
+// --- rows ---------------------------------------------------------------------------------------
+
+namespace {
+
+RigaVendita rigaDaCampi(const frmVendite& f) {
+    RigaVendita r;
+    r.TXTCODART = f.txtcodart->text();
+    r.txtbar = f.txtbar->text();
+    r.txtdes = f.Txtdes->text();
+    r.TXTQUA = f.txtqua->text();
+    r.TXTQUACOLLI = f.TXTQUACOLLI->text();
+    r.txtpre = f.txtpre->text();
+    r.TXTSCO1 = f.TXTSCO1->text();
+    r.TXTSCO2 = f.TXTSCO2->text();
+    r.TXTSCO3 = f.TXTSCO3->text();
+    r.TXTSCO4 = f.TXTSCO4->text();
+    r.Txtiva = f.Txtiva->text();
+    r.TXTGEN1 = f.txtgen1->text();
+    r.TXTGEN2 = f.txtgen2->text();
+    r.Txtcodcas = f.Txtcodcas->text();
+    r.txtgia = f.txtgia->text();
+    r.CMBdeposito = f.CMBdeposito->currentText();
+    r.CHKFUO = f.CHKFUO->isChecked();
+    r.txtdasta = f.txtdasta->isChecked();
+    r.txtCODcli = f.txtCODcli->text();
+    r.TIPOarticolo = f.st.TIPOarticolo;
+    r.BARCODEalternativo = f.st.BARCODEalternativo;
+    // What the entry fields do not show comes from the article.
+    db::Recordset a = archivio().openRecordset(s("SELECT PESO, CODICEFO, TART, DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art "
+                                                 "WHERE CODICE = ?"),
+                                               {r.TXTCODART});
+    if (!a.EOF_()) {
+        r.TXTPESOART = counter::testoNumero(a[s("PESO")].cur());
+        r.txtfor = a[s("CODICEFO")].str();
+        r.DESCRIZIONIaggiuntive = !(a[s("DESCRIZ1")].str() + a[s("DESCRIZ2")].str() + a[s("DESCRIZ3")].str()).isEmpty();
+        if (r.TIPOarticolo.isEmpty())
+            r.TIPOarticolo = a[s("TART")].str().toUpper();
+    }
+    return r;
+}
+
+} // namespace
+
+QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Currency quaOrdine) {
+    if (!RStesta || RStesta->eof())
+        return {};
+    RigaVendita r = rigaDaCampi(*this);
+    StatoRighe stato{st.RIGHEmodificabili, st.DDTfatturato, st.OPERAZIONEfatturata};
+    TotaliVendita t = totaliFinestra();
+    const QString opefatdif = (*RStesta)[s("OPEFATDIF")].str();
+    const EsitoRigaVendita e =
+        sales::SCRIVEriga(archivio(), documento(), stato, r, tasto, tqua, quaOrdine, st.NUMERORIGA, t, opefatdif);
+    txtqua->setText(r.TXTQUA);
+    txtpre->setText(r.txtpre);
+    if (e.esito == QLatin1String("V0") || e.esito == QLatin1String("SC")) {
+        txtpre->setFocus();
+        return e.esito;
+    }
+    if (!e.scritta)
+        return e.esito;
+    st.IMPORTOunitario = e.IMPORTOunitario;
+    st.OPERAZIONEvariata = true;
+    mostraTotali(t);
+    requery(RStesta);
+    requery(RScorpo);
+    requery(RSiva);
+    CARICAlistarighe();
+    if (e.esito == QLatin1String("FISCALE"))
+        APREarticolofiscale();
+    return e.esito;
+}
+
+void frmVendite::SALVAmodificariga(QString& tasto) {
+    const int numrig = rigaSelezionataNumero();
+    if (numrig <= 0)
+        return;
+    RigaVendita r = rigaDaCampi(*this);
+    TotaliVendita t = totaliFinestra();
+    const EsitoRigaVendita e = sales::SALVAmodificariga(archivio(), documento(), numrig, r, tasto, t);
+    if (!e.scritta)
+        return;
+    st.IMPORTOunitario = e.IMPORTOunitario;
+    st.OPERAZIONEvariata = true;
+    mostraTotali(t);
+    requery(RStesta);
+    requery(RScorpo);
+    requery(RSiva);
+}
+
+void frmVendite::RICALCOLAoperazione(bool salva) {
+    if (!st.OPERAZIONEvariata)
+        return;
+    setEnabled(false);
+    const Documento d = documento();
+    RICALCOLAdocumento(archivio(), d);
+    requery(RStesta);
+    requery(RScorpo);
+    requery(RSiva);
+    requery(RScoge);
+    requery(RScogeMOVI);
+    st.OPERAZIONEvariata = false;
+    setEnabled(true);
+    if (salva)
+        SALVAdocumento(true);
+    QApplication::processEvents();
+}
+
+// --- saving ------------------------------------------------------------------------------------
+
+void frmVendite::ABILITAsalva() {
+    st.DOCUMENTOsalvato = false;
+    tasto(4, QStringLiteral("F&4 Salva"), true);
+}
+
+void frmVendite::SALVAdocumento(bool ricalcola) {
+    if (!RStesta || RStesta->eof())
+        return;
+    DatiPiede p;
+    p.txtspetra = txtspetra->text();
+    p.txtspeimp = txtspeimp->text();
+    p.txtspeese = txtspeese->text();
+    p.txtconai = txtconai->text();
+    p.txtPsco = txtPsco->text();
+    p.TXTCOLLI = TXTCOLLI->text();
+    p.TXTPESO = TXTPESO->text();
+    p.txtnumrichi = txtnumrichi->text();
+    p.txtoggetto = txtoggetto->text();
+    p.chkIVADIFFERITA = chkIVADIFFERITA->isChecked();
+    p.DESTInatario = DESTInatario->currentText();
+    p.PAGAmento = PAGAmento->currentText();
+    p.Banca = Banca->currentText();
+    p.TIPOTRAsporto = TIPOTRAsporto->currentText();
+    p.CAUSale = CAUsale->currentText();
+    p.VETtore = VETtore->currentText();
+    p.IVAforzata = IVAforzata->currentText();
+    p.INSTallatore = INSTallatore->currentText();
+    p.ASPetto = ASPetto->currentText();
+    p.CMBnote = CMBnote->currentText();
+    p.TRAsporto = TRAsporto->currentText();
+    p.TXTDATASCONTRINO = TXTDATASCONTRINO->text();
+    p.txtdataord = txtdataord->text();
+    p.txtnumord = txtnumord->text();
+    p.txtnumscontrino = txtnumscontrino->text();
+    p.TXTDESCOLLI = TXTDESCOLLI->text();
+    p.txtdafatturare = txtdafatturare->isChecked();
+    ContabilitaDocumento c{st.IMPORTIreg, st.IMPORTIregold, st.NUMRIGAcoge, st.CONTAregistrazioni};
+    const EsitoSalva e = sales::SALVAdocumento(archivio(), documento(), p, ricalcola, st.RIGHEmodificabili, c);
+    for (auto [campo, testo] : {std::pair{txtspetra, p.txtspetra}, {txtspeimp, p.txtspeimp}, {txtspeese, p.txtspeese},
+                                {txtconai, p.txtconai}, {txtPsco, p.txtPsco}, {TXTCOLLI, p.TXTCOLLI}, {TXTPESO, p.TXTPESO},
+                                {txtnumrichi, p.txtnumrichi}})
+        campo->setText(testo);
+    if (!e.salvato)
+        return;
+    st.DOCUMENTOsalvato = true;
+    st.IMPORTIreg = c.IMPORTIreg;
+    st.IMPORTIregold = c.IMPORTIregold;
+    st.IMPORTIcopia = c.IMPORTIregold;
+    st.NUMRIGAcoge = c.NUMRIGAcoge;
+    st.CONTAregistrazioni = c.CONTAregistrazioni;
+    if (e.nascondiOggetto)
+        FRMOGGETTO->hide();
+    requery(RStesta);
+    requery(RSiva);
+    requery(RScoge);
+    requery(RScogeMOVI);
+    if (e.contabilita) {
+        CARICAmovimenti();
+        AGGIORNAsaldo();
+    }
+}
+
+// --- numbers -----------------------------------------------------------------------------------
+
+bool frmVendite::ASSEGNAnumerofattura(const QString&) {
+    NumeroDocumento n{txtPfatsez->text(), txtPnumfat->text(), txtPdatafat->text(), TXTPESO->text(), TXTCOLLI->text()};
+    n.cliente = txtCODcli->text();
+    n.NUOVAtestata = st.OPERAZIONEnuova;
+    const bool ok = sales::ASSEGNAnumerofattura(archivio(), documento(), n);
+    txtPdatafat->setText(n.data);
+    if (!ok) {
+        txtPnumfat->setFocus();
+        return false;
+    }
+    st.DOCUMENTOsalvato = true;
+    requery(RStesta);
+    return true;
+}
+
+bool frmVendite::ASSEGNAnumeroddt(const QString&) {
+    NumeroDocumento n{txtPddtsez->text(), txtPnumddt->text(), txtPdataddt->text(), TXTPESO->text(), TXTCOLLI->text(),
+                      TXTDATAINITRA->text(), txtoraINITRA->text()};
+    n.cliente = txtCODcli->text();
+    n.NUOVAtestata = st.OPERAZIONEnuova;
+    const bool ok = sales::ASSEGNAnumeroddt(archivio(), documento(), n);
+    txtPdataddt->setText(n.data);
+    if (!ok) {
+        txtPnumddt->setFocus();
+        return false;
+    }
+    st.DOCUMENTOsalvato = true;
+    requery(RStesta);
+    return true;
+}
+
+namespace {
+
+void tastiNumerato(frmVendite& f, bool ddt) {
+    for (int k = 1; k <= 11; ++k)
+        f.CMD(k)->setEnabled(k == 1 || (k >= 6 && k <= 10));
+    f.CMD(8)->setText(ddt ? QStringLiteral("F&8 Anteprima ddt") : QStringLiteral("F&8 Anteprima fattura"));
+    f.CMD(9)->setText(ddt ? QStringLiteral("F&9 Stampa ddt") : QStringLiteral("F&9 Stampa Fattura"));
+}
+
+} // namespace
+
+void frmVendite::CONFERMAnumerofattura() {
+    // In the credit-note program the invoice fields hold the credit note's number.
+    if (!ASSEGNAnumerofattura(QStringLiteral("FT")))
+        return;
+    tastiNumerato(*this, false);
+    st.NUMEROconfermato = true;
+    SALVAdocumento(false);
+}
+
+void frmVendite::CONFERMAnumeroddt() {
+    if (!ASSEGNAnumeroddt(QStringLiteral("FT")))
+        return;
+    tastiNumerato(*this, true);
+    st.NUMEROconfermato = true;
+    SALVAdocumento(false);
+}
+
+// --- payments, movements, balance -----------------------------------------------------------
+
+QString frmVendite::LEGGEtipopagamento() {
+    QString descrizione = txtdesope->text();
+    const QString tipo = sales::LEGGEtipopagamento(archivio(), LISTApaga->currentText(), st.DOCUMENTOaperto, descrizione);
+    txtdesope->setText(descrizione);
+    return tipo;
+}
+
+void frmVendite::PREPARApagamento() {
+    st.STATOpagamento = QStringLiteral("PAGAMENTO");
+    st.TASTOinvio = false;
+    frmpagamenti->show();
+    scheda(3);
+    for (int k = 1; k <= 11; ++k)
+        CMD(k)->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{LISTApaga, chkchiudi, Bancomat, txtdatapag, txtdesope, SEZione,
+                                                      TXTpIMP, COnti, txtdataass, txtass})
+        w->setEnabled(true);
+    txtdatapag->setText(ctx().DATAlavoro.toString(s("dd/MM/yy")));
+    txtAdiff->show();
+    FRMALTRIDATIFATTDDT->hide();
+    const QString voce = LISTApaga->currentText();
+    const int p = int(voce.indexOf(QLatin1String(" --(")));
+    txtdesope->setText(p > 0 ? voce.left(p) : s("Incasso"));
+    TXTpIMP->setFocus();
+}
+
+void frmVendite::REGISTRApagamento() {
+    if (!RStesta || RStesta->eof())
+        return;
+    Pagamento p;
+    p.TIPOpagamento = st.TIPOpagamento;
+    p.LISTApaga = LISTApaga->currentText();
+    p.TXTpIMP = TXTpIMP->text();
+    p.Conti = COnti->currentText();
+    p.SEZione = SEZione->currentText();
+    p.txtdesope = txtdesope->text();
+    p.txtass = txtass->text();
+    p.txtdataass = txtdataass->text();
+    p.txtdatapag = txtdatapag->text();
+    p.txtCODcli = txtCODcli->text();
+    p.numeroDocumento = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? txtPnumddt->text() : txtPnumfat->text();
+    const EsitoPagamento e = sales::REGISTRApagamento(archivio(), documento(), p);
+    if (e.riba) {
+        PAGAmento->setCurrentText(LISTApaga->currentText());
+        st.RIGHEmodificabili = false;
+        requery(RStesta);
+        return;
+    }
+    if (!e.registrato) {
+        TXTpIMP->setFocus();
+        return;
+    }
+    st.RIGHEmodificabili = true;
+    requery(RStesta);
+    requery(RScoge);
+    requery(RScogeMOVI);
+    CARICAmovimenti();
+    AGGIORNAsaldo();
+    st.STATOpagamento.clear();
+    TXTpIMP->clear();
+    SEZione->setCurrentText(s("Dare"));
+    frmpagamenti->hide();
+    FRMALTRIDATIFATTDDT->show();
+    scheda(2);
+    IMPOSTAtastiemissione();
+}
+
+void frmVendite::PREPARAlistamovimenti() {
+    MOVImenti->clear();
+    MOVImenti->setColumnCount(8);
+    MOVImenti->setRowCount(0);
+    MOVImenti->setHorizontalHeaderLabels({s("Operaz."), s("Data   e  ora"), s("Conto"), s("Descrizione"), s("Sezione"),
+                                          s("Importo"), s("Utente"), s("OPERAZIONE")});
+    MOVImenti->setColumnHidden(7, true);
+    MOVImenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MOVImenti->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MOVImenti->setShowGrid(true);
+    MOVImenti->setSortingEnabled(false);
+}
+
+void frmVendite::CARICAmovimenti() {
+    st.TOTALEdare = st.TOTALEavere = Currency();
+    if (!RStesta || RStesta->eof())
+        return;
+    const Movimenti m = sales::CARICAmovimenti(archivio(), documento(), txtCODcli->text(), txtNfat->text());
+    if (!m.aggiornato)
+        return;
+    if (MOVImenti->columnCount() != 8)
+        PREPARAlistamovimenti();
+    MOVImenti->setRowCount(0);
+    for (const RigaMovimento& r : m.righe) {
+        const int n = MOVImenti->rowCount();
+        MOVImenti->insertRow(n);
+        for (int c = 0; c < 8; ++c) {
+            auto* item = new QTableWidgetItem(r.colonne.value(c));
+            if (c == 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0)
+                item->setData(Qt::UserRole, r.tag);
+            MOVImenti->setItem(n, c, item);
+        }
+    }
+    st.TOTALEdare = m.TOTALEdare;
+    st.TOTALEavere = m.TOTALEavere;
+    TXTTOTOPE->setText(m.TXTTOTOPE);
+    if (txtusvalven->text().isEmpty())
+        txtusvalven->setText(s("0"));
+    txtAdiff->setText(m.txtAdiff);
+    requery(RStesta);
+}
+
+void frmVendite::AGGIORNAsaldo() {
+    if (!RStesta || RStesta->eof())
+        return;
+    DatiSaldo x;
+    x.TOTALEdare = st.TOTALEdare;
+    x.TOTALEavere = st.TOTALEavere;
+    x.importoCliente = st.IMPORTIreg.importo[1];
+    x.txtspetra = txtspetra->text();
+    x.txtspeimp = txtspeimp->text();
+    x.txtspeese = txtspeese->text();
+    x.txtCODcli = txtCODcli->text();
+    x.txtNfat = txtNfat->text();
+    const Saldo r = sales::AGGIORNAsaldo(archivio(), documento(), x);
+    TXTDIF->setText(r.TXTDIF);
+    txtPdiff->setText(r.TXTDIF);
+    txtAdiff->setText(r.TXTDIF);
+    lbl_txtAdiff->setText(r.caption);
+    lbl_txtPdiff->setText(r.caption);
+    const QString colore = r.rosso ? s("background-color: #ff0000;") : s("background-color: #00ff00;");
+    for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff})
+        e->setStyleSheet(colore);
+    requery(RStesta);
+}
+
+} // namespace velmo::sales
