@@ -141,7 +141,7 @@ QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Curren
     TotaliVendita t = totaliFinestra();
     const QString opefatdif = (*RStesta)[s("OPEFATDIF")].str();
     const EsitoRigaVendita e =
-        sales::SCRIVEriga(archivio(), documento(), stato, r, tasto, tqua, quaOrdine, st.NUMERORIGA, t, opefatdif);
+        sales::SCRIVEriga(archivio(), documento(), stato, r, tasto, tqua, quaOrdine, st.ULTIMAriga, t, opefatdif);
     txtqua->setText(r.TXTQUA);
     txtpre->setText(r.txtpre);
     if (e.esito == QLatin1String("V0") || e.esito == QLatin1String("SC")) {

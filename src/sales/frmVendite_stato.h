@@ -79,7 +79,6 @@ struct StatoVendite {
     vb::Currency TOTALEavere;               // credit total of the movements, as last shown
 
     // --- rows, saving and payments of the shown document --------------------------------------
-    int NUMERORIGA = 0;               // highest row number of the document
     vb::Currency IMPORTOunitario;     // net unit amount of the last row written
     vb::Currency TOTALEpeso, TOTALEcolli; // running weight and parcels (TXTPESO, TXTCOLLI)
 };
