@@ -117,17 +117,11 @@ RigaVendita rigaDaCampi(const frmVendite& f) {
     r.txtCODcli = f.txtCODcli->text();
     r.TIPOarticolo = f.st.TIPOarticolo;
     r.BARCODEalternativo = f.st.BARCODEalternativo;
-    // What the entry fields do not show comes from the article.
-    db::Recordset a = archivio().openRecordset(s("SELECT PESO, CODICEFO, TART, DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art "
-                                                 "WHERE CODICE = ?"),
-                                               {r.TXTCODART});
-    if (!a.EOF_()) {
-        r.TXTPESOART = counter::testoNumero(a[s("PESO")].cur());
-        r.txtfor = a[s("CODICEFO")].str();
-        r.DESCRIZIONIaggiuntive = !(a[s("DESCRIZ1")].str() + a[s("DESCRIZ2")].str() + a[s("DESCRIZ3")].str()).isEmpty();
-        if (r.TIPOarticolo.isEmpty())
-            r.TIPOarticolo = a[s("TART")].str().toUpper();
-    }
+    r.TXTPESOART = f.TXTPESOART->text();
+    r.txtfor = f.TXTFOR->text();
+    r.Txtedi = f.TXTEDI->text();
+    r.TXTultPREACQ = f.TXTultPREACQ->text();
+    r.DESCRIZIONIaggiuntive = f.st.DESCRIZIONIaggiuntive;
     return r;
 }
 
@@ -177,6 +171,9 @@ void frmVendite::SALVAmodificariga(QString& tasto) {
     requery(RStesta);
     requery(RScorpo);
     requery(RSiva);
+    CARICAlistarighe();
+    AZZERAinputriga();
+    txtcodart->setFocus();
 }
 
 void frmVendite::RICALCOLAoperazione(bool salva) {
