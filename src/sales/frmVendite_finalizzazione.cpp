@@ -185,6 +185,20 @@ void frmVendite::RICALCOLAoperazione(bool salva) {
     requery(RStesta);
     requery(RScorpo);
     requery(RSiva);
+    if (!d.senzaContabilita()) {
+        // The entry follows the rebuilt summary.
+        RICALCOLAiva();
+    } else if (d.preventivo() && ctx().PREZZIivacompresa == QLatin1String("N") && RSiva && !RSiva->eof()) {
+        RICALCOLAiva();
+        Currency imponibile, imposta;
+        for (int k = 1; k <= 5; ++k) {
+            imponibile += (*RSiva)[QStringLiteral("TOTIMP%1").arg(k)].cur();
+            imposta += (*RSiva)[QStringLiteral("TOTIVA%1").arg(k)].cur();
+        }
+        st.IMPORTIreg.importo[2] = imponibile;
+        st.IMPORTIreg.importo[3] = imposta;
+        st.IMPORTIreg.importo[1] = imponibile + imposta;
+    }
     requery(RScoge);
     requery(RScogeMOVI);
     st.OPERAZIONEvariata = false;
