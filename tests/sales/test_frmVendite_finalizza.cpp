@@ -88,9 +88,18 @@ protected:
         testata(QStringLiteral("vlm_01t"), op, tipo, QStringLiteral("ROSSI"), QStringLiteral("OPERCO, MENUPROV"),
                 {500, QStringLiteral("VF")});
         riepilogoIva(op, tipo, QStringLiteral("22"), "100", "22");
+        rigaVenduta(op, tipo);
         riga(500, 1, op, tipo, QStringLiteral("C"), QStringLiteral("ROSSI"), cl, "122");
         riga(500, 2, op, tipo, QStringLiteral("O"), ctx().CONTOvendite, ri, "100");
         riga(500, 3, op, tipo, QStringLiteral("O"), ctx().CONTOivavendite, ri, "22");
+    }
+    // The row the summary of 100 + 22 comes from: a recalculation rebuilds the same summary.
+    void rigaVenduta(qint64 op, const QString& tipo) {
+        if (db().scalar(QStringLiteral("SELECT 1 FROM vlm_art WHERE CODICE = 'ART22'")).isNull())
+            db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES ('ART22', 'Articolo', '22')"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA) "
+                                    "VALUES (?, ?, 1, 'ART22', 'VE', 1, 122, '22')"),
+                     {op, tipo});
     }
     static QString voce(const char* descrizione, const char* codice) {
         return QLatin1String(descrizione) + QStringLiteral(" --(") + QLatin1String(codice) + QLatin1Char(')');
@@ -521,6 +530,7 @@ TEST_F(Finestra, EntryCheckRebuildsAMalformedCreditNoteEntry) {
     // credit note's number and date on them and keeps the balances in step.
     testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("NC"), QStringLiteral("ROSSI"), QStringLiteral("OPERCO"), {500});
     riepilogoIva(7, QStringLiteral("NC"), QStringLiteral("22"), "100", "22");
+    rigaVenduta(7, QStringLiteral("NC"));
     riga(500, 1, 7, QStringLiteral("NC"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "122");
     riga(500, 2, 7, QStringLiteral("NC"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("D"), "22");
     riga(500, 3, 7, QStringLiteral("NC"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("D"), "100");
