@@ -477,6 +477,7 @@ TEST_F(Finestra, F10OnTheHeaderRecalculatesPostsAndShowsTheDocumentAgain) {
     ctx().PREZZIivacompresa = QStringLiteral("N");
     fattura(7);
     db().execute(QStringLiteral("UPDATE vlm_01i SET TOTIMP1 = 200, TOTIVA1 = 0"));
+    db().execute(QStringLiteral("UPDATE vlm_01c SET PREZZO = 200"));
     frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
     f->VERIFICAcontabilita();
     f->scheda(0);
