@@ -314,15 +314,37 @@ TEST_F(DocumentoTest, EscOnTheHeaderClosesTheDocumentAndReleasesItsMark) {
     EXPECT_EQ(tasto(f, 8), QStringLiteral("F&8 Cambia data di lavoro (15/03/2024)"));
 }
 
-TEST_F(DocumentoTest, NewDocumentWithoutACustomerChosenTakesNoNumber) {
+TEST_F(DocumentoTest, NewDocumentTakesANumberOnlyForACustomerChosenAndOpensOnTheRows) {
+    ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+    arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi Mario')"));
+    for (const char* conto : {"0301", "0502", "0503", "0504", "0505"})
+        arc->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                     {QLatin1String(conto), QLatin1String(conto)});
     frmVendite* f = apre(app::APREfatturazione);
     f->CHIUDEoperazione(false);
     f->IMPOSTAtastiricerca();
-    const QVariant prima = arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt"));
+    const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente + QStringLiteral("SELcliente");
+    auto picker = [&](const QString& codice) {
+        dlg->onModal(QStringLiteral("frmComodo"), [codice, scelta](Form& g) {
+            g.Unload(); // closed without a choice it writes "1234567890": the pick is written after
+            files::writeLine(scelta, codice);
+        });
+    };
+    const int prima = arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt")).toInt();
+    for (const char* nessuno : {"1234567890", "CL-GE"}) {
+        picker(QLatin1String(nessuno));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_F11);
+        EXPECT_FALSE(f->st.DOCUMENTOaperto);
+        EXPECT_EQ(arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt")).toInt(), prima);
+    }
+    picker(QStringLiteral("ROSSI"));
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_F11);
-    EXPECT_FALSE(f->st.DOCUMENTOaperto);
-    EXPECT_FALSE(f->st.OPERAZIONEnuova);
-    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt")), prima);
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT operazione FROM vlm_ditt")).toInt(), prima + 1);
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT CLIFOR FROM vlm_01t WHERE OPERAZIONE = ?"), {prima + 1}).toString(),
+              QStringLiteral("ROSSI"));
+    EXPECT_TRUE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(f->TXTTESTricerca->text(), QString::number(prima + 1));
 }
 
 } // namespace
