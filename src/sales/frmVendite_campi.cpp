@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -117,15 +118,24 @@ bool frmVendite::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
+    // Going to another window, or a menu or list opening, is not leaving the field: a field's own
+    // focus events (which may ask questions or write) wait for a real move.
+    auto traFinestre = [e] {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    };
     if (e->type() == QEvent::FocusIn) {
-        if (auto h = proprio(alFocus_))
-            h();
-        else if (auto* t = qobject_cast<QLineEdit*>(o))
+        if (auto h = proprio(alFocus_)) {
+            if (!traFinestre())
+                h();
+        } else if (auto* t = qobject_cast<QLineEdit*>(o)) {
             campo_GotFocus(t);
+        }
     } else if (e->type() == QEvent::FocusOut) {
-        if (auto h = proprio(allUscita_))
-            h();
-        else if (auto* t = qobject_cast<QLineEdit*>(o))
+        if (auto h = proprio(allUscita_)) {
+            if (!traFinestre())
+                h();
+        } else if (auto* t = qobject_cast<QLineEdit*>(o))
             colore(t, ctx().COLOREvoci);
         else if (o == LIStino && LIStino->currentText().isEmpty())
             LIStino->setEditText(QStringLiteral("Listino 1"));

@@ -120,6 +120,8 @@ void frmVendite::collegaCampiPiede() {
             focusNextField(txtPsco);
             return true;
         }
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            return false;
         const bool fermato = filtroNumerico(txtPsco, e);
         ABILITAsalva();
         if (e->key() == Qt::Key_F4)

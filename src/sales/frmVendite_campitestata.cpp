@@ -49,6 +49,8 @@ void frmVendite::collegaCampiTestata() {
                     focusNextField(c);
                 return true;
             }
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                return false;
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
                 CONFERMAnumerofattura();
@@ -62,6 +64,8 @@ void frmVendite::collegaCampiTestata() {
                 focusNextField(c);
                 return true;
             }
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                return false;
             const bool fermato = filtroNumerico(c, e);
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)

@@ -13,6 +13,7 @@
 #include "support/temp_drives.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -503,6 +504,11 @@ TEST_F(Fidelity, AMissingCardIsMadeFromTheCustomerAndEarnsThePointsOnce) {
 
 TEST_F(Fidelity, ACardRefusedTwiceChangesNothingAndAnUnknownCardLeavesTheRowsUncounted) {
     frmVendite* f = apre(app::APREfatturazione, 7, 2);
+    // Going to another window is not leaving the field: nothing is asked.
+    entra(f->txtfidelity1);
+    f->txtfidelity1->setText(QStringLiteral("X9"));
+    QFocusEvent fuori(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f->txtfidelity1, &fuori);
     dlg->expectMsgBox(QStringLiteral("Carta Fidelity inesistente"), dialogs::vbNo);
     dlg->expectMsgBox(QStringLiteral("Continuare comunque"), dialogs::vbNo);
     lascia(f, f->txtfidelity1, QStringLiteral("X9"));
