@@ -1,0 +1,97 @@
+#include "bookings/prenot_storno.h"
+
+#include "bookings/prenot_usato.h"
+#include "counter/banco_storno.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+#include <QList>
+
+namespace velmo::bookings {
+
+namespace {
+
+// Numbers of the rows brought by main row `numrig` (description lines and components).
+QList<std::pair<int, bool>> righeLegate(db::Database& db, const counter::VenditaAperta& v, int numrig,
+                                        const QString& codice) {
+    QList<std::pair<int, bool>> l;
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT NUMRIG, CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(LEGATOA) = ? "
+                       "ORDER BY NUMRIG DESC"),
+        {v.operazione, v.TI_PO, counter::testoLegame(numrig, codice).toUpper()});
+    for (; !rs.EOF_(); rs.MoveNext())
+        l << std::pair{rs[QStringLiteral("NUMRIG")].toInt(), !rs[QStringLiteral("CODICE")].str().isEmpty()};
+    return l;
+}
+
+void cancella(db::Database& db, const counter::VenditaAperta& v, int numrig) {
+    db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+               {v.operazione, v.TI_PO, numrig});
+}
+
+} // namespace
+
+EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaAperta& v, int numrig,
+                                   const QString& PERCORSOazienda, counter::TotaliBanco& totali) {
+    EsitoStornoPrenot e;
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT TQUA, CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+        {v.operazione, v.TI_PO, numrig});
+    if (rs.EOF_()) {
+        MsgBox(QStringLiteral("Attenzione: Riga inesistente o già stornata."));
+        return e;
+    }
+    const QString tqua = rs[QStringLiteral("TQUA")].str().toUpper();
+    const QString codice = rs[QStringLiteral("CODICE")].str();
+    const QString rifiuto = rifiutoStornoUsato(db, v, numrig);
+    if (!rifiuto.isEmpty()) {
+        MsgBox(rifiuto);
+        return e;
+    }
+    const counter::TotaliBanco prima = totali;
+    try {
+        db::Transaction t(db);
+        if (tqua == QLatin1String("RE")) {
+            // Its counters went back when it was eliminated.
+            cancella(db, v, numrig);
+            e.ricaricaLista = true;
+        } else if (tqua == QLatin1String("VP")) {
+            for (const auto& [n, conCodice] : righeLegate(db, v, numrig, codice)) {
+                if (conCodice) {
+                    if (!counter::STORNArigacorpo(db, v, n, true, PERCORSOazienda, totali).eseguito) {
+                        totali = prima;
+                        return e;
+                    }
+                } else {
+                    cancella(db, v, n);
+                }
+                e.ricaricaLista = true;
+            }
+            if (!counter::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali).eseguito) {
+                totali = prima;
+                return e;
+            }
+            db.execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'RE', QUA = 0, COLLI = 0 WHERE OPERAZIONE = ? AND "
+                                      "TIPO = ? AND NUMRIG = ?"),
+                       {v.operazione, v.TI_PO, numrig});
+            e.eliminata = true;
+        } else {
+            const counter::EsitoStorno s = counter::STORNArigacorpo(db, v, numrig, true, PERCORSOazienda, totali);
+            if (!s.eseguito) {
+                totali = prima;
+                return e;
+            }
+            e.ricaricaLista = s.ricaricaLista;
+        }
+        t.commit();
+    } catch (const JetError& err) {
+        totali = prima;
+        MsgBox(QStringLiteral("Attenzione: Storno non eseguito (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return EsitoStornoPrenot{};
+    }
+    e.eseguito = true;
+    return e;
+}
+
+} // namespace velmo::bookings

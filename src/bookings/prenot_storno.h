@@ -1,0 +1,23 @@
+#pragma once
+// F3 on a selected row of the sales-and-bookings window, without the window: a booking becomes
+// an eliminated row ("RE", quantity 0) with its counters taken back, an eliminated row is
+// deleted for good, any other row is reversed and deleted with the rows it brought; a used
+// copy's sale frees its copy again, a sold intake row is refused.
+#include "counter/banco_righe.h"
+
+#include <QString>
+
+namespace velmo::bookings {
+
+struct EsitoStornoPrenot {
+    bool eseguito = false;      // false: nothing changed (message already shown)
+    bool eliminata = false;     // the booking stays as "RE"
+    bool ricaricaLista = false; // rows were deleted: rebuild the rows list
+};
+
+// Reversal of row `numrig`; one transaction. The components of a composite are reversed with
+// their stock (booking, sale or gift alike), description lines simply go.
+EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaAperta& v, int numrig,
+                                   const QString& PERCORSOazienda, counter::TotaliBanco& totali);
+
+} // namespace velmo::bookings
