@@ -162,11 +162,11 @@ public:
     Documento documento() const;
     TotaliVendita totaliFinestra() const;
     void mostraTotali(const TotaliVendita& t);
-    // The row writer, the change of a selected row and its save, and the price of an article
-    // found through an alternative barcode: built with the writing of rows.
+    // The row writer and the save of a changed row (frmVendite_finalizzazione.cpp); F1 on a
+    // selected row: only "F&4 Salva Modifica" stays, the row's fields open for the change.
     QString SCRIVEriga(const QString& tasto, const QString& tqua, vb::Currency quantita);
-    void MODIFICAriga();
     void SALVAmodificariga(QString& tasto);
+    void MODIFICAriga();
     void CALCOLAprezzo();
 
     // --- later groups, not built yet (frmVendite_attese.cpp) ------------------------------------

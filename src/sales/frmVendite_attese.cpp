@@ -26,8 +26,7 @@ bool frmVendite::CREAarticolo() {
 // Deletes the collection rows of the accounting operation, then closes the document.
 void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
 
-// Writing a row from the entry fields, changing a selected row and saving the change.
-void frmVendite::MODIFICAriga() { azioneNonDisponibile(QStringLiteral("Modifica riga")); }
+// The price of an article found through an alternative barcode (promotion or barcode price).
 void frmVendite::CALCOLAprezzo() {}
 
 

@@ -150,6 +150,8 @@ QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Curren
     requery(RStesta);
     requery(RScorpo);
     requery(RSiva);
+    // The list is built again from the rows: the new lines take their place in it.
+    PREPARAlistarighe();
     CARICAlistarighe();
     if (e.esito == QLatin1String("FISCALE"))
         APREarticolofiscale();
@@ -171,6 +173,8 @@ void frmVendite::SALVAmodificariga(QString& tasto) {
     requery(RStesta);
     requery(RScorpo);
     requery(RSiva);
+    // The list is built again from the rows: the new lines take their place in it.
+    PREPARAlistarighe();
     CARICAlistarighe();
     AZZERAinputriga();
     txtcodart->setFocus();

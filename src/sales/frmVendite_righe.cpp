@@ -345,6 +345,29 @@ void frmVendite::IMPOSTAtastiriga() {
     st.STATOfinestra = s("CORPOSELEZIONATO");
 }
 
+// --- the change of a selected row ------------------------------------------------------------------
+
+void frmVendite::MODIFICAriga() {
+    if (!counter::abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
+        return;
+    for (int n = 1; n <= 11; ++n)
+        tasto(n, QString(), false);
+    tasto(4, s("F&4 Salva Modifica"), true);
+    txtcodart->setEnabled(false);
+    txtcodart->setReadOnly(true);
+    ANAart->setEnabled(true);
+    Txtdes->setReadOnly(false);
+    const bool articolo = !txtcodart->text().isEmpty();
+    for (QLineEdit* e : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        e->setReadOnly(!articolo);
+    if (!articolo)
+        Txtdes->setFocus();
+    else if (ctx().TESTcolli.toUpper() == QLatin1String("S"))
+        TXTQUACOLLI->setFocus();
+    else
+        txtqua->setFocus();
+}
+
 // --- F1..F11 in the row state --------------------------------------------------------------------
 
 int frmVendite::rigaSelezionataNumero() const {
@@ -458,6 +481,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
         } else if (selezionata) {
             QString chiave = s("F4");
             SALVAmodificariga(chiave);
+            fineRiga();
         }
         return;
     case 5:

@@ -358,6 +358,49 @@ TEST_F(AperturaTest, F3OnASelectedRowTakesItBackAndTheListAndTotalsFollow) {
     EXPECT_EQ(f.COrpo->rowCount(), 1);
 }
 
+TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhereItWas) {
+    ctx().UTENTEabilitatomodifiche = true;
+    articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 20 WHERE CODICE = 'LIB'"));
+    auto op = fattura(62, 0);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 62);
+    f.scheda(1);
+    auto giacenza = [&] {
+        return db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB'")).value<Currency>();
+    };
+    const Currency prima = giacenza();
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("LIB"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    f.txtqua->setText(QStringLiteral("2"));
+    f.ESEGUEtastoFarticoli(9);
+    ASSERT_EQ(f.COrpo->rowCount(), 1);
+    EXPECT_FALSE(f.st.RIGAattiva);
+    EXPECT_EQ(giacenza(), prima - Currency::fromInt(2));
+    EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("20,00"));
+    // Changed to three pieces: the stored row is taken back and written again.
+    f.COrpo_ItemClick(0);
+    f.ESEGUEtastoFarticoli(1);
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva Modifica"));
+    f.txtqua->setText(QStringLiteral("3"));
+    f.ESEGUEtastoFarticoli(4);
+    EXPECT_EQ(giacenza(), prima - Currency::fromInt(3));
+    EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("30,00"));
+    ASSERT_EQ(f.COrpo->rowCount(), 1);
+    EXPECT_EQ(colonna(f, 0, 4), QStringLiteral("3"));
+    // Taken back: stock and totals as before the row.
+    f.COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoFarticoli(3);
+    EXPECT_EQ(f.COrpo->rowCount(), 0);
+    EXPECT_EQ(giacenza(), prima);
+    EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
 TEST(AperturaModuli, SummaryCountsAsEmptyOnlyWhenEveryTotalIsZeroNotNull) {
     velmo::testing::DbFixture fx;
     db::DatabasePtr db = fx.create(schema::DbKind::Archive);
