@@ -1,0 +1,107 @@
+#include "bookings/prenot_consegna.h"
+
+#include "counter/banco_interno.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/storno_righe.h"
+#include "posting/tipi.h"
+
+namespace velmo::bookings {
+
+using vb::Currency;
+
+EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
+                                const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
+                                counter::TotaliBanco& totali) {
+    EsitoConsegna e;
+    const QString k = tasto.toUpper();
+    db::Recordset p = db.openRecordset(
+        QStringLiteral("SELECT TQUA, QUA, TIPOF FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+        {v.operazione, v.TI_PO, numrigPrenotazione});
+    if (p.EOF_() || p[QStringLiteral("TQUA")].str().toUpper() != QLatin1String("VP") ||
+        (k != QLatin1String("F9") && k != QLatin1String("F6"))) {
+        MsgBox(QStringLiteral("Attenzione: La riga selezionata non è una prenotazione."));
+        return e;
+    }
+    const Currency prenotata = p[QStringLiteral("QUA")].cur();
+    const QString tastoPrenotazione = p[QStringLiteral("TIPOF")].str().toUpper();
+    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
+        riga.TXTQUA = QStringLiteral("1");
+    const Currency quantita = counter::numero(riga.TXTQUA);
+    if (quantita > prenotata) {
+        MsgBox(QStringLiteral("Attenzione: Quantità superiore a quella prenotata (") + counter::testoNumero(prenotata) +
+               QStringLiteral(")."));
+        return e;
+    }
+    const counter::TotaliBanco prima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    auto annulla = [&] {
+        totali = prima;
+        ULTIMAriga = ultimaPrima;
+        return EsitoConsegna{};
+    };
+    try {
+        db::Transaction t(db);
+        const counter::EsitoRiga scritta = counter::SCRIVEriga(
+            db, v, riga, k, k == QLatin1String("F9") ? QStringLiteral("VE") : QStringLiteral("OC"), {}, 0, ULTIMAriga,
+            totali);
+        if (!scritta.scritta)
+            return annulla();
+        counter::interno::Recordsets rs(db, v);
+        rs.richiediRiga(numrigPrenotazione);
+        db::Recordset& c = rs.corpo;
+        posting::RigaStorno s;
+        s.tipo = v.TI_PO;
+        s.tqua = QStringLiteral("VP");
+        s.codice = c[QStringLiteral("CODICE")].str();
+        s.colli = counter::testoNumero(c[QStringLiteral("COLLI")].cur());
+        s.qua = counter::testoNumero(quantita);
+        s.prezzo = counter::testoNumero(c[QStringLiteral("PREZZO")].cur());
+        s.sco1 = counter::testoNumero(c[QStringLiteral("SCO1")].cur());
+        s.sco2 = counter::testoNumero(c[QStringLiteral("SCO2")].cur());
+        s.sco3 = counter::testoNumero(c[QStringLiteral("SCO3")].cur());
+        s.sco4 = counter::testoNumero(c[QStringLiteral("SCO4")].cur());
+        s.programma = v.PRO_GRAMMAMMA;
+        s.tasto = tastoPrenotazione;
+        s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
+        s.codiva = c[QStringLiteral("CODIVA")].str();
+        s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
+        s.costo = QStringLiteral("0");
+        // The copies delivered no longer wait for the supplier.
+        if (tastoPrenotazione == QLatin1String("F5"))
+            s.quaOrdine = quantita;
+        s.numper = c[QStringLiteral("NUMPER")].str();
+        s.testata = &rs.testata;
+        s.corpo = &rs.corpo;
+        s.iva = &rs.iva;
+        s.modifica = numrigPrenotazione;
+        s.numrig = numrigPrenotazione;
+        s.fornit = c[QStringLiteral("FORNIT")].str();
+        s.parte = c[QStringLiteral("CLIFOR")].str();
+        s.tipoVariante = riga.TIPOarticolo;
+        s.maga = c[QStringLiteral("MAGA")].str();
+        posting::STORNArecord::STORNAriga(s);
+        e.rimasta = Currency::fromVariant(
+            db.scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                      {v.operazione, v.TI_PO, numrigPrenotazione}));
+        if (e.rimasta <= Currency())
+            db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                       {v.operazione, v.TI_PO, numrigPrenotazione});
+        t.commit();
+        e.eseguita = true;
+        e.numrig = scritta.numrig;
+    } catch (const posting::PostingRefused&) {
+        return annulla();
+    } catch (const JetError& err) {
+        MsgBox(QStringLiteral("Attenzione: Consegna non eseguita (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return annulla();
+    }
+    // The booked amount shown follows the header, which the reversal lowered.
+    totali.TXTTOTPARPRE = Currency::fromVariant(
+        db.scalar(QStringLiteral("SELECT COALESCE(TOTALEP, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                  {v.operazione, v.TI_PO}));
+    return e;
+}
+
+} // namespace velmo::bookings

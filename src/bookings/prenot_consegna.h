@@ -1,0 +1,23 @@
+#pragma once
+// Delivering booked copies, without the window: the whole booking or part of it (an adoption
+// entry delivered one copy at a time) becomes a sale or a gift row.
+#include "counter/banco_righe.h"
+
+namespace velmo::bookings {
+
+struct EsitoConsegna {
+    bool eseguita = false;
+    int numrig = 0;             // the sale or gift row written
+    vb::Currency rimasta;       // quantity still booked on the booking row
+};
+
+// Delivers `riga.TXTQUA` copies of booking row `numrigPrenotazione` ("VP") as a new row of key
+// `tasto` ("F9" sale "VE", "F6" gift "OC") from the entry row `riga`. The sale row is written
+// first and the booking lowered by the same quantity (its booked, order and header counters
+// with it) in one transaction: a refusal of either leaves both as they were. A booking fully
+// delivered is removed. More copies than booked, or a row that is no booking, is refused.
+EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
+                                const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
+                                counter::TotaliBanco& totali);
+
+} // namespace velmo::bookings

@@ -1,0 +1,116 @@
+// Booked copies delivered in part or whole, and rows changed: what is written and what stays.
+#include "support/operazioni_prenot.h"
+
+#include "bookings/prenot_consegna.h"
+#include "counter/banco_storno.h"
+#include "platform/dialogs.h"
+
+namespace velmo::bookings::test {
+namespace {
+
+using counter::test::euro;
+using vb::Currency;
+
+class ConsegnaPrenot : public testing::OperazioniPrenotTest {
+protected:
+    void SetUp() override {
+        OperazioniPrenotTest::SetUp();
+        v = apri(QStringLiteral("Bianchi Luca"));
+    }
+    int prenota(const char* qua, const QString& tasto = QStringLiteral("F4")) {
+        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("10"));
+        const counter::EsitoRiga e = counter::SCRIVEriga(*arc, v, r, tasto, QStringLiteral("VP"), {}, 0, ultima, totali);
+        EXPECT_TRUE(e.scritta);
+        return e.numrig;
+    }
+    QString deposito() {
+        return arc->scalar(QStringLiteral("SELECT CAST(PRENOTATO AS INTEGER) || ' ' || CAST(VENDUTO AS INTEGER) FROM "
+                                          "vlm_01s WHERE CODICE = 'LIB1'"))
+            .toString();
+    }
+    QStringList righe() {
+        QStringList l;
+        db::Recordset rs = arc->openRecordset(
+            QStringLiteral("SELECT NUMRIG, TQUA, QUA FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {v.operazione});
+        for (; !rs.EOF_(); rs.MoveNext())
+            l << rs[QStringLiteral("NUMRIG")].str() + QLatin1Char(' ') + rs[QStringLiteral("TQUA")].str() + QLatin1Char(' ') +
+                     counter::testoNumero(rs[QStringLiteral("QUA")].cur());
+        return l;
+    }
+
+    counter::VenditaAperta v;
+    counter::TotaliBanco totali;
+    int ultima = 0;
+};
+
+TEST_F(ConsegnaPrenot, ConsegnaParzialePoiTotale) {
+    const int p = prenota("3");
+    EXPECT_EQ(deposito(), QStringLiteral("3 0"));
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), euro("30"));
+
+    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    const EsitoConsegna a = CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali);
+    ASSERT_TRUE(a.eseguita);
+    EXPECT_EQ(a.rimasta, euro("1"));
+    // Sale row written, booking lowered by the same copies, counters in step.
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VP 1"), QStringLiteral("2 VE 2")}));
+    EXPECT_EQ(deposito(), QStringLiteral("1 2"));
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), euro("10"));
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("20"));
+    EXPECT_EQ(totali.TXTTOTPARPRE, euro("10"));
+    EXPECT_EQ(totali.Txttotpar, euro("20"));
+
+    // More than is still booked: refused, nothing written.
+    r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    dlg->expectMsgBox(QStringLiteral("Quantità superiore a quella prenotata (1)"), dialogs::vbOK);
+    EXPECT_FALSE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali).eseguita);
+    EXPECT_EQ(righe().size(), 2);
+
+    // The last copy given as a gift: the booking is gone.
+    r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_TRUE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F6"), r, ultima, totali).eseguita);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("2 VE 2"), QStringLiteral("3 OC 1")}));
+    EXPECT_EQ(deposito(), QStringLiteral("0 2"));
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), Currency());
+
+    // A row that is no booking is refused.
+    dlg->expectMsgBox(QStringLiteral("non è una prenotazione"), dialogs::vbOK);
+    EXPECT_FALSE(CONSEGNAprenotato(*arc, v, 2, QStringLiteral("F9"), r, ultima, totali).eseguita);
+}
+
+TEST_F(ConsegnaPrenot, VenditaRifiutataLasciaLaPrenotazione) {
+    const int p = prenota("2");
+    ctx().AVVISOprezzozero = true;
+    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("0"));
+    dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
+    const counter::TotaliBanco prima = totali;
+    EXPECT_FALSE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali).eseguita);
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VP 2")});
+    EXPECT_EQ(deposito(), QStringLiteral("2 0"));
+    EXPECT_EQ(totali.Txttotpar, prima.Txttotpar);
+    EXPECT_EQ(ultima, 1);
+}
+
+TEST_F(ConsegnaPrenot, ModificaRifiutataLasciaLaRigaComEra) {
+    // The new values are checked before the old row is taken back: a No leaves it untouched.
+    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    const counter::EsitoRiga w = counter::SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali);
+    ASSERT_TRUE(w.scritta);
+    const QString prima = deposito();
+    ctx().AVVISOprezzozero = true;
+    r.txtpre = QStringLiteral("0");
+    r.TXTQUA = QStringLiteral("3");
+    dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
+    EXPECT_FALSE(counter::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 2")});
+    EXPECT_EQ(deposito(), prima);
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("20"));
+    // Accepted, the same row number carries the new values.
+    r.txtpre = QStringLiteral("9");
+    ASSERT_TRUE(counter::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
+    EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 3")});
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("27"));
+}
+
+} // namespace
+} // namespace velmo::bookings::test
