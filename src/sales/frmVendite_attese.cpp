@@ -35,6 +35,5 @@ void frmVendite::CALCOLAprezzo() {}
 // What the field events hand on, until built.
 void frmVendite::APPLICAprezzocliente() { azioneNonDisponibile(QStringLiteral("Prezzo cliente")); }
 // Called at every change of their fields: quiet until built.
-void frmVendite::CAMBIApagamento() {}
 
 } // namespace velmo::sales

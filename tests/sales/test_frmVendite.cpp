@@ -314,6 +314,24 @@ TEST_F(DocumentoTest, EscOnTheHeaderClosesTheDocumentAndReleasesItsMark) {
     EXPECT_EQ(tasto(f, 8), QStringLiteral("F&8 Cambia data di lavoro (15/03/2024)"));
 }
 
+TEST_F(DocumentoTest, ThePaymentTermOpensTheBankForBankTermsAndGoesToThePaymentList) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C4) VALUES ('PA', 'BO', 'Bonifico', 'B')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C4) VALUES ('PA', 'CO', 'Contanti', 'c')"));
+    frmVendite* f = apre(app::APREfatturazione);
+    struct Caso {
+        const char* voce;
+        bool banca;
+    } casi[] = {{"Bonifico --(BO)", true}, {"Contanti --(CO)", false}, {"Ricevuta bancaria --(RB)", false}};
+    for (const Caso& k : casi) {
+        const int i = f->PAGAmento->findText(QLatin1String(k.voce), Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << k.voce;
+        f->PAGAmento->setCurrentIndex(i);
+        f->CAMBIApagamento();
+        EXPECT_EQ(f->Banca->isEnabled(), k.banca) << k.voce;
+        EXPECT_EQ(f->LISTApaga->currentText(), f->PAGAmento->currentText()) << k.voce;
+    }
+}
+
 TEST_F(DocumentoTest, NewDocumentTakesANumberOnlyForACustomerChosenAndOpensOnTheRows) {
     ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
     arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi Mario')"));
