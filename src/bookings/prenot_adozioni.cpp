@@ -1,0 +1,128 @@
+#include "bookings/prenot_adozioni.h"
+
+#include "bookings/prenot_consegna.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+namespace velmo::bookings {
+
+using vb::Currency;
+
+QList<VoceAdozione> ADOZIONIclasse(db::Database& db, const QString& scuola, const QString& classe,
+                                   const QString& sezione) {
+    QString sql = QStringLiteral(
+        "SELECT r.CODICELIB, a.DESCRIZ, a.PREZZO FROM vlm_rad r LEFT JOIN vlm_art a ON a.CODICE = r.CODICELIB "
+        "WHERE r.scuola = ? AND r.classe = ? AND COALESCE(UPPER(r.INPOSSESSO), '') <> 'S'");
+    QVariantList p{scuola, classe};
+    if (!sezione.trimmed().isEmpty()) {
+        QStringList s;
+        for (int i = 1; i <= 19; ++i) {
+            s << QStringLiteral("UPPER(r.S%1) = ?").arg(i);
+            p << sezione.trimmed().toUpper();
+        }
+        sql += QStringLiteral(" AND (") + s.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY CAST(r.PRIORITA AS INTEGER), r.PRIORITA, r.CODICELIB");
+    QList<VoceAdozione> l;
+    db::Recordset rs = db.openRecordset(sql, p);
+    for (; !rs.EOF_(); rs.MoveNext())
+        l << VoceAdozione{rs[QStringLiteral("CODICELIB")].str(), rs[QStringLiteral("DESCRIZ")].str(),
+                          rs[QStringLiteral("PREZZO")].cur()};
+    return l;
+}
+
+namespace {
+
+counter::RigaBanco rigaDi(const counter::RigaBanco& base, const VoceAdozione& voce) {
+    counter::RigaBanco r = base;
+    r.TXTCODART = voce.codice;
+    r.txtdes = voce.descrizione;
+    r.txtpre = counter::testoNumero(voce.prezzo);
+    r.TXTQUA = QStringLiteral("1");
+    r.TIPOarticolo.clear();
+    r.DESCRIZIONIaggiuntive = false;
+    return r;
+}
+
+} // namespace
+
+QList<int> PRENOTAadozioni(db::Database& db, const counter::VenditaAperta& v, const QList<VoceAdozione>& voci,
+                           const QString& tasto, const counter::RigaBanco& riga, int& ULTIMAriga,
+                           counter::TotaliBanco& totali) {
+    const counter::TotaliBanco prima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    QList<int> scritte;
+    try {
+        db::Transaction t(db);
+        for (const VoceAdozione& voce : voci) {
+            const bool tenuta =
+                db.scalar(QStringLiteral("SELECT 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? AND "
+                                         "TQUA IN ('VP', 'VE', 'OC') LIMIT 1"),
+                          {v.operazione, v.TI_PO, voce.codice})
+                    .isValid();
+            if (tenuta || voce.codice.isEmpty())
+                continue;
+            counter::RigaBanco r = rigaDi(riga, voce);
+            const bool ordine = tasto.toUpper() == QLatin1String("F5");
+            const counter::EsitoRiga e = counter::SCRIVEriga(db, v, r, tasto.toUpper(), QStringLiteral("VP"),
+                                                             ordine ? Currency::fromInt(1) : Currency(), 0, ULTIMAriga,
+                                                             totali);
+            if (!e.scritta) {
+                totali = prima;
+                ULTIMAriga = ultimaPrima;
+                return {};
+            }
+            scritte << e.numrig;
+        }
+        t.commit();
+    } catch (const JetError& err) {
+        totali = prima;
+        ULTIMAriga = ultimaPrima;
+        MsgBox(QStringLiteral("Attenzione: Prenotazione non eseguita (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return {};
+    }
+    return scritte;
+}
+
+QList<int> CONSEGNAadozioni(db::Database& db, const counter::VenditaAperta& v, const QList<VoceAdozione>& voci,
+                            const counter::RigaBanco& riga, int& ULTIMAriga, counter::TotaliBanco& totali) {
+    const counter::TotaliBanco prima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    QList<int> scritte;
+    try {
+        db::Transaction t(db);
+        for (const VoceAdozione& voce : voci) {
+            db::Recordset rs = db.openRecordset(
+                QStringLiteral("SELECT NUMRIG, QUA, PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? "
+                               "AND TQUA = 'VP' ORDER BY NUMRIG"),
+                {v.operazione, v.TI_PO, voce.codice});
+            QList<std::pair<int, counter::RigaBanco>> prenotazioni;
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                counter::RigaBanco r = rigaDi(riga, voce);
+                r.TXTQUA = counter::testoNumero(rs[QStringLiteral("QUA")].cur());
+                r.txtpre = counter::testoNumero(rs[QStringLiteral("PREZZO")].cur());
+                prenotazioni << std::pair{rs[QStringLiteral("NUMRIG")].toInt(), r};
+            }
+            for (auto& [n, r] : prenotazioni) {
+                const EsitoConsegna e = CONSEGNAprenotato(db, v, n, QStringLiteral("F9"), r, ULTIMAriga, totali);
+                if (!e.eseguita) {
+                    totali = prima;
+                    ULTIMAriga = ultimaPrima;
+                    return {};
+                }
+                scritte << e.numrig;
+            }
+        }
+        t.commit();
+    } catch (const JetError& err) {
+        totali = prima;
+        ULTIMAriga = ultimaPrima;
+        MsgBox(QStringLiteral("Attenzione: Consegna non eseguita (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return {};
+    }
+    return scritte;
+}
+
+} // namespace velmo::bookings
