@@ -1,0 +1,119 @@
+#include "platform/mail.h"
+
+#include "platform/dialogs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <optional>
+
+namespace velmo::mail {
+
+namespace {
+
+std::optional<QString>& cartella() {
+    static std::optional<QString> c;
+    return c;
+}
+
+QByteArray quotedPrintable(const QByteArray& in) {
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    int colonna = 0;
+    auto spezza = [&](int serve) {
+        if (colonna + serve > 75) {
+            out += "=\r\n";
+            colonna = 0;
+        }
+    };
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n') {
+            out += "\r\n";
+            colonna = 0;
+            ++i;
+            continue;
+        }
+        const bool finale = i + 1 == in.size() || in[i + 1] == '\r';
+        if ((c >= 33 && c <= 126 && c != '=') || (c == ' ' && !finale)) {
+            spezza(1);
+            out += static_cast<char>(c);
+            colonna += 1;
+        } else {
+            spezza(3);
+            out += '=';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+            colonna += 3;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool indirizzoValido(const QString& indirizzo) {
+    static const QRegularExpression forma(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
+                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)+")));
+    if (indirizzo.size() > 254)
+        return false;
+    const QString a = indirizzo;
+    if (a.startsWith(QLatin1Char('.')) || a.contains(QStringLiteral("..")) || a.contains(QStringLiteral(".@")))
+        return false;
+    return forma.match(a).hasMatch();
+}
+
+QByteArray eml(const Messaggio& m) {
+    QByteArray out;
+    out += "From: " + m.mittente.toUtf8() + "\r\n";
+    out += "To: " + m.destinatario.toUtf8() + "\r\n";
+    out += "Subject: =?UTF-8?B?" + m.oggetto.toUtf8().toBase64() + "?=\r\n";
+    out += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8() + "\r\n";
+    out += "MIME-Version: 1.0\r\n";
+    out += "Content-Type: text/plain; charset=UTF-8\r\n";
+    out += "Content-Transfer-Encoding: quoted-printable\r\n";
+    out += "\r\n";
+    out += quotedPrintable(m.testo.toUtf8());
+    out += "\r\n";
+    return out;
+}
+
+void impostaCartellaUscita(const QString& c) { cartella() = c; }
+
+QString cartellaUscita() {
+    if (!cartella())
+        cartella() = qEnvironmentVariable("VELMO_MAIL_OUTBOX");
+    return *cartella();
+}
+
+bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo) {
+    const Messaggio m{mittente, destinatario, oggetto, testo};
+    const QString uscita = cartellaUscita();
+    if (!uscita.isEmpty()) {
+        QDir().mkpath(uscita);
+        const QString nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz-")) +
+                             QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + QStringLiteral(".eml");
+        QFile f(QDir(uscita).filePath(nome));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(eml(m));
+        return f.error() == QFileDevice::NoError;
+    }
+    // Arguments go to the program as they are: no shell, so no text of the message is ever run.
+    const QString client = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (client.isEmpty() ||
+        !QProcess::startDetached(client, {QStringLiteral("--utf8"), QStringLiteral("--subject"), oggetto,
+                                          QStringLiteral("--body"), testo, destinatario})) {
+        MsgBox(QStringLiteral("Account di posta elettronica non definito."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmo::mail

@@ -1,0 +1,34 @@
+#pragma once
+// The desktop's mail client: a message is written as a standard .eml and handed to the mail
+// client with xdg-email, or, when an outbox folder is set (tests, or a workstation without a
+// mail client), left in that folder instead.
+#include <QString>
+
+namespace velmo::mail {
+
+// A single plain address ("nome@dominio.it"): one "@", something before it, a dotted domain
+// after it, no blanks, separators or header characters (which would smuggle extra recipients or
+// headers into the message).
+bool indirizzoValido(const QString& indirizzo);
+
+struct Messaggio {
+    QString mittente;
+    QString destinatario;
+    QString oggetto;
+    QString testo; // plain text, lines separated by CR LF
+};
+
+// The message as an .eml file (UTF-8, quoted-printable body, encoded subject).
+QByteArray eml(const Messaggio& m);
+
+// The outbox folder (host path); empty: messages go to the mail client. At start it is taken
+// from the VELMO_MAIL_OUTBOX environment variable.
+void impostaCartellaUscita(const QString& cartella);
+QString cartellaUscita();
+
+// Sends one message without a dialog. When no mail client can be started it shows "Account di
+// posta elettronica non definito."; nothing else is reported. Returns whether the message left
+// (was handed to the client or written to the outbox).
+bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo);
+
+} // namespace velmo::mail
