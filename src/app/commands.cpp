@@ -6,6 +6,7 @@
 #include "counter/frmVenbanco.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
+#include "purchases/frmAcqMaster.h"
 #include "registries/frmAnagrafica.h"
 #include "registries/frmTabella.h"
 #include "sales/frmComodo.h"
@@ -118,6 +119,7 @@ void registerCoreCommands(CommandRegistry& r) {
     articles::registraArticoli(r); // articles: the article editor
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset
+    purchases::registraAcquisti(r); // purchases: the stock-load and supplier-return entry dialogs
     r.addProcedure(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), [](const Richiesta& q) {
         ALLINEAdatabase(q.argomenti.value(0).toBool(), q.argomenti.value(1).toString());
     });

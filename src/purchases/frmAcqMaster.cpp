@@ -1,0 +1,125 @@
+#include "purchases/frmAcqMaster.h"
+
+#include "app/commands.h"
+#include "app/module1.h"
+#include "app/ricerca_operazioni.h"
+#include "lookup/codici.h"
+#include "platform/dialogs.h"
+#include "purchases/frmAcquisti.h"
+#include "purchases/frmResoMaster.h"
+
+#include <QApplication>
+
+namespace velmo::purchases {
+
+namespace {
+QString& codiceCarico() {
+    static QString c;
+    return c;
+}
+} // namespace
+
+frmAcqMaster::frmAcqMaster() : DialogoIngresso(QStringLiteral("frmAcqMaster"), Programma::Carico, codiceCarico()) {
+    setupUi(this);
+    setObjectName(QStringLiteral("frmAcqMaster"));
+    collega();
+    connect(CMDESC, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(CMDF1, &QPushButton::clicked, this, [this] { RICHIAMAultimo(QStringLiteral("FT")); });
+    connect(CMDF5, &QPushButton::clicked, this, [this] { RICHIAMAoperazione(); });
+    connect(CMDF7, &QPushButton::clicked, this, [this] { RICHIAMAultimo(QStringLiteral("DDT")); });
+    connect(CMDF11, &QPushButton::clicked, this, [this] { INSERISCEoperazione(); });
+    connect(cmdvai, &QPushButton::clicked, this, [this] { APREmenuricerca(); });
+}
+
+void frmAcqMaster::INSERISCEoperazione() {
+    QString codice = codiceDaCombo();
+    if (codice == QLatin1String("NUOVO FORNITOR")) {
+        codice = nuovoFornitore(QStringLiteral("NUOVOFORNIT"));
+        if (codice.isEmpty())
+            return;
+    }
+    CODICEfornitore() = codice;
+    if (const auto r = controllaCarico(voci())) {
+        rifiuta(*r);
+        return;
+    }
+    const auto nome = ragioneSociale(CODICEfornitore());
+    if (!nome) {
+        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+        return;
+    }
+    const QString voce = *nome + lookup::CODICExlista(CODICEfornitore());
+    FORNitori->addItem(voce);
+    FORNitori->setEditText(voce);
+    const bool ddt = OPTddt->isChecked();
+    const QString numero = ddt ? txtNddt->text().trimmed() : txtNfat->text().trimmed();
+    const QString domanda = domandaDuplicatoCarico(ddt, numero, CODICEfornitore());
+    if (!domanda.isEmpty() &&
+        MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) == dialogs::vbNo) {
+        (ddt ? txtNddt : txtNfat)->setFocus();
+        return;
+    }
+    const QString fornitore = CODICEfornitore();
+    apri(Apertura::Nuova, ddt, true, QString(), [this, fornitore] { return scriveSelezione(fornitore); },
+         [this](frmAcquisti& f) { copiaDocumento(f); });
+}
+
+void frmAcqMaster::RICHIAMAoperazione() {
+    QString testo = FORNitori->currentText();
+    QString codice = app::ESTRAEcodicelista(testo, false);
+    if (codice.isEmpty()) {
+        if (FORNitori->currentText().trimmed().isEmpty()) {
+            rifiuta({QStringLiteral("Selezionare il fornitore."), QStringLiteral("FORNitori")});
+            return;
+        }
+        codice = FORNitori->currentText().trimmed();
+    }
+    if (!OPTfat->isChecked() && !OPTddt->isChecked()) {
+        rifiuta({QStringLiteral("Selezionare il tipo movimento da richiamare."), QStringLiteral("OPTfat")});
+        return;
+    }
+    if (!ragioneSociale(codice)) {
+        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+        return;
+    }
+    const bool ddt = OPTddt->isChecked();
+    const QString scelta = app::RICERCAcaricoreso(codice, QStringLiteral("OPE-CAR"), ddt ? QStringLiteral("DF") : QString(),
+                                                  QStringLiteral("H-ACQ"), QStringLiteral(" order by NOME,DATA"),
+                                                  QStringLiteral("AM"))
+                               .toString();
+    QApplication::restoreOverrideCursor();
+    if (scelta.isEmpty()) {
+        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita per il fornitore selezionato."),
+                 QStringLiteral("FORNitori")});
+        return;
+    }
+    apri(Apertura::Scelta, ddt, true, scelta);
+}
+
+void frmAcqMaster::RICHIAMAultimo(const QString& tipo) {
+    const bool ddt = tipo != QLatin1String("FT");
+    const QString numero = ultimaOperazione(Programma::Carico, ddt);
+    if (numero.isEmpty()) {
+        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita."), QStringLiteral("FORNitori")});
+        return;
+    }
+    // The last load is posted as it opens: it passes the accounting-interface check too.
+    apri(Apertura::Ultima, ddt, true, numero);
+}
+
+void frmAcqMaster::APREmenuricerca() {
+    if (!OPTfat->isChecked() && !OPTddt->isChecked()) {
+        MsgBox(QStringLiteral("Selezionare tipo: Fattura o DDT."), dialogs::vbOKOnly);
+        return;
+    }
+    apri(Apertura::Ricerca, OPTddt->isChecked(), true, QString());
+}
+
+void registraAcquisti(app::CommandRegistry& r) {
+    forms::registerForm(QStringLiteral("frmAcqMaster"), [] { return new frmAcqMaster; });
+    forms::registerForm(QStringLiteral("frmResoMaster"), [] { return new frmResoMaster; });
+    r.addForm(QStringLiteral("frmAcqMaster"));
+    r.addForm(QStringLiteral("frmResoMaster"));
+}
+
+} // namespace velmo::purchases

@@ -1,0 +1,188 @@
+#pragma once
+// frmAcquisti: the purchase window. One class for stock loads from a supplier (PRO_GRAMMAMMA
+// "ACQUISTI", kind "AM") and returns to a supplier or supplier credit notes ("FO_NOTE", kind
+// "BF"). The entry dialogs (frmAcqMaster, frmResoMaster) open a new numbered instance each and
+// set its public members; the menu never opens it directly.
+//
+// Four pages (ANAgrafica): 0 "&Testata" supplier document, search and supplier, 1 "&Corpo"
+// rows, 2 "&Piede" document data and accounting movements, 3 "&Altri dati" coded data,
+// payment entry and acquisitions. Esc and F1..F11 do everything; what they do depends on the
+// page, on whether an operation is open, on the row state and on the phase word.
+//
+// The layout is the designed form frmAcquisti.ui; the procedures are split by concern:
+//   frmAcquisti_finestra.cpp  load, colours, coded-list combos, activation, unload
+//   frmAcquisti_tasti.cpp     key routing, the key bars, Esc and the F1..F11 actions
+//   frmAcquisti_schede.cpp    page changes and the shell's combos, boxes, lists and buttons
+//   frmAcquisti_documento.cpp closing the open operation, its lock, the key bars of the states
+//   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "posting/blocchi.h"
+#include "purchases/frmAcquisti_stato.h"
+#include "ui_frmAcquisti.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class QComboBox;
+
+namespace velmo::purchases {
+
+class frmAcquisti : public Form, public Ui::frmAcquisti {
+    Q_OBJECT
+    Q_PROPERTY(QString ARK_TVEN MEMBER ARK_TVEN)
+    Q_PROPERTY(QString ARK_CVEN MEMBER ARK_CVEN)
+    Q_PROPERTY(QString ARK_IVEN MEMBER ARK_IVEN)
+    Q_PROPERTY(QString PRO_GRAMMAMMA MEMBER PRO_GRAMMAMMA)
+    Q_PROPERTY(QString TI_PO MEMBER TI_PO)
+    Q_PROPERTY(QString INTESTA_form MEMBER INTESTA_form)
+    Q_PROPERTY(QString RIPRESA_OPERAZIONE MEMBER RIPRESA_OPERAZIONE)
+    Q_PROPERTY(QString AV_VIO MEMBER AV_VIO)
+    Q_PROPERTY(QString INT_FORM MEMBER INT_FORM)
+    Q_PROPERTY(QString DA_DOVE MEMBER DA_DOVE)
+    Q_PROPERTY(QString MIO_FORM MEMBER MIO_FORM)
+
+public:
+    frmAcquisti();
+    ~frmAcquisti() override;
+
+    // --- public members ---------------------------------------------------------------------
+    QString ARK_TVEN, ARK_CVEN, ARK_IVEN, PRO_GRAMMAMMA, TI_PO, INTESTA_form, RIPRESA_OPERAZIONE;
+    QString AV_VIO, INT_FORM, DA_DOVE, MIO_FORM; // kept for the callers, not read
+    bool RECORDcontabile = false;
+    QDate DATAoper;
+    QString VNUMdoc;
+    QDate VDATAcar;
+
+    StatoAcquisti st;
+    // Recordsets of the open operation (null when none is open).
+    std::unique_ptr<db::Recordset> RStesta, RScorpo, RSiva, RScoge, RScogeMOVI;
+    posting::BloccoOperazione blocco;
+
+    QPushButton* CMD(int tasto) const { return keyButton(tasto); } // 0 CMDESC, 1..11 CMDF1..CMDF11
+    // The header table, trimmed and upper-cased ("VLM_01T", "VLM_01TB").
+    QString tabellaTestata() const { return ARK_TVEN.trimmed().toUpper(); }
+    bool resoFornitore() const { return PRO_GRAMMAMMA == QLatin1String("FO_NOTE"); }
+
+    void CARICA_conti();
+    void CARICA_LISTApaga();
+
+    // --- window (frmAcquisti_finestra.cpp) ----------------------------------------------------
+    void IMPOSTAcoloricontrolli();
+    void CARICApredefiniti();
+    void CARICAtabella(QString& tipo);
+    // Brings a page to the front; the page-change handler runs as for a click.
+    void scheda(int indice);
+
+    // --- keys (frmAcquisti_tasti.cpp) --------------------------------------------------------
+    void IMPOSTAtastiricerca();
+    void SMISTAtastifunzione(int codiceTasto);
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF1();
+    void ESEGUEtastoF2();
+    void ESEGUEtastoF3();
+    void ESEGUEtastoF4();
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF6();
+    void ESEGUEtastoF7();
+    void ESEGUEtastoF8();
+    void ESEGUEtastoF9();
+    void ESEGUEtastoF10();
+    void ESEGUEtastoF11();
+    // One key's caption and state; "" keeps the caption.
+    void tasto(int indice, bool attivo, const QString& didascalia = QString());
+
+    // --- pages and shell controls (frmAcquisti_schede.cpp) --------------------------------------
+    void ANAgrafica_Click(int paginaLasciata);
+    void sceltaCodificata(QComboBox* combo, const QString& tipo, const QString& campo);
+    void chkchiudi_Click();
+    void chkdefiscalizza_Click();
+    void chkscorpora_Click();
+    void CMBdeposito_LostFocus();
+    void CMDASSDDT_Click();
+    void COnti_Invio();
+    void COrpo_ColumnClick(int colonna);
+    void COrpo_ItemClick(int riga);
+    void acqfine_Click();
+
+    // --- open operation (frmAcquisti_documento.cpp) --------------------------------------------
+    void CHIUDEoperazione(bool registra);
+    void SBLOCCAoperazione();
+    void IMPOSTAtastioperazione();
+    void IMPOSTAtastiarticolo();
+    void IMPOSTAtastimodifica();
+    void IMPOSTAtastialtridati();
+    void IMPOSTAtastiacquisizioni();
+    void IMPOSTAtastiemissione();
+    void RICHIEDEdocumento();
+    void AZZERAinputriga();
+    void CAMBIAscheda(int paginaLasciata);
+    void ABILITAsalva();
+    void PREPARApagamento();
+    // The caption of the rows page.
+    QString titoloOperazione() const;
+
+    // --- later groups, not built yet (frmAcquisti_attese.cpp) ---------------------------------
+    void CARICAoperazione();
+    void SALVAtestata();
+    void PREPARAlistarighe();
+    void CARICAlistarighe();
+    void VISUALIZZAtestata();
+    void CARICAarticolo();
+    void INIZIAoperazione();
+    void CONTROLLAdocumentofornitore();
+    QString SCRIVEriga(const QString& tasto, const QString& movimento, double importo);
+    void AGGIORNAsaldo();
+    void SCEGLIEfornitore();
+    void APREnote();
+    void SALVAnota();
+    void RICALCOLAoperazione(bool salva);
+    void CARICAmovimenti();
+    void REGISTRApagamento();
+    void CERCAoperazione(const QString& tasto);
+    void MODIFICAtestata();
+    void CAMBIAfornitore();
+    void RIREGISTRAoperazione();
+    void STAMPAricevutacarico(const QString& modo);
+    void ASSEGNAprenotazioni();
+    void STAMPAprenotazionicarico();
+    void INVIAemaildisponibilita();
+    void CREAfilereso();
+    void ABILITAnumeronotacredito();
+    bool ASSEGNAnumeronotacredito(const QString& tipo);
+    void SALVAdocumento(bool& sconto);
+    void SCEGLIEstampante();
+    void APREacquisizioni();
+    void ACQUISISCEddt();
+    void ACQUISISCEcontodeposito();
+    void ACQUISISCEdafile();
+    void ACQUISISCEordini();
+    void CHIUDEacquisizione();
+    void IMPOSTAtastiriga();
+    void ESEGUEtastoFarticoli(int tasto); // F1..F11 of the row state
+    bool ELIMINAoperazione();
+    void RICERCAarticolo(const QString& chiave); // the searches of the rows page
+    void STAMPAddt(const QString& modo);
+    void STAMPAetichetta();
+    // Posts the purchase entry again from the arrays as they stand ("FTA").
+    void REGISTRAcontabile();
+    void azioneNonDisponibile(const QString& funzione);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void collegaControlli();
+    void collegaCampi();
+    int paginaCorrente_ = 0;
+    bool cambioPagina_ = false;
+};
+
+} // namespace velmo::purchases

@@ -1,0 +1,167 @@
+// The procedures of the purchase window that later groups build (opening, saving and
+// posting an operation, rows, numbering, payments, acquisitions, prints), as they stand until
+// then. A command says "funzione non ancora disponibile" and changes nothing; a step that the
+// shell runs on its way (showing the header, recomputing, posting) does nothing. Replace a
+// function here by its real one in a file of its own concern and delete it from this file.
+#include "purchases/frmAcquisti.h"
+
+#include "platform/dialogs.h"
+
+namespace velmo::purchases {
+
+void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
+    MsgBox(QStringLiteral("Attenzione: funzione non ancora disponibile (") + funzione + QStringLiteral(")."),
+           dialogs::vbOKOnly);
+}
+
+void frmAcquisti::CARICAoperazione() {
+    azioneNonDisponibile(QStringLiteral("caricamento operazione"));
+}
+
+void frmAcquisti::SALVAtestata() {}
+
+void frmAcquisti::PREPARAlistarighe() {}
+
+void frmAcquisti::CARICAlistarighe() {}
+
+void frmAcquisti::VISUALIZZAtestata() {}
+
+void frmAcquisti::CARICAarticolo() {
+    azioneNonDisponibile(QStringLiteral("caricamento articolo"));
+}
+
+void frmAcquisti::INIZIAoperazione() {
+    azioneNonDisponibile(QStringLiteral("nuova operazione"));
+}
+
+void frmAcquisti::CONTROLLAdocumentofornitore() {
+    azioneNonDisponibile(QStringLiteral("documento del fornitore"));
+}
+
+QString frmAcquisti::SCRIVEriga(const QString&, const QString&, double) {
+    azioneNonDisponibile(QStringLiteral("scrittura riga"));
+    return QString();
+}
+
+void frmAcquisti::AGGIORNAsaldo() {}
+
+void frmAcquisti::SCEGLIEfornitore() {
+    azioneNonDisponibile(QStringLiteral("scelta fornitore"));
+}
+
+void frmAcquisti::APREnote() {
+    azioneNonDisponibile(QStringLiteral("note"));
+}
+
+void frmAcquisti::SALVAnota() {
+    azioneNonDisponibile(QStringLiteral("note"));
+}
+
+void frmAcquisti::RICALCOLAoperazione(bool) {}
+
+void frmAcquisti::CARICAmovimenti() {}
+
+void frmAcquisti::REGISTRApagamento() {
+    azioneNonDisponibile(QStringLiteral("pagamento"));
+}
+
+void frmAcquisti::CERCAoperazione(const QString&) {
+    azioneNonDisponibile(QStringLiteral("ricerca operazione"));
+}
+
+void frmAcquisti::MODIFICAtestata() {
+    azioneNonDisponibile(QStringLiteral("modifica testata"));
+}
+
+void frmAcquisti::CAMBIAfornitore() {}
+
+void frmAcquisti::RIREGISTRAoperazione() {
+    azioneNonDisponibile(QStringLiteral("ricalcolo operazione"));
+}
+
+void frmAcquisti::STAMPAricevutacarico(const QString&) {
+    azioneNonDisponibile(QStringLiteral("stampa ricevuta"));
+}
+
+void frmAcquisti::ASSEGNAprenotazioni() {
+    azioneNonDisponibile(QStringLiteral("assegnazione prenotazioni"));
+}
+
+void frmAcquisti::STAMPAprenotazionicarico() {
+    azioneNonDisponibile(QStringLiteral("stampa prenotazioni"));
+}
+
+void frmAcquisti::INVIAemaildisponibilita() {
+    azioneNonDisponibile(QStringLiteral("e-mail clienti"));
+}
+
+void frmAcquisti::CREAfilereso() {
+    azioneNonDisponibile(QStringLiteral("file reso"));
+}
+
+void frmAcquisti::ABILITAnumeronotacredito() {
+    azioneNonDisponibile(QStringLiteral("numero nota credito"));
+}
+
+bool frmAcquisti::ASSEGNAnumeronotacredito(const QString&) {
+    return false;
+}
+
+void frmAcquisti::SALVAdocumento(bool&) {
+    azioneNonDisponibile(QStringLiteral("salvataggio piede"));
+}
+
+void frmAcquisti::SCEGLIEstampante() {
+    azioneNonDisponibile(QStringLiteral("scelta stampante"));
+}
+
+void frmAcquisti::APREacquisizioni() {
+    azioneNonDisponibile(QStringLiteral("acquisizioni"));
+}
+
+void frmAcquisti::ACQUISISCEddt() {
+    azioneNonDisponibile(QStringLiteral("acquisizione ddt"));
+}
+
+void frmAcquisti::ACQUISISCEcontodeposito() {
+    azioneNonDisponibile(QStringLiteral("conto deposito"));
+}
+
+void frmAcquisti::ACQUISISCEdafile() {
+    azioneNonDisponibile(QStringLiteral("acquisizione da file"));
+}
+
+void frmAcquisti::ACQUISISCEordini() {
+    azioneNonDisponibile(QStringLiteral("acquisizione ordini"));
+}
+
+void frmAcquisti::CHIUDEacquisizione() {}
+
+void frmAcquisti::IMPOSTAtastiriga() {
+    azioneNonDisponibile(QStringLiteral("riga selezionata"));
+}
+
+void frmAcquisti::ESEGUEtastoFarticoli(int) {
+    azioneNonDisponibile(QStringLiteral("tasti della riga"));
+}
+
+bool frmAcquisti::ELIMINAoperazione() {
+    azioneNonDisponibile(QStringLiteral("eliminazione operazione"));
+    return false;
+}
+
+void frmAcquisti::RICERCAarticolo(const QString&) {
+    azioneNonDisponibile(QStringLiteral("ricerca articolo"));
+}
+
+void frmAcquisti::STAMPAddt(const QString&) {
+    azioneNonDisponibile(QStringLiteral("stampa ddt"));
+}
+
+void frmAcquisti::STAMPAetichetta() {
+    azioneNonDisponibile(QStringLiteral("stampa etichetta"));
+}
+
+void frmAcquisti::REGISTRAcontabile() {}
+
+} // namespace velmo::purchases

@@ -1,0 +1,265 @@
+// The purchase window's open operation: closing it, its lock, the key bars of its states and
+// the caption of the rows page.
+#include "purchases/frmAcquisti.h"
+
+#include "platform/context.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace velmo::purchases {
+
+void frmAcquisti::CHIUDEoperazione(bool registra) {
+    if (registra && st.OPERAZIONEaperta && RECORDcontabile)
+        REGISTRAcontabile();
+    for (QLineEdit* e : {txtNfat, txtDfat, txtNddt, txtDddt, txtCODcli, txtnome, txtvia, txtcitta, txtcap, txtpiva, txtcf, txttel,
+                         txtemail, TXTDIF, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv, txtarto,
+                         txtartoval, txtPnumfat, txtPdatafat, txtPfatsez, txtPnumddt, txtPdataddt, txtPddtsez, TXTPESO,
+                         TXTCOLLI, TXTDESCOLLI, txtPsco, txtconai, TXTTOTPIEDE, txtspetra, txtspeese, txtspeimp, txtnumord,
+                         txtdataord, txtPdiff, TXTDATAINITRA, txtoraINITRA, txtdafatturare, TXTpIMP, txtdesope, txtdatapag,
+                         txtAdiff, TXTTOTOPE, TXTTOTPARPRE, TXTTOTQUA, TXTTESTricerca})
+        e->clear();
+    txtoggetto->clear();
+    COrpo->setRowCount(0);
+    MOVImenti->setRowCount(0);
+    RStesta.reset();
+    RScorpo.reset();
+    RSiva.reset();
+    RScoge.reset();
+    RScogeMOVI.reset();
+    st.OPERAZIONEaperta = false;
+    st.NUOVAoperazione = false;
+    st.NUOVAoperazionestampa = false;
+    st.RIREGISTRAZIONErichiesta = false;
+    st.NUMEROregistrazioni = 0;
+    st.NUMRIGAcontabile = 0;
+    st.RIGAattiva = false;
+    st.RICALCOLOrichiesto = false;
+    st.RIEPILOGOsalvato = true;
+    st.ALTRIDATIsalvati = true;
+    st.MODOpagamento.clear();
+    RIPRESA_OPERAZIONE.clear();
+    st.FASEcorrente = QStringLiteral("INPUTLIBERO");
+    if (ctx().DBazienda) {
+        db::Recordset rs = ctx().DBazienda->openRecordset(QStringLiteral("SELECT conai, ivaconai FROM vlm_ditt"));
+        if (!rs.eof()) {
+            st.CONAIditta = rs[QStringLiteral("conai")].cur();
+            st.IVACONAIditta = rs[QStringLiteral("ivaconai")].str();
+        }
+    }
+    dnfat->setEnabled(false);
+    TEricerca->setEnabled(true);
+    tasto(1, true, QStringLiteral("F&1 Ricerca"));
+    tasto(11, true);
+    TXTTESTricerca->setFocus();
+}
+
+void frmAcquisti::SBLOCCAoperazione() { blocco.rilascia(); }
+
+void frmAcquisti::IMPOSTAtastioperazione() {
+    tasto(1, true, QStringLiteral("F&1 Modifica"));
+    tasto(2, false, QStringLiteral("F&2"));
+    tasto(3, true, QStringLiteral("F&3 Elimina"));
+    tasto(4, false, QStringLiteral("F&4"));
+    tasto(5, true, QStringLiteral("F&5 Inserisce pagamenti"));
+    tasto(6, true, QStringLiteral("F&6 Ricalcola operazione"));
+    tasto(7, true, QStringLiteral("F&7 Stampa ricevuta"));
+    tasto(8, false, QStringLiteral("F&8"));
+    const bool ddt = !txtPnumddt->text().trimmed().isEmpty();
+    tasto(9, ddt, ddt ? QStringLiteral("F&9 Stampa DDT") : QStringLiteral("F&9"));
+    const bool reso = TI_PO == QLatin1String("BF");
+    tasto(10, reso, reso ? QStringLiteral("F1&0 Stampa etichetta") : QStringLiteral("F1&0"));
+    tasto(11, false, QStringLiteral("&F11"));
+}
+
+void frmAcquisti::IMPOSTAtastiarticolo() {
+    static const char* const kCaption[] = {"F&1 Produttore", "F&2 Descrizione", "F&3 Autore", "F&4 Filtro", "F&5 Note",
+                                           "F&6 Codicecasa", "F&7 Fornitore", "F&8 Argomento", "F&9 Ultimo articolo inserito",
+                                           "F1&0 Ricerca su traccia", "&F11 Acquisizioni"};
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, true, QString::fromUtf8(kCaption[i - 1]));
+    if (resoFornitore())
+        tasto(11, false);
+    tasto(0, true, QStringLiteral("&Esc per finire"));
+    for (QLineEdit* e : {txtcodart, Txtdes, txtqua, txtpre})
+        e->setReadOnly(false);
+    txtcodart->setEnabled(true);
+}
+
+void frmAcquisti::IMPOSTAtastimodifica() {
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false);
+    tasto(4, true, QStringLiteral("F&4 Salva"));
+}
+
+void frmAcquisti::IMPOSTAtastialtridati() {
+    static const char* const kCaption[] = {"F&1", "F&2", "F&3", "F&4 Salva", "F&5", "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false, QString::fromUtf8(kCaption[i - 1]));
+    CMD(0)->setFocus();
+}
+
+void frmAcquisti::IMPOSTAtastiacquisizioni() {
+    IMPOSTAtastialtridati();
+    tasto(0, true, QStringLiteral("&Esc per finire"));
+}
+
+void frmAcquisti::IMPOSTAtastiemissione() {
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false);
+    const QString fattura = txtPnumfat->text().trimmed();
+    const QString ddt = txtPnumddt->text().trimmed();
+    const bool conDdt = !ddt.isEmpty() && ddt != QLatin1String("0");
+    if (TI_PO != QLatin1String("BF") && !resoFornitore()) {
+        tasto(1, true, QStringLiteral("F&1 Inserisce pagamenti"));
+        tasto(2, true, QStringLiteral("F&2 Assegna articoli alle prenotazioni"));
+        tasto(3, true, QStringLiteral("F&3 Stampa prenotazioni del carico"));
+        tasto(4, false, QStringLiteral("F&4"));
+        tasto(5, false, QStringLiteral("F&5"));
+        tasto(6, true, QStringLiteral("F&6 Anteprima ricevuta"));
+        tasto(7, true, QStringLiteral("F&7 Stampa ricevuta"));
+        tasto(8, true, QStringLiteral("F&8"));
+        tasto(9, true, QStringLiteral("F&9 E-mail clienti con articoli in busta"));
+        tasto(10, true, QStringLiteral("F1&0 Seleziona modulo di stampa o stampante"));
+        tasto(11, false, QStringLiteral("&F11"));
+        CMD(1)->setFocus();
+        return;
+    }
+    tasto(1, true, QStringLiteral("F&1 Inserisce pagamenti"));
+    if (TI_PO == QLatin1String("BF")) {
+        bool fileReso = false;
+        if (RStesta && !RStesta->eof() && ctx().DBazienda) {
+            db::Recordset fo = ctx().DBazienda->openRecordset(
+                QStringLiteral("SELECT tipoesp, NOSTROCODICE FROM vlm_fo WHERE CODICE = ?"),
+                {(*RStesta)[QStringLiteral("clifor")].str()});
+            fileReso = !fo.eof() && !fo[QStringLiteral("tipoesp")].str().trimmed().isEmpty() &&
+                       !fo[QStringLiteral("NOSTROCODICE")].str().trimmed().isEmpty();
+        }
+        tasto(2, fileReso, fileReso ? QStringLiteral("F&2 Crea file reso") : QStringLiteral("F&2"));
+        const bool numeroNota = fattura.isEmpty() && !ddt.isEmpty();
+        tasto(3, numeroNota, numeroNota ? QStringLiteral("F&3 Numero Nota credito") : QStringLiteral("F&3"));
+        tasto(5, !conDdt, !conDdt ? QStringLiteral("F&5 Emette ddt") : QStringLiteral("F&5"));
+        tasto(8, !ddt.isEmpty(), QStringLiteral("F&8 Anteprima ddt"));
+        tasto(9, !ddt.isEmpty(), QStringLiteral("F&9 Stampa ddt"));
+        tasto(10, true, QStringLiteral("F1&0 Stampa etichetta"));
+        for (QLineEdit* e : {txtPnumfat, txtPdatafat, txtPfatsez})
+            e->setEnabled(false);
+        lbl_txtPnumfat->setText(QStringLiteral("N° Nota Credito"));
+        CMD(0)->setFocus();
+        return;
+    }
+    const bool senzaNumero = fattura.isEmpty() || fattura == QLatin1String("0");
+    tasto(5, senzaNumero, senzaNumero ? QStringLiteral("F&5 Emette Nota credito") : QStringLiteral("F&5"));
+    tasto(8, !senzaNumero, QStringLiteral("F&8 Anteprima Nota Credito"));
+    tasto(9, !senzaNumero, QStringLiteral("F&9 Stampa Nota Credito"));
+    tasto(10, false, QStringLiteral("F&0"));
+}
+
+void frmAcquisti::RICHIEDEdocumento() {
+    st.FASEcorrente = QStringLiteral("RICHI_DATA");
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false);
+    tasto(4, true, QStringLiteral("F&4 Salva"));
+    TEricerca->setEnabled(false);
+    dnfat->setEnabled(true);
+    const bool fatture = tabellaTestata() == QLatin1String("VLM_01T");
+    for (QWidget* w : {static_cast<QWidget*>(txtNfat), static_cast<QWidget*>(txtDfat)})
+        w->setEnabled(fatture);
+    for (QWidget* w : {static_cast<QWidget*>(txtNddt), static_cast<QWidget*>(txtDddt)})
+        w->setEnabled(!fatture);
+}
+
+void frmAcquisti::AZZERAinputriga() {
+    st.RIGAattiva = false;
+    st.FASEcorrente.clear();
+    st.IVAscorporata = false;
+    st.BARCODEvariato = false;
+    st.CAMPOdaaggiornare.clear();
+    chkscorpora->setChecked(false);
+    for (QLineEdit* e : {txtcodart, Txtdes, Txtiva, Txtum, Txtcodcas, txtpre, TXTSCO2, TXTSCO3, TXTSCO4, txttotrig,
+                         TXTPREUNITARIO, txtbar, txtBCori, txtgia, txtgen1, txtgen2, txtgen3, TXTdesvar, txtdatapro,
+                         txtdatasca, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5, TXTQUACOLLI})
+        e->clear();
+    txtqua->setText(QStringLiteral("1"));
+    TXTSCO1->setText(RStesta && !RStesta->eof() && RStesta->hasField(QStringLiteral("sconto"))
+                         ? (*RStesta)[QStringLiteral("sconto")].str()
+                         : QString());
+    for (QWidget* w : {static_cast<QWidget*>(txtgen1), static_cast<QWidget*>(txtgen2), static_cast<QWidget*>(txtgen3),
+                       static_cast<QWidget*>(lblvariante), static_cast<QWidget*>(lbl_txtgen1),
+                       static_cast<QWidget*>(TXTdesvar), static_cast<QWidget*>(lbl_TXTdesvar),
+                       static_cast<QWidget*>(txtdatapro), static_cast<QWidget*>(lbl_txtdatapro),
+                       static_cast<QWidget*>(txtdatasca), static_cast<QWidget*>(lbl_txtdatasca)})
+        w->hide();
+    daticliart->hide();
+    DATIarticolo->hide();
+    IMPOSTAtastiarticolo();
+}
+
+QString frmAcquisti::titoloOperazione() const {
+    QString data, fornitore, nome, saldo = QStringLiteral("0,00");
+    if (RStesta && !RStesta->eof()) {
+        data = (*RStesta)[QStringLiteral("data")].date().toString(QStringLiteral("dd/MM/yy"));
+        fornitore = (*RStesta)[QStringLiteral("clifor")].str();
+    }
+    nome = txtnome->text();
+    if (!TXTDIF->text().isEmpty())
+        saldo = TXTDIF->text();
+    return INTESTA_form + QStringLiteral(" - Op. ") + TXTNUMOPE->text() + QStringLiteral(" del ") + data +
+           QStringLiteral(" -Forn. ") + fornitore + QStringLiteral("   ") + nome + QStringLiteral("   ") +
+           QStringLiteral(" -Saldo ") + saldo;
+}
+
+void frmAcquisti::CAMBIAscheda(int) {
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (st.OPERAZIONEaperta) {
+            IMPOSTAtastioperazione();
+        } else {
+            IMPOSTAtastiricerca();
+            TEricerca->setEnabled(true);
+        }
+        TXTTESTricerca->setFocus();
+        return;
+    case 1:
+        setWindowTitle(titoloOperazione());
+        if (st.RIGAattiva) {
+            txtqua->setFocus();
+        } else {
+            IMPOSTAtastiarticolo();
+            txtcodart->setFocus();
+        }
+        return;
+    case 2:
+        RICALCOLAoperazione(true);
+        VISUALIZZAtestata();
+        AGGIORNAsaldo();
+        IMPOSTAtastiemissione();
+        return;
+    case 3:
+        if (st.MODOpagamento == QLatin1String("PAGAMENTO")) {
+            frmpagamenti->show();
+            txtdatapag->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yy")));
+            TXTpIMP->setText(QStringLiteral("0"));
+        } else {
+            FRMALTRIDATIFATTDDT->show();
+            IMPOSTAtastialtridati();
+        }
+        return;
+    }
+}
+
+void frmAcquisti::ABILITAsalva() {
+    st.RIEPILOGOsalvato = false;
+    tasto(4, true, QStringLiteral("F&4 Salva"));
+}
+
+void frmAcquisti::PREPARApagamento() {
+    st.MODOpagamento = QStringLiteral("PAGAMENTO");
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false);
+    frmpagamenti->setEnabled(true);
+    frmpagamenti->show();
+    scheda(3);
+}
+
+} // namespace velmo::purchases

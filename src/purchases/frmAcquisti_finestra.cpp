@@ -1,0 +1,294 @@
+// The purchase window: load, colours, the combos of coded lists, activation and unload.
+#include "purchases/frmAcquisti.h"
+
+#include "app/frmMain.h"
+#include "app/startup.h"
+#include "lookup/codici.h"
+#include "lookup/combo.h"
+#include "lookup/liste_codificate.h"
+#include "platform/context.h"
+#include "platform/printer.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace velmo::purchases {
+
+namespace {
+
+const QString kNome = QStringLiteral("frmAcquisti");
+
+// The "none" entry of each kind of coded list.
+QString voceNessuna(const QString& tipo) {
+    static const QHash<QString, QString> voci{
+        {QStringLiteral("PA"), QStringLiteral("Nessun pagamento")},
+        {QStringLiteral("CD"), QStringLiteral("Nessuna destinazione")},
+        {QStringLiteral("CB"), QStringLiteral("Nessuna banca")},
+        {QStringLiteral("AB"), QStringLiteral("Nessun aspetto dei beni")},
+        {QStringLiteral("CT"), QStringLiteral("Nessuna causale di trasporto")},
+        {QStringLiteral("CV"), QStringLiteral("Nessun vettore")},
+        {QStringLiteral("TP"), QStringLiteral("Nessun tipo trasporto")},
+        {QStringLiteral("CO"), QStringLiteral("Nessun consegnatario")},
+        {QStringLiteral("CI"), QStringLiteral("Iva da articoli")},
+        {QStringLiteral("AD"), QStringLiteral("Nessun delegato")},
+        {QStringLiteral("DE"), QStringLiteral("Nessun deposito")},
+    };
+    return voci.value(tipo);
+}
+
+void colore(QWidget* w, qint32 c) {
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    w->setPalette(p);
+    w->setProperty("BackColor", c);
+}
+
+void testoNero(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, Qt::black);
+    w->setPalette(p);
+}
+
+QString campo(db::Recordset& rs, const QString& nome, const QString& predefinito = QString()) {
+    if (rs.eof() || !rs.hasField(nome) || rs[nome].isNull())
+        return predefinito;
+    return rs[nome].str();
+}
+
+} // namespace
+
+frmAcquisti::frmAcquisti() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    setWindowTitle(QStringLiteral("Acquisti"));
+    fraTasti->layout()->addWidget(keyBar());
+    keyBar()->setRows(2);
+    // Design captions of the key bar.
+    tasto(0, true, QStringLiteral("&Esc per finire"));
+    static const char* const kCaption[] = {"F&1", "F&2 ", "F&3", "F&4", "F&5", "F&6", "F&7", "F&8", "F&9", "F1&0",
+                                           "&F11 Nuova operazione"};
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, true, QString::fromUtf8(kCaption[i - 1]));
+    COrpo->setColumnCount(9);
+    COrpo->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Q.tà"),
+                                      QStringLiteral("Prezzo"), QStringLiteral("Sconti"), QStringLiteral("Importo"),
+                                      QStringLiteral("Iva"), QStringLiteral("Tipo"), QStringLiteral("Deposito")});
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    MOVImenti->setColumnCount(7);
+    MOVImenti->setHorizontalHeaderLabels({QStringLiteral("Operaz."), QStringLiteral("Data   e  ora"), QStringLiteral("Conto"),
+                                          QStringLiteral("Descrizione"), QStringLiteral("Sezione"), QStringLiteral("Importo"),
+                                          QStringLiteral("Utente")});
+    MOVImenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MOVImenti->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    collegaControlli();
+    collegaCampi();
+}
+
+frmAcquisti::~frmAcquisti() { blocco.rilascia(); }
+
+void frmAcquisti::Form_Load() {
+    Context& c = ctx();
+    txtbcspec->clear();
+    IMPOSTAcoloricontrolli();
+    st.XMODULOfat = c.PRGSTAfattura;
+    st.XMODULOddt = c.PRGSTAddt;
+    st.XMODULOric = c.PRGSTAricevuta;
+    st.XMODULOpre = c.PRGSTAricprenot;
+    st.XMODULOsag = c.PRGSTAsaggi;
+    st.XMODULOord = c.PRGSTAordini;
+    if (c.DBazienda) {
+        db::Recordset rs = c.DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
+        // An empty account of the company keeps the working context's: a made-up default
+        // ("SPESE" for both expense accounts) would make the interface check fail next time.
+        for (const auto& [nome, conto] : {std::pair{QStringLiteral("CONSPESE"), &c.CONTOspesetrasporto},
+                                          std::pair{QStringLiteral("SPEVA"), &c.CONTOspesevarie},
+                                          std::pair{QStringLiteral("CONCONAI"), &c.CONTOconai}})
+            if (const QString v = campo(rs, nome).trimmed(); !v.isEmpty())
+                *conto = v;
+        st.PAGAMENTOstd = campo(rs, QStringLiteral("PAGASTANDARD"));
+        st.TRASPORTOstd = campo(rs, QStringLiteral("TRASPSTD"));
+        st.ASPETTOstd = campo(rs, QStringLiteral("ASPETSTD"));
+        st.CONAIditta = !rs.eof() && rs.hasField(QStringLiteral("conai")) ? rs[QStringLiteral("conai")].cur() : vb::Currency();
+        st.IVACONAIditta = campo(rs, QStringLiteral("ivaconai"));
+        st.EMAILditta = campo(rs, QStringLiteral("email"));
+        const QString copie = campo(rs, QStringLiteral("stddt"), QStringLiteral("1"));
+        st.COPIEddt = copie.trimmed().isEmpty() ? 1 : copie.toDouble();
+    }
+    st.STAMPANTEfinestra = c.STAMPANTEcorrente;
+    CARICA_conti();
+    CARICA_LISTApaga();
+    for (const char* k : {"CD", "PA", "CB", "AB", "CT", "CV", "TP", "CI", "CO", "AD", "TR", "DE"}) {
+        QString tipo = QString::fromLatin1(k);
+        CARICAtabella(tipo);
+    }
+    // The defaults need the filled combos.
+    CARICApredefiniti();
+    CMBdeposito->setEditText(QStringLiteral("Deposito principale") + lookup::CODICExlista(c.DEPOSITOprincipale));
+    lookup::CARICAfornitori(*this, QStringLiteral("FRMACQUISTI"));
+    LISTAfornitori->hide();
+    if (c.DBazienda && !c.CONTOcassa.isEmpty()) {
+        db::Recordset rs = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_con  WHERE codice = ?"), {c.CONTOcassa});
+        if (!rs.eof())
+            COnti->setEditText(campo(rs, QStringLiteral("descrizION")) + lookup::CODICExlista(c.CONTOcassa));
+        CARICA_conti();
+    }
+    st.MENUprovenienza = QStringLiteral("CM");
+    if (resoFornitore()) {
+        lbl_txtNfat->setText(QStringLiteral("N° Nota credito"));
+        lbl_txtDfat->setText(QStringLiteral("Data N.C."));
+    }
+    RECORDcontabile = false;
+    IMPOSTAtastiricerca();
+    if (!DATAoper.isValid() || DATAoper.year() < 1900)
+        DATAoper = c.DATAlavoro;
+    if (PRO_GRAMMAMMA == QLatin1String("ACQUISTI"))
+        CMDASSDDT->setEnabled(false);
+    dnfat->setEnabled(false);
+}
+
+void frmAcquisti::IMPOSTAcoloricontrolli() {
+    if (st.OPERAZIONEaperta)
+        return;
+    const Context& c = ctx();
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        colore(e, c.COLOREvoci);
+    for (QComboBox* k : findChildren<QComboBox*>())
+        colore(k, c.COLOREvoci);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        colore(b, resoFornitore() ? c.COLOREresocliente : c.COLOREvendite);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtbcspec, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv,
+                                                     txtarto, txtartoval, TXTTOTQUA, txtultpre, txtultdata, txtultqua, txttotacq,
+                                                     txttotres, TXTTOTPIEDE, txtconai})
+        colore(w, c.COLOREvocifisse);
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTTOTOPE, TXTTOTPARPRE, txttotrig}) {
+        colore(w, 0xFF8080);
+        testoNero(w);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv, txtarto,
+                                                     txtartoval})
+        testoNero(w);
+}
+
+void frmAcquisti::CARICAtabella(QString& tipo) {
+    tipo = tipo.toUpper();
+    static const QHash<QString, QString> combo{
+        {QStringLiteral("CD"), QStringLiteral("DESTInatario")}, {QStringLiteral("PA"), QStringLiteral("PAGAmento")},
+        {QStringLiteral("CB"), QStringLiteral("Banca")},        {QStringLiteral("AB"), QStringLiteral("ASPetto")},
+        {QStringLiteral("CT"), QStringLiteral("CAUsale")},      {QStringLiteral("CV"), QStringLiteral("VETtore")},
+        {QStringLiteral("TP"), QStringLiteral("TIPOTRAsporto")}, {QStringLiteral("CI"), QStringLiteral("IVAapplicare")},
+        {QStringLiteral("CO"), QStringLiteral("INSTallatore")}, {QStringLiteral("AD"), QStringLiteral("DELegato")},
+        {QStringLiteral("TR"), QStringLiteral("TRAsporto")},    {QStringLiteral("DE"), QStringLiteral("DEPosito")},
+    };
+    if (auto* k = findChild<QComboBox*>(combo.value(tipo)))
+        lookup::caricaListaCodificata(*k, tipo, voceNessuna(tipo));
+}
+
+void frmAcquisti::scheda(int indice) {
+    if (ANAgrafica->currentIndex() != indice)
+        ANAgrafica->setCurrentIndex(indice); // the page-change handler runs
+}
+
+void frmAcquisti::Form_Activate() {
+    if (RIPRESA_OPERAZIONE == QLatin1String("ACQMASTER-N")) {
+        RIPRESA_OPERAZIONE = QStringLiteral("ACQ_ESE");
+        INIZIAoperazione();
+        return;
+    }
+    if (RIPRESA_OPERAZIONE == QLatin1String("ACQMASTER-R")) {
+        RIPRESA_OPERAZIONE = QStringLiteral("ACQ_ESE");
+        const bool fatture = tabellaTestata() == QLatin1String("VLM_01T");
+        if (ctx().DBazienda) {
+            db::Recordset rs = ctx().DBazienda->openRecordset(
+                QStringLiteral(" SELECT * FROM ") + tabellaTestata() + QStringLiteral(" WHERE operazione= ? AND tipo = ?"),
+                {TXTTESTricerca->text().trimmed(), TI_PO});
+            if (!rs.eof())
+                VDATAcar = rs[QStringLiteral("data")].date();
+        }
+        st.TIPOdocfornitore = QStringLiteral("FAT");
+        if (fatture) {
+            st.MENUprovenienza = resoFornitore() ? QStringLiteral("FN") : QStringLiteral("CM");
+            RECORDcontabile = true;
+        } else {
+            st.MENUprovenienza = QStringLiteral("DF");
+            if (!resoFornitore())
+                for (QLineEdit* e : {txtspeese, txtconai, txtspetra, txtspeimp})
+                    e->setReadOnly(true);
+        }
+        CARICAoperazione();
+        if (!RStesta)
+            return;
+        SALVAtestata();
+        PREPARAlistarighe();
+        CARICAlistarighe();
+        st.OPERAZIONEaperta = true;
+        scheda(1);
+        IMPOSTAtastiarticolo();
+        txtcodart->setFocus();
+        return;
+    }
+    if (!st.OPERAZIONEaperta) {
+        scheda(0);
+        TEricerca->setEnabled(true);
+        TXTTESTricerca->setFocus();
+    } else if (!st.RIGAattiva && TEricerca->isEnabled() && ANAgrafica->currentIndex() == 0) {
+        TXTTESTricerca->setFocus();
+    }
+}
+
+bool frmAcquisti::Form_QueryUnload(UnloadMode) { return false; }
+
+void frmAcquisti::Form_Unload() {
+    if (RStesta)
+        CHIUDEoperazione(false);
+    SBLOCCAoperazione();
+}
+
+void frmAcquisti::CARICA_conti() {
+    const QString testo = COnti->currentText();
+    COnti->clear();
+    if (ctx().DBazienda) {
+        db::Recordset rs = ctx().DBazienda->openRecordset(
+            QStringLiteral("SELECT codice, descrizION FROM vlm_con ORDER BY descrizION"));
+        for (; !rs.eof(); rs.MoveNext())
+            COnti->addItem(rs[QStringLiteral("descrizION")].str() + lookup::CODICExlista(rs[QStringLiteral("codice")].str()));
+    }
+    COnti->setCurrentIndex(-1);
+    COnti->setEditText(testo);
+}
+
+void frmAcquisti::CARICA_LISTApaga() {
+    const QString testo = LISTApaga->currentText();
+    LISTApaga->clear();
+    if (ctx().DBazienda) {
+        db::Recordset rs = ctx().DBazienda->openRecordset(
+            QStringLiteral("SELECT COD, DES FROM vlm_alt WHERE TIP = 'PA' ORDER BY DES"));
+        for (; !rs.eof(); rs.MoveNext())
+            LISTApaga->addItem(rs[QStringLiteral("DES")].str() + lookup::CODICExlista(rs[QStringLiteral("COD")].str()));
+    }
+    LISTApaga->setCurrentIndex(-1);
+    if (LISTApaga->isEditable())
+        LISTApaga->setEditText(testo);
+}
+
+void frmAcquisti::CARICApredefiniti() {
+    // Default payment term, aspect and transport reason of the company; the cash account.
+    auto scegli = [](QComboBox* k, const QString& codice) {
+        if (codice.isEmpty())
+            return;
+        const int i = k->findText(lookup::CODICExlista(codice), Qt::MatchEndsWith);
+        if (i >= 0)
+            k->setCurrentIndex(i);
+    };
+    scegli(PAGAmento, st.PAGAMENTOstd);
+    scegli(ASPetto, st.ASPETTOstd);
+    scegli(CAUsale, st.TRASPORTOstd);
+    scegli(COnti, ctx().CONTOcassa);
+}
+
+} // namespace velmo::purchases

@@ -1,0 +1,185 @@
+#include "purchases/frmResoMaster.h"
+
+#include "app/module1.h"
+#include "app/ricerca_operazioni.h"
+#include "company/numeratori.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "purchases/frmAcquisti.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace velmo::purchases {
+
+namespace {
+QString& codiceReso() {
+    static QString c;
+    return c;
+}
+bool chiede(const QString& domanda) {
+    return domanda.isEmpty() ||
+           MsgBox(domanda, dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbNo;
+}
+} // namespace
+
+frmResoMaster::frmResoMaster() : DialogoIngresso(QStringLiteral("frmResoMaster"), Programma::Reso, codiceReso()) {
+    setupUi(this);
+    setObjectName(QStringLiteral("frmResoMaster"));
+    collega();
+    // The options run IMPOSTAtipo (the delivery-note number key follows the delivery-note option).
+    disconnect(OPTfat, &QRadioButton::clicked, this, nullptr);
+    disconnect(OPTddt, &QRadioButton::clicked, this, nullptr);
+    connect(OPTfat, &QRadioButton::clicked, this, [this] { IMPOSTAtipo(OPTfat); });
+    connect(OPTddt, &QRadioButton::clicked, this, [this] { IMPOSTAtipo(OPTddt); });
+    connect(CMDESC, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(CMDF1, &QPushButton::clicked, this, [this] { RICHIAMAultima(QStringLiteral("FT")); });
+    connect(CMDF5, &QPushButton::clicked, this, [this] { RICHIAMAoperazione(); });
+    connect(cmdf7, &QPushButton::clicked, this, [this] { RICHIAMAultima(QStringLiteral("DDT")); });
+    connect(CMDF8, &QPushButton::clicked, this, [this] { ESEGUEtastoF8(); });
+    connect(cmdf11, &QPushButton::clicked, this, [this] { CONTROLLAnuovaoperazione(); });
+    connect(cmdvai, &QPushButton::clicked, this, [this] { APREmenuricerca(); });
+    for (QLineEdit* e : {txtNddt, txtDddt})
+        onKeyDown(e, [this, e](QKeyEvent* k) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (e == txtNddt)
+                    txtDddt->setFocus();
+                else
+                    focusNextField(e);
+                return true;
+            }
+            if (k->key() == Qt::Key_Escape) {
+                Unload();
+                return true;
+            }
+            if (k->key() == Qt::Key_F11) {
+                CONTROLLAnuovaoperazione();
+                return true;
+            }
+            if (k->key() == Qt::Key_F8) {
+                ESEGUEtastoF8();
+                return true;
+            }
+            return false;
+        });
+}
+
+void frmResoMaster::Form_Load() {
+    DialogoIngresso::Form_Load();
+    CMDF8->setEnabled(true);
+}
+
+void frmResoMaster::IMPOSTAtipo(QRadioButton* cliccato) {
+    if (cliccato == OPTddt) {
+        CMDF8->setEnabled(false);
+        if (OPTddt->isChecked()) {
+            OPTfat->setChecked(false);
+            CMDF8->setEnabled(true);
+        }
+    } else if (cliccato == OPTfat && OPTfat->isChecked()) {
+        OPTddt->setChecked(false);
+    }
+    ABILITAtipodocumento(nullptr);
+}
+
+void frmResoMaster::CONTROLLAnuovaoperazione() {
+    CODICEfornitore() = codiceDaCombo();
+    if (CODICEfornitore() == QLatin1String("NUOVO FORNITOR")) {
+        CODICEfornitore() = nuovoFornitore(QStringLiteral("NUOVOFORNIT"));
+        if (CODICEfornitore().isEmpty())
+            return;
+    }
+    if (const auto r = controllaReso(voci())) {
+        rifiuta(*r);
+        return;
+    }
+    const auto nome = ragioneSociale(CODICEfornitore());
+    if (!nome) {
+        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+        return;
+    }
+    const QString voce = *nome + lookup::CODICExlista(CODICEfornitore());
+    FORNitori->addItem(voce);
+    FORNitori->setEditText(voce);
+    const bool ddt = OPTddt->isChecked();
+    if (!ddt && !chiede(domandaNotaCreditoReso(txtNfat->text().trimmed(), CODICEfornitore()))) {
+        txtNfat->setFocus();
+        return;
+    }
+    if (ddt && (!chiede(domandaDdtReso(txtNddt->text().trimmed())) ||
+                !chiede(domandaDdtPrecedente(txtNddt->text().trimmed())))) {
+        txtNddt->setFocus();
+        return;
+    }
+    const QString fornitore = CODICEfornitore();
+    const QString numeroDdt = txtNddt->text().trimmed();
+    apri(
+        Apertura::Nuova, ddt, true, QString(),
+        [this, fornitore, ddt, numeroDdt] {
+            if (!scriveSelezione(fornitore))
+                return false;
+            if (ddt)
+                aggiornaNumeroBolla(numeroDdt);
+            return true;
+        },
+        [this](frmAcquisti& f) { copiaDocumento(f); });
+}
+
+void frmResoMaster::RICHIAMAoperazione() {
+    QString testo = FORNitori->currentText();
+    QString codice = app::ESTRAEcodicelista(testo, false);
+    if (codice.isEmpty()) {
+        if (FORNitori->currentText().trimmed().isEmpty()) {
+            rifiuta({QStringLiteral("Selezionare il fornitore."), QStringLiteral("FORNitori")});
+            return;
+        }
+        codice = FORNitori->currentText().trimmed();
+    }
+    if (!ragioneSociale(codice)) {
+        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+        return;
+    }
+    const bool ddt = OPTddt->isChecked();
+    const QString scelta = app::RICERCAcaricoreso(codice, QStringLiteral("OPE-RES"),
+                                                  ddt ? QStringLiteral("DF") : QStringLiteral("FN"), QStringLiteral("H-RES"),
+                                                  QStringLiteral(" order by NOME,DATA"), QStringLiteral("BF"))
+                               .toString();
+    QApplication::restoreOverrideCursor();
+    if (scelta.isEmpty()) {
+        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita per il fornitore selezionato."),
+                 QStringLiteral("FORNitori")});
+        return;
+    }
+    apri(Apertura::Scelta, ddt, true, scelta);
+}
+
+void frmResoMaster::RICHIAMAultima(const QString& tipo) {
+    const bool ddt = tipo != QLatin1String("FT");
+    const QString numero = ultimaOperazione(Programma::Reso, ddt);
+    if (numero.isEmpty()) {
+        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita."), QStringLiteral("FORNitori")});
+        return;
+    }
+    // Posted as it opens: it passes the accounting-interface check too.
+    apri(Apertura::Ultima, ddt, true, numero);
+}
+
+void frmResoMaster::ESEGUEtastoF8() {
+    if (!CMDF8->isEnabled())
+        return;
+    QString sezione = QStringLiteral("1");
+    txtNddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
+    if (!txtNddt->text().isEmpty())
+        txtDddt->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void frmResoMaster::APREmenuricerca() {
+    if (!OPTfat->isChecked() && !OPTddt->isChecked()) {
+        MsgBox(QStringLiteral("Selezionare tipo: Nota credito o DDT."), dialogs::vbOKOnly);
+        return;
+    }
+    apri(Apertura::Ricerca, OPTddt->isChecked(), true, QString());
+}
+
+} // namespace velmo::purchases

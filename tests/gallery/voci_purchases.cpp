@@ -1,0 +1,49 @@
+// The gallery's purchase window on each of its pages (the entry dialogs are drawn as registered).
+#include "galleria.h"
+
+#include "purchases/frmAcquisti.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+using namespace velmo;
+
+namespace {
+
+QWidget* pagina(int indice) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = qobject_cast<purchases::frmAcquisti*>(w); f && f->isLoaded())
+            f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* f = new purchases::frmAcquisti;
+    f->setDeleteOnUnload(true);
+    f->ARK_TVEN = QStringLiteral(" VLM_01T ");
+    f->ARK_CVEN = QStringLiteral(" VLM_01C ");
+    f->ARK_IVEN = QStringLiteral(" VLM_01I ");
+    f->PRO_GRAMMAMMA = QStringLiteral("ACQUISTI");
+    f->INTESTA_form = QStringLiteral("Carico da fattura");
+    f->setWindowTitle(QStringLiteral("Carico magazzino (1)"));
+    f->Load();
+    f->TI_PO = QStringLiteral("AM");
+    f->Show();
+    // Every panel that some state shows, so that its labels are looked at.
+    for (QWidget* w : {static_cast<QWidget*>(f->daticliart), static_cast<QWidget*>(f->DATIarticolo),
+                       static_cast<QWidget*>(f->frmpagamenti), static_cast<QWidget*>(f->FRMacqusizioni),
+                       static_cast<QWidget*>(f->FRMOGGETTO)})
+        w->show();
+    // A phase in which a page change runs nothing, so the page stays as shown.
+    f->st.OPERAZIONEaperta = true;
+    f->st.FASEcorrente = QStringLiteral("ACQUISIZIONI");
+    f->ANAgrafica->setCurrentIndex(indice);
+    return f;
+}
+
+static galleria::Voci voci({
+    {"frmAcquisti", "testata", [](galleria::Campione&) { return pagina(0); }},
+    {"frmAcquisti", "corpo", [](galleria::Campione&) { return pagina(1); }},
+    {"frmAcquisti", "piede", [](galleria::Campione&) { return pagina(2); }},
+    {"frmAcquisti", "altri", [](galleria::Campione&) { return pagina(3); }},
+});
+
+} // namespace

@@ -1,0 +1,209 @@
+// The entry dialogs open purchase windows; the window's shell in its search state.
+#include "archivio_prova.h"
+
+#include "app/commands.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "purchases/apertura_acquisti.h"
+#include "purchases/frmAcqMaster.h"
+#include "purchases/frmAcquisti.h"
+#include "purchases/frmResoMaster.h"
+#include "sales/frmComodo.h"
+#include "support/temp_drives.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::purchases;
+
+namespace {
+
+class AcquistiTest : public velmo::testing::ArchivioPosting {
+protected:
+    velmo::testing::TempDrives drives_;
+
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        app::commands().clear();
+        registraAcquisti(app::commands());
+        files::makeFolder(QStringLiteral("C:\\VELMO"));
+        ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+        ctx().UTENTEcorrente = QStringLiteral("ANNA");
+        ctx().AGGIORNAcontabilitaacquisti = false;
+        fornitore(QStringLiteral("F1"));
+    }
+    void TearDown() override {
+        for (Form* f : forms::openForms())
+            if (qobject_cast<frmAcquisti*>(f))
+                f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::destroyInstances();
+        app::commands().clear();
+        ArchivioPosting::TearDown();
+    }
+    static QList<frmAcquisti*> finestre() {
+        QList<frmAcquisti*> l;
+        for (Form* f : forms::openForms())
+            if (auto* a = qobject_cast<frmAcquisti*>(f))
+                l << a;
+        return l;
+    }
+    static QString tasto(frmAcquisti* f, int n) { return f->CMD(n)->isEnabled() ? f->CMD(n)->text() : QStringLiteral("-"); }
+    template <class D>
+    D& dialogo(const char* nome) {
+        app::commands().run(QLatin1String(nome));
+        return *forms::instance<D>(QLatin1String(nome));
+    }
+};
+
+TEST_F(AcquistiTest, ANewInvoiceLoadOpensANumberedWindowWithTheSupplierDocument) {
+    auto& d = dialogo<frmAcqMaster>("frmAcqMaster");
+    EXPECT_TRUE(d.OPTfat->isChecked());
+    EXPECT_TRUE(d.frmfat->isEnabled());
+    EXPECT_FALSE(d.frmddt->isEnabled());
+    EXPECT_EQ(d.FORNitori->currentText(), "Selezionare il fornitore");
+    // A typed bare code becomes the supplier's entry and the user's choice file.
+    d.FORNitori->setEditText(QStringLiteral("F1"));
+    QTest::keyClick(d.FORNitori, Qt::Key_Return);
+    EXPECT_EQ(d.CODICEfornitore(), "F1");
+    EXPECT_TRUE(d.FORNitori->currentText().endsWith(QStringLiteral(" --(F1)")));
+    EXPECT_EQ(sales::leggeScelta(QStringLiteral("SELfornit")), "F1");
+
+    // Missing number: refused, the dialog stays.
+    d.txtDfat->setText(QStringLiteral("12/03/2026"));
+    dlg->expectMsgBox(QStringLiteral("Numero fattura non inserito"), dialogs::vbOK);
+    d.CMDF11->click();
+    EXPECT_TRUE(finestre().isEmpty());
+    EXPECT_TRUE(d.isLoaded());
+
+    d.txtNfat->setText(QStringLiteral("45"));
+    dlg->expectMsgBox(QStringLiteral("funzione non ancora disponibile (nuova operazione)"), dialogs::vbOK);
+    d.CMDF11->click();
+    ASSERT_EQ(finestre().size(), 1);
+    frmAcquisti* f = finestre().first();
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(f->windowTitle(), "Carico magazzino (1)");
+    EXPECT_EQ(f->INTESTA_form, "Carico da fattura");
+    EXPECT_EQ(f->PRO_GRAMMAMMA, "ACQUISTI");
+    EXPECT_EQ(f->TI_PO, "AM");
+    EXPECT_EQ(f->RIPRESA_OPERAZIONE, "ACQ_ESE");
+    EXPECT_TRUE(f->RECORDcontabile);
+    EXPECT_EQ(f->txtNfat->text(), "45");
+    EXPECT_EQ(f->txtDfat->text(), "12/03/26");
+    EXPECT_EQ(f->VNUMdoc, "45");
+    EXPECT_EQ(f->DATAoper, QDate(2026, 3, 12));
+    EXPECT_EQ(FORMacquistiaperte(), 1);
+}
+
+TEST_F(AcquistiTest, FourPurchaseWindowsAtMostLoadsAndReturnsTogether) {
+    for (int i = 1; i <= 4; ++i) {
+        if (i % 2) {
+            auto& d = dialogo<frmAcqMaster>("frmAcqMaster");
+            d.cmdvai->click();
+        } else {
+            auto& d = dialogo<frmResoMaster>("frmResoMaster");
+            d.cmdvai->click();
+        }
+        ASSERT_EQ(finestre().size(), i);
+    }
+    QStringList titoli;
+    for (frmAcquisti* f : finestre())
+        titoli << f->windowTitle();
+    titoli.sort();
+    EXPECT_EQ(titoli, QStringList({"Carico magazzino (1)", "Carico magazzino (3)", "Reso fornitore (2)", "Reso fornitore (4)"}));
+    auto& d = dialogo<frmAcqMaster>("frmAcqMaster");
+    dlg->expectMsgBox(kLimiteAcquisti, dialogs::vbOK);
+    d.cmdvai->click();
+    EXPECT_EQ(finestre().size(), 4);
+    EXPECT_TRUE(d.isLoaded());
+    // Esc on a window in its search state closes it and frees a place.
+    QTest::keyClick(finestre().first()->TXTTESTricerca, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FORMacquistiaperte(), 3);
+    d.cmdvai->click();
+    EXPECT_EQ(finestre().size(), 4);
+    int quarte = 0;
+    for (frmAcquisti* f : finestre())
+        quarte += f->windowTitle() == QLatin1String("Carico magazzino (4)");
+    EXPECT_EQ(quarte, 1);
+}
+
+TEST_F(AcquistiTest, TheSearchStateOfALoadAndOfAReturn) {
+    struct Caso {
+        bool reso, ddt;
+        const char *f5, *f11, *titolo, *etichetta;
+    };
+    const Caso casi[] = {
+        {false, false, "F&5 Ricerca fattura", "&F11 Nuovo carico", "Carico da fattura", "N° fattura"},
+        {false, true, "F&5 Ricerca ddt", "&F11 Nuovo carico", "Carico da DDT", "N° fattura"},
+        {true, true, "F&5 Ricerca nota credito", "&F11 Nuovo reso", "Reso fornitore", "N° Nota credito"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.f5);
+        if (c.reso) {
+            auto& d = dialogo<frmResoMaster>("frmResoMaster");
+            EXPECT_TRUE(d.OPTddt->isChecked());
+            d.cmdvai->click();
+        } else {
+            auto& d = dialogo<frmAcqMaster>("frmAcqMaster");
+            if (c.ddt)
+                d.OPTddt->click();
+            EXPECT_EQ(d.frmddt->isEnabled(), c.ddt);
+            EXPECT_EQ(d.frmfat->isEnabled(), !c.ddt);
+            d.cmdvai->click();
+        }
+        ASSERT_EQ(finestre().size(), 1);
+        frmAcquisti* f = finestre().first();
+        EXPECT_EQ(f->INTESTA_form, QString::fromUtf8(c.titolo));
+        EXPECT_EQ(tasto(f, 1), "F&1 Ricerca fornitore");
+        EXPECT_EQ(tasto(f, 5), QString::fromUtf8(c.f5));
+        EXPECT_EQ(tasto(f, 11), QString::fromUtf8(c.f11));
+        for (int n : {2, 3, 4, 6, 7, 8, 9, 10})
+            EXPECT_EQ(tasto(f, n), "-") << n;
+        EXPECT_EQ(f->lbl_txtNfat->text(), QString::fromUtf8(c.etichetta));
+        EXPECT_EQ(f->CMDASSDDT->isEnabledTo(f->dnfat), c.reso);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+        // With no operation open every page leads back to the header.
+        f->ANAgrafica->setCurrentIndex(2);
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+        // A key that is off does nothing.
+        f->ESEGUEtastoF3();
+        EXPECT_TRUE(f->isLoaded());
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(finestre().isEmpty());
+    }
+}
+
+TEST_F(AcquistiTest, ANewReturnDeliveryNoteRaisesTheCompanysCounter) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = 4"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, BOLLA, CLIFOR, SEZIONALEBOLLA, MENUPROV) "
+                                "VALUES (1, 'VF', '4', 'C1', '1', 'VD')"));
+    auto& d = dialogo<frmResoMaster>("frmResoMaster");
+    d.ESEGUEtastoF8();
+    EXPECT_EQ(d.txtNddt->text(), "5");
+    d.txtNddt->setText(QStringLiteral("9"));
+    d.FORNitori->setEditText(QStringLiteral("F1"));
+    // 8 was never issued: the question, answered No, keeps the dialog.
+    dlg->expectMsgBox(QStringLiteral("Il ddt numero 8 non è stato emesso"), dialogs::vbNo);
+    d.cmdf11->click();
+    EXPECT_TRUE(finestre().isEmpty());
+    dlg->expectMsgBox(QStringLiteral("Il ddt numero 8 non è stato emesso"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("funzione non ancora disponibile"), dialogs::vbOK);
+    d.cmdf11->click();
+    ASSERT_EQ(finestre().size(), 1);
+    frmAcquisti* f = finestre().first();
+    EXPECT_EQ(f->windowTitle(), "Reso fornitore (1)");
+    EXPECT_EQ(f->PRO_GRAMMAMMA, "FO_NOTE");
+    EXPECT_EQ(f->TI_PO, "BF");
+    EXPECT_EQ(f->ARK_TVEN, " VLM_01TB ");
+    EXPECT_FALSE(f->RECORDcontabile);
+    EXPECT_EQ(f->txtNddt->text(), "9");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toInt(), 9);
+    EXPECT_EQ(sales::leggeScelta(QStringLiteral("SELfornit")), "F1");
+}
+
+} // namespace
