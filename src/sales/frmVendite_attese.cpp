@@ -26,8 +26,6 @@ bool frmVendite::CREAarticolo() {
 // Deletes the collection rows of the accounting operation, then closes the document.
 void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
 
-// The price of an article found through an alternative barcode (promotion or barcode price).
-void frmVendite::CALCOLAprezzo() {}
 
 
 // Showing writes nothing: these only refresh what is on screen, and do so once built.

@@ -1,0 +1,35 @@
+// The row price of an article found through an alternative barcode.
+#include "sales/frmVendite.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "sales/prezzo_barcode.h"
+
+#include <QApplication>
+
+namespace velmo::sales {
+
+void frmVendite::CALCOLAprezzo() {
+    PrezzoBarcode p;
+    p.txtcodart = txtcodart->text();
+    p.txtbar = txtbar->text();
+    p.txtpre = txtpre->text();
+    p.TXTSCO1 = TXTSCO1->text();
+    p.txtqua = txtqua->text();
+    p.Txtdes = Txtdes->text();
+    p.BARCODEalternativo = st.BARCODEalternativo;
+    p.CODICEpromozione = st.CODICEpromozione;
+    p.CODICEricerca = st.BARCODEletto;
+    p.DATAlavoro = st.DATAlavorofinestra.isValid() ? st.DATAlavorofinestra : ctx().DATAlavoro;
+    p.FORMATOprezzo = ctx().FORMATOprezzo;
+    sales::CALCOLAprezzo(*ctx().DBazienda, p);
+    for (const QString& m : p.messaggi)
+        MsgBox(m, dialogs::vbOKOnly);
+    QApplication::processEvents();
+    // Each write goes through the field's own change handling.
+    for (auto [campo, testo] : {std::pair{txtpre, p.txtpre}, {TXTSCO1, p.TXTSCO1}, {txtqua, p.txtqua}, {Txtdes, p.Txtdes}})
+        if (campo->text() != testo)
+            campo->setText(testo);
+}
+
+} // namespace velmo::sales
