@@ -2,6 +2,7 @@
 
 #include "app/allinea_database.h"
 #include "articles/frmArticoli.h"
+#include "bookings/frmVenprenot.h"
 #include "company/gestione.h"
 #include "counter/frmVenbanco.h"
 #include "platform/forms.h"
@@ -116,6 +117,8 @@ void registerCoreCommands(CommandRegistry& r) {
     // sales: the sales-document window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmVendite"), [] { return new sales::frmVendite; });
     sales::registraComodo(r); // sales: the party picker and acquisition dialog
+    // bookings: the sales-and-bookings window, a new numbered instance per use.
+    r.addDocument(QStringLiteral("frmVenprenot"), [] { return new bookings::frmVenprenot; });
     articles::registraArticoli(r); // articles: the article editor
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset

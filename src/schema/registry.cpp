@@ -107,6 +107,7 @@ const Registry& registry()
         declareArticleEditorTables(reg); // article editor (articles)
         declareSalesTables(reg); // sales documents
         declareCassaTables(reg); // counter: cash register and checkout
+        declareBookingTables(reg); // sales and bookings (bookings)
         declareAdminTables(reg); // numerators and repairs (company)
         declareAccountingTables(reg); // causal template rows (accounting)
         reg.applyExtensions();

@@ -122,6 +122,7 @@ void declareHelperTables(Registry& r);  // document helpers (posting): tables_he
 void declareArticleEditorTables(Registry& r); // article editor (articles): tables_articles_editor.cpp
 void declareCompanyWindowTables(Registry& r); // company window (company): tables_company_window.cpp
 void declareCassaTables(Registry& r); // counter: cash register and checkout: tables_cassa.cpp
+void declareBookingTables(Registry& r); // sales and bookings (bookings): tables_bookings.cpp
 void declareAdminTables(Registry& r); // numerators and repairs (company): tables_admin.cpp
 void declareAccountingTables(Registry& r); // causal template rows (accounting): tables_accounting.cpp
 void declareSalesTables(Registry& r); // sales documents: fiscal-form article data: tables_sales.cpp

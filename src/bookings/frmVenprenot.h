@@ -1,0 +1,158 @@
+#pragma once
+// frmVenprenot, "Vendite e prenotazioni": the window in which the shop serves one customer (a
+// pupil's family) through the school season: sales, bookings with or without a supplier order,
+// gifts, the adoption list, used books, deposits, vouchers, coupons and payments, all collected
+// in one operation (header "VF", menu "VP", in vlm_01t with its rows, VAT summary and entry).
+// Every use of the menu command opens a new numbered instance (app/openers.h).
+//
+// Four pages (ANAgrafica): 0 "&Testata" customer and search, 1 "&Corpo" rows and row entry,
+// 2 "&Piede" payments and money movements, 3 "&Altri dati" note, warehouse, variant entry.
+// Esc and F1..F11 do everything, by page and mode (StatoVenprenot::MODOfinestra).
+//
+// The layout is the designed form frmVenprenot.ui; the procedures are split by concern:
+//   frmVenprenot_finestra.cpp   load, colours, lists, activation, unload, the search key bar
+//   frmVenprenot_tasti.cpp      key routing, Esc and F1..F11 by page and mode
+//   frmVenprenot_operazione.cpp loading, locking, showing, saving, closing an operation
+//   frmVenprenot_ricerca.cpp    the search box and the navigation buttons
+//   frmVenprenot_righe.cpp      the article entry, the rows list, the page change
+//   frmVenprenot_attese.cpp     the procedures of later groups the window calls, until they exist
+// What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
+// posting core's.
+#include "bookings/frmVenprenot_stato.h"
+#include "platform/forms.h"
+#include "posting/blocchi.h"
+#include "ui_frmVenprenot.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace velmo::bookings {
+
+class frmVenprenot : public Form, public Ui::frmVenprenot {
+    Q_OBJECT
+    Q_PROPERTY(QString AV_VIO MEMBER AV_VIO)
+    Q_PROPERTY(QString INT_FORM MEMBER INT_FORM)
+    Q_PROPERTY(QString ARK_TVEN MEMBER ARK_TVEN)
+    Q_PROPERTY(QString ARK_CVEN MEMBER ARK_CVEN)
+    Q_PROPERTY(QString DA_DOVE MEMBER DA_DOVE)
+    Q_PROPERTY(QString PRO_GRAMMAMMA MEMBER PRO_GRAMMAMMA)
+    Q_PROPERTY(QString TI_PO MEMBER TI_PO)
+    Q_PROPERTY(QString MIO_FORM MEMBER MIO_FORM)
+
+public:
+    frmVenprenot();
+    ~frmVenprenot() override;
+
+    // --- public members ----------------------------------------------------------------------
+    QString AV_VIO, INT_FORM, ARK_TVEN = QStringLiteral("VLM_01T "), ARK_CVEN = QStringLiteral("VLM_01C "), DA_DOVE,
+            PRO_GRAMMAMMA = QStringLiteral("VENDITE_P"), TI_PO = QStringLiteral("VF"), MIO_FORM;
+
+    StatoVenprenot st;
+    QPushButton* CMD(int tasto) const { return keyButton(tasto); } // 0 CMDESC, 1..11 CMDF1..CMDF11
+
+    // --- window (frmVenprenot_finestra.cpp) ----------------------------------------------------
+    void IMPOSTAcolori();
+    void IMPOSTAtastiricerca();
+    void CARICA_conti();
+    void CARICAtabella(const QString& tipo);
+    int numeroListino() const; // 1..5
+
+    // --- keys (frmVenprenot_tasti.cpp) ----------------------------------------------------------
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF1();
+    void ESEGUEtastoF2();
+    void ESEGUEtastoF3();
+    void ESEGUEtastoF4();
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF6();
+    void ESEGUEtastoF7();
+    void ESEGUEtastoF8();
+    void ESEGUEtastoF9();
+    void ESEGUEtastoF10();
+    void ESEGUEtastoF11();
+    void SMISTAtastifunzione(int codiceTasto);
+
+    // --- operation (frmVenprenot_operazione.cpp) -----------------------------------------------
+    // True when the operation is shown (loaded and locked); false when refused or left.
+    bool CARICAoperazione();
+    void SBLOCCAoperazione();
+    void CHIUDEoperazione();
+    void AZZERAimporti();
+    void AZZERAimportiold();
+    void NUOVAoperazione();
+    void IMPOSTAtastioperazione();
+    void IMPOSTAtastisalva();
+    void VISUALIZZAtestata();
+    void CARICAcliente();
+    void AGGIORNAsaldo();
+    void SALVAtestata();
+    void RICALCOLAoperazione(); // the sale entry in step with the rows (also the re-posting)
+    void CALCOLAgrupposcontrino();
+
+    // --- search (frmVenprenot_ricerca.cpp) ------------------------------------------------------
+    void TXTTESTricerca_Invio();
+    void TECMDSPORTA_Click(int indice);
+
+    // --- rows (frmVenprenot_righe.cpp) ---------------------------------------------------------
+    void PREPARAlistarighe();
+    void CARICAlistarighe();
+    void ORDINAlistarighe();
+    void CARICAarticolo();
+    void AZZERAinputriga();
+    void IMPOSTAtastimovimento();
+    void IMPOSTAtastiinput();
+    void CAMBIAscheda(int precedente);
+    void txtcodart_Invio();
+    // Writes the row in the entry fields with key `tasto` and movement type `tqua`: "" when
+    // written.
+    QString SCRIVEriga(const QString& tasto, const QString& tqua);
+    void ESEGUEtastoF4articoli(const QString& tasto);
+    void ESEGUEtastoF6articoli(const QString& tasto);
+    void ESEGUEtastoF9articoli(const QString& tasto);
+
+    // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
+    void RICERCAcliente(const QString& tasto);
+    QString IMPORTAclienteannoprec();
+    void MODIFICAtestata();
+    void SCEGLIEscuola();
+    void ELIMINAoperazione();
+    void APREnote();
+    void STAMPAricevutaprenotazioni();
+    void PREPARAlistamovimenti();
+    void CARICAmovimenti();
+    void REGISTRApagamento();
+    void PREPARApagamento();
+    void ESEGUEtastoRigaSelezionata(int tasto);
+    void APRElistaadozioni();
+    void APRElistausato();
+    void RICERCAarticolo(int tasto);
+    void VISUALIZZAannoprecedente();
+    void azioneNonDisponibile(const QString& funzione);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+
+private:
+    void tasto(int n, const QString& caption, bool abilitato);
+    bool tastoAttivo(int n) const;
+    void scheda(int indice);
+    void collegaCampi();
+    void focusCambiato(QWidget* prima, QWidget* ora);
+    // The fields that handle their own keys (TASTIdafinestra False while they have the focus).
+    bool campoConTasti(QWidget* w) const;
+    void colore(QWidget* w, qint32 coloreVb);
+    qint64 numeroMostrato() const;
+    void apreDaNumero(const QString& numero);
+
+    std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
+    QMetaObject::Connection connessioneFocus_;
+    int tabCorrente_ = 0;
+    bool cambioScheda_ = false;
+    bool testataAperta_ = false; // RStesta set: an operation was loaded since the window opened
+};
+
+} // namespace velmo::bookings

@@ -1,0 +1,49 @@
+// The procedures of the sales-and-bookings window that later groups of work build (customer
+// searches, the previous-year import, header edit, school pick, deletion, notes, payments and
+// money movements, the receipt print, row actions on a selected row, adoption and used-book
+// lists, article searches). Until each is built its key tells the user so and changes nothing.
+// Replace a function here by its real one in a file of its own concern and delete it from here.
+#include "bookings/frmVenprenot.h"
+
+#include "platform/dialogs.h"
+
+namespace velmo::bookings {
+
+void frmVenprenot::azioneNonDisponibile(const QString& funzione) {
+    MsgBox(QStringLiteral("Attenzione: funzione non ancora disponibile (") + funzione + QStringLiteral(")."),
+           dialogs::vbOKOnly + dialogs::vbInformation);
+}
+
+void frmVenprenot::RICERCAcliente(const QString&) {
+    azioneNonDisponibile(QStringLiteral("Ricerca cliente"));
+    TXTTESTricerca->setFocus();
+}
+
+QString frmVenprenot::IMPORTAclienteannoprec() {
+    azioneNonDisponibile(QStringLiteral("Ricerca cliente anno precedente"));
+    return {};
+}
+
+void frmVenprenot::MODIFICAtestata() {
+    // The header's customer data opened for editing; F4 saves them.
+    st.MODOfinestra = QStringLiteral("TEMODIFICA");
+    ANAGRAFICI->setEnabled(true);
+    IMPOSTAtastisalva();
+    Txtdescriz->setFocus();
+}
+
+void frmVenprenot::SCEGLIEscuola() { azioneNonDisponibile(QStringLiteral("Scelta scuola")); }
+void frmVenprenot::ELIMINAoperazione() { azioneNonDisponibile(QStringLiteral("Eliminazione operazione")); }
+void frmVenprenot::APREnote() { azioneNonDisponibile(QStringLiteral("Note")); }
+void frmVenprenot::STAMPAricevutaprenotazioni() { azioneNonDisponibile(QStringLiteral("Stampa ricevuta")); }
+void frmVenprenot::PREPARAlistamovimenti() { MOVImenti->setRowCount(0); }
+void frmVenprenot::CARICAmovimenti() {}
+void frmVenprenot::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }
+void frmVenprenot::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
+void frmVenprenot::ESEGUEtastoRigaSelezionata(int) { azioneNonDisponibile(QStringLiteral("Azioni sulla riga")); }
+void frmVenprenot::APRElistaadozioni() { azioneNonDisponibile(QStringLiteral("Lista adozioni")); }
+void frmVenprenot::APRElistausato() { azioneNonDisponibile(QStringLiteral("Gestione usato")); }
+void frmVenprenot::RICERCAarticolo(int) { azioneNonDisponibile(QStringLiteral("Ricerca articoli")); }
+void frmVenprenot::VISUALIZZAannoprecedente() { azioneNonDisponibile(QStringLiteral("Scheda anno precedente")); }
+
+} // namespace velmo::bookings

@@ -1,0 +1,226 @@
+// The sales-and-bookings window's shell: controls, load, colours, fixed lists, the search key
+// bar, activation and unload.
+#include "bookings/frmVenprenot.h"
+
+#include "app/startup.h"
+#include "bookings/prenot_ditta.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace velmo::bookings {
+
+namespace {
+const QString kNome = QStringLiteral("frmVenprenot");
+QString s(const char* t) { return QString::fromLatin1(t); }
+} // namespace
+
+frmVenprenot::frmVenprenot() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    setWindowTitle(s("Vendite e prenotazioni"));
+    setKeyDispatch(false);
+    keyBar()->setRows(2);
+    fraTasti->layout()->addWidget(keyBar());
+    keyBar()->button(0)->setText(s("&Esc per finire"));
+    for (int k = 0; k <= 11; ++k)
+        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
+            if (k == 0)
+                ESEGUEtastoESC();
+            else
+                SMISTAtastifunzione(111 + k);
+        });
+    for (QTableWidget* t : {COrpo, ADOzioni, Usato, MOVImenti}) {
+        t->verticalHeader()->hide();
+        t->setAlternatingRowColors(true);
+    }
+    ADOzioni->hide();
+    Usato->hide();
+    quaADO->hide();
+    DATIidellavar->hide();
+    MOVImenti->setColumnCount(6);
+    MOVImenti->setHorizontalHeaderLabels({s("Operaz."), s("Data"), s("Conto"), s("Descrizione"), s("Sezione"),
+                                          s("Importo")});
+    MOVImenti->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    PREPARAlistarighe();
+    collegaCampi();
+    resize(1180, 700);
+}
+
+frmVenprenot::~frmVenprenot() { disconnect(connessioneFocus_); }
+
+int frmVenprenot::numeroListino() const {
+    const int n = LIStino->currentIndex() + 1;
+    return n >= 1 && n <= 5 ? n : 1;
+}
+
+void frmVenprenot::tasto(int n, const QString& caption, bool abilitato) {
+    QPushButton* b = keyBar()->button(n);
+    b->setText(caption);
+    b->show();
+    b->setEnabled(abilitato);
+}
+
+bool frmVenprenot::tastoAttivo(int n) const {
+    QPushButton* b = keyButton(n);
+    return b && b->isEnabled() && isEnabled();
+}
+
+void frmVenprenot::scheda(int indice) {
+    if (indice != ANAgrafica->currentIndex())
+        ANAgrafica->setCurrentIndex(indice);
+}
+
+void frmVenprenot::colore(QWidget* w, qint32 c) {
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    w->setPalette(p);
+    w->setProperty("BackColor", c);
+}
+
+void frmVenprenot::IMPOSTAcolori() {
+    const Context& c = ctx();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            colore(w, c.COLOREvoci);
+        else if (qobject_cast<QPushButton*>(w))
+            colore(w, c.COLOREvenprenot);
+    for (QLineEdit* e : {ALTRIIMPORTI_4, TXTDATOPE, TXTNUMOPE, TXTOPECON, txtartp, txtartv, txtuspre, txtvalp, txtvalv,
+                         txtusvalpre, txtUScondep, txtusacq, txtusven, txtusvalacq, txtusvalcondep, txtusvalven,
+                         txtTOTqua})
+        colore(e, c.COLOREvocifisse);
+    for (QLineEdit* e : {TXTTOTOPE, Txttotpar, TXTTOTPARPRE, txttotrig})
+        colore(e, 0xFF8080);
+    colore(txtincmom, 0xC000);
+    colore(txtCdiffe, 0xFF80FF);
+}
+
+void frmVenprenot::IMPOSTAtastiricerca() {
+    setWindowTitle(s("Vendite e prenotazioni "));
+    ANAGRAFICI->setEnabled(false);
+    tasto(1, s("F&1 Ricerca cliente"), true);
+    tasto(2, s("F&2"), false);
+    tasto(3, s("F&3"), false);
+    tasto(4, s("F&4 Ricerca cliente anno precedente"), true);
+    tasto(5, s("F&5"), false);
+    tasto(6, s("F&6"), false);
+    tasto(7, s("F&7 Ricerca clienti per scuola"), true);
+    tasto(8, s("F&8"), false);
+    tasto(9, s("F&9"), false);
+    tasto(10, s("F1&0 Ricerca    su Traccia "), true);
+    tasto(11, s("&F11 Nuova vendita"), true);
+}
+
+void frmVenprenot::CARICA_conti() {
+    Conti->clear();
+    db::Recordset rs = ctx().DBazienda->openRecordset(
+        s("SELECT CODICE, DESCRIZION FROM vlm_con ORDER BY DESCRIZION"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        Conti->addItem(rs[s("DESCRIZION")].str() + lookup::CODICExlista(rs[s("CODICE")].str()));
+}
+
+void frmVenprenot::CARICAtabella(const QString& tipo) {
+    if (tipo != QLatin1String("DE"))
+        return;
+    CMBdeposito->clear();
+    CMBdeposito->addItem(s("Aggiorna lista "));
+    db::Recordset rs = ctx().DBazienda->openRecordset(
+        s("SELECT COD, DES FROM vlm_alt WHERE TIP = 'DE' ORDER BY DES"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        CMBdeposito->addItem(rs[s("DES")].str() + lookup::CODICExlista(rs[s("COD")].str()));
+}
+
+void frmVenprenot::Form_Load() {
+    Context& c = ctx();
+    const QString caption = windowTitle(); // the opener's, set before loading
+    st = StatoVenprenot{};
+    IMPOSTAcolori();
+    st.DATAoperazione = c.DATAlavoro;
+    txtdataass->setEnabled(false);
+    txtass->setEnabled(false);
+    txtdesope->setEnabled(false);
+    st.XMODULOfat = c.PRGSTAfattura;
+    st.XMODULOddt = c.PRGSTAddt;
+    st.XMODULOric = c.PRGSTAricevuta;
+    st.XMODULOpre = c.PRGSTAricprenot;
+    st.XMODULOsag = c.PRGSTAsaggi;
+    st.XMODULOord = c.PRGSTAordini;
+    st.ditta = leggiValoriDitta(*c.DBazienda);
+    LIStino->clear();
+    LIStino->addItems(st.ditta.listini);
+    LIStino->setCurrentIndex(0);
+    st.STAMPANTEfinestra = c.STAMPANTEcorrente;
+    st.MENUprov = s("VP");
+    LISTApag->clear();
+    LISTApag->addItems(vociPagamento());
+    LISTApag->setEditable(false);
+    LISTApag->setCurrentIndex(0);
+    SEZione->clear();
+    SEZione->addItems({s("Dare"), s("Avere")});
+    CARICA_conti();
+    {
+        const db::Recordset cassa = c.DBazienda->openRecordset(
+            s("SELECT DESCRIZION FROM vlm_con WHERE CODICE = ?"), {c.CONTOcassa});
+        if (!cassa.EOF_()) {
+            const QString voce = cassa[s("DESCRIZION")].str() + lookup::CODICExlista(c.CONTOcassa);
+            const int i = Conti->findText(voce);
+            if (i >= 0)
+                Conti->setCurrentIndex(i);
+            else
+                Conti->setEditText(voce);
+        }
+    }
+    CARICAtabella(s("DE"));
+    const int dep = CMBdeposito->findText(lookup::CODICExlista(c.DEPOSITOprincipale), Qt::MatchEndsWith);
+    CMBdeposito->setCurrentIndex(dep >= 0 ? dep : 0);
+    IMPOSTAtastiricerca();
+    setWindowTitle(caption.trimmed().isEmpty() ? s("Vendite e prenotazioni") : caption);
+    st.MODOfinestra = s("INPUTLIBERO");
+    scheda(0);
+}
+
+void frmVenprenot::Form_Activate() {
+    if (!st.OPERAZIONEcaricata) {
+        scheda(0);
+        TEricerca->setEnabled(true);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (!st.SCUOLAscelta.isEmpty())
+        return;
+    if (st.MODOfinestra == QLatin1String("VISCONS")) {
+        st.MODOfinestra = s("INPUTLIBERO");
+        scheda(2);
+        return;
+    }
+    if (st.MODOfinestra == QLatin1String("STAMPA"))
+        st.MODOfinestra.clear();
+    else if (st.MODOfinestra == QLatin1String("DATISCONTRINO"))
+        st.MODOfinestra = s("INPUTLIBERO");
+    if (DATIidellavar->isVisible()) {
+        scheda(3);
+    } else if (st.MODOriga) {
+        if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
+            scheda(3);
+    } else if (!st.OPERAZIONEnuova) {
+        scheda(1);
+        txtcodart->setFocus();
+    }
+}
+
+void frmVenprenot::Form_Unload() {
+    // The count of open sales windows falls when the window goes (app/openers.h).
+    if (testataAperta_)
+        CHIUDEoperazione();
+    blocco_->rilascia();
+}
+
+} // namespace velmo::bookings

@@ -1,0 +1,441 @@
+// The shown operation: loading with its lock and its sale entry, the header and customer on
+// screen, the new operation (F11), the header save, the key bars of a shown operation, closing.
+#include "bookings/frmVenprenot.h"
+
+#include "app/module1.h"
+#include "app/openers.h"
+#include "bookings/prenot_operazione.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/blocchi.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+
+#include <QApplication>
+
+namespace velmo::bookings {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+qint64 numeroIniziale(const QString& t) {
+    const QString x = t.trimmed();
+    int n = 0;
+    while (n < x.size() && x.at(n).isDigit())
+        ++n;
+    return x.left(n).toLongLong();
+}
+
+QString formato2(const db::FieldValue& v) { return vb::Format(v.isNull() ? Currency() : v.cur(), s("0.00")); }
+
+// The number text of an amount: decimal comma, no trailing zeros.
+QString semplice(Currency c) {
+    QString t = vb::Format(c, s("0.####"));
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+
+db::Recordset testata(qint64 n) {
+    return ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n});
+}
+} // namespace
+
+qint64 frmVenprenot::numeroMostrato() const { return numeroIniziale(TXTNUMOPE->text()); }
+
+bool frmVenprenot::CARICAoperazione() {
+    db::Database& db = *ctx().DBazienda;
+    const qint64 n = numeroIniziale(TXTTESTricerca->text());
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Ripristino {
+        frmVenprenot* w;
+        ~Ripristino() {
+            QApplication::restoreOverrideCursor();
+            w->setEnabled(true);
+        }
+    } ripristino{this};
+    auto rifiuta = [this] {
+        testataAperta_ = false;
+        CHIUDEoperazione();
+        TXTTESTricerca->setFocus();
+        return false;
+    };
+    txtincmom->setText(s("0"));
+    st.RIGHEmodificate = true;
+    try {
+        db::Recordset t = testata(n);
+        if (t.EOF_()) {
+            MsgBox(s("Attenzione: Operazione non trovata."), dialogs::vbOKOnly);
+            return rifiuta();
+        }
+        // The invoicing window's operations are refused before any lock is taken.
+        if (DAfatturazione(db, n)) {
+            setEnabled(true);
+            QApplication::restoreOverrideCursor();
+            MsgBox(s("Attenzione: Operazione di vendita al banco/fatturazione") + QLatin1Char('\n') +
+                       s("Richiamare l'operazione dall'apposito menu."),
+                   dialogs::vbOKOnly);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return rifiuta();
+        }
+        // Test and set in one write, with the takeover question when another user holds it.
+        if (!blocco_->prende(ctx().UTENTEcorrente, t, s("vlm_01t")))
+            return rifiuta();
+        st.OPERAZIONEcaricata = true;
+        testataAperta_ = true;
+
+        const qint64 importato = RIPARAtestata(db, n);
+        if (importato != 0) {
+            QApplication::restoreOverrideCursor();
+            MsgBox(QString::fromUtf8("Attenzione: Operazione già riportata nell'anno successivo.") + QLatin1Char('\n') +
+                       s("Operazione numero ") + QString::number(importato),
+                   dialogs::vbOKOnly);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        t = testata(n);
+        const QString nota = t[s("NOTE")].str();
+        if (ctx().APRInoteprenotazioni == QLatin1String("S") && !nota.trimmed().isEmpty()) {
+            QApplication::restoreOverrideCursor();
+            MsgBox(nota, dialogs::vbOKOnly);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        txtCODcli->setText(t[s("CLIFOR")].str());
+        TXTNUMOPE->setText(t[s("OPERAZIONE")].str());
+        TXTDATOPE->setText(t[s("DATA")].isNull() ? QString() : vb::dateText(t[s("DATA")].date()));
+        TXTOPECON->setText(t[s("OPERCO")].isNull() || t[s("OPERCO")].toInt() == 0 ? QString() : t[s("OPERCO")].str());
+        TXTTOTOPE->setText(formato2(t[s("TOTALEL")]));
+        const QDate ultimo = t[s("DATAultaccesso")].isNull() ? QDate() : t[s("DATAultaccesso")].date();
+        setWindowTitle(captionOperazione(TXTTESTricerca->text(), TXTDATOPE->text(), windowTitle(),
+                                         st.OPERAZIONEnuova ? QDate() : ultimo));
+        AZZERAimporti();
+        st.SCONTOdefiscalizzatoope = t[s("SCODE")].str().toUpper() == QLatin1String("S");
+
+        RICALCOLAoperazione();
+        VISUALIZZAtestata();
+        TXTTOTCRE->setText(s("0"));
+        TXTTOTDEB->setText(s("0"));
+        AGGIORNAsaldo();
+        CALCOLAgrupposcontrino();
+        PREPARAlistamovimenti();
+        CARICAmovimenti();
+        AGGIORNAsaldo();
+        if (!st.OPERAZIONEnuova || st.OPERAZIONEimportata) {
+            CARICAcliente();
+            IMPOSTAtastioperazione();
+        } else {
+            ANAgrafica->setEnabled(true);
+            ANAGRAFICI->setEnabled(true);
+            IMPOSTAtastisalva();
+            Txtdescriz->setFocus();
+        }
+        return true;
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        blocco_->rilascia();
+        return rifiuta();
+    }
+}
+
+void frmVenprenot::RICALCOLAoperazione() {
+    if (!st.OPERAZIONEcaricata || numeroMostrato() == 0)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    const counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    const EntrataVendita e = AGGIORNAcontabilita(db, v);
+    st.RIGHEmodificate = false;
+    if (!e.riuscita)
+        return;
+    TXTOPECON->setText(QString::number(e.operco));
+    st.IMPORTIcoge = e.salvati;
+    st.IMPORTIcogeold = e.salvati;
+    const db::Recordset t = testata(numeroMostrato());
+    if (!t.EOF_())
+        TXTTOTOPE->setText(formato2(t[s("TOTALEL")]));
+}
+
+void frmVenprenot::SBLOCCAoperazione() {
+    if (st.OPERAZIONEcaricata && testataAperta_)
+        blocco_->rilascia();
+}
+
+void frmVenprenot::AZZERAimporti() { st.IMPORTIcoge.azzera(); }
+void frmVenprenot::AZZERAimportiold() { st.IMPORTIcogeold.azzera(); }
+
+void frmVenprenot::CHIUDEoperazione() {
+    // An operation left without rows keeps no accounting entry.
+    if (st.OPERAZIONEcaricata && numeroMostrato() != 0) {
+        try {
+            TOGLIEentratavuota(*ctx().DBazienda, venditaPrenotazioni(numeroMostrato(), st.DATAoperazione));
+        } catch (const posting::PostingRefused&) {
+        } catch (const JetError& e) {
+            MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        }
+    }
+    AZZERAimporti();
+    AZZERAimportiold();
+    st.OPERAZIONEimportata = false;
+    st.TOTALEparziale = Currency();
+    Txtemail->clear();
+    txtdescedole->clear();
+    txtvalce->setText(s("0"));
+    TXTpIMP->clear();
+    chkchiudi->setChecked(false);
+    txtCdiffe->setText(s("0"));
+    chkinformativa->setChecked(false);
+    Bancomat->setChecked(false);
+    TXTNUMOPE->clear();
+    {
+        const db::Recordset cassa = ctx().DBazienda->openRecordset(
+            s("SELECT DESCRIZION FROM vlm_con WHERE CODICE = ?"), {ctx().CONTOcassa});
+        if (!cassa.EOF_()) {
+            const int i = Conti->findText(cassa[s("DESCRIZION")].str() + lookup::CODICExlista(ctx().CONTOcassa));
+            if (i >= 0)
+                Conti->setCurrentIndex(i);
+        }
+    }
+    st.OPERAZIONEnuova = false;
+    st.ULTIMAriga = 0;
+    st.RIGAcontabile = 0;
+    txtnumbuo->clear();
+    txtdatconsbuo->setText(s("  /  /    "));
+    for (QLineEdit* e : {txtartp, txtartv, txtuspre, txtusven, txtUScondep, txtusacq, txtvalp, txtvalv, txtusvalven,
+                         txtusvalcondep, txtusvalacq, TXTTOTCRE, TXTTOTDEB})
+        e->clear();
+    txtusvalpre->setText(s("0"));
+    for (QLineEdit* e : {TXTDIF, TXTTOTOPE, txttotrig, Txttotpar, txtPdiff})
+        e->setText(s("0"));
+    for (QLineEdit* e : {TXTTESTricerca, Txtdescriz, TXTind, TXTSCU, txtsezione, txtcla, txtpariva, txtbuocon, txtcedcon,
+                         txtnumced, TXTIMPBUO, TXTCAP, txtcitta, TXTPROV, TXTTELefono, txtcodfisc, TXTOPECON, txtCODcli,
+                         txtfidelity1, txtfidelity2, TXTDATOPE, TXTTOTPARPRE})
+        e->clear();
+    txtnote->clear();
+    COrpo->setRowCount(0);
+    MOVImenti->setRowCount(0);
+    IMPOSTAtastiricerca();
+    setWindowTitle(s("Vendite e prenotazioni (") + QString::number(app::FORMvenditeaperte()) + QLatin1Char(')'));
+    st.MODOfinestra = s("INPUTLIBERO");
+    st.MODOriga = false;
+    SBLOCCAoperazione();
+    st.OPERAZIONEcaricata = false;
+    USATOcont->setChecked(false);
+    setEnabled(true);
+    if (ANAgrafica->currentIndex() != 0)
+        scheda(0);
+    TXTTESTricerca->setFocus();
+}
+
+void frmVenprenot::NUOVAoperazione() {
+    db::Database& db = *ctx().DBazienda;
+    QString numeri;
+    bool esiste = false;
+    qint64 n = 0;
+    try {
+        // The numbers and the header go together: a header that cannot be written uses up none.
+        db::Transaction tr(db);
+        QString area = s("VENDITE");
+        numeri = posting::NUOVAope(db, area);
+        const int sep = numeri.indexOf(s("_-"));
+        if (sep < 0) {
+            tr.commit();
+            TXTTESTricerca->setFocus();
+            return;
+        }
+        TXTOPECON->setText(numeri.mid(sep + 2, 10));
+        n = numeroIniziale(numeri.left(sep));
+        esiste = db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n}).toInt() > 0;
+        if (!esiste) {
+            QString programma = PRO_GRAMMAMMA;
+            posting::NUOVOrecordmaga(QString::number(n), s("VF"), programma, 0, s("CL-GE"), TXTOPECON->text(), QString(),
+                                     Currency(), s("vlm_01t"), st.DATAoperazione);
+        }
+        // The counters move on all the same, so that the next F11 finds a free number.
+        tr.commit();
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (esiste) {
+        TXTOPECON->clear();
+        MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTTESTricerca->setText(QString::number(n));
+    st.OPERAZIONEnuova = true;
+    st.OPERAZIONEimportata = false;
+    if (!CARICAoperazione())
+        return;
+    txtCODcli->setText(s("CL-GE"));
+    txtcitta->setText(st.ditta.CITTAditta);
+    TXTCAP->setText(st.ditta.CAPditta);
+    TXTPROV->setText(st.ditta.PROVditta);
+    ANAGRAFICI->setEnabled(true);
+    scheda(0);
+    Txtdescriz->setFocus();
+}
+
+void frmVenprenot::IMPOSTAtastioperazione() {
+    for (int k = 1; k <= 11; ++k)
+        CMD(k)->setEnabled(k == 1 || k == 3 || k == 6 || k == 7);
+    tasto(1, s("F&1 Modifica"), true);
+    tasto(3, s("F&3 Elimina"), true);
+    const db::Recordset t = testata(numeroMostrato());
+    const bool nota = !t.EOF_() && !t[s("NOTE")].str().trimmed().isEmpty();
+    tasto(6, nota ? s("F&6 Note (SI)") : s("F&6 Note"), true);
+    tasto(7, s("F&7 Stampa ricevuta"), true);
+}
+
+void frmVenprenot::IMPOSTAtastisalva() {
+    for (int k = 1; k <= 11; ++k)
+        CMD(k)->setEnabled(false);
+    tasto(4, s("F&4 Salva"), true);
+}
+
+void frmVenprenot::VISUALIZZAtestata() {
+    if (!testataAperta_)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    const db::Recordset t = testata(numeroMostrato());
+    if (t.EOF_())
+        return;
+    auto testo = [&t](const char* n) { return t[QLatin1String(n)].str(); };
+    auto conteggio = [&t](const char* n) { return t[QLatin1String(n)].isNull() ? QString() : semplice(t[QLatin1String(n)].cur()); };
+    TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")]));
+    txtartp->setText(conteggio("ARTICP"));
+    txtartv->setText(conteggio("ARTICV"));
+    txtuspre->setText(conteggio("ARTICPU"));
+    txtusven->setText(conteggio("ARTICVU"));
+    txtUScondep->setText(conteggio("ARTICDU"));
+    txtusacq->setText(conteggio("ARTICAU"));
+    txtvalp->setText(formato2(t[s("TOTALEP")]));
+    txtvalv->setText(formato2(t[s("TOTALEL")]));
+    txtusvalpre->setText(formato2(t[s("TOTALEPU")]));
+    txtusvalven->setText(formato2(t[s("TOTALEVU")]));
+    txtusvalcondep->setText(formato2(t[s("TOTALEDU")]));
+    txtusvalacq->setText(formato2(t[s("TOTALEAU")]));
+    TXTSCU->setText(testo("SCUOLA"));
+    txtcla->setText(testo("CLASSE"));
+    txtsezione->setText(testo("SEZIONE"));
+    TXTIMPBUO->setText(t[s("TOTALEB")].isNull() ? QString() : semplice(t[s("TOTALEB")].cur()));
+    txtbuocon->setText(testo("BUONO"));
+    txtdatconsbuo->setText(t[s("DATABUONO")].isNull() ? s("  /  /    ") : vb::dateText(t[s("DATABUONO")].date()));
+    txtnumbuo->setText(testo("NUMEROBUONO"));
+    txtnumced->setText(testo("CED1"));
+    txtcedcon->setText(testo("CED2"));
+    TXTTOTPARPRE->setText(semplice(t[s("TOTALEP")].cur() + t[s("TOTALEPU")].cur()));
+    txtdescedole->setText(testo("DESCED"));
+    txtvalce->setText(t[s("VALCEDVERSATI")].isNull() ? s("0") : semplice(t[s("VALCEDVERSATI")].cur()));
+    txtnote->setPlainText(testo("NOTE"));
+    txtfidelity1->setText(testo("fidelity1"));
+    txtfidelity2->setText(testo("fidelity2"));
+    if (!t[s("TOTALEL")].cur().isZero())
+        txtvalv->setText(vb::Format(t[s("TOTALEL")].cur() - t[s("TOTALEVU")].cur(), s("0.00")));
+    if (!TXTSCU->text().isEmpty()) {
+        const QString codice = TXTSCU->text();
+        const db::Recordset sc = db.openRecordset(s("SELECT ISTITUTO FROM vlm_sc WHERE CODICEISTI = ?"), {codice});
+        if (!sc.EOF_()) {
+            TXTSCU->setText(sc[s("ISTITUTO")].str() + lookup::CODICExlista(codice));
+        } else {
+            MsgBox(s("Attenzione: Codice scuola ") + codice + s(" non trovato in archivio."), dialogs::vbOKOnly);
+            TXTSCU->clear();
+            db.execute(s("UPDATE vlm_01t SET SCUOLA = '' WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
+        }
+    }
+    if (txtCODcli->text().isEmpty())
+        txtCODcli->setText(s("CL-GE"));
+    if (testo("USATOCONTABILIZZATO").toUpper() == QLatin1String("S"))
+        USATOcont->setChecked(true);
+}
+
+void frmVenprenot::CARICAcliente() {
+    const QString codice = txtCODcli->text();
+    const db::Recordset c =
+        ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_cl WHERE CODICE = ?"), {codice});
+    if (c.EOF_()) {
+        MsgBox(s("Attenzione: Cliente non trovato (") + codice + s(")."), dialogs::vbOKOnly);
+        txtCODcli->clear();
+    } else if (codice.toUpper() == QLatin1String("CL-GE")) {
+        const db::Recordset t = testata(numeroMostrato());
+        if (!t.EOF_()) {
+            Txtdescriz->setText(t[s("NOME")].str());
+            TXTind->setText(t[s("VIA")].str());
+            txtcitta->setText(t[s("CITTA")].str());
+            TXTCAP->setText(t[s("CAP")].str());
+            TXTPROV->setText(t[s("PROV")].str());
+            TXTTELefono->setText(t[s("TELEFONO")].str());
+            Txtemail->setText(t[s("EMAIL")].str());
+            txtpariva->setText(t[s("DOCUMENTO")].str());
+        }
+    } else {
+        Txtdescriz->setText(c[s("RAGSOC")].str());
+        TXTind->setText(c[s("VIA")].str());
+        txtcitta->setText(c[s("CITTA")].str());
+        TXTCAP->setText(c[s("CAP")].str());
+        TXTPROV->setText(c[s("PROV")].str());
+        TXTTELefono->setText(c[s("TELEFONO")].str());
+        Txtemail->setText(c[s("EMAIL")].str());
+    }
+    ANAGRAFICI->setEnabled(false);
+}
+
+void frmVenprenot::AGGIORNAsaldo() {
+    if (!testataAperta_)
+        return;
+    bool ok1 = false, ok2 = false;
+    const Currency dare = Currency::parse(TXTTOTDEB->text().trimmed().isEmpty() ? s("0") : TXTTOTDEB->text(), &ok1);
+    const Currency avere = Currency::parse(TXTTOTCRE->text().trimmed().isEmpty() ? s("0") : TXTTOTCRE->text(), &ok2);
+    const Currency diff = (ok1 ? dare : Currency()) - (ok2 ? avere : Currency());
+    TXTDIF->setText(diff.isZero() ? s("0") : vb::Format(diff, s("0.00")));
+    colore(TXTDIF, diff > Currency() ? 255 : 65280);
+    ctx().DBazienda->execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                             {diff > Currency() ? s("A") : s("C"), numeroMostrato()});
+}
+
+void frmVenprenot::SALVAtestata() {
+    if (!testataAperta_)
+        return;
+    DatiTestata d;
+    d.nome = Txtdescriz->text();
+    d.via = TXTind->text();
+    d.citta = txtcitta->text();
+    d.cap = TXTCAP->text();
+    d.prov = TXTPROV->text();
+    d.documento = txtpariva->text();
+    d.telefono = TXTTELefono->text();
+    d.email = Txtemail->text();
+    QString scuola = TXTSCU->text();
+    d.scuola = scuola.contains(s(" --(")) ? app::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
+    d.classe = txtcla->text();
+    d.sezione = txtsezione->text();
+    d.importoBuono = TXTIMPBUO->text();
+    d.numeroBuono = txtnumbuo->text();
+    d.dataBuono = txtdatconsbuo->text();
+    d.buonoConsegnato = txtbuocon->text();
+    d.cedole = txtnumced->text();
+    d.cedoleConsegnate = txtcedcon->text();
+    d.descrizioneCedole = txtdescedole->text();
+    d.fidelity1 = txtfidelity1->text();
+    d.fidelity2 = txtfidelity2->text();
+    try {
+        bookings::SALVAtestata(*ctx().DBazienda, numeroMostrato(), d, ctx().DATAlavoro);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        return;
+    }
+    CARICAmovimenti();
+    AGGIORNAsaldo();
+}
+
+void frmVenprenot::CALCOLAgrupposcontrino() {
+    const QVariant g = ctx().DBazienda->scalar(
+        s("SELECT MAX(GRSCONTRINO) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
+    st.GRUPPOscontrino = (g.isNull() ? 0 : g.toInt()) + 1;
+}
+
+} // namespace velmo::bookings

@@ -1,0 +1,477 @@
+// The rows page: the rows list, the article entry (code, barcode, article load), the row written
+// by its key, the clearing of the row entry, the entry fields' focus rules and the page change
+// (which posts the operation again).
+#include "bookings/frmVenprenot.h"
+
+#include "articles/codice_articolo.h"
+#include "bookings/prenot_lista.h"
+#include "bookings/prenot_operazione.h"
+#include "counter/banco_articolo.h"
+#include "counter/banco_righe.h"
+#include "posting/anagrafica_art.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace velmo::bookings {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+} // namespace
+
+void frmVenprenot::PREPARAlistarighe() {
+    COrpo->setSortingEnabled(false);
+    COrpo->clear();
+    COrpo->setRowCount(0);
+    COrpo->setColumnCount(kColonneLista);
+    const QStringList titoli{s("Codice"), s("CodiceCasa"), s("Descrizione"), s("Tipo oper."), QString::fromUtf8("Q.tà"),
+                             s("Prezzo"), s("Sconti"),     s("Data e ora")};
+    QStringList tutti = titoli;
+    while (tutti.size() < kColonneLista)
+        tutti << QString();
+    COrpo->setHorizontalHeaderLabels(tutti);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const int larghezze[] = {90, 110, 0, 90, 60, 75, 60, 90};
+    for (int c = 0; c < kColonneLista; ++c) {
+        if (c < 8) {
+            COrpo->setColumnHidden(c, false);
+            if (larghezze[c])
+                COrpo->setColumnWidth(c, larghezze[c]);
+        } else {
+            COrpo->setColumnHidden(c, true);
+        }
+    }
+    COrpo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    st.ORDINEcolonne = 1;
+}
+
+namespace {
+void aggiungeLinea(QTableWidget* lista, const LineaRiga& l) {
+    const int r = lista->rowCount();
+    lista->insertRow(r);
+    for (int c = 0; c < l.colonne.size() && c < lista->columnCount(); ++c) {
+        auto* it = new QTableWidgetItem(l.colonne.at(c));
+        if (c >= 4 && c <= 6)
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lista->setItem(r, c, it);
+    }
+    lista->item(r, 0)->setData(Qt::UserRole, l.numrig);
+}
+} // namespace
+
+void frmVenprenot::CARICAlistarighe() {
+    if (!testataAperta_ || numeroMostrato() == 0)
+        return;
+    ContestoLista c;
+    c.operazione = TXTNUMOPE->text();
+    c.TI_PO = TI_PO;
+    try {
+        const QList<LineaRiga> linee =
+            bookings::CARICAlistarighe(*ctx().DBazienda, numeroMostrato(), c, st.ULTIMAriga, st.ARTICOLIinbusta);
+        for (const LineaRiga& l : linee)
+            aggiungeLinea(COrpo, l);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+    }
+    ORDINAlistarighe();
+}
+
+void frmVenprenot::ORDINAlistarighe() {
+    COrpo->sortItems(14, st.ORDINEcolonne == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void frmVenprenot::IMPOSTAtastiinput() {
+    tasto(0, s("&Esc per finire"), true);
+    tasto(1, s("F&1 Produttore"), true);
+    tasto(2, s("F&2 Descrizione"), true);
+    tasto(3, s("F&3 Autore"), true);
+    tasto(4, s("F&4 Scheda anno precedente"), true);
+    tasto(5, s("F&5 Note"), true);
+    tasto(6, s("F&6 Codicecasa"), true);
+    tasto(7, s("F&7 Fornitore"), true);
+    const bool scuola = !TXTSCU->text().isEmpty() || !txtcla->text().isEmpty();
+    tasto(8, scuola ? s("F&8 Suggerisce vendita") : s("F&8 Argomento"), true);
+    tasto(9, s("F&9 Gestione usato"), true);
+    tasto(10, s("F1&0 Ricerca su traccia"), true);
+    tasto(11, s("&F11 Ultimo articolo inserito"), true);
+}
+
+void frmVenprenot::IMPOSTAtastimovimento() {
+    tasto(1, s("F&1 Analisi prezzi"), false);
+    tasto(2, s("F&2 Modifica scorta minima"), true);
+    for (int k = 3; k <= 8; ++k)
+        tasto(k, QString(), false);
+    tasto(9, s("F&9 Consegna"), true);
+    tasto(10, s("F1&0 Articoli compatibili"), true);
+    tasto(11, s("&F11 Info articolo"), true);
+    if (PRO_GRAMMAMMA != QLatin1String("PREVENTIVI")) {
+        tasto(3, s("F&3 Prenotazioni"), true);
+        tasto(8, s("F&8 Vede adozioni"), true);
+    }
+    if (PRO_GRAMMAMMA.left(7) == QLatin1String("VENDITE") || PRO_GRAMMAMMA.left(7) == QLatin1String("PREN_VE")) {
+        if (!ctx().ORDINIautomatici) {
+            tasto(4, s("F&4 Prenota NO Ordine"), true);
+            tasto(5, s("F&5 Prenota SI ordine"), true);
+        } else {
+            tasto(4, s("F&4"), false);
+            tasto(5, s("F&5 Prenota"), true);
+        }
+        tasto(6, s("F&6 Omaggio"), true);
+        tasto(7, s("F&7 Gestione Usato"), true);
+    }
+    const QString t = st.TIPOarticolo;
+    if (t == QLatin1String("A"))
+        tasto(10, s("F1&0 Taglie/colori"), true);
+    else if (t == QLatin1String("E"))
+        tasto(10, s("F1&0 Help uscite"), true);
+    else if (t == QLatin1String("V"))
+        tasto(10, s("F1&0 Help varianti"), true);
+    else if (t == QLatin1String("L"))
+        tasto(10, s("F1&0 Help lotti"), true);
+    if (st.ARTICOLOconvarianti)
+        tasto(7, s("F&7"), false);
+}
+
+void frmVenprenot::AZZERAinputriga() {
+    if (st.MODOfinestra.isEmpty())
+        return;
+    for (QLineEdit* e : {txtcodart, Txtcodcas, txtcodint, txtbar, Txtdes, txtpre, txtgen1, txtgen2, txtgia, txtDisp,
+                         txtnomecli, TXTQUACOLLI})
+        e->clear();
+    txtqua->setText(s("1"));
+    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txttotrig})
+        e->setText(s("0"));
+    CHKFUO->setChecked(false);
+    txtdasta->setChecked(true);
+    st.MODOriga = false;
+    st.ARTICOLOconvarianti = false;
+    st.TIPOarticolo.clear();
+    st.CAMPOricerca.clear();
+    st.CASTELLETTOmostrato = false;
+    DATIidellavar->hide();
+    st.MODOfinestra = s("INPUTLIBERO");
+    if (ANAgrafica->currentIndex() == 1)
+        IMPOSTAtastiinput();
+}
+
+void frmVenprenot::txtcodart_Invio() {
+    const QString testo = txtcodart->text();
+    if (testo.trimmed().isEmpty())
+        return;
+    const QString trovato = articles::RICERCACODICEarticolo(testo, numeroListino());
+    if (txtcodart->isEnabled())
+        txtcodart->setFocus();
+    if (trovato.isEmpty()) {
+        MsgBox(s("Attenzione: Codice insesistente."), dialogs::vbOKOnly);
+        txtcodart->setFocus();
+        return;
+    }
+    QString codice = trovato, barcode;
+    for (const QString& marca : {articles::MARCAbarcode, articles::MARCAalternativo}) {
+        const int p = codice.indexOf(marca);
+        if (p >= 0) {
+            barcode = codice.mid(p + marca.size(), 30);
+            codice = codice.left(p);
+        }
+    }
+    txtcodart->setText(codice);
+    if (!barcode.isEmpty() && txtbar->text().isEmpty())
+        txtbar->setProperty("barcodeLetto", barcode);
+    CARICAarticolo();
+    if (txtcodart->text().isEmpty())
+        AZZERAinputriga();
+}
+
+void frmVenprenot::CARICAarticolo() {
+    counter::RichiestaArticolo r;
+    r.codice = txtcodart->text();
+    r.listino = LIStino->currentText();
+    r.barcodeLetto = txtbar->property("barcodeLetto").toString();
+    r.barcodeMostrato = txtbar->text();
+    r.dataTestata = vb::parseDate(TXTDATOPE->text());
+    r.programma = PRO_GRAMMAMMA;
+    txtbar->setProperty("barcodeLetto", QVariant());
+    counter::DatiArticolo d;
+    try {
+        d = counter::CARICAarticolo(*ctx().DBazienda, r);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        txtcodart->setFocus();
+        return;
+    }
+    switch (d.esito) {
+    case counter::EsitoArticolo::NonTrovato: txtcodart->clear(); return;
+    case counter::EsitoArticolo::RifiutatoIva:
+    case counter::EsitoArticolo::RifiutatoConai: txtcodart->setFocus(); return;
+    case counter::EsitoArticolo::RifiutatoTipo: txtcodart->clear(); return;
+    case counter::EsitoArticolo::Caricato: break;
+    }
+    Txtdes->setText(d.Txtdes);
+    Txtcodcas->setText(d.Txtcodcas);
+    txtcodint->setText(d.txtcodint);
+    txtbar->setText(d.txtbar);
+    txtpre->setText(d.txtpre);
+    txtgia->setText(d.txtgia);
+    Txtiva->setText(d.Txtiva);
+    TXTultPREACQ->setText(d.TXTultPREACQ);
+    TXTPESOART->setText(d.TXTPESOART);
+    txtgen1->setText(d.TXTGEN1);
+    txtgen2->setText(d.TXTGEN2);
+    st.TIPOarticolo = d.TIPOarticolo;
+    st.ARTICOLOconvarianti = d.ARTICOLOavarianti;
+    st.CONAIarticolo = !d.CONAIarticolo.isZero();
+    if (txtqua->text().trimmed().isEmpty())
+        txtqua->setText(s("1"));
+    st.MODOriga = true;
+    IMPOSTAtastimovimento();
+    if (st.ARTICOLOconvarianti)
+        txtgen1->setFocus();
+    else if (ctx().TESTcolli == QLatin1String("S"))
+        TXTQUACOLLI->setFocus();
+    else
+        txtqua->setFocus();
+}
+
+QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) {
+    counter::RigaBanco r;
+    r.TXTCODART = txtcodart->text();
+    r.TXTQUA = txtqua->text();
+    r.TXTQUACOLLI = TXTQUACOLLI->text();
+    r.txtpre = txtpre->text();
+    r.TXTSCO1 = TXTSCO1->text();
+    r.TXTSCO2 = TXTSCO2->text();
+    r.TXTSCO3 = TXTSCO3->text();
+    r.TXTSCO4 = TXTSCO4->text();
+    r.Txtiva = Txtiva->text();
+    r.txtgia = txtgia->text();
+    r.TXTGEN1 = txtgen1->text();
+    r.TXTGEN2 = txtgen2->text();
+    r.txtdes = Txtdes->text();
+    r.txtCODcli = txtCODcli->text();
+    r.Txtcodcas = Txtcodcas->text();
+    r.CMBdeposito = CMBdeposito->currentText();
+    r.TXTPESOART = TXTPESOART->text();
+    r.txtbar = txtbar->text();
+    r.CHKFUO = CHKFUO->isChecked();
+    r.TIPOarticolo = st.TIPOarticolo;
+    counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
+    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    counter::TotaliBanco totali;
+    counter::EsitoRiga e;
+    try {
+        e = counter::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, Currency(), 0, st.ULTIMAriga, totali);
+    } catch (const JetError& err) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
+        return s("ERRORE");
+    }
+    if (!e.scritta)
+        return e.esito.isEmpty() ? s("NO") : e.esito;
+    st.RIGHEmodificate = true;
+    // The rows just written join the list.
+    QList<int> numeri{e.numrig};
+    numeri += e.righeLegate;
+    for (int n : numeri) {
+        const db::Recordset riga = ctx().DBazienda->openRecordset(
+            s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"), {v.operazione, TI_PO, n});
+        if (riga.EOF_())
+            continue;
+        ContestoLista c;
+        c.operazione = TXTNUMOPE->text();
+        c.conai = st.CONAIarticolo;
+        c.disponibilita = txtDisp->text();
+        if (std::optional<LineaRiga> l = AGGIUNGErigalista(*ctx().DBazienda, riga, c)) {
+            st.ARTICOLIinbusta = st.ARTICOLIinbusta || l->inBusta;
+            aggiungeLinea(COrpo, *l);
+        }
+    }
+    ORDINAlistarighe();
+    return {};
+}
+
+void frmVenprenot::ESEGUEtastoF4articoli(const QString& tastoRiga) {
+    if (st.MODOfinestra != QLatin1String("INPUTLIBERO") || st.INPUTusato) {
+        azioneNonDisponibile(s("Prenotazione da lista"));
+        return;
+    }
+    if (txtqua->text().trimmed().isEmpty()) {
+        MsgBox(QString::fromUtf8("Attenzione: Impossibile inserire prenotazione (quantità non inserita)."),
+               dialogs::vbOKOnly);
+        txtqua->setFocus();
+        return;
+    }
+    if (SCRIVEriga(tastoRiga, s("VP")).isEmpty()) {
+        AZZERAinputriga();
+        txtcodart->setFocus();
+    }
+}
+
+void frmVenprenot::ESEGUEtastoF6articoli(const QString& tastoRiga) {
+    if (st.MODOfinestra != QLatin1String("INPUTLIBERO")) {
+        azioneNonDisponibile(s("Omaggio da lista"));
+        return;
+    }
+    if (SCRIVEriga(tastoRiga, s("OC")).isEmpty()) {
+        AZZERAinputriga();
+        txtcodart->setFocus();
+    }
+}
+
+void frmVenprenot::ESEGUEtastoF9articoli(const QString& tastoRiga) {
+    if (st.MODOfinestra != QLatin1String("INPUTLIBERO")) {
+        azioneNonDisponibile(s("Vendita da lista"));
+        return;
+    }
+    if (SCRIVEriga(tastoRiga, s("VE")).isEmpty()) {
+        AZZERAinputriga();
+        txtcodart->setFocus();
+    }
+}
+
+void frmVenprenot::CAMBIAscheda(int precedente) {
+    if (cambioScheda_)
+        return;
+    cambioScheda_ = true;
+    struct Fine {
+        bool& f;
+        ~Fine() { f = false; }
+    } fine{cambioScheda_};
+    const int ora = ANAgrafica->currentIndex();
+    if (!st.OPERAZIONEcaricata) {
+        ANAgrafica->setCurrentIndex(0);
+        IMPOSTAtastiricerca();
+        TEricerca->setEnabled(true);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
+        return;
+    if (precedente == 2 && ora != 2) {
+        bool ok = false;
+        const Currency diff = Currency::parse(txtPdiff->text().trimmed(), &ok);
+        if (ok && diff >= Currency::fromInt(1) && !DATIidellavar->isVisible()) {
+            st.RISPOSTAutente = QString::number(
+                MsgBox(s("SI VUOLE VERAMENTE USCIRE SENZA INSERIRE PAGAMENTI ? "),
+                       dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
+            if (st.RISPOSTAutente.toInt() == dialogs::vbNo) {
+                ANAgrafica->setCurrentIndex(2);
+                return;
+            }
+        }
+    }
+    if (st.ARTICOLOconvarianti)
+        return;
+    // Leaving a page posts the operation again with its current rows.
+    if (st.RIGHEmodificate || precedente == 1) {
+        setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        RICALCOLAoperazione();
+        VISUALIZZAtestata();
+        QApplication::restoreOverrideCursor();
+        setEnabled(true);
+    }
+    const db::Recordset t = ctx().DBazienda->openRecordset(
+        s("SELECT NOME, DATAultaccesso FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
+    const QDate ultimo = t.EOF_() || t[s("DATAultaccesso")].isNull() ? QDate() : t[s("DATAultaccesso")].date();
+    switch (ora) {
+    case 0: {
+        IMPOSTAtastioperazione();
+        QString c = s("Vendite e prenotazioni  - Oper. ") + TXTNUMOPE->text() + s(" del ") + TXTDATOPE->text();
+        if (ultimo.isValid() && !st.OPERAZIONEnuova)
+            c += QString(10, QLatin1Char(' ')) + s(" -Ultimo accesso del cliente: ") + ultimo.toString(s("dd-MM-yy"));
+        setWindowTitle(c);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    case 1: {
+        QString c = s("Oper. ") + TXTNUMOPE->text() + s(" del ") + TXTDATOPE->text() + s(" -");
+        const QString nome = t.EOF_() ? QString() : t[s("NOME")].str();
+        if (!nome.isEmpty()) {
+            QString scuola = TXTSCU->text();
+            const int p = scuola.lastIndexOf(s(" --("));
+            const QString codice = p >= 0 ? scuola.mid(p + 4).chopped(1) : QString();
+            c += s("   ") + nome + s("  ") + codice + QLatin1Char(' ') + txtcla->text() + txtsezione->text();
+        } else if (ultimo.isValid()) {
+            c += QString(10, QLatin1Char(' ')) + s(" -Ultimo accesso cliente: ") + ultimo.toString(s("dd-MM-yy"));
+        }
+        setWindowTitle(c);
+        ANAart->setEnabled(true);
+        if (st.MODOriga) {
+            IMPOSTAtastimovimento();
+            txtqua->setFocus();
+        } else {
+            IMPOSTAtastiinput();
+            txtcodart->setFocus();
+        }
+        return;
+    }
+    case 2: {
+        CARICAmovimenti();
+        bool ok = false;
+        const Currency diff = Currency::parse(txtPdiff->text().trimmed(), &ok);
+        colore(txtPdiff, ok && diff > Currency() ? 255 : 65280);
+        // The payments' own key bar comes with the payments; until then only these keys.
+        for (int k = 1; k <= 11; ++k)
+            tasto(k, k == 10 ? s("F1&0") : QStringLiteral("F&%1").arg(k), false);
+        tasto(1, s("F&1 Incasso"), true);
+        tasto(4, s("F&4 Registra"), false);
+        tasto(7, s("F&7 Stampa ricevuta"), true);
+        CMD(1)->setFocus();
+        return;
+    }
+    case 3: ANAgrafica->setCurrentIndex(1); return;
+    default: return;
+    }
+}
+
+void frmVenprenot::collegaCampi() {
+    connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int ora) {
+        const int prima = tabCorrente_;
+        tabCorrente_ = ora;
+        // The window shows the other-data page itself for the variant panel and the note.
+        const bool pannello = ora == 3 && (!DATIidellavar->isHidden() || st.MODOfinestra == QLatin1String("TEST_NOTE"));
+        if (!cambioScheda_ && !pannello)
+            CAMBIAscheda(prima);
+    });
+    connect(TECMDSPORTA_0, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(0); });
+    connect(TECMDSPORTA_1, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(1); });
+    connect(TECMDSPORTA_2, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(2); });
+    connect(TECMDSPORTA_3, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(3); });
+    connect(txtqua, &QLineEdit::textEdited, this, [this] {
+        if (posting::TRATTASIdiBARCODE(txtqua->text()))
+            txtqua->clear();
+    });
+    connect(txtpre, &QLineEdit::textEdited, this, [this] {
+        if (posting::TRATTASIdiBARCODE(txtpre->text()))
+            txtpre->clear();
+    });
+    connessioneFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                                [this](QWidget* prima, QWidget* ora) { focusCambiato(prima, ora); });
+}
+
+void frmVenprenot::focusCambiato(QWidget* prima, QWidget* ora) {
+    if (prima && isAncestorOf(prima) && qobject_cast<QLineEdit*>(prima))
+        colore(prima, ctx().COLOREvoci);
+    if (!ora || !isAncestorOf(ora))
+        return;
+    if (ora == TXTTESTricerca) {
+        IMPOSTAcolori();
+        st.TASTIdafinestra = false;
+    } else if (ora != LIStino && ora != CHKFUO) {
+        st.TASTIdafinestra = !campoConTasti(ora);
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(ora)) {
+        colore(e, ctx().COLOREinput);
+        e->selectAll();
+    }
+    if (ora == txtcodart)
+        st.MODOfinestra = s("INPUTLIBERO");
+}
+
+} // namespace velmo::bookings

@@ -1,0 +1,180 @@
+#include "bookings/prenot_lista.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "posting/tipi_movimento.h"
+
+namespace velmo::bookings {
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kDataVuota = QStringLiteral("  /  /    ");
+
+// A field the archive may lack (older archives): Null then.
+db::FieldValue valore(const db::Recordset& r, const char* n) {
+    const QString k = QLatin1String(n);
+    return r.hasField(k) ? r[k] : db::FieldValue();
+}
+QString testo(const db::Recordset& r, const char* n) { return valore(r, n).str(); }
+bool nonZero(const db::FieldValue& v) { return !v.isNull() && !v.cur().isZero(); }
+QString numero(const db::FieldValue& v, const QString& formato) {
+    if (v.isNull())
+        return {};
+    return formato.isEmpty() ? vb::Format(v.cur(), s("0.00")) : vb::Format(v.cur(), formato);
+}
+} // namespace
+
+QString riassuntoSconti(const db::Recordset& riga) {
+    QString r;
+    if (nonZero(valore(riga, "SCO1")))
+        r += valore(riga, "SCO1").str();
+    for (const char* n : {"SCO2", "SCO3", "SCO4"})
+        if (nonZero(riga[QLatin1String(n)]))
+            r += QLatin1Char('+');
+    return r.isEmpty() ? s(" ") : r;
+}
+
+std::optional<LineaRiga> AGGIUNGErigalista(db::Database& db, const db::Recordset& riga, const ContestoLista& c) {
+    const QString tqua = testo(riga, "TQUA");
+    if (tqua.isEmpty())
+        return std::nullopt;
+    LineaRiga l;
+    l.tipoArticolo = c.tipoArticolo;
+    const QString stato = testo(riga, "STATO").trimmed();
+    QString etichetta = posting::VEDETIPOoperazione(tqua, testo(riga, "TIPO"));
+    if (stato == QLatin1String("*")) {
+        if (etichetta.toUpper() == QLatin1String("PRE. USATO")) {
+            etichetta = s("Pre.Usat.Bust");
+            l.inBusta = true;
+        } else if (etichetta.toUpper() == QLatin1String("PRENOTAZ.")) {
+            etichetta = s("Pre.-Busta");
+            l.inBusta = true;
+        }
+    }
+    const QString tipof = testo(riga, "TIPOF").toUpper();
+    if (etichetta.toUpper() == QLatin1String("PRENOTAZ.") && stato.isEmpty()) {
+        if (tipof == QLatin1String("F4"))
+            etichetta = s("Prenot. (F4)");
+        else if (tipof == QLatin1String("F5"))
+            etichetta = s("Prenot. (F5)");
+    }
+    const QString codice = valore(riga, "CODICE").isNull() ? s("Riga descr.") : testo(riga, "CODICE");
+    if (c.origine.isEmpty())
+        l.tipoArticolo.clear();
+    const bool descrittiva = codice.isEmpty() || codice.toUpper() == QLatin1String("RIGA DESCR.");
+    std::optional<db::Recordset> art;
+    if (!descrittiva) {
+        art.emplace(db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice}));
+        if (art->EOF_()) {
+            MsgBox(s("Attenzione: Articolo codice ") + codice + QString::fromUtf8(" non è stato trovato in anagrafica articoli."),
+                   dialogs::vbOKOnly);
+            return std::nullopt;
+        }
+        if (c.origine.isEmpty())
+            l.tipoArticolo = testo(*art, "TART").toUpper();
+        l.um = (*art)[s("UM")].isNull() ? s("NR") : testo(*art, "UM").toUpper();
+        l.codiva = testo(*art, "CODIVA").toUpper();
+        if (testo(riga, "CODIVA").trimmed().isEmpty() && !l.codiva.isEmpty())
+            db.execute(s("UPDATE vlm_01c SET CODIVA = ? WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                       {l.codiva, valore(riga, "OPERAZIONE").value(), valore(riga, "TIPO").value(),
+                        valore(riga, "NUMRIG").value()});
+    }
+    l.numrig = valore(riga, "NUMRIG").isNull() ? 0 : valore(riga, "NUMRIG").toInt();
+    if ((tqua == QLatin1String("OF") || tqua == QLatin1String("OC")) && l.um == QLatin1String("SS"))
+        etichetta = s("Omaggio");
+
+    const QString fq = ctx().FORMATOquantita, fp = ctx().FORMATOprezzo;
+    auto campoArt = [&](const char* n) { return art ? testo(*art, n) : QString(); };
+    QString dataOra;
+    const db::FieldValue dataop = valore(riga, "DATAOP");
+    if (!dataop.isNull() && dataop.date().isValid())
+        dataOra = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
+                  (valore(riga, "ORA").isNull() ? QString() : valore(riga, "ORA").str().left(5));
+    else
+        dataOra = dataop.str();
+    QString scadenza = kDataVuota;
+    if (l.tipoArticolo == QLatin1String("S")) {
+        if (db.tableExists(s("vlm_scadenze"))) {
+            const QVariant v = db.scalar(s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                         {c.operazione.toLongLong(), c.TI_PO});
+            if (v.isValid() && !v.isNull())
+                scadenza = vb::dateText(v.toDate());
+        }
+    }
+    QString prenotato, volume, codiceFo;
+    if (art) {
+        const db::Recordset sc = db.openRecordset(s("SELECT PRENOTATO FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"),
+                                                  {codice, ctx().DEPOSITOprincipale});
+        if (!sc.EOF_()) {
+            prenotato = sc[s("PRENOTATO")].isNull() ? s("0") : sc[s("PRENOTATO")].str();
+            volume = campoArt("VOLUME");
+            codiceFo = campoArt("CODICEFO");
+        }
+    }
+    const QString numper = testo(riga, "NUMPER");
+    const QString codiceRiga = testo(riga, "CODICE");
+    l.colonne = QStringList{
+        codiceRiga,
+        (l.tipoArticolo == QLatin1String("A") || l.tipoArticolo == QLatin1String("E")) ? numper : campoArt("CODICECASA"),
+        testo(riga, "DESCRIZ"),
+        etichetta,
+        numero(valore(riga, "QUA"), fq),
+        numero(valore(riga, "PREZZO"), fp),
+        riassuntoSconti(riga),
+        dataOra,
+        valore(riga, "SCO1").isNull() ? s("0") : testo(riga, "SCO1"),
+        valore(riga, "SCO2").isNull() ? s("0") : testo(riga, "SCO2"),
+        valore(riga, "SCO3").isNull() ? s("0") : testo(riga, "SCO3"),
+        valore(riga, "SCO4").isNull() ? s("0") : testo(riga, "SCO4"),
+        valore(riga, "VARIAZ").isNull() ? s("0") : testo(riga, "VARIAZ"),
+        (stato != QLatin1String("*") && (testo(riga, "TIPOF") == QLatin1String("F4") || testo(riga, "TIPOF") == QLatin1String("F5")))
+            ? QLatin1Char('(') + testo(riga, "TIPOF") + QLatin1Char(')')
+            : QString(),
+        QStringLiteral("%1").arg(l.numrig, 4, 10, QLatin1Char('0')),
+        campoArt("ALTROCODICE"),
+        campoArt("BC"),
+        numero(valore(riga, "COLLI"), fq),
+        testo(riga, "TIPOMOV"),
+        valore(riga, "DATACONSEGNA").isNull() ? kDataVuota : vb::dateText(valore(riga, "DATACONSEGNA").date()),
+        scadenza,
+        numper,
+        testo(riga, "NOMECLIENTE"),
+        tqua,
+        codiceRiga,
+        l.tipoArticolo,
+        testo(riga, "CODIVA").trimmed().isEmpty() ? l.codiva : testo(riga, "CODIVA"),
+        valore(riga, "PROGUSATO").isNull() ? s("0") : testo(riga, "PROGUSATO"),
+        c.conai ? s("S") : s("N"),
+        campoArt("CODICEFO"),
+        art ? ((*art)[s("GIACENZA")].isNull() ? s("0") : testo(*art, "GIACENZA")) : QString(),
+        campoArt("AUTORE"),
+        c.disponibilita,
+        prenotato,
+        volume,
+        codiceFo,
+        valore(riga, "DASTAMP").isNull() ? s("1") : testo(riga, "DASTAMP"),
+        QString(),
+        QString(),
+    };
+    return l;
+}
+
+QList<LineaRiga> CARICAlistarighe(db::Database& db, qint64 operazione, ContestoLista c, int& ULTIMAriga,
+                                  bool& ARTICOLIinbusta) {
+    QList<LineaRiga> linee;
+    db.execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = 0"), {operazione, c.TI_PO});
+    db::Recordset rs = db.openRecordset(
+        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG DESC"), {operazione, c.TI_PO});
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        std::optional<LineaRiga> l = AGGIUNGErigalista(db, rs, c);
+        if (!l)
+            continue;
+        ULTIMAriga = std::max(ULTIMAriga, l->numrig);
+        ARTICOLIinbusta = ARTICOLIinbusta || l->inBusta;
+        linee.push_back(std::move(*l));
+    }
+    return linee;
+}
+
+} // namespace velmo::bookings

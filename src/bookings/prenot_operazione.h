@@ -1,0 +1,61 @@
+#pragma once
+// A sales-and-bookings operation as the window opens, saves and leaves it, without the window:
+// the invoicing-origin check, the repairs of a header read at opening, the sale entry brought
+// in step with the rows, the header save and the captions.
+#include "counter/banco_comune.h"
+#include "platform/db.h"
+#include "posting/tipi.h"
+
+#include <QDate>
+#include <QString>
+
+namespace velmo::bookings {
+
+// The operation as the window works it: kind "VF", program "VENDITE_P".
+counter::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data);
+
+// True when the header was written by the invoicing window (MENUPROV "VF", any case): it is
+// opened only from there. False also for a header that does not exist.
+bool DAfatturazione(db::Database& db, qint64 operazione);
+
+// Null repairs of a header at opening, in one write: FAT "", BUONO 0, VALCEDVERSATI 0, and
+// CODIVA "" when it is "0". Returns IMPORTATO (0 when not carried to the next year).
+qint64 RIPARAtestata(db::Database& db, qint64 operazione);
+
+// The sale entry ("FTV") brought in step with the rows, in one transaction: the operation gets
+// an accounting number and a VAT summary when it has none, its totals are recomputed from its
+// rows, and its entry is posted again over the amounts it last posted (read from its lines
+// first, so the balances never count an opening twice). An operation without rows keeps no
+// entry: lines it still has are taken out of the balances and deleted. A refused posting is
+// reported by the posting core and leaves everything as it was (`riuscita` false).
+struct EntrataVendita {
+    bool riuscita = false;
+    qint32 operco = 0;
+    posting::ArrayContabili salvati; // the entry as now posted (empty without rows)
+};
+EntrataVendita AGGIORNAcontabilita(db::Database& db, const counter::VenditaAperta& v);
+
+// Takes the entry of an operation left without rows out of the balances and deletes it; true
+// when there was one. The caller holds no transaction: this one is its own.
+bool TOGLIEentratavuota(db::Database& db, const counter::VenditaAperta& v);
+
+// The customer data typed in the header fields, as they are saved.
+struct DatiTestata {
+    QString nome, via, citta, cap, prov, documento, telefono, email;
+    QString scuola; // school code
+    QString classe, sezione;
+    QString importoBuono, numeroBuono, dataBuono, buonoConsegnato;
+    QString cedole, cedoleConsegnate, descrizioneCedole;
+    QString fidelity1, fidelity2;
+};
+// Writes the customer data into the header (SALVAtestata): the province too, the postcode as
+// typed (leading zeros kept), numbers that are not numbers as 0, the voucher date only when it
+// is a date, the menu "VP" when the header has none, the last access the working date.
+void SALVAtestata(db::Database& db, qint64 operazione, const DatiTestata& d, const QDate& DATAlavoro);
+
+// The caption of a shown operation: "Oper. 12 del 10/03/2024 -Vendite e prenotazioni (1)",
+// with "          -Ultimo accesso cliente: dd-mm-yy" when the customer came before.
+QString captionOperazione(const QString& numero, const QString& data, const QString& captionPrima,
+                          const QDate& ultimoAccesso);
+
+} // namespace velmo::bookings

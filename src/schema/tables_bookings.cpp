@@ -1,0 +1,13 @@
+// Fields of the sales-and-bookings operations: the header note, the carry to the next year, the
+// book coupons of the pupil's class and the voucher's date.
+#include "schema/registry.h"
+
+namespace velmo::schema {
+
+void declareBookingTables(Registry& r) {
+    r.extend(DbKind::Archive, QStringLiteral("vlm_01t"),
+             {memo(QStringLiteral("NOTE")), zero(long_(QStringLiteral("IMPORTATO"))), integer(QStringLiteral("CED1")),
+              integer(QStringLiteral("CED2")), text(QStringLiteral("DESCED"), 50), date(QStringLiteral("DATABUONO"))});
+}
+
+} // namespace velmo::schema

@@ -1,0 +1,185 @@
+// The sales-and-bookings window driven from the keyboard, offscreen: a new operation, its
+// customer saved, a scanned book booked, the operation closed, found again and locked.
+#include "fixture_prenot.h"
+
+#include "bookings/frmVenprenot.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo;
+using namespace velmo::bookings;
+using namespace velmo::bookings::test;
+
+namespace {
+
+class FinestraPrenot : public PrenotTest {
+protected:
+    void SetUp() override {
+        PrenotTest::SetUp();
+        w = std::make_unique<frmVenprenot>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
+    void TearDown() override {
+        w.reset();
+        PrenotTest::TearDown();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void premi(Qt::Key k) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k);
+    }
+    void scrive(const QString& t) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClicks(f, t);
+    }
+    QString stato(qint64 n) {
+        return valore(QStringLiteral("SELECT CASE WHEN STATUS THEN 'preso ' || COALESCE(STATUS_UTENTE, '') ELSE 'libero' END "
+                                     "FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                      {n})
+            .toString();
+    }
+    // F11, the customer's name, F4: the new operation on the rows page.
+    qint64 nuovaConCliente() {
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        EXPECT_TRUE(w->st.OPERAZIONEnuova);
+        EXPECT_EQ(focus(), w->Txtdescriz);
+        scrive(QStringLiteral("Rossi Luca"));
+        premi(Qt::Key_F4);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+        EXPECT_EQ(focus(), w->txtcodart);
+        return w->TXTNUMOPE->text().toLongLong();
+    }
+    std::unique_ptr<frmVenprenot> w;
+};
+
+TEST_F(FinestraPrenot, ApreInRicercaConITastiDellaRicerca) {
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Nuova vendita"));
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
+    EXPECT_FALSE(w->CMD(2)->isEnabled());
+    EXPECT_FALSE(w->ANAGRAFICI->isEnabled());
+    EXPECT_EQ(w->LIStino->count(), 5);
+    EXPECT_EQ(w->LISTApag->count(), 16);
+    EXPECT_TRUE(w->keyBar()->isVisible());
+    EXPECT_LE(w->width(), 1366);
+    EXPECT_LE(w->height(), 768);
+}
+
+// From F11 to the booked row and back to the search, by keys alone.
+TEST_F(FinestraPrenot, NuovaOperazionePrenotaERilascia) {
+    const qint64 n = nuovaConCliente();
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT NOME FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(),
+              QStringLiteral("Rossi Luca"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT MENUPROV FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(),
+              QStringLiteral("VP"));
+    EXPECT_EQ(stato(n), QStringLiteral("preso MARIO"));
+    // Numbering: the company counter moved to the operation's number.
+    EXPECT_EQ(valore(QStringLiteral("SELECT OPERAZIONE FROM vlm_ditt")).toLongLong(), n);
+
+    scrive(QStringLiteral("9788800000011"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_TRUE(w->st.MODOriga);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->CMD(4)->text(), QStringLiteral("F&4 Prenota NO Ordine"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TQUA = 'VP' AND CODICE = 'LIB1'"), {n}),
+              1);
+    ASSERT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(w->COrpo->item(0, 3)->text(), QStringLiteral("Prenot. (F4)"));
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+
+    // Esc leaves the rows for the payments, Esc again closes the operation.
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(stato(n), QStringLiteral("libero"));
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+
+    // Found again by number: its row listed, the lock taken again.
+    scrive(QString::number(n));
+    premi(Qt::Key_Return);
+    EXPECT_TRUE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Rossi Luca"));
+    EXPECT_EQ(stato(n), QStringLiteral("preso MARIO"));
+    EXPECT_EQ(w->CMD(1)->text(), QStringLiteral("F&1 Modifica"));
+
+    // Closing the window releases it too.
+    w->Unload();
+    EXPECT_EQ(stato(n), QStringLiteral("libero"));
+}
+
+TEST_F(FinestraPrenot, OperazioneVuotaNonLasciaRegistrazione) {
+    const qint64 n = nuovaConCliente();
+    premi(Qt::Key_Escape);
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF'"), {n}), 0);
+}
+
+// A second workstation sees the lock: the question, and No leaves the holder's lock alone.
+TEST_F(FinestraPrenot, OperazioneImpegnataDaAltroTerminale) {
+    testata(200, QStringLiteral("VP"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET STATUS = 1, STATUS_UTENTE = 'LUCIA' WHERE OPERAZIONE = 200"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione record impegnato dal terminale LUCIA, CONTINUARE COMUNQUE ? "),
+                      dialogs::vbNo);
+    w->TXTTESTricerca->setFocus();
+    scrive(QStringLiteral("200"));
+    premi(Qt::Key_Return);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(stato(200), QStringLiteral("preso LUCIA"));
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+
+    dlg->expectMsgBox(QStringLiteral("impegnato dal terminale LUCIA"), dialogs::vbYes);
+    scrive(QStringLiteral("200"));
+    premi(Qt::Key_Return);
+    EXPECT_TRUE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(stato(200), QStringLiteral("preso MARIO"));
+}
+
+TEST_F(FinestraPrenot, OperazioneDellaFatturazioneRifiutataSenzaBlocco) {
+    testata(210, QStringLiteral("VF"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Operazione di vendita al banco/fatturazione"), dialogs::vbOK);
+    w->TXTTESTricerca->setFocus();
+    scrive(QStringLiteral("210"));
+    premi(Qt::Key_Return);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(stato(210), QStringLiteral("libero"));
+}
+
+TEST_F(FinestraPrenot, NavigazioneTraLeOperazioni) {
+    for (qint64 n : {301, 305, 309})
+        testata(n, QStringLiteral("VP"));
+    testata(303, QStringLiteral("VB")); // a counter sale: not among this window's
+    w->TECMDSPORTA_0->click();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("301"));
+    w->TECMDSPORTA_2->click();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("305"));
+    EXPECT_EQ(stato(301), QStringLiteral("libero"));
+    EXPECT_EQ(stato(305), QStringLiteral("preso MARIO"));
+    w->TECMDSPORTA_3->click();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("309"));
+    w->TECMDSPORTA_1->click();
+    EXPECT_EQ(w->TXTNUMOPE->text(), QStringLiteral("305"));
+}
+
+} // namespace
