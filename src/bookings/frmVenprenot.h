@@ -14,6 +14,7 @@
 //   frmVenprenot_tasti.cpp      key routing, Esc and F1..F11 by page and mode
 //   frmVenprenot_operazione.cpp loading, locking, showing, saving, closing an operation
 //   frmVenprenot_ricerca.cpp    the search box and the navigation buttons
+//   frmVenprenot_cliente.cpp    the customer fields: postcode lookup, last access, fidelity cards
 //   frmVenprenot_righe.cpp      the article entry, the rows list, the page change
 //   frmVenprenot_attese.cpp     the procedures of later groups the window calls, until they exist
 // What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
@@ -90,6 +91,12 @@ public:
     void RICALCOLAoperazione(); // the sale entry in step with the rows (also the re-posting)
     void CALCOLAgrupposcontrino();
 
+    // --- customer fields (frmVenprenot_cliente.cpp) ---------------------------------------------
+    void TXTCAP_cerca();
+    void chkdataultacc_Click();
+    // The card check on leaving a fidelity box; false when the focus is to stay in it.
+    bool CONTROLLAcarta(QLineEdit* casella);
+
     // --- search (frmVenprenot_ricerca.cpp) ------------------------------------------------------
     void TXTTESTricerca_Invio();
     void TECMDSPORTA_Click(int indice);
@@ -141,6 +148,7 @@ private:
     bool tastoAttivo(int n) const;
     void scheda(int indice);
     void collegaCampi();
+    void collegaCliente();
     void focusCambiato(QWidget* prima, QWidget* ora);
     // The fields that handle their own keys (TASTIdafinestra False while they have the focus).
     bool campoConTasti(QWidget* w) const;

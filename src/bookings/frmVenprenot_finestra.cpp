@@ -50,6 +50,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     MOVImenti->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     PREPARAlistarighe();
     collegaCampi();
+    collegaCliente();
     resize(1180, 700);
 }
 

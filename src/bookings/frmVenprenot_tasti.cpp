@@ -14,11 +14,18 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 bool frmVenprenot::campoConTasti(QWidget* w) const {
     return w == TXTTESTricerca || w == txtcodart || w == txtqua || w == txtpre || w == TXTQUACOLLI ||
-           w == TXTSCO1 || w == TXTSCO2 || w == TXTSCO3 || w == TXTSCO4 || w == COrpo || w == LIStino;
+           w == TXTSCO1 || w == TXTSCO2 || w == TXTSCO3 || w == TXTSCO4 || w == COrpo || w == LIStino ||
+           w == txtfidelity1 || w == txtfidelity2;
 }
 
 bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();
+    if (target == txtfidelity1 || target == txtfidelity2) {
+        // The card boxes leave the window's keys alone: only Enter moves on.
+        if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            (target == txtfidelity1 ? txtfidelity2 : Txtdescriz)->setFocus();
+        return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F11);
+    }
     const bool proprio = campoConTasti(target);
     if (k == Qt::Key_Escape) {
         if (!st.LISTAusatoaperta && !st.LISTAadozioniaperta && (st.TASTIdafinestra || proprio))

@@ -1,0 +1,104 @@
+// The customer fields of the header page: the town and province proposed from the postcode,
+// the customer's last access stamped by its box, and the two fidelity-card boxes (a card that
+// does not exist may be made at once from the customer's data).
+#include "bookings/frmVenprenot.h"
+
+#include "app/module1.h"
+#include "bookings/prenot_fidelity.h"
+#include "lookup/controlli.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace velmo::bookings {
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+} // namespace
+
+void frmVenprenot::collegaCliente() {
+    TXTCAP->setMaxLength(10);
+    txtfidelity1->setMaxLength(13);
+    txtfidelity2->setMaxLength(13);
+    connect(TXTCAP, &QLineEdit::textChanged, this, [this] { TXTCAP_cerca(); });
+    connect(chkdataultacc, &QCheckBox::clicked, this, [this] { chkdataultacc_Click(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget*) {
+        if (prima == TXTCAP)
+            TXTCAP_cerca();
+        if (prima != txtfidelity1 && prima != txtfidelity2)
+            return;
+        // After the focus has moved: the questions must not run inside the focus change.
+        QPointer<QLineEdit> casella = static_cast<QLineEdit*>(prima);
+        QTimer::singleShot(0, this, [this, casella] {
+            if (casella && !CONTROLLAcarta(casella))
+                casella->setFocus();
+        });
+    });
+}
+
+void frmVenprenot::TXTCAP_cerca() {
+    if (!txtcitta->text().isEmpty())
+        return;
+    QString risposta;
+    try {
+        risposta = lookup::CONTROLLACAP(TXTCAP->text().trimmed());
+    } catch (const JetError&) {
+        return; // no towns table: nothing proposed
+    }
+    if (risposta.isEmpty())
+        return;
+    QString copia = risposta;
+    txtcitta->setText(app::ESTRAEcodicelista(copia, true));
+    if (TXTPROV->text().isEmpty()) {
+        copia = risposta;
+        TXTPROV->setText(app::ESTRAEcodicelista(copia, false));
+    }
+}
+
+void frmVenprenot::chkdataultacc_Click() {
+    if (!chkdataultacc->isChecked() || !st.OPERAZIONEcaricata)
+        return;
+    ctx().DBazienda->execute(s("UPDATE vlm_01t SET DATAultaccesso = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                             {ctx().DATAlavoro, numeroMostrato()});
+    MsgBox(s("Data Aggiornata."), dialogs::vbOKOnly);
+    QApplication::processEvents();
+    scheda(1);
+    txtcodart->setFocus();
+}
+
+bool frmVenprenot::CONTROLLAcarta(QLineEdit* casella) {
+    const QString numero = casella->text().trimmed();
+    if (numero.isEmpty())
+        return true;
+    db::Database& db = *ctx().DBazienda;
+    if (cartaEsiste(db, numero))
+        return true;
+    const int flag = dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2;
+    st.RISPOSTAutente = QString::number(
+        MsgBox(s("Carta Fidelity inesistente, si vuole generale con i dati dell'attuale cliente ? "), flag));
+    QApplication::processEvents();
+    if (st.RISPOSTAutente.toInt() == dialogs::vbYes) {
+        // The consent is recorded only as the customer answers it.
+        const int consenso = MsgBox(QString::fromUtf8("Il cliente acconsente al trattamento dei dati personali ? "),
+                                    dialogs::vbYesNo + dialogs::vbQuestion);
+        TitolareCarta t{Txtdescriz->text(), txtcitta->text(), TXTind->text(), TXTCAP->text(), TXTTELefono->text(),
+                        Txtemail->text()};
+        try {
+            CREAcarta(db, numero, t, ctx().DATAlavoro, consenso == dialogs::vbYes ? Consenso::Dato : Consenso::Negato);
+            chkinformativa->setChecked(consenso == dialogs::vbYes);
+        } catch (const JetError& e) {
+            MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+            return false;
+        }
+        return true;
+    }
+    st.RISPOSTAutente = QString::number(MsgBox(s("Continuare comunque ? "), flag));
+    return st.RISPOSTAutente.toInt() != dialogs::vbNo;
+}
+
+} // namespace velmo::bookings
