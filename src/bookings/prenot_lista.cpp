@@ -163,9 +163,11 @@ std::optional<LineaRiga> AGGIUNGErigalista(db::Database& db, const db::Recordset
 QList<LineaRiga> CARICAlistarighe(db::Database& db, qint64 operazione, ContestoLista c, int& ULTIMAriga,
                                   bool& ARTICOLIinbusta) {
     QList<LineaRiga> linee;
-    db.execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = 0"), {operazione, c.TI_PO});
-    db::Recordset rs = db.openRecordset(
-        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG DESC"), {operazione, c.TI_PO});
+    // A row numbered 0 cannot be selected in the list, but it is still a row of the operation:
+    // showing the list leaves it in the archive.
+    db::Recordset rs = db.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? "
+                                          "AND (NUMRIG IS NULL OR NUMRIG <> 0) ORDER BY NUMRIG DESC"),
+                                        {operazione, c.TI_PO});
     for (; !rs.EOF_(); rs.MoveNext()) {
         std::optional<LineaRiga> l = AGGIUNGErigalista(db, rs, c);
         if (!l)

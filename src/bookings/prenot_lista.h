@@ -40,8 +40,8 @@ std::optional<LineaRiga> AGGIUNGErigalista(db::Database& db, const db::Recordset
 // a blank when there is none.
 QString riassuntoSconti(const db::Recordset& riga);
 
-// The rows of an operation as list lines, from the last row to the first, rows numbered 0 being
-// deleted (they are never listed). Lines of the rows the message refused are left out.
+// The rows of an operation as list lines, from the last row to the first; rows numbered 0 are
+// left out of the list (and kept in the archive). Lines of the rows the message refused are left out.
 QList<LineaRiga> CARICAlistarighe(db::Database& db, qint64 operazione, ContestoLista c, int& ULTIMAriga,
                                   bool& ARTICOLIinbusta);
 

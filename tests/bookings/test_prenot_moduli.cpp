@@ -178,7 +178,7 @@ TEST_F(ModuliPrenot, LineeDellaListaRighe) {
     ContestoLista c;
     c.operazione = QStringLiteral("90");
     const QList<LineaRiga> linee = bookings::CARICAlistarighe(*arc, 90, c, ultima, busta);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 90 AND NUMRIG = 0")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 90 AND NUMRIG = 0")), 1);
     ASSERT_EQ(linee.size(), 3);
     EXPECT_EQ(ultima, 12);
     EXPECT_TRUE(busta);
