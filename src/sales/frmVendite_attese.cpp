@@ -31,7 +31,6 @@ void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("E
 // Showing writes nothing: these only refresh what is on screen, and do so once built.
 
 // What the field events hand on, until built.
-void frmVendite::APPLICAprezzocliente() { azioneNonDisponibile(QStringLiteral("Prezzo cliente")); }
 // Called at every change of their fields: quiet until built.
 
 } // namespace velmo::sales

@@ -319,6 +319,13 @@ void frmVendite::collegaCampiRiga() {
     // --- the customer's last price: a click applies price and discounts ---------------------------
     for (QLineEdit* c : {TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4})
         alClic_[c] = [this] { APPLICAprezzocliente(); };
+    alClic_[Txtultpre] = [this] {
+        txtpre->setText(Txtultpre->text());
+        txtqua->setFocus();
+    };
+    for (QLineEdit* c : {txttotreso, txtultqua})
+        alClic_[c] = [this] { txtqua->setFocus(); };
+    alFocus_[txttotven] = [this] { txtqua->setFocus(); };
 }
 
 } // namespace velmo::sales

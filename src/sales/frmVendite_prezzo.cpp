@@ -1,4 +1,4 @@
-// The row price of an article found through an alternative barcode.
+// The row price of an article found through an alternative barcode, and the customer's own.
 #include "sales/frmVendite.h"
 
 #include "platform/context.h"
@@ -30,6 +30,16 @@ void frmVendite::CALCOLAprezzo() {
     for (auto [campo, testo] : {std::pair{txtpre, p.txtpre}, {TXTSCO1, p.TXTSCO1}, {txtqua, p.txtqua}, {Txtdes, p.Txtdes}})
         if (campo->text() != testo)
             campo->setText(testo);
+}
+
+// The customer's associated price goes in with its four discounts, together.
+void frmVendite::APPLICAprezzocliente() {
+    txtpre->setText(TXTPRECLI->text());
+    TXTSCO1->setText(txtscocli1->text());
+    TXTSCO2->setText(txtscocli2->text());
+    TXTSCO3->setText(txtscocli3->text());
+    TXTSCO4->setText(txtscocli4->text());
+    txtqua->setFocus();
 }
 
 } // namespace velmo::sales

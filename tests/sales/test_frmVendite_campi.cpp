@@ -534,3 +534,30 @@ TEST_F(Fidelity, AQuoteEarnsNoPoints) {
 
 } // namespace
 } // namespace velmo::sales
+
+namespace velmo::sales {
+namespace {
+
+TEST_F(CampiRiga, CustomerPriceClickedGoesInWithAllItsDiscountsAndTheLastPriceAlone) {
+    frmVendite* f = riga();
+    f->TXTPRECLI->setText(QStringLiteral("8,00"));
+    const QList<QLineEdit*> associati{f->txtscocli1, f->txtscocli2, f->txtscocli3, f->txtscocli4};
+    const QList<QLineEdit*> sconti{f->TXTSCO1, f->TXTSCO2, f->TXTSCO3, f->TXTSCO4};
+    for (int i = 0; i < 4; ++i)
+        associati[i]->setText(QString::number(i + 1));
+    f->Txtultpre->setText(QStringLiteral("7,50"));
+    QTest::mouseClick(f->txtscocli4, Qt::LeftButton);
+    QString visti = f->txtpre->text();
+    for (QLineEdit* s : sconti)
+        visti += QLatin1Char('/') + s->text();
+    EXPECT_EQ(visti, QStringLiteral("8,00/1/2/3/4"));
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    f->TXTSCO1->setText(QStringLiteral("9"));
+    entra(f->txtpre);
+    QTest::mouseClick(f->Txtultpre, Qt::LeftButton);
+    EXPECT_EQ(f->txtpre->text() + QLatin1Char('/') + f->TXTSCO1->text(), QStringLiteral("7,50/9"));
+    EXPECT_TRUE(f->txtqua->hasFocus());
+}
+
+} // namespace
+} // namespace velmo::sales
