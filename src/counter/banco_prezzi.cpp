@@ -64,7 +64,9 @@ void CALCOLAprezzo(db::Database& db, CampiPrezzo& c, const QDate& oggi) {
     }
 
     bool confezione = false;
-    if (!promozione && !c.BARCODEalternativo.isEmpty() && !c.txtbar.isEmpty()) {
+    // The pack is chosen by the barcode the article was reached through, whether or not the
+    // article has an own barcode: a pack of an article without one is still sold as a pack.
+    if (!promozione && !c.BARCODEalternativo.isEmpty()) {
         fonte = db.openRecordset(QStringLiteral("SELECT * FROM vlm_bca WHERE BC = ? AND CODICE = ?"),
                                  {c.BARCODEalternativo, c.TXTCODART});
         confezione = !fonte.EOF_();
