@@ -193,6 +193,7 @@ public:
     void ACQUISISCEpreventivi();
     void ESEGUEtastoFarticoli(int tasto); // the row-state meaning of F1..F11 on page 1
     bool CREAarticolo();
+    void ELIMINAdocumento(); // F3 on the header: the shown document with everything it wrote
     void ELIMINAincasso(qint64 operazioneContabile);
     void SCEGLIEcliente();
     void CAMBIAcliente();

@@ -23,8 +23,6 @@ bool frmVendite::CREAarticolo() {
     return false;
 }
 
-// Deletes the collection rows of the accounting operation, then closes the document.
-void frmVendite::ELIMINAincasso(qint64) { azioneNonDisponibile(QStringLiteral("Eliminazione incasso")); }
 
 
 

@@ -317,7 +317,7 @@ void frmVendite::ESEGUEtastoF3() {
         return;
     }
     if (p == 0 && st.DOCUMENTOaperto)
-        azioneNonDisponibile(QStringLiteral("Eliminazione del documento"));
+        ELIMINAdocumento();
     else if (p == 2)
         azioneNonDisponibile(QStringLiteral("Scelta stampante e modulo"));
 }

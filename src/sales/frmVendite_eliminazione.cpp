@@ -1,0 +1,41 @@
+// Deleting the shown document (F3 on the header) and one collection of it (a click on a
+// collection line of the movements list): the posting core deletes, the window closes the
+// document without posting.
+#include "sales/frmVendite.h"
+
+#include "posting/annulla_operazione.h"
+
+namespace velmo::sales {
+
+namespace {
+bool elimina(frmVendite& f, const posting::OperazioneDaEliminare& o) {
+    if (!posting::ELIMINAoperazione(o))
+        return false;
+    f.CHIUDEoperazione(false);
+    f.IMPOSTAtastiricerca();
+    return true;
+}
+} // namespace
+
+void frmVendite::ELIMINAdocumento() {
+    if (st.DOCUMENTOaperto && RStesta && !RStesta->eof()) {
+        posting::OperazioneDaEliminare o;
+        o.programma = PRO_GRAMMAMMA;
+        o.tabella = ARK_TVEN.trimmed();
+        o.operazione = (*RStesta)[QStringLiteral("OPERAZIONE")].toLong();
+        o.tipo = TI_PO;
+        elimina(*this, o);
+    }
+    TXTTESTricerca->setFocus();
+}
+
+void frmVendite::ELIMINAincasso(qint64 operazioneContabile) {
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("ELIMINA-INCASSO");
+    o.operazione = operazioneContabile;
+    o.tipo = TI_PO;
+    elimina(*this, o);
+    TXTTESTricerca->setFocus();
+}
+
+} // namespace velmo::sales

@@ -1,0 +1,86 @@
+// The sales window's deletions: F3 on the header of a shown document, and one collection of it.
+#include "app/commands.h"
+#include "app/frmMain.h"
+#include "app/openers.h"
+#include "platform/context.h"
+#include "sales/frmVendite.h"
+#include "support/archivio_vendite.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using app::commands;
+
+class Eliminazione : public testing::ArchivioVendite {
+protected:
+    void SetUp() override {
+        ArchivioVendite::SetUp();
+        app::destroyMainWindow();
+        commands().clear();
+        app::registerCoreCommands(commands());
+        ctx().UTENTEabilitatomodifiche = true;
+        // Invoice 7 of 100 + 22 (entry 500) and a collection of 122 (entry 510).
+        testata(QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"),
+                QStringLiteral("OPERCO, MENUPROV"), {500, QStringLiteral("VF")});
+        riepilogoIva(7, QStringLiteral("VF"), QStringLiteral("22"), "100", "22");
+        riga(500, 1, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("D"), "122");
+        riga(500, 2, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOvendite, QStringLiteral("A"), "100");
+        riga(500, 3, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOivavendite, QStringLiteral("A"), "22");
+        riga(510, 1, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOcassa, QStringLiteral("D"), "122");
+        riga(510, 2, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "122");
+        app::APREfatturazione();
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
+                f = w;
+        ASSERT_NE(f, nullptr);
+        f->RStesta = std::make_unique<db::Recordset>(
+            db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 7 AND TIPO = 'VF'")));
+        f->st.DOCUMENTOaperto = true;
+        f->st.DOCUMENTOsalvato = true;
+        f->st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f->IMPOSTAtastioperazione();
+    }
+    void TearDown() override {
+        QList<frmVendite*> finestre;
+        for (QWidget* t : QApplication::allWidgets())
+            if (auto* w = qobject_cast<frmVendite*>(t); w && w->isLoaded())
+                finestre << w;
+        qDeleteAll(finestre);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::destroyMainWindow();
+        commands().clear();
+        ArchivioVendite::TearDown();
+    }
+    int conta(const QString& sql) { return db().scalar(sql).toInt(); }
+    frmVendite* f = nullptr;
+};
+
+TEST_F(Eliminazione, F3OnTheHeaderDeletesTheInvoiceWithItsEntryAndCollection) {
+    ASSERT_TRUE(saldiCoerenti());
+    f->ANAgrafica->setCurrentIndex(0);
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    f->ESEGUEtastoF3();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 7")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01i")), 0);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), vb::Currency());
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+}
+
+TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso? "), dialogs::vbYes);
+    f->ELIMINAincasso(510);
+    EXPECT_EQ(righe(510), QStringList{});
+    EXPECT_EQ(righe(500).size(), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 7")), 1);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), ArchivioVendite::euro("122"));
+}
+
+} // namespace
+} // namespace velmo::sales
