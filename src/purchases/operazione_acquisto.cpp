@@ -1,0 +1,157 @@
+#include "purchases/operazione_acquisto.h"
+
+#include "platform/dialogs.h"
+#include "posting/magazzino_comune.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/saldi.h"
+
+#include <QRegularExpression>
+
+namespace velmo::purchases {
+
+using vb::Currency;
+
+namespace {
+
+// Only the two header tables of purchases are ever put into a statement.
+QString tabellaTestata(const QString& nome) {
+    const QString t = nome.trimmed().toLower();
+    if (t == QLatin1String("vlm_01t") || t == QLatin1String("vlm_01tb"))
+        return t;
+    throw JetError(3078, QStringLiteral("Tabella non valida: ") + nome.trimmed());
+}
+
+QDate dataValida(const QString& testo) {
+    const QString t = testo.trimmed();
+    for (const char* f : {"dd/MM/yyyy", "dd/MM/yy", "d/M/yyyy", "d/M/yy"}) {
+        QDate d = QDate::fromString(t, QLatin1String(f));
+        if (d.isValid()) {
+            if (d.year() < 1930 && QLatin1String(f).endsWith(QLatin1String("/yy")))
+                d = d.addYears(100);
+            return d;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale) {
+    const QString k = tipo.trimmed().toUpper();
+    if (k != QLatin1String("AM") && k != QLatin1String("BF"))
+        return attuale;
+    return !fat.trimmed().isEmpty();
+}
+
+bool AVANZAnumeroBolla(db::Database& db, const QString& numero) {
+    static const QRegularExpression intero(QStringLiteral("^\\d{1,9}$"));
+    const QString n = numero.trimmed();
+    if (!intero.match(n).hasMatch())
+        return false;
+    // Compared and raised in the archive: another workstation may have moved it meanwhile.
+    return db.execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = ? WHERE COALESCE(numbolla1, 0) < ?"),
+                      {n.toLongLong(), n.toLongLong()}) > 0;
+}
+
+void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
+                              const DocumentoFornitore& d) {
+    const QString tab = tabellaTestata(t.testata);
+    const QDate fat = dataValida(d.dataFattura);
+    const QDate ddt = dataValida(d.dataDdt);
+    if (!fat.isValid() && !ddt.isValid())
+        return;
+    db::Transaction tr(db);
+    if (fat.isValid())
+        db.execute(QStringLiteral("UPDATE %1 SET DATAFAT = ?, FAT = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                   {fat, d.numeroFattura, operazione, t.tipo});
+    if (ddt.isValid()) {
+        db.execute(QStringLiteral("UPDATE %1 SET DATABOLLA = ?, BOLLA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                   {ddt, d.numeroDdt, operazione, t.tipo});
+        if (tab == QLatin1String("vlm_01tb") && t.programma.trimmed().toUpper() != QLatin1String("ACQUISTI") &&
+            d.valido)
+            AVANZAnumeroBolla(db, d.numeroDdt);
+    }
+    tr.commit();
+}
+
+qint32 ASSEGNAcontabileOperazione(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    const QString tab = tabellaTestata(t.testata);
+    db::Transaction tr(db);
+    const qint32 attuale =
+        db.scalar(QStringLiteral("SELECT COALESCE(OPERCO, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                  {operazione, t.tipo})
+            .toInt();
+    if (attuale != 0) {
+        tr.commit();
+        return attuale;
+    }
+    const qint32 nuovo = posting::ASSEGNAOPERAZIONEcont(db);
+    if (nuovo != 0)
+        db.execute(QStringLiteral("UPDATE %1 SET OPERCO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                   {nuovo, operazione, t.tipo});
+    tr.commit();
+    return nuovo;
+}
+
+QString CORREGGEfornitoreEntry(db::Database& db, qint32 operco, const QString& tipo, const QString& fornitore) {
+    if (operco == 0)
+        return {};
+    db::Transaction tr(db);
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, tipo});
+    QString sostituito;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (rs[QStringLiteral("TCLIFOR")].str().toUpper() != QLatin1String("F"))
+            continue;
+        const QString conto = rs[QStringLiteral("CONTO")].str();
+        if (conto.toUpper() == fornitore.toUpper())
+            continue;
+        const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
+        const QString sezione = rs[QStringLiteral("SEZIONE")].str();
+        // The row's amount leaves the old supplier's balance and reaches the new one's, so
+        // both balances stay the sum of their rows.
+        if (!importo.isZero()) {
+            if (!conto.isEmpty() &&
+                !db.scalar(QStringLiteral("SELECT 1 FROM vlm_fo WHERE CODICE = ?"), {conto}).isNull())
+                posting::movimentaSaldo(db, QStringLiteral("F"), conto, importo, sezione, -1);
+            posting::movimentaSaldo(db, QStringLiteral("F"), fornitore, importo, sezione, +1);
+        }
+        rs.Edit();
+        rs.set(QStringLiteral("CONTO"), fornitore);
+        rs.Update();
+        sostituito = conto.isEmpty() ? QStringLiteral(" ") : conto;
+        break;
+    }
+    tr.commit();
+    return sostituito.trimmed();
+}
+
+NuovaOperazione NUOVAoperazioneAcquisto(const TabelleAcquisto& t, bool contabile, const QString& fornitore,
+                                        const QDate& data, const QString& codivaConai, Currency conai) {
+    const QString tab = tabellaTestata(t.testata);
+    db::Database& db = posting::magazzino::archivio();
+    QString programma = t.programma.trimmed().toUpper();
+    QString area = programma == QLatin1String("FO_NOTE") && !contabile ? QStringLiteral("RESO")
+                                                                        : QStringLiteral("CARICO");
+    const QString numeri = posting::NUOVAope(db, area);
+    NuovaOperazione n;
+    const int sep = numeri.indexOf(QLatin1String("_-"));
+    n.numero = numeri.left(sep).toLongLong();
+    n.operco = numeri.mid(sep + 2, 10);
+
+    // A number already in use keeps its header as it is: supplier, date and everything else.
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab), {n.numero, t.tipo})
+             .isNull()) {
+        n.esistente = true;
+        MsgBox(QStringLiteral("Attenzione: Esiste già una operazione con questo numero."));
+        return n;
+    }
+    const bool defiscalizza =
+        db.scalar(QStringLiteral("SELECT SCONTODEFISCALIZZATO FROM vlm_fo WHERE CODICE = ?"), {fornitore}).toBool();
+    posting::NUOVOrecordmaga(QString::number(n.numero), t.tipo, programma, defiscalizza ? 1 : 0, fornitore, n.operco,
+                             codivaConai, conai, tab, data);
+    return n;
+}
+
+} // namespace velmo::purchases
