@@ -5,8 +5,7 @@
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/saldi.h"
-
-#include <QRegularExpression>
+#include "purchases/apertura_acquisti.h"
 
 namespace velmo::purchases {
 
@@ -44,16 +43,6 @@ bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale) {
     return !fat.trimmed().isEmpty();
 }
 
-bool AVANZAnumeroBolla(db::Database& db, const QString& numero) {
-    static const QRegularExpression intero(QStringLiteral("^\\d{1,9}$"));
-    const QString n = numero.trimmed();
-    if (!intero.match(n).hasMatch())
-        return false;
-    // Compared and raised in the archive: another workstation may have moved it meanwhile.
-    return db.execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = ? WHERE COALESCE(numbolla1, 0) < ?"),
-                      {n.toLongLong(), n.toLongLong()}) > 0;
-}
-
 void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
                               const DocumentoFornitore& d) {
     const QString tab = tabellaTestata(t.testata);
@@ -70,7 +59,7 @@ void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64
                    {ddt, d.numeroDdt, operazione, t.tipo});
         if (tab == QLatin1String("vlm_01tb") && t.programma.trimmed().toUpper() != QLatin1String("ACQUISTI") &&
             d.valido)
-            AVANZAnumeroBolla(db, d.numeroDdt);
+            aggiornaNumeroBolla(d.numeroDdt);
     }
     tr.commit();
 }

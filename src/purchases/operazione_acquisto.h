@@ -21,10 +21,6 @@ struct TabelleAcquisto {
 // invoice or credit-note number. Other kinds keep `attuale`.
 bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale);
 
-// The company's delivery-note counter of series 1 (numbolla1) takes `numero` only when it is
-// a whole number above the stored one: the counter never moves backwards. True when it moved.
-bool AVANZAnumeroBolla(db::Database& db, const QString& numero);
-
 // The supplier document typed for a new operation, as the header fields hold it.
 struct DocumentoFornitore {
     QString dataFattura, numeroFattura; // txtDfat, txtNfat
@@ -35,7 +31,7 @@ struct DocumentoFornitore {
 // Writes the supplier document back into the header of the operation: invoice number and date
 // when the invoice date is a valid date, delivery-note number and date likewise. A return by
 // delivery note (delivery-note table, menu other than "ACQUISTI", valid document) moves the
-// delivery-note counter forward to its number. Nothing is written when neither date is valid.
+// delivery-note counter forward to its number (aggiornaNumeroBolla: never backwards). Nothing is written when neither date is valid.
 void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
                               const DocumentoFornitore& d);
 

@@ -3,6 +3,7 @@
 
 #include "platform/context.h"
 #include "posting/saldi.h"
+#include "purchases/apertura_acquisti.h"
 #include "purchases/operazione_acquisto.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,10 @@ TEST_F(OperazioneAcquisto, DeliveryNoteCounterNeverMovesBackwards) {
     db().execute(QStringLiteral("UPDATE vlm_ditt SET numbolla1 = 50"));
     struct Caso {
         const char* numero;
-        bool mosso;
         qint64 dopo;
-    } casi[] = {{"49", false, 50}, {"50", false, 50}, {"A51", false, 50}, {"", false, 50},
-                {" 51 ", true, 51}, {"7", false, 51}, {"99999999999", false, 51}};
+    } casi[] = {{"49", 50}, {"50", 50}, {"A51", 50}, {"", 50}, {"-3", 50}, {" 51 ", 51}, {"7", 51}};
     for (const Caso& c : casi) {
-        EXPECT_EQ(AVANZAnumeroBolla(db(), QLatin1String(c.numero)), c.mosso) << c.numero;
+        aggiornaNumeroBolla(QLatin1String(c.numero));
         EXPECT_EQ(numbolla(), c.dopo) << c.numero;
     }
 }
