@@ -11,12 +11,7 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 // Only the purchase tables ever reach a statement.
 QString righeDi(const QString& testata) {
-    const QString t = testata.trimmed().toLower();
-    if (t == QLatin1String("vlm_01t"))
-        return s("vlm_01c");
-    if (t == QLatin1String("vlm_01tb"))
-        return s("vlm_01cb");
-    throw JetError(3078, QStringLiteral("Tabella non valida: ") + testata.trimmed());
+    return tabellaTestataAcquisto(testata) == QLatin1String("vlm_01t") ? s("vlm_01c") : s("vlm_01cb");
 }
 } // namespace
 
@@ -40,7 +35,7 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
 }
 
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c) {
-    const QString testata = t.testata.trimmed().toLower();
+    const QString testata = tabellaTestataAcquisto(t.testata);
     const QString righe = righeDi(testata);
     db::Transaction tr(db);
     db::Recordset rsTesta = db.openRecordset(

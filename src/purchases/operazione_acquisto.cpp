@@ -13,14 +13,6 @@ using vb::Currency;
 
 namespace {
 
-// Only the two header tables of purchases are ever put into a statement.
-QString tabellaTestata(const QString& nome) {
-    const QString t = nome.trimmed().toLower();
-    if (t == QLatin1String("vlm_01t") || t == QLatin1String("vlm_01tb"))
-        return t;
-    throw JetError(3078, QStringLiteral("Tabella non valida: ") + nome.trimmed());
-}
-
 QDate dataValida(const QString& testo) {
     const QString t = testo.trimmed();
     for (const char* f : {"dd/MM/yyyy", "dd/MM/yy", "d/M/yyyy", "d/M/yy"}) {
@@ -36,6 +28,13 @@ QDate dataValida(const QString& testo) {
 
 } // namespace
 
+QString tabellaTestataAcquisto(const QString& nome) {
+    const QString t = nome.trimmed().toLower();
+    if (t == QLatin1String("vlm_01t") || t == QLatin1String("vlm_01tb"))
+        return t;
+    throw JetError(3078, QStringLiteral("Tabella non valida: ") + nome.trimmed());
+}
+
 bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale) {
     const QString k = tipo.trimmed().toUpper();
     if (k != QLatin1String("AM") && k != QLatin1String("BF"))
@@ -45,7 +44,7 @@ bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale) {
 
 void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
                               const DocumentoFornitore& d) {
-    const QString tab = tabellaTestata(t.testata);
+    const QString tab = tabellaTestataAcquisto(t.testata);
     const QDate fat = dataValida(d.dataFattura);
     const QDate ddt = dataValida(d.dataDdt);
     if (!fat.isValid() && !ddt.isValid())
@@ -65,7 +64,7 @@ void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64
 }
 
 qint32 ASSEGNAcontabileOperazione(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
-    const QString tab = tabellaTestata(t.testata);
+    const QString tab = tabellaTestataAcquisto(t.testata);
     db::Transaction tr(db);
     const qint32 attuale =
         db.scalar(QStringLiteral("SELECT COALESCE(OPERCO, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
@@ -118,7 +117,7 @@ QString CORREGGEfornitoreEntry(db::Database& db, qint32 operco, const QString& t
 
 NuovaOperazione NUOVAoperazioneAcquisto(const TabelleAcquisto& t, bool contabile, const QString& fornitore,
                                         const QDate& data, const QString& codivaConai, Currency conai) {
-    const QString tab = tabellaTestata(t.testata);
+    const QString tab = tabellaTestataAcquisto(t.testata);
     db::Database& db = posting::magazzino::archivio();
     QString programma = t.programma.trimmed().toUpper();
     QString area = programma == QLatin1String("FO_NOTE") && !contabile ? QStringLiteral("RESO")

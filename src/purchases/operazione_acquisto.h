@@ -17,6 +17,10 @@ struct TabelleAcquisto {
     QString testata;   // ARK_TVEN: "vlm_01t" or "vlm_01tb"
 };
 
+// The header table of purchases, trimmed and lower-cased ("vlm_01t" or "vlm_01tb"); any other
+// name is refused with JetError 3078, so that only these names reach a statement.
+QString tabellaTestataAcquisto(const QString& nome);
+
 // RECORDcontabile of a load or return: posted to accounting exactly while it has a supplier
 // invoice or credit-note number. Other kinds keep `attuale`.
 bool RECORDcontabileDi(const QString& tipo, const QString& fat, bool attuale);

@@ -1,0 +1,44 @@
+#include "purchases/saldo_acquisto.h"
+
+#include "purchases/riga_acquisto.h"
+
+namespace velmo::purchases {
+
+using vb::Currency;
+
+namespace {
+Currency importo(const QString& testo) {
+    bool valido = false;
+    const double v = numeroDigitato(testo, &valido);
+    return valido ? Currency::fromDouble(v) : Currency();
+}
+} // namespace
+
+SaldoAcquisto calcolaSaldo(const TabelleAcquisto& t, Currency dare, Currency avere, const PiedeReso& piede) {
+    const bool nota = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
+    SaldoAcquisto s;
+    s.differenza = nota ? avere - dare : dare - avere;
+    const Currency verso = avere - dare;
+    s.rosso = verso < Currency();
+    s.didascalia = verso > Currency()   ? QStringLiteral("Differenza a Ns credito")
+                   : verso < Currency() ? QStringLiteral("Differenza a Ns debito")
+                                        : QStringLiteral("Differenza");
+    if (t.tipo.trimmed().toUpper() == QLatin1String("BF")) {
+        s.differenza = importo(piede.txtPtotale) + importo(piede.txtspetra) + importo(piede.txtspeimp) +
+                       importo(piede.txtspeese) - (nota ? dare : avere);
+        s.didascalia = QStringLiteral("Differenza ESCLUSA IVA SU SPESE");
+    } else if (s.differenza.isZero()) {
+        s.didascalia = QStringLiteral("Differenza");
+    }
+    s.totale = dare;
+    s.partitaChiusa = dare == avere;
+    return s;
+}
+
+void AGGIORNApartita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const SaldoAcquisto& s) {
+    const QString tab = tabellaTestataAcquisto(t.testata);
+    db.execute(QStringLiteral("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+               {s.partitaChiusa ? QStringLiteral("C") : QStringLiteral("A"), operazione, t.tipo});
+}
+
+} // namespace velmo::purchases
