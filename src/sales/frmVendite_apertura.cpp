@@ -178,6 +178,7 @@ void frmVendite::CARICAoperazione() {
             txtNfat->setText(txtNfat->text() + QLatin1Char('/') + txtPfatsez->text());
         if (vb::IsDate(txtDfat->text()))
             txtPdatafat->setText(txtDfat->text());
+        Lblcodice_2->setVisible(campoDi(t, s("IVADIFFERITA")).str().toUpper() == QLatin1String("S"));
         if (!t[s("BOLLA")].isNull()) {
             txtDddt->setText(dataBreve(t[s("DATABOLLA")]));
             txtNddt->setText(t[s("BOLLA")].str());
@@ -211,6 +212,11 @@ void frmVendite::CARICAoperazione() {
                 const QString voce = lookup::CARICAdescrALT(delegato, s("AD"), false, false, false);
                 DELegato->setCurrentText(voce.isEmpty() ? delegato : voce);
             }
+            // Certificates only ticked: a document without them leaves the boxes as they were.
+            if (!f.eof())
+                for (auto [box, nome] : {std::pair{chkcirc, "CIRC30"}, {chkpariva, "APIVA"}, {chkcciaa, "CCIA"}})
+                    if (campoDi(f, s(nome)).str().toUpper() == QLatin1String("S"))
+                        box->setChecked(true);
         }
         PREPARAlistamovimenti();
         CARICAmovimenti();

@@ -470,6 +470,7 @@ void frmVendite::AGGIORNAsaldo() {
     x.TOTALEdare = st.TOTALEdare;
     x.TOTALEavere = st.TOTALEavere;
     x.importoCliente = st.IMPORTIreg.importo[1];
+    x.txtPtotale = txtPtotale->text();
     x.txtspetra = txtspetra->text();
     x.txtspeimp = txtspeimp->text();
     x.txtspeese = txtspeese->text();

@@ -47,6 +47,8 @@ frmVendite::frmVendite() : Form(kNome) {
     setObjectName(kNome);
     setWindowTitle(QStringLiteral("Vendite"));
     fraTasti->layout()->addWidget(keyBar());
+    // Twelve captions as long as "F8 Cambia data di lavoro (…)" do not fit one row at 1366.
+    keyBar()->setRows(2);
     COrpo->setColumnCount(8);
     COrpo->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Q.tà"),
                                       QStringLiteral("Prezzo"), QStringLiteral("Sconti"), QStringLiteral("Importo"),
@@ -174,6 +176,7 @@ void frmVendite::Form_Load() {
     CARICAclienti();
     LISTAclienti->hide();
     lbl_LISTAclienti->hide();
+    Lblcodice_2->hide(); // shown by an opened document with deferred VAT
     if (c.DBazienda && !c.CONTOcassa.isEmpty()) {
         db::Recordset conto = c.DBazienda->openRecordset(
             QStringLiteral("SELECT descrizION FROM vlm_con WHERE codice = ?"), {c.CONTOcassa});

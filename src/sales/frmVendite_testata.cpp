@@ -44,6 +44,7 @@ void frmVendite::VISUALIZZAtestata() {
     txtusacq->setText(numero(t, "ARTICAU", QString()));
     txtvalp->setText(importo(t, "TOTALEP", QString()));
     txtvalv->setText(importo(t, "TOTALEL", s("0.00")));
+    txtPtotale->setText(txtvalv->text());
     txtusvalpre->setText(importo(t, "TOTALEPU", QString()));
     txtusvalven->setText(importo(t, "TOTALEVU", QString()));
     txtusvalcondep->setText(importo(t, "TOTALEDU", QString()));
@@ -102,6 +103,7 @@ void frmVendite::VISUALIZZAtestata() {
 
     TXTPESO->setText(numero(t, "PESO", QString()));
     TXTCOLLI->setText(numero(t, "TOTCOLLI", QString()));
+    TXTDESCOLLI->setText(testo(t, "DESCOLLI"));
     if (txtCODcli->text().isEmpty())
         txtCODcli->setText(s("CL-GE"));
     txtnote->setPlainText(testo(t, "NOTE"));
