@@ -214,24 +214,9 @@ void FatturaFD::rigaArticolo(db::Recordset& r) {
     const vb::Currency qta = cur(r, S("QUA"));
     dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6500);
 
-    const QDate data = testa_.hasField(S("data")) ? testa_[S("data")].date() : QDate();
-    const QString codIva = posting::CONTROLLAdataiva(ivaArt, data);
-    const QString ivaTesta = txt(testa_, S("CODIVA"));
-    const bool defisc = txt(testa_, S("scode")).toUpper() == QLatin1String("S");
-    const vb::Currency prezzo = cur(r, S("PREZZO")), variaz = cur(r, S("VARIAZ"));
-    // A row with no VAT code at all (its article gone from the archive) shows its price as
-    // entered, discounted, instead of stopping the print.
-    const bool senzaIva = codIva.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty();
-    auto scorpora = [&](bool scontato, bool netto) {
-        vb::Currency s1 = scontato ? cur(r, S("sco1")) : vb::Currency(), s2 = scontato ? cur(r, S("sco2")) : vb::Currency(),
-                     s3 = scontato ? cur(r, S("sco3")) : vb::Currency(), s4 = scontato ? cur(r, S("sco4")) : vb::Currency();
-        if (senzaIva) {
-            vb::Currency p = prezzo;
-            posting::SCORPORAsconto(s1, s2, s3, s4, vb::Currency::fromDouble(1), p, variaz);
-            return p;
-        }
-        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, variaz, defisc, codIva, ivaTesta, S("VF"), false, netto);
-    };
+    const campi::PrezzoRiga pr(r, testa_, ivaArt);
+    const vb::Currency prezzo = pr.prezzo();
+    auto scorpora = [&pr](bool scontato, bool netto) { return pr.scorporato(scontato, netto); };
     const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
     const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? scorpora(false, true) : prezzo;
     dato(dx(vb::Format(unitario, formatoPrezzo), 11), y_, 7600);
@@ -257,7 +242,7 @@ void FatturaFD::rigaArticolo(db::Recordset& r) {
     totQta_ += qta;
     dato(importo, y_, 9500);
     pic_.font.size = 7;
-    const QString codRiga = posting::CONTROLLAdataiva(ivaTesta.trimmed().isEmpty() ? ivaArt : ivaTesta, data);
+    const QString codRiga = pr.codiceAliquota();
     dato(aliquote_.testo(codRiga, false), y_ + 30, 11000);
     corpo();
     if (!resto.isEmpty()) {

@@ -15,6 +15,34 @@
 
 namespace velmo::printing {
 
+campi::PrezzoRiga::PrezzoRiga(const db::Recordset& riga, const db::Recordset& testa, const QString& ivaArticolo)
+    : riga_(riga),
+      data_(testa.hasField(QStringLiteral("data")) ? testa[QStringLiteral("data")].date() : QDate()),
+      ivaArticolo_(ivaArticolo),
+      codIva_(posting::CONTROLLAdataiva(ivaArticolo, data_)),
+      ivaTesta_(campi::txt(testa, QStringLiteral("CODIVA"))),
+      defisc_(campi::txt(testa, QStringLiteral("scode")).toUpper() == QLatin1String("S")),
+      prezzo_(campi::cur(riga, QStringLiteral("PREZZO"))),
+      variaz_(campi::cur(riga, QStringLiteral("VARIAZ"))) {
+    senzaIva_ = codIva_.trimmed().isEmpty() && ivaTesta_.trimmed().isEmpty();
+}
+
+vb::Currency campi::PrezzoRiga::scorporato(bool scontato, bool netto) const {
+    auto sconto = [&](const char* f) { return scontato ? campi::cur(riga_, QLatin1String(f)) : vb::Currency(); };
+    vb::Currency s1 = sconto("sco1"), s2 = sconto("sco2"), s3 = sconto("sco3"), s4 = sconto("sco4");
+    if (senzaIva_) {
+        vb::Currency p = prezzo_;
+        posting::SCORPORAsconto(s1, s2, s3, s4, vb::Currency::fromDouble(1), p, variaz_);
+        return p;
+    }
+    return posting::SCORPORAprezzo(prezzo_, s1, s2, s3, s4, variaz_, defisc_, codIva_, ivaTesta_,
+                                   QStringLiteral("VF"), false, netto);
+}
+
+QString campi::PrezzoRiga::codiceAliquota() const {
+    return posting::CONTROLLAdataiva(ivaTesta_.trimmed().isEmpty() ? ivaArticolo_ : ivaTesta_, data_);
+}
+
 QString campi::Aliquote::testo(const QString& codice, bool esenzione) {
     if (codice.trimmed().isEmpty()) return QString();
     const QString chiave = codice + (esenzione ? QStringLiteral("|E") : QStringLiteral("|A"));
@@ -569,24 +597,9 @@ bool Fattura::rigaArticolo(db::Recordset& r) {
     const vb::Currency qta = cur(r, S("qua"));
     dato(r[S("qua")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6250);
 
-    const QDate data = testa_[S("data")].date();
-    const QString codIva = posting::CONTROLLAdataiva(ivaArt, data);
-    const QString ivaTesta = txt(testa_, S("CODIVA"));
-    const bool defisc = txt(testa_, S("scode")).toUpper() == QLatin1String("S");
-    const vb::Currency prezzo = cur(r, S("PREZZO")), variaz = cur(r, S("VARIAZ"));
-    // A row with no VAT code at all (its article gone from the archive) shows its price as
-    // entered, discounted, instead of stopping the print.
-    const bool senzaIva = codIva.trimmed().isEmpty() && ivaTesta.trimmed().isEmpty();
-    auto scorpora = [&](bool scontato, bool netto) {
-        vb::Currency s1 = scontato ? cur(r, S("sco1")) : vb::Currency(), s2 = scontato ? cur(r, S("sco2")) : vb::Currency(),
-                     s3 = scontato ? cur(r, S("sco3")) : vb::Currency(), s4 = scontato ? cur(r, S("sco4")) : vb::Currency();
-        if (senzaIva) {
-            vb::Currency p = prezzo;
-            posting::SCORPORAsconto(s1, s2, s3, s4, vb::Currency::fromDouble(1), p, variaz);
-            return p;
-        }
-        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, variaz, defisc, codIva, ivaTesta, S("VF"), false, netto);
-    };
+    const campi::PrezzoRiga pr(r, testa_, ivaArt);
+    const vb::Currency prezzo = pr.prezzo();
+    auto scorpora = [&pr](bool scontato, bool netto) { return pr.scorporato(scontato, netto); };
     const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
     const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? scorpora(false, true) : prezzo;
     dato(dx(vb::Format(unitario, formatoPrezzo), 11), y_, 7250);
@@ -620,7 +633,7 @@ bool Fattura::rigaArticolo(db::Recordset& r) {
     totQta_ += qta;
     dato(importo, y_, 9300);
     pic_.font.size = 7;
-    const QString codRiga = posting::CONTROLLAdataiva(ivaTesta.trimmed().isEmpty() ? ivaArt : ivaTesta, data);
+    const QString codRiga = pr.codiceAliquota();
     dato(aliquota(codRiga, false), y_ + 30, 10700);
     corpo(8.5);
     if (!resto.isEmpty()) {

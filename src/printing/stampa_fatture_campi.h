@@ -3,6 +3,7 @@
 #include "platform/db.h"
 #include "platform/vb.h"
 
+#include <QDate>
 #include <QString>
 
 #include <map>
@@ -29,6 +30,25 @@ public:
 
 private:
     std::map<QString, QString> cache_;
+};
+
+// A row's price as the layouts print it: with its VAT taken out when asked (`netto`), with or
+// without the row's discounts. A row with no VAT code at all (its article gone from the
+// archive) shows its price as entered, discounted, instead of stopping the print.
+class PrezzoRiga {
+public:
+    PrezzoRiga(const db::Recordset& riga, const db::Recordset& testa, const QString& ivaArticolo);
+    vb::Currency prezzo() const { return prezzo_; }
+    vb::Currency scorporato(bool scontato, bool netto) const;
+    // The VAT code whose rate the row prints: the document's forced code, else the article's.
+    QString codiceAliquota() const;
+
+private:
+    const db::Recordset& riga_;
+    QDate data_;
+    QString ivaArticolo_, codIva_, ivaTesta_;
+    bool defisc_ = false, senzaIva_ = false;
+    vb::Currency prezzo_, variaz_;
 };
 
 } // namespace velmo::printing::campi
