@@ -93,7 +93,7 @@ void declareStockTables(Registry& r) {
              {zero(long_(s("PROGUSATO"))), currency(s("CONAI")), text(s("IVACONAI"), 3), text(s("IVASPTRASP"), 3),
               text(s("IVAESENTE"), 3), text(s("MAGACE"), 10)});
 
-    // Movement rows: the part of a consignment row already bought while the rest stays on
+    // Movement rows: the share of a consignment row already bought while the rest stays on
     // consignment (the acquisition dialog).
     for (const char* t : {"vlm_01c", "vlm_01cb"})
         r.extend(a, s(t), {zero(currency(s("QUAF")))});
