@@ -87,7 +87,9 @@ void CALCOLAprezzo(db::Database& db, PrezzoBarcode& p) {
         promozione = false;
     }
     bool rigaBarcode = false, daBarcode = false;
-    if (!promozione && !p.txtbar.isEmpty() && !p.BARCODEalternativo.isEmpty()) {
+    // The pack is chosen by the barcode the article was reached through, whether or not the
+    // article has an own barcode: a pack of an article without one is still sold as a pack.
+    if (!promozione && !p.BARCODEalternativo.isEmpty()) {
         barcode = db.openRecordset(s("SELECT * FROM vlm_bca WHERE BC = ? AND CODICE = ?"),
                                    {p.BARCODEalternativo, codice});
         daBarcode = !barcode.eof();

@@ -55,18 +55,19 @@ TEST_F(PrezzoBarcodeTest, PackGivesItsPiecesAtTheUnitPriceWhateverTheListAndFall
     ASSERT_EQ(p.messaggi.size(), 1);
     EXPECT_TRUE(p.messaggi[0].startsWith(QStringLiteral("Attenzione: Prezzo barcode altenativo non inserito")));
 
-    // A pack of 0 pieces counts as one; an article without its own barcode takes no pack.
+    // A pack of 0 pieces counts as one; an article without its own barcode still takes its pack.
     db().execute(QStringLiteral("UPDATE vlm_bca SET PREZZO = 12, QUANTITA = 0"));
     p = campi();
     CALCOLAprezzo(db(), p);
     EXPECT_EQ(p.txtqua, QStringLiteral("1"));
     EXPECT_EQ(p.txtpre, QStringLiteral("12,00"));
+    db().execute(QStringLiteral("UPDATE vlm_bca SET QUANTITA = 6"));
     p = campi();
     p.txtbar.clear();
     CALCOLAprezzo(db(), p);
-    EXPECT_EQ(p.txtqua, QStringLiteral("1"));
-    EXPECT_EQ(p.Txtdes, QStringLiteral("Libro"));
-    EXPECT_EQ(p.txtpre, QStringLiteral("10,00")); // the article's own first price
+    EXPECT_EQ(p.txtqua, QStringLiteral("6"));
+    EXPECT_EQ(p.Txtdes, QStringLiteral("Confezione da 6"));
+    EXPECT_EQ(p.txtpre, QStringLiteral("2,00"));
 }
 
 TEST_F(PrezzoBarcodeTest, PromotionsByKindValidityAndMissingData) {
