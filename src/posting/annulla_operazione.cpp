@@ -203,8 +203,11 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
             corpo.MoveNext();
         if (corpo.EOF_())
             continue;
-        if (!corpo[S("CODICE")].str().isEmpty())
+        if (!corpo[S("CODICE")].str().isEmpty()) {
+            if (o.annullaRigaPropria)
+                o.annullaRigaPropria(db, corpo);
             annullaRiga(db, t, testata, corpo, iva, kind, storna);
+        }
         corpo.Delete();
     }
 
@@ -280,8 +283,13 @@ QString CONTROLLApartita(db::Database& db, const QString& documento, const QStri
 }
 
 bool ELIMINAoperazione(const OperazioneDaEliminare& o) {
-    const Context& c = ctx();
-    if (!c.UTENTEabilitatomodifiche) {
+    if (!ctx().DBazienda)
+        return false;
+    return ELIMINAoperazione(*ctx().DBazienda, o, ctx().UTENTEabilitatomodifiche);
+}
+
+bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UTENTEabilitatomodifiche) {
+    if (!UTENTEabilitatomodifiche) {
         MsgBox(S("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."), dialogs::vbOKOnly);
         return false;
     }
@@ -303,7 +311,6 @@ bool ELIMINAoperazione(const OperazioneDaEliminare& o) {
     struct Cursore {
         ~Cursore() { QApplication::restoreOverrideCursor(); }
     } cursore;
-    db::Database& db = *c.DBazienda;
     try {
         db::Transaction tr(db);
         if (soloContabile) {

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace velmo::posting {
 
 // The operation as the window holds it.
@@ -29,6 +31,9 @@ struct OperazioneDaEliminare {
     QString tipo;
     // "ELIMINA-INCASSO": the NUMRIGA of the collection's lines (empty: every line of the number).
     QList<int> righeIncasso;
+    // Called on each article row before it is taken back, with the rows recordset on it, for
+    // what a window's rows carry beyond the common ones (a used copy the row sold).
+    std::function<void(db::Database&, const db::Recordset& riga)> annullaRigaPropria;
 };
 
 // The two questions of a deletion: "Sicuri di eliminare " + prima + "? " and "Confermi la
@@ -41,6 +46,8 @@ FrasiEliminazione frasiEliminazione(const QString& programma);
 // Checks the user's right to cancel, asks the questions and deletes. True only when the
 // operation is gone.
 bool ELIMINAoperazione(const OperazioneDaEliminare& o);
+// The same on archive `db` with the cancel right given by the caller.
+bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UTENTEabilitatomodifiche);
 
 // The state of an open item from its lines: "C" closed, "A" open (also when a piece is empty).
 QString CONTROLLApartita(db::Database& db, const QString& documento, const QString& tipo, const QString& conto);

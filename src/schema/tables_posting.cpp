@@ -142,6 +142,11 @@ void declarePostingTables(Registry& r) {
                           Index{s("vlm_01m_opermoma"), {s("OPERMOMA"), s("TIPOMOMA"), s("OPERAZIONE")}},
                           Index{s("vlm_01m_conto"), {s("TCLIFOR"), s("CONTO")}}}));
 
+    // Records that hang on an operation by its number and kind and go when it is deleted.
+    for (const char* t : {"vlm_SCADENZE", "vlm_RIBA", "vlm_VUO"})
+        r.add(operationTable(t, {long_(s("OPERAZIONE")), text(s("TIPO"), 2)}, {},
+                             {Index{s(t) + s("_oper"), {s("OPERAZIONE"), s("TIPO")}}}));
+
     // Ledger sub-accounts with their running balances.
     r.add(operationTable("vlm_con",
                          {text(s("CODICE"), 20), text(s("DESCRIZION"), 100), text(s("MASTRO"), 20),

@@ -82,6 +82,31 @@ TEST_F(EliminaOperazioneTest, DocumentsInvoicedIntoTheSaleAreFreedAndOthersKeepT
         EXPECT_EQ(valore(QString::fromLatin1(c.sql)).toString(), QLatin1String(c.atteso)) << c.sql;
 }
 
+TEST_F(EliminaOperazioneTest, UsedCopiesTheSaleSoldAreAvailableAgain) {
+    testata(30, QStringLiteral("VB"));
+    testata(42, QStringLiteral("VB"));
+    // Copy 5 bought outright, copy 6 taken in consignment, both sold by sale 42; copy 7 sold
+    // by another sale keeps its mark.
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, CODIVA, "
+                                "PROGUSATO, TIPOUSATOINGR, TESTUSATOCONS, OPEUSATOCONS) VALUES "
+                                "(30, 'VF', 1, 'LIB1', 'AU', 1, 6, 'DP', '4', 5, 'AU', 'S', 42), "
+                                "(30, 'VF', 2, 'LIB1', 'AU', 1, 6, 'DP', '4', 6, 'DU', 'S', 42), "
+                                "(30, 'VF', 3, 'LIB1', 'AU', 1, 6, 'DP', '4', 7, 'AU', 'S', 50), "
+                                "(42, 'VF', 1, 'LIB1', 'VU', 1, 7, 'DP', '4', 5, NULL, NULL, 0), "
+                                "(42, 'VF', 2, 'LIB1', 'VU', 1, 7, 'DP', '4', 6, NULL, NULL, 0)"));
+    conferma();
+    ASSERT_TRUE(ELIMINAoperazione(*arc, vendita(42), true));
+    const char* attesi[] = {"AU N 0", "DU N 0", "AU S 50"};
+    for (int copia = 5; copia <= 7; ++copia)
+        EXPECT_EQ(valore(QStringLiteral("SELECT TQUA || ' ' || TESTUSATOCONS || ' ' || CAST(OPEUSATOCONS AS INTEGER) "
+                                        "FROM vlm_01c WHERE OPERAZIONE = 30 AND PROGUSATO = ?"),
+                         {copia})
+                      .toString(),
+                  QLatin1String(attesi[copia - 5]))
+            << copia;
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42"), 0);
+}
+
 TEST_F(EliminaOperazioneTest, ASaleDeletedElsewhereMeanwhileIsReportedNotDeletedAgain) {
     conferma();
     dlg->expectMsgBox(QStringLiteral("Attenzione: Operazione non trovata."), dialogs::vbOK);
