@@ -111,11 +111,24 @@ bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ul
         articles::ESPLODEcomposizione(s.riga.TXTCODART, quantita);
     const QString legame = testoLegame(rigaComposto, s.riga.TXTCODART);
     SenzaAvvisoPrezzoZero senzaAvviso;
+    // A bookings operation lists each component under its own description, printed as its kit says.
+    const bool prenotazioni = s.v.PRO_GRAMMAMMA == QLatin1String("VENDITE_P");
     for (const articles::RigaComponente& c : componenti) {
         ++ultima;
+        db::Recordset art =
+            s.db.openRecordset(QStringLiteral("SELECT DESCRIZ, CODIVA FROM vlm_art WHERE CODICE = ?"), {c.codice});
+        QString descrizione = s.riga.txtdes;
+        if (prenotazioni)
+            descrizione = !c.descrizione.isEmpty() ? c.descrizione
+                                                   : (art.EOF_() ? QString() : art[QStringLiteral("DESCRIZ")].str());
         posting::RichiestaRiga q = richiesta(s, c.codice, testoNumero(c.quantita), testoNumero(c.prezzo),
-                                             QStringLiteral("0"), s.riga.txtdes, ultima, {}, {}, 0,
-                                             QStringLiteral("C"));
+                                             QStringLiteral("0"), descrizione, ultima, {}, {}, 0, QStringLiteral("C"));
+        // A component is taxed at its own rate: a 22 % item in a 4 % book kit stays at 22 %.
+        const QString codiva = art.EOF_() ? QString() : art[QStringLiteral("CODIVA")].str();
+        if (!codiva.isEmpty())
+            q.codiva = q.codivaRiga = codiva;
+        if (prenotazioni)
+            q.dastamp = c.stampa ? 1 : 0;
         const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             return false;
