@@ -24,7 +24,11 @@
 #include "posting/blocchi.h"
 #include "ui_frmVenprenot.h"
 
+#include <QSet>
 #include <QString>
+
+#include <functional>
+#include <map>
 
 #include <memory>
 
@@ -90,6 +94,8 @@ public:
     void SALVAtestata();
     void RICALCOLAoperazione(); // the sale entry in step with the rows (also the re-posting)
     void CALCOLAgrupposcontrino();
+    void ELIMINAoperazione();                        // F3 on the header: the shown operation
+    void ELIMINAincasso(qint64 operazioneContabile); // one collection of it
 
     // --- customer fields (frmVenprenot_cliente.cpp) ---------------------------------------------
     void TXTCAP_cerca();
@@ -118,12 +124,17 @@ public:
     void ESEGUEtastoF6articoli(const QString& tasto);
     void ESEGUEtastoF9articoli(const QString& tasto);
 
+    // --- entry fields (frmVenprenot_campi.cpp) ------------------------------------------------
+    void CALCOLAtotaleriga();
+    void POSIZIONApannelloarticolo(bool visibile);
+    void CONTROLLAscuola();       // the school box replaced by the school found, or emptied
+    void DERIVAbuonocedole();     // voucher amount and coupons from the school and class
+
     // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
     void RICERCAcliente(const QString& tasto);
     QString IMPORTAclienteannoprec();
     void MODIFICAtestata();
     void SCEGLIEscuola();
-    void ELIMINAoperazione();
     void APREnote();
     void STAMPAricevutaprenotazioni();
     void PREPARAlistamovimenti();
@@ -142,6 +153,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void tasto(int n, const QString& caption, bool abilitato);
@@ -150,6 +162,16 @@ private:
     void collegaCampi();
     void collegaCliente();
     void focusCambiato(QWidget* prima, QWidget* ora);
+    // Fields with events of their own (frmVenprenot_campi.cpp): focus taken and left, click,
+    // and the fields whose keys are all their own (the window's key handler leaves them alone).
+    void collegaCampiRiga();
+    void collegaCampiTestata();
+    void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
+                      std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic = false);
+    std::map<QObject*, std::function<void()>> alFocus_, allUscita_, alClic_;
+    QSet<QWidget*> tastiPropri_;
+    bool ricalcolo_ = false;
+    QString umArticolo_; // unit of measure of the article in hand
     // The fields that handle their own keys (TASTIdafinestra False while they have the focus).
     bool campoConTasti(QWidget* w) const;
     void colore(QWidget* w, qint32 coloreVb);

@@ -33,7 +33,6 @@ void frmVenprenot::MODIFICAtestata() {
 }
 
 void frmVenprenot::SCEGLIEscuola() { azioneNonDisponibile(QStringLiteral("Scelta scuola")); }
-void frmVenprenot::ELIMINAoperazione() { azioneNonDisponibile(QStringLiteral("Eliminazione operazione")); }
 void frmVenprenot::APREnote() { azioneNonDisponibile(QStringLiteral("Note")); }
 void frmVenprenot::STAMPAricevutaprenotazioni() { azioneNonDisponibile(QStringLiteral("Stampa ricevuta")); }
 void frmVenprenot::PREPARAlistamovimenti() { MOVImenti->setRowCount(0); }

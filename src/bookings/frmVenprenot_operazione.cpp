@@ -9,6 +9,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/annulla_operazione.h"
 #include "posting/blocchi.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -227,6 +228,32 @@ void frmVenprenot::CHIUDEoperazione() {
     if (ANAgrafica->currentIndex() != 0)
         scheda(0);
     TXTTESTricerca->setFocus();
+}
+
+void frmVenprenot::ELIMINAoperazione() {
+    if (!st.OPERAZIONEcaricata || numeroMostrato() == 0)
+        return;
+    posting::OperazioneDaEliminare o;
+    o.programma = PRO_GRAMMAMMA;
+    o.tabella = ARK_TVEN.trimmed().toLower();
+    o.operazione = numeroMostrato();
+    o.tipo = TI_PO;
+    // The posting core asks its questions and deletes everything in one go; the window then
+    // only returns to the search, posting nothing.
+    if (posting::ELIMINAoperazione(o)) {
+        st.OPERAZIONEcaricata = false;
+        blocco_->rilascia();
+        CHIUDEoperazione();
+    }
+    TXTTESTricerca->setFocus();
+}
+
+void frmVenprenot::ELIMINAincasso(qint64 operazioneContabile) {
+    posting::OperazioneDaEliminare o;
+    o.programma = s("ELIMINA-INCASSO");
+    o.operazione = operazioneContabile;
+    o.tipo = TI_PO;
+    posting::ELIMINAoperazione(o);
 }
 
 void frmVenprenot::NUOVAoperazione() {

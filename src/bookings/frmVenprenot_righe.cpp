@@ -149,6 +149,7 @@ void frmVenprenot::AZZERAinputriga() {
         e->setText(s("0"));
     CHKFUO->setChecked(false);
     txtdasta->setChecked(true);
+    umArticolo_.clear();
     st.MODOriga = false;
     st.ARTICOLOconvarianti = false;
     st.TIPOarticolo.clear();
@@ -224,6 +225,9 @@ void frmVenprenot::CARICAarticolo() {
     txtgen1->setText(d.TXTGEN1);
     txtgen2->setText(d.TXTGEN2);
     st.TIPOarticolo = d.TIPOarticolo;
+    umArticolo_ = d.Txtum;
+    if (!d.Txtum.isEmpty())
+        lbl_txtqua->setText(d.Txtum);
     st.ARTICOLOconvarianti = d.ARTICOLOavarianti;
     st.CONAIarticolo = !d.CONAIarticolo.isZero();
     if (txtqua->text().trimmed().isEmpty())
@@ -443,22 +447,17 @@ void frmVenprenot::collegaCampi() {
     connect(TECMDSPORTA_1, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(1); });
     connect(TECMDSPORTA_2, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(2); });
     connect(TECMDSPORTA_3, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(3); });
-    connect(txtqua, &QLineEdit::textEdited, this, [this] {
-        if (posting::TRATTASIdiBARCODE(txtqua->text()))
-            txtqua->clear();
-    });
-    connect(txtpre, &QLineEdit::textEdited, this, [this] {
-        if (posting::TRATTASIdiBARCODE(txtpre->text()))
-            txtpre->clear();
-    });
+    collegaCampiRiga();
+    collegaCampiTestata();
     connessioneFocus_ = connect(qApp, &QApplication::focusChanged, this,
                                 [this](QWidget* prima, QWidget* ora) { focusCambiato(prima, ora); });
 }
 
 void frmVenprenot::focusCambiato(QWidget* prima, QWidget* ora) {
-    if (prima && isAncestorOf(prima) && qobject_cast<QLineEdit*>(prima))
+    if (prima && isAncestorOf(prima) && qobject_cast<QLineEdit*>(prima) && !allUscita_.count(prima))
         colore(prima, ctx().COLOREvoci);
-    if (!ora || !isAncestorOf(ora))
+    // Fields with focus events of their own did all of it already.
+    if (!ora || !isAncestorOf(ora) || alFocus_.count(ora))
         return;
     if (ora == TXTTESTricerca) {
         IMPOSTAcolori();

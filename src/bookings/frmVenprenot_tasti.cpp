@@ -19,6 +19,9 @@ bool frmVenprenot::campoConTasti(QWidget* w) const {
 }
 
 bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // A field with keys of its own handles them all itself (its onKeyDown).
+    if (tastiPropri_.contains(target))
+        return false;
     const int k = e->key();
     if (target == txtfidelity1 || target == txtfidelity2) {
         // The card boxes leave the window's keys alone: only Enter moves on.

@@ -1,0 +1,500 @@
+// The entry fields that follow events of their own: the row's packs, quantity, price and
+// discounts (the row total recomputed as they are typed, scanned barcodes never taken for a
+// number), and the header's school, class, voucher and coupon boxes (the voucher and coupons
+// derived from the school and class). Such a field handles all its keys itself.
+#include "bookings/frmVenprenot.h"
+
+#include "app/module1.h"
+#include "counter/banco_righe.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/anagrafica_art.h"
+#include "registries/tabelle_codici.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace velmo::bookings {
+
+using vb::Currency;
+using namespace sales::campo;
+namespace regole = sales::regole;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// The number text of an amount: decimal comma, no trailing zeros.
+QString semplice(Currency c) {
+    QString t = vb::Format(c, s("0.####"));
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+
+Currency numero(const QString& t) {
+    bool ok = false;
+    const Currency c = Currency::parse(t.trimmed(), &ok);
+    return ok ? c : Currency();
+}
+
+const QString kDataVuota = QStringLiteral("  /  /    ");
+} // namespace
+
+bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
+    auto proprio = [o](const std::map<QObject*, std::function<void()>>& m) -> std::function<void()> {
+        const auto it = m.find(o);
+        return it == m.end() ? std::function<void()>() : it->second;
+    };
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (auto h = proprio(alClic_)) {
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->hasFocus())
+                w->setFocus(Qt::MouseFocusReason);
+            h();
+            return true;
+        }
+    }
+    // Another window or a popup taking the focus is not leaving the field.
+    auto traFinestre = [e] {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    };
+    if (e->type() == QEvent::FocusIn) {
+        if (auto h = proprio(alFocus_); h && !traFinestre())
+            h();
+    } else if (e->type() == QEvent::FocusOut) {
+        if (auto h = proprio(allUscita_); h && !traFinestre())
+            h();
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
+                                std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic) {
+    alFocus_[c] = [this, c, entra] {
+        colore(c, ctx().COLOREinput);
+        st.TASTIdafinestra = false;
+        c->selectAll();
+        if (entra)
+            entra();
+    };
+    allUscita_[c] = [this, c, esce] {
+        colore(c, ctx().COLOREvoci);
+        if (esce)
+            esce();
+    };
+    if (svuotaAlClic)
+        alClic_[c] = [c] {
+            if (c->isEnabled() && !c->isReadOnly())
+                c->clear();
+        };
+    if (tasti) {
+        tastiPropri_.insert(c);
+        onKeyDown(c, std::move(tasti));
+    }
+    c->installEventFilter(this);
+}
+
+// --- the row total ------------------------------------------------------------------------------
+
+void frmVenprenot::CALCOLAtotaleriga() {
+    if (ricalcolo_)
+        return;
+    ricalcolo_ = true;
+    struct Fine {
+        bool& f;
+        ~Fine() { f = false; }
+    } fine{ricalcolo_};
+    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
+        if (e->text().isEmpty())
+            e->setText(s("0"));
+    counter::RigaBanco r;
+    r.TXTQUA = txtqua->text();
+    r.TXTQUACOLLI = TXTQUACOLLI->text();
+    r.txtpre = txtpre->text();
+    r.TXTSCO1 = TXTSCO1->text();
+    r.TXTSCO2 = TXTSCO2->text();
+    r.TXTSCO3 = TXTSCO3->text();
+    r.TXTSCO4 = TXTSCO4->text();
+    const std::optional<Currency> totale = counter::CALCOLAtotaleriga(r);
+    auto completa = [](QLineEdit* e, const QString& v) {
+        if (e->text() != v) {
+            e->setText(v);
+            e->selectAll();
+        }
+    };
+    completa(TXTSCO1, r.TXTSCO1);
+    completa(TXTSCO2, r.TXTSCO2);
+    completa(TXTSCO3, r.TXTSCO3);
+    completa(TXTSCO4, r.TXTSCO4);
+    completa(txtqua, r.TXTQUA);
+    completa(TXTQUACOLLI, r.TXTQUACOLLI);
+    completa(txtpre, r.txtpre);
+    if (!totale)
+        return;
+    // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.
+    const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
+    txttotrig->setText(numerici ? semplice(*totale) : s("0"));
+}
+
+void frmVenprenot::POSIZIONApannelloarticolo(bool) {
+    // The article's data stay in their own frame beside the entry: nothing is drawn over the list.
+}
+
+// --- packs, quantity, price, discounts ----------------------------------------------------------
+
+void frmVenprenot::collegaCampiRiga() {
+    TXTQUACOLLI->setMaxLength(10);
+    txtqua->setMaxLength(10);
+    txtpre->setMaxLength(10);
+    TXTSCO1->setMaxLength(5);
+    for (QLineEdit* c : {TXTSCO2, TXTSCO3, TXTSCO4})
+        c->setMaxLength(2);
+
+    auto calcolabile = [this] {
+        return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+               !txtcodart->text().isEmpty();
+    };
+    auto senzaCodice = [this] {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
+            txtcodart->setFocus();
+            return true;
+        }
+        return false;
+    };
+
+    struct Campo {
+        QLineEdit* c;
+        regole::Virgola virgola;
+        QWidget* dopo; // Enter moves here (nullptr: the packs' own rule)
+    };
+    const Campo campi[] = {{TXTQUACOLLI, regole::Virgola::Libera, nullptr}, {txtqua, regole::Virgola::Una, txtpre},
+                           {txtpre, regole::Virgola::Una, TXTSCO1},          {TXTSCO1, regole::Virgola::Libera, TXTSCO2},
+                           {TXTSCO2, regole::Virgola::Spazio, TXTSCO3},      {TXTSCO3, regole::Virgola::Spazio, TXTSCO4},
+                           {TXTSCO4, regole::Virgola::Spazio, LIStino}};
+    for (const Campo& k : campi) {
+        QLineEdit* c = k.c;
+        auto tasti = [this, k, senzaCodice](QKeyEvent* e) {
+            QLineEdit* c = k.c;
+            // Without an article the quantity is no place to type; price and packs go on.
+            if (c == txtqua && senzaCodice())
+                return true;
+            if (c == txtpre || c == TXTQUACOLLI)
+                senzaCodice();
+            if (invio(e)) {
+                if (c == TXTQUACOLLI) {
+                    const QString um = umArticolo_.toUpper();
+                    if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
+                        txtqua->setText(TXTQUACOLLI->text());
+                    txtqua->setFocus();
+                } else {
+                    k.dopo->setFocus();
+                }
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            if (e->key() == Qt::Key_Escape) {
+                if (c == txtqua)
+                    ESEGUEtastoESC();
+                return true;
+            }
+            if (filtroNumerico(c, e))
+                return true;
+            return digitaNumerico(c, e, k.virgola);
+        };
+        std::function<void()> entra, esce;
+        if (c == txtqua) {
+            entra = [this] {
+                if (!vb::IsNumeric(txtqua->text()))
+                    txtqua->setText(s("1"));
+                txtqua->selectAll();
+                POSIZIONApannelloarticolo(true);
+                st.CAMPOricerca.clear();
+                tasto(10, QString::fromUtf8("f1&0 Articoli compatibili"), CMD(10)->isEnabled());
+            };
+            esce = [this] {
+                if (!vb::IsNumeric(txtqua->text()))
+                    txtqua->setText(s("1"));
+                CALCOLAtotaleriga();
+                POSIZIONApannelloarticolo(false);
+            };
+        } else if (c == txtpre) {
+            entra = [this] {
+                if (txtcodart->text().isEmpty() && !txtcodart->isReadOnly() && txtcodart->isEnabled()) {
+                    QTimer::singleShot(0, txtcodart, [t = txtcodart] { t->setFocus(); });
+                    return;
+                }
+                POSIZIONApannelloarticolo(true);
+                st.CAMPOricerca.clear();
+            };
+            esce = [this] {
+                if (txtqua->text().isEmpty())
+                    txtqua->setText(s("1"));
+                if (txtpre->text().isEmpty())
+                    txtpre->setText(s("0"));
+                CALCOLAtotaleriga();
+                static const QHash<QString, QString> f10{{s("E"), s("F1&0 Help uscite")},
+                                                         {s("A"), s("F1&0 Taglie/Colori")},
+                                                         {s("V"), s("F1&0 Varianti")},
+                                                         {s("L"), s("F1&0 Lotti")}};
+                if (f10.contains(st.TIPOarticolo))
+                    CMD(10)->setText(f10.value(st.TIPOarticolo));
+                POSIZIONApannelloarticolo(false);
+            };
+        } else if (c == TXTQUACOLLI) {
+            entra = [this] {
+                POSIZIONApannelloarticolo(true);
+                st.CAMPOricerca.clear();
+            };
+            esce = [this] {
+                if (TXTQUACOLLI->text().isEmpty()) {
+                    txtqua->setText(s("0"));
+                    TXTQUACOLLI->setText(s("0"));
+                }
+                if (txtpre->text().isEmpty())
+                    txtpre->setText(s("0"));
+                if (numero(TXTQUACOLLI->text()) < Currency()) {
+                    MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+                    QTimer::singleShot(0, TXTQUACOLLI, [t = TXTQUACOLLI] { t->setFocus(); });
+                    return;
+                }
+                POSIZIONApannelloarticolo(false);
+            };
+        } else {
+            entra = [this, c] {
+                POSIZIONApannelloarticolo(true);
+                if (c == TXTSCO1)
+                    st.CAMPOricerca.clear();
+            };
+            esce = [this] {
+                CALCOLAtotaleriga();
+                POSIZIONApannelloarticolo(false);
+            };
+        }
+        campoProprio(c, entra, esce, tasti, true);
+    }
+
+    connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
+        if (ricalcolo_ || st.LISTAadozioniaperta || !calcolabile())
+            return;
+        // A barcode read into the quantity is never a quantity.
+        if (posting::TRATTASIdiBARCODE(txtqua->text()))
+            txtqua->clear();
+        CALCOLAtotaleriga();
+        if (txtqua->text().contains(QLatin1Char(',')) && regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
+            txtpre->setFocus();
+            return;
+        }
+        CALCOLAtotaleriga();
+    });
+    connect(txtpre, &QLineEdit::textChanged, this, [this, calcolabile] {
+        if (ricalcolo_ || st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !calcolabile())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtpre->text()))
+            txtpre->clear();
+        CALCOLAtotaleriga();
+        // F10 now offers to write the price into the article.
+        st.CAMPOricerca = s("PREZZO");
+        tasto(10, s("F1&0 Aggiorna prezzo"), true);
+        txtprevar->setText(txtpre->text());
+    });
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        connect(c, &QLineEdit::textChanged, this, [this, calcolabile] {
+            if (!ricalcolo_ && calcolabile())
+                CALCOLAtotaleriga();
+        });
+}
+
+// --- school, class, voucher and coupons ---------------------------------------------------------
+
+void frmVenprenot::CONTROLLAscuola() {
+    QString tipo = s("SCUOLA");
+    TXTSCU->setText(registries::CONTROLLAcombobox(tipo, TXTSCU->text(), QString()));
+}
+
+void frmVenprenot::DERIVAbuonocedole() {
+    db::Database& db = *ctx().DBazienda;
+    auto scuola = [&] {
+        QString testo = TXTSCU->text();
+        const QString codice = app::ESTRAEcodicelista(testo, false);
+        return db.openRecordset(s("SELECT * FROM vlm_sc WHERE CODICEISTI = ?"), {codice});
+    };
+    const QString tipo = [&] {
+        const db::Recordset sc = scuola();
+        return sc.EOF_() ? QString() : sc[s("tiposcuola")].str().toUpper();
+    }();
+    if (tipo != QLatin1String("M") && tipo != QLatin1String("E"))
+        return;
+    bool cambia = false;
+    if (!st.OPERAZIONEnuova) {
+        st.RISPOSTAutente = QString::number(MsgBox(s("SI VUOLE CAMBIARE L'IMPORTO DEL BUONO/CEDOLE LIBRO ? "),
+                                                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
+        if (st.RISPOSTAutente.toInt() == dialogs::vbNo) {
+            const db::Recordset t = db.openRecordset(
+                s("SELECT TOTALEB FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
+            TXTIMPBUO->setText(t.EOF_() || t[s("TOTALEB")].isNull() ? s("0") : semplice(t[s("TOTALEB")].cur()));
+            return;
+        }
+        cambia = true;
+    }
+    const bool vuoto = TXTIMPBUO->text().isEmpty() || TXTIMPBUO->text() == QLatin1String("0");
+    if (TXTSCU->text().isEmpty() || txtcla->text().isEmpty() || (!vuoto && !cambia))
+        return;
+    const db::Recordset sc = scuola();
+    if (sc.EOF_())
+        return;
+    const int classe = static_cast<int>(vb::Val(txtcla->text()));
+    if (classe < 1 || classe > 5)
+        return;
+    const QString buono = QStringLiteral("buono%1").arg(classe), cedole = QStringLiteral("CED%1").arg(classe);
+    TXTIMPBUO->setText(sc[buono].isNull() ? s("0") : semplice(sc[buono].cur()));
+    const QString n = sc[cedole].str().trimmed();
+    txtnumced->setText(n.isEmpty() ? s("0") : n);
+}
+
+void frmVenprenot::collegaCampiTestata() {
+    TXTSCU->setMaxLength(50);
+    txtcla->setMaxLength(1);
+    txtsezione->setMaxLength(1);
+    TXTIMPBUO->setMaxLength(8);
+    txtnumbuo->setMaxLength(10);
+    txtbuocon->setMaxLength(1);
+    txtdatconsbuo->setMaxLength(10);
+    txtnumced->setMaxLength(1);
+    txtcedcon->setMaxLength(1);
+    txtdescedole->setMaxLength(30);
+
+    // The school comes first: class and section belong to a school.
+    auto serveScuola = [this] {
+        if (TXTSCU->text().isEmpty()) {
+            QTimer::singleShot(0, TXTSCU, [t = TXTSCU] { t->setFocus(); });
+            return true;
+        }
+        return false;
+    };
+    auto f4 = [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_F4)
+            ESEGUEtastoF4();
+        return tastoF(e) || e->key() == Qt::Key_Escape;
+    };
+    // Typing with the caret at the start replaces the text.
+    auto sovrascrive = [](QLineEdit* c, QKeyEvent* e) {
+        if (carattere(e) && c->cursorPosition() == 0 && c->isEnabled() && !c->isReadOnly() && !c->hasSelectedText())
+            c->clear();
+    };
+
+    campoProprio(TXTSCU, [this] { tasto(2, s("F&2 Lista scuole"), true); },
+                 [this] {
+                     if (!TXTSCU->text().isEmpty())
+                         CONTROLLAscuola();
+                 },
+                 [this](QKeyEvent* e) {
+                     if (invio(e)) {
+                         if (TXTSCU->text().isEmpty()) {
+                             TXTIMPBUO->setFocus();
+                             return true;
+                         }
+                         CONTROLLAscuola();
+                         if (!TXTSCU->text().isEmpty())
+                             txtcla->setFocus();
+                         return true;
+                     }
+                     if (e->key() == Qt::Key_F2)
+                         ESEGUEtastoF2();
+                     return tastoF(e) || e->key() == Qt::Key_Escape;
+                 });
+
+    campoProprio(txtcla, [serveScuola] { serveScuola(); }, [this] { DERIVAbuonocedole(); },
+                 [this, f4, sovrascrive](QKeyEvent* e) {
+                     if (invio(e)) {
+                         txtsezione->setFocus();
+                         txtsezione->selectAll();
+                         return true;
+                     }
+                     if (f4(e) || filtroNumerico(txtcla, e))
+                         return true;
+                     sovrascrive(txtcla, e);
+                     return false;
+                 },
+                 true);
+    // Any change of the class, by hand or by the window, starts voucher and coupons afresh.
+    connect(txtcla, &QLineEdit::textChanged, this, [this] {
+        TXTIMPBUO->setText(s("0"));
+        txtnumced->setText(s("0"));
+    });
+
+    // The section keeps the window's keys: Enter moves on, the F-keys act.
+    alFocus_[txtsezione] = [this, serveScuola] {
+        if (serveScuola())
+            return;
+        colore(txtsezione, ctx().COLOREinput);
+        st.TASTIdafinestra = true;
+    };
+    allUscita_[txtsezione] = [this] { colore(txtsezione, ctx().COLOREvoci); };
+    txtsezione->installEventFilter(this);
+    onKeyDown(txtsezione, [this, sovrascrive](QKeyEvent* e) {
+        sovrascrive(txtsezione, e);
+        return false;
+    });
+
+    campoProprio(TXTIMPBUO, {}, [this] {
+                     if (TXTIMPBUO->text().isEmpty())
+                         TXTIMPBUO->setText(s("0"));
+                 },
+                 [this, f4](QKeyEvent* e) {
+                     if (invio(e)) {
+                         focusNextField(TXTIMPBUO);
+                         return true;
+                     }
+                     if (f4(e) || filtroNumerico(TXTIMPBUO, e))
+                         return true;
+                     return digitaNumerico(TXTIMPBUO, e, regole::Virgola::Libera);
+                 },
+                 true);
+
+    for (QLineEdit* c : {txtnumbuo, txtdatconsbuo, txtnumced, txtcedcon, txtdescedole}) {
+        const bool numerico = c == txtnumced || c == txtcedcon;
+        campoProprio(c, {}, {},
+                     [this, c, f4, numerico](QKeyEvent* e) {
+                         if (invio(e)) {
+                             if (c == txtcedcon)
+                                 txtdescedole->setFocus();
+                             else if (c == txtdescedole)
+                                 txtfidelity1->setFocus();
+                             else
+                                 focusNextField(c);
+                             return true;
+                         }
+                         if (f4(e))
+                             return true;
+                         return numerico && filtroNumerico(c, e);
+                     },
+                     c == txtcedcon);
+    }
+
+    // The voucher's handed-in flag and its date.
+    alFocus_[txtbuocon] = [this] {
+        colore(txtbuocon, ctx().COLOREinput);
+        st.TASTIdafinestra = true;
+    };
+    allUscita_[txtbuocon] = [this] { colore(txtbuocon, ctx().COLOREvoci); };
+    txtbuocon->installEventFilter(this);
+    connect(txtbuocon, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            txtbuocon->setText(t.toUpper());
+            return;
+        }
+        if (t == QLatin1String("S") && !vb::parseDate(txtdatconsbuo->text()).isValid())
+            txtdatconsbuo->setText(vb::dateText(ctx().DATAlavoro));
+        else if (t == QLatin1String("N"))
+            txtdatconsbuo->setText(kDataVuota);
+    });
+}
+
+} // namespace velmo::bookings

@@ -1,0 +1,260 @@
+// The entry fields of the sales-and-bookings window typed as a user types: the row total while
+// quantity, price and discounts change, the school's voucher and coupons, and the deletion of
+// the shown operation.
+#include "fixture_prenot.h"
+
+#include "bookings/frmVenprenot.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo;
+using namespace velmo::bookings;
+using namespace velmo::bookings::test;
+
+namespace {
+
+class CampiPrenot : public PrenotTest {
+protected:
+    void SetUp() override {
+        PrenotTest::SetUp();
+        arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, TIPOSCUOLA, BUONO3, CED3) "
+                                    "VALUES ('EL01', 'Primaria Verdi', 'E', 25, '4'), "
+                                    "('SU01', 'Liceo Galilei', 'S', 30, '5')"));
+        w = std::make_unique<frmVenprenot>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        ASSERT_TRUE(w->st.OPERAZIONEnuova);
+    }
+    void TearDown() override {
+        w.reset();
+        PrenotTest::TearDown();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void premi(Qt::Key k) { QTest::keyClick(focus(), k); }
+    void scrive(const QString& t) { QTest::keyClicks(focus(), t); }
+    // The customer saved with F4, on the rows page with the article of this barcode in hand.
+    void conArticolo(const QString& barcode = QStringLiteral("9788800000011")) {
+        w->Txtdescriz->setFocus();
+        scrive(QStringLiteral("Bianchi Sara"));
+        premi(Qt::Key_F4);
+        ASSERT_EQ(focus(), w->txtcodart);
+        scrive(barcode);
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->st.MODOriga);
+        ASSERT_EQ(focus(), w->txtqua);
+    }
+    std::unique_ptr<frmVenprenot> w;
+};
+
+// Each typed key lands as the row's rules say, and the total follows.
+TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
+    conArticolo();
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("10"));
+    // The first key replaces the proposed quantity; Enter walks the row.
+    scrive(QStringLiteral("2"));
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("20"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(focus(), w->txtpre);
+    scrive(QStringLiteral("100"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(focus(), w->TXTSCO1);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(focus(), w->TXTSCO2);
+    // A full stop in discounts 2 to 4 is a blank: "5 " still counts 5.
+    scrive(QStringLiteral("5."));
+    EXPECT_EQ(w->TXTSCO2->text(), QStringLiteral("5 "));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("171"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->TXTSCO3);
+    // A discount over 100 gives a negative row, refused by nobody.
+    w->TXTSCO1->setFocus();
+    scrive(QStringLiteral("150"));
+    EXPECT_TRUE(w->txttotrig->text().startsWith(QLatin1Char('-'))) << w->txttotrig->text().toStdString();
+
+    struct Caso {
+        QLineEdit* campo;
+        const char* tasti;
+        const char* atteso;
+    } casi[] = {
+        {w->txtpre, "12.5.3", "12,53"},  // full stop to comma, a second comma dropped
+        {w->TXTSCO1, "1.5.", "1,5,"},    // the first discount takes a second comma
+        {w->txtqua, "80000017", "1"},    // a scanned barcode is no quantity
+        {w->txtpre, "80000017", "0"},    // nor a price
+    };
+    for (const Caso& c : casi) {
+        c.campo->setFocus();
+        scrive(QString::fromLatin1(c.tasti));
+        EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.atteso)) << c.tasti;
+    }
+    // A click empties the quantity; leaving it empty brings back 1.
+    QTest::mouseClick(w->txtqua, Qt::LeftButton);
+    EXPECT_TRUE(w->txtqua->text().isEmpty());
+    w->txtpre->setFocus();
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+}
+
+TEST_F(CampiPrenot, QuantitaCompletaPassaAlPrezzoSecondoIlFormato) {
+    struct Caso {
+        const char* formato;
+        const char* tasti;
+        bool alPrezzo;
+    } casi[] = {{"0.00", "2,5", false}, {"0.00", "2,50", true}, {"0.0000", "2,500", false},
+                {"0.0000", "2,5000", true}, {"0.00", "25", false}};
+    conArticolo();
+    for (const Caso& c : casi) {
+        ctx().FORMATOquantita = QString::fromLatin1(c.formato);
+        w->txtqua->setFocus();
+        scrive(QString::fromLatin1(c.tasti));
+        EXPECT_EQ(focus() == w->txtpre, c.alPrezzo) << c.formato << " " << c.tasti;
+    }
+}
+
+TEST_F(CampiPrenot, ColliCopiatiPerPezziENegativiRifiutati) {
+    conArticolo();
+    w->TXTQUACOLLI->setFocus();
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("3"));
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("30"));
+
+    w->TXTQUACOLLI->setFocus();
+    scrive(QStringLiteral("-2"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    w->txtpre->setFocus();
+    QApplication::processEvents();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(focus(), w->TXTQUACOLLI);
+}
+
+TEST_F(CampiPrenot, EscNellaQuantitaChiudeLaRigaNelPrezzoNo) {
+    conArticolo();
+    w->txtpre->setFocus();
+    premi(Qt::Key_Escape);
+    EXPECT_TRUE(w->st.MODOriga);
+    EXPECT_EQ(focus(), w->txtpre);
+    w->txtqua->setFocus();
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.MODOriga);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+}
+
+// The school chosen by code, the class typed: voucher and coupons from the school's record.
+TEST_F(CampiPrenot, BuonoECedoleDallaScuolaEDallaClasse) {
+    struct Caso {
+        const char* scuola;
+        const char* classe;
+        const char* buono;
+        const char* cedole;
+    } casi[] = {{"EL01", "3", "25", "4"}, {"EL01", "6", "0", "0"}, {"EL01", "0", "0", "0"}, {"SU01", "3", "0", "0"}};
+    for (const Caso& c : casi) {
+        w->TXTSCU->setFocus();
+        w->TXTSCU->clear();
+        scrive(QString::fromLatin1(c.scuola));
+        premi(Qt::Key_Return);
+        ASSERT_EQ(focus(), w->txtcla) << c.scuola;
+        EXPECT_TRUE(w->TXTSCU->text().endsWith(QStringLiteral(" --(") + QString::fromLatin1(c.scuola) + QLatin1Char(')')));
+        scrive(QString::fromLatin1(c.classe));
+        premi(Qt::Key_Return);
+        EXPECT_EQ(focus(), w->txtsezione);
+        EXPECT_EQ(w->TXTIMPBUO->text(), QString::fromLatin1(c.buono)) << c.scuola << c.classe;
+        EXPECT_EQ(w->txtnumced->text(), QString::fromLatin1(c.cedole)) << c.scuola << c.classe;
+    }
+    // A code that is no school empties the box and stays; an empty box skips to the voucher.
+    w->TXTSCU->setFocus();
+    w->TXTSCU->clear();
+    scrive(QStringLiteral("ZZ99"));
+    premi(Qt::Key_Return);
+    EXPECT_TRUE(w->TXTSCU->text().isEmpty());
+    EXPECT_EQ(focus(), w->TXTSCU);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->TXTIMPBUO);
+    // Class and section wait for a school.
+    w->txtcla->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(focus(), w->TXTSCU);
+}
+
+TEST_F(CampiPrenot, ConsegnaDelBuonoConLaSuaData) {
+    w->txtbuocon->setFocus();
+    w->txtbuocon->clear();
+    w->txtdatconsbuo->setText(QStringLiteral("  /  /    "));
+    scrive(QStringLiteral("s"));
+    EXPECT_EQ(w->txtbuocon->text(), QStringLiteral("S"));
+    EXPECT_EQ(w->txtdatconsbuo->text(), QStringLiteral("10/09/2024"));
+    w->txtdatconsbuo->setText(QStringLiteral("01/09/2024"));
+    w->txtbuocon->clear();
+    scrive(QStringLiteral("S"));
+    EXPECT_EQ(w->txtdatconsbuo->text(), QStringLiteral("01/09/2024"));
+    w->txtbuocon->clear();
+    scrive(QStringLiteral("N"));
+    EXPECT_EQ(w->txtdatconsbuo->text(), QStringLiteral("  /  /    "));
+    // A full stop typed in the voucher becomes a comma.
+    w->TXTIMPBUO->setFocus();
+    scrive(QStringLiteral("12.5"));
+    EXPECT_EQ(w->TXTIMPBUO->text(), QStringLiteral("12,5"));
+}
+
+// In a header edit the class asks before the saved voucher is replaced.
+TEST_F(CampiPrenot, ModificaTestataChiedePrimaDiCambiareIlBuono) {
+    w->Txtdescriz->setFocus();
+    scrive(QStringLiteral("Neri Ugo"));
+    w->TXTSCU->setText(QStringLiteral("EL01"));
+    w->txtcla->setText(QStringLiteral("3"));
+    w->TXTIMPBUO->setText(QStringLiteral("18"));
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    ASSERT_EQ(vb::Currency::fromVariant(valore(QStringLiteral("SELECT TOTALEB FROM vlm_01t WHERE OPERAZIONE = ?"), {n})),
+              vb::Currency::fromInt(18));
+    w->ANAgrafica->setCurrentIndex(0);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F1);
+    ASSERT_EQ(w->st.MODOfinestra, QStringLiteral("TEMODIFICA"));
+    for (int risposta : {dialogs::vbNo, dialogs::vbYes}) {
+        w->txtcla->setFocus();
+        w->txtcla->setText(QStringLiteral("3"));
+        dlg->expectMsgBox(QStringLiteral("SI VUOLE CAMBIARE L'IMPORTO DEL BUONO/CEDOLE LIBRO"), risposta);
+        w->txtsezione->setFocus();
+        QApplication::processEvents();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->TXTIMPBUO->text(), risposta == dialogs::vbNo ? QStringLiteral("18") : QStringLiteral("25"));
+    }
+}
+
+TEST_F(CampiPrenot, F3EliminaLOperazioneMostrataConLeSueRighe) {
+    conArticolo();
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n}), 1);
+    w->ANAgrafica->setCurrentIndex(0);
+    w->TXTTESTricerca->setFocus();
+    // No keeps it, Yes deletes it and the window goes back to the search.
+    for (int risposta : {dialogs::vbNo, dialogs::vbYes}) {
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita"), risposta);
+        premi(Qt::Key_F3);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->st.OPERAZIONEcaricata, risposta == dialogs::vbNo);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n}),
+                  risposta == dialogs::vbNo ? 1 : 0);
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF'"), {n}), 0);
+    EXPECT_EQ(focus(), w->TXTTESTricerca);
+    EXPECT_TRUE(w->TXTNUMOPE->text().isEmpty());
+    EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Nuova vendita"));
+}
+
+} // namespace
