@@ -14,6 +14,8 @@
 //   frmAcquisti_tasti.cpp     key routing, the key bars, Esc and the F1..F11 actions
 //   frmAcquisti_schede.cpp    page changes and the shell's combos, boxes, lists and buttons
 //   frmAcquisti_documento.cpp closing the open operation, its lock, the key bars of the states
+//   frmAcquisti_campi.cpp     the fields of the header, footer, other-data and payment pages
+//   frmAcquisti_campiriga.cpp the fields of the entry row: article search, row figures, sale prices
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"
@@ -107,6 +109,33 @@ public:
     void COrpo_ItemClick(int riga);
     void acqfine_Click();
 
+    // --- header, footer, other-data, payment and search fields (frmAcquisti_campi.cpp) ------------
+    void TECMDSPORTA_Click(int indice);
+    void txtCODcli_Invio();
+    void txtCODcli_F2();
+    void pulsanteNumeroDdt(); // "Assegna numero ddt" on entering a delivery-note field
+    void TXTTESTricerca_Invio();
+    void txtPddtsez_GotFocus();
+    void txtPsco_Change();
+    void txtAdiff_DblClick();
+    void TXTpIMP_Change();
+    void LISTApaga_Change();
+
+    // --- entry-row fields (frmAcquisti_campiriga.cpp) ---------------------------------------------
+    void txtcodart_Invio();
+    void identificativo_GotFocus(QLineEdit* campo); // barcode, house code, other code, description
+    void armaF10(const QString& campo, const QString& didascalia, bool senzaRiga = false);
+    void txtgen1_Change();
+    void txtgen1_Invio();
+    void txtgen2_Change();
+    void txtqua_Change();
+    void txtpre_Change();
+    bool TXTQUACOLLI_LostFocus();
+    bool txtqua_LostFocus();
+    void txtpre_LostFocus();
+    // The caption of F10 for the loaded article's variant kind ("F1&0" for none).
+    QString didascaliaVariante() const;
+
     // --- open operation (frmAcquisti_documento.cpp) --------------------------------------------
     void CHIUDEoperazione(bool registra);
     void SBLOCCAoperazione();
@@ -168,6 +197,16 @@ public:
     void STAMPAetichetta();
     // Posts the purchase entry again from the arrays as they stand ("FTA").
     void REGISTRAcontabile();
+    // Called by the fields.
+    void CALCOLAtotaleriga();
+    void VISUALIZZAgiacenzavariante();
+    void POSIZIONApannelloarticolo(bool visibile);
+    void CALCOLAprezzivendita();
+    QString LEGGEtipopagamento(); // the kind of the payment list's term
+    void CAMBIApagamento();
+    void CONFERMAnumerofattura();
+    void CONFERMAnumeroddt();
+    bool CREAarticolo();
     void azioneNonDisponibile(const QString& funzione);
 
 protected:
@@ -181,6 +220,12 @@ protected:
 private:
     void collegaControlli();
     void collegaCampi();
+    void collegaCampiDocumento();
+    void collegaCampiRiga();
+    bool filtroFocus(QObject* o, QEvent* e); // the fields' focus and click events
+    bool filtroFocusRiga(QObject* o, QEvent* e);
+    void sfondoInput(QWidget* w);
+    bool listaDaFornitore_ = false;          // the payment list follows the document's term
     int paginaCorrente_ = 0;
     bool cambioPagina_ = false;
 };

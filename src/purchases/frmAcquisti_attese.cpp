@@ -164,4 +164,31 @@ void frmAcquisti::STAMPAetichetta() {
 
 void frmAcquisti::REGISTRAcontabile() {}
 
+void frmAcquisti::CALCOLAtotaleriga() {}
+
+void frmAcquisti::VISUALIZZAgiacenzavariante() {}
+
+void frmAcquisti::POSIZIONApannelloarticolo(bool) {}
+
+void frmAcquisti::CALCOLAprezzivendita() {}
+
+QString frmAcquisti::LEGGEtipopagamento() {
+    return QString();
+}
+
+void frmAcquisti::CAMBIApagamento() {}
+
+void frmAcquisti::CONFERMAnumerofattura() {
+    azioneNonDisponibile(QStringLiteral("numero fattura"));
+}
+
+void frmAcquisti::CONFERMAnumeroddt() {
+    azioneNonDisponibile(QStringLiteral("numero ddt"));
+}
+
+bool frmAcquisti::CREAarticolo() {
+    azioneNonDisponibile(QStringLiteral("nuovo articolo"));
+    return false;
+}
+
 } // namespace velmo::purchases

@@ -16,10 +16,11 @@ void frmAcquisti::CHIUDEoperazione(bool registra) {
                          txtemail, TXTDIF, TXTNUMOPE, TXTDATOPE, TXTOPECON, txtartp, txtartv, txtvalp, txtvalv, txtarto,
                          txtartoval, txtPnumfat, txtPdatafat, txtPfatsez, txtPnumddt, txtPdataddt, txtPddtsez, TXTPESO,
                          TXTCOLLI, TXTDESCOLLI, txtPsco, txtconai, TXTTOTPIEDE, txtspetra, txtspeese, txtspeimp, txtnumord,
-                         txtdataord, txtPdiff, TXTDATAINITRA, txtoraINITRA, txtdafatturare, TXTpIMP, txtdesope, txtdatapag,
+                         txtdataord, txtPdiff, TXTDATAINITRA, txtoraINITRA, TXTpIMP, txtdesope, txtdatapag,
                          txtAdiff, TXTTOTOPE, TXTTOTPARPRE, TXTTOTQUA, TXTTESTricerca})
         e->clear();
     txtoggetto->clear();
+    txtdafatturare->setChecked(false);
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     RStesta.reset();

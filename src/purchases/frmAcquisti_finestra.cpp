@@ -181,7 +181,7 @@ void frmAcquisti::CARICAtabella(QString& tipo) {
         {QStringLiteral("CD"), QStringLiteral("DESTInatario")}, {QStringLiteral("PA"), QStringLiteral("PAGAmento")},
         {QStringLiteral("CB"), QStringLiteral("Banca")},        {QStringLiteral("AB"), QStringLiteral("ASPetto")},
         {QStringLiteral("CT"), QStringLiteral("CAUsale")},      {QStringLiteral("CV"), QStringLiteral("VETtore")},
-        {QStringLiteral("TP"), QStringLiteral("TIPOTRAsporto")}, {QStringLiteral("CI"), QStringLiteral("IVAapplicare")},
+        {QStringLiteral("TP"), QStringLiteral("TIPOTRAsporto")}, {QStringLiteral("CI"), QStringLiteral("IVAforzata")},
         {QStringLiteral("CO"), QStringLiteral("INSTallatore")}, {QStringLiteral("AD"), QStringLiteral("DELegato")},
         {QStringLiteral("TR"), QStringLiteral("TRAsporto")},    {QStringLiteral("DE"), QStringLiteral("DEPosito")},
     };

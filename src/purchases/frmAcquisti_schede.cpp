@@ -141,16 +141,28 @@ void frmAcquisti::collegaCampi() {
         SMISTAtastifunzione(codice(e));
         return true;
     });
+    collegaCampiDocumento();
+    collegaCampiRiga();
 }
 
 bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {
+    if (filtroFocus(o, e))
+        return Form::eventFilter(o, e);
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(o);
         auto* t = qobject_cast<QLineEdit*>(o);
         if (w && (!t || !t->isReadOnly()))
             sfondo(w, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
-        if (t && e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, t, [t] { t->selectAll(); });
+        // Most fields select their text on entering; some put the caret at the start instead.
+        if (t && e->type() == QEvent::FocusIn) {
+            if (t->property("cursoreInizio").toBool())
+                QTimer::singleShot(0, t, [t] {
+                    t->deselect();
+                    t->setCursorPosition(0);
+                });
+            else
+                QTimer::singleShot(0, t, [t] { t->selectAll(); });
+        }
         if (o == CMBdeposito && e->type() == QEvent::FocusOut)
             CMBdeposito_LostFocus();
     }
@@ -234,13 +246,13 @@ void frmAcquisti::ANAgrafica_Click(int lasciata) {
 // --- shell controls -------------------------------------------------------------------------
 
 void frmAcquisti::sceltaCodificata(QComboBox* k, const QString& tipo, const QString& campo) {
-    if (k->currentIndex() == 1) {
+    if (k->currentIndex() == 1 && k != TRAsporto) {
         QString t = tipo;
         k->clear();
         CARICAtabella(t);
         k->setFocus();
         QTimer::singleShot(0, k, [k] { k->showPopup(); });
-        return;
+        // The reloaded list has no code chosen: compared with the header below.
     }
     const QString codice = codiceVoce(k->currentText());
     if (k == DESTInatario && codice == QLatin1String("DDD")) {
@@ -250,9 +262,9 @@ void frmAcquisti::sceltaCodificata(QComboBox* k, const QString& tipo, const QStr
         txtoggetto->show();
         txtoggetto->setFocus();
     }
-    const QString memorizzato =
-        RStesta && !RStesta->eof() && RStesta->hasField(campo) ? (*RStesta)[campo].str().trimmed() : QString();
-    if (codice != memorizzato) {
+    const bool letto = RStesta && !RStesta->eof() && RStesta->hasField(campo);
+    // A header field without a value never counts as changed.
+    if (letto && !(*RStesta)[campo].isNull() && codice != (*RStesta)[campo].str().trimmed()) {
         st.ALTRIDATIsalvati = false;
         tasto(4, true);
     }

@@ -35,6 +35,7 @@ struct StatoAcquisti {
     int LUNGHEZZAvariante = 0;
     bool BARCODEvariato = false;
     QString BARCODEletto;
+    QString BARCODEspecifico;           // alternative barcode the last article search found
 
     // Company values read at load.
     QString PAGAMENTOstd, TRASPORTOstd, ASPETTOstd, IVACONAIditta, EMAILditta;

@@ -32,9 +32,9 @@ QWidget* pagina(int indice) {
                        static_cast<QWidget*>(f->frmpagamenti), static_cast<QWidget*>(f->FRMacqusizioni),
                        static_cast<QWidget*>(f->FRMOGGETTO)})
         w->show();
-    // A phase in which a page change runs nothing, so the page stays as shown.
-    f->st.OPERAZIONEaperta = true;
-    f->st.FASEcorrente = QStringLiteral("ACQUISIZIONI");
+    // The page is shown without its page-change handler, which would lead back to the header
+    // with no operation open (also while the label check walks through the pages).
+    f->ANAgrafica->blockSignals(true);
     f->ANAgrafica->setCurrentIndex(indice);
     return f;
 }

@@ -1,0 +1,62 @@
+#include "purchases/campi_acquisto.h"
+
+#include "articles/codice_articolo.h"
+#include "platform/vb.h"
+#include "posting/sconto_piede.h"
+
+namespace velmo::purchases {
+
+ArticoloCercato divideRicerca(const QString& risultato) {
+    ArticoloCercato a;
+    const int p = risultato.indexOf(articles::MARCAbarcode);
+    const int s = risultato.indexOf(articles::MARCAalternativo);
+    a.codice = risultato;
+    if (p >= 0) {
+        a.codice = risultato.left(p);
+        a.barcodeLetto = risultato.mid(p + articles::MARCAbarcode.size(), 30);
+        a.letto = true;
+    }
+    if (s >= 0) {
+        a.codice = risultato.left(s);
+        a.barcodeSpecifico = risultato.mid(s + articles::MARCAalternativo.size(), 30);
+        a.specifico = true;
+    }
+    return a;
+}
+
+QString varianteCompleta(const QString& codice) {
+    return codice.size() < 5 ? codice.leftJustified(5, QLatin1Char(' ')) : codice;
+}
+
+QString varianteSuccessiva(const QString& codice) {
+    if (!vb::IsNumeric(codice))
+        return QString();
+    return vb::Format(vb::CDbl(codice) + 1, QStringLiteral("00000"));
+}
+
+QString sezioneSuccessiva(const QString& sezione) {
+    const QString t = sezione.trimmed();
+    const double n = vb::IsNumeric(t) ? vb::CDbl(t) : 0;
+    return QString::number(static_cast<qint64>(n) + 1);
+}
+
+QString differenzaScontata(const QString& differenza, double totaleDocumento, const QString& sconto) {
+    if (!vb::IsNumeric(differenza) || !vb::IsNumeric(sconto))
+        return QString();
+    const double percentuale = vb::CDbl(sconto);
+    if (percentuale == 0)
+        return QString();
+    const vb::Currency importo = posting::SCONTOpiede(vb::Currency::fromDouble(totaleDocumento), vb::Currency::fromDouble(percentuale));
+    return vb::Format(vb::CDbl(differenza) - importo.toDouble(), QStringLiteral("0.00"));
+}
+
+QString importoDaDifferenza(const QString& differenza) {
+    if (!vb::IsNumeric(differenza))
+        return QString();
+    const double d = vb::CDbl(differenza);
+    if (d >= 0)
+        return differenza;
+    return QString::number(-d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace velmo::purchases

@@ -1,0 +1,39 @@
+#pragma once
+// The rules of the purchase window's fields that need no window: the article search result,
+// variant codes, the return's delivery-note section, the footer discount on the difference,
+// the payment amount taken from the difference.
+#include <QString>
+
+namespace velmo::purchases {
+
+// The answer of the article search split into the code found and the barcode read: after
+// "(-_)" a barcode or other code found on the article, after "(-SPEC_)" one of its
+// alternative barcodes (at most 30 characters each).
+struct ArticoloCercato {
+    QString codice;
+    QString barcodeLetto;     // with `letto` only
+    QString barcodeSpecifico; // with `specifico` only
+    bool letto = false;
+    bool specifico = false;
+};
+ArticoloCercato divideRicerca(const QString& risultato);
+
+// A first variant code as stored: filled with blanks on the right up to five characters.
+QString varianteCompleta(const QString& codice);
+
+// The next numbered variant ("00012" gives "00013"); empty when the code is not a number.
+QString varianteSuccessiva(const QString& codice);
+
+// The delivery-note section proposed on entering the section of a return: the one after the
+// section typed (an empty or non-numeric section counts 0).
+QString sezioneSuccessiva(const QString& sezione);
+
+// The difference of the footer with the footer discount taken off the document total, "0.00";
+// empty when nothing is to be shown (difference not a number, discount 0 or not a number).
+QString differenzaScontata(const QString& differenza, double totaleDocumento, const QString& sconto);
+
+// The payment amount taken over from the difference: a negative difference turned positive,
+// written with the decimal comma; the text unchanged otherwise; empty when not a number.
+QString importoDaDifferenza(const QString& differenza);
+
+} // namespace velmo::purchases

@@ -1,0 +1,472 @@
+// The fields of the purchase window's header, footer, other-data and payment pages: the
+// supplier code, the navigation buttons, the supplier document, the search by number, the
+// footer's numbers, dates, figures and expenses, the coded lists of the other data, the
+// payment entry and the free destination.
+#include "purchases/frmAcquisti.h"
+
+#include "app/module1.h"
+#include "app/startup.h"
+#include "company/numeratori.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/vb.h"
+#include "posting/testata.h"
+#include "purchases/campi_acquisto.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace velmo::purchases {
+
+using namespace sales::campo;
+
+namespace {
+bool tastoF4(const QKeyEvent* e) { return e->key() == Qt::Key_F4; }
+
+// A character typed into a field of figures: a full stop is the comma, the first character
+// after entering replaces the value.
+bool battituraNumerica(QLineEdit* c, const QKeyEvent* e) {
+    return digitaNumerico(c, e, sales::regole::Virgola::Libera);
+}
+} // namespace
+
+void frmAcquisti::collegaCampiDocumento() {
+    // --- header page ---
+    onKeyDown(txtCODcli, [this](QKeyEvent* e) {
+        if (invio(e))
+            txtCODcli_Invio();
+        else if (e->key() == Qt::Key_F2)
+            txtCODcli_F2();
+        return invio(e) || tastoF(e);
+    });
+    const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
+    for (int i = 0; i < 4; ++i)
+        connect(naviga[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
+    connect(txtDfat, &QLineEdit::textChanged, this, [this] { txtPdatafat->setText(txtDfat->text()); });
+    connect(txtDddt, &QLineEdit::textChanged, this, [this] { txtPdataddt->setText(txtDddt->text()); });
+    connect(txtNfat, &QLineEdit::textChanged, this, [this] { txtPnumfat->setText(txtNfat->text()); });
+    connect(txtNddt, &QLineEdit::textChanged, this, [this] { txtPnumddt->setText(txtNddt->text()); });
+    // The supplier's document: Enter goes from date to number and back, F4 checks it
+    // whatever the key bar shows.
+    struct Coppia {
+        QLineEdit *campo, *poi;
+    };
+    for (const Coppia& c : {Coppia{txtDfat, txtNfat}, Coppia{txtDddt, txtNddt}, Coppia{txtNfat, txtDfat},
+                            Coppia{txtNddt, txtDddt}}) {
+        QLineEdit* poi = c.poi;
+        onKeyDown(c.campo, [this, poi](QKeyEvent* e) {
+            if (invio(e))
+                poi->setFocus();
+            else if (tastoF4(e))
+                CONTROLLAdocumentofornitore();
+            return invio(e) || tastoF(e);
+        });
+    }
+    onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            TXTTESTricerca_Invio();
+            return true;
+        }
+        if (tastoF(e)) {
+            SMISTAtastifunzione(codiceF(e));
+            return true;
+        }
+        return false;
+    });
+
+    // --- footer page ---
+    // Parcels and their description: any key leaves the footer unsaved, F4 saves it.
+    for (QLineEdit* c : {TXTCOLLI, TXTDESCOLLI}) {
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (invio(e)) {
+                focusNextField(c);
+                return true;
+            }
+            ABILITAsalva();
+            if (tastoF4(e) && CMD(4)->isEnabled()) {
+                bool sconto = false;
+                SALVAdocumento(sconto);
+            }
+            return tastoF(e);
+        });
+    }
+    // Transport start and order date: F4 stores the invoice number (and saves the footer).
+    for (QLineEdit* c : {TXTDATAINITRA, txtdataord}) {
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (invio(e)) {
+                focusNextField(c);
+                return true;
+            }
+            ABILITAsalva();
+            if (tastoF4(e) && CMD(4)->isEnabled())
+                CONFERMAnumerofattura();
+            return tastoF(e);
+        });
+    }
+    // The CONAI amount: figures only; no key of it leaves the footer unsaved.
+    onKeyDown(txtconai, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            focusNextField(txtconai);
+            return true;
+        }
+        if (tastoF(e))
+            return true;
+        if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+            txtconai->clear();
+            txtconai->setFocus();
+            return true;
+        }
+        return battituraNumerica(txtconai, e);
+    });
+    connect(txtdafatturare, &QCheckBox::clicked, this, [this] { ABILITAsalva(); });
+    onKeyDown(txtdafatturare, [this](QKeyEvent* e) {
+        if (!invio(e))
+            return tastoF(e);
+        focusNextField(txtdafatturare);
+        return true;
+    });
+    // The document numbers, dates and sections, transport time, order number and weight: any
+    // key leaves the footer unsaved; F4 stores the number of its column.
+    const QList<QLineEdit*> campiDdt{txtPdataddt, txtPddtsez, txtPnumddt};
+    for (QLineEdit* c : {txtPdataddt, txtPddtsez, txtPnumddt, txtPdatafat, txtPfatsez, txtPnumfat, txtoraINITRA, txtnumord,
+                         TXTPESO}) {
+        const bool ddt = campiDdt.contains(c);
+        onKeyDown(c, [this, c, ddt](QKeyEvent* e) {
+            if (invio(e)) {
+                if (c == TXTPESO)
+                    txtspetra->setFocus();
+                else
+                    focusNextField(c);
+                return true;
+            }
+            ABILITAsalva();
+            if (tastoF4(e) && CMD(4)->isEnabled()) {
+                if (ddt)
+                    CONFERMAnumeroddt();
+                else
+                    CONFERMAnumerofattura();
+            }
+            return tastoF(e);
+        });
+    }
+    // Footer discount and expenses: figures only; F4 saves the footer, recomputing the
+    // totals when it comes from the discount.
+    for (QLineEdit* c : {txtPsco, txtspetra, txtspeimp, txtspeese}) {
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (invio(e)) {
+                focusNextField(c);
+                return true;
+            }
+            if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+                c->clear();
+                c->setFocus();
+                ABILITAsalva();
+                return true;
+            }
+            ABILITAsalva();
+            if (tastoF4(e) && CMD(4)->isEnabled()) {
+                bool sconto = c == txtPsco;
+                SALVAdocumento(sconto);
+            }
+            return tastoF(e) || battituraNumerica(c, e);
+        });
+    }
+    connect(txtPsco, &QLineEdit::textChanged, this, [this] { txtPsco_Change(); });
+
+    // --- other-data page ---
+    struct Codificata {
+        QComboBox* combo;
+        const char* tipo;
+        const char* campo;
+    };
+    for (const Codificata& c : {Codificata{INSTallatore, "CO", "codcons"}, Codificata{IVAforzata, "CI", "codiva"},
+                                Codificata{PAGAmento, "PA", "codpaga"}, Codificata{TIPOTRAsporto, "TP", "codtitr"},
+                                Codificata{TRAsporto, "TR", "TRASPORTO"}}) {
+        QComboBox* k = c.combo;
+        const QString tipo = QString::fromLatin1(c.tipo), campo = QString::fromLatin1(c.campo);
+        connect(k, qOverload<int>(&QComboBox::activated), this, [this, k, tipo, campo](int) {
+            sceltaCodificata(k, tipo, campo);
+            if (k == PAGAmento)
+                CAMBIApagamento();
+        });
+    }
+    connect(PAGAmento, &QComboBox::currentTextChanged, this, [this] { CAMBIApagamento(); });
+
+    // --- payment entry ---
+    auto pagamento = [this](QWidget* c, QWidget* dopoInvio) {
+        onKeyDown(c, [this, c, dopoInvio](QKeyEvent* e) {
+            if (invio(e)) {
+                if (c == LISTApaga)
+                    st.TIPOpagamento = LEGGEtipopagamento();
+                if (dopoInvio)
+                    dopoInvio->setFocus();
+                else
+                    focusNextField(c);
+                return true;
+            }
+            if (tastoF4(e) && CMD(4)->isEnabled())
+                REGISTRApagamento();
+            return tastoF(e);
+        });
+    };
+    pagamento(LISTApaga, nullptr);
+    pagamento(SEZIONE, nullptr);
+    pagamento(txtass, nullptr);
+    pagamento(txtdataass, LISTApaga);
+    pagamento(txtdatapag, nullptr);
+    pagamento(txtdesope, nullptr);
+    LISTApaga->installEventFilter(this);
+    if (LISTApaga->lineEdit())
+        connect(LISTApaga->lineEdit(), &QLineEdit::textEdited, this, [this] { LISTApaga_Change(); });
+    txtdatapag->setProperty("cursoreInizio", true);
+    connect(TXTpIMP, &QLineEdit::textChanged, this, [this] { TXTpIMP_Change(); });
+    onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            if (txtass->isEnabled())
+                txtass->setFocus();
+            else
+                txtdesope->setFocus();
+            return true;
+        }
+        if (tastoF4(e)) {
+            REGISTRApagamento();
+            return true;
+        }
+        if (tastoF(e))
+            return true;
+        return filtroNumerico(TXTpIMP, e) || battituraNumerica(TXTpIMP, e);
+    });
+    connect(moduloricevuta, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        moduloricevuta->hide();
+        lblmoduli->hide();
+        CMD(9)->setFocus();
+    });
+    txtAdiff->installEventFilter(this);
+
+    // --- free destination ---
+    txtoggetto->installEventFilter(this);
+    onKeyDown(txtoggetto, [this](QKeyEvent* e) {
+        if (tastoF4(e) && CMD(4)->isEnabled())
+            ESEGUEtastoF4();
+        return invio(e) || tastoF(e);
+    });
+}
+
+// Focus events of the document fields; true when the event is dealt with.
+bool frmAcquisti::filtroFocus(QObject* o, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (o == LISTApaga) {
+        // The payment list keeps its colours; leaving it reads the term's kind again.
+        if (t == QEvent::FocusOut)
+            st.TIPOpagamento = LEGGEtipopagamento();
+        return t == QEvent::FocusIn || t == QEvent::FocusOut;
+    }
+    if (t == QEvent::FocusIn) {
+        if (o == txtCODcli)
+            tasto(2, true, QStringLiteral("F&2 Lista fornitori"));
+        else if (o == txtDddt || o == txtNddt)
+            pulsanteNumeroDdt();
+        else if (o == TXTTESTricerca) {
+            sfondoInput(TXTTESTricerca);
+            IMPOSTAcoloricontrolli();
+        } else if (o == txtPddtsez) {
+            txtPddtsez_GotFocus();
+            return true; // neither colour nor selection
+        } else if (o == txtspetra || o == txtspeimp || o == txtspeese) {
+            // The expenses of a delivery note are not typed.
+            if (tabellaTestata() == QLatin1String("VLM_01TB"))
+                qobject_cast<QLineEdit*>(o)->setReadOnly(true);
+        } else if (o == TXTpIMP) {
+            TXTpIMP_Change();
+            AGGIORNAsaldo();
+        }
+    } else if (t == QEvent::MouseButtonDblClick && o == txtAdiff) {
+        txtAdiff_DblClick();
+        return true;
+    }
+    return filtroFocusRiga(o, e);
+}
+
+void frmAcquisti::sfondoInput(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, app::vbColor(ctx().COLOREinput));
+    w->setPalette(p);
+}
+
+// --- header page ------------------------------------------------------------------------------
+
+void frmAcquisti::TECMDSPORTA_Click(int indice) {
+    static const char* const direzioni[] = {"PR", "IN", "AV", "UL"};
+    const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
+    auto pulsanti = [&](bool attivi) {
+        for (QPushButton* b : naviga)
+            b->setEnabled(attivi);
+    };
+    pulsanti(false);
+    QString numero;
+    try {
+        SBLOCCAoperazione();
+        const QString ricerca = TXTTESTricerca->text();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setText(ricerca);
+        const bool daNumero = indice == 1 || indice == 2;
+        QString programma = PRO_GRAMMAMMA;
+        numero = posting::RICERCAtestata(QLatin1String(direzioni[indice]), TI_PO,
+                                         daNumero ? ricerca : QStringLiteral("0"), programma, ARK_TVEN,
+                                         st.MENUprovenienza);
+    } catch (const JetError&) {
+        // The click ends; the buttons stay usable.
+        pulsanti(true);
+        return;
+    }
+    pulsanti(true);
+    if (!vb::IsNumeric(numero)) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTTESTricerca->setText(numero);
+    CARICAoperazione();
+    if (!RStesta) {
+        unsetCursor();
+        setEnabled(true);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    SALVAtestata();
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.OPERAZIONEaperta = true;
+    IMPOSTAtastioperazione();
+    scheda(0);
+    TXTTESTricerca->setFocus();
+}
+
+void frmAcquisti::txtCODcli_Invio() {
+    st.FORNITOREscelto = txtCODcli->text();
+    if (ctx().DBazienda) {
+        db::Recordset rs = ctx().DBazienda->openRecordset(
+            QStringLiteral("SELECT codice FROM vlm_fo WHERE UPPER(codice) = UPPER(?)"), {st.FORNITOREscelto});
+        if (rs.eof()) {
+            MsgBox(QStringLiteral("Attenzione: Codice fornitore inesistente."), dialogs::vbOKOnly);
+            st.FORNITOREscelto.clear();
+        }
+    }
+    if (st.FORNITOREscelto.isEmpty()) {
+        txtCODcli->setFocus();
+        return;
+    }
+    CAMBIAfornitore();
+}
+
+void frmAcquisti::txtCODcli_F2() {
+    st.FORNITOREscelto.clear();
+    SCEGLIEfornitore();
+    txtCODcli->setFocus();
+    CAMBIAfornitore();
+}
+
+void frmAcquisti::pulsanteNumeroDdt() {
+    CMDASSDDT->setVisible(true);
+    CMDASSDDT->setEnabled(true);
+    // A stock load by delivery note takes the supplier's number and carries no expenses.
+    if (PRO_GRAMMAMMA == QLatin1String("ACQUISTI") && tabellaTestata() == QLatin1String("VLM_01TB")) {
+        CMDASSDDT->setEnabled(false);
+        for (QLineEdit* c : {txtconai, txtspetra, txtspeimp, txtspeese})
+            c->setReadOnly(true);
+    }
+}
+
+void frmAcquisti::TXTTESTricerca_Invio() {
+    const QString testo = TXTTESTricerca->text();
+    if (!vb::IsNumeric(testo)) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    QString programma = PRO_GRAMMAMMA;
+    const QString numero =
+        posting::RICERCAtestata(QStringLiteral("TXTOPE"), TI_PO, testo, programma, ARK_TVEN, st.MENUprovenienza);
+    if (numero.isEmpty()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    // The operation on screen is released and closed first, as the navigation buttons do:
+    // its lock would otherwise stay taken.
+    if (st.OPERAZIONEaperta) {
+        SBLOCCAoperazione();
+        CHIUDEoperazione(false);
+        TXTTESTricerca->setText(numero);
+    }
+    CARICAoperazione();
+    if (!RStesta) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    SALVAtestata();
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.OPERAZIONEaperta = true;
+}
+
+// --- footer page ------------------------------------------------------------------------------
+
+void frmAcquisti::txtPddtsez_GotFocus() {
+    if (TI_PO != QLatin1String("BF"))
+        return;
+    if (txtPddtsez->text().trimmed().isEmpty())
+        txtPddtsez->setText(QStringLiteral("0"));
+    const bool dataValida = vb::IsDate(txtPdataddt->text());
+    const QString memorizzata =
+        RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("sezionalebolla")].str().trimmed() : QString();
+    if (dataValida && txtPddtsez->text().trimmed() == memorizzata)
+        return;
+    // A section above those in use falls back to the first: the field shows the section whose
+    // number it proposes.
+    QString sezione = sezioneSuccessiva(txtPddtsez->text());
+    const QString numero = company::VERIFICAnumeroddt(sezione, QStringLiteral("NO"));
+    txtPddtsez->setText(sezione);
+    txtPnumddt->setText(numero);
+    txtPnumddt->selectAll();
+}
+
+void frmAcquisti::txtPsco_Change() {
+    st.RICALCOLOrichiesto = true;
+    if (!RStesta || RStesta->eof() || !vb::IsNumeric(txtPdiff->text()))
+        return;
+    const QString d =
+        differenzaScontata(txtAdiff->text(), (*RStesta)[QStringLiteral("totalel")].toDouble(), txtPsco->text());
+    if (!d.isEmpty())
+        txtPdiff->setText(d);
+}
+
+// --- other-data page and payment entry ----------------------------------------------------------
+
+void frmAcquisti::LISTApaga_Change() {
+    // The payment list follows the document's term: typed text is replaced by it.
+    if (listaDaFornitore_)
+        return;
+    listaDaFornitore_ = true;
+    st.TIPOpagamento = LEGGEtipopagamento();
+    LISTApaga->setEditText(PAGAmento->currentText());
+    st.TIPOpagamento = LEGGEtipopagamento();
+    listaDaFornitore_ = false;
+}
+
+void frmAcquisti::txtAdiff_DblClick() {
+    const QString importo = importoDaDifferenza(txtAdiff->text());
+    if (!importo.isEmpty())
+        TXTpIMP->setText(importo);
+}
+
+void frmAcquisti::TXTpIMP_Change() {
+    if (vb::IsNumeric(TXTpIMP->text()))
+        tasto(4, true, QStringLiteral("F&4 Salva pagamento"));
+    else
+        tasto(4, false);
+}
+
+} // namespace velmo::purchases

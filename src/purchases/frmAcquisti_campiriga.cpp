@@ -1,0 +1,424 @@
+// The fields of the purchase window's entry row: the article search and the article's own
+// codes and description (F10 writes a changed one back), the variant and lot codes, parcels,
+// quantity, price and discounts with their numeric keys, the lot and recall dates, and the
+// surcharge, mark-ups and sale prices.
+#include "purchases/frmAcquisti.h"
+
+#include "app/module1.h"
+#include "articles/codice_articolo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "posting/anagrafica_art.h"
+#include "purchases/campi_acquisto.h"
+#include "sales/campi_regole.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace velmo::purchases {
+
+using namespace sales::campo;
+using sales::regole::Virgola;
+
+QString frmAcquisti::didascaliaVariante() const {
+    const QString& k = st.TIPOVARIANTEart;
+    if (k == QLatin1String("E"))
+        return QStringLiteral("F1&0 Help uscite");
+    if (k == QLatin1String("A"))
+        return QStringLiteral("F1&0 Taglie/Colori");
+    if (k == QLatin1String("V"))
+        return QStringLiteral("F1&0 Varianti");
+    if (k == QLatin1String("L"))
+        return QStringLiteral("F1&0 Lotti");
+    return QStringLiteral("F1&0");
+}
+
+void frmAcquisti::collegaCampiRiga() {
+    // --- article search and the article's codes ---
+    onKeyDown(txtcodart, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            txtcodart_Invio();
+            return true;
+        }
+        if (tastoF(e)) {
+            SMISTAtastifunzione(codiceF(e));
+            return true;
+        }
+        return false;
+    });
+    connect(txtbar, &QLineEdit::textChanged, this,
+            [this] { armaF10(QStringLiteral("BARCODE"), QStringLiteral("F1&0 Aggiorna barcode")); });
+    connect(Txtcodcas, &QLineEdit::textChanged, this,
+            [this] { armaF10(QStringLiteral("CODCASA"), QStringLiteral("F1&0 Aggiorna codicecasa")); });
+    connect(txtcodint, &QLineEdit::textChanged, this,
+            [this] { armaF10(QStringLiteral("ALTROCOD"), QStringLiteral("F1&0 Aggiorna altro codice"), true); });
+    connect(Txtdes, &QLineEdit::textChanged, this,
+            [this] { armaF10(QStringLiteral("DESCRIZ"), QStringLiteral("F1&0 Aggiorna descrizione")); });
+
+    // --- lot fields: entered in the order lot code, production, expiry, description ---
+    struct Catena {
+        QLineEdit *campo, *poi;
+    };
+    for (const Catena& c : {Catena{txtdatapro, txtdatasca}, Catena{txtdatasca, TXTdesvar}, Catena{TXTdesvar, Txtcodcas}}) {
+        QLineEdit *campo = c.campo, *poi = c.poi;
+        onKeyDown(campo, [this, campo, poi](QKeyEvent* e) {
+            if (invio(e)) {
+                poi->setFocus();
+                return true;
+            }
+            if (!tastoF(e))
+                return false;
+            if (campo != TXTdesvar)
+                SMISTAtastifunzione(codiceF(e));
+            return true;
+        });
+    }
+    TXTDATArichi->setProperty("cursoreInizio", true);
+
+    // --- variant and lot code ---
+    onKeyDown(txtgen1, [this](QKeyEvent* e) {
+        st.CAMPOdaaggiornare.clear();
+        if (invio(e)) {
+            txtgen1_Invio();
+            return true;
+        }
+        if (tastoF(e)) {
+            SMISTAtastifunzione(codiceF(e));
+            return true;
+        }
+        // "+" steps to the next numbered variant.
+        if (e->text() == QLatin1String("+") && vb::IsNumeric(txtgen1->text())) {
+            txtgen1->setText(varianteSuccessiva(txtgen1->text()));
+            return true;
+        }
+        return false;
+    });
+    connect(txtgen1, &QLineEdit::textChanged, this, [this] { txtgen1_Change(); });
+    onKeyDown(txtgen2, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            if (!txtgen2->text().isEmpty())
+                VISUALIZZAgiacenzavariante();
+            st.CAMPOdaaggiornare.clear();
+            txtqua->setFocus();
+            return true;
+        }
+        if (!tastoF(e))
+            return false;
+        // Only the keys that act on the row pass from here.
+        switch (e->key()) {
+        case Qt::Key_F4: ESEGUEtastoF4(); break;
+        case Qt::Key_F5: ESEGUEtastoF5(); break;
+        case Qt::Key_F6: ESEGUEtastoF6(); break;
+        case Qt::Key_F9: ESEGUEtastoF9(); break;
+        case Qt::Key_F10: ESEGUEtastoF10(); break;
+        case Qt::Key_F11: ESEGUEtastoF11(); break;
+        default: break;
+        }
+        return true;
+    });
+    connect(txtgen2, &QLineEdit::textChanged, this, [this] { txtgen2_Change(); });
+
+    // --- figures of the row, surcharge, mark-ups and sale prices: the numeric keys ---
+    // `mancante`: with no article code the key first sends the cursor there (`ferma`: and
+    // goes no further).
+    auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {
+        onKeyDown(c, [this, c, v, poi, mancante, ferma](QKeyEvent* e) {
+            if (mancante && txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
+                txtcodart->setFocus();
+                if (ferma)
+                    return true;
+            }
+            if (invio(e)) {
+                if (c == TXTQUACOLLI) {
+                    const QString um = Txtum->text().toUpper();
+                    if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
+                        txtqua->setText(TXTQUACOLLI->text());
+                }
+                if (poi)
+                    poi->setFocus();
+                else
+                    focusNextField(c);
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            return filtroNumerico(c, e) || digitaNumerico(c, e, v);
+        });
+        c->setProperty("svuotaAlClic", true);
+    };
+    numerico(TXTQUACOLLI, Virgola::Libera, nullptr, true, false);
+    numerico(txtqua, Virgola::Libera, nullptr, true, true);
+    numerico(txtpre, Virgola::Una, TXTSCO1, true, false);
+    numerico(TXTSCO1, Virgola::Libera, TXTSCO2, false, false);
+    numerico(TXTSCO2, Virgola::Spazio, TXTSCO3, false, false);
+    numerico(TXTSCO3, Virgola::Spazio, TXTSCO4, false, false);
+    numerico(TXTSCO4, Virgola::Spazio, nullptr, false, false);
+    const QList<QLineEdit*> prezzi{txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5,
+                                   txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+    for (int i = 0; i < prezzi.size(); ++i) {
+        QLineEdit* c = prezzi[i];
+        numerico(c, Virgola::Libera, i + 1 < prezzi.size() ? prezzi[i + 1] : Txtcodcas, true, false);
+        c->setProperty("cursoreInizio", true);
+    }
+    for (QLineEdit* c : {TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
+        c->setProperty("svuotaAlClic", false); // a click keeps a mark-up
+    connect(txtqua, &QLineEdit::textChanged, this, [this] { txtqua_Change(); });
+    connect(txtpre, &QLineEdit::textChanged, this, [this] { txtpre_Change(); });
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        connect(c, &QLineEdit::textChanged, this, [this] {
+            if (ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+                !txtcodart->text().isEmpty())
+                CALCOLAtotaleriga();
+        });
+    txtdatcli->installEventFilter(this);
+}
+
+// Focus and click events of the entry row's fields; true when the event is dealt with.
+bool frmAcquisti::filtroFocusRiga(QObject* o, QEvent* e) {
+    auto* c = qobject_cast<QLineEdit*>(o);
+    if (!c)
+        return false;
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseButtonPress) {
+        if (c == txtdatcli) {
+            txtqua->setFocus();
+            return true;
+        }
+        if (c->property("svuotaAlClic").toBool() && c->isEnabled() && !c->isReadOnly())
+            c->clear();
+        return false;
+    }
+    if (t == QEvent::FocusIn) {
+        if (c == txtcodart) {
+            st.FASEcorrente = QStringLiteral("INPUTLIBERO");
+        } else if (c == txtbar || c == Txtcodcas || c == txtcodint || c == Txtdes) {
+            identificativo_GotFocus(c);
+        } else if (c == txtdatapro || c == txtdatasca || c == TXTdesvar) {
+            // The lot code comes first.
+            if (st.TIPOVARIANTEart == QLatin1String("L") && txtgen1->text().trimmed().isEmpty())
+                txtgen1->setFocus();
+        } else if (c == txtgen1) {
+            if (txtqua->text().isEmpty())
+                txtqua->setText(QStringLiteral("1"));
+            txtgen1->setText(txtgen1->text().trimmed());
+            st.CAMPOdaaggiornare.clear();
+            tasto(10, true, didascaliaVariante());
+            POSIZIONApannelloarticolo(true);
+        } else if (c == txtgen2) {
+            st.CAMPOdaaggiornare.clear();
+            if (!txtgen1->isHidden() && txtgen1->text().isEmpty()) {
+                txtgen1->setFocus();
+                return true;
+            }
+            txtgen2->setText(txtgen2->text().trimmed());
+            POSIZIONApannelloarticolo(true);
+        } else if (c == TXTQUACOLLI || c == TXTSCO1) {
+            st.CAMPOdaaggiornare.clear();
+            POSIZIONApannelloarticolo(true);
+        } else if (c == txtqua) {
+            if (!vb::IsNumeric(txtqua->text()))
+                txtqua->setText(QStringLiteral("1"));
+            st.CAMPOdaaggiornare.clear();
+            POSIZIONApannelloarticolo(true);
+        } else if (c == txtpre) {
+            if (txtcodart->text().isEmpty() && !txtcodart->isReadOnly() && txtcodart->isEnabled())
+                txtcodart->setFocus();
+            CMD(10)->setText(QStringLiteral("F1&0"));
+            st.CAMPOdaaggiornare.clear();
+            POSIZIONApannelloarticolo(true);
+        } else if (c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4) {
+            POSIZIONApannelloarticolo(true);
+        } else if (c == txtmag || c->objectName().startsWith(QLatin1String("TXTRIC"))) {
+            st.CAMPOdaaggiornare.clear();
+        } else if (c->objectName().startsWith(QLatin1String("txtlis"))) {
+            DATIarticolo->show();
+        }
+        return false;
+    }
+    if (t == QEvent::FocusOut) {
+        if (c == txtgen1) {
+            txtgen1->setText(varianteCompleta(txtgen1->text()));
+            POSIZIONApannelloarticolo(false);
+        } else if (c == txtgen2) {
+            POSIZIONApannelloarticolo(false);
+        } else if (c == TXTQUACOLLI) {
+            return !TXTQUACOLLI_LostFocus();
+        } else if (c == txtqua) {
+            return !txtqua_LostFocus();
+        } else if (c == txtpre) {
+            txtpre_LostFocus();
+        } else if (c == TXTSCO1 || c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4) {
+            CALCOLAtotaleriga();
+            POSIZIONApannelloarticolo(false);
+        } else if (c == txtmag || c->objectName().startsWith(QLatin1String("TXTRIC"))) {
+            DATIarticolo->hide();
+            CALCOLAprezzivendita();
+        } else if (c->objectName().startsWith(QLatin1String("txtlis"))) {
+            DATIarticolo->hide();
+        }
+    }
+    return false;
+}
+
+// --- article search ---------------------------------------------------------------------------
+
+void frmAcquisti::txtcodart_Invio() {
+    st.BARCODEspecifico.clear();
+    const QString risultato = articles::RICERCACODICEarticolo(txtcodart->text(), 1);
+    if (txtcodart->isEnabled())
+        txtcodart->setFocus();
+    if (risultato.isEmpty()) {
+        CREAarticolo();
+        return;
+    }
+    const ArticoloCercato a = divideRicerca(risultato);
+    txtcodart->setText(a.codice);
+    if (a.letto)
+        st.BARCODEletto = a.barcodeLetto;
+    if (a.specifico)
+        st.BARCODEspecifico = a.barcodeSpecifico;
+    CARICAarticolo();
+}
+
+void frmAcquisti::identificativo_GotFocus(QLineEdit* campo) {
+    // No code, house code or description before an article code is given.
+    if (txtcodart->text().isEmpty() && !txtcodart->isReadOnly() && txtcodart->isEnabled())
+        txtcodart->setFocus();
+    CMD(10)->setText(QStringLiteral("F1&0"));
+    st.CAMPOdaaggiornare.clear();
+    // A barcode changed and not written back: F10 still writes it from the description.
+    if (campo == Txtdes && txtbar->text() != txtBCori->text()) {
+        tasto(10, true, QStringLiteral("F1&0 Aggiorna barcode"));
+        st.CAMPOdaaggiornare = QStringLiteral("BARCODE");
+        st.BARCODEvariato = true;
+    }
+}
+
+void frmAcquisti::armaF10(const QString& campo, const QString& didascalia, bool senzaRiga) {
+    if (!(senzaRiga || st.RIGAattiva) || !ANAart->isEnabled() || txtcodart->text().isEmpty())
+        return;
+    tasto(10, true, didascalia);
+    st.CAMPOdaaggiornare = campo;
+}
+
+// --- variant and lot code ---------------------------------------------------------------------
+
+void frmAcquisti::txtgen1_Change() {
+    if (!st.RIGAattiva || !ANAart->isEnabled())
+        return;
+    st.CAMPOdaaggiornare.clear();
+    const QString t = txtgen1->text();
+    if (t.size() != st.LUNGHEZZAvariante || t.trimmed().isEmpty())
+        return;
+    VISUALIZZAgiacenzavariante();
+    if (!txtgen2->isHidden() && txtgen2->isEnabled())
+        txtgen2->setFocus();
+    else
+        txtqua->setFocus();
+}
+
+void frmAcquisti::txtgen1_Invio() {
+    VISUALIZZAgiacenzavariante();
+    if (txtgen2->isEnabled() && !txtgen2->isHidden()) {
+        txtgen2->setFocus();
+        return;
+    }
+    txtqua->setFocus();
+    // A new lot goes on with its dates.
+    if (st.TIPOVARIANTEart == QLatin1String("L") && txtdatapro->isEnabled())
+        txtdatapro->setFocus();
+}
+
+void frmAcquisti::txtgen2_Change() {
+    if (!ANAart->isEnabled())
+        return;
+    if (txtgen2->text().size() != 5 || txtgen1->text() == QLatin1String("     "))
+        return;
+    VISUALIZZAgiacenzavariante();
+    st.CAMPOdaaggiornare.clear();
+    txtqua->setFocus();
+}
+
+// --- parcels, quantity, price -----------------------------------------------------------------
+
+namespace {
+// The row is recomputed only for a loaded article with figures in quantity and price.
+bool ricalcolabile(const frmAcquisti& f) {
+    return f.ANAart->isEnabled() && vb::IsNumeric(f.txtqua->text()) && vb::IsNumeric(f.txtpre->text()) &&
+           !f.txtcodart->text().isEmpty();
+}
+} // namespace
+
+void frmAcquisti::txtqua_Change() {
+    if (!ricalcolabile(*this))
+        return;
+    // A barcode read into the quantity by mistake is not a quantity.
+    if (posting::TRATTASIdiBARCODE(txtqua->text())) {
+        txtqua->clear();
+        txtqua->deselect();
+    }
+    CALCOLAtotaleriga();
+    if (sales::regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
+        txtpre->setFocus();
+        return;
+    }
+    CALCOLAtotaleriga();
+}
+
+void frmAcquisti::txtpre_Change() {
+    if (!ricalcolabile(*this))
+        return;
+    if (posting::TRATTASIdiBARCODE(txtpre->text())) {
+        txtpre->clear();
+        txtpre->selectAll();
+        return;
+    }
+    CALCOLAtotaleriga();
+}
+
+bool frmAcquisti::TXTQUACOLLI_LostFocus() {
+    if (TXTQUACOLLI->text().isEmpty())
+        txtqua->setText(QStringLiteral("0"));
+    if (txtpre->text().isEmpty())
+        txtpre->setText(QStringLiteral("0"));
+    if (TXTQUACOLLI->text().isEmpty())
+        TXTQUACOLLI->setText(QStringLiteral("0"));
+    if (!vb::IsNumeric(TXTQUACOLLI->text()) || vb::CDbl(TXTQUACOLLI->text()) < 0) {
+        MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
+        TXTQUACOLLI->setFocus();
+        return false;
+    }
+    POSIZIONApannelloarticolo(false);
+    return true;
+}
+
+bool frmAcquisti::txtqua_LostFocus() {
+    if (txtqua->text().isEmpty())
+        txtqua->setText(QStringLiteral("0"));
+    if (!vb::IsNumeric(txtqua->text())) {
+        MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
+        txtqua->setFocus();
+        return true; // the colour goes back with the focus
+    }
+    CALCOLAtotaleriga();
+    POSIZIONApannelloarticolo(false);
+    return true;
+}
+
+void frmAcquisti::txtpre_LostFocus() {
+    if (txtqua->text().isEmpty())
+        txtqua->setText(QStringLiteral("1"));
+    if (txtpre->text().isEmpty())
+        txtpre->setText(QStringLiteral("0"));
+    // The VAT comes out of the price through "Scorpora iva" alone, once per row: leaving the
+    // price again must not take it out a second time.
+    CALCOLAtotaleriga();
+    CMD(10)->setText(didascaliaVariante());
+    POSIZIONApannelloarticolo(false);
+}
+
+} // namespace velmo::purchases

@@ -1,0 +1,675 @@
+// The purchase window's fields: header (supplier code, navigation, supplier document, search),
+// footer and other data, payment entry, and the entry row (article search, figures with their
+// numeric keys, variants and lots, sale prices).
+#include "archivio_prova.h"
+
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "purchases/frmAcquisti.h"
+#include "support/temp_drives.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::purchases;
+
+namespace {
+
+class CampiAcquisti : public velmo::testing::ArchivioPosting {
+protected:
+    velmo::testing::TempDrives drives_;
+
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        fornitore(QStringLiteral("F1"));
+        Context& c = ctx();
+        c.COLOREinput = 0x00FFFF;
+        c.COLOREvoci = 0xFFFFFF;
+        c.FORMATOquantita = QStringLiteral("0.00");
+        c.FORMATOprezzo = QStringLiteral("0.00");
+        c.AGGIORNAcontabilitaacquisti = false;
+        c.UTENTEcorrente = QStringLiteral("ANNA");
+    }
+    void TearDown() override {
+        for (Form* f : forms::openForms())
+            if (qobject_cast<frmAcquisti*>(f))
+                f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::destroyInstances();
+        ArchivioPosting::TearDown();
+    }
+
+    // A purchase window as the entry dialogs open it, in its search state.
+    frmAcquisti* apre(bool reso = false, bool ddt = false) {
+        auto* f = new frmAcquisti;
+        f->setDeleteOnUnload(true);
+        f->ARK_TVEN = ddt ? QStringLiteral(" VLM_01TB ") : QStringLiteral(" VLM_01T ");
+        f->ARK_CVEN = ddt ? QStringLiteral(" VLM_01CB ") : QStringLiteral(" VLM_01C ");
+        f->ARK_IVEN = ddt ? QStringLiteral(" VLM_01IB ") : QStringLiteral(" VLM_01I ");
+        f->PRO_GRAMMAMMA = reso ? QStringLiteral("FO_NOTE") : QStringLiteral("ACQUISTI");
+        f->INTESTA_form = reso ? QStringLiteral("Reso fornitore") : QStringLiteral("Carico da fattura");
+        f->Load();
+        f->TI_PO = reso ? QStringLiteral("BF") : QStringLiteral("AM");
+        f->Show();
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        f->st.MENUprovenienza = reso ? QStringLiteral("FN") : QStringLiteral("CM");
+        return f;
+    }
+    // The header `n` of the window's table shown as the open operation.
+    void operazione(frmAcquisti* f, int n) {
+        f->RStesta = std::make_unique<db::Recordset>(db().openRecordset(
+            QStringLiteral("SELECT * FROM ") + f->ARK_TVEN.trimmed() + QStringLiteral(" WHERE OPERAZIONE = ?"), {n}));
+        ASSERT_FALSE(f->RStesta->eof());
+        f->st.OPERAZIONEaperta = true;
+        f->TXTTESTricerca->setText(QString::number(n));
+    }
+    void testata(int n, const QString& tipo, const QString& menu, const QString& altro = {}) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TOTALEL) VALUES (?, ?, ?, 'F1', 500)"),
+                     {n, tipo, menu});
+        if (!altro.isEmpty())
+            db().execute(QStringLiteral("UPDATE vlm_01t SET ") + altro + QStringLiteral(" WHERE OPERAZIONE = ?"), {n});
+    }
+    // Shows a page without running the page change (which checks and saves).
+    static void pagina(frmAcquisti* f, int n) {
+        f->ANAgrafica->blockSignals(true);
+        f->ANAgrafica->setCurrentIndex(n);
+        f->ANAgrafica->blockSignals(false);
+    }
+    // An article loaded into the entry row.
+    static void rigaAttiva(frmAcquisti* f, const QString& variante = {}) {
+        pagina(f, 1);
+        f->ANAart->setEnabled(true);
+        f->txtcodart->setText(QStringLiteral("ART1"));
+        f->st.RIGAattiva = true;
+        f->st.TIPOVARIANTEart = variante;
+        f->st.LUNGHEZZAvariante = variante.isEmpty() ? 0 : (variante == QLatin1String("L") ? 20 : 5);
+    }
+    static void entra(QWidget* c) {
+        c->setFocus();
+        QCoreApplication::processEvents();
+    }
+    static void digita(QWidget* c, const QString& testo) {
+        for (QChar ch : testo)
+            QTest::keyClicks(c, QString(ch));
+    }
+    static QString tasto(frmAcquisti* f, int n) { return f->CMD(n)->isEnabled() ? f->CMD(n)->text() : QStringLiteral("-"); }
+    static QWidget* fuoco() { return QApplication::focusWidget(); }
+};
+
+// --- header page ---------------------------------------------------------------------------------
+
+TEST_F(CampiAcquisti, SupplierCodeIsCheckedOnEnterAndOffersTheSupplierList) {
+    frmAcquisti* f = apre();
+    entra(f->txtCODcli);
+    EXPECT_EQ(tasto(f, 2), "F&2 Lista fornitori");
+    for (const char* codice : {"NOSUCH", ""}) {
+        f->txtCODcli->setText(QLatin1String(codice));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Codice fornitore inesistente."), dialogs::vbOK);
+        QTest::keyClick(f->txtCODcli, Qt::Key_Return);
+        EXPECT_EQ(f->st.FORNITOREscelto, "") << codice;
+        EXPECT_EQ(fuoco(), f->txtCODcli);
+        EXPECT_EQ(f->txtCODcli->text(), QLatin1String(codice));
+    }
+    f->txtCODcli->setText(QStringLiteral("f1"));
+    QTest::keyClick(f->txtCODcli, Qt::Key_Return);
+    EXPECT_EQ(f->st.FORNITOREscelto, "f1");
+    // The other function keys do nothing here: F11 would start a new load.
+    QTest::keyClick(f->txtCODcli, Qt::Key_F11);
+}
+
+TEST_F(CampiAcquisti, TheSupplierDocumentMirrorsIntoTheFooterAndMovesBetweenDateAndNumber) {
+    frmAcquisti* f = apre();
+    f->dnfat->setEnabled(true);
+    entra(f->txtDfat);
+    QTest::keyClicks(f->txtDfat, QStringLiteral("1"));
+    EXPECT_EQ(f->txtPdatafat->displayText(), f->txtDfat->displayText());
+    QTest::keyClicks(f->txtDfat, QStringLiteral("20326"));
+    EXPECT_EQ(f->txtPdatafat->text(), "12/03/26");
+    QTest::keyClick(f->txtDfat, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->txtNfat);
+    QTest::keyClicks(f->txtNfat, QStringLiteral("A/45"));
+    EXPECT_EQ(f->txtPnumfat->text(), "A/45");
+    QTest::keyClick(f->txtNfat, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->txtDfat);
+    f->txtNddt->setText(QStringLiteral("77"));
+    EXPECT_EQ(f->txtPnumddt->text(), "77");
+    // F4 checks the document even with the key off on the bar.
+    f->CMD(4)->setEnabled(false);
+    dlg->expectMsgBox(QStringLiteral("documento del fornitore"), dialogs::vbOK);
+    QTest::keyClick(f->txtDddt, Qt::Key_F4);
+}
+
+TEST_F(CampiAcquisti, EnteringTheDeliveryNoteOfAStockLoadLeavesNoNumberButtonAndNoExpenses) {
+    struct Caso {
+        bool reso, ddt, pulsante, spese;
+    };
+    for (const Caso& c : {Caso{false, true, false, false}, Caso{true, true, true, true}, Caso{false, false, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.reso << c.ddt);
+        frmAcquisti* f = apre(c.reso, c.ddt);
+        f->dnfat->setEnabled(true);
+        f->txtNddt->setEnabled(true);
+        entra(f->txtNddt);
+        EXPECT_TRUE(f->CMDASSDDT->isVisibleTo(f));
+        EXPECT_EQ(f->CMDASSDDT->isEnabled(), c.pulsante);
+        for (QLineEdit* s : {f->txtconai, f->txtspetra, f->txtspeimp, f->txtspeese})
+            EXPECT_EQ(s->isReadOnly(), !c.spese) << s->objectName().toStdString();
+        f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CampiAcquisti, NavigationClosesTheOperationOnScreenAndLooksFromTheSearchNumber) {
+    testata(3, QStringLiteral("AM"), QStringLiteral("CM"));
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    testata(9, QStringLiteral("AM"), QStringLiteral("CM"));
+    testata(7, QStringLiteral("BF"), QStringLiteral("FN")); // a return: never found by a load window
+    struct Caso {
+        int pulsante;
+        const char *ricerca, *dopo;
+        bool apre;
+    };
+    const Caso casi[] = {
+        {2, "9", "9", false},   // "Avanti" on the last one
+        {1, "3", "3", false},   // "Indietro" on the first one
+        {1, "abc", "abc", false}, // a text counts 0: nothing before it
+        {2, "abc", "3", true},
+        {2, "5A", "9", true},   // 5A counts as 5
+        {1, "9", "5", true},
+        {0, "7", "3", true},    // "Prima" and "Ultima" ignore the search field
+        {3, "1", "9", true},
+    };
+    frmAcquisti* f = apre();
+    QPushButton* pulsanti[] = {f->TECMDSPORTA_0, f->TECMDSPORTA_1, f->TECMDSPORTA_2, f->TECMDSPORTA_3};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.pulsante << " " << c.ricerca);
+        operazione(f, 5);
+        f->TXTTESTricerca->setText(QLatin1String(c.ricerca));
+        f->txtCODcli->setText(QStringLiteral("F1"));
+        if (c.apre)
+            dlg->expectMsgBox(QStringLiteral("caricamento operazione"), dialogs::vbOK);
+        pulsanti[c.pulsante]->click();
+        // The operation shown before is closed in every case.
+        EXPECT_FALSE(f->st.OPERAZIONEaperta);
+        EXPECT_EQ(f->txtCODcli->text(), "");
+        EXPECT_EQ(f->TXTTESTricerca->text(), QLatin1String(c.dopo));
+        EXPECT_EQ(fuoco(), f->TXTTESTricerca);
+        for (QPushButton* b : pulsanti)
+            EXPECT_TRUE(b->isEnabled());
+    }
+}
+
+TEST_F(CampiAcquisti, TheSearchFieldOpensOnlyAnOperationOfTheWindowsKind) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    testata(7, QStringLiteral("BF"), QStringLiteral("FN"));
+    frmAcquisti* f = apre();
+    for (const char* testo : {"12a", "7", "99", ""}) {
+        f->TXTTESTricerca->setText(QLatin1String(testo));
+        QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+        EXPECT_FALSE(f->st.OPERAZIONEaperta) << testo;
+        EXPECT_EQ(fuoco(), f->TXTTESTricerca) << testo;
+    }
+    // The number of a load of this window reaches the opening.
+    f->TXTTESTricerca->setText(QStringLiteral("5"));
+    dlg->expectMsgBox(QStringLiteral("caricamento operazione"), dialogs::vbOK);
+    QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+}
+
+// --- footer and other data ------------------------------------------------------------------------
+
+TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnterAndTheConaiAmount) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    pagina(f, 2);
+    struct Caso {
+        QLineEdit* campo;
+        Qt::Key tasto;
+        bool nonSalvato;
+    };
+    const Caso casi[] = {
+        {f->TXTCOLLI, Qt::Key_3, true},       {f->TXTDESCOLLI, Qt::Key_A, true}, {f->TXTCOLLI, Qt::Key_F9, true},
+        {f->txtnumord, Qt::Key_Left, true},   {f->TXTPESO, Qt::Key_1, true},     {f->txtPfatsez, Qt::Key_2, true},
+        {f->txtdataord, Qt::Key_1, true},     {f->txtspetra, Qt::Key_5, true},   {f->txtconai, Qt::Key_5, false},
+        {f->TXTCOLLI, Qt::Key_Return, false}, {f->txtPsco, Qt::Key_Return, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        f->st.RIEPILOGOsalvato = true;
+        f->tasto(4, false, QStringLiteral("F&4"));
+        entra(c.campo);
+        QTest::keyClick(c.campo, c.tasto);
+        EXPECT_EQ(f->st.RIEPILOGOsalvato, !c.nonSalvato);
+        EXPECT_EQ(tasto(f, 4), c.nonSalvato ? "F&4 Salva" : "-");
+    }
+    // Enter in the weight goes back to the transport expenses.
+    entra(f->TXTPESO);
+    QTest::keyClick(f->TXTPESO, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->txtspetra);
+    f->txtdafatturare->setChecked(false);
+    f->st.RIEPILOGOsalvato = true;
+    f->txtdafatturare->click();
+    EXPECT_FALSE(f->st.RIEPILOGOsalvato);
+}
+
+TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    pagina(f, 2);
+    struct Caso {
+        QLineEdit* campo;
+        const char* azione;
+    };
+    const Caso casi[] = {
+        {f->TXTCOLLI, "salvataggio piede"}, {f->txtPsco, "salvataggio piede"},  {f->txtspeese, "salvataggio piede"},
+        {f->txtdataord, "numero fattura"},  {f->TXTPESO, "numero fattura"},     {f->txtPnumfat, "numero fattura"},
+        {f->txtPnumddt, "numero ddt"},      {f->txtPdataddt, "numero ddt"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        entra(c.campo);
+        dlg->expectMsgBox(QLatin1String(c.azione), dialogs::vbOK);
+        QTest::keyClick(c.campo, Qt::Key_F4);
+    }
+    // F4 in the CONAI amount does nothing.
+    QTest::keyClick(f->txtconai, Qt::Key_F4);
+}
+
+TEST_F(CampiAcquisti, FiguresOfTheFooterTakeOnlyNumbersWithTheDecimalComma) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    pagina(f, 2);
+    for (QLineEdit* c : {f->txtconai, f->txtspeimp}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        c->setText(QStringLiteral("7"));
+        entra(c);
+        c->setCursorPosition(0);
+        c->deselect();
+        digita(c, QStringLiteral("12.5"));
+        EXPECT_EQ(c->text(), "12,5");
+        dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+        QTest::keyClick(c, Qt::Key_X);
+        EXPECT_EQ(c->text(), "");
+        EXPECT_EQ(fuoco(), c);
+    }
+    // Expenses of a delivery-note document are locked when entered.
+    frmAcquisti* g = apre(true, true);
+    entra(g->txtspetra);
+    EXPECT_TRUE(g->txtspetra->isReadOnly());
+}
+
+TEST_F(CampiAcquisti, TheFooterDiscountShowsItsEffectOnTheDifference) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    f->txtAdiff->setText(QStringLiteral("500,00"));
+    f->txtPdiff->setText(QStringLiteral("500,00"));
+    f->txtPsco->setText(QStringLiteral("10"));
+    EXPECT_TRUE(f->st.RICALCOLOrichiesto);
+    EXPECT_EQ(f->txtPdiff->text(), "450,00");
+    f->txtPsco->setText(QStringLiteral("0"));
+    EXPECT_EQ(f->txtPdiff->text(), "450,00");
+    // Without an open header only the recomputation is asked for.
+    f->RStesta.reset();
+    f->st.RICALCOLOrichiesto = false;
+    f->txtPsco->setText(QStringLiteral("20"));
+    EXPECT_TRUE(f->st.RICALCOLOrichiesto);
+    EXPECT_EQ(f->txtPdiff->text(), "450,00");
+}
+
+TEST_F(CampiAcquisti, AReturnsDeliveryNoteSectionProposesTheNextNumberOfEachSection) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET sezioboll = 2, numbolla1 = 20, numbolla2 = 30"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, MENUPROV, CLIFOR, SEZIONALEBOLLA) VALUES (4, 'BF', 'FN', 'F1', '1')"));
+    frmAcquisti* f = apre(true, true);
+    operazione(f, 4);
+    pagina(f, 2);
+    entra(f->txtPddtsez);
+    EXPECT_EQ(f->txtPddtsez->text(), "1");
+    EXPECT_EQ(f->txtPnumddt->text(), "21");
+    EXPECT_EQ(fuoco(), f->txtPddtsez);
+    entra(f->txtPnumddt);
+    entra(f->txtPddtsez);
+    EXPECT_EQ(f->txtPddtsez->text(), "2");
+    EXPECT_EQ(f->txtPnumddt->text(), "31");
+    // With a date and the stored section the delivery note keeps its number.
+    entra(f->txtPnumddt);
+    f->txtPddtsez->setText(QStringLiteral("1"));
+    f->txtPnumddt->setText(QStringLiteral("12"));
+    f->txtPdataddt->setText(QStringLiteral("10/03/26"));
+    entra(f->txtPddtsez);
+    EXPECT_EQ(f->txtPnumddt->text(), "12");
+    // A stock load proposes nothing.
+    frmAcquisti* g = apre(false, true);
+    pagina(g, 2);
+    entra(g->txtPddtsez);
+    EXPECT_EQ(g->txtPddtsez->text(), "");
+    EXPECT_EQ(g->txtPnumddt->text(), "");
+}
+
+TEST_F(CampiAcquisti, OtherDataCombosCountAsChangedOnlyWhenTheirCodeDiffersFromTheHeader) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"), QStringLiteral("CODIVA = '22', CODCONS = NULL"));
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CO', 'INS', 'Installatore uno')"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    pagina(f, 3);
+    auto sceglie = [&](QComboBox* k, int indice) {
+        f->st.ALTRIDATIsalvati = true;
+        k->setCurrentIndex(indice);
+        emit k->activated(indice);
+        return f->st.ALTRIDATIsalvati;
+    };
+    auto indice = [](QComboBox* k, const char* codice) {
+        return k->findText(QStringLiteral(" --(") + QLatin1String(codice) + QLatin1Char(')'), Qt::MatchEndsWith);
+    };
+    ASSERT_GE(indice(f->IVAforzata, "22"), 2);
+    EXPECT_TRUE(sceglie(f->IVAforzata, indice(f->IVAforzata, "22")));
+    EXPECT_FALSE(sceglie(f->IVAforzata, indice(f->IVAforzata, "10")));
+    EXPECT_FALSE(sceglie(f->IVAforzata, 0)); // "none" against a stored code
+    // A header field without a value never counts as changed.
+    EXPECT_TRUE(sceglie(f->INSTallatore, indice(f->INSTallatore, "INS")));
+    // "Aggiorna lista " reloads the list: no code chosen differs from the header's.
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', 'NEW', 'Nuova')"));
+    EXPECT_FALSE(sceglie(f->IVAforzata, 1));
+    EXPECT_GE(indice(f->IVAforzata, "NEW"), 2);
+    EXPECT_EQ(f->IVAforzata->itemText(1), "Aggiorna lista ");
+    // The carrier list has no reload item: its second item is a choice.
+    ASSERT_EQ(f->TRAsporto->itemText(1).trimmed().left(12), "Destinatario");
+    const int voci = f->TRAsporto->count();
+    sceglie(f->TRAsporto, 1);
+    EXPECT_EQ(f->TRAsporto->count(), voci);
+    EXPECT_EQ(f->TRAsporto->currentIndex(), 1);
+}
+
+// --- payment entry ------------------------------------------------------------------------------
+
+TEST_F(CampiAcquisti, ThePaymentEntryTakesTheDifferenceAndOffersItsSave) {
+    testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
+    frmAcquisti* f = apre();
+    operazione(f, 5);
+    pagina(f, 3);
+    f->PREPARApagamento();
+    struct Caso {
+        const char *differenza, *importo;
+    };
+    for (const Caso& c : {Caso{"-150,00", "150"}, Caso{"80,50", "80,50"}, Caso{"", "80,50"}, Caso{"Differenza", "80,50"}}) {
+        f->txtAdiff->setText(QLatin1String(c.differenza));
+        QTest::mouseDClick(f->txtAdiff, Qt::LeftButton);
+        EXPECT_EQ(f->TXTpIMP->text(), QLatin1String(c.importo)) << c.differenza;
+    }
+    f->TXTpIMP->setText(QStringLiteral("0"));
+    EXPECT_EQ(tasto(f, 4), "F&4 Salva pagamento");
+    f->TXTpIMP->clear();
+    EXPECT_EQ(tasto(f, 4), "-");
+    // F4 in the amount records the payment whatever the bar shows.
+    dlg->expectMsgBox(QStringLiteral("(pagamento)"), dialogs::vbOK);
+    QTest::keyClick(f->TXTpIMP, Qt::Key_F4);
+    // Enter: amount to the cheque number, cheque date back to the payment list.
+    entra(f->TXTpIMP);
+    QTest::keyClick(f->TXTpIMP, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->txtass);
+    entra(f->txtdataass);
+    QTest::keyClick(f->txtdataass, Qt::Key_Return);
+    EXPECT_EQ(fuoco(), f->LISTApaga);
+    // The payment list shows the document's term whatever is typed into it.
+    f->PAGAmento->addItem(QStringLiteral("Rimessa diretta --(RD)"));
+    f->PAGAmento->setCurrentIndex(f->PAGAmento->count() - 1);
+    QTest::keyClicks(f->LISTApaga, QStringLiteral("xy"));
+    EXPECT_EQ(f->LISTApaga->currentText(), "Rimessa diretta --(RD)");
+    // Choosing a print model hides the list.
+    f->moduloricevuta->addItem(QStringLiteral("RIC1"));
+    emit f->moduloricevuta->activated(0);
+    EXPECT_TRUE(f->moduloricevuta->isHidden());
+    EXPECT_TRUE(f->lblmoduli->isHidden());
+}
+
+// --- entry row ----------------------------------------------------------------------------------
+
+TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueShown) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    struct Caso {
+        QLineEdit* campo;
+        const char *prima, *digitato, *dopo;
+    };
+    const Caso casi[] = {
+        {f->TXTSCO1, "5", "12.5", "12,5"}, {f->TXTSCO2, "5", "1.", "1 "},     {f->txtpre, "3", "1,2,3", "1,23"},
+        {f->txtmag, "4", "1.", "1,"},      {f->txtlis2, "9,00", "7.5", "7,5"},    {f->TXTRIC3, "30", "2", "2"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        c.campo->setText(QLatin1String(c.prima));
+        entra(c.campo);
+        c.campo->deselect();
+        c.campo->setCursorPosition(0);
+        digita(c.campo, QLatin1String(c.digitato));
+        EXPECT_EQ(c.campo->text(), QLatin1String(c.dopo));
+        QTest::keyClick(c.campo, Qt::Key_Delete);
+        EXPECT_EQ(c.campo->text(), "");
+    }
+    dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
+    f->TXTSCO1->setText(QStringLiteral("5"));
+    QTest::keyClick(f->TXTSCO1, Qt::Key_K);
+    EXPECT_EQ(f->TXTSCO1->text(), "");
+    // A click empties the figures, not a mark-up.
+    f->txtpre->setText(QStringLiteral("12"));
+    f->TXTRIC1->setText(QStringLiteral("30"));
+    QTest::mouseClick(f->txtpre, Qt::LeftButton);
+    EXPECT_EQ(f->txtpre->text(), "");
+    QTest::mouseClick(f->TXTRIC1, Qt::LeftButton);
+    EXPECT_EQ(f->TXTRIC1->text(), "30");
+}
+
+TEST_F(CampiAcquisti, TheCursorMovesThroughTheRowInItsOrder) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    f->txtqua->setText(QStringLiteral("1"));
+    f->txtpre->setText(QStringLiteral("1"));
+    struct Passo {
+        QLineEdit *da;
+        QWidget* a;
+    };
+    const Passo passi[] = {
+        {f->txtqua, f->txtpre},   {f->txtpre, f->TXTSCO1},  {f->TXTSCO1, f->TXTSCO2}, {f->TXTSCO3, f->TXTSCO4},
+        {f->TXTSCO4, f->TXTDATArichi}, {f->txtdatsca, f->txtmag}, {f->txtmag, f->TXTRIC1}, {f->TXTRIC5, f->txtlis1},
+        {f->txtlis4, f->txtlis5}, {f->txtlis5, f->Txtcodcas}, {f->Txtcodcas, f->txtcodint}, {f->txtcodint, f->txtbar},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.da->objectName().toStdString());
+        entra(p.da);
+        QTest::keyClick(p.da, Qt::Key_Return);
+        EXPECT_EQ(fuoco(), p.a);
+    }
+    // Parcels: copied into the quantity for pieces, not for kilograms.
+    for (const char* um : {"PZ", "KG"}) {
+        f->Txtum->setText(QLatin1String(um));
+        f->txtqua->setText(QStringLiteral("1"));
+        f->TXTQUACOLLI->setText(QStringLiteral("3"));
+        entra(f->TXTQUACOLLI);
+        QTest::keyClick(f->TXTQUACOLLI, Qt::Key_Return);
+        EXPECT_EQ(fuoco(), f->txtqua);
+        EXPECT_EQ(f->txtqua->text(), um == QLatin1String("PZ") ? "3" : "1");
+    }
+}
+
+TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    f->txtpre->setText(QStringLiteral("2"));
+    // Entering an empty quantity writes 1, leaving it empty 0.
+    f->txtqua->clear();
+    entra(f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), "1");
+    f->txtqua->clear();
+    entra(f->txtpre);
+    EXPECT_EQ(f->txtqua->text(), "0");
+    // The quantity's decimals complete: on to the price.
+    entra(f->txtqua);
+    f->txtqua->clear();
+    digita(f->txtqua, QStringLiteral("2,5"));
+    EXPECT_EQ(fuoco(), f->txtqua);
+    digita(f->txtqua, QStringLiteral("0"));
+    EXPECT_EQ(fuoco(), f->txtpre);
+    // A barcode read into the quantity or the price is no figure.
+    f->txtqua->setText(QStringLiteral("80012345"));
+    EXPECT_EQ(f->txtqua->text(), "");
+    f->txtqua->setText(QStringLiteral("1"));
+    f->txtpre->setText(QStringLiteral("80012345"));
+    EXPECT_EQ(f->txtpre->text(), "");
+    // Not a number: said, and the cursor goes back.
+    entra(f->txtqua);
+    f->txtqua->setText(QStringLiteral("1,2,3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    entra(f->txtpre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fuoco(), f->txtqua);
+    f->txtqua->setText(QStringLiteral("1"));
+    for (const char* colli : {"-2", "1,2,3"}) {
+        f->TXTQUACOLLI->setText(QLatin1String(colli));
+        entra(f->TXTQUACOLLI);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+        entra(f->txtpre);
+        EXPECT_EQ(fuoco(), f->TXTQUACOLLI) << colli;
+    }
+    // Empty parcels leave a quantity of 0.
+    f->TXTQUACOLLI->clear();
+    f->txtqua->setText(QStringLiteral("4"));
+    entra(f->txtpre);
+    EXPECT_EQ(f->TXTQUACOLLI->text(), "0");
+    EXPECT_EQ(f->txtqua->text(), "0");
+    // With no article code a key in the quantity only goes back to the code.
+    f->txtcodart->clear();
+    f->txtqua->setText(QStringLiteral("4"));
+    entra(f->txtqua);
+    QTest::keyClick(f->txtqua, Qt::Key_7);
+    EXPECT_EQ(fuoco(), f->txtcodart);
+    EXPECT_EQ(f->txtqua->text(), "4");
+}
+
+TEST_F(CampiAcquisti, LeavingThePriceAgainDoesNotTakeTheVatOutAgain) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    f->Txtiva->setText(QStringLiteral("22"));
+    f->txtpre->setText(QStringLiteral("122"));
+    f->chkscorpora->click();
+    EXPECT_EQ(f->txtpre->text(), "100,00");
+    for (int i = 0; i < 2; ++i) {
+        entra(f->txtpre);
+        entra(f->TXTSCO1);
+    }
+    EXPECT_EQ(f->txtpre->text(), "100,00");
+}
+
+TEST_F(CampiAcquisti, VariantCodesStepCompleteAndComeFirst) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f, QStringLiteral("A"));
+    f->txtgen1->show();
+    f->txtgen2->show();
+    entra(f->txtgen1);
+    EXPECT_EQ(tasto(f, 10), "F1&0 Taglie/Colori");
+    f->txtgen1->setText(QStringLiteral("0001"));
+    f->txtgen1->setCursorPosition(4);
+    QTest::keyClicks(f->txtgen1, QStringLiteral("+"));
+    EXPECT_EQ(f->txtgen1->text(), "00002");
+    EXPECT_EQ(fuoco(), f->txtgen2); // five characters: the variant is complete
+    // A short first code is kept five characters long.
+    entra(f->txtgen1);
+    f->st.RIGAattiva = false; // no moving on while checking the fill
+    f->txtgen1->setText(QStringLiteral("ABC"));
+    entra(f->txtqua);
+    EXPECT_EQ(f->txtgen1->text(), "ABC  ");
+    // The second code waits for the first.
+    f->txtgen1->clear();
+    entra(f->txtgen2);
+    EXPECT_EQ(fuoco(), f->txtgen1);
+    // A lot: its dates wait for the lot code.
+    rigaAttiva(f, QStringLiteral("L"));
+    f->txtgen1->clear();
+    entra(f->txtdatapro);
+    EXPECT_EQ(fuoco(), f->txtgen1);
+    entra(f->TXTdesvar);
+    EXPECT_EQ(fuoco(), f->txtgen1);
+    f->txtgen1->setMaxLength(10); // as the article load sets it for lots
+    f->txtgen1->setText(QStringLiteral("LOTTO2026"));
+    entra(f->txtgen1);
+    entra(f->txtqua);
+    EXPECT_EQ(f->txtgen1->text(), "LOTTO2026");
+}
+
+TEST_F(CampiAcquisti, ChangingAnArticleCodeOrDescriptionArmsF10ForThatField) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    f->txtbar->setText(QStringLiteral("8001234567890"));
+    f->txtBCori->setText(f->txtbar->text());
+    struct Caso {
+        QLineEdit* campo;
+        const char *parola, *didascalia;
+    };
+    const Caso casi[] = {
+        {f->Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione"},
+        {f->Txtcodcas, "CODCASA", "F1&0 Aggiorna codicecasa"},
+        {f->txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice"},
+        {f->txtbar, "BARCODE", "F1&0 Aggiorna barcode"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.parola);
+        entra(c.campo);
+        EXPECT_EQ(f->st.CAMPOdaaggiornare, "");
+        QTest::keyClicks(c.campo, QStringLiteral("9"));
+        EXPECT_EQ(f->st.CAMPOdaaggiornare, QLatin1String(c.parola));
+        EXPECT_EQ(tasto(f, 10), QLatin1String(c.didascalia));
+    }
+    // The barcode changed and not written: entering the description keeps F10 on it.
+    entra(f->Txtdes);
+    EXPECT_EQ(f->st.CAMPOdaaggiornare, "BARCODE");
+    EXPECT_TRUE(f->st.BARCODEvariato);
+    // Without an article in the row only the other code arms F10.
+    f->st.RIGAattiva = false;
+    f->st.CAMPOdaaggiornare.clear();
+    f->Txtdes->setText(QStringLiteral("Altro"));
+    EXPECT_EQ(f->st.CAMPOdaaggiornare, "");
+    f->txtcodint->setText(QStringLiteral("X1"));
+    EXPECT_EQ(f->st.CAMPOdaaggiornare, "ALTROCOD");
+    // No secondary field before an article code.
+    f->txtcodart->clear();
+    entra(f->txtbar);
+    EXPECT_EQ(fuoco(), f->txtcodart);
+    EXPECT_EQ(f->st.FASEcorrente, "INPUTLIBERO");
+}
+
+TEST_F(CampiAcquisti, TheArticleSearchPutsTheCodeFoundAndKeepsTheBarcodeRead) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, BC) VALUES ('ART9', 'Libro', '8001234567890')"));
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    f->txtcodart->setText(QStringLiteral("8001234567890"));
+    f->st.BARCODEspecifico = QStringLiteral("vecchio");
+    dlg->expectMsgBox(QStringLiteral("caricamento articolo"), dialogs::vbOK);
+    QTest::keyClick(f->txtcodart, Qt::Key_Return);
+    EXPECT_EQ(f->txtcodart->text(), "ART9");
+    EXPECT_EQ(f->st.BARCODEletto, "8001234567890");
+    EXPECT_EQ(f->st.BARCODEspecifico, "");
+}
+
+TEST_F(CampiAcquisti, SalePricesShowTheArticlePanelWhileTyped) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    entra(f->txtlis3);
+    EXPECT_TRUE(f->DATIarticolo->isVisibleTo(f));
+    entra(f->TXTRIC2);
+    EXPECT_FALSE(f->DATIarticolo->isVisibleTo(f));
+    f->st.CAMPOdaaggiornare = QStringLiteral("DESCRIZ");
+    entra(f->txtmag);
+    EXPECT_EQ(f->st.CAMPOdaaggiornare, "");
+    // The caret at the start, nothing selected: the first key replaces the value.
+    f->txtlis1->setText(QStringLiteral("12,00"));
+    entra(f->txtlis1);
+    EXPECT_EQ(f->txtlis1->selectedText(), "");
+    EXPECT_EQ(f->txtlis1->cursorPosition(), 0);
+    QTest::keyClicks(f->txtlis1, QStringLiteral("9"));
+    EXPECT_EQ(f->txtlis1->text(), "9");
+}
+
+} // namespace
