@@ -73,7 +73,6 @@ void frmAcquisti::MODIFICAtestata() {
     azioneNonDisponibile(QStringLiteral("modifica testata"));
 }
 
-void frmAcquisti::CAMBIAfornitore() {}
 
 void frmAcquisti::RIREGISTRAoperazione() {
     azioneNonDisponibile(QStringLiteral("ricalcolo operazione"));
@@ -143,11 +142,6 @@ void frmAcquisti::IMPOSTAtastiriga() {
 
 void frmAcquisti::ESEGUEtastoFarticoli(int) {
     azioneNonDisponibile(QStringLiteral("tasti della riga"));
-}
-
-bool frmAcquisti::ELIMINAoperazione() {
-    azioneNonDisponibile(QStringLiteral("eliminazione operazione"));
-    return false;
 }
 
 void frmAcquisti::RICERCAarticolo(const QString&) {

@@ -36,6 +36,13 @@ db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QStri
         {cliente, tipo, operazione});
 }
 
+db::Recordset candidatiTestateDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione) {
+    return db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE CLIFOR = ? AND TCLIFOR = 'C' AND TIPO = ? "
+                                           "AND OPERAZIONE <> ? AND OPEFATDIF = 0 AND (IFNULL(FAT, '') = '' OR FAT = '0') "
+                                           "AND IFNULL(BOLLA, '') <> '' AND TESTFATT = 'S' ORDER BY DATA, OPERAZIONE"),
+                            {cliente, tipo, operazione});
+}
+
 db::Recordset candidatiBuoni(db::Database& db, const QString& tabella, const QString& cliente, const QString& tipo,
                              qint64 operazione) {
     const QString t = tabella.trimmed().toLower();

@@ -13,6 +13,8 @@ namespace velmo::sales {
 // Delivery rows of the customer's numbered, not yet invoiced delivery notes marked for
 // invoicing, other than operation `operazione`: each row once, by date, operation, row.
 db::Recordset candidatiDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione);
+// The same delivery notes as whole documents (their headers alone), by date and operation.
+db::Recordset candidatiTestateDdt(db::Database& db, const QString& cliente, const QString& tipo, qint64 operazione);
 // Vouchers (neither invoice nor delivery-note number, not invoiced, marked for invoicing) of
 // the delivery table (vlm_01tb) or of the operations table (vlm_01t), by date and operation.
 db::Recordset candidatiBuoni(db::Database& db, const QString& tabella, const QString& cliente, const QString& tipo,
@@ -26,7 +28,7 @@ struct RichiestaAcquisizione {
     qint64 A_opemag = 0;            // operation of the target
     QString ACQclifor;              // customer whose documents are listed
     db::Recordset* ACQrstesta = nullptr;  // header of the target
-    QString ACQcosa;                // "DDTVEN", "BUONI", "PREVE"
+    QString ACQcosa;                // "DDTVEN" ("DDT" in the reduced edition), "BUONI", "PREVE"
     QString ACQark;                 // "VLM_01TB" for delivery notes
     QString ACQno_me;               // "name (code)"
     QString DA_DOVE = QStringLiteral("ACQ_VEN");

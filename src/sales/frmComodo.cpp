@@ -423,7 +423,7 @@ void frmComodo::Form_Activate() {
         const char* tipo;
         const char* acquisizione;
     } const tabella[] = {{true, "BUONI", "VF", "BUONI"}, {true, "PREVE", "VF", "PREVE"}, {true, "DDTVEN", "VF", "DDT"},
-                         {false, "DDT", "AM", "DDT"},   {false, "CONTO", "AM", "DDT"}};
+                         {true, "DDT", "VF", "DDT"},     {false, "DDT", "AM", "DDT"},   {false, "CONTO", "AM", "DDT"}};
     for (const Impianto& i : tabella) {
         if (i.vendite != vendite || ACQcosa != QLatin1String(i.cosa))
             continue;
@@ -440,6 +440,8 @@ void frmComodo::Form_Activate() {
             CARICApreventivi();
         else if (ACQcosa == QLatin1String("DDTVEN"))
             caricaRighe(acquisizione::Modo::DdtCliente);
+        else if (vendite)
+            CARICAddt();
         else if (ACQcosa == QLatin1String("DDT"))
             caricaRighe(acquisizione::Modo::DdtFornitore);
         else
@@ -548,17 +550,21 @@ void frmComodo::CMDIVIO_Click() {
         CONFERMAinsegnante();
         return;
     }
-    if (DA_DOVE != QLatin1String("ACQ_VEN") && DA_DOVE != QLatin1String("ACQUISTI"))
+    const bool acquisti = DA_DOVE == QLatin1String("ACQUISTI");
+    if (DA_DOVE != QLatin1String("ACQ_VEN") && !acquisti)
         return;
-    // Confirming ticked vouchers or quotes: they are invoiced into the open invoice.
+    // Confirming ticked delivery notes, vouchers or quotes: they are invoiced into the open invoice.
     if (NUMEROselezionati <= 0) {
         Unload();
         return;
     }
     const bool buoni = TIPOacquisizione == QLatin1String("BUONI");
+    const bool ddt = TIPOacquisizione == QLatin1String("DDT");
     const QString domanda = QStringLiteral("Attenzione: Confermi la fatturazione del/i ") +
                             QString::number(NUMEROselezionati) +
-                            (buoni ? QStringLiteral(" buoni selezionato/i ? ") : QStringLiteral(" preventivo/i ? "));
+                            (buoni ? QStringLiteral(" buoni selezionato/i ? ")
+                             : ddt ? QStringLiteral(" DDT selezionato/i ? ")
+                                   : QStringLiteral(" preventivo/i ? "));
     RISPOSTAutente = QString::number(MsgBox(domanda, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
     if (RISPOSTAutente != QLatin1String("6")) {
         TEstata->setFocus();
@@ -581,7 +587,9 @@ void frmComodo::CMDIVIO_Click() {
         d.colonna5 = archivio ? archivio->text() : QString();
         lista << d;
     }
-    if (buoni)
+    if (ddt)
+        posting::FATTURAddt(*ACQrstesta, acquisti ? QStringLiteral("ACQUISTI") : QStringLiteral("VENDITE"), lista);
+    else if (buoni)
         posting::FATTURAbuoni(*ACQrstesta, QStringLiteral("VENDITE"), lista);
     else
         posting::FATTURApreve(*ACQrstesta, QStringLiteral("VENDITE"), lista);

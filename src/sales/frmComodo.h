@@ -13,6 +13,9 @@
 //   ACQrsiva its VAT summary for purchases):
 //     DA_DOVE "ACQ_VEN" with ACQcosa "DDTVEN": ACQrs = candidatiDdt(...) (acquisizioni.h),
 //       ACQark "VLM_01TB", ACQclifor, ACQno_me, ACQrstesta, ACQrscorpo.
+//     DA_DOVE "ACQ_VEN" with ACQcosa "DDT" (the reduced edition): ACQrs = candidatiTestateDdt(...),
+//       whole delivery notes ticked in the document list, invoiced by the confirm button
+//       (posting::FATTURAddt).
 //     DA_DOVE "ACQ_VEN" with ACQcosa "BUONI" (ACQrs on vlm_01tb headers, ACQrs2 on vlm_01t
 //       headers) or "PREVE" (ACQrs on vlm_pr headers): the confirm button invoices the ticked
 //       documents into ACQrstesta (posting::FATTURAbuoni / FATTURApreve).
@@ -116,6 +119,9 @@ private:
                   const QString& modoRegistro, const QString& fileIns, QString& scelta);
     void preparaListe(bool documenti);
     void CARICAbuoni();
+    // Whole delivery notes in the document list (the reduced edition's form, ACQcosa "DDT" in
+    // "ACQ_VEN"): column 5 holds each one's number.
+    void CARICAddt();
     void CARICApreventivi();
     void CARICArigheoperazione(const QString& operazione, const QString& tipo);
     void caricaRighe(acquisizione::Modo modo);

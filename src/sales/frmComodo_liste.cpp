@@ -93,6 +93,7 @@ void frmComodo::CARICAbuoni() {
                     {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}});
     colonne(TEstata, {{QStringLiteral("Operazione"), 1200}, {QStringLiteral("Data"), 1100}, {QStringLiteral("Importo"), 1000},
                       {QStringLiteral("Stato"), 700}, {QStringLiteral("Tot.Quantità"), 1300}, {QStringLiteral("Archivio"), 1000}});
+    const bool ddt = TIPOacquisizione == QLatin1String("DDT");
     vb::Currency totale;
     inCaricamento_ = true;
     auto aggiunge = [&](db::Recordset* rs, const QString& archivio) {
@@ -109,7 +110,7 @@ void frmComodo::CARICAbuoni() {
             TEstata->setItem(r, 2, numerica(vb::Format((*rs)[QStringLiteral("TOTALEL")].cur(), QStringLiteral("0.00"))));
             TEstata->setItem(r, 3, cella(QString()));
             TEstata->setItem(r, 4, numerica(vb::Format(QVariant((*rs)[QStringLiteral("ARTICV")].cur().toDouble()), QString())));
-            TEstata->setItem(r, 5, cella(archivio));
+            TEstata->setItem(r, 5, cella(ddt ? (*rs)[QStringLiteral("BOLLA")].str() : archivio));
             totale += (*rs)[QStringLiteral("TOTALEL")].cur();
         }
     };
@@ -138,6 +139,15 @@ void frmComodo::CARICApreventivi() {
     TEstata->setColumnCount(5);
     TEstata->setHorizontalHeaderItem(4, new QTableWidgetItem(QStringLiteral("Tot.Qua")));
     setWindowTitle(QStringLiteral("Acquisizione preventivi del cliente ") + ACQno_me);
+}
+
+void frmComodo::CARICAddt() {
+    db::Recordset* secondo = ACQrs2;
+    ACQrs2 = nullptr;
+    CARICAbuoni();
+    ACQrs2 = secondo;
+    TEstata->setHorizontalHeaderItem(5, new QTableWidgetItem(QStringLiteral("DDT N.")));
+    setWindowTitle(QStringLiteral("Acquisizione DDT del cliente ") + ACQno_me);
 }
 
 void frmComodo::TEstata_ItemClick(int riga) {
@@ -171,6 +181,8 @@ void frmComodo::CARICArigheoperazione(const QString& operazione, const QString& 
                                                           : QString();
     } else if (tipo == QLatin1String("PREVE")) {
         tabella = QStringLiteral("vlm_prc");
+    } else if (tipo == QLatin1String("DDT")) {
+        tabella = QStringLiteral("vlm_01cb");
     }
     if (tabella.isEmpty()) {
         MsgBox(QStringLiteral("non definito tipo importazione."), dialogs::vbOKOnly);

@@ -2,6 +2,7 @@
 // through the acquisition dialog, and bringing the document up to date afterwards.
 #include "sales/frmVendite.h"
 
+#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/importi.h"
@@ -43,8 +44,11 @@ void nessunDato() { MsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs:
 void frmVendite::ACQUISISCEddt() {
     if (!ctx().DBazienda)
         return;
-    db::Recordset candidati = candidatiDdt(*ctx().DBazienda, txtCODcli->text(), TI_PO,
-                                           static_cast<qint64>(vb::Val(TXTNUMOPE->text())));
+    // The reduced edition invoices whole delivery notes ticked in a list; the full one takes rows.
+    const bool interi = app::currentEdition().fatturazioneRidotta;
+    const qint64 operazione = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));
+    db::Recordset candidati = interi ? candidatiTestateDdt(*ctx().DBazienda, txtCODcli->text(), TI_PO, operazione)
+                                     : candidatiDdt(*ctx().DBazienda, txtCODcli->text(), TI_PO, operazione);
     if (candidati.eof()) {
         nessunDato();
         return;
@@ -54,7 +58,7 @@ void frmVendite::ACQUISISCEddt() {
     r.A_opemag = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));
     r.ACQclifor = txtCODcli->text();
     r.ACQrstesta = RStesta.get();
-    r.ACQcosa = QStringLiteral("DDTVEN");
+    r.ACQcosa = interi ? QStringLiteral("DDT") : QStringLiteral("DDTVEN");
     r.ACQark = QStringLiteral("VLM_01TB");
     r.ACQno_me = Txtdescriz->text() + QStringLiteral(" (") + txtCODcli->text() + QLatin1Char(')');
     r.ACQrs = &candidati;

@@ -1,6 +1,7 @@
 // The acquisition dialog as its callers use it: the party pickers with their hand-off files,
 // and the rows of a supplier's delivery note taken into a purchase and back with its keys.
 #include "app/commands.h"
+#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "sales/acquisizioni.h"
@@ -245,6 +246,50 @@ TEST_F(Comodo, AWholeCustomerDeliveryNoteGoesIntoTheInvoice) {
     EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")),
               (QStringList{QStringLiteral("1::0:VE"), QStringLiteral("2:ART1:5:VE"), QStringLiteral("3:ART1:2:VE")}));
     EXPECT_EQ(r.ACQrs, nullptr);
+}
+
+// The reduced edition lists the customer's delivery notes whole; the ticked one, confirmed, is
+// invoiced into the invoice and the other stays waiting.
+TEST_F(Comodo, TheReducedEditionInvoicesTheTickedWholeDeliveryNote) {
+    app::setCurrentEdition(app::Edition::Velmobase);
+    struct Ripristina {
+        ~Ripristina() { app::setCurrentEdition(app::Edition::Velmomax); }
+    } ripristina;
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5, 2});
+    auto altro = sorgente(301, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                          {1}, QStringLiteral("8"));
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    db::Recordset candidati = sales::candidatiTestateDdt(db(), QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    sales::RichiestaAcquisizione r;
+    r.ACQclifor = QStringLiteral("ROSSI");
+    r.ACQrstesta = &fat->testata;
+    r.ACQrscorpo = &fat->corpo;
+    r.ACQcosa = QStringLiteral("DDT");
+    r.ACQark = QStringLiteral("VLM_01TB");
+    r.ACQno_me = QStringLiteral("ROSSI (ROSSI)");
+    r.ACQrs = &candidati;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Confermi la fatturazione del/i 1 DDT selezionato/i ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata."), dialogs::vbOK);
+    dlg->onModal<frmComodo>(QStringLiteral("frmComodo"), [&](frmComodo& g) {
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Acquisizione DDT del cliente ROSSI (ROSSI)"));
+        ASSERT_EQ(g.TEstata->rowCount(), 3);
+        EXPECT_EQ(g.TEstata->item(0, 5)->text(), QStringLiteral("7"));
+        EXPECT_EQ(g.TEstata->item(1, 5)->text(), QStringLiteral("8"));
+        EXPECT_EQ(g.TEstata->item(2, 1)->text(), QStringLiteral("TOTALE"));
+        g.TEstata_ItemClick(1);
+        EXPECT_EQ(g.COrpo->rowCount(), 1);
+        g.CMDIVIO_Click();
+    });
+    ASSERT_TRUE(sales::mostraDialogoAcquisizione(r));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(OPERAZIONE || ':' || OPEFATDIF || TESTFATT) FROM "
+                                         "(SELECT * FROM vlm_01tb WHERE OPERAZIONE IN (300, 301) ORDER BY OPERAZIONE)"))
+                  .toString(),
+              QStringLiteral("300:0S,301:500N"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = 500 AND NUMRIG = 1")).toString(),
+              QStringLiteral("Rif. DDT N. 8 del 15/03/24"));
+    EXPECT_EQ(righe(QStringLiteral("vlm_01c"), 500, QStringLiteral("VF")).size(), 2);
 }
 
 // A voucher chosen in the document list is ticked and, confirmed, invoiced into the invoice.
