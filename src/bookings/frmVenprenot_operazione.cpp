@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "app/openers.h"
 #include "bookings/prenot_operazione.h"
+#include "counter/elimina_operazione.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -238,6 +239,7 @@ void frmVenprenot::ELIMINAoperazione() {
     o.tabella = ARK_TVEN.trimmed().toLower();
     o.operazione = numeroMostrato();
     o.tipo = TI_PO;
+    o.annullaRigaPropria = counter::ripristinoUsato(o.operazione, o.tipo);
     // The posting core asks its questions and deletes everything in one go; the window then
     // only returns to the search, posting nothing.
     if (posting::ELIMINAoperazione(o)) {

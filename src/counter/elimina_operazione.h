@@ -6,7 +6,13 @@
 #include "counter/banco_comune.h"
 #include "platform/db.h"
 
+#include <functional>
+
 namespace velmo::counter {
+
+// For the posting core's deletion of sale `operazione` of kind `TI_PO` (a counter sale or a
+// sale with bookings): a row that sold a used copy makes that copy available again.
+std::function<void(db::Database&, const db::Recordset&)> ripristinoUsato(qint64 operazione, const QString& TI_PO);
 
 // Asks the rights check and the questions, then deletes the sale `v` in one transaction. True
 // only when the sale is gone; false when the user may not, declined, or the deletion was refused

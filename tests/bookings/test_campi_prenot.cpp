@@ -257,4 +257,26 @@ TEST_F(CampiPrenot, F3EliminaLOperazioneMostrataConLeSueRighe) {
     EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Nuova vendita"));
 }
 
+// A used copy sold by the deleted operation is available again; one sold elsewhere keeps its mark.
+TEST_F(CampiPrenot, F3RendeDisponibiliLeCopieUsateVendute) {
+    conArticolo();
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, CODIVA, "
+                                "PROGUSATO, TIPOUSATOINGR, TESTUSATOCONS, OPEUSATOCONS) VALUES "
+                                "(30, 'VF', 1, 'LIB1', 'AU', 1, 6, 'DP', '4', 5, 'AU', 'S', ?), "
+                                "(30, 'VF', 2, 'LIB1', 'AU', 1, 6, 'DP', '4', 6, 'AU', 'S', ?), "
+                                "(?, 'VF', 90, 'LIB1', 'VU', 1, 7, 'DP', '4', 5, NULL, NULL, 0)"),
+                 {n, n + 1, n});
+    w->ANAgrafica->setCurrentIndex(0);
+    w->TXTTESTricerca->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(PROGUSATO || TESTUSATOCONS, ' ') FROM "
+                                    "(SELECT * FROM vlm_01c WHERE OPERAZIONE = 30 ORDER BY NUMRIG)"))
+                  .toString(),
+              QStringLiteral("5N 6S"));
+}
+
 } // namespace
