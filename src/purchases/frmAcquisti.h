@@ -16,11 +16,13 @@
 //   frmAcquisti_documento.cpp closing the open operation, its lock, the key bars of the states
 //   frmAcquisti_campi.cpp     the fields of the header, footer, other-data and payment pages
 //   frmAcquisti_campiriga.cpp the fields of the entry row: article search, row figures, sale prices
+//   frmAcquisti_movimenti.cpp the accounting movements list, the difference and the payments
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "posting/blocchi.h"
 #include "purchases/frmAcquisti_stato.h"
+#include "purchases/operazione_acquisto.h"
 #include "ui_frmAcquisti.h"
 
 #include <QDate>
@@ -208,6 +210,11 @@ public:
     void CONFERMAnumeroddt();
     bool CREAarticolo();
     void azioneNonDisponibile(const QString& funzione);
+
+    // --- accounting of the open operation (frmAcquisti_movimenti.cpp) -------------------------
+    TabelleAcquisto tabelle() const;
+    qint64 numeroOperazione() const; // TXTTESTricerca
+    void PREPARAlistamovimenti();
 
 protected:
     void Form_Load() override;

@@ -43,8 +43,6 @@ QString frmAcquisti::SCRIVEriga(const QString&, const QString&, double) {
     return QString();
 }
 
-void frmAcquisti::AGGIORNAsaldo() {}
-
 void frmAcquisti::SCEGLIEfornitore() {
     azioneNonDisponibile(QStringLiteral("scelta fornitore"));
 }
@@ -58,12 +56,6 @@ void frmAcquisti::SALVAnota() {
 }
 
 void frmAcquisti::RICALCOLAoperazione(bool) {}
-
-void frmAcquisti::CARICAmovimenti() {}
-
-void frmAcquisti::REGISTRApagamento() {
-    azioneNonDisponibile(QStringLiteral("pagamento"));
-}
 
 void frmAcquisti::CERCAoperazione(const QString&) {
     azioneNonDisponibile(QStringLiteral("ricerca operazione"));
@@ -165,10 +157,6 @@ void frmAcquisti::VISUALIZZAgiacenzavariante() {}
 void frmAcquisti::POSIZIONApannelloarticolo(bool) {}
 
 void frmAcquisti::CALCOLAprezzivendita() {}
-
-QString frmAcquisti::LEGGEtipopagamento() {
-    return QString();
-}
 
 void frmAcquisti::CAMBIApagamento() {}
 

@@ -254,13 +254,4 @@ void frmAcquisti::ABILITAsalva() {
     tasto(4, true, QStringLiteral("F&4 Salva"));
 }
 
-void frmAcquisti::PREPARApagamento() {
-    st.MODOpagamento = QStringLiteral("PAGAMENTO");
-    for (int i = 1; i <= 11; ++i)
-        tasto(i, false);
-    frmpagamenti->setEnabled(true);
-    frmpagamenti->show();
-    scheda(3);
-}
-
 } // namespace velmo::purchases

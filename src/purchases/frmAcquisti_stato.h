@@ -44,6 +44,10 @@ struct StatoAcquisti {
     // Print layouts copied at load.
     QString XMODULOfat, XMODULOddt, XMODULOric, XMODULOpre, XMODULOsag, XMODULOord;
     QString STAMPANTEfinestra;
+
+    // Accounting of the open operation.
+    bool MODIFICAconsentita = true;       // no Ri.Ba or bill issued: rows and amounts may change
+    vb::Currency TOTALEdare, TOTALEavere; // the movements list's sums, read by AGGIORNAsaldo
 };
 
 } // namespace velmo::purchases

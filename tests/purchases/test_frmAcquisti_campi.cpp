@@ -405,7 +405,7 @@ TEST_F(CampiAcquisti, ThePaymentEntryTakesTheDifferenceAndOffersItsSave) {
     f->TXTpIMP->clear();
     EXPECT_EQ(tasto(f, 4), "-");
     // F4 in the amount records the payment whatever the bar shows.
-    dlg->expectMsgBox(QStringLiteral("(pagamento)"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."), dialogs::vbOK);
     QTest::keyClick(f->TXTpIMP, Qt::Key_F4);
     // Enter: amount to the cheque number, cheque date back to the payment list.
     entra(f->TXTpIMP);

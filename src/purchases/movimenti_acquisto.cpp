@@ -1,0 +1,233 @@
+#include "purchases/movimenti_acquisto.h"
+
+#include "app/module1.h"
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/registrazione.h"
+#include "posting/tipi.h"
+#include "sales/documento_vendita.h"
+
+#include <algorithm>
+
+namespace velmo::purchases {
+
+using vb::Currency;
+using counter::formato2;
+using counter::numero;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+QString codiceLista(const QString& voce) {
+    QString copia = voce;
+    return app::ESTRAEcodicelista(copia, false);
+}
+
+bool uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString ruolo(const QString& conto) {
+    const Context& c = ctx();
+    const std::pair<const QString*, const char*> ruoli[] = {
+        {&c.CONTOcassa, " (cassa)"},          {&c.CONTOivaacquisti, " (iva)"},   {&c.CONTOacquisti, " (merce)"},
+        {&c.CONTOspesetrasporto, " (Trasporti)"}, {&c.CONTOspesevarie, " (spese)"}, {&c.CONTOconai, " (Conai)"}};
+    for (const auto& [k, testo] : ruoli)
+        if (!k->isEmpty() && uguale(conto, *k))
+            return QString::fromLatin1(testo);
+    return {};
+}
+
+// A movement as a line of the list. `altra`: a supplier line of another registration, whose
+// sides read from the shop's point of view.
+sales::RigaMovimento riga(db::Database& db, const db::Recordset& m, const QDate& dataOperazione, bool altra) {
+    QDate data = m[s("DATAINS")].date();
+    if (m[s("DATAINS")].isNull() && dataOperazione.isValid()) {
+        data = dataOperazione;
+        db.execute(s("UPDATE vlm_01m SET DATAINS = ? WHERE rowid = ?"), {dataOperazione, m[s("rowid")].value()});
+    }
+    const QString operazione = m[s("OPERAZIONE")].isNull() ? QString() : m[s("OPERAZIONE")].str();
+    const QString conto = m[s("CONTO")].str();
+    QString dataOra = (data.isValid() ? data.toString(s("dd/MM/yy")) : QString()) + s("  ");
+    if (!m[s("ORA")].isNull())
+        dataOra += m[s("ORA")].dateTime().time().toString(s("hh:mm"));
+    QString sezione = m[s("SEZIONE")].str().toUpper();
+    if (sezione == QLatin1String("D"))
+        sezione = altra ? s("Avere") : s("Dare");
+    else if (sezione == QLatin1String("A"))
+        sezione = altra ? s("Dare") : s("Avere");
+    const QString chiave = m[s("OPERAZIONE")].isNull() ? s("-1") : operazione;
+    sales::RigaMovimento r;
+    r.colonne = {operazione,
+                 dataOra,
+                 conto,
+                 m[s("DESCRIZIONE")].str() + (altra ? s(" (cassa)") : ruolo(conto)),
+                 sezione,
+                 formato2(m[s("IMPORTODOC")].cur()),
+                 altra ? m[s("UTENTE")].str().toLower() : m[s("UTENTE")].str(),
+                 altra ? chiave.toLower() : chiave};
+    r.tag = operazione;
+    return r;
+}
+
+} // namespace
+
+MovimentiAcquisto CARICAmovimenti(db::Database& db, const TabelleAcquisto& t, bool RECORDcontabile, qint64 operazione,
+                                  const QString& txtCODcli, const QString& txtNfat) {
+    MovimentiAcquisto m;
+    if (!RECORDcontabile || operazione == 0 || txtCODcli.isEmpty())
+        return m;
+    const QString testata = tabellaTestataAcquisto(t.testata);
+    db::Transaction tr(db);
+    db::Recordset mov = db.openRecordset(
+        s("SELECT rowid, * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        {operazione, t.tipo});
+    if (mov.EOF_())
+        return m;
+    db::Recordset h = db.openRecordset(QStringLiteral("SELECT DATA, TOTALEL FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                           .arg(testata),
+                                       {operazione, t.tipo});
+    const QDate dataOperazione = h.EOF_() ? QDate() : h[s("DATA")].date();
+    QList<sales::RigaMovimento> righe;
+    for (mov.MoveLast(); !mov.BOF(); mov.MovePrevious()) {
+        // Only "N" hides a line: the purchase entry's rows carry no flag at all.
+        if (mov[s("TCLIFOR")].str().toUpper() != QLatin1String("O") ||
+            (!mov[s("DAVISUALIZZARE")].isNull() && mov[s("DAVISUALIZZARE")].str().toUpper() != QLatin1String("S")) ||
+            mov[s("IMPORTODOC")].cur().isZero())
+            continue;
+        righe << riga(db, mov, dataOperazione, false);
+        const QString sez = mov[s("SEZIONE")].str();
+        if (sez == QLatin1String("D"))
+            m.TOTALEdare += mov[s("IMPORTODOC")].cur();
+        else if (sez == QLatin1String("A"))
+            m.TOTALEavere += mov[s("IMPORTODOC")].cur();
+    }
+    if (!righe.isEmpty()) {
+        QString sql = s("SELECT rowid, * FROM vlm_01m WHERE (OPEMAGACOLLE = ? AND TIPOMOMA = ? AND CONTO = ?)");
+        QVariantList par{operazione, t.tipo, txtCODcli};
+        if (!txtNfat.isEmpty()) {
+            sql += s(" OR (DOCUMENTO = ? AND TCLIFOR = 'F' AND CONTO = ? AND COALESCE(DAMAGAZZ, 0) = 0)");
+            par << txtNfat << txtCODcli;
+        }
+        db::Recordset altre = db.openRecordset(sql + s(" ORDER BY OPERMOMA, NUMRIGA"), par);
+        if (!altre.EOF_())
+            for (altre.MoveLast(); !altre.BOF(); altre.MovePrevious()) {
+                const QString numero = altre[s("OPERAZIONE")].isNull() ? QString() : altre[s("OPERAZIONE")].str();
+                if (std::any_of(righe.begin(), righe.end(),
+                                [&](const sales::RigaMovimento& r) { return r.colonne.first() == numero; }))
+                    continue;
+                righe << riga(db, altre, dataOperazione, true);
+                if (altre[s("SEZIONE")].str() == QLatin1String("D"))
+                    m.TOTALEavere += altre[s("IMPORTODOC")].cur();
+                else
+                    m.TOTALEdare += altre[s("IMPORTODOC")].cur();
+            }
+    }
+    std::stable_sort(righe.begin(), righe.end(), [](const sales::RigaMovimento& a, const sales::RigaMovimento& b) {
+        return a.colonne.at(7) > b.colonne.at(7);
+    });
+    const QString stato = m.TOTALEavere > m.TOTALEdare   ? s("NS DEBITO  ")
+                          : m.TOTALEdare > m.TOTALEavere ? s(" NS CREDITO  ")
+                                                         : s("CHIUSO ");
+    Currency scarto = m.TOTALEdare - m.TOTALEavere;
+    if (scarto < Currency())
+        scarto = -scarto;
+    righe << sales::RigaMovimento{{QString(), QString(), s("Riepilogo"),
+                                   s("Tot.avere ") + formato2(m.TOTALEdare) + s("   Tot.dare ") + formato2(m.TOTALEavere),
+                                   QString(), QString(), QString(), QString()},
+                                  QString()};
+    righe << sales::RigaMovimento{{QString(), QString(), QString(), stato, QString(), formato2(scarto), QString(), QString()},
+                                  QString()};
+    m.righe = righe;
+    const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
+    const Currency debito = reso ? m.TOTALEavere : m.TOTALEdare;
+    const Currency credito = reso ? m.TOTALEdare : m.TOTALEavere;
+    m.TXTTOTDEB = formato2(debito);
+    m.TXTTOTCRE = formato2(credito);
+    m.TXTTOTOPE = formato2(h.EOF_() ? Currency() : h[s("TOTALEL")].cur());
+    m.txtAdiff = formato2(debito - credito);
+    db.execute(QStringLiteral("UPDATE %1 SET DIFFERENZA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+               {(debito - credito).toVariant(), operazione, t.tipo});
+    tr.commit();
+    m.aggiornato = true;
+    return m;
+}
+
+EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto& t, qint64 operazione,
+                                         const PagamentoAcquisto& p) {
+    EsitoPagamentoAcquisto e;
+    const bool riba = p.TIPOpagamento == QLatin1String("R") || p.TIPOpagamento == QLatin1String("T");
+    const Currency importo = numero(p.TXTpIMP);
+    if (!riba && ((importo.isZero() && p.TIPOpagamento == QLatin1String("C")) || !vb::IsNumeric(p.TXTpIMP))) {
+        MsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."));
+        return e;
+    }
+    const QString testata = tabellaTestataAcquisto(t.testata);
+    try {
+        db::Transaction tr(db);
+        if (riba) {
+            db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
+                                      "AND TIPO = ?")
+                           .arg(testata),
+                       {codiceLista(p.LISTApaga), operazione, t.tipo});
+            tr.commit();
+            e.riba = true;
+            return e;
+        }
+        if (!vb::IsDate(p.txtdatapag)) {
+            MsgBox(QStringLiteral("Attenzione: Data del pagamento non valida."));
+            return e;
+        }
+        db::Recordset h = db.openRecordset(
+            QStringLiteral("SELECT DATA, DATAFAT, DATABOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+            {operazione, t.tipo});
+        if (h.EOF_())
+            return e;
+        const bool reso = t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE");
+        posting::ArrayContabili pag;
+        pag.conto[1] = p.txtCODcli;
+        pag.tipo[1] = s("F");
+        pag.importo[1] = importo;
+        pag.sezione[1] = reso ? s("A") : s("D");
+        const QString conto = codiceLista(p.COnti);
+        pag.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
+        pag.tipo[2] = s("O");
+        pag.importo[2] = importo;
+        pag.sezione[2] = reso ? s("D") : s("A");
+        posting::Registrazione r;
+        r.operMoma = QString::number(operazione);
+        r.tipoMoma = t.tipo;
+        r.tipoContabile = s("PAG");
+        r.nuoveRighe = true;
+        r.programma = t.programma.trimmed().toUpper();
+        r.dataIns = h[s("DATA")].date();
+        r.descrizione = p.txtdesope;
+        const bool perDdt = p.TIPOdocumento == QLatin1String("DDT") || t.tipo == QLatin1String("BF");
+        r.documento = perDdt ? p.txtPnumddt : p.txtPnumfat;
+        const QDate dataDoc = perDdt ? h[s("DATABOLLA")].date() : h[s("DATAFAT")].date();
+        r.dataDoc = dataDoc.isValid() ? dataDoc : p.VDATAcar;
+        for (int k : {1, 2}) {
+            r.righe.nassegno[k] = p.txtass;
+            r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
+            r.righe.datains[k] = vb::parseDate(p.txtdatapag);
+        }
+        posting::ArrayContabili nessuna;
+        db::Recordset coge = db.openRecordset(
+            s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+            {operazione, t.tipo});
+        posting::CREARECORDcontabile::REGISTRAcontabile(r, pag, nessuna, coge);
+        db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
+                                  "AND TIPO = ?")
+                       .arg(testata),
+                   {importo.toVariant(), operazione, t.tipo});
+        tr.commit();
+        e.registrato = true;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& err) {
+        sales::erroreArchivio(err, QStringLiteral("pagamento"));
+    }
+    return e;
+}
+
+} // namespace velmo::purchases

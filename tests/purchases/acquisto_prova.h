@@ -1,0 +1,26 @@
+#pragma once
+// A posted purchase to work on: the posting archive fixture with a load (or a return) of the
+// supplier FORN1 whose entry is already in the archive.
+#include "archivio_prova.h"
+
+#include "purchases/contabilita_acquisto.h"
+
+namespace velmo::testing {
+
+inline const purchases::TabelleAcquisto kCarico{QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01t")};
+inline const purchases::TabelleAcquisto kReso{QStringLiteral("FO_NOTE"), QStringLiteral("BF"), QStringLiteral("vlm_01t")};
+
+class AcquistoPosting : public ArchivioPosting {
+protected:
+    // Operation `numero` (accounting number 200 + numero) of FORN1, invoice "F1" of 1/3/2024,
+    // dated 2/3/2024: goods 100 at 22% and the given transport, other and exempt expenses with
+    // their VAT at 22% (none on exempt); its entry posted from the header and VAT summary.
+    void acquisto(const purchases::TabelleAcquisto& t, qint64 numero, const char* trasporto = "0",
+                  const char* altre = "0", const char* esenti = "0");
+    // The header's field of the operation.
+    QVariant campo(qint64 numero, const char* nome, const QString& tabella = QStringLiteral("vlm_01t"));
+
+    purchases::ContabilitaAcquisto contabilita;
+};
+
+} // namespace velmo::testing

@@ -1,0 +1,112 @@
+// The purchase window on a posted load: the movements list, the difference and a supplier
+// payment made through the keys.
+#include "acquisto_prova.h"
+
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "purchases/frmAcquisti.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::purchases;
+
+namespace {
+
+class FinestraContabileTest : public velmo::testing::AcquistoPosting {
+protected:
+    void SetUp() override {
+        AcquistoPosting::SetUp();
+        ctx().UTENTEcorrente = QStringLiteral("ANNA");
+        db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C4, C6) VALUES ('PA', 'BB', 'Bonifico bancario', "
+                                    "'B', 'Bonifico'), ('PA', 'R60', 'Ri.Ba 60 gg', 'R', NULL)"));
+    }
+    void TearDown() override {
+        if (f_) {
+            f_->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        forms::destroyInstances();
+        AcquistoPosting::TearDown();
+    }
+    // The window as the loading of operation `numero` leaves it.
+    frmAcquisti& finestra(const velmo::purchases::TabelleAcquisto& t, qint64 numero) {
+        f_ = new frmAcquisti;
+        f_->setDeleteOnUnload(true);
+        f_->ARK_TVEN = QStringLiteral(" VLM_01T ");
+        f_->ARK_CVEN = QStringLiteral(" VLM_01C ");
+        f_->ARK_IVEN = QStringLiteral(" VLM_01I ");
+        f_->PRO_GRAMMAMMA = t.programma;
+        f_->TI_PO = t.tipo;
+        f_->Load();
+        f_->RECORDcontabile = true;
+        f_->VDATAcar = QDate(2024, 3, 1);
+        f_->st.OPERAZIONEaperta = true;
+        f_->TXTTESTricerca->setText(QString::number(numero));
+        f_->TXTNUMOPE->setText(QString::number(numero));
+        f_->TXTOPECON->setText(QString::number(200 + numero));
+        f_->txtCODcli->setText(QStringLiteral("FORN1"));
+        f_->txtNfat->setText(QStringLiteral("F1"));
+        f_->txtPnumfat->setText(QStringLiteral("F1"));
+        return *f_;
+    }
+    static QString tasto(frmAcquisti& f, int n) { return f.CMD(n)->isEnabled() ? f.CMD(n)->text() : QStringLiteral("-"); }
+
+    frmAcquisti* f_ = nullptr;
+};
+
+TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDifferenceFollow) {
+    acquisto(velmo::testing::kCarico, 10);
+    frmAcquisti& f = finestra(velmo::testing::kCarico, 10);
+    f.CARICAmovimenti();
+    f.AGGIORNAsaldo();
+    EXPECT_EQ(f.MOVImenti->rowCount(), 4); // goods, VAT and the two summary lines
+    EXPECT_EQ(f.TXTTOTDEB->text(), QStringLiteral("122,00"));
+    EXPECT_EQ(f.TXTTOTCRE->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(f.txtAdiff->text(), QStringLiteral("122,00"));
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("122,00"));
+
+    f.ANAgrafica->setCurrentIndex(2);
+    f.IMPOSTAtastiemissione();
+    ASSERT_EQ(tasto(f, 1), QStringLiteral("F&1 Inserisce pagamenti"));
+    f.LISTApaga->setCurrentIndex(f.LISTApaga->findText(QStringLiteral("Bonifico bancario --(BB)")));
+    f.st.TIPOpagamento = f.LEGGEtipopagamento(); // leaving the list
+    f.ESEGUEtastoF1();
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+    EXPECT_EQ(f.st.MODOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_EQ(f.txtdesope->text(), QStringLiteral("BONIFICO BANCARIO"));
+    f.txtdatapag->setText(QStringLiteral("10/03/24"));
+    f.TXTpIMP->setText(QStringLiteral("100"));
+    EXPECT_EQ(f.st.TIPOpagamento, QStringLiteral("B"));
+    ASSERT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva pagamento"));
+    f.TXTpIMP->setText(QStringLiteral("cento"));
+    EXPECT_EQ(tasto(f, 4), QStringLiteral("-"));
+    f.TXTpIMP->setText(QStringLiteral("100"));
+    f.ESEGUEtastoF4();
+
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 121")).join(u'|'),
+              QStringLiteral("121/1 F FORN1 D 100|121/2 O 0101 A 100"));
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), velmo::testing::eur("100"));
+    EXPECT_TRUE(f.st.MODOpagamento.isEmpty());
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f.MOVImenti->rowCount(), 5);
+    EXPECT_EQ(f.TXTTOTCRE->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("22,00"));
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), velmo::testing::eur("22"));
+    EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("A"));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // A Ri.Ba term posts nothing, marks the document and locks its rows.
+    f.ESEGUEtastoF1();
+    f.LISTApaga->setCurrentIndex(f.LISTApaga->findText(QStringLiteral("Ri.Ba 60 gg --(R60)")));
+    f.st.TIPOpagamento = f.LEGGEtipopagamento();
+    f.TXTpIMP->setText(QStringLiteral("22"));
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(campo(10, "TESTRIBA").toString(), QStringLiteral("S"));
+    EXPECT_FALSE(f.st.MODIFICAconsentita);
+    EXPECT_EQ(f.st.MODOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// The movements list of a purchase and the supplier payments registered on it.
+#include "acquisto_prova.h"
+
+#include "purchases/movimenti_acquisto.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::purchases {
+namespace {
+
+using namespace velmo::testing;
+
+class MovimentiAcquistoTest : public AcquistoPosting {
+protected:
+    PagamentoAcquisto pagamento(const char* importo, const char* tipo = "B") {
+        PagamentoAcquisto p;
+        p.TIPOpagamento = QLatin1String(tipo);
+        p.LISTApaga = QStringLiteral("BONIFICO --(BB)");
+        p.TXTpIMP = QLatin1String(importo);
+        p.txtdesope = QStringLiteral("Bonifico");
+        p.txtdatapag = QStringLiteral("10/03/2024");
+        p.txtCODcli = QStringLiteral("FORN1");
+        p.txtPnumfat = QStringLiteral("F1");
+        p.txtPnumddt = QStringLiteral("D9");
+        p.TIPOdocumento = QStringLiteral("FAT");
+        p.VDATAcar = QDate(2024, 2, 28);
+        return p;
+    }
+    static QStringList testi(const MovimentiAcquisto& m) {
+        QStringList out;
+        for (const sales::RigaMovimento& r : m.righe)
+            out << QStringList{r.colonne[0], r.colonne[2], r.colonne[3], r.colonne[4], r.colonne[5], r.colonne[7]}.join(u'|');
+        return out;
+    }
+};
+
+TEST_F(MovimentiAcquistoTest, OwnLedgerLinesPaymentsAndOtherRegistrationsMakeTheListAndTheDifference) {
+    acquisto(kCarico, 10);
+    ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("100")).registrato);
+    // Another registration paying this load by the supplier's invoice number, in two supplier
+    // lines; a hidden line, a line of 0 and a line whose section is written in lower case.
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DAMAGAZZ, UTENTE) VALUES "
+                                "(500, 1, 77, 'AM', 'F', 'FORN1', 'D', 5, 'F1', 0, 'MARIO'),"
+                                "(500, 2, 77, 'AM', 'F', 'FORN1', 'D', 7, 'F1', 0, 'MARIO')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DAVISUALIZZARE) VALUES (210, 9, 10, 'AM', 'O', '0404', 'D', 4, 'N'),"
+                                "(210, 10, 10, 'AM', 'O', '0404', 'D', 0, 'S'), (210, 11, 10, 'AM', 'O', '0403', 'd', 6, 'S')"));
+    const MovimentiAcquisto m = CARICAmovimenti(db(), kCarico, true, 10, QStringLiteral("FORN1"), QStringLiteral("F1"));
+    ASSERT_TRUE(m.aggiornato);
+    EXPECT_EQ(testi(m), (QStringList{
+                            QStringLiteral("500|FORN1| (cassa)|Avere|7,00|500"),
+                            QStringLiteral("210|0403||Dare|6,00|210"),
+                            QStringLiteral("210|0302|Carico (iva)|Dare|22,00|210"),
+                            QStringLiteral("210|0401|Carico (merce)|Dare|100,00|210"),
+                            QStringLiteral("121|0101|Bonifico (cassa)|Avere|100,00|121"),
+                            QStringLiteral("|Riepilogo|Tot.avere 122,00   Tot.dare 107,00|||"),
+                            QStringLiteral("|| NS CREDITO  ||15,00|"),
+                        }));
+    EXPECT_EQ(m.TOTALEdare, eur("122"));
+    EXPECT_EQ(m.TOTALEavere, eur("107"));
+    EXPECT_EQ(m.TXTTOTDEB, QStringLiteral("122,00"));
+    EXPECT_EQ(m.TXTTOTCRE, QStringLiteral("107,00"));
+    EXPECT_EQ(m.TXTTOTOPE, QStringLiteral("122,00"));
+    EXPECT_EQ(m.txtAdiff, QStringLiteral("15,00"));
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "DIFFERENZA")), eur("15"));
+    // A listed line without entry date shows and keeps the purchase's date.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAINS FROM vlm_01m WHERE OPERAZIONE = 500 AND NUMRIGA = 2")).toDate(),
+              QDate(2024, 3, 2));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT DATAINS FROM vlm_01m WHERE OPERAZIONE = 500 AND NUMRIGA = 1")).isNull());
+}
+
+TEST_F(MovimentiAcquistoTest, AReturnSwapsTheTotalsAndNothingIsShownWithoutOwnLinesOrAccounting) {
+    acquisto(kReso, 11);
+    MovimentiAcquisto m = CARICAmovimenti(db(), kReso, true, 11, QStringLiteral("FORN1"), QString());
+    // The return's ledger lines stand in Avere: 122 owed to the shop.
+    EXPECT_EQ(m.TXTTOTDEB, QStringLiteral("122,00"));
+    EXPECT_EQ(m.TXTTOTCRE, QStringLiteral("0,00"));
+    EXPECT_EQ(m.righe.at(m.righe.size() - 1).colonne[3], QStringLiteral("NS DEBITO  "));
+    EXPECT_EQ(m.txtAdiff, QStringLiteral("122,00"));
+
+    EXPECT_FALSE(CARICAmovimenti(db(), kCarico, false, 11, QStringLiteral("FORN1"), QString()).aggiornato);
+    EXPECT_FALSE(CARICAmovimenti(db(), kCarico, true, 11, QString(), QString()).aggiornato);
+    EXPECT_FALSE(CARICAmovimenti(db(), kCarico, true, 99, QStringLiteral("FORN1"), QString()).aggiornato);
+    // Only supplier lines of its own: the list holds the two summary lines, and other
+    // registrations are not looked at.
+    db().execute(QStringLiteral("UPDATE vlm_01m SET DAVISUALIZZARE = 'N' WHERE TCLIFOR = 'O'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPEMAGACOLLE, TIPOMOMA, TCLIFOR, CONTO, "
+                                "SEZIONE, IMPORTODOC) VALUES (600, 1, 11, 'BF', 'F', 'FORN1', 'A', 30)"));
+    m = CARICAmovimenti(db(), kReso, true, 11, QStringLiteral("FORN1"), QString());
+    ASSERT_EQ(m.righe.size(), 2);
+    EXPECT_EQ(m.righe[1].colonne[3], QStringLiteral("CHIUSO "));
+    EXPECT_TRUE(m.TOTALEdare.isZero() && m.TOTALEavere.isZero());
+}
+
+TEST_F(MovimentiAcquistoTest, PaymentsPostTheirOwnRegistrationAndAddToThePaidAmount) {
+    struct Caso {
+        const char* nome;
+        TabelleAcquisto t;
+        const char* conto;     // COnti
+        const char* documento; // TIPOdocumento
+        const char* dataAss;
+        const char* descrizione;
+        const char* righe;
+    } casi[] = {
+        {"load by transfer", kCarico, "BANCA --(0102)", "FAT", "05/03/2024", "Bonifico",
+         "211/1 F FORN1 D 150|211/2 O 0102 A 150"},
+        {"return, cash by default", kReso, "", "FAT", "", "Bonifico", "211/1 F FORN1 A 150|211/2 O 0101 D 150"},
+        {"delivery note, old cheque, no text", kCarico, "", "DDT", "05/03/1999", "",
+         "211/1 F FORN1 D 150|211/2 O 0101 A 150"},
+    };
+    qint64 numero = 10;
+    qint32 registrazione = 121;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        acquisto(c.t, numero);
+        PagamentoAcquisto p = pagamento("150");
+        p.COnti = QLatin1String(c.conto);
+        p.TIPOdocumento = QLatin1String(c.documento);
+        p.txtdataass = QLatin1String(c.dataAss);
+        p.txtass = QStringLiteral("A-77");
+        p.txtdesope = QLatin1String(c.descrizione);
+        const EsitoPagamentoAcquisto e = REGISTRApagamento(db(), c.t, numero, p);
+        EXPECT_TRUE(e.registrato);
+        const QString dove = QStringLiteral("WHERE OPERAZIONE = %1").arg(registrazione);
+        EXPECT_EQ(righeContabili(dove).join(u'|'), QString(QLatin1String(c.righe)).replace(QStringLiteral("211/"), QStringLiteral("%1/").arg(registrazione)));
+        EXPECT_EQ(vb::Currency::fromVariant(campo(numero, "PAGATO")), eur("150"));
+        EXPECT_EQ(campo(numero, "TESTRIBA").toString(), QStringLiteral("N"));
+        db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01m %1 ORDER BY NUMRIGA").arg(dove));
+        const bool ddt = QLatin1String(c.documento) == QLatin1String("DDT") || c.t.tipo == QLatin1String("BF");
+        EXPECT_EQ(r[QStringLiteral("DOCUMENTO")].str(), ddt ? QStringLiteral("D9") : QStringLiteral("F1"));
+        // No delivery-note date stored: the supplier document's date.
+        EXPECT_EQ(r[QStringLiteral("DATADOC")].date(), ddt ? QDate(2024, 2, 28) : QDate(2024, 3, 1));
+        EXPECT_EQ(r[QStringLiteral("DATAINS")].date(), QDate(2024, 3, 10));
+        EXPECT_EQ(r[QStringLiteral("OPERMOMA")].toLong(), numero);
+        EXPECT_EQ(r[QStringLiteral("DESCRIZIONE")].str(),
+                  *c.descrizione == 0 ? QStringLiteral("Pagamento") : QLatin1String(c.descrizione));
+        EXPECT_EQ(r[QStringLiteral("DATAASS")].isNull(), QLatin1String(c.dataAss) != QLatin1String("05/03/2024"));
+        EXPECT_TRUE(saldiCoerenti());
+        ++numero;
+        ++registrazione;
+    }
+    // A second payment adds up.
+    ASSERT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("20,5")).registrato);
+    EXPECT_EQ(vb::Currency::fromVariant(campo(10, "PAGATO")), eur("170.5"));
+}
+
+TEST_F(MovimentiAcquistoTest, BillTermsOnlyMarkTheHeaderAndMissingAmountsOrDatesPostNothing) {
+    acquisto(kCarico, 10);
+    const QString prima = istantanea();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."), dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), kCarico, 10, pagamento("0", "C")).registrato);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stato digitato l'importo."), dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), kCarico, 10, pagamento("dieci", "B")).registrato);
+    PagamentoAcquisto senzaData = pagamento("10");
+    senzaData.txtdatapag = QStringLiteral("  /  /    ");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Data del pagamento non valida."), dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), kCarico, 10, senzaData).registrato);
+    EXPECT_EQ(istantanea(), prima);
+
+    // A zero amount on a transfer term is a registration of two zero rows.
+    EXPECT_TRUE(REGISTRApagamento(db(), kCarico, 10, pagamento("0")).registrato);
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 121")).join(u'|'),
+              QStringLiteral("121/1 F FORN1 D 0|121/2 O 0101 A 0"));
+
+    PagamentoAcquisto riba = pagamento("", "R");
+    riba.LISTApaga = QStringLiteral("RIBA 60 GG --(R60)");
+    const EsitoPagamentoAcquisto e = REGISTRApagamento(db(), kCarico, 10, riba);
+    EXPECT_TRUE(e.riba);
+    EXPECT_FALSE(e.registrato);
+    EXPECT_EQ(campo(10, "CODPAGA").toString(), QStringLiteral("R60"));
+    EXPECT_EQ(campo(10, "TESTRIBA").toString(), QStringLiteral("S"));
+    EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("C"));
+    EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+} // namespace
+} // namespace velmo::purchases
