@@ -20,6 +20,8 @@
 // What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
 // posting core's.
 #include "bookings/frmVenprenot_stato.h"
+#include "bookings/prenot_vociliste.h"
+#include "counter/banco_comune.h"
 #include "platform/forms.h"
 #include "posting/blocchi.h"
 #include "ui_frmVenprenot.h"
@@ -148,6 +150,32 @@ public:
     void VISUALIZZAannoprecedente();
     void azioneNonDisponibile(const QString& funzione);
 
+    // --- selected row, article-tab keys by mode, entry fields (frmVenprenot_tastiriga.cpp) ----
+    void IMPOSTAtastiriga();             // the selected line of COrpo into the entry, its key bar
+    void selezionaRiga(int riga);        // a click on a line of COrpo
+    void VISUALIZZAriga(int numrig);     // the line of row `numrig` rebuilt from the stored row
+    // The article-tab key `tasto` (1..11) by mode; false when the mode leaves it to the plain
+    // row writers (F4, F5, F6, F9 of a new entry).
+    bool ESEGUEtastoArticolo(int tasto);
+    void VISUALIZZAgiacenzavariante();
+    counter::RigaBanco rigaDaiCampi() const;
+    void IMPOSTAtastiusato();
+    void RIPRISTINAcoloritasti();
+    void AZZERAentrata();                // entry cleared with the list and used-book flags
+
+    // --- adoption and used-book lists (frmVenprenot_adozioni.cpp) -----------------------------
+    void CHIUDElistaadozioni();
+    void IMPOSTAtastiadozioni();
+    void PROSSIMAadozione();
+    void selezionaAdozione(int riga);
+    void CHIUDElistausato();
+    void PROSSIMOusato();
+    void selezionaUsato(int riga);
+    void CONSEGNAadozione(const QString& tasto); // "F9" sale, "F6" gift
+    void PRENOTAadozione(const QString& tasto);  // "F4", "F5"
+    void MOVIMENTAlistaadozioni();
+    void AZIONEusato(int tasto);                 // F1, F2, F5 intake, F9 sale of a used copy
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -161,6 +189,7 @@ private:
     void scheda(int indice);
     void collegaCampi();
     void collegaCliente();
+    void collegaRighe();
     void focusCambiato(QWidget* prima, QWidget* ora);
     // Fields with events of their own (frmVenprenot_campi.cpp): focus taken and left, click,
     // and the fields whose keys are all their own (the window's key handler leaves them alone).
@@ -183,6 +212,16 @@ private:
     int tabCorrente_ = 0;
     bool cambioScheda_ = false;
     bool testataAperta_ = false; // RStesta set: an operation was loaded since the window opened
+
+    // Rows, lists and used copies (frmVenprenot_tastiriga.cpp, frmVenprenot_adozioni.cpp).
+    bool modificaRiga_ = false;     // F1 "Modifica" on the selected row: F4 saves it
+    qint64 usatoSelezionato_ = 0;   // used copy chosen for the sale (its progressive)
+    int posizioneAdozione_ = 0, posizioneUsato_ = 0, codiciAnnoPrecedente_ = 0;
+    bool listaAdozioni(bool usato); // the list of the class shown; false when it has nothing
+    QList<RigaTenuta> righeTenute() const;
+    bool rigaCorrente(QTableWidget* lista, int& r) const;
+    void voceInRiga(QTableWidget* lista, int r);
+    void prossima(QTableWidget* lista, int& posizione, bool usato);
 };
 
 } // namespace velmo::bookings

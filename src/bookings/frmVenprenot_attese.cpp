@@ -32,16 +32,12 @@ void frmVenprenot::MODIFICAtestata() {
     Txtdescriz->setFocus();
 }
 
-void frmVenprenot::SCEGLIEscuola() { azioneNonDisponibile(QStringLiteral("Scelta scuola")); }
 void frmVenprenot::APREnote() { azioneNonDisponibile(QStringLiteral("Note")); }
 void frmVenprenot::STAMPAricevutaprenotazioni() { azioneNonDisponibile(QStringLiteral("Stampa ricevuta")); }
 void frmVenprenot::PREPARAlistamovimenti() { MOVImenti->setRowCount(0); }
 void frmVenprenot::CARICAmovimenti() {}
 void frmVenprenot::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }
 void frmVenprenot::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
-void frmVenprenot::ESEGUEtastoRigaSelezionata(int) { azioneNonDisponibile(QStringLiteral("Azioni sulla riga")); }
-void frmVenprenot::APRElistaadozioni() { azioneNonDisponibile(QStringLiteral("Lista adozioni")); }
-void frmVenprenot::APRElistausato() { azioneNonDisponibile(QStringLiteral("Gestione usato")); }
 void frmVenprenot::RICERCAarticolo(int) { azioneNonDisponibile(QStringLiteral("Ricerca articoli")); }
 void frmVenprenot::VISUALIZZAannoprecedente() { azioneNonDisponibile(QStringLiteral("Scheda anno precedente")); }
 

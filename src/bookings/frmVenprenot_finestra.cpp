@@ -51,6 +51,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     PREPARAlistarighe();
     collegaCampi();
     collegaCliente();
+    collegaRighe();
     resize(1180, 700);
 }
 

@@ -31,7 +31,7 @@ bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     }
     const bool proprio = campoConTasti(target);
     if (k == Qt::Key_Escape) {
-        if (!st.LISTAusatoaperta && !st.LISTAadozioniaperta && (st.TASTIdafinestra || proprio))
+        if (st.LISTAusatoaperta || st.LISTAadozioniaperta || st.TASTIdafinestra || proprio)
             ESEGUEtastoESC();
         return true;
     }
@@ -83,6 +83,24 @@ void frmVenprenot::ESEGUEtastoESC() {
         }
         return;
     case 1:
+        if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato ||
+            st.MODOfinestra == QLatin1String("CORPOSELEZIONATO")) {
+            // The lists, used-book entry and a selected row end; the rows list comes back.
+            const bool adozioni = st.LISTAadozioniaperta;
+            if (adozioni)
+                CHIUDElistaadozioni();
+            else if (st.LISTAusatoaperta || st.INPUTusato)
+                CHIUDElistausato();
+            AZZERAentrata();
+            if (adozioni) {
+                PREPARAlistarighe();
+                CARICAlistarighe();
+            }
+            ORDINAlistarighe();
+            tasto(0, s("&Esc per finire"), true);
+            txtcodart->setFocus();
+            return;
+        }
         if (st.MODOriga || st.MODOfinestra == QLatin1String("NOTE")) {
             st.MODOfinestra = s("XXX");
             AZZERAinputriga();
@@ -201,16 +219,17 @@ void frmVenprenot::ESEGUEtastoF4() {
         }
         return;
     case 1:
-        if (st.MODOriga)
-            ESEGUEtastoF4articoli(s("F4"));
-        else if (st.MODOfinestra == QLatin1String("INPUTLIBERO")) {
+        if (st.MODOriga) {
+            if (!ESEGUEtastoArticolo(4))
+                ESEGUEtastoF4articoli(s("F4"));
+        } else if (st.MODOfinestra == QLatin1String("INPUTLIBERO")) {
             VISUALIZZAannoprecedente();
             txtcodart->setFocus();
         }
         return;
     case 2: REGISTRApagamento(); return;
     case 3:
-        if (st.MODOriga && DATIidellavar->isVisible())
+        if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(4))
             ESEGUEtastoF4articoli(s("F4"));
         return;
     default: return;
@@ -221,11 +240,14 @@ void frmVenprenot::ESEGUEtastoF5() {
     if (!tastoAttivo(5))
         return;
     if (ANAgrafica->currentIndex() == 1) {
-        if (st.MODOriga)
-            ESEGUEtastoF4articoli(s("F5"));
+        if (st.MODOriga) {
+            if (!ESEGUEtastoArticolo(5))
+                ESEGUEtastoF4articoli(s("F5"));
+        }
         else
             APREnote();
-    } else if (ANAgrafica->currentIndex() == 3 && st.MODOriga && DATIidellavar->isVisible()) {
+    } else if (ANAgrafica->currentIndex() == 3 && st.MODOriga && DATIidellavar->isVisible() &&
+               !ESEGUEtastoArticolo(5)) {
         ESEGUEtastoF4articoli(s("F5"));
     }
 }
@@ -238,9 +260,14 @@ void frmVenprenot::ESEGUEtastoF6() {
         if (st.OPERAZIONEcaricata)
             APREnote();
         return;
-    case 1: st.MODOriga ? ESEGUEtastoF6articoli(s("F6")) : RICERCAarticolo(6); return;
+    case 1:
+        if (!st.MODOriga)
+            RICERCAarticolo(6);
+        else if (!ESEGUEtastoArticolo(6))
+            ESEGUEtastoF6articoli(s("F6"));
+        return;
     case 3:
-        if (st.MODOriga && DATIidellavar->isVisible())
+        if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(6))
             ESEGUEtastoF6articoli(s("F6"));
         return;
     default: return;
@@ -273,8 +300,10 @@ void frmVenprenot::ESEGUEtastoF9() {
         return;
     if (ANAgrafica->currentIndex() != 1)
         return;
-    if (st.MODOriga)
-        ESEGUEtastoF9articoli(s("F9"));
+    if (st.MODOriga) {
+        if (!ESEGUEtastoArticolo(9))
+            ESEGUEtastoF9articoli(s("F9"));
+    }
     else
         APRElistausato();
 }

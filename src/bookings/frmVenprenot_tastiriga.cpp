@@ -1,0 +1,740 @@
+// The article page's keys by mode: a selected line of the rows list (change, reversal, delivery
+// of a booking, the envelope, a used copy's history), free input and used-book entry, and the
+// stock of the variant typed in the entry fields.
+#include "bookings/frmVenprenot.h"
+
+#include "articles/liste_articolo.h"
+#include "bookings/prenot_consegna.h"
+#include "bookings/prenot_lista.h"
+#include "bookings/prenot_operazione.h"
+#include "bookings/prenot_storno.h"
+#include "bookings/prenot_usato.h"
+#include "counter/banco_righe.h"
+#include "counter/banco_stato_riga.h"
+#include "counter/banco_storno.h"
+#include "posting/anagrafica_art.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+
+#include <QApplication>
+
+namespace velmo::bookings {
+
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromLatin1(t); }
+QString cella(const QTableWidget* t, int r, int c) {
+    const QTableWidgetItem* it = r >= 0 ? t->item(r, c) : nullptr;
+    return it ? it->text() : QString();
+}
+void errore(const JetError& e) {
+    MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+}
+} // namespace
+
+counter::RigaBanco frmVenprenot::rigaDaiCampi() const {
+    counter::RigaBanco r;
+    r.TXTCODART = txtcodart->text();
+    r.TXTQUA = txtqua->text();
+    r.TXTQUACOLLI = TXTQUACOLLI->text();
+    r.txtpre = txtpre->text();
+    r.TXTSCO1 = TXTSCO1->text();
+    r.TXTSCO2 = TXTSCO2->text();
+    r.TXTSCO3 = TXTSCO3->text();
+    r.TXTSCO4 = TXTSCO4->text();
+    r.Txtiva = Txtiva->text();
+    r.txtgia = txtgia->text();
+    r.TXTGEN1 = txtgen1->text();
+    r.TXTGEN2 = txtgen2->text();
+    r.txtdes = Txtdes->text();
+    r.txtCODcli = txtCODcli->text();
+    r.Txtcodcas = Txtcodcas->text();
+    r.CMBdeposito = CMBdeposito->currentText();
+    r.TXTPESOART = TXTPESOART->text();
+    r.TXTultPREACQ = TXTultPREACQ->text();
+    r.txtbar = txtbar->text();
+    r.CHKFUO = CHKFUO->isChecked();
+    r.TIPOarticolo = st.TIPOarticolo;
+    r.USATOselezionato = Currency::fromInt(usatoSelezionato_);
+    return r;
+}
+
+// --- entry fields --------------------------------------------------------------------------------
+
+void frmVenprenot::VISUALIZZAgiacenzavariante() {
+    if (txtgen1->text().isEmpty())
+        return;
+    std::optional<counter::GiacenzaVariante> g;
+    try {
+        g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, rigaDaiCampi());
+    } catch (const JetError& e) {
+        errore(e);
+        return;
+    }
+    if (!g)
+        return;
+    if (g->trovata) {
+        txtgia->setText(counter::testoNumero(g->giacenza));
+        txtpre->setText(counter::testoNumero(g->listino));
+        txtprevar->setText(txtpre->text());
+        if (st.TIPOarticolo == QLatin1String("L"))
+            txtnomecli->setText(g->testoLotto);
+        if (txtqua->isEnabled())
+            txtqua->setFocus();
+    } else if (g->lottoMancante) {
+        colore(txtnomecli, 0xFF);
+        txtnomecli->setText(s("LOTTO NON INSERITO"));
+    }
+}
+
+// --- the rows list ---------------------------------------------------------------------------------
+
+void frmVenprenot::selezionaRiga(int r) {
+    if (r < 0 || r >= COrpo->rowCount() || !COrpo->item(r, 0) || COrpo->item(r, 0)->data(Qt::UserRole).toInt() == 0)
+        return;
+    if (st.LISTAadozioniaperta || st.LISTAusatoaperta)
+        return;
+    COrpo->setCurrentCell(r, 0);
+    IMPOSTAtastiriga();
+    // A booking's quantity and price may be changed before its delivery.
+    if (cella(COrpo, r, 23).toUpper() == QLatin1String("VP"))
+        ANAart->setEnabled(true);
+    COrpo->setFocus();
+}
+
+void frmVenprenot::IMPOSTAtastiriga() {
+    const int r = COrpo->currentRow();
+    if (r < 0)
+        return;
+    auto c = [&](int i) { return cella(COrpo, r, i); };
+    QSignalBlocker b1(txtqua), b2(txtpre);
+    Txtcodcas->setText(c(1));
+    Txtdes->setText(c(2));
+    txtqua->setText(c(4));
+    txtpre->setText(c(5));
+    TXTSCO1->setText(c(8));
+    TXTSCO2->setText(c(9));
+    TXTSCO3->setText(c(10));
+    TXTSCO4->setText(c(11));
+    txtcodint->setText(c(15));
+    txtbar->setText(c(16));
+    TXTQUACOLLI->setText(c(17));
+    txtgen1->setText(c(21).left(5));
+    txtgen2->setText(c(21).mid(5, 5));
+    txtnomecli->setText(c(22));
+    txtcodart->setText(c(24));
+    st.TIPOarticolo = c(25);
+    Txtiva->setText(c(26));
+    st.CONAIarticolo = c(28) == QLatin1String("S");
+    txtgia->setText(c(30));
+    txtDisp->setText(c(32));
+    const QString stampa = c(36).toUpper();
+    txtdasta->setChecked(stampa == QLatin1String("S") || stampa == QLatin1String("1") || stampa == QLatin1String("-1"));
+
+    tasto(1, s("F&1 Modifica"), true);
+    tasto(3, s("F&3 Storna"), true);
+    for (int k : {2, 4, 5, 6, 7, 8, 9, 10, 11})
+        tasto(k, QString(), false);
+    const QString tqua = c(23).toUpper();
+    if (tqua.mid(1, 1) == QLatin1String("U"))
+        tasto(6, s("F&6 Info acquisto e vendita usato"), true);
+    if (tqua == QLatin1String("VP")) {
+        tasto(6, s("F&6 Consegna prenotato come omaggio"), true);
+        tasto(9, s("F&9 Consegna prenotato"), true);
+        tasto(11, s("F11 Mette/Rimuove busta"), true);
+    } else if (tqua == QLatin1String("PU")) {
+        tasto(6, s("F&6 Consegna prenotato usato come omaggio"), true);
+        tasto(8, s("F&8 Visualizza conto vendita"), true);
+        tasto(9, s("F&9 Consegna prenotato usato"), true);
+    } else if (tqua == QLatin1String("RE")) {
+        tasto(3, s("F&3 Elimina Definitivamente"), true);
+    }
+    ANAart->setEnabled(false);
+    st.MODOriga = true;
+    st.MODOfinestra = s("CORPOSELEZIONATO");
+    st.NUMRIGAselezionata = COrpo->item(r, 0)->data(Qt::UserRole).toInt();
+    modificaRiga_ = false;
+}
+
+void frmVenprenot::VISUALIZZAriga(int numrig) {
+    int r = -1;
+    for (int i = 0; i < COrpo->rowCount() && r < 0; ++i)
+        if (COrpo->item(i, 0) && COrpo->item(i, 0)->data(Qt::UserRole).toInt() == numrig)
+            r = i;
+    const db::Recordset riga = ctx().DBazienda->openRecordset(
+        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"), {numeroMostrato(), TI_PO, numrig});
+    if (r < 0 || riga.EOF_()) {
+        VISUALIZZAtestata();
+        return;
+    }
+    ContestoLista c;
+    c.operazione = TXTNUMOPE->text();
+    c.conai = cella(COrpo, r, 28) == QLatin1String("S");
+    c.disponibilita = cella(COrpo, r, 32);
+    if (std::optional<LineaRiga> l = AGGIUNGErigalista(*ctx().DBazienda, riga, c)) {
+        const bool ordina = COrpo->isSortingEnabled();
+        COrpo->setSortingEnabled(false);
+        // A line whose booking marker changed shows the time of the change.
+        const bool marcaCambiata = cella(COrpo, r, 13) != l->colonne.at(13);
+        for (int i = 1; i < l->colonne.size() && i < COrpo->columnCount(); ++i) {
+            QString t = l->colonne.at(i);
+            if (i == 7 && marcaCambiata)
+                t = QDateTime::currentDateTime().toString(s("dd/MM hh:mm"));
+            if (QTableWidgetItem* it = COrpo->item(r, i))
+                it->setText(t);
+            else
+                COrpo->setItem(r, i, new QTableWidgetItem(t));
+        }
+        COrpo->setSortingEnabled(ordina);
+        st.ARTICOLIinbusta = st.ARTICOLIinbusta || l->inBusta;
+    }
+    VISUALIZZAtestata();
+}
+
+namespace {
+// The rows list shown again from the archive, in its order.
+void ricaricaRighe(frmVenprenot& w) {
+    w.PREPARAlistarighe();
+    w.CARICAlistarighe();
+    w.VISUALIZZAtestata();
+}
+} // namespace
+
+void frmVenprenot::AZZERAentrata() {
+    st.INPUTusato = false;
+    st.LISTAadozioniaperta = false;
+    st.LISTAusatoaperta = false;
+    st.NUMRIGAselezionata = 0;
+    usatoSelezionato_ = 0;
+    modificaRiga_ = false;
+    if (st.MODOfinestra.isEmpty())
+        st.MODOfinestra = s("XXX");
+    AZZERAinputriga();
+    ANAart->setEnabled(true);
+    txtcodart->setEnabled(true);
+    RIPRISTINAcoloritasti();
+}
+
+void frmVenprenot::RIPRISTINAcoloritasti() {
+    for (int k = 0; k <= 11; ++k)
+        colore(CMD(k), ctx().COLOREvenprenot ? ctx().COLOREvenprenot : 0xF4D2BF);
+}
+
+void frmVenprenot::IMPOSTAtastiusato() {
+    for (int k : {1, 5, 6, 7, 8, 9, 10, 11})
+        CMD(k)->setEnabled(true);
+    tasto(0, s("ESC Fine usato"), true);
+    const QStringList testi{s("F&1 Conto vendita"),
+                            s("F&2 Acquista"),
+                            s("F&3 Visualizza conto vendita"),
+                            s("F&4 Visualizza Prenotazioni usato"),
+                            s("F&5 Prenota usato"),
+                            s("F&6 Info acquisto e vendita usato"),
+                            s("F&7 Stampa giacenze usato"),
+                            s("F&8 Suggerisce vendita (nuovo)"),
+                            s("F&9 Consegna usato"),
+                            s("F1&0 Adozioni anno precedente"),
+                            s("&F11 Passa alla gestione nuovo")};
+    for (int k = 1; k <= 11; ++k)
+        CMD(k)->setText(testi.at(k - 1));
+    // Used-book entry has its own purchase and pick keys.
+    for (int k : {2, 3, 4})
+        CMD(k)->setEnabled(true);
+    for (int k = 0; k <= 11; ++k)
+        colore(CMD(k), 0xFFFFFF);
+}
+
+// --- keys by mode ----------------------------------------------------------------------------------
+
+namespace {
+
+// The history of a used copy, when it has one.
+void storiaUsato(const QString& codice, qint64 progressivo) {
+    if (progressivo == 0)
+        return;
+    const QString t = STORIAusato(*ctx().DBazienda, codice, static_cast<qint32>(progressivo));
+    if (!t.isEmpty())
+        MsgBox(t, dialogs::vbOKOnly + dialogs::vbInformation);
+}
+
+} // namespace
+
+bool frmVenprenot::ESEGUEtastoArticolo(int k) {
+    const QString modo = st.MODOfinestra.toUpper();
+    db::Database& db = *ctx().DBazienda;
+    counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
+    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    counter::TotaliBanco totali;
+
+    if (modo == QLatin1String("CORPOSELEZIONATO")) {
+        const int r = COrpo->currentRow();
+        const int numrig = st.NUMRIGAselezionata;
+        const QString tqua = cella(COrpo, r, 23).toUpper();
+        if (r < 0 || numrig == 0)
+            return true;
+        try {
+            switch (k) {
+            case 1: {
+                counter::BarraTasti barra;
+                if (!counter::MODIFICAriga(ctx().UTENTEabilitatomodifiche, barra))
+                    return true;
+                for (int i = 1; i <= 11; ++i)
+                    if (barra[i].cambia)
+                        tasto(i, barra[i].caption, barra[i].enabled);
+                    else
+                        CMD(i)->setEnabled(barra[i].enabled);
+                modificaRiga_ = true;
+                ANAart->setEnabled(true);
+                txtcodart->setEnabled(false);
+                txtqua->setFocus();
+                return true;
+            }
+            case 3: {
+                if (!counter::abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
+                    return true;
+                if (MsgBox(s("SI VUOLE VERAMENTE STORNARE LA VENDITA/PRENOTAZIONE ? "),
+                           dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
+                    return true;
+                const EsitoStornoPrenot e = STORNArigaPrenot(db, v, numrig, ctx().PERCORSOazienda, totali);
+                if (e.eseguito) {
+                    st.RIGHEmodificate = true;
+                    ricaricaRighe(*this);
+                    AZZERAentrata();
+                    txtcodart->setFocus();
+                }
+                return true;
+            }
+            case 4: {
+                if (!modificaRiga_)
+                    return true;
+                counter::RigaBanco riga = rigaDaiCampi();
+                setEnabled(false);
+                const counter::EsitoRiga e =
+                    counter::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
+                setEnabled(true);
+                txtcodart->setEnabled(true);
+                if (!e.scritta) {
+                    txtqua->setFocus();
+                    return true;
+                }
+                st.RIGHEmodificate = true;
+                VISUALIZZAriga(numrig);
+                AZZERAentrata();
+                txtcodart->setFocus();
+                return true;
+            }
+            case 6:
+            case 9: {
+                if (tqua == QLatin1String("VP")) {
+                    counter::RigaBanco riga = rigaDaiCampi();
+                    const EsitoConsegna e = CONSEGNAprenotato(db, v, numrig, k == 9 ? s("F9") : s("F6"), riga,
+                                                              st.ULTIMAriga, totali);
+                    if (e.eseguita) {
+                        st.RIGHEmodificate = true;
+                        ricaricaRighe(*this);
+                        AZZERAentrata();
+                        txtcodart->setFocus();
+                    }
+                    return true;
+                }
+                if (k == 9 && tqua == QLatin1String("PU")) {
+                    // The booked used copy sold: the sale row first, then the booking goes.
+                    counter::RigaBanco riga = rigaDaiCampi();
+                    if (riga.TXTSCO1.isEmpty() || counter::numero(riga.TXTSCO1).isZero())
+                        riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
+                    const EsitoVenditaUsato e = VENDEusato(db, v, riga, static_cast<qint32>(usatoSelezionato_),
+                                                           ctx().AVVISOprezzozero, st.ULTIMAriga, totali);
+                    if (!e.scritta)
+                        return true;
+                    STORNArigaPrenot(db, v, numrig, ctx().PERCORSOazienda, totali);
+                    st.RIGHEmodificate = true;
+                    ricaricaRighe(*this);
+                    AZZERAentrata();
+                    txtcodart->setFocus();
+                    return true;
+                }
+                if (k == 6) {
+                    const db::Recordset rr = db.openRecordset(
+                        s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                        {v.operazione, TI_PO, numrig});
+                    if (rr.EOF_()) {
+                        MsgBox(s("Anomalia lettura corpo."), dialogs::vbOKOnly);
+                        return true;
+                    }
+                    storiaUsato(txtcodart->text(), rr[s("PROGUSATO")].isNull() ? 0 : static_cast<qint64>(rr[s("PROGUSATO")].toLong()));
+                    COrpo->setFocus();
+                }
+                return true;
+            }
+            case 8: {
+                const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
+                usatoSelezionato_ = scelto.value_or(0);
+                if (usatoSelezionato_ != 0)
+                    CMD(8)->setText(CMD(8)->text() + s("  (Usato selez.)"));
+                txtqua->setFocus();
+                return true;
+            }
+            case 11: {
+                if (tqua != QLatin1String("VP"))
+                    return true;
+                const db::Recordset rr = db.openRecordset(
+                    s("SELECT TQUA, STATO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                    {v.operazione, TI_PO, numrig});
+                if (rr.EOF_()) {
+                    MsgBox(s("Anomalia lettura corpo."), dialogs::vbOKOnly);
+                    return true;
+                }
+                if (rr[s("TQUA")].str().toUpper() == QLatin1String("VP")) {
+                    const QString stato = rr[s("STATO")].str();
+                    if (stato.isEmpty())
+                        db.execute(s("UPDATE vlm_01c SET STATO = '*', DATABUSTA = ? WHERE OPERAZIONE = ? AND TIPO = ? "
+                                     "AND NUMRIG = ?"),
+                                   {ctx().DATAlavoro, v.operazione, TI_PO, numrig});
+                    else if (stato == QLatin1String("*"))
+                        db.execute(s("UPDATE vlm_01c SET STATO = NULL, DATABUSTA = NULL WHERE OPERAZIONE = ? AND "
+                                     "TIPO = ? AND NUMRIG = ?"),
+                                   {v.operazione, TI_PO, numrig});
+                }
+                VISUALIZZAriga(numrig);
+                COrpo->setFocus();
+                return true;
+            }
+            default: return true;
+            }
+        } catch (const JetError& e) {
+            setEnabled(true);
+            errore(e);
+            return true;
+        }
+    }
+
+    if (modo == QLatin1String("F8ADOZIONI") || modo == QLatin1String("F9USATO")) {
+        const bool usato = modo == QLatin1String("F9USATO");
+        switch (k) {
+        case 1:
+            if (usato)
+                AZIONEusato(1);
+            else
+                articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
+            break;
+        case 2:
+            if (usato) {
+                AZIONEusato(2);
+            } else {
+                for (int i = 1; i <= 11; ++i)
+                    CMD(i)->setEnabled(false);
+                tasto(4, s("F&4 Salva prezzo"), true);
+                st.CAMPOricerca = s("CAMBIAPREZZOF8");
+                txtpreado->setFocus();
+                return true;
+            }
+            break;
+        case 3: {
+            if (!usato) {
+                articles::VEDEprenotazioni(txtcodart->text(), QString(), false);
+                break;
+            }
+            CMD(3)->setText(s("F&3 Visualizza conto vendita"));
+            const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
+            usatoSelezionato_ = scelto.value_or(0);
+            if (usatoSelezionato_ != 0)
+                CMD(3)->setText(CMD(3)->text() + s("  (Usato selez.)"));
+            break;
+        }
+        case 4:
+            if (usato)
+                articles::VEDEprenotazioni(txtcodart->text(), s("VIS-PREUS"), false);
+            else
+                PRENOTAadozione(s("F4"));
+            break;
+        case 5:
+            if (usato)
+                AZIONEusato(5);
+            else
+                PRENOTAadozione(s("F5"));
+            break;
+        case 6:
+            if (usato) {
+                int r = 0;
+                if (rigaCorrente(Usato, r)) {
+                    const QString p = cella(Usato, r, 17);
+                    if (!p.isEmpty() && p != QLatin1String("0"))
+                        storiaUsato(txtcodart->text(), p.toLongLong());
+                }
+            } else {
+                CONSEGNAadozione(s("F6"));
+            }
+            break;
+        case 7:
+            if (usato) {
+                STAMPAricevutaprenotazioni();
+            } else {
+                CHIUDElistaadozioni();
+                st.LISTAadozioniaperta = false;
+                APRElistausato();
+                return true;
+            }
+            break;
+        case 8:
+            if (usato) {
+                CHIUDElistausato();
+                st.LISTAusatoaperta = false;
+                APRElistaadozioni();
+                return true;
+            }
+            articles::VEDEadozioni(txtcodart->text(), txtbar->text(), false);
+            break;
+        case 9:
+            if (usato)
+                AZIONEusato(9);
+            else
+                CONSEGNAadozione(s("F9"));
+            break;
+        case 10:
+            if (usato)
+                articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
+            else
+                MOVIMENTAlistaadozioni();
+            return true;
+        case 11:
+            if (!usato)
+                posting::INFOarticolo(txtcodart->text(), txtCODcli->text(), s("C"));
+            break;
+        default: break;
+        }
+        if (st.LISTAadozioniaperta)
+            ADOzioni->setFocus();
+        else if (st.LISTAusatoaperta)
+            Usato->setFocus();
+        return true;
+    }
+
+    if (modo != QLatin1String("INPUTLIBERO") && !(modo.isEmpty() && k == 9))
+        return true;
+
+    if (st.INPUTusato) {
+        switch (k) {
+        case 1:
+        case 2:
+        case 5:
+        case 9: AZIONEusato(k); return true;
+        case 3: {
+            const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
+            usatoSelezionato_ = scelto.value_or(0);
+            scheda(1);
+            txtqua->setFocus();
+            return true;
+        }
+        case 4: articles::VEDEprenotazioni(txtcodart->text(), s("VIS-PREUS"), false); return true;
+        case 6: {
+            const QVariant p = db.scalar(
+                s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? AND "
+                  "COALESCE(PROGUSATO, 0) <> 0 ORDER BY NUMRIG DESC LIMIT 1"),
+                {v.operazione, TI_PO, txtcodart->text()});
+            storiaUsato(txtcodart->text(), p.isValid() ? p.toLongLong() : 0);
+            txtqua->setFocus();
+            return true;
+        }
+        case 7:
+            IMPOSTAtastiusato();
+            txtpre->setFocus();
+            return true;
+        case 8:
+            if (!listaAdozioni(false)) {
+                AZZERAentrata();
+                txtcodart->setFocus();
+            }
+            return true;
+        case 11:
+            st.INPUTusato = false;
+            RIPRISTINAcoloritasti();
+            tasto(0, s("&Esc per finire"), true);
+            IMPOSTAtastimovimento();
+            txtqua->setFocus();
+            return true;
+        default: break;
+        }
+    }
+
+    switch (k) {
+    case 3:
+        articles::VEDEprenotazioni(txtcodart->text(), QString(), false);
+        scheda(1);
+        txtqua->setFocus();
+        return true;
+    case 7:
+        IMPOSTAtastiusato();
+        st.INPUTusato = true;
+        txtpre->setFocus();
+        return true;
+    case 8:
+        articles::VEDEadozioni(txtcodart->text(), txtbar->text(), false);
+        txtqua->setFocus();
+        return true;
+    case 10: {
+        const QString tipo = st.TIPOarticolo.toUpper();
+        const bool varianti = tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V") ||
+                              tipo == QLatin1String("L");
+        if (varianti && st.CAMPOricerca.isEmpty()) {
+            const QString chiave = articles::HELPvarianti(tipo, txtcodart->text());
+            if (!chiave.isEmpty()) {
+                txtgen1->setText(chiave.left(5));
+                txtgen2->setText(chiave.mid(5, 5));
+                VISUALIZZAgiacenzavariante();
+            }
+            txtgen1->setFocus();
+            return true;
+        }
+        if (!st.CAMPOricerca.isEmpty() || txtcodart->text().isEmpty()) {
+            QString campo = st.CAMPOricerca;
+            counter::RigaBanco r = rigaDaiCampi();
+            if (campo == QLatin1String("CAMBIAPREZZOF8")) {
+                campo = s("PREZZO");
+                r.txtpre = txtpreado->text();
+            }
+            counter::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text());
+            QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
+                              : campo == QLatin1String("DESCRIZ")  ? Txtdes
+                              : campo == QLatin1String("BARCODE")  ? txtbar
+                              : campo == QLatin1String("ALTROCOD") ? txtcodint
+                              : campo == QLatin1String("PREZZO")   ? txtpre
+                                                                   : txtqua;
+            st.CAMPOricerca.clear();
+            if (!(dove == txtpre && (st.LISTAadozioniaperta || st.LISTAusatoaperta)))
+                dove->setFocus();
+            return true;
+        }
+        if (std::optional<QString> altro = articles::ARTICOLIcompatibili(txtcodart->text(), Txtdes->text());
+            altro && !altro->isEmpty()) {
+            txtcodart->setText(*altro);
+            CARICAarticolo();
+        }
+        txtqua->setFocus();
+        return true;
+    }
+    case 11:
+        posting::INFOarticolo(txtcodart->text(), txtCODcli->text(), s("C"));
+        txtqua->setFocus();
+        return true;
+    case 4:
+    case 5:
+    case 6:
+    case 9: return false;
+    default: return true;
+    }
+}
+
+void frmVenprenot::ESEGUEtastoRigaSelezionata(int k) { ESEGUEtastoArticolo(k); }
+
+// F1 consignment, F2 purchase, F5 booking and F9 sale of a used copy: from used-book entry (the
+// entry fields) or from the used-book list (its current entry).
+void frmVenprenot::AZIONEusato(int k) {
+    db::Database& db = *ctx().DBazienda;
+    counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
+    v.GRUPPOscontrino = st.GRUPPOscontrino;
+    counter::TotaliBanco totali;
+    const bool lista = st.LISTAusatoaperta;
+    int r = -1;
+    if (lista) {
+        if (!rigaCorrente(Usato, r))
+            return;
+        txtqua->setText(txtquaado->text());
+        txtpre->setText(txtpreado->text());
+        TXTSCO1->setText(txtscoado->text());
+        const QString stato = cella(Usato, r, 9).toUpper();
+        if (k != 9 && !stato.isEmpty()) {
+            MsgBox(s("Attenzione: Operazione incompatibile."), dialogs::vbOKOnly);
+            Usato->setFocus();
+            return;
+        }
+        if (k == 9 && (stato == QLatin1String("CONSEGNATO") || stato == QLatin1String("OMAGGIO"))) {
+            MsgBox(s("Attenzione: Testo già consegnato."), dialogs::vbOKOnly);
+            Usato->setFocus();
+            return;
+        }
+    }
+    counter::RigaBanco riga = rigaDaiCampi();
+    QString etichetta;
+    int numrig = 0;
+    qint64 progressivo = 0;
+    try {
+        if (k == 9) {
+            if (counter::numero(riga.TXTSCO1).isZero() && !st.ditta.USVENditta.isZero())
+                riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
+            const EsitoVenditaUsato e = VENDEusato(db, v, riga, static_cast<qint32>(usatoSelezionato_),
+                                                   ctx().AVVISOprezzozero, st.ULTIMAriga, totali);
+            if (!e.scritta) {
+                (lista ? static_cast<QWidget*>(Usato) : txtqua)->setFocus();
+                return;
+            }
+            // A used copy booked by this customer is delivered by the sale.
+            const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
+            if (prenotata && cella(Usato, r, 9).toUpper() == QLatin1String("PRE. USATO"))
+                STORNArigaPrenot(db, v, prenotata, ctx().PERCORSOazienda, totali);
+            numrig = e.numrig;
+            progressivo = usatoSelezionato_;
+            etichetta = s("Consegnato");
+        } else {
+            const QString chiave = k == 1 ? s("F1") : k == 2 ? s("F2") : s("F5");
+            Currency sconto = k == 1 ? st.ditta.USCONEditta : k == 2 ? st.ditta.USACQditta : st.ditta.USVENditta;
+            // A company without a consignment discount gives the purchase one.
+            if (k == 1 && sconto.isZero())
+                sconto = st.ditta.USACQditta;
+            const EsitoIngressoUsato e = PRENDEusato(db, v, riga, chiave, sconto, st.ULTIMAriga, totali);
+            if (!e.scritta) {
+                (lista ? static_cast<QWidget*>(Usato) : txtqua)->setFocus();
+                return;
+            }
+            numrig = e.numrig;
+            progressivo = e.progressivo;
+            etichetta = k == 1 ? s("Dep. usato") : k == 2 ? s("Acq. usato") : s("Pre. usato");
+        }
+    } catch (const JetError& e) {
+        errore(e);
+        return;
+    }
+    st.RIGHEmodificate = true;
+    usatoSelezionato_ = 0;
+    ricaricaRighe(*this);
+    if (!lista) {
+        AZZERAentrata();
+        txtcodart->setFocus();
+        return;
+    }
+    auto metti = [&](int c, const QString& t) {
+        if (QTableWidgetItem* it = Usato->item(r, c))
+            it->setText(t);
+    };
+    metti(9, etichetta);
+    metti(10, QString::number(numrig));
+    metti(11, k == 9 ? s("0") : counter::testoNumero(counter::numero(riga.TXTQUA)));
+    metti(17, QString::number(progressivo));
+    if (k == 5 || k == 9) {
+        const Currency pren = counter::numero(cella(Usato, r, 6)) +
+                              (k == 5 ? counter::numero(riga.TXTQUA) : -counter::numero(riga.TXTQUA));
+        metti(6, vb::Format(pren, s("0")));
+    }
+    QApplication::processEvents();
+    PROSSIMOusato();
+    IMPOSTAtastiusato();
+    Usato->setFocus();
+}
+
+void frmVenprenot::collegaRighe() {
+    connect(COrpo, &QTableWidget::cellClicked, this, &frmVenprenot::selezionaRiga);
+    // Arrow keys in the lists make the next or previous entry current.
+    connect(ADOzioni, &QTableWidget::currentCellChanged, this, [this](int r, int, int prima, int) {
+        if (r != prima && st.LISTAadozioniaperta)
+            selezionaAdozione(r);
+    });
+    connect(Usato, &QTableWidget::currentCellChanged, this, [this](int r, int, int prima, int) {
+        if (r != prima && st.LISTAusatoaperta)
+            selezionaUsato(r);
+    });
+}
+
+} // namespace velmo::bookings

@@ -1,0 +1,400 @@
+// The rows page of the sales-and-bookings window by keys, offscreen: a selected row changed,
+// reversed, put in the envelope and delivered; used copies taken in; the adoption list and the
+// used-book list of the pupil's class worked entry by entry.
+#include "fixture_prenot.h"
+
+#include "bookings/frmVenprenot.h"
+#include "bookings/prenot_vociliste.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo;
+using namespace velmo::bookings;
+using namespace velmo::bookings::test;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+class RigheFinestra : public PrenotTest {
+protected:
+    void SetUp() override {
+        PrenotTest::SetUp();
+        w = std::make_unique<frmVenprenot>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
+    void TearDown() override {
+        w.reset();
+        PrenotTest::TearDown();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void premi(Qt::Key k) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k);
+    }
+    void scrive(const QString& t) {
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClicks(f, t);
+    }
+    // F11, the customer (and the pupil's school and class), F4: the operation on the rows page.
+    qint64 nuova(const QString& classe = {}) {
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        scrive(s("Rossi Luca"));
+        if (!classe.isEmpty()) {
+            w->TXTSCU->setText(s("Liceo Dante --(SC01)"));
+            w->txtcla->setText(classe);
+        }
+        premi(Qt::Key_F4);
+        EXPECT_EQ(focus(), w->txtcodart);
+        n = w->TXTNUMOPE->text().toLongLong();
+        return n;
+    }
+    void articolo(const QString& codice) {
+        w->txtcodart->setFocus();
+        scrive(codice);
+        premi(Qt::Key_Return);
+        ASSERT_EQ(w->txtcodart->text(), codice);
+    }
+    // The line of row `numrig` clicked in the rows list.
+    void clicRiga(int numrig) {
+        for (int r = 0; r < w->COrpo->rowCount(); ++r)
+            if (w->COrpo->item(r, 0)->data(Qt::UserRole).toInt() == numrig) {
+                emit w->COrpo->cellClicked(r, 0);
+                return;
+            }
+        FAIL() << "riga " << numrig << " non in lista";
+    }
+    QStringList righe() {
+        QStringList l;
+        db::Recordset rs = arc->openRecordset(
+            s("SELECT NUMRIG, TQUA, CODICE, CAST(QUA AS INTEGER) AS Q, COALESCE(STATO, '') AS ST FROM vlm_01c "
+              "WHERE OPERAZIONE = ? ORDER BY NUMRIG"),
+            {n});
+        for (; !rs.EOF_(); rs.MoveNext())
+            l << QStringLiteral("%1 %2 %3 %4%5")
+                     .arg(rs[s("NUMRIG")].str(), rs[s("TQUA")].str(), rs[s("CODICE")].str(), rs[s("Q")].str(),
+                          rs[s("ST")].str());
+        return l;
+    }
+    // Sold and booked copies of the main store.
+    QString contatori(const QString& codice) {
+        return valore(s("SELECT CAST(COALESCE(VENDUTO, 0) AS INTEGER) || ' ' || CAST(COALESCE(PRENOTATO, 0) AS "
+                        "INTEGER) FROM vlm_01s WHERE CODICE = ? AND MAGA = 'DP'"),
+                      {codice})
+            .toString();
+    }
+    QString etichetta(int numrig) {
+        for (int r = 0; r < w->COrpo->rowCount(); ++r)
+            if (w->COrpo->item(r, 0)->data(Qt::UserRole).toInt() == numrig)
+                return w->COrpo->item(r, 3)->text();
+        return {};
+    }
+    std::unique_ptr<frmVenprenot> w;
+    qint64 n = 0;
+};
+
+// A booking selected: the envelope on and off, then the copy delivered as a sale.
+TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_EQ(contatori(s("LIB1")), s("0 1"));
+
+    clicRiga(1);
+    EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_EQ(w->CMD(1)->text(), s("F&1 Modifica"));
+    EXPECT_EQ(w->CMD(9)->text(), s("F&9 Consegna prenotato"));
+    EXPECT_TRUE(w->CMD(11)->isEnabled());
+    EXPECT_FALSE(w->CMD(4)->isEnabled());
+    // Esc lets the row go, a click takes it again.
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_EQ(w->st.MODOfinestra, s("INPUTLIBERO"));
+    EXPECT_EQ(w->CMD(1)->text(), s("F&1 Produttore"));
+    clicRiga(1);
+
+    premi(Qt::Key_F11);
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1*")});
+    EXPECT_EQ(valore(s("SELECT DATABUSTA FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).toDate(), QDate(2024, 9, 10));
+    EXPECT_EQ(etichetta(1), s("Pre.-Busta"));
+    premi(Qt::Key_F11);
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
+    EXPECT_TRUE(valore(s("SELECT DATABUSTA FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).isNull());
+    EXPECT_EQ(etichetta(1), s("Prenot. (F4)"));
+
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), QStringList{s("2 VE LIB1 1")});
+    EXPECT_EQ(contatori(s("LIB1")), s("1 0"));
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+    EXPECT_FALSE(w->st.MODOriga);
+}
+
+// F1 and F4 change a sale in place; F3 reverses it; a booking becomes "Eliminato" and goes
+// for good with a second F3; a user without the right changes nothing.
+TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F9);
+    ASSERT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
+
+    clicRiga(1);
+    premi(Qt::Key_F1);
+    EXPECT_EQ(w->CMD(4)->text(), s("F&4 Salva Modifica"));
+    EXPECT_EQ(focus(), w->txtqua);
+    w->txtqua->setText(s("2"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 2")});
+    EXPECT_EQ(contatori(s("LIB1")), s("2 0"));
+    EXPECT_EQ(w->COrpo->item(0, 4)->text(), s("2"));
+
+    ctx().UTENTEabilitatomodifiche = false;
+    clicRiga(1);
+    dlg->expectMsgBox(s("Utente non abilitato"), dialogs::vbOK);
+    premi(Qt::Key_F3);
+    EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 2")});
+    ctx().UTENTEabilitatomodifiche = true;
+
+    dlg->expectMsgBox(s("SI VUOLE VERAMENTE STORNARE LA VENDITA/PRENOTAZIONE ? "), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    EXPECT_TRUE(righe().isEmpty());
+    EXPECT_EQ(contatori(s("LIB1")), s("0 0"));
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+
+    articolo(s("LIB2"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), QStringList{s("2 VP LIB2 1")});
+    clicRiga(2);
+    dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    EXPECT_EQ(righe(), QStringList{s("2 RE LIB2 0")});
+    EXPECT_EQ(contatori(s("LIB2")), s("0 0"));
+    clicRiga(2);
+    EXPECT_EQ(w->CMD(3)->text(), s("F&3 Elimina Definitivamente"));
+    EXPECT_FALSE(w->CMD(9)->isEnabled());
+    dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    EXPECT_TRUE(righe().isEmpty());
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
+}
+
+// F7 enters used-book entry: its key bar, a copy bought from the customer with its
+// progressive, a sale without a chosen copy only when forced, F11 back to the new articles.
+TEST_F(RigheFinestra, UsatoDallaRigaDiInserimento) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    EXPECT_TRUE(w->st.INPUTusato);
+    EXPECT_EQ(w->CMD(1)->text(), s("F&1 Conto vendita"));
+    EXPECT_EQ(w->CMD(0)->text(), s("ESC Fine usato"));
+    EXPECT_EQ(focus(), w->txtpre);
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F2);
+    ASSERT_EQ(righe(), QStringList{s("1 AU LIB1 1")});
+    EXPECT_GT(valore(s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).toInt(), 0);
+    EXPECT_FALSE(w->st.INPUTusato);
+    EXPECT_EQ(focus(), w->txtcodart);
+
+    articolo(s("LIB2"));
+    premi(Qt::Key_F7);
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbNo);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe().size(), 1);
+    premi(Qt::Key_F11);
+    EXPECT_FALSE(w->st.INPUTusato);
+    EXPECT_EQ(w->CMD(7)->text(), s("F&7 Gestione Usato"));
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.MODOriga);
+}
+
+class ListeFinestra : public RigheFinestra {
+protected:
+    void SetUp() override {
+        RigheFinestra::SetUp();
+        arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "
+                       "('SC01', '1', 'LIB1', NULL, NULL, '1'), ('SC01', '1', 'LIB2', NULL, NULL, '2'), "
+                       "('SC01', '1', 'CAN1', NULL, 'S', '3'), ('SC01', '2', 'LIB1', NULL, NULL, '1'), "
+                       "('SC01', '2', 'NOIVA', NULL, NULL, '2')"));
+    }
+};
+
+// F8 opens the adoption list: F9 sells the current title, F4 books the next; the titles sold
+// leave the list at the next opening, the booked one comes back with its booking and is
+// delivered; Esc brings the rows list back.
+TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
+    nuova(s("1"));
+    premi(Qt::Key_F8);
+    ASSERT_TRUE(w->st.LISTAadozioniaperta);
+    EXPECT_EQ(w->st.MODOfinestra, s("F8ADOZIONI"));
+    EXPECT_TRUE(w->ADOzioni->isVisible());
+    EXPECT_FALSE(w->COrpo->isVisible());
+    EXPECT_EQ(w->ADOzioni->rowCount(), 3);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_EQ(w->CMD(10)->text(), s("F&10 Consegna e Prenota Tutta la lista"));
+    EXPECT_TRUE(w->TXTadoAGG->currentText().contains(s(";Tot.Adoz. 10,00")));
+
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
+    EXPECT_EQ(w->ADOzioni->item(0, 9)->text(), s("Consegnato"));
+    EXPECT_EQ(w->txtcodart->text(), s("LIB2"));
+    // The recommended title does not raise the total of the compulsory ones.
+    EXPECT_TRUE(w->ADOzioni->item(2, 0)->data(Qt::UserRole + 1).toString().contains(s(";Tot.Adoz. 30,00")));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("2 VP LIB2 1")}));
+    EXPECT_EQ(w->ADOzioni->item(1, 9)->text(), s("Prenot. (F4)"));
+    EXPECT_EQ(w->txtcodart->text(), s("CAN1"));
+    dlg->expectMsgBox(s("Lista completata."), dialogs::vbOK);
+    premi(Qt::Key_F6);
+    EXPECT_EQ(righe().last(), s("3 OC CAN1 1"));
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.LISTAadozioniaperta);
+    EXPECT_TRUE(w->COrpo->isVisible());
+    EXPECT_EQ(w->COrpo->rowCount(), 3);
+    EXPECT_EQ(focus(), w->txtcodart);
+
+    premi(Qt::Key_F8);
+    ASSERT_EQ(w->ADOzioni->rowCount(), 1);
+    EXPECT_EQ(w->ADOzioni->item(0, 9)->text(), s("Prenot. (F4)"));
+    EXPECT_EQ(w->ADOzioni->item(0, 10)->text(), s("2"));
+    dlg->expectMsgBox(s("Lista completata."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("3 OC CAN1 1"), s("4 VE LIB2 1")}));
+    EXPECT_EQ(w->ADOzioni->item(0, 9)->text(), s("Consegnato"));
+    EXPECT_EQ(contatori(s("LIB2")), s("1 0"));
+    premi(Qt::Key_Escape);
+
+    // Nothing left to deliver: told, and the rows list stays.
+    dlg->expectMsgBox(s("Nessuna adozione o tutti i testi sono stati consegnati."), dialogs::vbOK);
+    premi(Qt::Key_F8);
+    EXPECT_FALSE(w->st.LISTAadozioniaperta);
+    EXPECT_TRUE(w->COrpo->isVisible());
+}
+
+// F10 sells what the shop has and books with an order what it lacks, then closes the list.
+TEST_F(ListeFinestra, TuttaLaListaVendutaOPrenotata) {
+    arc->execute(s("UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB2'"));
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE IN ('LIB1', 'LIB2')"));
+    nuova(s("1"));
+    premi(Qt::Key_F8);
+    ASSERT_TRUE(w->st.LISTAadozioniaperta);
+    dlg->expectMsgBox(s("TUTTA LA LISTA"), dialogs::vbYes);
+    premi(Qt::Key_F10);
+    const QStringList r = righe();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r.at(0), s("1 VE LIB1 1"));
+    EXPECT_TRUE(r.at(1).startsWith(s("2 VP LIB2 1")));
+    EXPECT_EQ(valore(s("SELECT TIPOF FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 2"), {n}).toString(), s("F5"));
+    EXPECT_FALSE(w->st.LISTAadozioniaperta);
+    EXPECT_EQ(w->COrpo->rowCount(), 2);
+}
+
+// The used-book list of class 2: its own titles, then those of class 1 not already listed; a
+// copy bought from the customer marks its entry and the walk goes on past the separators.
+TEST_F(ListeFinestra, ListaUsatoDueClassi) {
+    arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, PRIORITA) VALUES ('SC01', '2', 'MANCA', '3')"));
+    nuova(s("2"));
+    dlg->expectMsgBox(s("Il codice MANCA risulta adottato (Liceo Dante --(SC01) 2)"), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(w->st.LISTAusatoaperta);
+    EXPECT_EQ(w->st.MODOfinestra, s("F9USATO"));
+    QStringList testi;
+    for (int r = 0; r < w->Usato->rowCount(); ++r)
+        testi << w->Usato->item(r, 0)->text() + QLatin1Char('|') + w->Usato->item(r, 1)->text();
+    EXPECT_EQ(testi, (QStringList{s("****|ADOZIONI ANNO ATTUALE"), s("LIB1|Libro uno"), s("NOIVA|Senza iva"),
+                                  s("****|"), s("****|ADOZIONI ANNO PRECEDENTE"), s("LIB2|Libro due"),
+                                  s("CAN1|Cancelleria")}));
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_EQ(w->CMD(2)->text(), s("F&2 Acquista"));
+    EXPECT_FALSE(w->CMD(6)->isEnabled());
+
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F2);
+    ASSERT_EQ(righe(), QStringList{s("1 AU LIB1 1")});
+    EXPECT_EQ(w->Usato->item(1, 9)->text(), s("Acq. usato"));
+    EXPECT_NE(w->Usato->item(1, 17)->text(), s("0"));
+    EXPECT_EQ(w->txtcodart->text(), s("NOIVA"));
+    // Down passes over the separators.
+    premi(Qt::Key_Down);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB2"));
+
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.LISTAusatoaperta);
+    EXPECT_FALSE(w->Usato->isVisible());
+    EXPECT_TRUE(w->COrpo->isVisible());
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+}
+
+// Which adoptions become entries, and what an entry shows.
+class VociAdozioni : public PrenotTest {};
+
+TEST_F(VociAdozioni, SezioniTenuteEColonne) {
+    ctx().FORMATOquantita = s("0");
+    arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, S2, INPOSSESSO, CONSIGLIAT, NUOVAADO, PRIORITA) "
+                   "VALUES ('SC01', '3', 'LIB1', 'A', 'B', NULL, NULL, 'S', '1'), "
+                   "('SC01', '3', 'LIB2', 'A', 'C', NULL, NULL, NULL, '2'), "
+                   "('SC01', '3', 'CAN1', NULL, NULL, NULL, 'S', NULL, '3'), "
+                   "('SC01', '3', 'NOIVA', NULL, NULL, 'S', NULL, NULL, '4')"));
+    // LIB1 in two stores: listed once.
+    arc->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('LIB1', 'D2', 1)"));
+    arc->execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, STATO) "
+                   "VALUES (900, 'VF', 1, 'LIB1', 'VP', 2, '*')"));
+    ParametriListe p;
+    p.scuola = s("SC01");
+    p.classe = s("3");
+    p.sezione = s("b");
+
+    struct Caso {
+        QList<RigaTenuta> righe;
+        QStringList codici;
+    };
+    const RigaTenuta venduta{s("NOIVA"), s("VE"), s("Vendita"), s("1"), s("1"), QString(), 1};
+    const RigaTenuta prenotata{s("CAN1"), s("VP"), s("Prenot. (F4)"), s("2,40"), s("2"), QString(), 2};
+    const QList<Caso> casi{
+        {{}, {s("LIB1"), s("CAN1"), s("NOIVA")}},
+        {{venduta}, {s("LIB1"), s("CAN1")}},
+        {{venduta, prenotata}, {s("LIB1"), s("CAN1")}},
+    };
+    for (const Caso& c : casi) {
+        QStringList codici;
+        for (const VoceLista& v : VOCIadozioni(*arc, p, c.righe))
+            codici << v.colonne.at(13);
+        EXPECT_EQ(codici, c.codici);
+    }
+    const QList<VoceLista> voci = VOCIadozioni(*arc, p, {prenotata});
+    ASSERT_EQ(voci.size(), 3);
+    EXPECT_EQ(voci.at(0).colonne.at(4), s("S--"));
+    EXPECT_EQ(voci.at(0).colonne.at(5), s("005   002   003"));
+    EXPECT_EQ(voci.at(1).colonne.at(9), s("Prenot. (F4)"));
+    EXPECT_EQ(voci.at(1).colonne.at(8), s("2,40"));
+    EXPECT_EQ(voci.at(1).colonne.at(11), s("2"));
+    EXPECT_EQ(voci.at(1).colonne.at(12), s("GEN"));
+    EXPECT_TRUE(voci.at(0).info.contains(s(" ;Sezioni: AB")));
+    // Recommended and owned titles do not raise the total.
+    EXPECT_TRUE(voci.at(2).info.contains(s(";Tot.Adoz. 10,00")));
+
+    // Without the pupil's section every title; the used-book list of class 3 without class 2.
+    p.sezione.clear();
+    EXPECT_EQ(VOCIadozioni(*arc, p, {}).size(), 4);
+    int precedenti = -1;
+    const QList<VoceLista> usato = VOCIusato(*arc, p, {}, precedenti);
+    EXPECT_EQ(usato.size(), 5);
+    EXPECT_TRUE(usato.at(0).separatore);
+    EXPECT_EQ(precedenti, 0);
+    EXPECT_TRUE(usato.at(1).info.contains(s(" ;Sezioni: TUTTE")));
+}
+
+} // namespace
