@@ -108,20 +108,27 @@ void frmAcquisti::collegaCampiDocumento() {
             return tastoF(e);
         });
     }
-    // The CONAI amount: figures only; no key of it leaves the footer unsaved.
+    // The CONAI amount: figures only. A change is stored like the other figures of the
+    // footer (unsaved until F4), or it would be lost on leaving the page.
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);
             return true;
         }
-        if (tastoF(e))
-            return true;
+        // A locked amount (the delivery-note tables) is neither typed nor emptied.
+        if (txtconai->isReadOnly())
+            return tastoF(e);
         if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
             txtconai->clear();
             txtconai->setFocus();
             return true;
         }
-        return battituraNumerica(txtconai, e);
+        ABILITAsalva();
+        if (tastoF4(e) && CMD(4)->isEnabled()) {
+            bool sconto = false;
+            SALVAdocumento(sconto);
+        }
+        return tastoF(e) || battituraNumerica(txtconai, e);
     });
     connect(txtdafatturare, &QCheckBox::clicked, this, [this] { ABILITAsalva(); });
     onKeyDown(txtdafatturare, [this](QKeyEvent* e) {
@@ -163,7 +170,8 @@ void frmAcquisti::collegaCampiDocumento() {
                 return true;
             }
             if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
-                c->clear();
+                if (!c->isReadOnly())
+                    c->clear();
                 c->setFocus();
                 ABILITAsalva();
                 return true;
@@ -224,6 +232,8 @@ void frmAcquisti::collegaCampiDocumento() {
     if (LISTApaga->lineEdit())
         connect(LISTApaga->lineEdit(), &QLineEdit::textEdited, this, [this] { LISTApaga_Change(); });
     txtdatapag->setProperty("cursoreInizio", true);
+    for (QLineEdit* c : {txtCODcli, txtass, txtdesope})
+        c->setProperty("senzaSelezione", true);
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this] { TXTpIMP_Change(); });
     onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
         if (invio(e)) {

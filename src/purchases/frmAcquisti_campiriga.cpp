@@ -76,6 +76,8 @@ void frmAcquisti::collegaCampiRiga() {
         });
     }
     TXTDATArichi->setProperty("cursoreInizio", true);
+    for (QLineEdit* c : {txtbar, Txtcodcas, txtcodint, Txtdes, TXTdesvar, txtgen2})
+        c->setProperty("senzaSelezione", true);
 
     // --- variant and lot code ---
     onKeyDown(txtgen1, [this](QKeyEvent* e) {

@@ -154,7 +154,7 @@ bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {
         if (w && (!t || !t->isReadOnly()))
             sfondo(w, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
         // Most fields select their text on entering; some put the caret at the start instead.
-        if (t && e->type() == QEvent::FocusIn) {
+        if (t && e->type() == QEvent::FocusIn && !t->property("senzaSelezione").toBool()) {
             if (t->property("cursoreInizio").toBool())
                 QTimer::singleShot(0, t, [t] {
                     t->deselect();

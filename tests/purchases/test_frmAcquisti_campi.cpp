@@ -219,7 +219,7 @@ TEST_F(CampiAcquisti, TheSearchFieldOpensOnlyAnOperationOfTheWindowsKind) {
 
 // --- footer and other data ------------------------------------------------------------------------
 
-TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnterAndTheConaiAmount) {
+TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
     testata(5, QStringLiteral("AM"), QStringLiteral("CM"));
     frmAcquisti* f = apre();
     operazione(f, 5);
@@ -232,7 +232,7 @@ TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnterAndTheConaiAmoun
     const Caso casi[] = {
         {f->TXTCOLLI, Qt::Key_3, true},       {f->TXTDESCOLLI, Qt::Key_A, true}, {f->TXTCOLLI, Qt::Key_F9, true},
         {f->txtnumord, Qt::Key_Left, true},   {f->TXTPESO, Qt::Key_1, true},     {f->txtPfatsez, Qt::Key_2, true},
-        {f->txtdataord, Qt::Key_1, true},     {f->txtspetra, Qt::Key_5, true},   {f->txtconai, Qt::Key_5, false},
+        {f->txtdataord, Qt::Key_1, true},     {f->txtspetra, Qt::Key_5, true},   {f->txtconai, Qt::Key_5, true},
         {f->TXTCOLLI, Qt::Key_Return, false}, {f->txtPsco, Qt::Key_Return, false},
     };
     for (const Caso& c : casi) {
@@ -266,7 +266,7 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
     const Caso casi[] = {
         {f->TXTCOLLI, "salvataggio piede"}, {f->txtPsco, "salvataggio piede"},  {f->txtspeese, "salvataggio piede"},
         {f->txtdataord, "numero fattura"},  {f->TXTPESO, "numero fattura"},     {f->txtPnumfat, "numero fattura"},
-        {f->txtPnumddt, "numero ddt"},      {f->txtPdataddt, "numero ddt"},
+        {f->txtPnumddt, "numero ddt"},      {f->txtPdataddt, "numero ddt"},     {f->txtconai, "salvataggio piede"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo->objectName().toStdString());
@@ -274,8 +274,8 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
         dlg->expectMsgBox(QLatin1String(c.azione), dialogs::vbOK);
         QTest::keyClick(c.campo, Qt::Key_F4);
     }
-    // F4 in the CONAI amount does nothing.
-    QTest::keyClick(f->txtconai, Qt::Key_F4);
+    // Other function keys in the footer run nothing (F9 would print).
+    QTest::keyClick(f->TXTDESCOLLI, Qt::Key_F9);
 }
 
 TEST_F(CampiAcquisti, FiguresOfTheFooterTakeOnlyNumbersWithTheDecimalComma) {
