@@ -239,6 +239,20 @@ public:
     bool ASSEGNAnumerofattura(const QString& tipo);
     bool ASSEGNAnumeroddt(const QString& tipo);
 
+    // --- key bars of the foot and other-data pages, fiscal forms (frmVendite_emissione.cpp,
+    //     frmVendite_fiscale.cpp) ---------------------------------------------------------------
+    void IMPOSTAtastimodulofiscale();
+    void IMPOSTAtastialtridati();
+    void IMPOSTAtastiarticolofiscale();
+    void SALVAarticolofiscale();
+
+    // --- note rows, new article from the rows page (frmVendite_note.cpp) ----------------------
+    void SALVAnota();
+    // Keeps the rows list in step with one row: adds the rows recordset's current row (`aggiunge`),
+    // removes line `numero` (`rimuove`), or rewrites the selected line as row `numero` from the
+    // row fields and the rows recordset's current row (`tqua` not empty).
+    void VISUALIZZAriga(int numero, bool aggiunge, const QString& tqua, bool rimuove, const QString& testo);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

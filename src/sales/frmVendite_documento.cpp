@@ -139,27 +139,6 @@ void frmVendite::IMPOSTAtastiarticolo() {
     LIStino->setEnabled(true);
 }
 
-void frmVendite::IMPOSTAtastiemissione() {
-    const bool numerato = !txtPnumfat->text().isEmpty() && txtPnumfat->text() != QLatin1String("0");
-    const bool ddt = !txtPnumddt->text().isEmpty() && txtPnumddt->text() != QLatin1String("0");
-    const bool stampa = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? ddt : (numerato || PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"));
-    tasto(1, QStringLiteral("F&1 Pagamento"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
-    tasto(2, PRO_GRAMMAMMA == QLatin1String("PREVENTIVI") ? QStringLiteral("F&2 Oggetto")
-             : PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? QStringLiteral("F&2 Esporta su file")
-                                                            : QStringLiteral("F&2 Buono di consegna"),
-          PRO_GRAMMAMMA != QLatin1String("CL_NOTE"));
-    tasto(3, QStringLiteral("F&3 Stampante"), true);
-    tasto(4, QStringLiteral("F&4 Salva"), !st.DOCUMENTOsalvato);
-    tasto(5, QStringLiteral("F&5 Numera"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
-    tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
-    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
-    tasto(8, QStringLiteral("F&8 Anteprima"), stampa);
-    tasto(9, QStringLiteral("F&9 Stampa"), stampa);
-    tasto(10, QStringLiteral("F1&0 Richiesta prestampato"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
-    tasto(11, QStringLiteral("&F11 Articolo fiscale"), PRO_GRAMMAMMA != QLatin1String("PREVENTIVI"));
-    st.TASTOinvio = true;
-}
-
 void frmVendite::AZZERAinputriga() {
     if (st.STATOfinestra.isEmpty())
         return;
@@ -226,6 +205,30 @@ void frmVendite::CAMBIAscheda(int) {
         VISUALIZZAtestata();
         AGGIORNAsaldo();
         IMPOSTAtastiemissione();
+        return;
+    case 3:
+        if (st.STATOfinestra.startsWith(QLatin1String("FISCALE"))) {
+            ARTICfisc->show();
+            chkIVADIFFERITA->hide();
+            txtnumini->setFocus();
+            return;
+        }
+        if (!st.DOCUMENTOsalvato)
+            return;
+        if (st.STATOpagamento == QLatin1String("PAGAMENTO")) {
+            frmpagamenti->show();
+            lbl_txtAdiff->show();
+            txtAdiff->show();
+            FRMALTRIDATIFATTDDT->hide();
+            chkIVADIFFERITA->hide();
+            TXTpIMP->setText(QStringLiteral("0"));
+            if (st.TIPOpagamento.isEmpty())
+                st.TIPOpagamento = LEGGEtipopagamento();
+        } else {
+            FRMALTRIDATIFATTDDT->show();
+            frmpagamenti->hide();
+        }
+        IMPOSTAtastialtridati();
         return;
     default:
         return;

@@ -153,8 +153,10 @@ QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Curren
     // The list is built again from the rows: the new lines take their place in it.
     PREPARAlistarighe();
     CARICAlistarighe();
-    if (e.esito == QLatin1String("FISCALE"))
+    if (e.esito == QLatin1String("FISCALE")) {
+        st.RIGAfiscale = e.numrig;
         APREarticolofiscale();
+    }
     return e.esito;
 }
 

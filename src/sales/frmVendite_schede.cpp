@@ -52,9 +52,10 @@ void frmVendite::ANAgrafica_Click(int prima) {
         return;
     }
     if (s == QLatin1String("SALVA_FISCALE")) {
+        // The panel was left: the page change goes on as any other, with its key bar.
         ARTICfisc->hide();
         TXTDESCRIart->hide();
-        return;
+        st.STATOfinestra.clear();
     }
     if (ora == 1 || ora == 2) {
         const QString nfat = txtNfat->text(), nddt = txtNddt->text();

@@ -81,6 +81,7 @@ struct StatoVendite {
     // --- rows, saving and payments of the shown document --------------------------------------
     vb::Currency IMPORTOunitario;     // net unit amount of the last row written
     vb::Currency TOTALEpeso, TOTALEcolli; // running weight and parcels (TXTPESO, TXTCOLLI)
+    int RIGAfiscale = 0;              // row of a fiscal-form article whose forms the panel takes
 };
 
 } // namespace velmo::sales

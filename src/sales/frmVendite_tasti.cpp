@@ -327,10 +327,14 @@ void frmVendite::ESEGUEtastoF4() {
         return;
     const int p = ANAgrafica->currentIndex();
     if (p == 1) {
-        if (st.RIGAattiva)
+        if (st.RIGAattiva) {
             ESEGUEtastoFarticoli(4);
-        else
-            azioneNonDisponibile(QStringLiteral("Riga descrittiva"));
+        } else if (st.STATOfinestra == QLatin1String("NOTE")) {
+            SALVAnota();
+            st.STATOfinestra = QStringLiteral("XXX");
+            AZZERAinputriga();
+            txtcodart->setFocus();
+        }
         return;
     }
     if (p == 3 && st.STATOfinestra == QLatin1String("ACQUISIZIONI")) {
@@ -344,12 +348,24 @@ void frmVendite::ESEGUEtastoF4() {
         SALVAdatidocumento();
         return;
     }
+    if (p == 3 && st.STATOfinestra == QLatin1String("FISCALE")) {
+        st.STATOfinestra = QStringLiteral("SALVA_FISCALE");
+        SALVAarticolofiscale();
+        return;
+    }
+    if (p == 2 && CMD(4)->text().toUpper() == QLatin1String("F&4 STAMPA ETICHETTA")) {
+        azioneNonDisponibile(QStringLiteral("Stampa etichetta"));
+        return;
+    }
     if (p == 2 && PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
         if (ASSEGNAnumeronotacredito(QStringLiteral("FT"))) {
             IMPOSTAtastiemissione();
+            SALVAdocumento(false);
             st.NUMEROconfermato = true;
         } else if (st.DOCUMENTOsalvato) {
             txtPnumfat->setFocus();
+        } else {
+            SALVAdocumento(false);
         }
         return;
     }
@@ -361,6 +377,11 @@ void frmVendite::ESEGUEtastoF4() {
         // A number being given: check and store it, then save; otherwise the save alone.
         const bool numera = CMD(4)->text() == QLatin1String("F&4 Salva fattura") ||
                             CMD(4)->text() == QLatin1String("F&4 Salva ddt");
+        if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
+            if (!st.DOCUMENTOsalvato)
+                SALVAdocumento(false);
+            return;
+        }
         if (p == 2 && numera) {
             const bool ok = PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? ASSEGNAnumeroddt(QStringLiteral("FT"))
                                                                           : ASSEGNAnumerofattura(QStringLiteral("FT"));
@@ -368,7 +389,9 @@ void frmVendite::ESEGUEtastoF4() {
                 IMPOSTAtastiemissione();
                 SALVAdocumento(false);
                 st.NUMEROconfermato = true;
-            } else if (!st.DOCUMENTOsalvato) {
+            } else if (st.DOCUMENTOsalvato) {
+                (PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? txtPnumddt : txtPnumfat)->setFocus();
+            } else {
                 SALVAdocumento(false);
             }
             return;
@@ -391,10 +414,16 @@ void frmVendite::ESEGUEtastoF5() {
             PREPARApagamento();
         return;
     case 1:
-        if (st.RIGAattiva)
+        if (st.RIGAattiva) {
             ESEGUEtastoFarticoli(5);
-        else
-            APREnote();
+            return;
+        }
+        // In the note entry F5 writes the note typed and opens the next one.
+        if (st.STATOfinestra == QLatin1String("NOTE")) {
+            SALVAnota();
+            Txtdes->clear();
+        }
+        APREnote();
         return;
     case 2: {
         // The number fields of the document's kind open, the other kind's close; F4 stores.
@@ -405,7 +434,11 @@ void frmVendite::ESEGUEtastoF5() {
             e->setEnabled(ddt);
         for (int k = 1; k <= 11; ++k)
             CMD(k)->setEnabled(false);
-        tasto(4, ddt ? QStringLiteral("F&4 Salva ddt") : QStringLiteral("F&4 Salva fattura"), true);
+        tasto(4,
+              ddt                                         ? QStringLiteral("F&4 Salva ddt")
+              : PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("F&4 Salva Nota credito")
+                                                          : QStringLiteral("F&4 Salva fattura"),
+              true);
         (ddt ? txtPddtsez : txtPfatsez)->setFocus();
         return;
     }
@@ -497,7 +530,9 @@ void frmVendite::ESEGUEtastoF10() {
         CHIUDEoperazione(false);
         TXTTESTricerca->setText(numero);
         TXTTESTricerca_Invio();
-    } else if (p == 2 || p == 3) {
+    } else if (p == 2) {
+        IMPOSTAtastimodulofiscale();
+    } else if (p == 3) {
         STAMPArichiestaprestampato(QStringLiteral("S"));
     }
 }

@@ -126,6 +126,12 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
         for (int n : descrizioni)
             cancella(rs, n);
         e.ricaricaLista = !componenti.isEmpty() || !descrizioni.isEmpty();
+        // The forms sold with a fiscal-form row go with it (quotes and delivery notes have none):
+        // those stored for this row, else the article's first.
+        if (!d.senzaContabilita() && articoloDi(db, codice).tart == QLatin1String("F"))
+            db.execute(s("DELETE FROM vlm_01f WHERE rowid = (SELECT rowid FROM vlm_01f WHERE OPERAZIONE = ? AND TIPO = ? "
+                         "AND CODICE = ? ORDER BY NUMRIG = ? DESC, NUMRIG, rowid LIMIT 1)"),
+                       {d.operazione, d.TI_PO, codice, numrig});
         t.commit();
     } catch (const posting::PostingRefused&) {
         return EsitoStornoVendita{};

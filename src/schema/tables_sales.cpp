@@ -1,5 +1,6 @@
 // Fields the sales-document window reads from tables of other groups: the printed-form data of
-// a fiscal-form article (last form number sold, prefix and year of the forms).
+// a fiscal-form article (last form number sold, prefix and year of the forms); the fiscal forms
+// sold with a document and the place where the buyer uses them.
 #include "schema/registry.h"
 
 namespace velmo::schema {
@@ -8,6 +9,17 @@ void declareSalesTables(Registry& r) {
     r.extend(DbKind::Archive, QStringLiteral("vlm_art"),
              {long_(QStringLiteral("PROGVENFISCALE")), text(QStringLiteral("PRECODICE"), 10),
               text(QStringLiteral("ANNOARTFISC"), 4)});
+    r.extend(DbKind::Archive, QStringLiteral("vlm_01t"), {text(QStringLiteral("DESTFISCALE"), 100)});
+    // One row per sale of a fiscal-form article; the delegate and the documents the buyer showed
+    // stand on the document's first row.
+    r.add(Table{QStringLiteral("vlm_01f"), DbKind::Archive,
+                {text(QStringLiteral("UTENTE"), 20), long_(QStringLiteral("OPERAZIONE")), text(QStringLiteral("TIPO"), 2),
+                 text(QStringLiteral("CODICE"), 20), text(QStringLiteral("PRECODICE"), 10), long_(QStringLiteral("NUMINIZIO")),
+                 long_(QStringLiteral("NUMFINE")), zero(currency(QStringLiteral("QUANTITA"))), integer(QStringLiteral("NUMRIG")),
+                 integer(QStringLiteral("ANNO")), text(QStringLiteral("DELEGATO"), 15), text(QStringLiteral("CIRC30"), 1),
+                 text(QStringLiteral("APIVA"), 1), text(QStringLiteral("CCIA"), 1)},
+                {},
+                {Index{QStringLiteral("vlm_01f_operazione"), {QStringLiteral("OPERAZIONE"), QStringLiteral("TIPO")}}}});
 }
 
 } // namespace velmo::schema

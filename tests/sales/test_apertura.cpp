@@ -2,6 +2,8 @@
 // and the window-free pieces behind it (repairs, the rows-list line, the customer checks).
 #include "test_stock_fixture.h"
 
+#include "app/commands.h"
+#include "articles/frmArticoli.h"
 #include "platform/context.h"
 #include "posting/righe_lista.h"
 #include "sales/apertura_documento.h"
@@ -9,6 +11,7 @@
 #include "sales/frmVendite.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +402,174 @@ TEST_F(AperturaTest, ARowEnteredChangedAndReversedInTheWindowLeavesTheStockWhere
     EXPECT_EQ(giacenza(), prima);
     EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(AperturaTest, NoteRowsAreWrittenOneAfterAnotherWithTheirDescriptionOnly) {
+    auto op = fattura(63, 0);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 63);
+    f.scheda(1);
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("LIB"));
+    f.ESEGUEtastoF5();
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("NOTE"));
+    EXPECT_TRUE(f.txtcodart->text().isEmpty());
+    for (QLineEdit* e : {f.txtpre, f.TXTSCO1, f.TXTSCO4, f.txtqua})
+        EXPECT_EQ(e->text(), QStringLiteral("0"));
+    for (QLineEdit* e : {f.txtcodart, f.txtqua, f.TXTQUACOLLI, f.TXTSCO2, f.txtpre})
+        EXPECT_TRUE(e->isReadOnly());
+    EXPECT_FALSE(f.Txtdes->isReadOnly());
+    EXPECT_FALSE(f.LIStino->isEnabled());
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f.CMD(k)->isEnabled(), k == 4 || k == 5) << k;
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F4 Salva note"));
+    EXPECT_EQ(f.CMD(5)->text(), QStringLiteral("F5 Altre note"));
+    EXPECT_EQ(f.CMD(0)->text(), QStringLiteral("ESC Fine note"));
+    // Sixty characters typed: the description keeps fifty.
+    f.Txtdes->setFocus();
+    QTest::keyClicks(f.Txtdes, QString(60, QLatin1Char('n')));
+    EXPECT_EQ(f.Txtdes->text().size(), 50);
+    // F5 writes this note and opens the next one; F4 writes the last and leaves the notes.
+    f.ESEGUEtastoF5();
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("NOTE"));
+    EXPECT_TRUE(f.Txtdes->text().isEmpty());
+    f.Txtdes->setText(QStringLiteral("Consegna al magazzino"));
+    f.ESEGUEtastoF4();
+    EXPECT_TRUE(f.st.STATOfinestra.isEmpty());
+    EXPECT_EQ(f.CMD(1)->text(), QStringLiteral("F&1 Produttore"));
+    EXPECT_FALSE(f.Txtdes->isReadOnly());
+    EXPECT_FALSE(f.txtcodart->isReadOnly());
+    db::Recordset r = db().openRecordset(
+        QStringLiteral("SELECT CODICE, DESCRIZ, QUA, PREZZO FROM vlm_01c WHERE OPERAZIONE = 63 ORDER BY NUMRIG"));
+    QStringList righe;
+    for (; !r.eof(); r.MoveNext())
+        righe << r[QStringLiteral("CODICE")].str() + QLatin1Char('|') + r[QStringLiteral("DESCRIZ")].str() + QLatin1Char('|') +
+                     QString::number(r[QStringLiteral("PREZZO")].cur().toDouble());
+    EXPECT_EQ(righe, (QStringList{QStringLiteral("|") + QString(50, QLatin1Char('n')) + QStringLiteral("|0"),
+                                  QStringLiteral("|Consegna al magazzino|0")}));
+    EXPECT_EQ(f.COrpo->rowCount(), 2);
+    EXPECT_EQ(f.TXTTOTOPE->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(AperturaTest, ANoteRowChangesItsDescriptionOnlyAndAMissingArticleMayBeCreated) {
+    ctx().UTENTEabilitatomodifiche = true;
+    ctx().TESTcolli = QStringLiteral("s");
+    articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
+    auto op = fattura(64, 0);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 64);
+    f.scheda(1);
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.ESEGUEtastoF5();
+    f.Txtdes->setText(QStringLiteral("Nota"));
+    f.ESEGUEtastoF4();
+    ASSERT_EQ(f.COrpo->rowCount(), 1);
+    f.COrpo_ItemClick(0);
+    f.ESEGUEtastoFarticoli(1);
+    for (QLineEdit* e : {f.txtqua, f.TXTQUACOLLI, f.TXTSCO1, f.txtpre})
+        EXPECT_TRUE(e->isReadOnly());
+    EXPECT_FALSE(f.Txtdes->isReadOnly());
+    EXPECT_EQ(f.focusWidget(), f.Txtdes);
+    // An article row opens its amounts, the parcels first when the company counts them ("s").
+    f.AZZERAinputriga();
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("LIB"));
+    f.CARICAarticolo();
+    f.ESEGUEtastoFarticoli(9);
+    ASSERT_EQ(f.COrpo->rowCount(), 2);
+    const int lineaArticolo = colonna(f, 0, 24) == QLatin1String("LIB") ? 0 : 1;
+    f.COrpo_ItemClick(lineaArticolo);
+    f.ESEGUEtastoFarticoli(1);
+    EXPECT_FALSE(f.txtqua->isReadOnly());
+    EXPECT_EQ(f.focusWidget(), f.TXTQUACOLLI);
+    f.AZZERAinputriga();
+    // A code not in the archive: No leaves it typed; Yes opens the article editor on it.
+    app::registerCoreCommands(app::commands());
+    f.txtcodart->setText(QStringLiteral("NUOVO1"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbNo);
+    EXPECT_FALSE(f.CREAarticolo());
+    EXPECT_EQ(f.txtcodart->text(), QStringLiteral("NUOVO1"));
+    QString dove, codice;
+    dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+        dove = a.daDove();
+        codice = a.TXTCODICE->text();
+        EXPECT_FALSE(f.isEnabled());
+        a.Unload();
+    });
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+    EXPECT_TRUE(f.CREAarticolo());
+    EXPECT_EQ(dove, QStringLiteral("VENDITE"));
+    EXPECT_EQ(codice, QStringLiteral("NUOVO1"));
+    EXPECT_TRUE(f.isEnabled());
+    app::commands().clear();
+}
+
+TEST_F(AperturaTest, TheFormsOfAFiscalRowAreAskedForStoredAndACorrectedPanelIsStoredByTheNextF4) {
+    articolo(QStringLiteral("RIC"), QStringLiteral("F"), 0.1, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 100, CODSERIE = 'S1' WHERE CODICE = 'RIC'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2) VALUES ('SS', 'S1', 'Ricevute', '5', 'A')"));
+    db().execute(QStringLiteral("UPDATE vlm_cl SET COGRIC = 'Rossi', NOMRIC = 'Mario', CFRIC = 'RSSMRA', TIPOACQ = '1' "
+                                "WHERE CODICE = 'ROSSI'"));
+    auto op = fattura(65, 0);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 65);
+    f.scheda(1);
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("RIC"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    f.txtqua->setText(QStringLiteral("10"));
+    f.ESEGUEtastoFarticoli(9);
+    // The row is written and the panel opens for its forms, the first number proposed.
+    ASSERT_EQ(f.COrpo->rowCount(), 1);
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("FISCALE"));
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+    EXPECT_TRUE(f.ARTICfisc->isVisibleTo(&f));
+    EXPECT_TRUE(f.TXTDESCRIart->text().startsWith(QStringLiteral("RIC ")));
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f.CMD(k)->isEnabled(), k == 4) << k;
+    EXPECT_EQ(f.CMD(4)->text(), QStringLiteral("F&4 Salva dati articolo fiscale"));
+    EXPECT_EQ(f.txtnumini->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.txtnumfogli->text(), QStringLiteral("5"));
+    // Another page is refused while the panel is open.
+    f.ANAgrafica->setCurrentIndex(2);
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+    // A first number that is no number: message, emptied, nothing stored, the panel still open.
+    f.txtnumini->setText(QStringLiteral("abc"));
+    f.txtnumfin->setText(QStringLiteral("150"));
+    f.CMD(4)->setEnabled(true);
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE: Valore inserito sul campo numero iniziale mancante o errato."),
+                      dialogs::vbOK);
+    f.ESEGUEtastoF4();
+    EXPECT_TRUE(f.txtnumini->text().isEmpty());
+    EXPECT_EQ(f.st.STATOfinestra, QStringLiteral("FISCALE"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01f")).toInt(), 0);
+    // Corrected: the next F4 stores the forms and the row entry starts again.
+    f.txtnumini->setText(QStringLiteral("101"));
+    EXPECT_TRUE(f.CMD(4)->isEnabled());
+    f.ESEGUEtastoF4();
+    db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01f"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[QStringLiteral("OPERAZIONE")].toLong(), 65);
+    EXPECT_EQ(r[QStringLiteral("NUMRIG")].toInt(), 1);
+    EXPECT_EQ(r[QStringLiteral("NUMINIZIO")].toLong(), 101);
+    EXPECT_EQ(r[QStringLiteral("NUMFINE")].toLong(), 150);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PROGVENFISCALE FROM vlm_art WHERE CODICE = 'RIC'")).toInt(), 150);
+    EXPECT_TRUE(f.st.DATIfiscali);
+    EXPECT_FALSE(f.st.RIGAattiva);
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(f.ARTICfisc->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtcodart->text().isEmpty());
+    EXPECT_EQ(f.CMD(1)->text(), QStringLiteral("F&1 Produttore"));
+    // Reversing the row takes its forms away with it.
+    ctx().UTENTEabilitatomodifiche = true;
+    f.COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    f.ESEGUEtastoFarticoli(3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01f")).toInt(), 0);
 }
 
 TEST(AperturaModuli, SummaryCountsAsEmptyOnlyWhenEveryTotalIsZeroNotNull) {

@@ -14,6 +14,7 @@
 #include "support/archivio_vendite.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -268,6 +269,7 @@ TEST_F(NotaCredito, DuplicateOfAnotherCustomerAndGapAskBeforeAnyWrite) {
     f->txtPnumfat->setText(QStringLiteral("5"));
     f->st.DOCUMENTOsalvato = false;
     f->IMPOSTAtastiemissione();
+    f->txtPnumfat->setFocus(); // the field's own F4, not the foot's label key
     QTest::keyClick(f->txtPnumfat, Qt::Key_F4);
     EXPECT_EQ(fat(2), QStringLiteral("5/1"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = 2")).toDate(), QDate(2024, 3, 15));
@@ -551,6 +553,162 @@ TEST_F(Finestra, EntryCheckRebuildsAMalformedCreditNoteEntry) {
         EXPECT_TRUE(rs[QStringLiteral("DATADOC")].isNull()); // not a date: left as it was
     }
     EXPECT_TRUE(saldiCoerenti());
+}
+
+
+// --- key bars of the foot and other-data pages, fiscal data of the document -----------------------
+
+namespace {
+// "+caption" for an enabled key, "-caption" for a disabled one, F1..F11.
+QStringList barra(const frmVendite& f) {
+    QStringList b;
+    for (int k = 1; k <= 11; ++k)
+        b << (f.CMD(k)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) + f.CMD(k)->text();
+    return b;
+}
+} // namespace
+
+TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
+    fattura(7);
+    fattura(8, QStringLiteral("NC"), true);
+    const struct {
+        void (*opener)();
+        const char* tipo;
+        const char* numero;
+        bool fiscali;
+        QStringList atteso; // "-?" a disabled key whose caption stays as it was
+    } casi[] = {
+        {app::APREpreventivi, "VF", "", false,
+         {"-F&1", "+F&2 Oggetto", "-F&3", "+F&4 Stampa Etichetta", "-F&5", "-F&6", "+F&7 Stampa come ricevuta",
+          "+F&8 Anteprima preventivo", "+F&9 Stampa preventivo", "-F&0", "-&F11"}},
+        {app::APREfatturazione, "VF", "0", false,
+         {"+F&1 Inserisce pagamenti", "+F&2 Trasforma in buono", "+F&3 Cambia modulo di stampa o stampante",
+          "+F&4 Stampa Etichetta", "+F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta",
+          "+F&8 Anteprima scheda contabile", "+F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
+        {app::APREfatturazione, "VF", "5", true,
+         {"+F&1 Inserisce pagamenti", "-F&2", "+F&3 Cambia modulo di stampa o stampante", "+F&4 Stampa Etichetta",
+          "-F&5", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima fattura", "+F&9 Stampa fattura",
+          "+F1&0 Stampa richiesta prestampato", "+F1&1 Numero richiesta prestampato"}},
+        {app::APREmanutenzionebuoni, "VF", "", false,
+         {"+F&1 Inserisce pagamenti", "-F&2", "+F&3 Cambia modulo di stampa o stampante", "+F&4 Stampa Etichetta",
+          "-F&5 Emette fattura", "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima scheda contabile",
+          "+F&9 Stampa scheda contabile", "-F1&0", "-F1&1"}},
+        {app::APREresoclienti, "NC", "", false,
+         {"+F&1 Inserisce pagamenti", "-?", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette Nota credito", "-F&6", "-F&7",
+          "-?", "-?", "-F&0", "-&F11"}},
+        {app::APREresoclienti, "NC", "3", false,
+         {"+F&1 Inserisce pagamenti", "-?", "-F&3", "+F&4 Stampa Etichetta", "-?", "-F&6", "-F&7",
+          "+F&8 Anteprima Nota Credito", "+F&9 Stampa Nota Credito", "-F&0", "-&F11"}},
+        {app::APREddt, "VF", "", false,
+         {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "+F&5 Emette ddt",
+          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "-?", "-?", "-F&0", "-&F11"}},
+        {app::APREddt, "VF", "4", false,
+         {"+F&1 Inserisce pagamenti", "+F&2 Esporta DDT su file", "-F&3", "+F&4 Stampa Etichetta", "-?",
+          "+F&6 Anteprima ricevuta", "+F&7 Stampa ricevuta", "+F&8 Anteprima ddt", "+F&9 Stampa ddt", "-F&0", "-&F11"}},
+    };
+    for (const auto& c : casi) {
+        const bool nota = QLatin1String(c.tipo) == QLatin1String("NC");
+        frmVendite* f = mostra(c.opener, QStringLiteral("vlm_01t"), nota ? 8 : 7, QLatin1String(c.tipo), false);
+        f->txtPnumfat->setText(QLatin1String(c.numero));
+        f->txtPnumddt->setText(QLatin1String(c.numero));
+        f->st.DATIfiscali = c.fiscali;
+        f->IMPOSTAtastiemissione();
+        QStringList b = barra(*f);
+        for (int k = 0; k < 11; ++k)
+            if (c.atteso[k] == QLatin1String("-?") && b[k].startsWith(QLatin1Char('-')))
+                b[k] = QStringLiteral("-?");
+        EXPECT_EQ(b, c.atteso) << f->PRO_GRAMMAMMA.toStdString() << " numero " << c.numero;
+        EXPECT_EQ(f->CMD(0)->text(), QStringLiteral("&Esc per finire"));
+        EXPECT_TRUE(f->st.TASTOinvio);
+        delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Finestra, FiscalFormPrintAndOtherDataBarsAndTheDocumentsFiscalDataOnItsFirstRow) {
+    fattura(7);
+    for (int n : {4, 2})
+        db().execute(QStringLiteral("INSERT INTO vlm_01f (OPERAZIONE, TIPO, CODICE, NUMRIG, CCIA) VALUES (7, 'VF', 'RIC', ?, 'S')"),
+                     {n});
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->st.DATIfiscali = true;
+    f->scheda(2);
+    EXPECT_EQ(f->CMD(10)->text(), QStringLiteral("F1&0 Stampa richiesta prestampato"));
+    // F10: the request print on the other-data page, its layouts in front.
+    f->ESEGUEtastoF10();
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("MODULOFISCALE"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    EXPECT_EQ(barra(*f).mid(5, 5), (QStringList{"+F6 Anteprima richiesta prestampato", "-F&7 Stampa ricevuta",
+                                                "+F&8 Anteprima fattura", "+F&9 Stampa fattura",
+                                                "+F1&0 Stampa richiesta prestampato"}));
+    for (int k : {1, 2, 3, 4, 5, 11})
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
+    EXPECT_TRUE(f->grpModulo->isVisibleTo(f));
+    EXPECT_FALSE(f->FRMALTRIDATIFATTDDT->isVisibleTo(f));
+    f->ANAgrafica->tabBar()->setFocus(); // a click on another page's tab: the page stays
+    f->ANAgrafica->setCurrentIndex(1);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    f->ESEGUEtastoESC();
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f->CMD(1)->text(), QStringLiteral("F&1 Inserisce pagamenti"));
+    // The other-data page on its own: every key off until something changes.
+    f->scheda(3);
+    EXPECT_EQ(barra(*f), (QStringList{"-F&1", "-F&2", "-F&3", "-F&4 Salva", "-F&5", "-F&6", "-F&7", "-F&8", "-F&9",
+                                      "-F&0", "-&F11"}));
+    EXPECT_TRUE(f->FRMALTRIDATIFATTDDT->isVisibleTo(f));
+    EXPECT_FALSE(f->frmpagamenti->isVisibleTo(f));
+    f->scheda(2);
+    // F11: the document's fiscal data; the first row by number takes delegate and documents.
+    f->ESEGUEtastoF11();
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("FISCALE"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    EXPECT_TRUE(f->ARTICfisc->isVisibleTo(f));
+    EXPECT_EQ(barra(*f), (QStringList{"-F&1", "-F&2", "-F&3", "+F&4 Salva dati articolo fiscale", "-F&5", "-F&6", "-F&7",
+                                      "-F&8", "-F&9", "-F&0", "-&F11"}));
+    EXPECT_EQ(QApplication::focusWidget(), f->txtnumrichi);
+    f->DELegato->addItem(voce("Bianchi Luigi", "D1"));
+    f->DELegato->setCurrentIndex(f->DELegato->count() - 1);
+    f->chkcirc->setChecked(true);
+    f->chkcciaa->setChecked(false);
+    f->txtdestfis->setText(QStringLiteral("Via Roma 1"));
+    f->txtnumrichi->setText(QStringLiteral("44"));
+    f->ESEGUEtastoF4();
+    db::Recordset r = db().openRecordset(
+        QStringLiteral("SELECT DELEGATO, CIRC30, CCIA FROM vlm_01f WHERE OPERAZIONE = 7 ORDER BY NUMRIG"));
+    EXPECT_EQ(r[QStringLiteral("DELEGATO")].str(), QStringLiteral("D1"));
+    EXPECT_EQ(r[QStringLiteral("CIRC30")].str(), QStringLiteral("S"));
+    EXPECT_TRUE(r[QStringLiteral("CCIA")].isNull());
+    r.MoveNext();
+    EXPECT_EQ(r[QStringLiteral("CCIA")].str(), QStringLiteral("S"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DESTFISCALE FROM vlm_01t WHERE OPERAZIONE = 7")).toString(),
+              QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NUMRICSF FROM vlm_01t WHERE OPERAZIONE = 7")).toString(),
+              QStringLiteral("44"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_FALSE(f->ARTICfisc->isVisibleTo(f));
+    EXPECT_EQ(f->CMD(11)->text(), QStringLiteral("F1&1 Numero richiesta prestampato"));
+    EXPECT_TRUE(f->st.STATOfinestra.isEmpty());
+}
+
+TEST_F(Finestra, F4OnACreditNoteFootNumbersAndSavesItAndPrintsTheLabelAtRest) {
+    fattura(8, QStringLiteral("NC"), true);
+    frmVendite* f = mostra(app::APREresoclienti, QStringLiteral("vlm_01t"), 8, QStringLiteral("NC"));
+    f->scheda(2);
+    f->st.DOCUMENTOsalvato = false;
+    dlg->expectMsgBox(QStringLiteral("Stampa etichetta"), dialogs::vbOK);
+    f->ESEGUEtastoF4(); // the bar at rest: the address label
+    f->ESEGUEtastoF5();
+    EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva Nota credito"));
+    f->txtPfatsez->setText(QStringLiteral("1"));
+    f->txtPnumfat->setText(QStringLiteral("1"));
+    f->txtPdatafat->setText(QStringLiteral("15/03/2024"));
+    f->ESEGUEtastoF4();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT || '/' || SEZIONALE FROM vlm_01t WHERE OPERAZIONE = 8")).toString(),
+              QStringLiteral("1/1"));
+    EXPECT_TRUE(f->st.DOCUMENTOsalvato);
+    EXPECT_TRUE(f->st.NUMEROconfermato);
+    EXPECT_EQ(f->CMD(8)->text(), QStringLiteral("F&8 Anteprima Nota Credito"));
+    EXPECT_FALSE(f->CMD(5)->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+// The key bars of the sales window's finishing steps: the foot page at rest (numbers, printing),
+// the fiscal-form request print, the other-data page and the fiscal-article panel.
+#include "sales/frmVendite.h"
+
+#include <QApplication>
+
+namespace velmo::sales {
+
+namespace {
+bool assegnato(const QString& numero) { return !numero.isEmpty() && numero != QLatin1String("0"); }
+} // namespace
+
+void frmVendite::IMPOSTAtastiemissione() {
+    st.TASTOinvio = true;
+    CMD(0)->setText(QStringLiteral("&Esc per finire"));
+    // Every program: F4 prints the address label until a change asks for a save.
+    if (PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
+        tasto(1, QStringLiteral("F&1"), false);
+        tasto(2, QStringLiteral("F&2 Oggetto"), true);
+        tasto(3, QStringLiteral("F&3"), false);
+        tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+        tasto(5, QStringLiteral("F&5"), false);
+        tasto(6, QStringLiteral("F&6"), false);
+        tasto(7, QStringLiteral("F&7 Stampa come ricevuta"), true);
+        tasto(8, QStringLiteral("F&8 Anteprima preventivo"), true);
+        tasto(9, QStringLiteral("F&9 Stampa preventivo"), true);
+        tasto(10, QStringLiteral("F&0"), false);
+        tasto(11, QStringLiteral("&F11"), false);
+        CMD(0)->setFocus();
+        return;
+    }
+    if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F")) {
+        const bool numero = assegnato(txtPnumfat->text());
+        const bool buoni = manutenzioneBuoni();
+        tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
+        if (numero || buoni)
+            tasto(2, QStringLiteral("F&2"), false);
+        else
+            tasto(2, QStringLiteral("F&2 Trasforma in buono"), true);
+        tasto(3, QStringLiteral("F&3 Cambia modulo di stampa o stampante"), true);
+        tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+        tasto(5, numero ? QStringLiteral("F&5") : QStringLiteral("F&5 Emette fattura"), !numero && !buoni);
+        tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
+        tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
+        tasto(8, numero ? QStringLiteral("F&8 Anteprima fattura") : QStringLiteral("F&8 Anteprima scheda contabile"), true);
+        tasto(9, numero ? QStringLiteral("F&9 Stampa fattura") : QStringLiteral("F&9 Stampa scheda contabile"), true);
+        tasto(10, st.DATIfiscali ? QStringLiteral("F1&0 Stampa richiesta prestampato") : QStringLiteral("F1&0"),
+              st.DATIfiscali);
+        tasto(11, st.DATIfiscali ? QStringLiteral("F1&1 Numero richiesta prestampato") : QStringLiteral("F1&1"),
+              st.DATIfiscali);
+        if (fraTasti->isEnabled() && isEnabled())
+            CMD(1)->setFocus();
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
+        const bool numero = assegnato(txtPnumfat->text());
+        tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
+        CMD(2)->setEnabled(false);
+        tasto(3, QStringLiteral("F&3"), false);
+        tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+        // A numbered credit note keeps F5's caption, disabled as in the other programs.
+        if (numero)
+            CMD(5)->setEnabled(false);
+        else
+            tasto(5, QStringLiteral("F&5 Emette Nota credito"), true);
+        tasto(6, QStringLiteral("F&6"), false);
+        tasto(7, QStringLiteral("F&7"), false);
+        if (numero) {
+            tasto(8, QStringLiteral("F&8 Anteprima Nota Credito"), true);
+            tasto(9, QStringLiteral("F&9 Stampa Nota Credito"), true);
+        } else {
+            CMD(8)->setEnabled(false);
+            CMD(9)->setEnabled(false);
+        }
+        tasto(10, QStringLiteral("F&0"), false);
+        tasto(11, QStringLiteral("&F11"), false);
+        CMD(0)->setFocus();
+        return;
+    }
+    // Delivery notes.
+    const bool numero = assegnato(txtPnumddt->text());
+    tasto(1, QStringLiteral("F&1 Inserisce pagamenti"), true);
+    tasto(2, QStringLiteral("F&2 Esporta DDT su file"), true);
+    tasto(3, QStringLiteral("F&3"), false);
+    tasto(4, QStringLiteral("F&4 Stampa Etichetta"), true);
+    if (numero)
+        CMD(5)->setEnabled(false);
+    else
+        tasto(5, QStringLiteral("F&5 Emette ddt"), true);
+    tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
+    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
+    if (numero) {
+        tasto(8, QStringLiteral("F&8 Anteprima ddt"), true);
+        tasto(9, QStringLiteral("F&9 Stampa ddt"), true);
+    } else {
+        CMD(8)->setEnabled(false);
+        CMD(9)->setEnabled(false);
+    }
+    tasto(10, QStringLiteral("F&0"), false);
+    tasto(11, QStringLiteral("&F11"), false);
+    CMD(0)->setFocus();
+}
+
+void frmVendite::IMPOSTAtastimodulofiscale() {
+    st.TASTOinvio = true;
+    tasto(6, QStringLiteral("F6 Anteprima richiesta prestampato"), true);
+    tasto(8, QStringLiteral("F&8 Anteprima fattura"), true);
+    tasto(9, QStringLiteral("F&9 Stampa fattura"), true);
+    tasto(10, QStringLiteral("F1&0 Stampa richiesta prestampato"), true);
+    for (int k : {1, 2, 3, 4, 5, 7, 11})
+        CMD(k)->setEnabled(false);
+    FRMALTRIDATIFATTDDT->hide();
+    ARTICfisc->hide();
+    chkIVADIFFERITA->hide();
+    // The state first: the page change that follows keeps this bar.
+    st.STATOfinestra = QStringLiteral("MODULOFISCALE");
+    scheda(3);
+    grpModulo->show();
+    MODULOricevuta->setFocus();
+}
+
+void frmVendite::IMPOSTAtastialtridati() {
+    CMD(0)->setText(QStringLiteral("&Esc per finire"));
+    static const char* const didascalie[] = {"", "F&1", "F&2", "F&3", "F&4 Salva", "F&5",
+                                             "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, QString::fromUtf8(didascalie[k]), false);
+    CMD(0)->setFocus();
+}
+
+void frmVendite::IMPOSTAtastiarticolofiscale() {
+    CMD(0)->setText(QStringLiteral("&Esc per finire"));
+    static const char* const didascalie[] = {"", "F&1", "F&2", "F&3", "F&4 Salva dati articolo fiscale", "F&5",
+                                             "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, QString::fromUtf8(didascalie[k]), k == 4);
+    CMD(0)->setFocus();
+    QApplication::processEvents();
+}
+
+} // namespace velmo::sales
