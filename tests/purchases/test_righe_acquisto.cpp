@@ -1,0 +1,266 @@
+// Purchase rows: writing one moves stock, header, VAT summary and running figures by exactly
+// the row; taking it back returns every figure; a changed row is rewritten in place.
+#include "test_stock_fixture.h"
+
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "purchases/righe_acquisto.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::purchases {
+namespace {
+
+using namespace velmo::testing;
+using vb::Currency;
+
+class RigheAcquistoTest : public ArchivioMagazzino {
+protected:
+    void SetUp() override {
+        ArchivioMagazzino::SetUp();
+        articolo(QStringLiteral("LIB1"), {}, 0.5, false, QStringLiteral("22"));
+        op_ = operazione(50, QStringLiteral("AM"), QStringLiteral("ACQUISTI"), QStringLiteral("FORN1"));
+        reso_ = operazione(51, QStringLiteral("BF"), QStringLiteral("FO_NOTE"), QStringLiteral("FORN1"));
+    }
+
+    DocumentoAcquisto documento(bool reso = false, bool contabile = true) {
+        DocumentoAcquisto d;
+        d.tabelle = reso ? TabelleAcquisto{QStringLiteral("FO_NOTE"), QStringLiteral("BF"), QStringLiteral("vlm_01t")}
+                         : TabelleAcquisto{QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01t")};
+        d.operazione = reso ? 51 : 50;
+        d.RECORDcontabile = contabile;
+        d.DATAoper = QDate(2024, 3, 15);
+        return d;
+    }
+
+    // 4 copies of LIB1 at 10,00 less 10%, 2 parcels.
+    RigaAcquisto riga(const QString& codice = QStringLiteral("LIB1")) {
+        RigaAcquisto r;
+        r.TXTCODART = codice;
+        r.TXTQUA = QStringLiteral("4");
+        r.TXTQUACOLLI = QStringLiteral("2");
+        r.txtpre = QStringLiteral("10");
+        r.TXTSCO1 = QStringLiteral("10");
+        r.Txtiva = QStringLiteral("22");
+        r.txtdes = QStringLiteral("Libro uno");
+        r.txtfor = QStringLiteral("GEN");
+        r.txtCODcli = QStringLiteral("FORN1");
+        r.TXTPESOART = counter::testoNumero(
+            Currency::fromVariant(db().scalar(QStringLiteral("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice})));
+        return r;
+    }
+
+    QString righe(qint64 op = 50) {
+        QStringList l;
+        db::Recordset rs = db().openRecordset(
+            QStringLiteral("SELECT NUMRIG, CODICE, TQUA, TIPOF, QUA, LEGATOA FROM vlm_01c WHERE OPERAZIONE = ? "
+                           "ORDER BY NUMRIG"),
+            {op});
+        for (; !rs.EOF_(); rs.MoveNext())
+            l << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("CODICE")].str(),
+                          rs[QStringLiteral("TQUA")].str(), rs[QStringLiteral("TIPOF")].str(),
+                          counter::testoNumero(rs[QStringLiteral("QUA")].cur()), rs[QStringLiteral("LEGATOA")].str())
+                     .trimmed();
+        return l.join(u'|');
+    }
+
+    // The counters that differ, "name before -> after".
+    static QString differenze(const QMap<QString, Currency>& a, const QMap<QString, Currency>& b) {
+        QStringList l;
+        QStringList chiavi = a.keys() + b.keys();
+        chiavi.removeDuplicates();
+        for (const QString& k : chiavi)
+            if (a.value(k) != b.value(k))
+                l << k + u' ' + counter::testoNumero(a.value(k)) + QStringLiteral(" -> ") + counter::testoNumero(b.value(k));
+        return l.join(u'|');
+    }
+
+    Currency campo(const QString& sql) { return Currency::fromVariant(db().scalar(sql)); }
+
+    std::unique_ptr<Operazione> op_, reso_;
+};
+
+TEST_F(RigheAcquistoTest, WritingThenReversingARowReturnsEveryFigureByKindAndKey) {
+    struct Caso {
+        const char* nome;
+        bool reso;
+        const char* tasto;
+        const char* tqua;
+        bool contabile;
+        const char* ivaAttesa; // TOTIMP1 after the write
+    } casi[] = {
+        {"load", false, "F9", "AM", true, "36"},
+        {"load without accounting", false, "F9", "AM", false, "0"},
+        {"consignment", false, "F5", "CD", true, "0"},
+        {"supplier gift", false, "F6", "OF", true, "0"},
+        {"supplier return", true, "F9", "BF", true, "36"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto prima = contatori();
+        const DocumentoAcquisto d = documento(c.reso, c.contabile);
+        RigaAcquisto r = riga();
+        TotaliAcquisto tot;
+        int numero = 0;
+        const EsitoRigaAcquisto e =
+            SCRIVErigaAcquisto(db(), d, r, QLatin1String(c.tasto), QLatin1String(c.tqua), numero, tot);
+        ASSERT_TRUE(e.scritta);
+        EXPECT_EQ(e.numrig, 1);
+        EXPECT_EQ(numero, 1);
+        EXPECT_EQ(e.PREZZOnetto, eur("9"));
+        EXPECT_EQ(campo(QStringLiteral("SELECT TOTIMP1 FROM vlm_01i WHERE OPERMAGA = %1").arg(d.operazione)),
+                  eur(c.ivaAttesa));
+        EXPECT_EQ(tot.txtTOTqua, eur("4"));
+        EXPECT_EQ(tot.TXTCOLLI, eur("2"));
+        const Currency valore = eur("36");
+        EXPECT_EQ(tot.TXTTOTOPE, QLatin1String(c.tasto) == QLatin1String("F9") ? valore : Currency());
+        EXPECT_EQ(tot.TXTTOTPARPRE, QLatin1String(c.tasto) == QLatin1String("F5") ? valore : Currency());
+        EXPECT_EQ(tot.txtartoval, QLatin1String(c.tasto) == QLatin1String("F6") ? valore : Currency());
+        EXPECT_NE(contatori(), prima);
+
+        const EsitoStornoAcquisto s = STORNArigaAcquisto(db(), d, 1, true, tot);
+        ASSERT_TRUE(s.eseguito);
+        EXPECT_EQ(s.tasto, QLatin1String(c.tasto));
+        EXPECT_EQ(differenze(prima, contatori()), QString());
+        EXPECT_EQ(righe(d.operazione), QString());
+        EXPECT_EQ(tot.txtTOTqua, Currency());
+        EXPECT_EQ(tot.TXTTOTOPE + tot.TXTTOTPARPRE + tot.txtartoval + tot.TXTCOLLI, Currency());
+    }
+}
+
+TEST_F(RigheAcquistoTest, LoadMovesTheStoreByTheRowAndTheEmptyPanelIsNormalised) {
+    const auto prima = contatori();
+    RigaAcquisto r = riga();
+    r.TXTQUA = QStringLiteral("0");
+    r.txtpre = QStringLiteral("abc");
+    r.TXTSCO1 = QString();
+    r.txtdatapro = QString();
+    TotaliAcquisto tot;
+    int numero = 7;
+    const EsitoRigaAcquisto e =
+        SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(e.numrig, 8);
+    EXPECT_EQ(r.TXTQUA, QLatin1String("1"));
+    EXPECT_EQ(r.txtpre, QLatin1String("0"));
+    EXPECT_EQ(r.txtdatapro, QLatin1String("01/01/1900"));
+    EXPECT_EQ(righe(), QStringLiteral("8 LIB1 AM F9 1"));
+    const auto dopo = contatori();
+    EXPECT_EQ(dopo.value(QStringLiteral("art[LIB1].GIACENZA")) - prima.value(QStringLiteral("art[LIB1].GIACENZA")),
+              eur("1"));
+    EXPECT_EQ(dopo.value(QStringLiteral("dep[LIB1/DP].ACQUISTO")), eur("1"));
+    EXPECT_EQ(dopo.value(QStringLiteral("p01[FORN1/LIB1/F].TOTACVE")), eur("1"));
+    // A price of 0 leaves the value totals where they were; the quantity counts.
+    EXPECT_EQ(tot.TXTTOTOPE, Currency());
+    EXPECT_EQ(tot.txtTOTqua, eur("1"));
+}
+
+TEST_F(RigheAcquistoTest, RefusedRowsWriteNothing) {
+    const auto prima = contatori();
+    TotaliAcquisto tot;
+    int numero = 3;
+
+    DocumentoAcquisto bloccato = documento();
+    bloccato.OPERAZIONEmodificabile = false;
+    RigaAcquisto r = riga();
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."),
+                           dialogs::vbOK);
+    EXPECT_FALSE(SCRIVErigaAcquisto(db(), bloccato, r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+
+    db().execute(QStringLiteral("UPDATE vlm_01t SET OPEFATDIF = 77 WHERE OPERAZIONE = 51"));
+    DocumentoAcquisto fatturato = documento(true);
+    fatturato.DDTfatturato = true;
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Impossibile aggiungere righe di reso, ddt già fatturato "
+                                          "(operazione di magazzino 77)."),
+                           dialogs::vbOK);
+    EXPECT_FALSE(SCRIVErigaAcquisto(db(), fatturato, r, QStringLiteral("F9"), QStringLiteral("BF"), numero, tot).scritta);
+    EXPECT_EQ(numero, 3);
+
+    // A return of an article never bought from the supplier, declined: the number is skipped.
+    r.txtfor = QStringLiteral("FORN1");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato per il fornitore FORN1. Continuare "
+                                          "comunque ?"),
+                           dialogs::vbNo);
+    const EsitoRigaAcquisto e =
+        SCRIVErigaAcquisto(db(), documento(true), r, QStringLiteral("F9"), QStringLiteral("BF"), numero, tot);
+    EXPECT_EQ(e.esito, QLatin1String("NM"));
+    EXPECT_FALSE(e.scritta);
+    EXPECT_EQ(numero, 4);
+    EXPECT_EQ(righe(51), QString());
+    EXPECT_EQ(differenze(prima, contatori()), QString());
+    EXPECT_EQ(tot.txtTOTqua, Currency());
+}
+
+TEST_F(RigheAcquistoTest, DescriptionLinesAndLevyFollowTheRowAndGoWithIt) {
+    articolo(QStringLiteral("CON1"), {}, 2, true, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Prima riga', DESCRIZ3 = 'Terza riga' WHERE CODICE = 'CON1'"));
+    const auto prima = contatori();
+    RigaAcquisto r = riga(QStringLiteral("CON1"));
+    r.ARTICOLOdescrizioni = true;
+    r.ARTICOLOconai = true;
+    TotaliAcquisto tot;
+    int numero = 0;
+    const EsitoRigaAcquisto e =
+        SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(e.righeLegate, (QList<int>{2, 3}));
+    EXPECT_EQ(numero, 3);
+    EXPECT_EQ(righe(), QStringLiteral("1 CON1 AM F9 4|2  AM F9 0 1-_-CON1|3  AM F9 0 1-_-CON1"));
+    // 4 pieces of 2 kg, the levy at the company's 2,5%.
+    EXPECT_EQ(campo(QStringLiteral("SELECT PESOCONAI FROM vlm_01t WHERE OPERAZIONE = 50")), eur("8"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT TCONAI FROM vlm_01t WHERE OPERAZIONE = 50")), eur("0.2"));
+
+    const EsitoStornoAcquisto s = STORNArigaAcquisto(db(), documento(), 1, true, tot);
+    ASSERT_TRUE(s.eseguito);
+    EXPECT_TRUE(s.descrizioni);
+    EXPECT_EQ(righe(), QString());
+    EXPECT_EQ(differenze(prima, contatori()), QString());
+}
+
+TEST_F(RigheAcquistoTest, AChangedRowIsRewrittenInPlaceAndADeclinedChangeKeepsTheOldRow) {
+    RigaAcquisto r = riga();
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    db().execute(QStringLiteral("UPDATE vlm_01c SET ORA = '10:11:12' WHERE OPERAZIONE = 50"));
+    const Currency giacenza = contatori().value(QStringLiteral("art[LIB1].GIACENZA"));
+
+    RigaAcquisto nuova = riga();
+    nuova.TXTQUA = QStringLiteral("6");
+    nuova.txtlis1 = QStringLiteral("15");
+    nuova.txtlis2 = QStringLiteral("0");
+    const EsitoRigaAcquisto e = SALVAmodificarigaAcquisto(db(), documento(), 1, nuova, tot);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(righe(), QStringLiteral("1 LIB1 AM F9 6"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ORA FROM vlm_01c WHERE OPERAZIONE = 50")).toString(),
+              QLatin1String("10:11:12"));
+    EXPECT_EQ(contatori().value(QStringLiteral("art[LIB1].GIACENZA")) - giacenza, eur("2"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT TOTIMP1 FROM vlm_01i WHERE OPERMAGA = 50")), eur("54"));
+    EXPECT_EQ(tot.TXTTOTOPE, eur("54"));
+    EXPECT_EQ(tot.txtTOTqua, eur("6"));
+    EXPECT_EQ(tot.TXTCOLLI, eur("2"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'")), eur("15"));
+
+    // The same change on a return, declined at the supplier question: the old row stays whole.
+    RigaAcquisto ritorno = riga();
+    ritorno.txtfor = QStringLiteral("GEN");
+    TotaliAcquisto totReso;
+    int numeroReso = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(true), ritorno, QStringLiteral("F9"), QStringLiteral("BF"),
+                                   numeroReso, totReso)
+                    .scritta);
+    const auto prima = contatori();
+    ritorno.TXTQUA = QStringLiteral("9");
+    ritorno.txtfor = QStringLiteral("FORN1");
+    dlg->expectMsgBox(QStringLiteral("Quantità acquistata minore della quantità resa"), dialogs::vbNo);
+    const TotaliAcquisto totPrima = totReso;
+    EXPECT_FALSE(SALVAmodificarigaAcquisto(db(), documento(true), 1, ritorno, totReso).scritta);
+    EXPECT_EQ(differenze(prima, contatori()), QString());
+    EXPECT_EQ(righe(51), QStringLiteral("1 LIB1 BF F9 4"));
+    EXPECT_EQ(totReso.txtTOTqua, totPrima.txtTOTqua);
+}
+
+} // namespace
+} // namespace velmo::purchases
