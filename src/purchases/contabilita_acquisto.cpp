@@ -2,7 +2,10 @@
 
 #include "platform/context.h"
 #include "posting/importi.h"
+#include "posting/coge_old_importi.h"
 #include "posting/registrazione.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/totali.h"
 
 namespace velmo::purchases {
 
@@ -81,6 +84,77 @@ void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazi
     c.NUMERORIGAcoge = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
                                  {r.operazione, t.tipo})
                            .toInt();
+}
+
+namespace {
+
+struct Recordsets {
+    db::Recordset testa, corpo, iva;
+};
+
+Recordsets apre(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    const QString testata = tabellaTestataAcquisto(t.testata);
+    Recordsets r;
+    r.testa = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                               {operazione, t.tipo});
+    r.corpo = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righeDi(testata)),
+        {operazione, t.tipo});
+    r.iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {operazione, t.tipo});
+    return r;
+}
+
+} // namespace
+
+bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
+    Recordsets r = apre(db, t, operazione);
+    if (r.testa.EOF_())
+        return false;
+    const bool contabile = RECORDcontabileDi(t.tipo, r.testa[s("FAT")].str(), false);
+    // Without accounting there is no VAT summary to rebuild (a load by delivery note has none).
+    const QString parola = contabile ? s("ACQUISTI") : s("DDT");
+    return posting::RICALCOLAopemaga::RICALCOLAtotali(parola, r.testa, r.corpo, r.iva);
+}
+
+void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,
+                             ContabilitaAcquisto& c) {
+    ContabilitaAcquisto nuovo;
+    db::Transaction tr(db);
+    Recordsets r = apre(db, t, operazione);
+    if (r.testa.EOF_())
+        return;
+    const bool contabile = RECORDcontabileDi(t.tipo, r.testa[s("FAT")].str(), false);
+    const qint64 operco = r.testa[s("OPERCO")].toLong();
+    if (contabile && r.iva.EOF_())
+        posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(operazione), t.tipo, static_cast<qint32>(operco));
+    if (!nuova && !RICALCOLAacquisto(db, t, operazione))
+        return;
+    if (contabile) {
+        auto salvato = [&](posting::ArrayContabili& a) {
+            Recordsets rr = apre(db, t, operazione);
+            db::Recordset coge = db.openRecordset(
+                s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, t.tipo});
+            QString programma = t.programma.trimmed().toUpper();
+            return posting::COGEcaricaimporti(programma, &coge, rr.testa, &rr.corpo, rr.iva, a, false);
+        };
+        posting::ArrayContabili a;
+        const QString totale = salvato(a);
+        if (nuova || totale.isEmpty() || totale == QLatin1String("0")) {
+            ContabilitaAcquisto prima;
+            prima.iniziali = a;
+            REGISTRAacquisto(db, t, operazione, prima);
+            a = {};
+            salvato(a);
+        }
+        nuovo.IMPORTIcoge = a;
+        nuovo.iniziali = a;
+        posting::COGEcaricaOLDimporti(t.programma.trimmed().toUpper(), a, nuovo.IMPORTIcogeold);
+        nuovo.NUMERORIGAcoge = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
+                                         {operco, t.tipo})
+                                   .toInt();
+    }
+    tr.commit();
+    c = nuovo;
 }
 
 } // namespace velmo::purchases

@@ -32,4 +32,17 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
 // posting::PostingRefused (reported), and the caller's variables keep their values.
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c);
 
+// RICALCOLAoperazione's work on the archive: the header totals and, for an operation posted to
+// accounting, its VAT summary rebuilt from the rows. False when it could not be done (reported).
+bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
+
+// What the opening does with the entry of an operation (after its accounting number is
+// assigned): an existing operation's totals are rebuilt from its rows; with accounting the
+// VAT-summary row is added when missing, and the entry is posted from the header and VAT
+// summary when it has no rows, when its rows add up to zero, and for an operation begun in
+// this window (`nuova`: its entry follows what was saved). `c` is left as the archive holds the
+// entry (the opening copy and the old entry), ready for the next posting. One transaction.
+void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,
+                             ContabilitaAcquisto& c);
+
 } // namespace velmo::purchases

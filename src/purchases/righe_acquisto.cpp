@@ -24,17 +24,30 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-sales::Documento documento(const DocumentoAcquisto& d) {
-    sales::Documento doc;
-    doc.operazione = d.operazione;
-    doc.TI_PO = d.tabelle.tipo.trimmed();
-    doc.PRO_GRAMMAMMA = d.tabelle.programma.trimmed().toUpper();
-    doc.ARK_TVEN = tabellaTestataAcquisto(d.tabelle.testata);
-    doc.ARK_CVEN = d.righe();
-    doc.ARK_IVEN = s("vlm_01i");
-    doc.SCODEdocumento = d.DEFISCALIZZAsconto;
-    return doc;
-}
+// The header, the VAT summary and one row of the operation (the row being written or taken
+// back): a row costs the same whatever the length of the document.
+struct Recordsets {
+    Recordsets(db::Database& db, const DocumentoAcquisto& d) : db_(db), d_(d) {
+        testata = db.openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabellaTestataAcquisto(d.tabelle.testata)),
+            {d.operazione, d.tabelle.tipo.trimmed()});
+        iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                               {d.operazione, d.tabelle.tipo.trimmed()});
+        suRiga(-1);
+    }
+    // Puts the rows recordset on row `numrig` (empty when there is none: a new row goes there).
+    bool suRiga(int numrig) {
+        corpo = db_.openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(d_.righe()),
+            {d_.operazione, d_.tabelle.tipo.trimmed(), numrig});
+        return !corpo.EOF_();
+    }
+    db::Recordset testata, corpo, iva;
+
+private:
+    db::Database& db_;
+    const DocumentoAcquisto& d_;
+};
 
 bool in(const QString& v, std::initializer_list<const char*> l) {
     for (const char* x : l)
@@ -71,7 +84,7 @@ Misura misura(const DocumentoAcquisto& d, const db::Recordset& riga, const db::R
     return m;
 }
 
-void muoviIva(const DocumentoAcquisto& d, sales::RecordsetDocumento& rs, const Misura& m, Currency quantita, int modo) {
+void muoviIva(const DocumentoAcquisto& d, Recordsets& rs, const Misura& m, Currency quantita, int modo) {
     if ((m.imponibile + m.iva).isZero() || quantita.isZero())
         return;
     Currency imponibile = m.imponibile, iva = m.iva;
@@ -108,7 +121,7 @@ void muoviTotali(TotaliAcquisto& t, const QString& tasto, Currency netto, Curren
 
 // The header's packaging levy follows the rows: the weight of the row and the levy on it at
 // the company's rate, as the operation's recalculation counts them.
-void muoviConai(db::Database& db, sales::RecordsetDocumento& rs, const QString& codice, Currency quantita, int segno) {
+void muoviConai(db::Database& db, Recordsets& rs, const QString& codice, Currency quantita, int segno) {
     db::Recordset art = db.openRecordset(s("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice});
     const Currency peso = art.EOF_() || art[s("PESO")].isNull() ? Currency::fromInt(1) : art[s("PESO")].cur();
     const Currency aliquota = Currency::fromVariant(db.scalar(s("SELECT CONAI FROM vlm_ditt LIMIT 1")));
@@ -120,14 +133,14 @@ void muoviConai(db::Database& db, sales::RecordsetDocumento& rs, const QString& 
     rs.testata.Update();
 }
 
-void richiediRiga(sales::RecordsetDocumento& rs, int numrig) {
+void richiediRiga(Recordsets& rs, int numrig) {
     if (!rs.suRiga(numrig))
         sales::rifiuta(s("Anomalia lettura corpo."));
 }
 
 QString dataLotto(const QString& testo) { return vb::IsDate(testo) ? testo : s("01/01/1900"); }
 
-posting::RichiestaRiga richiesta(const DocumentoAcquisto& d, const RigaAcquisto& r, sales::RecordsetDocumento& rs,
+posting::RichiestaRiga richiesta(const DocumentoAcquisto& d, const RigaAcquisto& r, Recordsets& rs,
                                  const QString& tasto, const QString& tqua) {
     posting::RichiestaRiga q;
     q.tipo = d.tabelle.tipo.trimmed();
@@ -185,7 +198,7 @@ void normalizza(RigaAcquisto& r) {
 // The article's extra description lines: text rows (no code, no quantity, no price) linked to
 // the row just written.
 void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaAcquisto& riga,
-                       sales::RecordsetDocumento& rs, const QString& tasto, const QString& tqua, int rigaArticolo,
+                       Recordsets& rs, const QString& tasto, const QString& tqua, int rigaArticolo,
                        int& ultima, QList<int>& legate) {
     db::Recordset art = db.openRecordset(s("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"),
                                          {riga.TXTCODART});
@@ -217,7 +230,7 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
 
 // Takes row `numrig` back inside the caller's transaction (the mirror of writing it) and, with
 // `elimina`, deletes it with the rows linked to it.
-void storna(db::Database& db, const DocumentoAcquisto& d, sales::RecordsetDocumento& rs, int numrig, bool elimina,
+void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int numrig, bool elimina,
             TotaliAcquisto& tot, EsitoStornoAcquisto& e) {
     richiediRiga(rs, numrig);
     const QString codice = rs.corpo[s("CODICE")].str();
@@ -354,8 +367,8 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
         // Taken inside the write: a row written meanwhile elsewhere keeps its number.
         const int numrig = std::max(NUMEROriga, ultimaRiga(db, d)) + 1;
         ultima = numrig;
-        const sales::Documento doc = documento(d);
-        sales::RecordsetDocumento rs(db, doc);
+        Recordsets rs(db, d);
+        rs.suRiga(numrig);
         if (rs.testata.EOF_())
             sales::rifiuta(s("Attenzione: Operazione inesistente."));
         posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
@@ -400,7 +413,7 @@ EsitoStornoAcquisto STORNArigaAcquisto(db::Database& db, const DocumentoAcquisto
     TotaliAcquisto nuovi = totali;
     try {
         db::Transaction t(db);
-        sales::RecordsetDocumento rs(db, documento(d));
+        Recordsets rs(db, d);
         storna(db, d, rs, numrig, elimina, nuovi, e);
         t.commit();
     } catch (const posting::PostingRefused&) {
@@ -426,7 +439,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
     TotaliAcquisto nuovi = totali;
     try {
         db::Transaction t(db);
-        sales::RecordsetDocumento rs(db, documento(d));
+        Recordsets rs(db, d);
         richiediRiga(rs, numrig);
         const QString tqua = rs.corpo[s("TQUA")].str();
         EsitoStornoAcquisto st;

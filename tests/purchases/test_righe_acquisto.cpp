@@ -5,6 +5,7 @@
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "purchases/contabilita_acquisto.h"
 #include "purchases/righe_acquisto.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,51 @@ TEST_F(RigheAcquistoTest, AChangedRowIsRewrittenInPlaceAndADeclinedChangeKeepsTh
     EXPECT_EQ(differenze(prima, contatori()), QString());
     EXPECT_EQ(righe(51), QStringLiteral("1 LIB1 BF F9 4"));
     EXPECT_EQ(totReso.txtTOTqua, totPrima.txtTOTqua);
+}
+
+TEST_F(RigheAcquistoTest, AnInvoiceEnteredRowByRowIsPostedAtItsOpeningAndReopenedAsItStands) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F9', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 50"));
+    db().execute(QStringLiteral("DELETE FROM vlm_01i WHERE OPERMAGA = 50"));
+    const TabelleAcquisto t = documento().tabelle;
+    auto entry = [&] { return righeContabili(QStringLiteral("WHERE OPERAZIONE = 300")).join(u'|'); };
+
+    // First opening of the new invoice: its VAT-summary row and an entry of three lines at 0.
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), t, 50, true, c);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 50")).toInt(), 1);
+    EXPECT_EQ(entry(), QStringLiteral("300/1 F FORN1 A 0|300/2 O 0401 D 0|300/3 O 0302 D 0"));
+    EXPECT_EQ(c.NUMERORIGAcoge, 3);
+
+    RigaAcquisto r = riga();
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    RigaAcquisto dono = riga();
+    dono.TXTQUA = QStringLiteral("1");
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), dono, QStringLiteral("F6"), QStringLiteral("OF"), numero, tot).scritta);
+
+    // Reopened later with its entry still at 0: the entry takes the amounts of its rows.
+    APREcontabilitaAcquisto(db(), t, 50, false, c);
+    EXPECT_EQ(entry(), QStringLiteral("300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = 50")), eur("36"));
+    EXPECT_EQ(c.iniziali.importo[1], eur("43.92"));
+    EXPECT_EQ(c.IMPORTIcogeold, c.iniziali);
+    EXPECT_TRUE(saldiCoerenti());
+
+    // An entry with amounts is left as posted; the next posting starts from it.
+    db().execute(QStringLiteral("UPDATE vlm_01c SET QUA = 5 WHERE OPERAZIONE = 50 AND NUMRIG = 1"));
+    APREcontabilitaAcquisto(db(), t, 50, false, c);
+    EXPECT_EQ(entry(), QStringLiteral("300/1 F FORN1 A 43,92|300/2 O 0401 D 36|300/3 O 0302 D 7,92"));
+    REGISTRAacquisto(db(), t, 50, c);
+    EXPECT_EQ(entry(), QStringLiteral("300/1 F FORN1 A 54,9|300/2 O 0401 D 45|300/3 O 0302 D 9,9"));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // A load by delivery note keeps no entry and no VAT summary.
+    db().execute(QStringLiteral("DELETE FROM vlm_01i WHERE OPERMAGA = 51"));
+    ContabilitaAcquisto senza;
+    APREcontabilitaAcquisto(db(), documento(true).tabelle, 51, false, senza);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 51")).toInt(), 0);
+    EXPECT_EQ(senza.NUMERORIGAcoge, 0);
 }
 
 } // namespace
