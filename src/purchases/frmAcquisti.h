@@ -17,10 +17,13 @@
 //   frmAcquisti_campi.cpp     the fields of the header, footer, other-data and payment pages
 //   frmAcquisti_campiriga.cpp the fields of the entry row: article search, row figures, sale prices
 //   frmAcquisti_movimenti.cpp the accounting movements list, the difference and the payments
+//   frmAcquisti_operazione.cpp opening, header, supplier, difference, posting, a new operation
+//   frmAcquisti_righe.cpp     rows list, article loaded, rows written, chosen, reversed, changed
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "posting/blocchi.h"
+#include "purchases/frmAcquisti_operazione.h"
 #include "purchases/frmAcquisti_stato.h"
 #include "purchases/operazione_acquisto.h"
 #include "ui_frmAcquisti.h"
@@ -61,6 +64,7 @@ public:
     QDate VDATAcar;
 
     StatoAcquisti st;
+    OperazioneAperta op; // frmAcquisti_operazione.cpp, frmAcquisti_righe.cpp
     // Recordsets of the open operation (null when none is open).
     std::unique_ptr<db::Recordset> RStesta, RScorpo, RSiva, RScoge, RScogeMOVI;
     posting::BloccoOperazione blocco;
@@ -154,6 +158,18 @@ public:
     void PREPARApagamento();
     // The caption of the rows page.
     QString titoloOperazione() const;
+
+    // --- open operation and its rows (frmAcquisti_operazione.cpp, frmAcquisti_righe.cpp) -----
+    DocumentoAcquisto documentoAperto() const;
+    void LEGGEfornitore();
+    void NUOVAoperazione();
+    void AGGIUNGErigalista(int numrig, bool leggeTipo);
+    void ORDINAlistarighe();
+    void IMPOSTAtastimovimento();
+    RigaAcquisto rigaDalPannello() const;
+    void mostraTotali();
+    void STORNArigacarico(bool elimina);
+    void SALVAmodificariga();
 
     // --- later groups, not built yet (frmAcquisti_attese.cpp) ---------------------------------
     void CARICAoperazione();

@@ -14,39 +14,6 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly);
 }
 
-void frmAcquisti::CARICAoperazione() {
-    azioneNonDisponibile(QStringLiteral("caricamento operazione"));
-}
-
-void frmAcquisti::SALVAtestata() {}
-
-void frmAcquisti::PREPARAlistarighe() {}
-
-void frmAcquisti::CARICAlistarighe() {}
-
-void frmAcquisti::VISUALIZZAtestata() {}
-
-void frmAcquisti::CARICAarticolo() {
-    azioneNonDisponibile(QStringLiteral("caricamento articolo"));
-}
-
-void frmAcquisti::INIZIAoperazione() {
-    azioneNonDisponibile(QStringLiteral("nuova operazione"));
-}
-
-void frmAcquisti::CONTROLLAdocumentofornitore() {
-    azioneNonDisponibile(QStringLiteral("documento del fornitore"));
-}
-
-QString frmAcquisti::SCRIVEriga(const QString&, const QString&, double) {
-    azioneNonDisponibile(QStringLiteral("scrittura riga"));
-    return QString();
-}
-
-void frmAcquisti::SCEGLIEfornitore() {
-    azioneNonDisponibile(QStringLiteral("scelta fornitore"));
-}
-
 void frmAcquisti::APREnote() {
     azioneNonDisponibile(QStringLiteral("note"));
 }
@@ -55,7 +22,6 @@ void frmAcquisti::SALVAnota() {
     azioneNonDisponibile(QStringLiteral("note"));
 }
 
-void frmAcquisti::RICALCOLAoperazione(bool) {}
 
 void frmAcquisti::CERCAoperazione(const QString&) {
     azioneNonDisponibile(QStringLiteral("ricerca operazione"));
@@ -128,14 +94,6 @@ void frmAcquisti::ACQUISISCEordini() {
 
 void frmAcquisti::CHIUDEacquisizione() {}
 
-void frmAcquisti::IMPOSTAtastiriga() {
-    azioneNonDisponibile(QStringLiteral("riga selezionata"));
-}
-
-void frmAcquisti::ESEGUEtastoFarticoli(int) {
-    azioneNonDisponibile(QStringLiteral("tasti della riga"));
-}
-
 void frmAcquisti::RICERCAarticolo(const QString&) {
     azioneNonDisponibile(QStringLiteral("ricerca articolo"));
 }
@@ -147,8 +105,6 @@ void frmAcquisti::STAMPAddt(const QString&) {
 void frmAcquisti::STAMPAetichetta() {
     azioneNonDisponibile(QStringLiteral("stampa etichetta"));
 }
-
-void frmAcquisti::REGISTRAcontabile() {}
 
 void frmAcquisti::CALCOLAtotaleriga() {}
 

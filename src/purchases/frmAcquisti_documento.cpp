@@ -29,6 +29,7 @@ void frmAcquisti::CHIUDEoperazione(bool registra) {
     RScoge.reset();
     RScogeMOVI.reset();
     st.OPERAZIONEaperta = false;
+    op = OperazioneAperta{};
     st.NUOVAoperazione = false;
     st.NUOVAoperazionestampa = false;
     st.RIREGISTRAZIONErichiesta = false;

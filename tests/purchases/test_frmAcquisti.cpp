@@ -80,12 +80,13 @@ TEST_F(AcquistiTest, ANewInvoiceLoadOpensANumberedWindowWithTheSupplierDocument)
     EXPECT_TRUE(d.isLoaded());
 
     d.txtNfat->setText(QStringLiteral("45"));
-    dlg->expectMsgBox(QStringLiteral("funzione non ancora disponibile (nuova operazione)"), dialogs::vbOK);
     d.CMDF11->click();
     ASSERT_EQ(finestre().size(), 1);
     frmAcquisti* f = finestre().first();
     EXPECT_FALSE(d.isLoaded());
-    EXPECT_EQ(f->windowTitle(), "Carico magazzino (1)");
+    // The title names the operation opened.
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Carico da fattura - Op. "))) << f->windowTitle().toStdString();
+    EXPECT_TRUE(f->st.OPERAZIONEaperta);
     EXPECT_EQ(f->INTESTA_form, "Carico da fattura");
     EXPECT_EQ(f->PRO_GRAMMAMMA, "ACQUISTI");
     EXPECT_EQ(f->TI_PO, "AM");
@@ -192,11 +193,10 @@ TEST_F(AcquistiTest, ANewReturnDeliveryNoteRaisesTheCompanysCounter) {
     d.cmdf11->click();
     EXPECT_TRUE(finestre().isEmpty());
     dlg->expectMsgBox(QStringLiteral("Il ddt numero 8 non è stato emesso"), dialogs::vbYes);
-    dlg->expectMsgBox(QStringLiteral("funzione non ancora disponibile"), dialogs::vbOK);
     d.cmdf11->click();
     ASSERT_EQ(finestre().size(), 1);
     frmAcquisti* f = finestre().first();
-    EXPECT_EQ(f->windowTitle(), "Reso fornitore (1)");
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Reso fornitore - Op. "))) << f->windowTitle().toStdString();
     EXPECT_EQ(f->PRO_GRAMMAMMA, "FO_NOTE");
     EXPECT_EQ(f->TI_PO, "BF");
     EXPECT_EQ(f->ARK_TVEN, " VLM_01TB ");

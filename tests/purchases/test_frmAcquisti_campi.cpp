@@ -136,10 +136,15 @@ TEST_F(CampiAcquisti, TheSupplierDocumentMirrorsIntoTheFooterAndMovesBetweenDate
     EXPECT_EQ(fuoco(), f->txtDfat);
     f->txtNddt->setText(QStringLiteral("77"));
     EXPECT_EQ(f->txtPnumddt->text(), "77");
-    // F4 checks the document even with the key off on the bar.
+    // F4 checks the document even with the key off on the bar: a complete one starts the
+    // operation of the chosen supplier.
     f->CMD(4)->setEnabled(false);
-    dlg->expectMsgBox(QStringLiteral("documento del fornitore"), dialogs::vbOK);
+    f->st.FORNITOREscelto = QStringLiteral("F1");
     QTest::keyClick(f->txtDddt, Qt::Key_F4);
+    EXPECT_TRUE(f->st.OPERAZIONEaperta);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {f->TXTTESTricerca->text()})
+                  .toString(),
+              "A/45");
 }
 
 TEST_F(CampiAcquisti, EnteringTheDeliveryNoteOfAStockLoadLeavesNoNumberButtonAndNoExpenses) {
@@ -188,12 +193,10 @@ TEST_F(CampiAcquisti, NavigationClosesTheOperationOnScreenAndLooksFromTheSearchN
         operazione(f, 5);
         f->TXTTESTricerca->setText(QLatin1String(c.ricerca));
         f->txtCODcli->setText(QStringLiteral("F1"));
-        if (c.apre)
-            dlg->expectMsgBox(QStringLiteral("caricamento operazione"), dialogs::vbOK);
         pulsanti[c.pulsante]->click();
-        // The operation shown before is closed in every case.
-        EXPECT_FALSE(f->st.OPERAZIONEaperta);
-        EXPECT_EQ(f->txtCODcli->text(), "");
+        // The operation shown before is closed in every case; the one found is opened.
+        EXPECT_EQ(f->st.OPERAZIONEaperta, c.apre);
+        EXPECT_EQ(f->txtCODcli->text(), c.apre ? "F1" : "");
         EXPECT_EQ(f->TXTTESTricerca->text(), QLatin1String(c.dopo));
         EXPECT_EQ(fuoco(), f->TXTTESTricerca);
         for (QPushButton* b : pulsanti)
@@ -213,8 +216,8 @@ TEST_F(CampiAcquisti, TheSearchFieldOpensOnlyAnOperationOfTheWindowsKind) {
     }
     // The number of a load of this window reaches the opening.
     f->TXTTESTricerca->setText(QStringLiteral("5"));
-    dlg->expectMsgBox(QStringLiteral("caricamento operazione"), dialogs::vbOK);
     QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
+    EXPECT_TRUE(f->st.OPERAZIONEaperta);
 }
 
 // --- footer and other data ------------------------------------------------------------------------
@@ -646,7 +649,8 @@ TEST_F(CampiAcquisti, TheArticleSearchPutsTheCodeFoundAndKeepsTheBarcodeRead) {
     rigaAttiva(f);
     f->txtcodart->setText(QStringLiteral("8001234567890"));
     f->st.BARCODEspecifico = QStringLiteral("vecchio");
-    dlg->expectMsgBox(QStringLiteral("caricamento articolo"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Impossibile continuare: Codice iva non definito in anagrafica articoli."),
+                      dialogs::vbOK);
     QTest::keyClick(f->txtcodart, Qt::Key_Return);
     EXPECT_EQ(f->txtcodart->text(), "ART9");
     EXPECT_EQ(f->st.BARCODEletto, "8001234567890");

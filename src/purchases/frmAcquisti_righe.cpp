@@ -1,0 +1,519 @@
+// The purchase window's rows: the rows list, an article loaded into the entry panel, a row
+// written, chosen, taken back or changed, and the keys of the row states. The work on the
+// archive is in righe_acquisto and lista_righe_acquisto.
+#include "purchases/frmAcquisti.h"
+
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/iva_data.h"
+#include "purchases/lista_righe_acquisto.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace velmo::purchases {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) {
+    const QString nome = QLatin1String(n);
+    if (!r.hasField(nome) || r[nome].isNull())
+        return vuoto;
+    return r[nome].str();
+}
+
+QString cella(QTableWidget* t, int riga, int colonna) {
+    QTableWidgetItem* it = t->item(riga, colonna - 1);
+    return it ? it->text() : QString();
+}
+
+} // namespace
+
+// --- rows list ----------------------------------------------------------------------------------
+
+void frmAcquisti::PREPARAlistarighe() {
+    COrpo->clear();
+    COrpo->setRowCount(0);
+    COrpo->setColumnCount(COLONNE_LISTA_ACQUISTI);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setShowGrid(true);
+    COrpo->verticalHeader()->hide();
+    const auto& h = intestazioniListaAcquisti();
+    const auto& w = larghezzeListaAcquisti();
+    for (int c = 0; c < COLONNE_LISTA_ACQUISTI; ++c) {
+        COrpo->setHorizontalHeaderItem(c, new QTableWidgetItem(h[c]));
+        COrpo->setColumnHidden(c, w[c] == 0);
+        if (w[c] > 0)
+            COrpo->setColumnWidth(c, w[c] / 15); // twips to pixels
+    }
+}
+
+void frmAcquisti::AGGIUNGErigalista(int numrig, bool leggeTipo) {
+    if (!ctx().DBazienda)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    const DocumentoAcquisto d = documentoAperto();
+    db::Recordset r = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(d.righe()),
+        {d.operazione, d.tabelle.tipo, numrig});
+    if (r.EOF_())
+        return;
+    ContestoLinea c;
+    c.tipoInMano = op.TIPOarticolo;
+    c.leggeTipo = leggeTipo;
+    c.um = op.Txtum;
+    c.conai = op.ARTICOLOconai;
+    c.operazione = TXTNUMOPE->text().toLongLong();
+    c.tipoDocumento = TI_PO;
+    c.dataOperazione = RStesta && !RStesta->EOF_() ? (*RStesta)[s("DATA")].date() : QDate();
+    c.righe = d.righe();
+    const LineaAcquisto l = lineaAcquisto(db, r, c);
+    op.TIPOarticolo = l.tipoArticolo;
+    op.Txtum = l.um;
+    Txtum->setText(l.um);
+    if (!l.mostrata)
+        return;
+    const bool ordinata = COrpo->isSortingEnabled();
+    COrpo->setSortingEnabled(false);
+    const int riga = COrpo->rowCount();
+    COrpo->insertRow(riga);
+    for (int k = 0; k < COLONNE_LISTA_ACQUISTI; ++k) {
+        auto* it = new QTableWidgetItem(l.celle[k]);
+        if (k >= 4 && k <= 6)
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        COrpo->setItem(riga, k, it);
+    }
+    COrpo->item(riga, 0)->setData(Qt::UserRole, l.numrig);
+    COrpo->setSortingEnabled(ordinata);
+    op.NUMEROriga = std::max(op.NUMEROriga, l.numrig);
+}
+
+void frmAcquisti::CARICAlistarighe() {
+    if (!RScorpo || !ctx().DBazienda)
+        return;
+    RScorpo->Requery();
+    QList<int> numeri;
+    for (; !RScorpo->EOF_(); RScorpo->MoveNext())
+        numeri.prepend(campo(*RScorpo, "NUMRIG").toInt());
+    for (int n : numeri)
+        AGGIUNGErigalista(n, true);
+    ORDINAlistarighe();
+    if (COrpo->rowCount() == 0)
+        op.NUMEROriga = 0;
+}
+
+void frmAcquisti::ORDINAlistarighe() { COrpo->sortItems(14, Qt::DescendingOrder); }
+
+// --- the article in the entry panel -----------------------------------------------------------
+
+void frmAcquisti::CARICAarticolo() {
+    if (!ctx().DBazienda)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    const QString codice = txtcodart->text().trimmed();
+    db::Recordset art = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+    if (art.EOF_()) {
+        txtcodart->clear();
+        return;
+    }
+    if (art[s("CODIVA")].isNull()) {
+        MsgBox(s("Impossibile continuare: Codice iva non definito in anagrafica articoli."), dialogs::vbOKOnly);
+        txtcodart->setFocus();
+        return;
+    }
+    const QString ivaArticolo = campo(art, "CODIVA");
+    Txtiva->setText(ivaArticolo);
+    if (db.scalar(s("SELECT COUNT(*) FROM vlm_alt WHERE TIP = 'CI' AND COD = ?"), {ivaArticolo}).toInt() == 0) {
+        MsgBox(s("Attenzione: Codice iva (") + ivaArticolo + s(") inserito in anagrafica articoli inesistente."),
+               dialogs::vbOKOnly);
+        txtcodart->setFocus();
+        return;
+    }
+    const QString forzato = RStesta && !RStesta->EOF_() ? campo(*RStesta, "CODIVA") : QString();
+    if (!forzato.isEmpty())
+        Txtiva->setText(forzato);
+    Txtiva->setText(posting::CONTROLLAdataiva(Txtiva->text(),
+                                              RStesta && !RStesta->EOF_() ? (*RStesta)[s("DATA")].date() : QDate()));
+    op.ARTICOLOdescrizioni =
+        !(campo(art, "DESCRIZ1") + campo(art, "DESCRIZ2") + campo(art, "DESCRIZ3")).isEmpty();
+    op.Txtum = campo(art, "UM", s("NR")).toUpper();
+    Txtum->setText(op.Txtum);
+    Txtdes->setText(campo(art, "DESCRIZ"));
+    Txtcodcas->setText(campo(art, "CODICECASA"));
+    txtaut->setText(campo(art, "AUTORE"));
+    op.txtfor = campo(art, "CODICEFO", s("GEN"));
+    op.Txtedi = campo(art, "CODICEPRO");
+    txtprod->setText(op.Txtedi);
+    op.TXTultPREACQ = campo(art, "PREZZOA");
+    op.TXTPESOART = counter::testoNumero(art[s("PESO")].cur());
+    txtbar->setText(campo(art, "BC"));
+    txtBCori->setText(txtbar->text());
+    op.ARTICOLOconai = art[s("CONAI")].toBool();
+    op.TIPOarticolo = campo(art, "TART").toUpper();
+    QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+    const char* prezzi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
+    for (int i = 0; i < 5; ++i)
+        listini[i]->setText(campo(art, prezzi[i]));
+    const bool varianti = QStringList{s("A"), s("E"), s("V"), s("L")}.contains(op.TIPOarticolo);
+    if (op.TIPOarticolo == QLatin1String("D"))
+        op.TIPOarticolo.clear();
+    st.TIPOVARIANTEart = op.TIPOarticolo;
+    const Currency giacenza = art[s("GIACENZA")].cur();
+    if (resoFornitore() && op.TIPOarticolo.isEmpty() && !Txtdes->text().isEmpty())
+        txtqua->setText(counter::testoNumero(giacenza < Currency() ? -giacenza : giacenza));
+    st.LUNGHEZZAvariante = op.TIPOarticolo == QLatin1String("L") ? 20 : varianti ? 5 : 0;
+    if (varianti) {
+        txtpre->clear();
+        lblvariante->show();
+        txtgen1->show();
+        txtgen1->setReadOnly(false);
+        if (op.TIPOarticolo != QLatin1String("L")) {
+            txtgen2->show();
+            txtgen2->setReadOnly(false);
+        } else {
+            for (QWidget* w : {static_cast<QWidget*>(txtdatapro), static_cast<QWidget*>(txtdatasca),
+                               static_cast<QWidget*>(TXTdesvar)})
+                w->show();
+        }
+    }
+    txtgia->setText(counter::testoNumero(giacenza));
+
+    // The last purchase from this supplier and the totals with him.
+    const QString fornitore = txtCODcli->text().trimmed();
+    db::Recordset pc = db.openRecordset(s("SELECT * FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'F'"),
+                                        {codice, fornitore});
+    if (!pc.EOF_()) {
+        const QDate d = pc[s("UDATA")].date();
+        txtultdata->setText(d.isValid() ? d.toString(s("dd/MM/yy")) : campo(pc, "UDATA"));
+        txtultqua->setText(vb::Format(pc[s("UQUA")].cur().toDouble(), ctx().FORMATOquantita));
+        txtultpre->setText(counter::testoNumero(pc[s("UPREZZO")].cur()));
+        if (!pc[s("PREZZOLORDO")].isNull())
+            txtpre->setText(counter::testoNumero(pc[s("PREZZOLORDO")].cur()));
+        TXTSCO1->setText(campo(pc, "ULTIMOSCONTO"));
+    }
+    db::Recordset p = db.openRecordset(s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'F'"),
+                                       {codice, fornitore});
+    if (!p.EOF_()) {
+        txttotacq->setText(vb::Format(p[s("TOTACVE")].cur().toDouble(), ctx().FORMATOquantita));
+        txttotres->setText(vb::Format(p[s("TOTRESO")].cur().toDouble(), ctx().FORMATOquantita));
+    }
+    st.RIGAattiva = true;
+    IMPOSTAtastimovimento();
+    Txtdes->setReadOnly(false);
+    if (varianti)
+        txtgen1->setFocus();
+    else if (Txtdes->text().isEmpty())
+        Txtdes->setFocus();
+    else if (ctx().TESTcolli == QLatin1String("S"))
+        TXTQUACOLLI->setFocus();
+    else
+        txtqua->setFocus();
+}
+
+void frmAcquisti::IMPOSTAtastimovimento() {
+    const bool reso = resoFornitore();
+    const QString& k = op.TIPOarticolo;
+    tasto(1, true, s("F&1 Analisi acquisti"));
+    tasto(2, true, s("F&2 Modifica giacenza ottimale"));
+    tasto(3, true, s("F&3 Vede prenotazioni"));
+    tasto(4, true, s("F&4"));
+    tasto(5, !reso, s("F&5 C/to deposito"));
+    tasto(6, true, reso ? s("F&6 Reso Omaggio") : s("F&6 Omaggio"));
+    tasto(7, k == QLatin1String("M"), k == QLatin1String("M") ? s("F&7 Carico da produzione") : s("F&7"));
+    tasto(8, true, s("F&8 Scheda articolo"));
+    tasto(9, true, reso ? s("F&9 Reso") : s("F&9 Carico"));
+    const QString f10 = k == QLatin1String("A")   ? s("F1&0 Taglie/colori")
+                        : k == QLatin1String("E") ? s("F1&0 Help uscite")
+                        : k == QLatin1String("V") ? s("F1&0 Help varianti")
+                        : k == QLatin1String("L") ? s("F1&0 Help lotti")
+                                                  : s("F1&0");
+    tasto(10, f10 != QLatin1String("F1&0"), f10);
+    tasto(11, true, s("&F11 Info articolo"));
+}
+
+// --- writing, choosing, reversing, changing ---------------------------------------------------
+
+RigaAcquisto frmAcquisti::rigaDalPannello() const {
+    RigaAcquisto r;
+    r.TXTCODART = txtcodart->text().trimmed();
+    r.TXTQUA = txtqua->text();
+    r.TXTQUACOLLI = TXTQUACOLLI->text();
+    r.txtpre = txtpre->text();
+    r.TXTSCO1 = TXTSCO1->text();
+    r.TXTSCO2 = TXTSCO2->text();
+    r.TXTSCO3 = TXTSCO3->text();
+    r.TXTSCO4 = TXTSCO4->text();
+    r.Txtiva = Txtiva->text().trimmed();
+    r.TXTultPREACQ = op.TXTultPREACQ;
+    r.TXTGEN1 = txtgen1->text();
+    r.TXTGEN2 = txtgen2->text();
+    r.TXTdesvar = TXTdesvar->text();
+    r.txtdes = Txtdes->text();
+    r.txtfor = op.txtfor;
+    r.txtCODcli = txtCODcli->text().trimmed();
+    r.Txtcodcas = Txtcodcas->text();
+    r.Txtedi = op.Txtedi;
+    r.CMBdeposito = CMBdeposito->currentText();
+    r.txtdatapro = txtdatapro->text();
+    r.txtdatasca = txtdatasca->text();
+    r.txtlis1 = txtlis1->text();
+    r.txtlis2 = txtlis2->text();
+    r.txtlis3 = txtlis3->text();
+    r.txtlis4 = txtlis4->text();
+    r.txtlis5 = txtlis5->text();
+    r.TXTPESOART = op.TXTPESOART;
+    r.TIPOarticolo = op.TIPOarticolo;
+    r.ARTICOLOdescrizioni = op.ARTICOLOdescrizioni;
+    r.ARTICOLOconai = op.ARTICOLOconai;
+    return r;
+}
+
+void frmAcquisti::mostraTotali() {
+    TXTTOTOPE->setText(vb::Format(op.totali.TXTTOTOPE.toDouble(), s("0.00")));
+    TXTTOTPARPRE->setText(vb::Format(op.totali.TXTTOTPARPRE.toDouble(), s("0.00")));
+    TXTTOTQUA->setText(vb::Format(op.totali.txtTOTqua.toDouble(), s("0.00")));
+    txtartoval->setText(vb::Format(op.totali.txtartoval.toDouble(), s("0.00")));
+    TXTCOLLI->setText(counter::testoNumero(op.totali.TXTCOLLI));
+}
+
+QString frmAcquisti::SCRIVEriga(const QString& tasto, const QString& movimento, double) {
+    if (!ctx().DBazienda)
+        return {};
+    RigaAcquisto r = rigaDalPannello();
+    const EsitoRigaAcquisto e =
+        SCRIVErigaAcquisto(*ctx().DBazienda, documentoAperto(), r, tasto, movimento, op.NUMEROriga, op.totali);
+    txtqua->setText(r.TXTQUA);
+    txtpre->setText(r.txtpre);
+    if (!e.scritta) {
+        if (!e.esito.isEmpty())
+            txtcodart->setFocus();
+        return e.esito;
+    }
+    if (RScorpo)
+        RScorpo->Requery();
+    if (RSiva)
+        RSiva->Requery();
+    if (RStesta)
+        RStesta->Requery();
+    AGGIUNGErigalista(e.numrig, false);
+    for (int n : e.righeLegate)
+        AGGIUNGErigalista(n, false);
+    mostraTotali();
+    st.RICALCOLOrichiesto = true;
+    return {};
+}
+
+void frmAcquisti::IMPOSTAtastiriga() {
+    const int riga = st.RIGAselezionata;
+    if (riga < 0 || riga >= COrpo->rowCount())
+        return;
+    for (QWidget* w : {static_cast<QWidget*>(lblvariante), static_cast<QWidget*>(txtgen1), static_cast<QWidget*>(txtgen2)})
+        w->hide();
+    op.TIPOarticolo = cella(COrpo, riga, 26);
+    st.TIPOVARIANTEart = op.TIPOarticolo;
+    txtcodart->setText(cella(COrpo, riga, 25));
+    Txtcodcas->setText(cella(COrpo, riga, 2));
+    Txtdes->setText(cella(COrpo, riga, 3));
+    txtqua->setText(cella(COrpo, riga, 5));
+    txtpre->setText(cella(COrpo, riga, 6));
+    TXTSCO1->setText(cella(COrpo, riga, 9));
+    TXTSCO2->setText(cella(COrpo, riga, 10));
+    TXTSCO3->setText(cella(COrpo, riga, 11));
+    TXTSCO4->setText(cella(COrpo, riga, 12));
+    txtbar->setText(cella(COrpo, riga, 17));
+    TXTQUACOLLI->setText(cella(COrpo, riga, 18));
+    txtgen1->setText(cella(COrpo, riga, 22).left(5));
+    txtgen2->setText(cella(COrpo, riga, 22).mid(5, 5));
+    Txtiva->setText(cella(COrpo, riga, 27));
+    txtBCori->setText(txtbar->text());
+    op.ARTICOLOconai = cella(COrpo, riga, 29) == QLatin1String("S");
+    QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+    for (int i = 0; i < 5; ++i)
+        listini[i]->setText(cella(COrpo, riga, 30 + i));
+    for (int i = 1; i <= 11; ++i)
+        tasto(i, false, QString());
+    tasto(1, true, s("F&1 Modifica"));
+    tasto(3, true, s("F&3 Storna"));
+    const bool prenotato = cella(COrpo, riga, 24) == QLatin1String("VP");
+    tasto(9, prenotato, prenotato ? s("F&9 Consegna prenotato") : QString());
+    ANAart->setEnabled(false);
+    st.RIGAattiva = true;
+    st.FASEcorrente = s("CORPOSELEZIONATO");
+}
+
+void frmAcquisti::STORNArigacarico(bool elimina) {
+    const int riga = st.RIGAselezionata;
+    if (!ctx().DBazienda || riga < 0 || riga >= COrpo->rowCount())
+        return;
+    const int numrig = cella(COrpo, riga, 15).toInt();
+    const EsitoStornoAcquisto e = STORNArigaAcquisto(*ctx().DBazienda, documentoAperto(), numrig, elimina, op.totali);
+    if (!e.eseguito)
+        return;
+    op.ARTICOLOdescrizioni = e.descrizioni;
+    if (e.composto)
+        op.TIPOarticolo = s("COMPOSTO");
+    mostraTotali();
+}
+
+void frmAcquisti::SALVAmodificariga() {
+    const int riga = st.RIGAselezionata;
+    if (!ctx().DBazienda || riga < 0 || riga >= COrpo->rowCount())
+        return;
+    const int numrig = cella(COrpo, riga, 15).toInt();
+    RigaAcquisto r = rigaDalPannello();
+    r.txtfor = op.txtfor;
+    const EsitoRigaAcquisto e = SALVAmodificarigaAcquisto(*ctx().DBazienda, documentoAperto(), numrig, r, op.totali);
+    if (!e.scritta)
+        return;
+    COrpo->removeRow(riga);
+    AGGIUNGErigalista(numrig, true);
+    ORDINAlistarighe();
+    mostraTotali();
+}
+
+void frmAcquisti::ESEGUEtastoFarticoli(int k) {
+    const bool selezionata = st.FASEcorrente == QLatin1String("CORPOSELEZIONATO");
+    auto riferisce = [this](const QString& testo) {
+        MsgBox(testo, dialogs::vbOKOnly);
+        QApplication::processEvents();
+    };
+    auto dopoScrittura = [this] {
+        AZZERAinputriga();
+        ORDINAlistarighe();
+        txtcodart->setFocus();
+    };
+    if (!selezionata) {
+        const bool reso = resoFornitore();
+        QString esito;
+        switch (k) {
+        case 9:
+            esito = reso ? SCRIVEriga(s("F9"), s("BF"), 0) : SCRIVEriga(s("F9"), s("AM"), 0);
+            if (esito.isEmpty()) {
+                if (ctx().DBazienda && !txtcodart->text().trimmed().isEmpty()) {
+                    const char* campi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
+                    QLineEdit* listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+                    for (int i = 0; i < 5; ++i)
+                        if (vb::IsNumeric(listini[i]->text()))
+                            ctx().DBazienda->execute(
+                                QStringLiteral("UPDATE vlm_art SET %1 = ? WHERE CODICE = ?").arg(QLatin1String(campi[i])),
+                                {counter::numero(listini[i]->text()).toVariant(), txtcodart->text().trimmed()});
+                }
+                dopoScrittura();
+            }
+            return;
+        case 5:
+            if (!reso && SCRIVEriga(s("F5"), s("CD"), 0).isEmpty())
+                dopoScrittura();
+            return;
+        case 6:
+            if (SCRIVEriga(s("F6"), s("OF"), 0).isEmpty())
+                dopoScrittura();
+            return;
+        default:
+            azioneNonDisponibile(s("tasti della riga"));
+            return;
+        }
+    }
+    const Context& c = ctx();
+    switch (k) {
+    case 1:
+        if (!op.OPERAZIONEmodificabile) {
+            riferisce(s("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."));
+            COrpo->setFocus();
+        } else if (!c.UTENTEabilitatomodifiche) {
+            riferisce(s("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."));
+        } else if (op.TIPOarticolo == QLatin1String("C")) {
+            riferisce(s("Attenzione : Impossibile modificare articoli composti o inseriti in una composizione "
+                        "(procedere con lo storno)."));
+            COrpo->setFocus();
+        } else if (op.TIPOarticolo == QLatin1String("L")) {
+            riferisce(s("Attenzione: Impossibile modificare articoli con lottti, procedere con lo storno."));
+        } else {
+            for (int i = 1; i <= 11; ++i)
+                tasto(i, false, QString());
+            tasto(4, true, s("F&4 Salva Modifica"));
+            txtcodart->setEnabled(false);
+            ANAart->setEnabled(true);
+            Txtdes->setReadOnly(false);
+            const bool articolo = !txtcodart->text().trimmed().isEmpty();
+            for (QLineEdit* e : {txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
+                e->setReadOnly(!articolo);
+            if (!articolo)
+                Txtdes->setFocus();
+            else if (c.TESTcolli == QLatin1String("S"))
+                TXTQUACOLLI->setFocus();
+            else
+                txtqua->setFocus();
+        }
+        return;
+    case 3:
+        if (!op.OPERAZIONEmodificabile) {
+            riferisce(s("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."));
+            COrpo->setFocus();
+            return;
+        }
+        if (!c.UTENTEabilitatomodifiche) {
+            riferisce(s("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni."));
+            return;
+        }
+        if (MsgBox(s("SI VUOLE VERAMENTE STORNARE IL CARICO ? "),
+                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes) {
+            setEnabled(false);
+            STORNArigacarico(true);
+            if (op.TIPOarticolo == QLatin1String("COMPOSTO") || op.ARTICOLOdescrizioni) {
+                PREPARAlistarighe();
+                CARICAlistarighe();
+                op.ARTICOLOdescrizioni = false;
+                op.TIPOarticolo.clear();
+            } else if (ctx().DBazienda) {
+                // Only the chosen line goes, when its row is gone.
+                const int numrig = cella(COrpo, st.RIGAselezionata, 15).toInt();
+                const DocumentoAcquisto d = documentoAperto();
+                if (ctx().DBazienda
+                        ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                                     .arg(d.righe()),
+                                 {d.operazione, d.tabelle.tipo, numrig})
+                        .toInt() == 0)
+                    COrpo->removeRow(st.RIGAselezionata);
+            }
+            setEnabled(true);
+            if (RStesta)
+                RStesta->Requery();
+            if (RScorpo)
+                RScorpo->Requery();
+            VISUALIZZAtestata();
+            AGGIORNAsaldo();
+            st.RICALCOLOrichiesto = true;
+        }
+        st.FASEcorrente = s("XXX");
+        AZZERAinputriga();
+        ANAart->setEnabled(true);
+        txtcodart->setFocus();
+        return;
+    case 4:
+        setEnabled(false);
+        SALVAmodificariga();
+        st.RICALCOLOrichiesto = true;
+        setEnabled(true);
+        if (RScorpo)
+            RScorpo->Requery();
+        st.FASEcorrente = s("XXX");
+        AZZERAinputriga();
+        ANAart->setEnabled(true);
+        txtcodart->setEnabled(true);
+        txtcodart->setFocus();
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace velmo::purchases

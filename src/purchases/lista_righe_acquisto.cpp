@@ -1,0 +1,160 @@
+#include "purchases/lista_righe_acquisto.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "posting/iva_data.h"
+#include "posting/righe_lista.h"
+
+namespace velmo::purchases {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) {
+    const QString nome = QLatin1String(n);
+    if (!r.hasField(nome) || r[nome].isNull())
+        return vuoto;
+    return r[nome].str();
+}
+
+QString numero(const db::Recordset& r, const char* n, const QString& formato) {
+    const QString nome = QLatin1String(n);
+    if (!r.hasField(nome) || r[nome].isNull())
+        return {};
+    return vb::Format(r[nome].cur().toDouble(), formato);
+}
+
+QString dataBreve(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : s("  /  /  ");
+}
+
+} // namespace
+
+const std::array<QString, COLONNE_LISTA_ACQUISTI>& intestazioniListaAcquisti() {
+    static const std::array<QString, COLONNE_LISTA_ACQUISTI> h = [] {
+        std::array<QString, COLONNE_LISTA_ACQUISTI> a;
+        const char* visibili[] = {"Codice", "CodiceCasa", "Descrizione", "Tipo oper.",
+                                  "Q.tà",   "Prezzo",     "Sconti",      "Data e ora"};
+        for (int i = 0; i < 8; ++i)
+            a[i] = QString::fromUtf8(visibili[i]);
+        a[26] = s("Iva");
+        return a;
+    }();
+    return h;
+}
+
+const std::array<int, COLONNE_LISTA_ACQUISTI>& larghezzeListaAcquisti() {
+    static const std::array<int, COLONNE_LISTA_ACQUISTI> w = [] {
+        std::array<int, COLONNE_LISTA_ACQUISTI> a{};
+        const int visibili[] = {1200, 1400, 3200, 900, 1000, 1100, 700, 1100};
+        for (int i = 0; i < 8; ++i)
+            a[i] = visibili[i];
+        a[26] = 440;
+        return a;
+    }();
+    return w;
+}
+
+LineaAcquisto lineaAcquisto(db::Database& db, const db::Recordset& r, const ContestoLinea& c) {
+    LineaAcquisto l;
+    l.tipoArticolo = c.tipoInMano;
+    l.um = c.um;
+    const QString tqua = campo(r, "TQUA");
+    if (tqua.isEmpty())
+        return l;
+    const QString stato = campo(r, "STATO"), tipof = campo(r, "TIPOF");
+    const QString etichetta = posting::etichettaRiga(tqua, campo(r, "TIPO"), stato, tipof);
+    if (c.leggeTipo)
+        l.tipoArticolo.clear();
+    const QString codice = campo(r, "CODICE");
+    db::Recordset art;
+    if (!codice.isEmpty()) {
+        art = db.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+        if (art.EOF_()) {
+            MsgBox(QStringLiteral("Attenzione : L'articolo codice ") + codice +
+                       QStringLiteral(" non è stato trovato in anagrafica articoli.\nImpossibile continuare a "
+                                      "caricare la riga di carico."),
+                   dialogs::vbOKOnly);
+            return l;
+        }
+        if (c.leggeTipo)
+            l.tipoArticolo = campo(art, "TART").toUpper();
+        l.um = campo(art, "UM", s("NR")).toUpper();
+    }
+    const bool articolo = !codice.isEmpty();
+    l.mostrata = true;
+    l.numrig = r[s("NUMRIG")].toInt();
+    auto& k = l.celle;
+    const Context& x = ctx();
+    k[0] = codice;
+    const bool varianti = l.tipoArticolo == QLatin1String("A") || l.tipoArticolo == QLatin1String("E");
+    k[1] = varianti ? campo(r, "NUMPER") : articolo ? campo(art, "CODICECASA") : QString();
+    k[2] = campo(r, "DESCRIZ");
+    if (articolo && !campo(art, "VOLUME").isEmpty())
+        k[2] += QLatin1Char('/') + campo(art, "VOLUME");
+    k[3] = tqua == QLatin1String("OF") && l.um == QLatin1String("SS") ? s("Omaggio") : etichetta;
+    k[4] = numero(r, "QUA", x.FORMATOquantita);
+    k[5] = numero(r, "PREZZO", x.FORMATOprezzo);
+    std::array<Currency, 4> sconti;
+    const char* campiSconto[] = {"SCO1", "SCO2", "SCO3", "SCO4"};
+    for (int i = 0; i < 4; ++i)
+        sconti[i] = r[QLatin1String(campiSconto[i])].cur();
+    k[6] = posting::riassuntoSconti(sconti, campo(r, "SCO1"));
+    const db::FieldValue dataop = r[s("DATAOP")];
+    if (!dataop.isNull() && dataop.date().isValid()) {
+        const db::FieldValue ora = r[s("ORA")];
+        k[7] = dataop.date().toString(s("dd/MM")) + QLatin1Char(' ') +
+               (ora.isNull() ? QString() : ora.dateTime().toString(s("hh:mm")));
+    } else {
+        k[7] = dataop.str();
+    }
+    for (int i = 0; i < 4; ++i)
+        k[8 + i] = campo(r, campiSconto[i], s("0"));
+    k[12] = campo(r, "VARIAZ", s("0"));
+    k[13] = posting::chiavePrenotazione(stato, tipof);
+    k[14] = vb::Format(static_cast<double>(l.numrig), s("0000"));
+    k[15] = articolo ? campo(art, "ALTROCODICE") : QString();
+    k[16] = articolo ? campo(art, "BC") : QString();
+    k[17] = numero(r, "COLLI", x.FORMATOquantita);
+    k[18] = campo(r, "TIPOMOV");
+    k[19] = r.hasField(s("DATACONSEGNA")) ? dataBreve(r[s("DATACONSEGNA")].date()) : s("  /  /  ");
+    k[20] = s("  /  /  ");
+    if (l.tipoArticolo == QLatin1String("S") && db.tableExists(s("vlm_scadenze")))
+        k[20] = dataBreve(db::FieldValue(db.scalar(s("SELECT SCADENZA FROM vlm_scadenze WHERE OPERAZIONE = ? AND "
+                                                     "TIPO = ? LIMIT 1"),
+                                                   {c.operazione, c.tipoDocumento}))
+                              .date());
+    k[21] = campo(r, "NUMPER");
+    k[22] = campo(r, "NOMECLIENTE");
+    k[23] = tqua;
+    k[24] = codice;
+    k[25] = l.tipoArticolo;
+    if (articolo) {
+        const QString memorizzato = campo(r, "CODIVA");
+        const QString inVigore = posting::CONTROLLAdataiva(campo(art, "CODIVA"), c.dataOperazione);
+        k[26] = memorizzato.isEmpty() ? inVigore : memorizzato;
+        if (!memorizzato.isEmpty() && memorizzato != inVigore &&
+            MsgBox(QStringLiteral("Attenzione: Incongruenza nel codice iva dell'articolo ") + codice +
+                       QStringLiteral("\n\nCodice iva nell'anagrafica articolo: ") + inVigore +
+                       QStringLiteral("\nCodice iva memorizzato nel movimento di carico: ") + memorizzato +
+                       QStringLiteral("\n\nApplicare il codice iva dell'anagrafica articolo ? "),
+                   dialogs::vbYesNo + dialogs::vbInformation) == dialogs::vbYes) {
+            db.execute(QStringLiteral("UPDATE %1 SET CODIVA = ? WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                           .arg(c.righe),
+                       {inVigore, r[s("OPERAZIONE")].value(), r[s("TIPO")].value(), l.numrig});
+            k[26] = inVigore;
+        }
+    }
+    k[27] = campo(r, "PROGUSATO");
+    k[28] = c.conai ? s("S") : s("N");
+    const char* prezzi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
+    for (int i = 0; i < 5; ++i)
+        k[29 + i] = articolo ? campo(art, prezzi[i], s("0")) : s("0");
+    return l;
+}
+
+} // namespace velmo::purchases

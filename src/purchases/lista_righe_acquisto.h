@@ -1,0 +1,42 @@
+#pragma once
+// The line of a purchase row in the rows list of the purchase window: 34 columns, the hidden
+// ones read back when a line is chosen, worked out from the stored row and its article.
+#include "platform/db.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+namespace velmo::purchases {
+
+constexpr int COLONNE_LISTA_ACQUISTI = 36;
+
+struct LineaAcquisto {
+    bool mostrata = false;         // false: no movement type, or the article is missing (reported)
+    int numrig = 0;                // the line's key
+    QString tipoArticolo;          // kind in hand after the line
+    QString um;                    // the unit of the line's article ("" for a text row)
+    std::array<QString, COLONNE_LISTA_ACQUISTI> celle; // column n is celle[n - 1]
+};
+
+// The list's column headers ("" for hidden columns) and widths in the window's units.
+const std::array<QString, COLONNE_LISTA_ACQUISTI>& intestazioniListaAcquisti();
+const std::array<int, COLONNE_LISTA_ACQUISTI>& larghezzeListaAcquisti();
+
+struct ContestoLinea {
+    QString tipoInMano;            // TIPOarticolo before the line
+    bool leggeTipo = true;         // the kind of the row's article becomes the kind in hand
+    QString um;                    // Txtum before the line (a text row keeps it)
+    bool conai = false;            // ARTICOLOconai
+    qint64 operazione = 0;         // TXTNUMOPE, for a due date
+    QString tipoDocumento;         // TI_PO
+    QDate dataOperazione;          // the header's date, for the VAT code in force
+    QString righe = QStringLiteral("vlm_01c"); // the rows table (the VAT-code repair writes there)
+};
+
+// AGGIUNGErigalista on the current row of `r`. A stored VAT code other than the article's code
+// in force at the operation's date is asked about; Yes stores the article's code on the row.
+LineaAcquisto lineaAcquisto(db::Database& db, const db::Recordset& r, const ContestoLinea& c);
+
+} // namespace velmo::purchases

@@ -1,0 +1,143 @@
+// A supplier invoice entered in the purchase window row by row: numbered and opened from the
+// entry dialog, rows written, one reversed, posted on the summary page, closed and reopened.
+#include "archivio_prova.h"
+
+#include "app/commands.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "purchases/apertura_acquisti.h"
+#include "purchases/frmAcqMaster.h"
+#include "purchases/frmAcquisti.h"
+#include "support/temp_drives.h"
+
+#include <QCoreApplication>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::purchases;
+using velmo::testing::eur;
+using vb::Currency;
+
+namespace {
+
+class FinestraRigheTest : public velmo::testing::ArchivioPosting {
+protected:
+    velmo::testing::TempDrives drives_;
+
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        app::commands().clear();
+        registraAcquisti(app::commands());
+        files::makeFolder(QStringLiteral("C:\\VELMO"));
+        Context& c = ctx();
+        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+        c.UTENTEcorrente = QStringLiteral("ANNA");
+        c.UTENTEabilitatomodifiche = true;
+        c.AGGIORNAcontabilitaacquisti = false;
+        c.DEPOSITOprincipale = QStringLiteral("DP");
+        c.FORMATOquantita = QStringLiteral("0");
+        c.FORMATOprezzo = QStringLiteral("0.00");
+        c.AVVISOsottocosto = false;
+        c.AVVISOprezzozero = false;
+        db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, PESO, UM) VALUES "
+                                    "('LIB1', 'Libro uno', '22', 15, 'FORN1', 0.5, 'PZ'), "
+                                    "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ')"));
+    }
+    void TearDown() override {
+        for (Form* f : forms::openForms())
+            if (qobject_cast<frmAcquisti*>(f))
+                f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::destroyInstances();
+        app::commands().clear();
+        ArchivioPosting::TearDown();
+    }
+    static frmAcquisti* finestra() {
+        for (Form* f : forms::openForms())
+            if (auto* a = qobject_cast<frmAcquisti*>(f))
+                return a;
+        return nullptr;
+    }
+    void riga(frmAcquisti* f, const char* codice, const char* qua, const char* prezzo) {
+        f->txtcodart->setText(QLatin1String(codice));
+        f->CARICAarticolo();
+        f->txtqua->setText(QLatin1String(qua));
+        f->txtpre->setText(QLatin1String(prezzo));
+        f->TXTSCO1->clear();
+        f->ESEGUEtastoF9();
+    }
+    Currency giacenza(const char* codice) {
+        return Currency::fromVariant(
+            db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(codice)}));
+    }
+};
+
+TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
+    app::commands().run(QStringLiteral("frmAcqMaster"));
+    auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
+    d.FORNitori->setEditText(QStringLiteral("FORN1"));
+    QTest::keyClick(d.FORNitori, Qt::Key_Return);
+    d.txtDfat->setText(QStringLiteral("12/03/2026"));
+    d.txtNfat->setText(QStringLiteral("45"));
+    d.CMDF11->click();
+    frmAcquisti* f = finestra();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_TRUE(f->st.OPERAZIONEaperta);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT || '/' || CLIFOR FROM vlm_01t WHERE OPERAZIONE = ?"), {numero})
+                  .toString(),
+              QLatin1String("45/FORN1"));
+    const qint64 operco = f->TXTOPECON->text().toLongLong();
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
+              QStringLiteral("%1/1 F FORN1 A 0|%1/2 O 0401 D 0|%1/3 O 0302 D 0").arg(operco));
+
+    riga(f, "LIB1", "3", "10");
+    riga(f, "LIB2", "2", "20");
+    EXPECT_EQ(f->COrpo->rowCount(), 2);
+    EXPECT_EQ(f->COrpo->item(0, 0)->text(), QLatin1String("LIB2")); // the last row on top
+    EXPECT_EQ(f->COrpo->item(0, 14)->text(), QLatin1String("0002"));
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("70,00"));
+    EXPECT_EQ(giacenza("LIB1"), eur("3"));
+    EXPECT_EQ(giacenza("LIB2"), eur("2"));
+    EXPECT_TRUE(f->txtcodart->text().isEmpty());
+
+    // The second row taken back from the list: its stock and its value go with it.
+    f->COrpo_ItemClick(0);
+    EXPECT_EQ(f->txtcodart->text(), QLatin1String("LIB2"));
+    EXPECT_EQ(f->CMD(3)->text(), QLatin1String("F&3 Storna"));
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
+    f->ESEGUEtastoF3();
+    EXPECT_EQ(f->COrpo->rowCount(), 1);
+    EXPECT_EQ(giacenza("LIB2"), eur("0"));
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("30,00"));
+
+    // The summary page recomputes the operation and posts its entry.
+    f->scheda(2);
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
+              QStringLiteral("%1/1 F FORN1 A 36,6|%1/2 O 0401 D 30|%1/3 O 0302 D 6,6").arg(operco));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // Closed and opened again: the same row, the same totals, the entry untouched.
+    f->scheda(0);
+    f->CHIUDEoperazione(false);
+    EXPECT_FALSE(f->st.OPERAZIONEaperta);
+    f->TXTTESTricerca->setText(numero);
+    f->CARICAoperazione();
+    f->PREPARAlistarighe();
+    f->CARICAlistarighe();
+    EXPECT_EQ(f->COrpo->rowCount(), 1);
+    EXPECT_EQ(f->COrpo->item(0, 0)->text(), QLatin1String("LIB1"));
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("30,00"));
+    EXPECT_EQ(f->txtnome->text(), QLatin1String("FORN1"));
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
+              QStringLiteral("%1/1 F FORN1 A 36,6|%1/2 O 0401 D 30|%1/3 O 0302 D 6,6").arg(operco));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toString(),
+              QLatin1String("ANNA"));
+}
+
+} // namespace
