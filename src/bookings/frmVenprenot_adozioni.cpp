@@ -10,11 +10,11 @@
 #include "counter/banco_storno.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/jeterror.h"
 #include "sales/frmComodo.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHeaderView>
 
 namespace velmo::bookings {
@@ -88,7 +88,7 @@ void riempie(QTableWidget* t, QComboBox* info, const QList<VoceLista>& voci) {
 
 void frmVenprenot::SCEGLIEscuola() {
     setEnabled(false);
-    QFile::remove(sales::percorsoScelta(s("SELSCUOLA")));
+    files::removeFile(sales::percorsoScelta(s("SELSCUOLA")));
     st.SCUOLAscelta = s("1234567890");
     app::Richiesta q;
     q.modale = true;

@@ -292,7 +292,13 @@ void frmVenprenot::NUOVAoperazione() {
     if (esiste) {
         TXTOPECON->clear();
         MsgBox(QString::fromUtf8("Attenzione: Esiste già una operazione con questo numero."));
-        TXTTESTricerca->setFocus();
+        // The counter lagged behind the archive: the operation with that number is shown.
+        st.OPERAZIONEnuova = false;
+        apreDaNumero(QString::number(n));
+        if (st.OPERAZIONEcaricata)
+            scheda(1);
+        else
+            TXTTESTricerca->setFocus();
         return;
     }
     TXTTESTricerca->setText(QString::number(n));

@@ -158,7 +158,8 @@ void frmVenprenot::ESEGUEtastoF2() {
         return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
-        if (st.OPERAZIONEcaricata)
+        // Also from the school field of a new operation or of the header being edited.
+        if (st.OPERAZIONEcaricata || st.OPERAZIONEnuova)
             SCEGLIEscuola();
         return;
     case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(2) : RICERCAarticolo(2); return;

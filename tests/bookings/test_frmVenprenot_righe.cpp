@@ -5,7 +5,10 @@
 
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_vociliste.h"
+#include "app/commands.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
+#include "sales/frmComodo.h"
 
 #include <QApplication>
 #include <QTest>
@@ -219,6 +222,82 @@ TEST_F(RigheFinestra, UsatoDallaRigaDiInserimento) {
     EXPECT_EQ(w->CMD(7)->text(), s("F&7 Gestione Usato"));
     premi(Qt::Key_Escape);
     EXPECT_FALSE(w->st.MODOriga);
+}
+
+// A counter behind the archive: F11 tells so and shows the operation with that number; the
+// next F11 takes the next number, with the company's town for the generic customer.
+TEST_F(RigheFinestra, NumeroGiaPresenteMostraLOperazione) {
+    arc->execute(s("UPDATE vlm_ditt SET CAP = '50100', PROV = 'FI'"));
+    testata(42, s("VP"));
+    arc->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO) VALUES (43, 'BF')")); // another kind: no hindrance
+    // The company's values are read when the window loads.
+    w->Unload();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Load();
+    w->Activate();
+    w->TXTTESTricerca->setFocus();
+    dlg->expectMsgBox(s("Attenzione: Esiste già una operazione con questo numero."), dialogs::vbOK);
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->st.OPERAZIONEcaricata);
+    EXPECT_FALSE(w->st.OPERAZIONEnuova);
+    EXPECT_EQ(w->TXTNUMOPE->text(), s("42"));
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+
+    premi(Qt::Key_Escape);
+    premi(Qt::Key_Escape);
+    ASSERT_FALSE(w->st.OPERAZIONEcaricata);
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->st.OPERAZIONEnuova);
+    EXPECT_EQ(w->TXTNUMOPE->text(), s("43"));
+    EXPECT_FALSE(w->TXTOPECON->text().isEmpty());
+    EXPECT_EQ(w->txtCODcli->text(), s("CL-GE"));
+    EXPECT_EQ(w->txtcitta->text(), s("FIRENZE"));
+    EXPECT_EQ(w->TXTCAP->text(), s("50100"));
+    EXPECT_EQ(w->TXTPROV->text(), s("FI"));
+    EXPECT_FALSE(w->CMD(11)->isEnabled());
+    EXPECT_EQ(focus(), w->Txtdescriz);
+}
+
+// F2 in the school field of a new operation: the school chosen in the pick dialog fills the
+// field; a pick left without a choice, or naming no school of the archive, leaves it as it was.
+TEST_F(RigheFinestra, SceltaDellaScuola) {
+    app::commands().clear();
+    sales::registraComodo(app::commands());
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(w->st.OPERAZIONEnuova);
+    struct Caso {
+        QString scelta; // "" the dialog's own answer (nothing chosen)
+        QString campo;
+        bool messaggio;
+    };
+    const QList<Caso> casi{{s("SC01"), s("Liceo Dante --(SC01)"), false},
+                           {QString(), s("Liceo Dante --(SC01)"), false},
+                           {s("1234567890"), s("Liceo Dante --(SC01)"), false},
+                           {s("XX99"), s("Liceo Dante --(SC01)"), true}};
+    for (const Caso& c : casi) {
+        QString mostrata;
+        dlg->onModal<sales::frmComodo>(s("frmComodo"), [&](sales::frmComodo& f) {
+            mostrata = f.DA_DOVE + QLatin1Char('|') + f.VA_LORE;
+            f.Unload();
+            // What the dialog left, in place of its own answer.
+            if (!c.scelta.isEmpty())
+                files::writeLine(sales::percorsoScelta(s("SELSCUOLA")), c.scelta);
+        });
+        if (c.messaggio)
+            dlg->expectMsgBox(s("Scuola scelta non trovata"), dialogs::vbOK);
+        const QString prima = w->TXTSCU->text();
+        w->TXTSCU->setFocus();
+        premi(Qt::Key_F2);
+        EXPECT_EQ(mostrata, s("VENPRENOT|") + prima);
+        EXPECT_EQ(w->TXTSCU->text(), c.campo) << c.scelta.toStdString();
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(focus(), c.scelta == QLatin1String("SC01") ? static_cast<QWidget*>(w->txtcla) : w->TXTSCU);
+    }
+    forms::destroyInstances();
+    app::commands().clear();
 }
 
 class ListeFinestra : public RigheFinestra {
