@@ -114,6 +114,10 @@ public:
     void CARICAlistarighe();
     void ORDINAlistarighe();
     void CARICAarticolo();
+    // The article typed is already in the operation: its booking selected, or the sold-copy
+    // question answered No. True when the entry goes no further.
+    bool GIAinoperazione();
+    void APREpannellovarianti(); // the variant panel of the other-data page for the article
     void AZZERAinputriga();
     void IMPOSTAtastimovimento();
     void IMPOSTAtastiinput();
@@ -195,6 +199,8 @@ private:
     // and the fields whose keys are all their own (the window's key handler leaves them alone).
     void collegaCampiRiga();
     void collegaCampiTestata();
+    void collegaPannelloVarianti();
+    void captionF10variante();
     void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                       std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic = false);
     std::map<QObject*, std::function<void()>> alFocus_, allUscita_, alClic_;

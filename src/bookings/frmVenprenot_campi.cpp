@@ -239,12 +239,7 @@ void frmVenprenot::collegaCampiRiga() {
                 if (txtpre->text().isEmpty())
                     txtpre->setText(s("0"));
                 CALCOLAtotaleriga();
-                static const QHash<QString, QString> f10{{s("E"), s("F1&0 Help uscite")},
-                                                         {s("A"), s("F1&0 Taglie/Colori")},
-                                                         {s("V"), s("F1&0 Varianti")},
-                                                         {s("L"), s("F1&0 Lotti")}};
-                if (f10.contains(st.TIPOarticolo))
-                    CMD(10)->setText(f10.value(st.TIPOarticolo));
+                captionF10variante();
                 POSIZIONApannelloarticolo(false);
             };
         } else if (c == TXTQUACOLLI) {
@@ -309,6 +304,243 @@ void frmVenprenot::collegaCampiRiga() {
             if (!ricalcolo_ && calcolabile())
                 CALCOLAtotaleriga();
         });
+    collegaPannelloVarianti();
+}
+
+// --- the variant panel ----------------------------------------------------------------------------
+
+void frmVenprenot::captionF10variante() {
+    static const QHash<QString, QString> f10{{s("E"), s("F1&0 Help uscite")},
+                                             {s("A"), s("F1&0 Taglie/Colori")},
+                                             {s("V"), s("F1&0 Varianti")},
+                                             {s("L"), s("F1&0 Lotti")}};
+    if (f10.contains(st.TIPOarticolo))
+        CMD(10)->setText(f10.value(st.TIPOarticolo));
+}
+
+void frmVenprenot::collegaPannelloVarianti() {
+    txtgen1->setMaxLength(5);
+    txtgen2->setMaxLength(5);
+    txtnomecli->setMaxLength(15);
+    txtquavar->setMaxLength(10);
+    txtprevar->setMaxLength(10);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
+        w->hide();
+    auto invioTab = [this](QLineEdit* c) {
+        return [this, c](QKeyEvent* e) {
+            if (invio(e)) {
+                focusNextField(c);
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Control;
+        };
+    };
+
+    // First part of the variant: complete it, look the variant up, move on.
+    campoProprio(
+        txtgen1,
+        [this] {
+            if (txtqua->text().isEmpty())
+                txtqua->setText(s("1"));
+            st.CAMPOricerca.clear();
+            txtgen1->setText(txtgen1->text().trimmed());
+            CMD(10)->setEnabled(true);
+            captionF10variante();
+            POSIZIONApannelloarticolo(true);
+        },
+        [this] {
+            if (txtgen1->text().size() != 5)
+                txtgen1->setText(QString(5 - qMin(5, int(txtgen1->text().size())), QLatin1Char(' ')) + txtgen1->text());
+            POSIZIONApannelloarticolo(false);
+        },
+        [this](QKeyEvent* e) {
+            st.CAMPOricerca.clear();
+            if (invio(e)) {
+                VISUALIZZAgiacenzavariante();
+                if (txtgen2->isEnabled() && !txtgen2->isHidden())
+                    txtgen2->setFocus();
+                else if (st.TIPOarticolo == QLatin1String("L"))
+                    txtquavar->setFocus();
+                return true;
+            }
+            if (e->key() == Qt::Key_Escape) {
+                ESEGUEtastoESC();
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            return false;
+        });
+    connect(txtgen1, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!st.MODOriga || !ANAart->isEnabled())
+            return;
+        st.CAMPOricerca.clear();
+        if (t.size() != st.LUNGHEZZAvariante || t.trimmed().isEmpty())
+            return;
+        VISUALIZZAgiacenzavariante();
+        st.CAMPOricerca.clear();
+        if (!txtgen2->isHidden() && txtgen2->isEnabled())
+            txtgen2->setFocus();
+        else
+            txtprevar->setFocus();
+    });
+
+    // Second part: the first comes first.
+    alFocus_[txtgen2] = [this] {
+        st.CAMPOricerca.clear();
+        if (txtgen1->text().isEmpty() && !txtgen1->isHidden()) {
+            QTimer::singleShot(0, txtgen1, [t = txtgen1] { t->setFocus(); });
+            return;
+        }
+        colore(txtgen2, ctx().COLOREinput);
+        txtgen2->setText(txtgen2->text().trimmed());
+        POSIZIONApannelloarticolo(true);
+    };
+    allUscita_[txtgen2] = [this] {
+        colore(txtgen2, ctx().COLOREvoci);
+        POSIZIONApannelloarticolo(false);
+    };
+    txtgen2->installEventFilter(this);
+    tastiPropri_.insert(txtgen2);
+    onKeyDown(txtgen2, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) {
+            ESEGUEtastoESC();
+            return true;
+        }
+        if (invio(e)) {
+            if (!txtgen2->text().isEmpty())
+                VISUALIZZAgiacenzavariante();
+            st.CAMPOricerca.clear();
+            focusNextField(txtgen2);
+            return true;
+        }
+        switch (e->key()) {
+        case Qt::Key_F4: ESEGUEtastoF4(); return true;
+        case Qt::Key_F5: ESEGUEtastoF5(); return true;
+        case Qt::Key_F6: ESEGUEtastoF6(); return true;
+        case Qt::Key_F9: ESEGUEtastoF9(); return true;
+        case Qt::Key_F10: ESEGUEtastoF10(); return true;
+        case Qt::Key_F11: ESEGUEtastoF11(); return true;
+        default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
+        }
+    });
+    connect(txtgen2, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!ANAart->isEnabled() || t.size() != 5 || txtgen1->text() == QLatin1String("     "))
+            return;
+        VISUALIZZAgiacenzavariante();
+        st.CAMPOricerca.clear();
+        txtquavar->setFocus();
+    });
+
+    campoProprio(txtnomecli, [this] { txtnomecli->setText(txtnomecli->text().trimmed()); }, {}, invioTab(txtnomecli));
+    for (QLineEdit* c : {TXTDATACONS, txtdatsca, txttimov})
+        campoProprio(c, {}, {}, invioTab(c));
+
+    // Quantity and price of the panel, mirrored into the row's own fields.
+    auto senzaCodice = [this] {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
+            txtcodart->setFocus();
+            return true;
+        }
+        return false;
+    };
+    campoProprio(
+        txtquavar,
+        [this] {
+            if (!vb::IsNumeric(txtquavar->text()))
+                txtquavar->setText(s("1"));
+            txtquavar->selectAll();
+            POSIZIONApannelloarticolo(true);
+            st.CAMPOricerca.clear();
+            CMD(10)->setText(s("F1&0 Articoli compatibili"));
+        },
+        [this] {
+            if (!vb::IsNumeric(txtquavar->text()))
+                txtquavar->setText(s("1"));
+            txtqua->setText(txtquavar->text());
+        },
+        [this, senzaCodice](QKeyEvent* e) {
+            if (senzaCodice())
+                return true;
+            if (e->key() == Qt::Key_Escape) {
+                ESEGUEtastoESC();
+                return true;
+            }
+            if (invio(e)) {
+                focusNextField(txtquavar);
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            if (filtroNumerico(txtquavar, e))
+                return true;
+            return digitaNumerico(txtquavar, e, regole::Virgola::Libera);
+        },
+        true);
+    connect(txtquavar, &QLineEdit::textChanged, this, [this] {
+        if (st.LISTAadozioniaperta || !ANAart->isEnabled() || !vb::IsNumeric(txtquavar->text()) ||
+            !vb::IsNumeric(txtpre->text()) || txtcodart->text().isEmpty())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtquavar->text()))
+            txtquavar->clear();
+        if (txtquavar->text().contains(QLatin1Char(',')) &&
+            regole::quantitaCompleta(txtquavar->text().trimmed(), ctx().FORMATOquantita))
+            txtprevar->setFocus();
+    });
+    campoProprio(
+        txtprevar,
+        [this] {
+            if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
+                QTimer::singleShot(0, txtcodart, [t = txtcodart] { t->setFocus(); });
+                return;
+            }
+            CMD(10)->setText(s("F1&0"));
+            st.CAMPOricerca.clear();
+            POSIZIONApannelloarticolo(true);
+        },
+        [this] {
+            if (txtqua->text().isEmpty())
+                txtqua->setText(s("1"));
+            if (txtprevar->text().isEmpty())
+                txtprevar->setText(s("0"));
+            txtpre->setText(txtprevar->text());
+            captionF10variante();
+            POSIZIONApannelloarticolo(false);
+        },
+        [this, senzaCodice](QKeyEvent* e) {
+            senzaCodice();
+            if (invio(e)) {
+                focusNextField(txtprevar);
+                return true;
+            }
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            if (filtroNumerico(txtprevar, e))
+                return true;
+            return digitaNumerico(txtprevar, e, regole::Virgola::Libera);
+        },
+        true);
+    connect(txtprevar, &QLineEdit::textChanged, this, [this] {
+        if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !ANAart->isEnabled() ||
+            !vb::IsNumeric(txtquavar->text()) || !vb::IsNumeric(txtprevar->text()) || txtcodart->text().isEmpty() ||
+            !txtprevar->hasFocus())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtprevar->text()))
+            txtprevar->clear();
+        CALCOLAtotaleriga();
+        st.CAMPOricerca = s("PREZZO");
+        tasto(10, s("F1&0 Aggiorna prezzo"), true);
+    });
 }
 
 // --- school, class, voucher and coupons ---------------------------------------------------------

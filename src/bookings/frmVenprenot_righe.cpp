@@ -4,6 +4,8 @@
 #include "bookings/frmVenprenot.h"
 
 #include "articles/codice_articolo.h"
+#include "app/module1.h"
+#include "bookings/prenot_articolo.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
 #include "counter/banco_articolo.h"
@@ -155,7 +157,18 @@ void frmVenprenot::AZZERAinputriga() {
     st.TIPOarticolo.clear();
     st.CAMPOricerca.clear();
     st.CASTELLETTOmostrato = false;
+    st.DOMANDAvenduto = false;
+    for (QLineEdit* e : {txtgen1, txtgen2, txtnomecli, txttimov, txtquavar, txtprevar, txtscovar, txtdesartvar,
+                         txtcodcasavar})
+        e->clear();
+    TXTDATACONS->setText(s("  /  /    "));
+    txtdatsca->setText(s("  /  /    "));
+    txtdatsca->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
+        w->hide();
     DATIidellavar->hide();
+    if (ANAgrafica->currentIndex() == 3)
+        scheda(1);
     st.MODOfinestra = s("INPUTLIBERO");
     if (ANAgrafica->currentIndex() == 1)
         IMPOSTAtastiinput();
@@ -190,17 +203,39 @@ void frmVenprenot::txtcodart_Invio() {
 }
 
 void frmVenprenot::CARICAarticolo() {
+    db::Database& db = *ctx().DBazienda;
+    const QDate data = vb::parseDate(TXTDATOPE->text());
+    QString codivaTestata;
+    {
+        const db::Recordset t = db.openRecordset(
+            s("SELECT CODIVA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
+        if (!t.EOF_())
+            codivaTestata = t[s("CODIVA")].str();
+    }
+    // The pupil's adoption list is only a warning: the entry goes on.
+    if (ctx().AVVISOnonadottato == QLatin1String("S")) {
+        QString scuola = TXTSCU->text();
+        Alunno a{scuola.contains(s(" --(")) ? app::ESTRAEcodicelista(scuola, false) : scuola.trimmed(), txtcla->text(),
+                 txtsezione->text()};
+        try {
+            const QString avviso = AVVISOadozione(db, txtcodart->text(), codivaTestata, data, a);
+            if (!avviso.isEmpty())
+                MsgBox(avviso, dialogs::vbOKOnly);
+        } catch (const posting::PostingRefused&) {
+        }
+    }
     counter::RichiestaArticolo r;
     r.codice = txtcodart->text();
     r.listino = LIStino->currentText();
     r.barcodeLetto = txtbar->property("barcodeLetto").toString();
     r.barcodeMostrato = txtbar->text();
-    r.dataTestata = vb::parseDate(TXTDATOPE->text());
+    r.codivaTestata = codivaTestata;
+    r.dataTestata = data;
     r.programma = PRO_GRAMMAMMA;
     txtbar->setProperty("barcodeLetto", QVariant());
     counter::DatiArticolo d;
     try {
-        d = counter::CARICAarticolo(*ctx().DBazienda, r);
+        d = counter::CARICAarticolo(db, r);
     } catch (const JetError& e) {
         MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
         txtcodart->setFocus();
@@ -222,27 +257,126 @@ void frmVenprenot::CARICAarticolo() {
     Txtiva->setText(d.Txtiva);
     TXTultPREACQ->setText(d.TXTultPREACQ);
     TXTPESOART->setText(d.TXTPESOART);
-    txtgen1->setText(d.TXTGEN1);
-    txtgen2->setText(d.TXTGEN2);
+    if (!d.TXTGEN1.isEmpty() || !d.TXTGEN2.isEmpty()) {
+        txtgen1->setText(d.TXTGEN1);
+        txtgen2->setText(d.TXTGEN2);
+    }
     st.TIPOarticolo = d.TIPOarticolo;
     umArticolo_ = d.Txtum;
     if (!d.Txtum.isEmpty())
         lbl_txtqua->setText(d.Txtum);
-    st.ARTICOLOconvarianti = d.ARTICOLOavarianti;
+    st.ARTICOLOconvarianti = st.ARTICOLOconvarianti || d.ARTICOLOavarianti;
+    if (d.LUNGHEZZAvariante)
+        st.LUNGHEZZAvariante = d.LUNGHEZZAvariante;
     st.CONAIarticolo = !d.CONAIarticolo.isZero();
+    txtdatsca->setEnabled(st.TIPOarticolo == QLatin1String("S"));
+    // The variant fields of the kind: size and colour, issue (with the customer), free variant.
+    LBLcliente->setVisible(d.mostraCliente);
+    txtnomecli->setVisible(d.mostraCliente);
+    if (!d.lblvariante.isEmpty()) {
+        lblvariante->setText(d.lblvariante);
+        lblvariante->show();
+        txtgen1->show();
+        txtgen2->show();
+    }
+    if (d.rigaDeposito) {
+        const Currency disponibili = DISPONIBILITAarticolo(db, txtcodart->text(), counter::numero(d.txtgia),
+                                                           counter::numero(d.txtgiacolli), ctx().DISPONIBILITAconordini);
+        txtDisp->setText(counter::testoNumero(disponibili));
+    }
     if (txtqua->text().trimmed().isEmpty())
         txtqua->setText(s("1"));
+    DATIidellavar->hide();
+    if (st.ARTICOLOconvarianti) {
+        APREpannellovarianti();
+        return;
+    }
+    if (GIAinoperazione())
+        return;
     st.MODOriga = true;
     IMPOSTAtastimovimento();
-    if (st.ARTICOLOconvarianti)
-        txtgen1->setFocus();
-    else if (ctx().TESTcolli == QLatin1String("S"))
+    if (Txtdes->text().isEmpty())
+        Txtdes->setFocus();
+    else if (ctx().TESTcolli.toUpper() == QLatin1String("S"))
         TXTQUACOLLI->setFocus();
     else
         txtqua->setFocus();
 }
 
+bool frmVenprenot::GIAinoperazione() {
+    const QString codice = txtcodart->text().toUpper();
+    auto cella = [this](int r, int c) {
+        const QTableWidgetItem* it = COrpo->item(r, c);
+        return it ? it->text() : QString();
+    };
+    int trovata = -1;
+    for (int r = 0; r < COrpo->rowCount() && trovata < 0; ++r)
+        if (cella(r, 24).toUpper() == codice)
+            trovata = r;
+    if (trovata < 0)
+        return false;
+    COrpo->scrollToItem(COrpo->item(trovata, 0));
+    const QString tqua = cella(trovata, 23).toUpper();
+    // Already booked here: the user goes on with that booking (its delivery, its quantity).
+    auto prenotazione = [this](int r, bool usato) {
+        selezionaRiga(r);
+        if (usato)
+            st.INPUTusato = true;
+        txtqua->setFocus();
+        return true;
+    };
+    if (tqua == QLatin1String("VP") || tqua == QLatin1String("PU"))
+        return prenotazione(trovata, tqua == QLatin1String("PU"));
+    if (!st.DOMANDAvenduto && (tqua == QLatin1String("VE") || tqua == QLatin1String("VU"))) {
+        st.RISPOSTAutente = QString::number(
+            MsgBox(QString::fromUtf8("Attenzione : Testo già venduto, SI VUOLE COMUNQUE CONTINUARE ?"),
+                   dialogs::vbYesNo + dialogs::vbDefaultButton2 + dialogs::vbInformation));
+        st.DOMANDAvenduto = true;
+        if (st.RISPOSTAutente.toInt() == dialogs::vbNo) {
+            AZZERAinputriga();
+            txtcodart->clear();
+            txtcodart->setFocus();
+            return true;
+        }
+    }
+    // A later booking of the same article, after a sale of it.
+    for (int r = trovata; r < COrpo->rowCount(); ++r)
+        if (cella(r, 23).toUpper() == QLatin1String("VP") && cella(r, 24).toUpper() == codice)
+            return prenotazione(r, false);
+    return false;
+}
+
+void frmVenprenot::APREpannellovarianti() {
+    IMPOSTAtastimovimento();
+    DATIidellavar->show();
+    scheda(3);
+    txtdesartvar->setText(Txtdes->text());
+    txtcodcasavar->setText(Txtcodcas->text());
+    txtquavar->setText(txtqua->text());
+    txtprevar->setText(txtpre->text());
+    txtscovar->setText(TXTSCO1->text());
+    for (int k : {2, 3, 8})
+        CMD(k)->setEnabled(false);
+    st.MODOriga = true;
+    const bool variante = !txtgen1->isHidden() && txtgen1->isEnabled();
+    if (variante)
+        txtgen1->setFocus();
+    else
+        txtquavar->setFocus();
+    VISUALIZZAgiacenzavariante();
+    if (variante)
+        txtgen1->setFocus();
+}
+
 QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) {
+    // A row keyed from the variant panel is written with the values typed there, also when
+    // the key is pressed before the field is left.
+    if (DATIidellavar->isVisible()) {
+        txtqua->setText(vb::IsNumeric(txtquavar->text()) ? txtquavar->text() : s("1"));
+        txtpre->setText(txtprevar->text().trimmed().isEmpty() ? s("0") : txtprevar->text());
+        if (!txtscovar->text().trimmed().isEmpty())
+            TXTSCO1->setText(txtscovar->text());
+    }
     counter::RigaBanco r;
     r.TXTCODART = txtcodart->text();
     r.TXTQUA = txtqua->text();

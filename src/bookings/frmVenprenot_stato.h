@@ -26,6 +26,8 @@ struct StatoVenprenot {
     bool LISTAusatoaperta = false;
     bool INPUTusato = false;
     bool ARTICOLOconvarianti = false;
+    int LUNGHEZZAvariante = 5;        // characters that complete the first variant part
+    bool DOMANDAvenduto = false;      // the already-sold question was asked for this entry
     bool TASTIdafinestra = false;     // the window's handler acts on Enter, Esc and F1..F11
     bool CASTELLETTOmostrato = false;
     bool RIGHEmodificate = false;     // rows changed since the totals were last computed

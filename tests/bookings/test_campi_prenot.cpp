@@ -4,6 +4,7 @@
 #include "fixture_prenot.h"
 
 #include "bookings/frmVenprenot.h"
+#include "bookings/prenot_articolo.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
@@ -277,6 +278,126 @@ TEST_F(CampiPrenot, F3RendeDisponibiliLeCopieUsateVendute) {
                                     "(SELECT * FROM vlm_01c WHERE OPERAZIONE = 30 ORDER BY NUMRIG)"))
                   .toString(),
               QStringLiteral("5N 6S"));
+}
+
+} // namespace
+
+namespace {
+
+// Adoption warning and availability, without the window.
+TEST_F(CampiPrenot, AvvisoAdozioneSoloPerLibriDellaClasse) {
+    articolo(QStringLiteral("LIBES"), QStringLiteral("Libro esente"), {}, "12", QStringLiteral("ES"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_rad (scuola, classe, codicelib, S1, S2) VALUES ('SC01', '3', 'LIBES', 'A', 'B')"));
+    const QString assente = QStringLiteral("Attenzione : Codice assente nell'elenco della scuola.");
+    const QString sezione = QStringLiteral("Attenzione : Sezione non presente fra le adozioni.");
+    struct Caso {
+        const char* articolo;
+        const char* codivaTestata;
+        Alunno alunno;
+        QString atteso;
+    } casi[] = {
+        {"LIBES", "", {"SC01", "3", ""}, {}},
+        {"LIBES", "", {"SC01", "3", "b"}, {}},
+        {"LIBES", "", {"SC01", "3", "C"}, sezione},
+        {"LIBES", "", {"SC01", "4", "A"}, assente},
+        {"LIBES", "", {"", "3", "A"}, {}},  // no school, no check
+        {"LIBES", "", {"SC01", "", "A"}, {}}, // no class, no check
+        {"LIB1", "", {"SC01", "4", ""}, {}},  // VAT 4: not a book of the list
+        {"LIB1", "ES", {"SC01", "4", ""}, assente}, // the header's exempt code makes it one
+        {"NOIVA", "", {"SC01", "4", ""}, {}}, // refused by the load, not warned here
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(AVVISOadozione(*arc, QString::fromLatin1(c.articolo), QString::fromLatin1(c.codivaTestata),
+                                 QDate(2024, 9, 10), c.alunno),
+                  c.atteso)
+            << c.articolo << " " << c.alunno.classe.toStdString() << c.alunno.sezione.toStdString();
+
+    arc->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, QUANT, QUANTITA) VALUES "
+                                "('LIB1', 'FORN1', 3, 2), ('LIB1', 'GEN', 1, 0), ('LIB2', 'GEN', 9, 9)"));
+    EXPECT_EQ(DISPONIBILITAarticolo(*arc, QStringLiteral("LIB1"), vb::Currency::fromInt(10), vb::Currency::fromInt(4), true),
+              vb::Currency::fromInt(12));
+    EXPECT_EQ(DISPONIBILITAarticolo(*arc, QStringLiteral("LIB1"), vb::Currency::fromInt(10), vb::Currency::fromInt(4), false),
+              vb::Currency::fromInt(6));
+}
+
+// The same book typed again: a booking of it is taken up, a sale of it is asked about once.
+TEST_F(CampiPrenot, ArticoloGiaNellOperazione) {
+    conArticolo(QStringLiteral("9788800000028")); // LIB2
+    premi(Qt::Key_F4);
+    scrive(QStringLiteral("9788800000011"));          // LIB1
+    premi(Qt::Key_Return);
+    premi(Qt::Key_F9);
+    ASSERT_EQ(w->COrpo->rowCount(), 2);
+
+    // Booked: its row is selected, the quantity waits, no question.
+    scrive(QStringLiteral("9788800000028"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->st.MODOfinestra, QStringLiteral("CORPOSELEZIONATO"));
+    EXPECT_EQ(focus(), w->txtqua);
+    premi(Qt::Key_Escape);
+    w->txtcodart->setFocus();
+
+    // Sold: No clears the entry; Yes goes on to a new row, and the question is not asked again.
+    dlg->expectMsgBox(QStringLiteral("Testo già venduto"), dialogs::vbNo);
+    scrive(QStringLiteral("9788800000011"));
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(w->st.MODOriga);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+    EXPECT_EQ(focus(), w->txtcodart);
+
+    dlg->expectMsgBox(QStringLiteral("Testo già venduto"), dialogs::vbYes);
+    scrive(QStringLiteral("9788800000011"));
+    premi(Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(w->st.MODOriga);
+    EXPECT_EQ(focus(), w->txtqua);
+    w->CARICAarticolo(); // loaded again in the same entry: no second question
+    dlg->expectAllAnswered();
+}
+
+// An article with sizes and colours goes through the variant panel; the row takes what was
+// typed there, also when the key is pressed before the field is left.
+TEST_F(CampiPrenot, PannelloVariantiScriveIValoriDigitati) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, CODIVA, GIACENZA, UM, TART) "
+                                "VALUES ('MAGL', 'Maglia', 20, '22', 8, 'PZ', 'A')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('MAGL', 'DP', 8)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, TIPOVARIANTE, GIACENZA, LISTINO) "
+                                "VALUES ('MAGL', 'DP', '00042ROSSO', 'AB', 5, 24)"));
+    w->Txtdescriz->setFocus();
+    scrive(QStringLiteral("Gialli Eva"));
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    scrive(QStringLiteral("MAGL"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 3);
+    ASSERT_TRUE(w->DATIidellavar->isVisible());
+    EXPECT_EQ(w->lblvariante->text(), QStringLiteral("Taglia e Colore"));
+    EXPECT_EQ(w->txtdesartvar->text(), QStringLiteral("Maglia"));
+    ASSERT_EQ(focus(), w->txtgen1);
+    scrive(QStringLiteral("00042"));
+    ASSERT_EQ(focus(), w->txtgen2);
+    scrive(QStringLiteral("ROSSO"));
+    EXPECT_EQ(w->txtprevar->text(), QStringLiteral("24"));
+    ASSERT_EQ(focus(), w->txtquavar);
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'MAGL' "
+                                   "AND QUA = 3 AND NUMPER = '00042ROSSO' AND TQUA = 'VP'"),
+                    {n}),
+              1);
+    EXPECT_FALSE(w->DATIidellavar->isVisible());
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(focus(), w->txtcodart);
+
+    // Esc in the panel drops the entry.
+    scrive(QStringLiteral("MAGL"));
+    premi(Qt::Key_Return);
+    ASSERT_EQ(focus(), w->txtgen1);
+    premi(Qt::Key_Escape);
+    EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(w->st.MODOriga);
+    EXPECT_EQ(focus(), w->txtcodart);
 }
 
 } // namespace
