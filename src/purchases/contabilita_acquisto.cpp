@@ -4,10 +4,13 @@
 #include "posting/importi.h"
 #include "posting/coge_old_importi.h"
 #include "posting/registrazione.h"
+#include "posting/sconto_piede.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/totali.h"
 
 namespace velmo::purchases {
+
+using vb::Currency;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
@@ -113,7 +116,30 @@ bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operaz
     const bool contabile = RECORDcontabileDi(t.tipo, r.testa[s("FAT")].str(), false);
     // Without accounting there is no VAT summary to rebuild (a load by delivery note has none).
     const QString parola = contabile ? s("ACQUISTI") : s("DDT");
-    return posting::RICALCOLAopemaga::RICALCOLAtotali(parola, r.testa, r.corpo, r.iva);
+    const Currency sconto = r.testa[s("SCONTO")].cur();
+    db::Transaction tr(db);
+    if (!posting::RICALCOLAopemaga::RICALCOLAtotali(parola, r.testa, r.corpo, r.iva))
+        return false;
+    if (!contabile || sconto.isZero()) {
+        tr.commit();
+        return true;
+    }
+    // The footer discount comes off every VAT bucket of the rebuilt summary, so that each
+    // rebuild and each posting carry it.
+    r.iva.Requery();
+    if (r.iva.EOF_()) {
+        tr.commit();
+        return true;
+    }
+    r.iva.Edit();
+    for (int k = 1; k <= 6; ++k)
+        for (const QString& campo : {QStringLiteral("TOTIMP%1").arg(k), QStringLiteral("TOTIVA%1").arg(k)}) {
+            const Currency x = r.iva[campo].cur();
+            r.iva.set(campo, (x - posting::SCONTOpiede(x, sconto)).toVariant());
+        }
+    r.iva.Update();
+    tr.commit();
+    return true;
 }
 
 void APREcontabilitaAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, bool nuova,

@@ -22,7 +22,6 @@ void frmAcquisti::SALVAnota() {
     azioneNonDisponibile(QStringLiteral("note"));
 }
 
-
 void frmAcquisti::CERCAoperazione(const QString&) {
     azioneNonDisponibile(QStringLiteral("ricerca operazione"));
 }
@@ -30,7 +29,6 @@ void frmAcquisti::CERCAoperazione(const QString&) {
 void frmAcquisti::MODIFICAtestata() {
     azioneNonDisponibile(QStringLiteral("modifica testata"));
 }
-
 
 void frmAcquisti::RIREGISTRAoperazione() {
     azioneNonDisponibile(QStringLiteral("ricalcolo operazione"));
@@ -62,10 +60,6 @@ void frmAcquisti::ABILITAnumeronotacredito() {
 
 bool frmAcquisti::ASSEGNAnumeronotacredito(const QString&) {
     return false;
-}
-
-void frmAcquisti::SALVAdocumento(bool&) {
-    azioneNonDisponibile(QStringLiteral("salvataggio piede"));
 }
 
 void frmAcquisti::SCEGLIEstampante() {

@@ -266,17 +266,23 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
         QLineEdit* campo;
         const char* azione;
     };
+    // nullptr: the footer is saved (no message; the saved figure is in the header).
     const Caso casi[] = {
-        {f->TXTCOLLI, "salvataggio piede"}, {f->txtPsco, "salvataggio piede"},  {f->txtspeese, "salvataggio piede"},
-        {f->txtdataord, "numero fattura"},  {f->TXTPESO, "numero fattura"},     {f->txtPnumfat, "numero fattura"},
-        {f->txtPnumddt, "numero ddt"},      {f->txtPdataddt, "numero ddt"},     {f->txtconai, "salvataggio piede"},
+        {f->TXTCOLLI, nullptr},            {f->txtPsco, nullptr},          {f->txtspeese, nullptr},
+        {f->txtdataord, "numero fattura"}, {f->TXTPESO, "numero fattura"}, {f->txtPnumfat, "numero fattura"},
+        {f->txtPnumddt, "numero ddt"},     {f->txtPdataddt, "numero ddt"}, {f->txtconai, nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo->objectName().toStdString());
         entra(c.campo);
-        dlg->expectMsgBox(QLatin1String(c.azione), dialogs::vbOK);
+        if (c.azione)
+            dlg->expectMsgBox(QLatin1String(c.azione), dialogs::vbOK);
+        else
+            c.campo->setText(QStringLiteral("2"));
         QTest::keyClick(c.campo, Qt::Key_F4);
     }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SPESEESE || '/' || SCONTO FROM vlm_01t WHERE OPERAZIONE = 5")).toString(),
+              "2.0/2.0");
     // Other function keys in the footer run nothing (F9 would print).
     QTest::keyClick(f->TXTDESCOLLI, Qt::Key_F9);
 }

@@ -42,6 +42,7 @@ protected:
         c.FORMATOprezzo = QStringLiteral("0.00");
         c.AVVISOsottocosto = false;
         c.AVVISOprezzozero = false;
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVACONAI = '22', IVAESENTE = 'ES'"));
         db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, PESO, UM) VALUES "
                                     "('LIB1', 'Libro uno', '22', 15, 'FORN1', 0.5, 'PZ'), "
                                     "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ')"));
@@ -122,6 +123,19 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
               QStringLiteral("%1/1 F FORN1 A 36,6|%1/2 O 0401 D 30|%1/3 O 0302 D 6,6").arg(operco));
     EXPECT_TRUE(saldiCoerenti());
 
+    // The summary saved with transport: its own line, its VAT, and the window shows the
+    // operation again as saved.
+    f->txtspetra->setText(QStringLiteral("5"));
+    bool intera = false;
+    f->SALVAdocumento(intera);
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
+              QStringLiteral("%1/1 F FORN1 A 42,7|%1/2 O 0401 D 30|%1/3 O 0302 D 7,7|%1/4 O 0402 D 5").arg(operco));
+    EXPECT_TRUE(f->st.OPERAZIONEaperta);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f->txtspetra->text(), QLatin1String("5"));
+    EXPECT_EQ(f->COrpo->rowCount(), 1);
+    EXPECT_TRUE(saldiCoerenti());
+
     // Closed and opened again: the same row, the same totals, the entry untouched.
     f->scheda(0);
     f->CHIUDEoperazione(false);
@@ -135,7 +149,7 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
     EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("30,00"));
     EXPECT_EQ(f->txtnome->text(), QLatin1String("FORN1"));
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
-              QStringLiteral("%1/1 F FORN1 A 36,6|%1/2 O 0401 D 30|%1/3 O 0302 D 6,6").arg(operco));
+              QStringLiteral("%1/1 F FORN1 A 42,7|%1/2 O 0401 D 30|%1/3 O 0302 D 7,7|%1/4 O 0402 D 5").arg(operco));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toString(),
               QLatin1String("ANNA"));
 }

@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/contabilita_acquisto.h"
+#include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,68 @@ TEST_F(RigheAcquistoTest, AnInvoiceEnteredRowByRowIsPostedAtItsOpeningAndReopene
     APREcontabilitaAcquisto(db(), documento(true).tabelle, 51, false, senza);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 51")).toInt(), 0);
     EXPECT_EQ(senza.NUMERORIGAcoge, 0);
+}
+
+TEST_F(RigheAcquistoTest, TheSavedSummaryReachesTheEntryLineByLineWithItsDiscountAndBalances) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F9', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 50"));
+    const TabelleAcquisto t = documento().tabelle;
+    RigaAcquisto r = riga();
+    r.TXTSCO1 = QStringLiteral("0"); // 4 x 10,00
+    TotaliAcquisto tot;
+    int numero = 0;
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), documento(), r, QStringLiteral("F9"), QStringLiteral("AM"), numero, tot).scritta);
+    ContabilitaAcquisto c;
+    APREcontabilitaAcquisto(db(), t, 50, true, c);
+    auto entry = [&] { return righeContabili(QStringLiteral("WHERE OPERAZIONE = 300")).join(u'|'); };
+    EXPECT_EQ(entry(), QStringLiteral("300/1 F FORN1 A 48,8|300/2 O 0401 D 40|300/3 O 0302 D 8,8"));
+
+    struct Passo {
+        const char *trasporto, *altre, *sconto, *attesa;
+    } passi[] = {
+        // Transport and other expenses on their own lines, their VAT on the VAT line.
+        {"5", "3", "0", "300/1 F FORN1 A 58,56|300/2 O 0401 D 40|300/3 O 0302 D 10,56|300/4 O 0402 D 5|300/5 O 0404 D 3"},
+        // Transport up by 10: the VAT line rises by its 2,20, the supplier by 12,20.
+        {"15", "3", "0", "300/1 F FORN1 A 70,76|300/2 O 0401 D 40|300/3 O 0302 D 12,76|300/4 O 0402 D 15|300/5 O 0404 D 3"},
+        // A footer discount of 12,5% (decimal comma) off the goods and their VAT; transport gone.
+        {"0", "3", "12,5", "300/1 F FORN1 A 46,36|300/2 O 0401 D 35|300/3 O 0302 D 8,36|300/4 O 0404 D 3"},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.attesa);
+        RiepilogoAcquisto s;
+        s.txtspetra = QLatin1String(p.trasporto);
+        s.txtspeimp = QLatin1String(p.altre);
+        s.txtspeese = QStringLiteral("x");
+        s.txtPsco = QLatin1String(p.sconto);
+        s.txtPnumfat = QStringLiteral("F9");
+        s.txtPdatafat = QStringLiteral("14/03/24");
+        ASSERT_TRUE(SALVAriepilogoAcquisto(db(), t, 50, true, s, c));
+        EXPECT_EQ(s.txtspeese, QLatin1String("0"));
+        EXPECT_EQ(entry(), QLatin1String(p.attesa));
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_EQ(saldo(QStringLiteral("F"), QStringLiteral("FORN1")).avere,
+                  movimenti(QStringLiteral("F"), QStringLiteral("FORN1")).avere);
+    }
+}
+
+TEST_F(RigheAcquistoTest, ASummaryChangeOnAnIssuedDocumentWritesNothingAndTheLevyIsNeverTypedIn) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 5, TCONAI = 0 WHERE OPERAZIONE = 50"));
+    const auto prima = contenuto();
+    RiepilogoAcquisto s;
+    s.txtspetra = QStringLiteral("8");
+    dlg->expectMsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."), dialogs::vbOK);
+    ContabilitaAcquisto c;
+    EXPECT_FALSE(SALVAriepilogoAcquisto(db(), documento().tabelle, 50, false, s, c));
+    EXPECT_EQ(contenuto(), prima);
+
+    // A levy typed on a header without one is discarded; left at 0 it shows the stored one.
+    s.txtspetra = QStringLiteral("5");
+    s.txtconai = QStringLiteral("4");
+    ASSERT_TRUE(SALVAriepilogoAcquisto(db(), documento().tabelle, 50, true, s, c));
+    EXPECT_EQ(s.txtconai, QLatin1String("0"));
+    db().execute(QStringLiteral("UPDATE vlm_01t SET TCONAI = 1.5 WHERE OPERAZIONE = 50"));
+    s.txtconai = QString();
+    ASSERT_TRUE(SALVAriepilogoAcquisto(db(), documento().tabelle, 50, true, s, c));
+    EXPECT_EQ(s.txtconai, QLatin1String("1,5"));
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+// The purchase window's summary save: the summary page and the other data written into the
+// header, the operation recomputed and its entry posted (riepilogo_acquisto), then the
+// operation opened again as saved.
+#include "purchases/frmAcquisti.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/tipi.h"
+#include "purchases/riepilogo_acquisto.h"
+
+#include <QPlainTextEdit>
+
+namespace velmo::purchases {
+
+void frmAcquisti::SALVAdocumento(bool&) {
+    FRMOGGETTO->hide();
+    if (!ctx().DBazienda || !RStesta || TXTTESTricerca->text().trimmed().isEmpty())
+        return;
+    RiepilogoAcquisto r;
+    r.txtspetra = txtspetra->text();
+    r.txtspeimp = txtspeimp->text();
+    r.txtspeese = txtspeese->text();
+    r.txtconai = txtconai->text();
+    r.txtPsco = txtPsco->text();
+    r.TXTCOLLI = TXTCOLLI->text();
+    r.TXTPESO = TXTPESO->text();
+    r.TXTDESCOLLI = TXTDESCOLLI->text();
+    r.DESTInatario = DESTInatario->currentText();
+    r.PAGAmento = PAGAmento->currentText();
+    r.Banca = Banca->currentText();
+    r.TIPOTRAsporto = TIPOTRAsporto->currentText();
+    r.CAUsale = CAUsale->currentText();
+    r.VETtore = VETtore->currentText();
+    r.IVAforzata = IVAforzata->currentText();
+    r.INSTallatore = INSTallatore->currentText();
+    r.ASPetto = ASPetto->currentText();
+    r.TRAsporto = TRAsporto->currentText();
+    const QString fatt = txtdafatturare->text().trimmed().toUpper();
+    r.txtdafatturare = !fatt.isEmpty() && fatt != QLatin1String("N");
+    r.txtPnumddt = txtPnumddt->text().trimmed();
+    r.txtPdataddt = txtPdataddt->text();
+    r.txtPnumfat = txtPnumfat->text().trimmed();
+    r.txtPfatsez = txtPfatsez->text().trimmed();
+    r.txtPdatafat = txtPdatafat->text();
+    r.txtoggetto = txtoggetto->toPlainText();
+    const QString numero = TXTTESTricerca->text().trimmed();
+    bool salvato = false;
+    try {
+        salvato = SALVAriepilogoAcquisto(*ctx().DBazienda, tabelle(), numero.toLongLong(), op.OPERAZIONEmodificabile, r,
+                                         op.contabilita);
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: piede non salvato (errore ") + QString::number(e.number()) + u' ' +
+               e.description() + QStringLiteral(")."));
+    }
+    txtconai->setText(r.txtconai);
+    for (auto [e, testo] : {std::pair{txtspetra, r.txtspetra}, {txtspeimp, r.txtspeimp}, {txtspeese, r.txtspeese},
+                            {txtPsco, r.txtPsco}, {TXTCOLLI, r.TXTCOLLI}, {TXTPESO, r.TXTPESO}})
+        e->setText(testo);
+    if (!salvato)
+        return;
+    st.RIEPILOGOsalvato = true;
+    st.ALTRIDATIsalvati = true;
+
+    // Opened again as saved, on the summary page.
+    const bool nuova = st.NUOVAoperazione;
+    CHIUDEoperazione(false);
+    TXTTESTricerca->setText(numero);
+    st.NUOVAoperazione = nuova;
+    st.NUOVAoperazionestampa = nuova;
+    CARICAoperazione();
+    if (!RStesta)
+        return;
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.OPERAZIONEaperta = true;
+    scheda(2);
+    CARICAmovimenti();
+    AGGIORNAsaldo();
+    IMPOSTAtastiemissione();
+}
+
+} // namespace velmo::purchases
