@@ -44,6 +44,13 @@ void frmVendite::CHIUDEoperazione(bool registra) {
                 k->setChecked(false);
     }
     txtnote->clear();
+    // The foot's figures start from 0 and the sections from 1, as a new document shows them.
+    for (QLineEdit* e : {TXTCOLLI, TXTDESCOLLI, TXTPESO, txtPtotale, txtspeese, txtspetra, txtspeimp, txtconai, txtPsco,
+                         TXTDIF, TXTTOTOPE, txttotrig})
+        e->setText(QStringLiteral("0"));
+    txtPddtsez->setText(QStringLiteral("1"));
+    txtPfatsez->setText(QStringLiteral("1"));
+    Lblcodice_2->hide();
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     CARICApredefiniti();
@@ -163,8 +170,10 @@ void frmVendite::AZZERAinputriga() {
         e->clear();
     TXTPESOART->setText(QStringLiteral("0"));
     for (QWidget* w : {static_cast<QWidget*>(lbl_txtgen1), static_cast<QWidget*>(txtgen1),
-                       static_cast<QWidget*>(lbl_txtgen2), static_cast<QWidget*>(txtgen2)})
+                       static_cast<QWidget*>(lbl_txtgen2), static_cast<QWidget*>(txtgen2),
+                       static_cast<QWidget*>(LBLLOTTO), static_cast<QWidget*>(txtnomecli)})
         w->hide();
+    colore(txtnomecli, ctx().COLOREvocifisse);
     ANAart->setEnabled(true);
     COrpo->setEnabled(true);
     COrpo->show();
@@ -208,6 +217,9 @@ void frmVendite::CAMBIAscheda(int) {
         return;
     case 3:
         if (st.STATOfinestra.startsWith(QLatin1String("FISCALE"))) {
+            // The panel alone: the payment entry and the coded data wait for their own keys.
+            frmpagamenti->hide();
+            FRMALTRIDATIFATTDDT->hide();
             ARTICfisc->show();
             chkIVADIFFERITA->hide();
             txtnumini->setFocus();

@@ -33,6 +33,16 @@ void requery(std::unique_ptr<db::Recordset>& rs) {
         rs->Requery();
 }
 
+// The rows recordset on row `numrig`; false when the row is not in it.
+bool suRiga(db::Recordset* rs, int numrig) {
+    if (!rs || (rs->eof() && rs->bof()))
+        return false;
+    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext())
+        if ((*rs)[QStringLiteral("NUMRIG")].toInt() == numrig)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // --- new document -----------------------------------------------------------------------------
@@ -150,9 +160,14 @@ QString frmVendite::SCRIVEriga(const QString& tasto, const QString& tqua, Curren
     requery(RStesta);
     requery(RScorpo);
     requery(RSiva);
-    // The list is built again from the rows: the new lines take their place in it.
-    PREPARAlistarighe();
-    CARICAlistarighe();
+    // The row and the rows written with it take their lines; components keep the composite's kind.
+    const QString testo = st.TIPOarticolo == QLatin1String("C") ? s("COMPOSTO") : QString();
+    QList<int> scritte{e.numrig};
+    scritte += e.righeLegate;
+    for (int i = 0; i < scritte.size(); ++i)
+        if (suRiga(RScorpo.get(), scritte[i]))
+            VISUALIZZAriga(scritte[i], true, tqua, false, i == 0 ? QString() : testo);
+    ORDINAlistarighe();
     if (e.esito == QLatin1String("FISCALE")) {
         st.RIGAfiscale = e.numrig;
         APREarticolofiscale();
@@ -175,9 +190,13 @@ void frmVendite::SALVAmodificariga(QString& tasto) {
     requery(RStesta);
     requery(RScorpo);
     requery(RSiva);
-    // The list is built again from the rows: the new lines take their place in it.
-    PREPARAlistarighe();
-    CARICAlistarighe();
+    // The changed line is written again; rows written with it are listed from the archive.
+    if (e.righeLegate.isEmpty() && suRiga(RScorpo.get(), numrig)) {
+        VISUALIZZAriga(numrig, false, (*RScorpo)[s("TQUA")].str(), false, QString());
+    } else {
+        PREPARAlistarighe();
+        CARICAlistarighe();
+    }
     AZZERAinputriga();
     txtcodart->setFocus();
 }

@@ -177,6 +177,8 @@ void frmVendite::Form_Load() {
     LISTAclienti->hide();
     lbl_LISTAclienti->hide();
     Lblcodice_2->hide(); // shown by an opened document with deferred VAT
+    LBLLOTTO->hide();    // shown with a lot article
+    txtnomecli->hide();
     if (c.DBazienda && !c.CONTOcassa.isEmpty()) {
         db::Recordset conto = c.DBazienda->openRecordset(
             QStringLiteral("SELECT descrizION FROM vlm_con WHERE codice = ?"), {c.CONTOcassa});

@@ -8,6 +8,7 @@
 #include "sales/apertura_documento.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHeaderView>
 
 namespace velmo::sales {
@@ -88,6 +89,66 @@ void frmVendite::AGGIUNGErigalista(const QString& tipo) {
     st.ULTIMAriga = std::max(st.ULTIMAriga, l.numrig);
     if (st.TIPOarticolo == QLatin1String("F"))
         st.DATIfiscali = true;
+    COrpo->setSortingEnabled(ordina);
+}
+
+void frmVendite::VISUALIZZAriga(int numero, bool aggiunge, const QString& tqua, bool rimuove, const QString& testo) {
+    if (aggiunge) {
+        AGGIUNGErigalista(testo);
+        return;
+    }
+    if (rimuove) {
+        if (numero >= 1 && numero <= COrpo->rowCount())
+            COrpo->removeRow(numero - 1);
+        return;
+    }
+    const int linea = st.RIGAselezionata;
+    if (tqua.isEmpty() || linea < 0 || linea >= COrpo->rowCount() || !RScorpo || RScorpo->eof() || RScorpo->bof())
+        return;
+    const bool ordina = COrpo->isSortingEnabled();
+    COrpo->setSortingEnabled(false);
+    auto cella = [this, linea](int c) {
+        QTableWidgetItem* v = COrpo->item(linea, c);
+        if (!v) {
+            v = new QTableWidgetItem;
+            COrpo->setItem(linea, c, v);
+        }
+        return v;
+    };
+    const db::Recordset& r = *RScorpo;
+    const QString tipof = r[s("TIPOF")].str();
+    const QString stato = r[s("STATO")].str();
+    const QString tipo = r[s("TIPO")].isNull() ? tqua : r[s("TIPO")].str();
+    cella(3)->setText(posting::etichettaRiga(tqua, tipo, stato, tipof));
+    cella(1)->setText(Txtcodcas->text());
+    cella(2)->setText(Txtdes->text());
+    cella(4)->setText(txtqua->text());
+    cella(5)->setText(txtpre->text());
+    const std::array<QLineEdit*, 4> sconti{TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
+    std::array<vb::Currency, 4> valori;
+    for (int k = 0; k < 4; ++k)
+        valori[k] = vb::Currency::fromDouble(vb::IsNumeric(sconti[k]->text()) ? vb::CDbl(sconti[k]->text()) : 0);
+    cella(6)->setText(posting::riassuntoSconti(valori, TXTSCO1->text()));
+    if (cella(13)->text() != tipof)
+        cella(7)->setText(QDateTime::currentDateTime().toString(s("dd/MM hh:mm")));
+    for (int k = 0; k < 4; ++k)
+        cella(8 + k)->setText(vb::IsNumeric(sconti[k]->text()) ? sconti[k]->text() : s("0"));
+    cella(13)->setText(posting::chiavePrenotazione(stato, tipof));
+    cella(14)->setText(QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0')));
+    cella(15)->setText(txtcodint->text());
+    cella(16)->setText(txtbar->text());
+    cella(17)->setText(TXTQUACOLLI->text());
+    cella(18)->setText(r.hasField(s("TIPOMOV")) ? r[s("TIPOMOV")].str() : QString());
+    cella(19)->setText(TXTDATACONS->text());
+    cella(20)->setText(txtdatsca->text());
+    cella(21)->setText(txtgen1->text() + txtgen2->text());
+    cella(23)->setText(tqua);
+    cella(24)->setText(txtcodart->text());
+    cella(26)->setText(Txtiva->text());
+    st.ARTICOLOconai = cella(28)->text() == QLatin1String("S");
+    // Stored as the writer stores it: "1" to be printed, "0" not.
+    cella(30)->setText(txtdasta->isChecked() ? s("1") : s("0"));
+    cella(0)->setData(Qt::UserRole, QString::number(numero));
     COrpo->setSortingEnabled(ordina);
 }
 

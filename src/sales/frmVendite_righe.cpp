@@ -116,6 +116,11 @@ void frmVendite::CARICAarticolo() {
         txtgen2->setVisible(!lotto);
         lbl_txtgen2->setVisible(!lotto);
         txtgen2->setReadOnly(false);
+        // A lot shows its note once it is typed.
+        LBLLOTTO->setVisible(lotto);
+        txtnomecli->setVisible(lotto);
+        txtnomecli->setReadOnly(true);
+        txtnomecli->setMaxLength(50);
     }
     mostraPannello(a.pannello);
     if (a.txtgen1)
@@ -279,6 +284,10 @@ void frmVendite::VISUALIZZAgiacenzavariante() {
     const std::optional<counter::GiacenzaVariante> g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
     if (!g)
         return;
+    if (st.TIPOarticolo == QLatin1String("L")) {
+        txtnomecli->setText(g->testoLotto);
+        colore(txtnomecli, g->lottoMancante ? qint32(0x0000FF) : ctx().COLOREvocifisse); // red
+    }
     if (g->trovata) {
         txtgia->setText(posting::calcolo::testoImporto(g->giacenza));
         txtpre->setText(posting::calcolo::testoImporto(g->listino));
@@ -324,6 +333,7 @@ void frmVendite::IMPOSTAtastiriga() {
     txtcodint->setText(colonna(15));
     txtbar->setText(colonna(16));
     TXTQUACOLLI->setText(colonna(17));
+    txttimov->setText(colonna(18));
     TXTDATACONS->setText(colonna(19));
     txtdatsca->setText(colonna(20));
     txtgen1->setText(colonna(21).mid(0, 5));
@@ -392,7 +402,7 @@ void frmVendite::STORNArigaselezionata() {
             PREPARAlistarighe();
             CARICAlistarighe();
         } else if (st.RIGAselezionata >= 0 && st.RIGAselezionata < COrpo->rowCount()) {
-            COrpo->removeRow(st.RIGAselezionata);
+            VISUALIZZAriga(st.RIGAselezionata + 1, false, QString(), true, QString());
         }
         st.DESCRIZIONIaggiuntive = false;
         st.TIPOarticolo.clear();

@@ -10,6 +10,9 @@ void declareSalesTables(Registry& r) {
              {long_(QStringLiteral("PROGVENFISCALE")), text(QStringLiteral("PRECODICE"), 10),
               text(QStringLiteral("ANNOARTFISC"), 4)});
     r.extend(DbKind::Archive, QStringLiteral("vlm_01t"), {text(QStringLiteral("DESTFISCALE"), 100)});
+    // The sale type of a row, shown with the row ("Tipo vend.").
+    for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_prc"})
+        r.extend(DbKind::Archive, QString::fromLatin1(t), {text(QStringLiteral("TIPOMOV"), 10)});
     // One row per sale of a fiscal-form article; the delegate and the documents the buyer showed
     // stand on the document's first row.
     r.add(Table{QStringLiteral("vlm_01f"), DbKind::Archive,

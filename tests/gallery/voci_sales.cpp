@@ -81,6 +81,31 @@ static galleria::Voci voci({
          }
          return f;
      }},
+    {QStringLiteral("frmVendite"), QStringLiteral("lotto"),
+     [](galleria::Campione& c) -> QWidget* {
+         // A lot article in the row entry: its code and the note of the lot.
+         auto* f = static_cast<sales::frmVendite*>(pagina(c, 1));
+         if (f) {
+             f->txtcodart->setText(QStringLiteral("VINO01"));
+             f->Txtdes->setText(QStringLiteral("VINO ROSSO DA TAVOLA"));
+             f->lbl_txtgen1->setText(QStringLiteral("Lotto"));
+             for (QWidget* w : std::initializer_list<QWidget*>{f->lbl_txtgen1, f->txtgen1, f->LBLLOTTO, f->txtnomecli})
+                 w->show();
+             f->txtgen1->setText(QStringLiteral("L2024A"));
+             f->txtnomecli->setText(QStringLiteral("Prod. 10/01/2024 - Scad. 10/01/2025 - Partita A"));
+         }
+         return f;
+     }},
     {QStringLiteral("frmVendite"), QStringLiteral("piede"), [](galleria::Campione& c) { return pagina(c, 2); }},
+    {QStringLiteral("frmVendite"), QStringLiteral("fiscale"),
+     [](galleria::Campione& c) -> QWidget* {
+         // The fiscal data of the document: F11 on the foot.
+         auto* f = static_cast<sales::frmVendite*>(pagina(c, 2));
+         if (f) {
+             f->st.DATIfiscali = true;
+             f->APREarticolofiscale();
+         }
+         return f;
+     }},
     {QStringLiteral("frmVendite"), QStringLiteral("altridati"), [](galleria::Campione& c) { return pagina(c, 3); }},
 });

@@ -572,6 +572,124 @@ TEST_F(AperturaTest, TheFormsOfAFiscalRowAreAskedForStoredAndACorrectedPanelIsSt
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01f")).toInt(), 0);
 }
 
+TEST_F(AperturaTest, TheFootShowsTotalDeferredVatCertificatesAndParcelsAndClosingStartsThemAgain) {
+    auto op = fattura(67, 1);
+    op.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01t SET DESCOLLI = 'Scatole', IVADIFFERITA = 'S' WHERE OPERAZIONE = 67"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01f (OPERAZIONE, TIPO, CODICE, NUMRIG, CIRC30, CCIA) "
+                                "VALUES (67, 'VF', 'ART1', 2, 'S', 'S')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01f (OPERAZIONE, TIPO, CODICE, NUMRIG, APIVA) VALUES (67, 'VF', 'ART1', 3, 'S')"));
+    frmVendite& f = apre();
+    mostra(f, 67);
+    ASSERT_TRUE(f.st.DOCUMENTOaperto);
+    EXPECT_TRUE(f.Lblcodice_2->isVisibleTo(&f));
+    // The certificates of the document are those of its first fiscal-form row.
+    EXPECT_TRUE(f.chkcirc->isChecked());
+    EXPECT_FALSE(f.chkpariva->isChecked());
+    EXPECT_TRUE(f.chkcciaa->isChecked());
+    EXPECT_EQ(f.TXTDESCOLLI->text(), QStringLiteral("Scatole"));
+    EXPECT_FALSE(f.txtvalv->text().isEmpty());
+    EXPECT_EQ(f.txtPtotale->text(), f.txtvalv->text());
+    f.CHIUDEoperazione(false);
+    EXPECT_FALSE(f.Lblcodice_2->isVisibleTo(&f));
+    for (QCheckBox* k : {f.chkcirc, f.chkpariva, f.chkcciaa})
+        EXPECT_FALSE(k->isChecked());
+    for (QLineEdit* e : {f.TXTDESCOLLI, f.txtPtotale, f.TXTCOLLI, f.TXTPESO, f.txtspetra, f.txtconai, f.txtPsco})
+        EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+    EXPECT_EQ(f.txtPfatsez->text(), QStringLiteral("1"));
+    // A document without deferred VAT keeps the label hidden.
+    db().execute(QStringLiteral("UPDATE vlm_01t SET IVADIFFERITA = 'N' WHERE OPERAZIONE = 67"));
+    mostra(f, 67);
+    EXPECT_FALSE(f.Lblcodice_2->isVisibleTo(&f));
+}
+
+TEST_F(AperturaTest, ALotShowsItsNoteOrARedWarningAndTheRowSelectionTakesTheMovementType) {
+    articolo(QStringLiteral("LOT"), QStringLiteral("L"), 0.1, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA, LISTINO, DATAPROD, "
+                                "DATASCAD, DESCRIZ) VALUES ('LOT', 'DP', 'LO', 'L1', 7, 12, '2024-01-10', '2025-01-10', "
+                                "'Partita A')"));
+    auto op = fattura(68, 1);
+    op.reset();
+    db().execute(QStringLiteral("UPDATE vlm_01c SET TIPOMOV = 'R' WHERE OPERAZIONE = 68"));
+    frmVendite& f = apre();
+    mostra(f, 68);
+    f.scheda(1);
+    EXPECT_FALSE(f.txtnomecli->isVisibleTo(&f));
+    f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+    f.txtcodart->setText(QStringLiteral("LOT"));
+    f.CARICAarticolo();
+    ASSERT_TRUE(f.st.RIGAattiva);
+    EXPECT_TRUE(f.LBLLOTTO->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtnomecli->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtnomecli->isReadOnly());
+    f.txtgia->setText(QStringLiteral("3"));
+    f.txtpre->setText(QStringLiteral("9"));
+    f.txtgen1->setText(QStringLiteral("L9"));
+    f.VISUALIZZAgiacenzavariante();
+    EXPECT_EQ(f.txtnomecli->text(), QStringLiteral("LOTTO NON INSERITO"));
+    EXPECT_EQ(f.txtnomecli->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(f.txtgia->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.txtpre->text(), QStringLiteral("9"));
+    f.txtgen1->setText(QStringLiteral("L1"));
+    f.VISUALIZZAgiacenzavariante();
+    EXPECT_EQ(f.txtnomecli->text(), QStringLiteral("Prod. 10/01/2024 - Scad. 10/01/2025 - Partita A"));
+    EXPECT_NE(f.txtnomecli->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(f.txtgia->text(), QStringLiteral("7"));
+    f.AZZERAinputriga();
+    EXPECT_FALSE(f.txtnomecli->isVisibleTo(&f));
+    EXPECT_TRUE(f.txtnomecli->text().isEmpty());
+    // A listed row shows its movement type in "Tipo vend.".
+    f.COrpo_ItemClick(0);
+    EXPECT_EQ(f.txttimov->text(), QStringLiteral("R"));
+}
+
+TEST_F(AperturaTest, ARewrittenLineShowsItsLabelDiscountsKeyAndNumberFromTheFieldsAndTheStoredRow) {
+    auto op = fattura(69, 2);
+    op.reset();
+    frmVendite& f = apre();
+    mostra(f, 69);
+    ASSERT_EQ(f.COrpo->rowCount(), 2);
+    const struct {
+        const char *stato, *tipof, *sco1, *sco2, *sco3, *sco4;
+        const char *etichetta, *sconti, *chiave;
+    } casi[] = {
+        {"", "F5", "10", "0", "5", "0", "Prenot. (F5)", "10+", "(F5)"},
+        {"*", "F4", "0", "0", "0", "0", "Pre.-Busta", " ", ""},
+        {"", "F4", "0", "2", "x", "0", "Prenot. (F4)", "+", "(F4)"},
+    };
+    for (const auto& c : casi) {
+        db().execute(QStringLiteral("UPDATE vlm_01c SET STATO = ?, TIPOF = ? WHERE OPERAZIONE = 69 AND NUMRIG = 2"),
+                     {QLatin1String(c.stato), QLatin1String(c.tipof)});
+        f.RScorpo->Requery();
+        for (f.RScorpo->MoveFirst(); (*f.RScorpo)[QStringLiteral("NUMRIG")].toInt() != 2; f.RScorpo->MoveNext()) {
+        }
+        f.st.RIGAselezionata = 1;
+        f.Txtdes->setText(QStringLiteral("Nuova descrizione"));
+        f.txtqua->setText(QStringLiteral("4"));
+        const std::array<QLineEdit*, 4> sconti{f.TXTSCO1, f.TXTSCO2, f.TXTSCO3, f.TXTSCO4};
+        const std::array<const char*, 4> valori{c.sco1, c.sco2, c.sco3, c.sco4};
+        for (int k = 0; k < 4; ++k)
+            sconti[k]->setText(QLatin1String(valori[k]));
+        f.VISUALIZZAriga(2, false, QStringLiteral("VP"), false, QString());
+        EXPECT_EQ(colonna(f, 1, 3), QLatin1String(c.etichetta)) << c.stato << c.tipof;
+        EXPECT_EQ(colonna(f, 1, 6), QLatin1String(c.sconti));
+        EXPECT_EQ(colonna(f, 1, 13), QLatin1String(c.chiave));
+        EXPECT_EQ(colonna(f, 1, 10), c.sco3 == QLatin1String("x") ? QStringLiteral("0") : QLatin1String(c.sco3));
+        EXPECT_EQ(colonna(f, 1, 2), QStringLiteral("Nuova descrizione"));
+        EXPECT_EQ(colonna(f, 1, 4), QStringLiteral("4"));
+        EXPECT_EQ(colonna(f, 1, 14), QStringLiteral("0002"));
+        EXPECT_EQ(colonna(f, 1, 23), QStringLiteral("VP"));
+    }
+    // No movement type and no flag: nothing changes; the remove mode takes one line away.
+    f.Txtdes->setText(QStringLiteral("Altro"));
+    f.VISUALIZZAriga(2, false, QString(), false, QString());
+    EXPECT_EQ(colonna(f, 1, 2), QStringLiteral("Nuova descrizione"));
+    const QString primo = colonna(f, 0, 14);
+    f.VISUALIZZAriga(2, false, QString(), true, QString());
+    ASSERT_EQ(f.COrpo->rowCount(), 1);
+    EXPECT_EQ(colonna(f, 0, 14), primo);
+}
+
 TEST(AperturaModuli, SummaryCountsAsEmptyOnlyWhenEveryTotalIsZeroNotNull) {
     velmo::testing::DbFixture fx;
     db::DatabasePtr db = fx.create(schema::DbKind::Archive);
