@@ -96,6 +96,8 @@ public:
     void SALVAtestata();
     void RICALCOLAoperazione(); // the sale entry in step with the rows (also the re-posting)
     void CALCOLAgrupposcontrino();
+    void APREnotetestata();  // F6 on the header: the operation's note edited on the other-data page
+    void SALVAnotetestata(); // F4 there
     void ELIMINAoperazione();                        // F3 on the header: the shown operation
     void ELIMINAincasso(qint64 operazioneContabile); // one collection of it
 

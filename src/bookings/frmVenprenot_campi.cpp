@@ -13,6 +13,7 @@
 #include "sales/frmVendite_campo.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -305,6 +306,45 @@ void frmVenprenot::collegaCampiRiga() {
                 CALCOLAtotaleriga();
         });
     collegaPannelloVarianti();
+    // The rows list: one order for every column, flipped at each click.
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int colonna) {
+        st.ORDINEcolonne = st.ORDINEcolonne == 0 ? 1 : 0;
+        COrpo->sortItems(colonna, st.ORDINEcolonne == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    tastiPropri_.insert(COrpo);
+    onKeyDown(COrpo, [this](QKeyEvent* e) {
+        switch (e->key()) {
+        case Qt::Key_Escape: ESEGUEtastoESC(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const QTableWidgetItem* tipo = COrpo->currentRow() >= 0 ? COrpo->item(COrpo->currentRow(), 23) : nullptr;
+            if (tipo && tipo->text().toUpper() == QLatin1String("VP"))
+                txtqua->setFocus();
+            return true;
+        }
+        default:
+            // The selected row's keys work from the list as from their buttons.
+            if (tastoF(e)) {
+                SMISTAtastifunzione(codiceF(e));
+                return true;
+            }
+            return false;
+        }
+    });
+    // The operation's note: Enter is a new line; Esc and the F-keys are the window's.
+    FRMnote->hide();
+    tastiPropri_.insert(txtnote);
+    onKeyDown(txtnote, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Escape) {
+            ESEGUEtastoESC();
+            return true;
+        }
+        if (tastoF(e)) {
+            SMISTAtastifunzione(codiceF(e));
+            return true;
+        }
+        return false;
+    });
 }
 
 // --- the variant panel ----------------------------------------------------------------------------

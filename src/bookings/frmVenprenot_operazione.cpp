@@ -231,6 +231,29 @@ void frmVenprenot::CHIUDEoperazione() {
     TXTTESTricerca->setFocus();
 }
 
+void frmVenprenot::APREnotetestata() {
+    if (!st.OPERAZIONEcaricata)
+        return;
+    st.MODOfinestra = s("TEST_NOTE");
+    FRMnote->show();
+    scheda(3);
+    for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10})
+        CMD(k)->setEnabled(false);
+    tasto(4, s("F&4 Salva note"), true);
+    txtnote->setFocus();
+}
+
+void frmVenprenot::SALVAnotetestata() {
+    try {
+        ctx().DBazienda->execute(s("UPDATE vlm_01t SET NOTE = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                 {txtnote->toPlainText().trimmed(), numeroMostrato()});
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        return;
+    }
+    CMD(0)->setFocus();
+}
+
 void frmVenprenot::ELIMINAoperazione() {
     if (!st.OPERAZIONEcaricata || numeroMostrato() == 0)
         return;

@@ -490,6 +490,14 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
     }
     if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
         return;
+    if (st.MODOfinestra == QLatin1String("NOTE_SALVATE")) {
+        // The note editor ends: its frame goes, the header's keys come back.
+        FRMnote->hide();
+        IMPOSTAtastioperazione();
+        st.MODOfinestra = s("INPUTLIBERO");
+        TXTTESTricerca->setFocus();
+        return;
+    }
     if (precedente == 2 && ora != 2) {
         bool ok = false;
         const Currency diff = Currency::parse(txtPdiff->text().trimmed(), &ok);

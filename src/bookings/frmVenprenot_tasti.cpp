@@ -230,7 +230,9 @@ void frmVenprenot::ESEGUEtastoF4() {
         return;
     case 2: REGISTRApagamento(); return;
     case 3:
-        if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(4))
+        if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
+            SALVAnotetestata();
+        else if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(4))
             ESEGUEtastoF4articoli(s("F4"));
         return;
     default: return;
@@ -259,7 +261,7 @@ void frmVenprenot::ESEGUEtastoF6() {
     switch (ANAgrafica->currentIndex()) {
     case 0:
         if (st.OPERAZIONEcaricata)
-            APREnote();
+            APREnotetestata();
         return;
     case 1:
         if (!st.MODOriga)

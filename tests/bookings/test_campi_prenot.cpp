@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -398,6 +399,76 @@ TEST_F(CampiPrenot, PannelloVariantiScriveIValoriDigitati) {
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 1);
     EXPECT_FALSE(w->st.MODOriga);
     EXPECT_EQ(focus(), w->txtcodart);
+}
+
+} // namespace
+
+namespace {
+
+// The operation's note: F6 on the header opens it, only F4 saves it, Esc goes back.
+TEST_F(CampiPrenot, NotaDellOperazioneSalvataSoloConF4) {
+    w->Txtdescriz->setFocus();
+    scrive(QStringLiteral("Viola Ada"));
+    premi(Qt::Key_F4);
+    const qint64 n = w->TXTNUMOPE->text().toLongLong();
+    auto nota = [&] { return valore(QStringLiteral("SELECT COALESCE(NOTE, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(); };
+    for (bool salva : {false, true}) {
+        w->ANAgrafica->setCurrentIndex(0);
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F6);
+        ASSERT_EQ(w->ANAgrafica->currentIndex(), 3);
+        ASSERT_EQ(focus(), w->txtnote);
+        EXPECT_TRUE(w->FRMnote->isVisible());
+        EXPECT_EQ(w->CMD(4)->text(), QStringLiteral("F&4 Salva note"));
+        EXPECT_FALSE(w->CMD(1)->isEnabled());
+        w->txtnote->clear();
+        scrive(QStringLiteral("Ritira venerdi"));
+        premi(Qt::Key_Return); // a new line, not the next field
+        scrive(QStringLiteral("con la sorella  "));
+        ASSERT_EQ(focus(), w->txtnote);
+        if (salva)
+            premi(Qt::Key_F4);
+        premi(Qt::Key_Escape);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
+        EXPECT_FALSE(w->FRMnote->isVisible());
+        EXPECT_EQ(focus(), w->TXTTESTricerca);
+        EXPECT_EQ(nota(), salva ? QStringLiteral("Ritira venerdi\ncon la sorella") : QString());
+    }
+    EXPECT_EQ(w->CMD(6)->text(), QStringLiteral("F&6 Note (SI)"));
+    EXPECT_EQ(w->CMD(1)->text(), QStringLiteral("F&1 Modifica"));
+}
+
+// The rows list: one sort order flipped by every header click, Enter on a booking goes to its
+// quantity, Enter on a sale stays.
+TEST_F(CampiPrenot, ListaRigheOrdinataDalleIntestazioni) {
+    conArticolo();
+    scrive(QStringLiteral("3"));
+    premi(Qt::Key_F9);
+    scrive(QStringLiteral("9788800000028"));
+    premi(Qt::Key_Return);
+    premi(Qt::Key_F4);
+    ASSERT_EQ(w->COrpo->rowCount(), 2);
+    QHeaderView* h = w->COrpo->horizontalHeader();
+    auto clic = [&](int colonna) {
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(colonna) + 5, 5));
+    };
+    auto quantita = [&] { return w->COrpo->item(0, 4)->text() + QLatin1Char('/') + w->COrpo->item(1, 4)->text(); };
+    clic(4);
+    EXPECT_EQ(w->st.ORDINEcolonne, 0);
+    EXPECT_EQ(quantita(), QStringLiteral("1/3"));
+    clic(4);
+    EXPECT_EQ(quantita(), QStringLiteral("3/1"));
+    clic(5); // another column flips the same order
+    EXPECT_EQ(w->st.ORDINEcolonne, 0);
+
+    const int prenotata = w->COrpo->item(0, 23)->text() == QStringLiteral("VP") ? 0 : 1;
+    w->COrpo->setFocus();
+    w->COrpo->setCurrentCell(1 - prenotata, 0);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->COrpo);
+    w->COrpo->setCurrentCell(prenotata, 0);
+    premi(Qt::Key_Return);
+    EXPECT_EQ(focus(), w->txtqua);
 }
 
 } // namespace
