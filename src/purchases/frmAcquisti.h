@@ -166,6 +166,7 @@ public:
     void AGGIUNGErigalista(int numrig, bool leggeTipo);
     void ORDINAlistarighe();
     void IMPOSTAtastimovimento();
+    void F10articolo();
     RigaAcquisto rigaDalPannello() const;
     void mostraTotali();
     void STORNArigacarico(bool elimina);

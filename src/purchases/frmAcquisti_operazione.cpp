@@ -264,7 +264,7 @@ void frmAcquisti::VISUALIZZAtestata() {
         }
     }
     const QString fatt = campo(r, "TESTFATT").toUpper();
-    txtdafatturare->setText(fatt.isEmpty() || fatt == QLatin1String("N") ? QString() : s("S"));
+    txtdafatturare->setChecked(!fatt.isEmpty() && fatt != QLatin1String("N"));
     TXTPESO->setText(r[s("PESO")].isNull() ? QString() : comeMemorizzato(r, "PESO"));
     TXTCOLLI->setText(r[s("TOTCOLLI")].isNull() ? QString() : comeMemorizzato(r, "TOTCOLLI"));
     TXTDESCOLLI->setText(campo(r, "DESCOLLI"));

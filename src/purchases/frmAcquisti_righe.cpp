@@ -3,9 +3,11 @@
 // archive is in righe_acquisto and lista_righe_acquisto.
 #include "purchases/frmAcquisti.h"
 
+#include "articles/liste_articolo.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/anagrafica_art.h"
 #include "posting/iva_data.h"
 #include "purchases/lista_righe_acquisto.h"
 
@@ -262,6 +264,8 @@ RigaAcquisto frmAcquisti::rigaDalPannello() const {
     r.Txtcodcas = Txtcodcas->text();
     r.Txtedi = op.Txtedi;
     r.CMBdeposito = CMBdeposito->currentText();
+    r.TXTDATArichi = TXTDATArichi->text();
+    r.txtdatsca = txtdatsca->text();
     r.txtdatapro = txtdatapro->text();
     r.txtdatasca = txtdatasca->text();
     r.txtlis1 = txtlis1->text();
@@ -328,7 +332,10 @@ void frmAcquisti::IMPOSTAtastiriga() {
     TXTSCO2->setText(cella(COrpo, riga, 10));
     TXTSCO3->setText(cella(COrpo, riga, 11));
     TXTSCO4->setText(cella(COrpo, riga, 12));
+    txtcodint->setText(cella(COrpo, riga, 16));
     txtbar->setText(cella(COrpo, riga, 17));
+    TXTDATArichi->setText(cella(COrpo, riga, 20));
+    txtdatsca->setText(cella(COrpo, riga, 21));
     TXTQUACOLLI->setText(cella(COrpo, riga, 18));
     txtgen1->setText(cella(COrpo, riga, 22).left(5));
     txtgen2->setText(cella(COrpo, riga, 22).mid(5, 5));
@@ -379,6 +386,44 @@ void frmAcquisti::SALVAmodificariga() {
     mostraTotali();
 }
 
+// F10 with an article loaded: the field marked as changed goes to the article record; for an
+// article with variants or batches and nothing to update, the variant is picked from its list.
+void frmAcquisti::F10articolo() {
+    QApplication::processEvents();
+    const QString codice = txtcodart->text().trimmed();
+    const bool varianti = QStringList{s("A"), s("E"), s("V"), s("L")}.contains(op.TIPOarticolo);
+    const QString campo = st.CAMPOdaaggiornare;
+    if (!varianti || !campo.isEmpty()) {
+        QLineEdit* sorgente = campo == QLatin1String("CODCASA")   ? Txtcodcas
+                              : campo == QLatin1String("DESCRIZ") ? Txtdes
+                              : campo == QLatin1String("BARCODE") ? txtbar
+                              : campo == QLatin1String("ALTROCOD") ? txtcodint
+                                                                   : nullptr;
+        posting::AGGIORNAanagrafica(codice, campo, QString(), txtbar->text(), txtbar->text(),
+                                    sorgente ? sorgente->text() : QString(), QString(),
+                                    txtgen1->text() + txtgen2->text(), op.TIPOarticolo, s("1"));
+        QLineEdit* fuoco = campo == QLatin1String("BARCODE") && st.BARCODEvariato ? Txtdes : sorgente;
+        (fuoco ? fuoco : txtqua)->setFocus();
+        st.CAMPOdaaggiornare.clear();
+        return;
+    }
+    const QString chiave = articles::HELPvarianti(op.TIPOarticolo, codice);
+    if (!chiave.isEmpty()) {
+        txtgen1->setText(chiave.left(5));
+        txtgen2->setText(chiave.mid(5, 5));
+        if (resoFornitore() && ctx().DBazienda) {
+            db::Recordset v = ctx().DBazienda->openRecordset(
+                s("SELECT GIACENZA, ULTIMOPREZZO FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?"),
+                {codice, ctx().DEPOSITOprincipale, chiave});
+            if (!v.EOF_()) {
+                txtqua->setText(v[s("GIACENZA")].isNull() ? s("1") : counter::testoNumero(v[s("GIACENZA")].cur()));
+                txtpre->setText(counter::testoNumero(v[s("ULTIMOPREZZO")].cur()));
+            }
+        }
+    }
+    txtgen1->setFocus();
+}
+
 void frmAcquisti::ESEGUEtastoFarticoli(int k) {
     const bool selezionata = st.FASEcorrente == QLatin1String("CORPOSELEZIONATO");
     auto riferisce = [this](const QString& testo) {
@@ -395,7 +440,12 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
         QString esito;
         switch (k) {
         case 9:
-            esito = reso ? SCRIVEriga(s("F9"), s("BF"), 0) : SCRIVEriga(s("F9"), s("AM"), 0);
+            if (reso)
+                esito = SCRIVEriga(s("F9"), s("BF"), 0);
+            else if (vb::parseDate(TXTDATArichi->text()).isValid() && op.TIPOarticolo != QLatin1String("L"))
+                esito = SCRIVEriga(s("F5"), s("CD"), 0);
+            else
+                esito = SCRIVEriga(s("F9"), s("AM"), 0);
             if (esito.isEmpty()) {
                 if (ctx().DBazienda && !txtcodart->text().trimmed().isEmpty()) {
                     const char* campi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
@@ -416,6 +466,31 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
         case 6:
             if (SCRIVEriga(s("F6"), s("OF"), 0).isEmpty())
                 dopoScrittura();
+            return;
+        case 1:
+            articles::ANALISIprezzi(txtcodart->text().trimmed());
+            txtqua->setFocus();
+            return;
+        case 2:
+            if (vb::IsNumeric(txtqua->text())) {
+                posting::MODIFICAscorta(counter::numero(txtqua->text()), txtcodart->text().trimmed(), s("GIACEN"));
+                CARICAarticolo();
+            } else {
+                riferisce(s("Digitare la quantità da aggiungere o diminuire al valore attuale della scorta minima."));
+            }
+            txtqua->setFocus();
+            return;
+        case 3:
+            articles::VEDEprenotazioni(txtcodart->text().trimmed(), QString(), false);
+            scheda(1);
+            txtqua->setFocus();
+            return;
+        case 10:
+            F10articolo();
+            return;
+        case 11:
+            posting::INFOarticolo(txtcodart->text().trimmed(), txtCODcli->text().trimmed(), s("C"));
+            txtqua->setFocus();
             return;
         default:
             azioneNonDisponibile(s("tasti della riga"));

@@ -36,8 +36,7 @@ void frmAcquisti::SALVAdocumento(bool&) {
     r.INSTallatore = INSTallatore->currentText();
     r.ASPetto = ASPetto->currentText();
     r.TRAsporto = TRAsporto->currentText();
-    const QString fatt = txtdafatturare->text().trimmed().toUpper();
-    r.txtdafatturare = !fatt.isEmpty() && fatt != QLatin1String("N");
+    r.txtdafatturare = txtdafatturare->isChecked();
     r.txtPnumddt = txtPnumddt->text().trimmed();
     r.txtPdataddt = txtPdataddt->text();
     r.txtPnumfat = txtPnumfat->text().trimmed();

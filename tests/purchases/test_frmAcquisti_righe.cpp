@@ -70,6 +70,17 @@ protected:
         f->TXTSCO1->clear();
         f->ESEGUEtastoF9();
     }
+    // A new invoice of FORN1 opened from the entry dialog, on the rows page.
+    frmAcquisti* apreFattura() {
+        app::commands().run(QStringLiteral("frmAcqMaster"));
+        auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
+        d.FORNitori->setEditText(QStringLiteral("FORN1"));
+        QTest::keyClick(d.FORNitori, Qt::Key_Return);
+        d.txtDfat->setText(QStringLiteral("12/03/2026"));
+        d.txtNfat->setText(QStringLiteral("45"));
+        d.CMDF11->click();
+        return finestra();
+    }
     Currency giacenza(const char* codice) {
         return Currency::fromVariant(
             db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(codice)}));
@@ -77,14 +88,7 @@ protected:
 };
 
 TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
-    app::commands().run(QStringLiteral("frmAcqMaster"));
-    auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
-    d.FORNitori->setEditText(QStringLiteral("FORN1"));
-    QTest::keyClick(d.FORNitori, Qt::Key_Return);
-    d.txtDfat->setText(QStringLiteral("12/03/2026"));
-    d.txtNfat->setText(QStringLiteral("45"));
-    d.CMDF11->click();
-    frmAcquisti* f = finestra();
+    frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
     const QString numero = f->TXTTESTricerca->text();
     ASSERT_FALSE(numero.isEmpty());
@@ -152,6 +156,44 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
               QStringLiteral("%1/1 F FORN1 A 42,7|%1/2 O 0401 D 30|%1/3 O 0302 D 7,7|%1/4 O 0402 D 5").arg(operco));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toString(),
               QLatin1String("ANNA"));
+}
+
+TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Carico"));
+    EXPECT_EQ(f->CMD(5)->text(), QLatin1String("F&5 C/to deposito"));
+
+    // F2 adds the typed quantity to the optimal stock, or asks for a number.
+    f->txtqua->setText(QStringLiteral("abc"));
+    dlg->expectMsgBox(QStringLiteral("Digitare la quantità da aggiungere o diminuire al valore attuale della scorta "
+                                     "minima."),
+                      dialogs::vbOK);
+    f->ESEGUEtastoF2();
+    f->txtqua->setText(QStringLiteral("3"));
+    f->ESEGUEtastoF2();
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZAO FROM vlm_01s WHERE CODICE = 'LIB1'"))),
+              eur("3"));
+
+    // F10 writes the changed house code into the article.
+    f->Txtcodcas->setText(QStringLiteral("CASA-9"));
+    f->st.CAMPOdaaggiornare = QStringLiteral("CODCASA");
+    f->ESEGUEtastoFarticoli(10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CODICECASA FROM vlm_art WHERE CODICE = 'LIB1'")).toString(),
+              QLatin1String("CASA-9"));
+
+    // F9 with a recall date on a plain article writes a consignment row.
+    f->txtqua->setText(QStringLiteral("2"));
+    f->txtpre->setText(QStringLiteral("10"));
+    f->TXTSCO1->clear();
+    f->TXTDATArichi->setText(QStringLiteral("30/04/2026"));
+    f->ESEGUEtastoF9();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TQUA || TIPOF FROM vlm_01c WHERE CODICE = 'LIB1'")).toString(),
+              QLatin1String("CDF5"));
+    EXPECT_EQ(f->TXTTOTPARPRE->text(), QLatin1String("20,00"));
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("0,00"));
 }
 
 } // namespace
