@@ -16,6 +16,8 @@
 //   frmVenprenot_ricerca.cpp    the search box and the navigation buttons
 //   frmVenprenot_cliente.cpp    the customer fields: postcode lookup, last access, fidelity cards
 //   frmVenprenot_righe.cpp      the article entry, the rows list, the page change
+//   frmVenprenot_ricevuta.cpp   the booking receipt and the used-book stock print
+//   frmVenprenot_servizi.cpp    the article data panel and the fidelity points
 //   frmVenprenot_attese.cpp     the procedures of later groups the window calls, until they exist
 // What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
 // posting core's.
@@ -137,6 +139,16 @@ public:
     void POSIZIONApannelloarticolo(bool visibile);
     void CONTROLLAscuola();       // the school box replaced by the school found, or emptied
     void DERIVAbuonocedole();     // voucher amount and coupons from the school and class
+
+    // --- receipt and used-book prints (frmVenprenot_ricevuta.cpp) --------------------------------
+    // "S" print, "V" preview (anything else too), "U" the used-book stock print.
+    void STAMPAricevutaprenotazioni(const QString& modo);
+    QString PREPARAdatiricevuta();
+    void STAMPAgiacenzeusato();
+
+    // --- services (frmVenprenot_servizi.cpp) ------------------------------------------------------
+    void VISUALIZZAdatiarticolo();
+    void AGGIUNGEpuntifidelity();
 
     // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
     void RICERCAcliente(const QString& tasto);

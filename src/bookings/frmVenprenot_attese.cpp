@@ -33,7 +33,6 @@ void frmVenprenot::MODIFICAtestata() {
 }
 
 void frmVenprenot::APREnote() { azioneNonDisponibile(QStringLiteral("Note")); }
-void frmVenprenot::STAMPAricevutaprenotazioni() { azioneNonDisponibile(QStringLiteral("Stampa ricevuta")); }
 void frmVenprenot::PREPARAlistamovimenti() { MOVImenti->setRowCount(0); }
 void frmVenprenot::CARICAmovimenti() {}
 void frmVenprenot::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }

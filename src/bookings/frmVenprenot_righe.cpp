@@ -522,6 +522,8 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
     }
+    if (ora == 0 || ora == 2)
+        AGGIUNGEpuntifidelity();
     const db::Recordset t = ctx().DBazienda->openRecordset(
         s("SELECT NOME, DATAultaccesso FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
     const QDate ultimo = t.EOF_() || t[s("DATAultaccesso")].isNull() ? QDate() : t[s("DATAultaccesso")].date();

@@ -269,6 +269,7 @@ void frmVenprenot::ESEGUEtastoF6() {
         else if (!ESEGUEtastoArticolo(6))
             ESEGUEtastoF6articoli(s("F6"));
         return;
+    case 2: STAMPAricevutaprenotazioni(s("V")); return;
     case 3:
         if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(6))
             ESEGUEtastoF6articoli(s("F6"));

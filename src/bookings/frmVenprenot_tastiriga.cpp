@@ -98,6 +98,7 @@ void frmVenprenot::selezionaRiga(int r) {
         return;
     COrpo->setCurrentCell(r, 0);
     IMPOSTAtastiriga();
+    VISUALIZZAdatiarticolo();
     // A booking's quantity and price may be changed before its delivery.
     if (cella(COrpo, r, 23).toUpper() == QLatin1String("VP"))
         ANAart->setEnabled(true);
@@ -470,7 +471,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             break;
         case 7:
             if (usato) {
-                STAMPAricevutaprenotazioni();
+                STAMPAricevutaprenotazioni(s("U"));
             } else {
                 CHIUDElistaadozioni();
                 st.LISTAadozioniaperta = false;

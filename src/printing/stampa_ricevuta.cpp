@@ -74,7 +74,8 @@ public:
 
 private:
     bool ce() const { return modulo_ == QLatin1String("CE") || modulo_ == QLatin1String("CEL"); }
-    bool snt() const { return modulo_ == QLatin1String("SNT"); }
+    // The layout ordered by movement type: "SPT" as the settings store it ("SNT" read the same).
+    bool snt() const { return modulo_ == QLatin1String("SPT") || modulo_ == QLatin1String("SNT"); }
     QString ditta(int n) const { return c_.RIGHEintestazione.value(n); }
     QString cliente(int n) const { return c_.RIGHEdestinatario.value(n); }
     void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
@@ -675,7 +676,7 @@ void STAMPAricprenot(PrintCall& call) {
     if (!currentRun() || !call.A_RS1 || call.A_RS1->EOF_()) return;
     PrintCall c = call;
     c.A_MODULO = call.A_MODULO.trimmed().toUpper();
-    static const QStringList moduli{S("SN"), S("STANDARD"), S("SNT"), S("SNA"), S("CE"), S("CEL"), S("SAS")};
+    static const QStringList moduli{S("SN"), S("STANDARD"), S("SPT"), S("SNT"), S("SNA"), S("CE"), S("CEL"), S("SAS")};
     if (!moduli.contains(c.A_MODULO)) {
         MsgBox(S("Attenzione: il modulo di stampa \"%1\" non stampa la ricevuta delle prenotazioni: scegliere un altro "
                  "modulo.")

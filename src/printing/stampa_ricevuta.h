@@ -21,8 +21,9 @@ struct RiepilogoRicevuta {
 };
 RiepilogoRicevuta leggiRiepilogo(const QString& testo);
 
-// Layouts "SN", "STANDARD", "SNT", "SNA", "CE", "CEL", "SAS": header (RS1), rows (RS2), money
-// movements (RS4). A layout that draws no receipt says so.
+// Layouts "SN", "STANDARD", "SPT" (rows by movement type; "SNT" taken as the same), "SNA", "CE",
+// "CEL", "SAS": header (RS1), rows (RS2), money movements (RS4). A layout that draws no receipt
+// says so.
 void STAMPAricprenot(PrintCall& call);
 
 } // namespace velmo::printing

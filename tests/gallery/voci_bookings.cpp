@@ -97,6 +97,16 @@ static galleria::Voci voci({
     {QStringLiteral("frmVenprenot"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return apre(); }},
     {QStringLiteral("frmVenprenot"), QStringLiteral("cliente"), [](galleria::Campione&) -> QWidget* { return nuova(false); }},
     {QStringLiteral("frmVenprenot"), QStringLiteral("riga"), [](galleria::Campione&) -> QWidget* { return riga(); }},
+    {QStringLiteral("frmVenprenot"), QStringLiteral("datiarticolo"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = static_cast<bookings::frmVenprenot*>(pagina(1));
+         if (f) {
+             f->txtcodart->setText(
+                 ctx().DBazienda->scalar(QStringLiteral("SELECT CODICE FROM vlm_art ORDER BY CODICE")).toString());
+             f->VISUALIZZAdatiarticolo();
+         }
+         return f;
+     }},
     {QStringLiteral("frmVenprenot"), QStringLiteral("piede"), [](galleria::Campione&) -> QWidget* { return pagina(2); }},
     {QStringLiteral("frmVenprenot"), QStringLiteral("altri"), [](galleria::Campione&) -> QWidget* { return pagina(3); }},
 });

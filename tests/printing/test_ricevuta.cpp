@@ -244,6 +244,10 @@ TEST_F(Ricevuta, LayoutsDifferInColumnsGapsAndWhatTheyDraw) {
     EXPECT_FALSE(at(pages[0], S("Prenotaz."))->font.bold);
     EXPECT_EQ(pos(pages[0], S("Vs Credito usato")), S("9200,13300"));
     EXPECT_EQ(pos(pages[0], S("   30,00")), S("9950,13550"));
+    // "SPT", the code the settings store for the layout ordered by type, draws the same.
+    const auto spt = stampaRicevuta(S("SPT"), somma);
+    ASSERT_EQ(spt.size(), 1u);
+    EXPECT_EQ(test::items(spt[0]), test::items(pages[0]));
     // "CE": code and house code, its own description and quantity columns.
     pages = stampaRicevuta(S("CE"), somma);
     ASSERT_EQ(pages.size(), 1u);
