@@ -118,9 +118,4 @@ void frmAcquisti::CONFERMAnumeroddt() {
     azioneNonDisponibile(QStringLiteral("numero ddt"));
 }
 
-bool frmAcquisti::CREAarticolo() {
-    azioneNonDisponibile(QStringLiteral("nuovo articolo"));
-    return false;
-}
-
 } // namespace velmo::purchases

@@ -3,7 +3,10 @@
 // archive is in righe_acquisto and lista_righe_acquisto.
 #include "purchases/frmAcquisti.h"
 
+#include "articles/frmArticoli.h"
 #include "articles/liste_articolo.h"
+#include "lookup/memoria.h"
+#include "platform/forms.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace velmo::purchases {
@@ -218,6 +222,49 @@ void frmAcquisti::CARICAarticolo() {
         TXTQUACOLLI->setFocus();
     else
         txtqua->setFocus();
+}
+
+namespace {
+// The code of the last article the article editor inserted ("" when none).
+QString ultimoInserito() {
+    QString f = QStringLiteral("ARTICO"), t = QStringLiteral("INS"), m = QStringLiteral("LEGGE");
+    return lookup::ULTIMOinseritomodificato(f, t, m, QString()).trimmed();
+}
+} // namespace
+
+bool frmAcquisti::CREAarticolo() {
+    if (MsgBox(s("Si vuole generare un nuovo articolo ?"),
+               dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes) {
+        txtcodart->setFocus();
+        return false;
+    }
+    auto* editor = forms::instance<articles::frmArticoli>(s("frmArticoli"));
+    if (!editor) // an edition without the article editor
+        return false;
+    const QString prima = ultimoInserito();
+    const QString digitato = txtcodart->text().trimmed();
+    editor->setDA_DOVE(s("ACQUISTI"));
+    editor->setFORNI_TORE(txtCODcli->text().trimmed());
+    // A typed number of 8 or 13 digits is a barcode, anything else the article's code.
+    static const QRegularExpression barcode(QStringLiteral("^([0-9]{8}|[0-9]{13})$"));
+    if (barcode.match(digitato).hasMatch())
+        editor->setBARCODEmaga(digitato);
+    else
+        editor->TXTCODICE->setText(digitato);
+    setEnabled(false);
+    editor->Show(true);
+    setEnabled(true);
+    activateWindow();
+    // Closed without inserting an article: nothing is loaded.
+    const QString nuovo = ultimoInserito();
+    if (nuovo.isEmpty() || nuovo == prima) {
+        txtcodart->setFocus();
+        return true;
+    }
+    txtcodart->setText(nuovo);
+    CARICAarticolo();
+    txtqua->setFocus();
+    return true;
 }
 
 void frmAcquisti::IMPOSTAtastimovimento() {

@@ -3,6 +3,8 @@
 #include "archivio_prova.h"
 
 #include "app/commands.h"
+#include "articles/frmArticoli.h"
+#include "lookup/memoria.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -194,6 +196,43 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
               QLatin1String("CDF5"));
     EXPECT_EQ(f->TXTTOTPARPRE->text(), QLatin1String("20,00"));
     EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("0,00"));
+}
+
+TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    app::registerCoreCommands(app::commands());
+    f->txtcodart->setText(QStringLiteral("NUOVO1"));
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbNo);
+    EXPECT_FALSE(f->CREAarticolo());
+
+    // The editor closed without saving: nothing is loaded, no row mode.
+    QString dove, codice;
+    dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+        dove = a.daDove();
+        codice = a.TXTCODICE->text();
+        a.Unload();
+    });
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+    EXPECT_TRUE(f->CREAarticolo());
+    EXPECT_EQ(dove, QLatin1String("ACQUISTI"));
+    EXPECT_EQ(codice, QLatin1String("NUOVO1"));
+    EXPECT_FALSE(f->st.RIGAattiva);
+    EXPECT_TRUE(f->Txtdes->text().isEmpty());
+
+    // An article inserted in the editor is loaded into the row.
+    dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+        // Saved under the code the editor gave it.
+        db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, UM) VALUES ('A0042', 'Nuovo', '22', 'PZ')"));
+        QString fi = QStringLiteral("ARTICO"), t = QStringLiteral("INS"), m = QStringLiteral("SCRIVE");
+        lookup::ULTIMOinseritomodificato(fi, t, m, QStringLiteral("A0042"));
+        a.Unload();
+    });
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+    EXPECT_TRUE(f->CREAarticolo());
+    EXPECT_EQ(f->txtcodart->text(), QLatin1String("A0042"));
+    EXPECT_EQ(f->Txtdes->text(), QLatin1String("Nuovo"));
+    EXPECT_TRUE(f->st.RIGAattiva);
 }
 
 } // namespace
