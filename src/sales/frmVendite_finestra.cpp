@@ -28,6 +28,8 @@ QString vocenessuna(const QString& tipo) {
         {QStringLiteral("TP"), QStringLiteral("Nessun tipo trasporto")},
         {QStringLiteral("CO"), QStringLiteral("Nessun consegnatario")},
         {QStringLiteral("CI"), QStringLiteral("Iva da articoli")},
+        {QStringLiteral("AD"), QStringLiteral("Nessun delegato")},
+        {QStringLiteral("NC"), QStringLiteral("Nessuna nota")},
     };
     return voci.value(tipo);
 }
@@ -242,12 +244,15 @@ void frmVendite::IMPOSTAcolori() {
 void frmVendite::CARICA_conti() {
     if (!ctx().DBazienda)
         return;
+    // An account without a classification is not offered, as the comparison leaves it out.
     db::Recordset rs = ctx().DBazienda->openRecordset(QStringLiteral(
-        "SELECT codice, descrizION FROM vlm_con WHERE NOT (COALESCE(CLASSIFICA, '') IN ('R', 'C')) ORDER BY descrizION"));
+        "SELECT codice, descrizION, CLASSIFICA FROM vlm_con WHERE CLASSIFICA <> 'R' AND CLASSIFICA <> 'C' "
+        "ORDER BY descrizION"));
     for (; !rs.eof(); rs.MoveNext()) {
         const QString codice = rs[QStringLiteral("codice")].str();
         if (!codice.isEmpty())
-            COnti->addItem(rs[QStringLiteral("descrizION")].str() + lookup::CODICExlista(codice));
+            COnti->addItem(rs[QStringLiteral("descrizION")].str() + rs[QStringLiteral("CLASSIFICA")].str() +
+                           lookup::CODICExlista(codice));
     }
 }
 
@@ -276,11 +281,18 @@ void frmVendite::CARICApredefiniti() {
             *c6 = rs[QStringLiteral("c6")].str();
         return rs[QStringLiteral("des")].str() + lookup::CODICExlista(codice);
     };
+    if (!c.CONTOcassa.isEmpty()) {
+        db::Recordset conto = c.DBazienda->openRecordset(
+            QStringLiteral("SELECT descrizION FROM vlm_con WHERE codice = ?"), {c.CONTOcassa});
+        if (!conto.eof())
+            COnti->setEditText(conto[QStringLiteral("descrizION")].str() + lookup::CODICExlista(c.CONTOcassa));
+    }
     QString operazione;
     const QString pagamento = descrizione(QStringLiteral("PA"), st.PAGAMENTOstandard, &operazione);
     if (!pagamento.isEmpty()) {
         LISTApaga->setEditText(pagamento);
-        txtdesope->setText(operazione);
+        // The payment's own text, else the term's description.
+        txtdesope->setText(operazione.isEmpty() ? pagamento.left(pagamento.indexOf(QLatin1String(" --("))) : operazione);
     }
     const QString aspetto = descrizione(QStringLiteral("AB"), st.ASPETTOstandard, nullptr);
     if (!aspetto.isEmpty())
@@ -291,7 +303,6 @@ void frmVendite::CARICApredefiniti() {
 }
 
 void frmVendite::CARICAtabella(QString& tipo) {
-    tipo = tipo.toUpper();
     static const QHash<QString, QString> combo{
         {QStringLiteral("CD"), QStringLiteral("DESTInatario")}, {QStringLiteral("PA"), QStringLiteral("PAGAmento")},
         {QStringLiteral("CB"), QStringLiteral("Banca")},        {QStringLiteral("AB"), QStringLiteral("ASPetto")},
@@ -301,15 +312,22 @@ void frmVendite::CARICAtabella(QString& tipo) {
         {QStringLiteral("TR"), QStringLiteral("TRAsporto")},    {QStringLiteral("DE"), QStringLiteral("CMBdeposito")},
         {QStringLiteral("MF"), QStringLiteral("MODULOricevuta")}, {QStringLiteral("NC"), QStringLiteral("CMBnote")},
     };
-    auto* k = findChild<QComboBox*>(combo.value(tipo));
+    // Kinds are compared as written: any other adds nothing.
+    auto* k = combo.contains(tipo) ? findChild<QComboBox*>(combo.value(tipo)) : nullptr;
     if (!k)
         return;
     const QString testo = k->currentText();
     k->clear();
+    // The fixed lists as written, trailing blanks included.
     if (tipo == QLatin1String("TR")) {
-        k->addItem(QStringLiteral("Mittente") + lookup::CODICExlista(QStringLiteral("MI")));
+        k->addItem(QStringLiteral("Mittente ") + lookup::CODICExlista(QStringLiteral("MI")));
         k->addItem(QStringLiteral("Destinatario") + lookup::CODICExlista(QStringLiteral("DE")));
-        k->addItem(QStringLiteral("Vettore") + lookup::CODICExlista(QStringLiteral("VE")));
+        k->addItem(QStringLiteral("Vettore ") + lookup::CODICExlista(QStringLiteral("VE")));
+        return;
+    }
+    if (tipo == QLatin1String("MF")) {
+        k->addItem(QStringLiteral("Standard Norvane ") + lookup::CODICExlista(QStringLiteral("SN")));
+        k->addItem(QStringLiteral("Modulo Quarnel ") + lookup::CODICExlista(QStringLiteral("MQ")));
         return;
     }
     k->addItem(vocenessuna(tipo));
@@ -317,10 +335,15 @@ void frmVendite::CARICAtabella(QString& tipo) {
     if (tipo == QLatin1String("CD"))
         k->addItem(QStringLiteral("DESTINAZIONE LIBERA") + lookup::CODICExlista(QStringLiteral("DDD")));
     if (ctx().DBazienda) {
+        const bool delegati = tipo == QLatin1String("AD");
         db::Recordset rs = ctx().DBazienda->openRecordset(
-            QStringLiteral("SELECT COD, des FROM vlm_alt WHERE TIP = ? ORDER BY des"), {tipo});
-        for (; !rs.eof(); rs.MoveNext())
-            k->addItem(rs[QStringLiteral("des")].str() + lookup::CODICExlista(rs[QStringLiteral("COD")].str()));
+            QStringLiteral("SELECT * FROM vlm_alt WHERE TIP = ? ORDER BY des"), {tipo});
+        for (; !rs.eof(); rs.MoveNext()) {
+            QString descrizione = rs[QStringLiteral("des")].str();
+            if (delegati) // surname or company, then the first name
+                descrizione += QLatin1Char(' ') + rs[QStringLiteral("c16")].str();
+            k->addItem(descrizione + lookup::CODICExlista(rs[QStringLiteral("COD")].str()));
+        }
     }
     k->setCurrentIndex(-1);
     k->setEditText(testo);

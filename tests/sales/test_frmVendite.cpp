@@ -144,11 +144,11 @@ TEST_F(VenditeTest, LoadingTakesTheCompanysSettings) {
     // Taken again from the company record; an empty one stays empty, never the field's name.
     EXPECT_EQ(ctx().CONTOricavitrasporto, QStringLiteral("0502"));
     EXPECT_EQ(ctx().CONTOconai, QString());
-    // Only accounts that are neither revenue nor cost, each once.
+    // Only accounts that are neither revenue nor cost, each once, with their classification.
     QStringList conti;
     for (int i = 0; i < f->COnti->count(); ++i)
         conti << f->COnti->itemText(i);
-    EXPECT_EQ(conti, QStringList{QStringLiteral("Cassa --(0101)")});
+    EXPECT_EQ(conti, QStringList{QStringLiteral("CassaA --(0101)")});
     EXPECT_EQ(f->COnti->currentText(), QStringLiteral("Cassa --(0101)"));
     EXPECT_EQ(f->MODULOricevuta->currentText(), QStringLiteral("Standard Norvane  --(SN)"));
     EXPECT_EQ(f->LISTApaga->currentText(), QStringLiteral("Ricevuta bancaria --(RB)"));
@@ -160,6 +160,53 @@ TEST_F(VenditeTest, LoadingTakesTheCompanysSettings) {
     // The price list is taken by its position, whatever its name ends with.
     f->LIStino->setCurrentIndex(1);
     EXPECT_EQ(f->numeroListino(), 2);
+}
+
+TEST_F(VenditeTest, HeaderListsHoldTheirFixedEntriesTheirTableRowsAndTheDefaultsComeBackOnClosing) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C16) VALUES ('AD', 'D1', 'Rossi', 'Mario')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('AD', 'D2', 'Studio Bianchi')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('NC', '', 'Senza codice')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'M2', 'Magazzino due')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'CO', 'Contanti')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_con (codice, descrizION) VALUES ('0102', 'Senza classifica')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_con (codice, descrizION, CLASSIFICA) VALUES ('', 'Senza codice', 'A')"));
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET PAGASTANDARD = 'CO'"));
+    app::APREfatturazione();
+    frmVendite* f = ultima();
+    ASSERT_NE(f, nullptr);
+    auto voci = [](const QComboBox* k) {
+        QStringList v;
+        for (int i = 0; i < k->count(); ++i)
+            v << k->itemText(i);
+        return v;
+    };
+    EXPECT_EQ(voci(f->TRAsporto), (QStringList{"Mittente  --(MI)", "Destinatario --(DE)", "Vettore  --(VE)"}));
+    EXPECT_EQ(voci(f->MODULOricevuta), (QStringList{"Standard Norvane  --(SN)", "Modulo Quarnel  --(MQ)"}));
+    EXPECT_EQ(voci(f->DELegato), (QStringList{"Nessun delegato", "Aggiorna lista ", "Rossi Mario --(D1)",
+                                              "Studio Bianchi  --(D2)"}));
+    EXPECT_EQ(voci(f->CMBnote), (QStringList{"Nessuna nota", "Aggiorna lista ", "Senza codice --()"}));
+    EXPECT_EQ(voci(f->CMBdeposito), (QStringList{"", "Aggiorna lista ", "Magazzino due --(M2)"}));
+    EXPECT_EQ(voci(f->COnti), QStringList{QStringLiteral("CassaA --(0101)")});
+    // A kind written in small letters or unknown adds nothing.
+    QList<int> prima;
+    for (QComboBox* c : f->findChildren<QComboBox*>())
+        prima << c->count();
+    for (const char* tipo : {"cv", "XX"}) {
+        QString k = QLatin1String(tipo);
+        f->CARICAtabella(k);
+    }
+    QList<int> dopo;
+    for (QComboBox* c : f->findChildren<QComboBox*>())
+        dopo << c->count();
+    EXPECT_EQ(dopo, prima);
+    // A term without its own payment text describes the payment with its name.
+    EXPECT_EQ(f->LISTApaga->currentText(), QStringLiteral("Contanti --(CO)"));
+    EXPECT_EQ(f->txtdesope->text(), QStringLiteral("Contanti"));
+    f->COnti->setEditText(QString());
+    f->txtdesope->clear();
+    f->CHIUDEoperazione(false);
+    EXPECT_EQ(f->COnti->currentText(), QStringLiteral("Cassa --(0101)"));
+    EXPECT_EQ(f->txtdesope->text(), QStringLiteral("Contanti"));
 }
 
 TEST_F(VenditeTest, KeyCaptionsReadOnTheCompanysKeyColour) {
