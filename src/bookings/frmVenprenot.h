@@ -242,6 +242,8 @@ private:
     bool rigaCorrente(QTableWidget* lista, int& r) const;
     void voceInRiga(QTableWidget* lista, int r);
     void prossima(QTableWidget* lista, int& posizione, bool usato);
+    bool tastoLista(QKeyEvent* e); // Enter and digits in a list go to the quantity frame
+    bool sceltaUsato();
 };
 
 } // namespace velmo::bookings

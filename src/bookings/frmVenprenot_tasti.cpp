@@ -22,6 +22,8 @@ bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     // A field with keys of its own handles them all itself (its onKeyDown).
     if (tastiPropri_.contains(target))
         return false;
+    if ((target == ADOzioni || target == Usato) && tastoLista(e))
+        return true;
     const int k = e->key();
     if (target == txtfidelity1 || target == txtfidelity2) {
         // The card boxes leave the window's keys alone: only Enter moves on.

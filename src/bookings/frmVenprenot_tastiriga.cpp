@@ -18,6 +18,7 @@
 #include "platform/jeterror.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace velmo::bookings {
 
@@ -262,6 +263,23 @@ void storiaUsato(const QString& codice, qint64 progressivo) {
 
 } // namespace
 
+// The used copy to sell, chosen among the unsold ones; with used copies priced at intake its
+// intake price becomes the row's. False (told) when the chosen copy's intake row is not found.
+bool frmVenprenot::sceltaUsato() {
+    usatoSelezionato_ = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false).value_or(0);
+    if (usatoSelezionato_ == 0 || ctx().PREZZOusato.toUpper() != QLatin1String("C"))
+        return true;
+    const IngressoUsato i =
+        cercaIngressoUsato(*ctx().DBazienda, txtcodart->text(), static_cast<qint32>(usatoSelezionato_));
+    if (!i.trovato) {
+        MsgBox(s("ANOMALIA NEL PROGRESSIVO USATO: ARTICOLO NON TROVATO."), dialogs::vbOKOnly);
+        return false;
+    }
+    txtpreado->setText(counter::testoNumero(i.prezzo));
+    txtpre->setText(txtpreado->text());
+    return true;
+}
+
 bool frmVenprenot::ESEGUEtastoArticolo(int k) {
     const QString modo = st.MODOfinestra.toUpper();
     db::Database& db = *ctx().DBazienda;
@@ -439,9 +457,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 break;
             }
             CMD(3)->setText(s("F&3 Visualizza conto vendita"));
-            const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
-            usatoSelezionato_ = scelto.value_or(0);
-            if (usatoSelezionato_ != 0)
+            if (sceltaUsato() && usatoSelezionato_ != 0)
                 CMD(3)->setText(CMD(3)->text() + s("  (Usato selez.)"));
             break;
         }
@@ -522,13 +538,12 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
         case 2:
         case 5:
         case 9: AZIONEusato(k); return true;
-        case 3: {
-            const std::optional<qint64> scelto = articles::VEDEprenotazioni(txtcodart->text(), s("VIS-CONTO"), false);
-            usatoSelezionato_ = scelto.value_or(0);
-            scheda(1);
-            txtqua->setFocus();
+        case 3:
+            if (sceltaUsato()) {
+                scheda(1);
+                txtqua->setFocus();
+            }
             return true;
-        }
         case 4: articles::VEDEprenotazioni(txtcodart->text(), s("VIS-PREUS"), false); return true;
         case 6: {
             const QVariant p = db.scalar(
@@ -620,8 +635,29 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
         posting::INFOarticolo(txtcodart->text(), txtCODcli->text(), s("C"));
         txtqua->setFocus();
         return true;
+    case 5: {
+        // A booking with an order needs the quantity and a supplier to order from.
+        if (txtqua->text().trimmed().isEmpty()) {
+            MsgBox(QString::fromUtf8("Attenzione: Impossibile inserire ordine (quantità non inserita)."), dialogs::vbOKOnly);
+            txtqua->setFocus();
+            return true;
+        }
+        const QString fornitore =
+            db.scalar(s("SELECT CODICEFO FROM vlm_art WHERE CODICE = ?"), {txtcodart->text()}).toString().trimmed();
+        if (fornitore.isEmpty()) {
+            MsgBox(s("Attenzione: Impossibile inserire ordine (fornitore non definito)."), dialogs::vbOKOnly);
+            txtqua->setFocus();
+            return true;
+        }
+        if (fornitore.toUpper() == QLatin1String("GEN") &&
+            MsgBox(s("Attenzione: Inserimento ordine per il fornitore generico. SI VUOLE COMUNQUE PROCEDERE ?"),
+                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes) {
+            txtqua->setFocus();
+            return true;
+        }
+        return false;
+    }
     case 4:
-    case 5:
     case 6:
     case 9: return false;
     default: return true;
@@ -653,7 +689,15 @@ void frmVenprenot::AZIONEusato(int k) {
             return;
         }
         if (k == 9 && (stato == QLatin1String("CONSEGNATO") || stato == QLatin1String("OMAGGIO"))) {
-            MsgBox(s("Attenzione: Testo già consegnato."), dialogs::vbOKOnly);
+            MsgBox(QString::fromUtf8("Attenzione: Testo già consegnato."), dialogs::vbOKOnly);
+            Usato->setFocus();
+            return;
+        }
+        // A copy this customer brought in is not sold back to them: the intake row stays.
+        if (k == 9 && (stato == QLatin1String("DEP. USATO") || stato == QLatin1String("ACQ. USATO"))) {
+            MsgBox(s("Attenzione: Tipo di operazione incompatibile (venditore ed acquirente non possono essere gli "
+                     "stessi)."),
+                   dialogs::vbOKOnly);
             Usato->setFocus();
             return;
         }
@@ -725,8 +769,48 @@ void frmVenprenot::AZIONEusato(int k) {
     Usato->setFocus();
 }
 
+bool frmVenprenot::tastoLista(QKeyEvent* e) {
+    const int k = e->key();
+    const bool cifra = k >= Qt::Key_1 && k <= Qt::Key_9;
+    if (k != Qt::Key_Return && k != Qt::Key_Enter && !cifra)
+        return false;
+    txtquaado->setFocus();
+    // The digit typed is the first of the quantity.
+    if (cifra)
+        txtquaado->setText(e->text());
+    return true;
+}
+
 void frmVenprenot::collegaRighe() {
     connect(COrpo, &QTableWidget::cellClicked, this, &frmVenprenot::selezionaRiga);
+    // The quantity frame of a list: its values go to the row fields on leaving; Down and Up walk
+    // the adoption list; the function keys and Esc are the window's.
+    auto tasti = [this](QKeyEvent* e) {
+        const int k = e->key();
+        if ((k == Qt::Key_Down || k == Qt::Key_Up) && st.LISTAadozioniaperta) {
+            txtqua->setText(txtquaado->text());
+            if (k == Qt::Key_Up)
+                posizioneAdozione_ -= 2;
+            PROSSIMAadozione();
+            return true;
+        }
+        if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+            SMISTAtastifunzione(112 + (k - Qt::Key_F1));
+            return true;
+        }
+        if (k == Qt::Key_Escape) {
+            ESEGUEtastoESC();
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            focusNextField(QApplication::focusWidget());
+            return true;
+        }
+        return false;
+    };
+    campoProprio(txtquaado, nullptr, [this] { txtqua->setText(txtquaado->text()); }, tasti);
+    campoProprio(txtpreado, nullptr, [this] { txtpre->setText(txtpreado->text()); }, tasti);
+    campoProprio(txtscoado, nullptr, [this] { TXTSCO1->setText(txtscoado->text()); }, tasti);
     // Arrow keys in the lists make the next or previous entry current.
     connect(ADOzioni, &QTableWidget::currentCellChanged, this, [this](int r, int, int prima, int) {
         if (r != prima && st.LISTAadozioniaperta)

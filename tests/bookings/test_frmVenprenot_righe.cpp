@@ -300,6 +300,38 @@ TEST_F(RigheFinestra, SceltaDellaScuola) {
     app::commands().clear();
 }
 
+// F5 books with a supplier order only for an article with a supplier; the generic one asks.
+TEST_F(RigheFinestra, PrenotazioneConOrdineVuoleIlFornitore) {
+    nuova();
+    struct Caso {
+        const char* codice; // an article booked once is taken up again: each booking its own
+        QVariant fornitore;
+        const char* messaggio;
+        int risposta;
+        bool scritta;
+    };
+    const Caso casi[] = {
+        {"LIB1", QVariant(), "fornitore non definito", dialogs::vbOK, false},
+        {"LIB1", s("gen"), "fornitore generico. SI VUOLE COMUNQUE PROCEDERE ?", dialogs::vbNo, false},
+        {"LIB1", s("GEN"), "fornitore generico", dialogs::vbYes, true},
+        {"LIB2", s("F01"), nullptr, 0, true},
+    };
+    int scritte = 0;
+    for (const Caso& c : casi) {
+        arc->execute(s("UPDATE vlm_art SET CODICEFO = ? WHERE CODICE = ?"), {c.fornitore, s(c.codice)});
+        articolo(s(c.codice));
+        if (c.messaggio)
+            dlg->expectMsgBox(s(c.messaggio), c.risposta);
+        premi(Qt::Key_F5);
+        scritte += c.scritta;
+        EXPECT_EQ(righe().size(), scritte) << c.messaggio;
+        EXPECT_EQ(focus(), c.scritta ? static_cast<QWidget*>(w->txtcodart) : w->txtqua);
+        if (!c.scritta)
+            premi(Qt::Key_Escape);
+    }
+    EXPECT_EQ(valore(s("SELECT MIN(TIPOF) || MAX(TQUA) FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).toString(), s("F5VP"));
+}
+
 class ListeFinestra : public RigheFinestra {
 protected:
     void SetUp() override {
@@ -325,6 +357,15 @@ TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_EQ(w->CMD(10)->text(), s("F&10 Consegna e Prenota Tutta la lista"));
     EXPECT_TRUE(w->TXTadoAGG->currentText().contains(s(";Tot.Adoz. 10,00")));
+    // Up on the first entry stays there; Down and Up in the quantity frame walk the list.
+    w->txtquaado->setFocus();
+    premi(Qt::Key_Up);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    premi(Qt::Key_Down);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB2"));
+    premi(Qt::Key_Up);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    w->ADOzioni->setFocus();
 
     premi(Qt::Key_F9);
     EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
@@ -361,6 +402,30 @@ TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
     premi(Qt::Key_F8);
     EXPECT_FALSE(w->st.LISTAadozioniaperta);
     EXPECT_TRUE(w->COrpo->isVisible());
+}
+
+// F2 "Cambia Prezzo": only F4 saves the typed price as the article's; the entry shows it and
+// nothing is booked until the next F4.
+TEST_F(ListeFinestra, PrezzoCambiatoDallaLista) {
+    nuova(s("1"));
+    premi(Qt::Key_F8);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    premi(Qt::Key_F2);
+    EXPECT_EQ(w->CMD(4)->text(), s("F&4 Salva prezzo"));
+    for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_FALSE(w->CMD(k)->isEnabled()) << k;
+    EXPECT_EQ(focus(), w->txtpreado);
+    w->txtpreado->setText(s("11,50"));
+    dlg->expectMsgBox(s("codici a barre alternativi"), dialogs::vbNo);
+    premi(Qt::Key_F4);
+    EXPECT_EQ(vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'"))),
+              vb::Currency::parse(s("11,5")));
+    EXPECT_EQ(w->ADOzioni->item(0, 8)->text(), s("11,50"));
+    EXPECT_TRUE(righe().isEmpty());
+    EXPECT_EQ(w->st.MODOfinestra, s("F8ADOZIONI"));
+    EXPECT_TRUE(w->CMD(9)->isEnabled());
+    premi(Qt::Key_F4);
+    EXPECT_EQ(righe(), QStringList{s("1 VP LIB1 1")});
 }
 
 // F10 sells what the shop has and books with an order what it lacks, then closes the list.
@@ -409,12 +474,23 @@ TEST_F(ListeFinestra, ListaUsatoDueClassi) {
     // Down passes over the separators.
     premi(Qt::Key_Down);
     EXPECT_EQ(w->txtcodart->text(), s("LIB2"));
+    // A copy sold without a chosen one only when forced; the entry is delivered.
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VU LIB2 1")}));
+    EXPECT_EQ(w->Usato->item(5, 9)->text(), s("Consegnato"));
+    // The copy the customer brought in is not sold back to them.
+    emit w->Usato->cellClicked(1, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    dlg->expectMsgBox(s("venditore ed acquirente non possono essere gli stessi"), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe().size(), 2);
 
     premi(Qt::Key_Escape);
     EXPECT_FALSE(w->st.LISTAusatoaperta);
     EXPECT_FALSE(w->Usato->isVisible());
     EXPECT_TRUE(w->COrpo->isVisible());
-    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_EQ(w->COrpo->rowCount(), 2);
 }
 
 // Which adoptions become entries, and what an entry shows.
