@@ -14,14 +14,6 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly);
 }
 
-void frmAcquisti::APREnote() {
-    azioneNonDisponibile(QStringLiteral("note"));
-}
-
-void frmAcquisti::SALVAnota() {
-    azioneNonDisponibile(QStringLiteral("note"));
-}
-
 void frmAcquisti::CERCAoperazione(const QString&) {
     azioneNonDisponibile(QStringLiteral("ricerca operazione"));
 }

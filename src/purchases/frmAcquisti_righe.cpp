@@ -433,6 +433,34 @@ void frmAcquisti::SALVAmodificariga() {
     mostraTotali();
 }
 
+// --- note lines ---------------------------------------------------------------------------------
+
+void frmAcquisti::APREnote() {
+    for (QLineEdit* e : {txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtqua})
+        e->setText(s("0"));
+    txtcodart->clear();
+    Txtdes->setEnabled(true);
+    Txtdes->setReadOnly(false);
+    for (QLineEdit* e : {txtcodart, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
+        e->setReadOnly(true);
+    for (int k : {1, 2, 3, 6, 7, 8, 9, 10, 11})
+        tasto(k, false);
+    tasto(4, true, s("F4 Salva note"));
+    tasto(5, true, s("F5 Altre note"));
+    tasto(0, true, s("ESC Fine note"));
+    Txtdes->setMaxLength(50);
+    st.FASEcorrente = s("NOTE");
+    Txtdes->setFocus();
+}
+
+void frmAcquisti::SALVAnota() {
+    txtcodart->clear();
+    for (QLineEdit* e : {txtpre, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        e->setText(s("0"));
+    SCRIVEriga(s("F9"), s("AM"), 0);
+    ORDINAlistarighe();
+}
+
 // F10 with an article loaded: the field marked as changed goes to the article record; for an
 // article with variants or batches and nothing to update, the variant is picked from its list.
 void frmAcquisti::F10articolo() {

@@ -198,6 +198,31 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("0,00"));
 }
 
+TEST_F(FinestraRigheTest, NoteLinesAreWrittenAsTextRowsOneAfterTheOther) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    f->ESEGUEtastoF5();
+    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("NOTE"));
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F4 Salva note"));
+    EXPECT_TRUE(f->txtqua->isReadOnly());
+    f->Txtdes->setText(QStringLiteral("Consegna al magazzino B"));
+    f->ESEGUEtastoF5(); // "Altre note": written, the next one opened
+    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("NOTE"));
+    EXPECT_TRUE(f->Txtdes->text().isEmpty());
+    f->Txtdes->setText(QStringLiteral("Fragile"));
+    f->ESEGUEtastoF4(); // "Salva note": written, notes ended
+    EXPECT_NE(f->st.FASEcorrente, QLatin1String("NOTE"));
+    QStringList righe;
+    db::Recordset rs = db().openRecordset(
+        QStringLiteral("SELECT CODICE, DESCRIZ, TQUA FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"),
+        {f->TXTTESTricerca->text()});
+    for (; !rs.EOF_(); rs.MoveNext())
+        righe << rs[QStringLiteral("CODICE")].str() + u'/' + rs[QStringLiteral("DESCRIZ")].str() + u'/' +
+                     rs[QStringLiteral("TQUA")].str();
+    EXPECT_EQ(righe, QStringList({"/Consegna al magazzino B/AM", "/Fragile/AM"}));
+    EXPECT_EQ(f->COrpo->rowCount(), 2);
+}
+
 TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
