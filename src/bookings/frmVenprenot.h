@@ -150,6 +150,15 @@ public:
     void VISUALIZZAdatiarticolo();
     void AGGIUNGEpuntifidelity();
 
+    // --- payments page fields (frmVenprenot_campipiede.cpp) -----------------------------------
+    // The amount proposed for a balance: the balance owed; what the shop owes only on a credit
+    // side (given back), else "0".
+    QString importoDaProporre(const QString& differenza) const;
+    void chkchiudi_Click();
+    void TXTpIMP_GotFocus();
+    void AGGIORNAcedole(); // delivered coupons counted on leaving their count
+    void SALVAcedole();    // F5 on the payments page
+
     // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
     void RICERCAcliente(const QString& tasto);
     QString IMPORTAclienteannoprec();
@@ -214,6 +223,7 @@ private:
     void collegaCampiRiga();
     void collegaCampiTestata();
     void collegaPannelloVarianti();
+    void collegaCampiPiede();
     void captionF10variante();
     void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                       std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic = false);

@@ -306,6 +306,7 @@ void frmVenprenot::collegaCampiRiga() {
                 CALCOLAtotaleriga();
         });
     collegaPannelloVarianti();
+    collegaCampiPiede();
     // The rows list: one order for every column, flipped at each click.
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int colonna) {
         st.ORDINEcolonne = st.ORDINEcolonne == 0 ? 1 : 0;
@@ -638,8 +639,10 @@ void frmVenprenot::collegaCampiTestata() {
     txtnumbuo->setMaxLength(10);
     txtbuocon->setMaxLength(1);
     txtdatconsbuo->setMaxLength(10);
-    txtnumced->setMaxLength(1);
-    txtcedcon->setMaxLength(1);
+    // Two digits: a pupil may have ten coupons or more, and a count set by the window must not
+    // be cut to its first digit.
+    txtnumced->setMaxLength(2);
+    txtcedcon->setMaxLength(2);
     txtdescedole->setMaxLength(30);
 
     // The school comes first: class and section belong to a school.

@@ -251,6 +251,8 @@ void frmVenprenot::ESEGUEtastoF5() {
         }
         else
             APREnote();
+    } else if (ANAgrafica->currentIndex() == 2) {
+        SALVAcedole();
     } else if (ANAgrafica->currentIndex() == 3 && st.MODOriga && DATIidellavar->isVisible() &&
                !ESEGUEtastoArticolo(5)) {
         ESEGUEtastoF4articoli(s("F5"));

@@ -472,3 +472,140 @@ TEST_F(CampiPrenot, ListaRigheOrdinataDalleIntestazioni) {
 }
 
 } // namespace
+
+namespace {
+
+class PiedePrenot : public CampiPrenot {
+protected:
+    // A saved customer, the payments page in front with its entry fields open.
+    qint64 suPiede() {
+        w->Txtdescriz->setFocus();
+        scrive(QStringLiteral("Blu Leo"));
+        premi(Qt::Key_F4);
+        const qint64 n = w->TXTNUMOPE->text().toLongLong();
+        w->ANAgrafica->setCurrentIndex(2);
+        QApplication::processEvents();
+        for (QWidget* c : std::initializer_list<QWidget*>{w->TXTpIMP, w->chkchiudi, w->txtass, w->txtdesope, w->SEZione})
+            c->setEnabled(true);
+        w->TXTpIMP->setReadOnly(false);
+        return n;
+    }
+};
+
+// What the shop owes the customer is never proposed as money to collect.
+TEST_F(PiedePrenot, SaldoNegativoMaiPropostoComeIncasso) {
+    suPiede();
+    struct Caso {
+        const char* saldo;
+        const char* sezione;
+        const char* proposto;
+    } casi[] = {{"15,00", "Dare", "15"}, {"35,50", "Dare", "35,5"}, {"-15,00", "Dare", "0"},
+                {"-15,00", "Avere", "15"}, {"0", "Dare", "0"}};
+    for (const Caso& c : casi) {
+        w->SEZione->setCurrentText(QString::fromLatin1(c.sezione));
+        w->TXTDIF->setText(QString::fromLatin1(c.saldo));
+        w->txtPdiff->setText(QString::fromLatin1(c.saldo));
+        // Ticking "Chiudi operazione", and a click on the difference.
+        w->chkchiudi->setChecked(false);
+        QTest::mouseClick(w->chkchiudi, Qt::LeftButton);
+        EXPECT_EQ(w->TXTpIMP->text(), QString::fromLatin1(c.proposto)) << c.saldo << c.sezione;
+        EXPECT_EQ(focus(), w->CMD(4));
+        w->TXTpIMP->clear();
+        QTest::mouseClick(w->txtPdiff, Qt::LeftButton);
+        EXPECT_EQ(w->TXTpIMP->text(), QString::fromLatin1(c.proposto)) << c.saldo << c.sezione;
+    }
+    // Red while something is owed, green otherwise.
+    w->txtPdiff->setText(QStringLiteral("0,01"));
+    EXPECT_EQ(w->txtPdiff->property("BackColor").toInt(), 255);
+    w->txtPdiff->setText(QStringLiteral("0"));
+    EXPECT_EQ(w->txtPdiff->property("BackColor").toInt(), 65280);
+    // Unticked with the difference as amount: back to 0.
+    w->SEZione->setCurrentText(QStringLiteral("Dare"));
+    w->TXTDIF->setText(QStringLiteral("15,00"));
+    w->txtPdiff->setText(QStringLiteral("15,00"));
+    w->chkchiudi->setChecked(false);
+    QTest::mouseClick(w->chkchiudi, Qt::LeftButton);
+    ASSERT_TRUE(w->chkchiudi->isChecked());
+    QTest::mouseClick(w->chkchiudi, Qt::LeftButton);
+    EXPECT_EQ(w->TXTpIMP->text(), QStringLiteral("0"));
+}
+
+TEST_F(PiedePrenot, ImportoPropostoDallaCauzione) {
+    const qint64 n = suPiede();
+    struct Caso {
+        const char* codice;
+        const char* cauzione; // ACCONPREN
+        const char* saldo;
+        const char* atteso;   // nullptr: refused, amount locked
+    } casi[] = {{"CU", "50", "30", "30"}, {"CU", "50", "80", "50"}, {"CA", "50", "100", "30"},
+                {"CA", "50", "10", "10"},  {"CT", "0", "10", nullptr}, {"CU", nullptr, "10", nullptr}};
+    for (const Caso& c : casi) {
+        arc->execute(QStringLiteral("UPDATE vlm_01t SET ACCONPREN = ?, TOTALEP = 20 WHERE OPERAZIONE = ?"),
+                     {c.cauzione ? QVariant(QString::fromLatin1(c.cauzione)) : QVariant(), n});
+        w->txtPcau->setText(QStringLiteral("50"));
+        w->txtvalp->setText(QStringLiteral("20"));
+        w->TXTDIF->setText(QString::fromLatin1(c.saldo));
+        w->TXTpIMP->setReadOnly(false);
+        w->TXTpIMP->setText(QStringLiteral("1"));
+        w->txtdesope->setText(QStringLiteral("CAUZIONE --(") + QString::fromLatin1(c.codice) + QLatin1Char(')'));
+        w->txtass->setFocus();
+        if (!c.atteso)
+            dlg->expectMsgBox(QStringLiteral("auzione versata o cauzione già conteggiata"), dialogs::vbOK);
+        w->TXTpIMP->setFocus();
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->TXTpIMP->text(), c.atteso ? QString::fromLatin1(c.atteso) : QString()) << c.codice << c.saldo;
+        EXPECT_EQ(w->TXTpIMP->isReadOnly(), c.atteso == nullptr) << c.codice;
+        EXPECT_EQ(w->SEZione->currentText(), QStringLiteral("Avere"));
+    }
+    // Typed amounts: the first key replaces, a full stop is a comma, C closes the operation.
+    w->txtdesope->setText(QStringLiteral("RICEVUTO ACCONTO --(RA)"));
+    w->TXTpIMP->setReadOnly(false);
+    w->txtass->setFocus();
+    w->TXTpIMP->setFocus();
+    EXPECT_EQ(w->SEZione->currentText(), QStringLiteral("Dare"));
+    w->TXTpIMP->setCursorPosition(0);
+    scrive(QStringLiteral("12.5"));
+    EXPECT_EQ(w->TXTpIMP->text(), QStringLiteral("12,5"));
+    EXPECT_TRUE(w->CMD(4)->isEnabled());
+    w->TXTDIF->setText(QStringLiteral("7"));
+    w->TXTpIMP->setFocus();
+    premi(Qt::Key_C);
+    EXPECT_TRUE(w->chkchiudi->isChecked());
+    EXPECT_EQ(w->TXTpIMP->text(), QStringLiteral("7"));
+}
+
+// Coupons handed in: counted once however often their field is left, saved with F5.
+TEST_F(PiedePrenot, CedoleConsegnateContateUnaVolta) {
+    const qint64 n = suPiede();
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET CED1 = 10, CED2 = 4, DESCED = '1,2,3' WHERE OPERAZIONE = ?"), {n});
+    w->txtnumced->setText(QStringLiteral("10"));
+    w->txtcedcon->setText(QStringLiteral("4"));
+    w->txtdescedole->setText(QStringLiteral("1,2,3"));
+    w->txtPnumced->setFocus();
+    scrive(QStringLiteral("6"));
+    EXPECT_EQ(w->CMD(5)->text(), QStringLiteral("F&5 Salva dati cedole"));
+    dlg->expectInput(QStringLiteral("7,8"));
+    w->txtPvalced->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtcedcon->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtdescedole->text(), QStringLiteral("1,2,3,7,8"));
+    // Left again: still ten, and the list confirmed unchanged stays.
+    dlg->expectInput(QStringLiteral("1,2,3,7,8"));
+    w->txtPnumced->setFocus();
+    w->txtPvalced->setFocus();
+    QApplication::processEvents();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(w->txtcedcon->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtdescedole->text(), QStringLiteral("1,2,3,7,8"));
+    scrive(QStringLiteral("2.5"));
+    EXPECT_EQ(w->txtPvalced->text(), QStringLiteral("2,5"));
+    premi(Qt::Key_F5);
+    EXPECT_EQ(valore(QStringLiteral("SELECT CED2 FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toInt(), 10);
+    EXPECT_EQ(valore(QStringLiteral("SELECT DESCED FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(),
+              QStringLiteral("1,2,3,7,8"));
+    EXPECT_EQ(vb::Currency::fromVariant(valore(QStringLiteral("SELECT VALCEDVERSATI FROM vlm_01t WHERE OPERAZIONE = ?"), {n})),
+              vb::Currency::parse(QStringLiteral("2,5")));
+    EXPECT_FALSE(w->CMD(5)->isEnabled());
+}
+
+} // namespace
