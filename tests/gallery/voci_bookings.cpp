@@ -109,4 +109,26 @@ static galleria::Voci voci({
      }},
     {QStringLiteral("frmVenprenot"), QStringLiteral("piede"), [](galleria::Campione&) -> QWidget* { return pagina(2); }},
     {QStringLiteral("frmVenprenot"), QStringLiteral("altri"), [](galleria::Campione&) -> QWidget* { return pagina(3); }},
+    // An article of sizes and colours in the variant panel, and the operation's note.
+    {QStringLiteral("frmVenprenot"), QStringLiteral("varianti"),
+     [](galleria::Campione&) -> QWidget* {
+         bookings::frmVenprenot* f = riga();
+         if (f) {
+             f->st.TIPOarticolo = QStringLiteral("A");
+             f->lblvariante->setText(QStringLiteral("Taglia e Colore"));
+             for (QWidget* w : std::initializer_list<QWidget*>{f->lblvariante, f->txtgen1, f->txtgen2})
+                 w->show();
+             f->APREpannellovarianti();
+         }
+         return f;
+     }},
+    {QStringLiteral("frmVenprenot"), QStringLiteral("nota"),
+     [](galleria::Campione&) -> QWidget* {
+         bookings::frmVenprenot* f = nuova(true);
+         if (f) {
+             f->ANAgrafica->setCurrentIndex(0);
+             f->APREnotetestata();
+         }
+         return f;
+     }},
 });
