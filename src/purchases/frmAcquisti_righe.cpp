@@ -13,6 +13,7 @@
 #include "posting/anagrafica_art.h"
 #include "posting/iva_data.h"
 #include "purchases/lista_righe_acquisto.h"
+#include "registries/servizi.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -560,6 +561,25 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
             scheda(1);
             txtqua->setFocus();
             return;
+        case 8: {
+            setEnabled(false);
+            const QString chiave = txtgen1->text() + txtgen2->text();
+            registries::RichiestaScheda r;
+            r.tipoScheda = s("SCHEART");
+            r.codice1 = txtcodart->text().trimmed();
+            r.codice2 = chiave;
+            r.sorgente = s("(VLM_01c INNER JOIN VLM_01t ON (VLM_01T.TIPO = VLM_01C.TIPO) "
+                           " AND (VLM_01T.OPERAZIONE = VLM_01C.OPERAZIONE)) "
+                           " LEFT JOIN VLM_ART ON VLM_01C.CODICE = VLM_ART.CODICE ");
+            r.ordine = s(" order by datA ");
+            r.campo1 = s("VLM_01C.CODICE");
+            r.campo2 = chiave.isEmpty() ? QString() : s(" NUMPER ");
+            registries::mostraScheda(r);
+            setEnabled(true);
+            QApplication::processEvents();
+            txtqua->setFocus();
+            return;
+        }
         case 10:
             F10articolo();
             return;
