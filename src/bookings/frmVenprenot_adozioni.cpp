@@ -46,6 +46,7 @@ void colonne(QTableWidget* t, bool usato) {
     t->clear();
     t->setRowCount(0);
     t->setColumnCount(n);
+    t->setProperty("ordine", 0);
     QStringList titoli;
     for (int i = 0; i < n; ++i)
         titoli << (i < cc.size() ? s(cc.at(i).titolo) : QString());
@@ -351,10 +352,13 @@ void frmVenprenot::voceInRiga(QTableWidget* lista, int r) {
     Txtdes->setText(cella(lista, r, 1));
     if (!usato)
         txtbar->setText(cella(lista, r, 17));
-    TXTadoAGG->setEditText(lista->item(r, 0)->data(kInfo).toString());
-    const int i = TXTadoAGG->findText(TXTadoAGG->currentText());
+    // The info box shows the entry's own text, wherever sorting put the entry.
+    const QString info = lista->item(r, 0)->data(kInfo).toString();
+    const int i = TXTadoAGG->findText(info);
     if (i >= 0)
         TXTadoAGG->setCurrentIndex(i);
+    else
+        TXTadoAGG->setEditText(info);
     txtquaado->setText(txtqua->text());
     txtpreado->setText(txtpre->text());
     txtscoado->setText(TXTSCO1->text().isEmpty() ? s("0") : TXTSCO1->text());

@@ -18,6 +18,7 @@
 #include "platform/jeterror.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace velmo::bookings {
@@ -808,6 +809,15 @@ void frmVenprenot::collegaRighe() {
         }
         return false;
     };
+    // A click on a heading sorts the list by that column, the other way at each click; each
+    // entry keeps its own info text, the walk follows the new order.
+    for (QTableWidget* lista : {ADOzioni, Usato})
+        connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, lista](int colonna) {
+            const int ordine = lista->property("ordine").toInt() == 0 ? 1 : 0;
+            lista->setProperty("ordine", ordine);
+            lista->sortItems(colonna, ordine == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+            (lista == ADOzioni ? posizioneAdozione_ : posizioneUsato_) = lista->currentRow() + 1;
+        });
     campoProprio(txtquaado, nullptr, [this] { txtqua->setText(txtquaado->text()); }, tasti);
     campoProprio(txtpreado, nullptr, [this] { txtpre->setText(txtpreado->text()); }, tasti);
     campoProprio(txtscoado, nullptr, [this] { TXTSCO1->setText(txtscoado->text()); }, tasti);

@@ -357,6 +357,19 @@ TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_EQ(w->CMD(10)->text(), s("F&10 Consegna e Prenota Tutta la lista"));
     EXPECT_TRUE(w->TXTadoAGG->currentText().contains(s(";Tot.Adoz. 10,00")));
+    // A heading click sorts by that column, descending first: LIB2 ("Libro due") before LIB1;
+    // each entry keeps its own info text.
+    emit w->ADOzioni->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(w->ADOzioni->item(0, 13)->text(), s("LIB1"));
+    EXPECT_EQ(w->ADOzioni->item(1, 13)->text(), s("LIB2"));
+    emit w->ADOzioni->cellClicked(1, 0);
+    EXPECT_TRUE(w->TXTadoAGG->currentText().contains(s("Cod.int: LIB2")));
+    emit w->ADOzioni->horizontalHeader()->sectionClicked(13);
+    EXPECT_EQ(w->ADOzioni->item(0, 13)->text(), s("CAN1"));
+    emit w->ADOzioni->cellClicked(1, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    emit w->ADOzioni->horizontalHeader()->sectionClicked(14);
+    emit w->ADOzioni->cellClicked(0, 0);
     // Up on the first entry stays there; Down and Up in the quantity frame walk the list.
     w->txtquaado->setFocus();
     premi(Qt::Key_Up);
