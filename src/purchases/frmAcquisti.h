@@ -19,6 +19,7 @@
 //   frmAcquisti_movimenti.cpp the accounting movements list, the difference and the payments
 //   frmAcquisti_operazione.cpp opening, header, supplier, difference, posting, a new operation
 //   frmAcquisti_righe.cpp     rows list, article loaded, rows written, chosen, reversed, changed
+//   frmAcquisti_riepilogo.cpp F6 (the entry posted anew) and the supplier's numbers
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"
@@ -26,6 +27,7 @@
 #include "purchases/frmAcquisti_operazione.h"
 #include "purchases/frmAcquisti_stato.h"
 #include "purchases/operazione_acquisto.h"
+#include "purchases/numeri_acquisto.h"
 #include "ui_frmAcquisti.h"
 
 #include <QDate>
@@ -232,6 +234,12 @@ public:
     TabelleAcquisto tabelle() const;
     qint64 numeroOperazione() const; // TXTTESTricerca
     void PREPARAlistamovimenti();
+
+    // --- summary save and re-posting (frmAcquisti_riepilogo.cpp) -----------------------------
+    NumeriRiepilogo numeriRiepilogo() const;
+    void mostraNumeri(const NumeriRiepilogo& n);
+    void rileggeOperazione();
+    void confermaNumero(bool ddt);
 
 protected:
     void Form_Load() override;

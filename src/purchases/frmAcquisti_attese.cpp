@@ -22,9 +22,6 @@ void frmAcquisti::MODIFICAtestata() {
     azioneNonDisponibile(QStringLiteral("modifica testata"));
 }
 
-void frmAcquisti::RIREGISTRAoperazione() {
-    azioneNonDisponibile(QStringLiteral("ricalcolo operazione"));
-}
 
 void frmAcquisti::STAMPAricevutacarico(const QString&) {
     azioneNonDisponibile(QStringLiteral("stampa ricevuta"));
@@ -44,14 +41,6 @@ void frmAcquisti::INVIAemaildisponibilita() {
 
 void frmAcquisti::CREAfilereso() {
     azioneNonDisponibile(QStringLiteral("file reso"));
-}
-
-void frmAcquisti::ABILITAnumeronotacredito() {
-    azioneNonDisponibile(QStringLiteral("numero nota credito"));
-}
-
-bool frmAcquisti::ASSEGNAnumeronotacredito(const QString&) {
-    return false;
 }
 
 void frmAcquisti::SCEGLIEstampante() {
@@ -102,12 +91,5 @@ void frmAcquisti::CALCOLAprezzivendita() {}
 
 void frmAcquisti::CAMBIApagamento() {}
 
-void frmAcquisti::CONFERMAnumerofattura() {
-    azioneNonDisponibile(QStringLiteral("numero fattura"));
-}
-
-void frmAcquisti::CONFERMAnumeroddt() {
-    azioneNonDisponibile(QStringLiteral("numero ddt"));
-}
 
 } // namespace velmo::purchases

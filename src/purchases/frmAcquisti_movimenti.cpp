@@ -153,7 +153,7 @@ void frmAcquisti::REGISTRApagamento() {
     const EsitoPagamentoAcquisto e = purchases::REGISTRApagamento(*ctx().DBazienda, tabelle(), numeroOperazione(), p);
     if (e.riba) {
         PAGAmento->setCurrentIndex(PAGAmento->findText(LISTApaga->currentText()));
-        st.MODIFICAconsentita = false;
+        op.OPERAZIONEmodificabile = false;
         return;
     }
     if (!e.registrato) {
@@ -161,7 +161,7 @@ void frmAcquisti::REGISTRApagamento() {
         TXTpIMP->setFocus();
         return;
     }
-    st.MODIFICAconsentita = true;
+    op.OPERAZIONEmodificabile = true;
     if (RStesta)
         RStesta->Requery();
     for (db::Recordset* rs : {RScoge.get(), RScogeMOVI.get()})

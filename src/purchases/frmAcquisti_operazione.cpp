@@ -353,9 +353,10 @@ void frmAcquisti::RICALCOLAoperazione(bool salva) {
         if (r)
             r->Requery();
     st.RICALCOLOrichiesto = false;
-    // The summary is saved by its own command (F4 on the summary page) until the save that
-    // follows a recalculation is built.
-    (void)salva;
+    if (salva) {
+        bool intero = true;
+        SALVAdocumento(intero);
+    }
     if (TXTTESTricerca->text().trimmed().isEmpty())
         scheda(0);
 }

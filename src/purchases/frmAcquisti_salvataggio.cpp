@@ -17,6 +17,16 @@ void frmAcquisti::SALVAdocumento(bool&) {
     FRMOGGETTO->hide();
     if (!ctx().DBazienda || !RStesta || TXTTESTricerca->text().trimmed().isEmpty())
         return;
+    // The supplier's numbers and their questions first, while nothing is being written.
+    NumeriRiepilogo n = numeriRiepilogo();
+    const QString fornitore = txtCODcli->text().trimmed();
+    if (tabellaTestata() == QLatin1String("VLM_01T"))
+        ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(), NumeroFornitore::Fattura, n, VDATAcar,
+                      st.NUOVAoperazione, fornitore);
+    if (tabellaTestata() == QLatin1String("VLM_01TB") || !n.txtPnumddt.trimmed().isEmpty())
+        ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(), NumeroFornitore::Ddt, n, VDATAcar,
+                      st.NUOVAoperazione, fornitore);
+    mostraNumeri(n);
     RiepilogoAcquisto r;
     r.txtspetra = txtspetra->text();
     r.txtspeimp = txtspeimp->text();

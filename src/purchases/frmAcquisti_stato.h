@@ -46,7 +46,8 @@ struct StatoAcquisti {
     QString STAMPANTEfinestra;
 
     // Accounting of the open operation.
-    bool MODIFICAconsentita = true;       // no Ri.Ba or bill issued: rows and amounts may change
+    bool NOTACREDITOabilitata = false;    // F3 opened the credit-note number of a return
+    bool NOTACREDITOvariata = false;      // the typed credit-note number differs from the stored one
     vb::Currency TOTALEdare, TOTALEavere; // the movements list's sums, read by AGGIORNAsaldo
 };
 

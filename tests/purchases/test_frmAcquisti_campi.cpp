@@ -266,23 +266,42 @@ TEST_F(CampiAcquisti, F4InAFooterFieldStoresTheNumberOfItsColumnOrSavesTheFooter
         QLineEdit* campo;
         const char* azione;
     };
-    // nullptr: the footer is saved (no message; the saved figure is in the header).
+    // What F4 ran shows on the bar: the save (its figure then in the header) leaves F8 as the
+    // summary bar has it, a stored invoice number offers its preview, a stored delivery-note
+    // number of a load turns F8 off.
     const Caso casi[] = {
-        {f->TXTCOLLI, nullptr},            {f->txtPsco, nullptr},          {f->txtspeese, nullptr},
-        {f->txtdataord, "numero fattura"}, {f->TXTPESO, "numero fattura"}, {f->txtPnumfat, "numero fattura"},
-        {f->txtPnumddt, "numero ddt"},     {f->txtPdataddt, "numero ddt"}, {f->txtconai, nullptr},
+        {f->TXTCOLLI, "F&8"},
+        {f->txtPsco, "F&8"},
+        {f->txtspeese, "F&8"},
+        {f->txtdataord, "F&8 Anteprima fattura"},
+        {f->TXTPESO, "F&8 Anteprima fattura"},
+        {f->txtPnumfat, "F&8 Anteprima fattura"},
+        {f->txtPnumddt, "-"},
+        {f->txtPdataddt, "-"},
+        {f->txtconai, "F&8"},
     };
+    // A VAT summary for the invoice number that brings the load into accounting, and the
+    // company's VAT codes of its expenses.
+    db().execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, TIPO) VALUES (5, 'AM')"));
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVAesente = 'ES'"));
+    f->txtPnumfat->setText(QStringLiteral("NF1"));
+    f->txtPdatafat->setText(QStringLiteral("01/03/24"));
+    f->txtPnumddt->setText(QStringLiteral("ND1"));
+    f->txtPdataddt->setText(QStringLiteral("01/03/24"));
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo->objectName().toStdString());
+        f->tasto(8, true, QStringLiteral("F&8"));
+        f->tasto(4, true, QStringLiteral("F&4 Salva"));
         entra(c.campo);
-        if (c.azione)
-            dlg->expectMsgBox(QLatin1String(c.azione), dialogs::vbOK);
-        else
+        if (QLatin1String(c.azione) == QLatin1String("F&8"))
             c.campo->setText(QStringLiteral("2"));
         QTest::keyClick(c.campo, Qt::Key_F4);
+        EXPECT_EQ(tasto(f, 8), QLatin1String(c.azione));
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SPESEESE || '/' || SCONTO FROM vlm_01t WHERE OPERAZIONE = 5")).toString(),
               "2.0/2.0");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT || '/' || BOLLA FROM vlm_01t WHERE OPERAZIONE = 5")).toString(),
+              QStringLiteral("NF1/ND1"));
     // Other function keys in the footer run nothing (F9 would print).
     QTest::keyClick(f->TXTDESCOLLI, Qt::Key_F9);
 }

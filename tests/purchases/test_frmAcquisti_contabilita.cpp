@@ -30,8 +30,13 @@ protected:
         forms::destroyInstances();
         AcquistoPosting::TearDown();
     }
-    // The window as the loading of operation `numero` leaves it.
+    // Operation `numero` opened in a window, with the row its posted amounts come from: two
+    // copies at 50.
     frmAcquisti& finestra(const velmo::purchases::TabelleAcquisto& t, qint64 numero) {
+        db().execute(QStringLiteral("INSERT OR IGNORE INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES ('LIB1', 'Libro', '22')"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, "
+                                    "CLIFOR, TCLIFOR) VALUES (?, ?, 1, 'LIB1', ?, 2, 50, '22', 'FORN1', 'F')"),
+                     {numero, t.tipo, t.tipo});
         f_ = new frmAcquisti;
         f_->setDeleteOnUnload(true);
         f_->ARK_TVEN = QStringLiteral(" VLM_01T ");
@@ -40,15 +45,12 @@ protected:
         f_->PRO_GRAMMAMMA = t.programma;
         f_->TI_PO = t.tipo;
         f_->Load();
-        f_->RECORDcontabile = true;
         f_->VDATAcar = QDate(2024, 3, 1);
-        f_->st.OPERAZIONEaperta = true;
         f_->TXTTESTricerca->setText(QString::number(numero));
-        f_->TXTNUMOPE->setText(QString::number(numero));
-        f_->TXTOPECON->setText(QString::number(200 + numero));
-        f_->txtCODcli->setText(QStringLiteral("FORN1"));
-        f_->txtNfat->setText(QStringLiteral("F1"));
-        f_->txtPnumfat->setText(QStringLiteral("F1"));
+        f_->CARICAoperazione();
+        f_->st.OPERAZIONEaperta = true;
+        EXPECT_TRUE(f_->RECORDcontabile);
+        EXPECT_EQ(f_->txtCODcli->text(), QStringLiteral("FORN1"));
         return *f_;
     }
     static QString tasto(frmAcquisti& f, int n) { return f.CMD(n)->isEnabled() ? f.CMD(n)->text() : QStringLiteral("-"); }
@@ -104,9 +106,41 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     f.TXTpIMP->setText(QStringLiteral("22"));
     f.ESEGUEtastoF4();
     EXPECT_EQ(campo(10, "TESTRIBA").toString(), QStringLiteral("S"));
-    EXPECT_FALSE(f.st.MODIFICAconsentita);
+    EXPECT_FALSE(f.op.OPERAZIONEmodificabile);
     EXPECT_EQ(f.st.MODOpagamento, QStringLiteral("PAGAMENTO"));
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
+}
+
+TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVAesente = 'ES'"));
+    acquisto(velmo::testing::kCarico, 10);
+    frmAcquisti& f = finestra(velmo::testing::kCarico, 10);
+    f.ANAgrafica->setCurrentIndex(2);
+    f.txtPdatafat->setText(QStringLiteral("01/03/24"));
+    f.txtPsco->setText(QStringLiteral("0"));
+    f.txtspetra->setText(QStringLiteral("12"));
+    f.ABILITAsalva();
+    ASSERT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva"));
+    f.ESEGUEtastoF4();
+    EXPECT_TRUE(f.st.RIEPILOGOsalvato);
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
+              QStringLiteral("210/1 F FORN1 A 136,64|210/2 O 0401 D 100|210/3 O 0302 D 24,64|210/4 O 0402 D 12"));
+    EXPECT_EQ(f.TXTTOTDEB->text(), QStringLiteral("136,64"));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // F6 on the header: the entry posted anew from the operation's rows, numbered from 1.
+    db().execute(QStringLiteral("UPDATE vlm_01m SET NUMRIGA = NUMRIGA + 10 WHERE OPERAZIONE = 210"));
+    f.ANAgrafica->setCurrentIndex(0);
+    f.IMPOSTAtastioperazione();
+    ASSERT_EQ(tasto(f, 6), QStringLiteral("F&6 Ricalcola operazione"));
+    f.ESEGUEtastoF6();
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
+              QStringLiteral("210/1 F FORN1 A 136,64|210/2 O 0401 D 100|210/3 O 0302 D 24,64|210/4 O 0402 D 12"));
+    EXPECT_TRUE(saldiCoerenti());
+    f.RECORDcontabile = false;
+    const QString prima = istantanea();
+    f.ESEGUEtastoF6();
+    EXPECT_EQ(istantanea(), prima);
 }
 
 } // namespace
