@@ -1,6 +1,6 @@
-// Fields of the sales-and-bookings operations: the header note, the carry to the next year, the
-// book coupons of the pupil's class, the voucher's date and the last credit of the supplementary
-// voucher.
+// Fields of the sales-and-bookings operations: the header note, the carry to the next year (and
+// the operation of last year it came from), the book coupons of the pupil's class, the voucher's
+// date and the last credit of the supplementary voucher.
 #include "schema/registry.h"
 
 namespace velmo::schema {
@@ -9,7 +9,7 @@ void declareBookingTables(Registry& r) {
     r.extend(DbKind::Archive, QStringLiteral("vlm_01t"),
              {memo(QStringLiteral("NOTE")), zero(long_(QStringLiteral("IMPORTATO"))), integer(QStringLiteral("CED1")),
               integer(QStringLiteral("CED2")), text(QStringLiteral("DESCED"), 50), date(QStringLiteral("DATABUONO")),
-              date(QStringLiteral("DATABUONOI"))});
+              date(QStringLiteral("DATABUONOI")), zero(long_(QStringLiteral("RIFOPEAP")))});
 }
 
 } // namespace velmo::schema

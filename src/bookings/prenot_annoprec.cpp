@@ -1,0 +1,243 @@
+#include "bookings/prenot_annoprec.h"
+
+#include "app/installation_settings.h"
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/saldi.h"
+#include "posting/tipi.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace velmo::bookings {
+
+using counter::formato2;
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString campo(const db::Recordset& rs, const char* nome) {
+    return rs.hasField(s(nome)) ? rs[s(nome)].str() : QString();
+}
+
+// The class after the move up, and the coupons or voucher the school gives for it.
+struct Classe {
+    QString classe;
+    std::optional<Currency> cedole, buono;
+};
+
+Classe nuovaClasse(db::Database& db, const QString& scuola, const QString& vecchia) {
+    Classe c;
+    int n = int(vb::Val(vecchia.isEmpty() ? s("0") : vecchia)) + 1;
+    if (!scuola.isEmpty()) {
+        db::Recordset sc = db.openRecordset(s("SELECT * FROM vlm_sc WHERE CODICEISTI = ?"), {scuola});
+        // A school without a type (none or blank) changes nothing.
+        const QString tipo = sc.EOF_() ? QString() : sc[s("TIPOSCUOLA")].str().trimmed().toUpper();
+        const auto valore = [&](const QString& nome) {
+            const QString t = sc[nome].str();
+            return vb::IsNumeric(t) ? counter::numero(t) : Currency();
+        };
+        if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
+            if (n >= 6)
+                --n;
+            if (tipo == QLatin1String("E") && n >= 1 && n <= 5)
+                c.cedole = valore(QStringLiteral("CED%1").arg(n));
+        } else if (tipo == QLatin1String("M")) {
+            if (n >= 4)
+                --n;
+            if (n >= 1 && n <= 5)
+                c.buono = valore(QStringLiteral("BUONO%1").arg(n));
+        }
+    }
+    c.classe = QString::number(n);
+    return c;
+}
+
+constexpr int SI_NO = dialogs::vbYesNo + dialogs::vbInformation;
+
+} // namespace
+
+db::DatabasePtr apreAnnoPrecedente() {
+    const Context& c = ctx();
+    if (!c.PERCORSOannoprec1.isEmpty()) {
+        db::OpenOptions o;
+        o.password = app::installationSettings().passwordArchivi;
+        o.exclusive = c.APERTURAesclusiva;
+        return db::Database::open(c.PERCORSOannoprec1, o);
+    }
+    if (c.ANNOPREC1aperto && c.DBannoprec1 && c.DBannoprec1->isOpen())
+        return c.DBannoprec1;
+    MsgBox(s("Attenzione: Archivi anno precedente non trovati."));
+    return nullptr;
+}
+
+bool leggeSceltaAnnoPrecedente(const QString& riga, QString& operazione, QString& cliente) {
+    const int p = int(riga.indexOf(QLatin1String("(-_)")));
+    if (p < 0)
+        return false;
+    operazione = riga.left(p);
+    cliente = riga.mid(p + 4).left(45);
+    return true;
+}
+
+void AGGIUNGEcredito(db::Database& db, Currency importo, qint64 operazione, const QString& cliente) {
+    const Context& c = ctx();
+    const qint32 numero = posting::ASSEGNAOPERAZIONEcont(db);
+    const bool credito = importo > Currency(); // the customer owes it
+    const Currency valore = credito ? importo : Currency() - importo;
+    const QString descrizione = credito ? s("Riporto NS credito anno prec.") : s("Riporto NS debito anno prec.");
+    const QString sezioneCliente = credito ? s("D") : s("A");
+    const QString sezioneConto = credito ? s("A") : s("D");
+    const QDateTime adesso = now();
+    struct Linea {
+        int numriga;
+        QString tipo, conto, sezione;
+    } linee[] = {{1, s("C"), cliente, sezioneCliente}, {2, s("O"), c.CONTOriporto, sezioneConto}};
+    for (const Linea& l : linee) {
+        db.execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                     "IMPORTODOC, DESCRIZIONE, DATAINS, DATADOC, ORA, UTENTE) "
+                     "VALUES (?, ?, ?, 'VF', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {numero, l.numriga, operazione, l.tipo, l.conto, l.sezione, valore.toVariant(), descrizione,
+                    adesso.date(), adesso.date(), adesso, c.UTENTEcorrente});
+        posting::movimentaSaldo(db, l.tipo, l.conto, valore, l.sezione, 1);
+    }
+}
+
+int AGGIUNGerigheannoprec(db::Database& db, db::Database& annoPrec, qint64 nuova, qint64 vecchia) {
+    QSet<QString> presenti;
+    for (const db::FieldInfo& f : db.fields(s("vlm_01c")))
+        presenti.insert(f.name.toUpper());
+    db::Recordset vecchie = annoPrec.openRecordset(
+        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {vecchia});
+    QStringList campi;
+    for (const QString& f : vecchie.fieldNames())
+        if (presenti.contains(f.toUpper()) && f.compare(s("OPERAZIONE"), Qt::CaseInsensitive) != 0 &&
+            f.compare(s("OPE_AP"), Qt::CaseInsensitive) != 0)
+            campi << f;
+    const QString sql = s("INSERT INTO vlm_01c (OPERAZIONE, OPE_AP") + (campi.isEmpty() ? QString() : s(", ")) +
+                        campi.join(s(", ")) + s(") VALUES (?, ?") + QString(s(", ?")).repeated(int(campi.size())) +
+                        s(")");
+    int copiate = 0;
+    for (; !vecchie.EOF_(); vecchie.MoveNext()) {
+        QVariantList valori{nuova, vecchia};
+        for (const QString& f : campi)
+            valori << vecchie[f].value();
+        db.execute(sql, valori);
+        ++copiate;
+    }
+    return copiate;
+}
+
+qint64 IMPORTAcliente(db::Database& db, db::Database& annoPrec, const Importazione& imp, QString& TXTTESTricerca) {
+    db::Recordset vecchia = annoPrec.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                                                   {imp.vecchia});
+    if (vecchia.EOF_()) {
+        TXTTESTricerca.clear();
+        return 0;
+    }
+    QString domanda = s("Confermare l'importazione dei dati del cliente nell'anno attuale.\n\nOperazione ") +
+                      QString::number(imp.vecchia) + s("\nCliente    ") + imp.cliente.left(45);
+    const QString nota = campo(vecchia, "NOTE");
+    if (!nota.isEmpty())
+        domanda += s("\n\nNote: ") + nota;
+    domanda += s("\n\nConfermi ?");
+    if (MsgBox(domanda, SI_NO) == dialogs::vbNo) {
+        TXTTESTricerca.clear();
+        return 0;
+    }
+    const qint64 importato = vecchia.hasField(s("IMPORTATO")) ? vecchia[s("IMPORTATO")].toLong() : 0;
+    if (importato != 0 &&
+        MsgBox(s("Attenzione: Nominativo già importato.\n\nOperazione ") + QString::number(importato) + s(" del ") +
+                   vecchia[s("DATA")].str() + s("\nSi vuole comunque preocedere ?\n"),
+               SI_NO + dialogs::vbDefaultButton2) == dialogs::vbNo) {
+        TXTTESTricerca = QString::number(importato);
+        return 0;
+    }
+    Currency residuo = imp.soloAnagrafica ? Currency() : vecchia[s("DIFFERENZA")].cur();
+    if (!residuo.isZero()) {
+        const QString quale = residuo < Currency()
+                                  ? s("credito del cliente di € ") + formato2(Currency() - residuo)
+                                  : s("debito del cliente di € ") + formato2(residuo);
+        if (MsgBox(s("L'operazione selezionata per l'importazione ha un residuo a\n\n") + quale +
+                       s("\n\nSi vuole riportare nell'anno attuale il residuo dell'anno precedente ?"),
+                   SI_NO) == dialogs::vbNo)
+            residuo = Currency();
+    }
+
+    const Context& c = ctx();
+    qint64 nuova = 0;
+    try {
+        db::Transaction t(db);
+        QString area = s("VENDITE");
+        const QString numeri = posting::NUOVAope(db, area);
+        const int sep = int(numeri.indexOf(QLatin1String("_-")));
+        if (sep < 0)
+            return 0;
+        nuova = numeri.left(sep).toLongLong();
+        if (db.scalar(s("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {nuova}).toInt() > 0) {
+            t.commit(); // the counters move on, so that the next new operation finds a free number
+            MsgBox(s("Attenzione: Esiste già una operazione con questo numero."));
+            return 0;
+        }
+        QString programma = s("VENDITE_P");
+        posting::NUOVOrecordmaga(QString::number(nuova), s("VF"), programma, 0, s("CL-GE"), numeri.mid(sep + 2),
+                                 QString(), Currency(), s("vlm_01t"), c.DATAlavoro);
+
+        const QString scuola = campo(vecchia, "SCUOLA");
+        QString cliente = campo(vecchia, "CLIFOR");
+        if (cliente.isEmpty())
+            cliente = s("CL-GE");
+        QString tipoCliente = campo(vecchia, "TCLIFOR");
+        if (tipoCliente.isEmpty())
+            tipoCliente = s("C");
+        const QString cap = campo(vecchia, "CAP");
+        const Classe classe = nuovaClasse(db, scuola, campo(vecchia, "CLASSE"));
+        db.execute(s("UPDATE vlm_01t SET MENUPROV = 'VP', OPE_AP = ?, RIFOPEAP = ?, NOME = ?, VIA = ?, CITTA = ?, "
+                     "CAP = ?, DOCUMENTO = ?, TELEFONO = ?, EMAIL = ?, SCUOLA = ?, CLASSE = ?, SEZIONE = ?, "
+                     "CLIFOR = ?, TCLIFOR = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                   {imp.vecchia, imp.vecchia, campo(vecchia, "NOME"), campo(vecchia, "VIA"), campo(vecchia, "CITTA"),
+                    cap.isEmpty() ? s("0") : cap, campo(vecchia, "DOCUMENTO"), campo(vecchia, "TELEFONO"),
+                    campo(vecchia, "EMAIL"), scuola, classe.classe, campo(vecchia, "SEZIONE"), cliente, tipoCliente,
+                    nuova});
+        if (classe.cedole)
+            db.execute(s("UPDATE vlm_01t SET CED1 = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                       {classe.cedole->toVariant(), nuova});
+        if (classe.buono)
+            db.execute(s("UPDATE vlm_01t SET TOTALEB = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                       {classe.buono->toVariant(), nuova});
+
+        if (db.scalar(s("SELECT COUNT(*) FROM vlm_con WHERE CODICE = ?"), {c.CONTOriporto}).toInt() == 0)
+            db.execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION, SALDO, TIPO, CLASSIFICA) "
+                         "VALUES (?, 'Crediti/debibi da riporto', 0, 'A', 'A')"),
+                       {c.CONTOriporto});
+        // The balance belongs to the customer imported, not to the generic one the header
+        // started with.
+        if (!residuo.isZero())
+            AGGIUNGEcredito(db, residuo, nuova, cliente);
+        if (!imp.soloAnagrafica)
+            AGGIUNGerigheannoprec(db, annoPrec, nuova, imp.vecchia);
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return 0;
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        return 0;
+    }
+    // Marked only once the new operation stands: a failed copy leaves the old one importable.
+    try {
+        annoPrec.execute(s("UPDATE vlm_01t SET IMPORTATO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
+                         {nuova, imp.vecchia});
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+    }
+    TXTTESTricerca = QString::number(nuova);
+    return nuova;
+}
+
+} // namespace velmo::bookings

@@ -1,0 +1,45 @@
+#pragma once
+// A customer of last school year brought into this year's bookings: a new operation with the
+// customer's data and the next class (with the coupons or voucher the school gives for it),
+// the old operation's open balance carried over when the user agrees, and its rows copied.
+#include "platform/db.h"
+#include "platform/vb.h"
+
+#include <QString>
+
+namespace velmo::bookings {
+
+// The previous year's company archive: opened at its path when one is known, otherwise the
+// connection the working context holds open; null (after "Attenzione: Archivi anno precedente
+// non trovati.") when there is neither. An empty path is never opened.
+db::DatabasePtr apreAnnoPrecedente();
+
+// The hand-off line of the previous-year list: "<number>(-_)<name>". False without the
+// separator; the name is cut to 45 characters.
+bool leggeSceltaAnnoPrecedente(const QString& riga, QString& operazione, QString& cliente);
+
+struct Importazione {
+    qint64 vecchia = 0;          // the operation chosen in the previous year
+    QString cliente;             // its customer as the list showed it
+    bool soloAnagrafica = false; // the company imports customer data only (no balance, no rows)
+};
+
+// Imports operation `imp.vecchia` of `annoPrec` into a new operation of `db` after the user's
+// confirmation. The new header, the carried balance (posted to the imported customer) and the
+// copied rows are one transaction; the old operation is marked IMPORTATO only once that went
+// through. Returns the new operation number, 0 when nothing was imported; `TXTTESTricerca`
+// comes back as the search box shows it afterwards (empty, or the operation that already
+// received an earlier import when the user declined a second one).
+qint64 IMPORTAcliente(db::Database& db, db::Database& annoPrec, const Importazione& imp, QString& TXTTESTricerca);
+
+// A balance carried from the previous year onto operation `operazione`: a new accounting entry
+// of the customer against the carry-over account (customer in Dare for a positive amount,
+// which the customer owes), with both balances moved. The caller holds the transaction.
+void AGGIUNGEcredito(db::Database& db, vb::Currency importo, qint64 operazione, const QString& cliente);
+
+// Copies the rows of `vecchia` in `annoPrec` into `nuova` of `db`, field by field by name
+// (fields the current archive lacks are left out); each keeps its link to the old operation
+// in OPE_AP. Returns the rows copied. The caller holds the transaction.
+int AGGIUNGerigheannoprec(db::Database& db, db::Database& annoPrec, qint64 nuova, qint64 vecchia);
+
+} // namespace velmo::bookings
