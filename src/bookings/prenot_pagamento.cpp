@@ -5,6 +5,7 @@
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/annulla_operazione.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
 
@@ -328,6 +329,31 @@ Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& co
         return {};
     }
     return u;
+}
+
+bool ELIMINAincasso(db::Database& db, qint64 operazione, qint64 operazioneContabile, bool UTENTEabilitatomodifiche) {
+    // What the payment moved, read from its customer line.
+    db::Recordset cliente = db.openRecordset(
+        s("SELECT TIPOAUTOMATISMO, IMPORTODOC FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = 'VF' "
+          "AND TCLIFOR = 'C' AND TIPORIGA = 'P'"),
+        {operazioneContabile, operazione});
+    const QString codice = cliente.EOF_() ? QString() : cliente[s("TIPOAUTOMATISMO")].str().trimmed().toUpper();
+    const Currency x = cliente.EOF_() ? Currency() : cliente[s("IMPORTODOC")].cur();
+    cliente.Close();
+    db::Transaction t(db);
+    posting::OperazioneDaEliminare o;
+    o.programma = s("ELIMINA-INCASSO");
+    o.operazione = operazioneContabile;
+    o.tipo = s("VF");
+    if (!posting::ELIMINAoperazione(db, o, UTENTEabilitatomodifiche))
+        return false;
+    // The deletion gives the deposit, voucher and refund back itself; what was paid is ours.
+    if (codice.isEmpty() || codice == QLatin1String("RA") || codice == QLatin1String("CO") ||
+        codice == QLatin1String("AC") || codice == QLatin1String("CT") || codice == QLatin1String("CU") ||
+        codice == QLatin1String("CA"))
+        aggiungeTestata(db, operazione, "PAGATO", Currency() - x);
+    t.commit();
+    return true;
 }
 
 } // namespace velmo::bookings

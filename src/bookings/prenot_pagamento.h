@@ -73,4 +73,10 @@ vb::Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString
 // a deposit above the booked value.
 bool cauzioneDaUtilizzare(db::Database& db, qint64 operazione);
 
+// Deletes the payment entry `operazioneContabile` of operation `operazione` (a click on its cash
+// or POS line): the user needs the right to change and delete, and confirms; the header's
+// money fields go back by what the payment's kind moved (the paid amount too), in the same
+// transaction. True when the payment is gone.
+bool ELIMINAincasso(db::Database& db, qint64 operazione, qint64 operazioneContabile, bool UTENTEabilitatomodifiche);
+
 } // namespace velmo::bookings

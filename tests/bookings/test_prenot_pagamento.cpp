@@ -424,6 +424,42 @@ TEST_F(PagamentiPrenot, UtilizzoCauzione) {
     EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("20"));
 }
 
+// Deleting a payment takes its lines out of the balances and its amount out of the header field
+// its kind moved; without the right nothing happens.
+TEST_F(PagamentiPrenot, EliminaIncasso) {
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("RICEVUTO ACCONTO", "RA"), "10")).registrato);
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("CAUZIONE: VERSAMENTO", "CV"), "30")).registrato);
+    imposta(QStringLiteral("TOTALEP = 0"));
+    dlg->expectInput(QStringLiteral("12"));
+    ASSERT_EQ(UTILIZZAcauzione(*arc, op, QString(), QStringLiteral("CL-GE"), QStringLiteral("0")), euro("12"));
+    const auto numero = [&](const char* codice) {
+        return valore(QStringLiteral("SELECT OPERAZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOAUTOMATISMO = ?"),
+                      {op, QLatin1String(codice)})
+            .toLongLong();
+    };
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("22"));
+    EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("18"));
+
+    dlg->expectMsgBox(QStringLiteral("Utente non abilitato"), dialogs::vbOK);
+    EXPECT_FALSE(ELIMINAincasso(*arc, op, numero("RA"), false));
+    EXPECT_EQ(linee().size(), 6);
+
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbNo);
+    EXPECT_FALSE(ELIMINAincasso(*arc, op, numero("RA"), true));
+    EXPECT_EQ(linee().size(), 6);
+
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbYes);
+    EXPECT_TRUE(ELIMINAincasso(*arc, op, numero("CU"), true));
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("10"));
+    EXPECT_EQ(testa(op, QStringLiteral("ACCONPREN")), euro("30"));
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbYes);
+    EXPECT_TRUE(ELIMINAincasso(*arc, op, numero("RA"), true));
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), Currency());
+    EXPECT_EQ(linee().size(), 2);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0101")), saldoRighe(QStringLiteral("0101")));
+}
+
 TEST_F(PagamentiPrenot, ContiDiPagamento) {
     arc->execute(QStringLiteral("DELETE FROM vlm_con"));
     for (auto [codice, descrizione, classifica] :
