@@ -18,10 +18,12 @@
 //   frmVenprenot_righe.cpp      the article entry, the rows list, the page change
 //   frmVenprenot_ricevuta.cpp   the booking receipt and the used-book stock print
 //   frmVenprenot_servizi.cpp    the article data panel and the fidelity points
+//   frmVenprenot_pagamenti.cpp  the payments page: the customer's account, payments, deposit
 //   frmVenprenot_attese.cpp     the procedures of later groups the window calls, until they exist
 // What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
 // posting core's.
 #include "bookings/frmVenprenot_stato.h"
+#include "bookings/prenot_pagamento.h"
 #include "bookings/prenot_vociliste.h"
 #include "counter/banco_comune.h"
 #include "platform/forms.h"
@@ -149,6 +151,20 @@ public:
     // --- services (frmVenprenot_servizi.cpp) ------------------------------------------------------
     void VISUALIZZAdatiarticolo();
     void AGGIUNGEpuntifidelity();
+    // --- payments page (frmVenprenot_pagamenti.cpp) ---------------------------------------------
+    void PREPARAlistamovimenti();
+    void CARICAmovimenti();
+    void CALCOLAtotalipagamento();
+    void IMPOSTAtastipagamenti();
+    void ENTRApagamenti(); // the page brought up: re-posting, deposit offered, account, key bar
+    void APREpagamento();  // F1: a payment entry
+    void PREPARApagamento();
+    void PROPONEimporto();
+    void REGISTRApagamento();
+    void UTILIZZAcauzione();
+    void AGGIORNAusatocontabilizzato();
+    void MOVImenti_Click(int riga);
+    CampiPagamento campiPagamento() const;
 
     // --- payments page fields (frmVenprenot_campipiede.cpp) -----------------------------------
     // The amount proposed for a balance: the balance owed; what the shop owes only on a credit
@@ -166,10 +182,6 @@ public:
     void SCEGLIEscuola();
     void APREnote();
     void STAMPAricevutaprenotazioni();
-    void PREPARAlistamovimenti();
-    void CARICAmovimenti();
-    void REGISTRApagamento();
-    void PREPARApagamento();
     void ESEGUEtastoRigaSelezionata(int tasto);
     void APRElistaadozioni();
     void APRElistausato();
@@ -217,6 +229,7 @@ private:
     void collegaCampi();
     void collegaCliente();
     void collegaRighe();
+    void collegaPagamenti();
     void focusCambiato(QWidget* prima, QWidget* ora);
     // Fields with events of their own (frmVenprenot_campi.cpp): focus taken and left, click,
     // and the fields whose keys are all their own (the window's key handler leaves them alone).

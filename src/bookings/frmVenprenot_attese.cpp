@@ -33,10 +33,6 @@ void frmVenprenot::MODIFICAtestata() {
 }
 
 void frmVenprenot::APREnote() { azioneNonDisponibile(QStringLiteral("Note")); }
-void frmVenprenot::PREPARAlistamovimenti() { MOVImenti->setRowCount(0); }
-void frmVenprenot::CARICAmovimenti() {}
-void frmVenprenot::REGISTRApagamento() { azioneNonDisponibile(QStringLiteral("Registrazione pagamento")); }
-void frmVenprenot::PREPARApagamento() { azioneNonDisponibile(QStringLiteral("Pagamenti")); }
 void frmVenprenot::RICERCAarticolo(int) { azioneNonDisponibile(QStringLiteral("Ricerca articoli")); }
 void frmVenprenot::VISUALIZZAannoprecedente() { azioneNonDisponibile(QStringLiteral("Scheda anno precedente")); }
 

@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "bookings/prenot_ditta.h"
+#include "bookings/prenot_movimenti.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 
@@ -44,14 +45,11 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     Usato->hide();
     quaADO->hide();
     DATIidellavar->hide();
-    MOVImenti->setColumnCount(6);
-    MOVImenti->setHorizontalHeaderLabels({s("Operaz."), s("Data"), s("Conto"), s("Descrizione"), s("Sezione"),
-                                          s("Importo")});
-    MOVImenti->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     PREPARAlistarighe();
     collegaCampi();
     collegaCliente();
     collegaRighe();
+    collegaPagamenti();
     resize(1180, 700);
 }
 
@@ -121,13 +119,7 @@ void frmVenprenot::IMPOSTAtastiricerca() {
     tasto(11, s("&F11 Nuova vendita"), true);
 }
 
-void frmVenprenot::CARICA_conti() {
-    Conti->clear();
-    db::Recordset rs = ctx().DBazienda->openRecordset(
-        s("SELECT CODICE, DESCRIZION FROM vlm_con ORDER BY DESCRIZION"));
-    for (; !rs.EOF_(); rs.MoveNext())
-        Conti->addItem(rs[s("DESCRIZION")].str() + lookup::CODICExlista(rs[s("CODICE")].str()));
-}
+void frmVenprenot::CARICA_conti() { Conti->addItems(vociConti(*ctx().DBazienda)); }
 
 void frmVenprenot::CARICAtabella(const QString& tipo) {
     if (tipo != QLatin1String("DE"))
@@ -173,11 +165,13 @@ void frmVenprenot::Form_Load() {
             s("SELECT DESCRIZION FROM vlm_con WHERE CODICE = ?"), {c.CONTOcassa});
         if (!cassa.EOF_()) {
             const QString voce = cassa[s("DESCRIZION")].str() + lookup::CODICExlista(c.CONTOcassa);
-            const int i = Conti->findText(voce);
-            if (i >= 0)
-                Conti->setCurrentIndex(i);
-            else
-                Conti->setEditText(voce);
+            // The cash account is the default, also when its classification keeps it off the list.
+            int i = Conti->findText(lookup::CODICExlista(c.CONTOcassa), Qt::MatchEndsWith);
+            if (i < 0) {
+                Conti->insertItem(0, voce);
+                i = 0;
+            }
+            Conti->setCurrentIndex(i);
         }
     }
     CARICAtabella(s("DE"));

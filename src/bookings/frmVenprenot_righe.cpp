@@ -559,20 +559,7 @@ void frmVenprenot::CAMBIAscheda(int precedente) {
         }
         return;
     }
-    case 2: {
-        CARICAmovimenti();
-        bool ok = false;
-        const Currency diff = Currency::parse(txtPdiff->text().trimmed(), &ok);
-        colore(txtPdiff, ok && diff > Currency() ? 255 : 65280);
-        // The payments' own key bar comes with the payments; until then only these keys.
-        for (int k = 1; k <= 11; ++k)
-            tasto(k, k == 10 ? s("F1&0") : QStringLiteral("F&%1").arg(k), false);
-        tasto(1, s("F&1 Incasso"), true);
-        tasto(4, s("F&4 Registra"), false);
-        tasto(7, s("F&7 Stampa ricevuta"), true);
-        CMD(1)->setFocus();
-        return;
-    }
+    case 2: ENTRApagamenti(); return;
     case 3: ANAgrafica->setCurrentIndex(1); return;
     default: return;
     }

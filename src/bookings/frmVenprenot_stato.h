@@ -56,6 +56,9 @@ struct StatoVenprenot {
     posting::ArrayContabili IMPORTIcoge;    // CONTIcoge, TIPIcoge, IMPORTIcoge, SEZIONIcoge
     posting::ArrayContabili IMPORTIcogeold; // the same as last posted
     int RIGAcontabile = 0;
+
+    // --- the customer's account as last shown (CARICAmovimenti) ----------------------------------
+    vb::Currency TOTALEavere, TOTALEdare, SALDOpagamenti;
 };
 
 } // namespace velmo::bookings

@@ -150,7 +150,7 @@ void frmVenprenot::ESEGUEtastoF1() {
     switch (ANAgrafica->currentIndex()) {
     case 0: st.OPERAZIONEcaricata ? MODIFICAtestata() : RICERCAcliente(s("F1")); return;
     case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(1) : RICERCAarticolo(1); return;
-    case 2: PREPARApagamento(); return;
+    case 2: APREpagamento(); return;
     default: return;
     }
 }

@@ -443,6 +443,7 @@ TEST_F(PagamentiPrenot, EliminaIncasso) {
     dlg->expectMsgBox(QStringLiteral("Utente non abilitato"), dialogs::vbOK);
     EXPECT_FALSE(ELIMINAincasso(*arc, op, numero("RA"), false));
     EXPECT_EQ(linee().size(), 6);
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("22"));
 
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbNo);
     EXPECT_FALSE(ELIMINAincasso(*arc, op, numero("RA"), true));

@@ -1,0 +1,152 @@
+// The payments page of the sales-and-bookings window driven by keys: a sale, a deposit on a
+// booking, the account listed, and the deposit left over offered on coming back to the page.
+#include "fixture_prenot.h"
+
+#include "bookings/frmVenprenot.h"
+#include "lookup/codici.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmo;
+using namespace velmo::bookings;
+using namespace velmo::bookings::test;
+
+namespace {
+
+class PaginaPagamenti : public PrenotTest {
+protected:
+    void SetUp() override {
+        PrenotTest::SetUp();
+        w = std::make_unique<frmVenprenot>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+    }
+    void TearDown() override {
+        w.reset();
+        PrenotTest::TearDown();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void premi(Qt::Key k) { QTest::keyClick(focus(), k); }
+    void scrive(const QString& t) { QTest::keyClicks(focus(), t); }
+    // A new operation with one book sold (F9) and one booked (F4).
+    qint64 venditaEPrenotazione() {
+        w->TXTTESTricerca->setFocus();
+        premi(Qt::Key_F11);
+        scrive(QStringLiteral("Rossi Luca"));
+        premi(Qt::Key_F4);
+        for (auto [bc, tasto] : {std::pair{"9788800000011", Qt::Key_F9}, std::pair{"9788800000028", Qt::Key_F4}}) {
+            scrive(QLatin1String(bc));
+            premi(Qt::Key_Return);
+            premi(tasto);
+        }
+        return w->TXTNUMOPE->text().toLongLong();
+    }
+    QStringList colonna(int k) {
+        QStringList l;
+        for (int r = 0; r < w->MOVImenti->rowCount(); ++r)
+            l << (w->MOVImenti->item(r, k) ? w->MOVImenti->item(r, k)->text() : QString());
+        return l;
+    }
+    vb::Currency pagato(qint64 n) {
+        return vb::Currency::fromVariant(valore(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {n}));
+    }
+    std::unique_ptr<frmVenprenot> w;
+};
+
+TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
+    const qint64 n = venditaEPrenotazione();
+    ASSERT_GT(n, 0);
+    premi(Qt::Key_Escape); // to the payments page
+    ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(w->CMD(1)->text(), QStringLiteral("F&1 Inserisce pagamenti"));
+    EXPECT_EQ(w->CMD(11)->text(), QStringLiteral("&F11 Visualizza consegne odierne"));
+    EXPECT_FALSE(w->CMD(4)->isEnabled());
+    EXPECT_EQ(w->MOVImenti->columnCount(), 7);
+    // The sale of 10,00 is owed; the booking is not.
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(w->TXTDIF->text(), QStringLiteral("10,00"));
+
+    // A deposit on the booking: F1, the kind, the amount, F4.
+    premi(Qt::Key_F1);
+    EXPECT_EQ(focus(), w->TXTpIMP);
+    EXPECT_EQ(w->txtdesope->text(), QStringLiteral("Incasso --(RA)"));
+    w->LISTApag->setCurrentIndex(4);
+    w->txtdesope->setText(w->LISTApag->currentText().trimmed());
+    w->PREPARApagamento();
+    w->TXTpIMP->setFocus();
+    scrive(QStringLiteral("15"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtincmom->text(), QStringLiteral("15,00"));
+    EXPECT_EQ(w->txtdesope->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->TXTpIMP->isEnabled());
+    EXPECT_EQ(focus(), w->CMD(1));
+    // Listed, but still owed back: the difference stays.
+    EXPECT_TRUE(colonna(3).contains(QStringLiteral("CAUZIONE: VERSAMENTO (cassa)")));
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("10,00"));
+
+    // The sale collected: the account closes.
+    premi(Qt::Key_F1);
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_F4);
+    EXPECT_EQ(w->txtincmom->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(w->txtPdiff->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(colonna(3).last(), QStringLiteral("CHIUSO "));
+    EXPECT_EQ(valore(QStringLiteral("SELECT PAGATO || ' ' || ACCONPREN FROM vlm_01t WHERE OPERAZIONE = ?"), {n})
+                  .toString(),
+              QStringLiteral("10.0 15.0"));
+
+    // A second deposit takes it above what is booked: coming back to the page offers the excess
+    // as payment.
+    premi(Qt::Key_F1);
+    w->LISTApag->setCurrentIndex(4);
+    w->txtdesope->setText(w->LISTApag->currentText().trimmed());
+    w->TXTpIMP->setFocus();
+    scrive(QStringLiteral("7"));
+    premi(Qt::Key_F4);
+    w->ANAgrafica->setCurrentIndex(0);
+    dlg->expectInput(QStringLiteral("2"));
+    w->ANAgrafica->setCurrentIndex(2);
+    ASSERT_FALSE(dlg->calls().empty());
+    EXPECT_TRUE(dlg->calls().back().text.startsWith(QStringLiteral("Cauzione versata maggiore")));
+    EXPECT_EQ(dlg->calls().back().value, QStringLiteral("2,00"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT PAGATO || ' ' || ACCONPREN FROM vlm_01t WHERE OPERAZIONE = ?"), {n})
+                  .toString(),
+              QStringLiteral("12.0 20.0"));
+    EXPECT_TRUE(colonna(3).contains(QStringLiteral("CAUZIONE: UTILIZZO (cassa)")));
+}
+
+// A collection deleted from its line needs the right to change and delete.
+TEST_F(PaginaPagamenti, EliminaIncassoDallaRiga) {
+    const qint64 n = venditaEPrenotazione();
+    premi(Qt::Key_Escape);
+    premi(Qt::Key_F1);
+    scrive(QStringLiteral("4"));
+    premi(Qt::Key_F4);
+    const int riga = int(colonna(2).indexOf(QStringLiteral("0101")));
+    ASSERT_GE(riga, 0);
+    ctx().UTENTEabilitatomodifiche = false;
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE ELIMINARE L'INCASSO"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Utente non abilitato"), dialogs::vbOK);
+    w->MOVImenti_Click(riga);
+    EXPECT_TRUE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(pagato(n), counter::test::euro("4"));
+
+    ctx().UTENTEabilitatomodifiche = true;
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE ELIMINARE L'INCASSO"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso"), dialogs::vbYes);
+    w->MOVImenti_Click(riga);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(pagato(n), vb::Currency());
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND CONTO = '0101'"), {n}).toInt(),
+              0);
+}
+
+} // namespace
