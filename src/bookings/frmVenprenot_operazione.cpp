@@ -274,11 +274,16 @@ void frmVenprenot::ELIMINAoperazione() {
 }
 
 void frmVenprenot::ELIMINAincasso(qint64 operazioneContabile) {
-    posting::OperazioneDaEliminare o;
-    o.programma = s("ELIMINA-INCASSO");
-    o.operazione = operazioneContabile;
-    o.tipo = TI_PO;
-    posting::ELIMINAoperazione(o);
+    // The payments' own deletion: it also gives back what the payment moved in the header.
+    bool eliminato = false;
+    try {
+        eliminato = bookings::ELIMINAincasso(*ctx().DBazienda, numeroMostrato(), operazioneContabile,
+                                             ctx().UTENTEabilitatomodifiche);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+    }
+    if (eliminato)
+        CHIUDEoperazione();
 }
 
 void frmVenprenot::NUOVAoperazione() {

@@ -308,14 +308,7 @@ void frmVenprenot::MOVImenti_Click(int riga) {
                    testo(5) + a + s("Conto   ") + conto + a,
                dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
         return;
-    bool eliminato = false;
-    try {
-        eliminato = ELIMINAincasso(*ctx().DBazienda, numeroMostrato(), numero.toLongLong(), c.UTENTEabilitatomodifiche);
-    } catch (const JetError& err) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
-    }
-    if (eliminato)
-        CHIUDEoperazione();
+    ELIMINAincasso(numero.toLongLong());
 }
 
 } // namespace velmo::bookings
