@@ -19,6 +19,8 @@
 //   frmVenprenot_ricevuta.cpp   the booking receipt and the used-book stock print
 //   frmVenprenot_servizi.cpp    the article data panel and the fidelity points
 //   frmVenprenot_pagamenti.cpp  the payments page: the customer's account, payments, deposit
+//   frmVenprenot_note.cpp       note rows typed or recalled from the stored notes
+//   frmVenprenot_annoprec.cpp   customer search, last year's customer brought in
 //   frmVenprenot_attese.cpp     the procedures of later groups the window calls, until they exist
 // What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
 // posting core's.
@@ -175,12 +177,22 @@ public:
     void AGGIORNAcedole(); // delivered coupons counted on leaving their count
     void SALVAcedole();    // F5 on the payments page
 
-    // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
+    // --- note rows (frmVenprenot_note.cpp) -----------------------------------------------------
+    void APREnote();
+    void SALVAnota();
+    void SBLOCCAcampiriga();
+    void RICHIAMAnotearchivio();
+    void ESEGUEtastoF5note(); // F5 on the rows page in free input or note mode
+    void scriveNota();        // the description typed or recalled as a note row
+
+    // --- customer search and last year's customers (frmVenprenot_annoprec.cpp) ------------------
     void RICERCAcliente(const QString& tasto);
     QString IMPORTAclienteannoprec();
+    void MOSTRAimportato(const QString& numero); // the imported operation, its data to check
+
+    // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
     void MODIFICAtestata();
     void SCEGLIEscuola();
-    void APREnote();
     void STAMPAricevutaprenotazioni();
     void ESEGUEtastoRigaSelezionata(int tasto);
     void APRElistaadozioni();

@@ -14,16 +14,6 @@ void frmVenprenot::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly + dialogs::vbInformation);
 }
 
-void frmVenprenot::RICERCAcliente(const QString&) {
-    azioneNonDisponibile(QStringLiteral("Ricerca cliente"));
-    TXTTESTricerca->setFocus();
-}
-
-QString frmVenprenot::IMPORTAclienteannoprec() {
-    azioneNonDisponibile(QStringLiteral("Ricerca cliente anno precedente"));
-    return {};
-}
-
 void frmVenprenot::MODIFICAtestata() {
     // The header's customer data opened for editing; F4 saves them.
     st.MODOfinestra = QStringLiteral("TEMODIFICA");
@@ -32,7 +22,6 @@ void frmVenprenot::MODIFICAtestata() {
     Txtdescriz->setFocus();
 }
 
-void frmVenprenot::APREnote() { azioneNonDisponibile(QStringLiteral("Note")); }
 void frmVenprenot::RICERCAarticolo(int) { azioneNonDisponibile(QStringLiteral("Ricerca articoli")); }
 void frmVenprenot::VISUALIZZAannoprecedente() { azioneNonDisponibile(QStringLiteral("Scheda anno precedente")); }
 

@@ -104,6 +104,10 @@ void frmVenprenot::ESEGUEtastoESC() {
             return;
         }
         if (st.MODOriga || st.MODOfinestra == QLatin1String("NOTE")) {
+            if (st.MODOfinestra == QLatin1String("NOTE")) {
+                ORDINAlistarighe();
+                SBLOCCAcampiriga();
+            }
             st.MODOfinestra = s("XXX");
             AZZERAinputriga();
             txtcodart->setFocus();
@@ -211,20 +215,18 @@ void frmVenprenot::ESEGUEtastoF4() {
                 TXTTESTricerca->setFocus();
                 return;
             }
-            TXTTESTricerca->setText(numero);
-            IMPOSTAtastioperazione();
-            st.MODOfinestra = s("INPUTLIBERO");
-            if (CARICAoperazione()) {
-                ANAGRAFICI->setEnabled(true);
-                TXTSCU->setFocus();
-                CMD(4)->setEnabled(true);
-            }
+            MOSTRAimportato(numero);
         }
         return;
     case 1:
         if (st.MODOriga) {
             if (!ESEGUEtastoArticolo(4))
                 ESEGUEtastoF4articoli(s("F4"));
+        } else if (st.MODOfinestra == QLatin1String("NOTE")) {
+            SALVAnota();
+            st.MODOfinestra = s("XXX");
+            AZZERAinputriga();
+            txtcodart->setFocus();
         } else if (st.MODOfinestra == QLatin1String("INPUTLIBERO")) {
             VISUALIZZAannoprecedente();
             txtcodart->setFocus();
@@ -250,7 +252,7 @@ void frmVenprenot::ESEGUEtastoF5() {
                 ESEGUEtastoF4articoli(s("F5"));
         }
         else
-            APREnote();
+            ESEGUEtastoF5note();
     } else if (ANAgrafica->currentIndex() == 2) {
         SALVAcedole();
     } else if (ANAgrafica->currentIndex() == 3 && st.MODOriga && DATIidellavar->isVisible() &&

@@ -1,0 +1,180 @@
+// Finding a customer's operation from the header page (F1 by name, F10 by part of the name, F7
+// by school and class) and bringing a customer of last year into this year (F4, or when a
+// search finds nothing and last year's archive is there). The import itself is prenot_annoprec.
+#include "bookings/frmVenprenot.h"
+
+#include "app/ricerca_operazioni.h"
+#include "bookings/prenot_annoprec.h"
+#include "lookup/memoria.h"
+#include "lookup/ricerca.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/vb.h"
+
+#include <QApplication>
+
+namespace velmo::bookings {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Clessidra {
+    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Clessidra() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
+    keyBar()->setEnabled(false);
+    const QString menu = PRO_GRAMMAMMA;
+    lookup::cancellaANNOPREC();
+    QString valore = TXTTESTricerca->text();
+    if (tastoRicerca == QLatin1String("F7")) {
+        QString scuola;
+        {
+            Clessidra c;
+            QString inizio, tipo = s("SCUOLE"), filtro, lista = s("H-SCU"), ordine = s(" order by ISTITUTO "),
+                            modo = s("UGUALE"), finestra;
+            int catalogo = 0, unifica = 0;
+            scuola = lookup::RICERCAanagrafiche(s("istituto"), inizio, tipo, filtro, lista, ordine, catalogo, unifica,
+                                                modo, finestra);
+        }
+        keyBar()->setEnabled(true);
+        if (scuola.isEmpty()) {
+            TXTTESTricerca->setFocus();
+            return;
+        }
+        const QString classe =
+            InputBox(s("Ricerca clienti della scuola \n") + scuola +
+                         s("\n\n\nDigitare la classe da ricercare \nDigitare 0 per la ricerca di tutte le classi. "),
+                     s("Selezione della classe "), QString())
+                .value_or(QString());
+        valore = scuola;
+        const double n = vb::Val(classe);
+        if (n >= 1 && n <= 7)
+            valore = scuola + s("-_-") + classe;
+    }
+    QString risposta;
+    {
+        Clessidra c;
+        risposta = app::RICERCAmovimaga(tastoRicerca, PRO_GRAMMAMMA, valore, ARK_TVEN);
+    }
+    keyBar()->setEnabled(true);
+    PRO_GRAMMAMMA = menu;
+    const bool passaggio = lookup::LEGGEannoprec().has_value(); // read and gone
+    const Context& c = ctx();
+    const bool annoPrecedente = !c.PERCORSOannoprec1.isEmpty() && c.ANNOPREC1aperto;
+    if (!passaggio && annoPrecedente) {
+        if (risposta.isEmpty()) {
+            if (MsgBox(s("Nominativo non trovato, si vuole continuare la ricerca nell'anno precedente ?"),
+                       dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbNo) {
+                TXTTESTricerca->setFocus();
+                return;
+            }
+            const QString numero = IMPORTAclienteannoprec();
+            if (numero.isEmpty()) {
+                TXTTESTricerca->setFocus();
+                return;
+            }
+            MOSTRAimportato(numero);
+            return;
+        }
+        TXTTESTricerca->setText(risposta);
+        if (CARICAoperazione())
+            scheda(0);
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    if (passaggio) {
+        const QString numero = IMPORTAclienteannoprec();
+        if (numero.isEmpty()) {
+            TXTTESTricerca->setFocus();
+            return;
+        }
+        MOSTRAimportato(numero);
+        return;
+    }
+    if (risposta.isEmpty()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTTESTricerca->setText(risposta);
+    if (!CARICAoperazione()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    scheda(0);
+    ANAGRAFICI->setEnabled(true);
+    txtcla->setEnabled(true);
+    txtcla->setFocus();
+    CMD(4)->setEnabled(true);
+}
+
+QString frmVenprenot::IMPORTAclienteannoprec() {
+    const Context& c = ctx();
+    if (c.PERCORSOannoprec1.isEmpty() && !c.ANNOPREC1aperto) {
+        MsgBox(s("Attenzione: Archivi anno precedente non trovati."));
+        return {};
+    }
+    const QString menu = PRO_GRAMMAMMA;
+    QString scelta;
+    {
+        Clessidra cl;
+        scelta = app::RICERCAmovimaga(s("F4"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
+    }
+    PRO_GRAMMAMMA = menu;
+    keyBar()->setEnabled(true);
+    if (scelta.isEmpty()) {
+        lookup::cancellaANNOPREC();
+        TXTTESTricerca->setFocus();
+        return {};
+    }
+    // Without the list's hand-off there is no operation to read: no archive is touched.
+    const std::optional<QString> riga = lookup::LEGGEannoprec();
+    QString operazione, cliente;
+    if (!riga || !leggeSceltaAnnoPrecedente(*riga, operazione, cliente)) {
+        TXTTESTricerca->setFocus();
+        return {};
+    }
+    TXTTESTricerca->setText(operazione);
+    QString ricerca = operazione;
+    qint64 nuova = 0;
+    try {
+        const db::DatabasePtr prec = apreAnnoPrecedente();
+        if (!prec)
+            return {};
+        nuova = IMPORTAcliente(*c.DBazienda, *prec,
+                               {static_cast<qint64>(vb::Val(operazione)), cliente, st.ditta.SOLOanagraficaannoprec},
+                               ricerca);
+        if (prec != c.DBannoprec1)
+            prec->close();
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        TXTTESTricerca->clear();
+        return {};
+    }
+    TXTTESTricerca->setText(ricerca);
+    return nuova ? QString::number(nuova) : QString();
+}
+
+void frmVenprenot::MOSTRAimportato(const QString& numero) {
+    TXTTESTricerca->setText(numero);
+    // Shown like a new operation: F4 saves the checked customer data and opens the rows.
+    st.OPERAZIONEnuova = true;
+    st.OPERAZIONEimportata = true;
+    if (!CARICAoperazione()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    scheda(0);
+    IMPOSTAtastioperazione();
+    st.MODOfinestra = s("TEMODIFICA");
+    ANAGRAFICI->setEnabled(true);
+    for (int k = 1; k <= 11; ++k)
+        CMD(k)->setEnabled(false);
+    tasto(4, s("F&4 Salva"), true);
+    txtcla->setFocus();
+}
+
+} // namespace velmo::bookings
