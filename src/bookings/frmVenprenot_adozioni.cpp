@@ -343,14 +343,16 @@ void frmVenprenot::voceInRiga(QTableWidget* lista, int r) {
     lista->scrollToItem(lista->item(r, 0));
     QSignalBlocker b1(txtqua), b2(txtpre);
     Txtcodcas->setText(lista->item(r, 0)->data(kChiave).toString());
-    lista->setProperty("fornitore", cella(lista, r, 12));
+    txtfor->setText(cella(lista, r, 12));
     txtcodart->setText(cella(lista, r, 13));
     Txtiva->setText(cella(lista, r, 14));
     txtpre->setText(cella(lista, r, 8));
     const QString q = cella(lista, r, 11);
     txtqua->setText(counter::numero(q).isZero() ? s("1") : q);
     Txtdes->setText(cella(lista, r, 1));
-    if (!usato)
+    if (usato)
+        Txtvol->setText(cella(lista, r, 2));
+    else
         txtbar->setText(cella(lista, r, 17));
     // The info box shows the entry's own text, wherever sorting put the entry.
     const QString info = lista->item(r, 0)->data(kInfo).toString();

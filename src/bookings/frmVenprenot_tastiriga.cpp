@@ -113,6 +113,24 @@ void frmVenprenot::IMPOSTAtastiriga() {
         return;
     auto c = [&](int i) { return cella(COrpo, r, i); };
     QSignalBlocker b1(txtqua), b2(txtpre);
+    // The variant boxes only for articles with sizes, issues or variants.
+    for (QWidget* v : std::initializer_list<QWidget*>{lblvariante, txtgen1, txtgen2, LBLcliente, txtnomecli})
+        v->hide();
+    const QString tipo = c(25).toUpper();
+    if (tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("V")) {
+        lblvariante->setText(tipo == QLatin1String("A")   ? s("Taglia e Colore")
+                             : tipo == QLatin1String("E") ? s("Numero di Uscita")
+                                                          : s("Variante : 1 e 2"));
+        for (QLineEdit* v : {txtgen1, txtgen2}) {
+            v->show();
+            v->setReadOnly(false);
+        }
+        lblvariante->show();
+        if (tipo == QLatin1String("E")) {
+            LBLcliente->show();
+            txtnomecli->show();
+        }
+    }
     Txtcodcas->setText(c(1));
     Txtdes->setText(c(2));
     txtqua->setText(c(4));
@@ -131,8 +149,14 @@ void frmVenprenot::IMPOSTAtastiriga() {
     st.TIPOarticolo = c(25);
     Txtiva->setText(c(26));
     st.CONAIarticolo = c(28) == QLatin1String("S");
+    txtfor->setText(c(29));
     txtgia->setText(c(30));
+    TXTAUT->setText(c(31));
     txtDisp->setText(c(32));
+    txtgiacolli->setText(c(33));
+    LBLGIACOLLI->setText(s("Prenotato"));
+    Txtvol->setText(c(34));
+    txtfor->setText(c(35));
     const QString stampa = c(36).toUpper();
     txtdasta->setChecked(stampa == QLatin1String("S") || stampa == QLatin1String("1") || stampa == QLatin1String("-1"));
 
@@ -809,6 +833,14 @@ void frmVenprenot::collegaRighe() {
         }
         return false;
     };
+    // Every value the partial total shows in turn joins the sum of the partials (the receipt's).
+    connect(Txttotpar, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        if (!vb::IsNumeric(testo)) {
+            Txttotpar->setText(s("0"));
+            return;
+        }
+        st.TOTALEparziale += counter::numero(vb::Format(counter::numero(testo), s("0.00")));
+    });
     // A click on a heading sorts the list by that column, the other way at each click; each
     // entry keeps its own info text, the walk follows the new order.
     for (QTableWidget* lista : {ADOzioni, Usato})

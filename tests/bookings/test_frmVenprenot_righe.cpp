@@ -119,6 +119,9 @@ TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
     clicRiga(1);
     EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_EQ(w->txtgiacolli->text(), s("1"));
+    EXPECT_EQ(w->LBLGIACOLLI->text(), s("Prenotato"));
+    EXPECT_FALSE(w->txtgen1->isVisible());
     EXPECT_EQ(w->CMD(1)->text(), s("F&1 Modifica"));
     EXPECT_EQ(w->CMD(9)->text(), s("F&9 Consegna prenotato"));
     EXPECT_TRUE(w->CMD(11)->isEnabled());
@@ -330,6 +333,17 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineVuoleIlFornitore) {
             premi(Qt::Key_Escape);
     }
     EXPECT_EQ(valore(s("SELECT MIN(TIPOF) || MAX(TQUA) FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).toString(), s("F5VP"));
+}
+
+// The partial total box: each value shown adds to the sum of the partials; text that is no
+// number becomes 0.
+TEST_F(RigheFinestra, SommaDeiParziali) {
+    nuova();
+    const vb::Currency prima = w->st.TOTALEparziale;
+    for (const char* t : {"5", "7,5", "abc", "2,345"})
+        w->Txttotpar->setText(s(t));
+    EXPECT_EQ(w->Txttotpar->text(), s("2,345"));
+    EXPECT_EQ(w->st.TOTALEparziale - prima, vb::Currency::parse(s("14,85")));
 }
 
 class ListeFinestra : public RigheFinestra {
