@@ -27,18 +27,6 @@ void frmAcquisti::STAMPAricevutacarico(const QString&) {
     azioneNonDisponibile(QStringLiteral("stampa ricevuta"));
 }
 
-void frmAcquisti::ASSEGNAprenotazioni() {
-    azioneNonDisponibile(QStringLiteral("assegnazione prenotazioni"));
-}
-
-void frmAcquisti::STAMPAprenotazionicarico() {
-    azioneNonDisponibile(QStringLiteral("stampa prenotazioni"));
-}
-
-void frmAcquisti::INVIAemaildisponibilita() {
-    azioneNonDisponibile(QStringLiteral("e-mail clienti"));
-}
-
 void frmAcquisti::CREAfilereso() {
     azioneNonDisponibile(QStringLiteral("file reso"));
 }

@@ -10,6 +10,11 @@ void declareBookingTables(Registry& r) {
              {memo(QStringLiteral("NOTE")), zero(long_(QStringLiteral("IMPORTATO"))), integer(QStringLiteral("CED1")),
               integer(QStringLiteral("CED2")), text(QStringLiteral("DESCED"), 50), date(QStringLiteral("DATABUONO")),
               date(QStringLiteral("DATABUONOI")), zero(long_(QStringLiteral("RIFOPEAP")))});
+    // The stock load that put a booking in the envelope, and the load's mark that it did.
+    for (const char* t : {"vlm_01t", "vlm_01tb"})
+        r.extend(DbKind::Archive, QLatin1String(t), {boolean(QStringLiteral("ASSBUSTA"))});
+    for (const char* t : {"vlm_01c", "vlm_01cb"})
+        r.extend(DbKind::Archive, QLatin1String(t), {text(QStringLiteral("OPEBUSTA"), 10)});
 }
 
 } // namespace velmo::schema

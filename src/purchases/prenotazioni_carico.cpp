@@ -1,0 +1,122 @@
+#include "purchases/prenotazioni_carico.h"
+
+#include "counter/banco_comune.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/jeterror.h"
+#include "platform/mail.h"
+#include "sales/documento_vendita.h"
+
+#include <QLocale>
+#include <QSet>
+
+namespace velmo::purchases {
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+QString righeDi(const TabelleAcquisto& t) {
+    return tabellaTestataAcquisto(t.testata) == QLatin1String("vlm_01t") ? s("vlm_01c") : s("vlm_01cb");
+}
+
+} // namespace
+
+EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QDate& data,
+                               const QString& log) {
+    EsitoBuste e;
+    QStringList righeLog;
+    try {
+        db::Transaction tr(db);
+        db.execute(QStringLiteral("UPDATE %1 SET ASSBUSTA = 1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                       .arg(tabellaTestataAcquisto(t.testata)),
+                   {operazione, t.tipo});
+        db::Recordset carico = db.openRecordset(
+            QStringLiteral("SELECT CODICE, QUA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righeDi(t)),
+            {operazione, t.tipo});
+        for (; !carico.EOF_(); carico.MoveNext()) {
+            const QString codice = carico[s("CODICE")].str();
+            if (codice.isEmpty())
+                continue;
+            double resto = carico[s("QUA")].cur().toDouble();
+            if (resto == 0)
+                continue;
+            db::Recordset buste = db.openRecordset(
+                s("SELECT rowid, OPERAZIONE, CODICE, QUA FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VP' AND "
+                  "COALESCE(STATO, '') = '' ORDER BY DATAP"),
+                {codice});
+            // The quantity left is looked at after each booking: the first is always served.
+            for (bool primo = true; !buste.EOF_() && (primo || resto > 0); buste.MoveNext()) {
+                // Served meanwhile (another workstation): passed over.
+                if (db.execute(s("UPDATE vlm_01c SET STATO = '*', DATABUSTA = ?, OPEBUSTA = ? WHERE rowid = ? AND "
+                                 "COALESCE(STATO, '') = ''"),
+                               {data, QString::number(operazione), buste[s("rowid")].value()}) == 0)
+                    continue;
+                primo = false;
+                const double qua = buste[s("QUA")].cur().toDouble();
+                resto -= qua;
+                e.totale += qua;
+                righeLog << (buste[s("OPERAZIONE")].isNull()
+                                 ? QString()
+                                 : QStringLiteral("%1").arg(buste[s("OPERAZIONE")].toLong(), 6, 10, QLatin1Char('0'))) +
+                                s("-_-1") + buste[s("CODICE")].str() + s("-_-2") +
+                                counter::testoNumero(buste[s("QUA")].cur());
+            }
+        }
+        if (!files::writeBytes(log, QByteArray()) || (!righeLog.isEmpty() && !files::writeLines(log, righeLog))) {
+            MsgBox(QStringLiteral("Attenzione: impossibile scrivere il file ") + log +
+                   QStringLiteral(": nessuna prenotazione assegnata."));
+            return {};
+        }
+        tr.commit();
+        e.eseguito = true;
+    } catch (const JetError& err) {
+        sales::erroreArchivio(err, s("prenotazioni"));
+        return {};
+    }
+    return e;
+}
+
+QString testoDisponibilita(const QString& descrizione, const QDate& dataPrenotazione) {
+    return QStringLiteral("Con la presente comunichiamo che in data odierna è disponibile, presso") +
+           QStringLiteral(" il nostro punto vendita, il seguente articolo da Lei prenotato:") + s("\r\n") +
+           descrizione.toLower() + s(" ") + s(" (prenotato in data ") + vb::dateText(dataPrenotazione) + s(")");
+}
+
+int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QString& emailAzienda) {
+    int inviati = 0;
+    QSet<QString> articoli;
+    QSet<qint64> avvisate; // one message per booking
+    db::Recordset carico = db.openRecordset(
+        QStringLiteral("SELECT CODICE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righeDi(t)),
+        {operazione, t.tipo});
+    for (; !carico.EOF_(); carico.MoveNext()) {
+        const QString codice = carico[s("CODICE")].str();
+        if (codice.isEmpty() || articoli.contains(codice.toUpper()))
+            continue;
+        articoli.insert(codice.toUpper());
+        db::Recordset buste = db.openRecordset(
+            s("SELECT c.rowid AS riga, c.DESCRIZ, c.DATAP, h.EMAIL FROM vlm_01c c LEFT JOIN vlm_01t h ON c.TIPO = h.TIPO "
+              "AND c.OPERAZIONE = h.OPERAZIONE WHERE c.CODICE = ? AND c.TQUA = 'VP' AND c.STATO = '*' ORDER BY c.DATAP"),
+            {codice});
+        if (buste.EOF_())
+            continue;
+        if (emailAzienda.trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Impossibile inviare E-Mail, indirizzo mittente non specificato in anagrafica azienda."));
+            return inviati;
+        }
+        for (; !buste.EOF_(); buste.MoveNext()) {
+            const qint64 riga = buste[s("riga")].toLong();
+            const QString cliente = buste[s("EMAIL")].str().trimmed();
+            if (avvisate.contains(riga) || !mail::indirizzoValido(cliente))
+                continue;
+            avvisate.insert(riga);
+            if (mail::INVIAemail(emailAzienda.trimmed(), cliente, QStringLiteral("Disponibilità articoli"),
+                                 testoDisponibilita(buste[s("DESCRIZ")].str(), buste[s("DATAP")].date())))
+                ++inviati;
+        }
+    }
+    return inviati;
+}
+
+} // namespace velmo::purchases

@@ -1,0 +1,36 @@
+#pragma once
+// The goods of a stock load assigned to the customers' open bookings, oldest first, and the
+// customers told by e-mail which booked articles wait for them in the envelope.
+#include "platform/db.h"
+#include "purchases/operazione_acquisto.h"
+
+#include <QDate>
+#include <QString>
+
+namespace velmo::purchases {
+
+struct EsitoBuste {
+    bool eseguito = false; // the bookings were served and the log written
+    double totale = 0;     // copies put in envelopes (the booked quantities served)
+};
+
+// ASSEGNAprenotazioni after its questions: the load is marked (ASSBUSTA), each of its rows with
+// an article serves the open bookings ("VP" rows of vlm_01c) of that article by booking date,
+// every booking whole, until the row's quantity is used up; each served booking is put in the
+// envelope (STATO "*", DATABUSTA `data`, OPEBUSTA the load's number) and written as a line of
+// the envelope log `log` (replaced). One transaction: when the log cannot be written nothing is
+// marked and the message says so.
+EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QDate& data,
+                               const QString& log);
+
+// INVIAemaildisponibilita: one message to each customer for each booking in the envelope of an
+// article of the load, however many rows of the load carry that article. A booking without a
+// valid customer address is passed over; an empty company address stops at the first booking
+// found ("Impossibile inviare E-Mail, indirizzo mittente non specificato in anagrafica
+// azienda."). Returns the messages that left.
+int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QString& emailAzienda);
+
+// The text of the availability message for one booking.
+QString testoDisponibilita(const QString& descrizione, const QDate& dataPrenotazione);
+
+} // namespace velmo::purchases

@@ -1,0 +1,115 @@
+// The goods of a load assigned to the customers' bookings, and the availability e-mails.
+#include "acquisto_prova.h"
+
+#include "platform/files.h"
+#include "platform/mail.h"
+#include "purchases/prenotazioni_carico.h"
+#include "support/temp_drives.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace velmo::purchases {
+namespace {
+
+using namespace velmo::testing;
+
+class PrenotazioniCaricoTest : public AcquistoPosting {
+protected:
+    TempDrives drives_;
+    const QString log_ = QStringLiteral("C:\\DATI\\BUSTE10");
+
+    void SetUp() override {
+        AcquistoPosting::SetUp();
+        files::makeFolder(QStringLiteral("C:\\DATI"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR) VALUES (10, 'AM', 'FORN1')"));
+    }
+    void riga(int n, const char* codice, const char* qua) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA) "
+                                    "VALUES (10, 'AM', ?, ?, 'AM', ?)"),
+                     {n, QLatin1String(codice), QLatin1String(qua)});
+    }
+    // A booking of customer operation `op` (its header with the customer's address).
+    void prenota(qint64 op, const char* codice, double qua, const QDate& data, const char* stato = "",
+                 const char* email = "cliente@esempio.it") {
+        db().execute(QStringLiteral("INSERT OR IGNORE INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, EMAIL) VALUES (?, 'VF', 'ROSSI', ?)"),
+                     {op, QLatin1String(email)});
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, DATAP, STATO) "
+                                    "VALUES (?, 'VF', (SELECT COUNT(*) + 1 FROM vlm_01c WHERE OPERAZIONE = ?), ?, 'Libro '||?, "
+                                    "'VP', ?, ?, ?)"),
+                     {op, op, QLatin1String(codice), QLatin1String(codice), qua, data, QLatin1String(stato)});
+    }
+    QStringList stati() {
+        QStringList out;
+        db::Recordset r = db().openRecordset(QStringLiteral(
+            "SELECT OPERAZIONE, CODICE, STATO, OPEBUSTA FROM vlm_01c WHERE TQUA = 'VP' ORDER BY OPERAZIONE, NUMRIG"));
+        for (; !r.EOF_(); r.MoveNext())
+            out << r[QStringLiteral("OPERAZIONE")].str() + u' ' + r[QStringLiteral("CODICE")].str() + u' ' +
+                       r[QStringLiteral("STATO")].str() + u' ' + r[QStringLiteral("OPEBUSTA")].str();
+        return out;
+    }
+};
+
+TEST_F(PrenotazioniCaricoTest, EachLoadRowServesWholeBookingsOldestFirstAndTheLogListsThem) {
+    riga(1, "A", "4");  // serves 2 and then 3: five copies, the row ends at -1
+    riga(2, "B", "1");  // one copy against a booking of 3: served whole
+    riga(3, "", "5");   // a note row
+    riga(4, "C", "0");  // nothing to serve
+    riga(5, "A", "-1"); // a negative row serves exactly the next open booking
+    prenota(501, "A", 3, QDate(2024, 2, 3));
+    prenota(502, "A", 2, QDate(2024, 2, 1));
+    prenota(503, "A", 1, QDate(2024, 2, 5));
+    prenota(504, "A", 1, QDate(2024, 2, 6));
+    prenota(505, "B", 3, QDate(2024, 1, 1));
+    prenota(506, "C", 1, QDate(2024, 1, 1));
+    prenota(507, "A", 1, QDate(2024, 1, 1), "*"); // already in the envelope
+    const EsitoBuste e = ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 9), log_);
+    ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(e.totale, 9);
+    EXPECT_EQ(stati(), (QStringList{"501 A * 10", "502 A * 10", "503 A * 10", "504 A  ", "505 B * 10", "506 C  ",
+                                    "507 A * "}));
+    EXPECT_TRUE(campo(10, "ASSBUSTA").toBool());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATABUSTA FROM vlm_01c WHERE OPERAZIONE = 502")).toDate(),
+              QDate(2024, 3, 9));
+    EXPECT_EQ(files::readLines(log_).value_or(QStringList()),
+              (QStringList{"000502-_-1A-_-22", "000501-_-1A-_-23", "000505-_-1B-_-23", "000503-_-1A-_-21"}));
+
+    // Run again: nothing open is left for the load's articles but one booking; the log is replaced.
+    const EsitoBuste ancora = ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 10), log_);
+    EXPECT_EQ(ancora.totale, 1); // 504; 506 stays: row C has no quantity
+    EXPECT_EQ(files::readLines(log_).value_or(QStringList()), QStringList{"000504-_-1A-_-21"});
+}
+
+TEST_F(PrenotazioniCaricoTest, AnUnwritableLogMarksNothing) {
+    riga(1, "A", "1");
+    prenota(501, "A", 1, QDate(2024, 2, 3));
+    dlg->expectMsgBox(QStringLiteral("impossibile scrivere il file"), dialogs::vbOK);
+    EXPECT_FALSE(ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 9), QStringLiteral("C:\\NONCE\\BUSTE10")).eseguito);
+    EXPECT_EQ(stati(), QStringList{"501 A  "});
+    EXPECT_FALSE(campo(10, "ASSBUSTA").toBool());
+}
+
+TEST_F(PrenotazioniCaricoTest, OneMessagePerBookingInTheEnvelope) {
+    const QString uscita = QDir(drives_.root()).filePath(QStringLiteral("posta"));
+    QDir().mkpath(uscita);
+    mail::impostaCartellaUscita(uscita);
+    riga(1, "A", "1");
+    riga(2, "A", "1"); // the same article twice: still one message per booking
+    riga(3, "B", "1");
+    prenota(501, "A", 1, QDate(2024, 2, 3), "*");
+    prenota(502, "A", 1, QDate(2024, 2, 4), "*", "");
+    prenota(503, "A", 1, QDate(2024, 2, 5), "");
+    prenota(504, "B", 1, QDate(2024, 2, 6), "*", "non valido");
+    dlg->expectMsgBox(QStringLiteral("Impossibile inviare E-Mail, indirizzo mittente non specificato in anagrafica azienda."),
+                      dialogs::vbOK);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QString()), 0);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 1);
+    EXPECT_EQ(QDir(uscita).entryList(QDir::Files).size(), 1);
+    mail::impostaCartellaUscita(QString());
+    EXPECT_EQ(testoDisponibilita(QStringLiteral("LIBRO A"), QDate(2024, 2, 3)),
+              QStringLiteral("Con la presente comunichiamo che in data odierna è disponibile, presso il nostro punto "
+                             "vendita, il seguente articolo da Lei prenotato:\r\nlibro a  (prenotato in data 03/02/2024)"));
+}
+
+} // namespace
+} // namespace velmo::purchases
