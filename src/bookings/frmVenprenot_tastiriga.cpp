@@ -389,11 +389,11 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     counter::RigaBanco riga = rigaDaiCampi();
                     if (riga.TXTSCO1.isEmpty() || counter::numero(riga.TXTSCO1).isZero())
                         riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
-                    const EsitoVenditaUsato e = VENDEusato(db, v, riga, static_cast<qint32>(usatoSelezionato_),
-                                                           ctx().AVVISOprezzozero, st.ULTIMAriga, totali);
+                    const EsitoVenditaUsato e = VENDEusato(
+                        db, v, riga, static_cast<qint32>(usatoSelezionato_), ctx().AVVISOprezzozero, st.ULTIMAriga, totali,
+                        [&] { return STORNArigaPrenot(db, v, numrig, ctx().PERCORSOazienda, totali).eseguito; });
                     if (!e.scritta)
                         return true;
-                    STORNArigaPrenot(db, v, numrig, ctx().PERCORSOazienda, totali);
                     st.RIGHEmodificate = true;
                     ricaricaRighe(*this);
                     AZZERAentrata();
@@ -735,16 +735,17 @@ void frmVenprenot::AZIONEusato(int k) {
         if (k == 9) {
             if (counter::numero(riga.TXTSCO1).isZero() && !st.ditta.USVENditta.isZero())
                 riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
+            // A used copy booked by this customer is delivered by the sale.
+            const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
+            std::function<bool()> consegna;
+            if (prenotata && cella(Usato, r, 9).toUpper() == QLatin1String("PRE. USATO"))
+                consegna = [&] { return STORNArigaPrenot(db, v, prenotata, ctx().PERCORSOazienda, totali).eseguito; };
             const EsitoVenditaUsato e = VENDEusato(db, v, riga, static_cast<qint32>(usatoSelezionato_),
-                                                   ctx().AVVISOprezzozero, st.ULTIMAriga, totali);
+                                                   ctx().AVVISOprezzozero, st.ULTIMAriga, totali, consegna);
             if (!e.scritta) {
                 (lista ? static_cast<QWidget*>(Usato) : txtqua)->setFocus();
                 return;
             }
-            // A used copy booked by this customer is delivered by the sale.
-            const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
-            if (prenotata && cella(Usato, r, 9).toUpper() == QLatin1String("PRE. USATO"))
-                STORNArigaPrenot(db, v, prenotata, ctx().PERCORSOazienda, totali);
             numrig = e.numrig;
             progressivo = usatoSelezionato_;
             etichetta = s("Consegnato");

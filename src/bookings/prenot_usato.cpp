@@ -67,7 +67,7 @@ IngressoUsato cercaIngressoUsato(db::Database& db, const QString& codice, qint32
 
 EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
-                             counter::TotaliBanco& totali) {
+                             counter::TotaliBanco& totali, const std::function<bool()>& insieme) {
     EsitoVenditaUsato e;
     if (counter::numero(riga.txtpre).isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita usato con prezzo 0, si vuole comunque continuare ?")))
@@ -107,6 +107,11 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, 
         if (progressivo != 0 &&
             !counter::AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO,
                                                counter::numero(riga.TXTQUA), counter::numero(riga.txtpre))) {
+            totali = totaliPrima;
+            ULTIMAriga = ultimaPrima;
+            return e;
+        }
+        if (insieme && !insieme()) {
             totali = totaliPrima;
             ULTIMAriga = ultimaPrima;
             return e;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmo::bookings {
 
 // What an intake wrote: the row's number and the copy's progressive (0 for a booking).
@@ -41,10 +43,12 @@ struct EsitoVenditaUsato {
 // `AVVISOprezzozero`) and, without a chosen copy, the "VUOI FORZARE ??" question. A chosen copy
 // not found still on sale (never taken in, or sold meanwhile) or taken in by this same
 // operation is refused with its message and nothing is written. The sale row (with the origin
-// operation) and the intake row's sold mark are written together or not at all.
+// operation) and the intake row's sold mark are written together or not at all; so is
+// `insieme` (e.g. the reversal of the customer's booking of that copy), run inside the same
+// write: when it returns false nothing of the sale stays.
 EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
-                             counter::TotaliBanco& totali);
+                             counter::TotaliBanco& totali, const std::function<bool()>& insieme = {});
 
 // The history of a copy (F6): "Progressivo usato N" and a block per purchase, consignment and
 // sale, with date, operation, customer and net price. "" (after the anomaly message) when no

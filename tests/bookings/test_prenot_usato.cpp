@@ -207,5 +207,40 @@ TEST_F(UsatoPrenot, PrenotazioneEliminataPoiCancellataCompostoConLeSueGiacenze) 
     EXPECT_FALSE(STORNArigaPrenot(*arc, acquirente, 99, ctx().PERCORSOazienda, totali).eseguito);
 }
 
+TEST_F(UsatoPrenot, VenditaDellaCopiaPrenotataEConsegnaInsiemeONiente) {
+    // The customer's booking of a used copy goes with the sale of that copy: when the booking's
+    // reversal fails, the sale and the intake's sold mark are not left behind.
+    for (const bool riesce : {false, true}) {
+        SCOPED_TRACE(riesce ? "consegnata" : "rifiutata");
+        const EsitoIngressoUsato dep = prendi(venditore, QStringLiteral("F1"));
+        const EsitoIngressoUsato pre = prendi(acquirente, QStringLiteral("F5"));
+        ASSERT_TRUE(dep.scritta && pre.scritta);
+        const QStringList prima = figure();
+        const int righePrima = righe(acquirente.operazione);
+        const int ultimaPrima = ultime[acquirente.operazione];
+        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("9"));
+        const EsitoVenditaUsato e =
+            VENDEusato(*arc, acquirente, r, dep.progressivo, false, ultime[acquirente.operazione], totali, [&] {
+                if (!riesce)
+                    return false;
+                return STORNArigaPrenot(*arc, acquirente, pre.numrig, ctx().PERCORSOazienda, totali).eseguito;
+            });
+        EXPECT_EQ(e.scritta, riesce);
+        if (riesce) {
+            EXPECT_EQ(statoRiga(venditore.operazione, dep.numrig),
+                      QStringLiteral("AU 1 %1 S %2").arg(dep.progressivo).arg(acquirente.operazione));
+            EXPECT_EQ(statoRiga(acquirente.operazione, e.numrig),
+                      QStringLiteral("VU 1 %1 - %2").arg(dep.progressivo).arg(venditore.operazione));
+            EXPECT_EQ(righe(acquirente.operazione), righePrima); // the booking went, the sale came
+        } else {
+            EXPECT_EQ(figure(), prima);
+            EXPECT_EQ(righe(acquirente.operazione), righePrima);
+            EXPECT_EQ(ultime[acquirente.operazione], ultimaPrima);
+            EXPECT_EQ(statoRiga(venditore.operazione, dep.numrig), QStringLiteral("DU 1 %1 - 0").arg(dep.progressivo));
+            EXPECT_EQ(statoRiga(acquirente.operazione, pre.numrig), QStringLiteral("PU 1 0 - 0"));
+        }
+    }
+}
+
 } // namespace
 } // namespace velmo::bookings::test
