@@ -87,14 +87,12 @@ void frmVenprenot::CALCOLAtotalipagamento() {
     const TotaliPagamento t = bookings::CALCOLAtotalipagamento(*ctx().DBazienda, numeroMostrato(),
                                                                txtusvalpre->text(), st.TOTALEavere, st.TOTALEdare);
     txtusvalpre->setText(t.txtusvalpre);
-    // The summary boxes the form has; each goes by its name.
-    const std::pair<const char*, const QString*> caselle[] = {
-        {"txtPvend", &t.txtPvend},   {"txtPinc", &t.txtPinc},       {"txtpbuono", &t.txtpbuono},
-        {"txtPbuoint", &t.txtPbuoint}, {"txtPrim", &t.txtPrim},     {"txtpren", &t.txtpren},
-        {"txtPcau", &t.txtPcau},     {"txtPnumced", &t.txtPnumced}, {"txtPvalced", &t.txtPvalced}};
-    for (const auto& [nome, valore] : caselle)
-        if (auto* e = findChild<QLineEdit*>(QLatin1String(nome)))
-            e->setText(*valore);
+    const std::pair<QLineEdit*, const QString*> caselle[] = {
+        {txtPvend, &t.txtPvend},     {txtPinc, &t.txtPinc},       {txtpbuono, &t.txtpbuono},
+        {txtPbuoint, &t.txtPbuoint}, {txtPrim, &t.txtPrim},       {txtpren, &t.txtpren},
+        {txtPcau, &t.txtPcau},       {txtPnumced, &t.txtPnumced}, {txtPvalced, &t.txtPvalced}};
+    for (const auto& [casella, valore] : caselle)
+        casella->setText(*valore);
     txtvalce->setText(t.txtPvalced);
     txtPdiff->setText(t.txtPdiff);
     TXTDIF->setText(t.txtPdiff);
@@ -102,15 +100,9 @@ void frmVenprenot::CALCOLAtotalipagamento() {
     const bool positiva = counter::numero(t.txtPdiff) > Currency();
     colore(txtPdiff, positiva ? 255 : 65280);
     colore(TXTDIF, positiva ? 255 : 65280);
-    for (const char* nome : {"txtPcau", "txtpren"}) {
-        auto* e = findChild<QLineEdit*>(QLatin1String(nome));
-        if (!e)
-            continue;
-        if (t.cauzioneEccede)
-            colore(e, 8421631);
-        else if (auto* buono = findChild<QLineEdit*>(s("txtPbuoint")))
-            colore(e, buono->property("BackColor").isValid() ? buono->property("BackColor").toInt() : 0xFFFFFF);
-    }
+    const QVariant coloreBuono = txtPbuoint->property("BackColor");
+    for (QLineEdit* e : {txtPcau, txtpren})
+        colore(e, t.cauzioneEccede ? 8421631 : (coloreBuono.isValid() ? coloreBuono.toInt() : 0xFFFFFF));
 }
 
 void frmVenprenot::IMPOSTAtastipagamenti() {
@@ -175,13 +167,9 @@ CampiPagamento frmVenprenot::campiPagamento() const {
     c.txtass = txtass->text();
     c.txtdataass = txtdataass->text();
     c.Bancomat = Bancomat->isChecked();
-    const auto testo = [this](const char* nome) {
-        const auto* e = findChild<QLineEdit*>(QLatin1String(nome));
-        return e ? e->text() : QString();
-    };
-    c.txtPbuoint = testo("txtPbuoint");
-    c.txtpren = testo("txtpren");
-    c.txtPcau = testo("txtPcau");
+    c.txtPbuoint = txtPbuoint->text();
+    c.txtpren = txtpren->text();
+    c.txtPcau = txtPcau->text();
     c.txtPdiff = txtPdiff->text();
     c.TXTDIF = TXTDIF->text();
     c.txtCODcli = txtCODcli->text();

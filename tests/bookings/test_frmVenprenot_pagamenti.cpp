@@ -111,6 +111,11 @@ TEST_F(PaginaPagamenti, DepositoEIncassoNelConto) {
     w->TXTpIMP->setFocus();
     scrive(QStringLiteral("7"));
     premi(Qt::Key_F4);
+    // The summary marks a deposit above what is booked.
+    EXPECT_EQ(w->txtPcau->text(), QStringLiteral("22,00"));
+    EXPECT_EQ(w->txtpren->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w->txtPcau->property("BackColor").toInt(), 8421631);
+    EXPECT_EQ(w->txtpren->property("BackColor").toInt(), 8421631);
     w->ANAgrafica->setCurrentIndex(0);
     dlg->expectInput(QStringLiteral("2"));
     w->ANAgrafica->setCurrentIndex(2);
