@@ -21,6 +21,7 @@
 //   frmAcquisti_righe.cpp     rows list, article loaded, rows written, chosen, reversed, changed
 //   frmAcquisti_riepilogo.cpp F6 (the entry posted anew) and the supplier's numbers
 //   frmAcquisti_arrivi.cpp    loaded goods assigned to bookings, their print and e-mails
+//   frmAcquisti_ricevuta.cpp  the load receipt and the choice of its printer and layout
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"

@@ -23,16 +23,8 @@ void frmAcquisti::MODIFICAtestata() {
 }
 
 
-void frmAcquisti::STAMPAricevutacarico(const QString&) {
-    azioneNonDisponibile(QStringLiteral("stampa ricevuta"));
-}
-
 void frmAcquisti::CREAfilereso() {
     azioneNonDisponibile(QStringLiteral("file reso"));
-}
-
-void frmAcquisti::SCEGLIEstampante() {
-    azioneNonDisponibile(QStringLiteral("scelta stampante"));
 }
 
 void frmAcquisti::APREacquisizioni() {
