@@ -234,6 +234,14 @@ public:
     QString programmaRicerca() const;
     void STAMPAricevutavendita(QString modo);
     void STAMPArichiestaprestampato(const QString& modo);
+    // The document itself, previewed ("V") or printed ("S"): the layout, the third and fourth
+    // recordsets follow the print code (a delivery note and a quote take the company record).
+    void STAMPAdocumento(const QString& modo, const QString& codice, float copie, const QString& orientamento,
+                         bool disabilita);
+    bool documentoNumerato() const;
+    void STAMPAetichetta();
+    void SCELTAstampante();
+    void INSERISCEnotacorpo();
 
     // --- new document, saving, numbers, payments (frmVendite_finalizzazione.cpp) --------------
     bool ASSEGNAnumerofattura(const QString& tipo);

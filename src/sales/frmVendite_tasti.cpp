@@ -319,7 +319,7 @@ void frmVendite::ESEGUEtastoF3() {
     if (p == 0 && st.DOCUMENTOaperto)
         ELIMINAdocumento();
     else if (p == 2)
-        azioneNonDisponibile(QStringLiteral("Scelta stampante e modulo"));
+        SCELTAstampante();
 }
 
 void frmVendite::ESEGUEtastoF4() {
@@ -353,8 +353,26 @@ void frmVendite::ESEGUEtastoF4() {
         SALVAarticolofiscale();
         return;
     }
+    if (p == 0 && st.DOCUMENTOaperto) {
+        if (st.STATOfinestra == QLatin1String("TEST_NOTE")) {
+            if (RStesta && !RStesta->eof() && RStesta->hasField(QStringLiteral("note"))) {
+                RStesta->Edit();
+                RStesta->set(QStringLiteral("note"), txtnote->toPlainText());
+                RStesta->Update();
+            }
+            st.STATOfinestra.clear();
+            FRMnote->hide();
+            IMPOSTAtastioperazione();
+            TXTTESTricerca->setFocus();
+        } else {
+            STAMPAetichetta();
+        }
+        return;
+    }
+    if (p == 0)
+        return;
     if (p == 2 && CMD(4)->text().toUpper() == QLatin1String("F&4 STAMPA ETICHETTA")) {
-        azioneNonDisponibile(QStringLiteral("Stampa etichetta"));
+        STAMPAetichetta();
         return;
     }
     if (p == 2 && PRO_GRAMMAMMA == QLatin1String("CL_NOTE")) {
@@ -455,8 +473,14 @@ void frmVendite::ESEGUEtastoF6() {
         st.RIGAattiva ? ESEGUEtastoFarticoli(6) : ricercaArticolo(6);
         return;
     }
-    if (p == 0 && st.DOCUMENTOaperto)
-        azioneNonDisponibile(QStringLiteral("Note del documento"));
+    if (p == 0 && st.DOCUMENTOaperto) {
+        st.STATOfinestra = QStringLiteral("TEST_NOTE");
+        FRMnote->show();
+        for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
+            CMD(k)->setEnabled(false);
+        tasto(4, QStringLiteral("F&4 Salva note"), true);
+        txtnote->setFocus();
+    }
     else if (p == 2)
         STAMPAricevutavendita(QStringLiteral("V"));
     else if (p == 3)
@@ -487,8 +511,15 @@ void frmVendite::ESEGUEtastoF8() {
         st.RIGAattiva ? ESEGUEtastoFarticoli(8) : ricercaArticolo(8);
         return;
     }
-    if (p == 2 || p == 3)
-        azioneNonDisponibile(QStringLiteral("Anteprima del documento"));
+    if ((p == 2 || p == 3) && documentoNumerato()) {
+        STAMPAdocumento(QStringLiteral("V"),
+                        PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("CL_NOTE") : QStringLiteral("FATTURA"),
+                        1, QStringLiteral("V"), true);
+    } else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
+        STAMPAdocumento(QStringLiteral("V"), QStringLiteral("PREVENT"), 1, QStringLiteral("V"), true);
+    } else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_B")) {
+        STAMPAdocumento(QStringLiteral("V"), QStringLiteral("DDT"), 1, QStringLiteral("V"), true);
+    }
 }
 
 void frmVendite::CAMBIAdatalavoro() {
@@ -502,11 +533,48 @@ void frmVendite::CAMBIAdatalavoro() {
 void frmVendite::ESEGUEtastoF9() {
     if (!tastoAttivo(9))
         return;
-    if (ANAgrafica->currentIndex() == 1 && st.RIGAattiva) {
-        ESEGUEtastoFarticoli(9);
+    const bool nota = PRO_GRAMMAMMA == QLatin1String("CL_NOTE");
+    const bool preventivo = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
+    const bool ddt = PRO_GRAMMAMMA == QLatin1String("VENDITE_B");
+    const float copieFattura = st.COPIEfattura > 0 ? float(st.COPIEfattura) : 1.0F;
+    const float copieDdt = st.COPIEddt > 0 ? float(st.COPIEddt) : 1.0F;
+    const QString S = QStringLiteral("S"), V = QStringLiteral("V");
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (!st.DOCUMENTOaperto)
+            return;
+        if (documentoNumerato())
+            STAMPAdocumento(S, nota ? QStringLiteral("CL_NOTE") : QStringLiteral("FATTURA"), 1, V, true);
+        else if (preventivo)
+            STAMPAdocumento(S, QStringLiteral("PREVENT"), 1, S, true);
+        else if (ddt)
+            STAMPAdocumento(V, QStringLiteral("DDT"), 1, V, true);
+        return;
+    case 1:
+        if (st.RIGAattiva)
+            ESEGUEtastoFarticoli(9);
+        else
+            INSERISCEnotacorpo();
+        return;
+    case 2:
+        if (!documentoNumerato()) {
+            if (preventivo)
+                STAMPAdocumento(S, QStringLiteral("PREVENT"), 1, V, true);
+            else if (ddt)
+                STAMPAdocumento(S, QStringLiteral("DDT"), copieDdt, V, true);
+        } else if (nota) {
+            STAMPAdocumento(V, QStringLiteral("CL_NOTE"), 1, V, true);
+        } else {
+            STAMPAdocumento(S, QStringLiteral("FATTURA"), copieFattura, V, true);
+        }
+        return;
+    case 3:
+        if (documentoNumerato())
+            STAMPAdocumento(S, QStringLiteral("FATTURA"), copieFattura, V, false);
+        return;
+    default:
         return;
     }
-    azioneNonDisponibile(QStringLiteral("Stampa del documento"));
 }
 
 void frmVendite::ESEGUEtastoF10() {

@@ -695,8 +695,13 @@ TEST_F(Finestra, F4OnACreditNoteFootNumbersAndSavesItAndPrintsTheLabelAtRest) {
     frmVendite* f = mostra(app::APREresoclienti, QStringLiteral("vlm_01t"), 8, QStringLiteral("NC"));
     f->scheda(2);
     f->st.DOCUMENTOsalvato = false;
-    dlg->expectMsgBox(QStringLiteral("Stampa etichetta"), dialogs::vbOK);
-    f->ESEGUEtastoF4(); // the bar at rest: the address label
+    f->ESEGUEtastoF4(); // the bar at rest: the address label, printed at once
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].code, QStringLiteral("ETIVEN-C"));
+    EXPECT_EQ(stampe[0].mode, QStringLiteral("S"));
+    EXPECT_EQ(stampe[0].module, f->st.XMODULOddt.toUpper());
+    EXPECT_NE(stampe[0].rs3, nullptr); // the company record
+    EXPECT_FALSE(stampe[0].privacy);
     f->ESEGUEtastoF5();
     EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva Nota credito"));
     f->txtPfatsez->setText(QStringLiteral("1"));
@@ -709,6 +714,198 @@ TEST_F(Finestra, F4OnACreditNoteFootNumbersAndSavesItAndPrintsTheLabelAtRest) {
     EXPECT_TRUE(f->st.NUMEROconfermato);
     EXPECT_EQ(f->CMD(8)->text(), QStringLiteral("F&8 Anteprima Nota Credito"));
     EXPECT_FALSE(f->CMD(5)->isEnabled());
+}
+
+// --- document prints, printer choice, notes ----------------------------------------------------
+
+TEST_F(Finestra, F9AndF8PrintOrPreviewTheDocumentByProgramPageAndNumber) {
+    fattura(7);
+    fattura(8, QStringLiteral("NC"), true);
+    testata(QStringLiteral("vlm_pr"), 3, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    enum Rs { Iva, Ditta, Movimenti };
+    const struct {
+        void (*opener)();
+        const char* tabella;
+        qint64 op;
+        const char* tipo;
+        int pagina;
+        int tasto;
+        const char* numero;
+        const char* modo; // "" nothing printed
+        const char* codice;
+        const char* modulo;
+        float copie;
+        Rs rs3, rs4;
+    } casi[] = {
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 0, 9, "5", "S", "FATTURA", "FA", 1, Iva, Movimenti},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 0, 9, "0", "", "", "", 0, Iva, Iva},
+        {app::APREresoclienti, "vlm_01t", 8, "NC", 0, 9, "3", "S", "CL_NOTE", "FA", 1, Iva, Movimenti},
+        {app::APREpreventivi, "vlm_pr", 3, "VF", 0, 9, "", "S", "PREVENT", "FA", 1, Iva, Ditta},
+        {app::APREddt, "vlm_01t", 7, "VF", 0, 9, "", "V", "DDT", "DD", 1, Ditta, Ditta},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 2, 9, "5", "S", "FATTURA", "FA", 3, Iva, Movimenti},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 2, 9, "", "", "", "", 0, Iva, Iva},
+        {app::APREresoclienti, "vlm_01t", 8, "NC", 2, 9, "3", "V", "CL_NOTE", "FA", 1, Iva, Movimenti},
+        {app::APREddt, "vlm_01t", 7, "VF", 2, 9, "", "S", "DDT", "DD", 2, Ditta, Ditta},
+        {app::APREddt, "vlm_01t", 7, "VF", 2, 9, "4", "S", "FATTURA", "FA", 3, Iva, Movimenti},
+        {app::APREpreventivi, "vlm_pr", 3, "VF", 2, 9, "", "S", "PREVENT", "FA", 1, Iva, Ditta},
+        {app::APREresoclienti, "vlm_01t", 8, "NC", 3, 9, "3", "S", "FATTURA", "FA", 3, Iva, Movimenti},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 3, 9, "0", "", "", "", 0, Iva, Iva},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 2, 8, "5", "V", "FATTURA", "FA", 1, Iva, Movimenti},
+        {app::APREresoclienti, "vlm_01t", 8, "NC", 2, 8, "3", "V", "CL_NOTE", "FA", 1, Iva, Movimenti},
+        {app::APREpreventivi, "vlm_pr", 3, "VF", 2, 8, "", "V", "PREVENT", "FA", 1, Iva, Ditta},
+        {app::APREddt, "vlm_01t", 7, "VF", 2, 8, "", "V", "DDT", "DD", 1, Ditta, Ditta},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 2, 8, "", "", "", "", 0, Iva, Iva},
+        {app::APREfatturazione, "vlm_01t", 7, "VF", 3, 8, "5", "V", "FATTURA", "FA", 1, Iva, Movimenti},
+    };
+    for (const auto& c : casi) {
+        const std::string nome = std::string(c.tabella) + " " + c.tipo + " pagina " + std::to_string(c.pagina) +
+                                 " F" + std::to_string(c.tasto) + " numero '" + c.numero + "'";
+        frmVendite* f = mostra(c.opener, QLatin1String(c.tabella), c.op, QLatin1String(c.tipo), false);
+        f->st.XMODULOfat = QStringLiteral("fa");
+        f->st.XMODULOddt = QStringLiteral("dd");
+        f->st.COPIEfattura = 3;
+        f->st.COPIEddt = 2;
+        f->chkricevuta->setChecked(true);
+        f->scheda(c.pagina);
+        f->txtPnumfat->setText(QLatin1String(c.numero));
+        f->CMD(c.tasto)->setEnabled(true);
+        stampe.clear();
+        c.tasto == 9 ? f->ESEGUEtastoF9() : f->ESEGUEtastoF8();
+        EXPECT_TRUE(f->isEnabled()) << nome;
+        if (!*c.modo) {
+            EXPECT_TRUE(stampe.empty()) << nome;
+        } else {
+            EXPECT_EQ(stampe.size(), 1u) << nome;
+        }
+        if (*c.modo && stampe.size() == 1) {
+            const printing::PrintRequest& r = stampe[0];
+            EXPECT_EQ(r.mode, QLatin1String(c.modo)) << nome;
+            EXPECT_EQ(r.code, QLatin1String(c.codice)) << nome;
+            EXPECT_EQ(r.module, QLatin1String(c.modulo)) << nome;
+            EXPECT_EQ(r.copies, c.copie) << nome;
+            EXPECT_EQ(r.caller, QStringLiteral("VENFAT")) << nome;
+            EXPECT_EQ(r.orientation, 1) << nome;
+            EXPECT_TRUE(r.firma) << nome;
+            EXPECT_EQ(r.rs1, f->RStesta.get()) << nome;
+            EXPECT_EQ(c.rs3 == Iva, r.rs3 == f->RSiva.get()) << nome;
+            EXPECT_NE(r.rs3, nullptr) << nome;
+            EXPECT_EQ(c.rs4 == Movimenti, r.rs4 == f->RScogeMOVI.get()) << nome;
+            EXPECT_NE(r.rs4, nullptr) << nome;
+        }
+        delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Finestra, ADisabledF9PrintsNothing) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->txtPnumfat->setText(QStringLiteral("5"));
+    f->CMD(9)->setEnabled(false);
+    f->ESEGUEtastoF9();
+    EXPECT_TRUE(stampe.empty());
+}
+
+TEST_F(Finestra, F3TakesPrinterAndLayoutsFromTheChooserAndACancelChangesNothing) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(2);
+    f->CMD(3)->setEnabled(true);
+    f->st.XMODULOddt = QStringLiteral("DD");
+    QString risposta, tipo;
+    printing::setPrinterChooser([&](const QString&, const QString&, const QString& k) {
+        tipo = k;
+        return risposta;
+    });
+    struct Ripristino {
+        ~Ripristino() { printing::setPrinterChooser({}); }
+    } ripristino;
+    const struct {
+        const char* risposta;
+        const char* fat;
+        const char* ric;
+    } casi[] = {
+        {"STAMPANTE UFFICIO--1--FATTURA ACCOMPAGNATORIA --(FA)--2--STANDARD NORVANE --(SN)", "FA", "SN"},
+        {"STAMPANTE UFFICIO--1----2--", "SN", "SN"},
+        {"", "SN", "SN"}, // cancelled: the codes stay as the previous answer left them
+    };
+    f->st.XMODULOfat = QStringLiteral("XX");
+    f->st.XMODULOric = QStringLiteral("YY");
+    for (const auto& c : casi) {
+        risposta = QLatin1String(c.risposta);
+        f->ESEGUEtastoF3();
+        EXPECT_EQ(tipo, QStringLiteral("VEN-FAT"));
+        EXPECT_EQ(f->st.XMODULOfat, QLatin1String(c.fat)) << c.risposta;
+        EXPECT_EQ(f->st.XMODULOric, QLatin1String(c.ric)) << c.risposta;
+        EXPECT_EQ(f->st.XMODULOddt, QStringLiteral("DD"));
+        EXPECT_TRUE(f->isEnabled());
+    }
+    // The next invoice print takes the chosen layout.
+    f->st.XMODULOfat = QStringLiteral("FA");
+    f->txtPnumfat->setText(QStringLiteral("5"));
+    f->CMD(9)->setEnabled(true);
+    f->ESEGUEtastoF9();
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].module, QStringLiteral("FA"));
+}
+
+TEST_F(Finestra, F6OpensTheDocumentNotesAndF4StoresThemAndBringsBackTheBar) {
+    fattura(7);
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    f->scheda(0);
+    f->IMPOSTAtastioperazione();
+    f->ESEGUEtastoF6();
+    EXPECT_EQ(f->st.STATOfinestra, QStringLiteral("TEST_NOTE"));
+    EXPECT_TRUE(f->FRMnote->isVisibleTo(f));
+    EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Salva note"));
+    for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
+    f->txtnote->setPlainText(QStringLiteral("Consegnare in segreteria\nentro venerdì"));
+    f->ESEGUEtastoF4();
+    EXPECT_TRUE(stampe.empty()); // saving the notes prints no label
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NOTE FROM vlm_01t WHERE OPERAZIONE = 7")).toString(),
+              QStringLiteral("Consegnare in segreteria\nentro venerdì"));
+    EXPECT_TRUE(f->st.STATOfinestra.isEmpty());
+    EXPECT_FALSE(f->FRMnote->isVisibleTo(f));
+    EXPECT_EQ(f->CMD(4)->text(), QStringLiteral("F&4 Stampa Etichetta"));
+    // At rest F4 on the header prints the address label.
+    f->ESEGUEtastoF4();
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].code, QStringLiteral("ETIVEN-C"));
+}
+
+TEST_F(Finestra, F9OnTheRowsPageWritesTheNonEmptyLinesOfAStoredBodyNote) {
+    fattura(7);
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C22, C23, C4, C19, C20, C21) "
+                                "VALUES ('NC', 'N1', 'Ritiro', 'Ritiro ', 'a cura', 'del cliente', "
+                                "'Grazie', NULL, '!')"));
+    frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"));
+    QString scelta;
+    lookup::impostaMotoreRicerca([&](lookup::ArgomentiRicerca&) { return QVariant(scelta); });
+    struct Ripristino {
+        ~Ripristino() { lookup::impostaMotoreRicerca({}); }
+    } ripristino;
+    f->scheda(1);
+    f->st.RIGAattiva = false;
+    f->CMD(9)->setEnabled(true);
+    const auto note = [&] {
+        QStringList r;
+        db::Recordset rs = db().openRecordset(QStringLiteral(
+            "SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = 7 AND IFNULL(CODICE, '') = '' ORDER BY NUMRIG"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            r << rs[QStringLiteral("DESCRIZ")].str();
+        return r;
+    };
+    for (const char* nessuna : {"", "N9"}) { // closed without a choice; a note no longer stored
+        scelta = QLatin1String(nessuna);
+        f->ESEGUEtastoF9();
+        EXPECT_TRUE(note().isEmpty()) << nessuna;
+        EXPECT_TRUE(f->keyBar()->isEnabled());
+    }
+    scelta = QStringLiteral("N1");
+    f->ESEGUEtastoF9();
+    EXPECT_EQ(note(), (QStringList{QStringLiteral("Ritiro a cura"), QStringLiteral("del cliente"),
+                                   QStringLiteral("Grazie!")}));
 }
 
 } // namespace
