@@ -141,7 +141,7 @@ public:
     void txtqua_Change();
     void txtpre_Change();
     bool TXTQUACOLLI_LostFocus();
-    bool txtqua_LostFocus();
+    void txtqua_LostFocus();
     void txtpre_LostFocus();
     // The caption of F10 for the loaded article's variant kind ("F1&0" for none).
     QString didascaliaVariante() const;
@@ -259,7 +259,7 @@ private:
     bool filtroFocus(QObject* o, QEvent* e); // the fields' focus and click events
     bool filtroFocusRiga(QObject* o, QEvent* e);
     void sfondoInput(QWidget* w);
-    bool listaDaFornitore_ = false;          // the payment list follows the document's term
+    bool listaPagamentiRiscritta_ = false;   // the payment list is being set back to the document's term
     int paginaCorrente_ = 0;
     bool cambioPagina_ = false;
 };

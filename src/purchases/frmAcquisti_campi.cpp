@@ -457,13 +457,13 @@ void frmAcquisti::txtPsco_Change() {
 
 void frmAcquisti::LISTApaga_Change() {
     // The payment list follows the document's term: typed text is replaced by it.
-    if (listaDaFornitore_)
+    if (listaPagamentiRiscritta_)
         return;
-    listaDaFornitore_ = true;
+    listaPagamentiRiscritta_ = true;
     st.TIPOpagamento = LEGGEtipopagamento();
     LISTApaga->setEditText(PAGAmento->currentText());
     st.TIPOpagamento = LEGGEtipopagamento();
-    listaDaFornitore_ = false;
+    listaPagamentiRiscritta_ = false;
 }
 
 void frmAcquisti::txtAdiff_DblClick() {

@@ -250,7 +250,7 @@ bool frmAcquisti::filtroFocusRiga(QObject* o, QEvent* e) {
         } else if (c == TXTQUACOLLI) {
             return !TXTQUACOLLI_LostFocus();
         } else if (c == txtqua) {
-            return !txtqua_LostFocus();
+            txtqua_LostFocus();
         } else if (c == txtpre) {
             txtpre_LostFocus();
         } else if (c == TXTSCO1 || c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4) {
@@ -398,17 +398,16 @@ bool frmAcquisti::TXTQUACOLLI_LostFocus() {
     return true;
 }
 
-bool frmAcquisti::txtqua_LostFocus() {
+void frmAcquisti::txtqua_LostFocus() {
     if (txtqua->text().isEmpty())
         txtqua->setText(QStringLiteral("0"));
     if (!vb::IsNumeric(txtqua->text())) {
         MsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOKOnly);
         txtqua->setFocus();
-        return true; // the colour goes back with the focus
+        return;
     }
     CALCOLAtotaleriga();
     POSIZIONApannelloarticolo(false);
-    return true;
 }
 
 void frmAcquisti::txtpre_LostFocus() {

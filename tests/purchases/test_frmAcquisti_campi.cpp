@@ -247,10 +247,22 @@ TEST_F(CampiAcquisti, FooterKeysLeaveTheFooterUnsavedExceptEnter) {
         EXPECT_EQ(f->st.RIEPILOGOsalvato, !c.nonSalvato);
         EXPECT_EQ(tasto(f, 4), c.nonSalvato ? "F&4 Salva" : "-");
     }
-    // Enter in the weight goes back to the transport expenses.
-    entra(f->TXTPESO);
-    QTest::keyClick(f->TXTPESO, Qt::Key_Return);
-    EXPECT_EQ(fuoco(), f->txtspetra);
+    // Enter follows the footer's order; in the weight it goes back to the transport expenses.
+    struct Passo {
+        QLineEdit* da;
+        QWidget* a;
+    };
+    for (const Passo& p : {Passo{f->txtPsco, f->txtspetra}, Passo{f->txtspeese, f->txtconai},
+                           Passo{f->TXTDESCOLLI, f->txtPdataddt}, Passo{f->txtPnumddt, f->txtPdatafat},
+                           Passo{f->txtnumord, f->TXTPESO}, Passo{f->TXTPESO, f->txtspetra}}) {
+        entra(p.da);
+        QTest::keyClick(p.da, Qt::Key_Return);
+        EXPECT_EQ(fuoco(), p.a) << p.da->objectName().toStdString();
+    }
+    // Enter adds no line to the free destination.
+    f->txtoggetto->setPlainText(QStringLiteral("Via Roma 1"));
+    QTest::keyClick(f->txtoggetto, Qt::Key_Return);
+    EXPECT_EQ(f->txtoggetto->toPlainText(), "Via Roma 1");
     f->txtdafatturare->setChecked(false);
     f->st.RIEPILOGOsalvato = true;
     f->txtdafatturare->click();
