@@ -61,8 +61,6 @@ void frmAcquisti::STAMPAetichetta() {
     azioneNonDisponibile(QStringLiteral("stampa etichetta"));
 }
 
-void frmAcquisti::CALCOLAtotaleriga() {}
-
 void frmAcquisti::VISUALIZZAgiacenzavariante() {}
 
 void frmAcquisti::POSIZIONApannelloarticolo(bool) {}

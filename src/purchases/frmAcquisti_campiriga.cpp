@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/anagrafica_art.h"
+#include "posting/calcolo.h"
 #include "purchases/campi_acquisto.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
@@ -347,6 +348,19 @@ void frmAcquisti::txtgen2_Change() {
 
 // --- parcels, quantity, price -----------------------------------------------------------------
 
+// The net unit price goes with the total; a zero total or quantity leaves the last one shown.
+void frmAcquisti::CALCOLAtotaleriga() {
+    const std::optional<vb::Currency> totale = totaleRigaDigitata(txtqua, TXTQUACOLLI, txtpre,
+                                                                  {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4},
+                                                                  {TXTTOTPARPRE, txttotrig});
+    if (!totale)
+        return;
+    txttotrig->setText(posting::calcolo::testoImporto(*totale));
+    const vb::Currency quantita = counter::numero(txtqua->text());
+    if (!totale->isZero() && !quantita.isZero())
+        TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));
+}
+
 namespace {
 // The row is recomputed only for a loaded article with figures in quantity and price.
 bool ricalcolabile(const frmAcquisti& f) {
@@ -362,6 +376,7 @@ void frmAcquisti::txtqua_Change() {
     if (posting::TRATTASIdiBARCODE(txtqua->text())) {
         txtqua->clear();
         txtqua->deselect();
+        return;
     }
     CALCOLAtotaleriga();
     if (sales::regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {

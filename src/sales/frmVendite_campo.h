@@ -3,8 +3,15 @@
 #include "app/module1.h"
 #include "sales/campi_regole.h"
 
+#include "counter/banco_comune.h"
+#include "platform/vb.h"
+#include "posting/iva.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <array>
+#include <optional>
 
 namespace velmo::sales::campo {
 
@@ -52,6 +59,36 @@ inline bool filtroNumerico(QLineEdit* c, const QKeyEvent* e) {
         return true;
     }
     return false;
+}
+
+// The row total while a row is typed (sales and purchases alike): empty totals read "0", empty
+// discounts, price, quantity and packs are completed and selected so the next key replaces
+// them; nullopt while the price, first discount or quantity holds only "," or "-" (the user is
+// still typing). The packs play no part in the total.
+inline std::optional<vb::Currency> totaleRigaDigitata(QLineEdit* qua, QLineEdit* colli, QLineEdit* pre,
+                                                      std::array<QLineEdit*, 4> sco,
+                                                      std::initializer_list<QLineEdit*> totali) {
+    for (QLineEdit* e : totali)
+        if (e->text().isEmpty())
+            e->setText(QStringLiteral("0"));
+    auto completa = [](QLineEdit* e, const char* valore) {
+        if (e->text().trimmed().isEmpty()) {
+            e->setText(QString::fromLatin1(valore));
+            e->selectAll();
+        }
+    };
+    for (QLineEdit* e : sco)
+        completa(e, "0");
+    completa(qua, "1");
+    completa(colli, "1");
+    completa(pre, "0");
+    for (QLineEdit* e : {pre, sco[0], qua})
+        if (e->text() == QLatin1String(",") || e->text() == QLatin1String("-"))
+            return std::nullopt;
+    vb::Currency prezzo = counter::numero(pre->text());
+    return posting::SCORPORAsconto(counter::numero(sco[0]->text()), counter::numero(sco[1]->text()),
+                                   counter::numero(sco[2]->text()), counter::numero(sco[3]->text()),
+                                   counter::numero(qua->text()), prezzo);
 }
 
 } // namespace velmo::sales::campo

@@ -15,6 +15,7 @@
 #include "registries/servizi.h"
 #include "sales/apertura_documento.h"
 #include "sales/articolo_vendita.h"
+#include "sales/frmVendite_campo.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 
@@ -249,28 +250,10 @@ void frmVendite::IMPOSTAtastimovimento() {
 }
 
 void frmVendite::CALCOLAtotaleriga() {
-    for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
-        if (e->text().isEmpty())
-            e->setText(s("0"));
-    auto completa = [](QLineEdit* e, const char* valore) {
-        if (e->text().trimmed().isEmpty()) {
-            e->setText(QString::fromLatin1(valore));
-            e->selectAll();
-        }
-    };
-    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
-        completa(e, "0");
-    completa(txtqua, "1");
-    completa(TXTQUACOLLI, "1");
-    completa(txtpre, "0");
-    for (QLineEdit* e : {txtpre, TXTSCO1, txtqua})
-        if (e->text() == QLatin1String(",") || e->text() == QLatin1String("-"))
-            return;
-    Currency prezzo = counter::numero(txtpre->text());
-    const Currency importo = posting::SCORPORAsconto(counter::numero(TXTSCO1->text()), counter::numero(TXTSCO2->text()),
-                                                     counter::numero(TXTSCO3->text()), counter::numero(TXTSCO4->text()),
-                                                     counter::numero(txtqua->text()), prezzo);
-    txttotrig->setText(posting::calcolo::testoImporto(importo));
+    const std::optional<Currency> importo = campo::totaleRigaDigitata(
+        txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {Txttotpar, TXTTOTPARPRE, txttotrig});
+    if (importo)
+        txttotrig->setText(posting::calcolo::testoImporto(*importo));
 }
 
 void frmVendite::VISUALIZZAgiacenzavariante() {

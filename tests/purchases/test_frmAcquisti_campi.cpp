@@ -471,13 +471,17 @@ TEST_F(CampiAcquisti, ThePaymentEntryTakesTheDifferenceAndOffersItsSave) {
 TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueShown) {
     frmAcquisti* f = apre();
     rigaAttiva(f);
+    // With a quantity and a price the row total runs on every change: a discount emptied by
+    // Delete comes back as a selected "0"; a price emptied is no number and stays empty.
+    f->txtqua->setText(QStringLiteral("1"));
+    f->txtpre->setText(QStringLiteral("1"));
     struct Caso {
         QLineEdit* campo;
-        const char *prima, *digitato, *dopo;
+        const char *prima, *digitato, *dopo, *svuotato;
     };
     const Caso casi[] = {
-        {f->TXTSCO1, "5", "12.5", "12,5"}, {f->TXTSCO2, "5", "1.", "1 "},     {f->txtpre, "3", "1,2,3", "1,23"},
-        {f->txtmag, "4", "1.", "1,"},      {f->txtlis2, "9,00", "7.5", "7,5"},    {f->TXTRIC3, "30", "2", "2"},
+        {f->TXTSCO1, "5", "12.5", "12,5", "0"}, {f->TXTSCO2, "5", "1.", "1 ", "0"},     {f->txtpre, "3", "1,2,3", "1,23", ""},
+        {f->txtmag, "4", "1.", "1,", ""},      {f->txtlis2, "9,00", "7.5", "7,5", ""},    {f->TXTRIC3, "30", "2", "2", ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo->objectName().toStdString());
@@ -488,12 +492,13 @@ TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueSho
         digita(c.campo, QLatin1String(c.digitato));
         EXPECT_EQ(c.campo->text(), QLatin1String(c.dopo));
         QTest::keyClick(c.campo, Qt::Key_Delete);
-        EXPECT_EQ(c.campo->text(), "");
+        EXPECT_EQ(c.campo->text(), QLatin1String(c.svuotato));
     }
     dlg->expectMsgBox(QStringLiteral("Inserire valore numerico"), dialogs::vbOK);
     f->TXTSCO1->setText(QStringLiteral("5"));
     QTest::keyClick(f->TXTSCO1, Qt::Key_K);
-    EXPECT_EQ(f->TXTSCO1->text(), "");
+    EXPECT_TRUE(f->TXTSCO1->text() == QLatin1String("0") && f->TXTSCO1->selectedText() == QLatin1String("0"))
+        << f->TXTSCO1->text().toStdString();
     // A click empties the figures, not a mark-up.
     f->txtpre->setText(QStringLiteral("12"));
     f->TXTRIC1->setText(QStringLiteral("30"));
@@ -501,6 +506,28 @@ TEST_F(CampiAcquisti, NumericFieldsOfTheRowTypeCommasBlanksAndReplaceTheValueSho
     EXPECT_EQ(f->txtpre->text(), "");
     QTest::mouseClick(f->TXTRIC1, Qt::LeftButton);
     EXPECT_EQ(f->TXTRIC1->text(), "30");
+}
+
+TEST_F(CampiAcquisti, TheRowTotalAndNetUnitPriceFollowTheFiguresAsTyped) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    ctx().FORMATOprezzo = QStringLiteral("0.00");
+    f->TXTPREUNITARIO->setText(QString());
+    f->txtqua->setText(QStringLiteral("3"));
+    f->txtpre->setText(QStringLiteral("100"));
+    f->TXTSCO1->setText(QStringLiteral("10"));
+    f->TXTSCO2->setText(QStringLiteral("5"));
+    // Each discount works on the price the earlier ones left: 100 - 10 % - 5 % = 85,5.
+    EXPECT_EQ(f->txttotrig->text(), "256,5");
+    EXPECT_EQ(f->TXTPREUNITARIO->text(), "85,50");
+    EXPECT_EQ(f->TXTSCO3->text(), "0"); // empty discounts completed
+    // A price just begun computes nothing; a total of 0 keeps the last unit price.
+    f->txtpre->setText(QStringLiteral(","));
+    f->CALCOLAtotaleriga();
+    EXPECT_EQ(f->txttotrig->text(), "256,5");
+    f->txtpre->setText(QStringLiteral("0"));
+    EXPECT_EQ(f->txttotrig->text(), "0");
+    EXPECT_EQ(f->TXTPREUNITARIO->text(), "85,50");
 }
 
 TEST_F(CampiAcquisti, TheCursorMovesThroughTheRowInItsOrder) {
@@ -574,12 +601,13 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
         entra(f->txtpre);
         EXPECT_EQ(fuoco(), f->TXTQUACOLLI) << colli;
     }
-    // Empty parcels leave a quantity of 0.
-    f->TXTQUACOLLI->clear();
+    // Empty parcels left leave a quantity of 0 (whose row total then completes the parcels).
     f->txtqua->setText(QStringLiteral("4"));
+    entra(f->TXTQUACOLLI);
+    f->TXTQUACOLLI->clear();
     entra(f->txtpre);
-    EXPECT_EQ(f->TXTQUACOLLI->text(), "0");
     EXPECT_EQ(f->txtqua->text(), "0");
+    EXPECT_EQ(f->TXTQUACOLLI->text(), "1");
     // With no article code a key in the quantity only goes back to the code.
     f->txtcodart->clear();
     f->txtqua->setText(QStringLiteral("4"));
