@@ -129,6 +129,33 @@ struct RichiestaRiga {
     bool salta = false;            // 46 true: no stock movement
 };
 
+// The boxes every row-entry panel (counter, sales, purchases) hands over alike, with the open
+// document's three recordsets; the caller adds its kind, program, key, dates and store.
+template <class Campi, class Recordsets>
+void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
+    q.codice = r.TXTCODART;
+    q.colli = r.TXTQUACOLLI;
+    q.qua = r.TXTQUA;
+    q.prezzo = r.txtpre;
+    q.sco1 = r.TXTSCO1;
+    q.sco2 = r.TXTSCO2;
+    q.sco3 = r.TXTSCO3;
+    q.sco4 = r.TXTSCO4;
+    q.codiva = q.codivaRiga = r.Txtiva;
+    q.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
+    q.costo = r.TXTultPREACQ;
+    q.numper = r.TXTGEN1 + r.TXTGEN2;
+    q.testata = &rs.testata;
+    q.corpo = &rs.corpo;
+    q.iva = &rs.iva;
+    q.tipoVariante = r.TIPOarticolo;
+    q.descriz = r.txtdes;
+    q.fornit = r.txtfor;
+    q.parte = r.txtCODcli;
+    q.codiceBase = r.Txtcodcas;
+    q.produt = r.Txtedi;
+}
+
 namespace CREARECORDcontabile {
 
 // Adds one article row of a window. Returns the net unit price formatted with FORMATOprezzo

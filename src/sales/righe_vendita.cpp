@@ -100,33 +100,12 @@ Currency nettoRiga(const Documento& d, const db::Recordset& riga) {
 posting::RichiestaRiga richiesta(const Documento& d, const RigaVendita& r, RecordsetDocumento& rs, const QString& tasto,
                                  const QString& tqua) {
     posting::RichiestaRiga q;
+    posting::campiRichiesta(q, r, rs);
     q.tipo = d.TI_PO;
     q.tqua = tqua;
-    q.codice = r.TXTCODART;
-    q.colli = r.TXTQUACOLLI;
-    q.qua = r.TXTQUA;
-    q.prezzo = r.txtpre;
-    q.sco1 = r.TXTSCO1;
-    q.sco2 = r.TXTSCO2;
-    q.sco3 = r.TXTSCO3;
-    q.sco4 = r.TXTSCO4;
     q.programma = d.PRO_GRAMMAMMA;
     q.tasto = tasto;
     q.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
-    q.codiva = r.Txtiva;
-    q.codivaTestata = rs.testata[s("CODIVA")].str();
-    q.costo = r.TXTultPREACQ;
-    q.numper = r.TXTGEN1 + r.TXTGEN2;
-    q.testata = &rs.testata;
-    q.corpo = &rs.corpo;
-    q.iva = &rs.iva;
-    q.tipoVariante = r.TIPOarticolo;
-    q.descriz = r.txtdes;
-    q.fornit = r.txtfor;
-    q.parte = r.txtCODcli;
-    q.codiceBase = r.Txtcodcas;
-    q.produt = r.Txtedi;
-    q.codivaRiga = r.Txtiva;
     q.data = ctx().DATAlavoro;
     q.maga = counter::codiceDeposito(r.CMBdeposito);
     q.peso = numero(r.TXTPESOART);
