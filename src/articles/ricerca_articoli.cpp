@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 
+#include <QHash>
+#include <QPair>
+
 namespace velmo::articles {
 
 namespace {
@@ -200,6 +203,22 @@ QString ricercaComposizione(const QString& tasto, const QString& testo) {
     QVariantList parametri;
     const QString where = condizione(c, valore, parametri, true) + c.ordine;
     return elenca(colonne(k == QLatin1String("F8"), 1), where, parametri, true, false);
+}
+
+QString RICERCAarticoloPerTasto(int tasto, const QString& testo, int listino) {
+    static const QHash<int, QPair<QString, QString>> chiavi{
+        {1, {QStringLiteral("F1"), QStringLiteral("F1-PRO")}}, {2, {QStringLiteral("F2"), QString()}},
+        {3, {QStringLiteral("F3"), QString()}},               {6, {QStringLiteral("F6"), QString()}},
+        {7, {QStringLiteral("F7"), QStringLiteral("F7-FOR")}}, {8, {QStringLiteral("F8"), QString()}},
+        {10, {QStringLiteral("F10"), QString()}},
+    };
+    const auto chiave = chiavi.value(tasto);
+    if (chiave.first.isEmpty())
+        return {};
+    QString codice = RICercatuttiform(chiave.first, testo, (tasto == 1 || tasto == 7) ? 1 : listino);
+    if (!chiave.second.isEmpty() && !codice.isEmpty())
+        codice = RICercatuttiform(chiave.second, codice, listino);
+    return codice;
 }
 
 } // namespace velmo::articles

@@ -12,6 +12,12 @@ namespace velmo::articles {
 // supplier). Empty when nothing was found or chosen; "CAMPONULLO" for one article without code.
 QString RICercatuttiform(const QString& tasto, const QString& testo, int listino);
 
+// The article searches of the function keys of a document's rows page: F1 producer then its
+// articles, F2 description, F3 author, F6 house code, F7 supplier then its articles, F8, F10
+// trace. The producer and supplier lists show list 1, the rest `listino`. The chosen code, ""
+// when a pick list was left or the key searches nothing.
+QString RICERCAarticoloPerTasto(int tasto, const QString& testo, int listino);
+
 // The composition window's search: both steps of F1 and F7 in one call, the search remembered
 // in the user's last-search file, conditions on the whole field, no list for a single
 // article. `testo` is the content of the window's code field.

@@ -22,7 +22,6 @@ void frmVenprenot::MODIFICAtestata() {
     Txtdescriz->setFocus();
 }
 
-void frmVenprenot::RICERCAarticolo(int) { azioneNonDisponibile(QStringLiteral("Ricerca articoli")); }
 void frmVenprenot::VISUALIZZAannoprecedente() { azioneNonDisponibile(QStringLiteral("Scheda anno precedente")); }
 
 } // namespace velmo::bookings

@@ -1,6 +1,7 @@
 // The search box and the four navigation buttons of the header page.
 #include "bookings/frmVenprenot.h"
 
+#include "articles/ricerca_articoli.h"
 #include "platform/context.h"
 #include "posting/testata.h"
 
@@ -69,6 +70,24 @@ void frmVenprenot::TECMDSPORTA_Click(int indice) {
     setEnabled(true);
     TXTTESTricerca->setFocus();
     QApplication::processEvents();
+}
+
+// The article searches of the rows page in free input; a pick list left brings the code back.
+void frmVenprenot::RICERCAarticolo(int tasto) {
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString codice = articles::RICERCAarticoloPerTasto(tasto, txtcodart->text(), numeroListino());
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    txtcodart->setText(codice);
+    if (!codice.isEmpty()) {
+        CARICAarticolo();
+        return;
+    }
+    ANAgrafica->setCurrentIndex(1);
+    st.MODOriga = false;
+    txtcodart->setEnabled(true);
+    txtcodart->setFocus();
 }
 
 } // namespace velmo::bookings

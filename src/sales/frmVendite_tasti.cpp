@@ -234,20 +234,8 @@ void frmVendite::escPiedeFatturazione() {
 // --- F1..F11 ------------------------------------------------------------------------------------
 
 void frmVendite::ricercaArticolo(int n) {
-    static const QHash<int, QPair<QString, QString>> chiavi{
-        {1, {QStringLiteral("F1"), QStringLiteral("F1-PRO")}}, {2, {QStringLiteral("F2"), QString()}},
-        {3, {QStringLiteral("F3"), QString()}},               {6, {QStringLiteral("F6"), QString()}},
-        {7, {QStringLiteral("F7"), QStringLiteral("F7-FOR")}}, {8, {QStringLiteral("F8"), QString()}},
-        {10, {QStringLiteral("F10"), QString()}},
-    };
-    const auto chiave = chiavi.value(n);
-    if (chiave.first.isEmpty())
-        return;
-    const int listino = numeroListino();
     setEnabled(false);
-    txtcodart->setText(articles::RICercatuttiform(chiave.first, txtcodart->text(), (n == 1 || n == 7) ? 1 : listino));
-    if (!chiave.second.isEmpty() && !txtcodart->text().isEmpty())
-        txtcodart->setText(articles::RICercatuttiform(chiave.second, txtcodart->text(), listino));
+    txtcodart->setText(articles::RICERCAarticoloPerTasto(n, txtcodart->text(), numeroListino()));
     setEnabled(true);
     txtcodart->setFocus();
     if (!txtcodart->text().isEmpty())

@@ -152,6 +152,18 @@ TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
 
 // F1 and F4 change a sale in place; F3 reverses it; a booking becomes "Eliminato" and goes
 // for good with a second F3; a user without the right changes nothing.
+TEST_F(RigheFinestra, RicercaArticoloDaiTastiDellaRigaLibera) {
+    nuova();
+    // One article found by its description is loaded at once.
+    ctx().HELPunarticolo = false;
+    arc->execute(s("UPDATE vlm_art SET INVISIBILE = 0, DESCRIZ = 'Grammatica latina' WHERE CODICE = 'LIB1'"));
+    w->txtcodart->setText(s("Grammatica"));
+    premi(Qt::Key_F2);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_TRUE(w->st.MODOriga);
+    EXPECT_TRUE(w->isEnabled());
+}
+
 TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {
     nuova();
     articolo(s("LIB1"));
