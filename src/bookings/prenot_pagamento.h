@@ -63,7 +63,7 @@ struct EsitoPagamento {
 EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const CampiPagamento& c);
 
 // On entering the payments page with a deposit above the booked value (or a deposit and no
-// booking), offers the part of the deposit to use as payment and records it ("CU"): the
+// booking), offers the share of the deposit to use as payment and records it ("CU"): the
 // header's deposit goes down and the paid amount up by the same. Returns the amount used.
 // `conto` is the COnti entry (the cash account when it carries no code).
 vb::Currency UTILIZZAcauzione(db::Database& db, qint64 operazione, const QString& conto, const QString& txtCODcli,
