@@ -49,9 +49,6 @@ void frmAcquisti::ACQUISISCEordini() {
 
 void frmAcquisti::CHIUDEacquisizione() {}
 
-void frmAcquisti::RICERCAarticolo(const QString&) {
-    azioneNonDisponibile(QStringLiteral("ricerca articolo"));
-}
 
 void frmAcquisti::STAMPAddt(const QString&) {
     azioneNonDisponibile(QStringLiteral("stampa ddt"));

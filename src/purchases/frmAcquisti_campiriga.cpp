@@ -6,6 +6,7 @@
 
 #include "app/module1.h"
 #include "articles/codice_articolo.h"
+#include "articles/ricerca_articoli.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -15,6 +16,7 @@
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -347,6 +349,30 @@ void frmAcquisti::txtgen2_Change() {
 }
 
 // --- parcels, quantity, price -----------------------------------------------------------------
+
+// The article searches of the rows page in free input (list 1 prices the pick lists); F9, the
+// last article inserted in the article editor, is not offered here.
+void frmAcquisti::RICERCAarticolo(const QString& tasto) {
+    const int n = tasto.mid(1).toInt();
+    if (n == 9) {
+        azioneNonDisponibile(QStringLiteral("ultimo articolo inserito"));
+        return;
+    }
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString codice = articles::RICERCAarticoloPerTasto(n, txtcodart->text(), 1);
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    txtcodart->setText(codice);
+    if (!codice.isEmpty()) {
+        CARICAarticolo();
+        return;
+    }
+    ANAgrafica->setCurrentIndex(1);
+    st.RIGAattiva = false;
+    txtcodart->setEnabled(true);
+    txtcodart->setFocus();
+}
 
 // The net unit price goes with the total; a zero total or quantity leaves the last one shown.
 void frmAcquisti::CALCOLAtotaleriga() {

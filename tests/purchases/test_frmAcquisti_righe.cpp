@@ -160,6 +160,19 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
               QLatin1String("ANNA"));
 }
 
+TEST_F(FinestraRigheTest, TheRowPageKeysSearchAnArticleAndLoadIt) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    ctx().HELPunarticolo = false;
+    db().execute(QStringLiteral("UPDATE vlm_art SET INVISIBILE = 0"));
+    f->txtcodart->setText(QStringLiteral("Libro d"));
+    f->ESEGUEtastoF2();
+    EXPECT_EQ(f->txtcodart->text(), QLatin1String("LIB2"));
+    EXPECT_TRUE(f->st.RIGAattiva);
+    EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Carico"));
+    EXPECT_TRUE(f->isEnabled());
+}
+
 TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
