@@ -5,6 +5,7 @@
 #include "platform/db.h"
 
 #include <QComboBox>
+#include <QHash>
 
 namespace velmo::lookup {
 
@@ -30,6 +31,24 @@ void caricaListaCodificata(QComboBox& k, const QString& tipo, const QString& voc
     k.setCurrentIndex(-1);
     if (k.isEditable())
         k.setEditText(testo);
+}
+
+QString voceNessuna(const QString& tipo) {
+    static const QHash<QString, QString> voci{
+        {QStringLiteral("PA"), QStringLiteral("Nessun pagamento")},
+        {QStringLiteral("CD"), QStringLiteral("Nessuna destinazione")},
+        {QStringLiteral("CB"), QStringLiteral("Nessuna banca")},
+        {QStringLiteral("AB"), QStringLiteral("Nessun aspetto dei beni")},
+        {QStringLiteral("CT"), QStringLiteral("Nessuna causale di trasporto")},
+        {QStringLiteral("CV"), QStringLiteral("Nessun vettore")},
+        {QStringLiteral("TP"), QStringLiteral("Nessun tipo trasporto")},
+        {QStringLiteral("CO"), QStringLiteral("Nessun consegnatario")},
+        {QStringLiteral("CI"), QStringLiteral("Iva da articoli")},
+        {QStringLiteral("AD"), QStringLiteral("Nessun delegato")},
+        {QStringLiteral("DE"), QStringLiteral("Nessun deposito")},
+        {QStringLiteral("NC"), QStringLiteral("Nessuna nota")},
+    };
+    return voci.value(tipo);
 }
 
 } // namespace velmo::lookup

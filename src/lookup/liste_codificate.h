@@ -11,4 +11,8 @@ namespace velmo::lookup {
 // instead and "CD" offers the free destination after "Aggiorna lista ". The typed text stays.
 void caricaListaCodificata(QComboBox& combo, const QString& tipo, const QString& voceNessuna);
 
+// The "none" entry of each kind of coded list ("Nessun pagamento" for "PA" ...); "" for a kind
+// without one.
+QString voceNessuna(const QString& tipo);
+
 } // namespace velmo::lookup

@@ -20,23 +20,6 @@ namespace {
 
 const QString kNome = QStringLiteral("frmAcquisti");
 
-// The "none" entry of each kind of coded list.
-QString voceNessuna(const QString& tipo) {
-    static const QHash<QString, QString> voci{
-        {QStringLiteral("PA"), QStringLiteral("Nessun pagamento")},
-        {QStringLiteral("CD"), QStringLiteral("Nessuna destinazione")},
-        {QStringLiteral("CB"), QStringLiteral("Nessuna banca")},
-        {QStringLiteral("AB"), QStringLiteral("Nessun aspetto dei beni")},
-        {QStringLiteral("CT"), QStringLiteral("Nessuna causale di trasporto")},
-        {QStringLiteral("CV"), QStringLiteral("Nessun vettore")},
-        {QStringLiteral("TP"), QStringLiteral("Nessun tipo trasporto")},
-        {QStringLiteral("CO"), QStringLiteral("Nessun consegnatario")},
-        {QStringLiteral("CI"), QStringLiteral("Iva da articoli")},
-        {QStringLiteral("AD"), QStringLiteral("Nessun delegato")},
-        {QStringLiteral("DE"), QStringLiteral("Nessun deposito")},
-    };
-    return voci.value(tipo);
-}
 
 void colore(QWidget* w, qint32 c) {
     if (!w)
@@ -186,7 +169,7 @@ void frmAcquisti::CARICAtabella(QString& tipo) {
         {QStringLiteral("TR"), QStringLiteral("TRAsporto")},    {QStringLiteral("DE"), QStringLiteral("DEPosito")},
     };
     if (auto* k = findChild<QComboBox*>(combo.value(tipo)))
-        lookup::caricaListaCodificata(*k, tipo, voceNessuna(tipo));
+        lookup::caricaListaCodificata(*k, tipo, lookup::voceNessuna(tipo));
 }
 
 void frmAcquisti::scheda(int indice) {

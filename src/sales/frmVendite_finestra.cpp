@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 #include "lookup/codici.h"
+#include "lookup/liste_codificate.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 
@@ -16,23 +17,6 @@ namespace velmo::sales {
 namespace {
 const QString kNome = QStringLiteral("frmVendite");
 
-// The "none" entry of each kind of coded list in its combo.
-QString vocenessuna(const QString& tipo) {
-    static const QHash<QString, QString> voci{
-        {QStringLiteral("PA"), QStringLiteral("Nessun pagamento")},
-        {QStringLiteral("CD"), QStringLiteral("Nessuna destinazione")},
-        {QStringLiteral("CB"), QStringLiteral("Nessuna banca")},
-        {QStringLiteral("AB"), QStringLiteral("Nessun aspetto dei beni")},
-        {QStringLiteral("CT"), QStringLiteral("Nessuna causale di trasporto")},
-        {QStringLiteral("CV"), QStringLiteral("Nessun vettore")},
-        {QStringLiteral("TP"), QStringLiteral("Nessun tipo trasporto")},
-        {QStringLiteral("CO"), QStringLiteral("Nessun consegnatario")},
-        {QStringLiteral("CI"), QStringLiteral("Iva da articoli")},
-        {QStringLiteral("AD"), QStringLiteral("Nessun delegato")},
-        {QStringLiteral("NC"), QStringLiteral("Nessuna nota")},
-    };
-    return voci.value(tipo);
-}
 
 db::FieldValue campo(const db::Recordset& rs, const QString& nome) {
     return !rs.eof() && rs.hasField(nome) ? rs[nome] : db::FieldValue();
@@ -330,7 +314,8 @@ void frmVendite::CARICAtabella(QString& tipo) {
         k->addItem(QStringLiteral("Modulo Quarnel ") + lookup::CODICExlista(QStringLiteral("MQ")));
         return;
     }
-    k->addItem(vocenessuna(tipo));
+    // The store list of a sales document opens on an empty entry, not on "Nessun deposito".
+    k->addItem(tipo == QLatin1String("DE") ? QString() : lookup::voceNessuna(tipo));
     k->addItem(QStringLiteral("Aggiorna lista "));
     if (tipo == QLatin1String("CD"))
         k->addItem(QStringLiteral("DESTINAZIONE LIBERA") + lookup::CODICExlista(QStringLiteral("DDD")));
