@@ -11,6 +11,7 @@
 #include "posting/anagrafica_art.h"
 #include "registries/tabelle_codici.h"
 #include "sales/frmVendite_campo.h"
+#include "posting/calcolo.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -27,13 +28,6 @@ namespace regole = sales::regole;
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-// The number text of an amount: decimal comma, no trailing zeros.
-QString semplice(Currency c) {
-    QString t = vb::Format(c, s("0.####"));
-    if (t.endsWith(QLatin1Char(',')))
-        t.chop(1);
-    return t;
-}
 
 Currency numero(const QString& t) {
     bool ok = false;
@@ -138,7 +132,7 @@ void frmVenprenot::CALCOLAtotaleriga() {
         return;
     // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.
     const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? semplice(*totale) : s("0"));
+    txttotrig->setText(numerici ? posting::calcolo::testoImporto(*totale) : s("0"));
 }
 
 void frmVenprenot::POSIZIONApannelloarticolo(bool) {
@@ -611,7 +605,7 @@ void frmVenprenot::DERIVAbuonocedole() {
         if (st.RISPOSTAutente.toInt() == dialogs::vbNo) {
             const db::Recordset t = db.openRecordset(
                 s("SELECT TOTALEB FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()});
-            TXTIMPBUO->setText(t.EOF_() || t[s("TOTALEB")].isNull() ? s("0") : semplice(t[s("TOTALEB")].cur()));
+            TXTIMPBUO->setText(t.EOF_() || t[s("TOTALEB")].isNull() ? s("0") : posting::calcolo::testoImporto(t[s("TOTALEB")].cur()));
             return;
         }
         cambia = true;
@@ -626,7 +620,7 @@ void frmVenprenot::DERIVAbuonocedole() {
     if (classe < 1 || classe > 5)
         return;
     const QString buono = QStringLiteral("buono%1").arg(classe), cedole = QStringLiteral("CED%1").arg(classe);
-    TXTIMPBUO->setText(sc[buono].isNull() ? s("0") : semplice(sc[buono].cur()));
+    TXTIMPBUO->setText(sc[buono].isNull() ? s("0") : posting::calcolo::testoImporto(sc[buono].cur()));
     const QString n = sc[cedole].str().trimmed();
     txtnumced->setText(n.isEmpty() ? s("0") : n);
 }

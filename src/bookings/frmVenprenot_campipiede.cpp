@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "sales/frmVendite_campo.h"
+#include "posting/calcolo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,12 +31,6 @@ Currency numero(const QString& t) {
     return ok ? c : Currency();
 }
 
-QString semplice(Currency c) {
-    QString t = vb::Format(c, s("0.####"));
-    if (t.endsWith(QLatin1Char(',')))
-        t.chop(1);
-    return t;
-}
 
 // The two capital letters of a " --(XX)" suffix; "" without one.
 QString codice(const QString& testo) {
@@ -49,10 +44,10 @@ QString codice(const QString& testo) {
 QString frmVenprenot::importoDaProporre(const QString& differenza) const {
     const Currency d = numero(differenza);
     if (d > Currency())
-        return semplice(d);
+        return posting::calcolo::testoImporto(d);
     // What the shop owes the customer is given back (a credit side), never collected.
     if (d < Currency() && SEZione->currentText() == QLatin1String("Avere"))
-        return semplice(Currency() - d);
+        return posting::calcolo::testoImporto(Currency() - d);
     return s("0");
 }
 
@@ -109,7 +104,7 @@ void frmVenprenot::TXTpIMP_GotFocus() {
                 return;
             }
             SEZione->setCurrentText(s("Avere"));
-            TXTpIMP->setText(semplice(minore(numero(TXTDIF->text()), numero(txtPcau->text()))));
+            TXTpIMP->setText(posting::calcolo::testoImporto(minore(numero(TXTDIF->text()), numero(txtPcau->text()))));
             return;
         } else if (cod == QLatin1String("CA")) {
             SEZione->setCurrentText(s("Avere"));
@@ -121,7 +116,7 @@ void frmVenprenot::TXTpIMP_GotFocus() {
                 MsgBox(s("Attenzione: STORNO TOTALE IMPORTO DA CAUZIONE AD IMPORTO PAGATO (nessuna prenotazione in corso)."),
                        dialogs::vbOKOnly);
             TXTpIMP->setText(
-                semplice(minore(numero(TXTDIF->text()), numero(txtPcau->text()) - numero(txtvalp->text()))));
+                posting::calcolo::testoImporto(minore(numero(TXTDIF->text()), numero(txtPcau->text()) - numero(txtvalp->text()))));
             return;
         }
     }
@@ -275,7 +270,7 @@ void frmVenprenot::AGGIORNAcedole() {
     Currency nuove = digitate.isZero() ? dovute : ced2 + digitate;
     if (nuove > dovute)
         nuove = dovute;
-    txtcedcon->setText(semplice(nuove));
+    txtcedcon->setText(posting::calcolo::testoImporto(nuove));
     if (!digitate.isZero() && d == sospese)
         return;
     const std::optional<QString> risposta =
@@ -294,7 +289,7 @@ void frmVenprenot::SALVAcedole() {
         db::Transaction tr(db);
         if (vb::IsNumeric(txtcedcon->text()))
             db.execute(s("UPDATE vlm_01t SET CED2 = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
-                       {semplice(numero(txtcedcon->text())), numeroMostrato()});
+                       {posting::calcolo::testoImporto(numero(txtcedcon->text())), numeroMostrato()});
         if (vb::IsNumeric(txtPvalced->text()))
             db.execute(s("UPDATE vlm_01t SET VALCEDVERSATI = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                        {numero(txtPvalced->text()).toVariant(), numeroMostrato()});

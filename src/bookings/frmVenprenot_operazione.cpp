@@ -14,6 +14,7 @@
 #include "posting/blocchi.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
+#include "posting/calcolo.h"
 
 #include <QApplication>
 
@@ -34,13 +35,6 @@ qint64 numeroIniziale(const QString& t) {
 
 QString formato2(const db::FieldValue& v) { return vb::Format(v.isNull() ? Currency() : v.cur(), s("0.00")); }
 
-// The number text of an amount: decimal comma, no trailing zeros.
-QString semplice(Currency c) {
-    QString t = vb::Format(c, s("0.####"));
-    if (t.endsWith(QLatin1Char(',')))
-        t.chop(1);
-    return t;
-}
 
 db::Recordset testata(qint64 n) {
     return ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n});
@@ -368,7 +362,7 @@ void frmVenprenot::VISUALIZZAtestata() {
     if (t.EOF_())
         return;
     auto testo = [&t](const char* n) { return t[QLatin1String(n)].str(); };
-    auto conteggio = [&t](const char* n) { return t[QLatin1String(n)].isNull() ? QString() : semplice(t[QLatin1String(n)].cur()); };
+    auto conteggio = [&t](const char* n) { return t[QLatin1String(n)].isNull() ? QString() : posting::calcolo::testoImporto(t[QLatin1String(n)].cur()); };
     TXTTOTPARPRE->setText(formato2(t[s("TOTALEP")]));
     txtartp->setText(conteggio("ARTICP"));
     txtartv->setText(conteggio("ARTICV"));
@@ -385,15 +379,15 @@ void frmVenprenot::VISUALIZZAtestata() {
     TXTSCU->setText(testo("SCUOLA"));
     txtcla->setText(testo("CLASSE"));
     txtsezione->setText(testo("SEZIONE"));
-    TXTIMPBUO->setText(t[s("TOTALEB")].isNull() ? QString() : semplice(t[s("TOTALEB")].cur()));
+    TXTIMPBUO->setText(t[s("TOTALEB")].isNull() ? QString() : posting::calcolo::testoImporto(t[s("TOTALEB")].cur()));
     txtbuocon->setText(testo("BUONO"));
     txtdatconsbuo->setText(t[s("DATABUONO")].isNull() ? s("  /  /    ") : vb::dateText(t[s("DATABUONO")].date()));
     txtnumbuo->setText(testo("NUMEROBUONO"));
     txtnumced->setText(testo("CED1"));
     txtcedcon->setText(testo("CED2"));
-    TXTTOTPARPRE->setText(semplice(t[s("TOTALEP")].cur() + t[s("TOTALEPU")].cur()));
+    TXTTOTPARPRE->setText(posting::calcolo::testoImporto(t[s("TOTALEP")].cur() + t[s("TOTALEPU")].cur()));
     txtdescedole->setText(testo("DESCED"));
-    txtvalce->setText(t[s("VALCEDVERSATI")].isNull() ? s("0") : semplice(t[s("VALCEDVERSATI")].cur()));
+    txtvalce->setText(t[s("VALCEDVERSATI")].isNull() ? s("0") : posting::calcolo::testoImporto(t[s("VALCEDVERSATI")].cur()));
     txtnote->setPlainText(testo("NOTE"));
     txtfidelity1->setText(testo("fidelity1"));
     txtfidelity2->setText(testo("fidelity2"));

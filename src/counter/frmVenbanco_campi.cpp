@@ -9,6 +9,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
+#include "posting/calcolo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,12 +36,7 @@ int tastoF(const QKeyEvent* e) {
 
 using app::codiceTasto;
 
-QString numeroSemplice(Currency c) {
-    QString t = vb::Format(c, s("0.####"));
-    if (t.endsWith(QLatin1Char(',')))
-        t.chop(1);
-    return t;
-}
+QString numeroSemplice(Currency c) { return posting::calcolo::testoImporto(c); }
 
 bool frmVenbanco::campoRiga(QWidget* w) const { return w && ANAart->isAncestorOf(w); }
 
