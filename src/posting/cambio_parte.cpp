@@ -68,6 +68,15 @@ void muovePrezzi(db::Database& db, const db::Recordset& r, const QString& parte,
 
 } // namespace
 
+QString rigaParte(db::Database& db, const QString& tipo, const QString& codice) {
+    db::Recordset rs =
+        db.openRecordset(S("SELECT RAGSOC, CITTA, PIVA FROM %1 WHERE CODICE = ?").arg(tabellaAnagrafica(tipo)), {codice});
+    const QString cinque(5, QLatin1Char(' '));
+    if (rs.EOF_())
+        return codice + QLatin1Char(' ') + cinque + cinque;
+    return codice + QLatin1Char(' ') + rs[S("RAGSOC")].str() + cinque + rs[S("CITTA")].str() + cinque + rs[S("PIVA")].str();
+}
+
 bool CAMBIAclifor(CambioParte& c) {
     db::Database& db = *ctx().DBazienda;
     db::Recordset& testa = *c.testa;

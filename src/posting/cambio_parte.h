@@ -31,4 +31,8 @@ struct CambioParte {
 // True when the document now belongs to the new party.
 bool CAMBIAclifor(CambioParte& c);
 
+// One party's line in the confirmation of a change: code, name, town and VAT number, the last
+// three after five blanks each ("C" customer, "F" supplier; a party or a field missing is empty).
+QString rigaParte(db::Database& db, const QString& tipo, const QString& codice);
+
 } // namespace velmo::posting

@@ -20,6 +20,7 @@
 //   frmAcquisti_operazione.cpp opening, header, supplier, difference, posting, a new operation
 //   frmAcquisti_righe.cpp     rows list, article loaded, rows written, chosen, reversed, changed
 //   frmAcquisti_riepilogo.cpp F6 (the entry posted anew) and the supplier's numbers
+//   frmAcquisti_testata.cpp  the header page's search, header edit and change of supplier
 //   frmAcquisti_arrivi.cpp    loaded goods assigned to bookings, their print and e-mails
 //   frmAcquisti_ricevuta.cpp  the load receipt and the choice of its printer and layout
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
@@ -176,6 +177,11 @@ public:
     void STORNArigacarico(bool elimina);
     void SALVAmodificariga();
 
+    // --- header page commands (frmAcquisti_testata.cpp) ------------------------------------------
+    void CERCAoperazione(const QString& tasto); // "F1" by supplier name, "F5" by document number
+    void MODIFICAtestata();
+    void CAMBIAfornitore(); // to st.FORNITOREscelto
+
     // --- later groups, not built yet (frmAcquisti_attese.cpp) ---------------------------------
     void CARICAoperazione();
     void SALVAtestata();
@@ -193,9 +199,6 @@ public:
     void RICALCOLAoperazione(bool salva);
     void CARICAmovimenti();
     void REGISTRApagamento();
-    void CERCAoperazione(const QString& tasto);
-    void MODIFICAtestata();
-    void CAMBIAfornitore();
     void RIREGISTRAoperazione();
     void STAMPAricevutacarico(const QString& modo);
     void ASSEGNAprenotazioni();

@@ -14,14 +14,6 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly);
 }
 
-void frmAcquisti::CERCAoperazione(const QString&) {
-    azioneNonDisponibile(QStringLiteral("ricerca operazione"));
-}
-
-void frmAcquisti::MODIFICAtestata() {
-    azioneNonDisponibile(QStringLiteral("modifica testata"));
-}
-
 
 void frmAcquisti::CREAfilereso() {
     azioneNonDisponibile(QStringLiteral("file reso"));

@@ -42,6 +42,8 @@ void frmAcquisti::collegaCampiDocumento() {
             txtCODcli_Invio();
         else if (e->key() == Qt::Key_F2)
             txtCODcli_F2();
+        else if (e->key() == Qt::Key_F4)
+            ESEGUEtastoF4(); // "Salva" of the header edit
         return invio(e) || tastoF(e);
     });
     const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};

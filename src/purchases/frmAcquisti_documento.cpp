@@ -50,6 +50,7 @@ void frmAcquisti::CHIUDEoperazione(bool registra) {
         }
     }
     dnfat->setEnabled(false);
+    ANAGRAFICI->setEnabled(false);
     TEricerca->setEnabled(true);
     tasto(1, true, QStringLiteral("F&1 Ricerca"));
     tasto(11, true);

@@ -133,6 +133,8 @@ void frmAcquisti::Form_Load() {
     if (PRO_GRAMMAMMA == QLatin1String("ACQUISTI"))
         CMDASSDDT->setEnabled(false);
     dnfat->setEnabled(false);
+    // The supplier data open only through the header edit.
+    ANAGRAFICI->setEnabled(false);
 }
 
 void frmAcquisti::IMPOSTAcoloricontrolli() {

@@ -266,6 +266,9 @@ void frmAcquisti::ESEGUEtastoF4() {
     case 0:
         if (!st.OPERAZIONEaperta && st.FASEcorrente == QLatin1String("RICHI_DATA"))
             CONTROLLAdocumentofornitore();
+        // "Salva" of the header edit takes the supplier code as typed, as Enter does.
+        else if (st.OPERAZIONEaperta && st.FASEcorrente == QLatin1String("TEMODIFICA"))
+            txtCODcli_Invio();
         return;
     case 1:
         if (st.RIGAattiva) {

@@ -26,22 +26,15 @@ CambioCliente& cambio() {
     return c;
 }
 
-QString rigaCliente(db::Database& db, const QString& codice) {
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT RAGSOC, CITTA, PIVA FROM vlm_cl WHERE CODICE = ?"), {codice});
-    const QString cinque(5, QLatin1Char(' '));
-    if (rs.EOF_())
-        return codice + QLatin1Char(' ') + cinque + cinque;
-    return codice + QLatin1Char(' ') + rs[QStringLiteral("RAGSOC")].str() + cinque + rs[QStringLiteral("CITTA")].str() +
-           cinque + rs[QStringLiteral("PIVA")].str();
-}
 } // namespace
 
 QString domandaCambioCliente(db::Database& db, const QString& vecchio, const QString& nuovo) {
     const bool ridotta = app::currentEdition().kind == app::Edition::Kind::Velmobase;
+    const QString c = QStringLiteral("C");
     return QStringLiteral("Confermi la variazione del cliente\r\n") +
-           (ridotta ? QStringLiteral("Vecchio codice ") : QStringLiteral("Vecchio codice : ")) + rigaCliente(db, vecchio) +
-           QStringLiteral("\r\n") + (ridotta ? QStringLiteral("Nuovo codice  ") : QStringLiteral("Nuovo codice   : ")) +
-           rigaCliente(db, nuovo);
+           (ridotta ? QStringLiteral("Vecchio codice ") : QStringLiteral("Vecchio codice : ")) +
+           posting::rigaParte(db, c, vecchio) + QStringLiteral("\r\n") +
+           (ridotta ? QStringLiteral("Nuovo codice  ") : QStringLiteral("Nuovo codice   : ")) + posting::rigaParte(db, c, nuovo);
 }
 
 void impostaCambioCliente(CambioCliente c) { cambio() = std::move(c); }

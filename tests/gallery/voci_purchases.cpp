@@ -41,6 +41,13 @@ QWidget* pagina(int indice) {
 
 static galleria::Voci voci({
     {"frmAcquisti", "testata", [](galleria::Campione&) { return pagina(0); }},
+    {"frmAcquisti", "modifica-testata",
+     [](galleria::Campione&) {
+         auto* f = static_cast<purchases::frmAcquisti*>(pagina(0));
+         f->ANAGRAFICI->setEnabled(true);
+         f->IMPOSTAtastimodifica();
+         return static_cast<QWidget*>(f);
+     }},
     {"frmAcquisti", "corpo", [](galleria::Campione&) { return pagina(1); }},
     {"frmAcquisti", "piede", [](galleria::Campione&) { return pagina(2); }},
     {"frmAcquisti", "altri", [](galleria::Campione&) { return pagina(3); }},

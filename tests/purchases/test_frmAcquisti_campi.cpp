@@ -103,6 +103,7 @@ protected:
 
 TEST_F(CampiAcquisti, SupplierCodeIsCheckedOnEnterAndOffersTheSupplierList) {
     frmAcquisti* f = apre();
+    f->ANAGRAFICI->setEnabled(true); // as the header edit leaves it
     entra(f->txtCODcli);
     EXPECT_EQ(tasto(f, 2), "F&2 Lista fornitori");
     for (const char* codice : {"NOSUCH", ""}) {
