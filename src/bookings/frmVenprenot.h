@@ -189,6 +189,8 @@ public:
     void RICERCAcliente(const QString& tasto);
     QString IMPORTAclienteannoprec();
     void MOSTRAimportato(const QString& numero); // the imported operation, its data to check
+    void VISUALIZZAannoprecedente();                  // F4 in free input: last year's operation
+    void VISUALIZZAadozioniarticolo(const QString& codice); // last year's adoptions of a list entry
 
     // --- later groups (frmVenprenot_attese.cpp) -------------------------------------------------
     void MODIFICAtestata();
@@ -198,7 +200,6 @@ public:
     void APRElistaadozioni();
     void APRElistausato();
     void RICERCAarticolo(int tasto);
-    void VISUALIZZAannoprecedente();
     void azioneNonDisponibile(const QString& funzione);
 
     // --- selected row, article-tab keys by mode, entry fields (frmVenprenot_tastiriga.cpp) ----

@@ -1,10 +1,16 @@
 // Finding a customer's operation from the header page (F1 by name, F10 by part of the name, F7
 // by school and class) and bringing a customer of last year into this year (F4, or when a
 // search finds nothing and last year's archive is there). The import itself is prenot_annoprec.
+// Looking back: the customer's operation of last year in the card viewer, and last year's
+// adoptions of an article of the lists.
 #include "bookings/frmVenprenot.h"
 
 #include "app/ricerca_operazioni.h"
+#include "bookings/prenot_adozioni.h"
 #include "bookings/prenot_annoprec.h"
+#include "bookings/prenot_vociliste.h"
+#include "articles/liste_articolo.h"
+#include "registries/frmHelp.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
@@ -175,6 +181,71 @@ void frmVenprenot::MOSTRAimportato(const QString& numero) {
         CMD(k)->setEnabled(false);
     tasto(4, s("F&4 Salva"), true);
     txtcla->setFocus();
+}
+
+namespace {
+bool annoPrecedenteAperto() {
+    if (ctx().PERCORSOannoprec1.isEmpty() || !ctx().ANNOPREC1aperto) {
+        MsgBox(s("Attenzione: Archivi anno predecente inesistenti."));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void frmVenprenot::VISUALIZZAannoprecedente() {
+    db::Database& db = *ctx().DBazienda;
+    const qint64 vecchia =
+        db.scalar(s("SELECT OPE_AP FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {numeroMostrato()}).toLongLong();
+    if (!annoPrecedenteAperto())
+        return;
+    if (vecchia == 0) {
+        MsgBox(s("Attenzione: Nominativo non movimentato nell'anno precedente."));
+        return;
+    }
+    setEnabled(false);
+    try {
+        const db::DatabasePtr prec = apreAnnoPrecedente();
+        if (prec) {
+            registries::RichiestaScheda r;
+            r.tipoScheda = s("SCHE-VEAP");
+            r.codice1 = QString::number(vecchia);
+            r.sorgente = s("vlm_01c");
+            r.ordine = s(" order by NUMRIG ");
+            r.campo1 = s("OPERAZIONE");
+            r.archivio = prec;
+            if (registries::PREPARAhelp(r)) {
+                // The adoptions of the class the pupil attended last year, after the card.
+                registries::help().MIORS2 = ADOZIONIclasseprecedente(db, codiceScuola(TXTSCU->text()), txtcla->text());
+                registries::mostraHelp();
+            }
+            if (prec != ctx().DBannoprec1)
+                prec->close();
+        }
+    } catch (const JetError& e) {
+        setEnabled(true);
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        return;
+    }
+    setEnabled(true);
+    activateWindow();
+}
+
+void frmVenprenot::VISUALIZZAadozioniarticolo(const QString& codice) {
+    if (!annoPrecedenteAperto())
+        return;
+    if (codice.isEmpty()) {
+        MsgBox(s("Attenzione: Nessun articolo selezionato."));
+        return;
+    }
+    setEnabled(false);
+    try {
+        articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+    }
+    setEnabled(true);
+    activateWindow();
 }
 
 } // namespace velmo::bookings

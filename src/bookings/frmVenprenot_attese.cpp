@@ -22,6 +22,4 @@ void frmVenprenot::MODIFICAtestata() {
     Txtdescriz->setFocus();
 }
 
-void frmVenprenot::VISUALIZZAannoprecedente() { azioneNonDisponibile(QStringLiteral("Scheda anno precedente")); }
-
 } // namespace velmo::bookings

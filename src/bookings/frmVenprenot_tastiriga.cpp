@@ -462,7 +462,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             if (usato)
                 AZIONEusato(1);
             else
-                articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
+                VISUALIZZAadozioniarticolo(txtcodart->text());
             break;
         case 2:
             if (usato) {
@@ -537,7 +537,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             break;
         case 10:
             if (usato)
-                articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
+                VISUALIZZAadozioniarticolo(txtcodart->text());
             else
                 MOVIMENTAlistaadozioni();
             return true;

@@ -3,6 +3,7 @@
 #include "bookings/prenot_consegna.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "platform/vb.h"
 
 namespace velmo::bookings {
 
@@ -29,6 +30,28 @@ QList<VoceAdozione> ADOZIONIclasse(db::Database& db, const QString& scuola, cons
         l << VoceAdozione{rs[QStringLiteral("CODICELIB")].str(), rs[QStringLiteral("DESCRIZ")].str(),
                           rs[QStringLiteral("PREZZO")].cur()};
     return l;
+}
+
+std::optional<db::Recordset> ADOZIONIclasseprecedente(db::Database& db, const QString& scuola, const QString& classe) {
+    const QString c = classe.trimmed();
+    if (scuola.isEmpty() || c.isEmpty() || !vb::IsNumeric(c))
+        return std::nullopt;
+    const qint64 precedente = qint64(vb::Val(c)) - 1;
+    if (precedente <= 0)
+        return std::nullopt;
+    QString sezioni;
+    for (int i = 1; i <= 19; ++i)
+        sezioni += QStringLiteral("r.S%1, ").arg(i);
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT a.CODICE, a.CODICECASA, a.DESCRIZ, a.VOLUME, ") + sezioni +
+            QStringLiteral("r.NUOVAADO, r.INPOSSESSO, r.CONSIGLIAT, r.PRIORITA AS PRIORITA, a.CODMAT, a.CODICEPRO, "
+                           "a.PREZZO, a.AUTORE, a.PRIORITA AS PRIORITAART, r.ADOTTATODAL "
+                           "FROM vlm_rad r INNER JOIN vlm_art a ON r.CODICELIB = a.CODICE "
+                           "WHERE r.scuola = ? AND r.classe = ? ORDER BY r.PRIORITA, a.DESCRIZ"),
+        {scuola, QString::number(precedente)});
+    if (rs.EOF_())
+        return std::nullopt;
+    return rs;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace velmo::bookings {
 
 struct VoceAdozione {
@@ -17,6 +19,11 @@ struct VoceAdozione {
 // order of the list (PRIORITA); titles already owned by the pupils (INPOSSESSO "S") left out.
 QList<VoceAdozione> ADOZIONIclasse(db::Database& db, const QString& scuola, const QString& classe,
                                    const QString& sezione);
+
+// The titles `scuola` adopted for the class below the pupil's `classe` (a number above 1), with
+// their articles, sections and flags, in the order of the list; none when the class is not a
+// number, is the first, or the class below has no adoption.
+std::optional<db::Recordset> ADOZIONIclasseprecedente(db::Database& db, const QString& scuola, const QString& classe);
 
 // Books one copy of every title of `voci` the operation does not already hold ("F4" without,
 // "F5" with a supplier order of one copy), in one write: all rows or none. `riga` gives the

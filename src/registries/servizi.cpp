@@ -1,5 +1,7 @@
 #include "registries/servizi.h"
 
+#include "registries/frmHelp.h"
+
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -28,12 +30,12 @@ QString tabellaConto(const QString& tipo) {
     return {};
 }
 
+} // namespace
+
 void nonDisponibile(const QString& cosa) {
     MsgBox(QStringLiteral("Attenzione: %1 non è disponibile in questa versione del programma.").arg(cosa),
            dialogs::vbExclamation);
 }
-
-} // namespace
 
 Servizi& servizi() {
     static Servizi s;
@@ -126,14 +128,26 @@ void VISUALIZZAscheda(const QString& tipo, const QString& conto) {
     nonDisponibile(QStringLiteral("la scheda contabile"));
 }
 
+namespace {
+bool agganciato() { return servizi().PREPARAhelp && servizi().mostraHelp; }
+} // namespace
+
+bool PREPARAhelp(RichiestaScheda& richiesta) {
+    return agganciato() ? servizi().PREPARAhelp(richiesta) : PREPARAscheda(richiesta);
+}
+
+void mostraHelp() {
+    if (agganciato())
+        servizi().mostraHelp();
+    else
+        help().Show(true);
+}
+
 bool mostraScheda(const RichiestaScheda& richiesta) {
-    if (!servizi().PREPARAhelp || !servizi().mostraHelp) {
-        nonDisponibile(QStringLiteral("la scheda movimenti"));
+    RichiestaScheda r = richiesta;
+    if (!PREPARAhelp(r))
         return false;
-    }
-    if (!servizi().PREPARAhelp(richiesta))
-        return false;
-    servizi().mostraHelp();
+    mostraHelp();
     return true;
 }
 

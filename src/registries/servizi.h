@@ -7,6 +7,7 @@
 // and the removal of an opening movement work on the archive directly, the card viewer and
 // the price list say that they are not available.
 #include "app/module1.h"
+#include "platform/db.h"
 
 #include <QString>
 
@@ -35,6 +36,7 @@ struct RichiestaScheda {
     QString campo1;       // filter fields compared with the codes (bound values)
     QString campo2;
     QString tipoCliFor;   // "C", "F" or empty
+    db::DatabasePtr archivio; // the archive read by a previous-year card
 };
 
 struct Servizi {
@@ -55,10 +57,17 @@ struct Servizi {
 // The installed hooks (empty until their areas fill them).
 Servizi& servizi();
 
+// "Attenzione: <cosa> non è disponibile in questa versione del programma."
+void nonDisponibile(const QString& cosa);
+
 // Calls through the hooks, with the fallbacks described above.
 void RICALCOLAcoge(const QString& conto, const QString& tipo, const QString& archivio, bool silenzioso);
 void ELIMINAapertura(const QString& conto, const QString& tipo);
 void VISUALIZZAscheda(const QString& tipo, const QString& conto);
+// The card viewer: through the hooks when both are installed, else the program's own viewer
+// (frmHelp.h). `PREPARAhelp` is true when the card has rows; `mostraHelp` then shows it modally.
+bool PREPARAhelp(RichiestaScheda& richiesta);
+void mostraHelp();
 // Prepares the card and, when it has rows, shows it; false when nothing was shown.
 bool mostraScheda(const RichiestaScheda& richiesta);
 void mostraListini(const QString& codiceCliente);

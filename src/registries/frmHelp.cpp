@@ -1,0 +1,229 @@
+#include "registries/frmHelp.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/vb.h"
+#include "posting/tipi_movimento.h"
+
+#include "ui_frmHelp.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace velmo::registries {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// How a card type is shown: caption text, fields read, widths, headings, key field.
+struct Presentazione {
+    const char* tipo;
+    const char* intestazione;
+    const char* campi;
+    QList<int> larghezze;
+    const char* titoli;
+    const char* ritorno;
+};
+
+// The field list of the old operation's rows leaves out a column this archive does not have
+// (the row's operation kind): its column was never shown.
+const Presentazione kPresentazioni[] = {
+    {"SCHE-VEAP", "Scheda contabile anno precedente ", "codice|descriz|dataOP|operazione|tqua|Qua|prezzo|NUMPER|numrig|tipo",
+     {10, 35, 10, 8, 8, 8, 12, 0, 0, 0}, "Codice|Descrizione|Data|Oper.|Tipo|Q.tà|Prezzo", "operazione"},
+};
+
+const Presentazione* presentazione(const QString& tipo) {
+    for (const Presentazione& p : kPresentazioni)
+        if (tipo == QLatin1String(p.tipo))
+            return &p;
+    return nullptr;
+}
+
+// Twips per character: narrow columns get more room per character than wide ones.
+int larghezzaTwips(int caratteri) {
+    if (caratteri <= 5)
+        return caratteri * 180;
+    return caratteri * (caratteri <= 15 ? 150 : 100);
+}
+
+// The list's fixed-width font is wider than the twips assumed: a code of 13 digits fits its column.
+constexpr int kTwipsPerPixel = 12;
+
+} // namespace
+
+frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
+    Ui::frmHelp ui;
+    ui.setupUi(this);
+    AZIONI = ui.AZIONI;
+    Anagrafici = ui.Anagrafici;
+    Lblcodice = ui.Lblcodice;
+    Lblragsoc = ui.Lblragsoc;
+    Lblcitta = ui.Lblcitta;
+    TXTCODICE = ui.TXTCODICE;
+    Txtdescriz = ui.Txtdescriz;
+    Txtcitta = ui.Txtcitta;
+    TXTpartite = ui.TXTpartite;
+    LISTA = ui.LISTA;
+    connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    connect(LISTA, &QTreeWidget::itemDoubleClicked, this, [this] { Unload(); });
+    onKeyDown(LISTA, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            Unload();
+            return true;
+        }
+        return false;
+    });
+}
+
+frmHelp::~frmHelp() = default;
+
+frmHelp& help() {
+    static const bool registrata = [] {
+        forms::registerForm(QStringLiteral("frmHelp"), [] { return new frmHelp(); });
+        return true;
+    }();
+    (void)registrata;
+    return *forms::instance<frmHelp>(QStringLiteral("frmHelp"));
+}
+
+void frmHelp::ESEGUEtastoESC() { Unload(); }
+
+void frmHelp::Form_Activate() { LISTA->setFocus(); }
+
+QTreeWidgetItem* frmHelp::riga(const QStringList& celle) {
+    auto* item = new QTreeWidgetItem(LISTA);
+    for (int i = 0; i < celle.size() && i < LISTA->columnCount(); ++i)
+        item->setText(i, celle[i]);
+    return item;
+}
+
+void frmHelp::Form_Load() {
+    setWindowTitle(INTESTA);
+    LISTA->clear();
+    const QStringList titoli = Intestazionetabella.split(QLatin1Char('|'));
+    LISTA->setColumnCount(int(titoli.size()));
+    LISTA->setHeaderLabels(titoli);
+    for (int i = 0; i < titoli.size(); ++i)
+        LISTA->setColumnWidth(i, larghezzaTwips(i < LUNcampo.size() ? LUNcampo[i] : 0) / kTwipsPerPixel);
+    // No card built here belongs to a party or an article.
+    Anagrafici->setVisible(false);
+    TXTpartite->setVisible(false);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (MIORS) {
+            for (; !MIORS->EOF_(); MIORS->MoveNext())
+                AGGIUNGErigalista();
+        }
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        MIORS.reset();
+        MIORS2.reset();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    MIORS.reset();
+    if (DA_DOVE == QLatin1String("SCHE-VEAP"))
+        adozioniAnnoPrecedente();
+    if (LISTA->topLevelItemCount() > 0)
+        LISTA->setCurrentItem(LISTA->topLevelItem(0));
+}
+
+// One line per record: one cell per field, movement types as their labels, sale dates short.
+void frmHelp::AGGIUNGErigalista() {
+    const db::Recordset& rs = *MIORS;
+    const QStringList nomi = rs.fieldNames();
+    QStringList celle;
+    for (int i = 0; i < nomi.size(); ++i) {
+        const QString nome = nomi[i].toUpper();
+        const db::FieldValue v = rs.field(i);
+        QString cella = v.str();
+        if (nome == QLatin1String("TQUA") && DETTALIOTIPO) {
+            const QString tipo = rs.hasField(s("TIPO")) && !rs[s("TIPO")].isNull() ? rs[s("TIPO")].str() : cella;
+            cella = posting::VEDETIPOoperazione(cella, tipo);
+        } else if ((nome == QLatin1String("DATA") || nome == QLatin1String("DATAP") || nome == QLatin1String("DATAOP")) &&
+                   v.date().isValid()) {
+            cella = vb::Format(v.date(), s("dd/mm/yy"));
+        }
+        celle << (i == 0 ? cella.trimmed() : cella);
+    }
+    QTreeWidgetItem* item = riga(celle);
+    if (RITcampo >= 0 && RITcampo < nomi.size())
+        item->setData(0, Qt::UserRole, rs.field(RITcampo).str());
+}
+
+// The adoptions the opener handed over, after the card's rows: code, description, volume, house
+// code (last 8 characters), sections, the flags new/owned/recommended and the adoption date.
+void frmHelp::adozioniAnnoPrecedente() {
+    if (!MIORS2)
+        return;
+    riga({QString(), QString()});
+    riga({QString(), s("Adozioni anno precedente")});
+    riga({s("Codice"), s("Descrizione"), s("Vol"), s("Cod.Casa"), s("Sezioni"), s("NPC"), s("Dal")});
+    db::Recordset& rs = *MIORS2;
+    auto testo = [&rs](const char* campo) { return rs[QLatin1String(campo)].str(); };
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        QString sezioni;
+        for (int i = 1; i <= 19; ++i)
+            sezioni += rs[QStringLiteral("S%1").arg(i)].str();
+        // A flag left empty shows nothing.
+        QString npc;
+        for (const char* f : {"NUOVAADO", "INPOSSESSO", "CONSIGLIAT"})
+            npc += testo(f).left(1);
+        const db::FieldValue dal = rs[s("ADOTTATODAL")];
+        const QString data = dal.date().isValid() ? vb::Format(dal.date(), s("ddmmyy")) : dal.str();
+        riga({testo("CODICE").trimmed(), testo("DESCRIZ"), testo("VOLUME"), testo("CODICECASA").right(8), sezioni, npc,
+              data});
+    }
+    MIORS2.reset();
+}
+
+bool PREPARAscheda(RichiestaScheda& r) {
+    r.tipoScheda = r.tipoScheda.toUpper();
+    r.tipoCliFor = r.tipoCliFor.toUpper();
+    const Presentazione* p = presentazione(r.tipoScheda);
+    if (!p) {
+        nonDisponibile(s("la scheda movimenti"));
+        return false;
+    }
+    // The old operation's sale rows, read from the archive of that year.
+    r.sorgente = s(" vlm_01C ");
+    const QString campi = QString::fromUtf8(p->campi);
+    const QString sql = s(" select ") + campi.split(QLatin1Char('|')).join(QLatin1Char(',')) + s(" FROM") + r.sorgente +
+                        s(" where ") + r.campo1 + s(" = ? AND tipo = 'VF' ") + r.ordine;
+    std::optional<db::Recordset> rs;
+    try {
+        if (!r.archivio || !r.archivio->isOpen())
+            throw JetError(jet::ObjectInvalid, s("Archivio dell'anno precedente non aperto."));
+        rs = r.archivio->openRecordset(sql, {r.codice1.trimmed().toLongLong()});
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+        return false;
+    }
+    if (rs->EOF_()) {
+        MsgBox(s("Attenzione: Nominativo non movimentato nell'anno precedente."), dialogs::vbOKOnly);
+        return false;
+    }
+    const int n = rs->RecordCount();
+    frmHelp& h = help();
+    h.INTESTA = s("Archivio ") + QString::fromUtf8(p->intestazione) + s(" (") + QString::number(n) +
+                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    h.RITcampo = 0;
+    for (int i = 0; i < rs->fieldNames().size(); ++i)
+        if (rs->fieldNames()[i].compare(QLatin1String(p->ritorno), Qt::CaseInsensitive) == 0)
+            h.RITcampo = i;
+    h.MIORS = std::move(*rs);
+    h.DA_DOVE = r.tipoScheda;
+    h.LUNcampo = p->larghezze;
+    h.NOMcampi = campi;
+    h.DETTALIOTIPO = true;
+    h.Intestazionetabella = QString::fromUtf8(p->titoli);
+    return true;
+}
+
+} // namespace velmo::registries
