@@ -121,9 +121,11 @@ void frmAcquisti::CAMBIAfornitore() {
         RScogeMOVI->Requery();
     txtCODcli->setText(scelto);
     LEGGEfornitore();
-    // The header's copy of the supplier data follows, as the opening writes it: the lists of
-    // operations show the new supplier's name.
+    // The header's copy of the supplier data and the movements list follow, as the opening
+    // makes them: the lists of operations show the new supplier's name.
     SALVAtestata();
+    CARICAmovimenti();
+    AGGIORNAsaldo();
     fine();
 }
 

@@ -144,6 +144,7 @@ TEST_F(TestataAcquisti, TheHeaderEditMovesTheLoadToTheTypedSupplierAndBothBalanc
     EXPECT_EQ(QApplication::focusWidget(), f->TXTTESTricerca);
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210 AND TCLIFOR = 'F'")),
               QStringList{QStringLiteral("210/1 F FORN2 A 122")});
+    EXPECT_EQ(f->TXTTOTDEB->text(), QStringLiteral("122,00"));
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(saldo(QStringLiteral("F"), QStringLiteral("FORN1")).saldo.isZero());
     EXPECT_FALSE(saldo(QStringLiteral("F"), QStringLiteral("FORN2")).saldo.isZero());
