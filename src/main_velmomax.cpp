@@ -1,6 +1,7 @@
 #include "accounting/accounting.h"
 #include "app/commands.h"
 #include "app/startup.h"
+#include "orders/file_ordini.h"
 #include "printing/printing.h"
 
 namespace {
@@ -13,6 +14,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::printing::registerPrinting();
     r.addForm(QStringLiteral("frmparametri"));
     velmo::accounting::registerAccounting(r);
+    velmo::orders::registerFileOrdini();
 }
 
 } // namespace

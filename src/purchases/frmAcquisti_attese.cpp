@@ -15,10 +15,6 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
 }
 
 
-void frmAcquisti::CREAfilereso() {
-    azioneNonDisponibile(QStringLiteral("file reso"));
-}
-
 void frmAcquisti::APREacquisizioni() {
     azioneNonDisponibile(QStringLiteral("acquisizioni"));
 }

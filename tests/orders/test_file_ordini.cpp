@@ -1,0 +1,347 @@
+// Supplier order files and return files: each export type's name and content, the return
+// prefix, the open-close switch, the copy to a chosen drive and the names made from codes.
+#include "orders/file_ordini.h"
+
+#include "platform/context.h"
+#include "platform/files.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drives.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::orders;
+
+namespace {
+
+const QString kAzienda = QStringLiteral("C:\\VELMO\\DATI\\ABC_2024");
+const QString kOrdini = kAzienda + QStringLiteral("\\ordini\\");
+const QString kResi = kAzienda + QStringLiteral("\\resi\\");
+
+vb::Currency q(double v) { return vb::Currency::fromDouble(v); }
+
+struct Riga {
+    const char* codice;
+    double quantita;
+    const char* titolo;
+    const char* ean;
+    const char* barcode;
+};
+
+// Three rows: a plain one, one with a long code, a half copy and no EAN, one of no copies.
+const std::vector<Riga> kRighe = {
+    {"CC1", 2, "Grammatica latina", "ART1", "9788808123456"},
+    {"CODICELUNGO123", 2.5, "Atlante", "", "9788808000017"},
+    {"CC3", 0, "Dizionario", "ART3", ""},
+};
+
+class FileOrdini : public velmo::testing::DialogsTest {
+protected:
+    velmo::testing::TempDrives drives_;
+    CREAFILEordini w;
+
+    void SetUp() override {
+        DialogsTest::SetUp();
+        resetContext();
+        ctx().PERCORSOazienda = kAzienda;
+        ctx().FORMATOquantita = QStringLiteral("0.00");
+        ctx().VERSIONEeseguibile = QStringLiteral("3.1.0");
+        setClock([] { return QDateTime(QDate(2024, 9, 5), QTime(10, 0)); });
+        files::makeFolder(kAzienda + QStringLiteral("\\ORDINI"));
+        files::makeFolder(kAzienda + QStringLiteral("\\Resi"));
+    }
+    void TearDown() override {
+        setClock({});
+        DialogsTest::TearDown();
+    }
+
+    ChiamataFileOrdine chiamata(const char* fase, const QString& tipo) {
+        ChiamataFileOrdine c;
+        c.fase = QLatin1String(fase);
+        c.tipo = tipo;
+        c.codiceCliente = QStringLiteral("C77");
+        c.numeroOrdine = QStringLiteral("17");
+        c.fornitore = QStringLiteral("F1");
+        c.ragioneSociale = QStringLiteral("Libreria Rossi");
+        c.localita = QStringLiteral("40100 Bologna");
+        c.apreChiude = true;
+        return c;
+    }
+    // An order as the order print writes it: open, the rows numbered 1, 2, 3, close.
+    EsitoFileOrdine ordine(const QString& tipo, const QString& cliente = QStringLiteral("C77"),
+                           const QString& fornitore = QStringLiteral("F1")) {
+        ChiamataFileOrdine a = chiamata("APRE", tipo);
+        a.codiceCliente = cliente;
+        a.fornitore = fornitore;
+        EsitoFileOrdine e = w.SCRIVEfileordine(a);
+        if (e.stato != EsitoFileOrdine::Fatto)
+            return e;
+        vb::Currency totale;
+        int n = 0;
+        for (const Riga& r : kRighe) {
+            ChiamataFileOrdine c = chiamata("AGGIUNGE", tipo);
+            c.apreChiude = false;
+            c.codice = QLatin1String(r.codice);
+            c.quantita = q(r.quantita);
+            c.titolo = QLatin1String(r.titolo);
+            c.ean = QLatin1String(r.ean);
+            c.barcode = QLatin1String(r.barcode);
+            c.editore = QStringLiteral("Zeta");
+            c.autore = QStringLiteral("Rossi M.");
+            c.prezzo = q(12.5);
+            c.riga = ++n;
+            w.SCRIVEfileordine(c);
+            totale += c.quantita;
+        }
+        ChiamataFileOrdine c = chiamata("CHIUDE", tipo);
+        c.codiceCliente = cliente;
+        c.riga = n;
+        c.totale = totale;
+        return w.SCRIVEfileordine(c);
+    }
+    QStringList righe(const QString& percorso) { return files::readLines(percorso).value_or(QStringList{}); }
+    QStringList cartella(const QString& c) { return files::listFolder(c); }
+};
+
+QString pad(const char* t, int w) { return QString::fromLatin1(t).leftJustified(w, u' ', true); }
+
+TEST_F(FileOrdini, EachExportTypeWritesItsFileUnderItsName) {
+    const QString trattini(181, u'-');
+    const QString testa6 = QStringLiteral("ISBN         |INTERNO     |COPIE |TITOLO") + QString(44, u' ') +
+                           QStringLiteral("|AUTORE         |EDITORE             |ID        |ID CLI|NOME CLIENTE") +
+                           QString(28, u' ') + u'|';
+    const QString coda6 = QStringLiteral("|          |000000|") + QString(40, u' ') + u'|';
+    struct Caso {
+        const char* tipo;
+        const char* nome;
+        QStringList righe;
+    } casi[] = {
+        {"1", "F1_C77_17.txt",
+         {"A", pad("CC1", 13) + "\t2,00", "CODICELUNGO12\t2,50", pad("CC3", 13) + "\t0,00", "B"}},
+        {"5", "F1_C77_17.tab", {"C77\t", pad("CC1", 13) + "\t2", "CODICELUNGO12\t3", pad("CC3", 13) + "\t"}},
+        {"7", "C77.ord", {"[CODICE]=C77", "[INTEST]=Libreria Rossi", "978880812345 2", "978880800001 2,5", pad("", 12) + " 0"}},
+        {"6", "F1_C77_17.txt",
+         {"$LYBRO-V2$", "CLIENTE                |      |C77", "RAGIONE SOCIALE        |      |Libreria Rossi",
+          "ORDINE N               |      |17", "DEL                    |      |05/09/2024",
+          "PARZIALE               |      |", "PARTITA IVA            |      |", trattini, testa6, trattini,
+          pad("ART1", 13) + "|" + pad("CC1", 12) + "|     2|" + pad("Grammatica latina", 50) + "|" + pad("Rossi M.", 15) + "|" + pad("Zeta", 20) + coda6,
+          "9788808000017|CODICELUNGO1|   2,5|" + pad("Atlante", 50) + "|" + pad("Rossi M.", 15) + "|" + pad("Zeta", 20) + coda6,
+          pad("ART3", 13) + "|" + pad("CC3", 12) + "|     0|" + pad("Dizionario", 50) + "|" + pad("Rossi M.", 15) + "|" + pad("Zeta", 20) + coda6,
+          trattini, "TOTALE       |000000000003|0004,5|", "$FINEORDINE$"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        for (const QString& f : cartella(kOrdini))
+            files::removeFile(kOrdini + f);
+        EXPECT_EQ(ordine(QLatin1String(c.tipo)).stato, EsitoFileOrdine::Fatto);
+        EXPECT_EQ(cartella(kOrdini), QStringList{QLatin1String(c.nome)});
+        EXPECT_EQ(w.FILEmodo(), kOrdini + QLatin1String(c.nome));
+        EXPECT_EQ(righe(kOrdini + QLatin1String(c.nome)), c.righe);
+    }
+    // Every row line of the fixed-width format is 181 characters long.
+    for (const QString& l : righe(kOrdini + QStringLiteral("F1_C77_17.txt")).mid(7, 6))
+        EXPECT_EQ(l.size(), 181) << l.toStdString();
+    // The same supplier and customer code, in any case: no customer part.
+    files::removeFile(kOrdini + QStringLiteral("*.*"));
+    ordine(QStringLiteral("1"), QStringLiteral("AB12"), QStringLiteral("ab12"));
+    EXPECT_EQ(cartella(kOrdini), QStringList{QStringLiteral("ab12_17.txt")});
+}
+
+TEST_F(FileOrdini, TypesWithoutAFileWriteNothingAndRecordTheBareFolder) {
+    for (const char* tipo : {"", "3", "4", "9"}) {
+        SCOPED_TRACE(tipo);
+        EXPECT_EQ(ordine(QLatin1String(tipo)).stato, EsitoFileOrdine::Niente);
+        EXPECT_EQ(w.FILEmodo(), kOrdini);
+        EXPECT_TRUE(cartella(kOrdini).isEmpty());
+    }
+}
+
+TEST_F(FileOrdini, TheSpreadsheetIsNamedAndSavedAtTheClose) {
+    EXPECT_EQ(ordine(QStringLiteral("2"), QStringLiteral("12345")).stato, EsitoFileOrdine::Fatto);
+    const QString nome = QStringLiteral("12345_I7_R10_prog17_.xlsx");
+    ASSERT_EQ(cartella(kOrdini), QStringList{nome});
+    EXPECT_TRUE(files::readBytes(kOrdini + nome).value_or(QByteArray()).startsWith("PK"));
+    const sheet::Foglio& f = w.foglio();
+    EXPECT_EQ(f.value("C1").toString(), "Ordine elettronico by Velmobase");
+    EXPECT_EQ(f.value("E1").toString(), "3.1.0");
+    EXPECT_EQ(f.value("B2").toString(), "17");
+    EXPECT_EQ(f.value("C3").toString(), "12345");
+    EXPECT_EQ(f.value("B4").toInt(), 5); // 2 + 2,5 + 0 copies, rounded
+    EXPECT_EQ(f.value("C5").toString(), "Libreria Rossi");
+    EXPECT_EQ(f.value("E5").toString(), "40100 Bologna");
+    EXPECT_EQ(f.value("B7").toString(), "Q.Tà");
+    EXPECT_EQ(f.value("F7").toString(), "Ean");
+    // The first row on sheet row 8; half copies rounded; the codes kept as text.
+    EXPECT_EQ(f.value("A8").toString(), "CC1\r");
+    EXPECT_EQ(f.value("B9").toInt(), 3);
+    EXPECT_EQ(f.value("C9").toString(), "Atlante");
+    EXPECT_EQ(f.value("D8").toDouble(), 12.5);
+    EXPECT_EQ(f.value("E10").toString(), "Zeta");
+    EXPECT_EQ(f.value("F8").toString(), "ART1\r");
+    EXPECT_EQ(f.lastRow(), 10);
+    EXPECT_EQ(f.stile("A8").formato, "@");
+    EXPECT_EQ(f.columnFormat(5), "@");
+    EXPECT_TRUE(f.stile("B9").grassetto);
+    EXPECT_EQ(f.stile("C10").dimensione, 10);
+    // The close's widths are the last ones.
+    EXPECT_EQ(f.columnWidth(0), 100);
+    EXPECT_EQ(f.columnWidth(2), 300);
+    EXPECT_EQ(f.columnWidth(4), 200);
+    EXPECT_EQ(f.columnWidth(5), 100);
+
+    // A customer code "... cliente : 4711" names the file by what follows; the head keeps it whole.
+    files::removeFile(kOrdini + nome);
+    ordine(QStringLiteral("2"), QStringLiteral("Nostro codice cliente : 4711 "));
+    EXPECT_EQ(cartella(kOrdini), QStringList{QStringLiteral("4711_I7_R10_prog17_.xlsx")});
+    EXPECT_EQ(w.foglio().value("C3").toString(), "Nostro codice cliente : 4711 ");
+}
+
+TEST_F(FileOrdini, TheSwitchAndTheCustomerCodeGateTheOpenAndTheClose) {
+    // Switch off: no open, and the rows that follow are lost.
+    ChiamataFileOrdine a = chiamata("APRE", QStringLiteral("1"));
+    a.apreChiude = false;
+    EXPECT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Niente);
+    ChiamataFileOrdine r = chiamata("AGGIUNGE", QStringLiteral("1"));
+    EXPECT_EQ(w.SCRIVEfileordine(r).stato, EsitoFileOrdine::Niente);
+    EXPECT_TRUE(cartella(kOrdini).isEmpty());
+
+    // Open; a close with the switch off leaves the file open for more rows.
+    w.elaboraSu = QStringLiteral("D - (10 GB)");
+    drives_.addDrive(u'D');
+    a.apreChiude = true;
+    EXPECT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Fatto);
+    ChiamataFileOrdine c = chiamata("chiude", QStringLiteral("1"));
+    c.apreChiude = false;
+    EXPECT_EQ(w.SCRIVEfileordine(c).stato, EsitoFileOrdine::Niente);
+    r.codice = QStringLiteral("X");
+    r.quantita = q(1);
+    w.SCRIVEfileordine(r);
+    EXPECT_FALSE(files::exists(QStringLiteral("D:\\F1_C77_17.txt")));
+    c.apreChiude = true;
+    EXPECT_EQ(w.SCRIVEfileordine(c).stato, EsitoFileOrdine::Fatto);
+    EXPECT_EQ(righe(kOrdini + QStringLiteral("F1_C77_17.txt")), QStringList({"A", pad("X", 13) + "\t1,00", "B"}));
+    EXPECT_EQ(drives_.readFile(QStringLiteral("D:\\F1_C77_17.txt")), drives_.readFile(kOrdini + QStringLiteral("F1_C77_17.txt")));
+    // A second close finds no file open.
+    EXPECT_EQ(w.SCRIVEfileordine(c).stato, EsitoFileOrdine::Niente);
+
+    // No customer code at the open: nothing, even with a code for every supplier.
+    w.codicePerTutti = QStringLiteral("TUTTI");
+    a.codiceCliente.clear();
+    EXPECT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Niente);
+    // With one, the code for every supplier takes its place and comes back to the caller.
+    a.codiceCliente = QStringLiteral("C77");
+    a.tipo = QStringLiteral("7");
+    w.SCRIVEfileordine(a);
+    EXPECT_EQ(a.codiceCliente, "TUTTI");
+    EXPECT_EQ(w.FILEmodo(), kOrdini + QStringLiteral("TUTTI.ord"));
+}
+
+TEST_F(FileOrdini, TheCopyToADriveOnlyWhenOneIsChosen) {
+    // Nothing chosen.
+    drives_.addDrive(u'D');
+    ordine(QStringLiteral("5"));
+    EXPECT_TRUE(files::listFolder(QStringLiteral("D:\\")).isEmpty());
+    // A drive chosen: the file under its first 30 characters.
+    w.elaboraSu = QStringLiteral("D - (10 GB)");
+    ordine(QStringLiteral("5"), QStringLiteral("C77"), QStringLiteral("FORNITORE-DAL-NOME-LUNGO"));
+    EXPECT_EQ(files::listFolder(QStringLiteral("D:\\")), QStringList{QStringLiteral("FORNITORE-DAL-NOME-LUNGO_C77_1")});
+    // A drive that is not there: asked once whether to try again; a second failure ends quietly.
+    w.elaboraSu = QStringLiteral("E");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Errore nel drive A (Periferica non pronta), Riprovare ? "), dialogs::vbYes);
+    EXPECT_EQ(ordine(QStringLiteral("1")).stato, EsitoFileOrdine::Fatto);
+    EXPECT_EQ(dlg->messages().size(), 1);
+}
+
+TEST_F(FileOrdini, AReturnIsWrittenToTheReturnsFolderAndNeverCopied) {
+    drives_.addDrive(u'D');
+    w.elaboraSu = QStringLiteral("D");
+    w.codicePerTutti = QStringLiteral("TUTTI"); // not for a return's open
+    purchases::RichiestaFileReso r;
+    r.nostroCodice = QStringLiteral("C77");
+    r.fornitore = QStringLiteral("F1");
+    r.riferimento = QStringLiteral("Ddt 45");
+    r.righe = {{QStringLiteral("CC1"), q(2), QStringLiteral("Grammatica"), QStringLiteral("ART1"), QStringLiteral("Rossi"),
+                QStringLiteral("9788808123456")},
+               {QStringLiteral("CC2"), q(1), QStringLiteral("Atlante"), QStringLiteral("ART2"), {}, {}}};
+    struct Caso {
+        const char* tipo;
+        purchases::EsitoFileReso::Stato stato;
+        const char* nome;
+        QStringList righe;
+    } casi[] = {
+        {"1", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-F1_C77_1.txt", {"A", pad("CC1", 13) + "\t2,00", pad("CC2", 13) + "\t1,00", "B"}},
+        {"7", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77.ord", {"[CODICE]=C77", "[INTEST]=", "978880812345 2", pad("", 12) + " 1"}},
+        {"2", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77_I7_R9_prog1_.xlsx", {}},
+        {"3", purchases::EsitoFileReso::NessunFile, nullptr, {}},
+        {"4", purchases::EsitoFileReso::NessunFile, nullptr, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        files::removeFile(kResi + QStringLiteral("*.*"));
+        r.tipoesp = QLatin1String(c.tipo);
+        const purchases::EsitoFileReso e = scriviReso(w, r);
+        EXPECT_EQ(e.stato, c.stato);
+        if (!c.nome) {
+            EXPECT_TRUE(cartella(kResi).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(e.cartella, kAzienda + QStringLiteral("\\resi"));
+        EXPECT_EQ(cartella(kResi), QStringList{QLatin1String(c.nome)});
+        if (!c.righe.isEmpty()) {
+            EXPECT_EQ(righe(kResi + QLatin1String(c.nome)), c.righe);
+        }
+    }
+    // The spreadsheet's rows follow one another from sheet row 8.
+    EXPECT_EQ(w.foglio().value("A9").toString(), "CC2\r");
+    EXPECT_TRUE(cartella(kOrdini).isEmpty());
+    // Text files of returns stay off the drive (the spreadsheet goes to it whole).
+    EXPECT_EQ(files::listFolder(QStringLiteral("D:\\")), QStringList{QStringLiteral("C77_I7_R9_prog1_.xlsx")});
+}
+
+TEST_F(FileOrdini, CodesInAFileNameCannotLeaveItsFolder) {
+    purchases::RichiestaFileReso r;
+    r.tipoesp = QStringLiteral("1");
+    r.righe = {{QStringLiteral("CC1"), q(1), {}, {}, {}, {}}};
+    struct Caso {
+        const char* tipo;
+        const char* riferimento;
+        const char* fornitore;
+        const char* cliente;
+        const char* nome; // nullptr: refused, nothing written
+    } casi[] = {
+        {"1", "Ddt 45/A", "F1", "C77", "RE-Ddt 45-A-F1_C77_1.txt"},
+        {"1", "Ddt ..\\..\\..\\x", "F1", "C77", "RE-Ddt .-.-.-x-F1_C77_1.txt"},
+        {"5", "Ope 3", "..\\..", "C:77", "RE-Ope 3--_C-77_1.tab"},
+        {"6", "Ope 3", "F1", "a/b", "RE-Ope 3-F1_a-b_1.txt"},
+        {"7", "Ope 3", "F1", "..", nullptr},
+        {"1", "", "F1", "C77", nullptr},
+        {"1", "...", "F1", "C77", nullptr},
+        {"1", "Ope 3", " ", "C77", nullptr},
+        {"2", " . ", "F1", "C77", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riferimento);
+        files::removeFile(kResi + QStringLiteral("*.*"));
+        r.tipoesp = QLatin1String(c.tipo);
+        r.riferimento = QLatin1String(c.riferimento);
+        r.fornitore = QLatin1String(c.fornitore);
+        r.nostroCodice = QLatin1String(c.cliente);
+        const purchases::EsitoFileReso e = scriviReso(w, r);
+        if (c.nome) {
+            EXPECT_EQ(e.stato, purchases::EsitoFileReso::Salvato);
+            EXPECT_EQ(cartella(kResi), QStringList{QLatin1String(c.nome)});
+        } else {
+            EXPECT_EQ(e.stato, purchases::EsitoFileReso::Fallito);
+            EXPECT_TRUE(e.messaggio.startsWith(QStringLiteral("Attenzione: impossibile formare il nome del file")))
+                << e.messaggio.toStdString();
+            EXPECT_TRUE(cartella(kResi).isEmpty());
+        }
+    }
+    // Nothing anywhere else in the company folder or above it.
+    EXPECT_EQ(files::listFolder(kAzienda, QStringLiteral("*"), files::Entries::Both),
+              QStringList({QStringLiteral("ORDINI"), QStringLiteral("Resi")}));
+    EXPECT_EQ(files::listFolder(QStringLiteral("C:\\"), QStringLiteral("*"), files::Entries::Both),
+              QStringList{QStringLiteral("VELMO")});
+}
+
+} // namespace
