@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace velmo::counter {
 
@@ -268,6 +269,9 @@ std::optional<GiacenzaVariante> VISUALIZZAgiacenzavariante(db::Database& db, con
     g.giacenza = rs[QStringLiteral("GIACENZA")].cur();
     g.listino = rs[QStringLiteral("LISTINO")].cur();
     if (tipo == QLatin1String("L")) {
+        g.produzione = rs[QStringLiteral("DATAPROD")].date();
+        g.scadenza = rs[QStringLiteral("DATASCAD")].date();
+        g.descrizioneLotto = rs[QStringLiteral("DESCRIZ")].str();
         auto data = [](const db::FieldValue& f) {
             const QDate d = f.date();
             return d.isValid() ? vb::dateText(d) : QStringLiteral("  /  /    ");
@@ -279,14 +283,27 @@ std::optional<GiacenzaVariante> VISUALIZZAgiacenzavariante(db::Database& db, con
 }
 
 int CONTROLLArighe(db::Database& db, const VenditaAperta& v) {
+    int ultima = 0;
+    CONTROLLAnumerorighe(db, QStringLiteral("vlm_01c"), v.operazione, v.TI_PO, ultima);
+    return ultima;
+}
+
+bool CONTROLLAnumerorighe(db::Database& db, const QString& tabellaRighe, qint64 operazione, const QString& tipo,
+                          int& ultima) {
+    const QString tabella = tabellaRighe.trimmed().toLower();
+    if (tabella != QLatin1String("vlm_01c") && tabella != QLatin1String("vlm_01cb"))
+        throw std::invalid_argument("rows table");
     db::Transaction t(db);
     db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"), {v.operazione, v.TI_PO});
+        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(tabella),
+        {operazione, tipo});
+    ultima = 0;
     if (rs.EOF_())
-        return 0;
+        return true;
     rs.MoveLast();
     int massimo = rs[QStringLiteral("NUMRIG")].toInt();
     int precedente = -1;
+    bool unici = true;
     // Rows sharing a number: every one after the first takes the next number after the highest.
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
         const int n = rs[QStringLiteral("NUMRIG")].toInt();
@@ -294,12 +311,14 @@ int CONTROLLArighe(db::Database& db, const VenditaAperta& v) {
             rs.Edit();
             rs.set(QStringLiteral("NUMRIG"), ++massimo);
             rs.Update();
+            unici = false;
         } else {
             precedente = n;
         }
     }
     t.commit();
-    return massimo;
+    ultima = massimo;
+    return unici;
 }
 
 } // namespace velmo::counter

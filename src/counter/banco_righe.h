@@ -5,6 +5,7 @@
 // a typed variant or lot; the row numbering.
 #include "counter/banco_comune.h"
 
+#include <QDate>
 #include <QList>
 #include <optional>
 #include <QString>
@@ -55,11 +56,18 @@ struct GiacenzaVariante {
     // background) when the lot is missing; empty for other kinds.
     QString testoLotto;
     bool lottoMancante = false;
+    // The lot's own data, for windows that show it their way.
+    QDate produzione, scadenza;
+    QString descrizioneLotto;
 };
 std::optional<GiacenzaVariante> VISUALIZZAgiacenzavariante(db::Database& db, const RigaBanco& riga);
 
 // Repairs duplicate row numbers of the open operation (CONTROLLAnumerorighe over its rows) and
 // returns the highest row number (ULTIMAriga); 0 for an operation without rows.
 int CONTROLLArighe(db::Database& db, const VenditaAperta& v);
+// The same on any rows table of the program ("vlm_01c", "vlm_01cb"): true when no number was
+// shared; `ultima` receives the highest row number (0 without rows).
+bool CONTROLLAnumerorighe(db::Database& db, const QString& tabellaRighe, qint64 operazione, const QString& tipo,
+                          int& ultima);
 
 } // namespace velmo::counter

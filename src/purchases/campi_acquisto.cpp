@@ -4,6 +4,8 @@
 #include "platform/vb.h"
 #include "posting/sconto_piede.h"
 
+#include <algorithm>
+
 namespace velmo::purchases {
 
 ArticoloCercato divideRicerca(const QString& risultato) {
@@ -57,6 +59,22 @@ QString importoDaDifferenza(const QString& differenza) {
     if (d >= 0)
         return differenza;
     return QString::number(-d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+CampoNuovoArticolo campoNuovoArticolo(const QString& digitato) {
+    const qsizetype n = digitato.size();
+    const bool numerico = vb::IsNumeric(digitato);
+    if (!numerico) {
+        if (n <= 10)
+            return CampoNuovoArticolo::Codice;
+        if (n <= 15)
+            return CampoNuovoArticolo::CodiceCasa;
+        if (n <= 20)
+            return CampoNuovoArticolo::AltroCodice;
+    } else if ((n == 8 || n == 13) && std::all_of(digitato.begin(), digitato.end(), [](QChar c) { return c.isDigit(); })) {
+        return CampoNuovoArticolo::Barcode;
+    }
+    return CampoNuovoArticolo::Codice;
 }
 
 } // namespace velmo::purchases

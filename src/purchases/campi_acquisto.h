@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the purchase window's fields that need no window: the article search result,
 // variant codes, the return's delivery-note section, the footer discount on the difference,
-// the payment amount taken from the difference.
+// the payment amount taken from the difference, the editor field a new article's code goes to.
 #include <QString>
 
 namespace velmo::purchases {
@@ -35,5 +35,11 @@ QString differenzaScontata(const QString& differenza, double totaleDocumento, co
 // The payment amount taken over from the difference: a negative difference turned positive,
 // written with the decimal comma; the text unchanged otherwise; empty when not a number.
 QString importoDaDifferenza(const QString& differenza);
+
+// The article editor's field that takes a code typed in the row and found nowhere: short texts
+// are the article code, longer ones the house code (up to 15) or the other code (up to 20), a
+// number of 8 or 13 digits a barcode; anything else the article code.
+enum class CampoNuovoArticolo { Codice, CodiceCasa, AltroCodice, Barcode };
+CampoNuovoArticolo campoNuovoArticolo(const QString& digitato);
 
 } // namespace velmo::purchases

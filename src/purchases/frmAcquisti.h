@@ -176,6 +176,8 @@ public:
     void mostraTotali();
     void STORNArigacarico(bool elimina);
     void SALVAmodificariga();
+    // Repairs row numbers the open operation holds twice and keeps the row counter in step.
+    void CONTROLLArighe();
 
     // --- header page commands (frmAcquisti_testata.cpp) ------------------------------------------
     void CERCAoperazione(const QString& tasto); // "F1" by supplier name, "F5" by document number

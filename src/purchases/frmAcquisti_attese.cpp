@@ -46,12 +46,6 @@ void frmAcquisti::STAMPAetichetta() {
     azioneNonDisponibile(QStringLiteral("stampa etichetta"));
 }
 
-void frmAcquisti::VISUALIZZAgiacenzavariante() {}
-
-void frmAcquisti::POSIZIONApannelloarticolo(bool) {}
-
-void frmAcquisti::CALCOLAprezzivendita() {}
-
 void frmAcquisti::CAMBIApagamento() {}
 
 

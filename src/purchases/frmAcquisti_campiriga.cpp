@@ -5,14 +5,18 @@
 #include "purchases/frmAcquisti.h"
 
 #include "app/module1.h"
+#include "app/startup.h"
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
+#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/tipi.h"
 #include "purchases/campi_acquisto.h"
+#include "purchases/riga_acquisto.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
 
@@ -179,7 +183,10 @@ void frmAcquisti::collegaCampiRiga() {
                 !txtcodart->text().isEmpty())
                 CALCOLAtotaleriga();
         });
-    txtdatcli->installEventFilter(this);
+    // The supplier figures of the article are only read: a click sends the cursor to the
+    // quantity, a click on the last price takes it as the row's price.
+    for (QLineEdit* c : {txtdatcli, txttotres, txttotacq, txtultqua, txtultpre})
+        c->installEventFilter(this);
 }
 
 // Focus and click events of the entry row's fields; true when the event is dealt with.
@@ -189,7 +196,9 @@ bool frmAcquisti::filtroFocusRiga(QObject* o, QEvent* e) {
         return false;
     const QEvent::Type t = e->type();
     if (t == QEvent::MouseButtonPress) {
-        if (c == txtdatcli) {
+        if (c == txtultpre)
+            txtpre->setText(txtultpre->text());
+        if (c == txtdatcli || c == txttotres || c == txtultqua || c == txtultpre) {
             txtqua->setFocus();
             return true;
         }
@@ -198,6 +207,10 @@ bool frmAcquisti::filtroFocusRiga(QObject* o, QEvent* e) {
         return false;
     }
     if (t == QEvent::FocusIn) {
+        if (c == txttotacq) {
+            txtqua->setFocus();
+            return true;
+        }
         if (c == txtcodart) {
             st.FASEcorrente = QStringLiteral("INPUTLIBERO");
         } else if (c == txtbar || c == Txtcodcas || c == txtcodint || c == Txtdes) {
@@ -461,6 +474,94 @@ void frmAcquisti::txtpre_LostFocus() {
     CALCOLAtotaleriga();
     CMD(10)->setText(didascaliaVariante());
     POSIZIONApannelloarticolo(false);
+}
+
+// --- variant stock, information frames, sale prices -------------------------------------------
+
+// The variant's list price is proposed as the purchase price; a lot found in the archive keeps
+// its dates, a lot not found says so in its own text box.
+void frmAcquisti::VISUALIZZAgiacenzavariante() {
+    if (txtgen1->text().isEmpty() || !ctx().DBazienda)
+        return;
+    counter::RigaBanco riga;
+    riga.TXTCODART = txtcodart->text().trimmed();
+    riga.TXTGEN1 = txtgen1->text();
+    riga.TXTGEN2 = txtgen2->text();
+    riga.TIPOarticolo = op.TIPOarticolo;
+    const std::optional<counter::GiacenzaVariante> g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
+    if (!g)
+        return;
+    const bool lotto = op.TIPOarticolo.toUpper() == QLatin1String("L");
+    auto sfondoLotto = [this](qint32 c) {
+        QPalette p = TXTdesvar->palette();
+        p.setColor(QPalette::Base, app::vbColor(c));
+        TXTdesvar->setPalette(p);
+    };
+    if (!g->trovata) {
+        if (lotto) {
+            op.LOTTOtrovato = false;
+            sfondoLotto(0x0000FF); // red
+            TXTdesvar->setText(g->testoLotto);
+            TXTdesvar->setToolTip(QString());
+        }
+        return;
+    }
+    txtgia->setText(posting::calcolo::testoImporto(g->giacenza));
+    txtpre->setText(posting::calcolo::testoImporto(g->listino));
+    if (lotto) {
+        // The lot's data are shown, not typed again: the text would otherwise go into the
+        // lot's own description at the next load.
+        txtdatasca->setEnabled(false);
+        txtdatapro->setEnabled(false);
+        op.LOTTOtrovato = true;
+        op.DESCRIZIONElotto = g->descrizioneLotto;
+        TXTdesvar->setReadOnly(true);
+        TXTdesvar->setMaxLength(32767);
+        sfondoLotto(ctx().COLOREvoci);
+        TXTdesvar->setText(testoLottoAcquisto(g->produzione, g->scadenza, g->descrizioneLotto));
+        TXTdesvar->setCursorPosition(0); // the dates first: the box is narrower than the text
+        TXTdesvar->setToolTip(TXTdesvar->text());
+    }
+    if (txtqua->isEnabled())
+        txtqua->setFocus();
+}
+
+// The supplier frame only for an article with a purchase history.
+void frmAcquisti::POSIZIONApannelloarticolo(bool visibile) {
+    DATIarticolo->setVisible(visibile);
+    daticliart->setVisible(visibile && (op.ULTIMOacquisto || op.TOTALIfornitore));
+}
+
+void frmAcquisti::CALCOLAprezzivendita() {
+    // Without an article's VAT code in the row there is no article to price.
+    if (PRO_GRAMMAMMA != QLatin1String("ACQUISTI") || Txtiva->text().trimmed().isEmpty())
+        return;
+    QLineEdit* const sconti[] = {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
+    QLineEdit* const ricarichi[] = {TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5};
+    QLineEdit* const listini[] = {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+    PrezziVendita p;
+    p.txtpre = txtpre->text();
+    p.Txtiva = Txtiva->text();
+    p.txtmag = txtmag->text();
+    for (int i = 0; i < 4; ++i)
+        p.sconti[i] = sconti[i]->text();
+    for (int i = 0; i < 5; ++i) {
+        p.ricarichi[i] = ricarichi[i]->text();
+        p.listini[i] = listini[i]->text();
+    }
+    try {
+        if (!purchases::CALCOLAprezzivendita(p))
+            return;
+    } catch (const posting::PostingRefused&) {
+        return; // a VAT code the table lacks: already reported, nothing changed
+    }
+    txtmag->setText(p.txtmag);
+    for (int i = 0; i < 4; ++i)
+        sconti[i]->setText(p.sconti[i]);
+    for (int i = 0; i < 5; ++i) {
+        ricarichi[i]->setText(p.ricarichi[i]);
+        listini[i]->setText(p.listini[i]);
+    }
 }
 
 } // namespace velmo::purchases

@@ -84,8 +84,10 @@ void frmAcquisti::IMPOSTAtastiarticolo() {
     if (resoFornitore())
         tasto(11, false);
     tasto(0, true, QStringLiteral("&Esc per finire"));
-    for (QLineEdit* e : {txtcodart, Txtdes, txtqua, txtpre})
+    // The note lines and the change of a note row lock them; free input opens them all again.
+    for (QLineEdit* e : {txtcodart, Txtdes, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
         e->setReadOnly(false);
+    Txtdes->setMaxLength(55);
     txtcodart->setEnabled(true);
 }
 
@@ -195,6 +197,8 @@ void frmAcquisti::AZZERAinputriga() {
         w->hide();
     daticliart->hide();
     DATIarticolo->hide();
+    op.ULTIMOacquisto = op.TOTALIfornitore = false; // the supplier frame belongs to a loaded article
+    op.LOTTOtrovato = false;
     IMPOSTAtastiarticolo();
 }
 

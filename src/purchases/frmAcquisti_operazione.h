@@ -21,6 +21,11 @@ struct OperazioneAperta {
     QString TIPOarticolo;
     bool ARTICOLOdescrizioni = false;
     bool ARTICOLOconai = false;
+    bool ULTIMOacquisto = false;   // a last purchase of it is known
+    bool TOTALIfornitore = false;  // bought and returned totals with this supplier exist
+    // A lot found in the archive: the row carries its own description, not the text shown.
+    bool LOTTOtrovato = false;
+    QString DESCRIZIONElotto;
     QString Txtum;
     QString txtfor, Txtedi;        // its usual supplier and producer
     QString TXTultPREACQ;          // its last purchase price

@@ -3,21 +3,24 @@
 // archive is in righe_acquisto and lista_righe_acquisto.
 #include "purchases/frmAcquisti.h"
 
+#include "app/startup.h"
 #include "articles/frmArticoli.h"
 #include "articles/liste_articolo.h"
+#include "articles/ultima_ricerca.h"
 #include "lookup/memoria.h"
 #include "platform/forms.h"
 #include "counter/banco_comune.h"
+#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/iva_data.h"
+#include "purchases/campi_acquisto.h"
 #include "purchases/lista_righe_acquisto.h"
 #include "registries/servizi.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace velmo::purchases {
@@ -189,15 +192,28 @@ void frmAcquisti::CARICAarticolo() {
             for (QWidget* w : {static_cast<QWidget*>(txtdatapro), static_cast<QWidget*>(txtdatasca),
                                static_cast<QWidget*>(TXTdesvar)})
                 w->show();
+            // A new lot is typed with its dates and description; a lot found disables them.
+            txtdatapro->setEnabled(true);
+            txtdatasca->setEnabled(true);
+            op.LOTTOtrovato = false;
+            TXTdesvar->setReadOnly(false);
+            TXTdesvar->setMaxLength(15);
+            QPalette tavolozza = TXTdesvar->palette();
+            tavolozza.setColor(QPalette::Base, app::vbColor(ctx().COLOREvoci));
+            TXTdesvar->setPalette(tavolozza);
         }
+        txtgen1->setMaxLength(op.TIPOarticolo == QLatin1String("L") ? 10 : 5);
     }
     txtgia->setText(counter::testoNumero(giacenza));
 
     // The last purchase from this supplier and the totals with him.
     const QString fornitore = txtCODcli->text().trimmed();
+    op.ULTIMOacquisto = !campo(art, "ULTFORN").trimmed().isEmpty() && !art[s("PREZZOA")].cur().isZero();
+    op.TOTALIfornitore = false;
     db::Recordset pc = db.openRecordset(s("SELECT * FROM vlm_pc WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'F'"),
                                         {codice, fornitore});
     if (!pc.EOF_()) {
+        op.ULTIMOacquisto = true;
         const QDate d = pc[s("UDATA")].date();
         txtultdata->setText(d.isValid() ? d.toString(s("dd/MM/yy")) : campo(pc, "UDATA"));
         txtultqua->setText(vb::Format(pc[s("UQUA")].cur().toDouble(), ctx().FORMATOquantita));
@@ -209,6 +225,7 @@ void frmAcquisti::CARICAarticolo() {
     db::Recordset p = db.openRecordset(s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'F'"),
                                        {codice, fornitore});
     if (!p.EOF_()) {
+        op.TOTALIfornitore = true;
         txttotacq->setText(vb::Format(p[s("TOTACVE")].cur().toDouble(), ctx().FORMATOquantita));
         txttotres->setText(vb::Format(p[s("TOTRESO")].cur().toDouble(), ctx().FORMATOquantita));
     }
@@ -245,13 +262,14 @@ bool frmAcquisti::CREAarticolo() {
     const QString prima = ultimoInserito();
     const QString digitato = txtcodart->text().trimmed();
     editor->setDA_DOVE(s("ACQUISTI"));
+    editor->DA_elenco = articles::RIPETEricerca(false);
     editor->setFORNI_TORE(txtCODcli->text().trimmed());
-    // A typed number of 8 or 13 digits is a barcode, anything else the article's code.
-    static const QRegularExpression barcode(QStringLiteral("^([0-9]{8}|[0-9]{13})$"));
-    if (barcode.match(digitato).hasMatch())
-        editor->setBARCODEmaga(digitato);
-    else
-        editor->TXTCODICE->setText(digitato);
+    switch (campoNuovoArticolo(digitato)) {
+    case CampoNuovoArticolo::Barcode: editor->setBARCODEmaga(digitato); break;
+    case CampoNuovoArticolo::CodiceCasa: editor->Txtcod->setText(digitato); break;
+    case CampoNuovoArticolo::AltroCodice: editor->txtcodint->setText(digitato); break;
+    case CampoNuovoArticolo::Codice: editor->TXTCODICE->setText(digitato); break;
+    }
     setEnabled(false);
     editor->Show(true);
     setEnabled(true);
@@ -305,7 +323,7 @@ RigaAcquisto frmAcquisti::rigaDalPannello() const {
     r.TXTultPREACQ = op.TXTultPREACQ;
     r.TXTGEN1 = txtgen1->text();
     r.TXTGEN2 = txtgen2->text();
-    r.TXTdesvar = TXTdesvar->text();
+    r.TXTdesvar = op.LOTTOtrovato ? op.DESCRIZIONElotto : TXTdesvar->text();
     r.txtdes = Txtdes->text();
     r.txtfor = op.txtfor;
     r.txtCODcli = txtCODcli->text().trimmed();
@@ -432,6 +450,16 @@ void frmAcquisti::SALVAmodificariga() {
     AGGIUNGErigalista(numrig, true);
     ORDINAlistarighe();
     mostraTotali();
+}
+
+void frmAcquisti::CONTROLLArighe() {
+    if (!ctx().DBazienda || !RScorpo)
+        return;
+    const DocumentoAcquisto d = documentoAperto();
+    int ultima = 0;
+    if (!counter::CONTROLLAnumerorighe(*ctx().DBazienda, d.righe(), d.operazione, d.tabelle.tipo.trimmed(), ultima))
+        op.NUMEROriga = ultima;
+    RScorpo->Requery();
 }
 
 // --- note lines ---------------------------------------------------------------------------------
@@ -657,8 +685,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
             setEnabled(true);
             if (RStesta)
                 RStesta->Requery();
-            if (RScorpo)
-                RScorpo->Requery();
+            CONTROLLArighe();
             VISUALIZZAtestata();
             AGGIORNAsaldo();
             st.RICALCOLOrichiesto = true;
@@ -673,8 +700,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
         SALVAmodificariga();
         st.RICALCOLOrichiesto = true;
         setEnabled(true);
-        if (RScorpo)
-            RScorpo->Requery();
+        CONTROLLArighe();
         st.FASEcorrente = s("XXX");
         AZZERAinputriga();
         ANAart->setEnabled(true);

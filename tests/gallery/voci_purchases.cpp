@@ -49,6 +49,27 @@ static galleria::Voci voci({
          return static_cast<QWidget*>(f);
      }},
     {"frmAcquisti", "corpo", [](galleria::Campione&) { return pagina(1); }},
+    // A lot found in the archive: its dates and description in the lot's box.
+    {"frmAcquisti", "corpo-lotto",
+     [](galleria::Campione&) {
+         auto* f = static_cast<purchases::frmAcquisti*>(pagina(1));
+         for (QWidget* w : {static_cast<QWidget*>(f->lbl_txtgen1), static_cast<QWidget*>(f->txtgen1),
+                            static_cast<QWidget*>(f->lbl_TXTdesvar), static_cast<QWidget*>(f->TXTdesvar),
+                            static_cast<QWidget*>(f->lbl_txtdatapro), static_cast<QWidget*>(f->txtdatapro),
+                            static_cast<QWidget*>(f->lbl_txtdatasca), static_cast<QWidget*>(f->txtdatasca)})
+             w->show();
+         f->txtcodart->setText(QStringLiteral("LOT1"));
+         f->Txtdes->setText(QStringLiteral("Colla vinilica 250 g"));
+         f->txtgen1->setMaxLength(10);
+         f->txtgen1->setText(QStringLiteral("L2026A"));
+         f->TXTdesvar->setText(QStringLiteral("Prod:10/01/26 - Scad:30/06/27 - Primo lotto"));
+         f->TXTdesvar->setCursorPosition(0);
+         f->txtdatapro->setEnabled(false);
+         f->txtdatasca->setEnabled(false);
+         f->txtgia->setText(QStringLiteral("7"));
+         f->txtpre->setText(QStringLiteral("4,5"));
+         return static_cast<QWidget*>(f);
+     }},
     {"frmAcquisti", "piede", [](galleria::Campione&) { return pagina(2); }},
     {"frmAcquisti", "altri", [](galleria::Campione&) { return pagina(3); }},
 });

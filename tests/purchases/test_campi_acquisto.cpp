@@ -59,4 +59,27 @@ TEST(CampiAcquisto, FooterDiscountOnTheDifferenceAndThePaymentTakenFromIt) {
     EXPECT_EQ(importoDaDifferenza(QStringLiteral("Differenza")), "");
 }
 
+TEST(CampiAcquisto, ATypedCodeFoundNowhereGoesToTheEditorFieldItsFormFits) {
+    struct Caso {
+        const char* digitato;
+        CampoNuovoArticolo campo;
+    } casi[] = {
+        {"ABCDEF", CampoNuovoArticolo::Codice},
+        {"ABCDEFGHIJ", CampoNuovoArticolo::Codice},
+        {"CASAEDITRICE", CampoNuovoArticolo::CodiceCasa},
+        {"ABCDEFGHIJKLMNO", CampoNuovoArticolo::CodiceCasa},
+        {"ALTRO-CODICE-1234", CampoNuovoArticolo::AltroCodice},
+        {"80012345", CampoNuovoArticolo::Barcode},
+        {"8001234567890", CampoNuovoArticolo::Barcode},
+        // Numbers of other lengths and long texts: the article code.
+        {"12345", CampoNuovoArticolo::Codice},
+        {"800123456789", CampoNuovoArticolo::Codice},
+        {"UN-CODICE-DI-VENTICINQUE", CampoNuovoArticolo::Codice},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        EXPECT_EQ(campoNuovoArticolo(QLatin1String(c.digitato)), c.campo);
+    }
+}
+
 } // namespace

@@ -279,4 +279,200 @@ TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
     EXPECT_TRUE(f->st.RIGAattiva);
 }
 
+TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, TART, UM) VALUES "
+                                "('LOT1', 'Farmaco', '22', 'L', 'PZ')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA, LISTINO, DATAPROD, "
+                                "DATASCAD, DESCRIZ) VALUES ('LOT1', 'DP', 'LO', 'L2026A', 7, 4.5, '2026-01-10', "
+                                "'2027-06-30', 'Primo lotto'), ('LOT1', 'DP', 'AB', 'L2026B', 3, 2, NULL, NULL, NULL)"));
+    f->txtcodart->setText(QStringLiteral("LOT1"));
+    f->CARICAarticolo();
+    EXPECT_EQ(f->txtgen1->maxLength(), 10);
+    f->txtgen1->setText(QStringLiteral("L2026A"));
+    f->txtgen1_Invio();
+    EXPECT_EQ(f->txtgia->text(), QLatin1String("7"));
+    EXPECT_EQ(f->txtpre->text(), QLatin1String("4,5"));
+    EXPECT_EQ(f->TXTdesvar->text(), QLatin1String("Prod:10/01/26 - Scad:30/06/27 - Primo lotto"));
+    EXPECT_FALSE(f->txtdatapro->isEnabled());
+    EXPECT_FALSE(f->txtdatasca->isEnabled());
+
+    // A lot not in the archive, or a row of another variant kind: said in the lot's box, the
+    // stock and price shown stay.
+    for (const char* lotto : {"L9999", "L2026B"}) {
+        SCOPED_TRACE(lotto);
+        f->txtgen1->setText(QLatin1String(lotto));
+        f->txtgen1_Invio();
+        EXPECT_EQ(f->TXTdesvar->text(), QLatin1String("LOTTO NON INSERITO"));
+        EXPECT_EQ(f->txtgia->text(), QLatin1String("7"));
+        EXPECT_EQ(f->txtpre->text(), QLatin1String("4,5"));
+    }
+
+    // A load of a lot found keeps the lot's own description.
+    f->txtgen1->setText(QStringLiteral("L2026A"));
+    f->txtgen1_Invio();
+    f->txtqua->setText(QStringLiteral("2"));
+    f->ESEGUEtastoF9();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAST(GIACENZA AS INTEGER) || '/' || DESCRIZ FROM vlm_01e WHERE NUMPER = 'L2026A'"))
+                  .toString(),
+              QLatin1String("9/Primo lotto"));
+
+    // The next lot article starts with its dates open.
+    f->AZZERAinputriga();
+    f->txtcodart->setText(QStringLiteral("LOT1"));
+    f->CARICAarticolo();
+    EXPECT_TRUE(f->txtdatapro->isEnabled());
+    EXPECT_FALSE(f->TXTdesvar->isReadOnly());
+}
+
+TEST_F(FinestraRigheTest, TheSupplierFrameShowsOnlyForAnArticleWithAPurchaseHistory) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* nome;
+        const char* sql; // what the article has of a history
+        bool frame;
+    } casi[] = {
+        {"none", "", false},
+        {"last supplier without a cost", "UPDATE vlm_art SET ULTFORN = 'GEN', PREZZOA = 0 WHERE CODICE = 'LIB1'", false},
+        {"last supplier with a cost", "UPDATE vlm_art SET ULTFORN = 'GEN', PREZZOA = 0.5 WHERE CODICE = 'LIB1'", true},
+        {"totals with this supplier",
+         "INSERT INTO vlm_01p (CODCLIFOR, CODARTIC, CLIFOR, TOTACVE) VALUES ('FORN1', 'LIB2', 'F', 4)", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            db().execute(QLatin1String(c.sql));
+        f->AZZERAinputriga();
+        f->txtcodart->setText(QLatin1String(c.sql).contains(QLatin1String("LIB2")) ? QStringLiteral("LIB2")
+                                                                                     : QStringLiteral("LIB1"));
+        f->CARICAarticolo();
+        f->POSIZIONApannelloarticolo(true);
+        EXPECT_FALSE(f->DATIarticolo->isHidden());
+        EXPECT_EQ(!f->daticliart->isHidden(), c.frame);
+        f->POSIZIONApannelloarticolo(false);
+        EXPECT_TRUE(f->DATIarticolo->isHidden());
+        EXPECT_TRUE(f->daticliart->isHidden());
+    }
+
+    // The last price of this supplier: a click takes it as the row's price.
+    db().execute(QStringLiteral("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR, UPREZZO, UQUA) VALUES "
+                                "('FORN1', 'LIB2', 'F', 8.4, 2)"));
+    f->AZZERAinputriga();
+    f->txtcodart->setText(QStringLiteral("LIB2"));
+    f->CARICAarticolo();
+    f->txtpre->setText(QStringLiteral("1"));
+    f->POSIZIONApannelloarticolo(true);
+    QTest::mouseClick(f->txtultpre, Qt::LeftButton);
+    EXPECT_EQ(f->txtpre->text(), QLatin1String("8,4"));
+}
+
+TEST_F(FinestraRigheTest, SalePricesFollowThePurchasePriceOfALoadOnly) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    ctx().PREZZIivacompresa = QStringLiteral("S");
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    f->txtpre->setText(QStringLiteral("12,20"));
+    f->TXTSCO1->clear();
+    f->TXTRIC1->setText(QStringLiteral("30"));
+    f->txtlis2->setText(QStringLiteral("18"));
+    f->CALCOLAprezzivendita();
+    EXPECT_EQ(f->txtlis1->text(), QLatin1String("15,86"));
+    EXPECT_EQ(f->txtlis2->text(), QLatin1String("18")); // no mark-up, no surcharge
+    EXPECT_EQ(f->TXTRIC2->text(), QLatin1String("0"));
+
+    // What a load row stores in the article is what the boxes show.
+    f->txtqua->setText(QStringLiteral("1"));
+    f->ESEGUEtastoF9();
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'"))),
+              eur("15.86"));
+
+    // A return leaves the sale prices alone.
+    f->txtcodart->setText(QStringLiteral("LIB2"));
+    f->CARICAarticolo();
+    f->txtpre->setText(QStringLiteral("12,20"));
+    f->TXTRIC1->setText(QStringLiteral("30"));
+    f->txtlis1->setText(QStringLiteral("20"));
+    f->PRO_GRAMMAMMA = QStringLiteral("FO_NOTE");
+    f->CALCOLAprezzivendita();
+    EXPECT_EQ(f->txtlis1->text(), QLatin1String("20"));
+    f->PRO_GRAMMAMMA = QStringLiteral("ACQUISTI");
+}
+
+TEST_F(FinestraRigheTest, NotesAndTheChangeOfANoteRowGiveEveryEntryFieldBackWhenTheyEnd) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    auto aperti = [f] {
+        for (QLineEdit* e : {f->txtqua, f->TXTQUACOLLI, f->TXTSCO1, f->TXTSCO2, f->TXTSCO3, f->TXTSCO4, f->txtpre})
+            if (e->isReadOnly())
+                return false;
+        return f->Txtdes->maxLength() == 55;
+    };
+    f->ESEGUEtastoF5();
+    EXPECT_EQ(f->Txtdes->maxLength(), 50);
+    EXPECT_TRUE(f->TXTSCO1->isReadOnly());
+    f->ESEGUEtastoESC();
+    EXPECT_TRUE(aperti());
+
+    // A note row changed: only its description is open; the change saved, all open again.
+    f->ESEGUEtastoF5();
+    f->Txtdes->setText(QStringLiteral("Consegna parziale"));
+    f->ESEGUEtastoF4();
+    ASSERT_EQ(f->COrpo->rowCount(), 1);
+    f->COrpo_ItemClick(0);
+    f->ESEGUEtastoF1();
+    EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4 Salva Modifica"));
+    EXPECT_TRUE(f->txtqua->isReadOnly());
+    EXPECT_TRUE(f->TXTSCO2->isReadOnly());
+    EXPECT_FALSE(f->Txtdes->isReadOnly());
+    f->Txtdes->setText(QStringLiteral("Consegna completa"));
+    f->ESEGUEtastoF4();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = ?"), {f->TXTTESTricerca->text()})
+                  .toString(),
+              QLatin1String("Consegna completa"));
+    EXPECT_TRUE(aperti());
+}
+
+TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    riga(f, "LIB1", "3", "10");
+    riga(f, "LIB2", "2", "20");
+    const QString numero = f->TXTTESTricerca->text();
+    db().execute(QStringLiteral("UPDATE vlm_01c SET TQUA = 'VP' WHERE OPERAZIONE = ? AND CODICE = 'LIB2'"), {numero});
+    f->PREPARAlistarighe();
+    f->CARICAlistarighe();
+    int linea = -1;
+    for (int i = 0; i < f->COrpo->rowCount(); ++i)
+        if (f->COrpo->item(i, 0)->text() == QLatin1String("LIB2"))
+            linea = i;
+    ASSERT_GE(linea, 0);
+    f->COrpo_ItemClick(linea);
+    EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Consegna prenotato"));
+    EXPECT_TRUE(f->CMD(9)->isEnabled());
+    const QString prima = istantanea();
+    f->ESEGUEtastoF9(); // no message, no change
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_EQ(f->COrpo->rowCount(), 2);
+}
+
+TEST_F(FinestraRigheTest, ALongTypedCodeReachesTheArticleEditorAsAHouseCode) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    app::registerCoreCommands(app::commands());
+    f->txtcodart->setText(QStringLiteral("CASAEDITRICE"));
+    QString casa, codice;
+    dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+        casa = a.Txtcod->text();
+        codice = a.TXTCODICE->text();
+        a.Unload();
+    });
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+    EXPECT_TRUE(f->CREAarticolo());
+    EXPECT_EQ(casa, QLatin1String("CASAEDITRICE"));
+    EXPECT_NE(codice, QLatin1String("CASAEDITRICE"));
+}
+
 } // namespace

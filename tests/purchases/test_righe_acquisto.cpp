@@ -221,6 +221,55 @@ TEST_F(RigheAcquistoTest, DescriptionLinesAndLevyFollowTheRowAndGoWithIt) {
     EXPECT_EQ(differenze(prima, contatori()), QString());
 }
 
+TEST_F(RigheAcquistoTest, DescriptionLinesTakeTheRowsKindAndLeaveItsFiguresAsWithoutThem) {
+    // Only the second line: one row right after the article's. A line of blanks is a line.
+    articolo(QStringLiteral("DES1"), {}, 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = NULL, DESCRIZ2 = 'Seconda', DESCRIZ3 = '' "
+                                "WHERE CODICE = 'DES1'"));
+    articolo(QStringLiteral("DES2"), {}, 0.5, false, QStringLiteral("22"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = '   ' WHERE CODICE = 'DES2'"));
+    struct Caso {
+        const char *nome, *codice;
+        bool reso;
+        const char *tasto, *tqua, *righe;
+    } casi[] = {
+        {"load", "DES1", false, "F9", "AM", "1 DES1 AM F9 4|2  AM F9 0 1-_-DES1"},
+        {"consignment", "DES1", false, "F5", "CD", "1 DES1 CD F5 4|2  CD F5 0 1-_-DES1"},
+        {"return", "DES1", true, "F9", "BF", "1 DES1 BF F9 4|2  BF F9 0 1-_-DES1"},
+        {"blank line", "DES2", false, "F9", "AM", "1 DES2 AM F9 4|2  AM F9 0 1-_-DES2"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const DocumentoAcquisto d = documento(c.reso);
+        const QString iva = QStringLiteral("SELECT TOTIMP1 FROM vlm_01i WHERE OPERMAGA = %1").arg(d.operazione);
+        auto scrive = [&](const QString& codice, TotaliAcquisto& tot) {
+            RigaAcquisto r = riga(codice);
+            r.ARTICOLOdescrizioni = codice != QLatin1String("LIB1");
+            int numero = 0;
+            return SCRIVErigaAcquisto(db(), d, r, QLatin1String(c.tasto), QLatin1String(c.tqua), numero, tot);
+        };
+        // The same row of an article without lines gives the figures to expect.
+        TotaliAcquisto attesi;
+        ASSERT_TRUE(scrive(QStringLiteral("LIB1"), attesi).scritta);
+        const Currency ivaAttesa = campo(iva);
+        TotaliAcquisto zero;
+        ASSERT_TRUE(STORNArigaAcquisto(db(), d, 1, true, zero).eseguito);
+
+        TotaliAcquisto tot;
+        const EsitoRigaAcquisto e = scrive(QLatin1String(c.codice), tot);
+        ASSERT_TRUE(e.scritta);
+        EXPECT_EQ(e.righeLegate, QList<int>{2});
+        EXPECT_EQ(righe(d.operazione), QLatin1String(c.righe));
+        EXPECT_EQ(campo(iva), ivaAttesa);
+        EXPECT_EQ(tot.TXTTOTOPE, attesi.TXTTOTOPE);
+        EXPECT_EQ(tot.TXTTOTPARPRE, attesi.TXTTOTPARPRE);
+        EXPECT_EQ(tot.txtTOTqua, attesi.txtTOTqua);
+        EXPECT_EQ(tot.TXTCOLLI, attesi.TXTCOLLI);
+        ASSERT_TRUE(STORNArigaAcquisto(db(), d, 1, true, tot).eseguito);
+        EXPECT_EQ(righe(d.operazione), QString());
+    }
+}
+
 TEST_F(RigheAcquistoTest, AChangedRowIsRewrittenInPlaceAndADeclinedChangeKeepsTheOldRow) {
     RigaAcquisto r = riga();
     TotaliAcquisto tot;
