@@ -615,8 +615,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
             posting::INFOarticolo(txtcodart->text().trimmed(), txtCODcli->text().trimmed(), s("C"));
             txtqua->setFocus();
             return;
-        default:
-            azioneNonDisponibile(s("tasti della riga"));
+        default: // F4 and F7 of a loaded article have nothing to do
             return;
         }
     }

@@ -456,6 +456,15 @@ TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
     f->ESEGUEtastoF9(); // no message, no change
     EXPECT_EQ(istantanea(), prima);
     EXPECT_EQ(f->COrpo->rowCount(), 2);
+
+    // Nor do F4 and F7 of a loaded article (a production load is not one of these).
+    f->ESEGUEtastoESC();
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    f->ESEGUEtastoF4();
+    f->ESEGUEtastoFarticoli(7);
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_TRUE(f->st.RIGAattiva);
 }
 
 TEST_F(FinestraRigheTest, ALongTypedCodeReachesTheArticleEditorAsAHouseCode) {
