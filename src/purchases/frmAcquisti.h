@@ -23,6 +23,7 @@
 //   frmAcquisti_testata.cpp  the header page's search, header edit and change of supplier
 //   frmAcquisti_arrivi.cpp    loaded goods assigned to bookings, their print and e-mails
 //   frmAcquisti_ricevuta.cpp  the load receipt and the choice of its printer and layout
+//   frmAcquisti_dafile.cpp    the rows of another shop's delivery note read from its exchange file
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"

@@ -27,10 +27,6 @@ void frmAcquisti::ACQUISISCEcontodeposito() {
     azioneNonDisponibile(QStringLiteral("conto deposito"));
 }
 
-void frmAcquisti::ACQUISISCEdafile() {
-    azioneNonDisponibile(QStringLiteral("acquisizione da file"));
-}
-
 void frmAcquisti::ACQUISISCEordini() {
     azioneNonDisponibile(QStringLiteral("acquisizione ordini"));
 }

@@ -24,6 +24,7 @@
 //                             difference, to-invoice mark, fiscal-article panel, print model
 //   frmVendite_campitestata.cpp the search field and the header-side fields
 //   frmVendite_fidelity.cpp   the two fidelity-card fields
+//   frmVendite_scambio.cpp    the delivery note written to the exchange file of another shop
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
 #include "posting/blocchi.h"
@@ -253,6 +254,9 @@ public:
     void IMPOSTAtastialtridati();
     void IMPOSTAtastiarticolofiscale();
     void SALVAarticolofiscale();
+
+    // --- the delivery note written for the shop receiving the goods (frmVendite_scambio.cpp) ----
+    void ESPORTAddt();
 
     // --- note rows, new article from the rows page (frmVendite_note.cpp) ----------------------
     void SALVAnota();

@@ -285,7 +285,7 @@ void frmVendite::ESEGUEtastoF2() {
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
         azioneNonDisponibile(QStringLiteral("Trasformazione in buono di consegna"));
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
-        azioneNonDisponibile(QStringLiteral("Esportazione su file"));
+        ESPORTAddt();
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
         // The quote's object, saved with the coded data by F4.
         FRMOGGETTO->show();

@@ -6,6 +6,7 @@
 #include "app/openers.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
+#include "platform/files.h"
 #include "platform/printer_run.h"
 #include "posting/registrazione.h"
 #include "sales/acquisizioni.h"
@@ -623,6 +624,28 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
         delete f;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(Finestra, F2OnTheFootOfADeliveryNoteWritesItsExchangeFileAndSaysWhere) {
+    ctx().PERCORSOdati = QStringLiteral("C:\\VELMO\\DATI");
+    testata(QStringLiteral("vlm_01tb"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    frmVendite* f = mostra(app::APREddt, QStringLiteral("vlm_01tb"), 7, QStringLiteral("VF"));
+    f->RScorpo = std::make_unique<db::Recordset>(
+        db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 7 ORDER BY NUMRIG")));
+    // A row written after the document was shown goes into the file too.
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, DESCRIZ, TQUA) VALUES (7, 'VF', 1, 'Nota', 'VE')"));
+    f->scheda(2);
+    f->txtPnumddt->setText(QStringLiteral("12"));
+    f->IMPOSTAtastiemissione();
+    ASSERT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Esporta DDT su file"));
+    dlg->expectMsgBox(QStringLiteral("Esportazione conclusa (file dati salvato su C:\\VELMO\\DATI\\EXPdati\\OPE7DOC12CLIROSSI)."),
+                      dialogs::vbOK);
+    f->ESEGUEtastoF2();
+    const auto righe = files::readLines(QStringLiteral("C:\\VELMO\\DATI\\EXPdati\\OPE7DOC12CLIROSSI"));
+    ASSERT_TRUE(righe);
+    ASSERT_EQ(righe->size(), 3);
+    EXPECT_EQ(righe->at(1), QStringLiteral("12        ROSSI     "));
+    EXPECT_EQ(righe->at(2).mid(10, 55).trimmed(), QStringLiteral("Nota"));
 }
 
 TEST_F(Finestra, FiscalFormPrintAndOtherDataBarsAndTheDocumentsFiscalDataOnItsFirstRow) {

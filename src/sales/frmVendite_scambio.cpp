@@ -1,0 +1,29 @@
+// The sales-document window's delivery note written to an exchange file for the shop that
+// receives the goods.
+#include "sales/frmVendite.h"
+
+#include "platform/dialogs.h"
+#include "sales/scambio_ddt.h"
+
+namespace velmo::sales {
+
+void frmVendite::ESPORTAddt() {
+    const QString operazione = TXTTESTricerca->text();
+    const QString ddt = txtPnumddt->text();
+    const QString cliente = txtCODcli->text();
+    QString errore;
+    if (RScorpo) {
+        RScorpo->Requery(); // the rows as they are now, also those written since the document was shown
+        QString tipo = QStringLiteral("DDT");
+        errore = scambio::ESPORTAsufile(tipo, *RScorpo, operazione, ddt, cliente);
+    }
+    if (!errore.isEmpty()) {
+        MsgBox(errore, dialogs::vbOKOnly);
+        return;
+    }
+    MsgBox(QStringLiteral("Esportazione conclusa (file dati salvato su ") + scambio::percorsoFile(operazione, ddt, cliente) +
+               QStringLiteral(")."),
+           dialogs::vbOKOnly);
+}
+
+} // namespace velmo::sales

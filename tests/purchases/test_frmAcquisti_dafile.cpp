@@ -1,0 +1,106 @@
+// The purchase window's acquisition button that reads another shop's delivery note from its
+// exchange file into the open purchase.
+#include "archivio_prova.h"
+
+#include "app/commands.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "purchases/apertura_acquisti.h"
+#include "purchases/frmAcqMaster.h"
+#include "purchases/frmAcquisti.h"
+#include "sales/scambio_ddt.h"
+#include "support/temp_drives.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::purchases;
+
+namespace {
+
+class AcquisizioneDaFile : public velmo::testing::ArchivioPosting {
+protected:
+    velmo::testing::TempDrives drives_;
+
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        app::commands().clear();
+        registraAcquisti(app::commands());
+        files::makeFolder(QStringLiteral("C:\\VELMO"));
+        Context& c = ctx();
+        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+        c.PERCORSOdati = QStringLiteral("C:\\VELMO");
+        c.UTENTEcorrente = QStringLiteral("ANNA");
+        c.UTENTEabilitatomodifiche = true;
+        c.AGGIORNAcontabilitaacquisti = false;
+        c.DEPOSITOprincipale = QStringLiteral("DP");
+        c.FORMATOquantita = QStringLiteral("0");
+        c.FORMATOprezzo = QStringLiteral("0.00");
+        c.AVVISOsottocosto = false;
+        c.AVVISOprezzozero = false;
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVACONAI = '22', IVAESENTE = 'ES'"));
+        db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, UM) VALUES "
+                                    "('LIB1', 'Libro uno', '22', 15, 'FORN1', 'PZ')"));
+    }
+    void TearDown() override {
+        for (Form* f : forms::openForms())
+            if (qobject_cast<frmAcquisti*>(f))
+                f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::destroyInstances();
+        app::commands().clear();
+        ArchivioPosting::TearDown();
+    }
+};
+
+TEST_F(AcquisizioneDaFile, TheButtonAppendsTheFilesRowsAfterThoseOfTheOpenPurchase) {
+    // The other shop's delivery note of two copies of LIB1, written to its file.
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, PREZZO, QUA, TQUA, MAGA) "
+                                "VALUES (900, 'VF', 1, 'LIB1', 'Libro uno', 15, 2, 'VE', 'DP')"));
+    db::Recordset righe = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 900"));
+    QString tipo = QStringLiteral("DDT");
+    ASSERT_EQ(sales::scambio::ESPORTAsufile(tipo, righe, QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")),
+              QString());
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+
+    app::commands().run(QStringLiteral("frmAcqMaster"));
+    auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
+    d.FORNitori->setEditText(QStringLiteral("FORN1"));
+    QTest::keyClick(d.FORNitori, Qt::Key_Return);
+    d.txtDfat->setText(QStringLiteral("12/03/2026"));
+    d.txtNfat->setText(QStringLiteral("45"));
+    d.CMDF11->click();
+    frmAcquisti* f = nullptr;
+    for (Form* w : forms::openForms())
+        if (auto* a = qobject_cast<frmAcquisti*>(w))
+            f = a;
+    ASSERT_NE(f, nullptr);
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    f->txtqua->setText(QStringLiteral("1"));
+    f->txtpre->setText(QStringLiteral("10"));
+    f->ESEGUEtastoF9();
+    const qint64 operazione = f->TXTTESTricerca->text().toLongLong();
+
+    dlg->expectFile(sales::scambio::percorsoFile(QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")));
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    f->ACQfil->click();
+    const QString tipoOp = f->TI_PO;
+    QStringList r;
+    db::Recordset rs = db().openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"), {operazione, tipoOp});
+    for (; !rs.eof(); rs.MoveNext())
+        r << rs[QStringLiteral("NUMRIG")].str() + u' ' + rs[QStringLiteral("CODICE")].str() + u' ' +
+                 rs[QStringLiteral("TQUA")].str() + u' ' + rs[QStringLiteral("QUA")].str() + u' ' +
+                 rs[QStringLiteral("CLIFOR")].str() + rs[QStringLiteral("TCLIFOR")].str() + u' ' +
+                 rs[QStringLiteral("UTENTE")].str() + u' ' + rs[QStringLiteral("DESCRIZ")].str();
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("1 LIB1 AM 1 FORN1F")));
+    EXPECT_EQ(r[1], QStringLiteral("2  AM 0 FORN1F ANNA Rif. 45"));
+    EXPECT_EQ(r[2], QStringLiteral("3 LIB1 AM 2 FORN1F ANNA Libro uno"));
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+// Delivery notes written to an exchange file and read into another shop's purchase.
+#include "platform/context.h"
+#include "platform/files.h"
+#include "sales/scambio_ddt.h"
+#include "support/archivio_vendite.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales::scambio {
+namespace {
+
+using vb::Currency;
+
+TEST(CampoNumero, PicturesKeepTheirWidthOrRefuse) {
+    const struct {
+        const char* valore;
+        int larghezza, decimali;
+        const char* atteso; // nullptr: cannot be written
+    } casi[] = {
+        {"12,5", 15, 4, "0000000012,5000"},     {"0", 15, 4, "0000000000,0000"},
+        {"7,5", 5, 2, "07,50"},                 {"3", 5, 0, "00003"},
+        {"0,005", 5, 2, "00,01"},               {"100", 5, 2, "100,0"},
+        {"-12,5", 15, 4, "-000000012,5000"},    {"-5", 5, 2, "-5,00"},
+        {"123456", 5, 0, nullptr},              {"99999999999", 15, 4, "99999999999,000"},
+    };
+    for (const auto& c : casi) {
+        const auto t = campoNumero(Currency::parse(QLatin1String(c.valore)), c.larghezza, c.decimali);
+        if (!c.atteso) {
+            EXPECT_FALSE(t.has_value()) << c.valore;
+        } else {
+            ASSERT_TRUE(t.has_value()) << c.valore;
+            EXPECT_EQ(*t, QLatin1String(c.atteso)) << c.valore;
+        }
+    }
+}
+
+class Scambio : public testing::ArchivioVendite {
+protected:
+    void SetUp() override {
+        ArchivioVendite::SetUp();
+        ctx().PERCORSOdati = QStringLiteral("C:\\VELMO\\DATI");
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
+    }
+    // A delivery-note row of operation 1234.
+    void rigaDdt(int numrig, const QString& codice, const QString& descriz, const char* prezzo, const char* qua,
+              const QString& tqua, const QVariantList& altro = {QVariant(), QVariant(), QVariant()}) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, PREZZO, QUA, TQUA, "
+                                    "SCO1, COLLI, NUMPER, BC, TMOV, MAGA, FORNIT, CODIVA) "
+                                    "VALUES (1234, 'VF', ?, ?, ?, ?, ?, ?, 7.5, 3, ?, ?, ?, 'DP', 'F1', '22')"),
+                     QVariantList{numrig, codice.isNull() ? QVariant() : QVariant(codice), descriz,
+                                  euro(prezzo).toVariant(), euro(qua).toVariant(), tqua} +
+                         altro);
+    }
+    db::Recordset righe() {
+        return db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 1234 ORDER BY NUMRIG"));
+    }
+    QStringList esporta(const QString& ddt = QStringLiteral("56"), const QString& cliente = QStringLiteral("00012")) {
+        QString tipo = QStringLiteral("ddt");
+        db::Recordset rs = righe();
+        EXPECT_EQ(ESPORTAsufile(tipo, rs, QStringLiteral("1234"), ddt, cliente), QString());
+        EXPECT_EQ(tipo, QStringLiteral("DDT"));
+        EXPECT_TRUE(rs.eof());
+        return files::readLines(percorsoFile(QStringLiteral("1234"), ddt, cliente)).value_or(QStringList{});
+    }
+    AcquistoDestinazione acquisto(const QString& tipo = QStringLiteral("AM")) {
+        return {QStringLiteral("vlm_01cb"), QStringLiteral("F/77"), QStringLiteral("FORN1"), 50, tipo, 7,
+                QStringLiteral("F")};
+    }
+    QString file(const QStringList& linee) {
+        const QString p = QStringLiteral("C:\\VELMO\\DATI\\arrivo.txt");
+        EXPECT_TRUE(files::writeLines(p, linee));
+        return p;
+    }
+    // "NUMRIG CODICE TQUA TMOV MAGA DESCRIZ" of the purchase's rows.
+    QStringList acquistate() {
+        QStringList l;
+        db::Recordset rs = db().openRecordset(QStringLiteral(
+            "SELECT * FROM vlm_01cb WHERE OPERAZIONE = 50 AND TIPO = ? ORDER BY NUMRIG"), {tipoAcquisto});
+        for (; !rs.eof(); rs.MoveNext())
+            l << QStringList{rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("CODICE")].str(),
+                             rs[QStringLiteral("TQUA")].str(), rs[QStringLiteral("TMOV")].str(),
+                             rs[QStringLiteral("MAGA")].str(), rs[QStringLiteral("DESCRIZ")].str()}
+                     .join(u' ');
+        return l;
+    }
+    QString campo(const QString& sql, const QVariantList& p = {}) { return db::FieldValue(db().scalar(sql, p)).str(); }
+    QString tipoAcquisto = QStringLiteral("AM");
+    void documento();
+};
+
+// The sender's delivery note: a book with its registry data (a description longer than its
+// column), a description row, a size-and-colour article with its variant's list price, a row
+// whose article has been deleted, and a booking row.
+void Scambio::documento() {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, DESCRIZ1, PREZZO, PREZZO5, CODICECASA, PREZZOA, UM, "
+                              "CODICEGRU, TART, PREZZOU, ANNOARTFISC, PRECODICE, CODIVA, BC) VALUES "
+                              "('LIB1', 'Il libro', ?, 12.5, 9, 'CASA-1', 8.25, 'PZ', 'LIB', 'D', 6, "
+                              "'2024', 'PR', '74', '9788800000001')"),
+                 {QString(60, QLatin1Char('s'))});
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PREZZO) VALUES ('MAGLIA', 'Maglia', 'a', 20)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, LISTINO) VALUES "
+                              "('MAGLIA', 'DP', 'XX', '42', 99), ('MAGLIA', 'M2', 'AB', '42', 21.5)"));
+    rigaDdt(1, QStringLiteral("LIB1"), QStringLiteral("Il libro"), "12.5", "2", QStringLiteral("VE"),
+           {QVariant(), QStringLiteral("9788800000001"), QStringLiteral("BC")});
+    rigaDdt(2, QString(), QString(55, QLatin1Char('x')), "0", "0", QStringLiteral("VE"));
+    rigaDdt(3, QStringLiteral("MAGLIA"), QStringLiteral("Maglia taglia 42"), "20", "1", QStringLiteral("OC"),
+           {QStringLiteral("42"), QVariant(), QStringLiteral("BC")});
+    rigaDdt(4, QStringLiteral("SPARITO"), QStringLiteral("Articolo tolto"), "5", "1", QStringLiteral("ve"));
+    rigaDdt(5, QStringLiteral("PRENOTATO"), QStringLiteral("Prenotato"), "5", "1", QStringLiteral("VP"));
+}
+
+TEST_F(Scambio, ExportWritesTheFixedWidthLinesOfTheDeliveryNote) {
+    documento();
+    const QStringList l = esporta();
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_EQ(l[0], QStringLiteral("Ver.19102010"));
+    EXPECT_EQ(l[1], QStringLiteral("56        00012     "));
+    const int lunghezze[] = {545, 422, 545, 422, 422};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(l[2 + i].size(), lunghezze[i]) << i;
+    const QString& libro = l[2];
+    EXPECT_EQ(libro.mid(0, 10), QStringLiteral("LIB1      "));
+    EXPECT_EQ(libro.mid(65, 15), QStringLiteral("0000000012,5000"));
+    EXPECT_EQ(libro.mid(80, 15), QStringLiteral("0000000002,0000"));
+    EXPECT_EQ(libro.mid(95, 20), QStringLiteral("07,5000,0000,0000,00"));
+    EXPECT_EQ(libro.mid(115, 4), QStringLiteral("VFVE"));
+    EXPECT_EQ(libro.mid(132, 13), QStringLiteral("9788800000001"));
+    EXPECT_EQ(libro.mid(145, 5), QStringLiteral("00003"));
+    EXPECT_EQ(libro.mid(165, 7), QStringLiteral("BC  DP "));
+    EXPECT_EQ(libro.mid(172, 55).trimmed(), QStringLiteral("Il libro"));
+    EXPECT_EQ(libro.mid(227, 56), QString(55, QLatin1Char('s')) + QLatin1Char(' '));
+    EXPECT_EQ(libro.mid(452, 15), QStringLiteral("0000000009,0000"));
+    EXPECT_EQ(libro.mid(467, 16).trimmed(), QStringLiteral("CASA-1"));
+    EXPECT_EQ(libro.mid(498, 6), QStringLiteral("PZLIBD"));
+    EXPECT_EQ(libro.mid(519, 11), QStringLiteral("2024PR  74 "));
+    EXPECT_EQ(libro.mid(530), QStringLiteral("0000000000,0000"));
+    EXPECT_EQ(l[3].mid(0, 10), QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(l[3].mid(10, 55), QString(55, QLatin1Char('x')));
+    EXPECT_EQ(l[3].mid(172), QString(250, QLatin1Char(' ')));
+    // The variant's own kind "AB" counts, whatever the store; another kind does not.
+    EXPECT_EQ(l[4].mid(530), QStringLiteral("0000000021,5000"));
+    EXPECT_EQ(l[6].mid(117, 2), QStringLiteral("VP"));
+    // Every line ends with CR LF, the last one too.
+    const auto bytes = files::readBytes(percorsoFile(QStringLiteral("1234"), QStringLiteral("56"), QStringLiteral("00012")));
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->endsWith("\r\n"));
+    EXPECT_EQ(bytes->count("\r\n"), 7);
+}
+
+TEST_F(Scambio, ExportOfAnUnnumberedNoteAnEmptyOneAnotherKindOrABadName) {
+    rigaDdt(1, QStringLiteral("X"), QStringLiteral("Riga"), "1", "1", QStringLiteral("VE"));
+    // Not numbered yet: the name and the header carry the empty number as it is.
+    const QStringList l = esporta(QString());
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1], QStringLiteral("          00012     "));
+    EXPECT_TRUE(files::fileExists(QStringLiteral("C:\\VELMO\\DATI\\EXPdati\\OPE1234DOCCLI00012")));
+
+    QString altro = QStringLiteral("fat");
+    db::Recordset rs = righe();
+    EXPECT_EQ(ESPORTAsufile(altro, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C")), QString());
+    EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C"))));
+
+    QString tipo = QStringLiteral("DDT");
+    db::Recordset vuoto = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 1"));
+    EXPECT_EQ(ESPORTAsufile(tipo, vuoto, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("C")), QString());
+    EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("C"))));
+
+    rs = righe();
+    EXPECT_EQ(ESPORTAsufile(tipo, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("..\\..\\X")),
+              QStringLiteral("Attenzione: il nome del file non è valido (OPE1234DOC9CLI..\\..\\X): file non scritto."));
+    EXPECT_TRUE(rs.eof());
+    // A price the picture cannot hold writes no file rather than a line out of step.
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET COLLI = 123456"));
+    rs = righe();
+    EXPECT_EQ(ESPORTAsufile(tipo, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C")),
+              QStringLiteral("Attenzione: la riga 1 del documento ha un valore che il file non può contenere (colli). "
+                             "File non scritto."));
+    EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C"))));
+}
+
+TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
+    documento();
+    const QStringList l = esporta();
+    // The receiving shop: the book is new to it, the sweater exists with other data.
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    db().execute(QStringLiteral("DELETE FROM vlm_art WHERE CODICE = 'LIB1'"));
+    db().execute(QStringLiteral("DELETE FROM vlm_01e"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ = 'Vecchia', AUTORE = 'Resta' WHERE CODICE = 'MAGLIA'"));
+    // A row already written after the window's counter: numbering goes on after it.
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, DESCRIZ) VALUES (50, 'AM', 8, 'prima')"));
+
+    dlg->expectFile(file(l));
+    dlg->expectMsgBox(QStringLiteral("Attezione: Riga di prenotazione, importazione non effetttuata.\r\n"
+                                     "Codice articolo PRENOTATO"),
+                      dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 13);
+
+    EXPECT_EQ(acquistate(), (QStringList{
+                                QStringLiteral("8     prima"),
+                                QStringLiteral("9  AM  DP Rif. F/77"),
+                                QStringLiteral("10 LIB1 AM  DP Il libro"),
+                                QStringLiteral("11  AM  DP ") + QString(55, QLatin1Char('x')),
+                                QStringLiteral("12 MAGLIA OF  DP Maglia taglia 42"),
+                                QStringLiteral("13 SPARITO AM  DP Articolo tolto"),
+                            }));
+    EXPECT_EQ(campo(QStringLiteral("SELECT UTENTE || DASTAMP || CLIFOR || TCLIFOR || PREZZO || '/' || QUA || '/' || SCO1 "
+                                   "|| '/' || COLLI || BC FROM vlm_01cb WHERE OPERAZIONE = 50 AND NUMRIG = 10")),
+              QStringLiteral("MARIOSFORN1F12.5/2.0/7.5/3.09788800000001"));
+
+    // The new book takes every datum of the line; the sweater keeps what the line does not carry.
+    EXPECT_EQ(campo(QStringLiteral("SELECT DESCRIZ || '|' || DESCRIZ1 || '|' || PREZZO || '|' || PREZZO5 || '|' || "
+                                   "CODICECASA || '|' || PREZZOA || '|' || UM || CODICEGRU || TART || '|' || PREZZOU || '|' "
+                                   "|| ANNOARTFISC || PRECODICE || CODIVA || '|' || BC FROM vlm_art WHERE CODICE = 'LIB1'")),
+              QStringLiteral("Il libro|") + QString(55, QLatin1Char('s')) + QStringLiteral("|12.5|9.0|CASA-1|8.25|PZLIBD|6.0|2024PR74|9788800000001"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT DESCRIZ || AUTORE || TART FROM vlm_art WHERE CODICE = 'MAGLIA'")),
+              QStringLiteral("MagliaRestaa"));
+    // The article whose data the sender lacked is not invented.
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'SPARITO'")), QStringLiteral("0"));
+    // Store records of the main store, the variant with the line's list price, the counters rebuilt.
+    EXPECT_EQ(campo(QStringLiteral("SELECT GROUP_CONCAT(CODICE || ':' || NUMPER || ':' || GIACENZA, ' ') FROM "
+                                   "(SELECT * FROM vlm_01s WHERE MAGA = 'DP' ORDER BY CODICE)")),
+              QStringLiteral("LIB1::2.0 MAGLIA:42:1.0"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT CODICE || MAGA || TIPOVARIANTE || NUMPER || '|' || LISTINO || '|' || GIACENZA "
+                                   "FROM vlm_01e")),
+              QStringLiteral("MAGLIADPAB42|21.5|1.0"));
+}
+
+TEST_F(Scambio, AReturnKeepsTheCodesAndAWrongFileWritesNothing) {
+    documento();
+    const QStringList l = esporta();
+    tipoAcquisto = QStringLiteral("BF");
+    dlg->expectFile(file(l));
+    dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), acquisto(QStringLiteral("BF")));
+    const QStringList r = acquistate();
+    ASSERT_EQ(r.size(), 5);
+    EXPECT_EQ(r[1], QStringLiteral("9 LIB1 VE BC DP Il libro"));
+    EXPECT_EQ(r[3], QStringLiteral("11 MAGLIA OC BC DP Maglia taglia 42"));
+    EXPECT_EQ(r[4], QStringLiteral("12 SPARITO ve  DP Articolo tolto"));
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 50"));
+
+    QStringList numeroRotto = l;
+    numeroRotto[3].replace(65, 15, QStringLiteral("00000000abc,000"));
+    const struct {
+        QStringList linee;
+        const char* messaggio; // "" only the end
+    } casi[] = {
+        {{QStringLiteral("Ver.19102010 "), l[1]},
+         "Attenzione: Il file è stato creato con una versione diversa di Velmo (Ver.19102010 ).\r\n"
+         "Impossibile continuare con l'acquisizione."},
+        {{QStringLiteral("ver.19102010"), l[1]}, "versione diversa di Velmo (ver.19102010)"},
+        {numeroRotto, "Attenzione: la riga 4 del file ha un numero non valido (\"00000000abc,000\").\r\n"
+                      "Nessuna riga acquisita."},
+        {{l[0], l[1], l[2].left(100)}, "Attenzione: la riga 3 del file è incompleta."},
+        {{l[0], l[1], l[2].left(300)}, "Attenzione: la riga 3 del file è incompleta."},
+        {{}, ""},
+        {{l[0]}, ""},
+    };
+    for (const auto& c : casi) {
+        dlg->expectFile(file(c.linee));
+        if (*c.messaggio)
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+        EXPECT_EQ(IMPORTAdafile(QStringLiteral("DDT"), acquisto(QStringLiteral("BF"))), 7) << c.messaggio;
+        EXPECT_TRUE(acquistate().isEmpty()) << c.messaggio;
+    }
+    // The header line alone gives the reference row; nothing chosen or another kind, nothing at all.
+    dlg->expectFile(file({l[0], l[1]}));
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("DDT"), acquisto(QStringLiteral("BF"))), 8);
+    EXPECT_EQ(acquistate(), QStringList{QStringLiteral("8  AM  DP Rif. F/77")});
+    dlg->expectFile(QString());
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("DDT"), acquisto(QStringLiteral("BF"))), 7);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("FAT"), acquisto(QStringLiteral("BF"))), 7);
+    EXPECT_EQ(acquistate().size(), 1);
+}
+
+TEST_F(Scambio, OnlyAnEightOrThirteenDigitBarcodeReachesTheArticle) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, BC) VALUES ('B', 'Libro', 'D', 'PRIMA')"));
+    const struct {
+        const char* bc;
+        const char* articolo;
+    } casi[] = {
+        {"9788800000001", "9788800000001"}, {"12345670", "12345670"}, {"978880000000", "PRIMA"},
+        {"97888000000A1", "PRIMA"},         {"ABCDEFGH", "PRIMA"},
+    };
+    for (const auto& c : casi) {
+        db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+        db().execute(QStringLiteral("UPDATE vlm_art SET BC = 'PRIMA'"));
+        rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "1", QStringLiteral("VE"),
+             {QVariant(), QLatin1String(c.bc), QVariant()});
+        const QStringList l = esporta();
+        db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+        dlg->expectFile(file(l));
+        dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+        IMPORTAdafile(QStringLiteral("DDT"), acquisto());
+        EXPECT_EQ(campo(QStringLiteral("SELECT BC FROM vlm_art WHERE CODICE = 'B'")), QLatin1String(c.articolo)) << c.bc;
+        EXPECT_EQ(campo(QStringLiteral("SELECT BC FROM vlm_01cb WHERE CODICE = 'B'")), QLatin1String(c.bc)) << c.bc;
+    }
+}
+
+TEST_F(Scambio, ARowOfAnotherStoreRebuildsTheMainStoreAfterTheWrite) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART) VALUES ('B', 'Libro', 'D')"));
+    rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'M2'"));
+    const QStringList l = esporta();
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    dlg->expectFile(file(l));
+    // The rebuild's own question comes after the rows are stored.
+    dlg->expectMsgBox(QStringLiteral("Articolo non movimentato"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), acquisto());
+    EXPECT_EQ(acquistate().size(), 2);
+    EXPECT_EQ(campo(QStringLiteral("SELECT MAGA FROM vlm_01cb WHERE CODICE = 'B'")), QStringLiteral("M2"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT GROUP_CONCAT(MAGA) FROM vlm_01s WHERE CODICE = 'B'")), QStringLiteral("DP"));
+}
+
+} // namespace
+} // namespace velmo::sales::scambio
