@@ -24,6 +24,7 @@
 //   frmAcquisti_arrivi.cpp    loaded goods assigned to bookings, their print and e-mails
 //   frmAcquisti_ricevuta.cpp  the load receipt and the choice of its printer and layout
 //   frmAcquisti_dafile.cpp    the rows of another shop's delivery note read from its exchange file
+//   frmAcquisti_acquisizioni.cpp supplier delivery notes and consignment stock taken into the load
 //   frmAcquisti_attese.cpp    the procedures of later groups the shell calls, until they exist
 #include "platform/db.h"
 #include "platform/forms.h"
@@ -175,6 +176,8 @@ public:
     void F10articolo();
     RigaAcquisto rigaDalPannello() const;
     void mostraTotali();
+    // The running figures of the rows page taken from the header as stored, and shown.
+    void totaliDallaTestata();
     void STORNArigacarico(bool elimina);
     void SALVAmodificariga();
     // Repairs row numbers the open operation holds twice and keeps the row counter in step.
@@ -212,12 +215,8 @@ public:
     bool ASSEGNAnumeronotacredito(const QString& tipo);
     void SALVAdocumento(bool& sconto);
     void SCEGLIEstampante();
-    void APREacquisizioni();
-    void ACQUISISCEddt();
-    void ACQUISISCEcontodeposito();
     void ACQUISISCEdafile();
     void ACQUISISCEordini();
-    void CHIUDEacquisizione();
     void IMPOSTAtastiriga();
     void ESEGUEtastoFarticoli(int tasto); // F1..F11 of the row state
     bool ELIMINAoperazione();
@@ -237,6 +236,13 @@ public:
     void CONFERMAnumeroddt();
     bool CREAarticolo();
     void azioneNonDisponibile(const QString& funzione);
+
+    // --- acquisitions into the open load (frmAcquisti_acquisizioni.cpp) ---------------------
+    void APREacquisizioni();
+    void SMISTAtastiacquisizioni(int codiceTasto);
+    void ACQUISISCEddt();
+    void ACQUISISCEcontodeposito();
+    void CHIUDEacquisizione();
 
     // --- accounting of the open operation (frmAcquisti_movimenti.cpp) -------------------------
     TabelleAcquisto tabelle() const;

@@ -15,23 +15,9 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
 }
 
 
-void frmAcquisti::APREacquisizioni() {
-    azioneNonDisponibile(QStringLiteral("acquisizioni"));
-}
-
-void frmAcquisti::ACQUISISCEddt() {
-    azioneNonDisponibile(QStringLiteral("acquisizione ddt"));
-}
-
-void frmAcquisti::ACQUISISCEcontodeposito() {
-    azioneNonDisponibile(QStringLiteral("conto deposito"));
-}
-
 void frmAcquisti::ACQUISISCEordini() {
     azioneNonDisponibile(QStringLiteral("acquisizione ordini"));
 }
-
-void frmAcquisti::CHIUDEacquisizione() {}
 
 
 void frmAcquisti::STAMPAddt(const QString&) {

@@ -104,11 +104,6 @@ void frmAcquisti::IMPOSTAtastialtridati() {
     CMD(0)->setFocus();
 }
 
-void frmAcquisti::IMPOSTAtastiacquisizioni() {
-    IMPOSTAtastialtridati();
-    tasto(0, true, QStringLiteral("&Esc per finire"));
-}
-
 void frmAcquisti::IMPOSTAtastiemissione() {
     for (int i = 1; i <= 11; ++i)
         tasto(i, false);

@@ -180,12 +180,7 @@ void frmAcquisti::CARICAoperazione() {
     st.NUMEROregistrazioni = 0;
     TXTTOTOPE->setText(dueDecimali(*RStesta, "TOTALEL"));
     TXTTOTPARPRE->setText(dueDecimali(*RStesta, "TOTALEP"));
-    op.totali.TXTTOTOPE = (*RStesta)[s("TOTALEL")].cur();
-    op.totali.TXTTOTPARPRE = (*RStesta)[s("TOTALEP")].cur();
-    op.totali.txtartoval = (*RStesta)[s("TOTALEVU")].cur();
-    op.totali.TXTCOLLI = (*RStesta)[s("TOTCOLLI")].cur();
-    op.totali.txtTOTqua = (*RStesta)[s("ARTICV")].cur() + (*RStesta)[s("ARTICP")].cur() + (*RStesta)[s("ARTICVU")].cur();
-    mostraTotali();
+    totaliDallaTestata();
 
     txtDfat->setText(dataBreve(*RStesta, "DATAFAT", s("00/00/00")));
     txtNfat->setText(campo(*RStesta, "FAT"));
@@ -210,6 +205,18 @@ void frmAcquisti::CARICAoperazione() {
     st.ALTRIDATIsalvati = true;
     IMPOSTAtastioperazione();
     st.RICALCOLOrichiesto = false;
+}
+
+void frmAcquisti::totaliDallaTestata() {
+    if (!RStesta || RStesta->EOF_())
+        return;
+    const db::Recordset& r = *RStesta;
+    op.totali.TXTTOTOPE = r[s("TOTALEL")].cur();
+    op.totali.TXTTOTPARPRE = r[s("TOTALEP")].cur();
+    op.totali.txtartoval = r[s("TOTALEVU")].cur();
+    op.totali.TXTCOLLI = r[s("TOTCOLLI")].cur();
+    op.totali.txtTOTqua = r[s("ARTICV")].cur() + r[s("ARTICP")].cur() + r[s("ARTICVU")].cur();
+    mostraTotali();
 }
 
 // --- header ---------------------------------------------------------------------------------------

@@ -128,14 +128,21 @@ void frmAcquisti::collegaCampi() {
         }
         return false;
     });
-    // The button bar's F1 passes every function key; the Esc button F1 and F5.
+    // The button bar's F1 passes every function key.
     onKeyDown(CMD(1), [this](QKeyEvent* e) {
         if (!tastoFunzione(e))
             return false;
         SMISTAtastifunzione(codice(e));
         return true;
     });
+    // The Esc button F1 and F5; in the acquisition phase, which focuses it, the phase's keys.
     onKeyDown(CMD(0), [this](QKeyEvent* e) {
+        if (st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI")) {
+            if (!tastoFunzione(e))
+                return false;
+            SMISTAtastiacquisizioni(codice(e));
+            return true;
+        }
         if (e->key() != Qt::Key_F1 && e->key() != Qt::Key_F5)
             return false;
         SMISTAtastifunzione(codice(e));

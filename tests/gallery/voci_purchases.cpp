@@ -72,6 +72,15 @@ static galleria::Voci voci({
      }},
     {"frmAcquisti", "piede", [](galleria::Campione&) { return pagina(2); }},
     {"frmAcquisti", "altri", [](galleria::Campione&) { return pagina(3); }},
+    // The acquisition phase: its frame alone on the page, the keys off but Esc.
+    {"frmAcquisti", "acquisizioni",
+     [](galleria::Campione&) {
+         auto* f = static_cast<purchases::frmAcquisti*>(pagina(3));
+         f->frmpagamenti->hide();
+         f->FRMOGGETTO->hide();
+         f->IMPOSTAtastiacquisizioni();
+         return static_cast<QWidget*>(f);
+     }},
 });
 
 } // namespace

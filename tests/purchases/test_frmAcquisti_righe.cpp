@@ -11,6 +11,8 @@
 #include "purchases/apertura_acquisti.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
+#include "sales/acquisizione.h"
+#include "sales/frmComodo.h"
 #include "support/temp_drives.h"
 
 #include <QCoreApplication>
@@ -485,3 +487,136 @@ TEST_F(FinestraRigheTest, ALongTypedCodeReachesTheArticleEditorAsAHouseCode) {
 }
 
 } // namespace
+
+// A supplier delivery note taken whole into an invoice through the acquisition phase: F11 opens
+// it, F5 finds no consignment stock, F1 shows the dialog, whose F9 and Yes take the note's rows;
+// the window then shows the rows, the totals and the entry of the invoice as recomputed.
+TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcquisitionPhase) {
+    sales::registraComodo(app::commands());
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
+                                "TESTFATT, CODIVA, TOTALEL, ARTICV) VALUES ('AM', 900, 'FORN1', 'F', '2026-03-01', "
+                                "'77', '2026-03-01', '0', 'S', '', 80, 6)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "
+                                "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
+                                "OPEFATDIF) VALUES "
+                                "('AM', 900, 1, 'LIB1', 'Libro uno', 4, 1, 10, 0, 0, 0, 0, 'AM', 'FORN1', 'F', '22', "
+                                "'2026-03-01', 0, 'N', 0), "
+                                "('AM', 900, 2, 'LIB2', 'Libro due', 2, 1, 20, 0, 0, 0, 0, 'AM', 'FORN1', 'F', '22', "
+                                "'2026-03-01', 0, 'N', 0)"));
+    // The delivery note already counted its goods.
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 4 WHERE CODICE = 'LIB1'"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 2 WHERE CODICE = 'LIB2'"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    const qint64 operco = f->TXTOPECON->text().toLongLong();
+
+    f->ESEGUEtastoF11();
+    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("FASE-ACQUISIZIONI"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+    EXPECT_TRUE(f->FRMacqusizioni->isVisibleTo(f));
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_FALSE(f->CMD(k)->isEnabled()) << k;
+    EXPECT_EQ(f->CMD(0)->text(), QLatin1String("&Esc per finire"));
+    // A page click goes back to the frame's page.
+    f->ANAgrafica->setCurrentIndex(0);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
+
+    // F5 on the Esc button: no consignment stock, the phase stays; F8 does nothing there.
+    dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
+    QTest::keyClick(f->CMD(0), Qt::Key_F5);
+    QTest::keyClick(f->CMD(0), Qt::Key_F8);
+    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("FASE-ACQUISIZIONI"));
+    dlg->expectAllAnswered();
+
+    bool mostrato = false;
+    dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& g) {
+        mostrato = true;
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Acquisizione DDT del fornitore  FORN1 (FORN1)"));
+        ASSERT_EQ(g.COrpo->rowCount(), 2);
+        dlg->expectMsgBox(QStringLiteral("Si vogliono acquisire tutte le righe relative al DDT"), dialogs::vbYes);
+        QTest::keyClick(g.COrpo, Qt::Key_F9);
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(g.COrpo->item(r, sales::acquisizione::C_STATO - 1)->text(), QStringLiteral("OK")) << r;
+        QTest::keyClick(g.COrpo, Qt::Key_Escape);
+        EXPECT_FALSE(g.isLoaded());
+    });
+    QTest::keyClick(f->CMD(0), Qt::Key_F1);
+    ASSERT_TRUE(mostrato);
+    dlg->expectAllAnswered();
+
+    // The phase is over, on the rows page with the article key bar.
+    EXPECT_EQ(f->st.FASEcorrente, QLatin1String("ACQU-FINE"));
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(f->FRMacqusizioni->isVisibleTo(f));
+    EXPECT_EQ(f->CMD(11)->text(), QLatin1String("&F11 Acquisizioni"));
+    // The reference row and the two rows, the counter on the last.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(NUMRIG || ':' || COALESCE(CODICE, '') || ':' || CAST(QUA AS INTEGER), ' ') "
+                                         "FROM (SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG)"),
+                          {numero})
+                  .toString(),
+              QLatin1String("1::0 2:LIB1:4 3:LIB2:2"));
+    EXPECT_EQ(f->op.NUMEROriga, 3);
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("80,00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(TEST_ACQU || OPE_ACQU) FROM vlm_01cb WHERE OPERAZIONE = 900"))
+                  .toString(),
+              QStringLiteral("S%1,S%1").arg(numero));
+    // The goods are counted once; the entry follows the rows.
+    EXPECT_EQ(giacenza("LIB1"), eur("4"));
+    EXPECT_EQ(giacenza("LIB2"), eur("2"));
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
+              QStringLiteral("%1/1 F FORN1 A 97,6|%1/2 O 0401 D 80|%1/3 O 0302 D 17,6").arg(operco));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // Nothing is offered again: the phase opens and says so.
+    f->ESEGUEtastoF11();
+    dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
+    f->ACQUISISCEddt();
+    dlg->expectAllAnswered();
+    f->acqfine_Click();
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_FALSE(f->FRMacqusizioni->isVisibleTo(f));
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("80,00"));
+}
+
+// A supplier's consignment row bought through the phase: F9 in the dialog writes a consignment
+// purchase into the invoice, closes the source row and the invoice's totals and entry follow.
+TEST_F(FinestraRigheTest, AConsignmentRowBoughtThroughTheAcquisitionPhase) {
+    sales::registraComodo(app::commands());
+    db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, CODIVA, TOTALEP, ARTICP) "
+                                "VALUES ('AM', 901, 'FORN1', 'F', '2026-03-01', '', 30, 3)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "
+                                "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
+                                "OPEFATDIF) VALUES ('AM', 901, 1, 'LIB1', 'Libro uno', 3, 1, 10, 0, 0, 0, 0, 'CD', "
+                                "'FORN1', 'F', '22', '2026-03-01', 0, 'N', 0)"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    const qint64 operco = f->TXTOPECON->text().toLongLong();
+    f->APREacquisizioni();
+    bool mostrato = false;
+    dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& g) {
+        mostrato = true;
+        EXPECT_EQ(g.windowTitle(), QStringLiteral("Acquisizione conto deposito del fornitore  FORN1 (FORN1)"));
+        ASSERT_EQ(g.COrpo->rowCount(), 1);
+        QTest::keyClick(g.COrpo, Qt::Key_F9);
+        EXPECT_EQ(g.COrpo->item(0, sales::acquisizione::C_STATO - 1)->text(), QStringLiteral("OK"));
+        QTest::keyClick(g.COrpo, Qt::Key_Escape);
+    });
+    f->ACQpre->click();
+    ASSERT_TRUE(mostrato);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CODICE || ':' || CAST(QUA AS INTEGER) || ':' || TQUA) FROM "
+                                         "vlm_01c WHERE OPERAZIONE = ?"),
+                          {numero})
+                  .toString(),
+              QLatin1String("LIB1:3:DC"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TQUA || TEST_ACQU || OPE_ACQU FROM vlm_01cb WHERE OPERAZIONE = 901"))
+                  .toString(),
+              QStringLiteral("DCS%1").arg(numero));
+    EXPECT_EQ(f->op.NUMEROriga, 1);
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("30,00"));
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
+              QStringLiteral("%1/1 F FORN1 A 36,6|%1/2 O 0401 D 30|%1/3 O 0302 D 6,6").arg(operco));
+    EXPECT_TRUE(saldiCoerenti());
+}

@@ -314,3 +314,59 @@ TEST_F(ArchivioAcquisizioni, EditFrameLoadsTheEntry) {
     EXPECT_EQ(c.TXTSCO2, QStringLiteral("0"));
     EXPECT_EQ(tot, QStringLiteral("0"));
 }
+
+// Which rows of a supplier's delivery notes are offered to a purchase: each case changes one
+// thing of the one delivery note (two rows) and counts the rows offered to operation 500.
+TEST_F(ArchivioAcquisizioni, SupplierDeliveryNoteCandidatesLeaveOutWhatIsNotToBeInvoiced) {
+    auto src = sorgente(300, QStringLiteral("AM"), QStringLiteral("AM"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"),
+                        {5, 4});
+    struct Caso {
+        const char* modifica;   // on vlm_01tb (t) or vlm_01cb (c), row 2 for the rows table
+        qint64 esclusa;
+        int offerte;
+    } casi[] = {
+        {"UPDATE vlm_01tb SET FAT = ''", 500, 2},
+        {"UPDATE vlm_01tb SET FAT = '0'", 500, 2},
+        {"UPDATE vlm_01tb SET FAT = NULL", 500, 2},
+        {"UPDATE vlm_01tb SET FAT = '12'", 500, 0},
+        {"UPDATE vlm_01tb SET TESTFATT = 'N'", 500, 0},
+        {"UPDATE vlm_01tb SET TESTFATT = NULL", 500, 0},
+        {"UPDATE vlm_01tb SET CLIFOR = 'FORN2'", 500, 0},
+        {"UPDATE vlm_01tb SET FAT = ''", 300, 0},   // the open operation itself
+        {"UPDATE vlm_01cb SET OPE_ACQU = NULL WHERE NUMRIG = 2", 500, 2},
+        {"UPDATE vlm_01cb SET OPE_ACQU = 77 WHERE NUMRIG = 2", 500, 1},
+        {"UPDATE vlm_01cb SET TQUA = 'CD' WHERE NUMRIG = 2", 500, 1},
+        {"UPDATE vlm_01cb SET OPEFATDIF = 9 WHERE NUMRIG = 2", 500, 1},
+    };
+    for (const Caso& c : casi) {
+        db().execute(QStringLiteral("UPDATE vlm_01tb SET FAT = '', TESTFATT = 'S', CLIFOR = 'FORN1'"));
+        db().execute(QStringLiteral("UPDATE vlm_01cb SET OPE_ACQU = 0, TQUA = 'AM', OPEFATDIF = 0"));
+        db().execute(QLatin1String(c.modifica));
+        db::Recordset rs =
+            candidatiDdtFornitore(db(), QStringLiteral("VLM_01TB"), QStringLiteral("FORN1"), QStringLiteral("AM"), c.esclusa);
+        int n = 0;
+        for (; !rs.EOF_(); rs.MoveNext())
+            ++n;
+        EXPECT_EQ(n, c.offerte) << c.modifica << " / " << c.esclusa;
+    }
+}
+
+// Consignment rows: those with a quantity left and not taken, by description and then by the
+// operation number as text (operation 10 before operation 9).
+TEST_F(ArchivioAcquisizioni, ConsignmentCandidatesByDescriptionThenOperationAsText) {
+    auto nove = sorgente(9, QStringLiteral("AM"), QStringLiteral("CD"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"), {2, 3});
+    auto dieci = sorgente(10, QStringLiteral("AM"), QStringLiteral("CD"), QStringLiteral("FORN1"), QStringLiteral("vlm_01tb"), {4});
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET QUA = 0 WHERE OPERAZIONE = 9 AND NUMRIG = 2"));
+    auto elenco = [&](qint64 esclusa) {
+        QStringList out;
+        db::Recordset rs =
+            candidatiContoDeposito(db(), QStringLiteral("VLM_01TB"), QStringLiteral("FORN1"), QStringLiteral("AM"), esclusa);
+        for (; !rs.EOF_(); rs.MoveNext())
+            out << rs[QStringLiteral("OPERAZIONE")].str() + QLatin1Char('/') + rs[QStringLiteral("NUMRIG")].str();
+        return out;
+    };
+    EXPECT_EQ(elenco(500), (QStringList{QStringLiteral("10/1"), QStringLiteral("9/1")}));
+    EXPECT_EQ(elenco(10), QStringList{QStringLiteral("9/1")});
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S' WHERE OPERAZIONE = 10"));
+    EXPECT_EQ(elenco(500), QStringList{QStringLiteral("9/1")});
+}

@@ -1,0 +1,178 @@
+// The acquisition phase of a stock load: the frame on the "Altri dati" page, its keys, the
+// supplier's delivery-note and consignment rows handed to the acquisition dialog, and the
+// window brought up to date afterwards (rows, row counter, totals, entry, movements, balance).
+#include "purchases/frmAcquisti.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "sales/acquisizione.h"
+#include "sales/frmComodo.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace velmo::purchases {
+
+namespace acq = sales::acquisizione;
+
+void frmAcquisti::APREacquisizioni() {
+    FRMacqusizioni->show();
+    st.FASEcorrente = QStringLiteral("ACQUISIZIONI");
+    scheda(3);
+    IMPOSTAtastiacquisizioni();
+}
+
+void frmAcquisti::IMPOSTAtastiacquisizioni() {
+    IMPOSTAtastialtridati();
+    tasto(0, true, QStringLiteral("&Esc per finire"));
+    CMD(0)->setFocus();
+    // From here on every page click goes back to the frame's page.
+    st.FASEcorrente = QStringLiteral("FASE-ACQUISIZIONI");
+}
+
+void frmAcquisti::SMISTAtastiacquisizioni(int codiceTasto) {
+    switch (codiceTasto) {
+    case 112: ACQUISISCEddt(); break;
+    case 116: ACQUISISCEcontodeposito(); break;
+    case 118: ACQUISISCEdafile(); break;
+    default: break; // the orders have their button only
+    }
+}
+
+namespace {
+
+// The dialog, or nullptr (with the message) when this run has none.
+sales::frmComodo* dialogo() {
+    auto* f = forms::instance<sales::frmComodo>(QStringLiteral("frmComodo"));
+    if (!f)
+        MsgBox(QStringLiteral("Attenzione: finestra di acquisizione non disponibile."), dialogs::vbOKOnly);
+    return f;
+}
+
+void nessunDato() {
+    MsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOKOnly + dialogs::vbInformation);
+}
+
+} // namespace
+
+// Both acquisitions look in the delivery-document tables first and in the operations tables only
+// when those hold nothing; the dialog adds the operations tables' rows itself to a list that
+// started from the first ones.
+void frmAcquisti::ACQUISISCEddt() {
+    if (!ctx().DBazienda || !RStesta || !RScorpo)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    const QString fornitore = txtCODcli->text();
+    const qint64 operazione = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));
+    QString archivio = QStringLiteral("VLM_01TB");
+    db::Recordset candidati = acq::candidatiDdtFornitore(db, archivio, fornitore, TI_PO, operazione);
+    if (candidati.EOF_()) {
+        archivio = QStringLiteral("VLM_01T");
+        candidati = acq::candidatiDdtFornitore(db, archivio, fornitore, TI_PO, operazione);
+        if (candidati.EOF_()) {
+            candidati.Close();
+            nessunDato();
+            return;
+        }
+    }
+    sales::frmComodo* f = dialogo();
+    if (!f)
+        return;
+    f->A_opemag = static_cast<qint32>(operazione);
+    f->A_opecon = static_cast<qint32>(vb::Val(TXTOPECON->text()));
+    f->ACQclifor = fornitore;
+    f->ACQrstesta = RStesta.get();
+    f->ACQrscorpo = RScorpo.get();
+    f->ACQrsiva = RSiva.get();
+    f->ARECORDcontabile = RECORDcontabile;
+    f->ACQcosa = QStringLiteral("DDT");
+    f->ACQno_me = txtnome->text() + QStringLiteral(" (") + fornitore + QLatin1Char(')');
+    f->DA_DOVE = QStringLiteral("ACQUISTI");
+    f->ACQark = archivio;
+    f->ACQrs = &candidati;
+    f->A_numrig = op.NUMEROriga;
+    f->Show(true);
+    // The dialog closes the candidates; whatever it left open ends with them here.
+    f->ACQrs = nullptr;
+    QCoreApplication::processEvents();
+    CHIUDEacquisizione();
+    txtcodart->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void frmAcquisti::ACQUISISCEcontodeposito() {
+    if (!ctx().DBazienda || !RStesta || !RScorpo)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    const QString fornitore = txtCODcli->text();
+    const qint64 esclusa = static_cast<qint64>(vb::Val(TXTTESTricerca->text()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString archivio = QStringLiteral("VLM_01TB");
+    db::Recordset candidati = acq::candidatiContoDeposito(db, archivio, fornitore, TI_PO, esclusa);
+    if (candidati.EOF_()) {
+        archivio = QStringLiteral("VLM_01T");
+        candidati = acq::candidatiContoDeposito(db, archivio, fornitore, TI_PO, esclusa);
+    }
+    QApplication::restoreOverrideCursor();
+    if (candidati.EOF_()) {
+        candidati.Close();
+        nessunDato();
+        return;
+    }
+    sales::frmComodo* f = dialogo();
+    if (!f)
+        return;
+    f->A_opemag = static_cast<qint32>(vb::Val(TXTNUMOPE->text()));
+    f->A_opecon = static_cast<qint32>(vb::Val(TXTOPECON->text()));
+    f->ACQclifor = fornitore;
+    f->ACQrstesta = RStesta.get();
+    f->ACQrscorpo = RScorpo.get();
+    f->ACQrsiva = RSiva.get();
+    f->ARECORDcontabile = RECORDcontabile;
+    f->ACQcosa = QStringLiteral("CONTO");
+    f->ACQno_me = txtnome->text() + QStringLiteral(" (") + fornitore + QLatin1Char(')');
+    f->DA_DOVE = QStringLiteral("ACQUISTI");
+    f->ACQark = archivio;
+    f->ACQrs = &candidati;
+    f->A_numrig = op.NUMEROriga;
+    f->Show(true);
+    f->ACQrs = nullptr;
+    QCoreApplication::processEvents();
+    CHIUDEacquisizione();
+    txtcodart->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void frmAcquisti::CHIUDEacquisizione() {
+    if (!RStesta || !RScorpo)
+        return;
+    RStesta->Requery();
+    RScorpo->Requery();
+    CONTROLLArighe();
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.FASEcorrente = QStringLiteral("ACQU-FINE");
+    // The totals again from the rows, even when the dialog took nothing.
+    st.RICALCOLOrichiesto = true;
+    RICALCOLAoperazione(false);
+    if (RECORDcontabile) {
+        for (db::Recordset* r : {RScoge.get(), RScogeMOVI.get()})
+            if (r)
+                r->Requery();
+        REGISTRAcontabile();
+        for (db::Recordset* r : {RScoge.get(), RScogeMOVI.get()})
+            if (r)
+                r->Requery();
+        CARICAmovimenti();
+    }
+    st.RICALCOLOrichiesto = false;
+    VISUALIZZAtestata();
+    totaliDallaTestata();
+    TXTTOTOPE->setText(vb::Format(RStesta->EOF_() ? 0.0 : (*RStesta)[QStringLiteral("TOTALEL")].cur().toDouble(),
+                                  QStringLiteral("0.00")));
+    AGGIORNAsaldo();
+    scheda(1);
+    QCoreApplication::processEvents();
+}
+
+} // namespace velmo::purchases
