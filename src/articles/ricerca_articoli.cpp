@@ -4,6 +4,7 @@
 #include "articles/codice_articolo.h"
 #include "articles/lista.h"
 #include "articles/ultima_ricerca.h"
+#include "lookup/memoria.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -219,6 +220,11 @@ QString RICERCAarticoloPerTasto(int tasto, const QString& testo, int listino) {
     if (!chiave.second.isEmpty() && !codice.isEmpty())
         codice = RICercatuttiform(chiave.second, codice, listino);
     return codice;
+}
+
+QString ULTIMOarticoloinserito() {
+    QString finestra = QStringLiteral("ARTICO"), tipo = QStringLiteral("INS"), modo = QStringLiteral("LEGGE");
+    return lookup::ULTIMOinseritomodificato(finestra, tipo, modo, QString()).trimmed();
 }
 
 } // namespace velmo::articles

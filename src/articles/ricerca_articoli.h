@@ -18,6 +18,10 @@ QString RICercatuttiform(const QString& tasto, const QString& testo, int listino
 // when a pick list was left or the key searches nothing.
 QString RICERCAarticoloPerTasto(int tasto, const QString& testo, int listino);
 
+// The code of the article last inserted in the article editor by the current user ("" when none):
+// the documents' key "Ultimo articolo inserito".
+QString ULTIMOarticoloinserito();
+
 // The composition window's search: both steps of F1 and F7 in one call, the search remembered
 // in the user's last-search file, conditions on the whole field, no list for a single
 // article. `testo` is the content of the window's code field.

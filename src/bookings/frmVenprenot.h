@@ -149,6 +149,7 @@ public:
     void STAMPAricevutaprenotazioni(const QString& modo);
     QString PREPARAdatiricevuta();
     void STAMPAgiacenzeusato();
+    void SCELTAstampante(); // F3 on the payments page: printer and the two receipt layouts
 
     // --- services (frmVenprenot_servizi.cpp) ------------------------------------------------------
     void VISUALIZZAdatiarticolo();

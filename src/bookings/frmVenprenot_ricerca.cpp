@@ -76,7 +76,9 @@ void frmVenprenot::TECMDSPORTA_Click(int indice) {
 void frmVenprenot::RICERCAarticolo(int tasto) {
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codice = articles::RICERCAarticoloPerTasto(tasto, txtcodart->text(), numeroListino());
+    // F11: the article last inserted in the article editor.
+    const QString codice = tasto == 11 ? articles::ULTIMOarticoloinserito()
+                                       : articles::RICERCAarticoloPerTasto(tasto, txtcodart->text(), numeroListino());
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     txtcodart->setText(codice);

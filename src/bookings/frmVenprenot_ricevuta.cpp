@@ -1,5 +1,5 @@
-// The booking receipt (F7 print, F6 preview on the payments page) and the used-book stock print
-// of the used-book list.
+// The booking receipt (F7 print, F6 preview on the payments page, F3 the printer and layouts)
+// and the used-book stock print of the used-book list.
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_ricevuta.h"
@@ -60,6 +60,33 @@ void frmVenprenot::STAMPAricevutaprenotazioni(const QString& modoDato) {
     setEnabled(true);
     st.MODOfinestra = modoPrima;
     activateWindow();
+}
+
+void frmVenprenot::SCELTAstampante() {
+    const QString modoPrima = st.MODOfinestra;
+    st.MODOfinestra = s("STAMPA");
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), st.STAMPANTEfinestra, s("VEN-PRE"));
+    setEnabled(true);
+    // The payments page's keys read the mode: it is given back once the choice is over.
+    st.MODOfinestra = modoPrima;
+    if (risposta.isEmpty()) {
+        CMD(3)->setFocus();
+        return;
+    }
+    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
+    if (risposta.contains(QLatin1String("--1--"))) {
+        st.XMODULOric = scelta.layout1;
+        printing::applyPrinterChoice(scelta.printer);
+    }
+    if (risposta.contains(QLatin1String("--2--")))
+        st.XMODULOpre = scelta.layout2;
+    if (st.XMODULOric.trimmed().isEmpty())
+        st.XMODULOric = s("SN");
+    if (st.XMODULOpre.trimmed().isEmpty())
+        st.XMODULOpre = s("SN");
+    scheda(2);
+    CMD(7)->setFocus();
 }
 
 QString frmVenprenot::PREPARAdatiricevuta() {

@@ -433,11 +433,11 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) 
     return {};
 }
 
+// The row writers of a new entry; the lists, a selected row and used-book entry act through
+// their own keys (ESEGUEtastoArticolo), and in any other mode these keys do nothing.
 void frmVenprenot::ESEGUEtastoF4articoli(const QString& tastoRiga) {
-    if (st.MODOfinestra != QLatin1String("INPUTLIBERO") || st.INPUTusato) {
-        azioneNonDisponibile(s("Prenotazione da lista"));
+    if (st.MODOfinestra != QLatin1String("INPUTLIBERO") || st.INPUTusato)
         return;
-    }
     if (txtqua->text().trimmed().isEmpty()) {
         MsgBox(QString::fromUtf8("Attenzione: Impossibile inserire prenotazione (quantità non inserita)."),
                dialogs::vbOKOnly);
@@ -451,10 +451,8 @@ void frmVenprenot::ESEGUEtastoF4articoli(const QString& tastoRiga) {
 }
 
 void frmVenprenot::ESEGUEtastoF6articoli(const QString& tastoRiga) {
-    if (st.MODOfinestra != QLatin1String("INPUTLIBERO")) {
-        azioneNonDisponibile(s("Omaggio da lista"));
+    if (st.MODOfinestra != QLatin1String("INPUTLIBERO"))
         return;
-    }
     if (SCRIVEriga(tastoRiga, s("OC")).isEmpty()) {
         AZZERAinputriga();
         txtcodart->setFocus();
@@ -462,10 +460,9 @@ void frmVenprenot::ESEGUEtastoF6articoli(const QString& tastoRiga) {
 }
 
 void frmVenprenot::ESEGUEtastoF9articoli(const QString& tastoRiga) {
-    if (st.MODOfinestra != QLatin1String("INPUTLIBERO")) {
-        azioneNonDisponibile(s("Vendita da lista"));
+    // A sale is also written from an entry just cleared (no mode).
+    if (!st.MODOfinestra.isEmpty() && st.MODOfinestra != QLatin1String("INPUTLIBERO"))
         return;
-    }
     if (SCRIVEriga(tastoRiga, s("VE")).isEmpty()) {
         AZZERAinputriga();
         txtcodart->setFocus();

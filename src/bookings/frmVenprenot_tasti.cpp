@@ -182,7 +182,7 @@ void frmVenprenot::ESEGUEtastoF3() {
             ELIMINAoperazione();
         return;
     case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(3) : RICERCAarticolo(3); return;
-    case 2: azioneNonDisponibile(s("Scelta stampante e moduli")); return;
+    case 2: SCELTAstampante(); return;
     default: return;
     }
 }
@@ -345,7 +345,7 @@ void frmVenprenot::ESEGUEtastoF11() {
         if (st.MODOriga)
             ESEGUEtastoRigaSelezionata(11);
         else
-            azioneNonDisponibile(s("Ultimo articolo inserito"));
+            RICERCAarticolo(11);
         return;
     default: return;
     }

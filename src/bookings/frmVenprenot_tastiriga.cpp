@@ -159,6 +159,8 @@ void frmVenprenot::IMPOSTAtastiriga() {
     txtfor->setText(c(35));
     const QString stampa = c(36).toUpper();
     txtdasta->setChecked(stampa == QLatin1String("S") || stampa == QLatin1String("1") || stampa == QLatin1String("-1"));
+    // The row's total as its quantity, price and discounts give it (the boxes' own events are held).
+    CALCOLAtotaleriga();
 
     tasto(1, s("F&1 Modifica"), true);
     tasto(3, s("F&3 Storna"), true);

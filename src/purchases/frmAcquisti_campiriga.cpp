@@ -363,17 +363,14 @@ void frmAcquisti::txtgen2_Change() {
 
 // --- parcels, quantity, price -----------------------------------------------------------------
 
-// The article searches of the rows page in free input (list 1 prices the pick lists); F9, the
-// last article inserted in the article editor, is not offered here.
+// The article searches of the rows page in free input (list 1 prices the pick lists); F9 loads
+// the article last inserted in the article editor.
 void frmAcquisti::RICERCAarticolo(const QString& tasto) {
     const int n = tasto.mid(1).toInt();
-    if (n == 9) {
-        azioneNonDisponibile(QStringLiteral("ultimo articolo inserito"));
-        return;
-    }
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString codice = articles::RICERCAarticoloPerTasto(n, txtcodart->text(), 1);
+    const QString codice =
+        n == 9 ? articles::ULTIMOarticoloinserito() : articles::RICERCAarticoloPerTasto(n, txtcodart->text(), 1);
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     txtcodart->setText(codice);

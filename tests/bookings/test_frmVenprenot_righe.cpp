@@ -5,6 +5,7 @@
 
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_vociliste.h"
+#include "lookup/memoria.h"
 #include "app/commands.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -162,6 +163,53 @@ TEST_F(RigheFinestra, RicercaArticoloDaiTastiDellaRigaLibera) {
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_TRUE(w->st.MODOriga);
     EXPECT_TRUE(w->isEnabled());
+}
+
+// F11 in free input loads the article the user last inserted in the article editor; with none
+// remembered the entry stays empty.
+TEST_F(RigheFinestra, UltimoArticoloInseritoDallaRigaLibera) {
+    nuova();
+    premi(Qt::Key_F11);
+    EXPECT_TRUE(w->txtcodart->text().isEmpty());
+    EXPECT_FALSE(w->st.MODOriga);
+    QString f = s("ARTICO"), t = s("INS"), m = s("SCRIVE");
+    lookup::ULTIMOinseritomodificato(f, t, m, s("LIB1"));
+    w->txtcodart->setFocus();
+    premi(Qt::Key_F11);
+    EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
+    EXPECT_TRUE(w->st.MODOriga);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+// F9 treats an entry just cleared (no mode) as free input; the other row writers do nothing
+// outside free input, without a word.
+TEST_F(RigheFinestra, TastiDellaRigaSecondoIlModo) {
+    nuova();
+    articolo(s("LIB1"));
+    w->st.MODOfinestra.clear();
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
+    dlg->expectMsgBox(s("Testo già venduto"), dialogs::vbYes);
+    articolo(s("LIB1"));
+    w->txtqua->setText(s("1"));
+    w->st.MODOfinestra = s("XXX");
+    w->ESEGUEtastoF4articoli(s("F4"));
+    w->ESEGUEtastoF6articoli(s("F6"));
+    w->ESEGUEtastoF9articoli(s("F9"));
+    EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
+}
+
+// A clicked row shows its own total, not the last entry's.
+TEST_F(RigheFinestra, RigaSelezionataMostraIlSuoTotale) {
+    nuova();
+    arc->execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, PREZZO, QUA, SCO1, CODIVA, "
+                   "DATAOP) VALUES (?, 'VF', 1, 'LIB1', 'Libro uno', 'VE', 12, 3, 10, '4', '2024-09-10')"),
+                 {n});
+    w->CARICAlistarighe();
+    w->txttotrig->setText(s("0"));
+    clicRiga(1);
+    EXPECT_EQ(w->txtqua->text(), s("3"));
+    EXPECT_EQ(w->txttotrig->text(), s("32,4"));
 }
 
 TEST_F(RigheFinestra, ModificaEStornoDelleRighe) {

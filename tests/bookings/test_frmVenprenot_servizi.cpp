@@ -160,4 +160,46 @@ TEST_F(ServiziPrenot, ClickedRowShowsItsArticleAndWarnsUnderMinimum) {
     EXPECT_FALSE(w->DATIarticolo->isVisible());
 }
 
+// F3 on the payments page: the chooser's answer sets the printer and the two receipt layouts; a
+// cancelled choice changes nothing, an empty layout reads "SN".
+TEST_F(ServiziPrenot, PrinterAndReceiptLayoutsChosenOnThePaymentsPage) {
+    struct Caso {
+        const char* risposta;
+        const char* ric;
+        const char* pre;
+    };
+    const Caso casi[] = {
+        {"Stampante--1--Ricevuta fiscale --(RF)--2--Ricevuta per tipo --(SPT)", "RF", "SPT"},
+        {"", "RF", "SPT"},
+        {"Stampante--1----2--", "SN", "SN"},
+    };
+    operazione();
+    w->ANAgrafica->setCurrentIndex(2);
+    w->st.XMODULOric = s("R1");
+    w->st.XMODULOpre = s("P1");
+    QString risposta, tipo, modo;
+    bool abilitata = true;
+    printing::setPrinterChooser([&](const QString&, const QString&, const QString& k) {
+        tipo = k;
+        modo = w->st.MODOfinestra;
+        abilitata = w->isEnabled();
+        return risposta;
+    });
+    for (const Caso& c : casi) {
+        risposta = s(c.risposta);
+        const QString prima = w->st.MODOfinestra;
+        premi(Qt::Key_F3);
+        EXPECT_EQ(w->st.XMODULOric, s(c.ric)) << c.risposta;
+        EXPECT_EQ(w->st.XMODULOpre, s(c.pre)) << c.risposta;
+        EXPECT_EQ(tipo, s("VEN-PRE"));
+        EXPECT_EQ(modo, s("STAMPA"));
+        EXPECT_FALSE(abilitata);
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(w->st.MODOfinestra, prima);
+        EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), w->CMD(risposta.isEmpty() ? 3 : 7)) << c.risposta;
+    }
+    printing::setPrinterChooser({});
+}
+
 } // namespace
