@@ -234,6 +234,7 @@ public:
     // The program code the operations lookup receives: "VENDITE_M" in voucher maintenance.
     QString programmaRicerca() const;
     void STAMPAricevutavendita(QString modo);
+    void STAMPAricevutaddt(const QString& modo);
     void STAMPArichiestaprestampato(const QString& modo);
     // The document itself, previewed ("V") or printed ("S"): the layout, the third and fourth
     // recordsets follow the print code (a delivery note and a quote take the company record).

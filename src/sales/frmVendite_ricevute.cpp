@@ -29,6 +29,10 @@ void frmVendite::STAMPAricevutavendita(QString modo) {
     modo = modo.toUpper();
     if (modo != QLatin1String("S") && modo != QLatin1String("V"))
         modo = QStringLiteral("V");
+    if (PRO_GRAMMAMMA == QLatin1String("VENDITE_B")) {
+        STAMPAricevutaddt(modo);
+        return;
+    }
     QString codice = QStringLiteral("RICVEN");
     if (PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {
         // A quote's receipt is only previewed.

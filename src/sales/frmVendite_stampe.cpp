@@ -2,6 +2,7 @@
 // the stored body notes that F9 turns into description rows.
 #include "sales/frmVendite.h"
 
+#include "counter/scontrino_cartaceo.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
@@ -55,6 +56,18 @@ void frmVendite::STAMPAdocumento(const QString& modo, const QString& codice, flo
     printing::STAmpe(modo, codice, ddt ? st.XMODULOddt : st.XMODULOfat, copie, QStringLiteral("VENFAT"), RStesta.get(),
                      RScorpo.get(), ddt ? pDitta : RSiva.get(), ctx().STAMPANTEcorrente, orientamento, firma, privacy,
                      st.DATIfiscali, st.OPERAZIONEnuova, riepilogo, conDitta ? pDitta : RScogeMOVI.get());
+}
+
+// A delivery note's receipt: the company record where a sale's receipt has its VAT summary and
+// accounting lines, which a delivery note does not have.
+void frmVendite::STAMPAricevutaddt(const QString& modo) {
+    counter::registraStampaRicevuta();
+    std::optional<db::Recordset> ditta = recordDitta();
+    db::Recordset* pDitta = ditta ? &*ditta : nullptr;
+    Disabilita d(this, true);
+    printing::STAmpe(modo, QStringLiteral("RICDDT"), st.XMODULOric, 1, QStringLiteral("VENFAT"), RStesta.get(),
+                     RScorpo.get(), pDitta, ctx().STAMPANTEcorrente, QStringLiteral("V"), spunta(chkricevuta),
+                     spunta(chkinformativa), st.DATIfiscali, st.OPERAZIONEnuova, PREPARAriepilogo(), pDitta);
 }
 
 // A label carries no privacy text: the flag goes as "0", an empty one would read as on.

@@ -362,6 +362,36 @@ TEST_F(Finestra, AQuotesReceiptIsOnlyPreviewed) {
     EXPECT_EQ(stampe[0].code, QStringLiteral("RICPREV"));
 }
 
+TEST_F(Finestra, ADeliveryNotesReceiptCarriesTheCompanyRecordAndTheSignatureBox) {
+    testata(QStringLiteral("vlm_01tb"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    frmVendite* f = mostra(app::APREddt, QStringLiteral("vlm_01tb"), 7, QStringLiteral("VF"));
+    f->st.XMODULOric = QStringLiteral("R2");
+    f->st.COPIEricevuta = 4;
+    f->chkricevuta->setChecked(true);
+    const struct {
+        int pagina, tasto;
+        const char* modo;
+    } casi[] = {{2, 6, "V"}, {2, 7, "S"}, {0, 7, "S"}};
+    for (const auto& c : casi) {
+        f->scheda(c.pagina);
+        f->CMD(c.tasto)->setEnabled(true);
+        stampe.clear();
+        c.tasto == 6 ? f->ESEGUEtastoF6() : f->ESEGUEtastoF7();
+        ASSERT_EQ(stampe.size(), 1u) << c.pagina << " F" << c.tasto;
+        const printing::PrintRequest& r = stampe[0];
+        EXPECT_EQ(r.mode, QLatin1String(c.modo));
+        EXPECT_EQ(r.code, QStringLiteral("RICDDT"));
+        EXPECT_EQ(r.module, QStringLiteral("R2"));
+        EXPECT_EQ(r.copies, 1.0F);
+        EXPECT_TRUE(r.firma);
+        EXPECT_FALSE(r.privacy);
+        EXPECT_EQ(r.rs1, f->RStesta.get());
+        ASSERT_NE(r.rs3, nullptr);
+        EXPECT_EQ(r.rs4, r.rs3);
+        EXPECT_TRUE(f->isEnabled());
+    }
+}
+
 // --- acquisitions -----------------------------------------------------------------------------------
 
 TEST_F(Finestra, AcquisitionsHandTheCandidatesToTheDialogOrSayThereAreNone) {
