@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/blocchi.h"
 
 namespace velmo::posting {
 
@@ -42,6 +43,9 @@ bool TRASFORMAinbuono(db::Recordset& testata, db::Recordset& righe) {
     const qint64 operazione = testata[QStringLiteral("OPERAZIONE")].toLong();
     const QString tipo = testata[QStringLiteral("TIPO")].str();
     const QString dove = QStringLiteral(" WHERE OPERAZIONE = ? AND TIPO = ?");
+    const bool inUso =
+        (testata.hasField(QStringLiteral("STATUS")) && testata[QStringLiteral("STATUS")].toBool()) ||
+        (testata.hasField(QStringLiteral("STATUS_UTENTE")) && !testata[QStringLiteral("STATUS_UTENTE")].str().isEmpty());
     try {
         db::Transaction tr(db);
         db::Recordset buono = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01tb") + dove, {operazione, tipo});
@@ -55,6 +59,11 @@ bool TRASFORMAinbuono(db::Recordset& testata, db::Recordset& righe) {
                 righe.Delete();
             }
         }
+        // The sale's in-use mark belongs to the window that showed it: the voucher starts free,
+        // and the holder's record goes with the sale's header.
+        if (inUso)
+            liberaAbbandonato(db, {QStringLiteral("vlm_01tb"), operazione, tipo});
+        liberaAbbandonato(db, {QStringLiteral("vlm_01t"), operazione, tipo});
         tr.commit();
     } catch (const Rifiuto& r) {
         // The transaction is gone: the sale is as it was. The recordsets see it again.

@@ -9,7 +9,8 @@ namespace velmo::posting {
 // Moves the operation on which `testata` stands (vlm_01t) with the rows of `righe` (vlm_01c, in
 // the caller's order): each record copied field by field by name (names compared without case;
 // a field the target lacks is dropped, one the source lacks keeps the target's default), the
-// voucher keeping the operation's number and kind, then the source deleted. One transaction:
+// voucher keeping the operation's number and kind, then the source deleted. The voucher is
+// written free of the sale's in-use mark, whose holder record is dropped. One transaction:
 // when the voucher header or a row cannot be written (a value the target refuses, a voucher of
 // that number already there) the move is reported, nothing is changed, both recordsets are
 // requeried and the result is false. On success both recordsets are closed and the result is

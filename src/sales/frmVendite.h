@@ -25,6 +25,7 @@
 //   frmVendite_campitestata.cpp the search field and the header-side fields
 //   frmVendite_fidelity.cpp   the two fidelity-card fields
 //   frmVendite_scambio.cpp    the delivery note written to the exchange file of another shop
+//   frmVendite_buono.cpp      an unnumbered invoice turned into a delivery voucher
 //   frmVendite_attese.cpp     the procedures of later groups the shell calls, until they exist
 #include "platform/forms.h"
 #include "posting/blocchi.h"
@@ -258,6 +259,10 @@ public:
 
     // --- the delivery note written for the shop receiving the goods (frmVendite_scambio.cpp) ----
     void ESPORTAddt();
+
+    // --- an unnumbered invoice turned into a delivery voucher (frmVendite_buono.cpp) ----------
+    void TRASFORMAinbuono();
+    void F2trasformazione(); // F2 on the foot: asks, moves, back to the search
 
     // --- note rows, new article from the rows page (frmVendite_note.cpp) ----------------------
     void SALVAnota();

@@ -227,7 +227,7 @@ void frmVendite::escPiedeFatturazione() {
     if (differita == 0 &&
         MsgBox(QStringLiteral("SI VUOLE TRASFORMARE LA VENDITA IN UN BUONO DI CONSEGNA ? "),
                dialogs::vbYesNo + dialogs::vbDefaultButton2) == dialogs::vbYes)
-        azioneNonDisponibile(QStringLiteral("Trasformazione in buono di consegna"));
+        TRASFORMAinbuono();
     escChiusura(true);
 }
 
@@ -283,7 +283,7 @@ void frmVendite::ESEGUEtastoF2() {
     if (p == 0 && st.DOCUMENTOaperto)
         txtCODcli_F2();
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
-        azioneNonDisponibile(QStringLiteral("Trasformazione in buono di consegna"));
+        F2trasformazione();
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("VENDITE_B"))
         ESPORTAddt();
     else if (p == 2 && PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")) {

@@ -4,6 +4,7 @@
 
 #include "platform/context.h"
 #include "posting/archivio_buoni.h"
+#include "posting/blocchi.h"
 #include "support/db_fixture.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,25 @@ TEST_F(ArchivioBuoni, TheSaleBecomesAVoucherFieldByField) {
     EXPECT_EQ(righeBuono[1].value(QStringLiteral("descriz")), QStringLiteral("Quaderno lungo"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t")).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(OPERAZIONE) FROM vlm_01c")).toString(), QStringLiteral("51"));
+}
+
+TEST_F(ArchivioBuoni, TheVoucherIsNotLeftInUseByTheWindowThatHeldTheSale) {
+    apri();
+    posting::BloccoOperazione blocco;
+    ASSERT_TRUE(blocco.prende(QStringLiteral("MARIO"), testata, QStringLiteral("vlm_01t")));
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_blocchi")).toInt(), 1);
+    EXPECT_TRUE(TRASFORMAinbuono(testata, righe));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS || '/' || STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = 50"))
+                  .toString(),
+              QStringLiteral("0/"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_blocchi")).toInt(), 0);
+    // Another workstation opens the voucher without being asked about a holder.
+    db::Recordset buono = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01tb WHERE OPERAZIONE = 50"));
+    EXPECT_TRUE(PROVAblocco(db(), testataDi(buono, QStringLiteral("vlm_01tb")), QStringLiteral("ANNA")).preso);
+    // The window's own way out finds nothing left to release.
+    EXPECT_TRUE(blocco.rilascia());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = 50")).toString(),
+              QStringLiteral("ANNA"));
 }
 
 TEST_F(ArchivioBuoni, AnOperationWithoutRowsMovesItsHeader) {

@@ -656,6 +656,51 @@ TEST_F(Finestra, TheFootBarFollowsTheProgramItsNumberAndItsFiscalForms) {
     }
 }
 
+TEST_F(Finestra, AnUnnumberedInvoiceBecomesAFreeDeliveryVoucherFromF2OrEsc) {
+    const struct {
+        bool esc;
+        int risposta;
+    } casi[] = {{false, dialogs::vbYes}, {false, dialogs::vbNo}, {true, dialogs::vbYes}};
+    for (const auto& c : casi) {
+        const std::string nome = std::string(c.esc ? "Esc" : "F2") + (c.risposta == dialogs::vbYes ? " si" : " no");
+        db().execute(QStringLiteral("DELETE FROM vlm_01tb"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01t"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01c"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01i"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01m"));
+        fattura(7);
+        frmVendite* f = mostra(app::APREfatturazione, QStringLiteral("vlm_01t"), 7, QStringLiteral("VF"), false);
+        f->RScorpo = std::make_unique<db::Recordset>(
+            db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 7 ORDER BY NUMRIG")));
+        ASSERT_TRUE(f->BLOCCAoperazione()) << nome;
+        f->COrpo->setRowCount(1);
+        f->scheda(2);
+        f->txtPnumfat->setText(QStringLiteral("0"));
+        f->CMD(0)->setEnabled(true);
+        f->CMD(2)->setEnabled(true);
+        dlg->expectMsgBox(QStringLiteral("SI VUOLE TRASFORMARE LA VENDITA IN UN BUONO DI CONSEGNA ? "), c.risposta);
+        c.esc ? f->ESEGUEtastoESC() : f->ESEGUEtastoF2();
+        const bool spostata = c.risposta == dialogs::vbYes;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 7")).toInt(), spostata ? 0 : 1)
+            << nome;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 7")).toInt(), spostata ? 1 : 0)
+            << nome;
+        // Whatever the answer, nothing is left marked in use and the window is back at the search.
+        const QString tabella = spostata ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t");
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATUS, 0) || '/' || COALESCE(STATUS_UTENTE, '') FROM %1 "
+                                             "WHERE OPERAZIONE = 7").arg(tabella))
+                      .toString(),
+                  QStringLiteral("0/"))
+            << nome;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_blocchi")).toInt(), 0) << nome;
+        EXPECT_FALSE(f->RStesta) << nome;
+        EXPECT_EQ(f->ANAgrafica->currentIndex(), 0) << nome;
+        delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Finestra, F2OnTheFootOfADeliveryNoteWritesItsExchangeFileAndSaysWhere) {
     ctx().PERCORSOdati = QStringLiteral("C:\\VELMO\\DATI");
     testata(QStringLiteral("vlm_01tb"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"));
