@@ -2,6 +2,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "orders/file_ordini.h"
+#include "orders/orders.h"
 #include "printing/printing.h"
 
 namespace {
@@ -15,6 +16,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmparametri"));
     velmo::accounting::registerAccounting(r);
     velmo::orders::registerFileOrdini();
+    velmo::orders::registerOrders(r);
 }
 
 } // namespace

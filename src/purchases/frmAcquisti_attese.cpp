@@ -15,10 +15,6 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
 }
 
 
-void frmAcquisti::ACQUISISCEordini() {
-    azioneNonDisponibile(QStringLiteral("acquisizione ordini"));
-}
-
 
 void frmAcquisti::STAMPAddt(const QString&) {
     azioneNonDisponibile(QStringLiteral("stampa ddt"));

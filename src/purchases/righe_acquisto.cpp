@@ -165,7 +165,7 @@ posting::RichiestaRiga richiesta(const DocumentoAcquisto& d, const RigaAcquisto&
 void normalizza(RigaAcquisto& r) {
     if (!vb::IsNumeric(r.TXTPESOART))
         r.TXTPESOART = s("0");
-    if (!vb::IsNumeric(r.TXTQUA) || numero(r.TXTQUA).isZero())
+    if (!vb::IsNumeric(r.TXTQUA) || (numero(r.TXTQUA).isZero() && !r.QUANTITAzero))
         r.TXTQUA = s("1");
     for (QString* t : {&r.TXTSCO1, &r.TXTSCO2, &r.TXTSCO3, &r.TXTSCO4, &r.txtpre, &r.TXTQUACOLLI})
         if (!vb::IsNumeric(*t))

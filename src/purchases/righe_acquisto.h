@@ -34,6 +34,7 @@ struct RigaAcquisto {
     QString TIPOarticolo;             // the article's kind letter
     bool ARTICOLOdescrizioni = false; // the article has extra description lines
     bool ARTICOLOconai = false;       // the article bears the packaging levy
+    bool QUANTITAzero = false;        // a quantity of 0 stays 0 (an ordered line received short)
 };
 
 // The open operation as the window knows it.
@@ -69,7 +70,7 @@ struct EsitoRigaAcquisto {
 
 // SCRIVEriga. `tasto` "F9" plain row, "F5" consignment, "F6" supplier gift; `tqua` "AM", "BF",
 // "CD", "OF". The panel is normalised as the row is written (quantity "0" or not a number
-// becomes "1", price and discounts not numbers "0", batch dates "01/01/1900"). `NUMEROriga`
+// becomes "1" unless QUANTITAzero keeps a 0, price and discounts not numbers "0", batch dates "01/01/1900"). `NUMEROriga`
 // advances for the row and its description rows; after a No it stays advanced. Consignment
 // rows and gifts keep no VAT-summary share, as the operation's recalculation counts them.
 EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& d, RigaAcquisto& riga,

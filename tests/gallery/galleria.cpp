@@ -9,6 +9,7 @@
 #include "app/launcher_databases.h"
 #include "app/password_hash.h"
 #include "app/startup.h"
+#include "orders/orders.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -355,6 +356,7 @@ void preparaProgramma() {
     printing::registerPrinting();
     app::commands().addForm(QStringLiteral("frmparametri"));
     accounting::registerAccounting(app::commands());
+    orders::registerOrders(app::commands());
 }
 
 } // namespace galleria

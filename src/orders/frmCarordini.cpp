@@ -1,0 +1,390 @@
+// The receipt dialog: opening and closing, the key bar of its two modes, the key actions and
+// the list's events.
+#include "orders/frmCarordini.h"
+#include "orders/orders.h"
+
+#include "app/commands.h"
+#include "app/module1.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/anagrafica_art.h"
+#include "posting/tipi.h"
+#include "articles/finestre.h"
+#include "purchases/acquisizione_ordini.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+namespace velmo::orders {
+
+namespace {
+const QString kNome = QStringLiteral("frmCarordini");
+const QString kPosizione = QStringLiteral("CARORDINE");
+QString s(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+frmCarordini::frmCarordini() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    fraTasti->layout()->addWidget(keyBar());
+    keyBar()->setRows(2);
+    // F-keys and Enter belong to the focused field; the window itself answers Esc alone.
+    setKeyDispatch(false);
+    static const char* const kCaption[] = {"&Esc per finire", "F&1", "F&2 ", "F&3", "F&4", "F&5", "F&6",
+                                           "F&7", "F&8", "F&9", "F1&0", "&F11"};
+    for (int k = 0; k <= 11; ++k) {
+        QPushButton* b = keyBar()->button(k);
+        b->setText(s(kCaption[k]));
+        b->setVisible(true);
+        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    }
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->verticalHeader()->hide();
+    COrpo->setWordWrap(false);
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
+    connect(COrpo, &QTableWidget::currentCellChanged, this, [this](int riga, int, int prima, int) {
+        if (riempimento_ || riga < 0 || riga == prima)
+            return;
+        rigaCambiata_ = true;
+        COrpo_ItemClick(riga);
+    });
+    connect(COrpo, &QTableWidget::cellClicked, this, [this](int riga, int) {
+        // A click on the line already current shows it again; a click that changed the line
+        // was answered by the change.
+        if (!rigaCambiata_)
+            COrpo_ItemClick(riga);
+        rigaCambiata_ = false;
+    });
+    COrpo->installEventFilter(this);
+    onKeyDown(COrpo, [this](QKeyEvent* e) { return COrpo_KeyDown(app::codiceTasto(e)); });
+    preparaCampi();
+}
+
+frmCarordini& carordini() { return *forms::instance<frmCarordini>(kNome); }
+
+// The dialog, installed as the purchase window's orders acquisition.
+void registerOrders(app::CommandRegistry&) {
+    forms::registerForm(kNome, [] { return new frmCarordini; });
+    purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
+        frmCarordini& f = carordini();
+        f.A_opemag = q.A_opemag;
+        f.A_opecon = q.A_opecon;
+        f.ACQclifor = q.ACQclifor;
+        f.ACQrstesta = q.ACQrstesta;
+        f.ACQrscorpo = q.ACQrscorpo;
+        f.ACQrsiva = q.ACQrsiva;
+        f.ACQno_me = q.ACQno_me;
+        f.ACQrs = q.ACQrs;
+        f.A_scontofor = q.A_scontofor;
+        f.A_numrig = q.A_numrig;
+        f.ACQark = q.ACQark;
+        f.documento = q.documento;
+        f.Show(true);
+        q.ACQrs = nullptr;
+    });
+}
+
+// --- opening and closing -------------------------------------------------------------------------
+
+void frmCarordini::statoIniziale() {
+    RIGAcorrente = nullptr;
+    RIGAineditor = INPUTarticolo = RIGAdaricerca = ALTROfornitore = false;
+    CODICEaltrofornitore.clear();
+    ULTIMOtastolista = 0;
+    ORDINElista = 0;
+    CAMPOdaaggiornare.clear();
+    TIPOarticoloriga.clear();
+    SCORPOROiva = false;
+    TIPOdocumento.clear();
+    LUNGHEZZAvariante = 5;
+    chiusa_ = false;
+    rigaCambiata_ = false;
+    riempimento_ = true;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+    TXTDATArichi->setText(QString());
+    txtdatsca->setText(QString());
+    chkscorpora->setChecked(false);
+    chkdefiscalizza->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(TXTGEN1), static_cast<QWidget*>(TXTGEN2), static_cast<QWidget*>(txtgen3),
+                       static_cast<QWidget*>(lblgiac), static_cast<QWidget*>(lblvariante)})
+        w->setVisible(false);
+    lblvariante->setText(s("Varianti"));
+    TXTCODART->setEnabled(false);
+    TXTCODART->setFocusPolicy(Qt::ClickFocus);
+    riempimento_ = false;
+}
+
+void frmCarordini::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    statoIniziale();
+    COLORAcampi();
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kPosizione);
+    if (ACQrs)
+        CARICAlistaordini();
+    TIPOdocumento = s("AM");
+}
+
+void frmCarordini::Form_Activate() {
+    COrpo->setEnabled(true);
+    COrpo->setVisible(true);
+    COrpo->setFocus();
+    if (RIGAdaricerca || RIGAineditor)
+        TXTQUA->setFocus();
+}
+
+void frmCarordini::Form_Unload() {
+    chiusa_ = true;
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kPosizione);
+    // The purchase's recordsets stay the purchase window's.
+    ACQrstesta = ACQrscorpo = ACQrsiva = nullptr;
+    ACQrs = nullptr;
+}
+
+void frmCarordini::chiude() {
+    if (!chiusa_)
+        Unload();
+    chiusa_ = true;
+}
+
+bool frmCarordini::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    return false;
+}
+
+void frmCarordini::COLORAcampi() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+}
+
+// --- key bar -------------------------------------------------------------------------------------
+
+namespace {
+void tasto(QPushButton* b, const char* caption, bool acceso) {
+    b->setText(QString::fromUtf8(caption));
+    b->setEnabled(acceso);
+}
+} // namespace
+
+void frmCarordini::IMPOSTAtastiriga() {
+    FunctionKeyBar* k = keyBar();
+    tasto(k->button(1), "F&1 Adozioni", true);
+    tasto(k->button(2), "F&2 Visualizza carico", true);
+    tasto(k->button(3), "F&3 Prenotazioni", true);
+    tasto(k->button(4), "F&4 Riordina", true);
+    tasto(k->button(5), "F&5 Conto deposito", true);
+    tasto(k->button(6), "F&6 Omaggio", true);
+    tasto(k->button(7), "F&7 Carico da altro fornitore", true);
+    tasto(k->button(8), "F&8 ", true);
+    tasto(k->button(9), "F&9 Carico", true);
+    tasto(k->button(10), "F1&0", false);
+    if (!INPUTarticolo) {
+        tasto(k->button(11), "&F11 Ricerca", true);
+        TXTCODART->setEnabled(false);
+    }
+}
+
+void frmCarordini::IMPOSTAtastiarticolo() {
+    FunctionKeyBar* k = keyBar();
+    tasto(k->button(1), "F&1 Produttore", true);
+    tasto(k->button(2), "F&2 Descrizione", true);
+    tasto(k->button(3), "F&3 Autore", true);
+    tasto(k->button(4), "F&4", false);
+    tasto(k->button(5), "F&5", false);
+    tasto(k->button(6), "F&6 Codicecasa", true);
+    tasto(k->button(7), "F&7 Carica da altro fornitore", true);
+    tasto(k->button(8), "F&8 Argomento", true);
+    tasto(k->button(9), "F&9", false);
+    tasto(k->button(10), "F1&0 Ricerca su traccia", true);
+    tasto(k->button(11), "&F11", false);
+    txtdes->setEnabled(true);
+    txtdes->setReadOnly(false);
+    for (QLineEdit* e : {TXTCODART, TXTQUA, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
+        e->setReadOnly(false);
+    txtdes->setMaxLength(55);
+}
+
+// --- key actions ---------------------------------------------------------------------------------
+
+void frmCarordini::ESEGUEtasto(int k) {
+    QPushButton* b = keyBar()->button(k);
+    if (!b->isEnabled())
+        return;
+    chiusa_ = false;
+    // A failure ends the action silently; what was written before it stays written.
+    try {
+        const bool riga = RIGAineditor;
+        const bool articolo = !RIGAineditor && INPUTarticolo;
+        // Search then follow: a line found goes into row mode, reached by search.
+        auto segue = [this](const char* chiave) {
+            RICERCAarticolo(s(chiave));
+            if (chiusa_)
+                return;
+            if (RIGAineditor) {
+                INPUTarticolo = false;
+                RIGAdaricerca = true;
+                campoQuantita()->setFocus();
+            } else {
+                TXTCODART->setFocus();
+            }
+        };
+        auto resta = [this](const char* chiave) {
+            RICERCAarticolo(s(chiave));
+            if (chiusa_)
+                return;
+            (RIGAineditor ? campoQuantita() : TXTCODART)->setFocus();
+        };
+        if (k == 0) {
+            if (RIGAineditor && INPUTarticolo) {
+                TXTCODART->setEnabled(false);
+                IMPOSTAtastiriga();
+                INPUTarticolo = false;
+                IMPOSTAtastiriga();
+                rendeCorrente(RIGAcorrente);
+                MOSTRArigaordine();
+                COrpo->setFocus();
+            } else if (RIGAineditor && !RIGAdaricerca) {
+                chiude();
+            } else if (RIGAineditor) {
+                AZZERAinputriga();
+                COrpo->setFocus();
+                rendeCorrente(RIGAcorrente);
+                MOSTRArigaordine();
+            } else if (TXTCODART->isEnabled()) {
+                INPUTarticolo = false;
+                rendeCorrente(RIGAcorrente);
+                IMPOSTAtastiriga();
+                MOSTRArigaordine();
+                COrpo->setFocus();
+            } else {
+                chiude();
+            }
+        } else if (riga) {
+            switch (k) {
+            case 2:
+                VISUALIZZAcarico();
+                break;
+            case 8:
+                break;
+            case 10: {
+                QString nuovo;
+                if (CAMPOdaaggiornare == QLatin1String("BARCODE"))
+                    nuovo = txtbar->text();
+                else if (CAMPOdaaggiornare == QLatin1String("CODCASA"))
+                    nuovo = Txtcodcas->text();
+                else if (CAMPOdaaggiornare == QLatin1String("ALTROCOD"))
+                    nuovo = txtcodint->text();
+                else if (CAMPOdaaggiornare == QLatin1String("DESCRIZ"))
+                    nuovo = txtdes->text();
+                else if (CAMPOdaaggiornare == QLatin1String("PREZZO"))
+                    nuovo = txtpre->text();
+                posting::AGGIORNAanagrafica(TXTCODART->text(), CAMPOdaaggiornare, s("False"), txtbar->text(),
+                                            txtbar->text(), nuovo, QString(), TXTGEN1->text() + TXTGEN2->text(),
+                                            TIPOarticoloriga, s("1"));
+                CAMPOdaaggiornare.clear();
+                break;
+            }
+            default:
+                SMISTAtastifunzione(111 + k);
+            }
+        } else if (articolo) {
+            switch (k) {
+            case 1: segue("F1"); break;
+            case 2: segue("F2"); break;
+            case 3: segue("F3"); break;
+            case 6: segue("F6"); break;
+            case 7:
+                RICERCAarticolo(s("F7"));
+                if (!chiusa_ && !RIGAineditor)
+                    TXTCODART->setFocus();
+                break;
+            case 8: resta("F8"); break;
+            case 10: resta("F10"); break;
+            default: break;
+            }
+        } else if (k == 7) {
+            TXTCODART->clear();
+            RICERCAarticolo(s("F7"));
+        }
+    } catch (const JetError&) {
+    } catch (const posting::PostingRefused&) {
+    }
+    QCoreApplication::processEvents();
+}
+
+// --- the list's events ---------------------------------------------------------------------------
+
+void frmCarordini::rendeCorrente(QTableWidgetItem* voce) {
+    RIGAcorrente = voce;
+    if (!voce)
+        return;
+    riempimento_ = true;
+    COrpo->setCurrentItem(voce);
+    COrpo->selectRow(voce->row());
+    COrpo->scrollToItem(voce);
+    voce->setCheckState(Qt::Checked);
+    riempimento_ = false;
+}
+
+void frmCarordini::COrpo_ItemClick(int riga) {
+    QTableWidgetItem* voce = COrpo->item(riga, colArticolo);
+    if (!voce)
+        return;
+    RIGAcorrente = voce;
+    if (voce->data(Qt::UserRole).toString().isEmpty())
+        return;
+    MOSTRArigaordine();
+    if (ULTIMOtastolista == 38 || ULTIMOtastolista == 40)
+        return;
+    campoQuantita()->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void frmCarordini::COrpo_ColumnClick(int colonna) {
+    ORDINElista = ORDINElista == 0 ? 1 : 0;
+    riempimento_ = true;
+    COrpo->sortItems(colonna, ORDINElista == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    riempimento_ = false;
+}
+
+void frmCarordini::COrpo_GotFocus() {
+    if (!INPUTarticolo) {
+        keyBar()->button(11)->setText(s("&F11 Ricerca"));
+        return;
+    }
+    if (!RIGAineditor)
+        TXTCODART->setFocus();
+    else
+        campoQuantita()->setFocus();
+}
+
+bool frmCarordini::COrpo_KeyDown(int codice) {
+    ULTIMOtastolista = codice;
+    rigaCambiata_ = false;
+    switch (codice) {
+    case 112: case 113: case 114: case 118: case 119: case 121: case 122:
+        SMISTAtastifunzione(codice);
+        return true;
+    case 115: case 116: case 117: case 120:
+        CONFERMAriga(codice);
+        return true;
+    case 13:
+        campoQuantita()->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace velmo::orders

@@ -1,0 +1,124 @@
+#pragma once
+// frmCarordini ("Carico da ordine"): receives goods into the purchase open in the purchase
+// window against the supplier's open order lines. The purchase window hands over its purchase
+// (purchases::mostraDialogoCaricoOrdini, installed by registerOrders) and shows it modally;
+// every line confirmed becomes a row of that purchase at once and its order line is settled.
+// The purchase window reads nothing back: it requeries and recomputes its purchase afterwards.
+#include "orders/carico_ordini.h"
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "purchases/righe_acquisto.h"
+#include "ui_frmCarordini.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QTableWidgetItem;
+
+namespace velmo::orders {
+
+class frmCarordini : public Form, public Ui::frmCarordini {
+    Q_OBJECT
+public:
+    frmCarordini();
+
+    // --- public members, set by the opener before it shows the dialog ---------------------
+    qint32 A_opemag = 0;
+    qint32 A_opecon = 0;
+    QString ACQclifor;
+    db::Recordset* ACQrstesta = nullptr;
+    db::Recordset* ACQrscorpo = nullptr;
+    db::Recordset* ACQrsiva = nullptr;
+    QString ACQno_me;
+    db::Recordset* ACQrs = nullptr;  // taken over by the list fill, which closes it
+    vb::Currency A_scontofor;
+    int A_numrig = 0;
+    QString ACQark;
+    purchases::DocumentoAcquisto documento;  // the purchase the rows go into
+
+    // --- the dialog's state, cleared at each opening -------------------------------------
+    QTableWidgetItem* RIGAcorrente = nullptr;  // column 0 of the current line
+    bool RIGAineditor = false;
+    bool INPUTarticolo = false;
+    bool RIGAdaricerca = false;
+    bool ALTROfornitore = false;
+    QString CODICEaltrofornitore;
+    int ULTIMOtastolista = 0;
+    int ORDINElista = 0;
+    QString CAMPOdaaggiornare;
+    QString TIPOarticoloriga;
+    bool SCORPOROiva = false;
+    QString TIPOdocumento;
+    int LUNGHEZZAvariante = 5;
+
+    // --- key actions (the bar's buttons) ---------------------------------------------------
+    void ESEGUEtasto(int tasto);  // 0 Esc, 1..11 F1..F11
+    void ESEGUEtastoESC() { ESEGUEtasto(0); }
+    void IMPOSTAtastiriga();
+    void IMPOSTAtastiarticolo();
+    void COLORAcampi();
+
+    // --- the list ------------------------------------------------------------------------
+    void CARICAlistaordini();
+    void COrpo_ItemClick(int riga);
+    void COrpo_ColumnClick(int colonna);
+    void COrpo_GotFocus();
+    bool COrpo_KeyDown(int codice);
+
+    // --- one line ------------------------------------------------------------------------
+    void MOSTRArigaordine();
+    void CONFERMAriga(int codice);  // 115 F4, 116 F5, 117 F6, 120 F9
+    void RIORDINAriga(vb::Currency quantita);
+    void SMISTAtastifunzione(int codice);
+    void AGGIORNAordine(vb::Currency caricata);
+    void CARICAaltrofornitore();
+
+    // --- article entry ---------------------------------------------------------------------
+    void CARICAarticolo();
+    void RICERCAarticolo(const QString& tasto);
+    void VISUALIZZAgiacenzavariante();
+    void AZZERAinputriga();
+    void TXTCODART_Invio();
+
+    // --- amounts and panels ----------------------------------------------------------------
+    void CALCOLAtotaleriga();
+    void CALCOLAprezzivendita();
+    void VISUALIZZAdatifornitore();
+    void VISUALIZZAcarico();
+
+    // The line at row `riga` of the list (column 0), the row of a line.
+    QString cella(const QTableWidgetItem* riga, int colonna) const;
+    int rigaDi(const QTableWidgetItem* voce) const;
+    // The quantity entry field: parcels when the company asks for them.
+    QLineEdit* campoQuantita() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void statoIniziale();
+    void rendeCorrente(QTableWidgetItem* voce);
+    void preparaCampi();
+    bool tastoCampo(QLineEdit* box, QKeyEvent* e);
+    void entraCampo(QLineEdit* box);
+    void lasciaCampo(QLineEdit* box);
+    void cambiaCodice(QLineEdit* box);
+    void cambiaImporto(QLineEdit* box);
+    EditorCarico editor() const;
+    ChiaveOrdine chiave() const;
+    void chiude();
+    bool riempimento_ = false;  // the list or the editor is being filled by the program
+    bool chiusa_ = false;       // the dialog closed during the current action
+    QHash<const QLineEdit*, QLineEdit*> invio_;  // where Enter leads from a box
+    QHash<const QLineEdit*, QLineEdit*> dopoF_;  // where the focus goes after a key command
+    bool rigaCambiata_ = false; // the last click changed the current line (already answered)
+};
+
+frmCarordini& carordini();
+
+} // namespace velmo::orders

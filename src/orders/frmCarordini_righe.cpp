@@ -1,0 +1,428 @@
+// The receipt dialog's lines: the list filled, a line shown and confirmed, the order line
+// reordered or settled, another supplier's orders, the row amounts, the supplier panel and the
+// card of what has been loaded.
+#include "orders/frmCarordini.h"
+
+#include "app/module1.h"
+#include "articles/liste_articolo.h"
+#include "counter/banco_comune.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "purchases/acquisizione_ordini.h"
+#include "registries/servizi.h"
+#include "sales/frmVendite_campo.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace velmo::orders {
+
+using counter::numero;
+using counter::testoNumero;
+using vb::Currency;
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+bool zeroOVuoto(const QString& t) { return t.isEmpty() || t == QLatin1String("0"); }
+} // namespace
+
+QString frmCarordini::cella(const QTableWidgetItem* voce, int colonna) const {
+    if (!voce)
+        return {};
+    const QTableWidgetItem* c = COrpo->item(voce->row(), colonna);
+    return c ? c->text() : QString();
+}
+
+int frmCarordini::rigaDi(const QTableWidgetItem* voce) const { return voce ? voce->row() : -1; }
+
+QLineEdit* frmCarordini::campoQuantita() const {
+    return ctx().TESTcolli == QLatin1String("S") ? TXTQUACOLLI : TXTQUA;
+}
+
+EditorCarico frmCarordini::editor() const {
+    EditorCarico e;
+    e.TXTCODART = TXTCODART->text();
+    e.txtdes = txtdes->text();
+    e.TXTQUA = TXTQUA->text();
+    e.TXTQUACOLLI = TXTQUACOLLI->text();
+    e.txtpre = txtpre->text();
+    e.sco = {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()};
+    e.TXTCODIVA = TXTCODIVA->text();
+    e.txtiva = txtiva->text();
+    e.TXTFOR = TXTFOR->text();
+    e.TXTEDI = TXTEDI->text();
+    e.txtTIPOarticolo = txtTIPOarticolo->text();
+    e.Txtcodcas = Txtcodcas->text();
+    e.TXTultPREACQ = TXTultPREACQ->text();
+    e.TXTGEN1 = TXTGEN1->text();
+    e.TXTGEN2 = TXTGEN2->text();
+    e.TIPOarticoloriga = TIPOarticoloriga;
+    e.lis = {txtlis1->text(), txtlis2->text(), txtlis3->text(), txtlis4->text(), txtlis5->text()};
+    return e;
+}
+
+ChiaveOrdine frmCarordini::chiave() const {
+    return {TXTCODART->text(), ALTROfornitore ? CODICEaltrofornitore : ACQclifor, cella(RIGAcorrente, colDaOrdinare),
+            cella(RIGAcorrente, colOrdinato)};
+}
+
+// --- the list --------------------------------------------------------------------------------
+
+void frmCarordini::CARICAlistaordini() {
+    riempimento_ = true;
+    QFont f = COrpo->font();
+    f.setPointSize(9);
+    COrpo->setFont(f);
+    COrpo->clear();
+    COrpo->setRowCount(0);
+    COrpo->setColumnCount(NUMEROcolonne);
+    QStringList titoli;
+    for (const IntestazioneColonna& c : COLONNEordini)
+        titoli << QString::fromUtf8(c.testo);
+    COrpo->setHorizontalHeaderLabels(titoli);
+    for (int i = 0; i < NUMEROcolonne; ++i) {
+        COrpo->setColumnHidden(i, COLONNEordini[i].twips == 0);
+        if (COLONNEordini[i].twips)
+            COrpo->setColumnWidth(i, COLONNEordini[i].twips / 12);
+    }
+    QList<RigaOrdine> righe;
+    if (ACQrs && ctx().DBazienda) {
+        const QDate data = ACQrstesta && !ACQrstesta->EOF_() ? (*ACQrstesta)[s("DATA")].date() : QDate();
+        righe = righeOrdini(*ctx().DBazienda, *ACQrs, ACQclifor, data, A_scontofor);
+        ACQrs->Close();
+    }
+    ACQrs = nullptr;
+    COrpo->setRowCount(static_cast<int>(righe.size()));
+    for (int r = 0; r < righe.size(); ++r) {
+        for (int c = 0; c < NUMEROcolonne; ++c) {
+            auto* voce = new QTableWidgetItem(righe[r].c.value(c));
+            if (c == colArticolo) {
+                voce->setData(Qt::UserRole, righe[r].tag);
+                voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+                voce->setCheckState(Qt::Unchecked);
+            }
+            COrpo->setItem(r, c, voce);
+        }
+    }
+    // Codes as long as a barcode stay readable.
+    for (int c : {colArticolo, colCasaUscita}) {
+        const int progettata = COrpo->columnWidth(c);
+        COrpo->resizeColumnToContents(c);
+        COrpo->setColumnWidth(c, std::max(progettata, COrpo->columnWidth(c)));
+    }
+    riempimento_ = false;
+    if (!ALTROfornitore)
+        setWindowTitle(s("Acquisizione ordini del fornitore") + s("  ") + ACQno_me);
+    COrpo->setVisible(true);
+    rendeCorrente(COrpo->item(0, colArticolo));
+    if (RIGAcorrente) {
+        MOSTRArigaordine();
+        TXTSCO1->setText(testoNumero(A_scontofor));
+    }
+    if (INPUTarticolo)
+        IMPOSTAtastiarticolo();
+    else
+        IMPOSTAtastiriga();
+    QCoreApplication::processEvents();
+}
+
+// --- one line --------------------------------------------------------------------------------
+
+void frmCarordini::MOSTRArigaordine() {
+    QTableWidgetItem* v = RIGAcorrente;
+    if (!v)
+        return;
+    riempimento_ = true;
+    txtdes->setText(cella(v, colDescrizione));
+    TXTQUACOLLI->setText(s("1"));
+    TXTQUA->setText(cella(v, colOrdinato));
+    TIPOarticoloriga = cella(v, colTipo).toUpper();
+    if (TIPOarticoloriga == QLatin1String("D"))
+        TIPOarticoloriga.clear();
+    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        e->setText(s("0"));
+    if (!TIPOarticoloriga.isEmpty()) {
+        const QString variante = cella(v, colVariante);
+        TXTGEN1->setText(variante.mid(0, 5));
+        TXTGEN2->setText(variante.mid(5, 5));
+    }
+    const bool varianti = TIPOarticoloriga == QLatin1String("A") || TIPOarticoloriga == QLatin1String("E") ||
+                          TIPOarticoloriga == QLatin1String("V");
+    if (varianti) {
+        TXTGEN1->setVisible(true);
+        TXTGEN2->setVisible(true);
+        lblvariante->setVisible(true);
+    }
+    Txtcodcas->setText(cella(v, colCodcasa));
+    TXTCODIVA->setText(cella(v, colCodiva));
+    txtiva->setText(cella(v, colCodiva));
+    TXTFOR->setText(cella(v, colCodicefo));
+    TXTEDI->setText(cella(v, colCodicepro));
+    txtTIPOarticolo->setText(cella(v, colTipo).toUpper());
+    txtpre->setText(cella(v, colPrezzo));
+    if (zeroOVuoto(txtpre->text())) {
+        txtpre->setText(cella(v, colUltprefor));
+        TXTSCO1->setText(cella(v, colUltscofor));
+    }
+    if (zeroOVuoto(txtpre->text()))
+        txtpre->setText(cella(v, colUltprezzoa));
+    TXTCODART->setText(cella(v, colCodart));
+    const std::array<QLineEdit*, 5> lis{txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+    const std::array<QLineEdit*, 5> ric{TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5};
+    for (int i = 0; i < 5; ++i) {
+        lis[i]->setText(cella(v, colListino1 + i));
+        ric[i]->setText(cella(v, colRic1 + i));
+    }
+    txtbar->setText(cella(v, colBarcode));
+    txtcodint->setText(cella(v, colAltrocod));
+    RIGAineditor = true;
+    VISUALIZZAdatifornitore();
+    riempimento_ = false;
+    CALCOLAtotaleriga();
+}
+
+void frmCarordini::CONFERMAriga(int codice) {
+    if (!RIGAcorrente || !ctx().DBazienda)
+        return;
+    db::Database& db = *ctx().DBazienda;
+    if (!vb::IsNumeric(TXTQUACOLLI->text()))
+        TXTQUACOLLI->setText(s("1"));
+    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        if (!vb::IsNumeric(e->text()))
+            e->setText(s("0"));
+    if (!vb::IsNumeric(TXTQUA->text())) {
+        TXTQUA->setFocus();
+        return;
+    }
+    if (!vb::IsNumeric(txtpre->text())) {
+        txtpre->setFocus();
+        return;
+    }
+    auto domanda = [](const QString& testo, int predefinito) {
+        const int r = MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + predefinito);
+        QCoreApplication::processEvents();
+        return r == dialogs::vbYes;
+    };
+    if (txtpre->text() == QLatin1String("0") && (codice == 120 || codice == 116)) {
+        const QString testo = codice == 120 ? s("Attenzione: Procedere con il carico di magazzino a pezzo 0 ? ")
+                                            : s("Attenzione: Procedere con il carico in conto deposito a pezzo 0 ? ");
+        if (!domanda(testo, dialogs::vbDefaultButton2)) {
+            txtpre->setFocus();
+            return;
+        }
+    }
+    const Currency quantita = numero(TXTQUA->text());
+    if (codice == 115) {
+        if (!domanda(s("Attenzione: Procedere con il riordino di ") + TXTQUA->text() + s(" quantità ? "),
+                     dialogs::vbDefaultButton1)) {
+            COrpo->setFocus();
+            return;
+        }
+        RIORDINAriga(quantita);
+    } else if (codice == 116 || codice == 117 || codice == 120) {
+        if (ACQrstesta && !ACQrstesta->EOF_())
+            SCORPOROiva = (*ACQrstesta)[s("SCODE")].str().toUpper() == QLatin1String("S");
+        const QString tasto = codice == 116 ? s("F5") : codice == 117 ? s("F6") : s("F9");
+        const QString tqua = codice == 116 ? s("CD") : codice == 117 ? s("OF") : s("AM");
+        // A row the purchase refuses (invoiced delivery note, issued bill, archive error) is
+        // reported by the writer; the line stays and its order line is left as it was.
+        if (!SCRIVEriga(db, documento, editor(), tasto, tqua, ACQclifor, A_numrig))
+            return;
+        AGGIORNAordine(quantita);
+        if (codice == 120)
+            app::AGGIORNAprezzivendita(TXTCODART->text(), txtlis1->text(), txtlis2->text(), txtlis3->text(),
+                                       txtlis4->text(), txtlis5->text());
+    } else {
+        return;
+    }
+    AZZERAinputriga();
+    const int posizione = rigaDi(RIGAcorrente);
+    riempimento_ = true;
+    COrpo->removeRow(posizione);
+    riempimento_ = false;
+    RIGAcorrente = nullptr;
+    if (COrpo->rowCount() == 0) {
+        MsgBox(s("Carico completato"), dialogs::vbOKOnly);
+        chiude();
+        return;
+    }
+    rendeCorrente(COrpo->item(std::min(posizione, COrpo->rowCount() - 1), colArticolo));
+    MOSTRArigaordine();
+    COrpo->setFocus();
+}
+
+void frmCarordini::RIORDINAriga(Currency quantita) {
+    if (ctx().DBazienda)
+        orders::RIORDINAriga(*ctx().DBazienda, chiave(), quantita);
+    COrpo->setFocus();
+}
+
+void frmCarordini::AGGIORNAordine(Currency caricata) {
+    if (ctx().DBazienda)
+        orders::AGGIORNAordine(*ctx().DBazienda, chiave(), caricata);
+    COrpo->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void frmCarordini::SMISTAtastifunzione(int codice) {
+    switch (codice) {
+    case 112:
+        if (INPUTarticolo)
+            RICERCAarticolo(s("F1"));
+        else
+            articles::VEDEadozioni(TXTCODART->text(), txtbar->text(), false);
+        break;
+    case 113:
+        RICERCAarticolo(s("F2"));
+        break;
+    case 114:
+        if (INPUTarticolo)
+            RICERCAarticolo(s("F3"));
+        else
+            articles::VEDEprenotazioni(TXTCODART->text(), QString(), false);
+        break;
+    case 115: case 116: case 117: case 120:
+        CONFERMAriga(codice);
+        break;
+    case 118:
+        if (!INPUTarticolo)
+            TXTCODART->clear();
+        RICERCAarticolo(s("F7"));
+        break;
+    case 119:
+        if (INPUTarticolo)
+            RICERCAarticolo(s("F8"));
+        break;
+    case 121:
+        if (INPUTarticolo)
+            RICERCAarticolo(s("F10"));
+        break;
+    case 122:
+        IMPOSTAtastiarticolo();
+        INPUTarticolo = true;
+        TXTCODART->setEnabled(true);
+        AZZERAinputriga();
+        TXTCODART->clear();
+        RIGAineditor = false;
+        TXTCODART->setFocus();
+        QCoreApplication::processEvents();
+        return;
+    default:
+        return;
+    }
+    if (COrpo->rowCount() > 0 && !chiusa_) {
+        if (INPUTarticolo)
+            (RIGAineditor ? campoQuantita() : TXTCODART)->setFocus();
+        else if (RIGAdaricerca)
+            TXTQUA->setFocus();
+        else
+            COrpo->setFocus();
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (ctx().DBazienda)
+        CHIUDEordinirimasti(*ctx().DBazienda, ACQclifor);
+    chiude();
+}
+
+void frmCarordini::CARICAaltrofornitore() {
+    if (!ctx().DBazienda)
+        return;
+    const QString codice = TXTCODART->text();
+    TXTCODART->clear();
+    db::Recordset ordini = purchases::ordiniAperti(*ctx().DBazienda, codice);
+    if (ordini.EOF_()) {
+        // The list and the supplier its lines are settled against stay as they were.
+        MsgBox(s("Nessun ordine in corso per il fornitore (") + codice + s(")."), dialogs::vbOKOnly);
+        (TXTCODART->isEnabled() ? static_cast<QWidget*>(TXTCODART) : COrpo)->setFocus();
+        return;
+    }
+    CODICEaltrofornitore = codice;
+    setWindowTitle(s("Carico da altro fornitore (") + codice + s(")"));
+    ACQrs = &ordini;
+    ALTROfornitore = true;
+    CARICAlistaordini();
+}
+
+// --- amounts and panels ----------------------------------------------------------------------
+
+void frmCarordini::CALCOLAtotaleriga() {
+    riempimento_ = true;
+    const std::optional<Currency> totale =
+        sales::campo::totaleRigaDigitata(TXTQUA, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {txttotrig});
+    if (totale) {
+        txttotrig->setText(testoNumero(*totale));
+        const Currency quantita = numero(TXTQUA->text());
+        if (!totale->isZero() && !quantita.isZero())
+            TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));
+    }
+    riempimento_ = false;
+}
+
+void frmCarordini::CALCOLAprezzivendita() {
+    const QString prezzo = txtpre->text();
+    if (prezzo.trimmed().isEmpty() || prezzo == QLatin1String("0") || !vb::IsNumeric(prezzo))
+        return;
+    riempimento_ = true;
+    for (QLineEdit* e : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        if (e->text().trimmed().isEmpty())
+            e->setText(s("0"));
+    const std::array<QLineEdit*, 5> lis{txtlis1, txtlis2, txtlis3, txtlis4, txtlis5};
+    std::array<QString, 5> listini;
+    for (int i = 0; i < 5; ++i)
+        listini[i] = lis[i]->text();
+    if (orders::CALCOLAprezzivendita(prezzo, {TXTSCO1->text(), TXTSCO2->text(), TXTSCO3->text(), TXTSCO4->text()},
+                                     txtiva->text(), txtmag->text(),
+                                     {TXTRIC1->text(), TXTRIC2->text(), TXTRIC3->text(), TXTRIC4->text(), TXTRIC5->text()},
+                                     listini))
+        for (int i = 0; i < 5; ++i)
+            lis[i]->setText(listini[i]);
+    riempimento_ = false;
+}
+
+void frmCarordini::VISUALIZZAdatifornitore() {
+    if (!ctx().DBazienda)
+        return;
+    const DatiFornitore d = datiFornitore(*ctx().DBazienda, TXTCODART->text(), ACQclifor);
+    if (d.progressivi) {
+        txttotven->setText(d.totaleAcquistato);
+        txttotreso->setText(d.totaleReso);
+    }
+    if (d.ultimo) {
+        txtdatcli->setText(d.data);
+        txtultqua->setText(d.quantita);
+        txtultpre->setText(d.prezzo);
+        if (!d.prezzoLordo.isEmpty())
+            txtpre->setText(d.prezzoLordo);
+        TXTSCO1->setText(d.sconto);
+    }
+    txtultpregen->setText(cella(RIGAcorrente, colUltprezzoa));
+    txtultfor->setText(cella(RIGAcorrente, colUltfornit));
+}
+
+void frmCarordini::VISUALIZZAcarico() {
+    setEnabled(false);
+    const bool fattura = ACQark.trimmed().toUpper() == QLatin1String("VLM_01T");
+    const QString righe = fattura ? s("vlm_01c") : s("vlm_01cb");
+    const QString testate = fattura ? s("vlm_01t") : s("vlm_01tb");
+    registries::RichiestaScheda q;
+    q.tipoScheda = s("SCHECAR");
+    q.codice1 = QString::number(A_opemag);
+    q.sorgente = QStringLiteral("%1 INNER JOIN %2 ON %1.TIPO = %2.TIPO AND %1.OPERAZIONE = %2.OPERAZIONE")
+                     .arg(righe, testate);
+    q.ordine = s("numrig");
+    q.campo1 = righe + s(".operazione");
+    q.campo2 = righe + s(".tipo");
+    q.tipoCliFor = s("F");
+    registries::mostraScheda(q);
+    setEnabled(true);
+    QCoreApplication::processEvents();
+    if (RIGAdaricerca || RIGAineditor)
+        TXTQUA->setFocus();
+    else
+        COrpo->setFocus();
+    activateWindow();
+}
+
+} // namespace velmo::orders

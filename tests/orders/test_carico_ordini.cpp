@@ -1,0 +1,238 @@
+// The receipt against orders without its window: the list's lines, a line loaded into the
+// purchase, the order line settled, reordered and closed, the sale prices from the cost.
+#include "carico_prova.h"
+
+#include "counter/banco_comune.h"
+#include "orders/carico_ordini.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "purchases/acquisizione_ordini.h"
+
+namespace velmo::testing {
+namespace {
+
+using namespace velmo::orders;
+using dialogs::vbNo;
+using dialogs::vbYes;
+using vb::Currency;
+
+class TestCaricoOrdini : public CaricoOrdini {
+protected:
+    QList<RigaOrdine> righe(const QString& fornitore = QStringLiteral("FORN1"), QDate data = QDate(2024, 3, 15)) {
+        db::Recordset rs = purchases::ordiniAperti(db(), fornitore);
+        return righeOrdini(db(), rs, QStringLiteral("FORN1"), data, Currency::fromInt(10));
+    }
+};
+
+TEST_F(TestCaricoOrdini, ListaOrdini_colonneDaOrdineArticoloUltimoAcquistoEDeposito) {
+    ordine(QStringLiteral("ART1"), 5, 0, QStringLiteral("M    ROSSO"), 12);
+    ordine(QStringLiteral("ART2"), 3, 1);
+    ordine(QStringLiteral("SPARITO"), 2, 0);
+    ordine(QStringLiteral("ART3"), 0, 4);  // nothing ordered: not offered
+    ordine(QStringLiteral("ART2"), 9, 0, {}, 0, QStringLiteral("GEN"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '20', PREZZO2 = 11.5, RICAR = 30, BC = '8001', "
+                                "ALTROCODICE = 'ALT2', ULTFORN = 'GEN' WHERE CODICE = 'ART2'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, PRENOTATO) VALUES ('ART2', 'DP', 2), ('ART2', 'M2', 1)"));
+    db().execute(QStringLiteral("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR, PREZZOLORDO, UQUA, ULTIMOSCONTO, UDATA) "
+                                "VALUES ('FORN1', 'ART1', 'F', 12.5, 3, NULL, '2024-01-20')"));
+
+    const QList<RigaOrdine> l = righe();
+    // SPARITO has no article (its producer is Null and sorts first); ART2 has two stock rows.
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].tag, QStringLiteral("SPARITO"));
+    EXPECT_EQ(l[0].c.mid(0, 7), (QStringList{"SPARITO", "", "", "0", "0", "2", "0"}));
+    EXPECT_EQ(l[0].c[colCodiva], QString());
+    EXPECT_EQ(l[0].c[colCodart], QStringLiteral("SPARITO"));
+    EXPECT_EQ(l[0].c.mid(colUltprefor, 4), (QStringList{"0", "0", "10,00", ""}));
+
+    // A variant code takes the place of the house code in column 1.
+    EXPECT_EQ(l[1].c.mid(0, 9), (QStringList{"ART1", "M    ROSSO", "Articolo ART1", "10", "0", "5", "0",
+                                             "M    ROSSO", "C-ART1"}));
+    EXPECT_EQ(l[1].c[colPrezzo], QStringLiteral("12"));
+    EXPECT_EQ(l[1].c.mid(colUltprefor, 4), (QStringList{"12,5", "3", "0", "20/01/2024"}));
+
+    EXPECT_EQ(l[2].c[colPrenotato], QStringLiteral("2"));
+    EXPECT_EQ(l[3].c[colPrenotato], QStringLiteral("1"));
+    EXPECT_EQ(l[2].c[colCodiva], QStringLiteral("21"));
+    EXPECT_EQ(l[2].c.mid(colUltprefor, 4), (QStringList{"10", "0", "10,00", ""}));
+    EXPECT_EQ(l[2].c.mid(colUltprezzoa, 2), (QStringList{"7", "GEN"}));
+    EXPECT_EQ(l[2].c.mid(colListino1, 2), (QStringList{"10", "11,5"}));
+    EXPECT_EQ(l[2].c[colRic1], QStringLiteral("30"));
+    EXPECT_EQ(l[2].c.mid(colBarcode, 2), (QStringList{"8001", "ALT2"}));
+    EXPECT_EQ(l[2].c.size(), NUMEROcolonne);
+
+    // The VAT code in force on the purchase's date.
+    EXPECT_EQ(righe(QStringLiteral("FORN1"), QDate(2011, 9, 16))[2].c[colCodiva], QStringLiteral("20"));
+    EXPECT_EQ(righe(QStringLiteral("FORN1"), QDate(2011, 9, 17))[2].c[colCodiva], QStringLiteral("21"));
+    // Another supplier's lines still carry the purchase supplier's last purchase.
+    const QList<RigaOrdine> altro = righe(QStringLiteral("GEN"));
+    ASSERT_EQ(altro.size(), 2);
+    EXPECT_EQ(altro[0].c[colOrdinato], QStringLiteral("9"));
+}
+
+TEST_F(TestCaricoOrdini, ScriveRiga_movimentoTastoNumeroVarianteEQuantitaZero) {
+    struct Caso {
+        const char* tasto;
+        const char* tqua;
+        const char* tipo;
+        const char* quantita;
+        const char* numper;
+        const char* giacenza;
+    } casi[] = {
+        {"F9", "AM", "A", "3", "M    ROSSO", "13"},
+        {"F5", "CD", "", "2", "", "12"},
+        {"F6", "OF", "A", "1", "M    ROSSO", "11"},
+        {"F9", "AM", "", "0", "", "10"},
+    };
+    int numrig = 4;
+    for (const Caso& c : casi) {
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 10 WHERE CODICE = 'ART1'"));
+        EditorCarico e;
+        e.TXTCODART = QStringLiteral("ART1");
+        e.txtdes = QStringLiteral("Articolo ART1");
+        e.TXTQUA = QLatin1String(c.quantita);
+        e.TXTQUACOLLI = QStringLiteral("1");
+        e.txtpre = QStringLiteral("10");
+        e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+        e.TXTCODIVA = e.txtiva = QStringLiteral("22");
+        e.TXTFOR = QStringLiteral("FORN1");
+        e.txtTIPOarticolo = QStringLiteral("A");
+        e.TIPOarticoloriga = QLatin1String(c.tipo);
+        e.TXTGEN1 = QStringLiteral("M    ");
+        e.TXTGEN2 = QStringLiteral("ROSSO");
+        const int prima = numrig;
+        ASSERT_TRUE(SCRIVEriga(db(), documento(), e, QLatin1String(c.tasto), QLatin1String(c.tqua), QStringLiteral("FORN1"),
+                               numrig))
+            << c.tasto;
+        EXPECT_EQ(numrig, prima + 1);
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 100 AND NUMRIG = ?"), {numrig});
+        ASSERT_FALSE(r.EOF_()) << c.tasto;
+        EXPECT_EQ(r[QStringLiteral("TQUA")].str(), QLatin1String(c.tqua) == QLatin1String("AM") ? "AM" : c.tqua);
+        EXPECT_EQ(r[QStringLiteral("TIPOF")].str(), QLatin1String(c.tasto));
+        EXPECT_EQ(r[QStringLiteral("TIPO")].str(), QStringLiteral("AM"));
+        EXPECT_EQ(r[QStringLiteral("MAGA")].str(), QStringLiteral("DP"));
+        EXPECT_EQ(r[QStringLiteral("NUMPER")].str(), QLatin1String(c.numper)) << c.tasto;
+        EXPECT_EQ(r[QStringLiteral("QUA")].cur(), Currency::parse(QLatin1String(c.quantita))) << c.tasto;
+        EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'"))),
+                  Currency::parse(QLatin1String(c.giacenza)))
+            << c.tasto;
+    }
+}
+
+TEST_F(TestCaricoOrdini, AggiornaOrdine_consegnaPienaCortaRiordinoAzzeramento) {
+    struct Caso {
+        double ordinato;
+        const char* caricato;
+        std::vector<int> risposte;
+        const char* dopo;  // QUANT/QUANTITA
+    } casi[] = {
+        {10, "10", {}, "0/1"},
+        {10, "12", {}, "0/1"},
+        {10, "6", {vbYes}, "0/5"},
+        {10, "6", {vbNo, vbYes}, "0/1"},
+        {10, "6", {vbNo, vbNo}, "4/1"},
+        {2.5, "1", {vbNo, vbNo}, "1,5/1"},
+    };
+    for (const Caso& c : casi) {
+        db().execute(QStringLiteral("DELETE FROM vlm_ord"));
+        ordine(QStringLiteral("ART1"), c.ordinato, 1);
+        for (int r : c.risposte)
+            dlg->expectMsgBox(r);
+        const ChiaveOrdine k{QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("1"),
+                             counter::testoNumero(Currency::fromDouble(c.ordinato))};
+        AGGIORNAordine(db(), k, Currency::parse(QLatin1String(c.caricato)));
+        EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QLatin1String(c.dopo)) << c.caricato << " of " << c.ordinato;
+        dlg->expectAllAnswered();
+    }
+}
+
+TEST_F(TestCaricoOrdini, AggiornaOrdine_domandaDellaConsegnaCorta) {
+    ordine(QStringLiteral("ART1"), 10, 0);
+    dlg->expectMsgBox(vbNo);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE PROCEDERE AZZERARE LA QUANTITA RIMASTA IN ORDINE (10) ? "), vbNo);
+    AGGIORNAordine(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("0"), QStringLiteral("10")},
+                   Currency());
+    EXPECT_EQ(dlg->messages().first(),
+              QStringLiteral("ATTENZIONE: QUANTITA' IN CARICO MINORE DELLA QUANTITA' ORDINATA. \r\n\r\n"
+                             "Quantità ordinata        10\r\nQuantità caricata        0\r\n"
+                             "Differenza da riordinare 10\r\n\r\n"
+                             "SI VUOLE PROCEDERE CON IL RIORDINO DELLA DIFFERENZA DI 10 ? "));
+    EXPECT_EQ(dlg->calls().front().flags, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("10/0"));
+
+    // The line is found by what the list shows: changed meanwhile, nothing is settled.
+    AGGIORNAordine(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("0"), QStringLiteral("7")},
+                   Currency::fromInt(7));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("10/0"));
+}
+
+TEST_F(TestCaricoOrdini, Riordina_eChiusuraDegliOrdiniRimasti) {
+    ordine(QStringLiteral("ART1"), 10, 2);
+    ordine(QStringLiteral("ART2"), 3, 0);
+    ordine(QStringLiteral("ART2"), 4, 0, {}, 0, QStringLiteral("GEN"));
+    EXPECT_TRUE(RIORDINAriga(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("2"),
+                                    QStringLiteral("10")},
+                             Currency::fromInt(6)));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/8"));
+    EXPECT_FALSE(RIORDINAriga(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("2"),
+                                     QStringLiteral("10")},
+                              Currency::fromInt(6)));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/8"));
+
+    dlg->expectMsgBox(QStringLiteral("rimasti ordinati per il fornitore FORN1 ?"), vbNo);
+    CHIUDEordinirimasti(db(), QStringLiteral("FORN1"));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("3/0"));
+    dlg->expectMsgBox(vbYes);
+    CHIUDEordinirimasti(db(), QStringLiteral("FORN1"));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/0"));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2"), QStringLiteral("GEN")), QStringLiteral("4/0"));
+    // Nothing left ordered: no question.
+    CHIUDEordinirimasti(db(), QStringLiteral("FORN1"));
+    EXPECT_EQ(dlg->messages().size(), 2);
+}
+
+TEST_F(TestCaricoOrdini, PrezziVendita_dalCostoNettoConMaggiorazioneRicaricoEIva) {
+    struct Caso {
+        const char* ivaCompresa;
+        const char* prezzo;
+        const char* sco1;
+        const char* mag;
+        std::array<const char*, 5> ric;
+        bool calcolati;
+        std::array<const char*, 5> listini;
+    } casi[] = {
+        // 10 less the VAT is 8,1967; +30% 10,6557; VAT back 13,00. Lists without mark-up keep theirs.
+        {"S", "10", "0", "0", {"30", "0", "0", "0", "0"}, true, {"13,00", "2", "3", "4", "5"}},
+        // The surcharge alone rewrites every list.
+        {"S", "10", "0", "10", {"0", "0", "0", "0", "0"}, true, {"11,00", "11,00", "11,00", "11,00", "11,00"}},
+        // Prices without VAT: 20 less 50% is 10; +50% 15.
+        {"N", "20", "50", "0", {"50", "0", "0", "0", "0"}, true, {"15,00", "2", "3", "4", "5"}},
+        {"S", "0", "0", "10", {"30", "0", "0", "0", "0"}, false, {"1", "2", "3", "4", "5"}},
+        {"S", "abc", "0", "10", {"30", "0", "0", "0", "0"}, false, {"1", "2", "3", "4", "5"}},
+    };
+    for (const Caso& c : casi) {
+        ctx().PREZZIivacompresa = QLatin1String(c.ivaCompresa);
+        std::array<QString, 5> listini{"1", "2", "3", "4", "5"};
+        std::array<QString, 5> ric;
+        for (int i = 0; i < 5; ++i)
+            ric[i] = QLatin1String(c.ric[i]);
+        EXPECT_EQ(CALCOLAprezzivendita(QLatin1String(c.prezzo), {QLatin1String(c.sco1), "0", "0", "0"},
+                                       QStringLiteral("22"), QLatin1String(c.mag), ric, listini),
+                  c.calcolati)
+            << c.prezzo;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(listini[i], QLatin1String(c.listini[i])) << c.prezzo << " list " << i + 1;
+    }
+}
+
+TEST_F(TestCaricoOrdini, PrezziVendita_codiceIvaSconosciutoLasciaIListini) {
+    dlg->expectMsgBox(QStringLiteral("Attenzione il codice iva 99"), dialogs::vbOK);
+    std::array<QString, 5> listini{"1", "2", "3", "4", "5"};
+    EXPECT_FALSE(CALCOLAprezzivendita(QStringLiteral("10"), {"0", "0", "0", "0"}, QStringLiteral("99"),
+                                      QStringLiteral("0"), {"30", "0", "0", "0", "0"}, listini));
+    EXPECT_EQ(listini[0], QStringLiteral("1"));
+}
+
+} // namespace
+} // namespace velmo::testing

@@ -1,0 +1,168 @@
+// The receipt dialog driven through its keys, as the purchase window opens it.
+#include "carico_prova.h"
+
+#include "app/commands.h"
+#include "counter/banco_comune.h"
+#include "orders/frmCarordini.h"
+#include "orders/orders.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "purchases/acquisizione_ordini.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+namespace velmo::testing {
+namespace {
+
+using orders::frmCarordini;
+using vb::Currency;
+
+class TestFrmCarordini : public CaricoOrdini {
+protected:
+    void SetUp() override {
+        CaricoOrdini::SetUp();
+        orders::registerOrders(app::commands());
+        ordine(QStringLiteral("ART1"), 5, 0, QStringLiteral("M    ROSSO"), 9);
+        ordine(QStringLiteral("ART2"), 3, 0);
+        ordine(QStringLiteral("ART3"), 2, 0);
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        CaricoOrdini::TearDown();
+    }
+    // Opens the dialog as the purchase window does and runs `passi` while it is shown.
+    void apre(std::function<void(frmCarordini&)> passi) {
+        db::Recordset ordini = purchases::ordiniAperti(db(), QStringLiteral("FORN1"));
+        purchases::RichiestaCaricoOrdini r;
+        r.A_opemag = 100;
+        r.ACQclifor = QStringLiteral("FORN1");
+        r.ACQrstesta = &acquisto->testata;
+        r.ACQrscorpo = &acquisto->corpo;
+        r.ACQrsiva = &acquisto->iva;
+        r.ACQno_me = QStringLiteral("Fornitore uno (FORN1)");
+        r.ACQrs = &ordini;
+        r.A_scontofor = Currency::fromInt(10);
+        r.ACQark = QStringLiteral("VLM_01T");
+        r.documento = documento();
+        dlg->onModal<frmCarordini>(QStringLiteral("frmCarordini"), std::move(passi));
+        ASSERT_TRUE(purchases::mostraDialogoCaricoOrdini(r));
+    }
+    QStringList righeScritte() {
+        QStringList l;
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT NUMRIG, CODICE, TQUA, QUA, NUMPER FROM vlm_01c WHERE OPERAZIONE = 100 ORDER BY NUMRIG"));
+        for (; !r.EOF_(); r.MoveNext())
+            l << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(r[QStringLiteral("NUMRIG")].str(), r[QStringLiteral("CODICE")].str(),
+                          r[QStringLiteral("TQUA")].str(), counter::testoNumero(r[QStringLiteral("QUA")].cur()),
+                          r[QStringLiteral("NUMPER")].str())
+                     .trimmed();
+        return l;
+    }
+};
+
+TEST_F(TestFrmCarordini, CaricoRiordinoRicercaEChiusura) {
+    apre([this](frmCarordini& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Acquisizione ordini del fornitore  Fornitore uno (FORN1)"));
+        ASSERT_EQ(f.COrpo->rowCount(), 3);
+        EXPECT_EQ(f.COrpo->item(0, 0)->checkState(), Qt::Checked);
+        EXPECT_EQ(f.RIGAcorrente, f.COrpo->item(0, 0));
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART1"));
+        EXPECT_EQ(f.TXTQUA->text(), QStringLiteral("5"));
+        EXPECT_EQ(f.txtpre->text(), QStringLiteral("9"));
+        EXPECT_EQ(f.TXTSCO1->text(), QStringLiteral("10"));
+        EXPECT_EQ(f.TXTGEN1->text() + f.TXTGEN2->text(), QStringLiteral("M    ROSSO"));
+        EXPECT_EQ(f.txttotrig->text(), QStringLiteral("40,5"));
+        EXPECT_FALSE(f.keyBar()->button(10)->isEnabled());
+        EXPECT_EQ(f.keyBar()->button(9)->text(), QStringLiteral("F&9 Carico"));
+
+        // F9: the line becomes a row, its sale prices go to the article, the next line comes up.
+        f.txtlis2->setText(QStringLiteral("14,5"));
+        f.keyBar()->button(9)->click();
+        ASSERT_EQ(f.COrpo->rowCount(), 2);
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART2"));
+        EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PREZZO2 FROM vlm_art WHERE CODICE = 'ART1'"))),
+                  Currency::parse(QStringLiteral("14,5")));
+
+        // F4 in the list: the line goes back to be ordered.
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Procedere con il riordino di 3 quantità ? "), dialogs::vbYes);
+        QTest::keyClick(f.COrpo, Qt::Key_F4);
+        ASSERT_EQ(f.COrpo->rowCount(), 1);
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART3"));
+
+        // F11 then Esc: article entry and back to the same line.
+        f.keyBar()->button(11)->click();
+        EXPECT_TRUE(f.INPUTarticolo);
+        EXPECT_FALSE(f.RIGAineditor);
+        EXPECT_TRUE(f.TXTCODART->isEnabled());
+        EXPECT_EQ(f.keyBar()->button(2)->text(), QStringLiteral("F&2 Descrizione"));
+        EXPECT_FALSE(f.keyBar()->button(9)->isEnabled());
+        QTest::keyClick(f.TXTCODART, Qt::Key_Escape);
+        EXPECT_FALSE(f.INPUTarticolo);
+        EXPECT_TRUE(f.RIGAineditor);
+        EXPECT_FALSE(f.TXTCODART->isEnabled());
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART3"));
+
+        // F11, a code typed and Enter: the line is found by its article.
+        f.keyBar()->button(11)->click();
+        f.TXTCODART->setText(QStringLiteral("art3"));
+        QTest::keyClick(f.TXTCODART, Qt::Key_Return);
+        EXPECT_TRUE(f.RIGAineditor);
+        EXPECT_TRUE(f.RIGAdaricerca);
+        EXPECT_FALSE(f.INPUTarticolo);
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART3"));
+
+        // The last line, loaded short and the difference reordered: the dialog closes.
+        f.TXTQUA->setText(QStringLiteral("1"));
+        dlg->expectMsgBox(QStringLiteral("Differenza da riordinare 1"), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Carico completato"), dialogs::vbOK);
+        f.keyBar()->button(9)->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(righeScritte(), (QStringList{"1 ART1 AM 5 M    ROSSO", "2 ART3 AM 1"}));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/3"));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART3")), QStringLiteral("0/1"));
+    dlg->expectAllAnswered();
+}
+
+TEST_F(TestFrmCarordini, PrezzoZeroArticoloNonInOrdineEdEscSenzaScrivere) {
+    apre([this](frmCarordini& f) {
+        // A price of 0 asks first; No keeps the line.
+        f.txtpre->setText(QStringLiteral("0"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Procedere con il carico di magazzino a pezzo 0 ? "), dialogs::vbNo);
+        f.keyBar()->button(9)->click();
+        EXPECT_EQ(f.COrpo->rowCount(), 3);
+
+        // Sorting keeps the current line: F6 takes the line shown, not the one now first.
+        f.COrpo_ColumnClick(0);
+        EXPECT_EQ(f.COrpo->item(0, 0)->text(), QStringLiteral("ART3"));
+        f.txtpre->setText(QStringLiteral("0"));
+        f.keyBar()->button(6)->click();
+        ASSERT_EQ(f.COrpo->rowCount(), 2);
+        EXPECT_EQ(f.COrpo->item(0, 0)->text(), QStringLiteral("ART3"));
+
+        // An article that no line orders.
+        db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES ('ALTRO', 'Altro', '22')"));
+        f.keyBar()->button(11)->click();
+        f.TXTCODART->setText(QStringLiteral("ALTRO"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non in ordine."), dialogs::vbOK);
+        QTest::keyClick(f.TXTCODART, Qt::Key_Return);
+        EXPECT_TRUE(f.INPUTarticolo);
+        EXPECT_FALSE(f.RIGAineditor);
+
+        // Esc back to row mode, Esc again closes.
+        QTest::keyClick(f.TXTCODART, Qt::Key_Escape);
+        EXPECT_TRUE(f.RIGAineditor);
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(righeScritte(), QStringList{"1 ART1 OF 5 M    ROSSO"});
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("3/0"));
+    dlg->expectAllAnswered();
+}
+
+} // namespace
+} // namespace velmo::testing
