@@ -6,8 +6,8 @@
 #include "app/startup.h"
 #include "articles/frmArticoli.h"
 #include "articles/liste_articolo.h"
+#include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
-#include "lookup/memoria.h"
 #include "platform/forms.h"
 #include "counter/banco_comune.h"
 #include "counter/banco_righe.h"
@@ -242,14 +242,6 @@ void frmAcquisti::CARICAarticolo() {
         txtqua->setFocus();
 }
 
-namespace {
-// The code of the last article the article editor inserted ("" when none).
-QString ultimoInserito() {
-    QString f = QStringLiteral("ARTICO"), t = QStringLiteral("INS"), m = QStringLiteral("LEGGE");
-    return lookup::ULTIMOinseritomodificato(f, t, m, QString()).trimmed();
-}
-} // namespace
-
 bool frmAcquisti::CREAarticolo() {
     if (MsgBox(s("Si vuole generare un nuovo articolo ?"),
                dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes) {
@@ -259,7 +251,7 @@ bool frmAcquisti::CREAarticolo() {
     auto* editor = forms::instance<articles::frmArticoli>(s("frmArticoli"));
     if (!editor) // an edition without the article editor
         return false;
-    const QString prima = ultimoInserito();
+    const QString prima = articles::ULTIMOarticoloinserito();
     const QString digitato = txtcodart->text().trimmed();
     editor->setDA_DOVE(s("ACQUISTI"));
     editor->DA_elenco = articles::RIPETEricerca(false);
@@ -275,7 +267,7 @@ bool frmAcquisti::CREAarticolo() {
     setEnabled(true);
     activateWindow();
     // Closed without inserting an article: nothing is loaded.
-    const QString nuovo = ultimoInserito();
+    const QString nuovo = articles::ULTIMOarticoloinserito();
     if (nuovo.isEmpty() || nuovo == prima) {
         txtcodart->setFocus();
         return true;
