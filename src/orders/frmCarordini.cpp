@@ -155,9 +155,12 @@ void frmCarordini::chiude() {
     chiusa_ = true;
 }
 
-bool frmCarordini::Form_KeyDown(QKeyEvent* e, QWidget*) {
+bool frmCarordini::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     if (e->key() == Qt::Key_Escape) {
         ESEGUEtasto(0);
+        // From the quantity, an Esc that leaves the dialog open goes back to the list.
+        if (target == TXTQUA && !chiusa_ && isVisible())
+            COrpo->setFocus();
         return true;
     }
     return false;
@@ -247,8 +250,8 @@ void frmCarordini::ESEGUEtasto(int k) {
         };
         if (k == 0) {
             if (RIGAineditor && INPUTarticolo) {
+                // Row mode again with its whole bar, F11 included.
                 TXTCODART->setEnabled(false);
-                IMPOSTAtastiriga();
                 INPUTarticolo = false;
                 IMPOSTAtastiriga();
                 rendeCorrente(RIGAcorrente);
