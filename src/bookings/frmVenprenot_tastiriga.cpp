@@ -290,6 +290,43 @@ void storiaUsato(const QString& codice, qint64 progressivo) {
 
 } // namespace
 
+// F6 in used-book entry: the history of the copy on the first line of the rows list that shows
+// the typed code; that line must be a used-book movement.
+void frmVenprenot::VISUALIZZAusatoriga() {
+    const QString codice = txtcodart->text();
+    int r = -1;
+    for (int i = 0; i < COrpo->rowCount() && r < 0 && !codice.isEmpty(); ++i)
+        for (int c = 1; c < COrpo->columnCount() && r < 0; ++c) {
+            const QString t = cella(COrpo, i, c);
+            if (t.startsWith(codice, Qt::CaseInsensitive) &&
+                (t.size() == codice.size() || !t.at(codice.size()).isLetterOrNumber()))
+                r = i;
+        }
+    const QString nessuna = s("Attenzione: Nessuna movimentazione usato nell'operazione.");
+    if (r < 0) {
+        MsgBox(nessuna, dialogs::vbOKOnly);
+        return;
+    }
+    COrpo->setCurrentCell(r, 0);
+    COrpo->scrollToItem(COrpo->item(r, 0));
+    if (cella(COrpo, r, 23).toUpper().mid(1, 1) != QLatin1String("U")) {
+        COrpo->clearSelection();
+        MsgBox(nessuna, dialogs::vbOKOnly);
+        return;
+    }
+    const QVariant p =
+        ctx().DBazienda->scalar(s("SELECT COALESCE(PROGUSATO, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                  "NUMRIG = ?"),
+                                {numeroMostrato(), TI_PO, COrpo->item(r, 0)->data(Qt::UserRole).toInt()});
+    if (!p.isValid()) {
+        MsgBox(s("Anomalia lettura corpo."), dialogs::vbOKOnly);
+        return;
+    }
+    const QString t = STORIAusato(*ctx().DBazienda, codice, static_cast<qint32>(p.toLongLong()));
+    if (!t.isEmpty())
+        MsgBox(t, dialogs::vbOKOnly + dialogs::vbInformation);
+}
+
 // The used copy to sell, chosen among the unsold ones; with used copies priced at intake its
 // intake price becomes the row's. False (told) when the chosen copy's intake row is not found.
 bool frmVenprenot::sceltaUsato() {
@@ -375,15 +412,22 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             case 6:
             case 9: {
                 if (tqua == QLatin1String("VP")) {
+                    if (txtcodart->text().isEmpty())
+                        return true;
                     counter::RigaBanco riga = rigaDaiCampi();
+                    // A sale at the booking's price only when the user wants it; a gift is free.
+                    if (k == 9 && PREZZOanagraficaConsegna(db, txtcodart->text(), riga))
+                        txtpre->setText(riga.txtpre);
                     const EsitoConsegna e = CONSEGNAprenotato(db, v, numrig, k == 9 ? s("F9") : s("F6"), riga,
                                                               st.ULTIMAriga, totali);
-                    if (e.eseguita) {
-                        st.RIGHEmodificate = true;
-                        ricaricaRighe(*this);
-                        AZZERAentrata();
-                        txtcodart->setFocus();
+                    if (!e.eseguita) {
+                        (e.quantitaErrata ? txtqua : txtpre)->setFocus();
+                        return true;
                     }
+                    st.RIGHEmodificate = true;
+                    ricaricaRighe(*this);
+                    AZZERAentrata();
+                    txtcodart->setFocus();
                     return true;
                 }
                 if (k == 9 && tqua == QLatin1String("PU")) {
@@ -532,10 +576,12 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             articles::VEDEadozioni(txtcodart->text(), txtbar->text(), false);
             break;
         case 9:
-            if (usato)
+            // The sale puts the focus where the user must act.
+            if (usato) {
                 AZIONEusato(9);
-            else
-                CONSEGNAadozione(s("F9"));
+                return true;
+            }
+            CONSEGNAadozione(s("F9"));
             break;
         case 10:
             if (usato)
@@ -572,15 +618,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             }
             return true;
         case 4: articles::VEDEprenotazioni(txtcodart->text(), s("VIS-PREUS"), false); return true;
-        case 6: {
-            const QVariant p = db.scalar(
-                s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? AND "
-                  "COALESCE(PROGUSATO, 0) <> 0 ORDER BY NUMRIG DESC LIMIT 1"),
-                {v.operazione, TI_PO, txtcodart->text()});
-            storiaUsato(txtcodart->text(), p.isValid() ? p.toLongLong() : 0);
+        case 6:
+            VISUALIZZAusatoriga();
             txtqua->setFocus();
             return true;
-        }
         case 7:
             IMPOSTAtastiusato();
             txtpre->setFocus();
@@ -711,9 +752,20 @@ void frmVenprenot::AZIONEusato(int k) {
         TXTSCO1->setText(txtscoado->text());
         const QString stato = cella(Usato, r, 9).toUpper();
         if (k != 9 && !stato.isEmpty()) {
-            MsgBox(s("Attenzione: Operazione incompatibile."), dialogs::vbOKOnly);
+            MsgBox(QString::fromUtf8("Attenzione: Testo già movimentato"), dialogs::vbOKOnly);
             Usato->setFocus();
             return;
+        }
+        // A copy is sold in the quantity the entry holds (one when it holds none).
+        if (k == 9) {
+            Currency tenuta = counter::numero(cella(Usato, r, 11));
+            if (tenuta.isZero())
+                tenuta = Currency::fromInt(1);
+            if (counter::numero(txtquaado->text()) != tenuta) {
+                MsgBox(QString::fromUtf8("Attenzione quantità diversa da quella movimentata."), dialogs::vbOKOnly);
+                txtquaado->setFocus();
+                return;
+            }
         }
         if (k == 9 && (stato == QLatin1String("CONSEGNATO") || stato == QLatin1String("OMAGGIO"))) {
             MsgBox(QString::fromUtf8("Attenzione: Testo già consegnato."), dialogs::vbOKOnly);

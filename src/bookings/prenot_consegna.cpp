@@ -1,6 +1,7 @@
 #include "bookings/prenot_consegna.h"
 
 #include "counter/banco_interno.h"
+#include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/storno_righe.h"
@@ -9,6 +10,27 @@
 namespace velmo::bookings {
 
 using vb::Currency;
+
+bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::RigaBanco& riga) {
+    const QVariant prezzo = db.scalar(QStringLiteral("SELECT COALESCE(PREZZO, 0) FROM vlm_art WHERE CODICE = ?"), {codice});
+    // An article gone from the catalogue has no price to offer.
+    if (!prezzo.isValid())
+        return false;
+    const Currency anagrafica = Currency::fromVariant(prezzo);
+    const Currency prenotazione = counter::numero(riga.txtpre);
+    if (prenotazione == anagrafica)
+        return false;
+    const QString fp = ctx().FORMATOprezzo.isEmpty() ? QStringLiteral("0.00") : ctx().FORMATOprezzo;
+    const QString d =
+        QStringLiteral("ATTENZIONE PREZZO DI PRENOTAZIONE DIVERSO DA QUELLO MEMORIZZATO IN ANAGRAFICA.\r\n\r\n") +
+        QStringLiteral("Prezzo al momento della prenotazione ") + vb::Format(prenotazione, fp) + QStringLiteral("\r\n") +
+        QStringLiteral("Prezzo memorizzato in anagrafica articoli ") + vb::Format(anagrafica, fp) +
+        QStringLiteral("\r\n\r\nSi vuole utilizzare il prezzo memorizzato in anagrafica articoli ?");
+    if (MsgBox(d, dialogs::vbYesNo + dialogs::vbInformation) != dialogs::vbYes)
+        return false;
+    riga.txtpre = counter::testoNumero(anagrafica);
+    return true;
+}
 
 EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
                                 const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
@@ -29,8 +51,8 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& 
         riga.TXTQUA = QStringLiteral("1");
     const Currency quantita = counter::numero(riga.TXTQUA);
     if (quantita > prenotata) {
-        MsgBox(QStringLiteral("Attenzione: Quantità superiore a quella prenotata (") + counter::testoNumero(prenotata) +
-               QStringLiteral(")."));
+        MsgBox(QString::fromUtf8("Attenzione: quantità errata."), dialogs::vbOKOnly);
+        e.quantitaErrata = true;
         return e;
     }
     const counter::TotaliBanco prima = totali;

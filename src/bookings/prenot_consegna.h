@@ -9,7 +9,13 @@ struct EsitoConsegna {
     bool eseguita = false;
     int numrig = 0;             // the sale or gift row written
     vb::Currency rimasta;       // quantity still booked on the booking row
+    bool quantitaErrata = false; // refused: more copies than booked (the quantity is to be typed again)
 };
+
+// Before a sale of booked copies: when the entry price differs from the article's catalogue
+// price (0 for an article without one) the user chooses; Yes puts the catalogue price into
+// `riga.txtpre`. True when the price was changed.
+bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::RigaBanco& riga);
 
 // Delivers `riga.TXTQUA` copies of booking row `numrigPrenotazione` ("VP") as a new row of key
 // `tasto` ("F9" sale "VE", "F6" gift "OC") from the entry row `riga`. The sale row is written

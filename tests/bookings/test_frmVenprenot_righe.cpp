@@ -580,6 +580,114 @@ TEST_F(ListeFinestra, ListaUsatoDueClassi) {
     EXPECT_EQ(w->COrpo->rowCount(), 2);
 }
 
+// F9 on a booking whose price is no longer the catalogue's: the user picks the price; too many
+// copies are refused before anything is written; F6 (a gift) asks nothing about the price.
+TEST_F(RigheFinestra, ConsegnaConPrezzoDiAnagraficaEQuantitaErrata) {
+    nuova();
+    articolo(s("LIB1"));
+    w->txtpre->setText(s("10"));
+    premi(Qt::Key_F4);
+    articolo(s("LIB2"));
+    w->txtpre->setText(s("10"));
+    premi(Qt::Key_F4);
+    ASSERT_EQ(righe(), (QStringList{s("1 VP LIB1 1"), s("2 VP LIB2 1")}));
+    arc->execute(s("UPDATE vlm_art SET PREZZO = 12"));
+
+    clicRiga(1);
+    w->txtqua->setText(s("2"));
+    dlg->expectMsgBox(s("Prezzo al momento della prenotazione 10,00\r\nPrezzo memorizzato in anagrafica articoli 12,00"),
+                      dialogs::vbYes);
+    dlg->expectMsgBox(s("Attenzione: quantità errata."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("1 VP LIB1 1"), s("2 VP LIB2 1")}));
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(counter::numero(w->txtpre->text()), counter::numero(s("12")));
+    EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
+
+    w->txtqua->setText(s("1"));
+    w->txtpre->setText(s("10"));
+    dlg->expectMsgBox(s("Si vuole utilizzare il prezzo memorizzato in anagrafica articoli ?"), dialogs::vbNo);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("2 VP LIB2 1"), s("3 VE LIB1 1")}));
+    EXPECT_EQ(vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 3"), {n})),
+              vb::Currency::fromInt(10));
+
+    clicRiga(2);
+    premi(Qt::Key_F6);
+    EXPECT_EQ(righe(), (QStringList{s("3 VE LIB1 1"), s("4 OC LIB2 1")}));
+}
+
+// F6 in used-book entry: the history of the copy on the first line of the typed article, only
+// when that line is a used-book movement.
+TEST_F(RigheFinestra, StoriaUsatoDallaRigaDiInserimento) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F2);
+    ASSERT_EQ(righe(), QStringList{s("1 AU LIB1 1")});
+    const QString progressivo = valore(s("SELECT PROGUSATO FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).toString();
+
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    dlg->expectMsgBox(s("Progressivo usato ") + progressivo + s("\r\n\r\nAcquistato il "), dialogs::vbOK);
+    premi(Qt::Key_F6);
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_TRUE(w->st.INPUTusato);
+    EXPECT_EQ(w->st.MODOfinestra, s("INPUTLIBERO"));
+
+    // An article not in the operation, or first found on a line of new books.
+    w->txtcodart->setText(s("LIB2"));
+    dlg->expectMsgBox(s("Attenzione: Nessuna movimentazione usato nell'operazione."), dialogs::vbOK);
+    premi(Qt::Key_F6);
+    premi(Qt::Key_F11);
+    w->txtcodart->setText(s("LIB1"));
+    premi(Qt::Key_F9);
+    ASSERT_EQ(righe(), (QStringList{s("1 AU LIB1 1"), s("2 VE LIB1 1")}));
+    ASSERT_EQ(w->COrpo->item(0, 0)->data(Qt::UserRole).toInt(), 2);
+    dlg->expectMsgBox(s("Testo già venduto"), dialogs::vbYes);
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    dlg->expectMsgBox(s("Attenzione: Nessuna movimentazione usato nell'operazione."), dialogs::vbOK);
+    premi(Qt::Key_F6);
+    EXPECT_TRUE(w->COrpo->selectedItems().isEmpty());
+}
+
+// The used-book list: an entry already moved in the operation takes no second intake; a copy
+// is sold only in the quantity the entry holds.
+TEST_F(ListeFinestra, UsatoGiaMovimentatoEQuantitaDiversa) {
+    nuova(s("1"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(w->st.LISTAusatoaperta);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+    const int r = w->Usato->currentRow();
+    w->txtpreado->setText(s("5"));
+    premi(Qt::Key_F1);
+    ASSERT_EQ(righe(), QStringList{s("1 DU LIB1 1")});
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F5}) {
+        emit w->Usato->cellClicked(r, 0);
+        ASSERT_EQ(w->txtcodart->text(), s("LIB1"));
+        dlg->expectMsgBox(s("Attenzione: Testo già movimentato"), dialogs::vbOK);
+        premi(k);
+        EXPECT_EQ(righe().size(), 1);
+        EXPECT_EQ(focus(), w->Usato);
+    }
+
+    // LIB2 holds nothing: one copy only.
+    emit w->Usato->cellClicked(r + 1, 0);
+    ASSERT_EQ(w->txtcodart->text(), s("LIB2"));
+    EXPECT_EQ(w->txtquaado->text(), s("1"));
+    w->txtquaado->setText(s("2"));
+    dlg->expectMsgBox(s("Attenzione quantità diversa da quella movimentata."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe().size(), 1);
+    EXPECT_EQ(focus(), w->txtquaado);
+    w->txtquaado->setText(s("1"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("1 DU LIB1 1"), s("2 VU LIB2 1")}));
+}
+
 // Which adoptions become entries, and what an entry shows.
 class VociAdozioni : public PrenotTest {};
 

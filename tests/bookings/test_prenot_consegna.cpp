@@ -62,8 +62,10 @@ TEST_F(ConsegnaPrenot, ConsegnaParzialePoiTotale) {
 
     // More than is still booked: refused, nothing written.
     r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
-    dlg->expectMsgBox(QStringLiteral("Quantità superiore a quella prenotata (1)"), dialogs::vbOK);
-    EXPECT_FALSE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali).eseguita);
+    dlg->expectMsgBox(QString::fromUtf8("Attenzione: quantità errata."), dialogs::vbOK);
+    const EsitoConsegna troppe = CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali);
+    EXPECT_FALSE(troppe.eseguita);
+    EXPECT_TRUE(troppe.quantitaErrata);
     EXPECT_EQ(righe().size(), 2);
 
     // The last copy given as a gift: the booking is gone.
@@ -76,6 +78,43 @@ TEST_F(ConsegnaPrenot, ConsegnaParzialePoiTotale) {
     // A row that is no booking is refused.
     dlg->expectMsgBox(QStringLiteral("non è una prenotazione"), dialogs::vbOK);
     EXPECT_FALSE(CONSEGNAprenotato(*arc, v, 2, QStringLiteral("F9"), r, ultima, totali).eseguita);
+}
+
+// The booking's price against the catalogue one: asked only when they differ; Yes takes the
+// catalogue price, No keeps the booking's; an article without a price compares with 0, an
+// article gone from the catalogue is not asked about.
+TEST_F(ConsegnaPrenot, PrezzoDiAnagraficaProposto) {
+    struct Caso {
+        const char* codice;
+        QVariant anagrafica;
+        const char* prenotazione;
+        int risposta; // 0: no question
+        const char* atteso;
+        bool cambiato;
+    };
+    const Caso casi[] = {
+        {"LIB1", 10, "10", 0, "10", false},
+        {"LIB1", 12, "10", dialogs::vbYes, "12", true},
+        {"LIB1", 12, "10", dialogs::vbNo, "10", false},
+        {"LIB1", QVariant(), "10", dialogs::vbNo, "10", false},
+        {"SPARITO", 12, "10", 0, "10", false},
+    };
+    for (const Caso& c : casi) {
+        arc->execute(QStringLiteral("UPDATE vlm_art SET PREZZO = ? WHERE CODICE = 'LIB1'"), {c.anagrafica});
+        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QLatin1String(c.prenotazione));
+        if (c.risposta)
+            dlg->expectMsgBox(QStringLiteral("ATTENZIONE PREZZO DI PRENOTAZIONE DIVERSO DA QUELLO MEMORIZZATO IN "
+                                             "ANAGRAFICA.\r\n\r\nPrezzo al momento della prenotazione 10"),
+                              c.risposta);
+        EXPECT_EQ(PREZZOanagraficaConsegna(*arc, QLatin1String(c.codice), r), c.cambiato) << c.codice;
+        if (c.risposta)
+            EXPECT_TRUE(dlg->lastMessage().endsWith(
+                QStringLiteral("anagrafica articoli 12,00\r\n\r\nSi vuole utilizzare il prezzo memorizzato in "
+                               "anagrafica articoli ?")) ||
+                        c.anagrafica.isNull())
+                << dlg->lastMessage().toStdString();
+        EXPECT_EQ(counter::numero(r.txtpre), counter::numero(QLatin1String(c.atteso))) << c.codice;
+    }
 }
 
 TEST_F(ConsegnaPrenot, VenditaRifiutataLasciaLaPrenotazione) {
