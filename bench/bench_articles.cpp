@@ -9,7 +9,6 @@
 //   BM_RicalcolaTuttiUnoAllaVolta   the same, one article at a time ("totale_s")
 //
 //   bench_articles [--benchmark_filter=...]     (VELMO_BENCH_DIR: folder of the archive)
-#include "articles/barcode.h"
 #include "articles/codice_articolo.h"
 #include "articles/progressivi.h"
 #include "app/installation_settings.h"
@@ -38,13 +37,7 @@ constexpr int kArticoli = 100000;
 constexpr int kAlternativi = 50000;
 constexpr int kRighePerArticolo = 10;
 
-QString codice(int i) { return QStringLiteral("A%1").arg(i, 7, 10, QLatin1Char('0')); }
-
-// A distinct 13-digit EAN of each number: "80" + the number on ten digits + its check digit.
-QString ean(qint64 n, const char* prefisso) {
-    const QString dodici = QLatin1String(prefisso) + QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
-    return dodici + QString::number(cifraControlloEAN13(dodici));
-}
+QString codice(int i) { return bench::codiceArticolo(i); }
 
 struct Archivio {
     std::unique_ptr<QTemporaryDir> dir;
@@ -62,7 +55,7 @@ struct Archivio {
         db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA) VALUES ('Bench')"));
         barcode.reserve(kArticoli + kAlternativi);
         for (int i = 0; i < kArticoli; ++i) {
-            const QString bc = ean(i, "80");
+            const QString bc = bench::ean13(i);
             barcode.push_back(bc);
             db->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, BC, ALTROCODICE, CODICECASA, PREZZO) "
                                        "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -70,7 +63,7 @@ struct Archivio {
                          QString::number(i), 10.0});
         }
         for (int i = 0; i < kAlternativi; ++i) {
-            const QString bc = ean(i, "81");
+            const QString bc = bench::ean13(i, "81");
             barcode.push_back(bc);
             db->execute(QStringLiteral("INSERT INTO vlm_bca (CODICE, BC, QUANTITA) VALUES (?, ?, 1)"), {codice(i * 2), bc});
         }

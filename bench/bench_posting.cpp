@@ -12,7 +12,6 @@
 #include "support.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,69 +30,18 @@ constexpr int kRighe = 1000000;   // movement rows
 constexpr int kClienti = 5000;
 constexpr int kRighePerRegistrazione = 4;
 
-const char* const kConti[] = {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402",
-                              "0403", "0404", "0501", "0502", "0503", "0504", "0505"};
-
-QString cliente(int i) { return QStringLiteral("CL%1").arg(i, 5, 10, QLatin1Char('0')); }
-
-struct Archivio {
-    std::unique_ptr<QTemporaryDir> dir;
-    db::DatabasePtr db;
+struct Archivio : bench::Azienda {
     int prossimaOperazione = 2000000;
 
-    Archivio() {
-        dir = bench::cartellaArchivio();
-        db = bench::creaArchivio(*dir);
-        Context& c = ctx();
-        c.DBazienda = db;
-        bench::impostaContestoVendite();
-        c.CONTOcassa = QStringLiteral("0101");
-        c.CONTOivavendite = QStringLiteral("0301");
-        c.CONTOvendite = QStringLiteral("0501");
-        c.CONTOricavitrasporto = QStringLiteral("0502");
-        c.CONTOconai = QStringLiteral("0503");
-        c.CONTOproventivari = QStringLiteral("0504");
-        c.CONTOricaviesenti = QStringLiteral("0505");
-        c.CONTOacquisti = QStringLiteral("0401");
-        c.CONTOivaacquisti = QStringLiteral("0302");
-        c.CONTOspesetrasporto = QStringLiteral("0402");
-        c.CONTOspesevarie = QStringLiteral("0404");
-
-        // Generating is not what is measured: a larger page cache for the bulk insert.
-        db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
+    Archivio() : Azienda(Posto::Cartella) {
+        bench::impostaContiRicavi();
+        bench::impostaContiAcquisti();
         db::Transaction t(*db);
-        db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operCO) VALUES ('Bench', 1000000, 1000000)"));
-        for (const char* conto : kConti)
-            db->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
-                        {QLatin1String(conto), QLatin1String(conto)});
-        for (int i = 0; i < kClienti; ++i)
-            db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES (?, ?)"),
-                        {cliente(i), QStringLiteral("Cliente %1").arg(i)});
-        // Sales of 4 rows each: customer, goods, VAT, transport, generated in one statement.
-        db->execute(QStringLiteral(
-            "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
-            "v(n, cliente, merce) AS (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
-            "(abs(random()) % 50000 + 100) / 100.0 FROM op), "
-            "r(k) AS (VALUES (1), (2), (3), (4)) "
-            "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-            "DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) "
-            "SELECT n, k, n, 'VF', CASE k WHEN 1 THEN 'C' ELSE 'O' END, "
-            "CASE k WHEN 1 THEN cliente WHEN 2 THEN '0501' WHEN 3 THEN '0301' ELSE '0502' END, "
-            "CASE k WHEN 1 THEN 'D' ELSE 'A' END, "
-            "CASE k WHEN 1 THEN ROUND(merce * 1.22 + 5, 4) WHEN 2 THEN merce WHEN 3 THEN ROUND(merce * 0.22, 4) "
-            "ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita', 1 FROM v, r ORDER BY n, k")
-                        .arg(kRighe / kRighePerRegistrazione)
-                        .arg(kClienti));
-        // Balances equal to the rows.
-        for (auto [t, tipo] : {std::pair{"vlm_cl", "C"}, {"vlm_con", "O"}})
-            db->execute(QStringLiteral(
-                            "UPDATE %1 SET SALDODARE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m "
-                            "WHERE m.TCLIFOR = '%2' AND m.CONTO = %1.CODICE AND m.SEZIONE = 'D'), SALDOAVERE = "
-                            "(SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE m.TCLIFOR = '%2' "
-                            "AND m.CONTO = %1.CODICE AND m.SEZIONE = 'A')")
-                            .arg(QLatin1String(t), QLatin1String(tipo)));
-        db->execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE"));
-        db->execute(QStringLiteral("UPDATE vlm_con SET SALDO = SALDODARE - SALDOAVERE"));
+        bench::inserisciDitta(*db, 1000000);
+        bench::inserisciConti(*db, {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402", "0403", "0404",
+                                    "0501", "0502", "0503", "0504", "0505"});
+        bench::inserisciClienti(*db, kClienti);
+        bench::inserisciMovimentiVendite(*db, kRighe / kRighePerRegistrazione, kClienti);
         t.commit();
         db->execute(QStringLiteral("ANALYZE"));
     }
@@ -103,7 +51,7 @@ struct Archivio {
         const int op = ++prossimaOperazione;
         db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TCLIFOR, OPERCO, SPESETRA, "
                                    "TESTPARTITA, DATA) VALUES (?, 'VF', 'VF', ?, 'C', ?, 5, 'A', '2024-03-15')"),
-                    {op, cliente(numeroCliente), op});
+                    {op, bench::codiceCliente(numeroCliente), op});
         db->execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, OPERAZIONE, TIPO, CIVA1, TOTIMP1, TOTIVA1, CIVATRA, "
                                    "IMPTRA, IVATRA) VALUES (?, ?, 'VF', '22', 100, 22, '22', 5, 1.1)"),
                     {op, op});
@@ -164,21 +112,29 @@ double secondi() {
     return s > 0 ? s : 2.0;
 }
 
-// A first posting: the window has its recordsets open on the new document. Argument 1: the
-// same without waiting for the disk (synchronous=OFF), to show the posting's own cost.
-void BM_RegistraVendita(benchmark::State& state) {
+// New sales of random customers, the window's recordsets open on each: one posting timed per
+// sale, the first one or (riscrive) a rewrite with new amounts after an untimed first posting.
+void misura(benchmark::State& state, unsigned seme, bool riscrive) {
     Archivio& a = archivio();
     a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
-    std::mt19937 rng(11);
+    std::mt19937 rng(seme);
     std::uniform_int_distribution<int> quale(0, kClienti - 1);
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
         const int op = a.nuovaVendita(quale(rng));
-        const QString codice = cliente(quale(rng));
+        const QString codice = bench::codiceCliente(quale(rng));
         ArrayContabili importi = entrata(codice, Currency::fromInt(100));
         ArrayContabili salvati;
         Registrazione r = vendita(op, true);
+        if (riscrive) {
+            {
+                Recordsets rs(*a.db, op);
+                CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
+            }
+            importi = entrata(codice, Currency::fromInt(150));
+            r = vendita(op, false);
+        }
         Recordsets rs(*a.db, op);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
@@ -187,36 +143,14 @@ void BM_RegistraVendita(benchmark::State& state) {
     }
     bench::riporta(state, ms);
 }
+
+// A first posting. Argument 1: the same without waiting for the disk (synchronous=OFF), to
+// show the posting's own cost.
+void BM_RegistraVendita(benchmark::State& state) { misura(state, 11, false); }
 BENCHMARK(BM_RegistraVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
 
 // A rewrite of a posted sale with new amounts, its saved amounts taken out of the balances.
-void BM_RiscriviVendita(benchmark::State& state) {
-    Archivio& a = archivio();
-    a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
-    std::mt19937 rng(13);
-    std::uniform_int_distribution<int> quale(0, kClienti - 1);
-    std::vector<double> ms;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int op = a.nuovaVendita(quale(rng));
-        const QString codice = cliente(quale(rng));
-        ArrayContabili importi = entrata(codice, Currency::fromInt(100));
-        ArrayContabili salvati;
-        Registrazione r = vendita(op, true);
-        {
-            Recordsets rs(*a.db, op);
-            CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
-        }
-        importi = entrata(codice, Currency::fromInt(150));
-        r = vendita(op, false);
-        Recordsets rs(*a.db, op);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
-        ms.push_back(bench::msDa(t0));
-    }
-    bench::riporta(state, ms);
-}
+void BM_RiscriviVendita(benchmark::State& state) { misura(state, 13, true); }
 BENCHMARK(BM_RiscriviVendita)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
 
 } // namespace

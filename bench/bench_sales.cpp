@@ -15,7 +15,6 @@
 #include "support.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -33,74 +32,31 @@ constexpr int kClienti = 5000;
 constexpr int kMovimenti = 1000000;
 constexpr int kRighe = 200;
 
-struct Archivio {
-    std::unique_ptr<QTemporaryDir> dir;
-    db::DatabasePtr db;
+struct Archivio : bench::Azienda {
     sales::Documento fattura;
     sales::ContabilitaDocumento conta;
 
-    Archivio() {
-        dir = bench::cartellaArchivio();
-        db = bench::creaArchivio(*dir);
+    Archivio() : Azienda(Posto::Cartella) {
         Context& c = ctx();
-        c.DBazienda = db;
-        bench::impostaContestoVendite();
         c.DEPOSITOprincipale = QStringLiteral("DP");
         c.AVVISOsottocosto = false;
         c.AVVISOprezzozero = false;
         c.AVVISOgiacenzanegativa = QStringLiteral("N");
-        c.CONTOcassa = QStringLiteral("0101");
-        c.CONTOivavendite = QStringLiteral("0301");
-        c.CONTOvendite = QStringLiteral("0501");
-        c.CONTOricavitrasporto = QStringLiteral("0502");
-        c.CONTOconai = QStringLiteral("0503");
-        c.CONTOproventivari = QStringLiteral("0504");
-        c.CONTOricaviesenti = QStringLiteral("0505");
-
-        db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
+        bench::impostaContiRicavi();
         {
             db::Transaction t(*db);
-            db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operCO, IVASPTRASP, IVAESENTE) "
-                                       "VALUES ('Bench', 1000000, 1000000, '22', 'ES')"));
-            for (auto [cod, n1] : {std::pair{"22", 22}, {"4", 4}, {"10", 10}, {"ES", 0}})
-                db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', ?, ?, ?)"),
-                            {QLatin1String(cod), QLatin1String(cod), n1});
-            for (const char* conto : {"0101", "0301", "0501", "0502", "0503", "0504", "0505"})
-                db->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
-                            {QLatin1String(conto), QLatin1String(conto)});
-            db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO vlm_cl (CODICE, RAGSOC) SELECT 'CL' || substr('0000' || i, -5), "
-                                       "'Cliente ' || i FROM n")
-                            .arg(kClienti - 1));
+            bench::inserisciDitta(*db, 1000000,
+                                  {{"IVASPTRASP", QStringLiteral("22")}, {"IVAESENTE", QStringLiteral("ES")}});
+            bench::inserisciAliquote(*db, {{"22", 22, "22"}, {"4", 4, "4"}, {"10", 10, "10"}, {"ES", 0, "ES"}});
+            bench::inserisciConti(*db, {"0101", "0301", "0501", "0502", "0503", "0504", "0505"});
+            bench::inserisciClienti(*db, kClienti);
             db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                        "INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, PESO, GIACENZA, CODICEFO) "
                                        "SELECT 'A' || substr('000000' || i, -7), 'Articolo ' || i, "
                                        "CASE i % 3 WHEN 0 THEN '22' ELSE '4' END, (i % 500) / 10.0 + 1, 0.3, 100, "
                                        "'FORN1' FROM n")
                             .arg(kArticoli - 1));
-            // Earlier sales of four lines each: customer, goods, VAT, transport.
-            db->execute(QStringLiteral(
-                "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
-                "v(n, cliente, merce) AS (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
-                "(abs(random()) % 50000 + 100) / 100.0 FROM op), r(k) AS (VALUES (1), (2), (3), (4)) "
-                "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
-                "DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) "
-                "SELECT n, k, n, 'VF', CASE k WHEN 1 THEN 'C' ELSE 'O' END, "
-                "CASE k WHEN 1 THEN cliente WHEN 2 THEN '0501' WHEN 3 THEN '0301' ELSE '0502' END, "
-                "CASE k WHEN 1 THEN 'D' ELSE 'A' END, "
-                "CASE k WHEN 1 THEN ROUND(merce * 1.22 + 5, 4) WHEN 2 THEN merce WHEN 3 THEN ROUND(merce * 0.22, 4) "
-                "ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita', 1 FROM v, r ORDER BY n, k")
-                            .arg(kMovimenti / 4)
-                            .arg(kClienti));
-            for (auto [tab, tipo] : {std::pair{"vlm_cl", "C"}, {"vlm_con", "O"}})
-                db->execute(QStringLiteral(
-                                "UPDATE %1 SET SALDODARE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m "
-                                "WHERE m.TCLIFOR = '%2' AND m.CONTO = %1.CODICE AND m.SEZIONE = 'D'), SALDOAVERE = "
-                                "(SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE m.TCLIFOR = '%2' "
-                                "AND m.CONTO = %1.CODICE AND m.SEZIONE = 'A')")
-                                .arg(QLatin1String(tab), QLatin1String(tipo)));
-            db->execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE"));
-            db->execute(QStringLiteral("UPDATE vlm_con SET SALDO = SALDODARE - SALDOAVERE"));
+            bench::inserisciMovimentiVendite(*db, kMovimenti / 4, kClienti);
             t.commit();
         }
         db->execute(QStringLiteral("ANALYZE"));
@@ -116,7 +72,7 @@ struct Archivio {
         int ultima = 0;
         for (int i = 0; i < kRighe; ++i) {
             sales::RigaVendita r;
-            r.TXTCODART = QStringLiteral("A%1").arg(i * 241 % kArticoli, 7, 10, QLatin1Char('0'));
+            r.TXTCODART = bench::codiceArticolo(i * 241 % kArticoli);
             r.TXTQUA = QString::number(1 + i % 3);
             r.txtpre = QString::number(5 + i % 40);
             r.Txtiva = i * 241 % kArticoli % 3 == 0 ? QStringLiteral("22") : QStringLiteral("4");

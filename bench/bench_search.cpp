@@ -7,14 +7,14 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
-#include "schema/create.h"
 #include "support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 using namespace velmo;
 
@@ -30,15 +30,9 @@ const char* const kCognomi[] = {"ROSSI", "BIANCHI", "VERDI", "ESPOSITO", "RUSSO"
                                 "RICCI", "MARINO",  "GRECO", "BRUNO",    "GALLO", "CONTI",   "DE LUCA", "MANCINI"};
 
 // The pick list closes as soon as it is shown: what is timed is the search and the first rows.
-class Chiude : public dialogs::Provider {
+class Chiude : public bench::Risposte {
 public:
     int msgBox(const QString&, int, const QString&) override { return dialogs::vbOK; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
-    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-    QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
     void runModal(Form& f) override {
         righe = static_cast<lookup::frmHelpanag&>(f).modello().righe();
         f.Unload();
@@ -52,11 +46,11 @@ struct Archivio {
     QTemporaryDir dir;
     db::DatabasePtr db;
     Archivio() {
-        db = schema::createDatabase(QDir(dir.path()).filePath(QStringLiteral("VelmomaxARC.mdb")), schema::DbKind::Archive);
+        db = bench::creaArchivio(dir);
         db::Transaction t(*db);
         for (int i = 0; i < kArticoli; ++i)
             db->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODICEPRO) VALUES (?, ?, ?)"),
-                        {QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')),
+                        {bench::codiceArticolo(i, 6),
                          QStringLiteral("%1 %2 VOLUME %3")
                              .arg(QLatin1String(kParole[(i * 7) % 19]), QLatin1String(kParole[(i / 19) % 19]))
                              .arg(i % 5 + 1),
@@ -90,27 +84,30 @@ QVariant cerca(const char* tipoIn, const char* campo, const QString& valoreIn, c
     return app::ESEGUEricerca(a);
 }
 
-void BM_ContainsSearchOnDescriptions(benchmark::State& state) {
+// One search a run, checked by the rows of its pick list: some (attese < 0) or exactly attese.
+void elenca(benchmark::State& state, const std::function<void()>& ricerca, int attese = -1) {
     archivio();
     for (auto _ : state) {
         chiude->righe = 0;
+        ricerca();
+        if (attese < 0 ? chiude->righe == 0 : chiude->righe != attese)
+            state.SkipWithError(attese < 0 ? "no rows listed" : "wrong rows");
+    }
+}
+
+void BM_ContainsSearchOnDescriptions(benchmark::State& state) {
+    elenca(state, [] {
         cerca("H-ART", "DESCRIZ", QStringLiteral("GEOGRAFIA MUSICA"), "TRACCIA", "vlm_art", "DESCRIZ|CODICE", "CODICE",
               " order by DESCRIZ");
-        if (chiude->righe == 0)
-            state.SkipWithError("no rows listed");
-    }
+    });
 }
 BENCHMARK(BM_ContainsSearchOnDescriptions)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ContainsSearchFewRows(benchmark::State& state) {
-    archivio();
-    for (auto _ : state) {
-        chiude->righe = 0;
+    elenca(state, [] {
         cerca("H-ART", "DESCRIZ", QStringLiteral("ARTE VOLUME 3"), "TRACCIA", "vlm_art", "DESCRIZ|CODICE", "CODICE",
               " order by DESCRIZ");
-        if (chiude->righe == 0)
-            state.SkipWithError("no rows listed");
-    }
+    });
 }
 BENCHMARK(BM_ContainsSearchFewRows)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -118,7 +115,7 @@ void BM_CodeSearch(benchmark::State& state) {
     archivio();
     int i = 0;
     for (auto _ : state) {
-        const QString codice = QStringLiteral("A%1").arg((i++ * 7919) % kArticoli, 6, 10, QLatin1Char('0'));
+        const QString codice = bench::codiceArticolo((i++ * 7919) % kArticoli, 6);
         if (cerca("H-ART", "CODICE", codice, "UGUALE", "vlm_art", "DESCRIZ|CODICE", "CODICE", " order by CODICE").toString() !=
             codice)
             state.SkipWithError("code not found");
@@ -127,37 +124,29 @@ void BM_CodeSearch(benchmark::State& state) {
 BENCHMARK(BM_CodeSearch)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_CodePrefixSearch(benchmark::State& state) {
-    archivio();
-    for (auto _ : state) {
-        chiude->righe = 0;
-        cerca("H-ART", "CODICE", QStringLiteral("A0123"), "UGUALE", "vlm_art", "DESCRIZ|CODICE", "CODICE", " order by CODICE");
-        if (chiude->righe != 100)
-            state.SkipWithError("wrong rows");
-    }
+    elenca(
+        state,
+        [] {
+            cerca("H-ART", "CODICE", QStringLiteral("A0123"), "UGUALE", "vlm_art", "DESCRIZ|CODICE", "CODICE",
+                  " order by CODICE");
+        },
+        100);
 }
 BENCHMARK(BM_CodePrefixSearch)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_OperationNameContains(benchmark::State& state) {
-    archivio();
-    for (auto _ : state) {
-        chiude->righe = 0;
+    elenca(state, [] {
         cerca("H-VEN", "NOME", QStringLiteral("LUCA 42"), "TRACCIA", "vlm_01t", "NOME|OPERAZIONE", "OPERAZIONE",
               " order by NOME,data");
-        if (chiude->righe == 0)
-            state.SkipWithError("no rows listed");
-    }
+    });
 }
 BENCHMARK(BM_OperationNameContains)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A long result: counted apart and read by the list a batch at a time.
 void BM_EveryArticle(benchmark::State& state) {
-    archivio();
-    for (auto _ : state) {
-        chiude->righe = 0;
+    elenca(state, [] {
         cerca("H-ART", "DESCRIZ", QString(), "TRACCIA", "vlm_art", "DESCRIZ|CODICE", "CODICE", " order by DESCRIZ");
-        if (chiude->righe == 0)
-            state.SkipWithError("no rows listed");
-    }
+    });
 }
 BENCHMARK(BM_EveryArticle)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -15,7 +15,6 @@
 #include "support.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,27 +33,20 @@ constexpr int kArticoli = 100000;
 constexpr int kRighe = 1000000;
 constexpr int kRighePerOperazione = 4;
 
-QString articolo(int i) { return QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')); }
+QString articolo(int i) { return bench::codiceArticolo(i, 6); }
 
-struct Archivio {
-    std::unique_ptr<QTemporaryDir> dir;
-    db::DatabasePtr db;
+// The default page cache, as when the figures were first taken.
+struct Archivio : bench::Azienda {
     qint64 prossimaOperazione = 5000000;
 
-    Archivio() {
-        dir = bench::cartellaArchivio();
-        db = bench::creaArchivio(*dir);
-        Context& c = ctx();
-        c.DBazienda = db;
-        bench::impostaContestoVendite();
-        c.DEPOSITOprincipale = QStringLiteral("DP");
+    Archivio() : Azienda(Posto::Cartella, false) {
+        ctx().DEPOSITOprincipale = QStringLiteral("DP");
 
         db::Transaction t(*db);
-        db->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, operazione, operCO, CONAI, IVACONAI, IVASPTRASP, "
-                                   "IVAESENTE) VALUES ('Bench', 1000000, 1000000, 2.5, '22', '22', 'ES')"));
-        for (auto [cod, n1] : {std::pair{"22", 22}, {"10", 10}, {"4", 4}, {"ES", 0}})
-            db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', ?, ?, ?)"),
-                        {QLatin1String(cod), QLatin1String(cod), n1});
+        bench::inserisciDitta(*db, 1000000,
+                              {{"CONAI", 2.5}, {"IVACONAI", QStringLiteral("22")}, {"IVASPTRASP", QStringLiteral("22")},
+                               {"IVAESENTE", QStringLiteral("ES")}});
+        bench::inserisciAliquote(*db, {{"22", 22, "22"}, {"10", 10, "10"}, {"4", 4, "4"}, {"ES", 0, "ES"}});
         db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('CL-GE', 'Cliente generico')"));
         db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('GEN', 'Fornitore generico')"));
         // Articles with their counters in the main store.

@@ -1,11 +1,20 @@
 #include "support.h"
 
+#include "articles/barcode.h"
 #include "platform/context.h"
+#include "platform/files.h"
+#include "platform/forms.h"
 #include "schema/create.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 namespace velmo::bench {
 
@@ -33,6 +42,252 @@ void impostaContestoVendite() {
     c.DATAlavoro = QDate(2024, 3, 15);
     c.PREZZIivacompresa = QStringLiteral("S");
     c.FORMATOprezzo = QStringLiteral("0.00");
+}
+
+namespace {
+
+// The accounts every sale posting reaches.
+void contiCassa() {
+    Context& c = ctx();
+    c.CONTOcassa = QStringLiteral("0101");
+    c.CONTOivavendite = QStringLiteral("0301");
+    c.CONTOvendite = QStringLiteral("0501");
+}
+
+} // namespace
+
+void impostaContiRicavi() {
+    contiCassa();
+    Context& c = ctx();
+    c.CONTOricavitrasporto = QStringLiteral("0502");
+    c.CONTOconai = QStringLiteral("0503");
+    c.CONTOproventivari = QStringLiteral("0504");
+    c.CONTOricaviesenti = QStringLiteral("0505");
+}
+
+void impostaContiAcquisti() {
+    Context& c = ctx();
+    c.CONTOacquisti = QStringLiteral("0401");
+    c.CONTOivaacquisti = QStringLiteral("0302");
+    c.CONTOspesetrasporto = QStringLiteral("0402");
+    c.CONTOspesevarie = QStringLiteral("0404");
+}
+
+void impostaContestoFinestreVendita() {
+    contiCassa();
+    Context& c = ctx();
+    c.FORMATOquantita = QStringLiteral("0");
+    c.IVAstandard = QStringLiteral("22");
+    c.CONTOpos = QStringLiteral("0103");
+}
+
+Azienda::Azienda(Posto posto, bool cacheGrande) : dir(cartellaArchivio()) {
+    impostaContestoVendite();
+    Context& c = ctx();
+    if (posto == Posto::Cartella) {
+        db = creaArchivio(*dir);
+    } else {
+        qputenv("VELMO_DRIVES", dir->path().toLocal8Bit());
+        QDir(dir->path()).mkpath(QStringLiteral("c"));
+        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+        c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
+        files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\temp"));
+        c.DEPOSITOprincipale = QStringLiteral("DP");
+        db = schema::createDatabase(files::hostPath(c.PERCORSOazienda + QStringLiteral("\\VelmomaxARC.mdb")),
+                                    schema::DbKind::Archive);
+    }
+    c.DBazienda = db;
+    if (cacheGrande)
+        db->execute(QStringLiteral("PRAGMA cache_size = -262144"));
+}
+
+void Azienda::creaSistema() {
+    sys = schema::createDatabase(QDir(dir->path()).filePath(QStringLiteral("sys.mdb")), schema::DbKind::System);
+    ctx().DBsistema = sys;
+}
+
+NegozioAlBanco::NegozioAlBanco(int articoli) : Azienda(Posto::Unita) {
+    impostaContestoFinestreVendita();
+    Context& c = ctx();
+    c.REGCASSAtipo = QStringLiteral("0");
+    c.TESTcolli = QStringLiteral("N");
+    db::Transaction t(*db);
+    inserisciDitta(*db, 0);
+    inserisciAliquote(*db, {{"4", 4, "Iva 4"}});
+    inserisciDeposito(*db);
+    db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('CL-GE', 'Generico')"));
+    inserisciConti(*db, {"0101", "0103", "0301", "0501"});
+    inserisciArticoli(*db, {.quanti = articoli, .codiva = "4", .codiciABarre = true, .giacenza = 1000000,
+                            .righeDeposito = true});
+    t.commit();
+    creaSistema();
+}
+
+QString codiceArticolo(qint64 i, int cifre) { return QStringLiteral("A%1").arg(i, cifre, 10, QLatin1Char('0')); }
+
+QString codiceCliente(qint64 i) { return QStringLiteral("CL%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+QString ean13(qint64 n, const char* prefisso) {
+    const QString dodici = QLatin1String(prefisso) + QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
+    return dodici + QString::number(articles::cifraControlloEAN13(dodici));
+}
+
+void inserisciDitta(db::Database& db, qint64 operazione, std::initializer_list<std::pair<const char*, QVariant>> altre) {
+    QString colonne = QStringLiteral("DITTA, operazione, operCO"), segni = QStringLiteral("'Bench', ?, ?");
+    QVariantList valori{operazione, operazione};
+    for (const auto& [colonna, valore] : altre) {
+        colonne += QStringLiteral(", ") + QLatin1String(colonna);
+        segni += QStringLiteral(", ?");
+        valori.push_back(valore);
+    }
+    db.execute(QStringLiteral("INSERT INTO vlm_ditt (%1) VALUES (%2)").arg(colonne, segni), valori);
+}
+
+void inserisciAliquote(db::Database& db, std::initializer_list<Aliquota> aliquote) {
+    for (const Aliquota& a : aliquote)
+        db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', ?, ?, ?)"),
+                   {QLatin1String(a.codice), QLatin1String(a.descrizione), a.percento});
+}
+
+void inserisciDeposito(db::Database& db) {
+    db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'DP', 'Deposito')"));
+}
+
+void inserisciConti(db::Database& db, std::initializer_list<const char*> conti) {
+    for (const char* conto : conti)
+        db.execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                   {QLatin1String(conto), QLatin1String(conto)});
+}
+
+void inserisciClienti(db::Database& db, int quanti) {
+    db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO vlm_cl (CODICE, RAGSOC) SELECT 'CL' || substr('0000' || i, -5), "
+                              "'Cliente ' || i FROM n")
+                   .arg(quanti - 1));
+}
+
+void inserisciMovimentiVendite(db::Database& db, int vendite, int clienti) {
+    db.execute(QStringLiteral(
+                   "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
+                   "v(n, cliente, merce) AS (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
+                   "(abs(random()) % 50000 + 100) / 100.0 FROM op), r(k) AS (VALUES (1), (2), (3), (4)) "
+                   "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                   "IMPORTODOC, DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) "
+                   "SELECT n, k, n, 'VF', CASE k WHEN 1 THEN 'C' ELSE 'O' END, "
+                   "CASE k WHEN 1 THEN cliente WHEN 2 THEN '0501' WHEN 3 THEN '0301' ELSE '0502' END, "
+                   "CASE k WHEN 1 THEN 'D' ELSE 'A' END, "
+                   "CASE k WHEN 1 THEN ROUND(merce * 1.22 + 5, 4) WHEN 2 THEN merce WHEN 3 THEN ROUND(merce * 0.22, 4) "
+                   "ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita', 1 FROM v, r ORDER BY n, k")
+                   .arg(vendite)
+                   .arg(clienti));
+    for (auto [tabella, tipo] : {std::pair{"vlm_cl", "C"}, {"vlm_con", "O"}})
+        db.execute(QStringLiteral("UPDATE %1 SET SALDODARE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM "
+                                  "vlm_01m m WHERE m.TCLIFOR = '%2' AND m.CONTO = %1.CODICE AND m.SEZIONE = 'D'), "
+                                  "SALDOAVERE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE "
+                                  "m.TCLIFOR = '%2' AND m.CONTO = %1.CODICE AND m.SEZIONE = 'A')")
+                       .arg(QLatin1String(tabella), QLatin1String(tipo)));
+    db.execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE"));
+    db.execute(QStringLiteral("UPDATE vlm_con SET SALDO = SALDODARE - SALDOAVERE"));
+}
+
+void inserisciArticoli(db::Database& db, const Articoli& a) {
+    QString colonne = QStringLiteral("CODICE, DESCRIZ, PREZZO, CODIVA, UM"), segni = QStringLiteral("?, ?, 10, ?, 'PZ'");
+    if (a.fornitore) {
+        colonne += QStringLiteral(", CODICEFO");
+        segni += QStringLiteral(", ?");
+    }
+    if (a.codiciABarre) {
+        colonne += QStringLiteral(", BC");
+        segni += QStringLiteral(", ?");
+    }
+    if (a.giacenza >= 0) {
+        colonne += QStringLiteral(", GIACENZA");
+        segni += QStringLiteral(", ?");
+    }
+    const QString articolo = QStringLiteral("INSERT INTO vlm_art (%1) VALUES (%2)").arg(colonne, segni);
+    const QString deposito = a.giacenza >= 0
+                                 ? QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES (?, 'DP', ?)")
+                                 : QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES (?, 'DP')");
+    for (int i = 0; i < a.quanti; ++i) {
+        const QString codice = codiceArticolo(i);
+        QVariantList valori{codice, QStringLiteral("Articolo %1").arg(i), QLatin1String(a.codiva)};
+        if (a.fornitore)
+            valori.push_back(QLatin1String(a.fornitore));
+        if (a.codiciABarre)
+            valori.push_back(ean13(i));
+        if (a.giacenza >= 0)
+            valori.push_back(a.giacenza);
+        db.execute(articolo, valori);
+        if (a.righeDeposito)
+            db.execute(deposito, a.giacenza >= 0 ? QVariantList{codice, a.giacenza} : QVariantList{codice});
+    }
+}
+
+void inserisciDocumento(db::Database& db, const Documenti& d, qint64 operazione, int righe) {
+    db.execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, MENUPROV, CLIFOR, TCLIFOR, DATA%2) "
+                              "VALUES (?, ?, ?, ?, ?, '2024-03-15'%3)")
+                   .arg(QLatin1String(d.testata), d.fattura ? QStringLiteral(", TESTFATT") : QString(),
+                        d.fattura ? QStringLiteral(", 'S'") : QString()),
+               {operazione, QLatin1String(d.tipo), QLatin1String(d.menuprov), QLatin1String(d.clifor),
+                QLatin1String(d.tclifor)});
+    const QString riga = QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                        "CODIVA, TIPOF, MAGA, CLIFOR, TCLIFOR, DATAOP) VALUES (?, ?, ?, ?, ?, ?, 1, "
+                                        "10, '22', 'F9', 'DP', ?, ?, '2024-03-15')")
+                             .arg(QLatin1String(d.corpo));
+    for (int r = 1; r <= righe; ++r)
+        db.execute(riga, {operazione, QLatin1String(d.tipo), r, codiceArticolo((operazione * 31 + r) % d.articoli),
+                          QStringLiteral("Riga %1").arg(r), QLatin1String(d.tqua), QLatin1String(d.clifor),
+                          QLatin1String(d.tclifor)});
+}
+
+int Risposte::msgBox(const QString& testo, int, const QString&) {
+    ++messaggi;
+    std::fprintf(stderr, "messaggio: %s\n", qPrintable(testo));
+    return dialogs::vbYes;
+}
+
+void Risposte::runModal(Form& f) { f.Hide(); }
+
+void tasto(QWidget* w, int k) {
+    QKeyEvent giu(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &giu);
+    QKeyEvent su(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &su);
+}
+
+void apriFinestra(Form& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Load();
+    w.Activate();
+}
+
+std::vector<double> scansioni(benchmark::State& state, QLineEdit* articolo, QTableWidget* righe, int articoli,
+                              const std::function<void()>& nuovaOperazione, const std::function<void()>& conferma,
+                              const char* errore) {
+    std::mt19937 rnd(7);
+    std::uniform_int_distribution<int> quale(0, articoli - 1);
+    std::vector<double> tempi;
+    int scansione = 0;
+    for (auto _ : state) {
+        if (++scansione % 20 == 0) {
+            state.PauseTiming();
+            nuovaOperazione();
+            state.ResumeTiming();
+        }
+        const int prima = righe->rowCount();
+        articolo->setFocus();
+        articolo->setText(ean13(quale(rnd)));
+        const auto t0 = std::chrono::steady_clock::now();
+        conferma();
+        const auto t1 = std::chrono::steady_clock::now();
+        if (righe->rowCount() != prima + 1) {
+            state.SkipWithError(errore);
+            break;
+        }
+        tempi.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return tempi;
 }
 
 UnitaTemporanee::UnitaTemporanee() { qputenv("VELMO_DRIVES", cartella.path().toLocal8Bit()); }

@@ -1,16 +1,25 @@
 #pragma once
 // What every benchmark program shares: where its archive lives, the working context of the
-// bench company, the timing of one run and the report of its median.
+// bench company, the generated rows its archives are made of, the timing of one run and the
+// report of its median.
 #include "platform/db.h"
+#include "platform/dialogs.h"
 
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
+
+class QLineEdit;
+class QTableWidget;
+class QWidget;
 
 namespace velmo::bench {
 
@@ -26,6 +35,127 @@ void impostaUtenteAnno();
 
 // As impostaUtenteAnno, plus the working date and the price settings of the sale postings.
 void impostaContestoVendite();
+
+// The sale accounts of the postings: cash, sales VAT, sales, transport, packaging levy, sundry
+// and exempt revenue (0101, 0301, 0501 to 0505).
+void impostaContiRicavi();
+
+// The purchase accounts: purchases, purchase VAT, transport and sundry costs (0401, 0302, 0402,
+// 0404).
+void impostaContiAcquisti();
+
+// What the sale windows read besides the sale context: quantity format, standard VAT 22, and
+// the cash, POS, sales VAT and sales accounts (0101, 0103, 0301, 0501).
+void impostaContestoFinestreVendita();
+
+// A generated archive as the working company (DBazienda), with the sale context. Cartella: in
+// a folder of its own. Unita: the folder stands in for the drives (VELMO_DRIVES) and the
+// archive lies in the company folder C:\VELMO\DATI\001_2024, with its temp folder and the main
+// deposit "DP", where the windows look for it. Generating is not what is measured: the
+// connection gets a larger page cache for the bulk inserts, unless cacheGrande is false.
+struct Azienda {
+    enum class Posto { Cartella, Unita };
+    std::unique_ptr<QTemporaryDir> dir;
+    db::DatabasePtr db, sys;
+    explicit Azienda(Posto posto, bool cacheGrande = true);
+    // The system database beside the archive (DBsistema), which the windows read.
+    void creaSistema();
+};
+
+// The shop of the counter-sale and booking windows: counter settings, VAT code "4", deposit
+// "DP", the generic customer "CL-GE", the cash accounts and `articoli` articles priced 10 with
+// their EAN-13 barcodes and a stock of 1 000 000 in "DP"; the system database beside it.
+struct NegozioAlBanco : Azienda {
+    explicit NegozioAlBanco(int articoli);
+};
+
+// Codes of the generated rows: article i ("A" and `cifre` digits), customer i ("CL" and five).
+QString codiceArticolo(qint64 i, int cifre = 7);
+QString codiceCliente(qint64 i);
+
+// A distinct EAN-13 of each number: the prefix, the number on ten digits and the check digit.
+QString ean13(qint64 n, const char* prefisso = "80");
+
+// The company row "Bench", its operation counters at `operazione`, with further columns.
+void inserisciDitta(db::Database& db, qint64 operazione,
+                    std::initializer_list<std::pair<const char*, QVariant>> altre = {});
+
+// VAT codes (vlm_alt "CI").
+struct Aliquota {
+    const char* codice;
+    int percento;
+    const char* descrizione;
+};
+void inserisciAliquote(db::Database& db, std::initializer_list<Aliquota> aliquote);
+
+// The main deposit "DP" (vlm_alt "DE").
+void inserisciDeposito(db::Database& db);
+
+// Ledger accounts, each described by its code.
+void inserisciConti(db::Database& db, std::initializer_list<const char*> conti);
+
+// Customers 0 to quanti - 1, "Cliente i".
+void inserisciClienti(db::Database& db, int quanti);
+
+// Earlier sales of four movement rows each (customer, goods, VAT, transport) over random
+// customers below `clienti` and random amounts; then every customer's and account's balance
+// equal to its rows.
+void inserisciMovimentiVendite(db::Database& db, int vendite, int clienti);
+
+// Articles 0 to quanti - 1, "Articolo i", priced 10, unit "PZ".
+struct Articoli {
+    int quanti = 0;
+    const char* codiva = "22";
+    const char* fornitore = nullptr; // CODICEFO, none when null
+    bool codiciABarre = false;       // BC: ean13 of the number
+    int giacenza = -1;               // GIACENZA of the article and of its stock row; none when < 0
+    bool righeDeposito = false;      // a stock row in "DP" each
+};
+void inserisciArticoli(db::Database& db, const Articoli& a);
+
+// A saved document of `righe` rows of one piece at 10 with VAT 22 in "DP", dated 15/03/2024;
+// row r of operation op takes article (op * 31 + r) % articoli.
+struct Documenti {
+    const char* testata;
+    const char* corpo;
+    const char* tipo;     // TIPO of header and rows
+    const char* menuprov; // MENUPROV of the header
+    const char* tqua;     // TQUA of the rows
+    const char* clifor;
+    const char* tclifor;
+    bool fattura = false; // TESTFATT "S" on the header
+    int articoli = 0;
+};
+void inserisciDocumento(db::Database& db, const Documenti& d, qint64 operazione, int righe);
+
+// Dialogs of a bench: every question answered Yes, every message counted and printed (a run
+// that asks or complains would not be measured), a modal window hidden at once.
+class Risposte : public dialogs::Provider {
+public:
+    int messaggi = 0;
+    int msgBox(const QString& testo, int, const QString&) override;
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    void runModal(Form& f) override;
+};
+
+// Key press and release of k on w.
+void tasto(QWidget* w, int k);
+
+// Shows the window, makes it the active one, loads and activates it.
+void apriFinestra(Form& w);
+
+// Barcodes of random generated articles (ean13 of 0 to articoli - 1, seeded 7) scanned into
+// the article field of a sale window, each timed from Enter until conferma (Enter and what
+// follows) returns, and checked to have added its row to the rows list; every 20th scan is
+// preceded, untimed, by nuovaOperazione. A row not added stops the run with `errore`.
+std::vector<double> scansioni(benchmark::State& state, QLineEdit* articolo, QTableWidget* righe, int articoli,
+                              const std::function<void()>& nuovaOperazione, const std::function<void()>& conferma,
+                              const char* errore);
 
 // The folder that stands in for the Windows drives (VELMO_DRIVES) while the program runs.
 struct UnitaTemporanee {
