@@ -13,6 +13,7 @@
 #include "counter/banco_stato_riga.h"
 #include "counter/banco_storno.h"
 #include "posting/anagrafica_art.h"
+#include "posting/tipi.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -102,7 +103,8 @@ void frmVenprenot::selezionaRiga(int r) {
     IMPOSTAtastiriga();
     VISUALIZZAdatiarticolo();
     // A booking's quantity and price may be changed before its delivery.
-    if (cella(COrpo, r, 23).toUpper() == QLatin1String("VP"))
+    const QString tqua = cella(COrpo, r, 23).toUpper();
+    if (tqua == QLatin1String("VP") || tqua == QLatin1String("PU"))
         ANAart->setEnabled(true);
     COrpo->setFocus();
 }
@@ -435,9 +437,28 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     counter::RigaBanco riga = rigaDaiCampi();
                     if (riga.TXTSCO1.isEmpty() || counter::numero(riga.TXTSCO1).isZero())
                         riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
+                    // Fewer copies than booked leave the rest booked; more are refused.
+                    if (!vb::IsNumeric(riga.TXTQUA) || counter::numero(riga.TXTQUA) <= Currency())
+                        riga.TXTQUA = s("1");
+                    const Currency quantita = counter::numero(riga.TXTQUA);
+                    const Currency prenotata = Currency::fromVariant(
+                        db.scalar(s("SELECT COALESCE(QUA, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                                  {v.operazione, TI_PO, numrig}));
+                    if (quantita > prenotata) {
+                        MsgBox(QString::fromUtf8("Attenzione: quantità errata."), dialogs::vbOKOnly);
+                        txtqua->setFocus();
+                        return true;
+                    }
                     const EsitoVenditaUsato e = VENDEusato(
                         db, v, riga, static_cast<qint32>(usatoSelezionato_), ctx().AVVISOprezzozero, st.ULTIMAriga, totali,
-                        [&] { return STORNArigaPrenot(db, v, numrig, ctx().PERCORSOazienda, totali).eseguito; });
+                        [&] {
+                            try {
+                                SCALAprenotato(db, v, numrig, quantita, riga.TIPOarticolo);
+                            } catch (const posting::PostingRefused&) {
+                                return false;
+                            }
+                            return true;
+                        });
                     if (!e.scritta)
                         return true;
                     st.RIGHEmodificate = true;

@@ -32,6 +32,52 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::
     return true;
 }
 
+Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
+                        const Currency& quantita, const QString& tipoArticolo) {
+    counter::interno::Recordsets rs(db, v);
+    rs.richiediRiga(numrigPrenotazione);
+    db::Recordset& c = rs.corpo;
+    const QString tastoPrenotazione = c[QStringLiteral("TIPOF")].str().toUpper();
+    posting::RigaStorno s;
+    s.tipo = v.TI_PO;
+    s.tqua = c[QStringLiteral("TQUA")].str().toUpper();
+    s.codice = c[QStringLiteral("CODICE")].str();
+    s.colli = counter::testoNumero(c[QStringLiteral("COLLI")].cur());
+    s.qua = counter::testoNumero(quantita);
+    s.prezzo = counter::testoNumero(c[QStringLiteral("PREZZO")].cur());
+    s.sco1 = counter::testoNumero(c[QStringLiteral("SCO1")].cur());
+    s.sco2 = counter::testoNumero(c[QStringLiteral("SCO2")].cur());
+    s.sco3 = counter::testoNumero(c[QStringLiteral("SCO3")].cur());
+    s.sco4 = counter::testoNumero(c[QStringLiteral("SCO4")].cur());
+    s.programma = v.PRO_GRAMMAMMA;
+    s.tasto = tastoPrenotazione;
+    s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
+    s.codiva = c[QStringLiteral("CODIVA")].str();
+    s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
+    s.costo = QStringLiteral("0");
+    // The copies delivered no longer wait for the supplier.
+    if (tastoPrenotazione == QLatin1String("F5"))
+        s.quaOrdine = quantita;
+    s.numper = c[QStringLiteral("NUMPER")].str();
+    s.testata = &rs.testata;
+    s.corpo = &rs.corpo;
+    s.iva = &rs.iva;
+    s.modifica = numrigPrenotazione;
+    s.numrig = numrigPrenotazione;
+    s.fornit = c[QStringLiteral("FORNIT")].str();
+    s.parte = c[QStringLiteral("CLIFOR")].str();
+    s.tipoVariante = tipoArticolo;
+    s.maga = c[QStringLiteral("MAGA")].str();
+    posting::STORNArecord::STORNAriga(s);
+    const Currency rimasta = Currency::fromVariant(
+        db.scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                  {v.operazione, v.TI_PO, numrigPrenotazione}));
+    if (rimasta <= Currency())
+        db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                   {v.operazione, v.TI_PO, numrigPrenotazione});
+    return rimasta;
+}
+
 EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
                                 const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
                                 counter::TotaliBanco& totali) {
@@ -46,7 +92,6 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& 
         return e;
     }
     const Currency prenotata = p[QStringLiteral("QUA")].cur();
-    const QString tastoPrenotazione = p[QStringLiteral("TIPOF")].str().toUpper();
     if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
         riga.TXTQUA = QStringLiteral("1");
     const Currency quantita = counter::numero(riga.TXTQUA);
@@ -69,46 +114,7 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& 
             totali);
         if (!scritta.scritta)
             return annulla();
-        counter::interno::Recordsets rs(db, v);
-        rs.richiediRiga(numrigPrenotazione);
-        db::Recordset& c = rs.corpo;
-        posting::RigaStorno s;
-        s.tipo = v.TI_PO;
-        s.tqua = QStringLiteral("VP");
-        s.codice = c[QStringLiteral("CODICE")].str();
-        s.colli = counter::testoNumero(c[QStringLiteral("COLLI")].cur());
-        s.qua = counter::testoNumero(quantita);
-        s.prezzo = counter::testoNumero(c[QStringLiteral("PREZZO")].cur());
-        s.sco1 = counter::testoNumero(c[QStringLiteral("SCO1")].cur());
-        s.sco2 = counter::testoNumero(c[QStringLiteral("SCO2")].cur());
-        s.sco3 = counter::testoNumero(c[QStringLiteral("SCO3")].cur());
-        s.sco4 = counter::testoNumero(c[QStringLiteral("SCO4")].cur());
-        s.programma = v.PRO_GRAMMAMMA;
-        s.tasto = tastoPrenotazione;
-        s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
-        s.codiva = c[QStringLiteral("CODIVA")].str();
-        s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
-        s.costo = QStringLiteral("0");
-        // The copies delivered no longer wait for the supplier.
-        if (tastoPrenotazione == QLatin1String("F5"))
-            s.quaOrdine = quantita;
-        s.numper = c[QStringLiteral("NUMPER")].str();
-        s.testata = &rs.testata;
-        s.corpo = &rs.corpo;
-        s.iva = &rs.iva;
-        s.modifica = numrigPrenotazione;
-        s.numrig = numrigPrenotazione;
-        s.fornit = c[QStringLiteral("FORNIT")].str();
-        s.parte = c[QStringLiteral("CLIFOR")].str();
-        s.tipoVariante = riga.TIPOarticolo;
-        s.maga = c[QStringLiteral("MAGA")].str();
-        posting::STORNArecord::STORNAriga(s);
-        e.rimasta = Currency::fromVariant(
-            db.scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
-                      {v.operazione, v.TI_PO, numrigPrenotazione}));
-        if (e.rimasta <= Currency())
-            db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
-                       {v.operazione, v.TI_PO, numrigPrenotazione});
+        e.rimasta = SCALAprenotato(db, v, numrigPrenotazione, quantita, riga.TIPOarticolo);
         t.commit();
         e.eseguita = true;
         e.numrig = scritta.numrig;

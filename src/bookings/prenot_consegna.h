@@ -12,6 +12,12 @@ struct EsitoConsegna {
     bool quantitaErrata = false; // refused: more copies than booked (the quantity is to be typed again)
 };
 
+// Booking row `numrigPrenotazione` ("VP" or "PU") lowered by `quantita` delivered copies, with
+// its booked, order and header counters; removed when nothing stays booked. Runs inside the
+// caller's transaction, after the delivered row was written. Returns the quantity still booked.
+vb::Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
+                            const vb::Currency& quantita, const QString& tipoArticolo);
+
 // Before a sale of booked copies: when the entry price differs from the article's catalogue
 // price (0 for an article without one) the user chooses; Yes puts the catalogue price into
 // `riga.txtpre`. True when the price was changed.

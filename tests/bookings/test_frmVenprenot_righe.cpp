@@ -617,6 +617,41 @@ TEST_F(RigheFinestra, ConsegnaConPrezzoDiAnagraficaEQuantitaErrata) {
     EXPECT_EQ(righe(), (QStringList{s("3 VE LIB1 1"), s("4 OC LIB2 1")}));
 }
 
+// F9 on a booked used copy: more copies than booked are refused; fewer leave the rest booked.
+TEST_F(RigheFinestra, UsatoPrenotatoConsegnatoInParte) {
+    nuova();
+    articolo(s("LIB1"));
+    premi(Qt::Key_F7);
+    w->txtqua->setText(s("3"));
+    w->txtpre->setText(s("6"));
+    premi(Qt::Key_F5);
+    ASSERT_EQ(righe(), QStringList{s("1 PU LIB1 3")});
+    auto articPU = [&] {
+        return valore(s("SELECT CAST(COALESCE(ARTICPU, 0) AS INTEGER) FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toInt();
+    };
+    ASSERT_EQ(articPU(), 3);
+
+    clicRiga(1);
+    w->txtqua->setText(s("4"));
+    dlg->expectMsgBox(s("Attenzione: quantità errata."), dialogs::vbOK);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), QStringList{s("1 PU LIB1 3")});
+    EXPECT_EQ(focus(), w->txtqua);
+
+    w->txtqua->setText(s("1"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("1 PU LIB1 2"), s("2 VU LIB1 1")}));
+    EXPECT_EQ(articPU(), 2);
+
+    clicRiga(1);
+    w->txtqua->setText(s("2"));
+    dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
+    premi(Qt::Key_F9);
+    EXPECT_EQ(righe(), (QStringList{s("2 VU LIB1 1"), s("3 VU LIB1 2")}));
+    EXPECT_EQ(articPU(), 0);
+}
+
 // F6 in used-book entry: the history of the copy on the first line of the typed article, only
 // when that line is a used-book movement.
 TEST_F(RigheFinestra, StoriaUsatoDallaRigaDiInserimento) {
