@@ -1,4 +1,5 @@
 #include "app/compattazione.h"
+#include "platform/qtapp.h"
 
 #include "app/installation_settings.h"
 #include "app/login_percorso.h"
@@ -31,18 +32,6 @@ bool riapri(const QString& cartella) {
         return riapertura()(cartella);
     return ASSEGNApercorso(cartella);
 }
-
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { fine(); }
-    void fine() {
-        if (attiva) {
-            QApplication::restoreOverrideCursor();
-            attiva = false;
-        }
-    }
-    bool attiva = true;
-};
 
 [[noreturn]] void errore(const QString& testo) { throw JetError(jet::Generic, testo); }
 
@@ -145,7 +134,7 @@ bool COMPATTAdatabase(QString& nomeFileLavoro) {
     c.DBazienda->close();
     c.DBazienda.reset();
 
-    Clessidra clessidra;
+    qtapp::Clessidra clessidra;
     try {
         compatta(host, nome, installationSettings().passwordArchivi);
     } catch (const std::exception& e) {

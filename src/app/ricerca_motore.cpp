@@ -1,4 +1,5 @@
 #include "app/ricerca_motore.h"
+#include "platform/qtapp.h"
 
 #include "app/installation_settings.h"
 #include "app/pwdcripta.h"
@@ -68,17 +69,6 @@ vb::Currency importo(const QString& v) {
 constexpr int kRigheInMemoria = 2000;
 
 bool annoPrecedenteAperto() { return ctx().ANNOPREC1aperto && !ctx().PERCORSOannoprec1.isEmpty(); }
-
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { fine(); }
-    void fine() {
-        if (attiva)
-            QApplication::restoreOverrideCursor();
-        attiva = false;
-    }
-    bool attiva = true;
-};
 
 } // namespace
 
@@ -279,7 +269,7 @@ QString captionRicerca(const QString& tipo, const QString& titolo, qint64 righe)
 }
 
 QVariant ESEGUEricerca(lookup::ArgomentiRicerca& a) {
-    Clessidra clessidra;
+    qtapp::Clessidra clessidra;
     try {
         const QueryRicerca q = COSTRUISCEricerca(a);
         db::DatabasePtr d;

@@ -3,6 +3,10 @@
 #include "app/ricerca_motore.h"
 #include "lookup/helpanag.h"
 #include "lookup/ricerca.h"
+#include "platform/qtapp.h"
+
+#include <QScopeGuard>
+#include <QWidget>
 
 namespace velmo::app {
 
@@ -78,6 +82,14 @@ RicercaOperazione mappaRicercaOperazione(const QString& tasto, const QString& co
     r.modo = (t == QLatin1String("VLM_01T") && k == QLatin1String("F10")) ? QStringLiteral("TRACCIA")
                                                                          : QStringLiteral("UGUALE");
     return r;
+}
+
+QString RICERCAmovimaga(QWidget* barraTasti, const QString& tasto, const QString& codiceMenu, const QString& valore,
+                        const QString& tabella) {
+    barraTasti->setEnabled(false);
+    const auto riabilita = qScopeGuard([barraTasti] { barraTasti->setEnabled(true); });
+    qtapp::Clessidra c;
+    return RICERCAmovimaga(tasto, codiceMenu, valore, tabella);
 }
 
 QString RICERCAmovimaga(const QString& tasto, const QString& codiceMenu, const QString& valore, const QString& tabella) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QWidget;
+
 namespace velmo::app {
 
 // The lookup definition, list kind, search field and mode of a window's search key.
@@ -23,6 +25,11 @@ RicercaOperazione mappaRicercaOperazione(const QString& tasto, const QString& co
 // when nothing was chosen or found. A key that the window does not answer says
 // "Tipo ricerca non definito." and gives "".
 QString RICERCAmovimaga(const QString& tasto, const QString& codiceMenu, const QString& valore, const QString& tabella);
+
+// The same from a window: its key bar is off and the wait cursor on while the list is open, both
+// given back however the search ends.
+QString RICERCAmovimaga(QWidget* barraTasti, const QString& tasto, const QString& codiceMenu, const QString& valore,
+                        const QString& tabella);
 
 // The operations already saved for one supplier, for the stock-load (tipo "OPE-CAR", list kind
 // "H-ACQ", operation type "AM") and supplier-return (tipo "OPE-RES", list kind "H-RES") entry

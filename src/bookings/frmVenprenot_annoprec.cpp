@@ -4,6 +4,7 @@
 // Looking back: the customer's operation of last year in the card viewer, and last year's
 // adoptions of an article of the lists.
 #include "bookings/frmVenprenot.h"
+#include "platform/qtapp.h"
 
 #include "app/ricerca_operazioni.h"
 #include "bookings/prenot_adozioni.h"
@@ -25,10 +26,6 @@ namespace velmo::bookings {
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
@@ -39,7 +36,7 @@ void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
     if (tastoRicerca == QLatin1String("F7")) {
         QString scuola;
         {
-            Clessidra c;
+            qtapp::Clessidra c;
             QString inizio, tipo = s("SCUOLE"), filtro, lista = s("H-SCU"), ordine = s(" order by ISTITUTO "),
                             modo = s("UGUALE"), finestra;
             int catalogo = 0, unifica = 0;
@@ -63,7 +60,7 @@ void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
     }
     QString risposta;
     {
-        Clessidra c;
+        qtapp::Clessidra c;
         risposta = app::RICERCAmovimaga(tastoRicerca, PRO_GRAMMAMMA, valore, ARK_TVEN);
     }
     keyBar()->setEnabled(true);
@@ -126,7 +123,7 @@ QString frmVenprenot::IMPORTAclienteannoprec() {
     const QString menu = PRO_GRAMMAMMA;
     QString scelta;
     {
-        Clessidra cl;
+        qtapp::Clessidra cl;
         scelta = app::RICERCAmovimaga(s("F4"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
     }
     PRO_GRAMMAMMA = menu;

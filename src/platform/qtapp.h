@@ -25,4 +25,22 @@ public:
 // error) and the event counts as not handled. A program end passes through.
 bool eseguiProtetto(const std::function<bool()>& gestione);
 
+// The wait cursor while a long step runs, given back on every way out (an error included) or
+// earlier by fine().
+class Clessidra {
+public:
+    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Clessidra() { fine(); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+    void fine() {
+        if (attiva_)
+            QApplication::restoreOverrideCursor();
+        attiva_ = false;
+    }
+
+private:
+    bool attiva_ = true;
+};
+
 } // namespace velmo::qtapp

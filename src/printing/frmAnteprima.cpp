@@ -1,5 +1,6 @@
 // Preview window: loading (the whole print), page keys, printing from the preview, printer key.
 #include "printing/frmAnteprima.h"
+#include "platform/qtapp.h"
 
 #include "platform/context.h"
 #include "platform/db.h"
@@ -23,12 +24,6 @@
 namespace velmo::printing {
 
 namespace {
-// The hourglass while a print draws; put back on every way out.
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-};
-
 constexpr int MarginLeftTwips = 50;
 
 QString jobError(const QString& printer, const QString& error) {
@@ -238,7 +233,7 @@ void frmAnteprima::ESEGUEstampa() {
         return;
     }
     if (ctx().STAMPAqualita && job_) job_->PrintQuality = -4;
-    Clessidra clessidra;
+    qtapp::Clessidra clessidra;
 
     PrintCall call;
     switch (voce->preparazione) {

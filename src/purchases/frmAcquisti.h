@@ -242,6 +242,7 @@ public:
     void SMISTAtastiacquisizioni(int codiceTasto);
     void ACQUISISCEddt();
     void ACQUISISCEcontodeposito();
+    void MOSTRAacquisizione(const QString& cosa, const QString& archivio, db::Recordset& candidati, qint64 operazione);
     void CHIUDEacquisizione();
 
     // --- accounting of the open operation (frmAcquisti_movimenti.cpp) -------------------------

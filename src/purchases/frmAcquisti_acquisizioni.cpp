@@ -75,29 +75,7 @@ void frmAcquisti::ACQUISISCEddt() {
             return;
         }
     }
-    sales::frmComodo* f = dialogo();
-    if (!f)
-        return;
-    f->A_opemag = static_cast<qint32>(operazione);
-    f->A_opecon = static_cast<qint32>(vb::Val(TXTOPECON->text()));
-    f->ACQclifor = fornitore;
-    f->ACQrstesta = RStesta.get();
-    f->ACQrscorpo = RScorpo.get();
-    f->ACQrsiva = RSiva.get();
-    f->ARECORDcontabile = RECORDcontabile;
-    f->ACQcosa = QStringLiteral("DDT");
-    f->ACQno_me = txtnome->text() + QStringLiteral(" (") + fornitore + QLatin1Char(')');
-    f->DA_DOVE = QStringLiteral("ACQUISTI");
-    f->ACQark = archivio;
-    f->ACQrs = &candidati;
-    f->A_numrig = op.NUMEROriga;
-    f->Show(true);
-    // The dialog closes the candidates; whatever it left open ends with them here.
-    f->ACQrs = nullptr;
-    QCoreApplication::processEvents();
-    CHIUDEacquisizione();
-    txtcodart->setFocus();
-    QCoreApplication::processEvents();
+    MOSTRAacquisizione(QStringLiteral("DDT"), archivio, candidati, operazione);
 }
 
 void frmAcquisti::ACQUISISCEcontodeposito() {
@@ -119,23 +97,32 @@ void frmAcquisti::ACQUISISCEcontodeposito() {
         nessunDato();
         return;
     }
+    MOSTRAacquisizione(QStringLiteral("CONTO"), archivio, candidati, static_cast<qint64>(vb::Val(TXTNUMOPE->text())));
+}
+
+// The candidates go to the acquisition dialog with the open load; the window is brought up to
+// date whatever the dialog took.
+void frmAcquisti::MOSTRAacquisizione(const QString& cosa, const QString& archivio, db::Recordset& candidati,
+                                     qint64 operazione) {
     sales::frmComodo* f = dialogo();
     if (!f)
         return;
-    f->A_opemag = static_cast<qint32>(vb::Val(TXTNUMOPE->text()));
+    const QString fornitore = txtCODcli->text();
+    f->A_opemag = static_cast<qint32>(operazione);
     f->A_opecon = static_cast<qint32>(vb::Val(TXTOPECON->text()));
     f->ACQclifor = fornitore;
     f->ACQrstesta = RStesta.get();
     f->ACQrscorpo = RScorpo.get();
     f->ACQrsiva = RSiva.get();
     f->ARECORDcontabile = RECORDcontabile;
-    f->ACQcosa = QStringLiteral("CONTO");
+    f->ACQcosa = cosa;
     f->ACQno_me = txtnome->text() + QStringLiteral(" (") + fornitore + QLatin1Char(')');
     f->DA_DOVE = QStringLiteral("ACQUISTI");
     f->ACQark = archivio;
     f->ACQrs = &candidati;
     f->A_numrig = op.NUMEROriga;
     f->Show(true);
+    // The dialog closes the candidates; whatever it left open ends with them here.
     f->ACQrs = nullptr;
     QCoreApplication::processEvents();
     CHIUDEacquisizione();

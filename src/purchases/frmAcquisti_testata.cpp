@@ -14,18 +14,7 @@
 namespace velmo::purchases {
 
 void frmAcquisti::CERCAoperazione(const QString& tasto) {
-    keyBar()->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString numero;
-    try {
-        numero = app::RICERCAmovimaga(tasto, PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
-    } catch (...) {
-        keyBar()->setEnabled(true);
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    keyBar()->setEnabled(true);
-    QApplication::restoreOverrideCursor();
+    const QString numero = app::RICERCAmovimaga(keyBar(), tasto, PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
     if (numero.isEmpty()) {
         TXTTESTricerca->setFocus();
         return;

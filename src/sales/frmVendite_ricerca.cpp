@@ -15,18 +15,7 @@ QString frmVendite::programmaRicerca() const {
 }
 
 void frmVendite::CERCAoperazione(const QString& tasto) {
-    keyBar()->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString numero;
-    try {
-        numero = app::RICERCAmovimaga(tasto, programmaRicerca(), TXTTESTricerca->text(), ARK_TVEN);
-    } catch (...) {
-        keyBar()->setEnabled(true);
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    keyBar()->setEnabled(true);
-    QApplication::restoreOverrideCursor();
+    const QString numero = app::RICERCAmovimaga(keyBar(), tasto, programmaRicerca(), TXTTESTricerca->text(), ARK_TVEN);
     QApplication::processEvents();
     if (numero.isEmpty()) {
         TXTTESTricerca->setFocus();
