@@ -54,7 +54,7 @@ void ricalcola(db::Recordset& rsTesta, db::Recordset& rsIva, ArrayContabili& a) 
         else if (stessoConto(conto, c.CONTOspesetrasporto))
             a.importo[s] = campo(rsTesta, "SPESETRA");
         else if (stessoConto(conto, c.CONTOspesevarie))
-            a.importo[s] = campo(rsTesta, "SPESEFAT");
+            a.importo[s] = campo(rsTesta, s == SLOT_SPESE_ESENTI_ACQUISTO ? "SPESEESE" : "SPESEFAT");
         else if (stessoConto(conto, c.CONTOconai))
             a.importo[s] = campo(rsTesta, "TCONAI");
         else if (stessoConto(conto, c.CONTOivaacquisti))
@@ -67,12 +67,15 @@ void ricalcola(db::Recordset& rsTesta, db::Recordset& rsIva, ArrayContabili& a) 
 }
 
 // The slot of a saved line (0: none). The party line comes first, then the interface accounts.
-int slotDellaRiga(const QString& tclifor, const QString& conto, bool acquisti, bool tclifornull, bool contonull) {
+int slotDellaRiga(const QString& tclifor, const QString& conto, const QString& descrizione, bool acquisti,
+                  bool tclifornull, bool contonull) {
     const Context& c = ctx();
     if (!tclifornull && tclifor.toUpper() == (acquisti ? QLatin1String("F") : QLatin1String("C")))
         return 1;
     if (contonull)
         return 0;
+    if (acquisti && stessoConto(conto, c.CONTOspesevarie) && rigaSpeseEsenti(descrizione))
+        return SLOT_SPESE_ESENTI_ACQUISTO;
     const QString* conti[] = {
         acquisti ? &c.CONTOacquisti : &c.CONTOvendite,
         acquisti ? &c.CONTOivaacquisti : &c.CONTOivavendite,
@@ -172,7 +175,8 @@ QString ricaricaImporti(const QString& programma, db::Recordset& rsCoge, db::Rec
             continue;
         const db::FieldValue tclifor = rsCoge[QStringLiteral("TCLIFOR")];
         const db::FieldValue conto = rsCoge[QStringLiteral("CONTO")];
-        const int s = slotDellaRiga(tclifor.str(), conto.str(), acquisti, tclifor.isNull(), conto.isNull());
+        const int s = slotDellaRiga(tclifor.str(), conto.str(), rsCoge[QStringLiteral("DESCRIZIONE")].str(), acquisti,
+                                    tclifor.isNull(), conto.isNull());
         if (!s)
             continue;
         trovate = true;

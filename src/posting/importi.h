@@ -15,12 +15,14 @@ namespace velmo::posting {
 //
 // `ricalcola` true: each of slots 2 to 7 takes the amount that the document's VAT summary
 // (`rsIva`, on its row) and header (`rsTesta`, on its row) give for the interface account it
-// holds, and slot 1 the sum of slots 2 to 7. Returns "".
+// holds, and slot 1 the sum of slots 2 to 7 (a purchase's other-expenses account takes the
+// exempt expenses in the exempt-expenses slot, the other expenses elsewhere). Returns "".
 //
 // `ricalcola` false: the arrays are reloaded from the document's saved accounting lines
 // (`rsCoge`). Lines marked for removal (DACALCOLARE "C") are deleted first, their posted
 // amounts taken out of the balances. Each slot then takes the account, party kind, side and
-// amount of the saved line that belongs to it (amounts of slots no line fills are 0), so that
+// amount of the saved line that belongs to it (a purchase's exempt-expenses line goes by its
+// description to its own slot; amounts of slots no line fills are 0), so that
 // the arrays, kept as the saved entry, hold exactly what the lines posted. A sales document
 // takes only the lines of its header's accounting number (OPERCO), a purchase every line.
 // Returns the total of the lines left, as text ("120,6"), or "" when there are none. The three

@@ -168,6 +168,8 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
         } else if (fattura) {
             SCRIVEfattura(db, riga, a.sezione[i], a.tipo[i], a.conto[i], a.importo[i], tipo, w.programma,
                           posto.memorizzata);
+            if (tipo == QLatin1String("FTA") && i == SLOT_SPESE_ESENTI_ACQUISTO)
+                riga.set(s("DESCRIZIONE"), descrizioneSpeseEsenti());
         }
         if (posto.indice >= 0) {
             vaiAllaRiga(rs, posto.indice);

@@ -27,6 +27,15 @@ struct ArrayContabili {
     bool operator==(const ArrayContabili&) const = default;
 };
 
+// A purchase entry's exempt expenses have a line of their own on the other-expenses account,
+// in this slot (the other expenses keep slot 5, the levy slot 6); the line's description tells
+// it from the other expenses' line on the same account.
+constexpr int SLOT_SPESE_ESENTI_ACQUISTO = 7;
+inline QString descrizioneSpeseEsenti() { return QStringLiteral("Spese esenti"); }
+inline bool rigaSpeseEsenti(const QString& descrizione) {
+    return descrizione.trimmed().compare(descrizioneSpeseEsenti(), Qt::CaseInsensitive) == 0;
+}
+
 // Whether an account code is the account of an interface setting (CONTOvendite...). Codes
 // compare without case; an empty setting is no account and matches nothing, not even an
 // empty code.

@@ -29,7 +29,8 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
     a.tipo[1] = s("F");
     a.sezione[1] = reso ? s("D") : s("A");
     const QString* conti[] = {&c.CONTOacquisti, &c.CONTOivaacquisti, &c.CONTOspesetrasporto, &c.CONTOspesevarie,
-                              &c.CONTOconai};
+                              &c.CONTOconai, &c.CONTOspesevarie};
+    static_assert(posting::SLOT_SPESE_ESENTI_ACQUISTO == 7);
     int i = 2;
     for (const QString* conto : conti) {
         a.conto[i] = *conto;
@@ -118,6 +119,12 @@ bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operaz
     const QString parola = contabile ? s("ACQUISTI") : s("DDT");
     const Currency sconto = r.testa[s("SCONTO")].cur();
     db::Transaction tr(db);
+    // A delivery note that has just got its invoice number has no VAT summary yet.
+    if (contabile && r.iva.EOF_()) {
+        posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(operazione), t.tipo,
+                                static_cast<qint32>(r.testa[s("OPERCO")].toLong()));
+        r.iva.Requery();
+    }
     if (!posting::RICALCOLAopemaga::RICALCOLAtotali(parola, r.testa, r.corpo, r.iva))
         return false;
     if (!contabile || sconto.isZero()) {

@@ -21,8 +21,8 @@ struct ContabilitaAcquisto {
 };
 
 // The lines of a purchase entry, amounts 0: the supplier ("F") in Avere and the purchase
-// sub-accounts ("O": goods, VAT, transport, other expenses, packaging levy) in Dare; sides
-// swapped for a supplier return ("FO_NOTE").
+// sub-accounts ("O": goods, VAT, transport, other expenses, packaging levy, exempt expenses on
+// the other-expenses account) in Dare; sides swapped for a supplier return ("FO_NOTE").
 posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fornitore);
 
 // Posts the operation's entry again from its header and VAT summary (the posting step of the
@@ -33,7 +33,8 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c);
 
 // RICALCOLAoperazione's work on the archive: the header totals and, for an operation posted to
-// accounting, its VAT summary rebuilt from the rows. False when it could not be done (reported).
+// accounting, its VAT summary rebuilt from the rows (added when missing). False when it could
+// not be done (reported).
 bool RICALCOLAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione);
 
 // What the opening does with the entry of an operation (after its accounting number is

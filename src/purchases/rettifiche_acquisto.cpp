@@ -10,6 +10,8 @@
 #include "posting/totali.h"
 #include "sales/documento_vendita.h"
 
+#include <tuple>
+
 namespace velmo::purchases {
 
 using vb::Currency;
@@ -30,12 +32,27 @@ db::Recordset testata(db::Database& db, const TabelleAcquisto& t, qint64 operazi
         {operazione, t.tipo});
 }
 
+// Which of the two lines on the other-expenses account a lookup wants.
+enum class Esenti { Qualsiasi, Solo, Escluse };
+
 // The first row of the operation's own entry (accounting number `operco`) on that account.
 db::Recordset rigaEntrata(db::Database& db, qint64 operco, qint64 operazione, const TabelleAcquisto& t,
-                          const QString& tclifor, const QString& conto) {
-    return db.openRecordset(s("SELECT rowid, * FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ? AND "
-                              "TCLIFOR = ? AND CONTO = ? ORDER BY NUMRIGA LIMIT 1"),
-                            {operco, operazione, t.tipo, tclifor, conto});
+                          const QString& tclifor, const QString& conto, Esenti esenti = Esenti::Qualsiasi) {
+    QString sql = s("SELECT rowid, * FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ? AND "
+                    "TCLIFOR = ? AND CONTO = ?");
+    QVariantList valori{operco, operazione, t.tipo, tclifor, conto};
+    if (esenti != Esenti::Qualsiasi) {
+        sql += esenti == Esenti::Solo ? s(" AND TRIM(COALESCE(DESCRIZIONE, '')) = ? COLLATE JETNOCASE")
+                                      : s(" AND TRIM(COALESCE(DESCRIZIONE, '')) <> ? COLLATE JETNOCASE");
+        valori << posting::descrizioneSpeseEsenti();
+    }
+    return db.openRecordset(sql + s(" ORDER BY NUMRIGA LIMIT 1"), valori);
+}
+
+Esenti lineaDi(const QString& tipo) {
+    if (tipo == QLatin1String("SE"))
+        return Esenti::Solo;
+    return tipo == QLatin1String("SI") ? Esenti::Escluse : Esenti::Qualsiasi;
 }
 
 bool esiste(db::Database& db, const QString& tclifor, const QString& conto) {
@@ -114,7 +131,7 @@ QString etichettaDifferenza(const QString& tipo) {
     if (tipo == QLatin1String("SI"))
         return s("Altre spese");
     if (tipo == QLatin1String("SE"))
-        return s("Spese esenti");
+        return posting::descrizioneSpeseEsenti();
     if (tipo == QLatin1String("AI") || tipo == QLatin1String("RI"))
         return s("Iva");
     return {};
@@ -130,7 +147,7 @@ bool REGISTRAdifferenza(db::Database& db, const TabelleAcquisto& t, qint64 opera
     if (conto.isEmpty())
         return true; // no account set: nothing of the entry to correct
     const bool iva = tipo == QLatin1String("AI") || tipo == QLatin1String("RI");
-    const bool fisso = tipo == QLatin1String("RI") || (!iva && tipo != QLatin1String("SE")); // the row takes `nuovo`
+    const bool fisso = tipo == QLatin1String("RI") || !iva; // the row takes `nuovo`
     const Currency d = nuovo - vecchio;
     try {
         db::Transaction tr(db);
@@ -139,7 +156,7 @@ bool REGISTRAdifferenza(db::Database& db, const TabelleAcquisto& t, qint64 opera
             return false;
         const qint64 operco = h[s("OPERCO")].toLong();
         Currency mosso;
-        db::Recordset riga = rigaEntrata(db, operco, operazione, t, s("O"), conto);
+        db::Recordset riga = rigaEntrata(db, operco, operazione, t, s("O"), conto, lineaDi(tipo));
         if (!riga.EOF_()) {
             const Currency prima = riga[s("IMPORTODOC")].cur();
             const Currency dopo = fisso ? nuovo : prima + d;
@@ -173,20 +190,23 @@ void LEGGEimportiregistrati(db::Database& db, const TabelleAcquisto& t, qint64 o
         return;
     const qint64 operco = h[s("OPERCO")].toLong();
     const Context& c = ctx();
-    const std::pair<QString, QString> slot[8] = {
+    // The layout of vociAcquisto.
+    const std::tuple<QString, QString, Esenti> slot[8] = {
         {},
-        {s("F"), fornitore},
-        {s("O"), c.CONTOacquisti},
-        {s("O"), c.CONTOivaacquisti},
-        {s("O"), c.CONTOspesetrasporto},
-        {s("O"), c.CONTOspesevarie},
-        {s("O"), c.CONTOspesevarie},
-        {s("O"), c.CONTOconai},
+        {s("F"), fornitore, Esenti::Qualsiasi},
+        {s("O"), c.CONTOacquisti, Esenti::Qualsiasi},
+        {s("O"), c.CONTOivaacquisti, Esenti::Qualsiasi},
+        {s("O"), c.CONTOspesetrasporto, Esenti::Qualsiasi},
+        {s("O"), c.CONTOspesevarie, Esenti::Escluse},
+        {s("O"), c.CONTOconai, Esenti::Qualsiasi},
+        {s("O"), c.CONTOspesevarie, Esenti::Solo},
     };
+    static_assert(posting::SLOT_SPESE_ESENTI_ACQUISTO == 7);
     for (int k = 1; k <= 7; ++k) {
-        if (slot[k].second.isEmpty())
+        const auto& [tclifor, conto, esenti] = slot[k];
+        if (conto.isEmpty())
             continue;
-        db::Recordset r = rigaEntrata(db, operco, operazione, t, slot[k].first, slot[k].second);
+        db::Recordset r = rigaEntrata(db, operco, operazione, t, tclifor, conto, esenti);
         if (r.EOF_())
             continue;
         a.conto[k] = r[s("CONTO")].str();

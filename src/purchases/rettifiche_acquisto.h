@@ -18,9 +18,9 @@ namespace velmo::purchases {
 QString etichettaDifferenza(const QString& tipo);
 
 // REGISTRAdifferenza: corrects the entry of operation `operazione` for one amount, `nuovo`
-// against `vecchio` as saved before. "ST", "SI", "CO" set the amount's ledger row to `nuovo`
-// (added when missing, removed at 0); "SE" moves the shared expenses row by the difference
-// (removed when it comes to 0); "AI" moves the VAT row by the difference; "RI" sets it to
+// against `vecchio` as saved before. "ST", "SI", "SE", "CO" set the amount's ledger row to
+// `nuovo` (added when missing, removed at 0; other and exempt expenses each have their own row
+// on the other-expenses account); "AI" moves the VAT row by the difference; "RI" sets it to
 // `nuovo`. The supplier row of the entry moves by what the ledger row moved, and so do the two
 // balances (a ledger account missing from the registry keeps its balance). Amounts that add up
 // to 0 for any kind but "RI" are refused ("Attenzione: Non è stato digitato l'importo.").
@@ -29,8 +29,8 @@ bool REGISTRAdifferenza(db::Database& db, const TabelleAcquisto& t, qint64 opera
                         const QString& tipo, vb::Currency nuovo, vb::Currency vecchio);
 
 // LEGGEimportiregistrati: the slots of the purchase entry from its posted rows (slot 1 the
-// supplier, 2 goods, 3 VAT, 4 transport, 5 and 6 the expenses account, 7 the levy); a slot
-// without a posted row keeps what it held.
+// supplier, 2 goods, 3 VAT, 4 transport, 5 other expenses, 6 the levy, 7 exempt expenses); a
+// slot without a posted row keeps what it held.
 void LEGGEimportiregistrati(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QString& fornitore,
                             posting::ArrayContabili& a);
 

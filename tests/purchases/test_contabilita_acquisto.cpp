@@ -25,32 +25,71 @@ protected:
                                     "VALUES (?, ?, ?, '22', 100, 22, '22', 5, 1.1, '22', 3, 0.66, 'ES', 2, 0)"),
                      {numero, 200 + numero, t.tipo});
     }
+    QString descrizioni(qint64 operco) {
+        QStringList d;
+        for (db::Recordset r = db().openRecordset(
+                 QStringLiteral("SELECT DESCRIZIONE FROM vlm_01m WHERE OPERAZIONE = ? ORDER BY NUMRIGA"), {operco});
+             !r.EOF_(); r.MoveNext())
+            d << r[QStringLiteral("DESCRIZIONE")].str();
+        return d.join(u'|');
+    }
+    // Dare and Avere of the entry add up to the same amount.
+    ::testing::AssertionResult bilanciata(qint64 operco) {
+        const auto lato = [&](const char* sezione) {
+            return db().scalar(QStringLiteral("SELECT TOTAL(IMPORTODOC) FROM vlm_01m WHERE OPERAZIONE = ? AND SEZIONE = ?"),
+                               {operco, QLatin1String(sezione)}).toDouble();
+        };
+        if (qAbs(lato("D") - lato("A")) < 0.00005)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "Dare " << lato("D") << " Avere " << lato("A");
+    }
 };
 
 TEST_F(ContabilitaAcquistoTest, LoadPostedFromItsSummaryAndPostedAgainAfterAChange) {
     documento(kCarico, 10);
     ContabilitaAcquisto c;
     REGISTRAacquisto(db(), kCarico, 10, c);
-    // Exempt expenses have no purchase account of their own in the interface: see the note.
+    // Exempt expenses: a line of their own on the other-expenses account, in the supplier's total.
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
-              QStringLiteral("210/1 F FORN1 A 131,76|210/2 O 0401 D 100|210/3 O 0302 D 23,76|210/4 O 0402 D 5|"
-                             "210/5 O 0404 D 3"));
+              QStringLiteral("210/1 F FORN1 A 133,76|210/2 O 0401 D 100|210/3 O 0302 D 23,76|210/4 O 0402 D 5|"
+                             "210/5 O 0404 D 3|210/6 O 0404 D 2"));
+    EXPECT_EQ(descrizioni(210), QStringLiteral("Carico|Carico|Carico|Carico|Carico|Spese esenti"));
+    EXPECT_TRUE(bilanciata(210));
     EXPECT_EQ(c.NUMEROregistrazioni, 1);
-    EXPECT_EQ(c.NUMERORIGAcoge, 5);
-    EXPECT_EQ(c.IMPORTIcogeold.importo[1], eur("131.76"));
+    EXPECT_EQ(c.NUMERORIGAcoge, 6);
+    EXPECT_EQ(c.IMPORTIcogeold.importo[1], eur("133.76"));
+    EXPECT_EQ(c.IMPORTIcogeold.importo[5], eur("3"));
+    EXPECT_EQ(c.IMPORTIcogeold.importo[posting::SLOT_SPESE_ESENTI_ACQUISTO], eur("2"));
     EXPECT_TRUE(saldiCoerenti());
 
     // Transport up by 3 with its VAT, other expenses gone: the same rows, new amounts, and the
-    // balances move by the difference only.
+    // balances move by the difference only; the exempt line keeps its own description.
     db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 8, SPESEFAT = 0 WHERE OPERAZIONE = 10"));
     db().execute(QStringLiteral("UPDATE vlm_01i SET IMPTRA = 8, IVATRA = 1.76, IMPALT = 0, IVAALT = 0 "
                                 "WHERE OPERMAGA = 10"));
     REGISTRAacquisto(db(), kCarico, 10, c);
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
-              QStringLiteral("210/1 F FORN1 A 131,76|210/2 O 0401 D 100|210/3 O 0302 D 23,76|210/4 O 0402 D 8"));
+              QStringLiteral("210/1 F FORN1 A 133,76|210/2 O 0401 D 100|210/3 O 0302 D 23,76|210/4 O 0402 D 8|"
+                             "210/5 O 0404 D 2"));
+    EXPECT_EQ(descrizioni(210), QStringLiteral("Carico|Carico|Carico|Carico|Spese esenti"));
     EXPECT_EQ(c.NUMEROregistrazioni, 2);
-    EXPECT_EQ(saldo(QStringLiteral("F"), QStringLiteral("FORN1")).avere, eur("131.76"));
-    EXPECT_EQ(saldo(QStringLiteral("O"), QStringLiteral("0404")).dare, eur("0"));
+    EXPECT_EQ(c.IMPORTIcogeold.importo[5], eur("0"));
+    EXPECT_EQ(c.IMPORTIcogeold.importo[posting::SLOT_SPESE_ESENTI_ACQUISTO], eur("2"));
+    EXPECT_EQ(saldo(QStringLiteral("F"), QStringLiteral("FORN1")).avere, eur("133.76"));
+    EXPECT_EQ(saldo(QStringLiteral("O"), QStringLiteral("0404")).dare, eur("2"));
+    EXPECT_TRUE(saldiCoerenti());
+
+    // Other expenses back and the exempt ones gone: the other-expenses line is no exempt line.
+    db().execute(QStringLiteral("UPDATE vlm_01t SET SPESEFAT = 3, SPESEESE = 0 WHERE OPERAZIONE = 10"));
+    db().execute(QStringLiteral("UPDATE vlm_01i SET IMPALT = 3, IVAALT = 0.66, IMPESE = 0 WHERE OPERMAGA = 10"));
+    REGISTRAacquisto(db(), kCarico, 10, c);
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
+              QStringLiteral("210/1 F FORN1 A 135,42|210/2 O 0401 D 100|210/3 O 0302 D 24,42|210/4 O 0402 D 8|"
+                             "210/5 O 0404 D 3"));
+    EXPECT_EQ(descrizioni(210), QStringLiteral("Carico|Carico|Carico|Carico|Carico"));
+    EXPECT_EQ(c.IMPORTIcogeold.importo[5], eur("3"));
+    EXPECT_EQ(c.IMPORTIcogeold.importo[posting::SLOT_SPESE_ESENTI_ACQUISTO], eur("0"));
+    EXPECT_TRUE(bilanciata(210));
     EXPECT_TRUE(saldiCoerenti());
 }
 
@@ -60,8 +99,11 @@ TEST_F(ContabilitaAcquistoTest, SupplierCreditNoteSwapsTheSidesAndADocumentWitho
     ContabilitaAcquisto c;
     REGISTRAacquisto(db(), kNota, 11, c);
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 211")).join(u'|'),
-              QStringLiteral("211/1 F FORN1 D 131,76|211/2 O 0401 A 100|211/3 O 0302 A 23,76|211/4 O 0402 A 5|"
-                             "211/5 O 0404 A 3"));
+              QStringLiteral("211/1 F FORN1 D 133,76|211/2 O 0401 A 100|211/3 O 0302 A 23,76|211/4 O 0402 A 5|"
+                             "211/5 O 0404 A 3|211/6 O 0404 A 2"));
+    EXPECT_EQ(descrizioni(211), QStringLiteral("Reso fornitore|Reso fornitore|Reso fornitore|Reso fornitore|"
+                                               "Reso fornitore|Spese esenti"));
+    EXPECT_TRUE(bilanciata(211));
     ContabilitaAcquisto vuota;
     REGISTRAacquisto(db(), kCarico, 12, vuota);
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 212")).isEmpty());

@@ -29,32 +29,41 @@ TEST_F(RettificheAcquistoTest, EachKindMovesItsLedgerRowTheSupplierRowAndBothBal
     struct Caso {
         const char* nome;
         TabelleAcquisto t;
-        const char *trasporto, *altre;
+        const char *trasporto, *altre, *esenti;
         const char *tipo, *nuovo, *vecchio;
         const char* entrata; // after the correction
     } casi[] = {
-        {"transport added", kCarico, "0", "0", "ST", "12", "0",
+        {"transport added", kCarico, "0", "0", "0", "ST", "12", "0",
          "1 F FORN1 A 134|2 O 0401 D 100|3 O 0302 D 22|4 O 0402 D 12"},
-        {"transport added on a return", kReso, "0", "0", "ST", "12", "0",
+        {"transport added on a return", kReso, "0", "0", "0", "ST", "12", "0",
          "1 F FORN1 D 134|2 O 0401 A 100|3 O 0302 A 22|4 O 0402 A 12"},
-        {"transport set, not added to", kCarico, "12", "0", "ST", "20", "12",
+        {"transport set, not added to", kCarico, "12", "0", "0", "ST", "20", "12",
          "1 F FORN1 A 144,64|2 O 0401 D 100|3 O 0302 D 24,64|4 O 0402 D 20"},
-        {"transport gone", kCarico, "12", "0", "ST", "0", "12", "1 F FORN1 A 124,64|2 O 0401 D 100|3 O 0302 D 24,64"},
-        {"exempt out of the shared row", kCarico, "0", "10", "SE", "0", "4",
-         "1 F FORN1 A 130,2|2 O 0401 D 100|3 O 0302 D 24,2|4 O 0404 D 6"},
-        {"exempt up on the shared row", kCarico, "0", "10", "SE", "7", "4",
-         "1 F FORN1 A 137,2|2 O 0401 D 100|3 O 0302 D 24,2|4 O 0404 D 13"},
-        {"VAT moved by the difference", kCarico, "0", "0", "AI", "25", "22",
+        {"transport gone", kCarico, "12", "0", "0", "ST", "0", "12",
+         "1 F FORN1 A 124,64|2 O 0401 D 100|3 O 0302 D 24,64"},
+        // Other and exempt expenses share the account, each on its own row.
+        {"exempt out of its own row", kCarico, "0", "10", "4", "SE", "0", "4",
+         "1 F FORN1 A 134,2|2 O 0401 D 100|3 O 0302 D 24,2|4 O 0404 D 10"},
+        {"exempt set on its own row", kCarico, "0", "10", "4", "SE", "7", "4",
+         "1 F FORN1 A 141,2|2 O 0401 D 100|3 O 0302 D 24,2|4 O 0404 D 10|5 O 0404 D 7"},
+        {"exempt added beside the other expenses", kCarico, "0", "10", "0", "SE", "4", "0",
+         "1 F FORN1 A 138,2|2 O 0401 D 100|3 O 0302 D 24,2|4 O 0404 D 10|5 O 0404 D 4"},
+        {"other expenses leave the exempt row alone", kCarico, "0", "10", "4", "SI", "6", "10",
+         "1 F FORN1 A 134,2|2 O 0401 D 100|3 O 0302 D 24,2|4 O 0404 D 6|5 O 0404 D 4"},
+        {"other expenses added beside the exempt ones", kCarico, "0", "0", "4", "SI", "3", "0",
+         "1 F FORN1 A 129|2 O 0401 D 100|3 O 0302 D 22|4 O 0404 D 4|5 O 0404 D 3"},
+        {"VAT moved by the difference", kCarico, "0", "0", "0", "AI", "25", "22",
          "1 F FORN1 A 125|2 O 0401 D 100|3 O 0302 D 25"},
-        {"VAT set for the re-posting", kCarico, "0", "0", "RI", "20", "0",
+        {"VAT set for the re-posting", kCarico, "0", "0", "0", "RI", "20", "0",
          "1 F FORN1 A 120|2 O 0401 D 100|3 O 0302 D 20"},
-        {"levy added", kCarico, "0", "0", "CO", "3", "0", "1 F FORN1 A 125|2 O 0401 D 100|3 O 0302 D 22|4 O 0503 D 3"},
-        {"levy gone", kCarico, "0", "0", "CO", "0", "3", "1 F FORN1 A 122|2 O 0401 D 100|3 O 0302 D 22"},
+        {"levy added", kCarico, "0", "0", "0", "CO", "3", "0",
+         "1 F FORN1 A 125|2 O 0401 D 100|3 O 0302 D 22|4 O 0503 D 3"},
+        {"levy gone", kCarico, "0", "0", "0", "CO", "0", "3", "1 F FORN1 A 122|2 O 0401 D 100|3 O 0302 D 22"},
     };
     qint64 numero = 1;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        acquisto(c.t, numero, c.trasporto, c.altre);
+        acquisto(c.t, numero, c.trasporto, c.altre, c.esenti);
         if (QLatin1String(c.nome) == QLatin1String("levy gone"))
             ASSERT_TRUE(REGISTRAdifferenza(db(), c.t, numero, QStringLiteral("FORN1"), QStringLiteral("CO"), eur("3"), eur("0")));
         EXPECT_TRUE(REGISTRAdifferenza(db(), c.t, numero, QStringLiteral("FORN1"), QLatin1String(c.tipo), eur(c.nuovo),
@@ -92,14 +101,15 @@ TEST_F(RettificheAcquistoTest, AmountsThatCancelOutAreRefusedAndPaymentsAreNever
 }
 
 TEST_F(RettificheAcquistoTest, PostedAmountsAreReadBackSlotBySlot) {
-    acquisto(kCarico, 1, "12", "10");
+    acquisto(kCarico, 1, "12", "10", "4");
     posting::ArrayContabili a;
-    a.conto[7] = QStringLiteral("ALTRO");
-    a.importo[7] = eur("9");
+    a.conto[6] = QStringLiteral("ALTRO");
+    a.importo[6] = eur("9");
     LEGGEimportiregistrati(db(), kCarico, 1, QStringLiteral("FORN1"), a);
-    // The transport and expenses rows are there; the levy slot has no row and keeps its content.
-    const char* atteso[] = {"", "F FORN1 A 148,84", "O 0401 D 100", "O 0302 D 26,84", "O 0402 D 12", "O 0404 D 10",
-                            "O 0404 D 10", " ALTRO  9"};
+    // The transport and both expenses rows are there, each in its slot; the levy slot has no
+    // row and keeps its content.
+    const char* atteso[] = {"", "F FORN1 A 152,84", "O 0401 D 100", "O 0302 D 26,84", "O 0402 D 12", "O 0404 D 10",
+                            " ALTRO  9", "O 0404 D 4"};
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
                       .arg(a.tipo[k], a.conto[k], a.sezione[k], posting::calcolo::testoImporto(a.importo[k])),

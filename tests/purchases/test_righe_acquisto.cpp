@@ -372,31 +372,72 @@ TEST_F(RigheAcquistoTest, TheSavedSummaryReachesTheEntryLineByLineWithItsDiscoun
     EXPECT_EQ(entry(), QStringLiteral("300/1 F FORN1 A 48,8|300/2 O 0401 D 40|300/3 O 0302 D 8,8"));
 
     struct Passo {
-        const char *trasporto, *altre, *sconto, *attesa;
+        const char *trasporto, *altre, *esenti, *sconto, *attesa;
     } passi[] = {
         // Transport and other expenses on their own lines, their VAT on the VAT line.
-        {"5", "3", "0", "300/1 F FORN1 A 58,56|300/2 O 0401 D 40|300/3 O 0302 D 10,56|300/4 O 0402 D 5|300/5 O 0404 D 3"},
+        {"5", "3", "x", "0",
+         "300/1 F FORN1 A 58,56|300/2 O 0401 D 40|300/3 O 0302 D 10,56|300/4 O 0402 D 5|300/5 O 0404 D 3"},
         // Transport up by 10: the VAT line rises by its 2,20, the supplier by 12,20.
-        {"15", "3", "0", "300/1 F FORN1 A 70,76|300/2 O 0401 D 40|300/3 O 0302 D 12,76|300/4 O 0402 D 15|300/5 O 0404 D 3"},
+        {"15", "3", "x", "0",
+         "300/1 F FORN1 A 70,76|300/2 O 0401 D 40|300/3 O 0302 D 12,76|300/4 O 0402 D 15|300/5 O 0404 D 3"},
         // A footer discount of 12,5% (decimal comma) off the goods and their VAT; transport gone.
-        {"0", "3", "12,5", "300/1 F FORN1 A 46,36|300/2 O 0401 D 35|300/3 O 0302 D 8,36|300/4 O 0404 D 3"},
+        {"0", "3", "x", "12,5", "300/1 F FORN1 A 46,36|300/2 O 0401 D 35|300/3 O 0302 D 8,36|300/4 O 0404 D 3"},
+        // Exempt expenses: a line of their own, without VAT, in the supplier's total.
+        {"0", "3", "4", "12,5",
+         "300/1 F FORN1 A 50,36|300/2 O 0401 D 35|300/3 O 0302 D 8,36|300/4 O 0404 D 3|300/5 O 0404 D 4"},
+        // Other expenses gone, exempt ones up: the line left is the exempt one.
+        {"0", "0", "6", "12,5", "300/1 F FORN1 A 48,7|300/2 O 0401 D 35|300/3 O 0302 D 7,7|300/4 O 0404 D 6"},
     };
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.attesa);
         RiepilogoAcquisto s;
         s.txtspetra = QLatin1String(p.trasporto);
         s.txtspeimp = QLatin1String(p.altre);
-        s.txtspeese = QStringLiteral("x");
+        s.txtspeese = QLatin1String(p.esenti);
         s.txtPsco = QLatin1String(p.sconto);
         s.txtPnumfat = QStringLiteral("F9");
         s.txtPdatafat = QStringLiteral("14/03/24");
         ASSERT_TRUE(SALVAriepilogoAcquisto(db(), t, 50, true, s, c));
-        EXPECT_EQ(s.txtspeese, QLatin1String("0"));
+        if (QLatin1String(p.esenti) == QLatin1String("x"))
+            EXPECT_EQ(s.txtspeese, QLatin1String("0"));
         EXPECT_EQ(entry(), QLatin1String(p.attesa));
+        // The entry balances: the supplier owes every line of the other side.
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT ROUND(TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE "
+                                             "-IMPORTODOC END), 4) FROM vlm_01m WHERE OPERAZIONE = 300"))
+                      .toDouble(),
+                  0.0);
         EXPECT_TRUE(saldiCoerenti());
         EXPECT_EQ(saldo(QStringLiteral("F"), QStringLiteral("FORN1")).avere,
                   movimenti(QStringLiteral("F"), QStringLiteral("FORN1")).avere);
     }
+}
+
+TEST_F(RigheAcquistoTest, ADeliveryNoteGivenItsInvoiceNumberOnTheSummaryGetsItsVatSummaryAndItsEntry) {
+    // A load by delivery note: no invoice number, no VAT summary.
+    db().execute(QStringLiteral("UPDATE vlm_01t SET OPERCO = 300, BOLLA = 'B1' WHERE OPERAZIONE = 50"));
+    db().execute(QStringLiteral("DELETE FROM vlm_01i WHERE OPERMAGA = 50"));
+    const TabelleAcquisto t = documento().tabelle;
+    RigaAcquisto r = riga();
+    r.TXTSCO1 = QStringLiteral("0");
+    TotaliAcquisto tot;
+    int numero = 0;
+    DocumentoAcquisto d = documento(false, false);
+    ASSERT_TRUE(SCRIVErigaAcquisto(db(), d, r, QString(), QStringLiteral("AM"), numero, tot).scritta);
+    RiepilogoAcquisto s;
+    s.txtspetra = QStringLiteral("5");
+    s.txtPnumddt = QStringLiteral("B1");
+    s.txtPnumfat = QStringLiteral("F9");
+    s.txtPdatafat = QStringLiteral("14/03/24");
+    ContabilitaAcquisto c;
+    ASSERT_TRUE(SALVAriepilogoAcquisto(db(), t, 50, true, s, c));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = 50")).toString(), QStringLiteral("F9"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) || ' ' || TOTAL(TOTIMP1 + TOTIMP2 + TOTIMP3 + TOTIMP4 + "
+                                         "TOTIMP5 + TOTIMP6) FROM vlm_01i WHERE OPERMAGA = 50"))
+                  .toString(),
+              QStringLiteral("1 40.0"));
+    EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 300")).join(u'|'),
+              QStringLiteral("300/1 F FORN1 A 54,9|300/2 O 0401 D 40|300/3 O 0302 D 9,9|300/4 O 0402 D 5"));
+    EXPECT_TRUE(saldiCoerenti());
 }
 
 TEST_F(RigheAcquistoTest, ASummaryChangeOnAnIssuedDocumentWritesNothingAndTheLevyIsNeverTypedIn) {
