@@ -212,7 +212,6 @@ public:
     void INVIAemaildisponibilita();
     void CREAfilereso();
     void ABILITAnumeronotacredito();
-    bool ASSEGNAnumeronotacredito(const QString& tipo);
     void SALVAdocumento(bool& sconto);
     void SCEGLIEstampante();
     void ACQUISISCEdafile();

@@ -24,7 +24,6 @@ void frmAcquisti::STAMPAetichetta() {
     azioneNonDisponibile(QStringLiteral("stampa etichetta"));
 }
 
-void frmAcquisti::CAMBIApagamento() {}
 
 
 } // namespace velmo::purchases

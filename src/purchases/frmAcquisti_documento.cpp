@@ -33,6 +33,8 @@ void frmAcquisti::CHIUDEoperazione(bool registra) {
     st.NUOVAoperazione = false;
     st.NUOVAoperazionestampa = false;
     st.RIREGISTRAZIONErichiesta = false;
+    st.NOTACREDITOabilitata = false;
+    st.NOTACREDITOvariata = false;
     st.NUMEROregistrazioni = 0;
     st.NUMRIGAcontabile = 0;
     st.RIGAattiva = false;

@@ -36,6 +36,11 @@ QString frmAcquisti::LEGGEtipopagamento() {
     return tipo;
 }
 
+void frmAcquisti::CAMBIApagamento() {
+    if (ctx().DBazienda)
+        Banca->setEnabled(sales::pagamentoConBanca(*ctx().DBazienda, PAGAmento->currentText()));
+}
+
 void frmAcquisti::PREPARAlistamovimenti() {
     MOVImenti->clear();
     MOVImenti->setRowCount(0);

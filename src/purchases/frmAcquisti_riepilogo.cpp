@@ -72,18 +72,6 @@ void frmAcquisti::ABILITAnumeronotacredito() {
     tasto(3, false);
 }
 
-bool frmAcquisti::ASSEGNAnumeronotacredito(const QString&) {
-    if (!ctx().DBazienda || numeroOperazione() == 0)
-        return false;
-    NumeriRiepilogo n = numeriRiepilogo();
-    const bool fatto = ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(), NumeroFornitore::NotaCredito, n,
-                                     VDATAcar, st.NUOVAoperazione, txtCODcli->text().trimmed());
-    mostraNumeri(n);
-    if (fatto)
-        st.RIEPILOGOsalvato = true;
-    return fatto;
-}
-
 void frmAcquisti::confermaNumero(bool ddt) {
     if (!ctx().DBazienda || numeroOperazione() == 0)
         return;

@@ -17,15 +17,33 @@ void frmAcquisti::SALVAdocumento(bool&) {
     FRMOGGETTO->hide();
     if (!ctx().DBazienda || !RStesta || TXTTESTricerca->text().trimmed().isEmpty())
         return;
-    // The supplier's numbers and their questions first, while nothing is being written.
+    // The supplier's numbers and their questions first, while nothing is being written. A number
+    // refused at a question keeps the one stored. A return's credit note, once its number is
+    // opened (F3), is checked here too: the save posts the return as soon as it has one.
     NumeriRiepilogo n = numeriRiepilogo();
     const QString fornitore = txtCODcli->text().trimmed();
-    if (tabellaTestata() == QLatin1String("VLM_01T"))
-        ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(), NumeroFornitore::Fattura, n, VDATAcar,
-                      st.NUOVAoperazione, fornitore);
+    const bool reso = resoFornitore();
+    bool fatturaRifiutata = false, ddtRifiutato = false;
+    st.NOTACREDITOregistrata = false;
+    if (tabellaTestata() == QLatin1String("VLM_01T") || (reso && st.NOTACREDITOabilitata))
+        st.NOTACREDITOregistrata =
+            ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(),
+                          reso ? NumeroFornitore::NotaCredito : NumeroFornitore::Fattura, n, VDATAcar,
+                          st.NUOVAoperazione, fornitore, &fatturaRifiutata) &&
+            reso;
     if (tabellaTestata() == QLatin1String("VLM_01TB") || !n.txtPnumddt.trimmed().isEmpty())
         ASSEGNAnumero(*ctx().DBazienda, tabelle(), numeroOperazione(), NumeroFornitore::Ddt, n, VDATAcar,
-                      st.NUOVAoperazione, fornitore);
+                      st.NUOVAoperazione, fornitore, &ddtRifiutato);
+    if (fatturaRifiutata || ddtRifiutato)
+        RStesta->Requery();
+    if (fatturaRifiutata) {
+        n.txtPnumfat = (*RStesta)[QStringLiteral("FAT")].str();
+        txtPnumfat->setText(n.txtPnumfat);
+    }
+    if (ddtRifiutato) {
+        n.txtPnumddt = (*RStesta)[QStringLiteral("BOLLA")].str();
+        txtPnumddt->setText(n.txtPnumddt);
+    }
     mostraNumeri(n);
     RiepilogoAcquisto r;
     r.txtspetra = txtspetra->text();
@@ -47,9 +65,9 @@ void frmAcquisti::SALVAdocumento(bool&) {
     r.ASPetto = ASPetto->currentText();
     r.TRAsporto = TRAsporto->currentText();
     r.txtdafatturare = txtdafatturare->isChecked();
-    r.txtPnumddt = txtPnumddt->text().trimmed();
+    r.txtPnumddt = n.txtPnumddt.trimmed();
     r.txtPdataddt = txtPdataddt->text();
-    r.txtPnumfat = txtPnumfat->text().trimmed();
+    r.txtPnumfat = n.txtPnumfat.trimmed();
     r.txtPfatsez = txtPfatsez->text().trimmed();
     r.txtPdatafat = txtPdatafat->text();
     r.txtoggetto = txtoggetto->toPlainText();

@@ -48,6 +48,7 @@ struct StatoAcquisti {
     // Accounting of the open operation.
     bool NOTACREDITOabilitata = false;    // F3 opened the credit-note number of a return
     bool NOTACREDITOvariata = false;      // the typed credit-note number differs from the stored one
+    bool NOTACREDITOregistrata = false;   // the last save stored a return's credit-note number
     vb::Currency TOTALEdare, TOTALEavere; // the movements list's sums, read by AGGIORNAsaldo
 };
 

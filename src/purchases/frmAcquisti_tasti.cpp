@@ -285,9 +285,8 @@ void frmAcquisti::ESEGUEtastoF4() {
         SALVAdocumento(sconto);
         if (!resoFornitore())
             return;
-        if (ASSEGNAnumeronotacredito(QStringLiteral("FT"))) {
-            IMPOSTAtastiemissione();
-            SALVAdocumento(sconto);
+        // The save has checked and stored the credit note's number and posted the return.
+        if (st.NOTACREDITOregistrata) {
             st.RIREGISTRAZIONErichiesta = true;
         } else if (!st.RIEPILOGOsalvato) {
             SALVAdocumento(sconto);

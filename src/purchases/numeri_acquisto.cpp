@@ -24,7 +24,8 @@ QVariant data(const QString& testo) { return vb::IsDate(testo) ? QVariant(vb::pa
 } // namespace
 
 bool ASSEGNAnumero(db::Database& db, const TabelleAcquisto& t, qint64 operazione, NumeroFornitore quale,
-                   NumeriRiepilogo& n, const QDate& VDATAcar, bool OPERAZIONEnuova, const QString& fornitore) {
+                   NumeriRiepilogo& n, const QDate& VDATAcar, bool OPERAZIONEnuova, const QString& fornitore,
+                   bool* rifiutato) {
     const bool ddt = quale == NumeroFornitore::Ddt;
     const QString numero = (ddt ? n.txtPnumddt : n.txtPnumfat).trimmed();
     if (ddt && n.txtPddtsez.trimmed().isEmpty())
@@ -46,31 +47,39 @@ bool ASSEGNAnumero(db::Database& db, const TabelleAcquisto& t, qint64 operazione
         if (h.EOF_())
             return false;
         const QString stored = h[campoNumero].str();
+        auto rifiuta = [&] {
+            if (rifiutato)
+                *rifiutato = true;
+            return false;
+        };
         if (!stored.isEmpty() && stored != numero &&
             !domanda(ddt ? QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di ddt ? ")
                          : QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di fattura ? ")))
-            return false;
+            return rifiuta();
         db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata, campoSezione),
                    {sezione, operazione, t.tipo});
-        if (!ddt || t.programma.trimmed().toUpper() != QLatin1String("ACQUISTI")) {
+        // A purchase begun in this window had its entry dialog's number checked there: a number
+        // typed on its summary is checked here like any other.
+        const bool daControllare = !OPERAZIONEnuova || stored != numero;
+        if (daControllare && (!ddt || t.programma.trimmed().toUpper() != QLatin1String("ACQUISTI"))) {
+            // Another operation with the number: of the same supplier for an invoice or credit
+            // note, of another one for a delivery note.
             db::Recordset doppio = db.openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND TIPO = ? AND COALESCE(NULLIF(%3, ''), '0') = ? LIMIT 1")
+                QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND TIPO = ? AND COALESCE(NULLIF(%3, ''), '0') = ? AND "
+                               "OPERAZIONE <> ? AND (UPPER(COALESCE(CLIFOR, '')) = UPPER(?)) = ? ORDER BY OPERAZIONE LIMIT 1")
                     .arg(testata, campoNumero, campoSezione),
-                {numero, t.tipo, sezione.isEmpty() ? s("0") : sezione});
-            if (!doppio.EOF_() && !OPERAZIONEnuova && doppio[s("OPERAZIONE")].toLong() != operazione) {
-                const bool stesso = doppio[s("CLIFOR")].str().toUpper() == fornitore.toUpper();
-                QString testo;
-                if (!ddt && stesso)
-                    testo = (quale == NumeroFornitore::Fattura ? s("ATTENZIONE:  La fattura ")
-                                                               : s("ATTENZIONE:  La nota credito ")) +
-                            numero + QStringLiteral(" è già stata registrata in data ") +
-                            vb::Format(doppio[s("DATAFAT")].value(), QString()) + s(", VUOI FORZARE ?? ");
-                else if (ddt && !stesso)
-                    testo = s("ATTENZIONE:  Il ddt ") + numero + QStringLiteral(" è già stato registrato in data ") +
-                            vb::Format(doppio[s("DATABOLLA")].value(), QString()) + s(" al fornitore ") +
-                            doppio[s("CLIFOR")].str() + s(", VUOI FORZARE ?? ");
-                if (!testo.isEmpty() && !domanda(testo))
-                    return false;
+                {numero, t.tipo, sezione.isEmpty() ? s("0") : sezione, operazione, fornitore, ddt ? 0 : 1});
+            if (!doppio.EOF_()) {
+                const QString testo =
+                    ddt ? s("ATTENZIONE:  Il ddt ") + numero + QStringLiteral(" è già stato registrato in data ") +
+                              vb::Format(doppio[s("DATABOLLA")].value(), QString()) + s(" al fornitore ") +
+                              doppio[s("CLIFOR")].str() + s(", VUOI FORZARE ?? ")
+                        : (quale == NumeroFornitore::Fattura ? s("ATTENZIONE:  La fattura ")
+                                                             : s("ATTENZIONE:  La nota credito ")) +
+                              numero + QStringLiteral(" è già stata registrata in data ") +
+                              vb::Format(doppio[s("DATAFAT")].value(), QString()) + s(", VUOI FORZARE ?? ");
+                if (!domanda(testo))
+                    return rifiuta();
             }
         }
         db::Transaction tr(db);

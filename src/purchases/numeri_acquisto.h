@@ -23,12 +23,14 @@ enum class NumeroFornitore { Fattura, NotaCredito, Ddt };
 // and parcels (and for a delivery note the transport and order data) into the header of
 // operation `operazione`. An empty or "0" number stores nothing; a date that is not a date
 // becomes `VDATAcar` (after "Assegnazione automatica della data odierna."); changing a stored
-// number and a number already registered (an invoice of the same supplier, in an operation
-// loaded from the archive; a return delivery note of another supplier, outside loads) are
-// asked first, No storing nothing but the section. A return's delivery note moves the
+// number and a number already registered (an invoice of the same supplier; a return delivery
+// note of another supplier, outside loads) are asked first, No storing nothing but the section
+// (`rifiutato` then comes back true). For an operation begun in this window the number its
+// entry dialog checked is not asked about again; a number typed on the summary is. A return's delivery note moves the
 // company's counter of its section (1 to 5) forward, never back. Returns whether the number was
 // stored; `n` comes back with the date and section shown.
 bool ASSEGNAnumero(db::Database& db, const TabelleAcquisto& t, qint64 operazione, NumeroFornitore quale,
-                   NumeriRiepilogo& n, const QDate& VDATAcar, bool OPERAZIONEnuova, const QString& fornitore);
+                   NumeriRiepilogo& n, const QDate& VDATAcar, bool OPERAZIONEnuova, const QString& fornitore,
+                   bool* rifiutato = nullptr);
 
 } // namespace velmo::purchases

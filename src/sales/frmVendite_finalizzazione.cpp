@@ -368,15 +368,7 @@ QString frmVendite::LEGGEtipopagamento() {
 }
 
 void frmVendite::CAMBIApagamento() {
-    QString voce = PAGAmento->currentText();
-    const QString codice = app::ESTRAEcodicelista(voce, false);
-    const QString tipo = archivio()
-                             .scalar(s("SELECT C4 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"), {codice})
-                             .toString()
-                             .trimmed()
-                             .toUpper();
-    // Only a term paid through a bank has a bank.
-    Banca->setEnabled(tipo == QLatin1String("T") || tipo == QLatin1String("B") || tipo == QLatin1String("R"));
+    Banca->setEnabled(sales::pagamentoConBanca(archivio(), PAGAmento->currentText()));
     LISTApaga->setCurrentText(PAGAmento->currentText());
 }
 

@@ -118,6 +118,12 @@ QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool docu
     return tipo.isEmpty() ? s("C") : tipo;
 }
 
+bool pagamentoConBanca(db::Database& db, const QString& voce) {
+    const QString tipo =
+        db.scalar(s("SELECT C4 FROM vlm_alt WHERE TIP = 'PA' AND COD = ?"), {codiceLista(voce)}).toString().trimmed().toUpper();
+    return tipo == QLatin1String("T") || tipo == QLatin1String("B") || tipo == QLatin1String("R");
+}
+
 void CHIUDEpartita(db::Database& db, const QString& documento, const QString& tipoParte, const QString& conto,
                    const QString& stato, qint64 operazione) {
     if (operazione == 0)

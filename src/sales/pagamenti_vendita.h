@@ -15,6 +15,10 @@ namespace velmo::sales {
 // "C" for a term not found or without kind. `txtdesope` takes the term's payment text.
 QString LEGGEtipopagamento(db::Database& db, const QString& LISTApaga, bool documentoAperto, QString& txtdesope);
 
+// Whether the term of a list entry ("DESCRIPTION --(CODE)") is paid through a bank (kind "T",
+// "B" or "R"): only such a term takes a bank. A term not found has no kind.
+bool pagamentoConBanca(db::Database& db, const QString& voce);
+
 // The payment fields.
 struct Pagamento {
     QString TIPOpagamento;  // LEGGEtipopagamento's answer

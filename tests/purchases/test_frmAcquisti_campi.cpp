@@ -425,6 +425,25 @@ TEST_F(CampiAcquisti, OtherDataCombosCountAsChangedOnlyWhenTheirCodeDiffersFromT
     EXPECT_EQ(f->TRAsporto->currentIndex(), 1);
 }
 
+TEST_F(CampiAcquisti, OnlyATermPaidThroughABankTakesABank) {
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C4) VALUES ('PA', 'BB', 'Bonifico', 'b'), "
+                                "('PA', 'RB', 'Ri.Ba 60', 'R'), ('PA', 'TR', 'Tratta', 'T'), ('PA', 'CO', 'Contanti', 'C'), "
+                                "('PA', 'NK', 'Senza tipo', NULL)"));
+    frmAcquisti* f = apre();
+    pagina(f, 3);
+    struct Caso {
+        const char* codice;
+        bool banca;
+    } casi[] = {{"BB", true}, {"CO", false}, {"RB", true}, {"NK", false}, {"TR", true}};
+    for (const Caso& c : casi) {
+        const int i = f->PAGAmento->findText(QStringLiteral(" --(") + QLatin1String(c.codice) + QLatin1Char(')'),
+                                             Qt::MatchEndsWith);
+        ASSERT_GE(i, 0) << c.codice;
+        f->PAGAmento->setCurrentIndex(i);
+        EXPECT_EQ(f->Banca->isEnabled(), c.banca) << c.codice;
+    }
+}
+
 // --- payment entry ------------------------------------------------------------------------------
 
 TEST_F(CampiAcquisti, ThePaymentEntryTakesTheDifferenceAndOffersItsSave) {

@@ -32,7 +32,7 @@ protected:
     }
     // Operation `numero` opened in a window, with the row its posted amounts come from: two
     // copies at 50.
-    frmAcquisti& finestra(const velmo::purchases::TabelleAcquisto& t, qint64 numero) {
+    frmAcquisti& finestra(const velmo::purchases::TabelleAcquisto& t, qint64 numero, bool contabile = true) {
         db().execute(QStringLiteral("INSERT OR IGNORE INTO vlm_art (CODICE, DESCRIZ, CODIVA) VALUES ('LIB1', 'Libro', '22')"));
         db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, "
                                     "CLIFOR, TCLIFOR) VALUES (?, ?, 1, 'LIB1', ?, 2, 50, '22', 'FORN1', 'F')"),
@@ -49,7 +49,7 @@ protected:
         f_->TXTTESTricerca->setText(QString::number(numero));
         f_->CARICAoperazione();
         f_->st.OPERAZIONEaperta = true;
-        EXPECT_TRUE(f_->RECORDcontabile);
+        EXPECT_EQ(f_->RECORDcontabile, contabile);
         EXPECT_EQ(f_->txtCODcli->text(), QStringLiteral("FORN1"));
         return *f_;
     }
@@ -141,6 +141,57 @@ TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {
     const QString prima = istantanea();
     f.ESEGUEtastoF6();
     EXPECT_EQ(istantanea(), prima);
+}
+
+TEST_F(FinestraContabileTest, AReturnsCreditNoteIsCheckedAndRegisteredByTheSummarySave) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVAesente = 'ES'"));
+    // A return by delivery note R5, not posted: no credit note, no VAT summary, no entry.
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, MENUPROV, DATA, BOLLA, DATABOLLA, "
+                                "SEZIONALEBOLLA) VALUES (20, 'BF', 'FORN1', 'F', 'DF', '2024-03-05', 'R5', '2024-03-05', '1')"));
+    // A credit note NC7 of the same supplier already registered.
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, FAT, DATAFAT, SEZIONALE) VALUES "
+                                "(21, 'BF', 'FORN1', 'F', 'NC7', '2024-02-01', '')"));
+    frmAcquisti& f = finestra(velmo::testing::kReso, 20, false);
+    const qint64 operco = campo(20, "OPERCO").toLongLong();
+    ASSERT_NE(operco, 0);
+    auto entrata = [&] { return righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'); };
+    f.ANAgrafica->setCurrentIndex(2);
+    f.IMPOSTAtastiemissione();
+    ASSERT_EQ(tasto(f, 3), QStringLiteral("F&3 Numero Nota credito"));
+    f.ESEGUEtastoF3();
+    ASSERT_TRUE(f.txtPnumfat->isEnabled());
+
+    // The number already registered: asked once; No keeps the return as it was.
+    f.txtPnumfat->setText(QStringLiteral("NC7"));
+    f.txtPdatafat->setText(QStringLiteral("06/03/24"));
+    f.ABILITAsalva();
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  La nota credito NC7 è già stata registrata in data 01/02/2024, VUOI FORZARE ?? "),
+                      dialogs::vbNo);
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(campo(20, "FAT").toString(), QString());
+    EXPECT_TRUE(entrata().isEmpty());
+    EXPECT_FALSE(f.RECORDcontabile);
+
+    // A new number: the save stores it and posts the return, sides swapped.
+    f.ANAgrafica->setCurrentIndex(2);
+    f.IMPOSTAtastiemissione();
+    f.ESEGUEtastoF3();
+    f.txtPnumfat->setText(QStringLiteral("NC8"));
+    f.txtPdatafat->setText(QStringLiteral("06/03/24"));
+    f.ABILITAsalva();
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(campo(20, "FAT").toString(), QStringLiteral("NC8"));
+    EXPECT_EQ(campo(20, "DATAFAT").toDate(), QDate(2024, 3, 6));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 20 AND TIPO = 'BF'")).toInt(), 1);
+    EXPECT_EQ(entrata(), QStringLiteral("%1/1 F FORN1 D 122|%1/2 O 0401 A 100|%1/3 O 0302 A 22").arg(operco));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DOCUMENTO FROM vlm_01m WHERE OPERAZIONE = ? AND NUMRIGA = 1"), {operco})
+                  .toString(),
+              QStringLiteral("NC8"));
+    EXPECT_TRUE(f.RECORDcontabile);
+    EXPECT_TRUE(f.st.RIREGISTRAZIONErichiesta);
+    EXPECT_FALSE(f.st.NOTACREDITOabilitata);
+    EXPECT_FALSE(f.txtPnumfat->isEnabled());
+    EXPECT_TRUE(saldiCoerenti());
 }
 
 } // namespace

@@ -40,14 +40,36 @@ TEST_F(NumeriAcquistoTest, InvoiceNumbersAreCheckedAgainstTheSupplierStoredDocum
     dlg->expectMsgBox(QStringLiteral("Assegnazione automatica della data odierna."), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  La fattura A9 è già stata registrata in data 01/03/2024, VUOI FORZARE ?? "),
                       dialogs::vbNo);
-    EXPECT_FALSE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), false, "FORN1"));
+    bool rifiutato = false;
+    EXPECT_FALSE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), false, "FORN1",
+                               &rifiutato));
+    EXPECT_TRUE(rifiutato);
     EXPECT_EQ(n.txtPdatafat, QStringLiteral("20/02/24"));
     EXPECT_EQ(campo(2, "FAT").toString(), QString());
     EXPECT_EQ(campo(2, "SEZIONALE").toString(), QStringLiteral("1"));
-    // Started in this window: no question. Another supplier's number: no question either.
-    EXPECT_TRUE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), true, "FORN1"));
+    // Begun in this window: a number typed on its summary is asked about all the same; the
+    // number it holds (its entry dialog checked it) is not asked about again.
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  La fattura A9 è già stata registrata in data 01/03/2024, VUOI FORZARE ?? "),
+                      dialogs::vbYes);
+    rifiutato = false;
+    EXPECT_TRUE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), true, "FORN1",
+                              &rifiutato));
+    EXPECT_FALSE(rifiutato);
     EXPECT_EQ(campo(2, "FAT").toString(), QStringLiteral("A9"));
     EXPECT_EQ(campo(2, "DATAFAT").toDate(), QDate(2024, 2, 20));
+    EXPECT_TRUE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), true, "FORN1"));
+    // Another supplier's number: no question; nor does it hide a later one of the same supplier.
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, FAT, SEZIONALE, DATAFAT) VALUES "
+                                "(4, 'AM', 'ALTRO', 'Z1', '1', '2024-01-04'), (5, 'AM', 'forn1', 'Z1', '1', '2024-01-05')"));
+    n.txtPnumfat = QStringLiteral("Z1");
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente cambiare il numero di fattura ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  La fattura Z1 è già stata registrata in data 05/01/2024, VUOI FORZARE ?? "),
+                      dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), false, "FORN1"));
+    // Its own number, found in its own header first, does not hide another operation's.
+    dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  La fattura Z1 è già stata registrata in data 05/01/2024, VUOI FORZARE ?? "),
+                      dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumero(db(), kCarico, 2, NumeroFornitore::Fattura, n, QDate(2024, 2, 20), false, "FORN1"));
     n.txtPnumfat = QStringLiteral("B7");
     n.TXTPESO = QStringLiteral("2,5");
     n.TXTCOLLI = QStringLiteral("x");
