@@ -222,6 +222,8 @@ public:
     void RICERCAarticolo(const QString& chiave); // the searches of the rows page
     void STAMPAddt(const QString& modo);
     void STAMPAetichetta();
+    // A print of the return through the print entry (frmAcquisti_stampe.cpp).
+    void stampaReso(const QString& modo, const QString& codice, float copie, const QString& privacy, bool nuova);
     // Posts the purchase entry again from the arrays as they stand ("FTA").
     void REGISTRAcontabile();
     // Called by the fields.

@@ -14,16 +14,4 @@ void frmAcquisti::azioneNonDisponibile(const QString& funzione) {
            dialogs::vbOKOnly);
 }
 
-
-
-void frmAcquisti::STAMPAddt(const QString&) {
-    azioneNonDisponibile(QStringLiteral("stampa ddt"));
-}
-
-void frmAcquisti::STAMPAetichetta() {
-    azioneNonDisponibile(QStringLiteral("stampa etichetta"));
-}
-
-
-
 } // namespace velmo::purchases

@@ -10,7 +10,11 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
+
 namespace velmo::purchases {
+
+using vb::Currency;
 
 namespace {
 
@@ -18,6 +22,37 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 QString righeDi(const TabelleAcquisto& t) {
     return tabellaTestataAcquisto(t.testata) == QLatin1String("vlm_01t") ? s("vlm_01c") : s("vlm_01cb");
+}
+
+// The copies of a booking that did not arrive stay booked on a row of their own, after the
+// booking operation's last row: the booking's quantity is only split, so no counter moves.
+void restoPrenotato(db::Database& db, const db::Recordset& prenotazione, Currency quantita) {
+    const qint64 operazione = prenotazione[s("OPERAZIONE")].toLong();
+    const QString tipo = prenotazione[s("TIPO")].str();
+    const int numrig =
+        db.scalar(s("SELECT COALESCE(MAX(NUMRIG), 0) + 1 FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {operazione, tipo})
+            .toInt();
+    QStringList campi;
+    QVariantList valori;
+    for (const QString& campo : prenotazione.fieldNames()) {
+        const QString k = campo.toUpper();
+        if (k == QLatin1String("ROWID"))
+            continue;
+        campi << campo;
+        if (k == QLatin1String("NUMRIG"))
+            valori << numrig;
+        else if (k == QLatin1String("QUA"))
+            valori << quantita.toVariant();
+        else if (k == QLatin1String("COLLI") || k == QLatin1String("QUAF"))
+            valori << Currency().toVariant();
+        else if (k == QLatin1String("STATO") || k == QLatin1String("DATABUSTA") || k == QLatin1String("OPEBUSTA"))
+            valori << QVariant();
+        else
+            valori << prenotazione[campo].value();
+    }
+    db.execute(QStringLiteral("INSERT INTO vlm_01c (%1) VALUES (%2)")
+                   .arg(campi.join(u','), QStringList(campi.size(), s("?")).join(u',')),
+               valori);
 }
 
 } // namespace
@@ -36,31 +71,32 @@ EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint6
             {operazione, t.tipo});
         for (; !carico.EOF_(); carico.MoveNext()) {
             const QString codice = carico[s("CODICE")].str();
-            if (codice.isEmpty())
-                continue;
-            double resto = carico[s("QUA")].cur().toDouble();
-            if (resto == 0)
+            Currency resto = carico[s("QUA")].cur();
+            // Only copies that arrived go in the envelope: a row without a positive quantity serves nothing.
+            if (codice.isEmpty() || resto <= Currency())
                 continue;
             db::Recordset buste = db.openRecordset(
-                s("SELECT rowid, OPERAZIONE, CODICE, QUA FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VP' AND "
-                  "COALESCE(STATO, '') = '' ORDER BY DATAP"),
+                s("SELECT rowid, * FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VP' AND COALESCE(STATO, '') = '' "
+                  "ORDER BY DATAP"),
                 {codice});
-            // The quantity left is looked at after each booking: the first is always served.
-            for (bool primo = true; !buste.EOF_() && (primo || resto > 0); buste.MoveNext()) {
-                // Served meanwhile (another workstation): passed over.
-                if (db.execute(s("UPDATE vlm_01c SET STATO = '*', DATABUSTA = ?, OPEBUSTA = ? WHERE rowid = ? AND "
-                                 "COALESCE(STATO, '') = ''"),
-                               {data, QString::number(operazione), buste[s("rowid")].value()}) == 0)
+            for (; !buste.EOF_() && resto > Currency(); buste.MoveNext()) {
+                const Currency prenotata = buste[s("QUA")].cur();
+                if (prenotata <= Currency())
                     continue;
-                primo = false;
-                const double qua = buste[s("QUA")].cur().toDouble();
-                resto -= qua;
-                e.totale += qua;
+                const Currency servita = std::min(prenotata, resto);
+                // Served meanwhile (another workstation): passed over.
+                if (db.execute(s("UPDATE vlm_01c SET STATO = '*', DATABUSTA = ?, OPEBUSTA = ?, QUA = ? WHERE rowid = ? "
+                                 "AND COALESCE(STATO, '') = ''"),
+                               {data, QString::number(operazione), servita.toVariant(), buste[s("rowid")].value()}) == 0)
+                    continue;
+                if (servita < prenotata)
+                    restoPrenotato(db, buste, prenotata - servita);
+                resto -= servita;
+                e.totale += servita.toDouble();
                 righeLog << (buste[s("OPERAZIONE")].isNull()
                                  ? QString()
                                  : QStringLiteral("%1").arg(buste[s("OPERAZIONE")].toLong(), 6, 10, QLatin1Char('0'))) +
-                                s("-_-1") + buste[s("CODICE")].str() + s("-_-2") +
-                                counter::testoNumero(buste[s("QUA")].cur());
+                                s("-_-1") + buste[s("CODICE")].str() + s("-_-2") + counter::testoNumero(servita);
             }
         }
         if (!files::writeBytes(log, QByteArray()) || (!righeLog.isEmpty() && !files::writeLines(log, righeLog))) {

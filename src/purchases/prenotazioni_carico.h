@@ -11,15 +11,18 @@ namespace velmo::purchases {
 
 struct EsitoBuste {
     bool eseguito = false; // the bookings were served and the log written
-    double totale = 0;     // copies put in envelopes (the booked quantities served)
+    double totale = 0;     // copies put in envelopes
 };
 
 // ASSEGNAprenotazioni after its questions: the load is marked (ASSBUSTA), each of its rows with
-// an article serves the open bookings ("VP" rows of vlm_01c) of that article by booking date,
-// every booking whole, until the row's quantity is used up; each served booking is put in the
-// envelope (STATO "*", DATABUSTA `data`, OPEBUSTA the load's number) and written as a line of
-// the envelope log `log` (replaced). One transaction: when the log cannot be written nothing is
-// marked and the message says so.
+// an article and a positive quantity serves the open bookings ("VP" rows of vlm_01c) of that
+// article by booking date with the copies that arrived: a booking is served whole while they
+// last; a booking of more copies than are left is split, the copies served staying on its row
+// and the rest booked on a new row of the same operation (a load of 1 against a booking of 2
+// puts 1 copy in the envelope and leaves 1 booked). A served row goes in the envelope (STATO
+// "*", DATABUSTA `data`, OPEBUSTA the load's number) and is written, with the copies served, as
+// a line of the envelope log `log` (replaced). One transaction: when the log cannot be written
+// nothing is marked and the message says so.
 EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QDate& data,
                                const QString& log);
 

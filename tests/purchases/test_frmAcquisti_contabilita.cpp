@@ -4,6 +4,7 @@
 
 #include "platform/context.h"
 #include "platform/forms.h"
+#include "platform/printer_run.h"
 #include "purchases/frmAcquisti.h"
 
 #include <QCoreApplication>
@@ -192,6 +193,72 @@ TEST_F(FinestraContabileTest, AReturnsCreditNoteIsCheckedAndRegisteredByTheSumma
     EXPECT_FALSE(f.st.NOTACREDITOabilitata);
     EXPECT_FALSE(f.txtPnumfat->isEnabled());
     EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(FinestraContabileTest, AReturnsDeliveryNoteAndLabelGoToThePrintEntryWithTheirArguments) {
+    acquisto(velmo::testing::kReso, 30);
+    db().execute(QStringLiteral("UPDATE vlm_01t SET BOLLA = 'R9' WHERE OPERAZIONE = 30"));
+    frmAcquisti& f = finestra(velmo::testing::kReso, 30);
+    ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
+    f.st.XMODULOddt = QStringLiteral("SN");
+    f.st.COPIEddt = 3;
+    f.st.NUOVAoperazione = false;
+    f.st.NUOVAoperazionestampa = true;
+    f.chkricevuta->setChecked(true);
+    struct Stampa {
+        QString mode, code, module, caller, printer;
+        float copies;
+        bool testata, righe, ditta, firma, privacy, nuova, finestraAttiva;
+        int orientation;
+    };
+    std::vector<Stampa> stampe;
+    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+        stampe.push_back({r.mode, r.code, r.module, r.caller, r.printer, r.copies, r.rs1 == f.RStesta.get(),
+                          r.rs2 == f.RScorpo.get(), r.rs3 && r.rs3 == r.rs4 && r.rs3->hasField(QStringLiteral("numbolla1")),
+                          r.firma, r.privacy, r.newOpe, f.isEnabled(), r.orientation});
+    });
+    f.ANAgrafica->setCurrentIndex(2);
+    f.IMPOSTAtastiemissione();
+    ASSERT_EQ(tasto(f, 8), QStringLiteral("F&8 Anteprima ddt"));
+    ASSERT_EQ(tasto(f, 9), QStringLiteral("F&9 Stampa ddt"));
+    ASSERT_EQ(tasto(f, 10), QStringLiteral("F1&0 Stampa etichetta"));
+    f.ESEGUEtastoF8();
+    f.ESEGUEtastoF9();
+    f.ESEGUEtastoF10();
+    f.chkricevuta->setChecked(false);
+    f.ANAgrafica->setCurrentIndex(0);
+    f.IMPOSTAtastioperazione();
+    ASSERT_EQ(tasto(f, 9), QStringLiteral("F&9 Stampa DDT"));
+    f.ESEGUEtastoF9();
+    printing::setPrintEntry({});
+    struct Atteso {
+        const char *mode, *code;
+        float copies;
+        bool firma, privacy, nuova;
+    } attesi[] = {
+        {"V", "DDTFOR", 1, true, true, false},   // F8: a one-copy preview
+        {"S", "DDTFOR", 3, true, true, true},    // F9: the company's copies
+        {"S", "ETIDDT-F", 1, true, false, true}, // F10: the label, without privacy text
+        {"S", "DDTFOR", 3, false, true, true},   // F9 on the header: the signature box as it stands
+    };
+    ASSERT_EQ(stampe.size(), std::size(attesi));
+    for (size_t i = 0; i < stampe.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Stampa& s = stampe[i];
+        EXPECT_EQ(s.mode, QLatin1String(attesi[i].mode));
+        EXPECT_EQ(s.code, QLatin1String(attesi[i].code));
+        EXPECT_EQ(s.copies, attesi[i].copies);
+        EXPECT_EQ(s.firma, attesi[i].firma);
+        EXPECT_EQ(s.privacy, attesi[i].privacy);
+        EXPECT_EQ(s.nuova, attesi[i].nuova);
+        EXPECT_EQ(s.module, QStringLiteral("SN"));
+        EXPECT_EQ(s.caller, QStringLiteral("RESOFO"));
+        EXPECT_EQ(s.printer, QStringLiteral("Ufficio"));
+        EXPECT_EQ(s.orientation, 1);
+        EXPECT_TRUE(s.testata && s.righe && s.ditta);
+        EXPECT_FALSE(s.finestraAttiva);
+    }
+    EXPECT_TRUE(f.isEnabled());
 }
 
 } // namespace

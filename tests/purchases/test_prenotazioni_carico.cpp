@@ -42,20 +42,28 @@ protected:
     QStringList stati() {
         QStringList out;
         db::Recordset r = db().openRecordset(QStringLiteral(
-            "SELECT OPERAZIONE, CODICE, STATO, OPEBUSTA FROM vlm_01c WHERE TQUA = 'VP' ORDER BY OPERAZIONE, NUMRIG"));
+            "SELECT OPERAZIONE, NUMRIG, CODICE, QUA, STATO, OPEBUSTA FROM vlm_01c WHERE TQUA = 'VP' ORDER BY OPERAZIONE, NUMRIG"));
         for (; !r.EOF_(); r.MoveNext())
-            out << r[QStringLiteral("OPERAZIONE")].str() + u' ' + r[QStringLiteral("CODICE")].str() + u' ' +
-                       r[QStringLiteral("STATO")].str() + u' ' + r[QStringLiteral("OPEBUSTA")].str();
+            out << QStringLiteral("%1/%2 %3 %4 %5 %6")
+                       .arg(r[QStringLiteral("OPERAZIONE")].str(), r[QStringLiteral("NUMRIG")].str(),
+                            r[QStringLiteral("CODICE")].str(), QString::number(r[QStringLiteral("QUA")].toDouble()),
+                            r[QStringLiteral("STATO")].str(), r[QStringLiteral("OPEBUSTA")].str())
+                       .trimmed();
         return out;
+    }
+    double prenotate(const char* codice) {
+        return db().scalar(QStringLiteral("SELECT SUM(QUA) FROM vlm_01c WHERE TQUA = 'VP' AND CODICE = ?"),
+                           {QLatin1String(codice)})
+            .toDouble();
     }
 };
 
-TEST_F(PrenotazioniCaricoTest, EachLoadRowServesWholeBookingsOldestFirstAndTheLogListsThem) {
-    riga(1, "A", "4");  // serves 2 and then 3: five copies, the row ends at -1
-    riga(2, "B", "1");  // one copy against a booking of 3: served whole
+TEST_F(PrenotazioniCaricoTest, TheCopiesThatArrivedServeTheBookingsOldestFirstAndTheLogListsThem) {
+    riga(1, "A", "4");  // serves 2 whole, then 2 of a booking of 3
+    riga(2, "B", "1");  // one copy against a booking of 3
     riga(3, "", "5");   // a note row
-    riga(4, "C", "0");  // nothing to serve
-    riga(5, "A", "-1"); // a negative row serves exactly the next open booking
+    riga(4, "C", "0");  // nothing arrived: nothing served
+    riga(5, "A", "-1"); // a negative row serves nothing either
     prenota(501, "A", 3, QDate(2024, 2, 3));
     prenota(502, "A", 2, QDate(2024, 2, 1));
     prenota(503, "A", 1, QDate(2024, 2, 5));
@@ -63,21 +71,37 @@ TEST_F(PrenotazioniCaricoTest, EachLoadRowServesWholeBookingsOldestFirstAndTheLo
     prenota(505, "B", 3, QDate(2024, 1, 1));
     prenota(506, "C", 1, QDate(2024, 1, 1));
     prenota(507, "A", 1, QDate(2024, 1, 1), "*"); // already in the envelope
+    db().execute(QStringLiteral("UPDATE vlm_01c SET PREZZO = 12.5, COLLI = 1, CLIFOR = 'ROSSI' WHERE OPERAZIONE = 505"));
+    const double primaA = prenotate("A"), primaB = prenotate("B");
     const EsitoBuste e = ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 9), log_);
     ASSERT_TRUE(e.eseguito);
-    EXPECT_EQ(e.totale, 9);
-    EXPECT_EQ(stati(), (QStringList{"501 A * 10", "502 A * 10", "503 A * 10", "504 A  ", "505 B * 10", "506 C  ",
-                                    "507 A * "}));
+    EXPECT_EQ(e.totale, 5);
+    // The booking of 3 served by 2 keeps 2 in the envelope and 1 booked on a new row; the
+    // booking of 3 served by 1 keeps 1 in the envelope and 2 booked.
+    EXPECT_EQ(stati(), (QStringList{"501/1 A 2 * 10", "501/2 A 1", "502/1 A 2 * 10", "503/1 A 1", "504/1 A 1",
+                                    "505/1 B 1 * 10", "505/2 B 2", "506/1 C 1", "507/1 A 1 *"}));
+    // Nothing booked is lost or added; the new row is the booking's own copy.
+    EXPECT_EQ(prenotate("A"), primaA);
+    EXPECT_EQ(prenotate("B"), primaB);
+    db::Recordset resto = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 505 AND NUMRIG = 2"));
+    EXPECT_EQ(resto[QStringLiteral("PREZZO")].cur(), eur("12.5"));
+    EXPECT_EQ(resto[QStringLiteral("CLIFOR")].str(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(resto[QStringLiteral("DATAP")].date(), QDate(2024, 1, 1));
+    EXPECT_EQ(resto[QStringLiteral("COLLI")].cur(), eur("0"));
+    EXPECT_TRUE(resto[QStringLiteral("DATABUSTA")].isNull());
     EXPECT_TRUE(campo(10, "ASSBUSTA").toBool());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATABUSTA FROM vlm_01c WHERE OPERAZIONE = 502")).toDate(),
               QDate(2024, 3, 9));
     EXPECT_EQ(files::readLines(log_).value_or(QStringList()),
-              (QStringList{"000502-_-1A-_-22", "000501-_-1A-_-23", "000505-_-1B-_-23", "000503-_-1A-_-21"}));
+              (QStringList{"000502-_-1A-_-22", "000501-_-1A-_-22", "000505-_-1B-_-21"}));
 
-    // Run again: nothing open is left for the load's articles but one booking; the log is replaced.
+    // Run again: the copies still booked come first, by their booking date; the log is replaced.
     const EsitoBuste ancora = ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 10), log_);
-    EXPECT_EQ(ancora.totale, 1); // 504; 506 stays: row C has no quantity
-    EXPECT_EQ(files::readLines(log_).value_or(QStringList()), QStringList{"000504-_-1A-_-21"});
+    EXPECT_EQ(ancora.totale, 4); // 501's last copy, 503, 504 and one more of 505
+    EXPECT_EQ(files::readLines(log_).value_or(QStringList()),
+              (QStringList{"000501-_-1A-_-21", "000503-_-1A-_-21", "000504-_-1A-_-21", "000505-_-1B-_-21"}));
+    EXPECT_EQ(stati().filter(QStringLiteral("505/")), (QStringList{"505/1 B 1 * 10", "505/2 B 1 * 10", "505/3 B 1"}));
+    EXPECT_EQ(prenotate("B"), primaB);
 }
 
 TEST_F(PrenotazioniCaricoTest, AnUnwritableLogMarksNothing) {
@@ -85,7 +109,7 @@ TEST_F(PrenotazioniCaricoTest, AnUnwritableLogMarksNothing) {
     prenota(501, "A", 1, QDate(2024, 2, 3));
     dlg->expectMsgBox(QStringLiteral("impossibile scrivere il file"), dialogs::vbOK);
     EXPECT_FALSE(ASSEGNAprenotazioni(db(), kCarico, 10, QDate(2024, 3, 9), QStringLiteral("C:\\NONCE\\BUSTE10")).eseguito);
-    EXPECT_EQ(stati(), QStringList{"501 A  "});
+    EXPECT_EQ(stati(), QStringList{"501/1 A 1"});
     EXPECT_FALSE(campo(10, "ASSBUSTA").toBool());
 }
 
