@@ -1,5 +1,6 @@
 // The purchase window's orders acquisition: the open order lines handed to the receipt
 // dialog, and what the purchase holds once it has closed.
+#include "finestra_prova.h"
 #include "carico_prova.h"
 
 #include "app/commands.h"
@@ -27,24 +28,12 @@ protected:
 
     void SetUp() override {
         CaricoOrdini::SetUp();
-        app::commands().clear();
-        purchases::registraAcquisti(app::commands());
+        velmo::testing::contestoFinestraAcquisti();
         orders::registerOrders(app::commands());
-        files::makeFolder(QStringLiteral("C:\\VELMO"));
-        Context& c = ctx();
-        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        c.UTENTEcorrente = QStringLiteral("ANNA");
-        c.UTENTEabilitatomodifiche = true;
-        c.AGGIORNAcontabilitaacquisti = false;
-        c.FORMATOquantita = QStringLiteral("0");
+        ctx().FORMATOquantita = QStringLiteral("0");
     }
     void TearDown() override {
-        for (Form* f : forms::openForms())
-            if (qobject_cast<frmAcquisti*>(f))
-                f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::destroyInstances();
-        app::commands().clear();
+        velmo::testing::chiudeFinestreAcquisti();
         CaricoOrdini::TearDown();
     }
     // A new invoice of FORN1 opened from the entry dialog.

@@ -1,5 +1,6 @@
 // The return file of the purchase window: the rows read from the return, the request handed
 // to the installed writer, and what the user is told.
+#include "finestra_prova.h"
 #include "archivio_prova.h"
 
 #include "platform/context.h"
@@ -32,11 +33,7 @@ protected:
     }
     void TearDown() override {
         impostaScrittoreFileReso({});
-        for (Form* f : forms::openForms())
-            if (qobject_cast<frmAcquisti*>(f))
-                f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::destroyInstances();
+        velmo::testing::chiudeFinestreAcquisti();
         ArchivioPosting::TearDown();
     }
     void riga(const char* tabella, int ope, const char* tipo, int numrig, const char* codice, const char* descriz,

@@ -1,4 +1,5 @@
 // The entry dialogs open purchase windows; the window's shell in its search state.
+#include "finestra_prova.h"
 #include "archivio_prova.h"
 
 #include "app/commands.h"
@@ -27,21 +28,11 @@ protected:
 
     void SetUp() override {
         ArchivioPosting::SetUp();
-        app::commands().clear();
-        registraAcquisti(app::commands());
-        files::makeFolder(QStringLiteral("C:\\VELMO"));
-        ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        ctx().UTENTEcorrente = QStringLiteral("ANNA");
-        ctx().AGGIORNAcontabilitaacquisti = false;
+        velmo::testing::contestoFinestraAcquisti();
         fornitore(QStringLiteral("F1"));
     }
     void TearDown() override {
-        for (Form* f : forms::openForms())
-            if (qobject_cast<frmAcquisti*>(f))
-                f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::destroyInstances();
-        app::commands().clear();
+        velmo::testing::chiudeFinestreAcquisti();
         ArchivioPosting::TearDown();
     }
     static QList<frmAcquisti*> finestre() {

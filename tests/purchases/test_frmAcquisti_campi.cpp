@@ -1,6 +1,7 @@
 // The purchase window's fields: header (supplier code, navigation, supplier document, search),
 // footer and other data, payment entry, and the entry row (article search, figures with their
 // numeric keys, variants and lots, sale prices).
+#include "finestra_prova.h"
 #include "archivio_prova.h"
 
 #include "platform/context.h"
@@ -33,28 +34,13 @@ protected:
         c.UTENTEcorrente = QStringLiteral("ANNA");
     }
     void TearDown() override {
-        for (Form* f : forms::openForms())
-            if (qobject_cast<frmAcquisti*>(f))
-                f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::destroyInstances();
+        velmo::testing::chiudeFinestreAcquisti();
         ArchivioPosting::TearDown();
     }
 
     // A purchase window as the entry dialogs open it, in its search state.
     frmAcquisti* apre(bool reso = false, bool ddt = false) {
-        auto* f = new frmAcquisti;
-        f->setDeleteOnUnload(true);
-        f->ARK_TVEN = ddt ? QStringLiteral(" VLM_01TB ") : QStringLiteral(" VLM_01T ");
-        f->ARK_CVEN = ddt ? QStringLiteral(" VLM_01CB ") : QStringLiteral(" VLM_01C ");
-        f->ARK_IVEN = ddt ? QStringLiteral(" VLM_01IB ") : QStringLiteral(" VLM_01I ");
-        f->PRO_GRAMMAMMA = reso ? QStringLiteral("FO_NOTE") : QStringLiteral("ACQUISTI");
-        f->INTESTA_form = reso ? QStringLiteral("Reso fornitore") : QStringLiteral("Carico da fattura");
-        f->Load();
-        f->TI_PO = reso ? QStringLiteral("BF") : QStringLiteral("AM");
-        f->Show();
-        QApplication::setActiveWindow(f);
-        f->activateWindow();
+        frmAcquisti* f = velmo::testing::apreFinestraAcquisti(reso, ddt);
         f->st.MENUprovenienza = reso ? QStringLiteral("FN") : QStringLiteral("CM");
         return f;
     }

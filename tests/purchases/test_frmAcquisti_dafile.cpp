@@ -1,5 +1,6 @@
 // The purchase window's acquisition button that reads another shop's delivery note from its
 // exchange file into the open purchase.
+#include "finestra_prova.h"
 #include "archivio_prova.h"
 
 #include "app/commands.h"
@@ -27,15 +28,9 @@ protected:
 
     void SetUp() override {
         ArchivioPosting::SetUp();
-        app::commands().clear();
-        registraAcquisti(app::commands());
-        files::makeFolder(QStringLiteral("C:\\VELMO"));
+        velmo::testing::contestoFinestraAcquisti();
         Context& c = ctx();
-        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
         c.PERCORSOdati = QStringLiteral("C:\\VELMO");
-        c.UTENTEcorrente = QStringLiteral("ANNA");
-        c.UTENTEabilitatomodifiche = true;
-        c.AGGIORNAcontabilitaacquisti = false;
         c.DEPOSITOprincipale = QStringLiteral("DP");
         c.FORMATOquantita = QStringLiteral("0");
         c.FORMATOprezzo = QStringLiteral("0.00");
@@ -46,12 +41,7 @@ protected:
                                     "('LIB1', 'Libro uno', '22', 15, 'FORN1', 'PZ')"));
     }
     void TearDown() override {
-        for (Form* f : forms::openForms())
-            if (qobject_cast<frmAcquisti*>(f))
-                f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::destroyInstances();
-        app::commands().clear();
+        velmo::testing::chiudeFinestreAcquisti();
         ArchivioPosting::TearDown();
     }
 };

@@ -1,5 +1,6 @@
 // A supplier invoice entered in the purchase window row by row: numbered and opened from the
 // entry dialog, rows written, one reversed, posted on the summary page, closed and reopened.
+#include "finestra_prova.h"
 #include "archivio_prova.h"
 
 #include "app/commands.h"
@@ -33,14 +34,8 @@ protected:
 
     void SetUp() override {
         ArchivioPosting::SetUp();
-        app::commands().clear();
-        registraAcquisti(app::commands());
-        files::makeFolder(QStringLiteral("C:\\VELMO"));
+        velmo::testing::contestoFinestraAcquisti();
         Context& c = ctx();
-        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
-        c.UTENTEcorrente = QStringLiteral("ANNA");
-        c.UTENTEabilitatomodifiche = true;
-        c.AGGIORNAcontabilitaacquisti = false;
         c.DEPOSITOprincipale = QStringLiteral("DP");
         c.FORMATOquantita = QStringLiteral("0");
         c.FORMATOprezzo = QStringLiteral("0.00");
@@ -52,12 +47,7 @@ protected:
                                     "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ')"));
     }
     void TearDown() override {
-        for (Form* f : forms::openForms())
-            if (qobject_cast<frmAcquisti*>(f))
-                f->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        forms::destroyInstances();
-        app::commands().clear();
+        velmo::testing::chiudeFinestreAcquisti();
         ArchivioPosting::TearDown();
     }
     static frmAcquisti* finestra() {
