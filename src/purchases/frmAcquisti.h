@@ -190,6 +190,9 @@ public:
 
     // --- later groups, not built yet (frmAcquisti_attese.cpp) ---------------------------------
     void CARICAoperazione();
+    // Loads the operation of the search box with its header and rows lists; false when it was
+    // not opened (in use elsewhere and not taken).
+    bool APREoperazione();
     void SALVAtestata();
     void PREPARAlistarighe();
     void CARICAlistarighe();

@@ -413,15 +413,8 @@ void frmAcquisti::TXTTESTricerca_Invio() {
         CHIUDEoperazione(false);
         TXTTESTricerca->setText(numero);
     }
-    CARICAoperazione();
-    if (!RStesta) {
+    if (!APREoperazione())
         TXTTESTricerca->setFocus();
-        return;
-    }
-    SALVAtestata();
-    PREPARAlistarighe();
-    CARICAlistarighe();
-    st.OPERAZIONEaperta = true;
 }
 
 // --- footer page ------------------------------------------------------------------------------

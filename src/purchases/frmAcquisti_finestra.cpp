@@ -205,13 +205,8 @@ void frmAcquisti::Form_Activate() {
                 for (QLineEdit* e : {txtspeese, txtconai, txtspetra, txtspeimp})
                     e->setReadOnly(true);
         }
-        CARICAoperazione();
-        if (!RStesta)
+        if (!APREoperazione())
             return;
-        SALVAtestata();
-        PREPARAlistarighe();
-        CARICAlistarighe();
-        st.OPERAZIONEaperta = true;
         scheda(1);
         IMPOSTAtastiarticolo();
         txtcodart->setFocus();

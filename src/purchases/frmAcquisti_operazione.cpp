@@ -72,6 +72,17 @@ DocumentoAcquisto frmAcquisti::documentoAperto() const {
 
 // --- opening ------------------------------------------------------------------------------------
 
+bool frmAcquisti::APREoperazione() {
+    CARICAoperazione();
+    if (!RStesta)
+        return false;
+    SALVAtestata();
+    PREPARAlistarighe();
+    CARICAlistarighe();
+    st.OPERAZIONEaperta = true;
+    return true;
+}
+
 void frmAcquisti::CARICAoperazione() {
     const QString testo = TXTTESTricerca->text().trimmed();
     if (testo.isEmpty() || !ctx().DBazienda)
@@ -524,13 +535,8 @@ void frmAcquisti::NUOVAoperazione() {
         st.NUOVAoperazione = false;
     }
     st.FORNITOREscelto.clear();
-    CARICAoperazione();
-    if (!RStesta)
+    if (!APREoperazione())
         return;
-    SALVAtestata();
-    PREPARAlistarighe();
-    CARICAlistarighe();
-    st.OPERAZIONEaperta = true;
     scheda(1);
     IMPOSTAtastiarticolo();
     txtcodart->setFocus();

@@ -20,16 +20,10 @@ void frmAcquisti::CERCAoperazione(const QString& tasto) {
         return;
     }
     TXTTESTricerca->setText(numero);
-    CARICAoperazione();
-    // In use at another workstation and not taken: nothing is open.
-    if (!RStesta) {
+    if (!APREoperazione()) {
         TXTTESTricerca->setFocus();
         return;
     }
-    SALVAtestata();
-    PREPARAlistarighe();
-    CARICAlistarighe();
-    st.OPERAZIONEaperta = true;
     scheda(1);
     txtcodart->setFocus();
 }

@@ -3,6 +3,7 @@
 // and every one of them closed again between two tests.
 #include "app/commands.h"
 #include "platform/context.h"
+#include "platform/db.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "purchases/frmAcqMaster.h"
@@ -24,6 +25,18 @@ inline void contestoFinestraAcquisti() {
     c.UTENTEcorrente = QStringLiteral("ANNA");
     c.UTENTEabilitatomodifiche = true;
     c.AGGIORNAcontabilitaacquisti = false;
+}
+
+// For typing rows: main store "DP", whole quantities, prices with two decimals, no price
+// warnings, the company's transport, levy and exempt VAT codes.
+inline void contestoRigheAcquisti(db::Database& db) {
+    Context& c = ctx();
+    c.DEPOSITOprincipale = QStringLiteral("DP");
+    c.FORMATOquantita = QStringLiteral("0");
+    c.FORMATOprezzo = QStringLiteral("0.00");
+    c.AVVISOsottocosto = false;
+    c.AVVISOprezzozero = false;
+    db.execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVACONAI = '22', IVAESENTE = 'ES'"));
 }
 
 // A purchase window as the entry dialogs open it (invoice or delivery-note tables, load or

@@ -29,14 +29,8 @@ protected:
     void SetUp() override {
         ArchivioPosting::SetUp();
         velmo::testing::contestoFinestraAcquisti();
-        Context& c = ctx();
-        c.PERCORSOdati = QStringLiteral("C:\\VELMO");
-        c.DEPOSITOprincipale = QStringLiteral("DP");
-        c.FORMATOquantita = QStringLiteral("0");
-        c.FORMATOprezzo = QStringLiteral("0.00");
-        c.AVVISOsottocosto = false;
-        c.AVVISOprezzozero = false;
-        db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVACONAI = '22', IVAESENTE = 'ES'"));
+        velmo::testing::contestoRigheAcquisti(db());
+        ctx().PERCORSOdati = QStringLiteral("C:\\VELMO");
         db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, UM) VALUES "
                                     "('LIB1', 'Libro uno', '22', 15, 'FORN1', 'PZ')"));
     }

@@ -35,13 +35,7 @@ protected:
     void SetUp() override {
         ArchivioPosting::SetUp();
         velmo::testing::contestoFinestraAcquisti();
-        Context& c = ctx();
-        c.DEPOSITOprincipale = QStringLiteral("DP");
-        c.FORMATOquantita = QStringLiteral("0");
-        c.FORMATOprezzo = QStringLiteral("0.00");
-        c.AVVISOsottocosto = false;
-        c.AVVISOprezzozero = false;
-        db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVACONAI = '22', IVAESENTE = 'ES'"));
+        velmo::testing::contestoRigheAcquisti(db());
         db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, CODICEFO, PESO, UM) VALUES "
                                     "('LIB1', 'Libro uno', '22', 15, 'FORN1', 0.5, 'PZ'), "
                                     "('LIB2', 'Libro due', '22', 20, 'FORN1', 0.5, 'PZ')"));
