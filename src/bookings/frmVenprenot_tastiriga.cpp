@@ -421,7 +421,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     if (k == 9 && PREZZOanagraficaConsegna(db, txtcodart->text(), riga))
                         txtpre->setText(riga.txtpre);
                     const EsitoConsegna e = CONSEGNAprenotato(db, v, numrig, k == 9 ? s("F9") : s("F6"), riga,
-                                                              st.ULTIMAriga, totali);
+                                                              st.ULTIMAriga, totali, k == 6 && st.INPUTusato);
                     if (!e.eseguita) {
                         (e.quantitaErrata ? txtqua : txtpre)->setFocus();
                         return true;
@@ -451,9 +451,9 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                     }
                     const EsitoVenditaUsato e = VENDEusato(
                         db, v, riga, static_cast<qint32>(usatoSelezionato_), ctx().AVVISOprezzozero, st.ULTIMAriga, totali,
-                        [&] {
+                        [&](int venduta) {
                             try {
-                                SCALAprenotato(db, v, numrig, quantita, riga.TIPOarticolo);
+                                SCALAprenotato(db, v, numrig, quantita, riga.TIPOarticolo, venduta);
                             } catch (const posting::PostingRefused&) {
                                 return false;
                             }
@@ -812,9 +812,9 @@ void frmVenprenot::AZIONEusato(int k) {
                 riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
             // A used copy booked by this customer is delivered by the sale.
             const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
-            std::function<bool()> consegna;
+            std::function<bool(int)> consegna;
             if (prenotata && cella(Usato, r, 9).toUpper() == QLatin1String("PRE. USATO"))
-                consegna = [&] { return STORNArigaPrenot(db, v, prenotata, ctx().PERCORSOazienda, totali).eseguito; };
+                consegna = [&](int) { return STORNArigaPrenot(db, v, prenotata, ctx().PERCORSOazienda, totali).eseguito; };
             const EsitoVenditaUsato e = VENDEusato(db, v, riga, static_cast<qint32>(usatoSelezionato_),
                                                    ctx().AVVISOprezzozero, st.ULTIMAriga, totali, consegna);
             if (!e.scritta) {

@@ -1,6 +1,7 @@
 #include "bookings/prenot_consegna.h"
 
 #include "counter/banco_interno.h"
+#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -33,7 +34,7 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::
 }
 
 Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
-                        const Currency& quantita, const QString& tipoArticolo) {
+                        const Currency& quantita, const QString& tipoArticolo, int rigaConsegnata) {
     counter::interno::Recordsets rs(db, v);
     rs.richiediRiga(numrigPrenotazione);
     db::Recordset& c = rs.corpo;
@@ -72,15 +73,28 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
     const Currency rimasta = Currency::fromVariant(
         db.scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                   {v.operazione, v.TI_PO, numrigPrenotazione}));
-    if (rimasta <= Currency())
-        db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
-                   {v.operazione, v.TI_PO, numrigPrenotazione});
+    if (rimasta > Currency())
+        return rimasta;
+    const QVariant dataPrenotazione = c[QStringLiteral("DATAP")].value();
+    const QVariant statoPrenotazione = c[QStringLiteral("STATO")].value();
+    db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+               {v.operazione, v.TI_PO, numrigPrenotazione});
+    if (rigaConsegnata > 0) {
+        // The delivered row takes the booking's place: its row number, booking date and envelope
+        // mark; the rows linked to it follow.
+        db.execute(QStringLiteral("UPDATE vlm_01c SET NUMRIG = ?, DATAP = ?, STATO = ? "
+                                  "WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                   {numrigPrenotazione, dataPrenotazione, statoPrenotazione, v.operazione, v.TI_PO, rigaConsegnata});
+        db.execute(QStringLiteral("UPDATE vlm_01c SET LEGATOA = ? WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(LEGATOA) = ?"),
+                   {counter::testoLegame(numrigPrenotazione, s.codice), v.operazione, v.TI_PO,
+                    counter::testoLegame(rigaConsegnata, s.codice).toUpper()});
+    }
     return rimasta;
 }
 
 EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
                                 const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
-                                counter::TotaliBanco& totali) {
+                                counter::TotaliBanco& totali, bool usato) {
     EsitoConsegna e;
     const QString k = tasto.toUpper();
     db::Recordset p = db.openRecordset(
@@ -110,14 +124,15 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& 
     try {
         db::Transaction t(db);
         const counter::EsitoRiga scritta = counter::SCRIVEriga(
-            db, v, riga, k, k == QLatin1String("F9") ? QStringLiteral("VE") : QStringLiteral("OC"), {}, 0, ULTIMAriga,
-            totali);
+            db, v, riga, k,
+            k == QLatin1String("F9") ? QStringLiteral("VE") : (usato ? QStringLiteral("OU") : QStringLiteral("OC")), {}, 0,
+            ULTIMAriga, totali);
         if (!scritta.scritta)
             return annulla();
-        e.rimasta = SCALAprenotato(db, v, numrigPrenotazione, quantita, riga.TIPOarticolo);
+        e.rimasta = SCALAprenotato(db, v, numrigPrenotazione, quantita, riga.TIPOarticolo, scritta.numrig);
+        e.numrig = e.rimasta <= Currency() ? numrigPrenotazione : scritta.numrig;
         t.commit();
         e.eseguita = true;
-        e.numrig = scritta.numrig;
     } catch (const posting::PostingRefused&) {
         return annulla();
     } catch (const JetError& err) {

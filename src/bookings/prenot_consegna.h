@@ -13,10 +13,12 @@ struct EsitoConsegna {
 };
 
 // Booking row `numrigPrenotazione` ("VP" or "PU") lowered by `quantita` delivered copies, with
-// its booked, order and header counters; removed when nothing stays booked. Runs inside the
-// caller's transaction, after the delivered row was written. Returns the quantity still booked.
+// its booked, order and header counters; when nothing stays booked it is removed and the delivered
+// row `rigaConsegnata` (when given) takes its row number, booking date and envelope mark. Runs
+// inside the caller's transaction, after the delivered row was written. Returns the quantity
+// still booked.
 vb::Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
-                            const vb::Currency& quantita, const QString& tipoArticolo);
+                            const vb::Currency& quantita, const QString& tipoArticolo, int rigaConsegnata = 0);
 
 // Before a sale of booked copies: when the entry price differs from the article's catalogue
 // price (0 for an article without one) the user chooses; Yes puts the catalogue price into
@@ -24,12 +26,13 @@ vb::Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, i
 bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::RigaBanco& riga);
 
 // Delivers `riga.TXTQUA` copies of booking row `numrigPrenotazione` ("VP") as a new row of key
-// `tasto` ("F9" sale "VE", "F6" gift "OC") from the entry row `riga`. The sale row is written
+// `tasto` ("F9" sale "VE", "F6" gift "OC", or "OU" of a used copy while used-book entry is on)
+// from the entry row `riga`. The sale row is written
 // first and the booking lowered by the same quantity (its booked, order and header counters
 // with it) in one transaction: a refusal of either leaves both as they were. A booking fully
-// delivered is removed. More copies than booked, or a row that is no booking, is refused.
+// delivered gives its place to the delivered row (row number, booking date, envelope mark). More copies than booked, or a row that is no booking, is refused.
 EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
                                 const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
-                                counter::TotaliBanco& totali);
+                                counter::TotaliBanco& totali, bool usato = false);
 
 } // namespace velmo::bookings

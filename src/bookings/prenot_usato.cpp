@@ -67,7 +67,7 @@ IngressoUsato cercaIngressoUsato(db::Database& db, const QString& codice, qint32
 
 EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
-                             counter::TotaliBanco& totali, const std::function<bool()>& insieme) {
+                             counter::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme) {
     EsitoVenditaUsato e;
     if (counter::numero(riga.txtpre).isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita usato con prezzo 0, si vuole comunque continuare ?")))
@@ -111,7 +111,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, 
             ULTIMAriga = ultimaPrima;
             return e;
         }
-        if (insieme && !insieme()) {
+        if (insieme && !insieme(r.numrig)) {
             totali = totaliPrima;
             ULTIMAriga = ultimaPrima;
             return e;

@@ -45,10 +45,10 @@ struct EsitoVenditaUsato {
 // operation is refused with its message and nothing is written. The sale row (with the origin
 // operation) and the intake row's sold mark are written together or not at all; so is
 // `insieme` (e.g. the reversal of the customer's booking of that copy), run inside the same
-// write: when it returns false nothing of the sale stays.
+// write with the sale row's number: when it returns false nothing of the sale stays.
 EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
-                             counter::TotaliBanco& totali, const std::function<bool()>& insieme = {});
+                             counter::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme = {});
 
 // The history of a copy (F6): "Progressivo usato N" and a block per purchase, consignment and
 // sale, with date, operation, customer and net price. "" (after the anomaly message) when no

@@ -144,7 +144,7 @@ TEST_F(RigheFinestra, PrenotazioneInBustaEPoiConsegnata) {
     EXPECT_EQ(etichetta(1), s("Prenot. (F4)"));
 
     premi(Qt::Key_F9);
-    EXPECT_EQ(righe(), QStringList{s("2 VE LIB1 1")});
+    EXPECT_EQ(righe(), QStringList{s("1 VE LIB1 1")});
     EXPECT_EQ(contatori(s("LIB1")), s("1 0"));
     EXPECT_EQ(w->COrpo->rowCount(), 1);
     EXPECT_EQ(focus(), w->txtcodart);
@@ -479,7 +479,7 @@ TEST_F(ListeFinestra, ListaAdozioniVoceDopoVoce) {
     EXPECT_EQ(w->ADOzioni->item(0, 10)->text(), s("2"));
     dlg->expectMsgBox(s("Lista completata."), dialogs::vbOK);
     premi(Qt::Key_F9);
-    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("3 OC CAN1 1"), s("4 VE LIB2 1")}));
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("2 VE LIB2 1"), s("3 OC CAN1 1")}));
     EXPECT_EQ(w->ADOzioni->item(0, 9)->text(), s("Consegnato"));
     EXPECT_EQ(contatori(s("LIB2")), s("1 0"));
     premi(Qt::Key_Escape);
@@ -608,13 +608,13 @@ TEST_F(RigheFinestra, ConsegnaConPrezzoDiAnagraficaEQuantitaErrata) {
     w->txtpre->setText(s("10"));
     dlg->expectMsgBox(s("Si vuole utilizzare il prezzo memorizzato in anagrafica articoli ?"), dialogs::vbNo);
     premi(Qt::Key_F9);
-    EXPECT_EQ(righe(), (QStringList{s("2 VP LIB2 1"), s("3 VE LIB1 1")}));
-    EXPECT_EQ(vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 3"), {n})),
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("2 VP LIB2 1")}));
+    EXPECT_EQ(vb::Currency::fromVariant(valore(s("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 1"), {n})),
               vb::Currency::fromInt(10));
 
     clicRiga(2);
     premi(Qt::Key_F6);
-    EXPECT_EQ(righe(), (QStringList{s("3 VE LIB1 1"), s("4 OC LIB2 1")}));
+    EXPECT_EQ(righe(), (QStringList{s("1 VE LIB1 1"), s("2 OC LIB2 1")}));
 }
 
 // F9 on a booked used copy: more copies than booked are refused; fewer leave the rest booked.
@@ -648,7 +648,8 @@ TEST_F(RigheFinestra, UsatoPrenotatoConsegnatoInParte) {
     w->txtqua->setText(s("2"));
     dlg->expectMsgBox(s("VUOI FORZARE"), dialogs::vbYes);
     premi(Qt::Key_F9);
-    EXPECT_EQ(righe(), (QStringList{s("2 VU LIB1 1"), s("3 VU LIB1 2")}));
+    // The last copies sold: the sale takes the booking's row.
+    EXPECT_EQ(righe(), (QStringList{s("1 VU LIB1 2"), s("2 VU LIB1 1")}));
     EXPECT_EQ(articPU(), 0);
 }
 

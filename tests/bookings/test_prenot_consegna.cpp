@@ -68,16 +68,38 @@ TEST_F(ConsegnaPrenot, ConsegnaParzialePoiTotale) {
     EXPECT_TRUE(troppe.quantitaErrata);
     EXPECT_EQ(righe().size(), 2);
 
-    // The last copy given as a gift: the booking is gone.
+    // The last copy given as a gift: the gift row takes the booking's place, with its row number,
+    // booking date and envelope mark.
+    arc->execute(QStringLiteral("UPDATE vlm_01c SET DATAP = '2026-09-01', STATO = '*' WHERE OPERAZIONE = ? AND NUMRIG = ?"),
+                 {v.operazione, p});
     r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
-    ASSERT_TRUE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F6"), r, ultima, totali).eseguita);
-    EXPECT_EQ(righe(), (QStringList{QStringLiteral("2 VE 2"), QStringLiteral("3 OC 1")}));
+    const EsitoConsegna ultima1 = CONSEGNAprenotato(*arc, v, p, QStringLiteral("F6"), r, ultima, totali);
+    ASSERT_TRUE(ultima1.eseguita);
+    EXPECT_EQ(ultima1.numrig, p);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 OC 1"), QStringLiteral("2 VE 2")}));
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT substr(DATAP, 1, 10) || STATO || TIPOF FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = ?"),
+                          {v.operazione, p})
+                  .toString(),
+              QStringLiteral("2026-09-01*F6"));
     EXPECT_EQ(deposito(), QStringLiteral("0 2"));
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), Currency());
 
     // A row that is no booking is refused.
     dlg->expectMsgBox(QStringLiteral("non è una prenotazione"), dialogs::vbOK);
     EXPECT_FALSE(CONSEGNAprenotato(*arc, v, 2, QStringLiteral("F9"), r, ultima, totali).eseguita);
+}
+
+// With used-book entry on, the gift is one of a used copy; the booking is lowered as any other. The
+// stock-row service keeps no counter for a used copy given free and says so.
+TEST_F(ConsegnaPrenot, OmaggioDiUnaCopiaUsata) {
+    const int p = prenota("2");
+    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    dlg->expectMsgBox(QStringLiteral("AGGIORNA_PROGOPE NON AGGIORNATO TIPOVENDOUVF"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("AGGIORNA 01 OUVF NON AGGIORNATO ARCHIVIO 01"), dialogs::vbOK);
+    ASSERT_TRUE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F6"), r, ultima, totali, true).eseguita);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VP 1"), QStringLiteral("2 OU 1")}));
+    EXPECT_EQ(deposito(), QStringLiteral("1 0"));
+    EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), euro("10"));
 }
 
 // The booking's price against the catalogue one: asked only when they differ; Yes takes the

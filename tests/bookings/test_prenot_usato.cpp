@@ -220,7 +220,7 @@ TEST_F(UsatoPrenot, VenditaDellaCopiaPrenotataEConsegnaInsiemeONiente) {
         const int ultimaPrima = ultime[acquirente.operazione];
         counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("9"));
         const EsitoVenditaUsato e =
-            VENDEusato(*arc, acquirente, r, dep.progressivo, false, ultime[acquirente.operazione], totali, [&] {
+            VENDEusato(*arc, acquirente, r, dep.progressivo, false, ultime[acquirente.operazione], totali, [&](int) {
                 if (!riesce)
                     return false;
                 return STORNArigaPrenot(*arc, acquirente, pre.numrig, ctx().PERCORSOazienda, totali).eseguito;
