@@ -199,9 +199,7 @@ void frmVenprenot::collegaCampiRiga() {
                     ESEGUEtastoESC();
                 return true;
             }
-            if (filtroNumerico(c, e))
-                return true;
-            return digitaNumerico(c, e, k.virgola);
+            return tastoNumerico(c, e, k.virgola);
         };
         std::function<void()> entra, esce;
         if (c == txtqua) {
@@ -515,9 +513,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 SMISTAtastifunzione(codiceF(e));
                 return true;
             }
-            if (filtroNumerico(txtquavar, e))
-                return true;
-            return digitaNumerico(txtquavar, e, regole::Virgola::Libera);
+            return tastoNumerico(txtquavar, e, regole::Virgola::Libera);
         },
         true);
     connect(txtquavar, &QLineEdit::textChanged, this, [this] {
@@ -560,9 +556,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 SMISTAtastifunzione(codiceF(e));
                 return true;
             }
-            if (filtroNumerico(txtprevar, e))
-                return true;
-            return digitaNumerico(txtprevar, e, regole::Virgola::Libera);
+            return tastoNumerico(txtprevar, e, regole::Virgola::Libera);
         },
         true);
     connect(txtprevar, &QLineEdit::textChanged, this, [this] {

@@ -184,9 +184,7 @@ void frmVenprenot::collegaCampiPiede() {
         }
         if (invio(e) || tastoF(e))
             return true;
-        if (filtroNumerico(TXTpIMP, e))
-            return true;
-        return digitaNumerico(TXTpIMP, e, regole::Virgola::Libera);
+        return tastoNumerico(TXTpIMP, e, regole::Virgola::Libera);
     });
     connect(chkchiudi, &QCheckBox::clicked, this, [this] { chkchiudi_Click(); });
 

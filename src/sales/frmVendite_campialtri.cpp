@@ -120,9 +120,7 @@ void frmVendite::collegaCampiAltri() {
         }
         if (tastoF(e))
             return true;
-        if (filtroNumerico(txtconai, e))
-            return true;
-        return digitaNumerico(txtconai, e, regole::Virgola::Libera);
+        return tastoNumerico(txtconai, e, regole::Virgola::Libera);
     });
 
     // Fiscal-article panel.

@@ -164,9 +164,7 @@ void frmVendite::collegaCampiPiede() {
         }
         if (tastoF(e))
             return true;
-        if (filtroNumerico(TXTpIMP, e))
-            return true;
-        return digitaNumerico(TXTpIMP, e, regole::Virgola::Libera);
+        return tastoNumerico(TXTpIMP, e, regole::Virgola::Libera);
     });
 
     // Fiscal forms: F4 saves the fiscal article once both numbers are numbers.
@@ -217,9 +215,7 @@ void frmVendite::collegaCampiPiede() {
                 ESEGUEtastoF4();
             if (tastoF(e) || e->key() == Qt::Key_Control)
                 return true;
-            if (filtroNumerico(c, e))
-                return true;
-            return digitaNumerico(c, e, regole::Virgola::Libera);
+            return tastoNumerico(c, e, regole::Virgola::Libera);
         });
     }
 }

@@ -76,9 +76,7 @@ void frmVendite::collegaCampiRiga() {
                 SMISTAtastifunzione(codiceF(e));
                 return true;
             }
-            if (filtroNumerico(c, e))
-                return true;
-            return digitaNumerico(c, e, virgola);
+            return tastoNumerico(c, e, virgola);
         });
     };
 

@@ -61,6 +61,11 @@ inline bool filtroNumerico(QLineEdit* c, const QKeyEvent* e) {
     return false;
 }
 
+// A numeric field's key: the filter first, then the typing rules; true when it was dealt with.
+inline bool tastoNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) {
+    return filtroNumerico(c, e) || digitaNumerico(c, e, v);
+}
+
 // The row total while a row is typed (sales and purchases alike): empty totals read "0", empty
 // discounts, price, quantity and packs are completed and selected so the next key replaces
 // them; nullopt while the price, first discount or quantity holds only "," or "-" (the user is

@@ -4,7 +4,11 @@
 // a working date and a school.
 #include "counter/fixture_banco.h"
 
+#include "bookings/frmVenprenot.h"
 #include "platform/context.h"
+
+#include <QApplication>
+#include <memory>
 
 namespace velmo::bookings::test {
 
@@ -32,6 +36,15 @@ protected:
             {codice}));
     }
     int conta(const QString& sql, const QVariantList& p = {}) { return valore(sql, p).toInt(); }
+    // The window shown, active and loaded, as the menu opens it.
+    static std::unique_ptr<frmVenprenot> apreFinestra() {
+        auto w = std::make_unique<frmVenprenot>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Load();
+        w->Activate();
+        return w;
+    }
 };
 
 } // namespace velmo::bookings::test

@@ -21,11 +21,7 @@ class CampiCliente : public PrenotTest {
 protected:
     void SetUp() override {
         PrenotTest::SetUp();
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
         w->TXTTESTricerca->setFocus();
         QTest::keyClick(w->TXTTESTricerca, Qt::Key_F11);
         ASSERT_TRUE(w->st.OPERAZIONEnuova);

@@ -28,11 +28,7 @@ protected:
         arc->execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, TIPOSCUOLA, BUONO3, CED3) "
                                     "VALUES ('EL01', 'Primaria Verdi', 'E', 25, '4'), "
                                     "('SU01', 'Liceo Galilei', 'S', 30, '5')"));
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
         w->TXTTESTricerca->setFocus();
         premi(Qt::Key_F11);
         ASSERT_TRUE(w->st.OPERAZIONEnuova);

@@ -22,11 +22,7 @@ class FinestraPrenot : public PrenotTest {
 protected:
     void SetUp() override {
         PrenotTest::SetUp();
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
     }
     void TearDown() override {
         w.reset();

@@ -44,11 +44,7 @@ protected:
             }
             return QVariant(trovata);
         });
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
     }
     void TearDown() override {
         lookup::impostaMotoreRicerca({});

@@ -28,11 +28,7 @@ protected:
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, C22, C23, C24, C4, C19, C20) VALUES ('NC', "
                                     "'N1', 'Orari', NULL, 'Aperti ', 'dalle 9', '   ', 'Grazie', ' e arrivederci')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('NC', 'N2', 'Vuota')"));
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
     }
     void TearDown() override {
         lookup::impostaMotoreRicerca({});

@@ -46,11 +46,7 @@ protected:
             cercati << *a.valore;
             return risposta ? risposta(a) : QVariant(QString());
         });
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
     }
     void TearDown() override {
         w.reset();

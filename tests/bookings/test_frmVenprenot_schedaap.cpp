@@ -52,11 +52,7 @@ protected:
                        "('SC01', '2', 'ADO2', 'B', NULL, NULL, NULL, NULL, '2', NULL), "
                        "('SC01', '2', 'ADO1', 'A', 'B', 'S', NULL, 'N', '1', '2012-09-15'), "
                        "('SC01', '3', 'ADO3', 'A', NULL, 'S', 'S', 'S', '1', NULL)"));
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
         dlg->onModal<registries::frmHelp>(s("frmHelp"), [this](registries::frmHelp& h) {
             ++mostrate;
             titolo = h.windowTitle();

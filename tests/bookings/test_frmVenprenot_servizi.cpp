@@ -40,11 +40,7 @@ protected:
                     st.righe << (*r.rs2)[s("TQUA")].str() + (*r.rs2)[s("NUMRIG")].str();
             stampe.push_back(st);
         });
-        w = std::make_unique<frmVenprenot>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        w->Load();
-        w->Activate();
+        w = apreFinestra();
     }
     void TearDown() override {
         w.reset();
