@@ -1,0 +1,766 @@
+#include "posting/verifica_archivio.h"
+
+#include "platform/context.h"
+#include "posting/calcolo.h"
+#include "posting/iva.h"
+#include "posting/iva_data.h"
+#include "posting/magazzino_comune.h"
+#include "posting/movimenta_magazzino.h"
+#include "posting/riga_magazzino.h"
+#include "posting/tipi.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace velmo::posting::verifica {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+Currency centesimi(int n) { return Currency::fromRaw(100LL * n); }
+Currency assoluto(Currency c) { return c < Currency() ? -c : c; }
+QString cifra(Currency c) { return calcolo::testoImporto(c); }
+
+bool in(const QString& v, std::initializer_list<const char*> l) {
+    for (const char* c : l)
+        if (v == QLatin1String(c))
+            return true;
+    return false;
+}
+
+class Raccolta {
+public:
+    explicit Raccolta(const Riferimento* base) : base_(base) {}
+
+    // A figure compared with what its rows give; `tolleranza` covers the roundings a path makes
+    // on the way (a bucket to cents, a row's amount to cents).
+    void confronta(const QString& tabella, const QString& chiave, const QString& voce, Currency atteso, Currency trovato,
+                   Currency tolleranza = {}) {
+        Violazione v{tabella, chiave, voce, atteso, trovato};
+        const Currency scarto = trovato - atteso;
+        if (base_) {
+            const auto it = base_->scarti.find(v.identita());
+            const Currency prima = it == base_->scarti.end() ? Currency() : it->second;
+            if (assoluto(scarto - prima) <= tolleranza)
+                return;
+        } else if (assoluto(scarto) <= tolleranza) {
+            return;
+        }
+        trovate.push_back(v);
+    }
+
+    std::vector<Violazione> trovate;
+
+private:
+    const Riferimento* base_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reference data.
+
+struct Articolo {
+    QString codiva, tart;
+};
+
+struct Riga {
+    QString tabella;
+    qint64 operazione = 0;
+    QString tipo;
+    int numrig = 0;
+    QString codice, tqua, codiva, maga, numper, fornit, tipof, testAcqu;
+    Currency qua, quaf, colli, prezzo, sco[4], variaz;
+    qint64 opefatdif = 0, opeAcqu = 0;
+};
+
+struct Testata {
+    QString tabella;
+    qint64 operazione = 0;
+    QString tipo, clifor, codiva, fat, sezionale, bolla;
+    bool scode = false;
+    QDate data, datafat, databolla;
+    qint64 operco = 0;
+    Currency sconto, spesetra, spesefat, speseese, tconai;
+    std::map<QString, Currency> totali;
+    std::vector<const Riga*> righe;
+};
+
+const char* const kTotali[] = {"ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
+                               "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU"};
+
+class Verifica {
+public:
+    Verifica(db::Database& db, const Riferimento* base, bool ordini) : db_(db), r_(base), ordini_(ordini) {}
+
+    std::vector<Violazione> esegui() {
+        leggiCodiciIva();
+        leggiArticoli();
+        leggiDocumenti();
+        registrazioni();
+        saldi();
+        totaliTestate();
+        riepiloghi();
+        numeri();
+        magazzino();
+        if (ordini_)
+            righeOrdine();
+        return std::move(r_.trovate);
+    }
+
+private:
+    db::Database& db_;
+    Raccolta r_;
+    bool ordini_;
+
+    QHash<QString, Currency> aliquote_;       // VAT code (upper) -> rate
+    QHash<QString, Articolo> articoli_;        // code (upper) -> VAT code, variant kind
+    std::vector<Riga> righe_;
+    std::map<std::pair<QString, QString>, Testata> testate_; // (table, "op|tipo")
+    // Accounting lines summed per party: (kind, code upper) -> debit, credit.
+    std::map<std::pair<QString, QString>, std::pair<Currency, Currency>> movimenti_;
+
+    static QString chiaveOp(qint64 op, const QString& tipo) { return QString::number(op) + QLatin1Char('|') + tipo; }
+    static QString nomeOp(qint64 op, const QString& tipo) {
+        return S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo;
+    }
+
+    void leggiCodiciIva() {
+        db::Recordset rs = db_.openRecordset(S("SELECT COD, N1 FROM vlm_alt WHERE TIP = 'CI'"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            aliquote_.insert(rs[S("COD")].str().trimmed().toUpper(), Currency::fromDouble(rs[S("N1")].toDouble()));
+    }
+
+    void leggiArticoli() {
+        db::Recordset rs = db_.openRecordset(S("SELECT CODICE, CODIVA, TART FROM vlm_art"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            articoli_.insert(rs[S("CODICE")].str().toUpper(), {rs[S("CODIVA")].str(), rs[S("TART")].str().toUpper()});
+    }
+
+    void leggiDocumenti() {
+        for (const auto& [testata, righe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
+            db::Recordset h = db_.openRecordset(S("SELECT * FROM %1").arg(S(testata)));
+            for (; !h.EOF_(); h.MoveNext()) {
+                Testata t;
+                t.tabella = S(testata);
+                t.operazione = h[S("OPERAZIONE")].toLong();
+                t.tipo = h[S("TIPO")].str();
+                t.clifor = h[S("CLIFOR")].str();
+                t.codiva = h[S("CODIVA")].str();
+                t.fat = h[S("FAT")].str().trimmed();
+                t.sezionale = h[S("SEZIONALE")].str().trimmed().toUpper();
+                t.bolla = h[S("BOLLA")].str().trimmed();
+                t.scode = h[S("SCODE")].str().toUpper() == QLatin1String("S");
+                t.data = h[S("DATA")].date();
+                t.datafat = h[S("DATAFAT")].date();
+                t.databolla = h[S("DATABOLLA")].date();
+                t.operco = h[S("OPERCO")].toLong();
+                t.sconto = h[S("SCONTO")].cur();
+                t.spesetra = h[S("SPESETRA")].cur();
+                t.spesefat = h[S("SPESEFAT")].cur();
+                t.speseese = h[S("SPESEESE")].cur();
+                t.tconai = h[S("TCONAI")].cur();
+                for (const char* f : kTotali)
+                    t.totali[S(f)] = h[S(f)].cur();
+                testate_[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
+            }
+            db::Recordset c = db_.openRecordset(S("SELECT * FROM %1 ORDER BY OPERAZIONE, TIPO, NUMRIG").arg(S(righe)));
+            for (; !c.EOF_(); c.MoveNext()) {
+                Riga x;
+                x.tabella = S(righe);
+                x.operazione = c[S("OPERAZIONE")].toLong();
+                x.tipo = c[S("TIPO")].str();
+                x.numrig = c[S("NUMRIG")].toInt();
+                x.codice = c[S("CODICE")].str();
+                x.tqua = c[S("TQUA")].str().toUpper();
+                x.codiva = c[S("CODIVA")].str();
+                x.maga = c[S("MAGA")].str();
+                x.numper = c[S("NUMPER")].str();
+                x.fornit = c[S("FORNIT")].str();
+                x.tipof = c[S("TIPOF")].str().toUpper();
+                x.testAcqu = c[S("TEST_ACQU")].str().toUpper();
+                x.qua = c[S("QUA")].cur();
+                x.quaf = c[S("QUAF")].cur();
+                x.colli = c[S("COLLI")].cur();
+                x.prezzo = c[S("PREZZO")].cur();
+                x.sco[0] = c[S("SCO1")].cur();
+                x.sco[1] = c[S("SCO2")].cur();
+                x.sco[2] = c[S("SCO3")].cur();
+                x.sco[3] = c[S("SCO4")].cur();
+                x.variaz = c[S("VARIAZ")].cur();
+                x.opefatdif = c[S("OPEFATDIF")].toLong();
+                x.opeAcqu = c[S("OPE_ACQU")].toLong();
+                righe_.push_back(x);
+            }
+        }
+        for (const Riga& x : righe_) {
+            const QString testata = x.tabella == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+            auto it = testate_.find({testata, chiaveOp(x.operazione, x.tipo)});
+            if (it != testate_.end())
+                it->second.righe.push_back(&x);
+        }
+    }
+
+    bool codiceNoto(const QString& codice) const { return aliquote_.contains(codice.trimmed().toUpper()); }
+
+    // ---------------------------------------------------------------------------------------
+    // Entries: balanced, every line with account and side; the sums per party for the balances.
+
+    void registrazioni() {
+        db::Recordset m = db_.openRecordset(
+            S("SELECT OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DAMAGAZZ "
+              "FROM vlm_01m ORDER BY OPERAZIONE, NUMRIGA"));
+        std::map<qint64, std::pair<Currency, Currency>> quadratura;
+        std::map<qint64, std::set<QString>> documenti;
+        for (; !m.EOF_(); m.MoveNext()) {
+            const qint64 op = m[S("OPERAZIONE")].toLong();
+            const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+            const QString conto = m[S("CONTO")].str().trimmed();
+            const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
+            const Currency importo = m[S("IMPORTODOC")].cur();
+            const QString chiave = S("registrazione ") + QString::number(op) + S(" riga ") + m[S("NUMRIGA")].str() +
+                                   S(" (") + nomeOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()) + S(")");
+            if (conto.isEmpty())
+                r_.confronta(S("vlm_01m"), chiave, S("riga senza conto"), Currency(), importo);
+            if (!in(sezione, {"D", "A"}))
+                r_.confronta(S("vlm_01m"), chiave, S("riga senza sezione (") + sezione + S(")"), Currency(), importo);
+            if (!in(tc, {"C", "F", "O"}))
+                r_.confronta(S("vlm_01m"), chiave, S("riga senza tipo di conto (") + tc + S(")"), Currency(), importo);
+            auto& q = quadratura[op];
+            if (sezione == QLatin1String("D"))
+                q.first += importo;
+            else if (sezione == QLatin1String("A"))
+                q.second += importo;
+            if (!conto.isEmpty()) {
+                auto& s = movimenti_[{tc, conto.toUpper()}];
+                if (sezione == QLatin1String("D"))
+                    s.first += importo;
+                else if (sezione == QLatin1String("A"))
+                    s.second += importo;
+            }
+            if (m[S("DAMAGAZZ")].toBool())
+                documenti[op].insert(chiaveOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()));
+        }
+        for (const auto& [op, q] : quadratura)
+            r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op), S("dare = avere"), q.first, q.second);
+        // One accounting number, one document.
+        for (const auto& [op, docs] : documenti)
+            r_.confronta(S("vlm_01m"), S("registrazione ") + QString::number(op),
+                         S("documenti con lo stesso numero contabile (") + QStringList(docs.begin(), docs.end()).join(S(", ")) + S(")"),
+                         Currency::fromInt(1), Currency::fromInt(static_cast<int>(docs.size())));
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Balances of customers, suppliers and accounts.
+
+    void saldi() {
+        for (const auto& [tabella, tipo] : {std::pair{"vlm_cl", "C"}, std::pair{"vlm_fo", "F"}, std::pair{"vlm_con", "O"}}) {
+            db::Recordset rs = db_.openRecordset(S("SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM %1").arg(S(tabella)));
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                const QString codice = rs[S("CODICE")].str();
+                const auto it = movimenti_.find({S(tipo), codice.trimmed().toUpper()});
+                const Currency dare = it == movimenti_.end() ? Currency() : it->second.first;
+                const Currency avere = it == movimenti_.end() ? Currency() : it->second.second;
+                r_.confronta(S(tabella), codice, S("SALDODARE"), dare, rs[S("SALDODARE")].cur());
+                r_.confronta(S(tabella), codice, S("SALDOAVERE"), avere, rs[S("SALDOAVERE")].cur());
+                r_.confronta(S(tabella), codice, S("SALDO"), dare - avere, rs[S("SALDO")].cur());
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Header running totals: what each row's movement adds, as the row writer adds it.
+
+    // The combined code a stored row stands for.
+    static QString codiceRiga(const Riga& x) {
+        if (x.tipo == QLatin1String("AM")) {
+            if (x.tqua == QLatin1String("DC"))
+                return rigaSorgenteConsegna(x) ? S("CDAM") : S("AMDCAM");
+            if (x.tqua == QLatin1String("DO"))
+                return S("OFDCAM");
+        }
+        return RIASSEGNAtipo(x.tqua, x.tipo);
+    }
+
+    // A consignment row taken whole by another load: it keeps standing for its consignment.
+    static bool rigaSorgenteConsegna(const Riga& x) {
+        return x.testAcqu == QLatin1String("S") && x.opeAcqu != 0 && x.opeAcqu != x.operazione;
+    }
+
+    Currency netto(const Riga& x, const Testata& t) const {
+        if (x.prezzo.isZero())
+            return {};
+        if ((!x.codiva.isEmpty() && !codiceNoto(x.codiva)) || (!t.codiva.isEmpty() && !codiceNoto(t.codiva)))
+            return {};
+        if (x.codiva.isEmpty() && !t.codiva.isEmpty())
+            return {};
+        Currency s1 = x.sco[0], s2 = x.sco[1], s3 = x.sco[2], s4 = x.sco[3];
+        if (x.codiva.isEmpty() && t.codiva.isEmpty()) {
+            // No code to scorporate with: the discounted price.
+            Currency p = x.prezzo;
+            for (Currency s : {s1, s2, s3, s4})
+                p = p - calcolo::percento(p, s);
+            return p + x.variaz;
+        }
+        Currency n = SCORPORAprezzo(x.prezzo, s1, s2, s3, s4, x.variaz, t.scode, x.codiva, t.codiva, t.tipo, false, false);
+        if (x.tqua == QLatin1String("VU"))
+            n += x.variaz;
+        return n;
+    }
+
+    void totaliTestate() {
+        struct Mossa {
+            const char* campo;
+            bool importo;
+        };
+        auto mosse = [](const QString& codice) -> std::vector<Mossa> {
+            if (in(codice, {"VEVF", "VENC", "AMAM", "AMBF", "AMDCAM", "DCAM", "SSSS"}))
+                return {{"TOTALEL", true}, {"ARTICV", false}};
+            if (in(codice, {"OCVF", "OCNC", "SOSS"}))
+                return {{"ARTICV", false}};
+            if (in(codice, {"OFAM", "OFBF", "OFDCAM"}))
+                return {{"ARTICVU", false}, {"TOTALEVU", true}};
+            if (in(codice, {"VPVF", "SPSS", "CDAM"}))
+                return {{"TOTALEP", true}, {"ARTICP", false}};
+            if (codice == QLatin1String("DUVF"))
+                return {{"ARTICDU", false}, {"TOTALEDU", true}};
+            if (codice == QLatin1String("AUVF"))
+                return {{"ARTICAU", false}, {"TOTALEAU", true}};
+            if (codice == QLatin1String("PUVF"))
+                return {{"ARTICPU", false}, {"TOTALEPU", true}};
+            if (codice == QLatin1String("VUVF"))
+                return {{"ARTICVU", false}, {"TOTALEVU", true}, {"TOTALEL", true}};
+            return {};
+        };
+        for (const auto& [k, t] : testate_) {
+            std::map<QString, Currency> attesi;
+            int contate = 0;
+            for (const Riga* x : t.righe) {
+                if (x->codice.isEmpty())
+                    continue;
+                // A consignment row taken in part or whole by a load: what is left of it.
+                QString codice = codiceRiga(*x);
+                if (codice == QLatin1String("CDAM") && rigaSorgenteConsegna(*x))
+                    continue;
+                const auto m = mosse(codice);
+                if (m.empty())
+                    continue;
+                ++contate;
+                const Currency importo = calcolo::prodotto(netto(*x, t), x->qua).round(2);
+                for (const Mossa& mo : m)
+                    attesi[S(mo.campo)] += mo.importo ? importo : x->qua;
+            }
+            const Currency tolleranza = centesimi(std::max(1, contate));
+            for (const char* f : kTotali) {
+                const bool importo = QLatin1String(f).startsWith(QLatin1String("TOTALE"));
+                r_.confronta(t.tabella, nomeOp(t.operazione, t.tipo), S(f), attesi[S(f)], t.totali.at(S(f)),
+                             importo ? tolleranza : Currency());
+            }
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // VAT summaries and the entries posted from them.
+
+    struct Secchio {
+        Currency imponibile, iva;
+    };
+
+    void riepiloghi() {
+        const Context& c = ctx();
+        QString ivaTrasporto, ivaEsente;
+        {
+            db::Recordset d = db_.openRecordset(S("SELECT IVASPTRASP, IVAESENTE FROM vlm_ditt"));
+            if (!d.EOF_()) {
+                ivaTrasporto = d[S("IVASPTRASP")].str();
+                ivaEsente = d[S("IVAESENTE")].str();
+            }
+        }
+        db::Recordset iva = db_.openRecordset(S("SELECT * FROM vlm_01i"));
+        for (; !iva.EOF_(); iva.MoveNext()) {
+            const qint64 op = iva[S("OPERMAGA")].toLong();
+            const QString tipo = iva[S("TIPO")].str();
+            const QString chiave = nomeOp(op, tipo);
+            const Testata* t = nullptr;
+            for (const char* tab : {"vlm_01t", "vlm_01tb"}) {
+                auto it = testate_.find({S(tab), chiaveOp(op, tipo)});
+                if (it != testate_.end() && !t)
+                    t = &it->second;
+            }
+            std::map<QString, Secchio> trovati;
+            Currency totImp, totIva;
+            for (int k = 1; k <= 6; ++k) {
+                const QString cod = iva[QStringLiteral("CIVA%1").arg(k)].str().trimmed().toUpper();
+                const Currency imp = iva[QStringLiteral("TOTIMP%1").arg(k)].cur();
+                const Currency v = iva[QStringLiteral("TOTIVA%1").arg(k)].cur();
+                trovati[cod].imponibile += imp;
+                trovati[cod].iva += v;
+                totImp += imp;
+                totIva += v;
+            }
+            Currency speseImp, speseIva;
+            for (const char* b : {"TRA", "ALT", "ESE"}) {
+                speseImp += iva[S("IMP") + S(b)].cur();
+                speseIva += iva[S("IVA") + S(b)].cur();
+            }
+            if (!t) {
+                r_.confronta(S("vlm_01i"), chiave, S("riepilogo senza documento"), Currency(), totImp + totIva);
+                continue;
+            }
+            if (!t->tconai.isZero() || !iva[S("IMPCONAI")].cur().isZero())
+                continue; // the levy's VAT goes into the rate buckets as well: left out
+            // A delivery note keeps its summary empty, until a supplier's gets its invoice number.
+            if (t->tabella == QLatin1String("vlm_01tb") && (!in(tipo, {"AM", "BF"}) || t->fat.isEmpty() ||
+                                                            t->fat == QLatin1String("0")))
+                continue;
+            // The rows, as the recalculation counts them.
+            std::map<QString, Secchio> attesi;
+            Currency usato;
+            bool completo = true;
+            const bool vendita = tipo == QLatin1String("VF");
+            for (const Riga* x : t->righe) {
+                if (x->codice.isEmpty() || x->prezzo.isZero())
+                    continue;
+                if (in(x->tqua, {"OC", "OF", "VP", "CD", "DO", "SP", "RE"}))
+                    continue;
+                const Articolo art = articoli_.value(x->codice.toUpper());
+                const QString codArt = art.codiva.isEmpty() ? x->codiva : art.codiva;
+                if (x->tqua.size() > 1 && x->tqua.at(1) == QLatin1Char('U')) {
+                    if (x->tqua == QLatin1String("VU") && codiceNoto(codArt)) {
+                        Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
+                        usato += calcolo::prodotto(SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, {}, t->scode, codArt,
+                                                                  t->codiva, tipo, false, false),
+                                                   x->qua);
+                    }
+                    continue;
+                }
+                QString codice = t->codiva.isEmpty() ? codArt : t->codiva;
+                codice = CONTROLLAdataiva(codice, t->data);
+                if (!codiceNoto(codice) || !codiceNoto(codArt) || (!t->codiva.isEmpty() && !codiceNoto(t->codiva))) {
+                    r_.confronta(x->tabella, nomeOp(x->operazione, x->tipo) + S(" riga ") + QString::number(x->numrig),
+                                 S("codice iva sconosciuto (") + codice + S(")"), Currency(), x->qua);
+                    completo = false;
+                    continue;
+                }
+                const QString rigaCod = codice == (t->codiva.isEmpty() ? codArt : t->codiva) ? codArt : codice;
+                auto calcola = [&](bool vuoleIva, bool vuoleImp) {
+                    Currency s1 = x->sco[0], s2 = x->sco[1], s3 = x->sco[2], s4 = x->sco[3];
+                    return SCORPORAprezzo(x->prezzo, s1, s2, s3, s4, x->variaz, t->scode, rigaCod, t->codiva, tipo,
+                                          vuoleIva, vuoleImp);
+                };
+                Secchio& s = attesi[codice.trimmed().toUpper()];
+                s.imponibile += calcolo::prodotto(calcola(false, true), x->qua);
+                s.iva += calcolo::prodotto(calcola(true, false), x->qua);
+            }
+            if (!completo)
+                continue;
+            // The document discount as the save applies it, bucket by bucket.
+            const double sconto = t->sconto.toDouble();
+            if (sconto != 0 && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"}))
+                for (auto& [cod, s] : attesi) {
+                    s.imponibile = (s.imponibile - Currency::fromDouble(s.imponibile.toDouble() * sconto / 100.0)).round(2);
+                    s.iva = (s.iva - Currency::fromDouble(s.iva.toDouble() * sconto / 100.0)).round(2);
+                }
+            std::set<QString> codici;
+            for (const auto& [cod, s] : attesi)
+                codici.insert(cod);
+            for (const auto& [cod, s] : trovati)
+                codici.insert(cod);
+            for (const QString& cod : codici) {
+                const Secchio a = attesi.count(cod) ? attesi.at(cod) : Secchio{};
+                const Secchio f = trovati.count(cod) ? trovati.at(cod) : Secchio{};
+                r_.confronta(S("vlm_01i"), chiave, S("TOTIMP (") + cod + S(")"), a.imponibile, f.imponibile, centesimi(1));
+                // A bucket's VAT is the rows' VAT, or (documents other than sales) its taxable
+                // amount at the code's rate.
+                Currency ivaAttesa = a.iva;
+                if (!vendita && assoluto(f.iva - a.iva) > centesimi(1)) {
+                    const Currency perAliquota = calcolo::arrotonda(
+                        calcolo::percentoEsatto(f.imponibile.round(2), aliquote_.value(cod)), 2, calcolo::Arrotonda::Pari);
+                    if (assoluto(f.iva - perAliquota) <= centesimi(1) && assoluto(f.imponibile - a.imponibile) <= centesimi(1))
+                        ivaAttesa = perAliquota;
+                }
+                r_.confronta(S("vlm_01i"), chiave, S("TOTIVA (") + cod + S(")"), ivaAttesa, f.iva, centesimi(1));
+            }
+            r_.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur(), centesimi(1));
+
+            // Expenses: transport, other and exempt, each at its code's rate.
+            if (t->tabella == QLatin1String("vlm_01t")) {
+                const Currency spese = t->spesetra + t->spesefat + t->speseese;
+                r_.confronta(S("vlm_01i"), chiave, S("IMPTRA + IMPALT + IMPESE (spese del documento)"), spese, speseImp,
+                             centesimi(1));
+                auto aliquota = [&](const char* campo, const QString& predefinito) {
+                    const QString cod = iva[S(campo)].str().trimmed().toUpper();
+                    const Currency a = aliquote_.value(cod);
+                    return a.isZero() ? aliquote_.value(predefinito.trimmed().toUpper()) : a;
+                };
+                auto ivaDi = [](Currency importo, Currency aliquota) {
+                    return calcolo::arrotonda(calcolo::percentoEsatto(importo, aliquota), 2, calcolo::Arrotonda::Pari);
+                };
+                const Currency speseIvaAttesa = ivaDi(t->spesetra, aliquota("CIVATRA", ivaTrasporto)) +
+                                                ivaDi(t->spesefat, aliquota("CIVAALT", ivaTrasporto)) +
+                                                ivaDi(t->speseese, aliquota("CIVAESE", ivaEsente));
+                int quante = (!t->spesetra.isZero()) + (!t->spesefat.isZero()) + (!t->speseese.isZero());
+                r_.confronta(S("vlm_01i"), chiave, S("IVATRA + IVAALT + IVAESE (iva delle spese)"), speseIvaAttesa,
+                             speseIva, centesimi(std::max(1, quante)));
+            }
+
+            // The document's own entry: the party line is the document's total, the VAT lines
+            // its VAT.
+            if (t->tabella != QLatin1String("vlm_01t") || t->operco == 0 || !in(tipo, {"VF", "NC", "AM", "BF"}))
+                continue;
+            const bool acquisto = in(tipo, {"AM", "BF"});
+            const QString lato = in(tipo, {"VF", "BF"}) ? S("D") : S("A");
+            const QString contoIva = acquisto ? c.CONTOivaacquisti : c.CONTOivavendite;
+            db::Recordset m = db_.openRecordset(
+                S("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                  "OPERAZIONE = ? AND DAMAGAZZ <> 0"),
+                {op, tipo, t->operco});
+            if (m.EOF_())
+                continue;
+            Currency parte, ivaRighe;
+            bool rigaIva = false;
+            for (; !m.EOF_(); m.MoveNext()) {
+                const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
+                const QString conto = m[S("CONTO")].str().trimmed();
+                const bool suoLato = m[S("SEZIONE")].str().trimmed().toUpper() == lato;
+                const Currency importo = m[S("IMPORTODOC")].cur();
+                if (tc == (acquisto ? QLatin1String("F") : QLatin1String("C")))
+                    parte += suoLato ? importo : -importo;
+                else if (tc == QLatin1String("O") && stessoConto(conto, contoIva)) {
+                    ivaRighe += suoLato ? -importo : importo;
+                    rigaIva = true;
+                }
+            }
+            const Currency totale = totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
+            r_.confronta(S("vlm_01m"), chiave, S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
+                                               S(" = totale del documento"),
+                         totale, parte, centesimi(1));
+            if (rigaIva || !(totIva + speseIva).isZero())
+                r_.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), totIva + speseIva, ivaRighe,
+                             centesimi(1));
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Numbers used twice: operations, documents, accounting numbers of documents.
+
+    void numeri() {
+        auto famiglia = [](const QString& tipo) {
+            if (in(tipo, {"VF", "NC"}))
+                return S("vendite");
+            if (in(tipo, {"AM", "BF"}))
+                return S("carichi");
+            return tipo;
+        };
+        std::map<QString, QStringList> operazioni, documenti, contabili;
+        for (const auto& [k, t] : testate_) {
+            const QString dove = t.tabella + QLatin1Char(' ') + t.tipo;
+            operazioni[famiglia(t.tipo) + QLatin1Char(' ') + QString::number(t.operazione)] << dove;
+            if (t.operco != 0)
+                contabili[QString::number(t.operco)] << nomeOp(t.operazione, t.tipo);
+            if (t.tabella == QLatin1String("vlm_01t") && !t.fat.isEmpty() && t.fat != QLatin1String("0")) {
+                if (in(t.tipo, {"VF", "NC"}))
+                    documenti[S("documento ") + t.tipo + QLatin1Char(' ') + t.fat + QLatin1Char('/') + t.sezionale +
+                              S(" anno ") + QString::number(t.datafat.year())]
+                        << nomeOp(t.operazione, t.tipo);
+                else if (in(t.tipo, {"AM", "BF"}))
+                    documenti[S("documento ") + t.tipo + S(" del fornitore ") + t.clifor.toUpper() + QLatin1Char(' ') +
+                              t.fat + S(" anno ") + QString::number(t.datafat.year())]
+                        << nomeOp(t.operazione, t.tipo);
+            }
+            if (t.tabella == QLatin1String("vlm_01tb") && !t.bolla.isEmpty() && t.bolla != QLatin1String("0") &&
+                in(t.tipo, {"VF"}))
+                documenti[S("bolla ") + t.bolla + S(" anno ") + QString::number(t.databolla.year())]
+                    << nomeOp(t.operazione, t.tipo);
+        }
+        auto conta = [&](const QString& tabella, const std::map<QString, QStringList>& m, const QString& voce) {
+            for (const auto& [chiave, dove] : m)
+                r_.confronta(tabella, chiave, voce + S(" (") + dove.join(S(", ")) + S(")"), Currency::fromInt(1),
+                             Currency::fromInt(dove.size()));
+        };
+        conta(S("vlm_01t/vlm_01tb"), operazioni, S("numero di operazione usato più volte"));
+        conta(S("vlm_01t/vlm_01tb"), documenti, S("numero di documento usato più volte"));
+        conta(S("vlm_01t/vlm_01tb"), contabili, S("numero contabile usato più volte"));
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Stock counters: article, store and variant, as the rows moved them.
+
+    // Whether the row stands for stock it moved: copies of rows that had moved it already (an
+    // invoice's rows from delivery notes, estimates' rows aside) and rows taken whole by
+    // another document (which stands for them) do not.
+    static bool muoveMagazzino(const Riga& x) {
+        if (x.codice.isEmpty())
+            return false;
+        if (x.opefatdif == 0)
+            return true;
+        if (x.opefatdif == x.operazione)
+            return false;
+        if (x.testAcqu == QLatin1String("S") && x.opeAcqu == x.opefatdif)
+            return x.tqua == QLatin1String("DC"); // a consignment row still stands for its load
+        return true;
+    }
+
+    struct Contatori {
+        std::map<QString, Currency> valori;
+    };
+
+    void magazzino() {
+        static const char* const kCampi[] = {"GIAColli", "VENDUTO", "RECLI",    "OMAGGIO", "PRENOTATO", "SAGGI",
+                                             "GIACENZAU", "ACQUISTO", "OMAFOR", "VIFOR",   "RESOA"};
+        std::map<QString, Currency> articolo;                 // code upper
+        std::map<std::pair<QString, QString>, Contatori> deposito; // (code, store)
+        std::map<std::pair<QString, QString>, Contatori> variante; // (code, variant key)
+        const QString principale = ctx().DEPOSITOprincipale;
+        for (const Riga& x : righe_) {
+            if (!muoveMagazzino(x))
+                continue;
+            const QString codice = codiceRiga(x);
+            const magazzino::EffettoCodice* e = magazzino::effettoDi(codice);
+            if (!e)
+                continue;
+            Currency qua = x.qua;
+            if (codice == QLatin1String("CDAM") && x.tqua == QLatin1String("CD"))
+                qua += x.quaf; // a consignment row taken in part keeps the part taken in QUAF
+            const QString art = x.codice.toUpper();
+            const QString maga = (x.maga.isEmpty() ? principale : x.maga).toUpper();
+            const QString tart = articoli_.value(art).tart;
+            const QString tipoVar = magazzino::varianteInEffetto(tart);
+            const QString chiaveVar = tipoVar.isEmpty() ? QString() : x.numper.toUpper() + QLatin1Char('|') + tipoVar;
+            if (e->giacenza != 0) {
+                const Currency g = e->giacenza > 0 ? qua : -qua;
+                articolo[art] += g;
+                if (!chiaveVar.isEmpty())
+                    variante[{art, chiaveVar}].valori[S("GIACENZA")] += g;
+            }
+            for (const magazzino::Contatore& k : e->contatori) {
+                const Currency base = k.perColli ? x.colli : qua;
+                const Currency v = k.segno > 0 ? base : -base;
+                deposito[{art, maga}].valori[S(k.campo)] += v;
+                if (!chiaveVar.isEmpty())
+                    variante[{art, chiaveVar}].valori[S(k.campo)] += v;
+            }
+        }
+
+        db::Recordset a = db_.openRecordset(S("SELECT CODICE, GIACENZA FROM vlm_art"));
+        std::set<QString> visti;
+        for (; !a.EOF_(); a.MoveNext()) {
+            const QString codice = a[S("CODICE")].str();
+            visti.insert(codice.toUpper());
+            const auto it = articolo.find(codice.toUpper());
+            r_.confronta(S("vlm_art"), codice, S("GIACENZA"), it == articolo.end() ? Currency() : it->second,
+                         a[S("GIACENZA")].cur());
+        }
+        for (const auto& [codice, v] : articolo)
+            if (!visti.count(codice))
+                r_.confronta(S("vlm_art"), codice, S("articolo mancante (GIACENZA)"), v, Currency());
+
+        auto controlla = [&](const QString& tabella, const QString& sql, auto chiaveDi, auto nomeDi,
+                             std::map<std::pair<QString, QString>, Contatori>& attesi, bool conGiacenza) {
+            db::Recordset rs = db_.openRecordset(sql);
+            std::set<std::pair<QString, QString>> trovate;
+            for (; !rs.EOF_(); rs.MoveNext()) {
+                const auto chiave = chiaveDi(rs);
+                // Two rows of one key: the first one is the one the postings move.
+                if (!trovate.insert(chiave).second)
+                    continue;
+                const auto it = attesi.find(chiave);
+                auto atteso = [&](const char* campo) {
+                    if (it == attesi.end())
+                        return Currency();
+                    const auto v = it->second.valori.find(S(campo));
+                    return v == it->second.valori.end() ? Currency() : v->second;
+                };
+                if (conGiacenza)
+                    r_.confronta(tabella, nomeDi(chiave), S("GIACENZA"), atteso("GIACENZA"), rs[S("GIACENZA")].cur());
+                for (const char* campo : kCampi)
+                    r_.confronta(tabella, nomeDi(chiave), S(campo), atteso(campo), rs[S(campo)].cur());
+            }
+            for (const auto& [chiave, c] : attesi) {
+                if (trovate.count(chiave))
+                    continue;
+                for (const auto& [campo, v] : c.valori)
+                    r_.confronta(tabella, nomeDi(chiave), campo + S(" (riga mancante)"), v, Currency());
+            }
+        };
+        controlla(
+            S("vlm_01s"), S("SELECT rowid, * FROM vlm_01s ORDER BY rowid"),
+            [](db::Recordset& rs) { return std::pair{rs[S("CODICE")].str().toUpper(), rs[S("MAGA")].str().toUpper()}; },
+            [](const std::pair<QString, QString>& k) { return k.first + S(" magazzino ") + k.second; }, deposito, false);
+        // A variant row is found by article, key and kind, as the stock movement finds it.
+        controlla(
+            S("vlm_01e"), S("SELECT rowid, * FROM vlm_01e ORDER BY rowid"),
+            [this](db::Recordset& rs) {
+                const QString art = rs[S("CODICE")].str().toUpper();
+                const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
+                return std::pair{art, rs[S("NUMPER")].str().toUpper() + QLatin1Char('|') + tipoVar};
+            },
+            [](const std::pair<QString, QString>& k) { return k.first + S(" variante ") + k.second; }, variante, true);
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Supplier-order lines: what bookings to order ("F5") put on the line of article and supplier.
+
+    void righeOrdine() {
+        std::map<std::pair<QString, QString>, Currency> attesi;
+        for (const Riga& x : righe_) {
+            if (!muoveMagazzino(x) || x.tipof != QLatin1String("F5"))
+                continue;
+            const QString codice = codiceRiga(x);
+            if (!in(codice, {"VPVF", "SPSS"}))
+                continue;
+            attesi[{x.codice.toUpper(), x.fornit.toUpper()}] += x.qua;
+        }
+        db::Recordset rs = db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord ORDER BY rowid"));
+        std::set<std::pair<QString, QString>> trovate;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const std::pair k{rs[S("CODICE")].str().toUpper(), rs[S("FORNIT")].str().toUpper()};
+            if (!trovate.insert(k).second)
+                continue;
+            const auto it = attesi.find(k);
+            r_.confronta(S("vlm_ord"), k.first + S(" fornitore ") + k.second, S("QUANTITA"),
+                         it == attesi.end() ? Currency() : it->second, rs[S("QUANTITA")].cur());
+        }
+        for (const auto& [k, v] : attesi)
+            if (!trovate.count(k))
+                r_.confronta(S("vlm_ord"), k.first + S(" fornitore ") + k.second, S("QUANTITA (riga mancante)"), v,
+                             Currency());
+    }
+};
+
+} // namespace
+
+QString Violazione::testo() const {
+    return tabella + QLatin1Char(' ') + chiave + S(" - ") + voce + S(": righe ") + cifra(atteso) + S(", archivio ") +
+           cifra(trovato);
+}
+
+QString Violazione::identita() const { return tabella + QLatin1Char('|') + chiave + QLatin1Char('|') + voce; }
+
+std::vector<Violazione> verificaArchivio(db::Database& db) { return Verifica(db, nullptr, false).esegui(); }
+
+std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base) {
+    return Verifica(db, &base, true).esegui();
+}
+
+Riferimento riferimento(db::Database& db) {
+    Riferimento r;
+    for (const Violazione& v : Verifica(db, nullptr, true).esegui())
+        r.scarti[v.identita()] = v.trovato - v.atteso;
+    return r;
+}
+
+QString elenco(const std::vector<Violazione>& violazioni) {
+    QStringList righe;
+    for (const Violazione& v : violazioni)
+        righe << v.testo();
+    return righe.join(QLatin1Char('\n'));
+}
+
+} // namespace velmo::posting::verifica

@@ -1,0 +1,53 @@
+#pragma once
+// The archive check: whether the company archive adds up. Every accounting entry balances and
+// names an account and a side on each line; a document's entry equals its totals; every
+// customer, supplier and account balance, every stock counter (article, store, variant) and
+// every header total equals the rows it sums; every VAT summary equals the VAT of its rows; no
+// operation, document or accounting number is used twice. It only reads.
+//
+// Figures left out because they are not a sum of rows: the store row's own GIACENZA (the stock
+// movement keeps the stock on the article and the variant), the header's PESO and TOTCOLLI
+// (typed on the foot), the header's TCONAI (typed), supplier-order lines without a starting
+// point (typed in the article window, sent and received by the order windows).
+#include "platform/db.h"
+#include "platform/vb.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace velmo::posting::verifica {
+
+// One figure that does not add up: where (table and key), what (the field or rule), the
+// figure the rows give and the figure the archive holds.
+struct Violazione {
+    QString tabella;    // "vlm_cl", "vlm_01m", "vlm_01i"...
+    QString chiave;     // "ROSSI", "operazione 42 VF", "LIB1 magazzino 01"...
+    QString voce;       // "SALDODARE", "dare = avere", "TOTIVA (22)"...
+    vb::Currency atteso;  // what the rows add up to
+    vb::Currency trovato; // what the archive holds
+
+    // "vlm_cl ROSSI SALDODARE: righe 122,00, archivio 100,00"
+    QString testo() const;
+    // The item, without the figures: table, key and rule.
+    QString identita() const;
+};
+
+// The differences an archive holds at a starting point (a test's fixture writes stock and
+// balances without rows): a later check reports only the figures whose difference changed.
+struct Riferimento {
+    std::map<QString, vb::Currency> scarti; // identita() -> trovato - atteso
+};
+
+// The whole check. Without a starting point the supplier-order lines are left out.
+std::vector<Violazione> verificaArchivio(db::Database& db);
+// Against a starting point taken with `riferimento`: a figure counts as a violation when its
+// difference is not the one it had then; the supplier-order lines are checked too.
+std::vector<Violazione> verificaArchivio(db::Database& db, const Riferimento& base);
+Riferimento riferimento(db::Database& db);
+
+// One line per violation; "" when there is none.
+QString elenco(const std::vector<Violazione>& violazioni);
+
+} // namespace velmo::posting::verifica

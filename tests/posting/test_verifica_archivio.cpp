@@ -1,0 +1,219 @@
+// The archive check itself: a small archive that adds up passes, and each kind of corruption is
+// named with its table, key and the two figures.
+#include "archivio_prova.h"
+
+#include "platform/context.h"
+#include "posting/verifica_archivio.h"
+#include "support/verifica_prova.h"
+
+namespace velmo::testing {
+namespace {
+
+using posting::verifica::Violazione;
+using vb::Currency;
+
+// An archive as the postings leave it, written by hand with the shop's arithmetic (prices with
+// VAT, "S"):
+// - invoice 42 VF of ROSSI, accounting number 121: 2 x LIB1 at 10,40 (VAT 4: 10,00 + 0,40) and
+//   1 x CAN1 at 12,20 (VAT 22: 10,00 + 2,20). Summary 4: 20,00 / 0,80, 22: 10,00 / 2,20; entry
+//   ROSSI D 33,00, sales 0501 A 30,00, VAT 0301 A 3,00;
+// - purchase 7 AM of FORN1, accounting number 122: 10 x CAN1 at 1,00 net (VAT 22). Summary 22:
+//   10,00 / 2,20; entry FORN1 A 12,20, purchases 0401 D 10,00, VAT 0302 D 2,20;
+// - booking 43 VF of BIANCHI: 1 x LIB1 at 10,40 booked and ordered from FORN1 (F5);
+// - stock: LIB1 -2 (2 sold), CAN1 +9 (10 bought, 1 sold), LIB1 booked 1, the order line 1.
+class VerificaArchivio : public ArchivioPosting {
+protected:
+    void SetUp() override {
+        ArchivioPosting::SetUp();
+        base = posting::verifica::riferimento(db());
+        for (const char* a : {"LIB1|4", "CAN1|22"}) {
+            const QStringList p = QString::fromLatin1(a).split(QLatin1Char('|'));
+            db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, CODICEFO) VALUES (?, ?, ?, 'FORN1')"),
+                         {p[0], p[0], p[1]});
+        }
+        testata(42, "VF", "ROSSI", 121, "TOTALEL = 33, ARTICV = 3, FAT = '5', DATAFAT = '2024-03-01'");
+        riga(42, "VF", 1, "LIB1", "VE", "2", "10.40", "4");
+        riga(42, "VF", 2, "CAN1", "VE", "1", "12.20", "22");
+        riepilogo(42, "VF", "CIVA1 = '4', TOTIMP1 = 20, TOTIVA1 = 0.8, CIVA2 = '22', TOTIMP2 = 10, TOTIVA2 = 2.2");
+        linea(121, 1, 42, "VF", "C", "ROSSI", "D", "33");
+        linea(121, 2, 42, "VF", "O", "0501", "A", "30");
+        linea(121, 3, 42, "VF", "O", "0301", "A", "3");
+
+        testata(7, "AM", "FORN1", 122, "TOTALEL = 10, ARTICV = 10, FAT = 'F-9', DATAFAT = '2024-02-20'");
+        riga(7, "AM", 1, "CAN1", "AM", "10", "1", "22");
+        riepilogo(7, "AM", "CIVA1 = '22', TOTIMP1 = 10, TOTIVA1 = 2.2");
+        linea(122, 1, 7, "AM", "F", "FORN1", "A", "12.20");
+        linea(122, 2, 7, "AM", "O", "0401", "D", "10");
+        linea(122, 3, 7, "AM", "O", "0302", "D", "2.20");
+
+        testata(43, "VF", "BIANCHI", 0, "TOTALEP = 10.40, ARTICP = 1");
+        riga(43, "VF", 1, "LIB1", "VP", "1", "10.40", "4", "TIPOF = 'F5', FORNIT = 'FORN1'");
+
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = -2 WHERE CODICE = 'LIB1'"));
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 9 WHERE CODICE = 'CAN1'"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, VENDUTO, PRENOTATO) VALUES ('LIB1', '01', 2, 1)"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, VENDUTO, ACQUISTO) VALUES ('CAN1', '01', 1, 10)"));
+        db().execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, QUANTITA) VALUES ('LIB1', 'FORN1', 1)"));
+    }
+
+    void testata(qint64 op, const char* tipo, const char* parte, qint64 operco, const char* altri) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, DATA) "
+                                    "VALUES (?, ?, ?, ?, ?, '2024-03-01')"),
+                     {op, QLatin1String(tipo), QLatin1String(parte),
+                      QLatin1String(tipo) == QLatin1String("AM") ? QStringLiteral("F") : QStringLiteral("C"), operco});
+        db().execute(QStringLiteral("UPDATE vlm_01t SET %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(QLatin1String(altri)),
+                     {op, QLatin1String(tipo)});
+    }
+    void riga(qint64 op, const char* tipo, int n, const char* codice, const char* tqua, const char* qua,
+              const char* prezzo, const char* codiva, const char* altri = nullptr) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, MAGA) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '01')"),
+                     {op, QLatin1String(tipo), n, QLatin1String(codice), QLatin1String(tqua), eur(qua).toVariant(),
+                      eur(prezzo).toVariant(), QLatin1String(codiva)});
+        if (altri)
+            db().execute(QStringLiteral("UPDATE vlm_01c SET %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                             .arg(QLatin1String(altri)),
+                         {op, QLatin1String(tipo), n});
+    }
+    void riepilogo(qint64 op, const char* tipo, const char* campi) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, TIPO) VALUES (?, ?)"), {op, QLatin1String(tipo)});
+        db().execute(QStringLiteral("UPDATE vlm_01i SET %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(QLatin1String(campi)),
+                     {op, QLatin1String(tipo)});
+    }
+    // An entry's line, with its party's balance moved.
+    void linea(qint64 opecon, int n, qint64 op, const char* tipo, const char* tc, const char* conto, const char* sezione,
+               const char* importo) {
+        db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                    "IMPORTODOC, DAMAGAZZ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                     {opecon, n, op, QLatin1String(tipo), QLatin1String(tc), QLatin1String(conto), QLatin1String(sezione),
+                      eur(importo).toVariant()});
+        const QString tabella = QLatin1String(tc) == QLatin1String("C")   ? QStringLiteral("vlm_cl")
+                                : QLatin1String(tc) == QLatin1String("F") ? QStringLiteral("vlm_fo")
+                                                                          : QStringLiteral("vlm_con");
+        const QString campo = QLatin1String(sezione) == QLatin1String("D") ? QStringLiteral("SALDODARE")
+                                                                            : QStringLiteral("SALDOAVERE");
+        db().execute(QStringLiteral("UPDATE %1 SET %2 = %2 + ? WHERE CODICE = ?").arg(tabella, campo),
+                     {eur(importo).toVariant(), QLatin1String(conto)});
+        db().execute(QStringLiteral("UPDATE %1 SET SALDO = SALDODARE - SALDOAVERE WHERE CODICE = ?").arg(tabella),
+                     {QLatin1String(conto)});
+    }
+
+    posting::verifica::Riferimento base;
+};
+
+TEST_F(VerificaArchivio, AnArchiveThatAddsUpPasses) {
+    EXPECT_TRUE(archivioCoerente(db()));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Each corruption, the violation that names it: table, key, rule, the rows' figure and the
+// archive's.
+struct Guasto {
+    const char* nome;
+    std::vector<const char*> sql;
+    const char* tabella;
+    const char* chiave;
+    const char* voce; // the start of the rule's text
+    const char* atteso;
+    const char* trovato;
+};
+
+void PrintTo(const Guasto& g, std::ostream* os) { *os << g.nome; }
+
+class GuastiArchivio : public VerificaArchivio, public ::testing::WithParamInterface<Guasto> {};
+
+TEST_P(GuastiArchivio, IsNamedWithItsFigures) {
+    const Guasto& g = GetParam();
+    for (const char* sql : g.sql)
+        db().execute(QString::fromUtf8(sql));
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base);
+    bool trovata = false;
+    for (const Violazione& x : v)
+        trovata = trovata || (x.tabella == QLatin1String(g.tabella) && x.chiave == QString::fromUtf8(g.chiave) &&
+                              x.voce.startsWith(QString::fromUtf8(g.voce)) && x.atteso == eur(g.atteso) &&
+                              x.trovato == eur(g.trovato));
+    EXPECT_TRUE(trovata) << g.nome << "\n" << posting::verifica::elenco(v).toStdString();
+}
+
+const Guasto guasti[] = {
+    {"customer balance off its rows", {"UPDATE vlm_cl SET SALDODARE = 30 WHERE CODICE = 'ROSSI'"},
+     "vlm_cl", "ROSSI", "SALDODARE", "33", "30"},
+    {"account balance off its rows", {"UPDATE vlm_con SET SALDO = 0 WHERE CODICE = '0401'"},
+     "vlm_con", "0401", "SALDO", "10", "0"},
+    {"supplier balance off its rows", {"UPDATE vlm_fo SET SALDOAVERE = 0 WHERE CODICE = 'FORN1'"},
+     "vlm_fo", "FORN1", "SALDOAVERE", "12.20", "0"},
+    {"entry out of balance (balances in step)",
+     {"UPDATE vlm_01m SET IMPORTODOC = 32 WHERE TCLIFOR = 'C'",
+      "UPDATE vlm_cl SET SALDODARE = 32, SALDO = 32 WHERE CODICE = 'ROSSI'"},
+     "vlm_01m", "registrazione 121", "dare = avere", "32", "33"},
+    {"line without account", {"UPDATE vlm_01m SET CONTO = '' WHERE CONTO = '0301'"},
+     "vlm_01m", "registrazione 121 riga 3 (operazione 42 VF)", "riga senza conto", "0", "3"},
+    {"line without side", {"UPDATE vlm_01m SET SEZIONE = '' WHERE CONTO = '0401'"},
+     "vlm_01m", "registrazione 122 riga 2 (operazione 7 AM)", "riga senza sezione", "0", "10"},
+    {"customer line not the document total (entry balanced)",
+     {"UPDATE vlm_01m SET IMPORTODOC = 34 WHERE TCLIFOR = 'C'", "UPDATE vlm_01m SET IMPORTODOC = 31 WHERE CONTO = '0501'",
+      "UPDATE vlm_cl SET SALDODARE = 34, SALDO = 34 WHERE CODICE = 'ROSSI'",
+      "UPDATE vlm_con SET SALDOAVERE = 31, SALDO = -31 WHERE CODICE = '0501'"},
+     "vlm_01m", "operazione 42 VF", "riga del cliente = totale del documento", "33", "34"},
+    {"VAT lines not the summary's VAT (entry balanced)",
+     {"UPDATE vlm_01m SET IMPORTODOC = 1 WHERE CONTO = '0302'", "UPDATE vlm_01m SET IMPORTODOC = 11.20 WHERE CONTO = '0401'",
+      "UPDATE vlm_con SET SALDODARE = 1, SALDO = 1 WHERE CODICE = '0302'",
+      "UPDATE vlm_con SET SALDODARE = 11.20, SALDO = 11.20 WHERE CODICE = '0401'"},
+     "vlm_01m", "operazione 7 AM", "righe iva = iva del riepilogo", "2.20", "1"},
+    {"header total off its rows", {"UPDATE vlm_01t SET TOTALEL = 30 WHERE OPERAZIONE = 42"},
+     "vlm_01t", "operazione 42 VF", "TOTALEL", "33", "30"},
+    {"header pieces off its rows", {"UPDATE vlm_01t SET ARTICV = 2 WHERE OPERAZIONE = 42"},
+     "vlm_01t", "operazione 42 VF", "ARTICV", "3", "2"},
+    {"booked total off its rows", {"UPDATE vlm_01t SET ARTICP = 0 WHERE OPERAZIONE = 43"},
+     "vlm_01t", "operazione 43 VF", "ARTICP", "1", "0"},
+    {"VAT summary off its rows (VAT 0 on a bucket)", {"UPDATE vlm_01i SET TOTIVA2 = 0 WHERE OPERMAGA = 42"},
+     "vlm_01i", "operazione 42 VF", "TOTIVA (22)", "2.20", "0"},
+    {"VAT summary taxable off its rows", {"UPDATE vlm_01i SET TOTIMP1 = 25 WHERE OPERMAGA = 42"},
+     "vlm_01i", "operazione 42 VF", "TOTIMP (4)", "20", "25"},
+    {"summary left by a deleted document", {"DELETE FROM vlm_01t WHERE OPERAZIONE = 7"},
+     "vlm_01i", "operazione 7 AM", "riepilogo senza documento", "0", "12.20"},
+    {"article stock off its rows", {"UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB1'"},
+     "vlm_art", "LIB1", "GIACENZA", "-2", "0"},
+    {"store counter off its rows", {"UPDATE vlm_01s SET ACQUISTO = 6 WHERE CODICE = 'CAN1'"},
+     "vlm_01s", "CAN1 magazzino 01", "ACQUISTO", "10", "6"},
+    {"booked counter off its rows", {"UPDATE vlm_01s SET PRENOTATO = 0 WHERE CODICE = 'LIB1'"},
+     "vlm_01s", "LIB1 magazzino 01", "PRENOTATO", "1", "0"},
+    {"stock row moved back twice (row deleted, counters left)", {"DELETE FROM vlm_01c WHERE OPERAZIONE = 7"},
+     "vlm_art", "CAN1", "GIACENZA", "-1", "9"},
+    {"order line not its bookings", {"UPDATE vlm_ord SET QUANTITA = -1 WHERE CODICE = 'LIB1'"},
+     "vlm_ord", "LIB1 fornitore FORN1", "QUANTITA", "1", "-1"},
+    {"order line never written", {"DELETE FROM vlm_ord"},
+     "vlm_ord", "LIB1 fornitore FORN1", "QUANTITA (riga mancante)", "1", "0"},
+    {"operation number used twice",
+     {"INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (42, 'VF', 'ROSSI', 'C')"},
+     "vlm_01t/vlm_01tb", "vendite 42", "numero di operazione usato più volte", "1", "2"},
+    {"invoice number used twice",
+     {"UPDATE vlm_01t SET FAT = '5', DATAFAT = '2024-05-02' WHERE OPERAZIONE = 43"},
+     "vlm_01t/vlm_01tb", "documento VF 5/ anno 2024", "numero di documento usato più volte", "1", "2"},
+    {"accounting number used by two documents",
+     {"UPDATE vlm_01t SET OPERCO = 121 WHERE OPERAZIONE = 43"},
+     "vlm_01t/vlm_01tb", "121", "numero contabile usato più volte", "1", "2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
+
+// A fixture's stock written without rows is the starting point, not a fault; what a posting
+// then does to it is checked.
+TEST_F(VerificaArchivio, AStartingPointKeepsFixtureFiguresAndCatchesLaterChanges) {
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = GIACENZA + 50 WHERE CODICE = 'LIB1'"));
+    const auto conFixture = posting::verifica::riferimento(db());
+    EXPECT_FALSE(archivioCoerente(db()));
+    EXPECT_TRUE(archivioCoerente(db(), &conFixture));
+
+    // A sale of 1 more that moves the row but not the stock.
+    db().execute(QStringLiteral("UPDATE vlm_01c SET QUA = 3 WHERE OPERAZIONE = 42 AND NUMRIG = 1"));
+    const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), conFixture);
+    bool giacenza = false;
+    for (const Violazione& x : v)
+        giacenza = giacenza || (x.tabella == QLatin1String("vlm_art") && x.voce == QLatin1String("GIACENZA") &&
+                                x.atteso == eur("-3") && x.trovato == eur("48"));
+    EXPECT_TRUE(giacenza) << posting::verifica::elenco(v).toStdString();
+}
+
+} // namespace
+} // namespace velmo::testing
