@@ -22,10 +22,6 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 bool reso(const TabelleAcquisto& t) { return t.programma.trimmed().toUpper() == QLatin1String("FO_NOTE"); }
 
-QString righeDi(const QString& testata) {
-    return testata == QLatin1String("vlm_01t") ? s("vlm_01c") : s("vlm_01cb");
-}
-
 db::Recordset testata(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     return db.openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabellaTestataAcquisto(t.testata)),
@@ -282,42 +278,10 @@ void RIREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 opera
                                                  {operco, t.tipo});
         for (; !vecchie.EOF_(); vecchie.MoveNext())
             imposta(db, vecchie, {}, true);
+        // A return is posted like a load with the sides swapped: its goods, VAT and expenses
+        // from the VAT summary, the supplier for their sum.
         ContabilitaAcquisto nuova;
-        if (!reso(t)) {
-            REGISTRAacquisto(db, t, operazione, nuova);
-        } else {
-            const QString tab = tabellaTestataAcquisto(t.testata);
-            posting::ArrayContabili a = vociAcquisto(t.programma, h[s("CLIFOR")].str());
-            for (int k = 4; k <= 7; ++k)
-                a.conto[k].clear();
-            a.importo[1] = h[s("TOTALEL")].cur();
-            a.importo[2] = h[s("TOTALEL")].cur();
-            db::Recordset corpo = db.openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(righeDi(tab)),
-                {operazione, t.tipo});
-            db::Recordset iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
-                                                 {operazione, t.tipo});
-            db::Recordset coge = db.openRecordset(
-                s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, t.tipo});
-            posting::Registrazione r;
-            r.operMoma = QString::number(operazione);
-            r.tipoMoma = t.tipo;
-            r.tipoContabile = s("FTA");
-            r.operazione = static_cast<qint32>(operco);
-            r.nuoveRighe = true;
-            r.programma = t.programma.trimmed().toUpper();
-            r.dataIns = h[s("DATA")].date();
-            r.documento = h[s("FAT")].str();
-            r.dataDoc = h[s("DATAFAT")].value();
-            posting::ArrayContabili salvati;
-            posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, coge, &iva, &h, &corpo);
-            nuova.IMPORTIcoge = a;
-            nuova.IMPORTIcogeold = salvati;
-            nuova.NUMEROregistrazioni = r.contaRegistrazioni;
-            nuova.NUMERORIGAcoge =
-                db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"), {operco, t.tipo})
-                    .toInt();
-        }
+        REGISTRAacquisto(db, t, operazione, nuova);
         tr.commit();
         c = nuova;
     } catch (const posting::PostingRefused&) {

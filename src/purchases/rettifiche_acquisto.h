@@ -43,8 +43,9 @@ void APPLICAscontopiede(db::Database& db, const TabelleAcquisto& t, qint64 opera
 
 // RIREGISTRAoperazione: the entry deleted (its amounts out of the balances) and posted anew
 // under the same accounting number, its rows numbered from 1, after the totals were recomputed:
-// a load from its header and VAT summary, a return with the supplier and the goods account both
-// at the document total. Payments keep their registrations. `c` comes back with the new entry.
+// goods, VAT and expenses from the header and VAT summary and the supplier for their sum, on
+// the sides of a load or of a return. Payments keep their registrations. `c` comes back with
+// the new entry.
 void RIREGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c);
 
 } // namespace velmo::purchases

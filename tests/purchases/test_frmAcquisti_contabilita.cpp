@@ -144,6 +144,39 @@ TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {
     EXPECT_EQ(istantanea(), prima);
 }
 
+// F6 on a supplier credit note: three copies at 50 given back, with and without transport.
+// The supplier is credited goods, VAT and expenses, each line on the side opposite to a load.
+TEST_F(FinestraContabileTest, F6OnACreditNotePostsGoodsVatAndExpensesAgainstTheSupplier) {
+    db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVAesente = 'ES'"));
+    const struct Caso {
+        qint64 numero;
+        const char* trasporto;
+        const char* entrata;
+    } casi[] = {
+        {11, "0", "211/1 F FORN1 D 183|211/2 O 0401 A 150|211/3 O 0302 A 33"},
+        // 150 + 33 + transport 10 with its 2,20 of VAT.
+        {12, "10", "212/1 F FORN1 D 195,2|212/2 O 0401 A 150|212/3 O 0302 A 35,2|212/4 O 0402 A 10"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.trasporto);
+        acquisto(velmo::testing::kReso, c.numero, c.trasporto);
+        frmAcquisti& f = finestra(velmo::testing::kReso, c.numero);
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, "
+                                    "CLIFOR, TCLIFOR) VALUES (?, 'BF', 2, 'LIB1', 'BF', 1, 50, '22', 'FORN1', 'F')"),
+                     {c.numero});
+        f.ANAgrafica->setCurrentIndex(0);
+        f.IMPOSTAtastioperazione();
+        ASSERT_EQ(tasto(f, 6), QStringLiteral("F&6 Ricalcola operazione"));
+        f.ESEGUEtastoF6();
+        EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(200 + c.numero)).join(u'|'),
+                  QLatin1String(c.entrata));
+        EXPECT_TRUE(saldiCoerenti());
+        f_->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f_ = nullptr;
+    }
+}
+
 TEST_F(FinestraContabileTest, AReturnsCreditNoteIsCheckedAndRegisteredByTheSummarySave) {
     db().execute(QStringLiteral("UPDATE vlm_ditt SET IVASPTRASP = '22', IVAesente = 'ES'"));
     // A return by delivery note R5, not posted: no credit note, no VAT summary, no entry.

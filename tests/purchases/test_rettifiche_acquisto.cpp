@@ -153,12 +153,12 @@ TEST_F(RettificheAcquistoTest, ReRegistrationRebuildsTheEntryFromTheRowsAndLeave
         const QStringList pagamenti = righeContabili(QStringLiteral("WHERE OPERAZIONE < 200"));
         ContabilitaAcquisto c;
         RIREGISTRAacquisto(db(), t, n, c);
-        // Three copies at 50 with their VAT: the new entry under the same number; a return puts
-        // the document total on the supplier and on the goods account.
+        // Three copies at 50 with their VAT: the new entry under the same number; a return has
+        // the same lines on the other sides.
         if (n == 1)
             EXPECT_EQ(entrata(n), QStringLiteral("1 F FORN1 A 183|2 O 0401 D 150|3 O 0302 D 33"));
         else
-            EXPECT_EQ(entrata(n), QStringLiteral("1 F FORN1 D 150|2 O 0401 A 150|3 O 0302 A 0"));
+            EXPECT_EQ(entrata(n), QStringLiteral("1 F FORN1 D 183|2 O 0401 A 150|3 O 0302 A 33"));
         EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE < 200")), pagamenti);
         EXPECT_EQ(c.NUMERORIGAcoge, 3);
         EXPECT_TRUE(saldiCoerenti());
