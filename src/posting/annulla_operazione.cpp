@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
@@ -128,7 +129,8 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
              s4 = corpo[S("SCO4")].cur();
     // An article gone from the registry is still taken back, at the row's own VAT code.
     QString codiceIva = codivaArt.isEmpty() ? corpo[S("CODIVA")].str() : codivaArt;
-    const bool senzaIva = in(tqua, {"VP", "RE", "OC", "OF"}) || in(kind, {"PREVENTIVI", "VENDITE_B", "SAGGI"}) || !conIva;
+    // A supplier's gift kept from consignment ("DO", reversed as "CDOF") has no VAT share either.
+    const bool senzaIva = in(tqua, {"VP", "RE", "OC", "OF", "DO", "CDOF"}) || in(kind, {"PREVENTIVI", "VENDITE_B", "SAGGI"}) || !conIva;
     if (!senzaIva) {
         Currency a1 = s1, a2 = s2, a3 = s3, a4 = s4;
         Currency imponibile = SCORPORAprezzo(prezzo, a1, a2, a3, a4, variaz, scode, codiceIva,
@@ -146,6 +148,13 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
     }
     if (corpo[S("OPEFATDIF")].toLong() != 0)
         return;
+    // An extra description line of its article's row ("n-_-code", its own code) moved nothing.
+    if (corpo.hasField(S("LEGATOA"))) {
+        const QString legame = corpo[S("LEGATOA")].str();
+        const int sep = legame.indexOf(S("-_-"));
+        if (sep >= 0 && legame.mid(sep + 3).compare(codice, Qt::CaseInsensitive) == 0)
+            return;
+    }
     RigaStorno s;
     s.tipo = corpo[S("TIPO")].str();
     s.tqua = corpo[S("TQUA")].str();
@@ -195,6 +204,12 @@ void eliminaDocumento(db::Database& db, const OperazioneDaEliminare& o, const QS
     db::Recordset iva = db.openRecordset(S("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(t.iva), {o.operazione, o.tipo});
     db::Recordset corpo = db.openRecordset(
         S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(t.righe), {o.operazione, o.tipo});
+    // Rows taken from other documents' rows go back there first (part quantities, header
+    // totals, marks), and a bought consignment row is taken back as it was written.
+    if (!preventivo) {
+        acquisiti::restituisceDocumento(db, o.operazione, o.tipo, t.righe);
+        corpo.Requery();
+    }
     QList<int> numeri;
     for (; !corpo.EOF_(); corpo.MoveNext())
         numeri << corpo[S("NUMRIG")].toInt();

@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
@@ -174,8 +175,9 @@ void normalizza(RigaAcquisto& r) {
     r.txtdatasca = dataLotto(r.txtdatasca);
 }
 
-// The article's extra description lines: text rows (no code, no quantity, no price) linked to
-// the row just written.
+// The article's extra description lines: rows of the article's code with the line as their
+// description, quantity 1 and price 0, linked to the row just written. They move no stock and
+// add nothing to the totals.
 void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaAcquisto& riga,
                        Recordsets& rs, const QString& tasto, const QString& tqua, int rigaArticolo,
                        int& ultima, QList<int>& legate) {
@@ -192,16 +194,21 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
-        q.codice.clear();
         q.qua = s("-9999999");
         q.colli = q.prezzo = q.sco1 = q.sco2 = q.sco3 = q.sco4 = s("0");
-        q.numper.clear();
+        q.dataRichiamo.clear();
+        q.dataScadenzaTesto.clear();
+        q.descrizVariante.clear();
         q.descriz = linea;
         q.numrig = ultima;
-        posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        // Nothing of the article's stock, prices or suppliers' figures moves for a text line.
+        q.salta = true;
+        if (!posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q).endsWith(QLatin1String("A-_")))
+            continue; // refused at a return's question: the next line is still written
         richiediRiga(rs, ultima);
         rs.corpo.Edit();
         rs.corpo.set(s("LEGATOA"), legame);
+        rs.corpo.set(s("QUA"), Currency::fromInt(1).toVariant());
         rs.corpo.Update();
         legate << ultima;
     }
@@ -275,7 +282,8 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
     richiediRiga(rs, numrig);
     rs.corpo.Delete();
 
-    // The rows written with it: description lines go; kit components are taken back first.
+    // The rows written with it: description lines (its own code) go; kit components (other
+    // articles) are taken back first.
     if (codice.isEmpty())
         return;
     const QString legame = counter::testoLegame(numrig, codice).toUpper();
@@ -291,7 +299,7 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
     for (int n : legate) {
         richiediRiga(rs, n);
         const QString componente = rs.corpo[s("CODICE")].str();
-        if (!componente.isEmpty()) {
+        if (!componente.isEmpty() && componente.compare(codice, Qt::CaseInsensitive) != 0) {
             const QString tasto = rs.corpo[s("TIPOF")].str();
             const Misura m = misura(d, rs.corpo, rs.testata);
             muoviTotali(tot, tasto, m.netto, rs.corpo[s("QUA")].cur(), {}, true, -1);
@@ -392,6 +400,9 @@ EsitoStornoAcquisto STORNArigaAcquisto(db::Database& db, const DocumentoAcquisto
     TotaliAcquisto nuovi = totali;
     try {
         db::Transaction t(db);
+        // A row taken from a delivery note or consignment gives it back what it took.
+        if (elimina)
+            posting::acquisiti::restituisceRiga(db, d.operazione, d.tabelle.tipo.trimmed(), numrig, d.righe());
         Recordsets rs(db, d);
         storna(db, d, rs, numrig, elimina, nuovi, e);
         t.commit();

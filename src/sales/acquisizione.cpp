@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
@@ -435,48 +436,8 @@ void controllaCampiNumerici(CampiRiga& c, QString& txttotconto) {
 
 void aggiornaMagazzino(db::Database& db, const Destinazione& d, const QString& codice, const QString& tipoArticolo,
                        const QString& variante, Currency qua, Currency colli, bool storno) {
-    if (codice.isEmpty() || consegna(d))
-        return;
-    // The movement the target row made, taken back (or moved again when reversing).
-    const QString codiceMov = d.ACQcosa == QLatin1String("DDT") ? QStringLiteral("AMAM") : QStringLiteral("VEVF");
-    const mag::EffettoCodice* e = mag::effettoDi(codiceMov);
-    if (!e)
-        return;
-    const int verso = storno ? 1 : -1;
-    mag::Modifiche art, dep, var;
-    if (e->giacenza != 0) {
-        art.somma("GIACENZA", e->giacenza * verso > 0 ? qua : -qua);
-        var.somma("GIACENZA", e->giacenza * verso > 0 ? qua : -qua);
-    }
-    for (const mag::Contatore& c : e->contatori) {
-        const Currency base = c.perColli ? colli : qua;
-        dep.somma(c.campo, c.segno * verso > 0 ? base : -base);
-        var.somma(c.campo, c.segno * verso > 0 ? base : -base);
-    }
-    const qint64 articolo =
-        mag::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
-    if (articolo >= 0)
-        art.scrivi(db, QStringLiteral("vlm_art"), articolo);
-    const qint64 deposito = mag::rigaDeposito(db, codice, ctx().DEPOSITOprincipale, false);
-    if (deposito >= 0)
-        dep.scrivi(db, QStringLiteral("vlm_01s"), deposito);
-    const QString tipoVar = mag::varianteInEffetto(tipoArticolo.toUpper());
-    if (!tipoVar.isEmpty()) {
-        const qint64 riga = mag::rigaVariante(db, codice, variante, tipoVar, ctx().DEPOSITOprincipale, false);
-        if (riga >= 0)
-            var.scrivi(db, QStringLiteral("vlm_01e"), riga);
-    }
-    if (e->prezzoParte) {
-        const QString lettera = mag::letteraDocumento(d.TIPOdocumento);
-        const qint64 p = mag::primaRiga(
-            db, QStringLiteral("SELECT rowid FROM vlm_01p WHERE CODCLIFOR = ? AND CODARTIC = ? AND CLIFOR = ? LIMIT 1"),
-            {(*d.testata)[QStringLiteral("CLIFOR")].str(), codice, lettera});
-        if (p >= 0) {
-            mag::Modifiche m;
-            m.somma("TOTACVE", verso > 0 ? qua : -qua);
-            m.scrivi(db, QStringLiteral("vlm_01p"), p);
-        }
-    }
+    posting::acquisiti::correggeMagazzino(db, d.ACQcosa, d.TIPOdocumento, (*d.testata)[QStringLiteral("CLIFOR")].str(),
+                                          codice, tipoArticolo, variante, qua, colli, storno);
 }
 
 Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRighe, QString& txttotconto) {
@@ -531,6 +492,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     Currency importo;
     bool intera = false;
     int numrig = 0;
+    qint64 legame = 0;
     try {
         db::Transaction tr(db);
         db::Recordset testa = db.openRecordset(
@@ -606,6 +568,26 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
         aggiornaMagazzino(db, d, c.TXTCODART, c.txtTIPOarticolo, c.TXTvariante, q, numero(c.TXTQUACOLLI), false);
         if (vendita && tutteRighe)
             spostaMovimenti(db, opSorg, opDest, (*d.testata)[QStringLiteral("TIPO")].str());
+        // What was taken, for its exact return when the row is taken back or the document deleted.
+        posting::acquisiti::Acquisito a;
+        a.operazione = opDest;
+        a.tipo = tipoSorg;
+        a.numrig = scrive ? numrig : 0;
+        a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
+                                                                                  : QStringLiteral("VLM_01TB");
+        a.opeSorg = opSorg;
+        a.rigaSorg = rigaSorg;
+        a.cosa = d.ACQcosa;
+        a.qua = q;
+        a.importo = importo;
+        a.intera = intera;
+        a.scritta = scrive;
+        a.codice = c.TXTCODART;
+        a.tipoArticolo = c.txtTIPOarticolo;
+        a.variante = c.TXTvariante;
+        a.colli = numero(c.TXTQUACOLLI);
+        a.parte = (*d.testata)[QStringLiteral("CLIFOR")].str();
+        legame = posting::acquisiti::registra(db, a);
         tr.commit();
     } catch (const posting::PostingRefused&) {
         rileggiDestinazione(d);
@@ -632,6 +614,7 @@ Esito acquisisce(Destinazione& d, Voce& v, CampiRiga& c, int tasto, bool tutteRi
     v.intera = intera;
     v.tquaScritta = tqua;
     v.importo = importo;
+    v.legame = legame;
     esito.fatto = true;
     return esito;
 }
@@ -741,31 +724,22 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
             }
         }
 
-        // The source header and row get back what the acquisition took.
-        const qint64 testaId = testa[QStringLiteral("rowid")].toLong();
-        if (cons) {
-            db.execute(QStringLiteral("UPDATE %1 SET TOTALEP = ROUND(COALESCE(TOTALEP, 0) + ?, 4), "
-                                      "ARTICP = ROUND(COALESCE(ARTICP, 0) + ?, 4), "
-                                      "TOTALEL = ROUND(COALESCE(TOTALEL, 0) - ?, 4) WHERE rowid = ?")
-                           .arg(t.testata),
-                       {v.importo.toVariant(), q.toVariant(), (scritta ? v.importo : Currency()).toVariant(), testaId});
-        } else {
-            db.execute(QStringLiteral("UPDATE %1 SET TOTALEL = ROUND(COALESCE(TOTALEL, 0) + ?, 4), "
-                                      "ARTICV = ROUND(COALESCE(ARTICV, 0) + ?, 4) WHERE rowid = ?")
-                           .arg(t.testata),
-                       {v.importo.toVariant(), q.toVariant(), testaId});
-        }
-        const qint64 rowid = riga[QStringLiteral("rowid")].toLong();
-        if (v.intera) {
-            db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
-                           .arg(t.righe, cons ? QStringLiteral(", TQUA = 'CD'") : QString()),
-                       {rowid});
-        } else {
-            db.execute(QStringLiteral("UPDATE %1 SET QUA = ROUND(COALESCE(QUA, 0) + ?, 4)%2 WHERE rowid = ?")
-                           .arg(t.righe, cons ? QStringLiteral(", QUAF = ROUND(COALESCE(QUAF, 0) - ?, 4)") : QString()),
-                       cons ? QVariantList{q.toVariant(), q.toVariant(), rowid} : QVariantList{q.toVariant(), rowid});
-        }
+        // The source header and row get back what the acquisition took, and its stock side.
+        posting::acquisiti::Acquisito a;
+        a.tipo = tipoSorg;
+        a.archivio = v[C_ARKIVIO].trimmed().toUpper() == QLatin1String("VLM_01T") ? QStringLiteral("VLM_01T")
+                                                                                  : QStringLiteral("VLM_01TB");
+        a.opeSorg = opSorg;
+        a.rigaSorg = rigaSorg;
+        a.cosa = d.ACQcosa;
+        a.qua = q;
+        a.importo = v.importo;
+        a.intera = v.intera;
+        a.scritta = scritta;
+        posting::acquisiti::restituisceSorgente(db, a);
         aggiornaMagazzino(db, d, v[C_CODART], v[C_TIPOARTICOLO], v[C_VARIANTE], q, numero(v[C_COLLI]), true);
+        if (v.legame)
+            posting::acquisiti::dimentica(db, v.legame);
         tr.commit();
     } catch (const posting::PostingRefused&) {
         rileggiDestinazione(d);
@@ -792,6 +766,7 @@ Esito storna(Destinazione& d, Voce& v, QString& txttotconto) {
     v.intera = false;
     v.tquaScritta.clear();
     v.importo = Currency();
+    v.legame = 0;
     esito.fatto = true;
     return esito;
 }

@@ -15,7 +15,8 @@
 // for delivery notes ("DDT", "DDTVEN"), so the goods are counted once; a consignment row bought
 // or taken as a gift moves the consignment counters through the row's own movement ("CDAM",
 // "CDOF") and needs no correction. The reversal takes the target row back with the movement it
-// was written with and gives the correction back.
+// was written with and gives the correction back. Every acquisition is recorded
+// (posting/acquisiti.h), so that deleting the target later does the same for each row it took.
 #include "platform/db.h"
 #include "platform/vb.h"
 
@@ -47,6 +48,7 @@ struct Voce {
     bool intera = false;                          // the whole open quantity was taken
     QString tquaScritta;                          // movement type of the target row ("" when none)
     vb::Currency importo;                         // amount taken off the source header
+    qint64 legame = 0;                            // its record among the document's acquisitions
 
     QString& operator[](int c) { return colonne[size_t(c - 1)]; }
     const QString& operator[](int c) const { return colonne[size_t(c - 1)]; }

@@ -3,6 +3,7 @@
 #include "counter/banco_comune.h"
 #include "counter/banco_righe.h"
 #include "platform/jeterror.h"
+#include "posting/acquisiti.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
@@ -98,6 +99,8 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
     TotaliVendita nuovi = totali;
     try {
         db::Transaction t(db);
+        // A row taken from a delivery note gives it back what it took.
+        posting::acquisiti::restituisceRiga(db, d.operazione, d.TI_PO, numrig, d.righe());
         RecordsetDocumento rs(db, d);
         richiediRiga(rs, numrig);
         const QString codice = rs.corpo[s("CODICE")].str();

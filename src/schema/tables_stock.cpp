@@ -93,6 +93,18 @@ void declareStockTables(Registry& r) {
              {zero(long_(s("PROGUSATO"))), currency(s("CONAI")), text(s("IVACONAI"), 3), text(s("IVASPTRASP"), 3),
               text(s("IVAESENTE"), 3), text(s("MAGACE"), 10)});
 
+    // Rows a document took from another one's rows through the acquisition dialog: the source
+    // row, what was taken from it and off its header, so that taking the row back or deleting
+    // the document gives the source exactly that.
+    r.add(Table{s("vlm_acquisiti"), a,
+                {long_(s("OPERAZIONE")), text(s("TIPO"), 2), zero(long_(s("NUMRIG"))),
+                 text(s("ARKIVIO"), 10), long_(s("OPESORG")), zero(long_(s("RIGASORG"))), text(s("COSA"), 6),
+                 zero(currency(s("QUA"))), zero(currency(s("IMPORTO"))), boolean(s("INTERA")),
+                 boolean(s("SCRITTA")), text(s("CODICE"), 20), text(s("TIPOART"), 2), text(s("NUMPER"), 30),
+                 zero(currency(s("COLLI"))), text(s("CLIFOR"), 20)},
+                {},
+                {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"})}});
+
     // Movement rows: the share of a consignment row already bought while the rest stays on
     // consignment (the acquisition dialog).
     for (const char* t : {"vlm_01c", "vlm_01cb"})

@@ -3,6 +3,7 @@
 #include "support/acquisizione_prova.h"
 
 #include "platform/context.h"
+#include "posting/annulla_operazione.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,89 @@ TEST_P(AcquisisceStorna, ReversingAnAcquiredRowRestoresEveryCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceStorna, ::testing::ValuesIn(casiStorno),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+namespace {
+
+struct CasoElimina {
+    const char* nome;
+    const char* tipo;       // the documents' kind
+    const char* tqua;       // the source rows' movement type
+    const char* tabella;    // the source archive
+    const char* cosa;       // ACQcosa
+    int tasto;
+    const char* qua;        // quantity typed ("" takes the open quantity)
+};
+
+void PrintTo(const CasoElimina& c, std::ostream* os) { *os << c.nome; }
+
+const CasoElimina casiElimina[] = {
+    {"fornitore_ddt_intero", "AM", "AM", "vlm_01tb", "DDT", TASTO_F9, ""},
+    {"fornitore_ddt_parte", "AM", "AM", "vlm_01tb", "DDT", TASTO_F9, "2"},
+    {"fornitore_archivio_operazioni", "AM", "AM", "vlm_01t", "DDT", TASTO_F9, "3"},
+    {"cliente_ddt_intero", "VF", "VE", "vlm_01tb", "DDTVEN", TASTO_F9, ""},
+    {"cliente_ddt_parte", "VF", "VE", "vlm_01tb", "DDTVEN", TASTO_F9, "2"},
+    {"conto_intero", "AM", "CD", "vlm_01tb", "CONTO", TASTO_F9, ""},
+    {"conto_parte", "AM", "CD", "vlm_01tb", "CONTO", TASTO_F9, "2"},
+    {"conto_omaggio", "AM", "CD", "vlm_01tb", "CONTO", TASTO_F6, ""},
+    {"conto_riordina", "AM", "CD", "vlm_01tb", "CONTO", TASTO_F4, "3"},
+};
+
+class AcquisisceElimina : public ArchivioAcquisizioni, public ::testing::WithParamInterface<CasoElimina> {};
+
+} // namespace
+
+// A document that took a row of 5 (whole or in part) and is then deleted: the stock stays where
+// the source document put it, the source row is offered again with all of its 5 pieces, its
+// header totals and marks are as before: the archive is as it was before the acquisition.
+TEST_P(AcquisisceElimina, DeletingTheDocumentGivesTheSourceBackWhatItTook) {
+    const CasoElimina& c = GetParam();
+    const QString tipo = QLatin1String(c.tipo);
+    const bool cliente = tipo == QLatin1String("VF");
+    const QString parte = cliente ? QStringLiteral("ROSSI") : QStringLiteral("FORN1");
+    auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QLatin1String(c.tabella), {5},
+                        QLatin1String(c.tabella) == QLatin1String("vlm_01t") ? QString() : QStringLiteral("7"));
+    auto doc = destinazione(500, tipo, parte);
+    const QStringList prima = stato();
+    const vb::Currency giacenza = contatori().value(QStringLiteral("art[ART1].GIACENZA"));
+
+    const Modo modo = cliente ? Modo::DdtCliente
+                      : QLatin1String(c.cosa) == QLatin1String("CONTO") ? Modo::ContoDeposito
+                                                                        : Modo::DdtFornitore;
+    QList<Voce> lista = voci(modo, parte, tipo, 500, QStringLiteral("VLM_01TB"));
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*doc, cliente ? QStringLiteral("ACQ_VEN") : QStringLiteral("ACQUISTI"), QLatin1String(c.cosa));
+    CampiRiga campiRiga = campi(lista[0], QLatin1String(c.qua));
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[0], campiRiga, c.tasto, false, totale).fatto);
+    dlg->expectAllAnswered();
+    // The goods were counted by the source document, once.
+    EXPECT_EQ(contatori().value(QStringLiteral("art[ART1].GIACENZA")), giacenza);
+
+    posting::OperazioneDaEliminare o;
+    o.programma = cliente ? QStringLiteral("VENDITE_F") : QStringLiteral("ACQUISTI");
+    o.operazione = 500;
+    o.tipo = tipo;
+    if (cliente) {
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare la vendita? "), dialogs::vbYes);
+    } else {
+        dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbYes);
+        dlg->expectMsgBox(
+            QStringLiteral("Confermi la cancellazione del carico di magazzino e dei relativi movimenti ? "),
+            dialogs::vbYes);
+    }
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    dlg->expectAllAnswered();
+
+    EXPECT_EQ(contatori().value(QStringLiteral("art[ART1].GIACENZA")), giacenza);
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_acquisiti")).toInt(), 0);
+    const QList<Voce> dinuovo = voci(modo, parte, tipo, 501, QStringLiteral("VLM_01TB"));
+    ASSERT_EQ(dinuovo.size(), 1);
+    EXPECT_EQ(dinuovo[0][C_QUA], QStringLiteral("5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceElimina, ::testing::ValuesIn(casiElimina),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // The delivery note already counted the goods: taking its row into the purchase moves no stock

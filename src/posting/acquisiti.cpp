@@ -1,0 +1,206 @@
+#include "posting/acquisiti.h"
+
+#include "platform/context.h"
+#include "posting/magazzino_comune.h"
+#include "posting/movimenta_magazzino.h"
+
+namespace velmo::posting::acquisiti {
+
+using vb::Currency;
+namespace mag = posting::magazzino;
+
+namespace {
+
+QString S(const char* t) { return QString::fromLatin1(t); }
+
+bool operazioni(const Acquisito& a) { return a.archivio.trimmed().toUpper() == QLatin1String("VLM_01T"); }
+
+// A part given back to a source row that is closed now: a new open row of the source with the
+// part, numbered after its last row.
+void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a, const db::Recordset& sorgente,
+                     bool cons) {
+    const int numrig = db.scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
+                                     .arg(righe),
+                                 {a.opeSorg, a.tipo})
+                           .toInt() +
+                       1;
+    db::Recordset r = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(righe));
+    r.AddNew();
+    for (const QString& campo : sorgente.fieldNames())
+        if (campo.compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0 && r.hasField(campo))
+            r.set(campo, sorgente[campo].value());
+    r.set(S("NUMRIG"), numrig);
+    r.set(S("QUA"), a.qua.toVariant());
+    r.set(S("TEST_ACQU"), S("N"));
+    r.set(S("OPE_ACQU"), 0);
+    r.set(S("OPEFATDIF"), 0);
+    if (cons) {
+        r.set(S("TQUA"), S("CD"));
+        r.set(S("QUAF"), 0);
+    }
+    r.Update();
+}
+
+} // namespace
+
+qint64 registra(db::Database& db, const Acquisito& a) {
+    db.execute(S("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, "
+                 "INTERA, SCRITTA, CODICE, TIPOART, NUMPER, COLLI, CLIFOR) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {a.operazione, a.tipo, a.numrig, a.archivio, a.opeSorg, a.rigaSorg, a.cosa, a.qua.toVariant(),
+                a.importo.toVariant(), a.intera, a.scritta, a.codice, a.tipoArticolo, a.variante, a.colli.toVariant(),
+                a.parte});
+    return db.scalar(S("SELECT last_insert_rowid()")).toLongLong();
+}
+
+void dimentica(db::Database& db, qint64 id) {
+    db.execute(S("DELETE FROM vlm_acquisiti WHERE rowid = ?"), {id});
+}
+
+QList<Acquisito> diDocumento(db::Database& db, qint64 operazione, const QString& tipo) {
+    QList<Acquisito> l;
+    db::Recordset r = db.openRecordset(S("SELECT rowid AS ID, * FROM vlm_acquisiti WHERE OPERAZIONE = ? AND TIPO = ? "
+                                         "ORDER BY rowid"),
+                                       {operazione, tipo});
+    for (; !r.EOF_(); r.MoveNext()) {
+        Acquisito a;
+        a.id = r[S("ID")].toLong();
+        a.operazione = r[S("OPERAZIONE")].toLong();
+        a.tipo = r[S("TIPO")].str();
+        a.numrig = r[S("NUMRIG")].toInt();
+        a.archivio = r[S("ARKIVIO")].str();
+        a.opeSorg = r[S("OPESORG")].toLong();
+        a.rigaSorg = r[S("RIGASORG")].toInt();
+        a.cosa = r[S("COSA")].str();
+        a.qua = r[S("QUA")].cur();
+        a.importo = r[S("IMPORTO")].cur();
+        a.intera = r[S("INTERA")].toBool();
+        a.scritta = r[S("SCRITTA")].toBool();
+        a.codice = r[S("CODICE")].str();
+        a.tipoArticolo = r[S("TIPOART")].str();
+        a.variante = r[S("NUMPER")].str();
+        a.colli = r[S("COLLI")].cur();
+        a.parte = r[S("CLIFOR")].str();
+        l << a;
+    }
+    return l;
+}
+
+void restituisceSorgente(db::Database& db, const Acquisito& a) {
+    const QString testata = operazioni(a) ? S("vlm_01t") : S("vlm_01tb");
+    const QString righe = operazioni(a) ? S("vlm_01c") : S("vlm_01cb");
+    const bool cons = a.cosa == QLatin1String("CONTO");
+    if (cons)
+        db.execute(QStringLiteral("UPDATE %1 SET TOTALEP = ROUND(COALESCE(TOTALEP, 0) + ?, 4), "
+                                  "ARTICP = ROUND(COALESCE(ARTICP, 0) + ?, 4), "
+                                  "TOTALEL = ROUND(COALESCE(TOTALEL, 0) - ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?")
+                       .arg(testata),
+                   {a.importo.toVariant(), a.qua.toVariant(), (a.scritta ? a.importo : Currency()).toVariant(),
+                    a.opeSorg, a.tipo});
+    else
+        db.execute(QStringLiteral("UPDATE %1 SET TOTALEL = ROUND(COALESCE(TOTALEL, 0) + ?, 4), "
+                                  "ARTICV = ROUND(COALESCE(ARTICV, 0) + ?, 4) WHERE OPERAZIONE = ? AND TIPO = ?")
+                       .arg(testata),
+                   {a.importo.toVariant(), a.qua.toVariant(), a.opeSorg, a.tipo});
+
+    db::Recordset r = db.openRecordset(
+        QStringLiteral("SELECT rowid AS RIGAID, * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?").arg(righe),
+        {a.opeSorg, a.tipo, a.rigaSorg});
+    if (r.EOF_())
+        return; // the source row is gone: nothing to give back to
+    const qint64 rowid = r[S("RIGAID")].toLong();
+    if (a.intera) {
+        db.execute(QStringLiteral("UPDATE %1 SET TEST_ACQU = 'N', OPE_ACQU = 0, OPEFATDIF = 0%2 WHERE rowid = ?")
+                       .arg(righe, cons ? S(", TQUA = 'CD'") : QString()),
+                   {rowid});
+        return;
+    }
+    const bool chiusa = r[S("TEST_ACQU")].str().toUpper() == QLatin1String("S") || r[S("OPE_ACQU")].toLong() != 0 ||
+                        r[S("OPEFATDIF")].toLong() != 0;
+    if (chiusa) {
+        nuovaRigaAperta(db, righe, a, r, cons);
+        return;
+    }
+    db.execute(QStringLiteral("UPDATE %1 SET QUA = ROUND(COALESCE(QUA, 0) + ?, 4)%2 WHERE rowid = ?")
+                   .arg(righe, cons ? S(", QUAF = ROUND(COALESCE(QUAF, 0) - ?, 4)") : QString()),
+               cons ? QVariantList{a.qua.toVariant(), a.qua.toVariant(), rowid} : QVariantList{a.qua.toVariant(), rowid});
+}
+
+void correggeMagazzino(db::Database& db, const QString& cosa, const QString& tipoDocumento, const QString& parte,
+                       const QString& codice, const QString& tipoArticolo, const QString& variante, Currency qua,
+                       Currency colli, bool storno) {
+    if (codice.isEmpty() || cosa == QLatin1String("CONTO"))
+        return;
+    // The movement the taking row made, taken back (or moved again when reversing).
+    const QString codiceMov = cosa == QLatin1String("DDT") ? S("AMAM") : S("VEVF");
+    const mag::EffettoCodice* e = mag::effettoDi(codiceMov);
+    if (!e)
+        return;
+    const int verso = storno ? 1 : -1;
+    mag::Modifiche art, dep, var;
+    if (e->giacenza != 0) {
+        art.somma("GIACENZA", e->giacenza * verso > 0 ? qua : -qua);
+        var.somma("GIACENZA", e->giacenza * verso > 0 ? qua : -qua);
+    }
+    for (const mag::Contatore& c : e->contatori) {
+        const Currency base = c.perColli ? colli : qua;
+        dep.somma(c.campo, c.segno * verso > 0 ? base : -base);
+        var.somma(c.campo, c.segno * verso > 0 ? base : -base);
+    }
+    const qint64 articolo = mag::primaRiga(db, S("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice});
+    if (articolo >= 0)
+        art.scrivi(db, S("vlm_art"), articolo);
+    const qint64 deposito = mag::rigaDeposito(db, codice, ctx().DEPOSITOprincipale, false);
+    if (deposito >= 0)
+        dep.scrivi(db, S("vlm_01s"), deposito);
+    const QString tipoVar = mag::varianteInEffetto(tipoArticolo.toUpper());
+    if (!tipoVar.isEmpty()) {
+        const qint64 riga = mag::rigaVariante(db, codice, variante, tipoVar, ctx().DEPOSITOprincipale, false);
+        if (riga >= 0)
+            var.scrivi(db, S("vlm_01e"), riga);
+    }
+    if (e->prezzoParte) {
+        const QString lettera = mag::letteraDocumento(tipoDocumento);
+        const qint64 p = mag::primaRiga(
+            db, S("SELECT rowid FROM vlm_01p WHERE CODCLIFOR = ? AND CODARTIC = ? AND CLIFOR = ? LIMIT 1"),
+            {parte, codice, lettera});
+        if (p >= 0) {
+            mag::Modifiche m;
+            m.somma("TOTACVE", verso > 0 ? qua : -qua);
+            m.scrivi(db, S("vlm_01p"), p);
+        }
+    }
+}
+
+namespace {
+
+void restituisce(db::Database& db, const Acquisito& a, const QString& righe) {
+    const QString tabella = righe.trimmed().toLower() == QLatin1String("vlm_01cb") ? S("vlm_01cb") : S("vlm_01c");
+    restituisceSorgente(db, a);
+    // The taking row is taken back with its ordinary movement: the goods are the source's again.
+    if (a.scritta)
+        correggeMagazzino(db, a.cosa, a.tipo, a.parte, a.codice, a.tipoArticolo, a.variante, a.qua, a.colli, true);
+    if (a.cosa == QLatin1String("CONTO") && a.scritta)
+        db.execute(QStringLiteral("UPDATE %1 SET TQUA = CASE UPPER(TQUA) WHEN 'DC' THEN 'CDAM' WHEN 'DO' THEN 'CDOF' "
+                                  "ELSE TQUA END WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                       .arg(tabella),
+                   {a.operazione, a.tipo, a.numrig});
+    dimentica(db, a.id);
+}
+
+} // namespace
+
+void restituisceDocumento(db::Database& db, qint64 operazione, const QString& tipo, const QString& righe) {
+    for (const Acquisito& a : diDocumento(db, operazione, tipo))
+        restituisce(db, a, righe);
+}
+
+void restituisceRiga(db::Database& db, qint64 operazione, const QString& tipo, int numrig, const QString& righe) {
+    if (numrig <= 0)
+        return;
+    for (const Acquisito& a : diDocumento(db, operazione, tipo))
+        if (a.numrig == numrig)
+            restituisce(db, a, righe);
+}
+
+} // namespace velmo::posting::acquisiti
