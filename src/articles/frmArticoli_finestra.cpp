@@ -202,6 +202,9 @@ bool frmArticoli::attivo(int n) const {
 void frmArticoli::Form_Load() {
     if (!ctx().DBazienda)
         return;
+    // The supplier a purchase wrote into the card before showing it, read before the lists are
+    // filled again (which empties their boxes).
+    const QString fornitore = Fornitore->currentText();
     IMPOSTAcolori();
     cmdconferma->setEnabled(false);
     cmdelimina->setEnabled(false);
@@ -234,7 +237,6 @@ void frmArticoli::Form_Load() {
         IVAese = rs[QStringLiteral("IVAesente")].str();
     }
     const QString daChiamante = DAdove;
-    const QString fornitore = Fornitore->currentText();
     const QString codice = TXTCODICE->text(), bc = Txtbc->text(), altro = txtcodint->text(), casa = Txtcod->text();
     AZZERAscheda();
     // What the caller wrote into the card before showing it stays.

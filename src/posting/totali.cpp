@@ -48,8 +48,10 @@ Voce voceDi(const QString& tqua) {
         return {"ARTICV", "TOTALEL", nullptr, false};
     if (in(tqua, {"OC", "SS", "SO"}))
         return {"ARTICV", nullptr, nullptr, true};
-    if (tqua == QLatin1String("OF"))
-        return {"ARTICVU", nullptr, nullptr, true};
+    // A supplier's gift (also one kept from consignment): its value goes to the gifts total, as
+    // the row writer counts it.
+    if (tqua == QLatin1String("OF") || tqua == QLatin1String("DO"))
+        return {"ARTICVU", "TOTALEVU", nullptr, true};
     if (tqua == QLatin1String("VP"))
         return {"ARTICP", "TOTALEP", nullptr, false, true};
     if (tqua == QLatin1String("SP"))
@@ -123,7 +125,7 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
         return SCORPORAprezzo(prezzoRiga, s1, s2, s3, s4, variaz, defiscalizzato, codivaArticolo, codivaTestata,
                               tipoTestata, vuoleIva, vuoleImponibile);
     };
-    const Currency prezzo = in(tqua, {"OC", "OF"}) ? Currency() : scorpora(Currency(), false, false);
+    const Currency prezzo = tqua == QLatin1String("OC") ? Currency() : scorpora(Currency(), false, false);
     const Currency quantita = corpo[QStringLiteral("QUA")].cur();
 
     TotaliTestata t = totali;
@@ -147,7 +149,7 @@ void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& cor
 
     Currency imponibile, ivaUnitaria;
     const Currency usato = tqua == QLatin1String("VU") ? prezzo : Currency();
-    const bool senzaPrezzo = in(tqua, {"OC", "OF", "VP", "CD"}) || (tqua.size() > 1 && tqua.at(1) == QLatin1Char('U'));
+    const bool senzaPrezzo = in(tqua, {"OC", "OF", "DO", "VP", "CD"}) || (tqua.size() > 1 && tqua.at(1) == QLatin1Char('U'));
     if (!senzaPrezzo && !prezzo.isZero()) {
         imponibile = scorpora(variazione, false, true);
         ivaUnitaria = scorpora(variazione, true, false);

@@ -77,4 +77,14 @@ CampoNuovoArticolo campoNuovoArticolo(const QString& digitato) {
     return CampoNuovoArticolo::Codice;
 }
 
+bool lettoDalLettore(const QString& testo, bool completo) {
+    const QString t = testo.trimmed();
+    if (t.size() < (completo ? 13 : 8))
+        return false;
+    for (const QChar c : t)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
 } // namespace velmo::purchases

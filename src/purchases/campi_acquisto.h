@@ -42,4 +42,10 @@ QString importoDaDifferenza(const QString& differenza);
 enum class CampoNuovoArticolo { Codice, CodiceCasa, AltroCodice, Barcode };
 CampoNuovoArticolo campoNuovoArticolo(const QString& digitato);
 
+// A quantity or price box holding what the scanner read rather than a figure: digits only, at
+// least 8 of them (no quantity or price of the shop runs that long). `completo`: a whole EAN-13
+// or longer, which the box drops while it is being typed; shorter runs (an EAN-8, or the first
+// digits of an EAN-13 still coming) are dropped when the box is left or the row is written.
+bool lettoDalLettore(const QString& testo, bool completo = false);
+
 } // namespace velmo::purchases

@@ -408,8 +408,9 @@ bool ricalcolabile(const frmAcquisti& f) {
 void frmAcquisti::txtqua_Change() {
     if (!ricalcolabile(*this))
         return;
-    // A barcode read into the quantity by mistake is not a quantity.
-    if (posting::TRATTASIdiBARCODE(txtqua->text())) {
+    // A barcode read into the quantity by mistake is not a quantity: dropped once it is whole,
+    // so that no tail of it is left behind as a figure (an EAN-8 goes when the box is left).
+    if (lettoDalLettore(txtqua->text(), true)) {
         txtqua->clear();
         txtqua->deselect();
         return;
@@ -425,7 +426,7 @@ void frmAcquisti::txtqua_Change() {
 void frmAcquisti::txtpre_Change() {
     if (!ricalcolabile(*this))
         return;
-    if (posting::TRATTASIdiBARCODE(txtpre->text())) {
+    if (lettoDalLettore(txtpre->text(), true)) {
         txtpre->clear();
         txtpre->selectAll();
         return;
@@ -450,6 +451,8 @@ bool frmAcquisti::TXTQUACOLLI_LostFocus() {
 }
 
 void frmAcquisti::txtqua_LostFocus() {
+    if (lettoDalLettore(txtqua->text()))
+        txtqua->clear();
     if (txtqua->text().isEmpty())
         txtqua->setText(QStringLiteral("0"));
     if (!vb::IsNumeric(txtqua->text())) {
@@ -462,6 +465,8 @@ void frmAcquisti::txtqua_LostFocus() {
 }
 
 void frmAcquisti::txtpre_LostFocus() {
+    if (lettoDalLettore(txtpre->text()))
+        txtpre->clear();
     if (txtqua->text().isEmpty())
         txtqua->setText(QStringLiteral("1"));
     if (txtpre->text().isEmpty())

@@ -349,6 +349,14 @@ void frmAcquisti::mostraTotali() {
 QString frmAcquisti::SCRIVEriga(const QString& tasto, const QString& movimento, double) {
     if (!ctx().DBazienda)
         return {};
+    // A code the scanner read into the quantity or the price is no figure of the row.
+    for (QLineEdit* c : {txtqua, txtpre})
+        if (lettoDalLettore(c->text())) {
+            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            c->clear();
+            c->setFocus();
+            return s("NO");
+        }
     RigaAcquisto r = rigaDalPannello();
     const EsitoRigaAcquisto e =
         SCRIVErigaAcquisto(*ctx().DBazienda, documentoAperto(), r, tasto, movimento, op.NUMEROriga, op.totali);

@@ -586,12 +586,16 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
     EXPECT_EQ(fuoco(), f->txtqua);
     digita(f->txtqua, QStringLiteral("0"));
     EXPECT_EQ(fuoco(), f->txtpre);
-    // A barcode read into the quantity or the price is no figure.
+    // A barcode read into the quantity or the price is no figure: an EAN-8 goes when the box is
+    // left (dropped at its eighth digit, the tail of an EAN-13 would stay behind as a figure).
+    entra(f->txtqua);
     f->txtqua->setText(QStringLiteral("80012345"));
-    EXPECT_EQ(f->txtqua->text(), "");
+    entra(f->txtpre);
+    EXPECT_EQ(f->txtqua->text(), "0");
     f->txtqua->setText(QStringLiteral("1"));
     f->txtpre->setText(QStringLiteral("80012345"));
-    EXPECT_EQ(f->txtpre->text(), "");
+    entra(f->txtqua);
+    EXPECT_EQ(f->txtpre->text(), "0");
     // Not a number: said, and the cursor goes back.
     entra(f->txtqua);
     f->txtqua->setText(QStringLiteral("1,2,3"));

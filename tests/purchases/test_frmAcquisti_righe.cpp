@@ -16,6 +16,7 @@
 #include "sales/frmComodo.h"
 #include "support/temp_drives.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTableWidget>
 #include <QTest>
@@ -144,6 +145,108 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
               QStringLiteral("%1/1 F FORN1 A 42,7|%1/2 O 0401 D 30|%1/3 O 0302 D 7,7|%1/4 O 0402 D 5").arg(operco));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toString(),
               QLatin1String("ANNA"));
+}
+
+// A supplier's gift of 4 copies at 10,00: 40,00 in the gifts total, still 40,00 once the
+// summary page has recomputed the operation from its rows, and 0,00 when it is taken back.
+TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNothing) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    auto omaggi = [&] {
+        return Currency::fromVariant(db().scalar(QStringLiteral("SELECT TOTALEVU FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}));
+    };
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    f->txtqua->setText(QStringLiteral("4"));
+    f->txtpre->setText(QStringLiteral("10"));
+    f->TXTSCO1->clear();
+    ASSERT_EQ(f->CMD(6)->text(), QLatin1String("F&6 Omaggio"));
+    f->ESEGUEtastoF6();
+    EXPECT_EQ(f->txtartoval->text(), QLatin1String("40,00"));
+    EXPECT_EQ(omaggi(), eur("40"));
+
+    f->scheda(2);
+    f->scheda(1);
+    EXPECT_EQ(omaggi(), eur("40"));
+    EXPECT_EQ(f->txtartoval->text(), QLatin1String("40,00"));
+
+    f->COrpo_ItemClick(0);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
+    f->ESEGUEtastoF3();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->COrpo->rowCount(), 0);
+    EXPECT_EQ(f->txtartoval->text(), QLatin1String("0,00"));
+    EXPECT_EQ(omaggi(), Currency());
+}
+
+// An article with two extra description lines: each is a row of the article's code, quantity 1
+// and price 0, linked to the article's row; the stock and the article's purchase price follow
+// the article's row alone, and deleting the invoice gives back exactly that row's stock.
+TEST_F(FinestraRigheTest, DescriptionLinesCarryTheArticleAndMoveNothing) {
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Volume primo', DESCRIZ2 = 'Con allegato', GIACENZA = 5 "
+                                "WHERE CODICE = 'LIB1'"));
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    const QString numero = f->TXTTESTricerca->text();
+    riga(f, "LIB1", "3", "10");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(NUMRIG || ':' || CODICE || ':' || CAST(QUA AS INTEGER) || ':' || "
+                                         "CAST(PREZZO AS INTEGER) || ':' || TQUA || ':' || COALESCE(LEGATOA, '') || ':' || DESCRIZ, '|') "
+                                         "FROM (SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG)"),
+                          {numero})
+                  .toString(),
+              QLatin1String("1:LIB1:3:10:AM::Libro uno|2:LIB1:1:0:AM:1-_-LIB1:Volume primo|"
+                            "3:LIB1:1:0:AM:1-_-LIB1:Con allegato"));
+    EXPECT_EQ(giacenza("LIB1"), eur("8"));
+    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PREZZOA FROM vlm_art WHERE CODICE = 'LIB1'"))),
+              eur("10"));
+    EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("30,00"));
+
+    f->scheda(2);
+    f->scheda(0);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 0);
+    f->IMPOSTAtastioperazione();
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione del carico di magazzino e dei relativi movimenti ? "),
+                      dialogs::vbYes);
+    f->ESEGUEtastoF3();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(giacenza("LIB1"), eur("5"));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+// A 13-digit barcode read into the quantity, key by key as the scanner types it, is no quantity:
+// the box never keeps its last digits; an 8-digit one is dropped when the box is left, and a row
+// is never written with one.
+TEST_F(FinestraRigheTest, ABarcodeReadIntoTheQuantityIsNeverTakenForIt) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    f->activateWindow();
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    f->CARICAarticolo();
+    f->txtqua->setFocus();
+    f->txtqua->clear();
+    QTest::keyClicks(f->txtqua, QStringLiteral("9788804668237"));
+    QTest::keyClick(f->txtqua, Qt::Key_Return); // the scanner's own Enter
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), QLatin1String("0"));
+
+    f->txtqua->setText(QStringLiteral("97888046"));
+    f->txtqua_LostFocus();
+    EXPECT_EQ(f->txtqua->text(), QLatin1String("0"));
+
+    f->txtqua->setText(QStringLiteral("97888046"));
+    f->txtpre->setText(QStringLiteral("10"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    f->ESEGUEtastoF9();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->COrpo->rowCount(), 0);
+    // Back in the box, emptied: entering an empty quantity proposes 1.
+    EXPECT_EQ(QApplication::focusWidget(), f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), QLatin1String("1"));
+    EXPECT_EQ(giacenza("LIB1"), Currency());
 }
 
 TEST_F(FinestraRigheTest, TheRowPageKeysSearchAnArticleAndLoadIt) {
@@ -453,6 +556,27 @@ TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
     EXPECT_TRUE(f->st.RIGAattiva);
 }
 
+// The article editor opened from a row of a purchase has the purchase's supplier, and the new
+// article it writes carries it.
+TEST_F(FinestraRigheTest, TheArticleEditorOpenedFromARowKeepsTheSupplier) {
+    frmAcquisti* f = apreFattura();
+    ASSERT_NE(f, nullptr);
+    app::registerCoreCommands(app::commands());
+    f->txtcodart->setText(QStringLiteral("NUOVO7"));
+    QString fornitore, codice, codicefo;
+    dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
+        QCoreApplication::processEvents();
+        fornitore = a.fornitore();
+        codice = a.TXTCODICE->text();
+        codicefo = db().scalar(QStringLiteral("SELECT CODICEFO FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
+        a.Unload();
+    });
+    dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbYes);
+    EXPECT_TRUE(f->CREAarticolo());
+    EXPECT_TRUE(fornitore.contains(QLatin1String("FORN1"))) << fornitore.toStdString();
+    EXPECT_EQ(codicefo, QLatin1String("FORN1")) << codice.toStdString();
+}
+
 TEST_F(FinestraRigheTest, ALongTypedCodeReachesTheArticleEditorAsAHouseCode) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
@@ -561,6 +685,28 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 1);
     EXPECT_FALSE(f->FRMacqusizioni->isVisibleTo(f));
     EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("80,00"));
+
+    // F3 on the header deletes the invoice: the goods stay counted once, by the delivery note,
+    // whose rows are offered again and whose totals are whole again.
+    f->scheda(0);
+    f->IMPOSTAtastioperazione();
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione del carico di magazzino e dei relativi movimenti ? "),
+                      dialogs::vbYes);
+    f->ESEGUEtastoF3();
+    dlg->expectAllAnswered();
+    EXPECT_FALSE(f->st.OPERAZIONEaperta);
+    EXPECT_EQ(giacenza("LIB1"), eur("4"));
+    EXPECT_EQ(giacenza("LIB2"), eur("2"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAST(TOTALEL AS INTEGER) || '/' || CAST(ARTICV AS INTEGER) || '/' || "
+                                         "OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = 900"))
+                  .toString(),
+              QLatin1String("80/6/0"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT GROUP_CONCAT(CAST(QUA AS INTEGER) || TEST_ACQU || OPE_ACQU || OPEFATDIF) "
+                                         "FROM vlm_01cb WHERE OPERAZIONE = 900"))
+                  .toString(),
+              QLatin1String("4N00,2N00"));
+    EXPECT_TRUE(saldiCoerenti());
 }
 
 // A supplier's consignment row bought through the phase: F9 in the dialog writes a consignment

@@ -209,7 +209,7 @@ TEST_F(RigheAcquistoTest, DescriptionLinesAndLevyFollowTheRowAndGoWithIt) {
     ASSERT_TRUE(e.scritta);
     EXPECT_EQ(e.righeLegate, (QList<int>{2, 3}));
     EXPECT_EQ(numero, 3);
-    EXPECT_EQ(righe(), QStringLiteral("1 CON1 AM F9 4|2  AM F9 0 1-_-CON1|3  AM F9 0 1-_-CON1"));
+    EXPECT_EQ(righe(), QStringLiteral("1 CON1 AM F9 4|2 CON1 AM F9 1 1-_-CON1|3 CON1 AM F9 1 1-_-CON1"));
     // 4 pieces of 2 kg, the levy at the company's 2,5%.
     EXPECT_EQ(campo(QStringLiteral("SELECT PESOCONAI FROM vlm_01t WHERE OPERAZIONE = 50")), eur("8"));
     EXPECT_EQ(campo(QStringLiteral("SELECT TCONAI FROM vlm_01t WHERE OPERAZIONE = 50")), eur("0.2"));
@@ -233,10 +233,10 @@ TEST_F(RigheAcquistoTest, DescriptionLinesTakeTheRowsKindAndLeaveItsFiguresAsWit
         bool reso;
         const char *tasto, *tqua, *righe;
     } casi[] = {
-        {"load", "DES1", false, "F9", "AM", "1 DES1 AM F9 4|2  AM F9 0 1-_-DES1"},
-        {"consignment", "DES1", false, "F5", "CD", "1 DES1 CD F5 4|2  CD F5 0 1-_-DES1"},
-        {"return", "DES1", true, "F9", "BF", "1 DES1 BF F9 4|2  BF F9 0 1-_-DES1"},
-        {"blank line", "DES2", false, "F9", "AM", "1 DES2 AM F9 4|2  AM F9 0 1-_-DES2"},
+        {"load", "DES1", false, "F9", "AM", "1 DES1 AM F9 4|2 DES1 AM F9 1 1-_-DES1"},
+        {"consignment", "DES1", false, "F5", "CD", "1 DES1 CD F5 4|2 DES1 CD F5 1 1-_-DES1"},
+        {"return", "DES1", true, "F9", "BF", "1 DES1 BF F9 4|2 DES1 BF F9 1 1-_-DES1"},
+        {"blank line", "DES2", false, "F9", "AM", "1 DES2 AM F9 4|2 DES2 AM F9 1 1-_-DES2"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
