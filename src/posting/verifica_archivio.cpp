@@ -46,6 +46,9 @@ public:
                    Currency tolleranza = {}) {
         Violazione v{tabella, chiave, voce, atteso, trovato};
         const Currency scarto = trovato - atteso;
+        // A figure that equals its rows is right, whatever it was at the starting point.
+        if (assoluto(scarto) <= tolleranza)
+            return;
         if (base_) {
             const auto it = base_->scarti.find(v.identita());
             const Currency prima = it == base_->scarti.end() ? Currency() : it->second;

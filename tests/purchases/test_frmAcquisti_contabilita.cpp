@@ -1,6 +1,7 @@
 // The purchase window on a posted load: the movements list, the difference and a supplier
 // payment made through the keys.
 #include "acquisto_prova.h"
+#include "support/verifica_prova.h"
 
 #include "platform/context.h"
 #include "platform/forms.h"
@@ -164,6 +165,7 @@ TEST_F(FinestraContabileTest, F6OnACreditNotePostsGoodsVatAndExpensesAgainstTheS
         db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, "
                                     "CLIFOR, TCLIFOR) VALUES (?, 'BF', 2, 'LIB1', 'BF', 1, 50, '22', 'FORN1', 'F')"),
                      {c.numero});
+        const auto base = posting::verifica::riferimento(db());
         f.ANAgrafica->setCurrentIndex(0);
         f.IMPOSTAtastioperazione();
         ASSERT_EQ(tasto(f, 6), QStringLiteral("F&6 Ricalcola operazione"));
@@ -171,6 +173,7 @@ TEST_F(FinestraContabileTest, F6OnACreditNotePostsGoodsVatAndExpensesAgainstTheS
         EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(200 + c.numero)).join(u'|'),
                   QLatin1String(c.entrata));
         EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
         f_->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         f_ = nullptr;

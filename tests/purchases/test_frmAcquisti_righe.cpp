@@ -2,6 +2,7 @@
 // entry dialog, rows written, one reversed, posted on the summary page, closed and reopened.
 #include "finestra_prova.h"
 #include "archivio_prova.h"
+#include "support/verifica_prova.h"
 
 #include "app/commands.h"
 #include "articles/frmArticoli.h"
@@ -150,6 +151,7 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
 // A supplier's gift of 4 copies at 10,00: 40,00 in the gifts total, still 40,00 once the
 // summary page has recomputed the operation from its rows, and 0,00 when it is taken back.
 TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNothing) {
+    const auto base = posting::verifica::riferimento(db());
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
     const QString numero = f->TXTTESTricerca->text();
@@ -178,6 +180,7 @@ TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNo
     EXPECT_EQ(f->COrpo->rowCount(), 0);
     EXPECT_EQ(f->txtartoval->text(), QLatin1String("0,00"));
     EXPECT_EQ(omaggi(), Currency());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 // An article with two extra description lines: each is a row of the article's code, quantity 1
@@ -186,6 +189,7 @@ TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNo
 TEST_F(FinestraRigheTest, DescriptionLinesCarryTheArticleAndMoveNothing) {
     db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Volume primo', DESCRIZ2 = 'Con allegato', GIACENZA = 5 "
                                 "WHERE CODICE = 'LIB1'"));
+    const auto base = posting::verifica::riferimento(db());
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
     const QString numero = f->TXTTESTricerca->text();
@@ -213,6 +217,7 @@ TEST_F(FinestraRigheTest, DescriptionLinesCarryTheArticleAndMoveNothing) {
     dlg->expectAllAnswered();
     EXPECT_EQ(giacenza("LIB1"), eur("5"));
     EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 // A 13-digit barcode read into the quantity, key by key as the scanner types it, is no quantity:
@@ -614,6 +619,9 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     // The delivery note already counted its goods.
     db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 4 WHERE CODICE = 'LIB1'"));
     db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 2 WHERE CODICE = 'LIB2'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACOLLI, ACQUISTO) VALUES ('LIB1', 'DP', 1, 4), "
+                                "('LIB2', 'DP', 1, 2)"));
+    const auto base = posting::verifica::riferimento(db());
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
     const QString numero = f->TXTTESTricerca->text();
@@ -707,6 +715,7 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
                   .toString(),
               QLatin1String("4N00,2N00"));
     EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 // A supplier's consignment row bought through the phase: F9 in the dialog writes a consignment

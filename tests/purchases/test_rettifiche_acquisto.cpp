@@ -1,6 +1,7 @@
 // Corrections of a posted purchase entry: one amount at a time, the footer discount, the
 // amounts read back and the entry posted anew.
 #include "acquisto_prova.h"
+#include "support/verifica_prova.h"
 
 #include "posting/calcolo.h"
 #include "purchases/movimenti_acquisto.h"
@@ -151,6 +152,7 @@ TEST_F(RettificheAcquistoTest, ReRegistrationRebuildsTheEntryFromTheRowsAndLeave
         p.txtCODcli = QStringLiteral("FORN1");
         ASSERT_TRUE(REGISTRApagamento(db(), t, n, p).registrato);
         const QStringList pagamenti = righeContabili(QStringLiteral("WHERE OPERAZIONE < 200"));
+        const auto base = posting::verifica::riferimento(db());
         ContabilitaAcquisto c;
         RIREGISTRAacquisto(db(), t, n, c);
         // Three copies at 50 with their VAT: the new entry under the same number; a return has
@@ -162,6 +164,7 @@ TEST_F(RettificheAcquistoTest, ReRegistrationRebuildsTheEntryFromTheRowsAndLeave
         EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE < 200")), pagamenti);
         EXPECT_EQ(c.NUMERORIGAcoge, 3);
         EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     }
 }
 

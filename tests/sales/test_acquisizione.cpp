@@ -1,6 +1,7 @@
 // Rows of a supplier's delivery notes and consignment stock and of a customer's delivery notes
 // taken into the open purchase or invoice, and taken back.
 #include "support/acquisizione_prova.h"
+#include "support/verifica_prova.h"
 
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
@@ -113,6 +114,7 @@ TEST_P(AcquisisceElimina, DeletingTheDocumentGivesTheSourceBackWhatItTook) {
     auto doc = destinazione(500, tipo, parte);
     const QStringList prima = stato();
     const vb::Currency giacenza = contatori().value(QStringLiteral("art[ART1].GIACENZA"));
+    const auto base = posting::verifica::riferimento(db());
 
     const Modo modo = cliente ? Modo::DdtCliente
                       : QLatin1String(c.cosa) == QLatin1String("CONTO") ? Modo::ContoDeposito
@@ -145,6 +147,7 @@ TEST_P(AcquisisceElimina, DeletingTheDocumentGivesTheSourceBackWhatItTook) {
     EXPECT_EQ(contatori().value(QStringLiteral("art[ART1].GIACENZA")), giacenza);
     EXPECT_EQ(stato(), prima);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_acquisiti")).toInt(), 0);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
     const QList<Voce> dinuovo = voci(modo, parte, tipo, 501, QStringLiteral("VLM_01TB"));
     ASSERT_EQ(dinuovo.size(), 1);
     EXPECT_EQ(dinuovo[0][C_QUA], QStringLiteral("5"));
