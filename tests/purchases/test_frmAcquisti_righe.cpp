@@ -728,6 +728,23 @@ TEST_F(FinestraRigheTest, AConsignmentRowBoughtThroughTheAcquisitionPhase) {
                                 "SCO1, SCO2, SCO3, SCO4, TQUA, CLIFOR, TCLIFOR, CODIVA, DATAOP, OPE_ACQU, TEST_ACQU, "
                                 "OPEFATDIF) VALUES ('AM', 901, 1, 'LIB1', 'Libro uno', 3, 1, 10, 0, 0, 0, 0, 'CD', "
                                 "'FORN1', 'F', '22', '2026-03-01', 0, 'N', 0)"));
+    // The consignment load counted its goods.
+    db().execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACOLLI, VIFOR) VALUES ('LIB1', 'DP', 1, 3)"));
+    const auto base = posting::verifica::riferimento(db());
+    auto consegna = [&] {
+        return db().scalar(QStringLiteral("SELECT CAST(VIFOR AS INTEGER) || '/' || CAST(ACQUISTO AS INTEGER) FROM vlm_01s "
+                                          "WHERE CODICE = 'LIB1'"))
+                   .toString() +
+               QLatin1Char('|') +
+               db().scalar(QStringLiteral("SELECT TOTALEP || '/' || ARTICP || '/' || COALESCE(TOTALEL, 0) FROM vlm_01tb "
+                                          "WHERE OPERAZIONE = 901"))
+                   .toString() +
+               QLatin1Char('|') +
+               db().scalar(QStringLiteral("SELECT CAST(QUA AS INTEGER) || TQUA || TEST_ACQU || OPE_ACQU FROM vlm_01cb "
+                                          "WHERE OPERAZIONE = 901"))
+                   .toString();
+    };
+    const QString prima = consegna();
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
     const QString numero = f->TXTTESTricerca->text();
@@ -758,4 +775,17 @@ TEST_F(FinestraRigheTest, AConsignmentRowBoughtThroughTheAcquisitionPhase) {
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(operco)).join(u'|'),
               QStringLiteral("%1/1 F FORN1 A 36,6|%1/2 O 0401 D 30|%1/3 O 0302 D 6,6").arg(operco));
     EXPECT_TRUE(saldiCoerenti());
+
+    // The bought row taken back from the list: the consignment row is on offer again, whole, and
+    // the consignment and purchase counters and the consignment's totals are as they were.
+    f->COrpo_ItemClick(0);
+    ASSERT_EQ(f->CMD(3)->text(), QLatin1String("F&3 Storna"));
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
+    f->ESEGUEtastoF3();
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->COrpo->rowCount(), 0);
+    EXPECT_EQ(consegna(), prima);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_acquisiti")).toInt(), 0);
+    f->scheda(2); // the summary page posts the entry again
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
