@@ -5,6 +5,8 @@
 
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
+#include "posting/totali.h"
+#include "sales/storno_vendita.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,39 @@ TEST_P(AcquisisceElimina, DeletingTheDocumentGivesTheSourceBackWhatItTook) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceElimina, ::testing::ValuesIn(casiElimina),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// Two of a customer's delivery-note row of 5 taken into the invoice, and that invoice row then
+// taken back on its own in the sales window: the note offers its 5 pieces again, its totals are
+// whole, the stock and the customer's progressive are where the note put them.
+TEST_F(ArchivioAcquisizioni, AnInvoiceRowTakenBackOnItsOwnGoesBackToTheDeliveryNote) {
+    auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
+                        {5});
+    auto fat = destinazione(500, QStringLiteral("VF"), QStringLiteral("ROSSI"));
+    const QStringList prima = stato();
+    const auto base = posting::verifica::riferimento(db());
+    QList<Voce> lista = voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500);
+    ASSERT_EQ(lista.size(), 1);
+    Destinazione d = dest(*fat, QStringLiteral("ACQ_VEN"), QStringLiteral("DDTVEN"));
+    CampiRiga c = campi(lista[0], QStringLiteral("2"));
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[0], c, TASTO_F9, false, totale).fatto);
+    // The sales window recomputes its document when the dialog closes.
+    riapri(*fat);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("vendite"), fat->testata, fat->corpo, fat->iva));
+    ASSERT_EQ(voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500)[0][C_QUA], QStringLiteral("3"));
+
+    sales::Documento doc;
+    doc.operazione = 500;
+    sales::TotaliVendita totali;
+    ASSERT_TRUE(sales::STORNArigacorpo(db(), doc, lista[0][C_RIGANUOVA].toInt(), totali).eseguito);
+    // The invoice's VAT summary is the sales window's own matter (rebuilt rounded, taken back
+    // row by row unrounded): left out here.
+    QStringList dopo = stato();
+    dopo.removeIf([](const QString& k) { return k.startsWith(QLatin1String("iva[500/")); });
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(voci(Modo::DdtCliente, QStringLiteral("ROSSI"), QStringLiteral("VF"), 500)[0][C_QUA], QStringLiteral("5"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
 
 // The delivery note already counted the goods: taking its row into the purchase moves no stock
 // counter, and closes the row naming the purchase.
