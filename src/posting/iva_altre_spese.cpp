@@ -71,13 +71,6 @@ void muoviGruppo(db::Recordset& iva, const char* gruppo, Currency importoIva, Cu
     iva.set(fImp, piu(iva[fImp].cur(), imponibile, quantita, segno).toVariant());
 }
 
-int gruppoDelCodice(const db::Recordset& iva, const QString& codice) {
-    for (int g = 0; g < int(kGruppi.size()); ++g)
-        if (iva[campo("CIVA", kGruppi[g])].str() == codice)
-            return g;
-    return -1;
-}
-
 int bucketDelCodice(const db::Recordset& iva, const QString& codice) {
     for (int n = 1; n <= 6; ++n)
         if (iva[QStringLiteral("CIVA%1").arg(n)].str() == codice)
@@ -136,9 +129,10 @@ void SOMMAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, 
             if (iva[campo("CIVA", g)].isNull())
                 iva.set(campo("CIVA", g), QString(QLatin1String("")));
         iva.set(campo("CIVA", kGruppi[size_t(proprio)]), codice);
-        // An earlier group of the same code takes the charge: the code just written always matches.
-        const int g = gruppoDelCodice(iva, codice);
-        muoviGruppo(iva, kGruppi[size_t(g)], importoIva, imponibile, quantita, +1);
+        // Each charge in its own group, whatever code it shares with another: transport and
+        // other expenses both take the company's code, and the totals' rebuild, the entry and
+        // the printed summary all keep them apart.
+        muoviGruppo(iva, kGruppi[size_t(proprio)], importoIva, imponibile, quantita, +1);
         return;
     }
     if (codice.isEmpty())
@@ -158,9 +152,9 @@ void SOMMAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, 
 
 void STORNAspesa(const QString& codice, db::Recordset& iva, Currency importoIva, Currency imponibile,
                  Currency quantita, Currency usato, const QString& tipo) {
-    if (gruppoDelTipo(tipo) >= 0) {
-        const int g = codice.isEmpty() ? -1 : gruppoDelCodice(iva, codice);
-        if (g < 0)
+    if (const int g = gruppoDelTipo(tipo); g >= 0) {
+        // Out of the group the addition put it in, which holds the charge's code.
+        if (codice.isEmpty() || iva[campo("CIVA", kGruppi[size_t(g)])].str() != codice)
             nonNelRiepilogo(codice, tipo);
         muoviGruppo(iva, kGruppi[size_t(g)], importoIva, imponibile, quantita, -1);
         return;

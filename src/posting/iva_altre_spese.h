@@ -34,9 +34,9 @@ QString RIPARTISCEspese(db::Recordset& testata, db::Recordset& iva, db::Recordse
                         vb::Currency& usato, bool salta);
 
 // With the summary row in edit: adds (SOMMAspesa) or takes out (STORNAspesa) `importoIva` and
-// `imponibile` times `quantita` in the group that records the charges of `codice` (the first of
-// transport, other, exempt, levy whose code it is), each total rounded to two decimals, halves
-// away from zero; SOMMAspesa first writes the code into the kind's own group. With the empty
+// `imponibile` times `quantita` in the kind's own group (transport, other, exempt, levy), each
+// total rounded to two decimals, halves away from zero; SOMMAspesa first writes the code into
+// the group, STORNAspesa refuses a group that does not hold it. With the empty
 // kind the amounts go to the rate bucket of the code (SOMMAspesa gives the code the first free
 // bucket) and `usato` times `quantita` to the used-goods amount.
 void SOMMAspesa(const QString& codice, db::Recordset& iva, vb::Currency importoIva, vb::Currency imponibile,

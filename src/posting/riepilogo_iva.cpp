@@ -133,10 +133,8 @@ void SOMMAivariga(Currency& imponibileUnitario, Currency& ivaUnitaria, QString& 
             slot[k].imponibile += segno > 0 ? totaleImponibile : -totaleImponibile;
         }
         usato += segno > 0 ? totaleUsato : -totaleUsato;
-        // With prices without VAT the summary keeps taxable amounts only.
-        if (ctx().PREZZIivacompresa == QLatin1String("N"))
-            for (int i = 1; i <= 6; ++i)
-                slot[i].iva = Currency();
+        // With prices without VAT too the slot keeps its rows' VAT, both ways: clearing it would
+        // leave a summary that no removal can bring back, and a document posted with no VAT.
     }
 
     rs.Edit();

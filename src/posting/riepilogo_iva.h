@@ -45,7 +45,8 @@ struct Testata {
 // row is registered under the code in force, its unit amounts recomputed at that rate; the
 // caller's code and unit amounts come back changed. A VAT code missing from the code table
 // and a seventh distinct VAT code of one operation are reported and refused (PostingRefused)
-// before anything is written. With prices without VAT ("N") the summary keeps no VAT.
+// before anything is written. Whatever the company's prices, a removal takes out exactly
+// what the addition put in, VAT included.
 void SOMMAivariga(vb::Currency& imponibileUnitario, vb::Currency& ivaUnitaria, QString& codiceIva,
                   vb::Currency quantita, const Riepilogo& riepilogo, int modo, vb::Currency usatoUnitario,
                   const QDate& dataDocumento, const Riga& riga, const Testata& testata, bool scontoDefiscalizzato);

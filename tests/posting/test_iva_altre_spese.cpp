@@ -100,12 +100,12 @@ TEST_F(IvaAltreSpese, SavingTheChargesStepByStepKeepsTheSummaryExact) {
         // Saving again without a change moves nothing.
         {{"0", "60", "30", "0", ""}, "TRA  0/0 | ALT 22 60/13,2 | ESE ES 30/0 | CONAI  0/0"},
         {{"0", "60", "0", "0", ""}, "TRA  0/0 | ALT 22 60/13,2 | ESE ES 0/0 | CONAI  0/0"},
-        // Transport shares the company's code: other expenses then go to the transport group.
-        {{"100", "60", "0", "0", ""}, "TRA 22 160/35,2 | ALT 22 0/0 | ESE ES 0/0 | CONAI  0/0"},
-        {{"100", "45", "0", "0", ""}, "TRA 22 145/31,9 | ALT 22 0/0 | ESE ES 0/0 | CONAI  0/0"},
+        // Transport shares the company's code and still keeps a group of its own.
+        {{"100", "60", "0", "0", ""}, "TRA 22 100/22 | ALT 22 60/13,2 | ESE ES 0/0 | CONAI  0/0"},
+        {{"100", "45", "0", "0", ""}, "TRA 22 100/22 | ALT 22 45/9,9 | ESE ES 0/0 | CONAI  0/0"},
         // The levy's VAT also enters the bucket of its code, without taxable amount.
-        {{"100", "45", "0", "10", "4"}, "TRA 22 145/31,9 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 10/0,4 | B1 4 0/0,4"},
-        {{"100", "45", "0", "25", "4"}, "TRA 22 145/31,9 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 25/1 | B1 4 0/1"},
+        {{"100", "45", "0", "10", "4"}, "TRA 22 100/22 | ALT 22 45/9,9 | ESE ES 0/0 | CONAI 4 10/0,4 | B1 4 0/0,4"},
+        {{"100", "45", "0", "25", "4"}, "TRA 22 100/22 | ALT 22 45/9,9 | ESE ES 0/0 | CONAI 4 25/1 | B1 4 0/1"},
         // Everything removed: every figure back to zero, the codes stay.
         {{"0", "0", "0", "0", "4"}, "TRA 22 0/0 | ALT 22 0/0 | ESE ES 0/0 | CONAI 4 0/0 | B1 4 0/0"},
     };

@@ -94,12 +94,12 @@ TEST_F(PostingRiepilogoIva, WritingThenRemovingLeavesEveryFigureWhereItWas) {
     EXPECT_EQ(riepilogo(), prima.left(prima.indexOf(QStringLiteral(" usato"))) + QStringLiteral(" 10:0/0 usato 0"));
 }
 
-TEST_F(PostingRiepilogoIva, NetPricesKeepNoVatAfterAdditionsAndRemovals) {
+TEST_F(PostingRiepilogoIva, NetPricesKeepTheRowsVatBothWays) {
     ctx().PREZZIivacompresa = QStringLiteral("N");
     registra(REGISTRAiva::AGGIUNGE, "22", "10", "2.20", "3");
-    EXPECT_EQ(riepilogo(), "22:30/0 usato 0");
+    EXPECT_EQ(riepilogo(), "22:30/6,6 usato 0");
     registra(REGISTRAiva::STORNA, "22", "10", "2.20", "1");
-    EXPECT_EQ(riepilogo(), "22:20/0 usato 0");
+    EXPECT_EQ(riepilogo(), "22:20/4,4 usato 0");
 }
 
 TEST_F(PostingRiepilogoIva, SeventhCodeIsRefusedBeforeAnythingIsWritten) {

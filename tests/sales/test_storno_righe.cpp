@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "sales/documento_vendita.h"
+#include "sales/ricalcolo_iva.h"
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
@@ -106,8 +107,15 @@ TEST_F(StornoRigheTest, EveryKindOfRowGoesBackToWhereItWas) {
         {"VENDITE_F", "F5", "VP", "LIB1", 1}, {"VENDITE_F", "F9", "VE", "KIT", 3},  {"VENDITE_F", "F9", "VE", "CAN1", 3},
         {"CL_NOTE", "F9", "VE", "LIB1", 1},   {"VENDITE_B", "F9", "VE", "CAN1", 3}, {"PREVENTIVI", "F9", "VE", "LIB1", 1},
     };
+    // Prices with VAT and net of it: a net-price summary holds the VAT its buckets were
+    // recalculated to on the foot, and a row written and taken back leaves it there.
+    for (const char* prezzi : {"S", "N"})
     for (const Caso& k : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(k.programma), QLatin1String(k.tasto), QLatin1String(k.codice)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 prezzi %4")
+                         .arg(QLatin1String(k.programma), QLatin1String(k.tasto), QLatin1String(k.codice),
+                              QLatin1String(prezzi))
+                         .toStdString());
+        ctx().PREZZIivacompresa = QLatin1String(prezzi);
         Documento d = nuovo(QLatin1String(k.programma));
         StatoRighe stato;
         TotaliVendita totali;
@@ -117,6 +125,12 @@ TEST_F(StornoRigheTest, EveryKindOfRowGoesBackToWhereItWas) {
         base.TXTCODART = QStringLiteral("LIB1");
         base.Txtiva = QStringLiteral("4");
         ASSERT_TRUE(SCRIVEriga(db(), d, stato, base, QStringLiteral("F9"), QStringLiteral("VE"), {}, numero, totali).scritta);
+        if (!d.iva().isEmpty() && QLatin1String(prezzi) == QLatin1String("N")) {
+            db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
+                                                   {d.operazione, d.TI_PO});
+            if (!iva.eof())
+                ricalcolaIvaBuckets(iva);
+        }
         const QString prima = numeri();
         const TotaliVendita totaliPrima = totali;
         RigaVendita r = riga(QLatin1String(k.codice), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("10"));
