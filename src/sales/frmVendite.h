@@ -150,6 +150,8 @@ public:
     void AGGIUNGErigalista(const QString& tipo);
     void ORDINAlistarighe();
     void CARICAcliente();
+    // A customer refused by its checks: the document leaves the window, its mark released.
+    void RIFIUTAcliente();
     void CARICAclienti();
     // " - Oper. <n> del <date> -Cl: <code>   <name>    -Saldo <balance> -<title>"
     QString titoloDocumento() const;
@@ -220,6 +222,9 @@ public:
     void txtdafatturare_Click();
     void MODULOricevuta_Click();
     void txtfidelity_LostFocus(QLineEdit* campo);
+    // The points of the document's rows not counted yet, to card `carta`. False when the
+    // archive refused (reported).
+    bool PUNTIfidelity(const QString& carta);
 
     // --- finalisation (frmVendite_datidocumento.cpp, _notacredito, _cliente, _sconto,
     //     _acquisizioni, _ricerca, _ricalcolo, _ricevute) -----------------------------------------

@@ -115,6 +115,13 @@ void frmVendite::CARICAcliente() {
     setWindowTitle(titoloDocumento());
 }
 
+void frmVendite::RIFIUTAcliente() {
+    CHIUDEoperazione(false);
+    IMPOSTAtastiricerca();
+    scheda(0);
+    TXTTESTricerca->setFocus();
+}
+
 QString frmVendite::titoloDocumento() const {
     const QString dataDoc = RStesta && !RStesta->eof() ? vb::dateText((*RStesta)[s("DATA")].date()) : QString();
     return s(" - Oper. ") + TXTTESTricerca->text() + s(" del ") + dataDoc + s(" -Cl: ") + txtCODcli->text() + s("   ") +

@@ -223,7 +223,7 @@ void frmVendite::CARICAoperazione() {
         AGGIORNAsaldo();
         CARICAcliente();
         if (txtCODcli->text().isEmpty()) {
-            TXTTESTricerca->setFocus();
+            RIFIUTAcliente();
             return;
         }
         st.DOCUMENTOsalvato = true;

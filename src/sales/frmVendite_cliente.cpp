@@ -72,6 +72,10 @@ void frmVendite::CAMBIAcliente() {
     }
     txtCODcli->setText(scelto);
     CARICAcliente();
+    if (txtCODcli->text().isEmpty()) {
+        RIFIUTAcliente();
+        return;
+    }
     fine();
 }
 

@@ -50,6 +50,9 @@ void frmVendite::CHIUDEoperazione(bool registra) {
         e->setText(QStringLiteral("0"));
     txtPddtsez->setText(QStringLiteral("1"));
     txtPfatsez->setText(QStringLiteral("1"));
+    // Without a document there is nothing to number: the boxes stay shut until one is shown.
+    for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPdatafat, txtPddtsez, txtPnumddt, txtPdataddt})
+        e->setEnabled(false);
     Lblcodice_2->hide();
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
@@ -194,7 +197,7 @@ void frmVendite::AZZERAinputriga() {
     IMPOSTAtastiarticolo();
 }
 
-void frmVendite::CAMBIAscheda(int) {
+void frmVendite::CAMBIAscheda(int prima) {
     const int ora = ANAgrafica->currentIndex();
     switch (ora) {
     case 0:
@@ -213,6 +216,15 @@ void frmVendite::CAMBIAscheda(int) {
     case 2:
         VISUALIZZAtestata();
         AGGIORNAsaldo();
+        // Rows written since a card was entered earn their points on the way to the foot; the
+        // first card's pass marks them, so the second collects only without a first.
+        if (prima == 1)
+            for (QLineEdit* carta : {txtfidelity1, txtfidelity2})
+                if (!PUNTIfidelity(carta->text()))
+                    break;
+        // The number boxes open again with a document to number.
+        for (QLineEdit* e : {txtPfatsez, txtPnumfat, txtPdatafat, txtPddtsez, txtPnumddt, txtPdataddt})
+            e->setEnabled(st.DOCUMENTOaperto);
         IMPOSTAtastiemissione();
         return;
     case 3:

@@ -11,8 +11,10 @@ namespace {
 bool elimina(frmVendite& f, const posting::OperazioneDaEliminare& o) {
     if (!posting::ELIMINAoperazione(o))
         return false;
+    // Whatever page the deletion started from, the window goes back to the search state.
     f.CHIUDEoperazione(false);
     f.IMPOSTAtastiricerca();
+    f.scheda(0);
     return true;
 }
 } // namespace

@@ -55,31 +55,8 @@ void frmVendite::txtfidelity_LostFocus(QLineEdit* c) {
             return;
         }
     }
-    if (PRO_GRAMMAMMA != QLatin1String("PREVENTIVI")) {
-        const qint64 operazione = static_cast<qint64>(vb::Val(TXTTESTricerca->text()));
-        db::Recordset righe = db->openRecordset(
-            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND (FIDELITYagg IS NULL OR "
-                           "FIDELITYagg <> 'S')"),
-            {operazione, QStringLiteral("VF")});
-        if (!righe.eof()) {
-            const qint64 testata =
-                RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("OPERAZIONE")].toLong() : operazione;
-            // Rows count as counted only when the points were added; otherwise they wait for the
-            // next card or the next time, and are never counted twice.
-            db->beginTrans();
-            try {
-                if (FIDELITYaggiunge(*db, 0, righe, testata, carta, true) != QLatin1String("ERRORE"))
-                    db->execute(QStringLiteral("UPDATE vlm_01c SET FIDELITYagg = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                                               "(FIDELITYagg IS NULL OR FIDELITYagg <> 'S')"),
-                                {operazione, QStringLiteral("VF")});
-                db->commitTrans();
-            } catch (const JetError& e) {
-                db->rollback();
-                MsgBox(e.description(), dialogs::vbOKOnly);
-                return;
-            }
-        }
-    }
+    if (!PUNTIfidelity(carta))
+        return;
     // Quote headers have no card columns: the number stays with the card's points only.
     const QString colonna = c == txtfidelity1 ? QStringLiteral("fidelity1") : QStringLiteral("fidelity2");
     if (RStesta && !RStesta->eof() && RStesta->hasField(colonna)) {
@@ -87,6 +64,35 @@ void frmVendite::txtfidelity_LostFocus(QLineEdit* c) {
         RStesta->set(colonna, carta);
         RStesta->Update();
     }
+}
+
+bool frmVendite::PUNTIfidelity(const QString& carta) {
+    db::Database* db = ctx().DBazienda.get();
+    if (carta.isEmpty() || !db || PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"))
+        return true;
+    const qint64 operazione = static_cast<qint64>(vb::Val(TXTTESTricerca->text()));
+    db::Recordset righe = db->openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND (FIDELITYagg IS NULL OR "
+                       "FIDELITYagg <> 'S')"),
+        {operazione, QStringLiteral("VF")});
+    if (righe.eof())
+        return true;
+    const qint64 testata = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("OPERAZIONE")].toLong() : operazione;
+    // Rows count as counted only when the points were added; otherwise they wait for the
+    // next card or the next time, and are never counted twice.
+    db->beginTrans();
+    try {
+        if (FIDELITYaggiunge(*db, 0, righe, testata, carta, true) != QLatin1String("ERRORE"))
+            db->execute(QStringLiteral("UPDATE vlm_01c SET FIDELITYagg = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                       "(FIDELITYagg IS NULL OR FIDELITYagg <> 'S')"),
+                        {operazione, QStringLiteral("VF")});
+        db->commitTrans();
+    } catch (const JetError& e) {
+        db->rollback();
+        MsgBox(e.description(), dialogs::vbOKOnly);
+        return false;
+    }
+    return true;
 }
 
 } // namespace velmo::sales

@@ -303,6 +303,7 @@ bool frmVendite::ASSEGNAnumerofattura(const QString&) {
     NumeroDocumento n{txtPfatsez->text(), txtPnumfat->text(), txtPdatafat->text(), TXTPESO->text(), TXTCOLLI->text()};
     n.cliente = txtCODcli->text();
     n.NUOVAtestata = st.OPERAZIONEnuova;
+    n.dataLavoro = st.DATAlavorofinestra;
     const bool ok = sales::ASSEGNAnumerofattura(archivio(), documento(), n);
     txtPdatafat->setText(n.data);
     if (!ok) {

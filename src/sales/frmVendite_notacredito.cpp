@@ -22,7 +22,8 @@ bool frmVendite::ASSEGNAnumeronotacredito(const QString&) {
     db::Database& db = *ctx().DBazienda;
     if (!vb::IsDate(txtPdatafat->text())) {
         MsgBox(QStringLiteral("Assegnazione automatica della data odierna."), dialogs::vbOKOnly);
-        txtPdatafat->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yyyy")));
+        const QDate oggi = st.DATAlavorofinestra.isValid() ? st.DATAlavorofinestra : ctx().DATAlavoro;
+        txtPdatafat->setText(oggi.toString(QStringLiteral("dd/MM/yyyy")));
     }
     const QString attuale = (*RStesta)[QStringLiteral("fat")].str();
     auto rifiuta = [this] {

@@ -11,12 +11,15 @@ void frmVendite::ESPORTAddt() {
     const QString operazione = TXTTESTricerca->text();
     const QString ddt = txtPnumddt->text();
     const QString cliente = txtCODcli->text();
-    QString errore;
-    if (RScorpo) {
+    if (RScorpo)
         RScorpo->Requery(); // the rows as they are now, also those written since the document was shown
-        QString tipo = QStringLiteral("DDT");
-        errore = scambio::ESPORTAsufile(tipo, *RScorpo, operazione, ddt, cliente);
+    // A delivery note without rows writes no file, and says so.
+    if (!RScorpo || (RScorpo->bof() && RScorpo->eof())) {
+        MsgBox(QStringLiteral("Attenzione: il ddt non ha righe da esportare. Nessun file scritto."), dialogs::vbOKOnly);
+        return;
     }
+    QString tipo = QStringLiteral("DDT");
+    const QString errore = scambio::ESPORTAsufile(tipo, *RScorpo, operazione, ddt, cliente);
     if (!errore.isEmpty()) {
         MsgBox(errore, dialogs::vbOKOnly);
         return;

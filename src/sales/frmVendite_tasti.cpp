@@ -2,6 +2,7 @@
 #include "sales/frmVendite.h"
 
 #include "articles/ricerca_articoli.h"
+#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -265,6 +266,12 @@ void frmVendite::ESEGUEtastoF1() {
                                    : QStringLiteral("Attenzione: Impossibile registrare pagamenti, operazione già fatturata."));
             return;
         }
+        // A document already settled or in the customer's favour takes a payment only when asked.
+        if (counter::numero(txtPdiff->text()) < vb::Currency() &&
+            MsgBox(QStringLiteral("Attenzione: Operazione già chiusa o comunque a credito del cliente. Inserire comunque "
+                                  "un pagamento ? "),
+                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
+            return;
         PREPARApagamento();
         return;
     default:
@@ -445,6 +452,9 @@ void frmVendite::ESEGUEtastoF5() {
               : PRO_GRAMMAMMA == QLatin1String("CL_NOTE") ? QStringLiteral("F&4 Salva Nota credito")
                                                           : QStringLiteral("F&4 Salva fattura"),
               true);
+        // The invoice is proposed on the window's working date, the one F8 may have changed.
+        if (PRO_GRAMMAMMA == QLatin1String("VENDITE_F") && !vb::IsDate(txtPdatafat->text()))
+            txtPdatafat->setText(st.DATAlavorofinestra.toString(QStringLiteral("dd/MM/yy")));
         (ddt ? txtPddtsez : txtPfatsez)->setFocus();
         return;
     }
@@ -557,8 +567,10 @@ void frmVendite::ESEGUEtastoF9() {
         }
         return;
     case 3:
+        // A credit note goes out as a credit note from every page.
         if (documentoNumerato())
-            STAMPAdocumento(S, QStringLiteral("FATTURA"), copieFattura, V, false);
+            STAMPAdocumento(S, nota ? QStringLiteral("CL_NOTE") : QStringLiteral("FATTURA"),
+                            nota ? (st.COPIEnotacredito > 0 ? float(st.COPIEnotacredito) : 1.0F) : copieFattura, V, false);
         return;
     default:
         return;

@@ -43,7 +43,10 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
     if (!vb::IsDate(n.data)) {
         if (g.ddt)
             MsgBox(QStringLiteral("Assegnazione automatica della data odierna."));
-        n.data = ctx().DATAlavoro.toString(s("dd/MM/yy"));
+        // An invoice takes the window's date (changed by F8, as its header took it); a delivery
+        // note the program's.
+        const QDate oggi = !g.ddt && n.dataLavoro.isValid() ? n.dataLavoro : ctx().DATAlavoro;
+        n.data = oggi.toString(s("dd/MM/yy"));
     }
     const QString testata = d.testata();
     db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),

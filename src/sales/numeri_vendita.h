@@ -4,6 +4,7 @@
 // the company counter of the section raised, all in one write after every question is answered.
 #include "sales/documento_vendita.h"
 
+#include <QDate>
 #include <QString>
 
 namespace velmo::sales {
@@ -17,6 +18,7 @@ struct NumeroDocumento {
     QString dataTrasporto, oraTrasporto; // delivery notes: TXTDATAINITRA, txtoraINITRA
     QString cliente;        // txtCODcli
     bool NUOVAtestata = false; // the document was made in this window
+    QDate dataLavoro;          // an invoice's date when `data` is none: the window's working date
 };
 
 // ASSEGNAnumerofattura: true when the number was accepted and written. An empty or "0" number

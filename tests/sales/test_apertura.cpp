@@ -146,16 +146,28 @@ TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
          QStringLiteral("LUCA")},
         {"made in sales and bookings", "UPDATE vlm_01t SET STATUS = 0, STATUS_UTENTE = '', MENUPROV = 'VP'",
          "Operazione di vendite e prenotazioni", QString()},
+        // A customer refused by its checks: the document does not stay open, nor its mark.
+        {"credit limit reached",
+         "UPDATE vlm_01t SET MENUPROV = 'VF'; "
+         "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC) VALUES (900, 1, 'C', 'ROSSI', 'D', 150); "
+         "UPDATE vlm_cl SET FIDO = 100, SALDO = 150, SALDODARE = 150 WHERE CODICE = 'ROSSI'",
+         "superato il fido concesso", QString()},
+        {"cash only", "UPDATE vlm_cl SET FIDO = 0, STATUS = 'A'", "solo per pagamento contante", QString()},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        db().execute(QString::fromLatin1(k.sql));
+        for (const QString& q : QString::fromLatin1(k.sql).split(QStringLiteral("; ")))
+            db().execute(q);
         frmVendite& f = apre();
         dlg->expectMsgBox(QString::fromUtf8(k.domanda), dialogs::vbNo);
         mostra(f, 52);
         EXPECT_FALSE(f.RStesta);
         EXPECT_FALSE(f.st.DOCUMENTOaperto);
         EXPECT_TRUE(f.TXTNUMOPE->text().isEmpty());
+        EXPECT_TRUE(f.txtCODcli->text().isEmpty());
+        EXPECT_EQ(f.ANAgrafica->currentIndex(), 0);
+        EXPECT_EQ(f.CMD(11)->isEnabled(), true);
+        EXPECT_FALSE(f.CMD(3)->isEnabled()); // no deletion of a document not shown
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(STATUS_UTENTE, '') FROM vlm_01t WHERE OPERAZIONE = 52"))
                       .toString(),
                   k.titolare);

@@ -523,6 +523,24 @@ TEST_F(Fidelity, ACardRefusedTwiceChangesNothingAndAnUnknownCardLeavesTheRowsUnc
     EXPECT_EQ(arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_fidel")).toInt(), 0);
 }
 
+TEST_F(Fidelity, ARowWrittenAfterTheCardEarnsItsPointsOnTheWayToTheFoot) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_fidel (FIDELITY) VALUES ('F1')"));
+    frmVendite* f = apre(app::APREfatturazione, 7, 2);
+    lascia(f, f->txtfidelity1, QStringLiteral("F1"));
+    EXPECT_EQ(punti(), QStringLiteral("5"));
+    // Back on the rows a row is written, uncounted as the row writer leaves it.
+    f->scheda(1);
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, PREZZO, QUA, DATAOP) "
+                                "VALUES (7, 'VF', 2, 'L1', 30, 1, '2024-03-15')"));
+    f->scheda(2);
+    EXPECT_EQ(punti(), QStringLiteral("8"));
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 7 AND FIDELITYagg = 'S'")).toInt(), 2);
+    // Counted once: another trip to the foot adds nothing.
+    f->scheda(1);
+    f->scheda(2);
+    EXPECT_EQ(punti(), QStringLiteral("8"));
+}
+
 TEST_F(Fidelity, AQuoteEarnsNoPoints) {
     arc->execute(QStringLiteral("INSERT INTO vlm_fidel (FIDELITY) VALUES ('F1')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_pr (OPERAZIONE, TIPO, MENUPROV, CLIFOR) VALUES (7, 'VF', 'VF', 'ROSSI')"));

@@ -73,8 +73,14 @@ TEST_F(Eliminazione, F3OnTheHeaderDeletesTheInvoiceWithItsEntryAndCollection) {
 }
 
 TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
+    // Chosen from the movements of the foot: the window ends on the header, in the search state.
+    f->scheda(2);
+    ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso? "), dialogs::vbYes);
     f->ELIMINAincasso(510);
+    EXPECT_FALSE(f->st.DOCUMENTOaperto);
+    EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
+    EXPECT_TRUE(f->CMD(11)->isEnabled());
     EXPECT_EQ(righe(510), QStringList{});
     EXPECT_EQ(righe(500).size(), 3);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 7")), 1);

@@ -713,6 +713,12 @@ TEST_F(Finestra, F2OnTheFootOfADeliveryNoteWritesItsExchangeFileAndSaysWhere) {
     f->txtPnumddt->setText(QStringLiteral("12"));
     f->IMPOSTAtastiemissione();
     ASSERT_EQ(f->CMD(2)->text(), QStringLiteral("F&2 Esporta DDT su file"));
+    // Without rows nothing is written, and the window says so rather than announcing a file.
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 7"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il ddt non ha righe da esportare. Nessun file scritto."), dialogs::vbOK);
+    f->ESEGUEtastoF2();
+    EXPECT_FALSE(files::fileExists(QStringLiteral("C:\\VELMO\\DATI\\EXPdati\\OPE7DOC12CLIROSSI")));
+    db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, DESCRIZ, TQUA) VALUES (7, 'VF', 1, 'Nota', 'VE')"));
     dlg->expectMsgBox(QStringLiteral("Esportazione conclusa (file dati salvato su C:\\VELMO\\DATI\\EXPdati\\OPE7DOC12CLIROSSI)."),
                       dialogs::vbOK);
     f->ESEGUEtastoF2();
@@ -846,7 +852,8 @@ TEST_F(Finestra, F9AndF8PrintOrPreviewTheDocumentByProgramPageAndNumber) {
         {app::APREddt, "vlm_01t", 7, "VF", 2, 9, "", "S", "DDT", "DD", 2, Ditta, Ditta},
         {app::APREddt, "vlm_01t", 7, "VF", 2, 9, "4", "S", "FATTURA", "FA", 3, Iva, Movimenti},
         {app::APREpreventivi, "vlm_pr", 3, "VF", 2, 9, "", "S", "PREVENT", "FA", 1, Iva, Ditta},
-        {app::APREresoclienti, "vlm_01t", 8, "NC", 3, 9, "3", "S", "FATTURA", "FA", 3, Iva, Movimenti},
+        // A credit note printed from the other-data page is a credit note, in its own copies.
+        {app::APREresoclienti, "vlm_01t", 8, "NC", 3, 9, "3", "S", "CL_NOTE", "FA", 2, Iva, Movimenti},
         {app::APREfatturazione, "vlm_01t", 7, "VF", 3, 9, "0", "", "", "", 0, Iva, Iva},
         {app::APREfatturazione, "vlm_01t", 7, "VF", 2, 8, "5", "V", "FATTURA", "FA", 1, Iva, Movimenti},
         {app::APREresoclienti, "vlm_01t", 8, "NC", 2, 8, "3", "V", "CL_NOTE", "FA", 1, Iva, Movimenti},
@@ -863,6 +870,7 @@ TEST_F(Finestra, F9AndF8PrintOrPreviewTheDocumentByProgramPageAndNumber) {
         f->st.XMODULOddt = QStringLiteral("dd");
         f->st.COPIEfattura = 3;
         f->st.COPIEddt = 2;
+        f->st.COPIEnotacredito = 2;
         f->chkricevuta->setChecked(true);
         f->scheda(c.pagina);
         f->txtPnumfat->setText(QLatin1String(c.numero));

@@ -1,0 +1,286 @@
+// A sales document finished in the window as a person finishes it: a new document from F11,
+// rows typed, the foot reached with Esc, expenses typed and saved with F4, the number given
+// with F5 and F4, payments, prints; and what the archive holds after each step.
+#include "test_stock_fixture.h"
+
+#include "app/commands.h"
+#include "app/frmMain.h"
+#include "platform/context.h"
+#include "platform/files.h"
+#include "platform/printer_run.h"
+#include "sales/frmVendite.h"
+#include "support/temp_drives.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmo::sales {
+namespace {
+
+using namespace velmo::testing;
+using vb::Currency;
+
+class Piede : public ArchivioMagazzino {
+protected:
+    void SetUp() override {
+        ArchivioMagazzino::SetUp();
+        app::destroyMainWindow();
+        app::commands().clear();
+        app::registerCoreCommands(app::commands());
+        Context& c = ctx();
+        c.FORMATOquantita = QStringLiteral("0");
+        c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
+        files::makeFolder(c.PERCORSOprogramma);
+        c.UTENTEabilitatomodifiche = true;
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET RICTRA = '0502', PROVAR = '0504', CONCONAI = '0503'"));
+        articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 50 WHERE CODICE = 'LIB'"));
+        printing::setPrintEntry([this](const printing::PrintRequest& r) {
+            stampe.push_back(r);
+            // What the print reads from the VAT summary it is handed.
+            const bool riepilogo = r.rs3 && !r.rs3->eof() && r.rs3->hasField(QStringLiteral("TOTIMP1"));
+            imponibileStampato = riepilogo ? (*r.rs3)[QStringLiteral("TOTIMP1")].cur() : Currency();
+            ivaStampata = riepilogo ? (*r.rs3)[QStringLiteral("TOTIVA1")].cur() : Currency();
+        });
+    }
+    void TearDown() override {
+        printing::setPrintEntry({});
+        finestra.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::destroyMainWindow();
+        app::commands().clear();
+        ArchivioMagazzino::TearDown();
+    }
+    frmVendite& apre(const QString& programma = QStringLiteral("VENDITE_F")) {
+        finestra = std::make_unique<frmVendite>();
+        frmVendite& f = *finestra;
+        f.PRO_GRAMMAMMA = programma;
+        f.TI_PO = programma == QLatin1String("CL_NOTE") ? QStringLiteral("NC") : QStringLiteral("VF");
+        const bool ddt = programma == QLatin1String("VENDITE_B");
+        f.ARK_TVEN = ddt ? QStringLiteral(" VLM_01TB ") : QStringLiteral(" VLM_01T ");
+        f.ARK_CVEN = ddt ? QStringLiteral(" VLM_01CB ") : QStringLiteral(" VLM_01C ");
+        f.ARK_IVEN = ddt ? QString() : QStringLiteral(" VLM_01I ");
+        f.INTESTA_form = QStringLiteral("Fatturazione (1)");
+        f.Load();
+        QApplication::setActiveWindow(&f);
+        f.activateWindow();
+        return f;
+    }
+    // F11 and the customer chosen in the picker: a new document, shown on its rows page.
+    void nuovo(frmVendite& f, const QString& cliente = QStringLiteral("ROSSI")) {
+        const QString scelta = ctx().PERCORSOprogramma + QStringLiteral("\\") + ctx().UTENTEcorrente +
+                               QStringLiteral("SELcliente");
+        dlg->onModal(QStringLiteral("frmComodo"), [cliente, scelta](Form& g) {
+            g.Unload();
+            files::writeLine(scelta, cliente);
+        });
+        f.ESEGUEtastoF11();
+        ASSERT_TRUE(f.st.DOCUMENTOaperto);
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 1);
+    }
+    // A row typed on the rows page: article, quantity and price, written with F9.
+    void riga(frmVendite& f, const char* codice, const char* qua, const char* prezzo) {
+        f.st.STATOfinestra = QStringLiteral("INPUTLIBERO");
+        f.txtcodart->setText(QLatin1String(codice));
+        f.CARICAarticolo();
+        ASSERT_TRUE(f.st.RIGAattiva);
+        f.txtqua->setText(QLatin1String(qua));
+        f.txtpre->setText(QLatin1String(prezzo));
+        f.ESEGUEtastoFarticoli(9);
+        ASSERT_FALSE(f.st.RIGAattiva);
+    }
+    // Esc on the rows page: on to the foot.
+    void piede(frmVendite& f) {
+        f.ESEGUEtastoESC();
+        ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    }
+    // An amount typed into a foot box and saved with F4 from the box.
+    static void digitaSalva(QLineEdit* e, const char* testo) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, QLatin1String(testo));
+        QTest::keyClick(e, Qt::Key_F4);
+    }
+    static qint64 operazione(frmVendite& f) { return f.TXTTESTricerca->text().toLongLong(); }
+    // The lines of the document's sale entry, "TCLIFOR CONTO SEZIONE IMPORTO".
+    QStringList entrata(qint64 op) {
+        db::Recordset r = db().openRecordset(
+            QStringLiteral("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' "
+                           "AND OPERAZIONE = (SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF') "
+                           "ORDER BY NUMRIGA"),
+            {op, op});
+        QStringList out;
+        for (; !r.eof(); r.MoveNext())
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(r[QStringLiteral("TCLIFOR")].str(), r[QStringLiteral("CONTO")].str(),
+                            r[QStringLiteral("SEZIONE")].str(),
+                            vb::Format(r[QStringLiteral("IMPORTODOC")].cur(), QStringLiteral("0.00")));
+        return out;
+    }
+    // The VAT summary: "bucket 1 taxable/VAT | transport taxable/VAT | other taxable/VAT".
+    QString riepilogo(qint64 op) {
+        db::Recordset r = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {op});
+        if (r.eof())
+            return QStringLiteral("<nessuno>");
+        auto due = [&](const char* imp, const char* iva) {
+            return vb::Format(r[QLatin1String(imp)].cur(), QStringLiteral("0.00")) + QLatin1Char('/') +
+                   vb::Format(r[QLatin1String(iva)].cur(), QStringLiteral("0.00"));
+        };
+        return r[QStringLiteral("CIVA1")].str() + QLatin1Char(' ') + due("TOTIMP1", "TOTIVA1") + QStringLiteral(" | ") +
+               due("IMPTRA", "IVATRA") + QStringLiteral(" | ") + due("IMPALT", "IVAALT");
+    }
+    // The entry balances to the cent.
+    ::testing::AssertionResult bilanciata(qint64 op) {
+        Currency dare, avere;
+        for (const QString& l : entrata(op)) {
+            const QStringList p = l.split(QLatin1Char(' '));
+            bool ok = false;
+            const Currency c = Currency::parse(p.at(3), &ok);
+            (p.at(2) == QLatin1String("D") ? dare : avere) += c;
+        }
+        if (dare == avere && !dare.isZero())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "dare " << vb::Format(dare, QStringLiteral("0.00")).toStdString()
+                                             << " avere " << vb::Format(avere, QStringLiteral("0.00")).toStdString();
+    }
+
+    std::unique_ptr<frmVendite> finestra;
+    TempDrives drives;
+    std::vector<printing::PrintRequest> stampe;
+    Currency imponibileStampato, ivaStampata;
+};
+
+TEST_F(Piede, NetPricesBringTheVatToTheFootTheEntryAndThePrint) {
+    ctx().PREZZIivacompresa = QStringLiteral("N");
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "10", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    // 10 x 10,00 net at 22 %: 100 + 22.
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 100,00/22,00 | 0,00/0,00 | 0,00/0,00"));
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("122,00"));
+    const QStringList attesa{QStringLiteral("C ROSSI D 122,00"), QStringLiteral("O 0501 A 100,00"),
+                             QStringLiteral("O 0301 A 22,00")};
+    EXPECT_EQ(entrata(op), attesa);
+    // Numbered with F5 and F4, saved and printed as it stands.
+    f.ESEGUEtastoF5();
+    f.txtPnumfat->setText(QStringLiteral("1"));
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toString(), QStringLiteral("1"));
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 100,00/22,00 | 0,00/0,00 | 0,00/0,00"));
+    EXPECT_EQ(entrata(op), attesa);
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("122"));
+    EXPECT_TRUE(saldiCoerenti());
+    stampe.clear();
+    f.ESEGUEtastoF9();
+    ASSERT_EQ(stampe.size(), 1u);
+    EXPECT_EQ(stampe[0].code, QStringLiteral("FATTURA"));
+    EXPECT_EQ(imponibileStampato, eur("100"));
+    EXPECT_EQ(ivaStampata, eur("22"));
+}
+
+TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesKeepsEachChargeInItsPlace) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    // 30,99 with VAT at 22 %: 25,40 + 5,59.
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "30,99"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    digitaSalva(f.txtspetra, "1,17");
+    digitaSalva(f.txtspeimp, "1,11");
+    // 30,99 + 1,17 + 0,26 + 1,11 + 0,24.
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("33.77"));
+    // F10 on the header recalculates the whole document and posts it again.
+    f.scheda(0);
+    f.ESEGUEtastoF10();
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 25,40/5,59 | 1,17/0,26 | 1,11/0,24"));
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("33.77"));
+    // The transport changed on the foot and saved by difference.
+    f.scheda(1);
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    digitaSalva(f.txtspetra, "2,33");
+    EXPECT_EQ(riepilogo(op), QStringLiteral("22 25,40/5,59 | 2,33/0,51 | 1,11/0,24"));
+    // 30,99 + 2,33 + 0,51 + 1,11 + 0,24.
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")).saldo, eur("35.18"));
+    EXPECT_EQ(entrata(op), (QStringList{QStringLiteral("C ROSSI D 35,18"), QStringLiteral("O 0501 A 25,40"),
+                                        QStringLiteral("O 0301 A 6,34"), QStringLiteral("O 0502 A 2,33"),
+                                        QStringLiteral("O 0504 A 1,11")}));
+    EXPECT_TRUE(bilanciata(op));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
+    frmVendite& f = apre();
+    dlg->expectInput(QStringLiteral("20/03/2024"));
+    f.ESEGUEtastoF8();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATA FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDate(), QDate(2024, 3, 20));
+    f.ESEGUEtastoF5();
+    EXPECT_EQ(f.txtPdatafat->text(), QStringLiteral("20/03/24"));
+    // A date emptied before F4 is the window's date too.
+    f.txtPdatafat->clear();
+    f.txtPnumfat->setText(QStringLiteral("1"));
+    f.ESEGUEtastoF4();
+    EXPECT_EQ(f.txtPdatafat->text(), QStringLiteral("20/03/24"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDate(),
+              QDate(2024, 3, 20));
+}
+
+TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
+    frmVendite& f = apre();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    // The customer owes 10,00: the payment entry opens without a question.
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("10,00"));
+    f.ESEGUEtastoF1();
+    EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
+    f.TXTpIMP->setText(QStringLiteral("15"));
+    f.ESEGUEtastoF4();
+    ASSERT_EQ(f.ANAgrafica->currentIndex(), 2);
+    EXPECT_EQ(f.txtPdiff->text(), QStringLiteral("-5,00"));
+    // Paid beyond the total: F1 asks, and No opens nothing.
+    const QString domanda = QStringLiteral("Attenzione: Operazione già chiusa o comunque a credito del cliente. "
+                                           "Inserire comunque un pagamento ? ");
+    dlg->expectMsgBox(domanda, dialogs::vbNo);
+    f.ESEGUEtastoF1();
+    EXPECT_TRUE(f.st.STATOpagamento.isEmpty());
+    EXPECT_EQ(f.ANAgrafica->currentIndex(), 2);
+    dlg->expectMsgBox(domanda, dialogs::vbYes);
+    f.ESEGUEtastoF1();
+    EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
+TEST_F(Piede, TheNumberBoxesAreShutWithoutADocument) {
+    frmVendite& f = apre();
+    const QList<QLineEdit*> numeri{f.txtPfatsez, f.txtPnumfat, f.txtPdatafat, f.txtPddtsez, f.txtPnumddt, f.txtPdataddt};
+    for (QLineEdit* e : numeri)
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "1", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    f.ESEGUEtastoF5();
+    EXPECT_TRUE(f.txtPnumfat->isEnabled());
+    // Esc on the foot of the unnumbered invoice, not made a voucher: the document closes and
+    // nothing can be typed into its boxes.
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE TRASFORMARE LA VENDITA IN UN BUONO DI CONSEGNA ? "), dialogs::vbNo);
+    f.ESEGUEtastoESC();
+    ASSERT_FALSE(f.st.DOCUMENTOaperto);
+    for (QLineEdit* e : numeri) {
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        QTest::keyClicks(e, QStringLiteral("7"));
+        EXPECT_NE(e->text(), QStringLiteral("7")) << e->objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace velmo::sales
