@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "sales/frmVendite.h"
 #include "support/archivio_vendite.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 
@@ -73,6 +74,7 @@ TEST_F(Eliminazione, F3OnTheHeaderDeletesTheInvoiceWithItsEntryAndCollection) {
 }
 
 TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
+    const auto base = posting::verifica::riferimento(db());
     // Chosen from the movements of the foot: the window ends on the header, in the search state.
     f->scheda(2);
     ASSERT_EQ(f->ANAgrafica->currentIndex(), 2);
@@ -86,6 +88,7 @@ TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 7")), 1);
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), ArchivioVendite::euro("122"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/printer_run.h"
 #include "sales/frmVendite.h"
 #include "support/temp_drives.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTest>
@@ -44,6 +45,7 @@ protected:
             imponibileStampato = riepilogo ? (*r.rs3)[QStringLiteral("TOTIMP1")].cur() : Currency();
             ivaStampata = riepilogo ? (*r.rs3)[QStringLiteral("TOTIVA1")].cur() : Currency();
         });
+        base = posting::verifica::riferimento(db());
     }
     void TearDown() override {
         printing::setPrintEntry({});
@@ -148,6 +150,7 @@ protected:
     }
 
     std::unique_ptr<frmVendite> finestra;
+    posting::verifica::Riferimento base; // the archive as the fixture leaves it
     TempDrives drives;
     std::vector<printing::PrintRequest> stampe;
     Currency imponibileStampato, ivaStampata;
@@ -181,6 +184,7 @@ TEST_F(Piede, NetPricesBringTheVatToTheFootTheEntryAndThePrint) {
     EXPECT_EQ(stampe[0].code, QStringLiteral("FATTURA"));
     EXPECT_EQ(imponibileStampato, eur("100"));
     EXPECT_EQ(ivaStampata, eur("22"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesKeepsEachChargeInItsPlace) {
@@ -211,6 +215,7 @@ TEST_F(Piede, TransportChangedOnTheFootOfAnInvoiceWithOtherExpensesKeepsEachChar
                                         QStringLiteral("O 0504 A 1,11")}));
     EXPECT_TRUE(bilanciata(op));
     EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
@@ -231,6 +236,7 @@ TEST_F(Piede, AnInvoiceNumberedAfterF8TakesTheWindowsDate) {
     EXPECT_EQ(f.txtPdatafat->text(), QStringLiteral("20/03/24"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATAFAT FROM vlm_01t WHERE OPERAZIONE = ?"), {op}).toDate(),
               QDate(2024, 3, 20));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
@@ -258,6 +264,7 @@ TEST_F(Piede, F1OnTheFootAsksBeforeAPaymentOnADocumentInTheCustomersFavour) {
     f.ESEGUEtastoF1();
     EXPECT_EQ(f.st.STATOpagamento, QStringLiteral("PAGAMENTO"));
     EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(Piede, TheNumberBoxesAreShutWithoutADocument) {

@@ -8,6 +8,7 @@
 #include "sales/righe_vendita.h"
 #include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -109,47 +110,51 @@ TEST_F(StornoRigheTest, EveryKindOfRowGoesBackToWhereItWas) {
     };
     // Prices with VAT and net of it: a net-price summary holds the VAT its buckets were
     // recalculated to on the foot, and a row written and taken back leaves it there.
-    for (const char* prezzi : {"S", "N"})
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 prezzi %4")
-                         .arg(QLatin1String(k.programma), QLatin1String(k.tasto), QLatin1String(k.codice),
-                              QLatin1String(prezzi))
-                         .toStdString());
+    for (const char* prezzi : {"S", "N"}) {
         ctx().PREZZIivacompresa = QLatin1String(prezzi);
-        Documento d = nuovo(QLatin1String(k.programma));
-        StatoRighe stato;
-        TotaliVendita totali;
-        int numero = 0;
-        // A row already there, which stays.
-        RigaVendita base = riga(QStringLiteral("CAN1"), QStringLiteral("1"), QStringLiteral("2,5"), QStringLiteral("0"));
-        base.TXTCODART = QStringLiteral("LIB1");
-        base.Txtiva = QStringLiteral("4");
-        ASSERT_TRUE(SCRIVEriga(db(), d, stato, base, QStringLiteral("F9"), QStringLiteral("VE"), {}, numero, totali).scritta);
-        if (!d.iva().isEmpty() && QLatin1String(prezzi) == QLatin1String("N")) {
-            db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
-                                                   {d.operazione, d.TI_PO});
-            if (!iva.eof())
-                ricalcolaIvaBuckets(iva);
+        // A company keeps one price setting: the documents of the other pass are judged from here on.
+        const auto inizio = posting::verifica::riferimento(db());
+        for (const Caso& k : casi) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3 prezzi %4")
+                             .arg(QLatin1String(k.programma), QLatin1String(k.tasto), QLatin1String(k.codice),
+                                  QLatin1String(prezzi))
+                             .toStdString());
+            Documento d = nuovo(QLatin1String(k.programma));
+            StatoRighe stato;
+            TotaliVendita totali;
+            int numero = 0;
+            // A row already there, which stays.
+            RigaVendita base = riga(QStringLiteral("CAN1"), QStringLiteral("1"), QStringLiteral("2,5"), QStringLiteral("0"));
+            base.TXTCODART = QStringLiteral("LIB1");
+            base.Txtiva = QStringLiteral("4");
+            ASSERT_TRUE(SCRIVEriga(db(), d, stato, base, QStringLiteral("F9"), QStringLiteral("VE"), {}, numero, totali).scritta);
+            if (!d.iva().isEmpty() && QLatin1String(prezzi) == QLatin1String("N")) {
+                db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERMAGA = ? AND TIPO = ?").arg(d.iva()),
+                                                       {d.operazione, d.TI_PO});
+                if (!iva.eof())
+                    ricalcolaIvaBuckets(iva);
+            }
+            const QString prima = numeri();
+            const TotaliVendita totaliPrima = totali;
+            RigaVendita r = riga(QLatin1String(k.codice), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("10"));
+            const Currency ordine = QLatin1String(k.tasto) == QLatin1String("F5") ? eur("2") : Currency();
+            const EsitoRigaVendita e = SCRIVEriga(db(), d, stato, r, QLatin1String(k.tasto), QLatin1String(k.tqua), ordine, numero, totali);
+            ASSERT_TRUE(e.scritta);
+            EXPECT_EQ(righe(d), 1 + k.righeScritte);
+            ASSERT_NE(numeri(), prima);
+            const EsitoStornoVendita s = STORNArigacorpo(db(), d, e.numrig, totali);
+            ASSERT_TRUE(s.eseguito);
+            EXPECT_EQ(s.tasto, QLatin1String(k.tasto));
+            EXPECT_EQ(s.ricaricaLista, k.righeScritte > 1);
+            EXPECT_EQ(righe(d), 1);
+            EXPECT_EQ(numeri(), prima);
+            EXPECT_EQ(totali.totali.TXTTOTOPE, totaliPrima.totali.TXTTOTOPE);
+            EXPECT_EQ(totali.totali.txtTOTqua, totaliPrima.totali.txtTOTqua);
+            EXPECT_EQ(totali.totali.TXTTOTPARPRE, totaliPrima.totali.TXTTOTPARPRE);
+            EXPECT_EQ(totali.TXTPESO, totaliPrima.TXTPESO);
+            EXPECT_EQ(totali.TXTCOLLI, totaliPrima.TXTCOLLI);
+            EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &inizio));
         }
-        const QString prima = numeri();
-        const TotaliVendita totaliPrima = totali;
-        RigaVendita r = riga(QLatin1String(k.codice), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("10"));
-        const Currency ordine = QLatin1String(k.tasto) == QLatin1String("F5") ? eur("2") : Currency();
-        const EsitoRigaVendita e = SCRIVEriga(db(), d, stato, r, QLatin1String(k.tasto), QLatin1String(k.tqua), ordine, numero, totali);
-        ASSERT_TRUE(e.scritta);
-        EXPECT_EQ(righe(d), 1 + k.righeScritte);
-        ASSERT_NE(numeri(), prima);
-        const EsitoStornoVendita s = STORNArigacorpo(db(), d, e.numrig, totali);
-        ASSERT_TRUE(s.eseguito);
-        EXPECT_EQ(s.tasto, QLatin1String(k.tasto));
-        EXPECT_EQ(s.ricaricaLista, k.righeScritte > 1);
-        EXPECT_EQ(righe(d), 1);
-        EXPECT_EQ(numeri(), prima);
-        EXPECT_EQ(totali.totali.TXTTOTOPE, totaliPrima.totali.TXTTOTOPE);
-        EXPECT_EQ(totali.totali.txtTOTqua, totaliPrima.totali.txtTOTqua);
-        EXPECT_EQ(totali.totali.TXTTOTPARPRE, totaliPrima.totali.TXTTOTPARPRE);
-        EXPECT_EQ(totali.TXTPESO, totaliPrima.TXTPESO);
-        EXPECT_EQ(totali.TXTCOLLI, totaliPrima.TXTCOLLI);
     }
 }
 
