@@ -11,11 +11,11 @@
 //   bench_articles [--benchmark_filter=...]     (VELMO_BENCH_DIR: folder of the archive)
 #include "articles/codice_articolo.h"
 #include "articles/progressivi.h"
-#include "app/installation_settings.h"
-#include "app/module1.h"
-#include "app/pwdcripta.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "util/installation_settings.h"
+#include "util/module1.h"
+#include "util/pwdcripta.h"
 #include "support.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 // The pick list over a 500 000-title catalogue: the time until the first rows are in the
 // list (query prepared, first batch read and unscrambled, window laid out and painted),
 // and the time to read the whole list, as a header click needs it.
-#include "app/pwdcripta.h"
 #include "lookup/helpanag.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "schema/create.h"
+#include "util/pwdcripta.h"
 #include "support.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // search answers when its query ran, the rows were counted and the pick list holds its first
 // rows (or the single row came back at once). Targets: a contains-search on descriptions under
 // 100 ms, a code search under 5 ms.
-#include "app/ricerca_motore.h"
 #include "lookup/helpanag.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"

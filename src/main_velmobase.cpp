@@ -1,4 +1,4 @@
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/startup.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "accounting/accounting.h"
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/startup.h"
 #include "orders/file_ordini.h"
 #include "orders/orders.h"

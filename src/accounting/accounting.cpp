@@ -3,7 +3,7 @@
 #include "accounting/frmCausaliCont.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
-#include "app/commands.h"
+#include "util/commands.h"
 
 namespace velmo::accounting {
 

@@ -1,6 +1,5 @@
 #include "accounting/cornice.h"
 
-#include "app/module1.h"
 #include "articles/finestre.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
@@ -8,6 +7,7 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "accounting/frmCausaliCont.h"
 
 #include "accounting/conti.h"
-#include "app/module1.h"
 #include "company/sottoconti.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
+#include "util/module1.h"
 
 #include <QComboBox>
 #include <QEvent>

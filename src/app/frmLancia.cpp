@@ -1,6 +1,5 @@
 #include "app/frmLancia.h"
 
-#include "app/edition.h"
 #include "app/launcher_databases.h"
 #include "app/launcher_folders.h"
 #include "app/launcher_setup.h"
@@ -9,6 +8,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/edition.h"
 
 #include <QCoreApplication>
 

@@ -3,11 +3,7 @@
 #include "app/frmLogin.h"
 #include "ui_frmLogin.h"
 
-#include "app/allinea_database.h"
-#include "app/edition.h"
 #include "app/login_credenziali.h"
-#include "app/module1.h"
-#include "app/password_hash.h"
 #include "app/startup.h"
 #include "company/caricautenti.h"
 #include "company/frmNuovaazi.h"
@@ -16,6 +12,10 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/vb.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/module1.h"
+#include "util/password_hash.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,14 +1,14 @@
 // The main window: opening, the document area, the caption as progress line and closing.
 #include "app/frmMain.h"
 
-#include "app/commands.h"
-#include "app/edition.h"
 #include "app/menu.h"
-#include "app/module1.h"
 #include "company/immagini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "util/commands.h"
+#include "util/edition.h"
+#include "util/module1.h"
 
 #include <QAction>
 #include <QApplication>

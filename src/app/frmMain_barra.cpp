@@ -1,9 +1,9 @@
 // The toolbar BARRA1, its twenty pictures and the dispatch of its keys.
 #include "app/frmMain.h"
 
-#include "app/commands.h"
-#include "app/edition.h"
 #include "app/openers.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // The opening procedures that the menu and the toolbar share, and the catalogue checks.
 #include "app/frmMain.h"
 
-#include "app/commands.h"
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 namespace velmo::app {
 

@@ -1,11 +1,11 @@
 #include "app/launcher_databases.h"
 
-#include "app/edition.h"
-#include "app/installation_settings.h"
-#include "app/pwdcripta.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
+#include "util/pwdcripta.h"
 
 namespace velmo::app {
 

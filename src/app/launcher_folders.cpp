@@ -1,6 +1,6 @@
 #include "app/launcher_folders.h"
 
-#include "app/rete.h"
+#include "util/rete.h"
 
 namespace velmo::app {
 

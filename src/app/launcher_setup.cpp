@@ -1,9 +1,9 @@
 #include "app/launcher_setup.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/edition.h"
 
 namespace velmo::app {
 

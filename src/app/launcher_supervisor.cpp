@@ -1,11 +1,11 @@
 #include "app/launcher_supervisor.h"
 
-#include "app/installation_settings.h"
-#include "app/password_hash.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/vb.h"
+#include "util/installation_settings.h"
+#include "util/password_hash.h"
 
 namespace velmo::app {
 

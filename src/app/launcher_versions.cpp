@@ -1,7 +1,7 @@
 #include "app/launcher_versions.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
+#include "util/edition.h"
 
 namespace velmo::app {
 

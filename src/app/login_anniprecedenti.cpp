@@ -1,10 +1,10 @@
 #include "app/login_anniprecedenti.h"
 
-#include "app/installation_settings.h"
 #include "app/login_percorso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/installation_settings.h"
 
 namespace velmo::app {
 

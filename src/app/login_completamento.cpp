@@ -2,22 +2,22 @@
 // previous years, printer, caption, version record and the main window.
 #include "app/login_completamento.h"
 
-#include "app/edition.h"
 #include "app/frmLogin.h"
 #include "app/login_anniprecedenti.h"
 #include "app/login_copia.h"
 #include "app/login_credenziali.h"
 #include "app/main_window_entry.h"
-#include "app/parametri_gestionali.h"
-#include "app/password_hash.h"
-#include "app/valori_costanti.h"
 #include "counter/banco_ripristino.h"
 #include "platform/context.h"
-#include "platform/log.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/printer.h"
 #include "posting/verifica_anagrafiche.h"
+#include "util/edition.h"
+#include "util/parametri_gestionali.h"
+#include "util/password_hash.h"
+#include "util/valori_costanti.h"
 
 #include <QComboBox>
 

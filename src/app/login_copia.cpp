@@ -1,12 +1,12 @@
 #include "app/login_copia.h"
 
-#include "app/allinea_database.h"
-#include "app/edition.h"
-#include "app/installation_settings.h"
 #include "app/login_percorso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
 
 #include <QFile>
 

@@ -1,16 +1,16 @@
 // The sign-in's first half: who signs in, into which company and year, and the archive opened.
 #include "app/login_credenziali.h"
 
-#include "app/allinea_database.h"
-#include "app/edition.h"
 #include "app/frmLogin.h"
 #include "app/login_percorso.h"
-#include "app/password_hash.h"
-#include "app/rete.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/vb.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/password_hash.h"
+#include "util/rete.h"
 
 #include <QComboBox>
 #include <QLineEdit>

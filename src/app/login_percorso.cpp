@@ -1,15 +1,15 @@
 #include "app/login_percorso.h"
 
-#include "app/allinea_database.h"
-#include "app/edition.h"
 #include "app/frmMain.h"
 #include "app/login_credenziali.h"
-#include "app/installation_settings.h"
-#include "app/parametri_gestionali.h"
-#include "app/valori_costanti.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
+#include "util/parametri_gestionali.h"
+#include "util/valori_costanti.h"
 
 namespace velmo::app {
 

@@ -1,7 +1,5 @@
 #include "app/menu.h"
 
-#include "app/allinea_database.h"
-#include "app/commands.h"
 #include "app/compattazione.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
@@ -9,6 +7,8 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/allinea_database.h"
+#include "util/commands.h"
 
 #include <QSettings>
 

@@ -3,7 +3,7 @@
 // caption (the ampersand marks the access key) and the action it runs. The full program and
 // the reduced edition each have their own tree, built from the same command registry: an item
 // whose command is not registered, or that the signed-in user may not run, is disabled.
-#include "app/edition.h"
+#include "util/edition.h"
 
 #include <QString>
 #include <QStringList>

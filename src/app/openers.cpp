@@ -1,10 +1,10 @@
 #include "app/openers.h"
 
-#include "app/commands.h"
-#include "app/edition.h"
 #include "app/frmMain.h"
 #include "platform/dialogs.h"
 #include "posting/interfaccia.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QTabWidget>
 

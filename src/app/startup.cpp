@@ -1,17 +1,17 @@
 #include "app/startup.h"
 
-#include "app/commands.h"
 #include "app/frmAbout.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
-#include "app/installation_settings.h"
-#include "app/ricerca_motore.h"
 #include "company/frmNuovaazi.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "sales/cambio_cliente.h"
+#include "util/commands.h"
+#include "util/installation_settings.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's entry: application set-up, then the launcher up to the login window.
-#include "app/edition.h"
+#include "util/edition.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
 #include "app/templates.h"
 
-#include "app/edition.h"
-#include "app/installation_settings.h"
 #include "lookup/towns_seed.h"
 #include "platform/jeterror.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
 
 #include <QDir>
 #include <QFile>

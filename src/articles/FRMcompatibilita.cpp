@@ -1,6 +1,5 @@
 #include "articles/FRMcompatibilita.h"
 
-#include "app/module1.h"
 #include "articles/codice_articolo.h"
 #include "articles/compatibili.h"
 #include "articles/finestre.h"
@@ -9,6 +8,7 @@
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/module1.h"
 #include "ui_FRMcompatibilita.h"
 
 #include <QApplication>

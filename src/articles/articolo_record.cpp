@@ -1,11 +1,11 @@
 #include "articles/articolo_record.h"
 
-#include "app/module1.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "util/module1.h"
 
 namespace velmo::articles {
 

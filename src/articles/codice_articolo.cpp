@@ -1,10 +1,10 @@
 #include "articles/codice_articolo.h"
 
-#include "app/edition.h"
 #include "articles/lista.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "util/edition.h"
 
 #include <QRegularExpression>
 

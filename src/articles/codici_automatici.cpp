@@ -1,8 +1,8 @@
 #include "articles/codici_automatici.h"
 
-#include "app/edition.h"
 #include "articles/lista.h"
 #include "registries/servizi.h"
+#include "util/edition.h"
 
 namespace velmo::articles {
 

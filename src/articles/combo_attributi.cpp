@@ -1,9 +1,9 @@
 #include "articles/combo_attributi.h"
 
-#include "app/edition.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "util/edition.h"
 
 #include <QComboBox>
 #include <QWidget>

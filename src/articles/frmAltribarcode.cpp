@@ -1,6 +1,5 @@
 #include "articles/frmAltribarcode.h"
 
-#include "app/module1.h"
 #include "articles/barcode.h"
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
@@ -8,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "util/module1.h"
 #include "ui_frmAltribarcode.h"
 
 #include <QApplication>

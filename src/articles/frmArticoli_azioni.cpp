@@ -1,5 +1,4 @@
 // The article editor's key actions, showing an article and searching.
-#include "app/module1.h"
 #include "articles/articolo_record.h"
 #include "articles/barcode.h"
 #include "articles/codice_articolo.h"
@@ -12,6 +11,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,6 @@
 // The article editor's fields: focus colours, Enter and number keys, the producer and usual
 // supplier proposals, the coded-list combos, the store and variant panel, the barcode field,
 // the notes panel and the windows opened from the article.
-#include "app/commands.h"
-#include "app/module1.h"
 #include "articles/FRMcompatibilita.h"
 #include "articles/articolo_record.h"
 #include "articles/combo_attributi.h"
@@ -19,6 +17,8 @@
 #include "platform/vb.h"
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>

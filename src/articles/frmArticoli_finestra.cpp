@@ -1,7 +1,5 @@
 // The article editor's window: controls, loading, activation, key bars, key routing, tabs and
 // the clearing of the card.
-#include "app/commands.h"
-#include "app/module1.h"
 #include "articles/articolo_record.h"
 #include "articles/combo_attributi.h"
 #include "articles/frmArticoli.h"
@@ -10,6 +8,8 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "util/commands.h"
+#include "util/module1.h"
 #include "ui_frmArticoli.h"
 
 #include <QApplication>

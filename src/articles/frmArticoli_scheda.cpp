@@ -1,12 +1,10 @@
 // The article editor: checking and saving the card, new and copied articles, deleting, and the
 // stock changes made by hand.
-#include "app/commands.h"
-#include "app/module1.h"
-#include "articles/liste_articolo.h"
 #include "articles/articolo_record.h"
 #include "articles/codice_articolo.h"
 #include "articles/codici_automatici.h"
 #include "articles/frmArticoli.h"
+#include "articles/liste_articolo.h"
 #include "articles/progressivi.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"
@@ -14,6 +12,8 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

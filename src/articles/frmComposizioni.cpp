@@ -1,7 +1,5 @@
 #include "articles/frmComposizioni.h"
 
-#include "app/edition.h"
-#include "app/module1.h"
 #include "articles/finestre.h"
 #include "articles/lista.h"
 #include "articles/ricerca_articoli.h"
@@ -10,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "registries/servizi.h"
+#include "util/edition.h"
+#include "util/module1.h"
 #include "ui_frmComposizioni.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "articles/ricerca_articoli.h"
 
-#include "app/edition.h"
 #include "articles/codice_articolo.h"
 #include "articles/lista.h"
 #include "articles/ultima_ricerca.h"
@@ -8,6 +7,7 @@
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/edition.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,6 @@
 // adoption entry and the closing.
 #include "bookings/frmVenprenot.h"
 
-#include "app/commands.h"
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_scuola.h"
@@ -13,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "sales/frmComodo.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QHeaderView>

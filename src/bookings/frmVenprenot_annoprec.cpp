@@ -6,18 +6,18 @@
 #include "bookings/frmVenprenot.h"
 #include "platform/qtapp.h"
 
-#include "app/ricerca_operazioni.h"
+#include "articles/liste_articolo.h"
 #include "bookings/prenot_adozioni.h"
 #include "bookings/prenot_annoprec.h"
 #include "bookings/prenot_vociliste.h"
-#include "articles/liste_articolo.h"
-#include "registries/frmHelp.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
+#include "lookup/ricerca_operazioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "registries/frmHelp.h"
 
 #include <QApplication>
 

@@ -4,14 +4,14 @@
 // derived from the school and class). Such a field handles all its keys itself.
 #include "bookings/frmVenprenot.h"
 
-#include "app/module1.h"
 #include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
+#include "posting/calcolo.h"
 #include "registries/tabelle_codici.h"
 #include "sales/frmVendite_campo.h"
-#include "posting/calcolo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QHeaderView>

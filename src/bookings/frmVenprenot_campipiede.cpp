@@ -4,12 +4,12 @@
 // never proposed as money to collect.
 #include "bookings/frmVenprenot.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
-#include "sales/frmVendite_campo.h"
 #include "posting/calcolo.h"
+#include "sales/frmVendite_campo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

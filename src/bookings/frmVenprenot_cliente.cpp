@@ -3,12 +3,12 @@
 // does not exist may be made at once from the customer's data).
 #include "bookings/frmVenprenot.h"
 
-#include "app/module1.h"
 #include "bookings/prenot_fidelity.h"
 #include "lookup/controlli.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,6 @@
 // screen, the new operation (F11), the header save, the key bars of a shown operation, closing.
 #include "bookings/frmVenprenot.h"
 
-#include "app/module1.h"
 #include "app/openers.h"
 #include "bookings/prenot_operazione.h"
 #include "counter/elimina_operazione.h"
@@ -12,9 +11,10 @@
 #include "platform/jeterror.h"
 #include "posting/annulla_operazione.h"
 #include "posting/blocchi.h"
+#include "posting/calcolo.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
-#include "posting/calcolo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 

@@ -4,16 +4,16 @@
 #include "bookings/frmVenprenot.h"
 
 #include "articles/codice_articolo.h"
-#include "app/module1.h"
 #include "bookings/prenot_articolo.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
 #include "counter/banco_articolo.h"
 #include "counter/banco_righe.h"
-#include "posting/anagrafica_art.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/anagrafica_art.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QHeaderView>

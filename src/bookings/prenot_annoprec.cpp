@@ -1,6 +1,5 @@
 #include "bookings/prenot_annoprec.h"
 
-#include "app/installation_settings.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -9,6 +8,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
+#include "util/installation_settings.h"
 
 #include <QDateTime>
 #include <QSet>

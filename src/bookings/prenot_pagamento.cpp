@@ -1,6 +1,5 @@
 #include "bookings/prenot_pagamento.h"
 
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
@@ -8,6 +7,7 @@
 #include "posting/annulla_operazione.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
+#include "util/module1.h"
 
 namespace velmo::bookings {
 

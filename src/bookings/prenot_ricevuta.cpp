@@ -1,9 +1,9 @@
 #include "bookings/prenot_ricevuta.h"
 
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "posting/iva.h"
+#include "util/module1.h"
 
 namespace velmo::bookings {
 

@@ -1,13 +1,13 @@
 #include "company/frmAzzeraark.h"
 
-#include "app/edition.h"
-#include "app/module1.h"
 #include "company/azzeramento.h"
 #include "company/finestre_gestione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/verifica_anagrafiche.h"
+#include "util/edition.h"
+#include "util/module1.h"
 #include "ui_frmAzzeraark.h"
 
 #include <QApplication>

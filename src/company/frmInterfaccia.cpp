@@ -1,14 +1,14 @@
 #include "company/frmInterfaccia.h"
 
-#include "app/edition.h"
-#include "app/module1.h"
-#include "app/parametri_gestionali.h"
 #include "company/finestre_gestione.h"
 #include "company/sottoconti.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/interfaccia.h"
+#include "util/edition.h"
+#include "util/module1.h"
+#include "util/parametri_gestionali.h"
 #include "ui_frmInterfaccia.h"
 
 #include <QApplication>

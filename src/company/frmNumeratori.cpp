@@ -1,9 +1,9 @@
 #include "company/frmNumeratori.h"
 
-#include "app/module1.h"
 #include "company/finestre_gestione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/module1.h"
 #include "ui_frmNumeratori.h"
 
 #include <QKeyEvent>

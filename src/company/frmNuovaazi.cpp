@@ -1,6 +1,5 @@
 #include "company/frmNuovaazi.h"
 
-#include "app/module1.h"
 #include "app/startup.h"
 #include "company/colori.h"
 #include "company/immagini.h"
@@ -8,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/module1.h"
 #include "ui_frmNuovaazi.h"
 
 #include <QComboBox>

@@ -6,15 +6,9 @@
 #include "company/interruttori.h"
 
 #include "app/frmMain.h"
-#include "app/edition.h"
-#include "app/installation_settings.h"
 #include "app/login_credenziali.h"
 #include "app/login_percorso.h"
-#include "app/allinea_database.h"
 #include "app/menu.h"
-#include "app/module1.h"
-#include "app/parametri_gestionali.h"
-#include "app/password_hash.h"
 #include "articles/tipo_articolo.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
@@ -22,6 +16,12 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
+#include "util/module1.h"
+#include "util/parametri_gestionali.h"
+#include "util/password_hash.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "company/frmSchegiorn.h"
 
-#include "app/module1.h"
 #include "company/caricautenti.h"
 #include "company/finestre_gestione.h"
 #include "platform/context.h"
@@ -8,6 +7,7 @@
 #include "platform/vb.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
+#include "util/module1.h"
 #include "ui_frmSchegiorn.h"
 
 #include <QComboBox>

@@ -1,15 +1,15 @@
 #include "company/frmUtent.h"
 
-#include "app/allinea_database.h"
-#include "app/module1.h"
-#include "app/parametri_gestionali.h"
-#include "app/password_hash.h"
 #include "company/caricautenti.h"
 #include "company/finestre_gestione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/vb.h"
+#include "util/allinea_database.h"
+#include "util/module1.h"
+#include "util/parametri_gestionali.h"
+#include "util/password_hash.h"
 #include "ui_frmUtent.h"
 
 #include <QCheckBox>

@@ -1,7 +1,5 @@
 #include "company/gestione.h"
 
-#include "app/commands.h"
-#include "app/edition.h"
 #include "company/finestre_gestione.h"
 #include "company/frmAzzeraark.h"
 #include "company/frmInterfaccia.h"
@@ -11,6 +9,8 @@
 #include "company/verifiche_varie.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,8 +1,8 @@
 #include "company/numeratori.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/vb.h"
+#include "util/edition.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,13 +3,13 @@
 // the clearing of the row and the row total.
 #include "counter/frmVenbanco.h"
 
-#include "app/module1.h"
 #include "articles/codice_articolo.h"
 #include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,8 +3,6 @@
 // customer (suspended operation, invoice, merge) and to the receipt drivers.
 #include "counter/frmVenbanco.h"
 
-#include "app/commands.h"
-#include "app/module1.h"
 #include "counter/banco_cliente.h"
 #include "counter/banco_fattura.h"
 #include "counter/elimina_operazione.h"
@@ -16,6 +14,8 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

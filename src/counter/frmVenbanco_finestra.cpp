@@ -1,7 +1,6 @@
 // The counter-sale window: its controls, load, colours, activation, tab changes and unload.
 #include "counter/frmVenbanco.h"
 
-#include "app/module1.h"
 #include "app/startup.h"
 #include "counter/registratore.h"
 #include "lookup/codici.h"
@@ -9,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "posting/blocchi.h"
 #include "posting/totali.h"
+#include "util/module1.h"
 #include "ui_frmVenbanco.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // new sale, closing, browsing (navigation buttons, search box, daily sheet) and the rows list.
 #include "counter/frmVenbanco.h"
 
-#include "app/module1.h"
 #include "app/openers.h"
 #include "counter/banco_incasso.h"
 #include "platform/context.h"
@@ -17,6 +16,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/testata.h"
 #include "posting/totali.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,6 @@
 // invoice, fidelity card) and the receipt group.
 #include "counter/frmVenbanco.h"
 
-#include "app/module1.h"
 #include "counter/banco_incasso.h"
 #include "counter/banco_storno.h"
 #include "counter/incasso_banco.h"
@@ -18,6 +17,7 @@
 #include "posting/importi.h"
 #include "posting/registrazione.h"
 #include "posting/visualizza_castelletto.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>

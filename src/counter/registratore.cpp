@@ -1,6 +1,6 @@
 #include "counter/registratore.h"
 
-#include "app/edition.h"
+#include "util/edition.h"
 
 #include "platform/context.h"
 #include "platform/db.h"

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "app/installation_settings.h"
-#include "app/module1.h"
-#include "app/pwdcripta.h"
 #include "lookup/memoria.h"
 #include "lookup/sezioni.h"
 #include "platform/context.h"
@@ -13,6 +10,9 @@
 #include "platform/files.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "util/installation_settings.h"
+#include "util/module1.h"
+#include "util/pwdcripta.h"
 
 #include <QApplication>
 #include <QFontMetrics>

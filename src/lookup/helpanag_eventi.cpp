@@ -1,11 +1,11 @@
 // frmHelpanag: keys, clicks, sorting, closing and the row commands.
 #include "lookup/helpanag.h"
 
-#include "app/module1.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <algorithm>

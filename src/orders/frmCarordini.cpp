@@ -3,15 +3,15 @@
 #include "orders/frmCarordini.h"
 #include "orders/orders.h"
 
-#include "app/commands.h"
-#include "app/module1.h"
+#include "articles/finestre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/anagrafica_art.h"
 #include "posting/tipi.h"
-#include "articles/finestre.h"
 #include "purchases/acquisizione_ordini.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QHeaderView>

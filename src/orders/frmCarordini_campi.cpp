@@ -2,7 +2,6 @@
 // the article entry (a code typed or searched, the variant lookup, the editor cleared).
 #include "orders/frmCarordini.h"
 
-#include "app/module1.h"
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
 #include "articles/ricerca_articoli.h"
@@ -12,6 +11,7 @@
 #include "posting/anagrafica_art.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,7 +3,6 @@
 // card of what has been loaded.
 #include "orders/frmCarordini.h"
 
-#include "app/module1.h"
 #include "articles/liste_articolo.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
@@ -11,6 +10,7 @@
 #include "purchases/acquisizione_ordini.h"
 #include "registries/servizi.h"
 #include "sales/frmVendite_campo.h"
+#include "util/module1.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

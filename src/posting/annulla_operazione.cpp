@@ -1,6 +1,5 @@
 #include "posting/annulla_operazione.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -11,6 +10,7 @@
 #include "posting/saldi.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "util/edition.h"
 
 #include <QApplication>
 

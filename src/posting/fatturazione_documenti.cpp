@@ -1,6 +1,5 @@
 #include "posting/fatturazione_documenti.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -8,6 +7,7 @@
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
+#include "util/edition.h"
 
 #include <QStringList>
 

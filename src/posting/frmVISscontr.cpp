@@ -1,7 +1,7 @@
 #include "posting/frmVISscontr.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
+#include "util/module1.h"
 #include "ui_frmVISscontr.h"
 
 #include <QApplication>

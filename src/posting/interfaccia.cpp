@@ -1,8 +1,8 @@
 #include "posting/interfaccia.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/edition.h"
 
 #include <initializer_list>
 

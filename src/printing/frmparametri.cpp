@@ -1,14 +1,14 @@
 // Print parameters window.
 #include "printing/frmparametri.h"
 
-#include "app/module1.h"
-#include "app/parametri_gestionali.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/vb.h"
 #include "printing/moduli_stampa.h"
+#include "util/module1.h"
+#include "util/parametri_gestionali.h"
 #include "ui_frmparametri.h"
 
 #include <QCheckBox>

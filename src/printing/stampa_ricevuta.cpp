@@ -1,12 +1,12 @@
 #include "printing/stampa_ricevuta.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "posting/iva.h"
 #include "posting/tipi_movimento.h"
 #include "printing/stampa_fatture_campi.h"
+#include "util/module1.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "purchases/frmAcqMaster.h"
 
-#include "app/commands.h"
-#include "app/module1.h"
-#include "app/ricerca_operazioni.h"
 #include "lookup/codici.h"
+#include "lookup/ricerca_operazioni.h"
 #include "platform/dialogs.h"
 #include "purchases/frmAcquisti.h"
 #include "purchases/frmResoMaster.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QApplication>
 

@@ -4,7 +4,6 @@
 // surcharge, mark-ups and sale prices.
 #include "purchases/frmAcquisti.h"
 
-#include "app/module1.h"
 #include "app/startup.h"
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
@@ -19,6 +18,7 @@
 #include "purchases/riga_acquisto.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

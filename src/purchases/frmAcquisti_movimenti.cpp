@@ -2,7 +2,6 @@
 // its payments, and the supplier payment entry.
 #include "purchases/frmAcquisti.h"
 
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -11,6 +10,7 @@
 #include "purchases/saldo_acquisto.h"
 #include "sales/documento_vendita.h"
 #include "sales/pagamenti_vendita.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -4,7 +4,6 @@
 // archive is in operazione_acquisto, contabilita_acquisto and saldo_acquisto.
 #include "purchases/frmAcquisti.h"
 
-#include "app/commands.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -15,6 +14,7 @@
 #include "purchases/apertura_acquisti.h"
 #include "purchases/operazione_acquisto.h"
 #include "sales/frmComodo.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QComboBox>

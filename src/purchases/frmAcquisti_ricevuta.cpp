@@ -2,10 +2,10 @@
 // for it (the receipt goes to the printer chosen here).
 #include "purchases/frmAcquisti.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
 #include "purchases/ricevuta_carico.h"
+#include "util/module1.h"
 
 namespace velmo::purchases {
 

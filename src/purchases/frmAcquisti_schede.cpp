@@ -4,7 +4,6 @@
 // conventions: focus colours, Enter to the next field, function keys to the window.
 #include "purchases/frmAcquisti.h"
 
-#include "app/module1.h"
 #include "app/startup.h"
 #include "company/numeratori.h"
 #include "lookup/codici.h"
@@ -12,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "posting/iva.h"
 #include "purchases/riga_acquisto.h"
+#include "util/module1.h"
 
 #include <QComboBox>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // supplier that the edit leads to (Enter or F2 in the supplier code).
 #include "purchases/frmAcquisti.h"
 
-#include "app/ricerca_operazioni.h"
+#include "lookup/ricerca_operazioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/cambio_parte.h"

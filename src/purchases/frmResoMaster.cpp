@@ -1,12 +1,12 @@
 #include "purchases/frmResoMaster.h"
 
-#include "app/module1.h"
-#include "app/ricerca_operazioni.h"
 #include "company/numeratori.h"
 #include "lookup/codici.h"
+#include "lookup/ricerca_operazioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/frmAcquisti.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

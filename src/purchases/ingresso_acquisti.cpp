@@ -1,8 +1,6 @@
 #include "purchases/ingresso_acquisti.h"
 
-#include "app/commands.h"
 #include "app/frmMain.h"
-#include "app/module1.h"
 #include "app/startup.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
@@ -13,6 +11,8 @@
 #include "purchases/frmAcquisti.h"
 #include "registries/tabelle_codici.h"
 #include "sales/frmComodo.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QComboBox>

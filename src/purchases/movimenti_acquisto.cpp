@@ -1,6 +1,5 @@
 #include "purchases/movimenti_acquisto.h"
 
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -8,6 +7,7 @@
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
 #include "sales/documento_vendita.h"
+#include "util/module1.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #include "registries/anagrafica.h"
 
-#include "app/edition.h"
-#include "app/password_hash.h"
 #include "lookup/codici.h"
 #include "lookup/controlli.h"
 #include "lookup/memoria.h"
@@ -14,6 +12,8 @@
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
 #include "registries/testate.h"
+#include "util/edition.h"
+#include "util/password_hash.h"
 
 #include <cmath>
 

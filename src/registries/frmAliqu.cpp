@@ -1,11 +1,11 @@
 #include "registries/frmAliqu.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "util/module1.h"
 
 #include "ui_frmAliqu.h"
 

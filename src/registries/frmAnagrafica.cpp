@@ -2,13 +2,13 @@
 // key dispatch, page clicks and field colours.
 #include "registries/frmAnagrafica.h"
 
-#include "app/edition.h"
-#include "app/module1.h"
 #include "app/startup.h"
 #include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
+#include "util/edition.h"
+#include "util/module1.h"
 #include "ui_frmAnagrafica.h"
 
 #include <QApplication>

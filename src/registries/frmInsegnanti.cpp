@@ -1,6 +1,5 @@
 #include "registries/frmInsegnanti.h"
 
-#include "app/module1.h"
 #include "articles/combo_attributi.h"
 #include "lookup/codici.h"
 #include "lookup/memoria.h"
@@ -14,6 +13,7 @@
 #include "platform/printer_run.h"
 #include "registries/scuole.h"
 #include "registries/servizi.h"
+#include "util/module1.h"
 
 #include "ui_frmInsegnanti.h"
 

@@ -1,6 +1,5 @@
 #include "registries/frmProduttori.h"
 
-#include "app/module1.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/memoria.h"
@@ -11,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "util/module1.h"
 
 #include "ui_frmProduttori.h"
 

@@ -1,6 +1,5 @@
 #include "registries/frmRegistro.h"
 
-#include "app/module1.h"
 #include "app/startup.h"
 #include "lookup/controlli.h"
 #include "lookup/memoria.h"
@@ -11,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "registries/tabelle_codici.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "registries/frmScuole.h"
 
-#include "app/module1.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/memoria.h"
@@ -12,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "util/module1.h"
 
 #include "ui_frmScuole.h"
 

@@ -1,7 +1,5 @@
 #include "registries/frmTabella.h"
 
-#include "app/edition.h"
-#include "app/module1.h"
 #include "app/startup.h"
 #include "lookup/codici.h"
 #include "lookup/controlli.h"
@@ -13,6 +11,8 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "registries/tabelle_codici.h"
+#include "util/edition.h"
+#include "util/module1.h"
 
 #include "ui_frmTabella.h"
 

@@ -1,9 +1,9 @@
 #include "registries/scuole.h"
 
-#include "app/module1.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "util/module1.h"
 
 #include <QComboBox>
 #include <QWidget>

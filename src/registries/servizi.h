@@ -6,8 +6,8 @@
 // A hook left empty falls back to the least the registries need: the balance recalculation
 // and the removal of an opening movement work on the archive directly, the card viewer and
 // the price list say that they are not available.
-#include "app/module1.h"
 #include "platform/db.h"
+#include "util/module1.h"
 
 #include <QString>
 

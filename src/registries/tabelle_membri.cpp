@@ -1,11 +1,11 @@
 // The members of the code-table editor: what each coded list keeps beside its code and
 // description, and where the rest of the program reads it.
-#include "app/commands.h"
 #include "registries/frmAliqu.h"
 #include "registries/frmInsegnanti.h"
 #include "registries/frmProduttori.h"
 #include "registries/frmScuole.h"
 #include "registries/frmTabella.h"
+#include "util/commands.h"
 
 #include <algorithm>
 

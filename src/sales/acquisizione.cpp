@@ -1,6 +1,5 @@
 #include "sales/acquisizione.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -12,6 +11,7 @@
 #include "posting/riga_magazzino.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "util/module1.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "sales/cambio_cliente.h"
 
-#include "app/edition.h"
 #include "posting/cambio_parte.h"
+#include "util/edition.h"
 
 namespace velmo::sales {
 

@@ -1,8 +1,6 @@
 // The dialog's shell: modes, opening and closing, the party pickers and the hand-off files.
 #include "sales/frmComodo.h"
 
-#include "app/commands.h"
-#include "app/module1.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "platform/context.h"
@@ -11,8 +9,10 @@
 #include "platform/printer.h"
 #include "posting/fatturazione_documenti.h"
 #include "registries/scuole.h"
-#include "sales/acquisizioni.h"
 #include "registries/tabelle_codici.h"
+#include "sales/acquisizioni.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // list of the row-by-row modes, the edit frame and the row commands.
 #include "sales/frmComodo.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/magazzino_comune.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCoreApplication>

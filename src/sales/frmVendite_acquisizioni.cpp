@@ -2,11 +2,11 @@
 // through the acquisition dialog, and bringing the document up to date afterwards.
 #include "sales/frmVendite.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/importi.h"
 #include "sales/acquisizioni.h"
+#include "util/edition.h"
 
 #include <QCoreApplication>
 

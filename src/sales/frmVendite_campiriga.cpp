@@ -5,12 +5,12 @@
 // row amount recomputed as the user types.
 #include "sales/frmVendite.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/anagrafica_art.h"
 #include "sales/frmVendite_campo.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the field events of the sales-document window share.
-#include "app/module1.h"
 #include "sales/campi_regole.h"
+#include "util/module1.h"
 
 #include "counter/banco_comune.h"
 #include "platform/vb.h"

@@ -2,7 +2,7 @@
 // the customer of a saved document can be changed.
 #include "sales/frmVendite.h"
 
-#include "app/module1.h"
+#include "util/module1.h"
 
 namespace velmo::sales {
 

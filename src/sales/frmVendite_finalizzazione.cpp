@@ -3,8 +3,6 @@
 // salva_vendita, numeri_vendita, pagamenti_vendita) and shows what they give back.
 #include "sales/frmVendite.h"
 
-#include "app/commands.h"
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "counter/fusione.h"
 #include "platform/context.h"
@@ -13,6 +11,8 @@
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "util/commands.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QHeaderView>

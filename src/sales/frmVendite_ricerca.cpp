@@ -1,7 +1,7 @@
 // Finding a saved document from the search state (F1, F5, F10) and opening it on the rows page.
 #include "sales/frmVendite.h"
 
-#include "app/ricerca_operazioni.h"
+#include "lookup/ricerca_operazioni.h"
 
 #include <QApplication>
 

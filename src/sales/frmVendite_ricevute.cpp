@@ -2,11 +2,11 @@
 // forms, and the summary string every document print receives.
 #include "sales/frmVendite.h"
 
-#include "app/module1.h"
 #include "counter/scontrino_cartaceo.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
 #include "sales/riepilogo_documento.h"
+#include "util/module1.h"
 
 #include <QCoreApplication>
 

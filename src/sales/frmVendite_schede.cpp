@@ -2,10 +2,10 @@
 // buttons and clicks on the rows list.
 #include "sales/frmVendite.h"
 
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/importi.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,10 +3,10 @@
 // Reads only.
 #include "sales/frmVendite.h"
 
-#include "app/module1.h"
 #include "lookup/codici.h"
 #include "posting/calcolo.h"
 #include "sales/apertura_documento.h"
+#include "util/module1.h"
 
 namespace velmo::sales {
 

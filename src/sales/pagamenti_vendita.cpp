@@ -1,12 +1,12 @@
 #include "sales/pagamenti_vendita.h"
 
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
+#include "util/module1.h"
 
 #include <algorithm>
 

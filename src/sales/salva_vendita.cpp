@@ -1,6 +1,5 @@
 #include "sales/salva_vendita.h"
 
-#include "app/module1.h"
 #include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -12,6 +11,7 @@
 #include "posting/saldi.h"
 #include "posting/totali.h"
 #include "sales/sconto_documento.h"
+#include "util/module1.h"
 
 #include <QTime>
 

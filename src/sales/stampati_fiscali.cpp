@@ -1,7 +1,7 @@
 #include "sales/stampati_fiscali.h"
 
-#include "app/module1.h"
 #include "platform/vb.h"
+#include "util/module1.h"
 
 namespace velmo::sales {
 

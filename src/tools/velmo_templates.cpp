@@ -1,11 +1,11 @@
 // Writes the databases and templates that the first-run set-up copies from the program's
 // folder: velmo_templates <folder> [velmobase]. The passwords are those of the settings file in that
 // folder (and the environment), as the program will read them.
-#include "app/edition.h"
-#include "app/installation_settings.h"
 #include "app/templates.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

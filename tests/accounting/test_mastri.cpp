@@ -1,7 +1,7 @@
 // The ledger editor as the user drives it, and the records of the chart of accounts.
 #include "accounting/conti.h"
 #include "accounting/frmMastri.h"
-#include "app/commands.h"
+#include "util/commands.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Compaction of the open company archive on a real archive file: the data and the password
 // survive, the original stays intact when anything fails, and the archive is open again.
 #include "app/compattazione.h"
-#include "app/installation_settings.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "schema/create.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/installation_settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,5 @@
 // The reduced edition: the main program's start-up, sign-in and alignment scenarios run again
 // with its configuration, asserting only what differs.
-#include "app/allinea_database.h"
-#include "app/edition.h"
 #include "app/frmLancia.h"
 #include "app/launcher_folders.h"
 #include "app/login_copia.h"
@@ -9,6 +7,8 @@
 #include "app/templates.h"
 #include "company/frmNuovaazi.h"
 #include "support/db_fixture.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
 #include "test_login_fixture.h"
 
 #include <QDir>

@@ -2,14 +2,10 @@
 // An installation for the login tests, on temporary drives: the data folder C:\DIZOROZE with
 // its system, common and template databases, users, companies and their archives, and
 // printers. The databases are made from the registry once per test program and copied.
-#include "app/edition.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
-#include "app/installation_settings.h"
 #include "app/launcher_databases.h"
 #include "app/login_percorso.h"
-#include "app/password_hash.h"
-#include "app/allinea_database.h"
 #include "app/startup.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -20,6 +16,10 @@
 #include "schema/seeds.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
+#include "util/password_hash.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,9 @@
 // From a fresh installation to the main window: the launcher sets the program up, the login
 // window finds no company and opens the company window, the supervisor creates the first
 // company, signs in and reaches the main window.
-#include "app/edition.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
-#include "app/installation_settings.h"
-#include "app/allinea_database.h"
 #include "app/startup.h"
 #include "app/templates.h"
 #include "company/frmNuovaazi.h"
@@ -15,6 +12,9 @@
 #include "platform/forms.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // on a fixture installation, and what it writes.
 #include "test_login_fixture.h"
 
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/login_completamento.h"
 #include "app/login_credenziali.h"
-#include "app/pwdcripta.h"
 #include "company/frmNuovaazi.h"
+#include "util/pwdcripta.h"
 
 #include <QDir>
 #include <QHostInfo>

@@ -1,5 +1,5 @@
 // A user set up in the user editor signs in with the password and the rights given there.
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "company/frmUtent.h"
 #include "test_login_fixture.h"
 

@@ -2,8 +2,8 @@
 #include "test_login_fixture.h"
 
 #include "app/login_credenziali.h"
-#include "app/module1.h"
 #include "company/frmNuovaazi.h"
+#include "util/module1.h"
 
 #include <QFocusEvent>
 #include <QTest>

@@ -1,8 +1,5 @@
 // The main window: the menu tree with its captions and the state of every command, the
 // toolbar, the opening procedures with their members and checks, rights, closing, positions.
-#include "app/allinea_database.h"
-#include "app/commands.h"
-#include "app/edition.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/menu.h"
@@ -13,6 +10,9 @@
 #include "schema/create.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/allinea_database.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QAction>
 #include <QCheckBox>

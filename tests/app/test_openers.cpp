@@ -1,12 +1,12 @@
 // The document windows: numbered instances, their members before and after loading, the
 // accounting-interface check and the limit of four open windows per group.
-#include "app/commands.h"
-#include "app/edition.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 #include "support/scripted_dialogs.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,14 +2,11 @@
 // root, the first start with the folder set-up, the company window, the sign-in, an article with
 // a barcode, a counter sale of two scanned rows paid with change, the files and rows it leaves,
 // and a second start that finds the sale again. Any message box the road did not expect fails it.
-#include "app/commands.h"
-#include "app/edition.h"
+#include "app/core_commands.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
-#include "app/installation_settings.h"
 #include "app/login_percorso.h"
-#include "app/allinea_database.h"
 #include "app/startup.h"
 #include "app/templates.h"
 #include "articles/frmArticoli.h"
@@ -21,6 +18,9 @@
 #include "platform/vb.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
 
 #include <QAction>
 #include <QApplication>

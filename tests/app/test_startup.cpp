@@ -1,10 +1,6 @@
 // The launcher from the program's start to the login window, on temporary drives.
-#include "app/edition.h"
 #include "app/frmLancia.h"
-#include "app/installation_settings.h"
 #include "app/launcher_databases.h"
-#include "app/password_hash.h"
-#include "app/pwdcripta.h"
 #include "app/startup.h"
 #include "app/templates.h"
 #include "platform/context.h"
@@ -14,6 +10,10 @@
 #include "platform/forms.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
+#include "util/password_hash.h"
+#include "util/pwdcripta.h"
 
 #include <QDir>
 #include <QFile>

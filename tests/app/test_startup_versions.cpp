@@ -1,7 +1,7 @@
 // Version constants, the workstation's version file and the short date format.
-#include "app/edition.h"
 #include "app/launcher_versions.h"
 #include "platform/context.h"
+#include "util/edition.h"
 
 #include <gtest/gtest.h>
 

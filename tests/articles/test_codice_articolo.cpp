@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "app/edition.h"
 #include "articles/codice_articolo.h"
+#include "util/edition.h"
 
 #include <gtest/gtest.h>
 

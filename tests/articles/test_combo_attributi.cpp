@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "app/edition.h"
 #include "articles/combo_attributi.h"
+#include "util/edition.h"
 
 #include <QComboBox>
 #include <QWidget>

@@ -2,12 +2,12 @@
 // rebuild of the counters; the barcode field, the notes panel and the number fields.
 #include "fixture_editore.h"
 
-#include "app/commands.h"
 #include "articles/FRMcompatibilita.h"
 #include "articles/frmArticoli.h"
 #include "articles/frmComposizioni.h"
 #include "articles/progressivi.h"
 #include "platform/dialogs.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The header page's customer search and last year's customer brought in, driven by keys.
 #include "fixture_prenot.h"
 
-#include "app/installation_settings.h"
 #include "bookings/frmVenprenot.h"
 #include "lookup/memoria.h"
 #include "lookup/ricerca.h"
 #include "platform/dialogs.h"
 #include "schema/create.h"
+#include "util/installation_settings.h"
 
 #include <QApplication>
 #include <QTest>

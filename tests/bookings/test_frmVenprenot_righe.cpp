@@ -6,10 +6,10 @@
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_vociliste.h"
 #include "lookup/memoria.h"
-#include "app/commands.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "sales/frmComodo.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QTest>

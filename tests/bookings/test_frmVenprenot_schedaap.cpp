@@ -3,12 +3,12 @@
 // entry.
 #include "fixture_prenot.h"
 
-#include "app/installation_settings.h"
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_adozioni.h"
 #include "platform/dialogs.h"
 #include "registries/frmHelp.h"
 #include "schema/create.h"
+#include "util/installation_settings.h"
 
 #include <QApplication>
 #include <QTest>

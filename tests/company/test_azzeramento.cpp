@@ -1,8 +1,8 @@
 // The archive reset.
-#include "app/commands.h"
-#include "app/edition.h"
 #include "company/frmAzzeraark.h"
 #include "company/gestione.h"
+#include "util/commands.h"
+#include "util/edition.h"
 #include "gestione_fixture.h"
 #include "ui_frmAzzeraark.h"
 

@@ -2,7 +2,7 @@
 // the save, the creation of a company, colours and pictures.
 #include "../app/test_login_fixture.h"
 
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "company/azienda_valori.h"
 #include "company/frmNuovaazi.h"
 #include "company/immagini.h"

@@ -1,9 +1,9 @@
 // The accounting-interface window and the sub-account list.
-#include "app/commands.h"
-#include "app/edition.h"
 #include "company/frmInterfaccia.h"
 #include "company/gestione.h"
 #include "company/sottoconti.h"
+#include "util/commands.h"
+#include "util/edition.h"
 #include "gestione_fixture.h"
 #include "lookup/ricerca.h"
 

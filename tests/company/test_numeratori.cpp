@@ -1,9 +1,9 @@
 // Proposed document numbers and the numerator window.
-#include "app/commands.h"
-#include "app/edition.h"
 #include "company/frmNumeratori.h"
 #include "company/gestione.h"
 #include "company/numeratori.h"
+#include "util/commands.h"
+#include "util/edition.h"
 #include "gestione_fixture.h"
 #include "posting/numerazione.h"
 

@@ -1,8 +1,8 @@
 // The daily sheet and the two data checks.
-#include "app/commands.h"
 #include "company/frmSchegiorn.h"
 #include "company/gestione.h"
 #include "company/verifiche_varie.h"
+#include "util/commands.h"
 #include "gestione_fixture.h"
 #include "ui_frmSchegiorn.h"
 

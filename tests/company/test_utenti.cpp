@@ -1,8 +1,8 @@
 // The user editor.
-#include "app/commands.h"
-#include "app/password_hash.h"
 #include "company/frmUtent.h"
 #include "company/gestione.h"
+#include "util/commands.h"
+#include "util/password_hash.h"
 #include "gestione_fixture.h"
 #include "ui_frmUtent.h"
 

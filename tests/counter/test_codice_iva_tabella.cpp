@@ -2,9 +2,9 @@
 // at the code's rate.
 #include "test_banco_fixture.h"
 
-#include "app/commands.h"
 #include "counter/banco_righe.h"
 #include "registries/frmTabella.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The counter-sale window driven as a cashier drives it: keys and typed text, offscreen.
 #include "fixture_finestra_banco.h"
 
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
 #include "counter/scontrino_cartaceo.h"

@@ -3,7 +3,7 @@
 // when a device file cannot be written.
 #include "counter/registratore.h"
 
-#include "app/edition.h"
+#include "util/edition.h"
 
 #include "platform/context.h"
 #include "platform/files.h"

@@ -1,13 +1,10 @@
 #include "galleria.h"
 
 #include "accounting/accounting.h"
-#include "app/commands.h"
-#include "app/edition.h"
+#include "app/core_commands.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
-#include "app/installation_settings.h"
 #include "app/launcher_databases.h"
-#include "app/password_hash.h"
 #include "app/startup.h"
 #include "orders/orders.h"
 #include "platform/context.h"
@@ -19,6 +16,9 @@
 #include "printing/printing.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
+#include "util/password_hash.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

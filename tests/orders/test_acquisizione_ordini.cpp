@@ -3,7 +3,6 @@
 #include "finestra_prova.h"
 #include "carico_prova.h"
 
-#include "app/commands.h"
 #include "orders/frmCarordini.h"
 #include "orders/orders.h"
 #include "platform/context.h"
@@ -12,6 +11,7 @@
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "support/temp_drives.h"
+#include "util/commands.h"
 
 #include <QCoreApplication>
 #include <QTableWidget>

@@ -1,13 +1,13 @@
 // The receipt dialog driven through its keys, as the purchase window opens it.
 #include "carico_prova.h"
 
-#include "app/commands.h"
 #include "counter/banco_comune.h"
 #include "orders/frmCarordini.h"
 #include "orders/orders.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/acquisizione_ordini.h"
+#include "util/commands.h"
 
 #include <QTableWidget>
 #include <QTest>

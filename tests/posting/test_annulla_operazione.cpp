@@ -1,9 +1,9 @@
 // Deleting a saved operation with everything it wrote.
 #include "fatturazione_prova.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "posting/annulla_operazione.h"
+#include "util/edition.h"
 
 namespace velmo::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Delivery notes, vouchers and estimates taken whole into an open invoice.
 #include "fatturazione_prova.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
+#include "util/edition.h"
 
 namespace velmo::testing {
 namespace {

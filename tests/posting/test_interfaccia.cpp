@@ -1,9 +1,9 @@
 // Check of the VAT defaults and interface accounts before a posting window opens.
 #include "archivio_prova.h"
 
-#include "app/edition.h"
 #include "platform/context.h"
 #include "posting/interfaccia.h"
+#include "util/edition.h"
 
 #include <gtest/gtest.h>
 

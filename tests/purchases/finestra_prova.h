@@ -1,13 +1,13 @@
 #pragma once
 // The purchase window in tests: opened as the entry dialogs open it, the context it works in,
 // and every one of them closed again between two tests.
-#include "app/commands.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QCoreApplication>

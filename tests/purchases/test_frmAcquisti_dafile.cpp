@@ -3,7 +3,6 @@
 #include "finestra_prova.h"
 #include "archivio_prova.h"
 
-#include "app/commands.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
@@ -12,6 +11,7 @@
 #include "purchases/frmAcquisti.h"
 #include "sales/scambio_ddt.h"
 #include "support/temp_drives.h"
+#include "util/commands.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "archivio_prova.h"
 #include "support/verifica_prova.h"
 
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "articles/frmArticoli.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"

@@ -3,9 +3,9 @@
 // supplier with both balances following.
 #include "acquisto_prova.h"
 
-#include "app/ricerca_motore.h"
 #include "lookup/helpanag.h"
 #include "lookup/ricerca.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 #include "purchases/frmAcquisti.h"

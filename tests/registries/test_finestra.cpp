@@ -1,8 +1,8 @@
 // The registry windows as the user drives them: key bars, modes, keys of the boxes,
 // lookups, new parties, notes, delete, recalculation, prints and cards.
 #include "fixture.h"
-#include "app/edition.h"
 #include "platform/printer_run.h"
+#include "util/edition.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -2,12 +2,12 @@
 // loader.
 #include "fixture.h"
 
-#include "app/commands.h"
 #include "registries/frmInsegnanti.h"
 #include "registries/frmProduttori.h"
 #include "registries/frmScuole.h"
 #include "registries/frmTabella.h"
 #include "registries/scuole.h"
+#include "util/commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>

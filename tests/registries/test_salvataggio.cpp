@@ -1,7 +1,7 @@
 // Field entry and save of a party through the registry windows: what is typed, what is
 // stored, what the window shows again; the checks that refuse a save; codes, headers,
 // hand-off files and balances around it.
-#include "app/password_hash.h"
+#include "util/password_hash.h"
 #include "fixture.h"
 #include "lookup/memoria.h"
 #include "posting/saldi.h"

@@ -3,12 +3,12 @@
 // the postcode and the company's VAT rates.
 #include "fixture.h"
 
-#include "app/commands.h"
-#include "app/edition.h"
 #include "app/menu.h"
 #include "lookup/memoria.h"
 #include "registries/frmAliqu.h"
 #include "registries/frmTabella.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // and the window-free pieces behind it (repairs, the rows-list line, the customer checks).
 #include "test_stock_fixture.h"
 
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "articles/frmArticoli.h"
 #include "platform/context.h"
 #include "posting/righe_lista.h"

@@ -1,13 +1,13 @@
 // The acquisition dialog as its callers use it: the party pickers with their hand-off files,
 // and the rows of a supplier's delivery note taken into a purchase and back with its keys.
-#include "app/commands.h"
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "sales/acquisizioni.h"
 #include "sales/frmComodo.h"
 #include "support/acquisizione_prova.h"
 #include "support/temp_drives.h"
+#include "util/commands.h"
+#include "util/edition.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The sales-document window opened from the menu in its four programs, its search state, the
 // page changes and the Esc action.
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"

@@ -1,6 +1,6 @@
 // The sales-document window's field events: the search field, the header-side and summary
 // fields, the payment fields, the foot's numbers, the row fields and the fidelity cards.
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"

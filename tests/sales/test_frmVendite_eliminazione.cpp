@@ -1,5 +1,5 @@
 // The sales window's deletions: F3 on the header of a shown document, and one collection of it.
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"

@@ -1,7 +1,7 @@
 // The finalisation keys of the sales-document window on a shown document: coded data, header
 // edit and change of customer, credit-note numbers, receipts, acquisitions, search, VAT
 // re-posting and the entry check on opening.
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "lookup/ricerca.h"

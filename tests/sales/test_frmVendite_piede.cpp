@@ -3,7 +3,7 @@
 // with F5 and F4, payments, prints; and what the archive holds after each step.
 #include "test_stock_fixture.h"
 
-#include "app/commands.h"
+#include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "platform/context.h"
 #include "platform/files.h"

@@ -1,5 +1,5 @@
 // Routines of the main module that read or write the company archive.
-#include "app/module1.h"
+#include "util/module1.h"
 
 #include "platform/context.h"
 #include "platform/db.h"

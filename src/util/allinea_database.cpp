@@ -1,12 +1,12 @@
-#include "app/allinea_database.h"
+#include "util/allinea_database.h"
 
-#include "app/edition.h"
-#include "app/installation_settings.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "schema/registry.h"
+#include "util/edition.h"
+#include "util/installation_settings.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "app/password_hash.h"
+#include "util/password_hash.h"
 
-#include "app/pwdcripta.h"
+#include "util/pwdcripta.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

@@ -1,7 +1,7 @@
-#include "app/installation_settings.h"
+#include "util/installation_settings.h"
 
-#include "app/edition.h"
 #include "platform/files.h"
+#include "util/edition.h"
 
 #include <QSettings>
 #include <QtGlobal>

@@ -1,14 +1,14 @@
 // The search engine on a small fixture archive: one row per rule of the main condition and of
 // the kind conditions, asserting the rows the query returns; then the engine's answers
 // (nothing found, single row, the pick list, errors) and its captions.
-#include "app/pwdcripta.h"
-#include "app/ricerca_motore.h"
 #include "lookup/helpanag.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "schema/create.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/pwdcripta.h"
 
 #include <QTableView>
 #include <QTest>

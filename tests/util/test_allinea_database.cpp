@@ -1,8 +1,6 @@
 // Schema alignment on fixture archives made from the registry with tables and fields
 // removed: what is added, what is left alone, when versions are written, and that nothing
 // happens for a user who is not the supervisor.
-#include "app/allinea_database.h"
-#include "app/installation_settings.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "schema/create.h"
@@ -10,6 +8,8 @@
 #include "support/db_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/allinea_database.h"
+#include "util/installation_settings.h"
 
 #include <QDir>
 #include <QFile>

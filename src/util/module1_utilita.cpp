@@ -1,6 +1,6 @@
 // Combo codes, the numeric-key filter, print columns, date periods, centring and Code 39.
-#include "app/edition.h"
-#include "app/module1.h"
+#include "util/edition.h"
+#include "util/module1.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "app/valori_costanti.h"
+#include "util/valori_costanti.h"
 
 #include "platform/context.h"
 

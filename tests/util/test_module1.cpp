@@ -1,9 +1,9 @@
 // SQL quoting and saved window positions.
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "schema/create.h"
 #include "support/temp_drives.h"
+#include "util/module1.h"
 
 #include <QDir>
 #include <QWidget>

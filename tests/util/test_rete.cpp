@@ -1,5 +1,5 @@
-#include "app/rete.h"
 #include "platform/jeterror.h"
+#include "util/rete.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/pwdcripta.h"
+#include "util/pwdcripta.h"
 
 #include "platform/jeterror.h"
 

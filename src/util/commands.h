@@ -76,8 +76,8 @@ CommandRegistry& commands();
 // other name is set as a dynamic property that the window can read with property().
 void impostaMembro(Form& finestra, const QString& nome, const QVariant& valore);
 
-// The registrations of the windows and routines built so far in the core areas, for the areas
-// that have no registration function of their own yet.
-void registerCoreCommands(CommandRegistry& r);
+// Shows a window as a command asks: its icon, modal or not, and a window already open comes to
+// the front.
+void mostraFinestra(Form& finestra, const Richiesta& richiesta);
 
 } // namespace velmo::app

@@ -1,10 +1,10 @@
-#include "app/parametri_gestionali.h"
+#include "util/parametri_gestionali.h"
 
-#include "app/allinea_database.h"
-#include "app/edition.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "util/allinea_database.h"
+#include "util/edition.h"
 
 namespace velmo::app {
 

@@ -1,17 +1,7 @@
-#include "app/commands.h"
+#include "util/commands.h"
 
-#include "app/allinea_database.h"
-#include "articles/frmArticoli.h"
-#include "bookings/frmVenprenot.h"
-#include "company/gestione.h"
-#include "counter/frmVenbanco.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
-#include "purchases/frmAcqMaster.h"
-#include "registries/frmAnagrafica.h"
-#include "registries/frmTabella.h"
-#include "sales/frmComodo.h"
-#include "sales/frmVendite.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
@@ -29,15 +19,15 @@ void portaDavanti(Form& f) {
             area->setActiveSubWindow(sub);
 }
 
-void mostra(Form& f, const Richiesta& q) {
+} // namespace
+
+void mostraFinestra(Form& f, const Richiesta& q) {
     if (!q.icona.isNull())
         f.setWindowIcon(q.icona);
     f.Show(q.modale);
     if (!q.modale)
         portaDavanti(f);
 }
-
-} // namespace
 
 void CommandRegistry::addWindow(const QString& nome, Azione apri) { azioni_.insert(nome, std::move(apri)); }
 
@@ -48,7 +38,7 @@ void CommandRegistry::addForm(const QString& nome) {
             throw JetError(jet::ItemNotFound, QStringLiteral("Finestra %1 non disponibile.").arg(nome));
         for (const auto& [membro, valore] : q.membri)
             impostaMembro(*f, membro, valore);
-        mostra(*f, q);
+        mostraFinestra(*f, q);
     });
 }
 
@@ -95,37 +85,6 @@ void impostaMembro(Form& finestra, const QString& nome, const QVariant& valore) 
             return;
         }
     finestra.setProperty(chiave.constData(), valore);
-}
-
-void registerCoreCommands(CommandRegistry& r) {
-    // Customer and supplier registries: plain, or the removal of an opening movement ("EL-MA").
-    auto anagrafica = [](auto* finestra) {
-        return [finestra](const Richiesta& q) {
-            for (const auto& [membro, valore] : q.membri)
-                if (membro == QLatin1String("DA_DOVE"))
-                    finestra().DA_DOVE = valore.toString();
-            Form& f = finestra();
-            mostra(f, q);
-        };
-    };
-    r.addWindow(QStringLiteral("frmClienti"), anagrafica(&registries::clienti));
-    r.addWindow(QStringLiteral("frmFornitori"), anagrafica(&registries::fornitori));
-    // company: the company window ("a&Zienda" sets DA_DOVE "TABELLA").
-    r.addForm(QStringLiteral("frmNuovaazi"));
-    // counter: the counter-sale window, a new numbered instance per use.
-    r.addDocument(QStringLiteral("frmVenbanco"), [] { return new counter::frmVenbanco; });
-    // sales: the sales-document window, a new numbered instance per use.
-    r.addDocument(QStringLiteral("frmVendite"), [] { return new sales::frmVendite; });
-    sales::registraComodo(r); // sales: the party picker and acquisition dialog
-    // bookings: the sales-and-bookings window, a new numbered instance per use.
-    r.addDocument(QStringLiteral("frmVenprenot"), [] { return new bookings::frmVenprenot; });
-    articles::registraArticoli(r); // articles: the article editor
-    registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
-    company::registraGestione(r);   // numerators, accounting interface, users, archive reset
-    purchases::registraAcquisti(r); // purchases: the stock-load and supplier-return entry dialogs
-    r.addProcedure(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), [](const Richiesta& q) {
-        ALLINEAdatabase(q.argomenti.value(0).toBool(), q.argomenti.value(1).toString());
-    });
 }
 
 } // namespace velmo::app

@@ -1,4 +1,4 @@
-#include "app/module1.h"
+#include "util/module1.h"
 
 #include "platform/context.h"
 #include "platform/db.h"

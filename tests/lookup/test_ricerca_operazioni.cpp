@@ -1,9 +1,9 @@
 // Lookups of saved operations: the mapping of window, table and key, and the lists that the
 // document windows and the purchase entry dialogs get from the fixture archive.
-#include "app/ricerca_motore.h"
-#include "app/ricerca_operazioni.h"
 #include "lookup/helpanag.h"
 #include "lookup/ricerca.h"
+#include "lookup/ricerca_motore.h"
+#include "lookup/ricerca_operazioni.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "schema/create.h"

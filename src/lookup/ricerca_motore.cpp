@@ -1,11 +1,11 @@
-#include "app/ricerca_motore.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/qtapp.h"
 
-#include "app/installation_settings.h"
-#include "app/pwdcripta.h"
 #include "lookup/helpanag.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/installation_settings.h"
+#include "util/pwdcripta.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 // The small routines of the main module: combo codes, the numeric-key filter, print columns,
 // two-line descriptions, date periods, centring, Code 39, payment amounts and sale prices.
-#include "app/edition.h"
-#include "app/module1.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "schema/create.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
+#include "util/edition.h"
+#include "util/module1.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "app/rete.h"
+#include "util/rete.h"
 
 #include "platform/jeterror.h"
 

@@ -1,12 +1,12 @@
 // Working parameters: each global's Null and value rule on a one-row company record, the
 // two error groups, the user's fast-sale and cash-register overrides, the print heading
 // and the defaults written into a company record.
-#include "app/parametri_gestionali.h"
-#include "app/valori_costanti.h"
 #include "platform/context.h"
 #include "schema/create.h"
 #include "schema/registry.h"
 #include "support/scripted_dialogs.h"
+#include "util/parametri_gestionali.h"
+#include "util/valori_costanti.h"
 
 #include <QTemporaryDir>
 

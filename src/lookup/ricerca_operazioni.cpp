@@ -1,8 +1,8 @@
-#include "app/ricerca_operazioni.h"
+#include "lookup/ricerca_operazioni.h"
 
-#include "app/ricerca_motore.h"
 #include "lookup/helpanag.h"
 #include "lookup/ricerca.h"
+#include "lookup/ricerca_motore.h"
 #include "platform/qtapp.h"
 
 #include <QScopeGuard>

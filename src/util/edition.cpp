@@ -1,4 +1,4 @@
-#include "app/edition.h"
+#include "util/edition.h"
 
 namespace velmo::app {
 
