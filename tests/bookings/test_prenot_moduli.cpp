@@ -141,6 +141,27 @@ TEST_F(ModuliPrenot, EntrataRiallineataSenzaContareDueVolteISaldi) {
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
 }
 
+// The sales account left empty: the operation's sale entry is refused, naming the setting, and
+// no entry short of its revenue line is written; with the setting back it posts whole.
+TEST_F(ModuliPrenot, ContoVenditeVuotoRifiutaLaRegistrazione) {
+    nuova(71);
+    const counter::VenditaAperta v = venditaPrenotazioni(71, QDate(2024, 9, 10));
+    ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita); // as at opening: the VAT summary row
+    riga(71, QStringLiteral("LIB1"), QStringLiteral("F9"), QStringLiteral("VE"), "2");
+    const QString vendite = ctx().CONTOvendite;
+    ctx().CONTOvendite.clear();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Sottoconto merci c.to vendite non definito nell'interfaccia contabile"),
+                      dialogs::vbOK);
+    EXPECT_FALSE(AGGIORNAcontabilita(*arc, v).riuscita);
+    ctx().CONTOvendite = vendite;
+    EXPECT_EQ(righeEntrata(71), 0);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), Currency());
+    ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita);
+    EXPECT_EQ(righeEntrata(71), 3);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), euro("20"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0501")), saldoRighe(QStringLiteral("0501")));
+}
+
 TEST_F(ModuliPrenot, OperazioneSenzaRigheNonLasciaRegistrazione) {
     nuova(80);
     const counter::VenditaAperta v = venditaPrenotazioni(80, QDate(2024, 9, 10));

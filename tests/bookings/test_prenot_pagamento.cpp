@@ -5,6 +5,7 @@
 #include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_pagamento.h"
 #include "lookup/codici.h"
+#include "platform/context.h"
 #include "platform/dialogs.h"
 
 namespace velmo::bookings::test {
@@ -178,6 +179,24 @@ TEST_F(PagamentiPrenot, IncassoPosAssegnoERifiuti) {
     EXPECT_EQ(linee().mid(linee().size() - 2),
               (QStringList{QStringLiteral("1 C CL-GE D 3 |DIGITATA"), QStringLiteral("2 O 0101 A 3 |DIGITATA")}));
     EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("17.5"));
+}
+
+// The cash account left empty: a payment on it is refused before anything is written, naming
+// the setting; the header's paid amount and the customer's account stay as they were.
+TEST_F(PagamentiPrenot, ContoCassaVuotoRifiutaIlPagamento) {
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("RICEVUTO ACCONTO", "RA"), "10")).registrato);
+    const QStringList prima = linee();
+    const QString cassa = ctx().CONTOcassa;
+    ctx().CONTOcassa.clear();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Sottoconto cassa non definito nell'interfaccia contabile"),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(*arc, op, campi(QStringLiteral("Pagato in contanti"), "12,5")).registrato);
+    ctx().CONTOcassa = cassa;
+    EXPECT_EQ(linee(), prima);
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("10"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(QStringLiteral("Pagato in contanti"), "12,5")).registrato);
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("22.5"));
 }
 
 // Using more voucher than is left asks first; No keeps everything as it was.
