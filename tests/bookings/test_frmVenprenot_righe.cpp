@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "sales/frmComodo.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTest>
@@ -400,6 +401,7 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineVuoleIlFornitore) {
 TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
     arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
     arc->execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, QUANTITA, QUANT) VALUES ('LIB2', 'F01', 4, 0)"));
+    const auto base = posting::verifica::riferimento(*arc);
     auto ordine = [this] {
         return valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2' AND FORNIT = 'F01'"))
             .toInt();
@@ -435,12 +437,14 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
         ++numrig;
         ASSERT_EQ(righe().size(), numrig);
         EXPECT_EQ(ordine(), 4 + k.ordinata);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 
         clicRiga(numrig);
         premi(Qt::Key_F1);
         w->txtqua->setText(QString::number(k.modificata));
         premi(Qt::Key_F4);
         EXPECT_EQ(ordine(), 4 + k.ordinataDopo);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 
         clicRiga(numrig);
         dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
@@ -448,6 +452,7 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
         EXPECT_EQ(righe().at(numrig - 1), QStringLiteral("%1 RE LIB2 0").arg(numrig));
         EXPECT_EQ(ordine(), 4);
         EXPECT_EQ(senzaFornitore(), 0);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     }
     EXPECT_EQ(conta(s("SELECT COUNT(*) FROM vlm_ord")), 1);
     ctx().ORDINIautomatici = false;
@@ -458,6 +463,7 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
 // quantity; a gift its quantity only; a booking its amount to the booked total.
 TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
     arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    const auto base = posting::verifica::riferimento(*arc);
     nuova();
     // The figures of the boxes, whatever their format.
     auto totali = [this] {
@@ -493,6 +499,7 @@ TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
         }
         premi(p.tasto);
         EXPECT_EQ(totali(), s(p.atteso));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     }
 }
 
@@ -502,11 +509,13 @@ TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
                    "('SC01', '1', 'LIB1', NULL, NULL, '1'), ('SC01', '1', 'LIB2', NULL, NULL, '2')"));
     arc->execute(s("UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB2'"));
     arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE IN ('LIB1', 'LIB2')"));
+    const auto base = posting::verifica::riferimento(*arc);
     nuova(s("1"));
     premi(Qt::Key_F8);
     dlg->expectMsgBox(s("TUTTA LA LISTA"), dialogs::vbYes);
     premi(Qt::Key_F10);
     ASSERT_EQ(righe().size(), 2);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
     EXPECT_EQ(valore(s("SELECT GROUP_CONCAT(CODICE || ' ' || FORNIT || ' ' || CAST(QUANTITA AS INTEGER)) FROM vlm_ord"))
                   .toString(),
               s("LIB2 F01 1"));
@@ -515,6 +524,7 @@ TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
     dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
     premi(Qt::Key_F3);
     EXPECT_EQ(valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2'")).toInt(), 0);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // The partial total box: each value shown adds to the sum of the partials; text that is no

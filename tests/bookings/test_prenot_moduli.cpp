@@ -6,6 +6,7 @@
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
 #include "counter/banco_righe.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,7 @@ TEST_F(ModuliPrenot, EntrataRiallineataSenzaContareDueVolteISaldi) {
 // The sales account left empty: the operation's sale entry is refused, naming the setting, and
 // no entry short of its revenue line is written; with the setting back it posts whole.
 TEST_F(ModuliPrenot, ContoVenditeVuotoRifiutaLaRegistrazione) {
+    const auto base = posting::verifica::riferimento(*arc);
     nuova(71);
     const counter::VenditaAperta v = venditaPrenotazioni(71, QDate(2024, 9, 10));
     ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita); // as at opening: the VAT summary row
@@ -160,6 +162,7 @@ TEST_F(ModuliPrenot, ContoVenditeVuotoRifiutaLaRegistrazione) {
     EXPECT_EQ(righeEntrata(71), 3);
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), euro("20"));
     EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0501")), saldoRighe(QStringLiteral("0501")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(ModuliPrenot, OperazioneSenzaRigheNonLasciaRegistrazione) {

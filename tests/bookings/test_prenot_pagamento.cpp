@@ -7,6 +7,7 @@
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -184,6 +185,7 @@ TEST_F(PagamentiPrenot, IncassoPosAssegnoERifiuti) {
 // The cash account left empty: a payment on it is refused before anything is written, naming
 // the setting; the header's paid amount and the customer's account stay as they were.
 TEST_F(PagamentiPrenot, ContoCassaVuotoRifiutaIlPagamento) {
+    const auto base = posting::verifica::riferimento(*arc);
     ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("RICEVUTO ACCONTO", "RA"), "10")).registrato);
     const QStringList prima = linee();
     const QString cassa = ctx().CONTOcassa;
@@ -197,6 +199,7 @@ TEST_F(PagamentiPrenot, ContoCassaVuotoRifiutaIlPagamento) {
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
     ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(QStringLiteral("Pagato in contanti"), "12,5")).registrato);
     EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("22.5"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // Using more voucher than is left asks first; No keeps everything as it was.

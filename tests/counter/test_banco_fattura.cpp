@@ -8,6 +8,7 @@
 #include "counter/banco_righe.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::counter::test {
 namespace {
@@ -189,6 +190,7 @@ TEST_F(FatturaBanco, ClienteScelto) {
 // against a line with no account and no side); with the setting back both post whole.
 TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
     const QStringList movPrima = movimenti();
+    const auto base = posting::verifica::riferimento(*arc);
     struct Caso {
         QString Context::*impostazione;
         bool incasso;
@@ -229,6 +231,7 @@ TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
                     .registrato);
     EXPECT_EQ(movimenti().mid(3), (QStringList{QStringLiteral("122/1 C CL-GE A 30,00"), QStringLiteral("122/2 O 0101 D 30,00")}));
     saldiCoerenti();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "posting/calcolo.h"
 #include "posting/importi.h"
 #include "posting/registrazione.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -496,6 +497,7 @@ TEST_F(PostingRegistrazione, SaleWithEmptySlotThreeWritesNoLineWithoutAccount) {
 // An interface account left empty: a registration that needs it is refused before anything is
 // written, with a message naming the setting; one that does not need it posts whole.
 TEST_F(PostingRegistrazione, AnEmptyInterfaceAccountRefusesTheRegistrationThatNeedsIt) {
+    const auto base = verifica::riferimento(db());
     struct Caso {
         QString Context::*impostazione;
         const char* tipo;       // "FTV" the sale of the fixture (100 + 22, transport 10 + 2,20),
@@ -554,6 +556,7 @@ TEST_F(PostingRegistrazione, AnEmptyInterfaceAccountRefusesTheRegistrationThatNe
                                                      "121/3 O 0301 A 24,2", "121/4 O 0502 A 10"}));
         }
         EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
         impostazione = conto;
         db().execute(QStringLiteral("DELETE FROM vlm_01m"));
         db().execute(QStringLiteral("UPDATE vlm_cl SET SALDO = 0, SALDODARE = 0, SALDOAVERE = 0"));

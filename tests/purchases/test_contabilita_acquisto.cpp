@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/contabilita_acquisto.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,10 @@ TEST_F(ContabilitaAcquistoTest, AnEmptyInterfaceAccountRefusesTheLoadThatNeedsIt
     qint64 numero = 20;
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        documento(kCarico, ++numero);
+        // The fixture's document has a summary and no rows: the check starts from it.
+        const QByteArray fattura = QByteArray("F") + QByteArray::number(numero + 1);
+        documento(kCarico, ++numero, fattura.constData());
+        const auto base = posting::verifica::riferimento(db());
         const QString dove = QStringLiteral("WHERE OPERAZIONE = %1").arg(200 + numero);
         const QString prima = istantanea();
         QString& impostazione = ctx().*k.impostazione;
@@ -148,6 +152,7 @@ TEST_F(ContabilitaAcquistoTest, AnEmptyInterfaceAccountRefusesTheLoadThatNeedsIt
         EXPECT_EQ(righeContabili(dove).size(), 6);
         EXPECT_TRUE(bilanciata(200 + numero));
         EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "sales/documento_vendita.h"
 #include "sales/salva_vendita.h"
 #include "sales/frmVendite.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTest>
@@ -129,6 +130,7 @@ TEST_F(AperturaTest, AnInvoiceOpensWithItsCustomerRowsAndTheRepairsOfWhatWasMiss
 // (the window no longer takes them from there), or empty in the working context (the entry
 // needs them: the re-posting is refused, naming the setting, and nothing is deleted).
 TEST_F(AperturaTest, OpeningAnInvoiceNeverPostsItAgainWithFewerLines) {
+    const auto base = posting::verifica::riferimento(db());
     for (const bool contestoVuoto : {false, true}) {
         SCOPED_TRACE(contestoVuoto ? "empty in the working context" : "empty in the company record");
         const qint64 numero = contestoVuoto ? 61 : 60;
@@ -164,6 +166,7 @@ TEST_F(AperturaTest, OpeningAnInvoiceNeverPostsItAgainWithFewerLines) {
         mostra(f, numero);
         EXPECT_EQ(db().scalar(righe, {numero}).toString(), prima);
         EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
         f.CHIUDEoperazione(false);
         ctx().CONTOricavitrasporto = trasporto;
         ctx().CONTOproventivari = proventi;

@@ -8,6 +8,7 @@
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,7 @@ TEST_F(ContabilitaVenditaTest, AnEmptyInterfaceAccountRefusesTheSaveThatNeedsIt)
         {&Context::CONTOricavitrasporto, "10", "0", false, "Conto spese di trasporto (ricavi)", "22.20"},
         {&Context::CONTOproventivari, "0", "5", false, "Conto proventi vari", "16.10"},
     };
+    const auto base = posting::verifica::riferimento(db());
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.nome) + (k.ricalcola ? " rebuilt" : " by difference"));
         Documento d = nuovo();
@@ -381,6 +383,7 @@ TEST_F(ContabilitaVenditaTest, AnEmptyInterfaceAccountRefusesTheSaveThatNeedsIt)
         entrataBilanciata(d);
         EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur(k.cliente));
         EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     }
 }
 
