@@ -133,6 +133,9 @@ std::optional<SchedaArticolo> LEGGEarticolo(const QString& codice) {
                     voce = lookup::CARICAdescrizione(cod, QStringLiteral("vlm_fo"), QString());
                 else
                     voce = lookup::CARICAdescrALT(cod, f.tipoAlt, false, false, false);
+                // A list code whose entry was deleted stays the article's until the user changes it.
+                if (voce.isEmpty() && f.tipoAlt != QLatin1String("PRO") && f.tipoAlt != QLatin1String("FO"))
+                    voce = lookup::VOCEsconosciuta(cod);
             }
             if (f.tipoAlt == QLatin1String("PRO")) {
                 s.codicepro = cod;

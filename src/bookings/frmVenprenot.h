@@ -133,7 +133,14 @@ public:
     void txtcodart_Invio();
     // Writes the row in the entry fields with key `tasto` and movement type `tqua`: "" when
     // written.
-    QString SCRIVEriga(const QString& tasto, const QString& tqua);
+    // `quaOrdine` is what a booking with supplier order ("F5", "VP") orders; under automatic
+    // orders the writer decides it from the availability shown.
+    QString SCRIVEriga(const QString& tasto, const QString& tqua, vb::Currency quaOrdine = {});
+    // The running totals of the rows page ("Totale operazione", "Parziale", quantity, booked)
+    // as shown, and shown again after a writer moved them from `prima` to `dopo` (the
+    // difference box follows the partial total).
+    counter::TotaliBanco totaliMostrati() const;
+    void mostraTotali(const counter::TotaliBanco& prima, const counter::TotaliBanco& dopo);
     void ESEGUEtastoF4articoli(const QString& tasto);
     void ESEGUEtastoF6articoli(const QString& tasto);
     void ESEGUEtastoF9articoli(const QString& tasto);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 
 namespace velmo::bookings {
 
@@ -488,7 +489,9 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
         counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
         v.GRUPPOscontrino = st.GRUPPOscontrino;
-        counter::TotaliBanco totali;
+        const counter::TotaliBanco prima = totaliMostrati();
+        counter::TotaliBanco totali = prima;
+        const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });
         EsitoConsegna e;
         try {
             e = CONSEGNAprenotato(*ctx().DBazienda, v, cella(ADOzioni, r, 10).toInt(), tastoRiga, riga, st.ULTIMAriga,
@@ -573,7 +576,7 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
     if (nuova) {
         txtqua->setText(txtquaado->text());
         const int numero = st.ULTIMAriga + 1;
-        if (!SCRIVEriga(tastoRiga, s("VP")).isEmpty()) {
+        if (!SCRIVEriga(tastoRiga, s("VP"), ordine ? q : Currency()).isEmpty()) {
             ADOzioni->setFocus();
             return;
         }
@@ -587,7 +590,9 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
         v.GRUPPOscontrino = st.GRUPPOscontrino;
-        counter::TotaliBanco totali;
+        const counter::TotaliBanco prima = totaliMostrati();
+        counter::TotaliBanco totali = prima;
+        const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });
         try {
             if (!counter::SALVAriga(*ctx().DBazienda, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali).scritta) {
                 ADOzioni->setFocus();
@@ -632,8 +637,9 @@ void frmVenprenot::MOVIMENTAlistaadozioni() {
         const Currency disponibile = counter::numero(cella(ADOzioni, r, 19)) + numeroSe(cella(ADOzioni, r, 7)) -
                                      numeroSe(cella(ADOzioni, r, 16));
         TXTSCO1->setText(s("0"));
+        // Not in stock: booked with a supplier order of one copy.
         if (disponibile < Currency::fromInt(1))
-            SCRIVEriga(s("F5"), s("VP"));
+            SCRIVEriga(s("F5"), s("VP"), Currency::fromInt(1));
         else
             SCRIVEriga(s("F9"), s("VE"));
     }

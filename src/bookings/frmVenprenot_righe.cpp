@@ -257,6 +257,8 @@ void frmVenprenot::CARICAarticolo() {
     Txtiva->setText(d.Txtiva);
     TXTultPREACQ->setText(d.TXTultPREACQ);
     TXTPESOART->setText(d.TXTPESOART);
+    // The usual supplier: the one a booking with supplier order orders from.
+    txtfor->setText(d.txtfor);
     if (!d.TXTGEN1.isEmpty() || !d.TXTGEN2.isEmpty()) {
         txtgen1->setText(d.TXTGEN1);
         txtgen2->setText(d.TXTGEN2);
@@ -368,7 +370,7 @@ void frmVenprenot::APREpannellovarianti() {
         txtgen1->setFocus();
 }
 
-QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) {
+QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, Currency quaOrdine) {
     // A row keyed from the variant panel is written with the values typed there, also when
     // the key is pressed before the field is left.
     if (DATIidellavar->isVisible()) {
@@ -391,6 +393,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) 
     r.TXTGEN1 = txtgen1->text();
     r.TXTGEN2 = txtgen2->text();
     r.txtdes = Txtdes->text();
+    r.txtfor = txtfor->text();
     r.txtCODcli = txtCODcli->text();
     r.Txtcodcas = Txtcodcas->text();
     r.CMBdeposito = CMBdeposito->currentText();
@@ -398,13 +401,23 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) 
     r.txtbar = txtbar->text();
     r.CHKFUO = CHKFUO->isChecked();
     r.TIPOarticolo = st.TIPOarticolo;
+    // The quantity as the writer takes it: "0" or no number is one piece.
+    const Currency quantita = (r.TXTQUA == QLatin1String("0") || !vb::IsNumeric(r.TXTQUA)) ? Currency::fromInt(1)
+                                                                                          : counter::numero(r.TXTQUA);
+    const bool prenotazione = tqua.toUpper() == QLatin1String("VP");
+    // Automatic orders: a booking with supplier order orders its whole quantity when the
+    // availability shown does not cover it, nothing when it does.
+    if (prenotazione && tastoRiga.toUpper() == QLatin1String("F5") && ctx().ORDINIautomatici && !st.INPUTusato &&
+        !st.LISTAusatoaperta)
+        quaOrdine = quantita > counter::numero(txtDisp->text()) ? quantita : Currency();
     counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
-    counter::TotaliBanco totali;
+    const counter::TotaliBanco prima = totaliMostrati();
+    counter::TotaliBanco totali = prima;
     counter::EsitoRiga e;
     try {
-        e = counter::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, Currency(), 0, st.ULTIMAriga, totali);
+        e = counter::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, quaOrdine, 0, st.ULTIMAriga, totali);
     } catch (const JetError& err) {
         MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
         return s("ERRORE");
@@ -412,6 +425,13 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) 
     if (!e.scritta)
         return e.esito.isEmpty() ? s("NO") : e.esito;
     st.RIGHEmodificate = true;
+    // On the rows page a gift counts its pieces in the quantity, though not in the amounts.
+    if (tastoRiga.toUpper() == QLatin1String("F6"))
+        totali.txtTOTqua += quantita;
+    mostraTotali(prima, totali);
+    // A booking takes its copies off the availability shown.
+    if (prenotazione)
+        txtDisp->setText(counter::testoNumero(counter::numero(txtDisp->text()) - quantita));
     // The rows just written join the list.
     QList<int> numeri{e.numrig};
     numeri += e.righeLegate;
@@ -430,7 +450,31 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua) 
         }
     }
     ORDINAlistarighe();
+    // The header's figures (booked total, counts) as the row left them.
+    VISUALIZZAtestata();
     return {};
+}
+
+counter::TotaliBanco frmVenprenot::totaliMostrati() const {
+    counter::TotaliBanco t;
+    t.TXTTOTOPE = counter::numero(TXTTOTOPE->text());
+    t.Txttotpar = counter::numero(Txttotpar->text());
+    t.txtTOTqua = counter::numero(txtTOTqua->text());
+    t.TXTTOTPARPRE = counter::numero(TXTTOTPARPRE->text());
+    return t;
+}
+
+void frmVenprenot::mostraTotali(const counter::TotaliBanco& prima, const counter::TotaliBanco& dopo) {
+    if (dopo.TXTTOTOPE != prima.TXTTOTOPE)
+        TXTTOTOPE->setText(counter::formato2(dopo.TXTTOTOPE));
+    if (dopo.Txttotpar != prima.Txttotpar) {
+        Txttotpar->setText(counter::formato2(dopo.Txttotpar));
+        txtCdiffe->setText(counter::formato2(counter::numero(txtCdiffe->text()) + dopo.Txttotpar - prima.Txttotpar));
+    }
+    if (dopo.txtTOTqua != prima.txtTOTqua)
+        txtTOTqua->setText(counter::formato2(dopo.txtTOTqua));
+    if (dopo.TXTTOTPARPRE != prima.TXTTOTPARPRE)
+        TXTTOTPARPRE->setText(counter::formato2(dopo.TXTTOTPARPRE));
 }
 
 // The row writers of a new entry; the lists, a selected row and used-book entry act through
@@ -444,7 +488,14 @@ void frmVenprenot::ESEGUEtastoF4articoli(const QString& tastoRiga) {
         txtqua->setFocus();
         return;
     }
-    if (SCRIVEriga(tastoRiga, s("VP")).isEmpty()) {
+    // The F5 key orders the row's quantity from the supplier (the writer decides it under
+    // automatic orders); F4 orders nothing.
+    const Currency ordine = tastoRiga.toUpper() == QLatin1String("F5")
+                                ? (vb::IsNumeric(txtqua->text()) && counter::numero(txtqua->text()) != Currency()
+                                       ? counter::numero(txtqua->text())
+                                       : Currency::fromInt(1))
+                                : Currency();
+    if (SCRIVEriga(tastoRiga, s("VP"), ordine).isEmpty()) {
         AZZERAinputriga();
         txtcodart->setFocus();
     }

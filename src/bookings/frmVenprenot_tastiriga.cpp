@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace velmo::bookings {
 
@@ -52,6 +53,7 @@ counter::RigaBanco frmVenprenot::rigaDaiCampi() const {
     r.TXTGEN1 = txtgen1->text();
     r.TXTGEN2 = txtgen2->text();
     r.txtdes = Txtdes->text();
+    r.txtfor = txtfor->text();
     r.txtCODcli = txtCODcli->text();
     r.Txtcodcas = Txtcodcas->text();
     r.CMBdeposito = CMBdeposito->currentText();
@@ -352,7 +354,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
     counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
-    counter::TotaliBanco totali;
+    // The running totals follow whatever the writers below add or take back.
+    const counter::TotaliBanco totaliPrima = totaliMostrati();
+    counter::TotaliBanco totali = totaliPrima;
+    const auto mostra = qScopeGuard([&] { mostraTotali(totaliPrima, totali); });
 
     if (modo == QLatin1String("CORPOSELEZIONATO")) {
         const int r = COrpo->currentRow();
@@ -383,7 +388,13 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 if (MsgBox(s("SI VUOLE VERAMENTE STORNARE LA VENDITA/PRENOTAZIONE ? "),
                            dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
                     return true;
+                const db::Recordset omaggio = db.openRecordset(
+                    s("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ? AND UPPER(TIPOF) = 'F6'"),
+                    {v.operazione, v.TI_PO, numrig});
+                const Currency pezziOmaggio = omaggio.EOF_() ? Currency() : omaggio[s("QUA")].cur();
                 const EsitoStornoPrenot e = STORNArigaPrenot(db, v, numrig, ctx().PERCORSOazienda, totali);
+                if (e.eseguito)
+                    totali.txtTOTqua -= pezziOmaggio; // a gift's pieces leave the quantity
                 if (e.eseguito) {
                     st.RIGHEmodificate = true;
                     ricaricaRighe(*this);
@@ -762,7 +773,10 @@ void frmVenprenot::AZIONEusato(int k) {
     counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
-    counter::TotaliBanco totali;
+    // The running totals follow whatever the writers below add or take back.
+    const counter::TotaliBanco totaliPrima = totaliMostrati();
+    counter::TotaliBanco totali = totaliPrima;
+    const auto mostra = qScopeGuard([&] { mostraTotali(totaliPrima, totali); });
     const bool lista = st.LISTAusatoaperta;
     int r = -1;
     if (lista) {

@@ -8,6 +8,8 @@
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 
+#include <algorithm>
+
 namespace velmo::bookings {
 
 using vb::Currency;
@@ -56,9 +58,10 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
     s.codiva = c[QStringLiteral("CODIVA")].str();
     s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
     s.costo = QStringLiteral("0");
-    // The copies delivered no longer wait for the supplier.
-    if (tastoPrenotazione == QLatin1String("F5"))
-        s.quaOrdine = quantita;
+    // The copies delivered no longer wait for the supplier: as many as the booking ordered,
+    // never more, and never on a line without supplier.
+    const Currency ordinata = counter::quantitaOrdinata(c);
+    s.quaOrdine = std::min(ordinata, quantita);
     s.numper = c[QStringLiteral("NUMPER")].str();
     s.testata = &rs.testata;
     s.corpo = &rs.corpo;
@@ -70,6 +73,10 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
     s.tipoVariante = tipoArticolo;
     s.maga = c[QStringLiteral("MAGA")].str();
     posting::STORNArecord::STORNAriga(s);
+    if (!s.quaOrdine.isZero()) {
+        rs.richiediRiga(numrigPrenotazione);
+        counter::registraOrdinata(rs.corpo, ordinata - s.quaOrdine);
+    }
     const Currency rimasta = Currency::fromVariant(
         db.scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                   {v.operazione, v.TI_PO, numrigPrenotazione}));

@@ -39,6 +39,28 @@ QString codiceDeposito(const QString& voce) {
     return codice.trimmed();
 }
 
+Currency quantitaOrdinata(const db::Recordset& riga) {
+    if (riga.EOF_() || riga.BOF())
+        return {};
+    if (riga[QStringLiteral("TQUA")].str().toUpper() != QLatin1String("VP") ||
+        riga[QStringLiteral("TIPOF")].str().toUpper() != QLatin1String("F5") ||
+        riga[QStringLiteral("FORNIT")].str().trimmed().isEmpty())
+        return {};
+    const QString campo = QStringLiteral("QUAORDINE");
+    if (!riga.hasField(campo) || riga[campo].isNull())
+        return riga[QStringLiteral("QUA")].cur();
+    return riga[campo].cur();
+}
+
+void registraOrdinata(db::Recordset& riga, Currency quantita) {
+    const QString campo = QStringLiteral("QUAORDINE");
+    if (!riga.hasField(campo))
+        return;
+    riga.Edit();
+    riga.set(campo, quantita.toVariant());
+    riga.Update();
+}
+
 namespace interno {
 
 Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {

@@ -65,4 +65,12 @@ QString formato2(vb::Currency c);
 // The store code of a list entry "DESCRIPTION --(CODE)" ("" when there is none).
 QString codiceDeposito(const QString& voce);
 
+// What the current row of `riga` (a rows recordset) added to its supplier's order line: for a
+// booking with supplier order ("VP" written with "F5") that names a supplier, its QUAORDINE,
+// or its whole quantity on a row written before that was kept; 0 for any other row.
+vb::Currency quantitaOrdinata(const db::Recordset& riga);
+
+// Records on the current row of `riga` what it now holds on its supplier's order line.
+void registraOrdinata(db::Recordset& riga, vb::Currency quantita);
+
 } // namespace velmo::counter

@@ -176,6 +176,9 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             return e;
     }
 
+    // An order line belongs to a supplier: without one nothing can be ordered.
+    if (riga.txtfor.trimmed().isEmpty())
+        quaOrdine = Currency();
     int numrig = 0;
     try {
         db::Transaction t(db);
@@ -198,6 +201,11 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         rs.richiediRiga(numrig);
         const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
         e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        // A booking keeps what it put on the order line: its reversal takes back exactly that.
+        if (tqua.toUpper() == QLatin1String("VP")) {
+            registraOrdinata(rs.corpo, quaOrdine);
+            rs.richiediRiga(numrig);
+        }
         TotaliBanco nuovi = totali;
         aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
 

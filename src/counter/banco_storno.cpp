@@ -76,8 +76,8 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.codiva = c[QStringLiteral("CODIVA")].str();
     s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
     s.costo = QStringLiteral("0");
-    if (tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
-        s.quaOrdine = quantita;
+    // Exactly what the booking put on its supplier's order line, never a line without supplier.
+    s.quaOrdine = quantitaOrdinata(c);
     s.numper = c[QStringLiteral("NUMPER")].str();
     s.testata = &rs.testata;
     s.corpo = &rs.corpo;
@@ -91,6 +91,10 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.maga = c[QStringLiteral("MAGA")].str();
     s.peso = art.peso;
     posting::STORNArecord::STORNAriga(s);
+    if (!s.quaOrdine.isZero()) {
+        rs.richiediRiga(numrig);
+        registraOrdinata(rs.corpo, Currency());
+    }
     return quantita * (quota.imponibile + quota.iva);
 }
 
@@ -315,6 +319,9 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         const QString tasto = rs.corpo[QStringLiteral("TIPOF")].str();
         const bool componente = !rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
         const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
+        // A booking that ordered from its supplier orders its new quantity; one that ordered
+        // nothing (automatic orders covered by stock) still orders nothing.
+        const bool ordinava = !quantitaOrdinata(rs.corpo).isZero();
         Currency nettoPrima;
         if (!codice.isEmpty())
             stornaCorrente(db, rs, v, nuovi, nettoPrima);
@@ -324,6 +331,8 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         q.qua = codice.isEmpty() ? QStringLiteral("0") : riga.TXTQUA;
         q.modifica = numrig;
         q.numrig = numrig;
+        if (ordinava && !riga.txtfor.trimmed().isEmpty())
+            q.quaOrdine = numero(q.qua);
         const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_"))) {
             // Declined: the row stays as it was (the reversal goes back with the transaction).
@@ -333,6 +342,10 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         rs.richiediRiga(numrig);
         const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
         e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        if (tqua.toUpper() == QLatin1String("VP")) {
+            registraOrdinata(rs.corpo, q.quaOrdine);
+            rs.richiediRiga(numrig);
+        }
         if (!codice.isEmpty())
             aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
         t.commit();

@@ -72,6 +72,12 @@ QString rigaDestinazione(db::Recordset& rs) {
 
 QString CODICExlista(const QString& codice) { return QStringLiteral(" --(") + codice + QLatin1Char(')'); }
 
+QString VOCEsconosciuta(const QString& codice) {
+    if (codice.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("CODICE SCONOSCIUTO") + CODICExlista(codice);
+}
+
 QString CARICAdescrizione(const QString& codice, const QString& tabella, const QString& tipo) {
     if (codice.isEmpty() || tabella.isEmpty())
         return {};

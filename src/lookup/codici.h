@@ -8,6 +8,10 @@ namespace velmo::lookup {
 // " --(" + code + ")": the code exactly as given.
 QString CODICExlista(const QString& codice);
 
+// The entry shown for a stored code that no longer resolves (its list entry was deleted):
+// "CODICE SCONOSCIUTO --(code)". Saving the box keeps the code; an empty code gives "".
+QString VOCEsconosciuta(const QString& codice);
+
 // The name of the record of `tabella` (vlm_cl, vlm_fo, vlm_pro, vlm_sc, vlm_con, vlm_alt;
 // any case) whose code is `codice`, followed by its code marker; with a `tipo` the row is
 // looked up by COD and TIP. Empty when the code or the table is empty, no row exists or

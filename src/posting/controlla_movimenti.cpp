@@ -65,7 +65,11 @@ bool CONTROLLAmovimenti(const QString& programma, const QString& conto, qint64 o
     if (rs.EOF_())
         return false;
 
-    const QStringList accessori{c.CONTOricavitrasporto.toUpper(), c.CONTOproventivari.toUpper(), c.CONTOconai.toUpper()};
+    // The accounts an entry holds beyond its first three rows; an empty setting matches nothing.
+    QStringList accessori;
+    for (const QString* k : {&c.CONTOricavitrasporto, &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai})
+        if (!k->trimmed().isEmpty())
+            accessori << k->toUpper();
     bool inOrdine = true;
     Currency somma;
     int riga = 0;
@@ -90,13 +94,11 @@ bool CONTROLLAmovimenti(const QString& programma, const QString& conto, qint64 o
         }
         if (accessori.contains(contoRiga.str().toUpper()))
             continue;
+        // Any other row makes the entry out of order, but stays: the window's re-posting,
+        // one transaction that refuses an entry needing an empty setting, takes out what no
+        // line of the document holds. Deleting here would leave an entry short whenever a
+        // setting was emptied after the document was posted.
         inOrdine = false;
-        // A row that came from another operation is that operation's business.
-        if (rs[QStringLiteral("EXOPERMOMA")].toLong() == 0) {
-            togliDalSaldo(db, rs[QStringLiteral("TCLIFOR")].str(), contoRiga.str(), rs[QStringLiteral("IMPORTODOC")].cur(),
-                          rs[QStringLiteral("SEZIONE")].str());
-            rs.Delete();
-        }
     }
     tr.commit();
     return inOrdine && !somma.isZero();

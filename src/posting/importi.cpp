@@ -15,7 +15,10 @@ namespace {
 
 bool vuoto(db::Recordset& rs) { return rs.EOF_() && rs.BOF(); }
 
-Currency campo(db::Recordset& rs, const char* nome) { return rs[QLatin1String(nome)].cur(); }
+Currency campo(db::Recordset& rs, const char* nome) {
+    const QString n = QLatin1String(nome);
+    return rs.hasField(n) ? rs[n].cur() : Currency();
+}
 
 // Goods net: the taxable amounts of the summary less the expenses of the header.
 Currency merceNetta(db::Recordset& rsIva, db::Recordset& rsTesta) {
@@ -122,6 +125,19 @@ void eliminaRigheMarcate(db::Database& db, db::Recordset& rs) {
 }
 
 } // namespace
+
+std::array<Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta, db::Recordset& rsIva) {
+    std::array<Currency, 8> c{};
+    if (rsTesta.EOF_() || rsTesta.BOF() || rsIva.EOF_() || rsIva.BOF())
+        return c;
+    c[2] = merceNetta(rsIva, rsTesta);
+    c[3] = totaleIva(rsIva);
+    c[4] = campo(rsTesta, "SPESETRA");
+    c[5] = campo(rsTesta, "SPESEFAT");
+    c[6] = campo(rsTesta, acquisti ? "TCONAI" : "SPESEESE");
+    c[7] = campo(rsTesta, acquisti ? "SPESEESE" : "TCONAI");
+    return c;
+}
 
 namespace detail {
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace velmo::posting {
@@ -29,6 +30,12 @@ namespace velmo::posting {
 // recordsets are requeried.
 QString COGEcaricaimporti(QString& programma, db::Recordset* rsCoge, db::Recordset& rsTesta, db::Recordset* rsCorpo,
                           db::Recordset& rsIva, ArrayContabili& importi, bool ricalcola);
+
+// What a document posts in each of slots 2 to 7, by the slot's place in the arrays, from its
+// header and VAT summary on their rows: goods net, VAT, transport, other expenses, then exempt
+// expenses and levy for a sale, levy and exempt expenses for a purchase. Fields the header
+// does not have count 0; slots 0 and 1 are 0.
+std::array<vb::Currency, 8> cifreDocumento(bool acquisti, db::Recordset& rsTesta, db::Recordset& rsIva);
 
 namespace detail {
 // The reload, with the accounting number of the registration just written when the caller

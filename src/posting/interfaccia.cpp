@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/edition.h"
+#include "posting/tipi.h"
 
 #include <initializer_list>
 
@@ -12,7 +13,45 @@ namespace {
 
 const QString& v(QString Context::*campo) { return ctx().*campo; }
 
+struct NomeConto {
+    QString Context::*campo;
+    const char* nome;
+};
+
+const NomeConto kNomiConti[] = {
+    {&Context::CONTOcassa, "Sottoconto cassa"},
+    {&Context::CONTOpos, "Conto pos"},
+    {&Context::CONTOriba, "Conto ricevute bancarie"},
+    {&Context::CONTOvendite, "Sottoconto merci c.to vendite"},
+    {&Context::CONTOivavendite, "Sottoconto iva conto vendite"},
+    {&Context::CONTOricavitrasporto, "Conto spese di trasporto (ricavi)"},
+    {&Context::CONTOproventivari, "Conto proventi vari"},
+    {&Context::CONTOricaviesenti, "Conto ricavi esenti"},
+    {&Context::CONTOconai, "Conto conai"},
+    {&Context::CONTOacquisti, "Sottoconto merci c.to acquisti"},
+    {&Context::CONTOivaacquisti, "Sottoconto iva conto acquisti"},
+    {&Context::CONTOspesetrasporto, "Conto spese di trasporto"},
+    {&Context::CONTOspesevarie, "Conto spese varie"},
+    {&Context::CONTOabbuoni, "Sottoconto Abbuoni passivi"},
+    {&Context::CONTOriporto, "Conto crediti e debiti da riporto (cambio anno)"},
+};
+
 } // namespace
+
+QString nomeContoInterfaccia(QString Context::*campo) {
+    for (const NomeConto& n : kNomiConti)
+        if (n.campo == campo)
+            return QString::fromUtf8(n.nome);
+    return {};
+}
+
+void RIFIUTAcontomancante(QString Context::*campo) {
+    const QString testo = QStringLiteral("Attenzione: ") + nomeContoInterfaccia(campo) +
+                          QStringLiteral(" non definito nell'interfaccia contabile (menu utilità).\r\n\r\n"
+                                         "Registrazione contabile non eseguita.");
+    MsgBox(testo, dialogs::vbOKOnly);
+    throw PostingRefused(testo);
+}
 
 bool CONTROLLAinterfaccia(QString& tipo) {
     bool ok = true;

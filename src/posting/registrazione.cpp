@@ -1,9 +1,11 @@
 #include "posting/registrazione.h"
 
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
+#include "posting/interfaccia.h"
 #include "posting/numerazione.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -43,6 +45,66 @@ void stornaRiga(db::Database& db, const db::Recordset& rs) {
     movimentaSaldo(db, tipo, conto, importo, sezione, -1);
 }
 
+// The interface setting whose account a slot of an automatic registration holds; nullptr for
+// the party line and for slots no setting fills.
+QString Context::*impostazioneDelPosto(const Registrazione& w, int i) {
+    using C = Context;
+    const QString& tipo = w.tipoContabile;
+    if (tipo == QLatin1String("FTV")) {
+        static QString C::*const vendite[] = {nullptr,
+                                              nullptr,
+                                              &C::CONTOvendite,
+                                              &C::CONTOivavendite,
+                                              &C::CONTOricavitrasporto,
+                                              &C::CONTOproventivari,
+                                              &C::CONTOricaviesenti,
+                                              &C::CONTOconai};
+        return vendite[i];
+    }
+    if (tipo == QLatin1String("FTA")) {
+        static QString C::*const acquisti[] = {nullptr,
+                                               nullptr,
+                                               &C::CONTOacquisti,
+                                               &C::CONTOivaacquisti,
+                                               &C::CONTOspesetrasporto,
+                                               &C::CONTOspesevarie,
+                                               &C::CONTOconai,
+                                               &C::CONTOspesevarie};
+        return acquisti[i];
+    }
+    if (i == 2 && tipo == QLatin1String("INC"))
+        return w.bancomat ? &C::CONTOpos : &C::CONTOcassa;
+    if (i == 2 && tipo == QLatin1String("PAG"))
+        return &C::CONTOcassa;
+    return nullptr;
+}
+
+// Before anything is written: a line that carries an amount - or that the document's figures
+// say it must carry - on an account left empty refuses the whole registration, naming the
+// setting. An empty account matches nothing, so writing on would post the entry short.
+void controllaConti(const Registrazione& w, const ArrayContabili& a, db::Recordset* rsIva, db::Recordset* rsTesta) {
+    const QString& tipo = w.tipoContabile;
+    std::array<vb::Currency, 8> cifre{};
+    if ((tipo == QLatin1String("FTV") || tipo == QLatin1String("FTA")) && rsIva && rsTesta)
+        cifre = cifreDocumento(tipo == QLatin1String("FTA"), *rsTesta, *rsIva);
+    for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
+        if (!a.conto[i].trimmed().isEmpty())
+            continue;
+        QString Context::*campo = impostazioneDelPosto(w, i);
+        const bool impostazioneVuota = campo && (ctx().*campo).trimmed().isEmpty();
+        if (impostazioneVuota && (!a.importo[i].isZero() || !cifre[i].isZero()))
+            RIFIUTAcontomancante(campo);
+        if (a.importo[i].isZero())
+            continue;
+        const QString testo = i == 1 ? QStringLiteral("Attenzione: Registrazione contabile senza cliente o fornitore: "
+                                                      "non eseguita.")
+                                     : QStringLiteral("Attenzione: Registrazione contabile con una riga senza conto: "
+                                                      "non eseguita.");
+        MsgBox(testo, dialogs::vbOKOnly);
+        throw PostingRefused(testo);
+    }
+}
+
 struct RigaPropria {
     int indice;  // position in the caller's recordset
     int numriga;
@@ -79,6 +141,16 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
     int primoNumRiga = 0;
     int ultimoNumRiga = 0;
     const bool manuale = w.tipoContabile == QLatin1String("COGE") || w.tipoContabile == QLatin1String("COGE-FT");
+    if (!manuale) {
+        controllaConti(w, a, rsIva, rsTesta);
+        // Arrays without a single account hold no line: posting them would only empty the
+        // entry (a window that has not loaded its arrays yet).
+        bool righe = false;
+        for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i)
+            righe = righe || !a.conto[i].trimmed().isEmpty();
+        if (!righe)
+            return false;
+    }
     if (!w.nuoveRighe) {
         // The rows as the archive holds them inside this write, whatever the caller read before.
         rs.Requery();
@@ -180,10 +252,11 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
         }
     };
 
-    scriviSlot(1);
-    scriviSlot(2);
-    for (int i = 3; i <= ULTIMO_SLOT; ++i) {
-        const bool qualifica = (!a.conto[i].isEmpty() && !a.importo[i].isZero()) || (i == 3 && fattura);
+    // A line with no account carries nothing (controllaConti refused any that would): it is
+    // not written, so that every line of the entry has its account.
+    for (int i = PRIMO_SLOT; i <= ULTIMO_SLOT; ++i) {
+        const bool sempre = i <= 2 || (i == 3 && fattura);
+        const bool qualifica = !a.conto[i].isEmpty() && (sempre || !a.importo[i].isZero());
         if (qualifica)
             scriviSlot(i);
     }

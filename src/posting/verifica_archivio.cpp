@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace velmo::posting::verifica {
@@ -80,6 +82,7 @@ struct Riga {
     int numrig = 0;
     QString codice, tqua, codiva, maga, numper, fornit, tipof, testAcqu;
     Currency qua, quaf, colli, prezzo, sco[4], variaz;
+    std::optional<Currency> quaOrdine; // what a booking put on its order line (unset: its quantity)
     qint64 opefatdif = 0, opeAcqu = 0;
 };
 
@@ -197,6 +200,8 @@ private:
                 x.sco[2] = c[S("SCO3")].cur();
                 x.sco[3] = c[S("SCO4")].cur();
                 x.variaz = c[S("VARIAZ")].cur();
+                if (c.hasField(S("QUAORDINE")) && !c[S("QUAORDINE")].isNull())
+                    x.quaOrdine = c[S("QUAORDINE")].cur();
                 x.opefatdif = c[S("OPEFATDIF")].toLong();
                 x.opeAcqu = c[S("OPE_ACQU")].toLong();
                 righe_.push_back(x);
@@ -718,7 +723,11 @@ private:
             const QString codice = codiceRiga(x);
             if (!in(codice, {"VPVF", "SPSS"}))
                 continue;
-            attesi[{x.codice.toUpper(), x.fornit.toUpper()}] += x.qua;
+            // A booking keeps what it ordered (automatic orders may order nothing); rows written
+            // before that was kept ordered their quantity. Nothing is ordered without a supplier.
+            if (x.fornit.trimmed().isEmpty())
+                continue;
+            attesi[{x.codice.toUpper(), x.fornit.toUpper()}] += x.quaOrdine.value_or(x.qua);
         }
         db::Recordset rs = db_.openRecordset(S("SELECT CODICE, FORNIT, QUANTITA FROM vlm_ord ORDER BY rowid"));
         std::set<std::pair<QString, QString>> trovate;

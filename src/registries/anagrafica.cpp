@@ -306,7 +306,12 @@ Scheda schedaDaRecord(const TipoAnagrafica& t, const db::Recordset& rs) {
             testo = d.isValid() ? d.toString(shortDateFormat()) : QString();
             break;
         }
-        case Mostra::Combo: testo = lookup::CARICAdescrALT(v.str(), c.tip, false, false, false); break;
+        case Mostra::Combo:
+            testo = lookup::CARICAdescrALT(v.str(), c.tip, false, false, false);
+            // A code whose entry was deleted stays the party's until the user changes it.
+            if (testo.isEmpty())
+                testo = lookup::VOCEsconosciuta(v.str());
+            break;
         case Mostra::Spunta:
             s.spunte.insert(c.box, v.toInt() != 0 ? 1 : 0);
             continue;

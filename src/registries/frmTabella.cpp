@@ -685,12 +685,38 @@ void frmTabella::ELIMINAcodice() {
         Txtdescriz->setFocus();
         return;
     }
+    // A code that customers, articles or documents hold stays: deleting it would leave them
+    // pointing at nothing.
+    auto rifiuto = [this](const QString& usi) {
+        MsgBox(QStringLiteral("Attenzione: il codice ") + txtCodice->text() + QStringLiteral(" è usato in: ") + usi +
+                   QStringLiteral(".\r\n\r\nEliminazione non eseguita."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        Txtdescriz->setFocus();
+    };
+    if (const QString usi = USIcodice(tip(), txtCodice->text()); !usi.isEmpty()) {
+        rifiuto(usi);
+        return;
+    }
     if (MsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'eliminazione del codice ") + txtCodice->text(),
                dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes) {
         Txtdescriz->setFocus();
         return;
     }
-    archivio().execute(QStringLiteral("DELETE FROM vlm_alt WHERE COD = ? AND TIP = ?"), {txtCodice->text(), tip()});
+    // Checked again inside the write: another workstation may have used the code meanwhile.
+    QString usi;
+    {
+        db::Database& db = archivio();
+        db::Transaction tr(db);
+        usi = USIcodice(tip(), txtCodice->text());
+        if (usi.isEmpty()) {
+            db.execute(QStringLiteral("DELETE FROM vlm_alt WHERE COD = ? AND TIP = ?"), {txtCodice->text(), tip()});
+            tr.commit();
+        }
+    }
+    if (!usi.isEmpty()) {
+        rifiuto(usi);
+        return;
+    }
     AZZERAmaschera();
 }
 

@@ -5,6 +5,8 @@
 #include "registries/servizi.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 namespace velmo::registries {
@@ -129,6 +131,81 @@ QString ASSEGNAAUTOcodiceALT(const QString& tip) {
             return candidato;
     }
     return {};
+}
+
+QString USIcodice(const QString& tip, const QString& cod) {
+    struct Uso {
+        const char* tip;
+        const char* tabella;
+        const char* campo;
+        const char* dove;
+    };
+    // The fields that hold a list code; places named once, however many fields they have.
+    static const Uso kUsi[] = {
+        {"AG", "vlm_cl", "CODAGE", "clienti"},
+        {"AG", "vlm_fo", "CODAGE", "fornitori"},
+        {"AG", "vlm_art", "CODAGE", "articoli"},
+        {"CB", "vlm_cl", "CODBANC", "clienti"},
+        {"CB", "vlm_fo", "CODBANC", "fornitori"},
+        {"CB", "vlm_01t", "CODBANC", "documenti"},
+        {"CB", "vlm_01tb", "CODBANC", "documenti di trasporto"},
+        {"CV", "vlm_cl", "CODVETT", "clienti"},
+        {"CV", "vlm_fo", "CODVETT", "fornitori"},
+        {"CV", "vlm_01t", "CODVETT", "documenti"},
+        {"CV", "vlm_01tb", "CODVETT", "documenti di trasporto"},
+        {"CD", "vlm_cl", "CODDEST", "clienti"},
+        {"CD", "vlm_fo", "CODDEST", "fornitori"},
+        {"CD", "vlm_01t", "CODDEST", "documenti"},
+        {"CD", "vlm_01tb", "CODDEST", "documenti di trasporto"},
+        {"CA", "vlm_art", "CATMER", "articoli"},
+        {"CM", "vlm_art", "CODICEGRU", "articoli"},
+        {"PA", "vlm_cl", "CODPAGA", "clienti"},
+        {"PA", "vlm_fo", "CODPAGA", "fornitori"},
+        {"PA", "vlm_01t", "CODPAGA", "documenti"},
+        {"PA", "vlm_01tb", "CODPAGA", "documenti di trasporto"},
+        {"PA", "vlm_pr", "CODPAGA", "preventivi"},
+        {"PA", "vlm_ditt", "PAGASTANDARD", "anagrafica azienda"},
+        {"CI", "vlm_cl", "CODIVA", "clienti"},
+        {"CI", "vlm_art", "CODIVA", "articoli"},
+        {"CI", "vlm_01t", "CODIVA", "documenti"},
+        {"CI", "vlm_01tb", "CODIVA", "documenti di trasporto"},
+        {"CI", "vlm_01c", "CODIVA", "righe dei documenti"},
+        {"CI", "vlm_01cb", "CODIVA", "righe dei documenti"},
+        {"CI", "vlm_ditt", "IVASTANDARD", "anagrafica azienda"},
+        {"CI", "vlm_ditt", "IVAESENTE", "anagrafica azienda"},
+        {"CI", "vlm_ditt", "IVASPTRASP", "anagrafica azienda"},
+        {"CI", "vlm_ditt", "IVACONAI", "anagrafica azienda"},
+    };
+    db::Database& db = archivio();
+    const QString t = tip.trimmed().toUpper();
+    const QString c = cod.trimmed();
+    QStringList ordine;
+    QHash<QString, qint64> quanti;
+    if (c.isEmpty())
+        return {};
+    for (const Uso& u : kUsi) {
+        if (t != QLatin1String(u.tip))
+            continue;
+        const QString tabella = QString::fromLatin1(u.tabella);
+        const QString campo = QString::fromLatin1(u.campo);
+        if (!db.tableExists(tabella) || !db.fieldExists(tabella, campo))
+            continue;
+        // Codes compare without case and outer blanks, as the lists find them.
+        const qint64 n = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(TRIM(%2)) = UPPER(?)")
+                                       .arg(tabella, campo),
+                                   {c})
+                             .toLongLong();
+        if (n == 0)
+            continue;
+        const QString dove = QString::fromUtf8(u.dove);
+        if (!quanti.contains(dove))
+            ordine << dove;
+        quanti[dove] += n;
+    }
+    QStringList parti;
+    for (const QString& dove : ordine)
+        parti << QStringLiteral("%1 (%2)").arg(dove).arg(quanti.value(dove));
+    return parti.join(QStringLiteral(", "));
 }
 
 } // namespace velmo::registries

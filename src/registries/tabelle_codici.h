@@ -24,4 +24,9 @@ void CARICAvettore(QWidget& finestra, const QString& nome);
 // empty when all of them are taken (a code has at most three characters).
 QString ASSEGNAAUTOcodiceALT(const QString& tip);
 
+// Where the code `cod` of the list kind `tip` (vlm_alt) is in use: "clienti (2), articoli (1)",
+// each place with the number of its records that hold the code; empty when nothing holds it
+// (or for a kind no record refers to).
+QString USIcodice(const QString& tip, const QString& cod);
+
 } // namespace velmo::registries

@@ -141,14 +141,14 @@ std::vector<MembroTabella> costruisci() {
     // VAT codes: the rate, the de-taxed rate, the exemption text and the register department
     // that postings, documents and the counter sale read.
     m.push_back(MembroTabella{
-        "frmCodiva", "Codici iva", "CI", "codiva", "CODIVA", false, "&Descrizione",
+        "frmCodiva", "Codici iva", "CI", "codiva", "CODIVA", true, "&Descrizione",
         {aliquota("txtaliquota", "&Aliquota %", "N1", "Attenzione: aliquota iva errata (un numero da 0 a 99,99)."),
          aliquota("txtdefisc", "Iva per de&fiscalizzazione", "N3", "Attenzione: iva per defiscalizzazione errata."),
          testo("txtesenzione", "&Esenzione", "C2", 60),
          suggerito(testo("txtreparto", "&Reparto registratore di cassa", "C4", 2),
                    "Reparto del registratore di cassa per gli articoli con questo codice iva")}});
     m.push_back(MembroTabella{
-        "frmpagamenti", "Modalità di pagamento", "PA", "pagamenti", "PAGAME", false, "&Descrizione",
+        "frmpagamenti", "Modalità di pagamento", "PA", "pagamenti", "PAGAME", true, "&Descrizione",
         {testo("txtscadenze", "&Numero scadenze", "c1", 2), testo("txtgiorni", "&Giorni prima scadenza", "c2", 3),
          suggerito(testo("txtfinemese", "Fine &mese (S/N)", "c3", 1), "S = scadenze a fine mese, N = a data fissa"),
          suggerito(testo("txttipopag", "&Tipo di pagamento (R,T,C,B,A)", "c4", 1),

@@ -122,10 +122,9 @@ void frmVendite::Form_Load() {
         LIStino->addItem(nome.trimmed().isEmpty() ? QStringLiteral("Listino %1").arg(n) : nome);
     }
     LIStino->setCurrentIndex(0);
-    // An empty account stays empty: a posting never names an account after the field.
-    c.CONTOricavitrasporto = campo(ditta, QStringLiteral("RICTRA")).str();
-    c.CONTOproventivari = campo(ditta, QStringLiteral("PROVAR")).str();
-    c.CONTOconai = campo(ditta, QStringLiteral("CONCONAI")).str();
+    // The interface accounts stay as the company's opening loaded them: loading a window never
+    // changes the working context, and an account emptied meanwhile would make the next
+    // re-posting of an opened document drop its transport and other-expense lines.
     st.PAGAMENTOstandard = campo(ditta, QStringLiteral("PAGASTANDARD")).str();
     st.TRASPORTOstandard = campo(ditta, QStringLiteral("TRASPSTD")).str();
     st.ASPETTOstandard = campo(ditta, QStringLiteral("ASPETSTD")).str();

@@ -88,17 +88,24 @@ void frmVendite::VERIFICAcontabilita() {
         }
         posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.IMPORTIreg, false);
         posting::ArrayContabili& a = st.IMPORTIreg;
-        if (a.conto[1].isEmpty() || a.conto[2].isEmpty() || ricostruisci) {
-            const QString dare = QStringLiteral("D"), avere = QStringLiteral("A");
+        const QString dare = QStringLiteral("D"), avere = QStringLiteral("A");
+        // Every line of a sale entry on its interface account: the rebuilt entry posts the
+        // document's transport, other and exempt expenses and levy too, not only goods and VAT.
+        auto vociVendita = [&] {
+            const Context& c = ctx();
+            const QString* conti[] = {&c.CONTOvendite,      &c.CONTOivavendite,   &c.CONTOricavitrasporto,
+                                      &c.CONTOproventivari, &c.CONTOricaviesenti, &c.CONTOconai};
             a.conto[1] = txtCODcli->text();
             a.tipo[1] = QStringLiteral("C");
             a.sezione[1] = notaCredito ? avere : dare;
-            a.conto[2] = ctx().CONTOvendite;
-            a.tipo[2] = QStringLiteral("O");
-            a.sezione[2] = notaCredito ? dare : avere;
-            a.conto[3] = ctx().CONTOivavendite;
-            a.tipo[3] = QStringLiteral("O");
-            a.sezione[3] = notaCredito ? dare : avere;
+            for (int i = 2; i <= posting::ULTIMO_SLOT; ++i) {
+                a.conto[i] = *conti[i - 2];
+                a.tipo[i] = QStringLiteral("O");
+                a.sezione[i] = notaCredito ? dare : avere;
+            }
+        };
+        if (a.conto[1].isEmpty() || a.conto[2].isEmpty() || ricostruisci) {
+            vociVendita();
             if (!senzaRegistrazione(PRO_GRAMMAMMA)) {
                 const QString dataFattura = txtPdatafat->text();
                 if (vb::IsDate(dataFattura))
@@ -123,25 +130,18 @@ void frmVendite::VERIFICAcontabilita() {
                 // slots take theirs from the VAT summary, so revenue and VAT land on their accounts.
                 posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, a, true);
                 collegate();
-                RIREGISTRAcontabile(txtNfat->text());
-                st.OPERAZIONEvariata = true;
-                RICALCOLAoperazione(false);
+                // A refused re-posting (reported) leaves the entry as it is: nothing more is posted.
+                if (RIREGISTRAcontabile(txtNfat->text())) {
+                    st.OPERAZIONEvariata = true;
+                    RICALCOLAoperazione(false);
+                }
                 rileggi();
                 collegate();
             }
             posting::COGEcaricaimporti(programma, RScoge.get(), *RStesta, RScorpo.get(), *RSiva, st.IMPORTIreg, false);
             // An entry that has no rows yet (a delivery note, a quote) keeps the filled slots.
-            if (a.conto[1].isEmpty()) {
-                a.conto[1] = txtCODcli->text();
-                a.tipo[1] = QStringLiteral("C");
-                a.sezione[1] = notaCredito ? avere : dare;
-                a.conto[2] = ctx().CONTOvendite;
-                a.tipo[2] = QStringLiteral("O");
-                a.sezione[2] = notaCredito ? dare : avere;
-                a.conto[3] = ctx().CONTOivavendite;
-                a.tipo[3] = QStringLiteral("O");
-                a.sezione[3] = notaCredito ? dare : avere;
-            }
+            if (a.conto[1].isEmpty())
+                vociVendita();
         }
     } catch (const posting::PostingRefused&) {
         // Reported by the posting core; the arrays keep what they were loaded with.

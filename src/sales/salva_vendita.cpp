@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/importi.h"
+#include "posting/interfaccia.h"
 #include "posting/iva_altre_spese.h"
 #include "posting/registrazione.h"
 #include "posting/righe_contabili.h"
@@ -60,18 +61,19 @@ void muoviRiga(db::Database& db, db::Recordset& riga, Currency delta) {
     posting::movimentaSaldo(db, riga[s("TCLIFOR")].str(), riga[s("CONTO")].str(), delta, riga[s("SEZIONE")].str(), 1);
 }
 
-const QString& contoDi(const QString& tipo) {
-    const Context& c = ctx();
+QString Context::*impostazioneDi(const QString& tipo) {
     if (tipo == QLatin1String("ST"))
-        return c.CONTOricavitrasporto;
+        return &Context::CONTOricavitrasporto;
     if (tipo == QLatin1String("SI"))
-        return c.CONTOproventivari;
+        return &Context::CONTOproventivari;
     if (tipo == QLatin1String("SE"))
-        return c.CONTOricaviesenti;
+        return &Context::CONTOricaviesenti;
     if (tipo == QLatin1String("CO"))
-        return c.CONTOconai;
-    return c.CONTOivavendite;
+        return &Context::CONTOconai;
+    return &Context::CONTOivavendite;
 }
+
+const QString& contoDi(const QString& tipo) { return ctx().*impostazioneDi(tipo); }
 
 QString descrizioneDi(const QString& tipo) {
     if (tipo == QLatin1String("ST"))
@@ -159,8 +161,12 @@ bool RETTIFICAcontabilita(db::Database& db, const Documento& d, const QString& t
     if (d.senzaContabilita())
         return true;
     const QString& conto = contoDi(tipo);
-    if (conto.isEmpty())
-        return true;
+    if (conto.isEmpty()) {
+        // No line can stand on an empty setting: an amount to post there refuses the save.
+        if ((tipo == QLatin1String("AI") ? nuovo - vecchio : nuovo).isZero())
+            return true;
+        posting::RIFIUTAcontomancante(impostazioneDi(tipo));
+    }
     const QString cliente = db.scalar(QStringLiteral("SELECT CLIFOR FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
                                       {d.operazione, d.TI_PO})
                                 .toString();

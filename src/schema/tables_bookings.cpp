@@ -13,8 +13,12 @@ void declareBookingTables(Registry& r) {
     // The stock load that put a booking in the envelope, and the load's mark that it did.
     for (const char* t : {"vlm_01t", "vlm_01tb"})
         r.extend(DbKind::Archive, QLatin1String(t), {boolean(QStringLiteral("ASSBUSTA"))});
+    // QUAORDINE: what a booking with supplier order added to the supplier's order line, so that
+    // its reversal, change or delivery takes back exactly that (an automatic order may be 0).
+    // Null on rows written before it was kept: their order was the row's quantity.
     for (const char* t : {"vlm_01c", "vlm_01cb"})
-        r.extend(DbKind::Archive, QLatin1String(t), {text(QStringLiteral("OPEBUSTA"), 10)});
+        r.extend(DbKind::Archive, QLatin1String(t),
+                 {text(QStringLiteral("OPEBUSTA"), 10), currency(QStringLiteral("QUAORDINE"))});
 }
 
 } // namespace velmo::schema

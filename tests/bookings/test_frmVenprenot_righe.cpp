@@ -5,11 +5,13 @@
 
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_vociliste.h"
+#include "counter/banco_comune.h"
 #include "lookup/memoria.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "sales/frmComodo.h"
 #include "util/commands.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTest>
@@ -389,6 +391,140 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineVuoleIlFornitore) {
             premi(Qt::Key_Escape);
     }
     EXPECT_EQ(valore(s("SELECT MIN(TIPOF) || MAX(TQUA) FROM vlm_01c WHERE OPERAZIONE = ?"), {n}).toString(), s("F5VP"));
+}
+
+// F5 books with a supplier order: the article's order line of its supplier grows by what the
+// booking orders - the row's quantity, or under automatic orders the whole quantity when the
+// availability shown does not cover it and nothing when it does. A change moves the line by the
+// difference, a reversal takes back exactly what was ordered: never a line without supplier,
+// never below what it held before.
+TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    arc->execute(s("INSERT INTO vlm_ord (CODICE, FORNIT, QUANTITA, QUANT) VALUES ('LIB2', 'F01', 4, 0)"));
+    const auto base = posting::verifica::riferimento(*arc);
+    auto ordine = [this] {
+        return valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2' AND FORNIT = 'F01'"))
+            .toInt();
+    };
+    auto senzaFornitore = [this] { return conta(s("SELECT COUNT(*) FROM vlm_ord WHERE COALESCE(FORNIT, '') = ''")); };
+    struct Caso {
+        const char* nome;
+        bool automatici;
+        Qt::Key tasto;
+        int quantita;
+        bool copertaDallaDisponibilita; // under automatic orders: quantity within the availability shown
+        int ordinata;
+        int modificata; // the quantity after F1 ... F4 (0: no change)
+        int ordinataDopo;
+    } casi[] = {
+        {"F5, ordini manuali", false, Qt::Key_F5, 2, false, 2, 5, 5},
+        {"F5, automatici, disponibilita' insufficiente", true, Qt::Key_F5, 9, false, 9, 7, 7},
+        {"F5, automatici, coperta dalla disponibilita'", true, Qt::Key_F5, 1, true, 0, 2, 0},
+        {"F4, nessun ordine", false, Qt::Key_F4, 2, false, 0, 3, 0},
+    };
+    nuova();
+    int numrig = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ctx().ORDINIautomatici = k.automatici;
+        articolo(s("LIB2"));
+        if (k.automatici)
+            ASSERT_EQ(counter::numero(w->txtDisp->text()) >= counter::numero(QString::number(k.quantita)),
+                      k.copertaDallaDisponibilita)
+                << w->txtDisp->text().toStdString();
+        w->txtqua->setText(QString::number(k.quantita));
+        premi(k.tasto);
+        ++numrig;
+        ASSERT_EQ(righe().size(), numrig);
+        EXPECT_EQ(ordine(), 4 + k.ordinata);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+        clicRiga(numrig);
+        premi(Qt::Key_F1);
+        w->txtqua->setText(QString::number(k.modificata));
+        premi(Qt::Key_F4);
+        EXPECT_EQ(ordine(), 4 + k.ordinataDopo);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+        clicRiga(numrig);
+        dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+        premi(Qt::Key_F3);
+        EXPECT_EQ(righe().at(numrig - 1), QStringLiteral("%1 RE LIB2 0").arg(numrig));
+        EXPECT_EQ(ordine(), 4);
+        EXPECT_EQ(senzaFornitore(), 0);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+    EXPECT_EQ(conta(s("SELECT COUNT(*) FROM vlm_ord")), 1);
+    ctx().ORDINIautomatici = false;
+}
+
+// The running totals of the rows page move as rows are written and reversed: a sale adds its
+// amount to "Totale operazione", the partial and the difference and its quantity to the
+// quantity; a gift its quantity only; a booking its amount to the booked total.
+TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE = 'LIB2'"));
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova();
+    // The figures of the boxes, whatever their format.
+    auto totali = [this] {
+        QStringList t;
+        for (QLineEdit* e : {w->TXTTOTOPE, w->Txttotpar, w->txtTOTqua, w->txtCdiffe, w->TXTTOTPARPRE})
+            t << counter::testoNumero(counter::numero(e->text()));
+        return t.join(s(" / "));
+    };
+    // LIB1 costs 10,00, LIB2 20,00.
+    struct Passo {
+        const char* nome;
+        const char* codice;
+        const char* quantita;
+        Qt::Key tasto;
+        int numrig; // > 0: that row is reversed instead
+        const char* atteso; // operation / partial / quantity / difference / booked
+    } passi[] = {
+        {"vendita 2 x 10", "LIB1", "2", Qt::Key_F9, 0, "20 / 20 / 2 / 20 / 0"},
+        {"omaggio 1", "CAN1", "1", Qt::Key_F6, 0, "20 / 20 / 3 / 20 / 0"},
+        {"prenotazione con ordine 3 x 20", "LIB2", "3", Qt::Key_F5, 0, "20 / 20 / 3 / 20 / 60"},
+        {"vendita stornata", nullptr, nullptr, Qt::Key_F3, 1, "0 / 0 / 1 / 0 / 60"},
+        {"omaggio stornato", nullptr, nullptr, Qt::Key_F3, 2, "0 / 0 / 0 / 0 / 60"},
+        {"prenotazione stornata", nullptr, nullptr, Qt::Key_F3, 3, "0 / 0 / 0 / 0 / 0"},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        if (p.numrig > 0) {
+            clicRiga(p.numrig);
+            dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+        } else {
+            articolo(s(p.codice));
+            w->txtqua->setText(s(p.quantita));
+        }
+        premi(p.tasto);
+        EXPECT_EQ(totali(), s(p.atteso));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    }
+}
+
+// F10 on the adoption list books the titles not in stock with a supplier order of one copy.
+TEST_F(RigheFinestra, TuttaLaListaOrdinaAlFornitoreITitoliNonDisponibili) {
+    arc->execute(s("INSERT INTO vlm_rad (scuola, classe, CODICELIB, S1, CONSIGLIAT, PRIORITA) VALUES "
+                   "('SC01', '1', 'LIB1', NULL, NULL, '1'), ('SC01', '1', 'LIB2', NULL, NULL, '2')"));
+    arc->execute(s("UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB2'"));
+    arc->execute(s("UPDATE vlm_art SET CODICEFO = 'F01' WHERE CODICE IN ('LIB1', 'LIB2')"));
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova(s("1"));
+    premi(Qt::Key_F8);
+    dlg->expectMsgBox(s("TUTTA LA LISTA"), dialogs::vbYes);
+    premi(Qt::Key_F10);
+    ASSERT_EQ(righe().size(), 2);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+    EXPECT_EQ(valore(s("SELECT GROUP_CONCAT(CODICE || ' ' || FORNIT || ' ' || CAST(QUANTITA AS INTEGER)) FROM vlm_ord"))
+                  .toString(),
+              s("LIB2 F01 1"));
+    // Reversed, the booking takes its copy off the line again.
+    clicRiga(2);
+    dlg->expectMsgBox(s("STORNARE"), dialogs::vbYes);
+    premi(Qt::Key_F3);
+    EXPECT_EQ(valore(s("SELECT CAST(QUANTITA AS INTEGER) FROM vlm_ord WHERE CODICE = 'LIB2'")).toInt(), 0);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // The partial total box: each value shown adds to the sum of the partials; text that is no

@@ -6,6 +6,7 @@
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
 #include "counter/banco_righe.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,29 @@ TEST_F(ModuliPrenot, EntrataRiallineataSenzaContareDueVolteISaldi) {
     ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita);
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), euro("40"));
     EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
+}
+
+// The sales account left empty: the operation's sale entry is refused, naming the setting, and
+// no entry short of its revenue line is written; with the setting back it posts whole.
+TEST_F(ModuliPrenot, ContoVenditeVuotoRifiutaLaRegistrazione) {
+    const auto base = posting::verifica::riferimento(*arc);
+    nuova(71);
+    const counter::VenditaAperta v = venditaPrenotazioni(71, QDate(2024, 9, 10));
+    ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita); // as at opening: the VAT summary row
+    riga(71, QStringLiteral("LIB1"), QStringLiteral("F9"), QStringLiteral("VE"), "2");
+    const QString vendite = ctx().CONTOvendite;
+    ctx().CONTOvendite.clear();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Sottoconto merci c.to vendite non definito nell'interfaccia contabile"),
+                      dialogs::vbOK);
+    EXPECT_FALSE(AGGIORNAcontabilita(*arc, v).riuscita);
+    ctx().CONTOvendite = vendite;
+    EXPECT_EQ(righeEntrata(71), 0);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), Currency());
+    ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita);
+    EXPECT_EQ(righeEntrata(71), 3);
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), euro("20"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_con"), QStringLiteral("0501")), saldoRighe(QStringLiteral("0501")));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(ModuliPrenot, OperazioneSenzaRigheNonLasciaRegistrazione) {

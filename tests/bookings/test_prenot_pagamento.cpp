@@ -5,7 +5,9 @@
 #include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_pagamento.h"
 #include "lookup/codici.h"
+#include "platform/context.h"
 #include "platform/dialogs.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -178,6 +180,26 @@ TEST_F(PagamentiPrenot, IncassoPosAssegnoERifiuti) {
     EXPECT_EQ(linee().mid(linee().size() - 2),
               (QStringList{QStringLiteral("1 C CL-GE D 3 |DIGITATA"), QStringLiteral("2 O 0101 A 3 |DIGITATA")}));
     EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("17.5"));
+}
+
+// The cash account left empty: a payment on it is refused before anything is written, naming
+// the setting; the header's paid amount and the customer's account stay as they were.
+TEST_F(PagamentiPrenot, ContoCassaVuotoRifiutaIlPagamento) {
+    const auto base = posting::verifica::riferimento(*arc);
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(voce("RICEVUTO ACCONTO", "RA"), "10")).registrato);
+    const QStringList prima = linee();
+    const QString cassa = ctx().CONTOcassa;
+    ctx().CONTOcassa.clear();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Sottoconto cassa non definito nell'interfaccia contabile"),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(*arc, op, campi(QStringLiteral("Pagato in contanti"), "12,5")).registrato);
+    ctx().CONTOcassa = cassa;
+    EXPECT_EQ(linee(), prima);
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("10"));
+    EXPECT_EQ(saldo(QStringLiteral("vlm_cl"), QStringLiteral("CL-GE")), saldoRighe(QStringLiteral("CL-GE")));
+    ASSERT_TRUE(REGISTRApagamento(*arc, op, campi(QStringLiteral("Pagato in contanti"), "12,5")).registrato);
+    EXPECT_EQ(testa(op, QStringLiteral("PAGATO")), euro("22.5"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 // Using more voucher than is left asks first; No keeps everything as it was.

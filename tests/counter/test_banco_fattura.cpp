@@ -8,6 +8,7 @@
 #include "counter/banco_righe.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::counter::test {
 namespace {
@@ -182,6 +183,55 @@ TEST_F(FatturaBanco, ClienteScelto) {
     EXPECT_EQ(leggiSceltaCliente(*arc, ctx().PERCORSOprogramma, ctx().UTENTEcorrente).scelta, SceltaCliente::Nessuno);
     EXPECT_EQ(notaNuovoCliente(QStringLiteral("C001"), QStringLiteral("Cartoleria Alfa")),
               QStringLiteral("Nuovo cliente C001\r\nCartoleria Alfa"));
+}
+
+// An interface account left empty: posting the counter's sale again and its collection are
+// refused before anything is written, naming the setting (the sale used to post D 30,00
+// against a line with no account and no side); with the setting back both post whole.
+TEST_F(FatturaBanco, UnContoDellInterfacciaVuotoRifiutaLaRegistrazione) {
+    const QStringList movPrima = movimenti();
+    const auto base = posting::verifica::riferimento(*arc);
+    struct Caso {
+        QString Context::*impostazione;
+        bool incasso;
+        int bancomat;
+        const char* nome;
+    } casi[] = {
+        {&Context::CONTOvendite, false, 0, "Sottoconto merci c.to vendite"},
+        {&Context::CONTOivavendite, false, 0, "Sottoconto iva conto vendite"},
+        {&Context::CONTOcassa, true, 0, "Sottoconto cassa"},
+        {&Context::CONTOpos, true, 1, "Conto pos"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const QStringList prima = figure();
+        QString& impostazione = ctx().*k.impostazione;
+        const QString conto = impostazione;
+        impostazione.clear();
+        dlg->expectMsgBox(QLatin1String("Attenzione: ") + QString::fromUtf8(k.nome) +
+                              QStringLiteral(" non definito nell'interfaccia contabile"),
+                          dialogs::vbOK);
+        posting::ArrayContabili nessuna;
+        if (k.incasso)
+            EXPECT_FALSE(REGISTRAincasso(*arc, v, operCo, nessuna,
+                                         Incasso{euro("30"), euro("30"), k.bancomat, QDate(2024, 3, 15),
+                                                 QStringLiteral("CL-GE")})
+                             .registrato);
+        else
+            EXPECT_FALSE(REGISTRAcontabilita(*arc, v, operCo, nessuna, 0));
+        impostazione = conto;
+        EXPECT_EQ(movimenti(), movPrima);
+        EXPECT_EQ(figure(), prima);
+    }
+    // The sale's entry posted again whole, and a collection on the cash account.
+    ASSERT_TRUE(REGISTRAcontabilita(*arc, v, operCo, salvati, 0));
+    EXPECT_EQ(movimenti(), movPrima);
+    ASSERT_TRUE(REGISTRAincasso(*arc, v, operCo, salvati,
+                                Incasso{euro("30"), euro("30"), 0, QDate(2024, 3, 15), QStringLiteral("CL-GE")})
+                    .registrato);
+    EXPECT_EQ(movimenti().mid(3), (QStringList{QStringLiteral("122/1 C CL-GE A 30,00"), QStringLiteral("122/2 O 0101 D 30,00")}));
+    saldiCoerenti();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 } // namespace

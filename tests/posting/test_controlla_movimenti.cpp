@@ -85,14 +85,20 @@ TEST_F(ControllaMovimenti, EntriesOutOfOrder) {
         {"a credit note's sides",
          {{"C", "ROSSI", "D", "122"}, {"O", "0501", "A", "100"}, {"O", "0301", "A", "22"}}, "CL_NOTE", true,
          {"120/1 C ROSSI A 122", "120/2 O 0501 D 100", "120/3 O 0301 D 22"}},
-        {"a fourth row on a foreign account is deleted",
+        // A fourth row on a foreign account makes the entry out of order but is not deleted
+        // here (it used to be): the re-posting decides, in its own transaction.
+        {"a fourth row on a foreign account",
          {{"C", "ROSSI", "D", "132"}, {"O", "0501", "A", "100"}, {"O", "0301", "A", "22"}, {"O", "0404", "A", "10"}},
          "VENDITE_F", false,
-         {"120/1 C ROSSI D 132", "120/2 O 0501 A 100", "120/3 O 0301 A 22"}},
-        {"unless it came from another operation",
+         {"120/1 C ROSSI D 132", "120/2 O 0501 A 100", "120/3 O 0301 A 22", "120/4 O 0404 A 10"}},
+        {"a fourth row from another operation",
          {{"C", "ROSSI", "D", "132"}, {"O", "0501", "A", "100"}, {"O", "0301", "A", "22"}, {"O", "0404", "A", "10", 9}},
          "VENDITE_F", false,
          {"120/1 C ROSSI D 132", "120/2 O 0501 A 100", "120/3 O 0301 A 22", "120/4 O 0404 A 10"}},
+        {"exempt expenses on the exempt-revenue account are in order",
+         {{"C", "ROSSI", "D", "132"}, {"O", "0501", "A", "100"}, {"O", "0301", "A", "22"}, {"O", "0505", "A", "10"}},
+         "VENDITE_F", true,
+         {"120/1 C ROSSI D 132", "120/2 O 0501 A 100", "120/3 O 0301 A 22", "120/4 O 0505 A 10"}},
     };
     for (const auto& c : casi) {
         db().execute(QStringLiteral("DELETE FROM vlm_01m"));

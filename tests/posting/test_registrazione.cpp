@@ -7,6 +7,7 @@
 #include "posting/calcolo.h"
 #include "posting/importi.h"
 #include "posting/registrazione.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -475,7 +476,9 @@ TEST_F(PostingRegistrazione, NumberZeroAsksForANewOne) {
     EXPECT_EQ(righeContabili().value(0).left(4), "122/");
 }
 
-TEST_F(PostingRegistrazione, SaleWithEmptySlotThreeStillWritesThreeRows) {
+// A slot left without account and amount is no line: every line of an entry has its account
+// and its side (this used to write a third row "121/3    0").
+TEST_F(PostingRegistrazione, SaleWithEmptySlotThreeWritesNoLineWithoutAccount) {
     importi.azzera();
     importi.conto[1] = QStringLiteral("ROSSI");
     importi.tipo[1] = QStringLiteral("C");
@@ -487,8 +490,79 @@ TEST_F(PostingRegistrazione, SaleWithEmptySlotThreeStillWritesThreeRows) {
     importi.importo[2] = eur("10");
     Registrazione r = vendita(true);
     CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
-    EXPECT_EQ(righeContabili(), QStringList({"121/1 C ROSSI D 10", "121/2 O 0505 A 10", "121/3    0"}));
+    EXPECT_EQ(righeContabili(), QStringList({"121/1 C ROSSI D 10", "121/2 O 0505 A 10"}));
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// An interface account left empty: a registration that needs it is refused before anything is
+// written, with a message naming the setting; one that does not need it posts whole.
+TEST_F(PostingRegistrazione, AnEmptyInterfaceAccountRefusesTheRegistrationThatNeedsIt) {
+    const auto base = verifica::riferimento(db());
+    struct Caso {
+        QString Context::*impostazione;
+        const char* tipo;       // "FTV" the sale of the fixture (100 + 22, transport 10 + 2,20),
+                                // "INC" a cash collection, "POS" a card collection,
+                                // "BANCO" a counter sale's array (amounts, no document)
+        const char* nome;       // "" when the registration posts
+    } casi[] = {
+        {&Context::CONTOvendite, "FTV", "Sottoconto merci c.to vendite"},
+        {&Context::CONTOivavendite, "FTV", "Sottoconto iva conto vendite"},
+        {&Context::CONTOricavitrasporto, "FTV", "Conto spese di trasporto (ricavi)"},
+        {&Context::CONTOproventivari, "FTV", ""}, // the sale has no other expenses
+        {&Context::CONTOcassa, "INC", "Sottoconto cassa"},
+        {&Context::CONTOpos, "POS", "Conto pos"},
+        {&Context::CONTOvendite, "BANCO", "Sottoconto merci c.to vendite"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.tipo) + " " + k.nome);
+        const QString tipo = QLatin1String(k.tipo);
+        QString& impostazione = ctx().*k.impostazione;
+        const QString conto = impostazione;
+        impostazione.clear();
+        Registrazione r;
+        if (tipo == QLatin1String("FTV")) {
+            entrataVendita();
+            r = vendita(true);
+        } else if (tipo == QLatin1String("BANCO")) {
+            // The counter fills its amounts itself: 9,62 + 0,38 on 10,00.
+            importi.azzera();
+            const char* cifre[] = {"", "10", "9.62", "0.38"};
+            const QString conti[] = {{}, QStringLiteral("ROSSI"), ctx().CONTOvendite, ctx().CONTOivavendite};
+            for (int i = 1; i <= 3; ++i) {
+                importi.conto[i] = conti[i];
+                importi.tipo[i] = i == 1 ? QStringLiteral("C") : QStringLiteral("O");
+                importi.sezione[i] = i == 1 ? QStringLiteral("D") : QStringLiteral("A");
+                importi.importo[i] = eur(cifre[i]);
+            }
+            r = vendita(true);
+        } else {
+            r = incasso(QStringLiteral("ROSSI"), "50");
+            if (tipo == QLatin1String("POS")) {
+                r.bancomat = 1;
+                importi.conto[2] = ctx().CONTOpos;
+            }
+        }
+        const QString prima = istantanea();
+        const bool rifiutata = *k.nome != 0;
+        if (rifiutata) {
+            dlg->expectMsgBox(QLatin1String("Attenzione: ") + QString::fromUtf8(k.nome) +
+                                  QStringLiteral(" non definito nell'interfaccia contabile"),
+                              dialogs::vbOK);
+            EXPECT_THROW(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta), PostingRefused);
+            EXPECT_EQ(istantanea(), prima);
+        } else {
+            EXPECT_TRUE(CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta));
+            EXPECT_EQ(righeContabili(), QStringList({"121/1 C ROSSI D 134,2", "121/2 O 0501 A 100",
+                                                     "121/3 O 0301 A 24,2", "121/4 O 0502 A 10"}));
+        }
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+        impostazione = conto;
+        db().execute(QStringLiteral("DELETE FROM vlm_01m"));
+        db().execute(QStringLiteral("UPDATE vlm_cl SET SALDO = 0, SALDODARE = 0, SALDOAVERE = 0"));
+        db().execute(QStringLiteral("UPDATE vlm_con SET SALDO = 0, SALDODARE = 0, SALDOAVERE = 0"));
+        rsCoge.Requery();
+    }
 }
 
 TEST_F(PostingRegistrazione, MissingPartyMidPostingLeavesTheArchiveAsItWas) {

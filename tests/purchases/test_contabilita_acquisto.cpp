@@ -1,7 +1,10 @@
 // The purchase entry posted from the header and VAT summary, and posted again after a change.
 #include "archivio_prova.h"
 
+#include "platform/context.h"
+#include "platform/dialogs.h"
 #include "purchases/contabilita_acquisto.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,48 @@ TEST_F(ContabilitaAcquistoTest, SupplierCreditNoteSwapsTheSidesAndADocumentWitho
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 212")).isEmpty());
     EXPECT_EQ(vuota.NUMEROregistrazioni, 0);
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// An interface account left empty: a load that needs it is refused before anything is posted,
+// naming the setting; with the setting back the same load posts its whole entry.
+TEST_F(ContabilitaAcquistoTest, AnEmptyInterfaceAccountRefusesTheLoadThatNeedsIt) {
+    struct Caso {
+        QString Context::*impostazione;
+        const char* nome;
+    } casi[] = {
+        {&Context::CONTOacquisti, "Sottoconto merci c.to acquisti"},
+        {&Context::CONTOivaacquisti, "Sottoconto iva conto acquisti"},
+        {&Context::CONTOspesetrasporto, "Conto spese di trasporto"},
+        {&Context::CONTOspesevarie, "Conto spese varie"},
+    };
+    qint64 numero = 20;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        // The fixture's document has a summary and no rows: the check starts from it.
+        const QByteArray fattura = QByteArray("F") + QByteArray::number(numero + 1);
+        documento(kCarico, ++numero, fattura.constData());
+        const auto base = posting::verifica::riferimento(db());
+        const QString dove = QStringLiteral("WHERE OPERAZIONE = %1").arg(200 + numero);
+        const QString prima = istantanea();
+        QString& impostazione = ctx().*k.impostazione;
+        const QString conto = impostazione;
+        impostazione.clear();
+        dlg->expectMsgBox(QLatin1String("Attenzione: ") + QString::fromUtf8(k.nome) +
+                              QStringLiteral(" non definito nell'interfaccia contabile"),
+                          dialogs::vbOK);
+        ContabilitaAcquisto c;
+        EXPECT_THROW(REGISTRAacquisto(db(), kCarico, numero, c), posting::PostingRefused);
+        impostazione = conto;
+        EXPECT_EQ(istantanea(), prima);
+        EXPECT_EQ(c.NUMEROregistrazioni, 0);
+
+        REGISTRAacquisto(db(), kCarico, numero, c);
+        EXPECT_EQ(righeContabili(dove).value(0), QStringLiteral("%1/1 F FORN1 A 133,76").arg(200 + numero));
+        EXPECT_EQ(righeContabili(dove).size(), 6);
+        EXPECT_TRUE(bilanciata(200 + numero));
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+    }
 }
 
 } // namespace

@@ -105,6 +105,42 @@ TEST_F(SalvataggioTest, CustomerFieldsTypedStoredAndShownAgain) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Clienti - Rossi Mario (c0001)     Saldo: 0,00"));
 }
 
+// Codes whose list entries were deleted (or never existed): the card shows them as unknown
+// with their code, and saving keeps them instead of writing them empty.
+TEST_F(SalvataggioTest, CodesThatNoLongerResolveAreShownAsUnknownAndKeptOnSave) {
+    alt(QStringLiteral("AG"), QStringLiteral("A1"), QStringLiteral("Agente Uno"));
+    cliente(QStringLiteral("C0002"), QStringLiteral("Verdi"),
+            {{"CODAGE", QStringLiteral("A1")}, {"CODBANC", QStringLiteral("B9")}, {"CODVETT", QStringLiteral("V9")},
+             {"CODDEST", QStringLiteral("D9")}, {"CODPAGA", QStringLiteral("P9")}, {"CODIVA", QStringLiteral("21")}});
+    struct Caso {
+        QComboBox* frmAnagrafica::*box;
+        const char* campo;
+        const char* mostrato;
+        const char* salvato;
+    };
+    frmClienti& f = apri(clienti());
+    const Caso casi[] = {
+        {&frmAnagrafica::AGENTE, "codage", "Agente Uno --(A1)", "A1"},
+        {&frmAnagrafica::BANCA, "codbanc", "CODICE SCONOSCIUTO --(B9)", "B9"},
+        {&frmAnagrafica::vettore, "codvett", "CODICE SCONOSCIUTO --(V9)", "V9"},
+        {&frmAnagrafica::DESTINAZIONE, "coddest", "CODICE SCONOSCIUTO --(D9)", "D9"},
+        {&frmAnagrafica::PAGAMENTO, "codpaga", "CODICE SCONOSCIUTO --(P9)", "P9"},
+        {&frmAnagrafica::ESENZIONE, "codiva", "CODICE SCONOSCIUTO --(21)", "21"},
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        carica(f, QStringLiteral("C0002"));
+        ASSERT_TRUE(f.RECORDcaricato);
+        for (const Caso& k : casi)
+            EXPECT_EQ((f.*k.box)->currentText(), QString::fromUtf8(k.mostrato)) << k.campo;
+        digita(f, f.TXTVIA, QStringLiteral("Via Nuova %1").arg(volta));
+        salva(f);
+        EXPECT_FALSE(f.RECORDcaricato);
+        for (const Caso& k : casi)
+            EXPECT_EQ(cl(QStringLiteral("C0002"), k.campo), QString::fromUtf8(k.salvato)) << k.campo;
+    }
+    EXPECT_EQ(cl(QStringLiteral("C0002"), "via"), QStringLiteral("Via Nuova 1"));
+}
+
 TEST_F(SalvataggioTest, SupplierFieldsTypedStoredAndShownAgain) {
     fornitore(QStringLiteral("F0001"), QStringLiteral("Vecchio"), {{"CAP", 20121}, {"CODIVA", "22"}});
     frmFornitori& f = apri(fornitori());

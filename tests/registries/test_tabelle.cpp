@@ -131,6 +131,61 @@ TEST_F(TabelleTest, UnknownCodeDeleteAndMembersWithoutDelete) {
     EXPECT_EQ(c.CMD(3)->text(), QStringLiteral("F&3"));
 }
 
+// A code that customers, suppliers, articles, documents or the company record hold is not
+// deleted, and the refusal says where it is used; once nothing holds it, it goes. VAT codes and
+// payment terms can be deleted too.
+TEST_F(TabelleTest, ACodeInUseIsNotDeletedAndTheRefusalSaysWhere) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi'), ('BIANCHI', 'Bianchi')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FORN1', 'Fornitore')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ) VALUES ('LIB1', 'Libro')"));
+    struct Caso {
+        const char* finestra;
+        const char* tip;
+        const char* usa;      // gives the code "B1" its uses
+        const char* libera;   // takes them away
+        const char* dove;
+    } casi[] = {
+        {"frmBanche", "CB", "UPDATE vlm_cl SET CODBANC = 'B1'", "UPDATE vlm_cl SET CODBANC = ''", "clienti (2)"},
+        {"frmVettori", "CV", "UPDATE vlm_fo SET CODVETT = 'B1'", "UPDATE vlm_fo SET CODVETT = NULL", "fornitori (1)"},
+        {"frmDestinatari", "CD", "UPDATE vlm_cl SET CODDEST = 'B1' WHERE CODICE = 'ROSSI'",
+         "UPDATE vlm_cl SET CODDEST = ''", "clienti (1)"},
+        {"frmAgenti", "AG", "UPDATE vlm_art SET CODAGE = 'B1'; UPDATE vlm_cl SET CODAGE = 'b1 '",
+         "UPDATE vlm_art SET CODAGE = ''; UPDATE vlm_cl SET CODAGE = ''", "clienti (2), articoli (1)"},
+        {"frmCatme", "CA", "UPDATE vlm_art SET CATMER = 'B1'", "UPDATE vlm_art SET CATMER = ''", "articoli (1)"},
+        {"frmCodiva", "CI",
+         "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, CODIVA) VALUES (5, 'VF', 1, 'LIB1', 'B1')",
+         "DELETE FROM vlm_01c", "righe dei documenti (1)"},
+        {"frmpagamenti", "PA", "UPDATE vlm_ditt SET PAGASTANDARD = 'B1'", "UPDATE vlm_ditt SET PAGASTANDARD = ''",
+         "anagrafica azienda (1)"},
+    };
+    auto esegui = [this](const char* istruzioni) {
+        for (const QString& q : QString::fromLatin1(istruzioni).split(QLatin1Char(';')))
+            arc->execute(q.trimmed());
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.finestra);
+        alt(QString::fromLatin1(k.tip), QStringLiteral("B1"), QStringLiteral("Da eliminare"));
+        const QString quanti = QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE TIP = '%1' AND COD = 'B1'").arg(QLatin1String(k.tip));
+        esegui(k.usa);
+        frmTabella& f = tabella(k.finestra, k.tip);
+        carica(f, QStringLiteral("B1"));
+        ASSERT_TRUE(f.STATOmodifica);
+        EXPECT_TRUE(f.CMD(3)->isEnabled());
+        dlg->expectMsgBox(QStringLiteral("Attenzione: il codice B1 è usato in: ") + QString::fromUtf8(k.dove) +
+                              QStringLiteral(".\r\n\r\nEliminazione non eseguita."),
+                          dialogs::vbOK);
+        tasto(f.Txtdescriz, Qt::Key_F3);
+        EXPECT_EQ(conta(quanti), 1);
+        EXPECT_TRUE(f.STATOmodifica);
+
+        esegui(k.libera);
+        dlg->expectMsgBox(QStringLiteral("confermare l'eliminazione del codice B1"), dialogs::vbYes);
+        tasto(f.Txtdescriz, Qt::Key_F3);
+        EXPECT_EQ(conta(quanti), 0);
+        EXPECT_FALSE(f.STATOmodifica);
+    }
+}
+
 TEST_F(TabelleTest, KeysInTheCodeBoxAndInTheDescription) {
     alt(QStringLiteral("AB"), QStringLiteral("SC"), QStringLiteral("Scatola"));
     frmTabella& f = tabella("frmAspetto", "AB");

@@ -8,7 +8,10 @@
 #include "posting/righe_lista.h"
 #include "sales/apertura_documento.h"
 #include "sales/cliente_documento.h"
+#include "sales/documento_vendita.h"
+#include "sales/salva_vendita.h"
 #include "sales/frmVendite.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QTest>
@@ -120,6 +123,55 @@ TEST_F(AperturaTest, AnInvoiceOpensWithItsCustomerRowsAndTheRepairsOfWhatWasMiss
     f.CHIUDEoperazione(false);
     mostra(f, 50);
     EXPECT_EQ(contenuto(), prima);
+}
+
+// An invoice posted with transport and other expenses keeps its whole entry when it is opened
+// again, whatever became of the interface accounts meanwhile: emptied in the company record
+// (the window no longer takes them from there), or empty in the working context (the entry
+// needs them: the re-posting is refused, naming the setting, and nothing is deleted).
+TEST_F(AperturaTest, OpeningAnInvoiceNeverPostsItAgainWithFewerLines) {
+    const auto base = posting::verifica::riferimento(db());
+    for (const bool contestoVuoto : {false, true}) {
+        SCOPED_TRACE(contestoVuoto ? "empty in the working context" : "empty in the company record");
+        const qint64 numero = contestoVuoto ? 61 : 60;
+        auto op = fattura(numero, 2);
+        op.reset();
+        db().execute(QStringLiteral("UPDATE vlm_01t SET SPESETRA = 10, SPESEFAT = 5, OPERCO = ? WHERE OPERAZIONE = ?"),
+                     {300 + numero, numero});
+        db().execute(QStringLiteral("UPDATE vlm_01i SET CIVATRA = '22', IMPTRA = 10, IVATRA = 2.2, CIVAALT = '22', "
+                                    "IMPALT = 5, IVAALT = 1.1 WHERE OPERMAGA = ?"),
+                     {numero});
+        Documento d = Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"),
+                                              QStringLiteral("vlm_01t"), QStringLiteral("vlm_01c"),
+                                              QStringLiteral("vlm_01i"));
+        d.operazione = numero;
+        ContabilitaDocumento c;
+        REGISTRAdocumento(db(), d, c);
+        const QString righe = QStringLiteral("SELECT GROUP_CONCAT(TCLIFOR || ' ' || CONTO || ' ' || SEZIONE || ' ' || "
+                                             "IMPORTODOC, ' | ') FROM (SELECT * FROM vlm_01m WHERE OPERMOMA = ? "
+                                             "ORDER BY NUMRIGA)");
+        // Two rows of 2 x 10,00 VAT included = 40,00; transport 10 + 2,20, other expenses 5 + 1,10.
+        const QString prima = db().scalar(righe, {numero}).toString();
+        EXPECT_TRUE(prima.startsWith(QStringLiteral("C ROSSI D 58.3 | O 0501 A ")));
+        EXPECT_TRUE(prima.endsWith(QStringLiteral(" | O 0502 A 10.0 | O 0504 A 5.0")));
+
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET RICTRA = '', PROVAR = ''"));
+        const QString trasporto = ctx().CONTOricavitrasporto, proventi = ctx().CONTOproventivari;
+        if (contestoVuoto) {
+            ctx().CONTOricavitrasporto.clear();
+            ctx().CONTOproventivari.clear();
+            dlg->expectMsgBox(QStringLiteral("non definito nell'interfaccia contabile"), dialogs::vbOK);
+        }
+        frmVendite& f = apre();
+        mostra(f, numero);
+        EXPECT_EQ(db().scalar(righe, {numero}).toString(), prima);
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(archivioCoerente(db(), &base));
+        f.CHIUDEoperazione(false);
+        ctx().CONTOricavitrasporto = trasporto;
+        ctx().CONTOproventivari = proventi;
+        dlg->expectAllAnswered();
+    }
 }
 
 TEST_F(AperturaTest, NewRowNumbersFollowTheHighestStoredRowNotTheListedOnes) {

@@ -133,6 +133,10 @@ TEST_F(VenditeTest, EachMenuCommandOpensItsProgramInTheSearchState) {
 }
 
 TEST_F(VenditeTest, LoadingTakesTheCompanysSettings) {
+    // Emptied in the company record after the opening: the window leaves the working context's
+    // accounts as they were loaded.
+    ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET RICTRA = '', PROVAR = ''"));
+    const QString proventi = ctx().CONTOproventivari;
     app::APREfatturazione();
     frmVendite* f = ultima();
     ASSERT_NE(f, nullptr);
@@ -141,9 +145,8 @@ TEST_F(VenditeTest, LoadingTakesTheCompanysSettings) {
     EXPECT_EQ(f->LIStino->itemText(1), QStringLiteral("Scuole"));
     EXPECT_EQ(f->st.COPIEfattura, 3.0);
     EXPECT_EQ(f->st.COPIEddt, 1.0); // empty copies print one
-    // Taken again from the company record; an empty one stays empty, never the field's name.
     EXPECT_EQ(ctx().CONTOricavitrasporto, QStringLiteral("0502"));
-    EXPECT_EQ(ctx().CONTOconai, QString());
+    EXPECT_EQ(ctx().CONTOproventivari, proventi);
     // Only accounts that are neither revenue nor cost, each once, with their classification.
     QStringList conti;
     for (int i = 0; i < f->COnti->count(); ++i)

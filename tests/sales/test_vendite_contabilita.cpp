@@ -8,6 +8,7 @@
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,58 @@ TEST_F(ContabilitaVenditaTest, DeliveryNoteNumbersClashWithSupplierReturnsAndAlw
     dlg->expectMsgBox(QStringLiteral("Il ddt numero 8 non è stato emesso"), dialogs::vbNo);
     EXPECT_FALSE(ASSEGNAnumeroddt(db(), d, x));
     EXPECT_EQ(valore(QStringLiteral("SELECT numbolla1 FROM vlm_ditt")).toInt(), 6);
+}
+
+// An interface account left empty: the save that would post on it is refused, naming the
+// setting, and the archive keeps what it had; with the setting back the same save posts whole.
+// Both ways of posting a save: rebuilt from the rows, and moved by the difference of an amount.
+TEST_F(ContabilitaVenditaTest, AnEmptyInterfaceAccountRefusesTheSaveThatNeedsIt) {
+    struct Caso {
+        QString Context::*impostazione;
+        const char* trasporto;
+        const char* altre;
+        bool ricalcola;
+        const char* nome;
+        const char* cliente; // 4 x 2,50 VAT included = 10,00, each expense with its 22 % on top
+    } casi[] = {
+        {&Context::CONTOvendite, "0", "0", true, "Sottoconto merci c.to vendite", "10"},
+        {&Context::CONTOivavendite, "0", "0", true, "Sottoconto iva conto vendite", "10"},
+        {&Context::CONTOricavitrasporto, "10", "0", true, "Conto spese di trasporto (ricavi)", "22.20"},
+        {&Context::CONTOproventivari, "0", "5", true, "Conto proventi vari", "16.10"},
+        {&Context::CONTOricavitrasporto, "10", "0", false, "Conto spese di trasporto (ricavi)", "22.20"},
+        {&Context::CONTOproventivari, "0", "5", false, "Conto proventi vari", "16.10"},
+    };
+    const auto base = posting::verifica::riferimento(db());
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.nome) + (k.ricalcola ? " rebuilt" : " by difference"));
+        Documento d = nuovo();
+        vende(d, "CAN1", "4");
+        if (!k.ricalcola)
+            ASSERT_TRUE(salva(d, piede(), true).contabilita); // posted once, then an amount changes
+        const QStringList prima = movimenti(d.operazione);
+        const QVariant testata = valore(QStringLiteral("SELECT SPESETRA || '/' || SPESEFAT FROM vlm_01t WHERE OPERAZIONE = ?"),
+                                        {d.operazione});
+        QString& impostazione = ctx().*k.impostazione;
+        const QString conto = impostazione;
+        impostazione.clear();
+        dlg->expectMsgBox(QLatin1String("Attenzione: ") + QString::fromUtf8(k.nome) +
+                              QStringLiteral(" non definito nell'interfaccia contabile"),
+                          dialogs::vbOK);
+        const EsitoSalva e = salva(d, piede(k.trasporto, k.altre), k.ricalcola);
+        impostazione = conto;
+        EXPECT_FALSE(e.salvato);
+        EXPECT_EQ(movimenti(d.operazione), prima);
+        EXPECT_EQ(valore(QStringLiteral("SELECT SPESETRA || '/' || SPESEFAT FROM vlm_01t WHERE OPERAZIONE = ?"),
+                         {d.operazione}),
+                  testata);
+        EXPECT_TRUE(saldiCoerenti());
+
+        ASSERT_TRUE(salva(d, piede(k.trasporto, k.altre), k.ricalcola).contabilita);
+        entrataBilanciata(d);
+        EXPECT_EQ(riga(d, "C", QStringLiteral("ROSSI")), eur(k.cliente));
+        EXPECT_TRUE(saldiCoerenti());
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
 }
 
 } // namespace
