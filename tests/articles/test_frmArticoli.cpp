@@ -55,7 +55,7 @@ TEST_F(EditoreArticoliTest, ShowingAnArticleFillsTheCardAndWritesNothing) {
     EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("LIB1"));
     EXPECT_FALSE(w->TXTCODICE->isEnabled());
     EXPECT_EQ(w->Txtdes->text(), QStringLiteral("Il libro"));
-    EXPECT_EQ(w->valore(QStringLiteral("txtlist1")), QStringLiteral("15"));
+    EXPECT_EQ(w->valore(QStringLiteral("txtlist1")), QStringLiteral("15,00")); // money with its cents
     EXPECT_EQ(w->txtgia->text(), QStringLiteral("5"));
     EXPECT_EQ(w->valore(QStringLiteral("TXTUM")), QStringLiteral("Nr"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dati relativi al codice articolo LIB1   Il libro"));
