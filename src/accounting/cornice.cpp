@@ -95,7 +95,9 @@ bool EditorContabile::scriveInsieme(const std::function<bool()>& scrittura) {
 QString EditorContabile::ricerca(const QString& campo, const QString& valore, const QString& tipo, const QString& filtro,
                                  const QString& lista, const QString& ordine) {
     QString v = valore, t = tipo, f = filtro, l = lista, o = ordine, modo = QStringLiteral("UGUALE"), finestra;
-    int catalogo = 1, unifica = 0;
+    // The chart of accounts lives in the company archive, never in the book catalogue; the list
+    // shows each description with its code.
+    int catalogo = 0, unifica = 1;
     return lookup::RICERCAanagrafiche(campo, v, t, f, l, o, catalogo, unifica, modo, finestra);
 }
 

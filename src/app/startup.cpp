@@ -27,6 +27,7 @@ int runProgram(int argc, char** argv, const Edition& edition,
                const std::function<void(CommandRegistry&)>& registraComandi) {
     qtapp::Applicazione app(argc, argv);
     qtapp::setupItalian(app);
+    qtapp::finestreInPrimoPiano(app);
     setCurrentEdition(edition);
     dialogs::setAppTitle(edition.title);
     files::prepareDrives();

@@ -157,6 +157,18 @@ std::optional<SchedaArticolo> LEGGEarticolo(const QString& codice) {
             s.testi[f.controllo] = testoValoreArticolo(v.value(), f.tipo, f.seNullo);
         }
     }
+    // Selling prices read as a shop writes money, with the cents ("21,00", "18,50"); the rest of
+    // the value stays ("0,1234").
+    for (const char* prezzo : {"txtlist1", "txtlist2", "txtlist3", "txtlist4", "txtlist5"}) {
+        QString& t = s.testi[QString::fromLatin1(prezzo)];
+        const qsizetype virgola = t.indexOf(QLatin1Char(','));
+        if (t.isEmpty() || !vb::IsNumeric(t))
+            continue;
+        if (virgola < 0)
+            t += QStringLiteral(",00");
+        else if (t.size() - virgola - 1 < 2)
+            t += QString(2 - (t.size() - virgola - 1), QLatin1Char('0'));
+    }
     s.barcodeAlternativi =
         arc().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_bca WHERE CODICE = ?"), {codice}).toInt() > 0;
     return s;

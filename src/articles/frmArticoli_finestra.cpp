@@ -300,7 +300,13 @@ bool frmArticoli::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         focusNextField(target);
         return true;
     }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 && TASTIfinestra) {
+    // The flag keeps Enter from moving twice where a field moves on by itself; the function keys
+    // are the window's in every field (a price just typed is saved with F4 there and then), save
+    // F4 in a combo, which drops its list down.
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+        const bool tendina = target && (qobject_cast<QComboBox*>(target) || qobject_cast<QComboBox*>(target->parentWidget()));
+        if (tendina && e->key() == Qt::Key_F4 && !TASTIfinestra)
+            return false;
         ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
         return true;
     }

@@ -213,8 +213,12 @@ void frmInterfaccia::ESEGUEtastoF1() {
         MsgBox(QStringLiteral("Attenzione : Nessuna selezione secondo i valori richiesti."), dialogs::vbOKOnly);
     if (!conto)
         return;
-    conto->setText(scelto);
     conto->setFocus();
+    // Leaving the list without a choice keeps the box and its description as they were:
+    // emptying it would lose the stored account at the next save.
+    if (scelto.isEmpty())
+        return;
+    conto->setText(scelto);
     MOSTRAdescrizione(conto);
 }
 

@@ -342,6 +342,11 @@ void frmVenbanco::PREPARAlistarighe() {
         else
             COrpo->setColumnHidden(c, true);
     }
+    // A code column shows a whole 13-digit code.
+    for (int c = 0; c < COrpo->columnCount(); ++c)
+        if (QTableWidgetItem* h = COrpo->horizontalHeaderItem(c); h && h->text().startsWith(QLatin1String("Codice")))
+            COrpo->setColumnWidth(c, std::max(COrpo->columnWidth(c),
+                                              COrpo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 14));
 }
 
 void frmVenbanco::CARICAlistarighe() {

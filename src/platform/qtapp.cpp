@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QWidget>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 
 namespace velmo::qtapp {
@@ -21,6 +24,40 @@ bool setupItalian(QCoreApplication& app) {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+namespace {
+
+class PrimoPiano : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        const Qt::WindowType tipo = w->windowType();
+        if (!w->isWindow() || (tipo != Qt::Window && tipo != Qt::Dialog) || w->testAttribute(Qt::WA_DontShowOnScreen))
+            return false;
+        // After the show has reached the screen: a window not yet mapped cannot take the focus.
+        QTimer::singleShot(0, w, [w] {
+            if (!w->isVisible())
+                return;
+            w->raise();
+            w->activateWindow();
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+QObject* finestreInPrimoPiano(QApplication& app) {
+    static QPointer<PrimoPiano> filtro;
+    if (!filtro) {
+        filtro = new PrimoPiano(&app);
+        app.installEventFilter(filtro);
+    }
+    return filtro;
 }
 
 namespace {

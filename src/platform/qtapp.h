@@ -12,6 +12,12 @@ namespace velmo::qtapp {
 // Returns false when the translations could not be loaded (the program still runs).
 bool setupItalian(QCoreApplication& app);
 
+// Brings every window that is shown (a window of its own or a dialog, not a menu or tooltip)
+// to the front and gives it the focus, once it is on the screen: on an X server without a window
+// manager nobody else does, and a window opened behind the main window looks like a dead command.
+// Returns the filter that does it (deleting it stops it).
+QObject* finestreInPrimoPiano(QApplication& app);
+
 // The program's application object. An error that escapes a window's handler is shown to the
 // user and the program goes on with the window usable: the handler's transactions were rolled
 // back on the way out, and ending the program there would lose the rest of the work.

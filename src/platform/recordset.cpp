@@ -381,11 +381,18 @@ void Recordset::load(Database& db)
     sqlite3_stmt* st = nullptr;
     bool withRowid = false;
     if (!rewritten.isEmpty()) {
-        try {
+        // A join or a view refuses the rowid: an expected answer, found out once per text
+        // without going through the failure path, which logs.
+        bool accetta = known != db.cache_->rowidQueries.constEnd();
+        if (!accetta) {
+            const QByteArray utf8 = rewritten.toUtf8();
+            sqlite3_stmt* prova = nullptr;
+            accetta = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &prova, nullptr) == SQLITE_OK && prova;
+            sqlite3_finalize(prova);
+        }
+        if (accetta) {
             st = db.prepare(rewritten);
             withRowid = true;
-        } catch (const JetError&) {
-            st = nullptr;
         }
     }
     if (!st) {

@@ -64,6 +64,11 @@ void frmAcquisti::PREPARAlistarighe() {
         if (w[c] > 0)
             COrpo->setColumnWidth(c, w[c] / 15); // twips to pixels
     }
+    // A code column shows a whole 13-digit code.
+    for (int c = 0; c < COrpo->columnCount(); ++c)
+        if (QTableWidgetItem* h = COrpo->horizontalHeaderItem(c); h && h->text().startsWith(QLatin1String("Codice")))
+            COrpo->setColumnWidth(c, std::max(COrpo->columnWidth(c),
+                                              COrpo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 14));
 }
 
 void frmAcquisti::AGGIUNGErigalista(int numrig, bool leggeTipo) {

@@ -99,7 +99,7 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
             auto* e = new QLineEdit(ALTRIDATI);
             e->setMaxLength(c.lunghezza);
             // About as wide as what it holds.
-            e->setMinimumWidth(std::min(c.lunghezza, 45) * fontMetrics().averageCharWidth() + 12);
+            e->setMinimumWidth(std::min(c.lunghezza, 60) * fontMetrics().averageCharWidth() + 12);
             if (c.lunghezza <= 12)
                 e->setMaximumWidth(std::max(c.lunghezza, 4) * fontMetrics().averageCharWidth() + 24);
             if (numerico(c)) {

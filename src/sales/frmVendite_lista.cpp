@@ -39,6 +39,11 @@ void frmVendite::PREPARAlistarighe() {
             COrpo->setColumnHidden(c, true);
         }
     }
+    // A code column shows a whole 13-digit code.
+    for (int c = 0; c < COrpo->columnCount(); ++c)
+        if (QTableWidgetItem* h = COrpo->horizontalHeaderItem(c); h && h->text().startsWith(QLatin1String("Codice")))
+            COrpo->setColumnWidth(c, std::max(COrpo->columnWidth(c),
+                                              COrpo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 14));
     COrpo->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     COrpo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int c : {4, 5, 6})

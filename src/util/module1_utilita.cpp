@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace velmo::app {
 
@@ -45,6 +46,11 @@ bool CONTROLLAtastonumerico(int k) {
 }
 
 int codiceTasto(const QKeyEvent* e) {
+    // Select all, cut, undo and redo edit the box's own text and type nothing into it: number
+    // boxes take them as they take copy and paste.
+    for (auto comando : {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (e->matches(comando))
+            return 0;
     const int k = e->key();
     const bool tastierino = e->modifiers() & Qt::KeypadModifier;
     if (k >= Qt::Key_0 && k <= Qt::Key_9)

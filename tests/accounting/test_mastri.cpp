@@ -2,6 +2,7 @@
 #include "accounting/conti.h"
 #include "accounting/frmMastri.h"
 #include "util/commands.h"
+#include "lookup/ricerca_motore.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,21 @@ TEST_F(MastriTest, ALedgerWithSubAccountsIsNeverDeletedAndTheRefusalSaysWhy) {
     EXPECT_EQ(didascalie(f)[3], QStringLiteral("+F&3 Elimina"));
     f.pressKey(3);
     EXPECT_EQ(dlg->calls().size(), 3u);
+}
+
+TEST_F(MastriTest, TheProgramsSearchFindsLedgersInTheCompanyArchiveWithNoCatalogueOpen) {
+    mastro(QStringLiteral("01"), QStringLiteral("Costi"), QStringLiteral("C"));
+    mastro(QStringLiteral("02"), QStringLiteral("Ricavi"), QStringLiteral("R"));
+    ASSERT_FALSE(ctx().DBcatalogo);
+    app::installaMotoreRicerca();
+    frmMastri& f = finestra();
+    // One ledger from "ri" on: the search gives it at once, and the window shows it.
+    f.txtCodice->setText(QStringLiteral("ri"));
+    f.pressKey(1);
+    EXPECT_TRUE(dlg->calls().empty()) << dlg->lastCall()->text.toStdString();
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("02"));
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Ricavi"));
+    EXPECT_TRUE(f.MODIFICA);
 }
 
 TEST_F(MastriTest, SearchAndRecallLeaveTheWindowBrowsingWhenNothingComesBack) {

@@ -97,6 +97,17 @@ TEST_F(LoginWindow, FirstStartReadsTheSupervisorAndPreselectsHisCompanyAndPrinte
     EXPECT_TRUE(f.cmdentra->isEnabled());
 }
 
+TEST_F(LoginTest, OneUserAndOneCompanyAreChosenAlreadyOnTheFirstStart) {
+    aggiungiUtente({QStringLiteral("DIZOVU"), QStringLiteral("Supervisore"), {}, QStringLiteral("S"), QStringLiteral("S")});
+    aggiungiAzienda(QStringLiteral("001"), 2024, QStringLiteral("LIBRERIA DEL CORSO"));
+    frmLogin& f = mostraLogin();
+    EXPECT_EQ(f.CMBUTENTI->currentText(), QStringLiteral("DIZOVU --(Supervisore)"));
+    EXPECT_EQ(f.cmbditte->currentText(), QStringLiteral("001  - 2024   ---LIBRERIA DEL CORSO"));
+    EXPECT_EQ(ctx().UTENTEcorrente, QStringLiteral("DIZOVU"));
+    EXPECT_TRUE(f.cmdentra->isEnabled());
+    EXPECT_TRUE(dlg->calls().empty());
+}
+
 TEST_F(LoginWindow, LastUserFileOfThisKindOfStart) {
     drives.writeFile(QStringLiteral("C:\\utente.velmo"), "U01\r\n");
     drives.writeFile(QStringLiteral("C:\\utente.velmo.NET"), "DIZOVU\r\n");
@@ -173,8 +184,8 @@ TEST_F(LoginWindow, AnEmptySystemOpensTheCompanyWindow) {
     frmLogin& f = mostraLogin();
     EXPECT_EQ(voci(f.cmbditte), QStringList{QStringLiteral("001  - 2013   ---LIBRERIA NUOVA")});
     EXPECT_TRUE(files::fileExists(DATI + QStringLiteral("\\DATI\\001_2013\\VelmomaxARC.mdb")));
-    EXPECT_FALSE(f.cmdentra->isEnabled()); // the company is still to be chosen
-    scegli(f.cmbditte, 0);
+    // The only company is chosen already.
+    EXPECT_EQ(f.cmbditte->currentText(), QStringLiteral("001  - 2013   ---LIBRERIA NUOVA"));
     EXPECT_TRUE(f.cmdentra->isEnabled());
 }
 

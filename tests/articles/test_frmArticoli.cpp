@@ -55,7 +55,7 @@ TEST_F(EditoreArticoliTest, ShowingAnArticleFillsTheCardAndWritesNothing) {
     EXPECT_EQ(w->TXTCODICE->text(), QStringLiteral("LIB1"));
     EXPECT_FALSE(w->TXTCODICE->isEnabled());
     EXPECT_EQ(w->Txtdes->text(), QStringLiteral("Il libro"));
-    EXPECT_EQ(w->valore(QStringLiteral("txtlist1")), QStringLiteral("15"));
+    EXPECT_EQ(w->valore(QStringLiteral("txtlist1")), QStringLiteral("15,00")); // money with its cents
     EXPECT_EQ(w->txtgia->text(), QStringLiteral("5"));
     EXPECT_EQ(w->valore(QStringLiteral("TXTUM")), QStringLiteral("Nr"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dati relativi al codice articolo LIB1   Il libro"));
@@ -94,6 +94,33 @@ TEST_F(EditoreArticoliTest, UnknownCodeAfterConfirmationBecomesANewArticleAndSav
     // Saving again adds no second order line.
     QTest::keyClick(w.get(), Qt::Key_F4);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE CODICE = 'NUOVO1'")), 1);
+}
+
+TEST_F(EditoreArticoliTest, APriceIsRetypedWithCtrlAAndSavedWithF4FromAnyFieldAfterIt) {
+    struct Caso {
+        const char* prezzo;   // typed after Ctrl+A in the first price box
+        const char* poi;      // the field F4 is pressed in ("" for the price box itself)
+        double salvato;
+    } casi[] = {{"18.5", "", 18.5}, {"21", "Txtdes", 21.0}, {"7,25", "txtlist2", 7.25}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.prezzo);
+        mostra(QStringLiteral("LIB1"));
+        ASSERT_TRUE(w->ARTICOLOvisualizzato);
+        QLineEdit* prezzo = w->testo(QStringLiteral("txtlist1"));
+        prezzo->setFocus();
+        QTest::keyClick(prezzo, Qt::Key_A, Qt::ControlModifier); // no "Inserire valore numerico"
+        EXPECT_EQ(prezzo->selectedText(), prezzo->text());
+        QTest::keyClicks(prezzo, QString::fromLatin1(c.prezzo));
+        QWidget* dove = prezzo;
+        if (*c.poi) {
+            dove = w->testo(QString::fromLatin1(c.poi));
+            dove->setFocus();
+        }
+        QTest::keyClick(dove, Qt::Key_F4);
+        EXPECT_FALSE(w->ARTICOLOvisualizzato) << "saved and cleared for the next search";
+        EXPECT_DOUBLE_EQ(num(art(QStringLiteral("PREZZO"))), c.salvato);
+    }
+    EXPECT_TRUE(dlg->calls().empty());
 }
 
 TEST_F(EditoreArticoliTest, DecliningANewArticleWritesNothing) {

@@ -231,7 +231,10 @@ TEST_F(EditoreGiacenzeTest, NumberFieldsTakeTheCommaAndRefuseOtherKeys) {
     QTest::keyClick(prezzo, Qt::Key_X);
     EXPECT_EQ(prezzo->text(), QString());
     QTest::keyClicks(prezzo, QStringLiteral("7"));
-    QTest::keyClick(prezzo, Qt::Key_F5); // the price box leaves the keys to itself
+    // The function keys are the window's in a price box too: F5 lists the article's bookings.
+    dlg->expectMsgBox(QStringLiteral("Nessun movimento."), dialogs::vbOK);
+    QTest::keyClick(prezzo, Qt::Key_F5);
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Nessun movimento."));
     EXPECT_TRUE(w->ARTICOLOvisualizzato);
     // The quantity per package keeps its period; Enter in the priority goes to the description.
     QLineEdit* colli = w->testo(QStringLiteral("TXTQTAXCOLLI"));

@@ -115,9 +115,13 @@ TEST_F(Interfaccia, PickListFillsTheFieldLeftLast) {
     f.ESEGUEtastoF1();
     EXPECT_EQ(iva->text(), QStringLiteral("IVAACQ"));
     EXPECT_EQ(box(f, QStringLiteral("txtdesivaacq"))->text(), QStringLiteral("Iva su acquisti"));
+    // Esc on the list (or nothing found): the account stays, and so does what is stored.
     dlg->expectMsgBox(QStringLiteral("Attenzione : Nessuna selezione secondo i valori richiesti."), dialogs::vbOK);
+    iva->setFocus();
     f.ESEGUEtastoF1();
-    EXPECT_TRUE(iva->text().isEmpty());
+    EXPECT_EQ(iva->text(), QStringLiteral("IVAACQ"));
+    EXPECT_EQ(box(f, QStringLiteral("txtdesivaacq"))->text(), QStringLiteral("Iva su acquisti"));
+    EXPECT_TRUE(iva->hasFocus());
     lookup::impostaMotoreRicerca(nullptr);
 }
 

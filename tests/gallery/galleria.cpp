@@ -29,9 +29,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -279,11 +282,35 @@ const QStringList& nonControllate() {
     return l;
 }
 
+QSize spazio(QWidget& finestra) {
+    // A window of the document area has the area under the menu and toolbar, less its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra.parentWidget())) {
+        QSize area(1366, 660);
+        if (QMdiArea* a = sub->mdiArea(); a && a->isVisible())
+            area = a->viewport()->size();
+        return area - (sub->size() - finestra.size());
+    }
+    // A window of its own has the screen, less a usual title bar and border.
+    QRect schermo(0, 0, 1366, 768);
+    if (QScreen* s = finestra.screen())
+        schermo = s->availableGeometry();
+    return schermo.size() - QSize(8, 34);
+}
+
 QStringList difetti(QWidget& finestra) {
     QSet<QString> out;
     const QSize misura = finestra.size();
     if (misura.width() > 1366 || misura.height() > 768)
         out.insert(QStringLiteral("misura %1x%2 oltre 1366x768").arg(misura.width()).arg(misura.height()));
+    // Its smallest size too: a window that cannot shrink to the room it has is cut off.
+    const QSize minima = finestra.minimumSizeHint().expandedTo(finestra.minimumSize());
+    const QSize posto = spazio(finestra);
+    if (minima.width() > posto.width() || minima.height() > posto.height())
+        out.insert(QStringLiteral("misura minima %1x%2 oltre %3x%4")
+                       .arg(minima.width())
+                       .arg(minima.height())
+                       .arg(posto.width())
+                       .arg(posto.height()));
     controllaVisibili(finestra, out);
     // Every page of every tab: a page not shown is looked at when it is.
     for (QTabWidget* t : finestra.findChildren<QTabWidget*>()) {

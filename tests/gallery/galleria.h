@@ -57,7 +57,9 @@ const std::vector<Voce>& voci();
 const QStringList& nonControllate();
 
 // What a person would miss in a window: an input without a label, a control outside the
-// window, a default size beyond 1366x768. Empty when the window is fine.
+// window, a default size beyond 1366x768, a minimum size beyond the room the window has (the
+// main window's document area under menu and toolbar, or the screen for a window of its own).
+// Empty when the window is fine.
 QStringList difetti(QWidget& finestra);
 
 // Opens an entry, runs `con` on the window it returns, and closes everything it opened.

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QSet>
 #include <QWidget>
 
@@ -75,6 +77,29 @@ TEST(Finestre, IlControlloVedeIDifetti) {
     const QStringList d = galleria::difetti(w);
     EXPECT_EQ(d, QStringList({"CHKVUOTA senza etichetta", "CMBFUORI esce dalla finestra (1390,10 100x20)",
                               "TXTSENZA senza etichetta", "misura 1400x300 oltre 1366x768"}));
+}
+
+TEST(Finestre, IlControlloVedeUnaMisuraMinimaTroppoGrande) {
+    // Boxes that cannot shrink below 740 pixels of height: a screen of 768 holds the window,
+    // but not with its title bar.
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    for (int i = 0; i < 2; ++i) {
+        auto* e = new QPlainTextEdit(&w);
+        e->setAccessibleName(QStringLiteral("Note"));
+        e->setMinimumSize(600, 370);
+        l->addWidget(e);
+    }
+    w.resize(700, 700);
+    w.show();
+    ASSERT_LE(w.height(), 768);
+    const QStringList d = galleria::difetti(w);
+    ASSERT_EQ(d.size(), 1) << d.join(u'|').toStdString();
+    EXPECT_TRUE(d[0].startsWith(QStringLiteral("misura minima "))) << d[0].toStdString();
+    EXPECT_TRUE(d[0].endsWith(QStringLiteral(" oltre 1358x734"))) << d[0].toStdString();
+    l->itemAt(1)->widget()->setMinimumSize(600, 300);
+    l->activate();
+    EXPECT_TRUE(galleria::difetti(w).isEmpty()) << galleria::difetti(w).join(u'|').toStdString();
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // Recordsets: moving, reading by name, editing, adding and deleting on the rows a query read.
 #include "platform/db.h"
+#include "platform/log.h"
 #include "schema/registry.h"
 #include "support/db_fixture.h"
+#include "support/temp_drives.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,24 @@ TEST_F(DbRecordset, RequeryReadsAgainFromTheFirstRow)
     rs.Requery();
     EXPECT_EQ(rs.RecordCount(), 4);
     EXPECT_EQ(rs[QStringLiteral("cod")].str(), QStringLiteral("0"));
+}
+
+TEST_F(DbRecordset, ReadingAJoinOrASubQueryLeavesTheLogClean)
+{
+    // The log is where real failures are looked for: a query that reads well writes nothing there.
+    vt::TempDrives drives;
+    QFile::remove(log::logFile());
+    for (const char* sql : {"SELECT art.cod, mov.q FROM art JOIN mov ON mov.cod = art.cod ORDER BY art.cod",
+                            "SELECT * FROM (SELECT cod FROM art)"}) {
+        for (int volta = 0; volta < 2; ++volta) {
+            auto rs = db->openRecordset(QString::fromLatin1(sql));
+            EXPECT_FALSE(rs.EOF_()) << sql;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(log::logFile()));
+    EXPECT_EQ(errorOf([&] { db->openRecordset(QStringLiteral("SELECT nulla FROM art JOIN mov ON mov.cod = art.cod")); }),
+              jet::TooFewParameters);
+    EXPECT_TRUE(QFile::exists(log::logFile())) << "a query that fails is still logged";
 }
 
 TEST_F(DbRecordset, RowsOfSeveralTablesAreReadOnly)
