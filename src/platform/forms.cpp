@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -162,17 +161,6 @@ void Form::Load() {
     if (loaded_)
         return;
     loaded_ = true;
-    // A box filled by the program shows its value from the start, as the desktop's boxes do: a
-    // description or a "NAME --(CODE)" entry wider than its box would otherwise show its tail.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e->property("velmoDallInizio").toBool())
-            continue; // loaded before
-        e->setProperty("velmoDallInizio", true);
-        connect(e, &QLineEdit::textChanged, e, [e] {
-            if (!e->hasFocus())
-                e->setCursorPosition(0);
-        });
-    }
     Form_Load();
 }
 

@@ -291,25 +291,6 @@ TEST_F(FormsTest, LoadRunsOnceAndShowActivatesOnce) {
     EXPECT_EQ(f.activations, 2);
 }
 
-TEST_F(FormsTest, ABoxFilledByTheProgramShowsItsValueFromTheStartOneBeingTypedKeepsTheCaret) {
-    frmProva f;
-    f.Show();
-    QApplication::setActiveWindow(&f);
-    f.txtDescrizione->setMaximumWidth(60);
-    const QString lunga = QStringLiteral("I PROMESSI SPOSI - EDIZIONE SCOLASTICA");
-    for (int volta = 0; volta < 2; ++volta) { // and again after a new load
-        f.txtDescrizione->setText(lunga);
-        EXPECT_EQ(f.txtDescrizione->cursorPosition(), 0);
-        f.Unload();
-        f.Show();
-    }
-    f.txtDescrizione->setFocus();
-    f.txtDescrizione->clear();
-    QTest::keyClicks(f.txtDescrizione, QStringLiteral("Promessi"));
-    EXPECT_EQ(f.txtDescrizione->cursorPosition(), 8);
-    EXPECT_EQ(f.txtDescrizione->text(), QStringLiteral("Promessi"));
-}
-
 TEST_F(FormsTest, QueryUnloadMayRefuseAndTheWindowStays) {
     frmProva f;
     f.Show();
