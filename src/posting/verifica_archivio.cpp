@@ -86,7 +86,7 @@ struct Riga {
 struct Testata {
     QString tabella;
     qint64 operazione = 0;
-    QString tipo, clifor, codiva, fat, sezionale, bolla;
+    QString tipo, clifor, codiva, fat, sezionale, bolla, menuprov;
     bool scode = false;
     QDate data, datafat, databolla;
     qint64 operco = 0;
@@ -155,6 +155,7 @@ private:
                 t.operazione = h[S("OPERAZIONE")].toLong();
                 t.tipo = h[S("TIPO")].str();
                 t.clifor = h[S("CLIFOR")].str();
+                t.menuprov = h[S("MENUPROV")].str().trimmed().toUpper();
                 t.codiva = h[S("CODIVA")].str();
                 t.fat = h[S("FAT")].str().trimmed();
                 t.sezionale = h[S("SEZIONALE")].str().trimmed().toUpper();
@@ -355,7 +356,9 @@ private:
                 if (m.empty())
                     continue;
                 ++contate;
-                const Currency importo = calcolo::prodotto(netto(*x, t), x->qua).round(2);
+                // A booking counts at its price before discounts.
+                const Currency prezzo = codice == QLatin1String("VPVF") ? x->prezzo : netto(*x, t);
+                const Currency importo = calcolo::prodotto(prezzo, x->qua).round(2);
                 for (const Mossa& mo : m)
                     attesi[S(mo.campo)] += mo.importo ? importo : x->qua;
             }
@@ -540,9 +543,14 @@ private:
                     rigaIva = true;
                 }
             }
-            const Currency totale = totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
-            r_.confronta(S("vlm_01m"), chiave, S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
-                                               S(" = totale del documento"),
+            // At the counter and in the bookings window the customer pays the rows' total (unit
+            // prices to the cent), the revenue taking the difference from the summary's VAT.
+            const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
+            const Currency totale = banco ? t->totali.at(S("TOTALEL")).round(2)
+                                          : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
+            r_.confronta(S("vlm_01m"), chiave,
+                         S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
+                             (banco ? S(" = totale delle righe") : S(" = totale del documento")),
                          totale, parte, centesimi(1));
             if (rigaIva || !(totIva + speseIva).isZero())
                 r_.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), totIva + speseIva, ivaRighe,
