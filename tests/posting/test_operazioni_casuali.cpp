@@ -108,6 +108,7 @@ enum Tipo {
     Acconto,           // a deposit or a collection on the operation
     Consegna,          // booked copies delivered as a sale
     StornoPrenot,      // F3 on a row of the bookings window
+    AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
     NumeroTipi
 };
 
@@ -118,14 +119,15 @@ const char* nomeTipo(int t) {
                                        "RipostaAcquisto", "NumeraDocumento", "AcquisizioneDdt", "FatturazioneDdt",
                                        "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
-                                       "StornoPrenot"};
+                                       "StornoPrenot", "AcquisizioneFornitore"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
 // Kinds left out of the draw while a fault they meet is being mended (the fault's number in
 // the issue); put back as each fix lands.
 const std::map<int, const char*> kEscluse = {
-    {OmaggioAcquisto, "6"}, {AcquisizioneDdt, "4"}, {RiregistraReso, "3"}, {PrenotaOrdina, "5"}};
+    {OmaggioAcquisto, "6"}, {AcquisizioneDdt, "4"}, {AcquisizioneFornitore, "4"}, {RiregistraReso, "3"},
+    {PrenotaOrdina, "5"}};
 // Sales with prices without VAT (fault 1) are drawn again once that fault is mended.
 constexpr bool kPrezziNetti = false;
 
@@ -145,7 +147,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2};
+                                              1, 4, 2, 3, 2, 2, 2, 3};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -347,6 +349,7 @@ protected:
         case Acconto: acconto(x); break;
         case Consegna: consegna(x); break;
         case StornoPrenot: stornoPrenot(x); break;
+        case AcquisizioneFornitore: acquisizioneFornitore(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -571,26 +574,33 @@ protected:
 
     // --- purchases --------------------------------------------------------------------------
 
+    // A load with the supplier's invoice, a supplier return with its credit note, or a load by
+    // the supplier's delivery note (to be invoiced later: no accounting).
     void nuovoAcquisto(const std::array<quint32, 6>& x) {
         const bool reso = x[0] % 4 == 0;
-        const purchases::TabelleAcquisto t = reso ? purchases::TabelleAcquisto{QStringLiteral("FO_NOTE"), QStringLiteral("BF"),
-                                                                               QStringLiteral("vlm_01t")}
-                                                  : purchases::TabelleAcquisto{QStringLiteral("ACQUISTI"), QStringLiteral("AM"),
-                                                                               QStringLiteral("vlm_01t")};
+        const bool ddt = x[0] % 4 == 1;
+        const purchases::TabelleAcquisto t{reso ? QStringLiteral("FO_NOTE") : QStringLiteral("ACQUISTI"),
+                                           reso ? QStringLiteral("BF") : QStringLiteral("AM"),
+                                           ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")};
         const QString fornitore = QLatin1String(kFornitori[x[1] % 2]);
         const purchases::NuovaOperazione n =
-            purchases::NUOVAoperazioneAcquisto(t, true, fornitore, QDate(2024, 3, 15), QString(), Currency());
+            purchases::NUOVAoperazioneAcquisto(t, !ddt, fornitore, QDate(2024, 3, 15), QString(), Currency());
         if (n.esistente || n.numero == 0)
             return;
         purchases::DocumentoFornitore f;
-        f.dataFattura = QStringLiteral("14/03/2024");
-        f.numeroFattura = QStringLiteral("F") + QString::number(n.numero);
+        if (ddt) {
+            f.dataDdt = QStringLiteral("14/03/2024");
+            f.numeroDdt = QStringLiteral("B") + QString::number(n.numero);
+        } else {
+            f.dataFattura = QStringLiteral("14/03/2024");
+            f.numeroFattura = QStringLiteral("F") + QString::number(n.numero);
+        }
         f.valido = true;
         purchases::SCRIVEdocumentoFornitore(db(), t, n.numero, f);
         DocAcquisto a;
         a.d.tabelle = t;
         a.d.operazione = n.numero;
-        a.d.RECORDcontabile = true;
+        a.d.RECORDcontabile = !ddt;
         a.d.DATAoper = QDate(2024, 3, 15);
         a.fornitore = fornitore;
         purchases::APREcontabilitaAcquisto(db(), t, n.numero, true, a.conta);
@@ -746,7 +756,7 @@ protected:
 
     void cambioFornitore(const std::array<quint32, 6>& x) {
         DocAcquisto* a = acquisto(x[0]);
-        if (!a)
+        if (!a || a->d.tabelle.testata != QLatin1String("vlm_01t"))
             return;
         const QString nuovo = QLatin1String(kFornitori[x[1] % 2]);
         if (nuovo == a->fornitore)
@@ -780,12 +790,58 @@ protected:
     void riregistra(const std::array<quint32, 6>& x, const QString& tipo) {
         std::vector<DocAcquisto*> docs;
         for (DocAcquisto& a : acquisti_)
-            if (a.d.tabelle.tipo == tipo)
+            if (a.d.tabelle.tipo == tipo && a.d.tabelle.testata == QLatin1String("vlm_01t"))
                 docs.push_back(&a);
         if (docs.empty())
             return;
         DocAcquisto* a = docs[x[0] % docs.size()];
         purchases::RIREGISTRAacquisto(db(), a->d.tabelle, a->d.operazione, a->conta);
+    }
+
+    void acquisizioneFornitore(const std::array<quint32, 6>& x) {
+        std::vector<DocAcquisto*> carichi;
+        for (DocAcquisto& a : acquisti_)
+            if (a.d.tabelle.tipo == QLatin1String("AM") && a.d.tabelle.testata == QLatin1String("vlm_01t"))
+                carichi.push_back(&a);
+        if (carichi.empty())
+            return;
+        DocAcquisto* a = carichi[x[0] % carichi.size()];
+        using namespace sales::acquisizione;
+        const bool consegna = x[1] % 2 == 0;
+        const Modo modo = consegna ? Modo::ContoDeposito : Modo::DdtFornitore;
+        QString archivio = QStringLiteral("VLM_01TB");
+        db::Recordset rs = consegna ? candidatiContoDeposito(db(), archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione)
+                                    : candidatiDdtFornitore(db(), archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione);
+        QList<Voce> voci = vociFornitore(db(), modo, rs, archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione);
+        if (voci.isEmpty())
+            return;
+        Voce& voce = voci[int(x[2] % voci.size())];
+        CampiRiga c;
+        caricaCampi(voce, c);
+        const Currency aperta = counter::numero(c.TXTQUA);
+        if (x[3] % 2 && aperta > Currency::fromInt(1))
+            c.TXTQUA = QString::number(1 + x[4] % (aperta.raw() / 10000 - 1));
+        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
+                                                   {a->d.operazione});
+        db::Recordset corpo = db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' ORDER BY NUMRIG"), {a->d.operazione});
+        db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'AM'"),
+                                               {a->d.operazione});
+        Destinazione d;
+        d.db = &db();
+        d.testata = &testata;
+        d.corpo = &corpo;
+        d.iva = &iva;
+        d.DA_DOVE = QStringLiteral("ACQUISTI");
+        d.ACQcosa = consegna ? QStringLiteral("CONTO") : QStringLiteral("DDT");
+        d.TIPOdocumento = QStringLiteral("AM");
+        d.ACQclifor = a->fornitore;
+        d.ARECORDcontabile = true;
+        d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
+        QString totale = QStringLiteral("0");
+        acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
+        a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
+        lasciaRigheAcquisto(*a);
     }
 
     // --- the sales-and-bookings window --------------------------------------------------------
