@@ -126,8 +126,7 @@ const char* nomeTipo(int t) {
 // Kinds left out of the draw while a fault they meet is being mended (the fault's number in
 // the issue); put back as each fix lands.
 const std::map<int, const char*> kEscluse = {
-    {OmaggioAcquisto, "6"}, {AcquisizioneDdt, "4"}, {AcquisizioneFornitore, "4"}, {RiregistraReso, "3"},
-    {PrenotaOrdina, "5"}};
+    {PrenotaOrdina, "5"}, {AcquisizioneDdt, "4, see findings"}, {AcquisizioneFornitore, "4, see findings"}};
 // Sales with prices without VAT (fault 1) are drawn again once that fault is mended.
 constexpr bool kPrezziNetti = false;
 
