@@ -84,12 +84,15 @@ struct Riga {
     Currency qua, quaf, colli, prezzo, sco[4], variaz;
     std::optional<Currency> quaOrdine; // what a booking put on its order line (unset: its quantity)
     qint64 opefatdif = 0, opeAcqu = 0;
+    bool legata = false;      // an extra description line of another row: it moves nothing
+    bool presaDaDdt = false;  // written by an acquisition of a delivery-note row, whose stock the note moved
+    Currency presaInParte;    // taken off this row in part by acquisitions (its stock stays the source's)
 };
 
 struct Testata {
     QString tabella;
     qint64 operazione = 0;
-    QString tipo, clifor, codiva, fat, sezionale, bolla;
+    QString tipo, clifor, codiva, fat, sezionale, bolla, menuprov;
     bool scode = false;
     QDate data, datafat, databolla;
     qint64 operco = 0;
@@ -158,6 +161,7 @@ private:
                 t.operazione = h[S("OPERAZIONE")].toLong();
                 t.tipo = h[S("TIPO")].str();
                 t.clifor = h[S("CLIFOR")].str();
+                t.menuprov = h[S("MENUPROV")].str().trimmed().toUpper();
                 t.codiva = h[S("CODIVA")].str();
                 t.fat = h[S("FAT")].str().trimmed();
                 t.sezionale = h[S("SEZIONALE")].str().trimmed().toUpper();
@@ -204,9 +208,11 @@ private:
                     x.quaOrdine = c[S("QUAORDINE")].cur();
                 x.opefatdif = c[S("OPEFATDIF")].toLong();
                 x.opeAcqu = c[S("OPE_ACQU")].toLong();
+                x.legata = c.hasField(S("LEGATOA")) && !c[S("LEGATOA")].str().trimmed().isEmpty();
                 righe_.push_back(x);
             }
         }
+        leggiAcquisizioni();
         for (const Riga& x : righe_) {
             const QString testata = x.tabella == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
             auto it = testate_.find({testata, chiaveOp(x.operazione, x.tipo)});
@@ -214,6 +220,46 @@ private:
                 it->second.righe.push_back(&x);
         }
     }
+
+    // The acquisitions of rows from other documents: the rows written by taking a delivery
+    // note's row (their stock movement was taken back: the note stands for the goods), what was
+    // taken in part off each source row, and what a consignment source's header gained.
+    std::map<std::pair<QString, QString>, Currency> totaleConsegna_; // (header table, "op|tipo") -> TOTALEL added
+    void leggiAcquisizioni() {
+        if (!db_.tableExists(S("vlm_acquisiti")))
+            return;
+        std::map<QString, Riga*> perChiave;
+        for (Riga& x : righe_)
+            perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
+                      QString::number(x.numrig)] = &x;
+        db::Recordset a = db_.openRecordset(
+            S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA "
+              "FROM vlm_acquisiti"));
+        for (; !a.EOF_(); a.MoveNext()) {
+            const QString tipo = a[S("TIPO")].str();
+            const QString cosa = a[S("COSA")].str().trimmed().toUpper();
+            const bool scritta = a[S("SCRITTA")].toBool();
+            const QString sorgente = a[S("ARKIVIO")].str().trimmed().toUpper() == QLatin1String("VLM_01T") ? S("vlm_01c")
+                                                                                                           : S("vlm_01cb");
+            const QString testataSorgente = sorgente == QLatin1String("vlm_01c") ? S("vlm_01t") : S("vlm_01tb");
+            if (scritta && in(cosa, {"DDT", "DDTVEN"})) {
+                auto it = perChiave.find(S("vlm_01c|") + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) + QLatin1Char('|') +
+                                         a[S("NUMRIG")].str());
+                if (it != perChiave.end())
+                    it->second->presaDaDdt = true;
+            }
+            if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
+                auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
+                                         QLatin1Char('|') + a[S("RIGASORG")].str());
+                if (it != perChiave.end())
+                    it->second->presaInParte += a[S("QUA")].cur();
+            }
+            if (cosa == QLatin1String("CONTO") && scritta)
+                totaleConsegna_[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
+        }
+        acquisizioni_ = true;
+    }
+    bool acquisizioni_ = false;
 
     bool codiceNoto(const QString& codice) const { return aliquote_.contains(codice.trimmed().toUpper()); }
 
@@ -350,20 +396,27 @@ private:
             std::map<QString, Currency> attesi;
             int contate = 0;
             for (const Riga* x : t.righe) {
-                if (x->codice.isEmpty())
+                if (x->codice.isEmpty() || x->legata)
                     continue;
-                // A consignment row taken in part or whole by a load: what is left of it.
+                // A row taken whole by another document left its header's totals.
+                if (x->testAcqu == QLatin1String("S") && x->opeAcqu != 0 && x->opeAcqu != x->operazione &&
+                    x->opefatdif == x->opeAcqu)
+                    continue;
                 QString codice = codiceRiga(*x);
-                if (codice == QLatin1String("CDAM") && rigaSorgenteConsegna(*x))
-                    continue;
                 const auto m = mosse(codice);
                 if (m.empty())
                     continue;
                 ++contate;
-                const Currency importo = calcolo::prodotto(netto(*x, t), x->qua).round(2);
+                // A booking counts at its price before discounts.
+                const Currency prezzo = codice == QLatin1String("VPVF") ? x->prezzo : netto(*x, t);
+                const Currency importo = calcolo::prodotto(prezzo, x->qua).round(2);
                 for (const Mossa& mo : m)
                     attesi[S(mo.campo)] += mo.importo ? importo : x->qua;
             }
+            // A consignment load's header takes the value of what was bought from it.
+            const auto consegna = totaleConsegna_.find(k);
+            if (consegna != totaleConsegna_.end())
+                attesi[S("TOTALEL")] += consegna->second;
             const Currency tolleranza = centesimi(std::max(1, contate));
             for (const char* f : kTotali) {
                 const bool importo = QLatin1String(f).startsWith(QLatin1String("TOTALE"));
@@ -545,9 +598,14 @@ private:
                     rigaIva = true;
                 }
             }
-            const Currency totale = totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
-            r_.confronta(S("vlm_01m"), chiave, S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
-                                               S(" = totale del documento"),
+            // At the counter and in the bookings window the customer pays the rows' total (unit
+            // prices to the cent), the revenue taking the difference from the summary's VAT.
+            const bool banco = tipo == QLatin1String("VF") && in(t->menuprov, {"VP", "VB"});
+            const Currency totale = banco ? t->totali.at(S("TOTALEL")).round(2)
+                                          : totImp + totIva + speseImp + speseIva + iva[S("IMPCONAI")].cur();
+            r_.confronta(S("vlm_01m"), chiave,
+                         S("riga del ") + (acquisto ? S("fornitore") : S("cliente")) +
+                             (banco ? S(" = totale delle righe") : S(" = totale del documento")),
                          totale, parte, centesimi(1));
             if (rigaIva || !(totIva + speseIva).isZero())
                 r_.confronta(S("vlm_01m"), chiave, S("righe iva = iva del riepilogo"), totIva + speseIva, ivaRighe,
@@ -603,14 +661,16 @@ private:
     // Whether the row stands for stock it moved: copies of rows that had moved it already (an
     // invoice's rows from delivery notes, estimates' rows aside) and rows taken whole by
     // another document (which stands for them) do not.
-    static bool muoveMagazzino(const Riga& x) {
-        if (x.codice.isEmpty())
+    bool muoveMagazzino(const Riga& x) const {
+        if (x.codice.isEmpty() || x.legata || x.presaDaDdt)
             return false;
         if (x.opefatdif == 0)
             return true;
         if (x.opefatdif == x.operazione)
             return false;
-        if (x.testAcqu == QLatin1String("S") && x.opeAcqu == x.opefatdif)
+        // A delivery-note row taken whole keeps standing for the goods it moved (the taking row's
+        // movement was taken back); without the record of acquisitions, the taking row stands.
+        if (!acquisizioni_ && x.testAcqu == QLatin1String("S") && x.opeAcqu == x.opefatdif)
             return x.tqua == QLatin1String("DC"); // a consignment row still stands for its load
         return true;
     }
@@ -630,10 +690,20 @@ private:
             if (!muoveMagazzino(x))
                 continue;
             const QString codice = codiceRiga(x);
+            if (x.tipo == QLatin1String("VG") && x.tqua == QLatin1String("VG")) {
+                // A change of stock by hand: the article's and the variant's stock (the store
+                // row's own stock is left out).
+                const QString art = x.codice.toUpper();
+                articolo[art] += x.qua;
+                const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
+                if (!tipoVar.isEmpty() && !x.numper.isEmpty())
+                    variante[{art, x.numper.toUpper() + QLatin1Char('|') + tipoVar}].valori[S("GIACENZA")] += x.qua;
+                continue;
+            }
             const magazzino::EffettoCodice* e = magazzino::effettoDi(codice);
             if (!e)
                 continue;
-            Currency qua = x.qua;
+            Currency qua = x.qua + x.presaInParte; // what a delivery-note row was taken of in part
             if (codice == QLatin1String("CDAM") && x.tqua == QLatin1String("CD"))
                 qua += x.quaf; // a consignment row taken in part keeps the part taken in QUAF
             const QString art = x.codice.toUpper();

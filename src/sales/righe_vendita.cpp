@@ -377,6 +377,9 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         const QString codice = rs.corpo[s("CODICE")].str();
         const Currency quaPrima = rs.corpo[s("QUA")].cur();
         const Currency colliPrima = rs.corpo[s("COLLI")].cur();
+        // A row copied from a delivery note that had moved the stock: its reversal gives no stock
+        // back, so its new version takes none either.
+        const bool copiata = rs.corpo[s("OPEFATDIF")].toLong() != 0;
         const Currency pesoArt = Currency::fromVariant(db.scalar(s("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice}));
         const QString tart = db.scalar(s("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         // The old row out: its VAT share, its running figures, its counters.
@@ -423,6 +426,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         q.modifica = numrig;
         q.numrig = numrig;
         q.bc.clear();
+        q.salta = copiata;
         q.quaOrdine = (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
                           ? numero(riga.TXTQUA)
                           : Currency();

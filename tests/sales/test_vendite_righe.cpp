@@ -1,9 +1,12 @@
 // A new sales document, its rows and their recalculation, without the window.
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/fatturazione_documenti.h"
+#include "sales/numeri_vendita.h"
 #include "sales/documento_vendita.h"
 #include "sales/righe_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +285,50 @@ TEST_F(RigheVenditaTest, TheRecalculationRebuildsTotalsAndVatFromTheRows) {
     ASSERT_TRUE(RICALCOLAdocumento(db(), d));
     EXPECT_EQ(iva(d, "TOTIMP1").round(2), imponibile.round(2));
     EXPECT_EQ(importo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("20"));
+}
+
+// A delivery note of 3 LIB1 invoiced through the invoicing of delivery notes: the invoice's copy
+// of its row stands for the stock the note moved. Changing the copy's quantity on the invoice
+// bills 4 but delivers nothing more: the stock stays 50 - 3.
+TEST_F(RigheVenditaTest, AChangedRowCopiedFromADeliveryNoteLeavesTheStockToTheNote) {
+    const auto base = posting::verifica::riferimento(db());
+    Documento ddt = nuovo("VENDITE_B");
+    RigaVendita r = riga(QStringLiteral("LIB1"), QStringLiteral("3"));
+    int n = 0;
+    TotaliVendita t;
+    ASSERT_TRUE(SCRIVEriga(db(), ddt, StatoRighe{}, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, n, t).scritta);
+    NumeroDocumento numero;
+    numero.sezione = QStringLiteral("1");
+    numero.numero = QStringLiteral("1");
+    numero.data = QStringLiteral("15/03/24");
+    numero.cliente = QStringLiteral("ROSSI");
+    ASSERT_TRUE(ASSEGNAnumeroddt(db(), ddt, numero));
+    EXPECT_EQ(giacenza("LIB1"), eur("47"));
+
+    Documento fattura = nuovo("VENDITE_F");
+    RecordsetDocumento rs(db(), fattura);
+    posting::DocumentoLista voce;
+    voce.operazione = ddt.operazione;
+    voce.data = QStringLiteral("15/03/2024");
+    voce.colonna5 = QStringLiteral("1");
+    voce.spuntato = true;
+    dlg->expectMsgBox(QStringLiteral("Acquisizione terminata"), dialogs::vbOK);
+    ASSERT_TRUE(posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), {voce}).fatturati.contains(ddt.operazione));
+    // The window recomputes the invoice from its rows afterwards.
+    ASSERT_TRUE(RICALCOLAdocumento(db(), fattura));
+    const int copia = valore(QStringLiteral("SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? AND CODICE = 'LIB1'"),
+                             {fattura.operazione})
+                          .toInt();
+    ASSERT_GT(copia, 0);
+
+    RigaVendita cambiata = riga(QStringLiteral("LIB1"), QStringLiteral("4"));
+    QString tasto;
+    ASSERT_TRUE(SALVAmodificariga(db(), fattura, copia, cambiata, tasto, t).scritta);
+    EXPECT_EQ(importo(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = ?"),
+                      {fattura.operazione, copia}),
+              eur("4"));
+    EXPECT_EQ(giacenza("LIB1"), eur("47"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 } // namespace

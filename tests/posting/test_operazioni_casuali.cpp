@@ -1,0 +1,1008 @@
+// Random operations over the posting routines the document windows call, with the archive
+// check after every step. A failing sequence is cut down to the shortest one that still fails
+// and printed with its seed, so that it can be replayed and turned into a test of its own.
+//
+// The CI runs a fixed set of seeds. A longer run:
+//   VELMO_CASUALI_OPERAZIONI=100000 VELMO_CASUALI_SEME=7
+//       build/tests/posting/test_posting --gtest_filter='OperazioniCasuali.LungaCorsa'
+// runs sequences of VELMO_CASUALI_LUNGHEZZA (default 300) operations, seeds from the one given,
+// until the number of operations is reached.
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "bookings/prenot_consegna.h"
+#include "bookings/prenot_operazione.h"
+#include "bookings/prenot_pagamento.h"
+#include "bookings/prenot_storno.h"
+#include "counter/banco_righe.h"
+#include "lookup/codici.h"
+#include "posting/annulla_operazione.h"
+#include "posting/cambio_parte.h"
+#include "posting/fatturazione_documenti.h"
+#include "posting/numerazione.h"
+#include "posting/nuovo_record_maga.h"
+#include "posting/riepilogo_iva.h"
+#include "purchases/rettifiche_acquisto.h"
+#include "sales/acquisizione.h"
+#include "sales/acquisizioni.h"
+#include "sales/numeri_vendita.h"
+#include "posting/calcolo.h"
+#include "posting/verifica_archivio.h"
+#include "purchases/cambio_fornitore.h"
+#include "purchases/contabilita_acquisto.h"
+#include "purchases/operazione_acquisto.h"
+#include "purchases/righe_acquisto.h"
+#include "sales/cambio_cliente.h"
+#include "sales/documento_vendita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
+#include "sales/storno_vendita.h"
+#include "support/archivio_documenti.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <random>
+
+namespace velmo::testing {
+namespace {
+
+using posting::verifica::Violazione;
+using vb::Currency;
+
+// --- dialogs -------------------------------------------------------------------------------------
+
+// Every question answered Yes, every message acknowledged; the texts kept for the report.
+class Risposte : public dialogs::Provider {
+public:
+    int msgBox(const QString& text, int flags, const QString&) override {
+        messaggi << text;
+        const int bottoni = flags & 7;
+        if (bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel)
+            return dialogs::vbYes;
+        return dialogs::vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& def) override { return def; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    void runModal(Form&) override {}
+    QStringList messaggi;
+};
+
+// --- operations ----------------------------------------------------------------------------------
+
+// An operation as drawn: its kind and numbers that pick the document, row, article, amounts...
+// among what exists when it runs. Replayed on a shorter sequence, it picks among what exists
+// then, or does nothing.
+enum Tipo {
+    NuovoDocumento,   // sales: invoice, credit note or delivery note
+    RigaVendita,      // a row (sale, gift) written, then the rows page left: totals and entry again
+    StornoVendita,    // a row taken back (F3)
+    ModificaVendita,  // a row changed in place
+    SalvaVendita,     // the foot saved: expenses, discount, with or without the full re-post
+    RipostaVendita,   // recalculation from the rows and the entry posted whole again
+    CambioCliente,    // the document moved to another customer
+    EliminaDocumento, // F3 on the header
+    NuovoAcquisto,    // purchases: a load with an invoice, or a supplier return with a credit note
+    RigaAcquisto,     // a row (load, consignment, return) written, then totals and entry again
+    OmaggioAcquisto,  // a supplier's gift row, then totals and entry again
+    StornoAcquisto,
+    RipostaAcquisto,
+    NumeraDocumento,  // invoice, credit-note or delivery-note number; a delivery note marked to invoice
+    AcquisizioneDdt,  // a delivery note's row taken into an invoice, in part or whole (acquisition dialog)
+    FatturazioneDdt,  // whole delivery notes invoiced into an invoice
+    CambioFornitore,  // a purchase moved to another supplier
+    RiregistraCarico, // F6 on a load: entry posted again from the totals
+    RiregistraReso,   // F6 on a supplier return
+    NuovaPrenotazione, // a sales-and-bookings operation
+    Prenota,           // a booking row (F4), then the entry brought in step
+    PrenotaOrdina,     // a booking with a supplier order (F5)
+    VenditaBanco,      // a sale row of the bookings window
+    Acconto,           // a deposit or a collection on the operation
+    Consegna,          // booked copies delivered as a sale
+    StornoPrenot,      // F3 on a row of the bookings window
+    AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
+    NumeroTipi
+};
+
+const char* nomeTipo(int t) {
+    static const char* const nomi[] = {"NuovoDocumento", "RigaVendita", "StornoVendita", "ModificaVendita",
+                                       "SalvaVendita", "RipostaVendita", "CambioCliente", "EliminaDocumento",
+                                       "NuovoAcquisto", "RigaAcquisto", "OmaggioAcquisto", "StornoAcquisto",
+                                       "RipostaAcquisto", "NumeraDocumento", "AcquisizioneDdt", "FatturazioneDdt",
+                                       "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
+                                       "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
+                                       "StornoPrenot", "AcquisizioneFornitore"};
+    return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
+}
+
+// Kinds left out of the draw while a fault they meet is being mended (the fault's number in
+// the issue); put back as each fix lands.
+const std::map<int, const char*> kEscluse = {
+    {PrenotaOrdina, "5"}, {AcquisizioneDdt, "4, see findings"}, {AcquisizioneFornitore, "4, see findings"}};
+// Sales with prices without VAT (fault 1) are drawn again once that fault is mended.
+constexpr bool kPrezziNetti = false;
+
+struct Mossa {
+    int tipo = 0;
+    std::array<quint32, 6> x{};
+};
+
+QString descrivi(const Mossa& m) {
+    QStringList n;
+    for (quint32 v : m.x)
+        n << QString::number(v);
+    return QString::fromLatin1(nomeTipo(m.tipo)) + QLatin1Char('(') + n.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+std::vector<Mossa> genera(quint32 seme, int quante) {
+    std::mt19937 g(seme);
+    // How often each kind comes: rows most, documents less, deletions rarely.
+    const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
+                                              1, 4, 2, 3, 2, 2, 2, 3};
+    std::vector<int> urna;
+    for (int t = 0; t < NumeroTipi; ++t)
+        if (!kEscluse.count(t))
+            for (int k = 0; k < pesi[size_t(t)]; ++k)
+                urna.push_back(t);
+    std::vector<Mossa> out;
+    for (int i = 0; i < quante; ++i) {
+        Mossa m;
+        m.tipo = urna[g() % urna.size()];
+        for (quint32& v : m.x)
+            v = g() % 1000;
+        out.push_back(m);
+    }
+    return out;
+}
+
+// --- the archive and its documents ------------------------------------------------------------
+
+struct DocVendita {
+    sales::Documento d;
+    sales::ContabilitaDocumento conta;
+    sales::TotaliVendita totali;
+    int numeroRiga = 0;
+    QString cliente;
+};
+
+struct DocAcquisto {
+    purchases::DocumentoAcquisto d;
+    purchases::ContabilitaAcquisto conta;
+    purchases::TotaliAcquisto totali;
+    int numeroRiga = 0;
+    QString fornitore;
+};
+
+const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
+const char* const kFornitori[] = {"FORN1", "FORN2"};
+// Articles: code, VAT code, price (with VAT when prices include it).
+struct ArticoloProva {
+    const char* codice;
+    const char* iva;
+    const char* prezzo;
+};
+const ArticoloProva kArticoli[] = {{"LIB1", "4", "10"}, {"CAN1", "22", "2,5"}, {"LIB2", "4", "18,9"},
+                                   {"DVD1", "22", "12,99"}, {"MAP1", "10", "7,35"}};
+
+class OperazioniCasuali : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
+    }
+    void TearDown() override {
+        dialogs::setProvider(std::move(precedente_));
+        ArchivioDocumenti::TearDown();
+    }
+
+    Risposte& risposte() { return static_cast<Risposte&>(dialogs::provider()); }
+
+    // A fresh archive: the fixture's, with two more articles, a customer and a supplier, prices
+    // with VAT or without.
+    void nuovoArchivio(bool prezziNetti) {
+        db_.reset();
+        ctx().DBazienda.reset();
+        QFile::remove(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
+        ArchivioDocumenti::SetUp();
+        // The archive is thrown away after the run: no waiting for the disk on every write.
+        db().execute(QStringLiteral("PRAGMA synchronous = OFF"));
+        ctx().PREZZIivacompresa = prezziNetti ? QStringLiteral("N") : QStringLiteral("S");
+        ctx().UTENTEabilitatomodifiche = true;
+        ctx().AGGIORNAcontabilitaacquisti = true;
+        db().execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('VERDI', 'VERDI')"));
+        db().execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FORN2', 'FORN2')"));
+        db().execute(QStringLiteral("UPDATE vlm_ditt SET operaQ = 300"));
+        for (const ArticoloProva& a : kArticoli)
+            db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PESO, CODIVA, CODICEFO, PREZZO, "
+                                        "GIACENZA) SELECT ?, ?, '', 0.5, ?, 'FORN1', ?, 0 WHERE NOT EXISTS "
+                                        "(SELECT 1 FROM vlm_art WHERE CODICE = ?)"),
+                         {QLatin1String(a.codice), QLatin1String(a.codice), QLatin1String(a.iva),
+                          Currency::parse(QLatin1String(a.prezzo)).toVariant(), QLatin1String(a.codice)});
+        vendite_.clear();
+        acquisti_.clear();
+        prenotazioni_.clear();
+        base_ = posting::verifica::riferimento(db());
+        risposte().messaggi.clear();
+    }
+
+    // Runs the operations on a fresh archive; after each one the archive check. Returns the
+    // index of the first operation after which the archive does not add up (-1: none), with
+    // what it found.
+    int esegui(const std::vector<Mossa>& mosse, bool prezziNetti, QString* rapporto = nullptr) {
+        nuovoArchivio(prezziNetti);
+        for (size_t i = 0; i < mosse.size(); ++i) {
+            QString eccezione;
+            try {
+                passo(mosse[i]);
+            } catch (const JetError& e) {
+                eccezione = e.description();
+            } catch (const std::exception& e) {
+                eccezione = QString::fromUtf8(e.what());
+            } catch (...) {
+                eccezione = QStringLiteral("eccezione sconosciuta");
+            }
+            const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
+            if (!v.empty() || !eccezione.isEmpty()) {
+                if (rapporto)
+                    *rapporto = (eccezione.isEmpty() ? QString() : QStringLiteral("eccezione: ") + eccezione + QLatin1Char('\n')) +
+                                posting::verifica::elenco(v) + QStringLiteral("\nmessaggi dell'ultimo passo: ") +
+                                ultimiMessaggi_.join(QStringLiteral(" | "));
+                return int(i);
+            }
+        }
+        return -1;
+    }
+
+    // The shortest sequence found that still fails: chunks, then single operations, taken out
+    // while the failure stays.
+    std::vector<Mossa> riduci(std::vector<Mossa> mosse, bool netti) {
+        int caduta = esegui(mosse, netti);
+        if (caduta < 0)
+            return mosse;
+        mosse.resize(size_t(caduta) + 1);
+        for (size_t pezzo = mosse.size() / 2; pezzo >= 1; pezzo /= 2) {
+            for (size_t inizio = 0; inizio + pezzo <= mosse.size() && mosse.size() > 1;) {
+                std::vector<Mossa> prova(mosse.begin(), mosse.begin() + long(inizio));
+                prova.insert(prova.end(), mosse.begin() + long(inizio + pezzo), mosse.end());
+                const int c = esegui(prova, netti);
+                if (c >= 0) {
+                    prova.resize(size_t(c) + 1);
+                    mosse = prova;
+                } else {
+                    inizio += pezzo;
+                }
+            }
+            if (pezzo == 1)
+                break;
+        }
+        return mosse;
+    }
+
+    // One seed: its sequence, and on failure the seed and the reduced sequence in the test's
+    // output. True when the archive added up after every step.
+    bool corsa(quint32 seme, int quante) {
+        const bool netti = kPrezziNetti && seme % 2 == 1;
+        const std::vector<Mossa> mosse = genera(seme, quante);
+        QString rapporto;
+        const int caduta = esegui(mosse, netti, &rapporto);
+        if (!qgetenv("VELMO_CASUALI_VERBOSO").isEmpty()) {
+            QStringList n;
+            for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb", "vlm_01m", "vlm_ord"})
+                n << QLatin1String(t) + QLatin1Char('=') +
+                         db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toString();
+            std::cout << "seme " << seme << ": " << n.join(QLatin1Char(' ')).toStdString() << std::endl;
+        }
+        if (caduta < 0)
+            return true;
+        const std::vector<Mossa> ridotte = riduci(mosse, netti);
+        QString rapportoRidotto;
+        esegui(ridotte, netti, &rapportoRidotto);
+        QStringList elenco;
+        for (const Mossa& m : ridotte)
+            elenco << descrivi(m);
+        ADD_FAILURE() << "seme " << seme << (netti ? " (prezzi senza iva)" : " (prezzi con iva)")
+                      << ": l'archivio non quadra dopo l'operazione " << caduta + 1 << " di " << quante
+                      << ".\nSequenza ridotta (" << ridotte.size() << " operazioni):\n  "
+                      << elenco.join(QStringLiteral("\n  ")).toStdString() << "\n"
+                      << rapportoRidotto.toStdString();
+        return false;
+    }
+
+    // --- one operation ---------------------------------------------------------------------
+
+    void passo(const Mossa& m) {
+        risposte().messaggi.clear();
+        const auto& x = m.x;
+        switch (m.tipo) {
+        case NuovoDocumento: nuovoDocumento(x[0] % 3, kClienti[x[1] % 3]); break;
+        case RigaVendita: rigaVendita(x); break;
+        case StornoVendita: stornoVendita(x); break;
+        case ModificaVendita: modificaVendita(x); break;
+        case SalvaVendita: salvaVendita(x); break;
+        case RipostaVendita: ripostaVendita(x); break;
+        case CambioCliente: cambioCliente(x); break;
+        case EliminaDocumento: eliminaDocumento(x); break;
+        case NuovoAcquisto: nuovoAcquisto(x); break;
+        case RigaAcquisto: rigaAcquisto(x, false); break;
+        case OmaggioAcquisto: rigaAcquisto(x, true); break;
+        case StornoAcquisto: stornoAcquisto(x); break;
+        case RipostaAcquisto: ripostaAcquisto(x); break;
+        case NumeraDocumento: numeraDocumento(x); break;
+        case AcquisizioneDdt: acquisizioneDdt(x); break;
+        case FatturazioneDdt: fatturazioneDdt(x); break;
+        case CambioFornitore: cambioFornitore(x); break;
+        case RiregistraCarico: riregistra(x, QStringLiteral("AM")); break;
+        case RiregistraReso: riregistra(x, QStringLiteral("BF")); break;
+        case NuovaPrenotazione: nuovaPrenotazione(x); break;
+        case Prenota: rigaPrenot(x, QStringLiteral("F4"), QStringLiteral("VP")); break;
+        case PrenotaOrdina: rigaPrenot(x, QStringLiteral("F5"), QStringLiteral("VP")); break;
+        case VenditaBanco: rigaPrenot(x, QStringLiteral("F9"), QStringLiteral("VE")); break;
+        case Acconto: acconto(x); break;
+        case Consegna: consegna(x); break;
+        case StornoPrenot: stornoPrenot(x); break;
+        case AcquisizioneFornitore: acquisizioneFornitore(x); break;
+        }
+        ultimiMessaggi_ = risposte().messaggi;
+    }
+
+    DocVendita* vendita(quint32 k) { return vendite_.empty() ? nullptr : &vendite_[k % vendite_.size()]; }
+    DocAcquisto* acquisto(quint32 k) { return acquisti_.empty() ? nullptr : &acquisti_[k % acquisti_.size()]; }
+
+    QList<int> righe(const QString& tabella, qint64 op, const QString& tipo) {
+        QList<int> n;
+        db::Recordset rs = db().openRecordset(
+            QStringLiteral("SELECT NUMRIG FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND COALESCE(CODICE, '') <> '' "
+                           "ORDER BY NUMRIG")
+                .arg(tabella),
+            {op, tipo});
+        for (; !rs.EOF_(); rs.MoveNext())
+            n << rs[QStringLiteral("NUMRIG")].toInt();
+        return n;
+    }
+
+    static QString prezzo(const ArticoloProva& a, quint32 v) {
+        // The catalogue price, or another one with cents.
+        if (v % 3)
+            return QLatin1String(a.prezzo);
+        return QString::number(1 + v % 40) + QLatin1Char(',') + QString::number(10 + v % 90);
+    }
+
+    void nuovoDocumento(quint32 genere, const char* cliente) {
+        sales::Documento d;
+        if (genere == 0)
+            d = sales::Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"), QStringLiteral("vlm_01t"),
+                                               QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
+        else if (genere == 1)
+            d = sales::Documento::perProgramma(QStringLiteral("CL_NOTE"), QStringLiteral("NC"), QStringLiteral("vlm_01t"),
+                                               QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
+        else
+            d = sales::Documento::perProgramma(QStringLiteral("VENDITE_B"), QStringLiteral("VF"),
+                                               QStringLiteral("vlm_01tb"), QStringLiteral("vlm_01cb"), {});
+        const sales::EsitoNuovo e =
+            sales::NUOVOdocumento(db(), d, sales::NuovoDocumento{QLatin1String(cliente), QDate(2024, 3, 15)});
+        if (!e.creato)
+            return;
+        d.operazione = e.operazione;
+        DocVendita v;
+        v.d = d;
+        v.cliente = QLatin1String(cliente);
+        vendite_.push_back(v);
+    }
+
+    // The foot as the window shows it from the header.
+    sales::DatiPiede piede(const DocVendita& v) {
+        sales::DatiPiede p;
+        db::Recordset h = db().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(v.d.testata()),
+                                             {v.d.operazione, v.d.TI_PO});
+        auto testo = [&](const char* campo) { return posting::calcolo::testoImporto(h[QLatin1String(campo)].cur()); };
+        p.txtspetra = testo("SPESETRA");
+        p.txtspeimp = testo("SPESEFAT");
+        p.txtspeese = testo("SPESEESE");
+        p.txtconai = testo("TCONAI");
+        p.txtPsco = testo("SCONTO");
+        p.TXTCOLLI = testo("TOTCOLLI");
+        p.TXTPESO = testo("PESO");
+        p.IVAforzata = QStringLiteral("Nessuna");
+        p.txtdafatturare = h[QStringLiteral("TESTFATT")].str() == QLatin1String("S");
+        return p;
+    }
+
+    // What the window does on leaving the rows page of a document that posts: totals and VAT
+    // summary from the rows, then the foot saved as a whole (the discount applied again, the
+    // entry posted from the summary).
+    void lasciaRighe(DocVendita& v) {
+        if (v.d.senzaContabilita())
+            return;
+        sales::RICALCOLAdocumento(db(), v.d);
+        sales::DatiPiede p = piede(v);
+        bool ricalcola = true;
+        sales::SALVAdocumento(db(), v.d, p, ricalcola, true, v.conta);
+    }
+
+    sales::RigaVendita rigaDa(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
+        sales::RigaVendita r;
+        r.TXTCODART = QLatin1String(a.codice);
+        r.TXTQUA = QString::number(1 + x[3] % 5);
+        r.txtpre = prezzo(a, x[4]);
+        r.TXTSCO1 = x[5] % 4 == 0 ? QStringLiteral("10") : QStringLiteral("0");
+        r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.Txtiva = QLatin1String(a.iva);
+        r.txtCODcli = cliente;
+        return r;
+    }
+
+    void rigaVendita(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (!v)
+            return;
+        const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
+        sales::RigaVendita r = rigaDa(a, x, v->cliente);
+        const bool omaggio = x[2] % 6 == 0;
+        sales::StatoRighe s;
+        sales::SCRIVEriga(db(), v->d, s, r, omaggio ? QStringLiteral("F6") : QStringLiteral("F9"),
+                          omaggio ? QStringLiteral("OC") : QStringLiteral("VE"), {}, v->numeroRiga, v->totali);
+        lasciaRighe(*v);
+    }
+
+    void stornoVendita(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (!v)
+            return;
+        const QList<int> n = righe(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        if (n.isEmpty())
+            return;
+        sales::STORNArigacorpo(db(), v->d, n[int(x[1] % n.size())], v->totali);
+        lasciaRighe(*v);
+    }
+
+    void modificaVendita(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (!v)
+            return;
+        const QList<int> n = righe(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        if (n.isEmpty())
+            return;
+        const int numrig = n[int(x[1] % n.size())];
+        const QString codice =
+            db().scalar(QStringLiteral("SELECT CODICE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?")
+                            .arg(v->d.righe()),
+                        {v->d.operazione, v->d.TI_PO, numrig})
+                .toString();
+        const ArticoloProva* a = nullptr;
+        for (const ArticoloProva& k : kArticoli)
+            if (codice == QLatin1String(k.codice))
+                a = &k;
+        if (!a)
+            return;
+        sales::RigaVendita r = rigaDa(*a, x, v->cliente);
+        QString tasto;
+        sales::SALVAmodificariga(db(), v->d, numrig, r, tasto, v->totali);
+        lasciaRighe(*v);
+    }
+
+    void salvaVendita(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (!v)
+            return;
+        sales::DatiPiede p;
+        auto importo = [](quint32 k) {
+            return k % 3 == 0 ? QStringLiteral("0") : QString::number(k % 9) + QLatin1Char(',') + QString::number(10 + k % 90);
+        };
+        p.txtspetra = importo(x[1]);
+        p.txtspeimp = x[2] % 2 ? importo(x[2] / 2) : QStringLiteral("0");
+        p.txtspeese = x[3] % 4 == 0 ? importo(x[3] / 4 + 1) : QStringLiteral("0");
+        p.txtconai = QStringLiteral("0");
+        p.txtPsco = x[4] % 5 == 0 ? QStringLiteral("5") : QStringLiteral("0");
+        p.IVAforzata = QStringLiteral("Nessuna");
+        bool ricalcola = x[5] % 3 == 0;
+        sales::SALVAdocumento(db(), v->d, p, ricalcola, true, v->conta);
+    }
+
+    void ripostaVendita(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (v)
+            lasciaRighe(*v);
+    }
+
+    void cambioCliente(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (!v || v->d.senzaContabilita())
+            return;
+        const QString nuovo = QLatin1String(kClienti[x[1] % 3]);
+        if (nuovo == v->cliente)
+            return;
+        sales::RecordsetDocumento rs(db(), v->d);
+        if (rs.testata.EOF_())
+            return;
+        sales::RichiestaCambioCliente c;
+        c.testa = &rs.testata;
+        c.corpo = &rs.corpo;
+        c.iva = &rs.iva;
+        c.coge = &rs.coge;
+        c.nuovoCliente = nuovo;
+        c.importi = &v->conta.IMPORTIreg;
+        c.salvati = &v->conta.IMPORTIregold;
+        c.programma = v->d.PRO_GRAMMAMMA;
+        c.dataLavoro = QDate(2024, 3, 15);
+        if (sales::cambioPosting(c))
+            v->cliente = nuovo;
+    }
+
+    void eliminaDocumento(const std::array<quint32, 6>& x) {
+        const bool acquisto = x[1] % 3 == 0 && !acquisti_.empty();
+        posting::OperazioneDaEliminare o;
+        if (acquisto) {
+            const size_t k = x[0] % acquisti_.size();
+            const DocAcquisto& a = acquisti_[k];
+            o.programma = a.d.tabelle.programma;
+            o.tabella = a.d.tabelle.testata;
+            o.operazione = a.d.operazione;
+            o.tipo = a.d.tabelle.tipo;
+            if (posting::ELIMINAoperazione(db(), o, true))
+                acquisti_.erase(acquisti_.begin() + long(k));
+            return;
+        }
+        if (x[1] % 3 == 1 && !prenotazioni_.empty()) {
+            const size_t k = x[0] % prenotazioni_.size();
+            o.programma = QStringLiteral("VENDITE_P");
+            o.operazione = prenotazioni_[k].v.operazione;
+            o.tipo = QStringLiteral("VF");
+            if (posting::ELIMINAoperazione(db(), o, true))
+                prenotazioni_.erase(prenotazioni_.begin() + long(k));
+            return;
+        }
+        if (vendite_.empty())
+            return;
+        const size_t k = x[0] % vendite_.size();
+        const DocVendita& v = vendite_[k];
+        o.programma = v.d.PRO_GRAMMAMMA;
+        o.tabella = v.d.testata();
+        o.operazione = v.d.operazione;
+        o.tipo = v.d.TI_PO;
+        if (posting::ELIMINAoperazione(db(), o, true))
+            vendite_.erase(vendite_.begin() + long(k));
+    }
+
+    // --- purchases --------------------------------------------------------------------------
+
+    // A load with the supplier's invoice, a supplier return with its credit note, or a load by
+    // the supplier's delivery note (to be invoiced later: no accounting).
+    void nuovoAcquisto(const std::array<quint32, 6>& x) {
+        const bool reso = x[0] % 4 == 0;
+        const bool ddt = x[0] % 4 == 1;
+        const purchases::TabelleAcquisto t{reso ? QStringLiteral("FO_NOTE") : QStringLiteral("ACQUISTI"),
+                                           reso ? QStringLiteral("BF") : QStringLiteral("AM"),
+                                           ddt ? QStringLiteral("vlm_01tb") : QStringLiteral("vlm_01t")};
+        const QString fornitore = QLatin1String(kFornitori[x[1] % 2]);
+        const purchases::NuovaOperazione n =
+            purchases::NUOVAoperazioneAcquisto(t, !ddt, fornitore, QDate(2024, 3, 15), QString(), Currency());
+        if (n.esistente || n.numero == 0)
+            return;
+        purchases::DocumentoFornitore f;
+        if (ddt) {
+            f.dataDdt = QStringLiteral("14/03/2024");
+            f.numeroDdt = QStringLiteral("B") + QString::number(n.numero);
+        } else {
+            f.dataFattura = QStringLiteral("14/03/2024");
+            f.numeroFattura = QStringLiteral("F") + QString::number(n.numero);
+        }
+        f.valido = true;
+        purchases::SCRIVEdocumentoFornitore(db(), t, n.numero, f);
+        DocAcquisto a;
+        a.d.tabelle = t;
+        a.d.operazione = n.numero;
+        a.d.RECORDcontabile = !ddt;
+        a.d.DATAoper = QDate(2024, 3, 15);
+        a.fornitore = fornitore;
+        purchases::APREcontabilitaAcquisto(db(), t, n.numero, true, a.conta);
+        acquisti_.push_back(a);
+    }
+
+    void lasciaRigheAcquisto(DocAcquisto& a) {
+        purchases::RICALCOLAacquisto(db(), a.d.tabelle, a.d.operazione);
+        purchases::REGISTRAacquisto(db(), a.d.tabelle, a.d.operazione, a.conta);
+    }
+
+    void rigaAcquisto(const std::array<quint32, 6>& x, bool omaggio) {
+        DocAcquisto* a = acquisto(x[0]);
+        if (!a)
+            return;
+        const ArticoloProva& art = kArticoli[x[1] % std::size(kArticoli)];
+        purchases::RigaAcquisto r;
+        r.TXTCODART = QLatin1String(art.codice);
+        r.TXTQUA = QString::number(1 + x[3] % 9);
+        r.TXTQUACOLLI = QStringLiteral("1");
+        r.txtpre = QString::number(1 + x[4] % 20) + QLatin1Char(',') + QString::number(10 + x[4] % 90);
+        r.TXTSCO1 = x[5] % 3 == 0 ? QStringLiteral("25") : QStringLiteral("0");
+        r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.Txtiva = QLatin1String(art.iva);
+        r.txtfor = QStringLiteral("FORN1");
+        r.txtCODcli = a->fornitore;
+        r.txtdes = QLatin1String(art.codice);
+        const bool reso = a->d.tabelle.tipo == QLatin1String("BF");
+        QString tasto = QStringLiteral("F9"), tqua = reso ? QStringLiteral("BF") : QStringLiteral("AM");
+        if (omaggio) {
+            tasto = QStringLiteral("F6");
+            tqua = QStringLiteral("OF");
+        } else if (x[2] % 5 == 0 && !reso) {
+            tasto = QStringLiteral("F5");
+            tqua = QStringLiteral("CD");
+        }
+        purchases::SCRIVErigaAcquisto(db(), a->d, r, tasto, tqua, a->numeroRiga, a->totali);
+        lasciaRigheAcquisto(*a);
+    }
+
+    void stornoAcquisto(const std::array<quint32, 6>& x) {
+        DocAcquisto* a = acquisto(x[0]);
+        if (!a)
+            return;
+        const QList<int> n = righe(a->d.righe(), a->d.operazione, a->d.tabelle.tipo);
+        if (n.isEmpty())
+            return;
+        purchases::STORNArigaAcquisto(db(), a->d, n[int(x[1] % n.size())], true, a->totali);
+        lasciaRigheAcquisto(*a);
+    }
+
+    void ripostaAcquisto(const std::array<quint32, 6>& x) {
+        DocAcquisto* a = acquisto(x[0]);
+        if (a)
+            lasciaRigheAcquisto(*a);
+    }
+
+    // --- numbers, acquisition, invoicing ----------------------------------------------------
+
+    int ultimaRiga(const QString& tabella, qint64 op, const QString& tipo) {
+        return db().scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+                           {op, tipo})
+            .toInt();
+    }
+
+    void numeraDocumento(const std::array<quint32, 6>& x) {
+        DocVendita* v = vendita(x[0]);
+        if (!v)
+            return;
+        const bool ddt = v->d.ddt();
+        const QString contatore = ddt ? QStringLiteral("numbolla1") : v->d.notaCredito() ? QStringLiteral("nocre")
+                                                                                          : QStringLiteral("ft1");
+        const qint64 numero = db().scalar(QStringLiteral("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(contatore)).toLongLong() + 1;
+        sales::NumeroDocumento n;
+        n.sezione = QStringLiteral("1");
+        n.numero = QString::number(numero);
+        n.data = QStringLiteral("15/03/24");
+        n.cliente = v->cliente;
+        const bool ok = ddt ? sales::ASSEGNAnumeroddt(db(), v->d, n) : sales::ASSEGNAnumerofattura(db(), v->d, n);
+        if (!ok)
+            return;
+        // The save that follows the number; a delivery note is marked to be invoiced.
+        sales::DatiPiede p = piede(*v);
+        p.txtdafatturare = ddt;
+        bool ricalcola = false;
+        sales::SALVAdocumento(db(), v->d, p, ricalcola, true, v->conta);
+    }
+
+    DocVendita* fattura(quint32 k) {
+        std::vector<DocVendita*> f;
+        for (DocVendita& v : vendite_)
+            if (v.d.PRO_GRAMMAMMA == QLatin1String("VENDITE_F"))
+                f.push_back(&v);
+        return f.empty() ? nullptr : f[k % f.size()];
+    }
+
+    void acquisizioneDdt(const std::array<quint32, 6>& x) {
+        DocVendita* v = fattura(x[0]);
+        if (!v)
+            return;
+        using namespace sales::acquisizione;
+        db::Recordset candidati = sales::candidatiDdt(db(), v->cliente, QStringLiteral("VF"), v->d.operazione);
+        QList<Voce> voci = vociDaCandidati(db(), Modo::DdtCliente, candidati, QStringLiteral("VLM_01TB"));
+        if (voci.isEmpty())
+            return;
+        Voce& voce = voci[int(x[1] % voci.size())];
+        CampiRiga c;
+        caricaCampi(voce, c);
+        const Currency aperta = counter::numero(c.TXTQUA);
+        if (x[2] % 2 && aperta > Currency::fromInt(1))
+            c.TXTQUA = QString::number(1 + x[3] % (aperta.raw() / 10000 - 1));
+        sales::RecordsetDocumento rs(db(), v->d);
+        Destinazione d;
+        d.db = &db();
+        d.testata = &rs.testata;
+        d.corpo = &rs.corpo;
+        d.iva = &rs.iva;
+        d.DA_DOVE = QStringLiteral("ACQ_VEN");
+        d.ACQcosa = QStringLiteral("DDTVEN");
+        d.TIPOdocumento = QStringLiteral("VF");
+        d.ACQclifor = v->cliente;
+        d.A_numrig = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        QString totale = QStringLiteral("0");
+        acquisisce(d, voce, c, TASTO_F9, false, totale);
+        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        lasciaRighe(*v);
+    }
+
+    void fatturazioneDdt(const std::array<quint32, 6>& x) {
+        DocVendita* v = fattura(x[0]);
+        if (!v)
+            return;
+        db::Recordset c = sales::candidatiTestateDdt(db(), v->cliente, QStringLiteral("VF"), v->d.operazione);
+        QList<posting::DocumentoLista> lista;
+        int k = 0;
+        for (; !c.EOF_(); c.MoveNext(), ++k) {
+            posting::DocumentoLista l;
+            l.operazione = c[QStringLiteral("OPERAZIONE")].toLong();
+            l.data = QStringLiteral("15/03/2024");
+            l.colonna5 = c[QStringLiteral("BOLLA")].str();
+            l.spuntato = (x[1] >> (k % 8)) & 1 || k == 0;
+            lista << l;
+        }
+        if (lista.isEmpty())
+            return;
+        sales::RecordsetDocumento rs(db(), v->d);
+        posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), lista);
+        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        lasciaRighe(*v);
+    }
+
+    // --- purchases: change of supplier and F6 -------------------------------------------------
+
+    void cambioFornitore(const std::array<quint32, 6>& x) {
+        DocAcquisto* a = acquisto(x[0]);
+        if (!a || a->d.tabelle.testata != QLatin1String("vlm_01t"))
+            return;
+        const QString nuovo = QLatin1String(kFornitori[x[1] % 2]);
+        if (nuovo == a->fornitore)
+            return;
+        const qint64 operco = db().scalar(QStringLiteral("SELECT OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                          {a->d.operazione, a->d.tabelle.tipo})
+                                  .toLongLong();
+        if (!purchases::rifiutoCambioFornitore(db(), a->d.tabelle.tipo, a->d.operazione, operco, nuovo).isEmpty())
+            return;
+        db::Recordset testa = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                                 {a->d.operazione, a->d.tabelle.tipo});
+        db::Recordset corpo = db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
+            {a->d.operazione, a->d.tabelle.tipo});
+        db::Recordset coge = db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+            {a->d.operazione, a->d.tabelle.tipo});
+        posting::CambioParte c;
+        c.testa = &testa;
+        c.corpo = &corpo;
+        c.coge = &coge;
+        c.nuovaParte = nuovo;
+        c.importi = &a->conta.IMPORTIcoge;
+        c.salvati = &a->conta.IMPORTIcogeold;
+        c.programma = a->d.tabelle.programma;
+        c.data = QDate(2024, 3, 15);
+        if (posting::CAMBIAclifor(c))
+            a->fornitore = nuovo;
+    }
+
+    void riregistra(const std::array<quint32, 6>& x, const QString& tipo) {
+        std::vector<DocAcquisto*> docs;
+        for (DocAcquisto& a : acquisti_)
+            if (a.d.tabelle.tipo == tipo && a.d.tabelle.testata == QLatin1String("vlm_01t"))
+                docs.push_back(&a);
+        if (docs.empty())
+            return;
+        DocAcquisto* a = docs[x[0] % docs.size()];
+        purchases::RIREGISTRAacquisto(db(), a->d.tabelle, a->d.operazione, a->conta);
+    }
+
+    void acquisizioneFornitore(const std::array<quint32, 6>& x) {
+        std::vector<DocAcquisto*> carichi;
+        for (DocAcquisto& a : acquisti_)
+            if (a.d.tabelle.tipo == QLatin1String("AM") && a.d.tabelle.testata == QLatin1String("vlm_01t"))
+                carichi.push_back(&a);
+        if (carichi.empty())
+            return;
+        DocAcquisto* a = carichi[x[0] % carichi.size()];
+        using namespace sales::acquisizione;
+        const bool consegna = x[1] % 2 == 0;
+        const Modo modo = consegna ? Modo::ContoDeposito : Modo::DdtFornitore;
+        QString archivio = QStringLiteral("VLM_01TB");
+        db::Recordset rs = consegna ? candidatiContoDeposito(db(), archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione)
+                                    : candidatiDdtFornitore(db(), archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione);
+        QList<Voce> voci = vociFornitore(db(), modo, rs, archivio, a->fornitore, QStringLiteral("AM"), a->d.operazione);
+        if (voci.isEmpty())
+            return;
+        Voce& voce = voci[int(x[2] % voci.size())];
+        CampiRiga c;
+        caricaCampi(voce, c);
+        const Currency aperta = counter::numero(c.TXTQUA);
+        if (x[3] % 2 && aperta > Currency::fromInt(1))
+            c.TXTQUA = QString::number(1 + x[4] % (aperta.raw() / 10000 - 1));
+        db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
+                                                   {a->d.operazione});
+        db::Recordset corpo = db().openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'AM' ORDER BY NUMRIG"), {a->d.operazione});
+        db::Recordset iva = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'AM'"),
+                                               {a->d.operazione});
+        Destinazione d;
+        d.db = &db();
+        d.testata = &testata;
+        d.corpo = &corpo;
+        d.iva = &iva;
+        d.DA_DOVE = QStringLiteral("ACQUISTI");
+        d.ACQcosa = consegna ? QStringLiteral("CONTO") : QStringLiteral("DDT");
+        d.TIPOdocumento = QStringLiteral("AM");
+        d.ACQclifor = a->fornitore;
+        d.ARECORDcontabile = true;
+        d.A_numrig = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
+        QString totale = QStringLiteral("0");
+        acquisisce(d, voce, c, consegna && x[5] % 3 == 0 ? TASTO_F6 : TASTO_F9, false, totale);
+        a->numeroRiga = ultimaRiga(QStringLiteral("vlm_01c"), a->d.operazione, QStringLiteral("AM"));
+        lasciaRigheAcquisto(*a);
+    }
+
+    // --- the sales-and-bookings window --------------------------------------------------------
+
+    struct Prenotazioni {
+        counter::VenditaAperta v;
+        counter::TotaliBanco totali;
+        int ultimaRiga = 0;
+        QString cliente;
+    };
+
+    void nuovaPrenotazione(const std::array<quint32, 6>& x) {
+        QString area = QStringLiteral("VENDITE");
+        const QString numeri = posting::NUOVAope(db(), area);
+        const int sep = int(numeri.indexOf(QLatin1String("_-")));
+        Prenotazioni p;
+        p.cliente = QLatin1String(kClienti[x[0] % 3]);
+        p.v.operazione = numeri.left(sep).toLongLong();
+        p.v.PRO_GRAMMAMMA = QStringLiteral("VENDITE_P");
+        p.v.DATAapertura = QDate(2024, 3, 15);
+        QString programma = p.v.PRO_GRAMMAMMA;
+        posting::NUOVOrecordmaga(QString::number(p.v.operazione), p.v.TI_PO, programma, 0, p.cliente, numeri.mid(sep + 2),
+                                 QString(), Currency(), QStringLiteral("vlm_01t"), p.v.DATAapertura);
+        posting::AGGIUNGERECiva(QStringLiteral("vlm_01i"), QString::number(p.v.operazione), p.v.TI_PO,
+                                numeri.mid(sep + 2).toInt());
+        prenotazioni_.push_back(p);
+    }
+
+    Prenotazioni* prenotazione(quint32 k) {
+        return prenotazioni_.empty() ? nullptr : &prenotazioni_[k % prenotazioni_.size()];
+    }
+
+    // What the window does after a row or a payment: the entry brought in step with the rows.
+    void inPasso(Prenotazioni& p) { bookings::AGGIORNAcontabilita(db(), p.v); }
+
+    counter::RigaBanco rigaBanco(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
+        counter::RigaBanco r;
+        r.TXTCODART = QLatin1String(a.codice);
+        r.TXTQUA = QString::number(1 + x[3] % 4);
+        r.TXTQUACOLLI = QStringLiteral("1");
+        r.txtpre = prezzo(a, x[4]);
+        r.TXTSCO1 = x[5] % 4 == 0 ? QStringLiteral("10") : QStringLiteral("0");
+        r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
+        r.Txtiva = QLatin1String(a.iva);
+        r.txtgia = QStringLiteral("0");
+        r.TXTultPREACQ = QStringLiteral("0");
+        r.txtdes = QLatin1String(a.codice);
+        r.txtfor = QStringLiteral("FORN1");
+        r.txtCODcli = cliente;
+        r.TXTPESOART = QStringLiteral("0");
+        return r;
+    }
+
+    void rigaPrenot(const std::array<quint32, 6>& x, const QString& tasto, const QString& tqua) {
+        Prenotazioni* p = prenotazione(x[0]);
+        if (!p)
+            return;
+        const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
+        counter::RigaBanco r = rigaBanco(a, x, p->cliente);
+        const Currency ordine = tasto == QLatin1String("F5") ? counter::numero(r.TXTQUA) : Currency();
+        counter::SCRIVEriga(db(), p->v, r, tasto, tqua, ordine, 0, p->ultimaRiga, p->totali);
+        inPasso(*p);
+    }
+
+    void acconto(const std::array<quint32, 6>& x) {
+        Prenotazioni* p = prenotazione(x[0]);
+        if (!p)
+            return;
+        bookings::CampiPagamento c;
+        c.LISTApag = x[1] % 2 ? QStringLiteral("RICEVUTO ACCONTO") + lookup::CODICExlista(QStringLiteral("RA"))
+                              : QStringLiteral("Pagato in contanti");
+        c.txtdesope = c.LISTApag;
+        c.TXTpIMP = QString::number(1 + x[2] % 30) + QStringLiteral(",50");
+        c.txtdatapag = QStringLiteral("15/03/2024");
+        c.txtCODcli = p->cliente;
+        c.SEZione = QStringLiteral("Dare");
+        c.txtPbuoint = QStringLiteral("0,00");
+        bookings::REGISTRApagamento(db(), p->v.operazione, c);
+        inPasso(*p);
+    }
+
+    void consegna(const std::array<quint32, 6>& x) {
+        Prenotazioni* p = prenotazione(x[0]);
+        if (!p)
+            return;
+        db::Recordset rs = db().openRecordset(
+            QStringLiteral("SELECT NUMRIG, CODICE, QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND TQUA = 'VP' "
+                           "ORDER BY NUMRIG"),
+            {p->v.operazione});
+        QList<std::tuple<int, QString, Currency>> prenotate;
+        for (; !rs.EOF_(); rs.MoveNext())
+            prenotate << std::tuple{rs[QStringLiteral("NUMRIG")].toInt(), rs[QStringLiteral("CODICE")].str(),
+                                    rs[QStringLiteral("QUA")].cur()};
+        if (prenotate.isEmpty())
+            return;
+        const auto [numrig, codice, qua] = prenotate[int(x[1] % prenotate.size())];
+        const ArticoloProva* a = nullptr;
+        for (const ArticoloProva& k : kArticoli)
+            if (codice == QLatin1String(k.codice))
+                a = &k;
+        if (!a)
+            return;
+        counter::RigaBanco r = rigaBanco(*a, x, p->cliente);
+        const qint64 tutte = qua.raw() / 10000;
+        r.TXTQUA = QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1));
+        bookings::CONSEGNAprenotato(db(), p->v, numrig, QStringLiteral("F9"), r, p->ultimaRiga, p->totali);
+        inPasso(*p);
+    }
+
+    void stornoPrenot(const std::array<quint32, 6>& x) {
+        Prenotazioni* p = prenotazione(x[0]);
+        if (!p)
+            return;
+        const QList<int> n = righe(QStringLiteral("vlm_01c"), p->v.operazione, QStringLiteral("VF"));
+        if (n.isEmpty())
+            return;
+        bookings::STORNArigaPrenot(db(), p->v, n[int(x[1] % n.size())], QString(), p->totali);
+        inPasso(*p);
+    }
+
+    std::vector<Prenotazioni> prenotazioni_;
+    std::vector<DocVendita> vendite_;
+    std::vector<DocAcquisto> acquisti_;
+    posting::verifica::Riferimento base_;
+    QStringList ultimiMessaggi_;
+    std::unique_ptr<dialogs::Provider> precedente_;
+};
+
+int numeroDa(const char* variabile, int predefinito) {
+    const QByteArray v = qgetenv(variabile);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && n > 0 ? n : predefinito;
+}
+
+// The seeds of the CI: a few hundred operations each, prices with and without VAT.
+TEST_F(OperazioniCasuali, SemiFissi) {
+    for (quint32 seme = 1; seme <= 8; ++seme)
+        corsa(seme, 300);
+}
+
+// The long run, from the command line (skipped without VELMO_CASUALI_OPERAZIONI).
+TEST_F(OperazioniCasuali, LungaCorsa) {
+    const int totale = numeroDa("VELMO_CASUALI_OPERAZIONI", 0);
+    if (totale == 0)
+        GTEST_SKIP() << "VELMO_CASUALI_OPERAZIONI non impostata";
+    const int lunghezza = numeroDa("VELMO_CASUALI_LUNGHEZZA", 300);
+    quint32 seme = quint32(numeroDa("VELMO_CASUALI_SEME", 1000));
+    QElapsedTimer tempo;
+    tempo.start();
+    int fatte = 0, fallite = 0, corse = 0;
+    while (fatte < totale) {
+        const int quante = std::min(lunghezza, totale - fatte);
+        if (!corsa(seme, quante))
+            ++fallite;
+        fatte += quante;
+        ++corse;
+        ++seme;
+    }
+    std::cout << "operazioni casuali: " << fatte << " in " << corse << " sequenze, " << fallite << " fallite, "
+              << tempo.elapsed() / 1000.0 << " s" << std::endl;
+}
+
+} // namespace
+} // namespace velmo::testing
