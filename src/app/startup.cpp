@@ -23,6 +23,16 @@ void registerStartupForms() {
     forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 
+bool preparaDischi() {
+    if (files::prepareDrives())
+        return true;
+    MsgBox(QStringLiteral("Attenzione: impossibile creare la cartella del disco C: in ") + files::drivesRoot() +
+               QStringLiteral(". Controllare la cartella indicata da VELMO_DRIVES (deve essere una cartella "
+                              "scrivibile)."),
+           dialogs::vbCritical);
+    return false;
+}
+
 int runProgram(int argc, char** argv, const Edition& edition,
                const std::function<void(CommandRegistry&)>& registraComandi) {
     qtapp::Applicazione app(argc, argv);
@@ -30,7 +40,8 @@ int runProgram(int argc, char** argv, const Edition& edition,
     qtapp::finestreInPrimoPiano(app);
     setCurrentEdition(edition);
     dialogs::setAppTitle(edition.title);
-    files::prepareDrives();
+    if (!preparaDischi())
+        return 1;
     setInstallationSettings(InstallationSettings::load(edition, files::appPathWin()));
     registerStartupForms();
     if (registraComandi)

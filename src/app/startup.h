@@ -16,6 +16,10 @@ class CommandRegistry;
 int runProgram(int argc, char** argv, const Edition& edition,
                const std::function<void(CommandRegistry&)>& registraComandi = {});
 
+// First step of a start: the drives root and its drive C: made when missing. False, after
+// telling the user, when drive C: cannot be made (the program then does not start).
+bool preparaDischi();
+
 // Registers the single-instance windows of the start-up (the login window).
 void registerStartupForms();
 

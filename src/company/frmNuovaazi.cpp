@@ -29,7 +29,7 @@ const QStringList kInvioSi = {
     "txtcodfisc", "txttel", "txtfax", "txtemail", "txtindint", "txtautfisc", "txtdataaut", "txtregistro",
     "txtcapitale", "txtcapitalever", "txtCCIA", "txtmesve", "txtmesve1", "txtmesfat", "TXTDESlis1", "TXTDESlis2",
     "TXTDESlis3", "TXTDESlis4", "TXTDESlis5", "txtnmatri", "txtimpoabbu", "TXTconai", "cmbivasptrasp", "cmbmaga",
-    "regcassa"};
+    "regcassa", "txtportareg"};
 const QStringList kInvioNo = {"txtcodazi", "txtsag", "TXTNOTEFATT", "TXTPRIVACY", "txtcomu", "txtriparazione"};
 // Fields without the focus colouring; CMBIVASTANDARD takes only the colour of leaving.
 const QStringList kSenzaColore = {"cmbsoggetto", "CMBASPETTO", "cmbpaga", "cmbtipoart", "CMBCAUSALE", "txtum"};
@@ -99,6 +99,8 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
     cmbsoggetto = ui->cmbsoggetto;
     regcassa = ui->regcassa;
     txtnmatri = ui->txtnmatri;
+    txtportareg = ui->txtportareg;
+    lblportareg = ui->lblportareg;
     cmbivasptrasp = ui->cmbivasptrasp;
     cmbivaESENTE = ui->cmbivaESENTE;
     cmbmaga = ui->cmbmaga;
@@ -158,6 +160,11 @@ frmNuovaazi::frmNuovaazi(QWidget* parent)
     connect(CMDSALVAIMG, &QPushButton::clicked, this, [this] { SALVAimmagine(); });
     connect(cmdrimuove, &QPushButton::clicked, this, [this] { RIMUOVEimmagine(); });
     connect(cmdF4, &QPushButton::clicked, this, [this] { SALVAazienda(); });
+    // The port named beside the device follows the register type being chosen.
+    connect(regcassa, &QComboBox::editTextChanged, this, [this] {
+        if (portaRegistratore() != portaMostrata_)
+            mostraPortaRegistratore();
+    });
     connect(cmdESC, &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
 
     // The postcode box: a key typed at the first position replaces the whole postcode.

@@ -63,6 +63,9 @@ public:
     QComboBox *cmbsoggetto, *regcassa, *cmbivasptrasp, *cmbivaESENTE, *cmbmaga, *CMBIVASTANDARD, *CMBASPETTO,
         *cmbpaga, *cmbtipoart, *CMBCAUSALE, *CMBivaconai;
     QLineEdit *txtnmatri, *txtum, *txtimpoabbu, *TXTconai, *txtartfuo;
+    // The device of the register's serial port on this workstation (a file to try the counter).
+    QLineEdit* txtportareg;
+    QLabel* lblportareg;
     std::array<QLineEdit*, 5> TXTDESlis{};
     // "Altri dati (2)".
     QLineEdit *TXTUSACQ, *txtcondep, *TXTUSVEN, *TXTUSVAR, *txtcartcopie, *txtprecod;
@@ -118,6 +121,12 @@ private:
     Valori valori();
     void scrive(db::Database& archivio, const Valori& v);
     bool salvaTabella(const Valori& v);
+    // The serial port the register type in the box uses: the user's port for type "5", COM1
+    // for the others.
+    int portaRegistratore() const;
+    void mostraPortaRegistratore();
+    bool salvaPortaRegistratore(int porta, const QString& dispositivo);
+    int portaMostrata_ = 0;
     bool creaAzienda(const Valori& v);
     void rifiuta(const QString& messaggio, QWidget* focus, bool errore = true);
 

@@ -22,8 +22,10 @@
 #include "util/module1.h"
 #include "util/parametri_gestionali.h"
 #include "util/password_hash.h"
+#include "platform/porte_seriali.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -227,6 +229,7 @@ void frmNuovaazi::mostraCampi(const Riga& d, const Riga& p, db::Database* archiv
     cmbsoggetto->addItems({QStringLiteral("Tipografia --(1)"), QStringLiteral("Rivenditore --(2)")});
     cmbsoggetto->setEditText(mostraSoggetto(campo(d, "tiposogg")));
     regcassa->setEditText(mostraRegcassa(campo(d, "TIPOREGCASSA")));
+    mostraPortaRegistratore();
     for (const Codice& k : kCodici) {
         QComboBox* box = this->*k.box;
         const db::FieldValue v = campo(d, k.campo);
@@ -469,11 +472,49 @@ void frmNuovaazi::SALVAazienda() {
         return;
     if (!controlla())
         return;
+    // The port is read before the save moves the type box to its stored form.
+    const int porta = portaRegistratore();
+    const QString dispositivo = txtportareg->text().trimmed();
     const Valori v = valori();
-    if (creazione())
-        creaAzienda(v);
-    else
-        salvaTabella(v);
+    if (creazione() ? creaAzienda(v) : salvaTabella(v))
+        salvaPortaRegistratore(porta, dispositivo);
+}
+
+int frmNuovaazi::portaRegistratore() const {
+    if (regcassa->currentText().trimmed().startsWith(QLatin1Char('5'))) {
+        // Type 5 sends to the signed-in user's port ("1" when not set).
+        try {
+            if (ctx().DBsistema && !ctx().UTENTEcorrente.isEmpty()) {
+                const QString p = ctx()
+                                      .DBsistema->scalar(QStringLiteral("SELECT portacom FROM sys_ute WHERE codice = ?"),
+                                                         {ctx().UTENTEcorrente})
+                                      .toString()
+                                      .trimmed();
+                if (p.size() == 1 && p.at(0) >= QLatin1Char('1') && p.at(0) <= QLatin1Char('9'))
+                    return p.at(0).unicode() - '0';
+            }
+        } catch (const JetError&) {
+        }
+    }
+    return 1;
+}
+
+void frmNuovaazi::mostraPortaRegistratore() {
+    const int n = portaRegistratore();
+    portaMostrata_ = n;
+    lblportareg->setText(QStringLiteral("Porta COM%1 di questa postazione").arg(n));
+    txtportareg->setText(porte::dispositivoImpostato(n));
+    // Where receipts go when the box stays empty.
+    txtportareg->setPlaceholderText(porte::dispositivo(n));
+}
+
+bool frmNuovaazi::salvaPortaRegistratore(int porta, const QString& dispositivo) {
+    if (porte::impostaDispositivo(porta, dispositivo))
+        return true;
+    MsgBox(QStringLiteral("Attenzione: la porta del registratore di cassa non è stata salvata (") +
+               porte::fileImpostazioni() + QStringLiteral(")."),
+           dialogs::vbExclamation);
+    return false;
 }
 
 namespace {

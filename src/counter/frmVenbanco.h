@@ -110,6 +110,8 @@ public:
               *txtresto = nullptr, *TXTGRUSCO = nullptr, *txtdatapaG = nullptr, *txtconfinc = nullptr,
               *txtopesos = nullptr, *txtincauto = nullptr, *txtaccorpa = nullptr, *TXTNUOCLI = nullptr;
     QLabel *LBLincassoto = nullptr, *txtrical = nullptr, *TXTfattura = nullptr, *Label6 = nullptr;
+    // Why a sale closes without a receipt, beside the receipt's check box (empty with a register).
+    QLabel* LBLregistratore = nullptr;
     QCheckBox *Bancomat = nullptr, *chkemetti = nullptr;
     // tab 3
     QTableWidget *MOVImenti = nullptr, *LISTAclienti = nullptr;

@@ -118,7 +118,7 @@ void frmVenbanco::creaControlli() {
     txtvepa = u.txtvepa, txtstorno = u.txtstorno, txtdaincass = u.txtdaincass, txtpagato = u.txtpagato;
     txtresto = u.txtresto, TXTGRUSCO = u.TXTGRUSCO, txtdatapaG = u.txtdatapaG, TXTNUOCLI = u.TXTNUOCLI;
     LBLincassoto = u.LBLincassoto, txtrical = u.txtrical, TXTfattura = u.TXTfattura, Label6 = u.Label6;
-    Bancomat = u.Bancomat, chkemetti = u.chkemetti;
+    Bancomat = u.Bancomat, chkemetti = u.chkemetti, LBLregistratore = u.LBLregistratore;
     {
         struct C {
             QLineEdit** campo;
@@ -261,6 +261,7 @@ void frmVenbanco::Form_Load() {
     else
         chkemetti->setEnabled(false);
     chkemetti->setChecked(false);
+    LBLregistratore->setText(counter::avvisoSenzaRegistratore());
 
     QString de = QStringLiteral("DE");
     CARICAcombo(de);

@@ -7,6 +7,7 @@
 #include "counter/banco_incasso.h"
 #include "counter/banco_storno.h"
 #include "counter/incasso_banco.h"
+#include "counter/registratore.h"
 #include "counter/scheda_contabile.h"
 #include "counter/scontrino_dati.h"
 #include "platform/context.h"
@@ -115,6 +116,7 @@ void frmVenbanco::txtpagato_GotFocus() {
         chkemetti->setChecked(false);
         chkemetti->setEnabled(false);
     }
+    LBLregistratore->setText(counter::avvisoSenzaRegistratore());
     AZIONI->setEnabled(true);
     if (txtdatapaG->text().trimmed().remove(QLatin1Char('/')).trimmed().size() <= 4 &&
         txtdatapaG->text().trimmed().size() <= 4)

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
+#include "platform/porte_seriali.h"
 #include "platform/vb.h"
 
 #include <QCoreApplication>
@@ -189,10 +190,7 @@ QString dispositivoPorta(int n) {
     const QString daContesto = ctx().REGCASSAporte[static_cast<size_t>(n)];
     if (!daContesto.isEmpty())
         return daContesto;
-    const QByteArray env = qgetenv(QStringLiteral("VELMO_COM%1").arg(n).toLatin1().constData());
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QStringLiteral("/dev/ttyS%1").arg(n - 1);
+    return porte::dispositivo(n);
 }
 
 // ---- the register control ----------------------------------------------------------------
@@ -204,14 +202,18 @@ int ControlloCassa::Open(const QString& opzioni) {
     if (!m.hasMatch())
         return ComandoNonValido;
     const auto n = portaValida(m.captured(1));
-    if (!n)
+    if (!n) {
+        errore_ = QStringLiteral("porta COM%1 senza dispositivo").arg(m.captured(1));
         return PortaNonValida;
+    }
     // Opening checks that the device answers to an empty write.
     QString errore;
     if (!inviaAPorta(*n, QByteArray(), &errore)) {
         annotaErrore(fileErrori(), QStringLiteral("COM%1: ").arg(*n) + errore);
+        errore_ = QStringLiteral("COM%1: ").arg(*n) + errore;
         return NonAperto;
     }
+    errore_.clear();
     porta_ = *n;
     return Ok;
 }
@@ -305,6 +307,25 @@ void REGCASSAAPRE() {
         if (avviaProgramma(c.REGCASSAprogramma7))
             c.REGCASSAcollegato = true;
     }
+}
+
+QString avvisoSenzaRegistratore() {
+    const Context& c = ctx();
+    if (c.REGCASSAcollegato)
+        return {};
+    const QString fine = L(": la vendita si chiude senza scontrino.");
+    const QString tipo = tipoRegistratore();
+    if (REGCASSAnessuno(tipo))
+        return L("Nessun registratore di cassa installato (Anagrafiche > Azienda)") + fine;
+    if (!app::currentEdition().registerControlOnly) {
+        const auto utente = leggiUtente();
+        const QString regcassa = utente ? utente->regcassa.trimmed() : QString();
+        if (regcassa.isEmpty() || regcassa.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
+            return L("Registratore di cassa NON collegato per l'utente (Utilità > Utenti)") + fine;
+    }
+    if (tipo == QLatin1String("1") && !controlloCassa().ultimoErrore().isEmpty())
+        return L("Il registratore di cassa non risponde (") + controlloCassa().ultimoErrore() + QLatin1Char(')') + fine;
+    return L("Registratore di cassa non collegato") + fine;
 }
 
 // ---- building --------------------------------------------------------------------------
@@ -498,6 +519,9 @@ EsitoInvio REGCASSAstampa() {
         return EsitoInvio::NessunDispositivo;
     EsitoInvio esito = tipoElaborato(tipo) ? EsitoInvio::Inviato : EsitoInvio::NessunDispositivo;
     if (tipo == QLatin1String("1")) {
+        // A register declared connected in the users' window has not been opened yet.
+        if (!controlloCassa().aperto())
+            controlloCassa().Open(QStringLiteral("PORT = 1"));
         const QString cartella = cartellaDati();
         const QString comando = QStringLiteral("@ ") + cartella + QStringLiteral("\\dati.ecr, ") + cartella +
                                 QStringLiteral("\\ERRORIECR.TXT");

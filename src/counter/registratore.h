@@ -12,7 +12,8 @@
 //                    copied to C:\STASCO.TXT and sent to COM<portacom> by this layer
 //   "0" "00" "" "-1" "-9"  no register; "99" sends without asking (decided by the caller)
 //
-// Serial ports: COM<n> (n = 1..9) is the host device ctx().REGCASSAporte[n], else the
+// Serial ports: COM<n> (n = 1..9) is the host device ctx().REGCASSAporte[n], else the device
+// chosen for the workstation in the company window (platform/porte_seriali.h), else the
 // environment variable VELMO_COM<n>, else /dev/ttyS<n-1>. A device that is a plain file is
 // appended to (a register simulated by a file).
 //
@@ -36,6 +37,10 @@ bool REGCASSAnessuno(const QString& tipo);       // "0", "00", "", "-1", "-9": n
 // user's sys_UTE row (regcassa, portacom) on ctx().DBsistema. Sets ctx().REGCASSAcollegato
 // when a register is there; a failure leaves it as it was.
 void REGCASSAAPRE();
+
+// Why this workstation's sales close without a receipt, in the shop's words, with where to
+// change it; empty when a register is connected. The counter window shows it at checkout.
+QString avvisoSenzaRegistratore();
 
 // ---- receipt: building and sending -------------------------------------------------------
 enum class EsitoInvio {
@@ -107,10 +112,13 @@ public:
     int EcrCmd(const QString& comando, QString& risposta);
     bool aperto() const { return porta_ > 0; }
     int porta() const { return porta_; }
-    void chiudi() { porta_ = 0; }   // for tests: the program never closes it
+    void chiudi() { porta_ = 0; errore_.clear(); }   // for tests: the program never closes it
+    // Why the last Open failed (port and device), empty after a successful one.
+    const QString& ultimoErrore() const { return errore_; }
 
 private:
     int porta_ = 0;
+    QString errore_;
 };
 ControlloCassa& controlloCassa();
 

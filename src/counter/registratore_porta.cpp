@@ -49,13 +49,19 @@ bool inviaAPorta(int n, const QByteArray& dati, QString* errore) {
     }
     const QByteArray nome = QFile::encodeName(dispositivo);
     struct stat st{};
+    bool nuovo = false;
     if (::stat(nome.constData(), &st) != 0) {
-        if (errore) *errore = QStringLiteral("dispositivo %1 non trovato").arg(dispositivo);
-        return false;
+        // A register simulated by a file: the file is made at the first receipt. A device path
+        // that is missing is a register not plugged in, never a file to make.
+        if (dispositivo.startsWith(QLatin1String("/dev/"))) {
+            if (errore) *errore = QStringLiteral("dispositivo %1 non trovato").arg(dispositivo);
+            return false;
+        }
+        nuovo = true;
     }
-    const bool seriale = S_ISCHR(st.st_mode);
-    const int flags = seriale ? (O_WRONLY | O_NOCTTY | O_NONBLOCK) : (O_WRONLY | O_APPEND);
-    const int fd = ::open(nome.constData(), flags);
+    const bool seriale = !nuovo && S_ISCHR(st.st_mode);
+    const int flags = seriale ? (O_WRONLY | O_NOCTTY | O_NONBLOCK) : (O_WRONLY | O_APPEND | (nuovo ? O_CREAT : 0));
+    const int fd = ::open(nome.constData(), flags, 0644);
     if (fd < 0) {
         if (errore) *errore = errno_(nome.constData());
         return false;

@@ -59,7 +59,14 @@ bool APREfilescontrino(const QString& REGCASSAtipo, const QString& PERCORSOazien
                        qint64 operazione, int gruppo) {
     if (tra(REGCASSAtipo, {"0", "00", "-9", ""}))
         return true;
-    return scrivi(percorsoScontrino(PERCORSOazienda, utente, operazione, gruppo), QByteArray());
+    // The group starts with no data: a file left by an earlier operation of the same number goes,
+    // and none is made until the group is written (an empty file would only clutter the folder).
+    const QString percorso = percorsoScontrino(PERCORSOazienda, utente, operazione, gruppo);
+    if (!files::fileExists(percorso) || (files::removeFile(percorso) && !files::fileExists(percorso)))
+        return true;
+    MsgBox(QStringLiteral("Attenzione: Impossibile scrivere il file dei dati scontrino ") + percorso +
+           QStringLiteral("."));
+    return false;
 }
 
 bool SCRIVEfilescontrino(db::Database& db, const QString& REGCASSAtipo, const QString& PERCORSOazienda,

@@ -19,8 +19,9 @@ QString percorsoScontrino(const QString& PERCORSOazienda, const QString& utente,
 int CALCOLAgrupposcontrino(db::Database& db, const QString& REGCASSAtipo, qint64 operazione, const QString& TI_PO,
                            int attuale);
 
-// Creates or empties the group's file (APREfilescontrino); nothing for register types "0",
-// "00", "-9" and "". False (reported) when the file cannot be made.
+// Starts the group's file empty (APREfilescontrino): a file of that name left from before is
+// removed and none is made until the group is written; nothing for register types "0", "00",
+// "-9" and "". False (reported) when the old file cannot be removed.
 bool APREfilescontrino(const QString& REGCASSAtipo, const QString& PERCORSOazienda, const QString& utente,
                        qint64 operazione, int gruppo);
 
@@ -30,7 +31,7 @@ struct CampiIncasso {
 };
 
 // Writes the group's file (SCRIVEfilescontrino): nothing for register types "0", "00", "-1",
-// "-9", ""; nothing either when the group has no rows (the file stays as it was opened).
+// "-9", ""; nothing either when the group has no rows (no file then).
 // An empty txtvepa becomes "0", an empty txtpagato the sale total, and txtpagato is reformatted
 // "0.00" as the window shows it. False (reported) when the file cannot be written: no stale
 // file of an earlier group is left to be sent.

@@ -185,7 +185,8 @@ struct Context {
     QString REGCASSAprogramma34 = QStringLiteral("C:\\Programmi\\Olivetti\\ElaExecute\\ELAEXECUTE.EXE");
     QString REGCASSAprogramma6 = QStringLiteral("C:\\SWinstallato\\Olivetti\\ElaExecute\\ELAEXECUTE.EXE");
     QString REGCASSAprogramma7 = QStringLiteral("C:\\swinstallato\\Olivetti\\ElaExecute\\ELAEXECUTE.EXE");
-    // Host device of each serial port COM1..COM9 (index = port); empty: VELMO_COM<n>, else /dev/ttyS<n-1>.
+    // Host device of each serial port COM1..COM9 (index = port); empty: the workstation's choice
+    // (platform/porte_seriali.h).
     std::array<QString, 10> REGCASSAporte{};
     // --- end counter: cash register -----------------------------------------------------
 

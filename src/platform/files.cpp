@@ -209,10 +209,12 @@ QString drivesRoot()
 
 bool prepareDrives()
 {
+    // The root may be there already (made empty by hand, or holding other drives): drive C is
+    // made whenever it is missing, since the start-up markers live there.
     const QString c = drivesRoot() + QStringLiteral("/c");
-    if (QFileInfo(drivesRoot()).isDir())
-        return QFileInfo(c).isDir() || QFileInfo(drivesRoot() + QStringLiteral("/C")).isDir();
-    return QDir().mkpath(c);
+    if (QFileInfo(c).isDir() || QFileInfo(drivesRoot() + QStringLiteral("/C")).isDir())
+        return true;
+    return QDir().mkpath(c) && QFileInfo(c).isDir();
 }
 
 bool driveExists(QChar letter)

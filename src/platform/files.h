@@ -17,8 +17,8 @@ namespace velmo::files {
 
 // Root of the drive folders (reads VELMO_DRIVES each time, so tests can switch it).
 QString drivesRoot();
-// First start: makes the drives root with its C: folder when the root is not there yet.
-// True when drive C: exists afterwards.
+// First start: makes the drives root and its C: folder when they are not there yet (an
+// existing empty root included). True when drive C: exists afterwards.
 bool prepareDrives();
 // Whether a drive letter exists (its folder is there; Z: always).
 bool driveExists(QChar letter);

@@ -36,6 +36,26 @@ QPageLayout layoutOf(const Page& p) {
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0));
 }
 
+// A printer draws a page from the corner of its printable area, not from the paper's edge: the
+// page is placed a quarter inch in from the top-left corner and, where what remains of the sheet
+// is smaller than the page, reduced to leave an eighth of an inch at the right and the bottom.
+constexpr double MarginTwips = TwipsPerInch / 4.0;
+constexpr double FarMarginTwips = TwipsPerInch / 8.0;
+
+void placeOnSheet(QPainter& painter, const Page& page, const QSizeF& sheetTwips) {
+    double scale = 1.0;
+    if (page.width > 0 && page.height > 0)
+        scale = qMin(1.0, qMin((sheetTwips.width() - MarginTwips - FarMarginTwips) / page.width,
+                               (sheetTwips.height() - MarginTwips - FarMarginTwips) / page.height));
+    painter.translate(MarginTwips, MarginTwips);
+    painter.scale(scale, scale);
+}
+
+QSizeF sheetOf(const QPageLayout& l) {
+    const QSizeF s = l.fullRect(QPageLayout::Inch).size();
+    return QSizeF(s.width() * TwipsPerInch, s.height() * TwipsPerInch);
+}
+
 // The language numbers paper bins from 1 (upper); the print service from 0.
 QPrinter::PaperSource paperSource(int bin) {
     if (bin == 14) return QPrinter::Cassette;
@@ -100,7 +120,10 @@ bool writePdf(const QString& hostPath, const std::vector<Page>& pages, QString* 
             writer.setPageLayout(layoutOf(pages[i]));
             writer.newPage();
         }
+        painter.save();
+        placeOnSheet(painter, pages[i], sheetOf(layoutOf(pages[i])));
         renderPage(painter, pages[i]);
+        painter.restore();
     }
     if (!painter.end()) {
         if (error) *error = QStringLiteral("impossibile scrivere il file %1").arg(hostPath);
@@ -146,6 +169,7 @@ bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QSt
         }
         painter.save();
         painter.scale(scale, scale);
+        placeOnSheet(painter, pages[i], sheetOf(printer.pageLayout()));
         renderPage(painter, pages[i]);
         painter.restore();
     }

@@ -29,6 +29,7 @@ bool printsToo(const QString& mode) { return mode == QLatin1String("S"); }
 
 void PrintRun::reset() {
     NUMEROpagine = 1;
+    paginaTenuta = false;
     PAGINEanteprima.assign(2, std::nullopt);
 }
 
@@ -46,10 +47,18 @@ void CAMBIApagina(const QString& mode, const QString& printer, bool newPage) {
     const int n = qMax(1, r.NUMEROpagine);
     if (r.PAGINEanteprima.size() < size_t(n) + 1) r.PAGINEanteprima.resize(size_t(n) + 1);
     r.PAGINEanteprima[size_t(n) - 1] = r.MIAimg.Image();
+    r.paginaTenuta = !newPage;
     if (newPage) {
         ++r.NUMEROpagine;
         if (printsToo(mode) && r.printer) r.printer->NewPage();
     }
+}
+
+void CHIUDEpagine(PrintRun& r) {
+    if (!r.paginaTenuta) return;
+    const size_t n = size_t(qMax(1, r.NUMEROpagine));
+    if (r.PAGINEanteprima.size() >= n) r.PAGINEanteprima[n - 1] = r.MIAimg.Image();
+    r.paginaTenuta = false;
 }
 
 // --- drawing primitives ----------------------------------------------------------------------------

@@ -33,6 +33,9 @@ struct PrintRun {
     std::vector<std::optional<print::Page>> PAGINEanteprima;
     int NUMEROpagine = 1;
     int ORIEntamento = 1;
+    // The last CAMBIApagina kept the page without starting a new one: what is drawn after it
+    // (an invoice's totals and foot) still belongs to that page until the run ends.
+    bool paginaTenuta = false;
 
     // Back to the state before the first page: NUMEROpagine 1 and two empty slots.
     void reset();
@@ -60,6 +63,9 @@ bool CONTROLLAfinepagina(long limit, long y);
 // new-page flag on counts one page more and, in mode "S" (exactly), starts a new printer page.
 // It neither clears the surface nor draws: the module does.
 void CAMBIApagina(const QString& mode, const QString& printer, bool newPage);
+// End of the drawing of a run: a page kept without a new one takes what was drawn on the
+// surface since, so the preview and the PDF show the same page as the printer.
+void CHIUDEpagine(PrintRun& run);
 
 // --- drawing primitives ----------------------------------------------------------------------------
 // Row (Y) before column (X), twips from the top-left corner; colours as the language writes

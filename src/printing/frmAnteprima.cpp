@@ -119,6 +119,7 @@ void frmAnteprima::Form_Load() {
     try {
         caricaPagina();
         ESEGUEstampa();
+        CHIUDEpagine(run);
         if (chiudi_) {
             if (job_) job_->KillDoc();
             job_.reset();

@@ -43,6 +43,8 @@ void frmVendite::CHIUDEoperazione(bool registra) {
             if (k != chkricevuta && k != CHKFUO)
                 k->setChecked(false);
     }
+    // A row is to be printed unless the user says otherwise: the first row of the next document too.
+    txtdasta->setChecked(true);
     txtnote->clear();
     // The foot's figures start from 0 and the sections from 1, as a new document shows them.
     for (QLineEdit* e : {TXTCOLLI, TXTDESCOLLI, TXTPESO, txtPtotale, txtspeese, txtspetra, txtspeimp, txtconai, txtPsco,

@@ -1,8 +1,12 @@
-// The road of a new shop on its first day, through the windows and keys alone: an empty drives
-// root, the first start with the folder set-up, the company window, the sign-in, an article with
-// a barcode, a counter sale of two scanned rows paid with change, the files and rows it leaves,
-// and a second start that finds the sale again. Any message box the road did not expect fails it.
+// The road of a new shop on its first day, through the windows and keys alone: an existing
+// drives root without drive C, the first start with the folder set-up, the company window with
+// the register and its port (a file), the users' window, the sign-in, two articles, a counter
+// sale of two scanned rows paid with change and its receipt bytes, a customer, an invoice of two
+// rows saved and posted, and a second start that finds the sale again. Any
+// message box the road did not expect fails it.
 #include "app/core_commands.h"
+#include "util/commands.h"
+#include "util/edition.h"
 #include "app/frmLancia.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
@@ -11,10 +15,17 @@
 #include "app/templates.h"
 #include "articles/frmArticoli.h"
 #include "company/frmNuovaazi.h"
+#include "company/frmUtent.h"
 #include "counter/frmVenbanco.h"
+#include "printing/printing.h"
+#include "registries/frmAnagrafica.h"
+#include "sales/frmComodo.h"
+#include "sales/frmVendite.h"
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/printer.h"
+#include "platform/printer_run.h"
 #include "platform/vb.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
@@ -24,12 +35,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -58,6 +72,8 @@ protected:
         registerStartupForms();
         commands().clear();
         registerCoreCommands(commands());
+        if (!ridotta())
+            printing::registerPrinting();
         setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
         setClock([] { return QDateTime(QDate(2026, 3, 5), QTime(9, 30, 15)); });
         // The installation medium: the program and the templates it ships, as the build makes them.
@@ -73,14 +89,15 @@ protected:
         }
         drives.writeFile(QStringLiteral("D:\\SETUP\\") + e.executableFile, "programma");
         files::setAppPathWin(QStringLiteral("D:\\SETUP"));
-        // The workstation's register on COM1, here a file that records what it is sent.
-        porta = drives.host(QStringLiteral("C:\\COM1.TXT"));
-        drives.writeFile(QStringLiteral("C:\\COM1.TXT"), QByteArray());
-        qputenv("VELMO_COM1", porta.toLocal8Bit());
+        // The workstation's register: a file that records what it is sent, named in the company
+        // window; its folder is there, the file is made by the first receipt.
+        ASSERT_TRUE(QDir().mkpath(drives.root() + QStringLiteral("/cassa")));
+        porta = drives.root() + QStringLiteral("/cassa/scontrini.txt");
     }
     void TearDown() override {
         chiudeTutto();
-        qunsetenv("VELMO_COM1");
+        printing::setPrintEntry({});
+        printing::setPrinterChooser({});
         commands().clear();
         setCurrentEdition(Edition::Velmomax);
         files::setAppPathWin(QString());
@@ -146,6 +163,126 @@ protected:
         ASSERT_TRUE(a && a->isEnabled()) << voce;
         a->trigger();
     }
+    // A window of the program by its class: a top-level one, or one in the work area.
+    template <class T>
+    static T* finestra() {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<T*>(t); f && f->isLoaded())
+                return f;
+            for (auto* f : t->findChildren<T*>())
+                if (f->isLoaded())
+                    return f;
+        }
+        return nullptr;
+    }
+    // An article typed in the article editor.
+    void nuovoArticolo(const QString& codice, const QString& descrizione, const QString& barcode, const QString& iva,
+                       const QString& prezzo) {
+        menu("art");
+        auto* w = forms::instance<articles::frmArticoli>(QStringLiteral("frmArticoli"));
+        ASSERT_TRUE(w->isVisible());
+        attiva(w);
+        compila(w->TXTCODICE, codice);
+        dlg->expectMsgBox(QStringLiteral("(codice ") + codice + QLatin1Char(')'), dialogs::vbYes);
+        premi(Qt::Key_Return);
+        ASSERT_TRUE(w->ARTICOLOnuovo);
+        EXPECT_EQ(w->Txtiva->text(), QStringLiteral("74")); // the company's standard code
+        compila(w->Txtdes, descrizione);
+        if (!barcode.isEmpty())
+            compila(w->Txtbc, barcode);
+        compila(w->Txtiva, iva);
+        w->imposta(QStringLiteral("txtlist1"), prezzo);
+        QTest::keyClick(w, Qt::Key_F4);
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(w->ARTICOLOvisualizzato);
+        QTest::keyClick(w, Qt::Key_Escape);
+    }
+    // A customer in the customers' window, then an invoice of two rows in the sales-document
+    // window: new document, rows, foot, number and save (which posts it).
+    void fatturaStampata() {
+        menu("cli");
+        auto* c = finestra<registries::frmClienti>();
+        ASSERT_NE(c, nullptr);
+        attiva(c);
+        dlg->expectInputCancel();
+        dlg->expectMsgBox(QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo cliente."),
+                          dialogs::vbYes);
+        c->Txtdescriz->setFocus();
+        premi(Qt::Key_F5);
+        ASSERT_TRUE(c->CODICEprovvisorio);
+        compila(c->Txtdescriz, QStringLiteral("Scuola Media Galilei"));
+        compila(c->TXTVIA, QStringLiteral("Via Dante 5"));
+        compila(c->Txtcitta, QStringLiteral("ROMA"));
+        compila(c->Txtpiva, QStringLiteral("01234567897"));
+        c->Txtdescriz->setFocus();
+        dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbNo);
+        premi(Qt::Key_F4);
+        dlg->expectAllAnswered();
+        const QString cliente =
+            valore(QStringLiteral("SELECT CODICE FROM vlm_cl WHERE RAGSOC = 'Scuola Media Galilei'")).toString();
+        ASSERT_FALSE(cliente.isEmpty());
+        QTest::keyClick(c, Qt::Key_Escape);
+
+        menu("vefa");
+        auto* v = finestra<sales::frmVendite>();
+        ASSERT_NE(v, nullptr);
+        attiva(v);
+        v->TXTTESTricerca->setFocus();
+        dlg->onModal<sales::frmComodo>(QStringLiteral("frmComodo"), [&](sales::frmComodo& k) {
+            k.CLIENTI->setFocus();
+            k.CLIENTI->setEditText(cliente);
+            QTest::keyClick(k.CLIENTI, Qt::Key_Return);
+        });
+        premi(Qt::Key_F11);
+        dlg->expectAllAnswered();
+        attiva(v); // back from the customer pick
+        ASSERT_TRUE(v->st.DOCUMENTOaperto);
+        ASSERT_EQ(v->ANAgrafica->currentIndex(), 1);
+        const qint64 operazione = v->TXTTESTricerca->text().toLongLong();
+        ASSERT_EQ(focus(), v->txtcodart) << (focus() ? focus()->objectName().toStdString() : "");
+        // Two rows: two exercise books, one dictionary; F9 writes each.
+        for (const auto& [codice, quantita] : {std::pair{"QUA1", "2"}, std::pair{"DIZ1", "1"}}) {
+            scrive(QLatin1String(codice));
+            premi(Qt::Key_Return);
+            compila(v->txtqua, QLatin1String(quantita));
+            premi(Qt::Key_F9);
+            dlg->expectAllAnswered();
+            ASSERT_EQ(focus(), v->txtcodart) << codice;
+        }
+        ASSERT_EQ(v->COrpo->rowCount(), 2);
+        // Both rows are to be printed, the first one too.
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ? AND DASTAMP = 'S'"),
+                         {operazione})
+                      .toInt(),
+                  2);
+        // The foot: F5 opens the invoice number, F4 gives it and saves the invoice.
+        premi(Qt::Key_Escape);
+        ASSERT_EQ(v->ANAgrafica->currentIndex(), 2);
+        premi(Qt::Key_F5);
+        premi(Qt::Key_F4);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(valore(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione}).toString(),
+                  QStringLiteral("1"));
+        // 2 x 3,05 at 22% and 20,80 at 4%, VAT included: 5,00 + 1,10 and 20,00 + 0,80.
+        EXPECT_EQ(euro(QStringLiteral("SELECT TOTIMP1 + TOTIMP2 FROM vlm_01i WHERE OPERMAGA = ?"), {operazione}),
+                  importo("25"));
+        EXPECT_EQ(euro(QStringLiteral("SELECT TOTIVA1 + TOTIVA2 FROM vlm_01i WHERE OPERMAGA = ?"), {operazione}),
+                  importo("1,9"));
+        // Posted: the customer owes the invoice's total and the entry balances.
+        {
+            Currency dare, avere;
+            db::Recordset rs = ctx().DBazienda->openRecordset(
+                QStringLiteral("SELECT SEZIONE, IMPORTODOC FROM vlm_01m WHERE OPERMOMA = ?"), {operazione});
+            int righe = 0;
+            for (; !rs.eof(); rs.MoveNext(), ++righe)
+                (rs[QStringLiteral("SEZIONE")].str() == QLatin1String("D") ? dare : avere) +=
+                    rs[QStringLiteral("IMPORTODOC")].cur();
+            EXPECT_GT(righe, 0);
+            EXPECT_EQ(dare, avere);
+            EXPECT_EQ(euro(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = ?"), {cliente}), importo("26,9"));
+        }
+        QTest::keyClick(v, Qt::Key_Escape);
+    }
     counter::frmVenbanco* banco() {
         // A window of the main window's work area, or on its own.
         for (QWidget* t : QApplication::topLevelWidgets()) {
@@ -167,6 +304,13 @@ protected:
 };
 
 TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
+    // --- the drives root is there (it holds the installation medium), drive C is not: the
+    // start makes it.
+    ASSERT_TRUE(QDir(drives.root() + QStringLiteral("/c")).removeRecursively());
+    ASSERT_FALSE(files::driveExists(QLatin1Char('C')));
+    ASSERT_TRUE(preparaDischi());
+    ASSERT_TRUE(files::driveExists(QLatin1Char('C')));
+
     // --- first start: the data folder is set up (the reduced edition does it without asking),
     // no company yet, the company window opens.
     if (!ridotta())
@@ -200,51 +344,80 @@ TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
         EXPECT_TRUE(a && a->isEnabled()) << voce;
     }
 
-    // --- the workstation's register: the company's register type in the company window.
+    // --- the workstation's register: the register type and its port in the company window.
     dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [&](company::frmNuovaazi& a) {
         attiva(&a);
+        EXPECT_EQ(a.regcassa->currentText(), QStringLiteral("0 Non Installato"));
         const int micropos = a.regcassa->findText(QStringLiteral(" 1 Micropos giada"));
         ASSERT_GE(micropos, 0);
         a.regcassa->setCurrentIndex(micropos);
+        EXPECT_EQ(a.lblportareg->text(), QStringLiteral("Porta COM1 di questa postazione"));
+        EXPECT_EQ(a.lblportareg->buddy(), a.txtportareg);
+        compila(a.txtportareg, porta);
         QTest::keyClick(&a, Qt::Key_F4);
         QTest::keyClick(&a, Qt::Key_Escape);
     });
     menu("azi");
     dlg->expectAllAnswered();
+    // Opened again: the stored code 1 shows the caption of the register's other model, as the
+    // company record's captions are; the port is the one chosen.
+    dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [&](company::frmNuovaazi& a) {
+        EXPECT_EQ(a.regcassa->currentText(), QStringLiteral("1 Indesit Giada"));
+        EXPECT_EQ(a.txtportareg->text(), porta);
+        QTest::keyClick(&a, Qt::Key_Escape);
+    });
+    menu("azi");
+    dlg->expectAllAnswered();
     EXPECT_EQ(ctx().REGCASSAtipo.trimmed(), QStringLiteral("1"));
-    // The user's own switch for the register (the users' editor is not built yet); the reduced
-    // edition has none.
-    ctx().DBsistema->execute(QStringLiteral("UPDATE sys_ute SET regcassa = 'S' WHERE codice = ?"), {ctx().UTENTEcorrente});
-
-    // --- an article with a barcode, at 22% (stationery), in the article editor.
-    menu("art");
-    {
-        auto* w = forms::instance<articles::frmArticoli>(QStringLiteral("frmArticoli"));
-        ASSERT_TRUE(w->isVisible());
-        attiva(w);
-        compila(w->TXTCODICE, QStringLiteral("QUA1"));
-        dlg->expectMsgBox(QStringLiteral("(codice QUA1)"), dialogs::vbYes);
+    EXPECT_EQ(drives.readFile(QStringLiteral("C:\\REGCASSA.velmo")), (QStringLiteral("COM1=") + porta + "\r\n").toUtf8());
+    // The user's own switch for the register, in the users' window (the reduced edition drives
+    // the register without it).
+    if (!ridotta()) {
+        menu("ute");
+        auto* u = finestra<company::frmUtent>();
+        ASSERT_NE(u, nullptr);
+        attiva(u);
+        auto* utenti = u->findChild<QComboBox*>(QStringLiteral("cmbUTE"));
+        auto* nonCollegato = u->findChild<QCheckBox*>(QStringLiteral("CHKreg"));
+        ASSERT_TRUE(utenti && nonCollegato);
+        utenti->setFocus();
+        utenti->setEditText(ctx().UTENTEcorrente);
         premi(Qt::Key_Return);
-        ASSERT_TRUE(w->ARTICOLOnuovo);
-        EXPECT_EQ(w->Txtiva->text(), QStringLiteral("74")); // the company's standard code
-        compila(w->Txtdes, QStringLiteral("Quaderno a righe"));
-        compila(w->Txtbc, QStringLiteral("8001234567895"));
-        compila(w->Txtiva, QStringLiteral("22"));
-        w->imposta(QStringLiteral("txtlist1"), QStringLiteral("3,05"));
-        QTest::keyClick(w, Qt::Key_F4);
+        EXPECT_TRUE(nonCollegato->isChecked()); // a new installation: no register for the user
+        nonCollegato->setFocus();
+        premi(Qt::Key_Space);
+        EXPECT_FALSE(nonCollegato->isChecked());
+        // This window saves through its button only (F4 is no key there).
+        QPushButton* salva = nullptr;
+        for (auto* b : u->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("&F4 Salva"))
+                salva = b;
+        ASSERT_NE(salva, nullptr);
+        QTest::mouseClick(salva, Qt::LeftButton);
         dlg->expectAllAnswered();
-        EXPECT_FALSE(w->ARTICOLOvisualizzato);
-        QTest::keyClick(w, Qt::Key_Escape);
+        premi(Qt::Key_Escape);
+        EXPECT_EQ(ctx().DBsistema->scalar(QStringLiteral("SELECT regcassa FROM sys_ute WHERE codice = ?"),
+                                          {ctx().UTENTEcorrente})
+                      .toString(),
+                  QStringLiteral("S"));
     }
+
+    // --- two articles in the article editor: stationery at 22% with a barcode, a dictionary at 4%.
+    nuovoArticolo(QStringLiteral("QUA1"), QStringLiteral("Quaderno a righe"), QStringLiteral("8001234567895"),
+                  QStringLiteral("22"), QStringLiteral("3,05"));
+    nuovoArticolo(QStringLiteral("DIZ1"), QStringLiteral("Dizionario di italiano"), QString(), QStringLiteral("4"),
+                  QStringLiteral("20,80"));
     EXPECT_EQ(valore(QStringLiteral("SELECT BC FROM vlm_art WHERE CODICE = 'QUA1'")).toString(),
               QStringLiteral("8001234567895"));
     EXPECT_EQ(valore(QStringLiteral("SELECT CODIVA FROM vlm_art WHERE CODICE = 'QUA1'")).toString(), QStringLiteral("22"));
 
-    // --- the counter sale: it opens without a message.
+    // --- the counter sale: it opens without a message, with the register there.
     menu("veba");
     counter::frmVenbanco* w = banco();
     ASSERT_NE(w, nullptr);
     dlg->expectAllAnswered();
+    EXPECT_TRUE(ctx().REGCASSAcollegato);
+    EXPECT_EQ(w->LBLregistratore->text(), QString());
     attiva(w);
     w->TXTTESTricerca->setFocus();
     premi(Qt::Key_F11);
@@ -306,24 +479,32 @@ TEST_P(PrimoGiorno, FromAnEmptyDiskToTheFirstSaleAndBack) {
         EXPECT_EQ(dare, avere);
         EXPECT_EQ(euro(QStringLiteral("SELECT SALDO FROM vlm_con WHERE CODICE = '0101'")), importo("6,1"));
     }
-    // The receipt data file of the group and what the register was sent.
+    // The receipt data file of the group (none made for the next, empty group) and the exact
+    // bytes the register's port received: the register's commands, CR LF, one sale line per row.
     {
         const QDir scontrini(drives.host(kAzienda + QStringLiteral("\\SCONTRINI")));
-        // The group of this receipt, and the next one opened for the following sale.
         const QString utente = ctx().UTENTEcorrente;
-        EXPECT_EQ(scontrini.entryList(QDir::Files), QStringList({utente + "1-1", utente + "1-2"}));
+        EXPECT_EQ(scontrini.entryList(QDir::Files), QStringList({utente + "1-1"}));
         QFile dati(scontrini.filePath(utente + "1-1"));
         ASSERT_TRUE(dati.open(QIODevice::ReadOnly));
         const QByteArray righeDati = dati.readAll();
         EXPECT_TRUE(righeDati.contains("Quaderno a righe")) << righeDati.toStdString();
         QFile f(porta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray inviato = f.readAll();
-        EXPECT_TRUE(inviato.contains("VEND REP=1 , PRE=3.05 , QTY=1 , DES='Quaderno a righe'")) << inviato.toStdString();
-        EXPECT_TRUE(inviato.contains("CHIUS")) << inviato.toStdString();
+        EXPECT_EQ(f.readAll(), QByteArray("clear\r\n"
+                                          "CHIAVE REG\r\n"
+                                          "VEND REP=1 , PRE=3.05 , QTY=1 , DES='Quaderno a righe';\r\n"
+                                          "VEND REP=1 , PRE=3.05 , QTY=1 , DES='Quaderno a righe';\r\n"
+                                          "CHIUS T=1\r\n"
+                                          "\r\n"));
     }
     premi(Qt::Key_Escape);
     EXPECT_FALSE(w->st.OPERAZIONEaperta);
+
+    // --- a customer and an invoice of two rows, saved and posted (the reduced edition has no
+    // invoice print; the full one prints it).
+    if (!ridotta())
+        fatturaStampata();
 
     // --- the program is closed and started again from where the set-up put it: the sale is there.
     chiudeTutto();

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -520,3 +521,27 @@ TEST_F(Startup, TheShippedDatabasesHoldTheirTablesAndFirstRows) {
 }
 
 } // namespace
+
+// The very first step: a drives root where drive C cannot be made is told and the start stops;
+// an existing empty root gets its drive C and the start goes on to the set-up.
+TEST_F(Startup, TheDrivesRootIsPreparedOrTheStartStopsWithAMessage) {
+    const QByteArray prima = qgetenv("VELMO_DRIVES");
+    const QString file = drives.root() + QStringLiteral("/non-una-cartella");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    qputenv("VELMO_DRIVES", QFile::encodeName(file));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: impossibile creare la cartella del disco C: in ") + file,
+                      dialogs::vbOK);
+    EXPECT_FALSE(preparaDischi());
+    dlg->expectAllAnswered();
+
+    const QString vuota = drives.root() + QStringLiteral("/vuota");
+    ASSERT_TRUE(QDir().mkpath(vuota));
+    qputenv("VELMO_DRIVES", QFile::encodeName(vuota));
+    EXPECT_TRUE(preparaDischi());
+    EXPECT_TRUE(QFileInfo(vuota + QStringLiteral("/c")).isDir());
+    EXPECT_TRUE(dlg->calls().size() == 1u);
+    qputenv("VELMO_DRIVES", prima);
+}

@@ -6,6 +6,7 @@
 #include "company/azienda_valori.h"
 #include "company/frmNuovaazi.h"
 #include "company/immagini.h"
+#include "platform/porte_seriali.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -175,6 +176,49 @@ struct Interr {
     const char* registrato;
     const char* tabella = "vlm_ditt";
 };
+
+// The register's port beside its type: the device of the port that type uses on this
+// workstation (COM1; the user's port for type 5), kept on the workstation, not in the company.
+TEST_F(CompanyWindow, TheRegistersPortIsChosenBesideItsTypeForThisWorkstation) {
+    ctx().DBsistema->execute(QStringLiteral("UPDATE sys_ute SET portacom = '3' WHERE codice = 'DIZOVU'"));
+    imposta(QStringLiteral("TIPOREGCASSA"), QStringLiteral("1"));
+    {
+        frmNuovaazi& f = finestra();
+        EXPECT_EQ(f.lblportareg->text(), QStringLiteral("Porta COM1 di questa postazione"));
+        EXPECT_EQ(f.txtportareg->text(), QString());
+        EXPECT_EQ(f.txtportareg->placeholderText(), porte::dispositivo(1)); // where receipts go meanwhile
+        f.txtportareg->setText(QStringLiteral("/home/negozio/scontrini.txt"));
+        f.SALVAazienda();
+        f.Unload();
+    }
+    EXPECT_EQ(drives.readFile(QStringLiteral("C:\\REGCASSA.velmo")), QByteArray("COM1=/home/negozio/scontrini.txt\r\n"));
+    EXPECT_EQ(ditta(QStringLiteral("TIPOREGCASSA")).str(), QStringLiteral("1 "));
+    {
+        frmNuovaazi& f = finestra();
+        EXPECT_EQ(f.txtportareg->text(), QStringLiteral("/home/negozio/scontrini.txt"));
+        // Type 5 goes to the user's port: the box follows the type being picked.
+        f.regcassa->setCurrentIndex(f.regcassa->findText(QStringLiteral(" 5 3I")));
+        EXPECT_EQ(f.lblportareg->text(), QStringLiteral("Porta COM3 di questa postazione"));
+        EXPECT_EQ(f.txtportareg->text(), QString());
+        f.txtportareg->setText(QStringLiteral("/dev/ttyUSB1"));
+        f.SALVAazienda();
+        f.Unload();
+    }
+    EXPECT_EQ(drives.readFile(QStringLiteral("C:\\REGCASSA.velmo")),
+              QByteArray("COM1=/home/negozio/scontrini.txt\r\nCOM3=/dev/ttyUSB1\r\n"));
+    EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('|')).toStdString();
+    // A text that cannot name a device: the company is saved, the port is not, and the user is told.
+    {
+        frmNuovaazi& f = finestra();
+        f.txtportareg->setText(QStringLiteral("COM=1"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: la porta del registratore di cassa non è stata salvata"),
+                          dialogs::vbOK);
+        f.SALVAazienda();
+        dlg->expectAllAnswered();
+        f.Unload();
+    }
+    EXPECT_EQ(porte::dispositivoImpostato(3), QStringLiteral("/dev/ttyUSB1"));
+}
 
 TEST_F(CompanyWindow, SwitchesSelectTheirOptionAndAnUntouchedFrameSavesItsRule) {
     const QVariant Null;

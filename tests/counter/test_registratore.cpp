@@ -13,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <fcntl.h>
@@ -257,11 +258,70 @@ TEST_F(RegistratoreTest, ControlSendsTheCommandFileToThePortAndReportsErrors) {
 
     // A register that went away: the error number is shown and written to the error file.
     controlloCassa().chiudi();
+    ctx().REGCASSAporte[1] = QStringLiteral("/dev/velmo-nessuna-porta");
     dlg->expectMsgBox(QStringLiteral("Errore stampa scontrino  (errore 1)"), vbOK);
     EXPECT_EQ(SCRIVEfileregistratore(125, 2), EsitoInvio::ErroreRegistratore);
     EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Errore stampa scontrino  (errore 1)"));
     EXPECT_TRUE(drives.readFile("C:\\VELMODATI\\ERRORIECR.TXT").contains("errore 1"));
     EXPECT_TRUE(pty.read().isEmpty());
+}
+
+// The users' window declares the register connected without opening it: the first receipt
+// opens the port. A port that is a file not made yet is made by it; a missing device is not.
+TEST_F(RegistratoreTest, ARegisterDeclaredConnectedIsOpenedByTheFirstReceipt) {
+    ctx().REGCASSAtipo = QStringLiteral("1");
+    ctx().REGCASSAcollegato = true;
+    const QString porta = drives.root() + QStringLiteral("/scontrini.txt");
+    ctx().REGCASSAporte[1] = porta;
+    ASSERT_FALSE(controlloCassa().aperto());
+    scriviDati({rigaDati("VE", "1", "3.05", "1.0000", "Quaderno", ""), "TVEN= 3.05", "STO = 0", "RVEN= 3.05",
+                "PAG = 5.00", "RES = 1.95"});
+    EXPECT_EQ(SCRIVEfileregistratore(125, 2), EsitoInvio::Inviato);
+    EXPECT_TRUE(controlloCassa().aperto());
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), crlf({"clear", "CHIAVE REG", "VEND REP=1 , PRE=3.05 , QTY=1 , DES='Quaderno';", "CHIUS T=1", ""}));
+    EXPECT_TRUE(dlg->messages().isEmpty());
+
+    controlloCassa().chiudi();
+    ctx().REGCASSAporte[1] = QStringLiteral("/dev/velmo-nessuna-porta");
+    EXPECT_NE(controlloCassa().Open(QStringLiteral("PORT = 1")), 0);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/dev/velmo-nessuna-porta")));
+    EXPECT_TRUE(controlloCassa().ultimoErrore().contains(QStringLiteral("/dev/velmo-nessuna-porta")))
+        << controlloCassa().ultimoErrore().toStdString();
+}
+
+// Why a sale closes without a receipt, as the counter's collection page says it.
+TEST_F(RegistratoreTest, TheWordOnASaleWithoutReceiptNamesTheCauseAndWhereToChangeIt) {
+    const QString fine = QStringLiteral(": la vendita si chiude senza scontrino.");
+    struct Caso {
+        const char* tipo;
+        const char* regcassa;
+        bool collegato;
+        bool portaMancante;
+        QString atteso;
+    } casi[] = {
+        {"0", "N", false, false, QStringLiteral("Nessun registratore di cassa installato (Anagrafiche > Azienda)") + fine},
+        {"", "S", false, false, QStringLiteral("Nessun registratore di cassa installato (Anagrafiche > Azienda)") + fine},
+        {"1", "N", false, false,
+         QStringLiteral("Registratore di cassa NON collegato per l'utente (Utilità > Utenti)") + fine},
+        {"1", "S", false, true,
+         QStringLiteral("Il registratore di cassa non risponde (COM1: dispositivo /dev/velmo-nessuna-porta non "
+                        "trovato)") +
+             fine},
+        {"2", "S", false, false, QStringLiteral("Registratore di cassa non collegato") + fine},
+        {"1", "S", true, false, QString()},
+    };
+    for (const Caso& c : casi) {
+        controlloCassa().chiudi();
+        ctx().REGCASSAtipo = QString::fromLatin1(c.tipo);
+        ctx().REGCASSAcollegato = c.collegato;
+        utente(QString::fromLatin1(c.regcassa), QStringLiteral("1"));
+        ctx().REGCASSAporte[1] = QStringLiteral("/dev/velmo-nessuna-porta");
+        if (c.portaMancante)
+            REGCASSAAPRE();
+        EXPECT_EQ(avvisoSenzaRegistratore(), c.atteso) << c.tipo << c.regcassa;
+    }
 }
 
 TEST_F(RegistratoreTest, ConnectionDependsOnTheUsersRegisterFlag) {

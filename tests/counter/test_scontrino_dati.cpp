@@ -65,12 +65,14 @@ TEST_F(ScontrinoDati, TipiDiRegistratore) {
         ASSERT_TRUE(SCRIVEfilescontrino(*arc, QLatin1String(tipo), ctx().PERCORSOazienda, ctx().UTENTEcorrente, v, campi));
         EXPECT_FALSE(files::fileExists(file(1))) << tipo;
     }
-    // A group without rows leaves the opened file empty.
+    // Opening a group takes away a file of that name left from before and makes none; a group
+    // without rows leaves no file.
     v.GRUPPOscontrino = 2;
+    drives.writeFile(file(2), "TVEN= 99.00\r\n");
     ASSERT_TRUE(APREfilescontrino(QStringLiteral("-1"), ctx().PERCORSOazienda, ctx().UTENTEcorrente, v.operazione, 2));
+    EXPECT_FALSE(files::fileExists(file(2)));
     ASSERT_TRUE(SCRIVEfilescontrino(*arc, QStringLiteral("1"), ctx().PERCORSOazienda, ctx().UTENTEcorrente, v, campi));
-    EXPECT_TRUE(files::fileExists(file(2)));
-    EXPECT_EQ(drives.readFile(file(2)), QByteArray());
+    EXPECT_FALSE(files::fileExists(file(2)));
 }
 
 TEST_F(ScontrinoDati, GruppoSuccessivo) {
@@ -102,10 +104,11 @@ TEST_F(ScontrinoDati, EmissioneSenzaRegistratorePassaAlGruppoSuccessivo) {
     e.REGCASSAtipo = QStringLiteral("1");
     e.PERCORSOazienda = ctx().PERCORSOazienda;
     e.utente = ctx().UTENTEcorrente;
-    // Not connected: no question, nothing sent; the data file is written and the next group opened.
+    // Not connected: no question, nothing sent; the data file is written and the next group
+    // opened, without an empty file for it.
     EXPECT_EQ(EMETTEscontrino(*arc, e, v, campi), 2);
     EXPECT_TRUE(drives.readFile(file(1)).startsWith("VE|REP = 2"));
-    EXPECT_TRUE(files::fileExists(file(2)));
+    EXPECT_FALSE(files::fileExists(file(2)));
 }
 
 } // namespace

@@ -381,4 +381,39 @@ TEST(TempDrivesRoot, PrepareDrivesMakesDriveCOnFirstStart)
     EXPECT_TRUE(files::prepareDrives());
 }
 
+// A root the shop made beforehand, empty or holding other drives, still gets its drive C; a
+// drive C that cannot be a folder is reported, not taken as made.
+TEST(TempDrivesRoot, PrepareDrivesOnAnExistingRoot)
+{
+    TempDrives d;
+    struct Caso {
+        const char* nome;
+        QStringList cartelle; // made under the root beforehand
+        bool cFile;           // "c" already there as a plain file
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {"empty", {}, false, true},
+        {"other drives only", {QStringLiteral("d"), QStringLiteral("unc/server/share")}, false, true},
+        {"upper-case C", {QStringLiteral("C")}, false, true},
+        {"c is a file", {}, true, false},
+    };
+    int n = 0;
+    for (const Caso& caso : casi) {
+        const QString root = d.root() + QStringLiteral("/root%1").arg(++n);
+        ASSERT_TRUE(QDir().mkpath(root));
+        for (const QString& c : caso.cartelle)
+            ASSERT_TRUE(QDir(root).mkpath(c));
+        if (caso.cFile) {
+            QFile f(root + QStringLiteral("/c"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        qputenv("VELMO_DRIVES", QFile::encodeName(root));
+        EXPECT_EQ(files::prepareDrives(), caso.atteso) << caso.nome;
+        EXPECT_EQ(files::driveExists(u'C'), caso.atteso) << caso.nome;
+        if (caso.atteso)
+            EXPECT_TRUE(files::writeLine(QStringLiteral("C:\\prova.txt"), QStringLiteral("x"))) << caso.nome;
+    }
+}
+
 } // namespace

@@ -238,8 +238,11 @@ TEST(Printer, PdfHoldsTheTextsOfEveryPageWhereTheyWereDrawn) {
     const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Spett\\.<"));
     const auto wm = word.match(html);
     ASSERT_TRUE(wm.hasMatch()) << html.left(2000).toStdString();
-    EXPECT_NEAR(wm.captured(1).toDouble(), 1000 / 20.0, 2.0);
-    EXPECT_NEAR(wm.captured(2).toDouble(), 1000 / 20.0, 4.0);
+    // A printer starts a quarter inch (360 twips) in from the corner; a full A4 page is reduced
+    // to leave an eighth of an inch (180) at the right: 11906 - 540 of 11906.
+    const double scale = (A4WidthTwips - 540.0) / A4WidthTwips;
+    EXPECT_NEAR(wm.captured(1).toDouble(), (360 + 1000 * scale) / 20.0, 2.0);
+    EXPECT_NEAR(wm.captured(2).toDouble(), (360 + 1000 * scale) / 20.0, 4.0);
 }
 
 // --- the print run -------------------------------------------------------------------------------

@@ -237,6 +237,36 @@ TEST_F(Anteprima, PreviewPagesThroughKeysAndPrintsOneOrAll) {
     EXPECT_FALSE(anteprima().isLoaded());
 }
 
+// A layout keeps its last page before drawing its totals and foot on it (an invoice does): the
+// preview and what is printed from it show them, as the printer of a direct print does.
+TEST_F(Anteprima, WhatIsDrawnAfterTheLastPageIsKeptBelongsToThatPage) {
+    module(QStringLiteral("STAMPAfatture"), [](PrintCall& c) {
+        PrintRun& run = *currentRun();
+        STAMPAtesto(QStringLiteral("riga 1"), 1000, 1000, 0, c.A_stavid, c.A_MIAST);
+        CAMBIApagina(c.A_stavid, c.A_MIAST, true);
+        run.MIAimg.Cls();
+        STAMPAtesto(QStringLiteral("riga 2"), 1000, 1000, 0, c.A_stavid, c.A_MIAST);
+        CAMBIApagina(c.A_stavid, c.A_MIAST, false);
+        STAMPAtesto(QStringLiteral("Totale Fattura"), 14400, 8700, 0, c.A_stavid, c.A_MIAST);
+    });
+    dlg->onModal<frmAnteprima>(QStringLiteral("frmAnteprima"), [&](frmAnteprima& w) {
+        EXPECT_EQ(test::texts(w.MIAimg->page()), QStringList{QStringLiteral("riga 1")});
+        w.pressKey(5);
+        EXPECT_EQ(test::texts(w.MIAimg->page()), (QStringList{QStringLiteral("riga 2"), QStringLiteral("Totale Fattura")}));
+        w.pressKey(9);
+        w.pressKey(0);
+    });
+    stampa(QStringLiteral("V"), QStringLiteral("FATTURA"), &cliente);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 2u);
+    EXPECT_EQ(test::texts(jobs[0].pages[1]), (QStringList{QStringLiteral("riga 2"), QStringLiteral("Totale Fattura")}));
+    // Printed at once, the same pages.
+    stampa(QStringLiteral("S"), QStringLiteral("FATTURA"), &cliente);
+    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs[1].pages.size(), 2u);
+    EXPECT_EQ(test::texts(jobs[1].pages[1]), (QStringList{QStringLiteral("riga 2"), QStringLiteral("Totale Fattura")}));
+}
+
 TEST_F(Anteprima, PrinterKeyChangesThePrinterOfTheWindowAndOfTheProgram) {
     pagine(QStringLiteral("STAMPAddt"), 1);
     dlg->onModal<frmSELstamodulo>(QStringLiteral("frmSELstamodulo"), [](frmSELstamodulo& s) {
