@@ -98,6 +98,38 @@ void riporta(db::Recordset& corpo, const QString& codice, const QString& motivo)
            dialogs::vbOKOnly);
 }
 
+// A row another document took whole (acquisition of delivery-note or consignment rows): the
+// acquisition took it off this header's totals, so it counts no more, whatever recalculates.
+// Rows an invoice copied from delivery notes name the invoice itself and still count.
+bool presaIntera(db::Recordset& corpo) {
+    if (!corpo.hasField(QStringLiteral("TEST_ACQU")) || !corpo.hasField(QStringLiteral("OPEFATDIF")) ||
+        corpo[QStringLiteral("TEST_ACQU")].str().toUpper() != QLatin1String("S"))
+        return false;
+    const qint64 presa = corpo[QStringLiteral("OPE_ACQU")].toLong();
+    return presa != 0 && presa != corpo[QStringLiteral("OPERAZIONE")].toLong() &&
+           presa == corpo[QStringLiteral("OPEFATDIF")].toLong();
+}
+
+// What loads bought from this consignment load, with a row written: the acquisition added it to
+// this header's value, and it stays there.
+Currency acquistatoDaConsegna(db::Database& db, db::Recordset& testata) {
+    if (!db.tableExists(QStringLiteral("vlm_acquisiti")))
+        return {};
+    const qint64 operazione = testata[QStringLiteral("OPERAZIONE")].toLong();
+    const QString tipo = testata[QStringLiteral("TIPO")].str();
+    const bool ddt = db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = ?"),
+                               {operazione, tipo})
+                         .toInt() > 0;
+    db::Recordset a = db.openRecordset(
+        QStringLiteral("SELECT IMPORTO FROM vlm_acquisiti WHERE OPESORG = ? AND TIPO = ? AND UPPER(TRIM(COSA)) = 'CONTO' "
+                       "AND SCRITTA <> 0 AND UPPER(TRIM(ARKIVIO)) = ?"),
+        {operazione, tipo, ddt ? QStringLiteral("VLM_01TB") : QStringLiteral("VLM_01T")});
+    Currency totale;
+    for (; !a.EOF_(); a.MoveNext())
+        totale += a[QStringLiteral("IMPORTO")].cur();
+    return totale;
+}
+
 } // namespace
 
 void SOMMAriga(const QString& codice, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva,
@@ -194,6 +226,14 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                 if (codice.isEmpty())
                     continue;
                 try {
+                    if (presaIntera(corpo)) {
+                        // The goods still went out with this document: its weight and packages stay.
+                        TotaliTestata solo;
+                        SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
+                        totali["PESO"] += solo["PESO"];
+                        totali["TOTCOLLI"] += solo["TOTCOLLI"];
+                        continue;
+                    }
                     SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);
                 } catch (const RigaNonConteggiata& e) {
                     riporta(corpo, codice, e.motivo);
@@ -204,6 +244,7 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
             corpo.MoveFirst();
         }
 
+        totali["TOTALEL"] += acquistatoDaConsegna(p.db(), testata);
         testata.Edit();
         for (size_t i = 0; i < TotaliTestata::campi.size(); ++i)
             testata.set(QLatin1String(TotaliTestata::campi[i]), totali.valori[i].toVariant());

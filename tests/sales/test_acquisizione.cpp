@@ -492,3 +492,74 @@ TEST_F(ArchivioAcquisizioni, ConsignmentCandidatesByDescriptionThenOperationAsTe
     db().execute(QStringLiteral("UPDATE vlm_01cb SET TEST_ACQU = 'S' WHERE OPERAZIONE = 10"));
     EXPECT_EQ(elenco(500), QStringList{QStringLiteral("9/1")});
 }
+
+namespace {
+
+struct CasoRicalcolo {
+    const char* nome;
+    const char* tipo;    // the documents' kind
+    const char* tqua;    // the source rows' movement type
+    const char* cosa;    // ACQcosa
+    // The source header after the first row (5 of ART1 at 10,00) was taken whole, the second (2)
+    // left: what it still holds, and what the consignment's buyer added to its value.
+    const char* articv;
+    const char* totalel;
+    const char* articp;
+    const char* totalep;
+};
+
+void PrintTo(const CasoRicalcolo& c, std::ostream* os) { *os << c.nome; }
+
+const CasoRicalcolo casiRicalcolo[] = {
+    {"ddt_fornitore", "AM", "AM", "DDT", "2", "20", "0", "0"},
+    {"ddt_cliente", "VF", "VE", "DDTVEN", "2", "20", "0", "0"},
+    {"conto_deposito", "AM", "CD", "CONTO", "0", "50", "2", "20"},
+};
+
+class AcquisisceRicalcola : public ArchivioAcquisizioni, public ::testing::WithParamInterface<CasoRicalcolo> {};
+
+} // namespace
+
+// A delivery note (or consignment load) one of whose rows another document took whole is
+// recalculated later (a row written into it, the document reopened): the row taken stays out of
+// its totals, as the acquisition took it out, and the recalculation changes nothing.
+TEST_P(AcquisisceRicalcola, RecalculatingTheSourceLeavesOutTheRowTakenWhole) {
+    const CasoRicalcolo& c = GetParam();
+    const QString tipo = QLatin1String(c.tipo);
+    const bool cliente = tipo == QLatin1String("VF");
+    const QString parte = cliente ? QStringLiteral("ROSSI") : QStringLiteral("FORN1");
+    auto src = sorgente(300, tipo, QLatin1String(c.tqua), parte, QStringLiteral("vlm_01tb"), {5, 2});
+    auto doc = destinazione(500, tipo, parte);
+
+    const QString cosa = QLatin1String(c.cosa);
+    const Modo modo = cliente ? Modo::DdtCliente : cosa == QLatin1String("CONTO") ? Modo::ContoDeposito : Modo::DdtFornitore;
+    QList<Voce> lista = voci(modo, parte, tipo, 500);
+    ASSERT_EQ(lista.size(), 2);
+    int k = lista[0][C_QUA] == QStringLiteral("5") ? 0 : 1;
+    ASSERT_EQ(lista[k][C_QUA], QStringLiteral("5"));
+    Destinazione d = dest(*doc, cliente ? QStringLiteral("ACQ_VEN") : QStringLiteral("ACQUISTI"), cosa);
+    CampiRiga campiRiga = campi(lista[k]);
+    QString totale;
+    ASSERT_TRUE(acquisisce(d, lista[k], campiRiga, TASTO_F9, false, totale).fatto);
+    dlg->expectAllAnswered();
+    const auto presa = contatori();
+    const auto base = posting::verifica::riferimento(db());
+
+    riapri(*src);
+    ASSERT_TRUE(posting::RICALCOLAopemaga::RICALCOLAtotali(QStringLiteral("DDT"), src->testata, src->corpo, src->iva));
+
+    const auto dopo = contatori();
+    const QString t = QStringLiteral("tes[300/%1].").arg(tipo);
+    EXPECT_EQ(dopo.value(t + QStringLiteral("ARTICV")), vb::Currency::parse(QLatin1String(c.articv)));
+    EXPECT_EQ(dopo.value(t + QStringLiteral("TOTALEL")), vb::Currency::parse(QLatin1String(c.totalel)));
+    EXPECT_EQ(dopo.value(t + QStringLiteral("ARTICP")), vb::Currency::parse(QLatin1String(c.articp)));
+    EXPECT_EQ(dopo.value(t + QStringLiteral("TOTALEP")), vb::Currency::parse(QLatin1String(c.totalep)));
+    // The weight is typed as much as summed (a consignment row closed as "DC" weighs nothing).
+    QStringList cambiati = differenze(presa, dopo);
+    cambiati.removeIf([](const QString& k) { return k.contains(QLatin1String(".PESO=")); });
+    EXPECT_EQ(cambiati, QStringList());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, AcquisisceRicalcola, ::testing::ValuesIn(casiRicalcolo),
+                         [](const auto& i) { return std::string(i.param.nome); });
