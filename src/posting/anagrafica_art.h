@@ -25,9 +25,9 @@ bool TRATTASIdiBARCODE(const QString& testo);
 
 // Changes one stock figure of the article in the main store: "SCORTA" sets the minimum stock,
 // "GIACEN" adds to the optimal stock, "GIAC-ART" adds to the stock (of the main store's row, or
-// of the first one when the article has none there) and records the change as a stock
-// variation row "VG" of the main store, numbered after the earlier ones, with the working date,
-// the time and the user. The counters row of the main store is added when the article has
+// of the first one when the article has none there) and to the article's total, and records the
+// change as a stock variation row "VG" of that row's store, numbered after the earlier ones, with
+// the working date, the time and the user. The counters row of the main store is added when the article has
 // none. One transaction.
 void MODIFICAscorta(vb::Currency valore, const QString& codice, const QString& tipo);
 

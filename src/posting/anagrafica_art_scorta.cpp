@@ -11,13 +11,14 @@ using vb::Currency;
 
 namespace {
 
-// Records a change of stock as a stock-variation row of the main store: each row takes the
-// next number among the variation rows, so that none collides with another.
-void rigaVariazione(db::Database& db, const QString& codice, Currency valore) {
+// Records a change of stock as a stock-variation row of the store whose row moved (the main
+// store's, unless the article has none there): each row takes the next number among the
+// variation rows, so that none collides with another.
+void rigaVariazione(db::Database& db, const QString& codice, const QString& maga, Currency valore) {
     const qint64 numero = prossimaRigaVariazione();
     db.execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, MAGA, TQUA, QUA, DATAOP, ORA, "
                               "UTENTE, TEST_ACQU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {OPERAZIONE_VARIAZIONI, QStringLiteral("VG"), numero, codice, ctx().DEPOSITOprincipale,
+               {OPERAZIONE_VARIAZIONI, QStringLiteral("VG"), numero, codice, maga,
                 QStringLiteral("VG"), valore.toVariant(), ctx().DATAlavoro, CREARECORDcontabile::oraCorrente(),
                 ctx().UTENTEcorrente, QStringLiteral("N")});
 }
@@ -55,8 +56,13 @@ void MODIFICAscorta(Currency valore, const QString& codice, const QString& tipoD
     else if (giacenza)
         m.somma("GIACENZA", valore);
     m.scrivi(db, QStringLiteral("vlm_01s"), deposito);
-    if (giacenza)
-        rigaVariazione(db, codice, valore);
+    if (giacenza) {
+        // The article's total moves with its store row.
+        db.execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = IFNULL(GIACENZA, 0) + ? WHERE CODICE = ?"),
+                   {valore.toVariant(), codice});
+        rigaVariazione(db, codice, db.scalar(QStringLiteral("SELECT MAGA FROM vlm_01s WHERE rowid = ?"), {deposito}).toString(),
+                       valore);
+    }
     p.commit();
 }
 

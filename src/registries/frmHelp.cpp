@@ -183,9 +183,38 @@ void frmHelp::adozioniAnnoPrecedente() {
     MIORS2.reset();
 }
 
+namespace {
+
+// The open order lines of an article: those still holding a quantity ordered or to order, by
+// supplier name.
+bool schedaStatoOrdini(const RichiestaScheda& r) {
+    db::Recordset rs = archivioAzienda().openRecordset(
+        s(" select vlm_art.CODICECASA, vlm_ord.CODBASE, vlm_art.DESCRIZ, vlm_ord.FORNIT, vlm_ord.QUANT, vlm_ord.QUANTITA "
+          "FROM (vlm_ord LEFT JOIN vlm_art ON vlm_ord.CODICE = vlm_art.CODICE) LEFT JOIN vlm_fo ON vlm_ord.FORNIT = "
+          "vlm_fo.CODICE WHERE vlm_ord.CODICE = ? AND (IFNULL(vlm_ord.QUANT, 0) <> 0 OR IFNULL(vlm_ord.QUANTITA, 0) <> 0) "
+          "ORDER BY vlm_ord.CODICE, vlm_fo.RAGSOC"),
+        {r.codice1});
+    if (rs.EOF_())
+        return false;
+    frmHelp& h = help();
+    h.INTESTA = s("stato degli ordini in corso dell'articolo ") + r.codice1;
+    h.Intestazionetabella = s("Codicecasa|Cod. Specif.|Descrizione|Fornitore|Ordinato|Daordinare");
+    h.NOMcampi = s("codicecasa|codbase|descriz|FORNIT|quant|quantita");
+    h.LUNcampo = {15, 15, 40, 10, 9, 9};
+    h.RITcampo = 0;
+    h.DETTALIOTIPO = false;
+    h.DA_DOVE = r.tipoScheda;
+    h.MIORS = std::move(rs);
+    return true;
+}
+
+} // namespace
+
 bool PREPARAscheda(RichiestaScheda& r) {
     r.tipoScheda = r.tipoScheda.toUpper();
     r.tipoCliFor = r.tipoCliFor.toUpper();
+    if (r.tipoScheda == QLatin1String("STATO-ORD"))
+        return schedaStatoOrdini(r);
     const Presentazione* p = presentazione(r.tipoScheda);
     if (!p) {
         nonDisponibile(s("la scheda movimenti"));

@@ -58,8 +58,9 @@ private:
 frmHelp& help();
 
 // Prepares `help()` for the card `r` asks for; true when it has rows (the caller then shows it
-// modally). Only the previous-year operation card ("SCHE-VEAP", read from `r.archivio`) is
-// built; any other card says it is not available and gives false.
+// modally). The previous-year operation card ("SCHE-VEAP", read from `r.archivio`) and the open
+// order lines of an article ("STATO-ORD", `r.codice1`) are built; any other card says it is not
+// available and gives false.
 bool PREPARAscheda(RichiestaScheda& r);
 
 } // namespace velmo::registries

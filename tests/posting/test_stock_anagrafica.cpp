@@ -100,8 +100,8 @@ TEST_F(StockAnagrafica, MinimumOptimalAndActualStock) {
     MODIFICAscorta(Currency::fromInt(3), QStringLiteral("ART1"), QStringLiteral("GIAC-ART"));
     MODIFICAscorta(Currency::fromInt(-2), QStringLiteral("ART1"), QStringLiteral("GIAC-ART"));
     EXPECT_EQ(riga(QStringLiteral("SELECT SCORTA, GIACENZAO, GIACENZA FROM vlm_01s")), QStringLiteral("5|3|11"));
-    // The article's own stock is not touched.
-    EXPECT_EQ(riga(QStringLiteral("SELECT GIACENZA FROM vlm_art")), QStringLiteral("10"));
+    // The article's total moves with its store row: 10 + 3 - 2.
+    EXPECT_EQ(riga(QStringLiteral("SELECT GIACENZA FROM vlm_art")), QStringLiteral("11"));
     // Two stock variations, each with its number, date, time and user.
     EXPECT_EQ(riga(QStringLiteral("SELECT group_concat(OPERAZIONE || '/' || NUMRIG || '/' || TIPO || '/' || TQUA || '/' || "
                                   "MAGA || '/' || QUA || '/' || DATAOP || '/' || UTENTE, ' ') FROM vlm_01c")),
@@ -116,7 +116,8 @@ TEST_F(StockAnagrafica, CountersRowMadeForTheMainStoreWhenMissing) {
     db().execute(QStringLiteral("DELETE FROM vlm_01s WHERE MAGA = 'DP'"));
     MODIFICAscorta(Currency::fromInt(1), QStringLiteral("ART1"), QStringLiteral("GIAC-ART"));
     EXPECT_EQ(riga(QStringLiteral("SELECT GIACENZA FROM vlm_01s WHERE MAGA = 'NEGOZIO2'")), QStringLiteral("5"));
-    EXPECT_EQ(riga(QStringLiteral("SELECT MAGA FROM vlm_01c")), QStringLiteral("DP"));
+    // The variation row belongs to the store whose row it moved.
+    EXPECT_EQ(riga(QStringLiteral("SELECT MAGA FROM vlm_01c")), QStringLiteral("NEGOZIO2"));
     MODIFICAscorta(Currency::fromInt(7), QStringLiteral("ART1"), QStringLiteral("ALTRO"));
     EXPECT_EQ(riga(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE MAGA = 'DP'")), QStringLiteral("1"));
 }
