@@ -287,7 +287,7 @@ std::vector<VoceMenu> menuVelmomax() {
                 finestra("impgia", "Importa Giacenze da versione 2.0", "frmImpgia20", {}, false, Diritto::Supervisore),
                 procedura("intcat", "in&Tegrazione catalogo", "integra_catalogo", {}, Diritto::Supervisore),
                 voce("crcava", "Crea catalogo varia", {QStringLiteral("CREAvaria.CREAcatalogovaria")}, creaCatalogoVaria),
-                finestra("riord", "ricalcola &Ordini", "frmRICordini"),
+                finestra("riord", "ricalcola &Ordini", "frmRICordini", {}, false, Diritto::Supervisore),
                 procedura("ricpren", "Ricalcola prenotazioni", "RICALCOLApren"),
                 voce("rigia", "Ricalcola progressivi articoli", {QStringLiteral("RICALCOLAprog")}, ricalcolaProgressivi),
                 procedura("veri", "Verifica test operazioni fatturate", "VERIFICHEvarie.ESEGUEverifica",

@@ -4,6 +4,9 @@
 #include "orders/orders.h"
 
 #include "articles/finestre.h"
+#include "orders/frmInsordini.h"
+#include "orders/frmInsordinipara.h"
+#include "orders/frmRICordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -68,8 +71,13 @@ frmCarordini::frmCarordini() : Form(kNome) {
 frmCarordini& carordini() { return *forms::instance<frmCarordini>(kNome); }
 
 // The dialog, installed as the purchase window's orders acquisition.
-void registerOrders(app::CommandRegistry&) {
+void registerOrders(app::CommandRegistry& r) {
     forms::registerForm(kNome, [] { return new frmCarordini; });
+    forms::registerForm(QStringLiteral("frmInsordini"), [] { return new frmInsordini; });
+    forms::registerForm(QStringLiteral("frmInsordinipara"), [] { return new frmInsordinipara; });
+    forms::registerForm(QStringLiteral("frmRICordini"), [] { return new frmRICordini; });
+    r.addForm(QStringLiteral("frmInsordini"));
+    r.addForm(QStringLiteral("frmRICordini"));
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
         f.A_opemag = q.A_opemag;

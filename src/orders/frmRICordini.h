@@ -1,0 +1,47 @@
+#pragma once
+// frmRICordini ("Filtro per ricalcolo ordini"): chooses articles by a filter and recalculates the
+// quantities to order of their supplier lines from the bookings (ricalcolo_ordini.h). Reserved to
+// the supervisor: it rewrites the order lines of the whole archive.
+#include "orders/ricalcolo_ordini.h"
+#include "platform/forms.h"
+#include "ui_frmRICordini.h"
+
+namespace velmo::orders {
+
+class frmRICordini : public Form, public Ui::frmRICordini {
+    Q_OBJECT
+public:
+    frmRICordini();
+
+    bool tastiFinestra = true;   // Enter and the F-keys act at window level until a field takes the focus
+
+    void ESEGUEtasto(int tasto); // 0 Esc, 1..11 F1..F11 (the buttons, and the keys at window level)
+    void ESEGUEtastoESC() { ESEGUEtasto(0); }
+    void ELABORAselezione();
+    void AZZERAfiltro();
+    void IMPOSTAtastiricerca();
+    void COLORAcampi();
+    void TXTCODICE_Invio();
+    void descrizioneArticolo();
+    // The options as the run reads them, once.
+    OpzioniRicalcolo opzioni() const;
+
+    // The progress of the run: a dialog with Cancel in the program; tests set their own.
+    std::function<bool(int, int, const QString&)> avanzamento;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void cerca(const QString& tasto);
+    void validaLista(QComboBox* c, bool invio);
+    bool inCorso_ = false;
+};
+
+frmRICordini& ricordini();
+
+} // namespace velmo::orders

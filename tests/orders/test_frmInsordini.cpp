@@ -1,0 +1,268 @@
+// The order-entry window driven through its keys: an article by code, F9, Esc, the filter and
+// its list, and the changes of minimum stock and stock.
+#include "ordini_prova.h"
+
+#include "counter/banco_comune.h"
+#include "orders/frmInsordini.h"
+#include "orders/frmInsordinipara.h"
+#include "orders/orders.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "schema/registry.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+
+namespace velmo::testing {
+namespace {
+
+using orders::frmInsordini;
+using orders::frmInsordinipara;
+
+class TestFrmInsordini : public ArchivioOrdini {
+protected:
+    void SetUp() override {
+        ArchivioOrdini::SetUp();
+        sys_ = fixture_.create(schema::DbKind::System);
+        ctx().DBsistema = sys_;
+        orders::registerOrders(app::commands());
+        articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
+        articoloOrdini(QStringLiteral("LIB2"), QStringLiteral("Geografia"));
+        articoloOrdini(QStringLiteral("LIB3"), QStringLiteral("Storia"), {}, QStringLiteral("FORN2"));
+        // Ten copies loaded by a stock variation: the counters agree with the movements.
+        deposito(QStringLiteral("LIB1"), QStringLiteral("DP"), 10, 5, 2);
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 10 WHERE CODICE = 'LIB1'"));
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, TEST_ACQU) "
+                                    "VALUES (-9999, 'VG', 1, 'LIB1', 'VG', 10, 'DP', 'N')"));
+        f = &orders::insordini();
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->Show();
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        sys_.reset();
+        ArchivioOrdini::TearDown();
+    }
+    void codice(const char* c) {
+        f->txtcodart->setFocus();
+        f->txtcodart->setText(QString::fromLatin1(c));
+        QTest::keyClick(f->txtcodart, Qt::Key_Return);
+    }
+    // F4 of the search phase: the filter shown, its fields set by `passi`, F5 pressed.
+    void filtra(std::function<void(frmInsordinipara&)> passi) {
+        dlg->onModal<frmInsordinipara>(QStringLiteral("frmInsordinipara"), [passi](frmInsordinipara& p) {
+            passi(p);
+            p.keyBar()->button(5)->click();
+            if (p.isVisible())
+                p.keyBar()->button(0)->click();
+        });
+        f->keyBar()->button(4)->click();
+    }
+    // A number of the archive as the window shows it.
+    QString valore(const char* sql) { return counter::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql)))); }
+    frmInsordini* f = nullptr;
+    db::DatabasePtr sys_;
+};
+
+TEST_F(TestFrmInsordini, ApreNellaFaseDiRicerca) {
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_EQ(f->keyBar()->button(1)->text(), QStringLiteral("F&1 Produttore"));
+    for (int k : {5, 9, 11})
+        EXPECT_FALSE(f->keyBar()->button(k)->isEnabled()) << k;
+    EXPECT_EQ(f->COrpo->rowCount(), 0);
+    EXPECT_FALSE(f->COrpo->isVisible());
+    EXPECT_EQ(f->txtann1->text() + f->txtann2->text() + f->txtann3->text(), QStringLiteral("202320222021"));
+    EXPECT_EQ(f->Txtann1acq->text(), QStringLiteral("0"));
+    // Esc in the search phase closes the window.
+    QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(TestFrmInsordini, ArticoloPerCodiceEOrdineConF9) {
+    partenza();
+    codice("lib1");
+    EXPECT_TRUE(f->FASEordine);
+    EXPECT_EQ(f->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_EQ(f->txtgia->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->Txtscor->text(), QStringLiteral("5"));
+    EXPECT_TRUE(f->fornitoreScelto() == QStringLiteral("FORN1"));
+    EXPECT_TRUE(f->txtqua->text().isEmpty());
+    EXPECT_EQ(f->keyBar()->button(9)->text(), QStringLiteral("F&9 Inserisce ordine"));
+
+    // F9 in the discount field does nothing; in the quantity field it writes the line.
+    f->txtqua->setText(QStringLiteral("4"));
+    f->txtpre->setText(QStringLiteral("7,5"));
+    QTest::keyClick(f->TXTSCO1, Qt::Key_F9);
+    EXPECT_TRUE(righeOrdine().isEmpty());
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/4 [CC-LIB1]")});
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_TRUE(f->txtcodart->text().isEmpty());
+    EXPECT_EQ(f->keyBar()->button(1)->text(), QStringLiteral("F&1 Produttore"));
+
+    // The same article again: the quantity box starts empty, so nothing is doubled.
+    codice("LIB1");
+    EXPECT_TRUE(f->txtqua->text().isEmpty());
+    EXPECT_EQ(f->txtdao->text(), QStringLiteral("4"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Non è stata inserita la quantità."), dialogs::vbOK);
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    f->txtqua->setText(QStringLiteral("2"));
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/6 [CC-LIB1]")});
+
+    // Esc: back from the order phase to the search phase; a second Esc closes.
+    codice("LIB2");
+    QTest::keyClick(f->txtqua, Qt::Key_Escape);
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->txtdes->text().isEmpty());
+    QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(archivioQuadra());
+    dlg->expectAllAnswered();
+}
+
+TEST_F(TestFrmInsordini, FornitoreGenericoNonTrovatoOTenutoFisso) {
+    codice("LIB1");
+    f->txtqua->setText(QStringLiteral("1"));
+    // A supplier not in the registry: nothing written.
+    f->Fornitori->setEditText(QStringLiteral("Sconosciuto --(FX)"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Fornitore non trovato (FX)."), dialogs::vbOK);
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    // The generic supplier asks first; No writes nothing.
+    f->Fornitori->setEditText(QStringLiteral("Fornitore Generico --(GEN)"));
+    dlg->expectMsgBox(QStringLiteral("Inserimento ordine al fornitore generico"), dialogs::vbNo);
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_TRUE(righeOrdine().isEmpty());
+    // The supplier kept: the next article is ordered from it too.
+    f->Fornitori->setEditText(QStringLiteral("Fornitore FORN2 --(FORN2)"));
+    f->chklostesso->setChecked(true);
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    codice("LIB2");
+    EXPECT_EQ(f->fornitoreScelto(), QStringLiteral("FORN2"));
+    f->txtqua->setText(QStringLiteral("3"));
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righeOrdine(), (QStringList{QStringLiteral("LIB1 FORN2 DP 0/1 [CC-LIB1]"),
+                                          QStringLiteral("LIB2 FORN2 DP 0/3 [CC-LIB2]")}));
+    dlg->expectAllAnswered();
+}
+
+TEST_F(TestFrmInsordini, FiltroListaEOrdineDallaLista) {
+    ordine(QStringLiteral("LIB2"), QStringLiteral("FORN1"), 1, 2);
+    // Esc in the filter: no selection, the search phase stays.
+    dlg->onModal<frmInsordinipara>(QStringLiteral("frmInsordinipara"), [](frmInsordinipara& p) {
+        EXPECT_EQ(p.ORDINAMENTO->currentText(), QStringLiteral("P E R    D E S C R I Z I O N E"));
+        EXPECT_FALSE(p.chkartbus->isEnabled());
+        p.keyBar()->button(0)->click();
+    });
+    f->keyBar()->button(4)->click();
+    EXPECT_FALSE(f->FILtrato);
+    EXPECT_FALSE(f->Arsfiltro.has_value());
+
+    // A description nobody has: "Nessuna selezione." and the filter stays open.
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    filtra([](frmInsordinipara& p) { p.txtdes->setText(QStringLiteral("ZZZ")); });
+    EXPECT_FALSE(f->FILtrato);
+
+    filtra([](frmInsordinipara& p) { p.txtdes->setText(QStringLiteral("G")); });
+    EXPECT_TRUE(f->FILtrato);
+    EXPECT_FALSE(f->Arsfiltro.has_value());
+    ASSERT_EQ(f->COrpo->rowCount(), 2);
+    EXPECT_TRUE(f->COrpo->isVisible());
+    EXPECT_EQ(f->cella(1, 0) + ' ' + f->cella(2, 0), QStringLiteral("LIB2 LIB1"));  // Geografia, Grammatica
+    EXPECT_EQ(f->COrpo->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->RIGAcorrente, 1);
+    EXPECT_TRUE(f->FASEordine);
+    EXPECT_EQ(f->txtcodart->text(), QStringLiteral("LIB2"));
+    EXPECT_EQ(f->cella(1, 10) + '/' + f->cella(1, 11), QStringLiteral("1/2"));
+    EXPECT_EQ(f->keyBar()->button(4)->text(), QStringLiteral("F&4 Rimuove filtro"));
+
+    // F4 and F9 in the list: F4 does nothing, F9 with nothing typed writes nothing.
+    QTest::keyClick(f->COrpo, Qt::Key_F4);
+    QTest::keyClick(f->COrpo, Qt::Key_F9);
+    EXPECT_TRUE(f->FILtrato);
+    EXPECT_EQ(righeOrdine(QStringLiteral("LIB2")), QStringList{QStringLiteral("LIB2 FORN1 DP 1/2")});
+    // A quantity typed, then F9 from the list: the line and the row's "Da ord." grow by it.
+    f->txtqua->setText(QStringLiteral("3"));
+    QTest::keyClick(f->COrpo, Qt::Key_F9);
+    EXPECT_EQ(righeOrdine(QStringLiteral("LIB2")), QStringList{QStringLiteral("LIB2 FORN1 DP 1/5 [CC-LIB2]")});
+    EXPECT_EQ(f->cella(1, 11), QStringLiteral("5"));
+    EXPECT_FALSE(f->FASEordine);
+
+    // Down loads the next row and leaves the focus in the list.
+    f->COrpo->setFocus();
+    QTest::keyClick(f->COrpo, Qt::Key_Down);
+    EXPECT_EQ(f->RIGAcorrente, 2);
+    EXPECT_EQ(f->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_EQ(f->txtgia->text(), QStringLiteral("10"));
+
+    // F4 "Rimuove filtro" from the key bar: the list is emptied and hidden.
+    f->keyBar()->button(4)->click();
+    EXPECT_EQ(f->COrpo->rowCount(), 0);
+    EXPECT_FALSE(f->FILtrato);
+    EXPECT_FALSE(f->COrpo->isVisible());
+    dlg->expectAllAnswered();
+}
+
+TEST_F(TestFrmInsordini, ScortaEGiacenzaDallaFinestra) {
+    codice("LIB1");
+    // The minimum stock by dialog: 8 over the current 5, confirmed.
+    dlg->expectInput(QStringLiteral("8"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della scorta minima ? "), dialogs::vbYes);
+    f->keyBar()->button(1)->click();
+    EXPECT_EQ(valore("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'"), QStringLiteral("8"));
+    // A negative one is refused; Cancel changes nothing.
+    dlg->expectInput(QStringLiteral("-3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Quantità digitata errata."), dialogs::vbOK);
+    f->keyBar()->button(1)->click();
+    dlg->expectInputCancel();
+    f->keyBar()->button(1)->click();
+    EXPECT_EQ(valore("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'"), QStringLiteral("8"));
+
+    // The stock by dialog: the default is no change; -2 confirmed lowers it by 2 with a dated row.
+    dlg->expectInput(QStringLiteral("0"));
+    f->keyBar()->button(3)->click();
+    dlg->expectInputCancel();
+    f->keyBar()->button(3)->click();
+    dlg->expectInput(QStringLiteral("-2"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della giacenza ? "), dialogs::vbYes);
+    f->keyBar()->button(3)->click();
+    EXPECT_EQ(valore("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"), QStringLiteral("8"));
+    EXPECT_EQ(valore("SELECT GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'"), QStringLiteral("8"));
+    const QStringList vg = [this] {
+        QStringList l;
+        db::Recordset r = db().openRecordset(QStringLiteral("SELECT QUA, UTENTE, DATAOP FROM vlm_01c WHERE TQUA = 'VG' AND NUMRIG > 1"));
+        for (; !r.EOF_(); r.MoveNext())
+            l << r[QStringLiteral("QUA")].str() + ' ' + r[QStringLiteral("UTENTE")].str() + ' ' +
+                     (r[QStringLiteral("DATAOP")].date().isValid() ? QStringLiteral("datata") : QStringLiteral("senza data"));
+        return l;
+    }();
+    ASSERT_EQ(vg.size(), 1);
+    EXPECT_TRUE(vg[0].startsWith(QStringLiteral("-2 "))) << vg[0].toStdString();
+    EXPECT_TRUE(vg[0].endsWith(QStringLiteral("datata")));
+
+    // The quick ways from the quantity: 12 becomes the minimum; 5 is added to the stock after Yes,
+    // on the store row and the article's total together.
+    codice("LIB1");
+    f->txtqua->setText(QStringLiteral("12"));
+    QTest::keyClick(f->txtqua, Qt::Key_F1);
+    EXPECT_EQ(f->Txtscor->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("0"));
+    f->txtqua->setText(QStringLiteral("5"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della giacenza ? "), dialogs::vbYes);
+    EXPECT_EQ(f->txtgia->text(), QStringLiteral("8"));
+    QTest::keyClick(f->txtqua, Qt::Key_F3);
+    EXPECT_EQ(f->txtgia->text(), QStringLiteral("13"));
+    EXPECT_EQ(valore("SELECT SCORTA FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'"), QStringLiteral("12"));
+    EXPECT_EQ(valore("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"), QStringLiteral("13"));
+    EXPECT_EQ(valore("SELECT GIACENZA FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'"), QStringLiteral("13"));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM vlm_01c WHERE TQUA = 'VG' AND UTENTE <> '' AND DATAOP IS NOT NULL"),
+              QStringLiteral("2"));
+    dlg->expectAllAnswered();
+}
+
+} // namespace
+} // namespace velmo::testing
