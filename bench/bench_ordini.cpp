@@ -1,0 +1,159 @@
+// Supplier orders on a generated archive of 100 000 articles, each with its store row and its
+// supplier, a fifth of them booked (one to three booking rows):
+//  - BM_RicalcoloOrdini: the order recalculation over every article, as F5 "Elabora" runs it with
+//    the default options (the lines of the articles' suppliers created, the quantities to order
+//    written), from an archive without order lines ("totale_ms");
+//  - BM_F9RigaLista: F9 pressed in the order-entry window's list on a row with a quantity typed,
+//    timed from the key until the line is written and the panel cleared ("mediana_ms").
+//
+//   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
+#include "orders/filtro_ordini.h"
+#include "orders/frmInsordini.h"
+#include "orders/orders.h"
+#include "orders/ricalcolo_ordini.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "support.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using namespace velmo;
+
+namespace {
+
+constexpr int kArticoli = 100000;
+constexpr int kFornitori = 40;
+
+struct Ordini : bench::Azienda {
+    Ordini() : Azienda(Posto::Unita) {
+        db::Transaction t(*db);
+        bench::inserisciDitta(*db, 0, {{"anno", 2024}});
+        bench::inserisciAliquote(*db, {{"22", 22, "Iva 22"}});
+        bench::inserisciDeposito(*db);
+        db->execute(QStringLiteral("WITH RECURSIVE f(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM f WHERE n < %1) "
+                                   "INSERT INTO vlm_fo (CODICE, RAGSOC) SELECT 'F' || n, 'Fornitore ' || n FROM f")
+                        .arg(kFornitori - 1));
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
+                                   "INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, CODIVA, CODICEFO, PREZZO, TART) "
+                                   "SELECT 'A' || substr('0000000' || n, -7), 'Articolo ' || n, n % 4, '22', "
+                                   "'F' || (n % %2), 10, '' FROM a")
+                        .arg(kArticoli - 1)
+                        .arg(kFornitori));
+        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) SELECT CODICE, 'DP', GIACENZA FROM vlm_art"));
+        // A fifth of the articles booked: one to three rows each.
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 5 FROM a WHERE n < %1), "
+                                   "k(r) AS (VALUES (1), (2), (3)) "
+                                   "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, DATAP, TIPOF, MAGA) "
+                                   "SELECT 700000 + n, 'VP', r, 'A' || substr('0000000' || n, -7), 'VP', 1 + r % 2, "
+                                   "'2024-03-01', 'F5', 'DP' FROM a, k WHERE r <= 1 + n % 3")
+                        .arg(kArticoli - 5));
+        t.commit();
+        db->execute(QStringLiteral("ANALYZE"));
+        creaSistema();
+        orders::registerOrders(app::commands());
+        dialogs::setProvider(std::make_unique<bench::Risposte>());
+    }
+};
+
+std::unique_ptr<Ordini> archivio;
+
+Ordini& ordini() {
+    if (!archivio)
+        archivio = std::make_unique<Ordini>();
+    return *archivio;
+}
+
+void BM_RicalcoloOrdini(benchmark::State& state) {
+    Ordini& a = ordini();
+    std::vector<double> tempi;
+    int articoli = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.db->execute(QStringLiteral("DELETE FROM vlm_ord"));
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        orders::FiltroRicalcolo f;
+        const orders::Selezione s = orders::selezioneRicalcolo(f);
+        db::Recordset rs = a.db->openRecordset(s.sql, s.parametri);
+        orders::OpzioniRicalcolo o;
+        o.deposito = QStringLiteral("DP");
+        orders::AvanzamentoRicalcolo av;
+        int passi = 0;
+        av.riga = [&](int, int, const QString&) { return ++passi > 0; };
+        const orders::EsitoRicalcolo e = orders::RICALCOLAordini(*a.db, rs, o, av);
+        tempi.push_back(bench::msDa(t0));
+        articoli = e.articoli;
+        if (!e.errore.isEmpty() || e.articoli != kArticoli) {
+            state.SkipWithError("il ricalcolo non ha trattato ogni articolo");
+            break;
+        }
+    }
+    state.counters["articoli"] = articoli;
+    state.counters["righe_da_ordinare"] =
+        a.db->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE QUANTITA <> 0")).toInt();
+    if (!tempi.empty())
+        state.counters["totale_ms"] = bench::mediana(tempi);
+}
+
+void BM_F9RigaLista(benchmark::State& state) {
+    Ordini& a = ordini();
+    orders::frmInsordini& f = orders::insordini();
+    bench::apriFinestra(f);
+    // A list of 500 articles, as the filter hands it over.
+    orders::FiltroInserimento filtro;
+    filtro.descrizioneDa = QStringLiteral("Articolo 1");
+    filtro.ordinamento = orders::kOrdinamentoDescrizione;
+    const std::optional<orders::Selezione> s = orders::selezioneInserimento(filtro);
+    f.Arsfiltro = a.db->openRecordset(s->sql + QStringLiteral(" LIMIT 500"), s->parametri);
+    f.FILtrato = true;
+    f.PREPARAlistaarticoli();
+    f.CARICAlistaarticoli();
+    const int righe = f.COrpo->rowCount();
+    std::vector<double> tempi;
+    int riga = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        riga = riga % righe + 1;
+        f.COrpo->setFocus();
+        f.COrpo_ItemClick(riga, true);
+        f.txtqua->setText(QStringLiteral("2"));
+        const QString codice = f.txtcodart->text();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        QTest::keyClick(f.COrpo, Qt::Key_F9);
+        tempi.push_back(bench::msDa(t0));
+        if (!f.txtcodart->text().isEmpty() ||
+            !a.db->scalar(QStringLiteral("SELECT 1 FROM vlm_ord WHERE CODICE = ? AND QUANTITA > 0"), {codice}).isValid()) {
+            state.SkipWithError("la riga d'ordine non è stata scritta");
+            break;
+        }
+    }
+    state.counters["righe_lista"] = righe;
+    bench::riporta(state, tempi);
+    f.Unload();
+}
+
+} // namespace
+
+BENCHMARK(BM_RicalcoloOrdini)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F9RigaLista)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    bench::finestreFuoriSchermo();
+    QApplication app(argc, argv);
+    const int esito = bench::eseguiBenchmark(argc, argv);
+    forms::destroyInstances();
+    archivio.reset();
+    return esito;
+}
