@@ -2,6 +2,7 @@
 // events, the views of the article in hand and the re-filter.
 #include "orders/frmInsordini.h"
 
+#include "orders/barra_ordini.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "lookup/combo.h"
@@ -37,15 +38,7 @@ void tasto(QPushButton* b, const char* caption, bool acceso) {
 frmInsordini::frmInsordini() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    // Enter and the function keys belong to the focused field; the window answers Esc alone.
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k) {
-        QPushButton* b = keyBar()->button(k);
-        b->setVisible(true);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
-    }
+    preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
     keyBar()->button(0)->setText(s("&Esc per finire"));
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,5 +1,6 @@
 #include "orders/frmInsordinipara.h"
 
+#include "orders/barra_ordini.h"
 #include "articles/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
@@ -46,14 +47,9 @@ QString codice(const QComboBox* c) {
 frmInsordinipara::frmInsordinipara() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k) {
-        QPushButton* b = keyBar()->button(k);
-        b->setVisible(true);
-        b->setEnabled(k == 0 || k == 5);
-    }
+    preparaBarraOrdini(*this, AZIONI, {});
+    for (int k = 0; k <= 11; ++k)
+        keyBar()->button(k)->setEnabled(k == 0 || k == 5);
     connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     connect(keyBar()->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
     for (QLineEdit* e : {txtdes, txtdes2, txtcla, txtsez, txtdatric})

@@ -1,5 +1,6 @@
 #include "orders/frmRICordini.h"
 
+#include "orders/barra_ordini.h"
 #include "articles/codice_articolo.h"
 #include "articles/combo_attributi.h"
 #include "articles/finestre.h"
@@ -52,14 +53,7 @@ QString codice(const QComboBox* c) {
 frmRICordini::frmRICordini() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k) {
-        QPushButton* b = keyBar()->button(k);
-        b->setVisible(true);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
-    }
+    preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
     for (QLineEdit* e : {TXTCODICE, TXTDAPRE, TXTDESART})
         e->installEventFilter(this);
     for (QComboBox* c : findChildren<QComboBox*>()) {
