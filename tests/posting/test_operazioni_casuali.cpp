@@ -126,9 +126,9 @@ const char* nomeTipo(int t) {
 // Kinds left out of the draw while a fault they meet is being mended (the fault's number in
 // the issue); put back as each fix lands.
 const std::map<int, const char*> kEscluse = {
-    {PrenotaOrdina, "5"}, {AcquisizioneDdt, "4, see findings"}, {AcquisizioneFornitore, "4, see findings"}};
-// Sales with prices without VAT (fault 1) are drawn again once that fault is mended.
-constexpr bool kPrezziNetti = false;
+    {AcquisizioneDdt, "4, see findings"}, {AcquisizioneFornitore, "4, see findings"}};
+// Every other seed runs with prices without VAT.
+constexpr bool kPrezziNetti = true;
 
 struct Mossa {
     int tipo = 0;
