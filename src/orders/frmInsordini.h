@@ -84,7 +84,7 @@ public:
 
     // The supplier code of the supplier box ("" when it carries no code).
     QString fornitoreScelto() const;
-    // Window heights of the spec, in twips: the list shows only in the tall one.
+    // The two window heights, in twips: the list shows only in the tall one.
     void impostaAltezza(int twips);
 
 protected:

@@ -705,7 +705,7 @@ private:
                 continue;
             Currency qua = x.qua + x.presaInParte; // what a delivery-note row was taken of in part
             if (codice == QLatin1String("CDAM") && x.tqua == QLatin1String("CD"))
-                qua += x.quaf; // a consignment row taken in part keeps the part taken in QUAF
+                qua += x.quaf; // a consignment row taken in part keeps the quantity taken in QUAF
             const QString art = x.codice.toUpper();
             const QString maga = (x.maga.isEmpty() ? principale : x.maga).toUpper();
             const QString tart = articoli_.value(art).tart;
