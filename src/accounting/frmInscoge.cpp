@@ -447,6 +447,9 @@ void frmInscoge::ESEGUEtastoF5() {
         keyButton(4)->setFocus();
     } else if (txtconto->text().isEmpty()) {
         txtconto->setFocus();
+    } else if (TXTIMP->hasFocus()) {
+        // The amount of the next row is entered as if the box had just been reached.
+        fuocoEntrando(TXTIMP);
     } else {
         TXTIMP->setFocus();
     }
