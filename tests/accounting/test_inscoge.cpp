@@ -2,11 +2,14 @@
 // free one, a stored entry shown, locked, changed, deleted and left, the searches and the
 // navigation. Every path that posts ends with the archive check.
 #include "accounting/frmInscoge.h"
+#include "platform/files.h"
+#include "registries/frmHelp.h"
 #include "registrazioni_prova.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -336,6 +339,55 @@ TEST_F(Inscoge, TheAmountBoxTakesACommaAndTheImbalanceIsCopiedOnDoubleClick) {
     f.Txtsbi->setText(QStringLiteral("0,00"));
     QTest::mouseDClick(f.Txtsbi, Qt::LeftButton);
     EXPECT_EQ(f.TXTIMP->text(), "30");
+}
+
+TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
+    // Invoice FT10 of 100,00 to C1 (operation 500), posted as entry 300.
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, TESTPARTITA, DIFFERENZA) "
+                                "VALUES (500, 'VF', 'C', 'C1', 'A', 100)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+    const auto base = posting::verifica::riferimento(*arc);
+
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("C1"));
+    f.Txtrifdoc->setFocus();
+    ASSERT_TRUE(f.keyButton(8)->isEnabled());
+    EXPECT_EQ(f.keyButton(8)->text(), "F&8 Seleziona partite aperte");
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [this](registries::frmHelp& h) {
+        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
+        EXPECT_EQ(h.LISTA->topLevelItem(0)->text(8), "100,00");
+        dlg->expectInput(QStringLiteral("40"));
+        h.TICCAclick(h.LISTA->topLevelItem(0));
+        EXPECT_EQ(h.TXTpartite->text(), "Totale Partite Selezionate € 40,00");
+        h.FINEselezione();
+    });
+    f.pressKey(8);
+    EXPECT_EQ(f.riga(1)[COL_DOCUMENTO], "FT10");
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "40,00");
+    ASSERT_TRUE(f.riga(1).partita);
+    EXPECT_EQ(f.riga(1).partita->operazione, "500");
+    EXPECT_EQ(f.riga(1).partita->tipo, "VF");
+    EXPECT_FALSE(files::fileExists(ctx().PERCORSOazienda + QStringLiteral("\\temp\\1-PARTITA")));
+    f.COrpo_Click(2);
+    scrivi(f.TXTIMP, QStringLiteral("40"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    dlg->expectMsgBox("Registazione n° 301", dialogs::vbOK);
+    f.pressKey(4);
+    EXPECT_EQ(valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(), "40.0");
+    EXPECT_EQ(valore("SELECT CAST(DIFFERENZA AS TEXT) FROM vlm_01t").toString(), "60.0");
+    EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "A");
+    EXPECT_EQ(valore("SELECT OPEMAGACOLLE FROM vlm_01m WHERE OPERAZIONE = 301 AND NUMRIGA = 1").toInt(), 500);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(Partite, APartialPaymentLeavesTheInvoiceOpenAndTheRestClosesIt) {
         EXPECT_EQ(valore("SELECT OPEMAGACOLLE FROM vlm_01m WHERE OPERAZIONE = ? AND NUMRIGA = ?", {n, 3 - rigaCliente}).toInt(), 0);
         paga(QStringLiteral("60,00"), clientePrima);
         EXPECT_EQ(stato(), "riga 100,00 C [FT10,FT10,] testata 100,00 0,00 C");
-        EXPECT_EQ(valore("SELECT SALDO FROM vlm_cl WHERE CODICE = 'C1'").toDouble(), 0.0);
+        EXPECT_EQ(saldi("vlm_cl", "C1"), "100,00/100,00/0,00");
         EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
         // The invoice open again for the other order.
         arc->execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE > 300"));
@@ -82,8 +82,8 @@ TEST_F(Partite, AnItemOfAnUnknownKindIsToldAndItsHeaderStillSettled) {
     s.righe = {c, riga("Sottoconto", "S4", "D", "100,00")};
     dlg->expectMsgBox("Attenzione: Tipo SS anon previsto in chiusura partita FT10", dialogs::vbOK);
     SALVAregistrazione(*arc, s);
-    EXPECT_EQ(valore("SELECT PAGATO FROM vlm_01t").toDouble(), 0.0);
-    EXPECT_EQ(valore("SELECT DIFFERENZA FROM vlm_01t").toDouble(), 0.0);
+    EXPECT_EQ(valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(), "0.0");
+    EXPECT_EQ(valore("SELECT CAST(DIFFERENZA AS TEXT) FROM vlm_01t").toString(), "0.0");
     EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "C");
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
