@@ -1,6 +1,7 @@
 // Journal entries without a window: the save of new and changed entries with their balances,
 // the refusals, the soft lock, the row-number repair and the modify check. Every path that
 // writes ends with the archive check.
+#include "bookings/prenot_annoprec.h"
 #include "posting/tipi.h"
 #include "registrazioni_prova.h"
 
@@ -330,6 +331,44 @@ TEST_F(Registrazioni, AmountsAreWrittenAsTheListShowsThem) {
                                                             {"0.05", "0,05"}, {"-0.5", "-0,5"}};
     for (const auto& [v, atteso] : semplici)
         EXPECT_EQ(importoSemplice(vb::Currency::parse(QString::fromLatin1(v))), atteso) << v;
+}
+
+// A customer's balance carried over from the previous year: two rows against the carry-over
+// account, dated with the working date.
+TEST_F(Registrazioni, ACarriedOverBalanceIsATwoRowEntryOnTheCarryOverAccount) {
+    struct Caso {
+        const char* importo;
+        const char* righe;
+        const char* cliente;
+        const char* riporto;
+    };
+    const Caso casi[] = {
+        {"120,50", "1 C C1 D 120,50|2 O RIP A 120,50", "120,50/0,00/120,50", "0,00/120,50/-120,50"},
+        {"-80", "1 C C1 A 80,00|2 O RIP D 80,00", "120,50/80,00/40,50", "80,00/120,50/-40,50"},
+    };
+    ctx().CONTOriporto = QStringLiteral("RIP");
+    qint64 numero = 41;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.importo);
+        db::Transaction t(*arc);
+        bookings::AGGIUNGEcredito(*arc, vb::Currency::parse(QString::fromLatin1(c.importo)), 900, QStringLiteral("C1"));
+        t.commit();
+        ++numero;
+        EXPECT_EQ(righeDi(numero).join(QLatin1Char('|')), QString::fromLatin1(c.righe));
+        EXPECT_EQ(saldi("vlm_cl", "C1"), QString::fromLatin1(c.cliente));
+        // The carry-over sub-account did not exist: it was made for the entry.
+        EXPECT_EQ(saldi("vlm_con", "RIP"), QString::fromLatin1(c.riporto));
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM vlm_01m WHERE OPERAZIONE = ? AND DATAINS = '2024-05-20' AND "
+                        "DATADOC = '2024-05-20' AND OPERMOMA = 900 AND TIPOMOMA = 'VF' AND TIPORIGA = 'A'",
+                        {numero}),
+                  2);
+        EXPECT_TRUE(archivioCoerente());
+    }
+    ctx().CONTOriporto.clear();
+    db::Transaction t(*arc);
+    dlg->expectMsgBox("Conto crediti e debiti da riporto (cambio anno) non definito", dialogs::vbOK);
+    EXPECT_THROW(bookings::AGGIUNGEcredito(*arc, vb::Currency::fromInt(5), 901, QStringLiteral("C1")),
+                 posting::PostingRefused);
 }
 
 } // namespace
