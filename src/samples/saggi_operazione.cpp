@@ -179,7 +179,6 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
             db.execute(s("UPDATE vlm_01c SET LEGATOA = ?, QUAORDINE = ? WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
                        {legame.isEmpty() ? QVariant() : QVariant(legame), righe[s("QUAORDINE")].value(), n.operazione,
                         q.numrig});
-            corpo.Requery();
         }
         testata.Requery();
         corpo.Requery();
