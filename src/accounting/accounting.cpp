@@ -4,9 +4,30 @@
 #include "accounting/frmInscoge.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
+#include "accounting/ricalcolo.h"
+#include "registries/servizi.h"
 #include "util/commands.h"
 
+#include <QApplication>
+#include <QMainWindow>
+
 namespace velmo::accounting {
+
+namespace {
+
+// The progress of a long task in the caption of the main window, repainted as it goes.
+Avanzamento avanzamentoPrincipale() {
+    return [](const QString& testo, int, int) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w)) {
+                w->setWindowTitle(testo);
+                break;
+            }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+} // namespace
 
 void registerAccounting(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmMastri"), [] { return new frmMastri(); });
@@ -15,6 +36,15 @@ void registerAccounting(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmInscoge"), [] { return new frmInscoge(); });
     for (const char* nome : {"frmMastri", "frmSottoconti", "frmCausaliCont", "frmInscoge"})
         r.addForm(QString::fromLatin1(nome));
+    // The balances rebuilt from the rows: for one account from the registries and the
+    // documents, for every account from the menu, with the progress in the main caption.
+    registries::servizi().RICALCOLAcoge = [](const QString& conto, const QString& tipo, const QString& archivio,
+                                             bool silenzioso) { RICALCOLAcoge(conto, tipo, archivio, silenzioso); };
+    registries::servizi().VISUALIZZAscheda = [](const QString& tipo, const QString& conto) { VISUALIZZAscheda(tipo, conto); };
+    r.addProcedure(QStringLiteral("RICALCOLAcoge"), [](const app::Richiesta& q) {
+        auto arg = [&q](int i) { return i < q.argomenti.size() ? q.argomenti[i] : QVariant(); };
+        RICALCOLAcoge(arg(0).toString(), arg(1).toString(), arg(2).toString(), arg(3).toBool(), avanzamentoPrincipale());
+    });
 }
 
 } // namespace velmo::accounting

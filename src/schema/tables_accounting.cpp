@@ -12,6 +12,8 @@ void declareAccountingTables(Registry& r) {
     r.extend(DbKind::Archive, s("vlm_alt"), {double_(s("N6")), double_(s("N7")), text(s("CAMPOGEN"), 5)});
     r.extend(DbKind::Archive, s("vlm_01m"),
              {zero(currency(s("TOTPARTITA"))), text(s("LISTAPARTITE"), 255), text(s("CONTROPARTITA"), 20)});
+    // A purchase taken over by a deferred invoice: its own rows no longer count for the supplier.
+    r.extend(DbKind::Archive, s("vlm_01t"), {boolean(s("TESTATAOPEFATDIF"))});
 }
 
 } // namespace velmo::schema
