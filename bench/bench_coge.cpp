@@ -1,11 +1,13 @@
 // General accounting on an archive of 1 000 000 movement rows: saving a journal entry of seven
-// rows with its balances (a new entry, and a stored one changed), each in one transaction. The
-// figure that matters is the median of one save, reported as the counter "mediana_ms".
+// rows with its balances (a new entry, and a stored one changed), each in one transaction, and
+// the recalculation of every account's balances. The figure that matters is the median of one
+// run, reported as the counter "mediana_ms".
 // Argument 0 is the program's durable set-up (synchronous=FULL); argument 1 the same with
 // synchronous=OFF, which shows the save's own cost.
 //
 //   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "accounting/registrazioni.h"
+#include "accounting/ricalcolo.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "support.h"
@@ -113,6 +115,21 @@ BENCHMARK(BM_SalvaRegistrazione7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 // A stored entry of seven rows with every amount changed.
 void BM_ModificaRegistrazione7(benchmark::State& state) { misura(state, 23, true); }
 BENCHMARK(BM_ModificaRegistrazione7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
+
+// Every customer, supplier and sub-account recalculated from the 1 000 000 rows.
+void BM_RicalcolaTutti(benchmark::State& state) {
+    Archivio& a = archivio();
+    a.db->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    ctx().ANNOcorrente = QStringLiteral("2024");
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        RICALCOLAcoge(*a.db, QString(), QString(), QString(), true);
+        ms.push_back(bench::msDa(t0));
+    }
+    bench::riporta(state, ms);
+}
+BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
