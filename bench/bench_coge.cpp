@@ -8,11 +8,14 @@
 //   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "accounting/registrazioni.h"
 #include "accounting/ricalcolo.h"
+#include "accounting/frmSchecon.h"
+#include "platform/dialogs.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "support.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +133,44 @@ void BM_RicalcolaTutti(benchmark::State& state) {
     bench::riporta(state, ms);
 }
 BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The card of a customer of 10 000 rows shown in the card window, from F5 until the list
+// is on screen.
+void BM_SchedaDiecimilaRighe(benchmark::State& state) {
+    Archivio& a = archivio();
+    static const bool righe = [&a] {
+        db::Transaction t(*a.db);
+        a.db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('SCHEDA', 'Cliente con 10000 righe')"));
+        for (int i = 0; i < 10000; ++i)
+            a.db->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                                         "DATAINS, DATADOC, DESCRIZIONE, DOCUMENTO) VALUES (?, 1, 'C', 'SCHEDA', ?, ?, "
+                                         "'2024-03-15', '2024-03-15', 'Vendita', ?)"),
+                          {3000000 + i, i % 3 ? QStringLiteral("D") : QStringLiteral("A"), 10 + i % 97, QString::number(i)});
+        t.commit();
+        return true;
+    }();
+    (void)righe;
+    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
+    frmSchecon f;
+    bench::apriFinestra(f);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.AZZERAparametri();
+        f.Tipoconti->setEditText(QStringLiteral("Cliente"));
+        f.COnto->setEditText(QStringLiteral("Cliente con 10000 righe --(SCHEDA)"));
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ELABORAscheda();
+        QApplication::processEvents();
+        ms.push_back(bench::msDa(t0));
+        if (f.modello->righe() < 10000)
+            state.SkipWithError("la scheda non ha le sue righe");
+    }
+    dialogs::setProvider(std::move(precedente));
+    bench::riporta(state, ms);
+}
+BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->MinTime(secondi());
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "accounting/frmCausaliCont.h"
 #include "accounting/frmInscoge.h"
+#include "accounting/frmSchecon.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
 #include "platform/context.h"
@@ -107,6 +108,24 @@ static galleria::Voci voci({
          auto* f = apri<frmCausaliCont>("frmCausaliCont", "CC");
          invio(f->txtCodice, QStringLiteral("001"));
          f->COnti_Click(f->COnti->topLevelItem(2));
+         return f;
+     }},
+    {QStringLiteral("frmSchecon"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
+         f->Show();
+         return f;
+     }},
+    {QStringLiteral("frmSchecon"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
+         f->Show();
+         f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
+         f->CARICAconti();
+         f->COnto->setEditText(QStringLiteral("Cassa contanti --(0011)"));
+         f->ELABORAscheda();
          return f;
      }},
     {QStringLiteral("frmInscoge"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return movimenti(); }},
