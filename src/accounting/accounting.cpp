@@ -2,6 +2,7 @@
 
 #include "accounting/frmCausaliCont.h"
 #include "accounting/frmInscoge.h"
+#include "accounting/frmSTAprogre.h"
 #include "accounting/frmSchecon.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
@@ -37,7 +38,8 @@ void registerAccounting(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmCausaliCont"), [] { return new frmCausaliCont(); });
     forms::registerForm(QStringLiteral("frmInscoge"), [] { return new frmInscoge(); });
     forms::registerForm(QStringLiteral("frmSchecon"), [] { return new frmSchecon(); });
-    for (const char* nome : {"frmMastri", "frmSottoconti", "frmCausaliCont", "frmInscoge", "frmSchecon"})
+    forms::registerForm(QStringLiteral("frmSTAprogre"), [] { return new frmSTAprogre(); });
+    for (const char* nome : {"frmMastri", "frmSottoconti", "frmCausaliCont", "frmInscoge", "frmSchecon", "frmSTAprogre"})
         r.addForm(QString::fromLatin1(nome));
     // The balances rebuilt from the rows: for one account from the registries and the
     // documents, for every account from the menu, with the progress in the main caption.
@@ -48,6 +50,10 @@ void registerAccounting(app::CommandRegistry& r) {
     printing::registerPrintModule(QStringLiteral("STAMPAschecont"), [](printing::PrintCall& c) {
         if (auto* f = dynamic_cast<frmSchecon*>(forms::existing(QStringLiteral("frmSchecon"))))
             STAMPAschecont(f->perStampa(), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
+    printing::registerPrintModule(QStringLiteral("STAMPAprogre"), [](printing::PrintCall& c) {
+        if (auto* f = dynamic_cast<frmSTAprogre*>(forms::existing(QStringLiteral("frmSTAprogre"))))
+            STAMPAprogre(f->perStampa(), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     r.addProcedure(QStringLiteral("RICALCOLAcoge"), [](const app::Richiesta& q) {
         auto arg = [&q](int i) { return i < q.argomenti.size() ? q.argomenti[i] : QVariant(); };
