@@ -44,6 +44,7 @@ frmSTAprogre::frmSTAprogre(QWidget* parent) : Form(QStringLiteral("frmSTAprogre"
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     COrpo->verticalHeader()->setVisible(false);
+    COrpo->setWordWrap(false);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         ORDINEcolonna = !ORDINEcolonna;
         modello->ordina(c, ORDINEcolonna);
@@ -57,6 +58,12 @@ frmSTAprogre::frmSTAprogre(QWidget* parent) : Form(QStringLiteral("frmSTAprogre"
         w->installEventFilter(this);
     connect(chkschecon, &QCheckBox::toggled, this, [this](bool on) { chkpartite->setEnabled(on); });
     COrpo->setVisible(false);
+}
+
+void frmSTAprogre::altezza(int h) {
+    // Inside the main window the frame around the window takes the new height.
+    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    cornice->resize(cornice->width(), cornice->height() + h - height());
 }
 
 void frmSTAprogre::mostraTag(int riga) {
@@ -147,6 +154,8 @@ void frmSTAprogre::AZZERAfiltri() {
 void frmSTAprogre::ESEGUEtastoESC() {
     if (LISTAattiva) {
         IMPOSTAtastiparametri();
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        altezza(std::max(minimumSizeHint().height(), 3450 / app::TWIPS_PER_PIXEL));
         keyButton(0)->setFocus();
         return;
     }
@@ -200,9 +209,14 @@ void frmSTAprogre::SELEZIONAconti() {
         COrpo->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL + 12);
     for (int c = 6; c < 11; ++c)
         COrpo->setColumnHidden(c, true);
+    // The cards' descriptions stand in the second column: it takes their width.
+    if (f.schede)
+        COrpo->resizeColumnToContents(1);
     IMPOSTAtastilista();
     PARAMetri->setVisible(false);
     COrpo->setVisible(true);
+    // The list takes the room of the filters and more.
+    altezza(std::max(height(), 9090 / app::TWIPS_PER_PIXEL));
     COrpo->setFocus();
 }
 

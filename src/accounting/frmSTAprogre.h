@@ -45,6 +45,7 @@ protected:
 private:
     void azione(int tasto);
     void mostraTag(int riga);
+    void altezza(int h);
 };
 
 } // namespace velmo::accounting

@@ -170,6 +170,7 @@ TEST_F(Progressivi_, TheWindowElaboratesByKeysAndGoesBack) {
     EXPECT_EQ(f.TIpo, "C");
     EXPECT_EQ(f.property("TIpo").toString(), "C");
     EXPECT_EQ(f.modello->righe(), 3);
+    EXPECT_GE(f.height(), 600);
     EXPECT_EQ(f.keyButton(10)->text(), "NON   STAMPARE       I   DETTAGLI");
     f.pressKey(10);
     EXPECT_EQ(f.keyButton(10)->text(), "STAMPA CON DETTAGLI");

@@ -3,6 +3,7 @@
 
 #include "accounting/frmCausaliCont.h"
 #include "accounting/frmInscoge.h"
+#include "accounting/frmSTAprogre.h"
 #include "accounting/frmSchecon.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
@@ -10,6 +11,7 @@
 #include "platform/db.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,6 +128,24 @@ static galleria::Voci voci({
          f->CARICAconti();
          f->COnto->setEditText(QStringLiteral("Cassa contanti --(0011)"));
          f->ELABORAscheda();
+         return f;
+     }},
+    {QStringLiteral("frmSTAprogre"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSTAprogre>(QStringLiteral("frmSTAprogre"));
+         f->Show();
+         return f;
+     }},
+    {QStringLiteral("frmSTAprogre"), QStringLiteral("saldi"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSTAprogre>(QStringLiteral("frmSTAprogre"));
+         f->Show();
+         f->TIPOconto->setEditText(QStringLiteral("Sottoconti --(S)"));
+         f->chkzero->setChecked(true);
+         f->chkschecon->setChecked(true);
+         f->SELEZIONAconti();
          return f;
      }},
     {QStringLiteral("frmInscoge"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return movimenti(); }},
