@@ -85,8 +85,7 @@ void FatturaFD::cliente() {
     } else if (nome.size() == 27) {
         dato(nome, y, x);
     } else {
-        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
-        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
+        const int taglio = campi::taglioNome(nome);
         dato(nome.left(taglio) + S("_"), y += 250, x);
         dato(nome.mid(taglio, 20), y += 250, x);
     }
