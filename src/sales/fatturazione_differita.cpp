@@ -12,7 +12,6 @@
 #include "posting/totali.h"
 #include "sales/documento_vendita.h"
 #include "sales/salva_vendita.h"
-#include "util/module1.h"
 
 namespace velmo::sales {
 
@@ -20,7 +19,12 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-bool vuota(const QString& data) { return data.trimmed().isEmpty() || data == app::MASCHERAdatavuota; }
+// An empty date box: the empty mask, as stored or as a masked box gives it back ("//").
+bool vuota(const QString& data) {
+    for (QChar c : data)
+        if (c.isDigit()) return false;
+    return true;
+}
 
 // The invoice header's own data, taken from the first note it gathers.
 void datiTestata(db::Database& db, qint64 fattura, qint64 ddt, const ParametriFattura& p) {
