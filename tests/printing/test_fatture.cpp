@@ -463,9 +463,25 @@ TEST_F(Fatture, PrintedFormLayoutWritesOnlyTheDataAtTheFormsPlaces) {
     EXPECT_EQ(pos(p, S("74")), S("200,14200"));
     EXPECT_EQ(pos(p, S("     36,00")), S("1350,14200"));
     ASSERT_TRUE(has(p, S("53,10")));
-    EXPECT_EQ(at(p, S("53,10"))->y, 14300);
+    // The total's place moves left 100 twips a character: five characters stand at 10050.
+    EXPECT_EQ(pos(p, S("53,10")), S("10050,14300"));
+    // The sixth rate of the VAT record has its line too.
+    long ySesta = 0;
+    for (const auto& it : p.items)
+        if (it.kind == print::ItemKind::Text && it.x == 200 && it.y >= 14200 && it.text == S("10")) ySesta = it.y;
+    ASSERT_GT(ySesta, 0);
+    EXPECT_TRUE(dove(p, S("      1,00")).contains(QStringLiteral("1350,%1").arg(ySesta)));
+    EXPECT_TRUE(dove(p, S("      0,10")).contains(QStringLiteral("2500,%1").arg(ySesta)));
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
     pdf(pages, S("fattura_fd"), {S("Scuola Media Galilei"), S("53,10"), S("Plesso Fermi")});
+
+    // A destination typed on the document prints its own lines.
+    db->execute(S("UPDATE vlm_01t SET CODDEST = 'DDD', DESTLIBERA = ?"), {S("Magazzino Nord\nVia Po 5, Torino")});
+    const auto libera = stampaDoc(S("FATTURA"), S("FD"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(libera.size(), 1u);
+    EXPECT_EQ(pos(libera[0], S("Destinazione diversa")), S("5800,1400"));
+    EXPECT_EQ(pos(libera[0], S("Magazzino Nord")), S("5800,1650"));
+    EXPECT_EQ(pos(libera[0], S("Via Po 5, Torino")), S("5800,1900"));
 
     // A quote prints no number and repeats no destination on its later pages.
     std::vector<Riga> righe;
