@@ -32,6 +32,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    // A run under way keeps the window open, however it is asked to close.
+    bool Form_QueryUnload(UnloadMode) override { return inCorso_; }
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -198,5 +198,29 @@ TEST_F(FattDiff, F5RefusesWrongParametersAndATypedCustomerCountsWithoutEnter) {
     EXPECT_EQ(valore(S("SELECT ft1 FROM vlm_ditt")).toInt(), 11);
 }
 
+TEST_F(FattDiff, F3ChoosesThePrinterAndTheInvoiceModule) {
+    dlg->setPrinters({{S("Ufficio"), true}, {S("Magazzino"), false}});
+    QString risposta;
+    printing::setPrinterChooser([&](const QString&, const QString&, const QString& kind) {
+        EXPECT_EQ(kind, S("VEN-FAT"));
+        return risposta;
+    });
+    struct Caso {
+        const char* risposta;
+        const char* modulo;
+        const char* stampante;
+    } casi[] = {{"magazzino--1--MODULO STANDARD --(SN)--2--", "SN", "Magazzino"},
+                {"Ufficio--1--MODULO FD --(FD)--2--", "FD", "Ufficio"},
+                {"", "FD", "Ufficio"},
+                {"Nessuna--1----2--", "SN", "Ufficio"}};
+    for (const Caso& c : casi) {
+        risposta = QLatin1String(c.risposta);
+        w->ESEGUEtasto(3);
+        EXPECT_EQ(w->moduloFattura, QLatin1String(c.modulo)) << c.risposta;
+        EXPECT_EQ(ctx().STAMPANTEcorrente, QLatin1String(c.stampante)) << c.risposta;
+    }
+    printing::setPrinterChooser({});
+}
+
 } // namespace
 } // namespace velmo::testing
