@@ -1,6 +1,7 @@
 #include "accounting/accounting.h"
 #include "app/core_commands.h"
 #include "app/startup.h"
+#include "fidelity/fidelity.h"
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
@@ -19,6 +20,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::orders::registerFileOrdini();
     velmo::orders::registerOrders(r);
     velmo::sales::registerFatturazioneDifferita(r);
+    velmo::fidelity::registerFidelity(r);
 }
 
 } // namespace

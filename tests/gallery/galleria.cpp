@@ -1,6 +1,7 @@
 #include "galleria.h"
 
 #include "accounting/accounting.h"
+#include "fidelity/fidelity.h"
 #include "app/core_commands.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
@@ -386,6 +387,7 @@ void preparaProgramma() {
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
+    fidelity::registerFidelity(app::commands());
 }
 
 } // namespace galleria
