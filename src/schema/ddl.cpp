@@ -1,6 +1,5 @@
-// Table and field definitions: what exists, and creating tables and fields of a Jet type.
-//
-// Declared types let fields() give back the Jet type and size:
+// Tables and fields made from their declarations, in the column types that let
+// Database::fields() give back the Jet type and size:
 //   Text(n) VARCHAR(n) COLLATE JETNOCASE + CHECK length <= n (named velmo_len_<field>: 3163)
 //   Memo LONGTEXT COLLATE JETNOCASE, Boolean BOOLEAN, Byte TINYINT, Integer SMALLINT,
 //   Long INTEGER (INT when it is the only key field, so that it does not become the rowid and
@@ -10,13 +9,14 @@
 //   LongBinary LONGBINARY.
 // Booleans and zeroDefault fields are NOT NULL ON CONFLICT REPLACE DEFAULT 0: a Null written
 // into them by any statement is stored as 0.
-#include "platform/db_internal.h"
-#include "schema/registry.h"
+#include "schema/create.h"
 
-namespace velmo::db {
+#include "platform/jeterror.h"
 
-using namespace detail;
-using schema::JetType;
+namespace velmo::schema {
+
+using db::quoteId;
+using db::sqlLiteral;
 
 namespace {
 
@@ -49,7 +49,7 @@ bool numeric(JetType t)
     }
 }
 
-QString declaredType(const schema::Field& f, bool onlyKey)
+QString declaredType(const Field& f, bool onlyKey)
 {
     switch (f.type) {
     case JetType::Boolean: return QStringLiteral("BOOLEAN");
@@ -69,9 +69,9 @@ QString declaredType(const schema::Field& f, bool onlyKey)
     return QStringLiteral("LONGTEXT");
 }
 
-bool isRowidCounter(const schema::Field& f, bool onlyKey) { return f.type == JetType::Counter && onlyKey; }
+bool isRowidCounter(const Field& f, bool onlyKey) { return f.type == JetType::Counter && onlyKey; }
 
-QString columnDefinition(const schema::Field& f, bool onlyKey, bool inKey, bool adding)
+QString columnDefinition(const Field& f, bool onlyKey, bool inKey, bool adding)
 {
     QString def = quoteId(f.name) + u' ';
     if (isRowidCounter(f, onlyKey))
@@ -103,7 +103,7 @@ QString columnDefinition(const schema::Field& f, bool onlyKey, bool inKey, bool 
 
 // A counter that is not the table's only key field: numbered max + 1 after each insert that
 // leaves it Null.
-static void addCounterTrigger(Database& db, const Name& n, const QString& field)
+static void addCounterTrigger(db::Database& db, const Name& n, const QString& field)
 {
     const QString base = QStringLiteral("velmo_counter_%1_%2").arg(n.table, field);
     const QString t = quoteId(n.table), f = quoteId(field);
@@ -113,96 +113,25 @@ static void addCounterTrigger(Database& db, const Name& n, const QString& field)
                    .arg(quoteId(n.schema), quoteId(base), t, f));
 }
 
-bool Database::tableExists(const QString& table)
+// A closed database is refused before anything else, as every call of the database layer is.
+static void checkOpen(const db::Database& db)
 {
-    checkOpen();
-    const Name n = split(table);
-    try {
-        return scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
-                          .arg(quoteId(n.schema)),
-                      {n.table})
-                   .toInt() > 0;
-    } catch (const JetError&) {
-        return false; // no such attached database
-    }
+    if (!db.isOpen())
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Database chiuso."));
 }
 
-QStringList Database::tableNames()
+void createTable(db::Database& db, const Table& t)
 {
-    checkOpen();
-    QStringList out;
-    Recordset rs = openRecordset(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name"));
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        const QString name = rs.field(0).str();
-        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
-            name.startsWith(QLatin1String("__velmo"), Qt::CaseInsensitive))
-            continue;
-        out << name;
-    }
-    out.sort(Qt::CaseInsensitive);
-    return out;
-}
-
-std::vector<FieldInfo> Database::fields(const QString& table)
-{
-    checkOpen();
-    const Name n = split(table);
-    const QVariant sql = scalar(
-        QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE").arg(quoteId(n.schema)),
-        {n.table});
-    if (!sql.isValid())
-        fail(jet::TableNotFound, QStringLiteral("Tabella non trovata: '%1'.").arg(table));
-    sqlite3_stmt* st = prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?, ?)"));
-    bindAll(db_, st, {n.table, n.schema});
-    std::vector<FieldInfo> out;
-    std::vector<int> keys;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        FieldInfo fi;
-        fi.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        fi.declaredType = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        fi.jetType = jetTypeOfDeclared(fi.declaredType, &fi.size);
-        keys.push_back(sqlite3_column_int(st, 2));
-        out.push_back(fi);
-    }
-    if (rc != SQLITE_DONE) {
-        JetError e = errorOf(db_, rc);
-        sqlite3_reset(st);
-        throw e;
-    }
-    sqlite3_reset(st);
-    int keyCount = 0;
-    for (int k : keys)
-        keyCount += k > 0 ? 1 : 0;
-    const bool autoinc = sql.toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
-    for (size_t i = 0; i < out.size(); ++i)
-        if (autoinc && keyCount == 1 && keys[i] > 0 && out[i].declaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-            out[i].jetType = int(JetType::Counter);
-    return out;
-}
-
-bool Database::fieldExists(const QString& table, const QString& field)
-{
-    if (!tableExists(table))
-        return false;
-    for (const FieldInfo& f : fields(table))
-        if (f.name.compare(field, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-void Database::createTable(const schema::Table& t)
-{
-    checkOpen();
+    checkOpen(db);
     if (t.fields.empty())
-        fail(jet::InvalidArgument, QStringLiteral("La tabella '%1' non ha campi.").arg(t.name));
+        throw JetError(jet::InvalidArgument, QStringLiteral("La tabella '%1' non ha campi.").arg(t.name));
     const Name n{QStringLiteral("main"), t.name};
     const bool singleKey = t.primaryKey.size() == 1;
     auto inKey = [&](const QString& f) { return t.primaryKey.contains(f, Qt::CaseInsensitive); };
-    Transaction tr(*this);
+    db::Transaction tr(db);
     QStringList defs;
     bool keyInline = false;
-    for (const schema::Field& f : t.fields) {
+    for (const Field& f : t.fields) {
         const bool k = inKey(f.name);
         defs << columnDefinition(f, singleKey && k, k, false);
         keyInline = keyInline || isRowidCounter(f, singleKey && k);
@@ -213,15 +142,15 @@ void Database::createTable(const schema::Table& t)
             keys << quoteId(k);
         defs << QStringLiteral("PRIMARY KEY (%1)").arg(keys.join(QStringLiteral(", ")));
     }
-    execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(n.qualified(), defs.join(QStringLiteral(", "))));
-    for (const schema::Field& f : t.fields)
+    db.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(n.qualified(), defs.join(QStringLiteral(", "))));
+    for (const Field& f : t.fields)
         if (f.type == JetType::Counter && !(singleKey && inKey(f.name)))
-            addCounterTrigger(*this, n, f.name);
-    for (const schema::Index& ix : t.indexes) {
+            addCounterTrigger(db, n, f.name);
+    for (const Index& ix : t.indexes) {
         QStringList cols;
         for (const QString& c : ix.fields)
             cols << quoteId(c);
-        execute(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)")
+        db.execute(QStringLiteral("CREATE %1INDEX main.%2 ON %3 (%4)")
                     .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
                          quoteId(ix.name.startsWith(t.name + u'_', Qt::CaseInsensitive) ? ix.name : t.name + u'_' + ix.name),
                          quoteId(t.name), cols.join(QStringLiteral(", "))));
@@ -229,22 +158,22 @@ void Database::createTable(const schema::Table& t)
     tr.commit();
 }
 
-void Database::addField(const QString& table, const schema::Field& f)
+void addField(db::Database& db, const QString& table, const Field& f)
 {
-    checkOpen();
+    checkOpen(db);
     const Name n = split(table);
-    if (!tableExists(table))
-        fail(jet::TableNotFound, QStringLiteral("Tabella non trovata: '%1'.").arg(table));
+    if (!db.tableExists(table))
+        throw JetError(jet::TableNotFound, QStringLiteral("Tabella non trovata: '%1'.").arg(table));
     // A cached statement reading the table would list its old columns until it is stepped.
-    cache_->clear();
-    Transaction tr(*this);
-    execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(n.qualified(), columnDefinition(f, false, false, true)));
+    db.clearStatementCache();
+    db::Transaction tr(db);
+    db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(n.qualified(), columnDefinition(f, false, false, true)));
     if (f.type == JetType::Counter) {
         // Existing rows are numbered as Jet numbers them: in their order.
-        execute(QStringLiteral("UPDATE %1 SET %2 = rowid").arg(n.qualified(), quoteId(f.name)));
-        addCounterTrigger(*this, n, f.name);
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = rowid").arg(n.qualified(), quoteId(f.name)));
+        addCounterTrigger(db, n, f.name);
     }
     tr.commit();
 }
 
-} // namespace velmo::db
+} // namespace velmo::schema
