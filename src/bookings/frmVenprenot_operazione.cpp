@@ -2,7 +2,6 @@
 // screen, the new operation (F11), the header save, the key bars of a shown operation, closing.
 #include "bookings/frmVenprenot.h"
 
-#include "app/openers.h"
 #include "bookings/prenot_operazione.h"
 #include "counter/elimina_operazione.h"
 #include "lookup/codici.h"
@@ -14,6 +13,7 @@
 #include "posting/calcolo.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
+#include "util/documenti_aperti.h"
 #include "util/module1.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // new sale, closing, browsing (navigation buttons, search box, daily sheet) and the rows list.
 #include "counter/frmVenbanco.h"
 
-#include "app/openers.h"
 #include "counter/banco_incasso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -16,6 +15,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/testata.h"
 #include "posting/totali.h"
+#include "util/documenti_aperti.h"
 #include "util/module1.h"
 
 #include <QApplication>

@@ -4,7 +4,6 @@
 // surcharge, mark-ups and sale prices.
 #include "purchases/frmAcquisti.h"
 
-#include "app/startup.h"
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "counter/banco_righe.h"
@@ -18,6 +17,7 @@
 #include "purchases/riga_acquisto.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
+#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QApplication>

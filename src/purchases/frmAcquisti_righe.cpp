@@ -3,21 +3,21 @@
 // archive is in righe_acquisto and lista_righe_acquisto.
 #include "purchases/frmAcquisti.h"
 
-#include "app/startup.h"
 #include "articles/frmArticoli.h"
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
-#include "platform/forms.h"
 #include "counter/banco_comune.h"
 #include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "posting/anagrafica_art.h"
 #include "posting/iva_data.h"
 #include "purchases/campi_acquisto.h"
 #include "purchases/lista_righe_acquisto.h"
 #include "registries/servizi.h"
+#include "util/colori.h"
 
 #include <QApplication>
 #include <QHeaderView>

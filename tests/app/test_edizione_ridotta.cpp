@@ -9,6 +9,7 @@
 #include "schema/create.h"
 #include "support/db_fixture.h"
 #include "util/allinea_database.h"
+#include "util/archivio_azienda.h"
 #include "util/edition.h"
 #include "test_login_fixture.h"
 

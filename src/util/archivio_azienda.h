@@ -11,6 +11,11 @@ struct NomeArchivioAzienda {
 inline constexpr NomeArchivioAzienda NOME_ARCHIVIO_AZIENDA{};
 inline QString operator+(const QString& a, NomeArchivioAzienda n) { return a + QString(n); }
 
+// The folder of a company's archive: [network prefix] + data folder + "\dati\" + code + "_" +
+// year, or the workstation's own data folder in place of prefix and data folder.
+QString cartellaAzienda(const QString& cartellaProgramma, const QString& cartellaDati, const QString& percorsoUtente,
+                        const QString& codice, const QString& anno);
+
 // Makes the archive in `cartella` (the company folder, no trailing backslash) the open company
 // archive DBazienda: opens it, makes sure it holds its company record, its parameters record
 // and the main warehouse, makes the work sub-folders and loads the working parameters.

@@ -1,15 +1,17 @@
-#include "app/login_percorso.h"
+#include "util/archivio_azienda.h"
 
-#include "app/frmMain.h"
-#include "app/login_credenziali.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "util/allinea_database.h"
 #include "util/edition.h"
+#include "util/finestra_principale.h"
 #include "util/installation_settings.h"
 #include "util/parametri_gestionali.h"
+#include "util/rete.h"
 #include "util/valori_costanti.h"
+
+#include <QWidget>
 
 namespace velmo::app {
 
@@ -90,6 +92,25 @@ db::DatabasePtr recuperaArchivio() {
 bool tabellaVuota(db::Recordset& rs) { return rs.BOF() && rs.EOF_(); }
 
 } // namespace
+
+QString cartellaAzienda(const QString& cartellaProgramma, const QString& cartellaDati, const QString& percorsoUtente,
+                        const QString& codice, const QString& anno) {
+    const QString coda = QStringLiteral("\\dati\\") + codice + QLatin1Char('_') + anno;
+    if (!percorsoUtente.isEmpty())
+        return percorsoUtente + coda;
+    QString prefisso;
+    if (cartellaProgramma.startsWith(QLatin1String("\\\\"))) {
+        const QString maiuscolo = cartellaProgramma.toUpper();
+        qsizetype dove = -1;
+        for (const QString& nome : currentEdition().networkBases) {
+            dove = maiuscolo.indexOf(nome);
+            if (dove >= 0)
+                break;
+        }
+        prefisso = dove >= 0 ? cartellaProgramma.left(dove) : RETEpercorso(cartellaProgramma);
+    }
+    return prefisso + cartellaDati + coda;
+}
 
 QString messaggioPasswordArchivio() { return QStringLiteral("Attenzione: Password non valida."); }
 QString messaggioAziendaPrenotata() { return QStringLiteral("Attenzione: Azienda già prenotata da altro terminale."); }
@@ -198,7 +219,7 @@ bool ASSEGNApercorso(const QString& cartellaRichiesta) {
                 c.RSdatiinstallazione.MoveFirst();
         });
         if (!ed.archiveOpenCaption.isEmpty())
-            if (frmMain* m = mainWindowIfAny())
+            if (QWidget* m = finestraPrincipale())
                 m->setWindowTitle(captionArchivioAperto(c.AZIENDAcorrente, c.NOMEazienda, c.ANNOcorrente, c.UTENTEcorrente));
     } catch (const JetError& e) {
         terminaSeFatale(e, percorso);
