@@ -1,4 +1,4 @@
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 
 #include "lookup/codici.h"
 #include "platform/context.h"
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace velmo::articles {
+namespace velmo::lookup {
 
 namespace {
 
@@ -223,4 +223,4 @@ void CARICApromozioni(QWidget& finestra, const QString& nome) {
     caricaAlt(finestra, nome, "PR", t);
 }
 
-} // namespace velmo::articles
+} // namespace velmo::lookup

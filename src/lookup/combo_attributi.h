@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace velmo::articles {
+namespace velmo::lookup {
 
 void CARICAmateria(QWidget& finestra, const QString& nome);
 void CARICAproduttori(QWidget& finestra, const QString& nome);
@@ -19,4 +19,4 @@ void CARICAgruppo(QWidget& finestra, const QString& nome);
 void CARICAfiscale(QWidget& finestra, const QString& nome);
 void CARICApromozioni(QWidget& finestra, const QString& nome);
 
-} // namespace velmo::articles
+} // namespace velmo::lookup
