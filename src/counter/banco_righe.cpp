@@ -1,9 +1,9 @@
 #include "counter/banco_righe.h"
 #include "counter/banco_interno.h"
 
-#include "articles/composizione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -108,13 +108,13 @@ bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ul
                       TotaliBanco& totali) {
     s.db.execute(QStringLiteral("DELETE FROM vlm_comp WHERE CODBASE = ? AND IFNULL(CODICE, '') = ''"),
                  {s.riga.TXTCODART});
-    const std::vector<articles::RigaComponente> componenti =
-        articles::ESPLODEcomposizione(s.riga.TXTCODART, quantita);
+    const std::vector<posting::RigaComponente> componenti =
+        posting::ESPLODEcomposizione(s.riga.TXTCODART, quantita);
     const QString legame = testoLegame(rigaComposto, s.riga.TXTCODART);
     SenzaAvvisoPrezzoZero senzaAvviso;
     // A bookings operation lists each component under its own description, printed as its kit says.
     const bool prenotazioni = s.v.PRO_GRAMMAMMA == QLatin1String("VENDITE_P");
-    for (const articles::RigaComponente& c : componenti) {
+    for (const posting::RigaComponente& c : componenti) {
         ++ultima;
         db::Recordset art =
             s.db.openRecordset(QStringLiteral("SELECT DESCRIZ, CODIVA FROM vlm_art WHERE CODICE = ?"), {c.codice});

@@ -1,11 +1,11 @@
 #include "sales/righe_vendita.h"
 #include "sales/righe_vendita_quote.h"
 
-#include "articles/composizione.h"
 #include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -218,10 +218,10 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
 // component was declined at the below-cost question: the whole row is then given up.
 bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ultima, QList<int>& legate,
                       TotaliVendita& totali) {
-    const std::vector<articles::RigaComponente> componenti = articles::ESPLODEcomposizione(w.riga.TXTCODART, quantita);
+    const std::vector<posting::RigaComponente> componenti = posting::ESPLODEcomposizione(w.riga.TXTCODART, quantita);
     const QString legame = counter::testoLegame(rigaComposto, w.riga.TXTCODART);
     SenzaAvvisoPrezzoZero senzaAvviso;
-    for (const articles::RigaComponente& c : componenti) {
+    for (const posting::RigaComponente& c : componenti) {
         if (c.codice.isEmpty())
             continue;
         ++ultima;

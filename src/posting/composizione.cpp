@@ -1,14 +1,14 @@
-#include "articles/composizione.h"
+#include "posting/composizione.h"
 
-#include "articles/lista.h"
+#include "platform/context.h"
 
-namespace velmo::articles {
+namespace velmo::posting {
 
 using vb::Currency;
 
 std::vector<RigaComponente> ESPLODEcomposizione(const QString& codbase, Currency quantita, bool carico) {
     std::vector<RigaComponente> righe;
-    db::Recordset rs = archivio().openRecordset(
+    db::Recordset rs = archivioAzienda().openRecordset(
         QStringLiteral("SELECT * FROM vlm_comp WHERE CODBASE = ? AND IFNULL(CODICE, '') <> '' ORDER BY rowid"), {codbase});
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString ambito = rs[QStringLiteral("TIPOMOVI")].str().trimmed().toUpper();
@@ -34,4 +34,4 @@ std::vector<RigaComponente> ESPLODEcomposizione(const QString& codbase, Currency
     return righe;
 }
 
-} // namespace velmo::articles
+} // namespace velmo::posting

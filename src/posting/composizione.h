@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace velmo::articles {
+namespace velmo::posting {
 
 struct RigaComponente {
     QString codice;
@@ -25,4 +25,4 @@ struct RigaComponente {
 // empty), and 0 when it is counted on packages.
 std::vector<RigaComponente> ESPLODEcomposizione(const QString& codbase, vb::Currency quantita, bool carico = false);
 
-} // namespace velmo::articles
+} // namespace velmo::posting
