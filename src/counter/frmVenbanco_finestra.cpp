@@ -28,6 +28,7 @@
 
 namespace velmo::counter {
 
+
 namespace {
 const QString kNome = QStringLiteral("frmVenbanco");
 

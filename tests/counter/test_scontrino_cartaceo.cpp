@@ -1,6 +1,6 @@
 // The paper receipt: the summary string, the request handed to the print entry, and the
 // receipt layout drawn from the sale's recordsets.
-#include "counter/scontrino_cartaceo.h"
+#include "posting/scontrino_cartaceo.h"
 
 #include "fixture_banco.h"
 
@@ -8,6 +8,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 
 namespace {
 

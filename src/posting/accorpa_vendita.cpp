@@ -1,4 +1,4 @@
-#include "counter/fusione.h"
+#include "posting/accorpa_vendita.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -15,7 +15,7 @@
 
 #include <map>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 namespace {
 
@@ -356,4 +356,4 @@ EsitoAccorpa ACCORPAvendita(db::Database& db, const VenditaAperta& v, const QStr
     return e;
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // The summary fields of the window, as the boxes show them ("0.00" texts; empty allowed).
 struct CampiRiepilogo {
@@ -48,4 +48,4 @@ void STAMPAricevuta(printing::PrintCall& call);
 // Registers STAMPAricevuta under its name (idempotent).
 void registraStampaRicevuta();
 
-} // namespace velmo::counter
+} // namespace velmo::posting

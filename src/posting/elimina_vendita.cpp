@@ -1,9 +1,9 @@
-#include "counter/elimina_operazione.h"
-#include "counter/banco_usato.h"
+#include "posting/elimina_vendita.h"
+#include "posting/usato.h"
 
 #include "posting/annulla_operazione.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 std::function<void(db::Database&, const db::Recordset&)> ripristinoUsato(qint64 operazione, const QString& TI_PO) {
     return [operazione, TI_PO](db::Database& d, const db::Recordset& riga) {
@@ -24,4 +24,4 @@ bool ELIMINAoperazione(db::Database& db, const VenditaAperta& v, bool UTENTEabil
     return posting::ELIMINAoperazione(db, o, UTENTEabilitatomodifiche);
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -3,14 +3,14 @@
 // the VAT summary, the extra description lines and the components of a composite, all in one
 // transaction; the running totals the window shows; the row amount while typing; the stock of
 // a typed variant or lot; the row numbering.
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 
 #include <QDate>
 #include <QList>
 #include <optional>
 #include <QString>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // What the row writer did.
 struct EsitoRiga {
@@ -70,4 +70,4 @@ int CONTROLLArighe(db::Database& db, const VenditaAperta& v);
 bool CONTROLLAnumerorighe(db::Database& db, const QString& tabellaRighe, qint64 operazione, const QString& tipo,
                           int& ultima);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

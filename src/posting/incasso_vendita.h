@@ -2,14 +2,14 @@
 // The collection of a counter sale: the amounts of the payment panel, the sale entry (FTV)
 // from the VAT summary, the collection entry (INC) of the amount due, the header's paid amount
 // and open-item mark.
-#include "counter/banco_comune.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // The payment panel's amounts as PREPARAincasso computes them.
 struct PannelloIncasso {
@@ -63,4 +63,4 @@ struct Saldo {
 };
 Saldo AGGIORNAsaldo(db::Database& db, const VenditaAperta& v);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -1,6 +1,7 @@
 #pragma once
-// What the counter-sale procedures share: the open sale, the row being entered as the entry
-// fields hold it, and the running totals shown under the rows list.
+// What the sale postings share: the open sale, the row being entered as the entry fields hold
+// it, and the running totals shown under the rows list. They are the counter sale's, and the
+// sales-and-bookings window, the document windows and the loads write their rows through them.
 //
 // The procedures work on the archive, not on the window: they open what they need by the
 // operation's number and kind, write in one transaction, and hand back what the window shows.
@@ -11,7 +12,7 @@
 #include <QDate>
 #include <QString>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // The open counter sale.
 struct VenditaAperta {
@@ -73,4 +74,4 @@ vb::Currency quantitaOrdinata(const db::Recordset& riga);
 // Records on the current row of `riga` what it now holds on its supplier's order line.
 void registraOrdinata(db::Recordset& riga, vb::Currency quantita);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

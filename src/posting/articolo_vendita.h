@@ -2,11 +2,11 @@
 // Bringing an article into the row-entry fields of the counter sale (CARICAarticolo): its data,
 // the VAT code in force, the variant fields its kind needs, the main store's stock row, and the
 // refusals of articles that cannot be sold at the counter. Reads only.
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // What the caller knows when it loads the article.
 struct RichiestaArticolo {
@@ -61,4 +61,4 @@ struct DatiArticolo {
 // and runs CALCOLAprezzo when the article was reached through a barcode.
 DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

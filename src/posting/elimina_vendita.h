@@ -3,12 +3,12 @@
 // its rows leave stock and counters, its accounting lines the balances, its VAT summary,
 // header and linked records go and the documents invoiced into it are freed; a used copy one
 // of its rows sold is available again.
-#include "counter/banco_comune.h"
 #include "platform/db.h"
+#include "posting/vendita_aperta.h"
 
 #include <functional>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // For the posting core's deletion of sale `operazione` of kind `TI_PO` (a counter sale or a
 // sale with bookings): a row that sold a used copy makes that copy available again.
@@ -20,4 +20,4 @@ std::function<void(db::Database&, const db::Recordset&)> ripristinoUsato(qint64 
 // then lets go of what it kept and closes the operation without posting.
 bool ELIMINAoperazione(db::Database& db, const VenditaAperta& v, bool UTENTEabilitatomodifiche);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -1,10 +1,10 @@
-#include "counter/scontrino_cartaceo.h"
+#include "posting/scontrino_cartaceo.h"
 
 #include "platform/context.h"
 
 #include <QCoreApplication>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 namespace {
 
@@ -197,4 +197,4 @@ void registraStampaRicevuta() {
         printing::registerPrintModule(S("STAMPAricevuta"), &STAMPAricevuta);
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

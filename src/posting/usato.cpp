@@ -1,12 +1,12 @@
-#include "counter/banco_usato.h"
-#include "counter/banco_interno.h"
+#include "posting/usato.h"
+#include "posting/vendita_interno.h"
 
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 
@@ -138,4 +138,4 @@ void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 
     t.commit();
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

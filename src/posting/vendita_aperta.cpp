@@ -1,5 +1,5 @@
-#include "counter/banco_comune.h"
-#include "counter/banco_interno.h"
+#include "posting/vendita_aperta.h"
+#include "posting/vendita_interno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -7,7 +7,7 @@
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 
@@ -212,4 +212,4 @@ posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco&
 
 } // namespace interno
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -2,10 +2,10 @@
 // Used books at the counter: buying a copy from a customer, selling a copy bought or taken on
 // consignment, and marking the copy's incoming row as sold (a consignment copy becomes a
 // bought one, its operation's counters moving at the counter price).
-#include "counter/banco_righe.h"
-#include "counter/banco_stato_riga.h"
+#include "posting/riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // The used-book key bar (IMPOSTAtastiusato); Esc reads "ESC Fine usato".
 BarraTasti IMPOSTAtastiusato();
@@ -34,4 +34,4 @@ bool AGGIORNAprogressivousato(db::Database& db, const QString& codice, qint32 pr
 void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 progressivo,
                                 qint64 operazioneVendita, const QString& TI_PO, vb::Currency quantita);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -1,7 +1,7 @@
-#include "counter/banco_storno.h"
-#include "counter/banco_interno.h"
-#include "counter/banco_stato_riga.h"
-#include "counter/banco_usato.h"
+#include "posting/storno_riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
+#include "posting/usato.h"
+#include "posting/vendita_interno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 using namespace interno;
@@ -362,4 +362,4 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
     return e;
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

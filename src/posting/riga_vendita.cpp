@@ -1,5 +1,5 @@
-#include "counter/banco_righe.h"
-#include "counter/banco_interno.h"
+#include "posting/riga_vendita.h"
+#include "posting/vendita_interno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 using namespace interno;
@@ -329,4 +329,4 @@ bool CONTROLLAnumerorighe(db::Database& db, const QString& tabellaRighe, qint64 
     return unici;
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -1,11 +1,11 @@
-#include "counter/banco_incasso.h"
-#include "counter/banco_interno.h"
+#include "posting/incasso_vendita.h"
+#include "posting/vendita_interno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/registrazione.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 
@@ -185,4 +185,4 @@ Saldo AGGIORNAsaldo(db::Database& db, const VenditaAperta& v) {
     return s;
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

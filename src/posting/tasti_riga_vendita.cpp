@@ -1,10 +1,10 @@
-#include "counter/banco_stato_riga.h"
+#include "posting/tasti_riga_vendita.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 
@@ -144,4 +144,4 @@ QString captionAggiorna(const QString& CAMPOmodificato) {
     return {};
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting

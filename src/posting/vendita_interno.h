@@ -1,15 +1,15 @@
 #pragma once
-// What the counter-sale procedures share among themselves (not for the window).
-#include "counter/banco_comune.h"
+// What the sale postings share among themselves (not for the windows).
 #include "posting/registrazione.h"
 #include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 
 #include <initializer_list>
 
-namespace velmo::counter::interno {
+namespace velmo::posting::interno {
 
 // The open sale's header, rows (ascending row number) and VAT summary, as the posting core
 // takes them.
@@ -72,4 +72,4 @@ posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QStrin
 bool ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                     posting::ArrayContabili& salvati, int bancomat);
 
-} // namespace velmo::counter::interno
+} // namespace velmo::posting::interno

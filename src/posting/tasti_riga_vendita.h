@@ -2,13 +2,13 @@
 // Row state of the counter sale: the key bars with an article entered and with a line of the
 // rows list selected, the modification right, and the small key actions that need no window
 // (minimum stock, booking checks, the registry update of a changed field).
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 
 #include <array>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 struct Tasto {
     QString caption;
@@ -55,4 +55,4 @@ void AGGIORNAcampoarticolo(const RigaBanco& riga, const QString& CAMPOmodificato
 // "F1&0 Aggiorna codicecasa"...); "" for any other word.
 QString captionAggiorna(const QString& CAMPOmodificato);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -4,11 +4,11 @@
 // row (F4 "Salva Modifica"), each in one transaction. A reversal takes back exactly what the
 // writing added: the same net amount and VAT shares, nothing of the totals or VAT for bookings
 // and gifts that never added them, the components' stock of a composite.
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 
 #include <QString>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 struct EsitoStorno {
     bool eseguito = false;      // false: nothing changed (message already shown)
@@ -51,4 +51,4 @@ vb::Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione);
 vb::Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, vb::Currency importo,
                              bool* ok = nullptr);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

@@ -4,16 +4,16 @@
 // customer's open delivery voucher, or open operation, or a new voucher made for them; both
 // documents' totals, VAT summaries and sale entries are recomputed. One transaction: either
 // every row has moved and both entries are posted, or nothing has changed.
-#include "counter/banco_comune.h"
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "posting/vendita_aperta.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 // Before the picker is shown (ACCORPAvendita step 1): the user's hand-off file goes, so that an
 // old choice is never taken for a new one.
@@ -56,4 +56,4 @@ EsitoAccorpa TRASFERISCEvendita(db::Database& db, const VenditaAperta& v, const 
 EsitoAccorpa ACCORPAvendita(db::Database& db, const VenditaAperta& v, const QString& cliente,
                             const QList<int>& righeLista, qint32 operazioneContabile, int bancomat, QString& TXTNUOCLI);
 
-} // namespace velmo::counter
+} // namespace velmo::posting

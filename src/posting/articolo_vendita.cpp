@@ -1,10 +1,10 @@
-#include "counter/banco_articolo.h"
+#include "posting/articolo_vendita.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/iva_data.h"
 
-namespace velmo::counter {
+namespace velmo::posting {
 
 using vb::Currency;
 
@@ -140,4 +140,4 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
     return d;
 }
 
-} // namespace velmo::counter
+} // namespace velmo::posting
