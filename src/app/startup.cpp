@@ -49,7 +49,7 @@ int runProgram(int argc, char** argv, const Edition& edition,
     registerStartupForms();
     if (registraComandi)
         registraComandi(commands());
-    installaMotoreRicerca();
+    lookup::installaMotoreRicerca();
     sales::impostaCambioCliente(sales::cambioPosting);
 
     frmLancia lancia;
