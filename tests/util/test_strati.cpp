@@ -37,7 +37,7 @@ Strati leggeStrati(const QString& file) {
     Strati s;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        s.errore = QStringLiteral("manca ") + file;
+        s.errore = QStringLiteral("missing: ") + file;
         return s;
     }
     QTextStream in(&f);
@@ -53,10 +53,10 @@ Strati leggeStrati(const QString& file) {
             else if (parti[i] == QLatin1String("program"))
                 st.programma = true;
             else
-                s.errore += QStringLiteral("segno sconosciuto \"%1\" in: %2\n").arg(parti[i], riga);
+                s.errore += QStringLiteral("unknown mark \"%1\" in: %2\n").arg(parti[i], riga);
         }
         if (s.posizione(st.area) >= 0)
-            s.errore += QStringLiteral("area ripetuta: %1\n").arg(st.area);
+            s.errore += QStringLiteral("area listed twice: %1\n").arg(st.area);
         s.aree << st;
     }
     return s;
@@ -115,10 +115,10 @@ QStringList verificaStrati(const QString& src) {
     const QStringList cartelle = QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& c : cartelle)
         if (!aree.contains(c))
-            errori << QStringLiteral("la cartella src/%1 non è in strati.txt").arg(c);
+            errori << QStringLiteral("folder src/%1 has no place in strati.txt").arg(c);
     for (const Strato& s : strati.aree)
         if (!cartelle.contains(s.area))
-            errori << QStringLiteral("strati.txt nomina %1, che non è una cartella di src/").arg(s.area);
+            errori << QStringLiteral("strati.txt names %1, which is no folder of src/").arg(s.area);
 
     const QList<Include> inclusi = leggeInclude(src, aree);
     QMap<QString, QMap<QString, Include>> grafo; // area -> area it includes -> first include seen
@@ -135,9 +135,9 @@ QStringList verificaStrati(const QString& src) {
         if (sd.programma)
             continue;
         if (a > da)
-            errori << QStringLiteral("src/%1:%2 include \"%3\": %4 sta sotto %5").arg(i.file).arg(i.riga).arg(i.testo, i.da, i.a);
+            errori << QStringLiteral("src/%1:%2 includes \"%3\": %4 stands below %5").arg(i.file).arg(i.riga).arg(i.testo, i.da, i.a);
         else if (sa.completa && !sd.completa)
-            errori << QStringLiteral("src/%1:%2 include \"%3\": %4 è dell'edizione ridotta, %5 solo del programma completo")
+            errori << QStringLiteral("src/%1:%2 includes \"%3\": %4 is in the reduced edition, %5 in the full program only")
                           .arg(i.file).arg(i.riga).arg(i.testo, i.da, i.a);
     }
 
@@ -154,9 +154,9 @@ QStringList verificaStrati(const QString& src) {
                 QStringList passi;
                 for (int k = 0; k + 1 < ciclo.size(); ++k) {
                     const Include& e = grafo[ciclo[k]][ciclo[k + 1]];
-                    passi << QStringLiteral("src/%1 include \"%2\"").arg(e.file, e.testo);
+                    passi << QStringLiteral("src/%1 includes \"%2\"").arg(e.file, e.testo);
                 }
-                errori << QStringLiteral("ciclo fra le aree %1 (%2)").arg(ciclo.join(QStringLiteral(" -> ")),
+                errori << QStringLiteral("cycle between areas %1 (%2)").arg(ciclo.join(QStringLiteral(" -> ")),
                                                                           passi.join(QStringLiteral("; ")));
                 return true;
             }
@@ -173,7 +173,7 @@ QStringList verificaStrati(const QString& src) {
     return errori;
 }
 
-TEST(Strati, OgniIncludeDiSrcScendeVersoUnAreaPiuBassa) {
+TEST(Strati, EveryIncludeOfSrcGoesDownTheOrder) {
     const QStringList errori = verificaStrati(QStringLiteral(VELMO_SRC_DIR));
     EXPECT_TRUE(errori.isEmpty()) << errori.join(QLatin1Char('\n')).toStdString();
 }
@@ -193,7 +193,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(StratiProva, UnIncludeVersoLAltoNominaFileRigaEInclude) {
+TEST_F(StratiProva, AnIncludeUpTheOrderIsNamedWithItsFileLineAndHeader) {
     scrive(QStringLiteral("strati.txt"), QStringLiteral("# prova\nplatform\nposting\ncounter\nprinting full\napp\ntools program\n"));
     scrive(QStringLiteral("platform/db.h"), QStringLiteral("#pragma once\n"));
     scrive(QStringLiteral("posting/riga.h"), QStringLiteral("#include \"platform/db.h\"\n#include <QString>\n"));
@@ -207,30 +207,30 @@ TEST_F(StratiProva, UnIncludeVersoLAltoNominaFileRigaEInclude) {
     scrive(QStringLiteral("posting/riga.cpp"), QStringLiteral("#include \"posting/riga.h\"\n\n  #  include \"counter/banco.h\"\n"));
     scrive(QStringLiteral("app/menu.cpp"), QStringLiteral("#include \"printing/stampa.h\"\n"));
     const QStringList attesi = {
-        QStringLiteral("src/posting/riga.cpp:3 include \"counter/banco.h\": posting sta sotto counter"),
-        QStringLiteral("src/app/menu.cpp:1 include \"printing/stampa.h\": app è dell'edizione ridotta, printing solo del "
-                       "programma completo"),
+        QStringLiteral("src/posting/riga.cpp:3 includes \"counter/banco.h\": posting stands below counter"),
+        QStringLiteral("src/app/menu.cpp:1 includes \"printing/stampa.h\": app is in the reduced edition, printing in "
+                       "the full program only"),
     };
     const QStringList errori = verifica();
     for (const QString& a : attesi)
         EXPECT_TRUE(errori.contains(a)) << a.toStdString() << "\n" << errori.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(errori.size(), 3) << errori.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(errori.last().startsWith(QStringLiteral("ciclo fra le aree counter -> posting -> counter")) ||
-                errori.last().startsWith(QStringLiteral("ciclo fra le aree posting -> counter -> posting")))
+    EXPECT_TRUE(errori.last().startsWith(QStringLiteral("cycle between areas counter -> posting -> counter")) ||
+                errori.last().startsWith(QStringLiteral("cycle between areas posting -> counter -> posting")))
         << errori.last().toStdString();
-    EXPECT_TRUE(errori.last().contains(QStringLiteral("src/posting/riga.cpp include \"counter/banco.h\"")));
+    EXPECT_TRUE(errori.last().contains(QStringLiteral("src/posting/riga.cpp includes \"counter/banco.h\"")));
 }
 
-TEST_F(StratiProva, UnaCartellaSenzaPostoEUnPostoSenzaCartella) {
+TEST_F(StratiProva, AFolderWithNoPlaceAndAPlaceWithNoFolderAreReported) {
     scrive(QStringLiteral("strati.txt"), QStringLiteral("platform\nposting\nposting\nsales fuul\n"));
     scrive(QStringLiteral("platform/db.h"), QString());
     scrive(QStringLiteral("posting/riga.h"), QString());
     scrive(QStringLiteral("nuova/x.h"), QString());
     const QStringList errori = verifica();
-    EXPECT_TRUE(errori.contains(QStringLiteral("area ripetuta: posting")));
-    EXPECT_TRUE(errori.contains(QStringLiteral("segno sconosciuto \"fuul\" in: sales fuul")));
-    EXPECT_TRUE(errori.contains(QStringLiteral("la cartella src/nuova non è in strati.txt")));
-    EXPECT_TRUE(errori.contains(QStringLiteral("strati.txt nomina sales, che non è una cartella di src/")));
+    EXPECT_TRUE(errori.contains(QStringLiteral("area listed twice: posting")));
+    EXPECT_TRUE(errori.contains(QStringLiteral("unknown mark \"fuul\" in: sales fuul")));
+    EXPECT_TRUE(errori.contains(QStringLiteral("folder src/nuova has no place in strati.txt")));
+    EXPECT_TRUE(errori.contains(QStringLiteral("strati.txt names sales, which is no folder of src/")));
 }
 
 } // namespace
