@@ -220,6 +220,13 @@ RicercaArticoli ricercaArticoli(const QString& criterio, const QString& valore, 
         colonne << n.trimmed();
     // The first n characters of the column against the value, n being its length without the
     // outer blanks; the collation compares without case, a Null column never matches.
+    // A producer or supplier chosen from its list is matched exactly: its code may begin
+    // another's.
+    if (c == QLatin1String("F1") || c == QLatin1String("F7")) {
+        r.sql = s("SELECT %1 FROM vlm_art WHERE %2 = ? ORDER BY %3").arg(colonne.join(QLatin1Char(',')), colonna, ordine);
+        r.parametri = {valore};
+        return r;
+    }
     const int n = int(valore.trimmed().size());
     r.sql = s("SELECT %1 FROM vlm_art WHERE %2 IS NOT NULL AND SUBSTR(%2, 1, ?) %3 ? COLLATE JETNOCASE ORDER BY %4")
                 .arg(colonne.join(QLatin1Char(',')), colonna, dopo ? s(">=") : s("="), ordine);

@@ -80,8 +80,8 @@ struct RicercaArticoli {
     bool tipiColonne = true;  // nine "C" type letters (all but F8)
 };
 // The query of criterion "F1".."F10" on `valore` (for F1 and F7 the producer or supplier code
-// already chosen): prefix comparisons on the trimmed length, equal or at-or-after (F8, F10),
-// without regard to case; a Null column never matches.
+// already chosen, matched exactly): prefix comparisons on the trimmed length, equal or
+// at-or-after (F8, F10), without regard to case; a Null column never matches.
 RicercaArticoli ricercaArticoli(const QString& criterio, const QString& valore, bool datiLibro);
 
 } // namespace velmo::adoptions

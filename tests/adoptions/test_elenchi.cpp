@@ -164,6 +164,9 @@ TEST_F(Elenchi, RicercheDegliArticoliPerPrefisso) {
     EXPECT_EQ(codici("F2", QStringLiteral("Zoologia \"b")), QStringList{"A3"});
     EXPECT_EQ(codici("F8", QStringLiteral("s")), (QStringList{"A2", "A3"}));        // by description, Null never
     EXPECT_EQ(codici("F6", QStringLiteral("gr")), QStringList{"LIB1"});
+    // The producer chosen in its list: exactly its code, not those it begins.
+    articolo(QStringLiteral("P1"), QStringLiteral("Fisica"), {{QStringLiteral("CODICEPRO"), QStringLiteral("ZA")}});
+    EXPECT_EQ(codici("F1", QStringLiteral("za")), QStringList{"P1"});
     // Blanks around the value: the length counts without them, the value is compared with them.
     EXPECT_EQ(codici("F2", QStringLiteral(" gramm")), QStringList{});
     EXPECT_EQ(codici("F2", QString()).size(), 6);
