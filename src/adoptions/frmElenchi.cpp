@@ -94,6 +94,7 @@ frmElenchi::frmElenchi() : Form(kNome) {
             SCUOLA->setFocus();
         else if (!t.isEmpty())
             AZZERAliste();
+        visitati_.clear();
     });
     connect(cancella, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
@@ -133,6 +134,7 @@ void frmElenchi::Form_Load() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     SCUOLAcorrente.clear();
+    visitati_.clear();
     MODOarticolo = TASTIform = ARTICOLOdalista = RICERCAripetuta = false;
     CAMPOattivo.clear();
     INDICEriga = RIGAcorrente = NUMEROrighe = 0;
@@ -536,8 +538,11 @@ void frmElenchi::marca(QTableWidget* lista, int riga) {
         return;
     lista->selectRow(riga - 1);
     lista->scrollToItem(lista->item(riga - 1, 0));
-    if (QTableWidgetItem* i = lista->item(riga - 1, 0))
+    if (QTableWidgetItem* i = lista->item(riga - 1, 0)) {
         i->setCheckState(Qt::Checked);
+        if (lista == ADOzioni)
+            visitati_.insert(i->text());
+    }
 }
 
 void frmElenchi::salvaEProsegue() {

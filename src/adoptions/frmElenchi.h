@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "ui_frmElenchi.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -112,6 +113,7 @@ private:
     void titoloClasse();
     void esegui(const std::function<void()>& azione);
     bool fuocoTXTCODICE();
+    QSet<QString> visitati_;   // rows ticked in the walk down this class list
     bool chiusa_ = false;
     bool caricamento_ = false;
 };

@@ -30,6 +30,7 @@ void frmElenchi::SCUOLA_Invio() {
     QString tipo = s("SCUOLA");
     const QString voce = registries::CONTROLLAcombobox(tipo, SCUOLA->currentText(), QString());
     SCUOLA->setEditText(voce);
+    visitati_.clear();
     if (!voce.isEmpty()) {
         SCUOLAcorrente = codiceScuolaCombo();
         txtclasse->setFocus();
@@ -115,6 +116,8 @@ void frmElenchi::CARICAelenco() {
         const QStringList c = r.colonne();
         aggiungeRiga(ADOzioni, c);
         aggiungeRiga(ordini, c.mid(0, 7) << QString());
+        if (visitati_.contains(r.codice))
+            ADOzioni->item(ADOzioni->rowCount() - 1, 0)->setCheckState(Qt::Checked);
     }
     if (ordini->rowCount() > 0)
         ordini->selectRow(0);

@@ -169,7 +169,7 @@ TEST_F(Elenchi, RicercheDegliArticoliPerPrefisso) {
     EXPECT_EQ(codici("F1", QStringLiteral("za")), QStringList{"P1"});
     // Blanks around the value: the length counts without them, the value is compared with them.
     EXPECT_EQ(codici("F2", QStringLiteral(" gramm")), QStringList{});
-    EXPECT_EQ(codici("F2", QString()).size(), 6);
+    EXPECT_EQ(codici("F2", QString()).size(), 7);  // every article with a description
     const RicercaArticoli otto = ricercaArticoli(QStringLiteral("f8"), QString(), false);
     EXPECT_EQ(otto.intestazioni, QStringLiteral("Codice|Codicecasa|Prod.|Descrizione|Utilizzato per|Prezzo|Giacenza"));
     EXPECT_FALSE(otto.tipiColonne);
