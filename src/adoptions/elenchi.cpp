@@ -30,15 +30,18 @@ QString sezioniRiga(const db::Recordset& rs) {
 
 Elenco CARICAelenco(db::Database& db, const QString& scuola, const QString& classe) {
     Elenco e;
-    {
+    if (!db.scalar(s("SELECT 1 FROM vlm_rad WHERE scuola = ? AND classe = ? LIMIT 1"), {scuola, classe}).isValid())
+        return e;
+    e.adozioni = true;
+    // The list reads a flag left empty as "N", and stores it so (a write only when one is).
+    const QString vuoto = s("(%1 IS NULL OR %1 = '')");
+    const QString qualcuno = vuoto.arg(s("NUOVAADO")) + s(" OR ") + vuoto.arg(s("INPOSSESSO")) + s(" OR ") + vuoto.arg(s("CONSIGLIAT"));
+    if (db.scalar(s("SELECT 1 FROM vlm_rad WHERE scuola = ? AND classe = ? AND (") + qualcuno + s(") LIMIT 1"), {scuola, classe})
+            .isValid()) {
         db::Transaction t(db);
-        if (!db.scalar(s("SELECT 1 FROM vlm_rad WHERE scuola = ? AND classe = ? LIMIT 1"), {scuola, classe}).isValid())
-            return e;
-        e.adozioni = true;
-        // The list reads a flag left empty as "N", and stores it so.
         for (const char* campo : {"NUOVAADO", "INPOSSESSO", "CONSIGLIAT"})
-            db.execute(s("UPDATE vlm_rad SET %1 = 'N' WHERE scuola = ? AND classe = ? AND (%1 IS NULL OR %1 = '')")
-                           .arg(QLatin1String(campo)),
+            db.execute(s("UPDATE vlm_rad SET %1 = 'N' WHERE scuola = ? AND classe = ? AND ").arg(QLatin1String(campo)) +
+                           vuoto.arg(QLatin1String(campo)),
                        {scuola, classe});
         t.commit();
     }

@@ -11,6 +11,7 @@
 #include "util/module1.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -98,6 +99,12 @@ void frmElenchi::CARICAelenco() {
     }
     NUMEROrighe = 0;
     const QString classe = txtclasse->text();
+    // The lists are drawn once, when they are filled.
+    setUpdatesEnabled(false);
+    struct Ridisegna {
+        QWidget* w;
+        ~Ridisegna() { w->setUpdatesEnabled(true); }
+    } ridisegna{this};
     const Elenco e = adoptions::CARICAelenco(*ctx().DBazienda, SCUOLAcorrente, classe);
     AZZERAliste();
     if (!e.adozioni) {
@@ -112,6 +119,8 @@ void frmElenchi::CARICAelenco() {
                  {1300, 1600, 3800, 700, 2300, 550, 700, 0, 0, 0, 0, 0});
     impostaLista(ordini, kIntestazioniOrdini, {1300, 1500, 3800, 700, 2300, 550, 700, 0});
     NUMEROrighe = e.numeroRighe;
+    ADOzioni->setRowCount(0);
+    ordini->setRowCount(0);
     for (const RigaElenco& r : e.righe) {
         const QStringList c = r.colonne();
         aggiungeRiga(ADOzioni, c);
@@ -122,13 +131,15 @@ void frmElenchi::CARICAelenco() {
     if (ordini->rowCount() > 0)
         ordini->selectRow(0);
     // Codes and texts shown whole; the hidden columns stay hidden.
-    for (QTableWidget* t : {ADOzioni, ordini})
+    for (QTableWidget* t : {ADOzioni, ordini}) {
+        const QFontMetrics fm(t->font());
         for (int c = 0; c < 7; ++c) {
-            const int w = t->columnWidth(c);
-            t->resizeColumnToContents(c);
-            if (t->columnWidth(c) < w)
-                t->setColumnWidth(c, w);
+            int w = t->columnWidth(c);
+            for (int r = 0; r < t->rowCount(); ++r)
+                w = qMax(w, fm.horizontalAdvance(t->item(r, c)->text()) + (c == 0 ? 34 : 12));
+            t->setColumnWidth(c, w);
         }
+    }
     tasto(4, "F&4 Ripete ultima ricerca", true);
     tasto(8, nullptr, true);
     tasto(9, nullptr, true);
@@ -147,7 +158,6 @@ void frmElenchi::CARICAelenco() {
     caricamento_ = false;
     fuocoTXTCODICE();
     ARTICOLO->setTitle(s("Totale libri adottati n.: ") + QString::number(NUMEROrighe));
-    QApplication::processEvents();
 }
 
 void frmElenchi::ADOzioni_ColumnClick(int colonna) {
