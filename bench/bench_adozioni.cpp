@@ -6,10 +6,16 @@
 //  - BM_AperturaScuola: the 40 class lists of one school opened one after the other
 //    ("totale_ms").
 //
+//  - BM_Esportazione: 50 000 adoptions (125 schools, 40 classes, 10 titles with barcode each)
+//    written to the exchange file ("totale_ms");
+//  - BM_Importazione: that file appended to an empty adoptions database ("totale_ms").
+//
 //   bench_adozioni     (VELMO_BENCH_DIR: folder of the archive)
 #include "adoptions/adozioni.h"
 #include "adoptions/elenchi.h"
 #include "adoptions/frmElenchi.h"
+#include "adoptions/scambio_adozioni.h"
+#include "schema/create.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/forms.h"
@@ -147,8 +153,88 @@ void BM_AperturaScuola(benchmark::State& state) {
         state.counters["totale_ms"] = bench::mediana(tempi);
 }
 
+// The exchange: an archive of its own with 50 000 adoption rows.
+struct Scambio : bench::Azienda {
+    static constexpr int kRighe = 50000;
+    Scambio() : Azienda(Posto::Cartella) {
+        db::Transaction t(*db);
+        bench::inserisciDitta(*db, 0, {{"anno", 2024}});
+        db->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria Bench', VIA = 'Via Roma 1', CITTA = 'Roma', PROV = 'RM'"));
+        db->execute(QStringLiteral("WITH RECURSIVE m(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM m WHERE n < 29) "
+                                   "INSERT INTO vlm_alt (TIP, COD, DES) SELECT 'MA', 'M' || n, 'Materia ' || n FROM m"));
+        db->execute(QStringLiteral("WITH RECURSIVE p(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM p WHERE n < 199) "
+                                   "INSERT INTO vlm_pro (CODICE, DESCRIZ) SELECT 'P' || n, 'Editore ' || n FROM p"));
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 4999) "
+                                   "INSERT INTO vlm_art (CODICE, BC, DESCRIZ, AUTORE, PREZZO, CODMAT, CODICEPRO) "
+                                   "SELECT 'A' || substr('0000000' || n, -7), '978' || substr('0000000000' || n, -10), "
+                                   "'Titolo scolastico ' || n, 'Autore ' || (n % 500), 12.5, 'M' || (n % 30), 'P' || (n % 200) FROM a"));
+        db->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM s WHERE n < 124) "
+                                   "INSERT INTO vlm_sc (CODICEISTI, ISTITUTO) SELECT 'S' || n, 'Istituto ' || n FROM s"));
+        db->execute(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM s WHERE n < 124), "
+                                   "c(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM c WHERE k < 39), "
+                                   "t(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM t WHERE i < 9) "
+                                   "INSERT INTO vlm_rad (scuola, classe, codicelib, S1, S2, NUOVAADO, INPOSSESSO, CONSIGLIAT, "
+                                   "PRIORITA, ADOTTATODAL) SELECT 'S' || n, substr('0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ#$%&', k + 1, 1), "
+                                   "'A' || substr('0000000' || ((n * 400 + k * 10 + i) % 5000), -7), 'A', 'B', 'S', 'N', 'N', "
+                                   "'1', '2024-05-20' FROM s, c, t"));
+        t.commit();
+    }
+    QByteArray file;
+};
+
+std::unique_ptr<Scambio> scambio;
+
+void BM_Esportazione(benchmark::State& state) {
+    if (!scambio)
+        scambio = std::make_unique<Scambio>();
+    std::vector<double> tempi;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const adoptions::Esportazione e = adoptions::esportaAdozioni(*scambio->db, {});
+        tempi.push_back(bench::msDa(t0));
+        scambio->file = e.file;
+        if (e.righeScritte != Scambio::kRighe) {
+            state.SkipWithError("non tutte le adozioni sono state scritte");
+            break;
+        }
+    }
+    state.counters["righe"] = Scambio::kRighe;
+    state.counters["kbyte"] = double(scambio->file.size()) / 1024;
+    if (!tempi.empty())
+        state.counters["totale_ms"] = bench::mediana(tempi);
+}
+
+void BM_Importazione(benchmark::State& state) {
+    if (!scambio)
+        scambio = std::make_unique<Scambio>();
+    if (scambio->file.isEmpty())
+        scambio->file = adoptions::esportaAdozioni(*scambio->db, {}).file;
+    const QStringList righe = adoptions::righeFile(scambio->file);
+    std::vector<double> tempi;
+    int volta = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString percorso = scambio->dir->filePath(QStringLiteral("adozioni%1.mdb").arg(volta++));
+        db::DatabasePtr ado = schema::createDatabase(percorso, schema::DbKind::Adoptions);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        const adoptions::Importazione i = adoptions::importaAdozioni(*ado, righe);
+        tempi.push_back(bench::msDa(t0));
+        ado->close();
+        if (i.adozioni != Scambio::kRighe) {
+            state.SkipWithError("non tutte le adozioni sono state importate");
+            break;
+        }
+    }
+    state.counters["righe"] = Scambio::kRighe;
+    if (!tempi.empty())
+        state.counters["totale_ms"] = bench::mediana(tempi);
+}
+
 } // namespace
 
+BENCHMARK(BM_Esportazione)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importazione)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AperturaClasse)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElencoClasse)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AperturaScuola)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -159,5 +245,6 @@ int main(int argc, char** argv) {
     const int esito = bench::eseguiBenchmark(argc, argv);
     forms::destroyInstances();
     archivio.reset();
+    scambio.reset();
     return esito;
 }
