@@ -107,3 +107,30 @@ static galleria::Voci voci({
          return f;
      }},
 });
+
+#include "adoptions/frmSTAins.h"
+
+namespace {
+
+adoptions::frmSTAins* insegnanti() {
+    db::Database& db = *ctx().DBazienda;
+    campione();
+    if (!db.scalar(s("SELECT 1 FROM vlm_ins WHERE CODICE = 'GAL1'")).isValid())
+        db.execute(s("INSERT INTO vlm_ins (CODICE, CO_NO, SCUOLA1, CL_SEZ1, MAT1) VALUES ('GAL1', 'BIANCHI ANNA', 'DANTE', '1A', 'ITA'), "
+                     "('GAL2', 'ROSSI LUCA', 'DANTE', '2B', 'MAT')"));
+    auto* f = forms::instance<adoptions::frmSTAins>(s("frmSTAins"));
+    f->Show();
+    return f;
+}
+
+} // namespace
+
+static galleria::Voci vociInsegnanti({
+    {s("frmSTAins"), s("parametri"), [](galleria::Campione&) -> QWidget* { return insegnanti(); }},
+    {s("frmSTAins"), s("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         adoptions::frmSTAins* f = insegnanti();
+         f->ESEGUEtasto(5);
+         return f;
+     }},
+});
