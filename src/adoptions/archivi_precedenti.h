@@ -16,6 +16,21 @@ struct ArchiviPrecedenti {
     }
     bool almenoUno() const { return aperto(1) || aperto(2) || aperto(3); }
     void chiude();
+
+    // The archives belong to one holder: handing them over leaves the giver without them.
+    ArchiviPrecedenti() = default;
+    ArchiviPrecedenti(ArchiviPrecedenti&& o) noexcept : archivi(std::move(o.archivi)) {}
+    ArchiviPrecedenti& operator=(ArchiviPrecedenti&& o) noexcept {
+        if (this != &o) {
+            chiude();
+            archivi = std::move(o.archivi);
+            for (db::DatabasePtr& a : o.archivi)
+                a.reset();
+        }
+        return *this;
+    }
+    ArchiviPrecedenti(const ArchiviPrecedenti&) = delete;
+    ArchiviPrecedenti& operator=(const ArchiviPrecedenti&) = delete;
     ~ArchiviPrecedenti() { chiude(); }
 };
 

@@ -4,6 +4,8 @@
 
 #include "adoptions/adozioni.h"
 #include "adoptions/frmConsado.h"
+#include "lookup/helpanag.h"
+#include "util/edition.h"
 #include "platform/forms.h"
 #include "platform/printer_run.h"
 #include "util/commands.h"
@@ -115,6 +117,25 @@ TEST_F(FinestraConsado, SceltaDellaStampante) {
     dlg->expectPrinter(QStringLiteral("banco"));
     f.ESEGUEtasto(3);
     EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("Banco"));
+}
+
+TEST_F(FinestraConsado, EdizioneRidottaNellaListaDiScelta) {
+    app::setCurrentEdition(app::Edition::Velmobase);
+    QStringList righe;
+    QString nome;
+    dlg->onModal<lookup::frmHelpanag>(QStringLiteral("frmHelpanag"), [&](lookup::frmHelpanag& h) {
+        nome = h.NOMEFORM;
+        for (int r = 0; r < h.modello().rowCount(); ++r)
+            righe << h.modello().index(r, 0).data().toString() + QLatin1Char('|') + h.modello().index(r, 7).data().toString();
+        h.Unload();
+    });
+    frmConsado& f = apri();
+    f.ESEGUEtasto(5);
+    app::setCurrentEdition(app::Edition::Velmomax);
+    EXPECT_EQ(nome, QStringLiteral("CONS-ADO"));
+    EXPECT_EQ(righe, (QStringList{"LIB2|1", "LIB1|2"}));   // distributors: the number of sections
+    EXPECT_FALSE(f.risultati);
+    EXPECT_EQ(f.Xmodo, QStringLiteral("D"));
 }
 
 } // namespace

@@ -282,5 +282,43 @@ TEST_F(FinestraElenchi, StampaDellaClasseSecondoModalitaEModulo) {
     EXPECT_EQ(QApplication::focusWidget(), f.txtclasse);
 }
 
+TEST_F(FinestraElenchi, AnniPrecedentiStoricoEElenchiDellaClasse) {
+    ctx().DBsistema = archivio(QStringLiteral("C:\\VELMO\\SYS\\sistema.mdb"), schema::DbKind::System);
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET codannoprec = '001'"));
+    ctx().ANNOPREC1aperto = ctx().ANNOPREC2aperto = true;
+    for (int anno : {2023, 2022}) {
+        ctx().DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (CODICE, ANNO) VALUES ('001', ?)"), {anno});
+        db::DatabasePtr d = archivio(QStringLiteral("C:\\VELMO\\DATI\\001_%1\\VelmomaxARC.mdb").arg(anno));
+        d->execute(QStringLiteral("INSERT INTO vlm_ditt (ANNO, codannoprec) VALUES (?, ?)"), {anno, anno == 2023 ? QStringLiteral("001") : QString()});
+        d->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ) VALUES ('LIB1', 'Titolo 1'), ('OLD', 'Vecchio')"));
+        d->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, ACQUISTO, RESOA) VALUES ('LIB1', 'DP', ?, 1)"), {anno - 2000});
+        adozione(QStringLiteral("SC1"), QStringLiteral("2"), QStringLiteral("OLD"), QStringLiteral("AB"), QVariant(), QVariant(),
+                 QStringLiteral("s"), QStringLiteral("1"), d.get());
+        adozione(QStringLiteral("SC1"), QStringLiteral("1"), QStringLiteral("LIB1"), QStringLiteral("C"), QStringLiteral("S"),
+                 QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("1"), d.get());
+        d->close();
+    }
+    adozione(QStringLiteral("SC1"), QStringLiteral("2"), QStringLiteral("LIB1"), QStringLiteral("A"));
+    frmElenchi& f = apri();
+    EXPECT_TRUE(f.ANNOPRECdisponibile);
+    f.SCUOLA->setFocus();
+    f.SCUOLA->setEditText(QStringLiteral("SC1"));
+    QTest::keyClick(f.SCUOLA, Qt::Key_Return);
+    QTest::keyClicks(f.txtclasse, QStringLiteral("2"));
+    QTest::keyClick(f.txtclasse, Qt::Key_Return);
+    QStringList righe;
+    for (int r = 0; r < f.ADO_AP->rowCount(); ++r)
+        righe << f.ADO_AP->item(r, 0)->text() + QLatin1Char('|') + f.ADO_AP->item(r, 2)->text() + QLatin1Char('|') +
+                     f.ADO_AP->item(r, 4)->text() + QLatin1Char('|') + f.ADO_AP->item(r, 5)->text();
+    // The class of the year before, the class below it, the class of two years before.
+    EXPECT_EQ(righe, (QStringList{"|- Anno 2023 *       Classe 2-||", "OLD|Vecchio|AB|NNs", "|- Anno 2023 *       Classe 1-||",
+                                  "LIB1|Titolo 1|C|SNN", "|- Anno 2022 *       Classe 2-||", "OLD|Vecchio|AB|NNs"}));
+    EXPECT_EQ((QStringList{f.txtann1->text(), f.Txtann1acq->text(), f.txtann2->text(), f.Txtann2acq->text(), f.txtann3->text()}),
+              (QStringList{"2023", "23", "2022", "22", ""}));
+    // Read-only and closed with the window.
+    f.Unload();
+    EXPECT_FALSE(f.archiviPrecedenti.almenoUno());
+}
+
 } // namespace
 } // namespace velmo::adoptions::test
