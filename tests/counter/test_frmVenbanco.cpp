@@ -4,12 +4,12 @@
 #include "app/core_commands.h"
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
-#include "counter/scontrino_cartaceo.h"
 #include "counter/scontrino_dati.h"
 #include "fidelity/fidelity.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "posting/blocchi.h"
+#include "posting/scontrino_cartaceo.h"
 #include "support/verifica_prova.h"
 
 #include <QApplication>
@@ -30,6 +30,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 using namespace velmo::counter::test;
 using vb::Currency;
 

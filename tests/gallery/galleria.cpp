@@ -1,12 +1,13 @@
 #include "galleria.h"
 
 #include "accounting/accounting.h"
-#include "fidelity/fidelity.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "app/launcher_databases.h"
 #include "app/startup.h"
+#include "fidelity/fidelity.h"
 #include "orders/orders.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -386,6 +387,7 @@ void preparaProgramma() {
     app::commands().addForm(QStringLiteral("frmparametri"));
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
+    adoptions::registraScambioAdozioni(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
     fidelity::registerFidelity(app::commands());
 }
