@@ -6,6 +6,7 @@
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
+#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 
 namespace {
@@ -23,6 +24,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::adoptions::registraScambioAdozioni(r);
     velmo::sales::registerFatturazioneDifferita(r);
     velmo::fidelity::registerFidelity(r);
+    velmo::reports::registerSospesi(r);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "printing/printing.h"
+#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
@@ -390,6 +391,7 @@ void preparaProgramma() {
     adoptions::registraScambioAdozioni(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
     fidelity::registerFidelity(app::commands());
+    reports::registerSospesi(app::commands());
 }
 
 } // namespace galleria
