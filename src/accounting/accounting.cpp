@@ -3,6 +3,7 @@
 #include "accounting/frmCausaliCont.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
+#include "accounting/registri_fiscali.h"
 #include "util/commands.h"
 
 namespace velmo::accounting {
@@ -13,6 +14,7 @@ void registerAccounting(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmCausaliCont"), [] { return new frmCausaliCont(); });
     for (const char* nome : {"frmMastri", "frmSottoconti", "frmCausaliCont"})
         r.addForm(QString::fromLatin1(nome));
+    registraRegistriFiscali(r);
 }
 
 } // namespace velmo::accounting
