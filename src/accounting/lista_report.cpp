@@ -37,11 +37,12 @@ void ModelloLista::ordina(int cella, bool discendente) {
             while (j < righe_.size() && righe_[j].gruppo == righe_[i].gruppo)
                 ++j;
         Gruppo g{i, j, righe_[i].cella(cella), righe_[i].ultima};
-        for (size_t k = j; k > i; --k)
-            if (righe_[k - 1].celle.size() > cella) {
-                g.chiave = righe_[k - 1].cella(cella);
-                break;
-            }
+        if (righe_[i].celle.size() <= cella)
+            for (size_t k = j; k > i; --k)
+                if (righe_[k - 1].celle.size() > cella) {
+                    g.chiave = righe_[k - 1].cella(cella);
+                    break;
+                }
         gruppi.push_back(std::move(g));
         i = j;
     }

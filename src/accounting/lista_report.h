@@ -43,9 +43,9 @@ public:
     const RigaLista& riga(int i) const { return righe_.at(static_cast<size_t>(i)); }
     int conta() const { return static_cast<int>(righe_.size()); }
 
-    // Sorts the groups as text on a cell, descending or not. A group's key is the cell of
-    // its last row that holds it (the hidden keys stand on a document's last row), else its
-    // first row's. Groups marked as last keep their place.
+    // Sorts the groups as text on a cell, descending or not. A group's key is its first row's
+    // cell, or, when the first row has no such cell, the cell of the last row that holds it
+    // (the hidden keys stand on a document's last row). Groups marked as last keep their place.
     void ordina(int cella, bool discendente);
 
     // Applies widths and alignment to a view showing the model.

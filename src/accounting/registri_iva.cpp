@@ -14,6 +14,9 @@ QString data(const QDate& d, const char* formato) { return d.isValid() ? d.toStr
 
 QString importo(Currency c) { return vb::Format(c, S("0.00")); }
 
+// The amount as the register shows it, so that its columns add up to its totals row.
+Currency centesimi(Currency c) { return Currency::parse(importo(c)); }
+
 bool dataValida(const QString& t) { return vb::parseDate(t.trimmed()).isValid() && t.trimmed().size() >= 8; }
 } // namespace
 
@@ -82,7 +85,7 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
         valori << p.txtsez;
     }
     const bool dal = dataValida(p.txtdat1), al = dataValida(p.txtdat2);
-    const QString vuota = p.txtdat1.trimmed().remove(QLatin1Char('/'));
+    const QString vuota = QString(p.txtdat1).remove(QLatin1Char('/')).trimmed();
     if (al && (dal || vuota.isEmpty())) {
         // An end alone is a period open at the start; a start alone sets no period.
         if (dal) {
@@ -117,15 +120,17 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
     int gruppo = 0;
     for (; !rs.EOF_(); rs.MoveNext()) {
         r.trovati = true;
+        // A credit note is posted with the amounts of a sale; in the register it takes them back.
+        const QString tipo = rs[S("TIPO")].str().toUpper();
+        const bool nota = tipo == QLatin1String("NC") || tipo == QLatin1String("BF");
         Currency imponibili[7], imposte[7], totale;
         for (int k = 1; k <= 6; ++k) {
-            imponibili[k] = rs[timp[k]].cur();
-            imposte[k] = rs[tiva[k]].cur();
+            imponibili[k] = centesimi(nota ? -rs[timp[k]].cur() : rs[timp[k]].cur());
+            imposte[k] = centesimi(nota ? -rs[tiva[k]].cur() : rs[tiva[k]].cur());
             totale += imponibili[k] + imposte[k];
         }
         if (totale.isZero())
             continue;
-        const QString tipo = rs[S("TIPO")].str().toUpper();
         const QString fat = rs[S("FAT")].str();
         const QString codice = rs[S("CLIFOR")].str();
         const QDate dataReg = rs[S("DATA")].date();
