@@ -376,7 +376,7 @@ EsitoRecord COMPONErecordB(const db::Recordset& d, const QString& anno, const QS
 
 // --- detail records -----------------------------------------------------------------------------
 
-EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progressivo, const RigaLista& riga) {
+EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progressivo, const RigaReport& riga) {
     EsitoRecord e;
     const QString operazione = riga.cella(cella_vendite::Operazione);
     const QString articolo = riga.cella(cella_vendite::Articolo);
@@ -527,7 +527,7 @@ QString COMPONErecordZ(int dettagli) {
 // --- the file ------------------------------------------------------------------------------------
 
 FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const QString& anno, const QString& trimestre,
-                           const std::vector<RigaLista>& righe) {
+                           const std::vector<RigaReport>& righe) {
     FileTelematico f;
     QString testo;
     auto ferma = [&](const QString& messaggio) {
@@ -561,7 +561,7 @@ FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const Q
     if (cflegale.size() != 16)
         return ferma(S("Codice fiscale ditta errato."));
     int progressivo = 1;
-    for (const RigaLista& riga : righe) {
+    for (const RigaReport& riga : righe) {
         EsitoRecord c = COMPONErecordC(db, cflegale, progressivo, riga);
         f.avvisi << c.avvisi;
         if (!c.errore.isEmpty())

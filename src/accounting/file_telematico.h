@@ -67,7 +67,7 @@ EsitoRecord COMPONErecordAintermediario(const db::Recordset& intermediario);
 // Supplier record: the company, the reference year and quarter.
 EsitoRecord COMPONErecordB(const db::Recordset& ditta, const QString& anno, const QString& trimestre);
 // Detail record of one list row, with its progressive number.
-EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progressivo, const RigaLista& riga);
+EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progressivo, const RigaReport& riga);
 // Closing record: the one supplier record and the detail records written.
 QString COMPONErecordZ(int dettagli);
 
@@ -79,7 +79,7 @@ struct FileTelematico {
     int dettagli = 0;
 };
 FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const QString& anno, const QString& trimestre,
-                           const std::vector<RigaLista>& righe);
+                           const std::vector<RigaReport>& righe);
 
 // The message refusing a typed file name, or nothing: a plain name without extension.
 std::optional<QString> CONTROLLAnomefile(const QString& nome);

@@ -189,7 +189,7 @@ void frmRegIva::lista_Click(const QModelIndex& indice) {
     txtdettaglio->clear();
     if (!indice.isValid())
         return;
-    const RigaLista& r = modello.riga(indice.row());
+    const RigaReport& r = modello.riga(indice.row());
     if (!r.tag.isEmpty())
         txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
 }

@@ -20,7 +20,7 @@ public:
     void impostaRegistro(const QString& r);
     QString registro() const { return T_REGISTRO; }
 
-    ModelloLista modello;
+    ModelloReport modello;
     Registro ultimo;                 // the register of the last F5
     int VERSOordinamento = 0;
     int colonnaOrdinata = -1;        // the sort key in force since the first head click

@@ -22,7 +22,7 @@ public:
     int ULTIMOtasto = 0;
     int ORDINEcolonna = 0;
     QString STAMPANTEiniziale;
-    ModelloLista modello;
+    ModelloReport modello;
 
     ParametriPartite parametri();
     void ELABORApartite();

@@ -19,7 +19,7 @@ public:
     bool listaMostrata = false;
     int ordine = 0;
     QString stampanteIniziale;
-    ModelloLista modello;
+    ModelloReport modello;
 
     ParametriVendite leggeParametri() const;
     void AZZERAdati();

@@ -8,23 +8,23 @@
 
 namespace velmo::accounting {
 
-ModelloLista::ModelloLista(QObject* parent) : QAbstractTableModel(parent) {}
+ModelloReport::ModelloReport(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ModelloLista::impostaColonne(std::vector<ColonnaLista> colonne) {
+void ModelloReport::impostaColonne(std::vector<ColonnaReport> colonne) {
     beginResetModel();
     colonne_ = std::move(colonne);
     endResetModel();
 }
 
-void ModelloLista::impostaRighe(std::vector<RigaLista> righe) {
+void ModelloReport::impostaRighe(std::vector<RigaReport> righe) {
     beginResetModel();
     righe_ = std::move(righe);
     endResetModel();
 }
 
-void ModelloLista::svuota() { impostaRighe({}); }
+void ModelloReport::svuota() { impostaRighe({}); }
 
-void ModelloLista::ordina(int cella, bool discendente) {
+void ModelloReport::ordina(int cella, bool discendente) {
     struct Gruppo {
         size_t inizio, fine; // [inizio, fine)
         QString chiave;
@@ -51,7 +51,7 @@ void ModelloLista::ordina(int cella, bool discendente) {
         const int c = QString::compare(a.chiave, b.chiave);
         return discendente ? c > 0 : c < 0;
     });
-    std::vector<RigaLista> nuove;
+    std::vector<RigaReport> nuove;
     nuove.reserve(righe_.size());
     for (const Gruppo& g : gruppi)
         for (size_t k = g.inizio; k < g.fine; ++k)
@@ -59,8 +59,8 @@ void ModelloLista::ordina(int cella, bool discendente) {
     impostaRighe(std::move(nuove));
 }
 
-void ModelloLista::preparaVista(QTableView& vista) const {
-    vista.setModel(const_cast<ModelloLista*>(this));
+void ModelloReport::preparaVista(QTableView& vista) const {
+    vista.setModel(const_cast<ModelloReport*>(this));
     for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) {
         const int w = colonne_[static_cast<size_t>(c)].larghezza;
         vista.setColumnHidden(c, w == 0);
@@ -69,16 +69,16 @@ void ModelloLista::preparaVista(QTableView& vista) const {
     }
 }
 
-int ModelloLista::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : conta(); }
+int ModelloReport::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : conta(); }
 
-int ModelloLista::columnCount(const QModelIndex& parent) const {
+int ModelloReport::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(colonne_.size());
 }
 
-QVariant ModelloLista::data(const QModelIndex& index, int role) const {
+QVariant ModelloReport::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= conta())
         return {};
-    const ColonnaLista& c = colonne_.at(static_cast<size_t>(index.column()));
+    const ColonnaReport& c = colonne_.at(static_cast<size_t>(index.column()));
     if (role == Qt::DisplayRole)
         return riga(index.row()).cella(index.column());
     if (role == Qt::TextAlignmentRole)
@@ -86,7 +86,7 @@ QVariant ModelloLista::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-QVariant ModelloLista::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ModelloReport::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section >= static_cast<int>(colonne_.size()))
         return {};
     if (role == Qt::DisplayRole)

@@ -14,7 +14,7 @@ class QTableView;
 
 namespace velmo::accounting {
 
-struct RigaLista {
+struct RigaReport {
     QStringList celle;   // cell 0 is the row's own text
     QString tag;         // shown when the row is clicked (open items, fiscal forms)
     int gruppo = -1;     // rows of one group stand together; -1: a group of its own
@@ -23,24 +23,24 @@ struct RigaLista {
     QString cella(int i) const { return i < celle.size() ? celle.at(i) : QString(); }
 };
 
-struct ColonnaLista {
+struct ColonnaReport {
     QString intestazione;
     int larghezza = 0;       // pixels; 0 hides the column
     bool destra = false;     // right-aligned
     int chiave = -1;         // the cell a click on this head sorts by (-1: the column itself)
 };
 
-class ModelloLista : public QAbstractTableModel {
+class ModelloReport : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ModelloLista(QObject* parent = nullptr);
+    explicit ModelloReport(QObject* parent = nullptr);
 
-    void impostaColonne(std::vector<ColonnaLista> colonne);
-    const std::vector<ColonnaLista>& colonne() const { return colonne_; }
-    void impostaRighe(std::vector<RigaLista> righe);
+    void impostaColonne(std::vector<ColonnaReport> colonne);
+    const std::vector<ColonnaReport>& colonne() const { return colonne_; }
+    void impostaRighe(std::vector<RigaReport> righe);
     void svuota();
-    const std::vector<RigaLista>& righe() const { return righe_; }
-    const RigaLista& riga(int i) const { return righe_.at(static_cast<size_t>(i)); }
+    const std::vector<RigaReport>& righe() const { return righe_; }
+    const RigaReport& riga(int i) const { return righe_.at(static_cast<size_t>(i)); }
     int conta() const { return static_cast<int>(righe_.size()); }
 
     // Sorts the groups as text on a cell, descending or not. A group's key is its first row's
@@ -57,8 +57,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ColonnaLista> colonne_;
-    std::vector<RigaLista> righe_;
+    std::vector<ColonnaReport> colonne_;
+    std::vector<RigaReport> righe_;
 };
 
 // The text of a right-aligned amount cell: padded with blanks in front up to `larghezza`,

@@ -61,8 +61,8 @@ QString tagConto(const db::Recordset& c, const QString& provincia) {
     return t;
 }
 
-RigaLista rigaMovimento(const db::Recordset& m, const QString& testo, const QString& conto, const QString& tag) {
-    RigaLista r;
+RigaReport rigaMovimento(const db::Recordset& m, const QString& testo, const QString& conto, const QString& tag) {
+    RigaReport r;
     r.tag = tag;
     const bool dare = m[S("SEZIONE")].str().toUpper() == QLatin1String("D");
     const QString valore = importo(m[S("IMPORTODOC")].cur());
@@ -103,7 +103,7 @@ QString queryConti(const ParametriPartite& p, QVariantList& valori) {
     return sql;
 }
 
-std::vector<ColonnaLista> colonnePartite() {
+std::vector<ColonnaReport> colonnePartite() {
     return {{S("Ragione sociale / Città"), 400}, {S("Telefono"), 120}, {S("Dare"), 90, true},
             {S("Avere"), 90, true},             {S("Saldo"), 110, true}, {QString(), 0},
             {QString(), 0},                      {QString(), 0},        {QString(), 0},
@@ -125,7 +125,7 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             (saldo.isZero() && !p.includiZero))
             continue;
         ++out.listati;
-        RigaLista testa;
+        RigaReport testa;
         QString luogo = conti[S("CAP")].str();
         luogo = (!luogo.isEmpty() && vb::Val(luogo) != 0) ? luogo + S(" - ") : QString();
         testa.celle = {app::FORMATTAcolonna(conti[S("RAGSOC")].str(), 40, false) + S("/ ") + luogo + conti[S("CITTA")].str(),
@@ -171,13 +171,13 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             for (; !saldano.EOF_(); saldano.MoveNext())
                 out.righe.push_back(rigaMovimento(saldano, testoApertura(saldano), codice, tag));
         }
-        RigaLista separatore;
+        RigaReport separatore;
         separatore.celle = {QString(), kSeparatore, QString(), QString(), QString(), QString(), QString(), QString(),
                             QString(), QString(), QString(), codice, QString(), QString(), QString()};
         out.righe.push_back(std::move(separatore));
     }
     t.commit();
-    RigaLista totale;
+    RigaReport totale;
     totale.celle = {S(" "), S("Totale"), S(" "), S(" "), allineaImporto(vb::Format(out.TOTALEgenerale, S("0.00")), 15)};
     for (int i = 5; i <= 12; ++i)
         totale.celle << S(" ");

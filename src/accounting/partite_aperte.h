@@ -38,12 +38,12 @@ enum : int { Testo = 0, Telefono = 1, Dare = 2, Avere = 3, Saldo = 4, Conto = 5,
 inline const QString kSeparatore = QStringLiteral("***********************");
 inline const QString kMovimento = QStringLiteral("MOV-COGE");
 
-std::vector<ColonnaLista> colonnePartite();
+std::vector<ColonnaReport> colonnePartite();
 
 struct Partitari {
     int selezionati = 0;           // accounts the selection found
     int listati = 0;               // accounts listed
-    std::vector<RigaLista> righe;  // every account's rows, then the total row
+    std::vector<RigaReport> righe;  // every account's rows, then the total row
     vb::Currency TOTALEgenerale;   // sum of the listed balances
 };
 

@@ -38,7 +38,7 @@ std::optional<ErroreParametri> CONTROLLAparametri(const ParametriRegistro& p) {
     return std::nullopt;
 }
 
-std::vector<ColonnaLista> colonneRegistro() {
+std::vector<ColonnaReport> colonneRegistro() {
     // Widths in pixels from the twips of the layout (15 twips a pixel).
     auto px = [](int twips) { return twips / app::TWIPS_PER_PIXEL; };
     return {
@@ -152,7 +152,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             const Currency totSlot = imponibili[k] + imposte[k];
             if (totSlot.isZero())
                 continue;
-            RigaLista riga;
+            RigaReport riga;
             riga.gruppo = gruppo;
             riga.tag = operazione;
             if (scritti == 0)
@@ -168,7 +168,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             ++scritti;
         }
         // The hidden keys stand on the document's last row.
-        RigaLista& ultima = r.righe.back();
+        RigaReport& ultima = r.righe.back();
         ultima.celle << data(dataReg, "yyyyMMdd")
                      << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC")))
                              ? vb::Format(QVariant(fat), S("000000"))
@@ -179,7 +179,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
     }
     if (r.righe.empty())
         return r;
-    RigaLista totali;
+    RigaReport totali;
     totali.ultima = true;
     totali.celle = {QString(), S("Totali"), QString(), QString(), QString(), importo(r.TOTALEimponibile), QString(),
                     importo(r.TOTALEiva), importo(r.TOTALEimponibile + r.TOTALEiva)};

@@ -25,7 +25,7 @@ QString importo(const QString& cella, int larghezza) {
 }
 } // namespace
 
-void stampaPartitari(printing::PrintCall& call, const std::vector<RigaLista>& righe, const QStringList& teste,
+void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
                      const FiltriPartitari& filtri) {
     if (!printing::currentRun() || righe.empty())
         return;
@@ -72,7 +72,7 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaLista>& ri
     int linee = 0;
     const int n = static_cast<int>(righe.size());
     for (int i = 0; i < n; ++i) {
-        const RigaLista& prima = righe[static_cast<size_t>(i)];
+        const RigaReport& prima = righe[static_cast<size_t>(i)];
         const QString intestazione = prima.cella(0) + S(" Tel: ") + prima.cella(1);
         testo(call, intestazione.left(80), y, 100);
         if (prima.cella(cella_partite::Movimento) == kMovimento) {
@@ -87,7 +87,7 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaLista>& ri
             if (i >= n)
                 break;
             y += 200;
-            const RigaLista& r = righe[static_cast<size_t>(i)];
+            const RigaReport& r = righe[static_cast<size_t>(i)];
             if (r.cella(cella_partite::Conto).toUpper() == chiave) {
                 testo(call, r.cella(0).left(60), y, 500);
                 testo(call, r.cella(2), y, 7500);
@@ -117,7 +117,7 @@ void STAMPApartitari(printing::PrintCall& call) {
     if (!f || !f->isLoaded())
         return;
     QStringList teste;
-    for (const ColonnaLista& c : f->modello.colonne())
+    for (const ColonnaReport& c : f->modello.colonne())
         teste << c.intestazione;
     stampaPartitari(call, f->modello.righe(), teste,
                     FiltriPartitari{f->TIpo, f->ZONA->currentText(), f->AGENTE->currentText(), f->TXTPROV->text()});

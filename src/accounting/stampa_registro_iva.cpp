@@ -9,7 +9,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaLista>& righe, const QString& registro,
+void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
                        const QString& dal, const QString& al) {
     const bool acquisti = registro == QLatin1String("A");
     StampaElenco e;
@@ -20,7 +20,7 @@ void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaLista>& 
                {10200, S("Totale")}};
     e.righe = static_cast<int>(righe.size());
     e.stampaRiga = [&](int i, long y) {
-        const RigaLista& r = righe[static_cast<size_t>(i)];
+        const RigaReport& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
         testo(call, r.cella(0), y, 100);
         testo(call, r.cella(1).left(29), y, 1180);

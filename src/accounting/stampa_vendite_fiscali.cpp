@@ -9,7 +9,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaLista>& righe, const QString& dal,
+void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
                           const QString& al) {
     StampaElenco e;
     e.titolo = S("Stampa vendite fiscali ");
@@ -18,7 +18,7 @@ void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaLista
                {6700, S("Articolo")},        {8000, S("Progressivo")}, {10200, S("Richiesta")}};
     e.righe = static_cast<int>(righe.size());
     e.stampaRiga = [&](int i, long y) {
-        const RigaLista& r = righe[static_cast<size_t>(i)];
+        const RigaReport& r = righe[static_cast<size_t>(i)];
         testo(call, r.cella(0) + S(" ") + r.tag, y, 100);
         testo(call, r.cella(3).left(29), y, 2200);
         testo(call, r.cella(2).left(25), y, 3400);

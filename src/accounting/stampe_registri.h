@@ -11,11 +11,11 @@
 namespace velmo::accounting {
 
 void STAMPAregistrofatture(printing::PrintCall& call);
-void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaLista>& righe, const QString& registro,
+void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
                        const QString& dal, const QString& al);
 
 void STAMPAvenditefiscali(printing::PrintCall& call);
-void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaLista>& righe, const QString& dal,
+void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
                           const QString& al);
 
 // The heading of the open-item ledgers: kind of accounts ("C", "F", "S") and the window's
@@ -24,7 +24,7 @@ struct FiltriPartitari {
     QString tipo, zona, agente, provincia;
 };
 void STAMPApartitari(printing::PrintCall& call);
-void stampaPartitari(printing::PrintCall& call, const std::vector<RigaLista>& righe, const QStringList& teste,
+void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
                      const FiltriPartitari& filtri);
 
 // Registers the three layouts with the print dispatcher.

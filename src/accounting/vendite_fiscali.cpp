@@ -41,7 +41,7 @@ QStringList CARICAintermediario(db::Database& db) {
     return voci;
 }
 
-std::vector<ColonnaLista> colonneVendite() {
+std::vector<ColonnaReport> colonneVendite() {
     auto px = [](int twips) { return twips / 15; };
     return {{S("Data fatt."), px(1300)}, {S("Numero fatt."), px(1300)}, {S("Cliente"), px(3500)},
             {S("Oper."), px(700)},       {S("Articolo"), px(1500)},     {S("Dal num."), px(1000)},
@@ -71,7 +71,7 @@ VenditeFiscali CARICAvendite(db::Database& db, const ParametriVendite& p) {
         const QString articolo = rs[S("ARTICOLO")].str();
         if (articolo.isEmpty())
             continue;
-        RigaLista r;
+        RigaReport r;
         const QDate df = rs[S("DATAFAT")].date();
         r.celle = {df.isValid() ? vb::dateText(df) : QString(),
                    rs[S("FAT")].str(),

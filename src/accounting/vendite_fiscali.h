@@ -42,11 +42,11 @@ enum : int {
     Richiesta = 7, CodiceCliente = 8, RigaModulo = 9
 };
 }
-std::vector<ColonnaLista> colonneVendite();
+std::vector<ColonnaReport> colonneVendite();
 
 struct VenditeFiscali {
     int record = 0;                 // joined records, before the province and article filters
-    std::vector<RigaLista> righe;
+    std::vector<RigaReport> righe;
 };
 VenditeFiscali CARICAvendite(db::Database& db, const ParametriVendite& p);
 

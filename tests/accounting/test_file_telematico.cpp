@@ -67,7 +67,7 @@ protected:
                                     "QUANTITA, DELEGATO) VALUES (?, 'VF', ?, ?, ?, ?, ?, ?, ?)"),
                      {op, riga, QLatin1String(articolo), QLatin1String(pre), dal, al, qta, QLatin1String(delegato)});
     }
-    std::vector<RigaLista> lista() {
+    std::vector<RigaReport> lista() {
         ParametriVendite p;
         p.txtdat1 = QStringLiteral("01/01/2024");
         p.txtdat2 = QStringLiteral("31/12/2024");
@@ -158,7 +158,7 @@ TEST_F(FileTelematicoTest, ChecksStopTheFile) {
         {"SELECT 1", "ZZ", "Anomalia lettura intermediario."},
     };
     // The list as the window showed it before the archive changed.
-    const std::vector<RigaLista> righe = lista();
+    const std::vector<RigaReport> righe = lista();
     for (const Caso& c : casi) {
         arc->beginTrans();
         arc->execute(QLatin1String(c.sql));

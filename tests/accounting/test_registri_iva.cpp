@@ -21,7 +21,7 @@ protected:
         p.txtdat2 = QLatin1String(al);
         return CARICAregistro(*arc, p);
     }
-    static QString riga(const RigaLista& r) { return r.celle.join(QLatin1Char('|')); }
+    static QString riga(const RigaReport& r) { return r.celle.join(QLatin1Char('|')); }
 };
 
 // One sales register with a document of two rates (slots 1 and 3), one whose only amounts
@@ -95,7 +95,7 @@ TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
         p.soloNote = c.note;
         const Registro r = CARICAregistro(*arc, p);
         QStringList ops;
-        for (const RigaLista& x : r.righe)
+        for (const RigaReport& x : r.righe)
             if (x.celle.size() > cella_registro::Operazione)
                 ops << x.cella(cella_registro::Operazione);
         EXPECT_EQ(ops.join(' '), QLatin1String(c.operazioni)) << c.registro << " " << c.dal << " " << c.al << " " << c.sez;
@@ -143,12 +143,12 @@ TEST_F(RegistroIvaTest, SortingKeepsDocumentsAndTotalsTogether) {
     documento("VF", 1, "2025-01-10", "CL1", "30", {{"22", 10, 2.2}, {"4", 5, 0.2}});
     documento("VF", 2, "2025-01-11", "CL1", "4", {{"22", 20, 4.4}});
     documento("VF", 3, "2025-01-12", "CL1", "100", {{"22", 30, 6.6}, {"10", 1, 0.1}});
-    ModelloLista m;
+    ModelloReport m;
     m.impostaColonne(colonneRegistro());
     m.impostaRighe(registro().righe);
     auto ordine = [&] {
         QStringList out;
-        for (const RigaLista& r : m.righe())
+        for (const RigaReport& r : m.righe())
             out << (r.ultima ? QStringLiteral("T") : r.tag);
         return out.join(' ');
     };
@@ -200,9 +200,9 @@ TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {
 // register type, the heading lines and the period line.
 TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
     auto righe = [](int n) {
-        std::vector<RigaLista> v;
+        std::vector<RigaReport> v;
         for (int i = 0; i < n; ++i) {
-            RigaLista r;
+            RigaReport r;
             r.celle = {QStringLiteral("01-02-25"), QStringLiteral("ROSSI"), QStringLiteral("1"),
                        QStringLiteral("FT UN NUMERO MOLTO LUNGO DI DOCUMENTO"), QStringLiteral("01-02-25"),
                        QStringLiteral("  100,00"), QStringLiteral("22"), QStringLiteral("   22,00"), QStringLiteral("  122,00")};
