@@ -176,6 +176,7 @@ void frmSTApartite::IMPOSTAtastiparametri() {
     LISTAvisibile = false;
     COrpo->setVisible(false);
     PARAMetri->setVisible(true);
+    adattaAltezza(*this);
 }
 
 void frmSTApartite::IMPOSTAtastilista() {
@@ -250,6 +251,7 @@ void frmSTApartite::ELABORApartite() {
     IMPOSTAtastilista();
     PARAMetri->setVisible(false);
     COrpo->setVisible(true);
+    adattaAltezza(*this);
     if (modello.conta() > 0)
         COrpo->selectRow(0);
     COrpo->setFocus();

@@ -145,6 +145,7 @@ void frmSTAvenfisc::IMPOSTAtastiparametri() {
     listaMostrata = false;
     COrpo->setVisible(false);
     parametri->setVisible(true);
+    adattaAltezza(*this);
 }
 
 void frmSTAvenfisc::IMPOSTAtastilista() {
@@ -203,6 +204,7 @@ void frmSTAvenfisc::ELABORAvendite() {
     IMPOSTAtastilista();
     parametri->setVisible(false);
     COrpo->setVisible(true);
+    adattaAltezza(*this);
     if (modello.conta() > 0)
         COrpo->selectRow(0);
     COrpo->setFocus();

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QTableView>
 
 #include <algorithm>
@@ -95,6 +96,15 @@ QVariant ModelloReport::headerData(int section, Qt::Orientation orientation, int
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (colonne_[static_cast<size_t>(section)].destra ? Qt::AlignRight : Qt::AlignLeft));
     return {};
+}
+
+void adattaAltezza(QWidget& finestra) {
+    const QSize voluta = finestra.sizeHint().expandedTo(finestra.minimumSizeHint());
+    const int larga = qMax(finestra.width(), voluta.width());
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()))
+        cornice->resize(cornice->width() - finestra.width() + larga, cornice->height() - finestra.height() + voluta.height());
+    else
+        finestra.resize(larga, voluta.height());
 }
 
 QString allineaImporto(const QString& testo, int larghezza) { return testo.rightJustified(larghezza, QLatin1Char(' ')); }

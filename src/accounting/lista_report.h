@@ -11,6 +11,7 @@
 #include <vector>
 
 class QTableView;
+class QWidget;
 
 namespace velmo::accounting {
 
@@ -60,6 +61,10 @@ private:
     std::vector<ColonnaReport> colonne_;
     std::vector<RigaReport> righe_;
 };
+
+// Fits a report window's height to what it shows now (the parameters or the list), in its
+// frame of the main window when it has one.
+void adattaAltezza(QWidget& finestra);
 
 // The text of a right-aligned amount cell: padded with blanks in front up to `larghezza`,
 // never cut.

@@ -104,7 +104,7 @@ QString queryConti(const ParametriPartite& p, QVariantList& valori) {
 }
 
 std::vector<ColonnaReport> colonnePartite() {
-    return {{S("Ragione sociale / Città"), 400}, {S("Telefono"), 120}, {S("Dare"), 90, true},
+    return {{S("Ragione sociale / Città"), 420}, {S("Telefono"), 120}, {S("Dare"), 90, true},
             {S("Avere"), 90, true},             {S("Saldo"), 110, true}, {QString(), 0},
             {QString(), 0},                      {QString(), 0},        {QString(), 0},
             {QString(), 0}};

@@ -42,10 +42,10 @@ QStringList CARICAintermediario(db::Database& db) {
 }
 
 std::vector<ColonnaReport> colonneVendite() {
-    auto px = [](int twips) { return twips / 15; };
-    return {{S("Data fatt."), px(1300)}, {S("Numero fatt."), px(1300)}, {S("Cliente"), px(3500)},
-            {S("Oper."), px(700)},       {S("Articolo"), px(1500)},     {S("Dal num."), px(1000)},
-            {S("Al numero"), px(1000)},  {S("Richiesta"), px(1000)},    {QString(), 0}};
+    // The heads read whole: a little wider than the layout's proportions.
+    return {{S("Data fatt."), 90},  {S("Numero fatt."), 100}, {S("Cliente"), 250}, {S("Oper."), 60},
+            {S("Articolo"), 110},   {S("Dal num."), 80},      {S("Al numero"), 85}, {S("Richiesta"), 85},
+            {QString(), 0}};
 }
 
 VenditeFiscali CARICAvendite(db::Database& db, const ParametriVendite& p) {
