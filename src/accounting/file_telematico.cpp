@@ -376,17 +376,80 @@ EsitoRecord COMPONErecordB(const db::Recordset& d, const QString& anno, const QS
 
 // --- detail records -----------------------------------------------------------------------------
 
-EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progressivo, const RigaReport& riga) {
+const QVariantMap* FontiDettaglio::legge(std::map<QString, std::optional<QVariantMap>>& memoria, const QString& sql,
+                                         const QString& codice) {
+    auto trovato = memoria.find(codice.toUpper());
+    if (trovato == memoria.end()) {
+        std::optional<QVariantMap> riga;
+        db::Recordset r = db_.openRecordset(sql, {codice});
+        if (!r.EOF_()) {
+            riga.emplace();
+            for (const QString& campo : r.fieldNames())
+                riga->insert(campo.toUpper(), r[campo].value());
+        }
+        trovato = memoria.emplace(codice.toUpper(), std::move(riga)).first;
+    }
+    return trovato->second ? &*trovato->second : nullptr;
+}
+
+const QVariantMap* FontiDettaglio::cliente(const QString& codice) {
+    return legge(clienti_,
+                 S("SELECT TIPO, CF, PIVA, RAGSOC, COGRIC, NOMRIC, CFRIC, TIPOACQ FROM vlm_cl WHERE CODICE = ?"), codice);
+}
+const QVariantMap* FontiDettaglio::delegato(const QString& codice) {
+    return legge(delegati_, S("SELECT C9, DES, C16 FROM vlm_alt WHERE COD = ? AND TIP = 'AD'"), codice);
+}
+const QVariantMap* FontiDettaglio::articolo(const QString& codice) {
+    return legge(articoli_, S("SELECT CODSERIE FROM vlm_art WHERE CODICE = ?"), codice);
+}
+const QVariantMap* FontiDettaglio::serie(const QString& codice) {
+    return legge(serie_, S("SELECT C2 FROM vlm_alt WHERE COD = ? AND TIP = 'SS'"), codice);
+}
+
+void FontiDettaglio::caricaModuli() {
+    moduliLetti_ = true;
+    db::Recordset r = db_.openRecordset(
+        S("SELECT F.rowid AS RIGA, T.OPERAZIONE AS OPERAZIONE, T.DATA AS DATA, F.QUANTITA AS QUANTITA, "
+          "F.PRECODICE AS PRECODICE, F.NUMINIZIO AS NUMINIZIO, F.NUMFINE AS NUMFINE, F.DELEGATO AS DELEGATO "
+          "FROM vlm_01t T INNER JOIN vlm_01f F ON F.TIPO = T.TIPO AND F.OPERAZIONE = T.OPERAZIONE "
+          "WHERE T.TIPO = 'VF' ORDER BY T.OPERAZIONE, F.NUMRIG, F.rowid"));
+    for (; !r.EOF_(); r.MoveNext()) {
+        Modulo m;
+        m.operazione = r[S("OPERAZIONE")].toLong();
+        m.data = r[S("DATA")].value();
+        m.quantita = r[S("QUANTITA")].value();
+        m.precodice = r[S("PRECODICE")].value();
+        m.numinizio = r[S("NUMINIZIO")].value();
+        m.numfine = r[S("NUMFINE")].value();
+        m.delegato = r[S("DELEGATO")].value();
+        const qint64 riga = r[S("RIGA")].toLong();
+        primaRiga_.emplace(m.operazione, riga);
+        perRiga_.emplace(riga, std::move(m));
+    }
+}
+
+const FontiDettaglio::Modulo* FontiDettaglio::modulo(qint64 operazione, qint64 riga) {
+    if (!moduliLetti_)
+        caricaModuli();
+    auto m = perRiga_.find(riga);
+    if (m != perRiga_.end() && m->second.operazione == operazione)
+        return &m->second;
+    const auto prima = primaRiga_.find(operazione);
+    return prima == primaRiga_.end() ? nullptr : &perRiga_.at(prima->second);
+}
+
+EsitoRecord COMPONErecordC(FontiDettaglio& fonti, const QString& cflegale, int progressivo, const RigaReport& riga) {
     EsitoRecord e;
     const QString operazione = riga.cella(cella_vendite::Operazione);
     const QString articolo = riga.cella(cella_vendite::Articolo);
     const QString cliente = riga.cella(cella_vendite::CodiceCliente);
     if (cliente.isEmpty())
         return fallito(S("Cliente non definito nell'operazione ") + operazione);
-    db::Recordset c = db.openRecordset(S("SELECT * FROM vlm_cl WHERE CODICE = ?"), {cliente});
-    if (c.EOF_())
+    const QVariantMap* c = fonti.cliente(cliente);
+    if (!c)
         return fallito(S("Codice cliente non trovato in archivio (") + cliente + S(")."));
-    auto v = [&](const char* f) { return c[S(f)].str().trimmed(); };
+    auto grezzo = [&](const char* f) { return c->value(S(f).toUpper()).toString(); };
+    auto v = [&](const char* f) { return grezzo(f).trimmed(); };
     const QString tipo = v("tipo").toUpper();
     if (tipo.isEmpty())
         return fallito(S("Tipo azienda non definito in anagrafica cliente (") + cliente + S(")."));
@@ -421,13 +484,9 @@ EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progre
                              "richiedente (") + cliente + S(")."));
     }
     // The sale's own fiscal-form row: the one this list row shows.
-    db::Recordset o = db.openRecordset(
-        S("SELECT T.DATA AS DATA, T.OPERAZIONE AS OPERAZIONE, F.QUANTITA AS QUANTITA, F.PRECODICE AS PRECODICE, "
-          "F.NUMINIZIO AS NUMINIZIO, F.NUMFINE AS NUMFINE, F.DELEGATO AS DELEGATO FROM vlm_01t T INNER JOIN vlm_01f F "
-          "ON F.TIPO = T.TIPO AND F.OPERAZIONE = T.OPERAZIONE WHERE T.TIPO = 'VF' AND T.OPERAZIONE = ? "
-          "ORDER BY (F.rowid = ?) DESC, F.NUMRIG, F.rowid LIMIT 1"),
-        {operazione.toLongLong(), riga.cella(cella_vendite::RigaModulo).toLongLong()});
-    if (o.EOF_())
+    const FontiDettaglio::Modulo* o =
+        fonti.modulo(operazione.toLongLong(), riga.cella(cella_vendite::RigaModulo).toLongLong());
+    if (!o)
         return fallito(S("OPERAZIONE DI VENDITA FISCALE ") + operazione + S(" NON TROVATA IN ARCHIVIO. "));
 
     RecordTelematico r(QLatin1Char('C'));
@@ -438,23 +497,23 @@ EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progre
     if (persona) {
         r.testo(53, 24, S("cognome del richiedente"), v("COGRIC"));
         r.testo(77, 20, S("nome del richiedente"), v("NOMRIC"));
-        r.testo(97, 60, S("ditta individuale"), c[S("ragsoc")].str());
+        r.testo(97, 60, S("ditta individuale"), grezzo("ragsoc"));
     } else {
         r.testo(157, 60, S("ragione sociale"), v("ragsoc"));
         r.testo(217, 16, S("codice fiscale del legale rappresentante"), v("cfRIC"));
         r.testo(233, 24, S("cognome del legale rappresentante"), v("COGRIC"));
         r.testo(257, 20, S("nome del legale rappresentante"), v("NOMRIC"));
     }
-    const QString delegato = o[S("DELEGATO")].str().toUpper();
+    const QString delegato = o->delegato.toString().toUpper();
     if (!delegato.isEmpty()) {
-        db::Recordset dl = db.openRecordset(S("SELECT * FROM vlm_alt WHERE COD = ? AND TIP = 'AD'"), {delegato});
-        if (dl.EOF_()) {
+        const QVariantMap* dl = fonti.delegato(delegato);
+        if (!dl) {
             e.avvisi << S("Delegato all'acquisto di stampati ficali non trovato in archivio (operazione") + operazione +
                             S(" ). ");
         } else {
             const QString coda = S("non definito in anagrafiche/tabelle varie/articoli fiscali/delegati (") + delegato + S(").");
-            const QString cfd = dl[S("C9")].str().trimmed().toUpper(), cog = dl[S("DES")].str().trimmed().toUpper(),
-                          nom = dl[S("C16")].str().trimmed().toUpper();
+            auto campo = [&](const char* f) { return dl->value(S(f)).toString().trimmed().toUpper(); };
+            const QString cfd = campo("C9"), cog = campo("DES"), nom = campo("C16");
             if (cfd.isEmpty())
                 e.avvisi << S("Codice fiscale del delegato ") + coda;
             if (cog.isEmpty())
@@ -472,17 +531,17 @@ EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progre
     r.testo(337, 1, S("tipo acquirente"),
             acquirente == QLatin1String("R") ? S("2") : acquirente == QLatin1String("U") ? S("3") : acquirente);
 
-    db::Recordset art = db.openRecordset(S("SELECT CODSERIE FROM vlm_art WHERE CODICE = ?"), {articolo});
-    if (art.EOF_())
+    const QVariantMap* art = fonti.articolo(articolo);
+    if (!art)
         return fallito(S("Codice articolo non trovato in archivio (") + articolo + S(")."));
-    const QString serie = art[S("CODSERIE")].str();
+    const QString serie = art->value(S("CODSERIE")).toString();
     if (serie.isEmpty())
         return fallito(S("Attenzione : Serie stampato non definito in anagrafica articoli (") + articolo + S(" - \"\")."));
-    db::Recordset ss = db.openRecordset(S("SELECT C2 FROM vlm_alt WHERE COD = ? AND TIP = 'SS'"), {serie});
-    if (ss.EOF_())
+    const QVariantMap* ss = fonti.serie(serie);
+    if (!ss)
         return fallito(S("Serie stampato non definito in Anagrafiche/Tabelle varie/Articoli fiscali/Serie stampati (") +
                        articolo + S(" - ") + serie + S(")."));
-    QString genere = ss[S("C2")].str();
+    QString genere = ss->value(S("C2")).toString();
     if (genere.isEmpty())
         return fallito(S("Attenzione : Tipologia del documento non definito Anagrafiche/Tabelle varie/Articoli fiscali/"
                          "Serie stampati (articolo ") + articolo + S("   - serie ") + serie + S(")."));
@@ -490,26 +549,26 @@ EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progre
         genere.prepend(QLatin1Char('0'));
     r.testo(338, 2, S("tipologia del documento"), genere);
 
-    const QString opNum = o[S("OPERAZIONE")].str();
+    const QString opNum = QString::number(o->operazione);
     auto manca = [&](const char* testo) { return fallito(S(testo) + opNum + S(").)")); };
-    const QDate data = o[S("DATA")].date();
+    const QDate data = db::FieldValue(o->data).date();
     if (!data.isValid())
         return manca("Attenzione : Data della fornitura non definita nell'operazione (");
-    if (o[S("QUANTITA")].isNull())
+    if (o->quantita.isNull())
         return manca("Attenzione : Quantità della fornitura non definita nell'operazione (");
-    if (o[S("PRECODICE")].str().isEmpty())
+    if (o->precodice.toString().isEmpty())
         return manca("Attenzione : Precodice/Identificativo fornitura fornitura non definito nell'operazione (");
-    if (o[S("NUMINIZIO")].isNull())
+    if (o->numinizio.isNull())
         return manca("Attenzione : Numero iniziale della fornitura non definito nell'operazione (");
-    if (o[S("NUMFINE")].isNull())
+    if (o->numfine.isNull())
         return manca("Attenzione : Numero finale della fornitura non definito nell'operazione (");
     r.data(340, S("data della fornitura"), data);
-    const vb::Currency quantita = o[S("QUANTITA")].cur();
+    const vb::Currency quantita = db::FieldValue(o->quantita).cur();
     r.numero(348, 16, S("quantità"), quantita.raw() % 10000 == 0 ? QString::number(quantita.raw() / 10000)
                                                                   : vb::Format(quantita, S("0.00")));
-    r.testo(364, 16, S("identificativo della fornitura"), o[S("PRECODICE")].str());
-    r.numero(380, 16, S("numero iniziale"), o[S("NUMINIZIO")].str());
-    r.numero(396, 16, S("numero finale"), o[S("NUMFINE")].str());
+    r.testo(364, 16, S("identificativo della fornitura"), o->precodice.toString());
+    r.numero(380, 16, S("numero iniziale"), db::FieldValue(o->numinizio).str());
+    r.numero(396, 16, S("numero finale"), db::FieldValue(o->numfine).str());
     if (!r.errore().isEmpty())
         return fallito(r.errore());
     e.record = r.chiude();
@@ -529,7 +588,8 @@ QString COMPONErecordZ(int dettagli) {
 FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const QString& anno, const QString& trimestre,
                            const std::vector<RigaReport>& righe) {
     FileTelematico f;
-    QString testo;
+    QByteArray testo;
+    testo.reserve(static_cast<qsizetype>(righe.size() + 3) * kLunghezzaRecord);
     auto ferma = [&](const QString& messaggio) {
         f.errore = messaggio;
         f.dati.clear();
@@ -550,30 +610,31 @@ FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const Q
     }
     if (!a.errore.isEmpty())
         return ferma(a.errore);
-    testo += a.record;
+    testo += vb::toWin1252(a.record);
     const EsitoRecord b = COMPONErecordB(ditta, anno, trimestre);
     if (!b.errore.isEmpty())
         return ferma(b.errore);
-    testo += b.record;
+    testo += vb::toWin1252(b.record);
     const QString cflegale = ditta[S("cflegale")].str();
     if (cflegale.isEmpty())
         return ferma(S("Codice fiscale ditta non definito in anagrafica tabella."));
     if (cflegale.size() != 16)
         return ferma(S("Codice fiscale ditta errato."));
     int progressivo = 1;
+    FontiDettaglio fonti(db);
     for (const RigaReport& riga : righe) {
-        EsitoRecord c = COMPONErecordC(db, cflegale, progressivo, riga);
+        EsitoRecord c = COMPONErecordC(fonti, cflegale, progressivo, riga);
         f.avvisi << c.avvisi;
         if (!c.errore.isEmpty())
             return ferma(c.errore);
         if (!c.scritto)
             continue;
-        testo += c.record;
+        testo += vb::toWin1252(c.record);
         ++progressivo;
         ++f.dettagli;
     }
-    testo += COMPONErecordZ(f.dettagli);
-    f.dati = vb::toWin1252(testo);
+    testo += vb::toWin1252(COMPONErecordZ(f.dettagli));
+    f.dati = std::move(testo);
     return f;
 }
 

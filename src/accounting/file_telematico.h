@@ -14,7 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
+#include <QVariantMap>
 #include <vector>
 
 namespace velmo::db {
@@ -66,8 +68,37 @@ EsitoRecord COMPONErecordAazienda(const db::Recordset& ditta, const QString& cod
 EsitoRecord COMPONErecordAintermediario(const db::Recordset& intermediario);
 // Supplier record: the company, the reference year and quarter.
 EsitoRecord COMPONErecordB(const db::Recordset& ditta, const QString& anno, const QString& trimestre);
+// What the detail records read of customers, delegates, articles and form series, each read
+// once for the whole pass.
+class FontiDettaglio {
+public:
+    explicit FontiDettaglio(db::Database& db) : db_(db) {}
+    db::Database& db() { return db_; }
+    // The fields of a code's row (field names upper-cased), nullptr when it has none.
+    const QVariantMap* cliente(const QString& codice);
+    const QVariantMap* delegato(const QString& codice);
+    const QVariantMap* articolo(const QString& codice);
+    const QVariantMap* serie(const QString& codice);
+    // The sale's fiscal-form row a list row shows (by its row number), else the operation's first.
+    struct Modulo {
+        qint64 operazione = 0;
+        QVariant data, quantita, precodice, numinizio, numfine, delegato;
+    };
+    const Modulo* modulo(qint64 operazione, qint64 riga);
+
+private:
+    void caricaModuli();
+    bool moduliLetti_ = false;
+    std::map<qint64, Modulo> perRiga_;
+    std::map<qint64, qint64> primaRiga_;   // operation -> its first fiscal-form row
+    const QVariantMap* legge(std::map<QString, std::optional<QVariantMap>>& memoria, const QString& sql,
+                             const QString& codice);
+    db::Database& db_;
+    std::map<QString, std::optional<QVariantMap>> clienti_, delegati_, articoli_, serie_;
+};
+
 // Detail record of one list row, with its progressive number.
-EsitoRecord COMPONErecordC(db::Database& db, const QString& cflegale, int progressivo, const RigaReport& riga);
+EsitoRecord COMPONErecordC(FontiDettaglio& fonti, const QString& cflegale, int progressivo, const RigaReport& riga);
 // Closing record: the one supplier record and the detail records written.
 QString COMPONErecordZ(int dettagli);
 

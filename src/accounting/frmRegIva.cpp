@@ -161,10 +161,10 @@ void frmRegIva::ELABORAregistro() {
         txtdat1->setFocus();
         return;
     }
-    ultimo = r;
     txtdettaglio->clear();
     modello.impostaRighe(std::move(r.righe));
-    ultimo.righe.clear();
+    r.righe.clear();
+    ultimo = std::move(r);
     if (modello.conta() == 0)
         AZZERAparametri();
     else if (colonnaOrdinata >= 0)

@@ -12,10 +12,21 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString data(const QDate& d, const char* formato) { return d.isValid() ? d.toString(QLatin1String(formato)) : QString(); }
 
-QString importo(Currency c) { return vb::Format(c, S("0.00")); }
+// The amount as the register shows it (cents, halves away from zero), so that its columns add
+// up to its totals row.
+Currency centesimi(Currency c) {
+    const qint64 r = c.raw();
+    return Currency::fromRaw((r >= 0 ? (r + 50) / 100 : -((-r + 50) / 100)) * 100);
+}
 
-// The amount as the register shows it, so that its columns add up to its totals row.
-Currency centesimi(Currency c) { return Currency::parse(importo(c)); }
+// "0.00" of an amount already in cents: decimal comma, no thousands separator.
+QString importo(Currency c) {
+    const qint64 centesimi = c.raw() / 100;
+    const qint64 assoluto = centesimi < 0 ? -centesimi : centesimi;
+    QString t = QString::number(assoluto / 100) + QLatin1Char(',') +
+                QString::number(assoluto % 100).rightJustified(2, QLatin1Char('0'));
+    return centesimi < 0 ? QLatin1Char('-') + t : t;
+}
 
 bool dataValida(const QString& t) { return vb::parseDate(t.trimmed()).isValid() && t.trimmed().size() >= 8; }
 } // namespace

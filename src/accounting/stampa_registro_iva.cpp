@@ -13,7 +13,8 @@ void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>&
                        const QString& dal, const QString& al) {
     const bool acquisti = registro == QLatin1String("A");
     StampaElenco e;
-    e.titolo = acquisti ? S("Registro delle fatture di acquisto ") : S("Registro delle fatture di vendita ");
+    // Short enough for the title block at 12 points within the frame.
+    e.titolo = acquisti ? S("Registro iva acquisti ") : S("Registro iva vendite ");
     e.periodo = S("dal  ") + dal + S(" al ") + al;
     e.teste = {{100, S("Data Reg.")}, {1180, S("Ragione sociale")}, {3800, S("Sez.")},   {4250, S("Documento")},
                {5350, S("Data Doc.")}, {7300, S("Imponib.")},       {8300, S("Iva")},    {9000, S("Imposta")},

@@ -222,7 +222,7 @@ TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
         for (size_t p = 0; p < c.perPagina.size(); ++p) {
             const QStringList t = testi(a.run, static_cast<int>(p));
             EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^100,\\d+ 01-02-25$"))).size(), c.perPagina[p]) << c.righe;
-            EXPECT_TRUE(t.contains(QStringLiteral("6000,200 Registro delle fatture di vendita -Pagina %1").arg(p + 1)));
+            EXPECT_TRUE(t.contains(QStringLiteral("6000,200 Registro iva vendite -Pagina %1").arg(p + 1)));
             EXPECT_TRUE(t.contains(QStringLiteral("6000,700 dal  01/01/2025 al 31/12/2025")));
             EXPECT_TRUE(t.contains(QStringLiteral("6000,450 Data di stampa 10/04/2025")));
         }
