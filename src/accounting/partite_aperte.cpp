@@ -178,6 +178,7 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
     }
     t.commit();
     RigaReport totale;
+    totale.ultima = true;
     totale.celle = {S(" "), S("Totale"), S(" "), S(" "), allineaImporto(vb::Format(out.TOTALEgenerale, S("0.00")), 15)};
     for (int i = 5; i <= 12; ++i)
         totale.celle << S(" ");
