@@ -1,6 +1,6 @@
 #include "adoptions/frmConsado.h"
 
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
 #include "lookup/helpanag.h"
@@ -85,9 +85,9 @@ void frmConsado::Form_Load() {
     if (ctx().DBazienda) {
         articles::finestre::esegui([this] {
             lookup::CARICAzona(*this, kNome);
-            articles::CARICAmateria(*this, kNome);
+            lookup::CARICAmateria(*this, kNome);
             registries::CARICAscuole(*this, kNome, QString());
-            articles::CARICAproduttori(*this, kNome);
+            lookup::CARICAproduttori(*this, kNome);
             lookup::CARICAfornitori(*this, kNome);
         });
     }

@@ -1,7 +1,7 @@
 #include "adoptions/frmSTAins.h"
 
 #include "adoptions/stampa_adozioni.h"
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
@@ -70,7 +70,7 @@ void frmSTAins::Form_Load() {
         articles::finestre::esegui([this] {
             registries::CARICAscuole(*this, s("FRMSTAINS"), QString());
             lookup::CARICAzona(*this, s("FRMSTAINS"));
-            articles::CARICAmateria(*this, s("FRMSTAINS"));
+            lookup::CARICAmateria(*this, s("FRMSTAINS"));
         });
     CMBscuola->setEditText(s("Tutte le scuole") + lookup::CODICExlista(s("TT")));
     CMBmateria->setCurrentIndex(CMBmateria->count() > 0 ? 0 : -1);
