@@ -33,7 +33,7 @@ const std::vector<VoceStampa>& tabellaStampe() {
         {QStringLiteral("RICPREV"), P::DestinatarioVendite, QStringLiteral("STAMPAricevuta")},
         {QStringLiteral("STACLISCO"), P::Nessuna, QStringLiteral("STAMPEvarie"), true},
         {QStringLiteral("STAANART"), P::Nessuna, QStringLiteral("STAMPEvarie"), true},
-        {QStringLiteral("STASOSPESI"), P::Nessuna, QStringLiteral("STAMPAsospesi"), true},
+        {QStringLiteral("STASOSPESI"), P::Nessuna, QStringLiteral("STAMPEvarie"), true},
         {QStringLiteral("STALIST"), P::Nessuna, QStringLiteral("STAMPEvarie"), true},
         {QStringLiteral("STAINVEN"), P::Nessuna, QStringLiteral("STAMPAinventario")},
         {QStringLiteral("STASCHART"), P::Nessuna, QStringLiteral("STAMPAschedaarticolo")},
