@@ -2,8 +2,8 @@
 // drives root without drive C, the first start with the folder set-up, the company window with
 // the register and its port (a file), the users' window, the sign-in, two articles, a counter
 // sale of two scanned rows paid with change and its receipt bytes, a customer, an invoice of two
-// rows saved and posted, and a second start that finds the sale again. Any
-// message box the road did not expect fails it.
+// rows saved, posted and printed to a PDF read back as text, and a second start that finds the
+// sale again. Any message box the road did not expect fails it.
 #include "app/core_commands.h"
 #include "util/commands.h"
 #include "util/edition.h"
@@ -43,7 +43,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -198,7 +200,7 @@ protected:
         QTest::keyClick(w, Qt::Key_Escape);
     }
     // A customer in the customers' window, then an invoice of two rows in the sales-document
-    // window: new document, rows, foot, number and save (which posts it).
+    // window: new document, rows, foot, number and save (which posts it), and its print.
     void fatturaStampata() {
         menu("cli");
         auto* c = finestra<registries::frmClienti>();
@@ -281,6 +283,35 @@ protected:
             EXPECT_EQ(dare, avere);
             EXPECT_EQ(euro(QStringLiteral("SELECT SALDO FROM vlm_cl WHERE CODICE = ?"), {cliente}), importo("26,9"));
         }
+        // Printed from the foot with F9 on the printer that keeps a PDF (the one a shop picks
+        // with F3 to have the invoice as a file), then read back as text.
+        ASSERT_EQ(v->ANAgrafica->currentIndex(), 2);
+        ctx().STAMPANTEcorrente = print::pdfPrinterName();
+        const QString pdfWin = QStringLiteral("C:\\fattura.pdf");
+        bool anteprima = false;
+        dlg->onModal(QStringLiteral("frmAnteprima"), [&](Form& f) {
+            anteprima = true;
+            f.Unload();
+        });
+        dlg->expectFile(pdfWin);
+        // The number boxes keep the function keys to themselves: the button prints.
+        auto* stampa = v->findChild<QPushButton*>(QStringLiteral("CMDF9"));
+        ASSERT_TRUE(stampa && stampa->isEnabled());
+        EXPECT_EQ(stampa->text(), QStringLiteral("F&9 Stampa Fattura"));
+        QTest::mouseClick(stampa, Qt::LeftButton);
+        dlg->expectAllAnswered();
+        const QString pdf = drives.host(pdfWin);
+        ASSERT_TRUE(QFile::exists(pdf)) << "anteprima " << anteprima;
+        const QString strumento = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        ASSERT_FALSE(strumento.isEmpty()) << "pdftotext (poppler-utils) is installed by scripts/setup";
+        QProcess p;
+        p.start(strumento, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+        // Both rows, the taxable amounts and VAT of both rates, the total.
+        for (const char* atteso : {"Quaderno a righe", "Dizionario di italiano", "5,00", "1,10", "20,00", "0,80",
+                                   "26,90", "Scuola Media Galilei"})
+            EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
         QTest::keyClick(v, Qt::Key_Escape);
     }
     counter::frmVenbanco* banco() {
