@@ -7,6 +7,7 @@
 #include "orders/frmInsordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/frmRICordini.h"
+#include "orders/frmSTAprenord.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -76,8 +77,10 @@ void registerOrders(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmInsordini"), [] { return new frmInsordini; });
     forms::registerForm(QStringLiteral("frmInsordinipara"), [] { return new frmInsordinipara; });
     forms::registerForm(QStringLiteral("frmRICordini"), [] { return new frmRICordini; });
+    forms::registerForm(QStringLiteral("frmSTAprenord"), [] { return new frmSTAprenord; });
     r.addForm(QStringLiteral("frmInsordini"));
     r.addForm(QStringLiteral("frmRICordini"));
+    r.addForm(QStringLiteral("frmSTAprenord"));
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
         f.A_opemag = q.A_opemag;

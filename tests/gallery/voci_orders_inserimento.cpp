@@ -6,6 +6,7 @@
 #include "orders/frmInsordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/frmRICordini.h"
+#include "orders/frmSTAprenord.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 
@@ -65,6 +66,20 @@ static galleria::Voci voci({
      [](galleria::Campione&) -> QWidget* {
          orders::frmInsordinipara& f = orders::insordinipara();
          f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAprenord"), QStringLiteral("filtro"),
+     [](galleria::Campione&) -> QWidget* {
+         orders::frmSTAprenord& f = orders::staprenord();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAprenord"), QStringLiteral("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         orders::frmSTAprenord& f = orders::staprenord();
+         f.Show();
+         f.chkPRENOTAZIONI->setChecked(true);
+         f.ELABORAlista();
          return &f;
      }},
     {QStringLiteral("frmRICordini"), QStringLiteral("vuota"),
