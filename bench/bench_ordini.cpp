@@ -6,7 +6,12 @@
 //  - BM_F9RigaLista: F9 pressed in the order-entry window's list on a row with a quantity typed,
 //    timed from the key until the line is written and the panel cleared ("mediana_ms").
 //
+//  - BM_CaricoOrdine200: a supplier order of 200 lines received into a delivery note, as the
+//    receipt dialog does it: the open lines listed, each loaded as a purchase row with its order
+//    line settled, the purchase's totals rebuilt, one transaction ("mediana_ms").
+//
 //   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
+#include "orders/carico_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
 #include "orders/orders.h"
@@ -15,6 +20,10 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "posting/nuovo_record_maga.h"
+#include "purchases/acquisizione_ordini.h"
+#include "purchases/contabilita_acquisto.h"
+#include "purchases/righe_acquisto.h"
 #include "support.h"
 #include "util/commands.h"
 
@@ -144,10 +153,72 @@ void BM_F9RigaLista(benchmark::State& state) {
     f.Unload();
 }
 
+void BM_CaricoOrdine200(benchmark::State& state) {
+    Ordini& a = ordini();
+    // The supplier's 200 open lines: articles of F1, two copies each.
+    a.db->execute(QStringLiteral("DELETE FROM vlm_ord"));
+    a.db->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                                 "SELECT CODICE, 'F1', 'DP', 2, 0, 7.5, 0 FROM vlm_art WHERE CODICEFO = 'F1' "
+                                 "ORDER BY CODICE LIMIT 200"));
+    qint64 operazione = 900000;
+    std::vector<double> tempi;
+    int righe = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.db->execute(QStringLiteral("UPDATE vlm_ord SET QUANT = 2 WHERE FORNIT = 'F1'"));
+        purchases::DocumentoAcquisto d;
+        d.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01tb")};
+        d.operazione = ++operazione;
+        d.DATAoper = QDate(2024, 3, 15);
+        QString menu = QStringLiteral("ACQUISTI");
+        posting::NUOVOrecordmaga(QString::number(d.operazione), QStringLiteral("AM"), menu, 0, QStringLiteral("F1"),
+                                 QString::number(d.operazione), QStringLiteral("22"), {}, QStringLiteral("vlm_01tb"),
+                                 d.DATAoper);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        db::Transaction t(*a.db);
+        db::Recordset aperti = purchases::ordiniAperti(*a.db, QStringLiteral("F1"));
+        const QList<orders::RigaOrdine> lista =
+            orders::righeOrdini(*a.db, aperti, QStringLiteral("F1"), d.DATAoper, vb::Currency());
+        int numrig = 0;
+        bool ok = lista.size() == 200;
+        for (const orders::RigaOrdine& r : lista) {
+            orders::EditorCarico e;
+            e.TXTCODART = r.c[orders::colCodart];
+            e.txtdes = r.c[orders::colDescrizione];
+            e.TXTQUA = r.c[orders::colOrdinato];
+            e.TXTQUACOLLI = QStringLiteral("1");
+            e.txtpre = r.c[orders::colPrezzo];
+            e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+            e.TXTCODIVA = e.txtiva = r.c[orders::colCodiva];
+            e.TXTFOR = r.c[orders::colCodicefo];
+            const orders::ChiaveOrdine k{r.id, r.tag, QStringLiteral("F1")};
+            const vb::Currency q = vb::Currency::parse(e.TXTQUA);
+            const orders::SaldoOrdine saldo = orders::chiedeSaldo(*a.db, k, q);
+            if (!orders::SCRIVEriga(*a.db, d, e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("F1"), numrig)) {
+                ok = false;
+                break;
+            }
+            orders::saldaOrdine(*a.db, k, q, saldo);
+        }
+        ok = ok && purchases::RICALCOLAacquisto(*a.db, d.tabelle, d.operazione);
+        t.commit();
+        tempi.push_back(bench::msDa(t0));
+        righe = numrig;
+        if (!ok || a.db->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE FORNIT = 'F1' AND QUANT <> 0")).toInt()) {
+            state.SkipWithError("l'ordine non è stato caricato per intero");
+            break;
+        }
+    }
+    state.counters["righe"] = righe;
+    bench::riporta(state, tempi);
+}
+
 } // namespace
 
 BENCHMARK(BM_RicalcoloOrdini)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F9RigaLista)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricoOrdine200)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();
