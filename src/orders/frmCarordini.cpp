@@ -8,6 +8,7 @@
 #include "orders/frmInsordinipara.h"
 #include "orders/frmRICordini.h"
 #include "orders/frmSTAprenord.h"
+#include "orders/stampa_preord.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -81,6 +82,7 @@ void registerOrders(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmInsordini"));
     r.addForm(QStringLiteral("frmRICordini"));
     r.addForm(QStringLiteral("frmSTAprenord"));
+    printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
         f.A_opemag = q.A_opemag;

@@ -4,8 +4,10 @@
 
 #include "orders/frmSTAprenord.h"
 #include "orders/orders.h"
+#include "orders/stampa_preord.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/printer_run.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -164,6 +166,72 @@ TEST_F(TestFrmSTAprenord, CodiceNessunaSelezioneEDataDellePrenotazioni) {
     // The keyboard's F-keys do nothing on the list; the buttons do.
     QTest::keyClick(f->COrpo, Qt::Key_F1);
     dlg->expectAllAnswered();
+}
+
+// The list printed as it stands: 51 rows on the first page, the rest on the next, the figures
+// with two decimals under the company heading.
+TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
+    for (int i = 0; i < 50; ++i) {
+        const QString c = QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'));
+        articoloOrdini(c, QStringLiteral("Articolo con una descrizione molto lunga %1").arg(i));
+        deposito(c, QStringLiteral("DP"), 0, 0, 1);
+        prenotazione(c, 1);
+    }
+    f->keyBar()->button(5)->click();
+    ASSERT_EQ(f->COrpo->rowCount(), 52);
+    auto stampa = [this](int righe) {
+        while (f->COrpo->rowCount() > righe)
+            f->COrpo->removeRow(f->COrpo->rowCount() - 1);
+        printing::PrintRun run;
+        run.A_stavid = QStringLiteral("V");
+        printing::RunScope scope(run);
+        printing::PrintCall c;
+        c.A_stavid = QStringLiteral("V");
+        c.RIGHEintestazione = QStringList(22, QString());
+        c.RIGHEintestazione[1] = QStringLiteral("Libreria Rossi");
+        c.RIGHEintestazione[2] = QStringLiteral("Via Roma 1");
+        c.RIGHEintestazione[3] = QStringLiteral("40100 Bologna");
+        c.RIGHEintestazione[4] = QStringLiteral("IT01234567890");
+        c.RIGHEintestazione[5] = QStringLiteral("RSSMRA80A01A944X");
+        c.RIGHEintestazione[9] = QStringLiteral("Tel. 051 123456");
+        orders::STAMPApreord(c);
+        printing::CHIUDEpagine(run);
+        std::vector<print::Page> pagine;
+        for (const auto& p : run.PAGINEanteprima)
+            if (p)
+                pagine.push_back(*p);
+        return pagine;
+    };
+    auto testi = [](const print::Page& p) {
+        QStringList l;
+        for (const print::Item& i : p.items)
+            if (i.kind == print::ItemKind::Text)
+                l << QStringLiteral("%1,%2:%3").arg(i.y).arg(i.x).arg(i.text);
+        return l;
+    };
+    std::vector<print::Page> p = stampa(52);
+    ASSERT_EQ(p.size(), 2u);
+    QStringList t1 = testi(p[0]), t2 = testi(p[1]);
+    EXPECT_TRUE(t1.contains(QStringLiteral("200,6000:Stampa ordini e prenotazioni    -Pagina 1")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("200,6000:Stampa ordini e prenotazioni    -Pagina 2")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("850,100:Partita Iva IT01234567890")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1100,100:Codice Fiscale RSSMRA80A01A944X")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1350,100:Tel. 051 123456")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1800,6900:Daordin.")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1800,8900:Prenotaz.")));
+    // The first row: the house code, the description cut to 30, the figures right-aligned in 12.
+    EXPECT_TRUE(t1.contains(QStringLiteral("2100,1800:Articolo con una descrizione m"))) << t1.join('\n').toStdString();
+    EXPECT_TRUE(t1.contains(QStringLiteral("2100,8200:        1,00")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("12100,100:CC-LIB2")));  // row 51 still on page 1
+    EXPECT_TRUE(t2.contains(QStringLiteral("2100,100:CC-LIB1")));   // row 52 on page 2
+    // 51 rows: page 2 holds only its head.
+    p = stampa(51);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_FALSE(testi(p[1]).join('|').contains(QStringLiteral("2100,100:")));
+    // An empty list: one page, its head alone.
+    p = stampa(0);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(testi(p[0]).contains(QStringLiteral("1800,100:Codice")));
 }
 
 } // namespace
