@@ -10,7 +10,11 @@
 //    receipt dialog does it: the open lines listed, each loaded as a purchase row with its order
 //    line settled, the purchase's totals rebuilt, one transaction ("mediana_ms").
 //
+//  - BM_RicalcoloPrenotazioni: every article's booked counter rebuilt from its booking rows, as
+//    "Ricalcola prenotazioni" runs it ("totale_ms").
+//
 //   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
+#include "bookings/ricalcolo_prenotazioni.h"
 #include "orders/carico_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
@@ -214,11 +218,31 @@ void BM_CaricoOrdine200(benchmark::State& state) {
     bench::riporta(state, tempi);
 }
 
+void BM_RicalcoloPrenotazioni(benchmark::State& state) {
+    Ordini& a = ordini();
+    std::vector<double> tempi;
+    int articoli = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.db->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 0"));
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        articoli = bookings::RICALCOLAtutte(*a.db, [](int, int, const QString&, const QString&) { return true; });
+        tempi.push_back(bench::msDa(t0));
+    }
+    state.counters["articoli"] = articoli;
+    state.counters["prenotati"] =
+        a.db->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE PRENOTATO <> 0")).toInt();
+    if (!tempi.empty())
+        state.counters["totale_ms"] = bench::mediana(tempi);
+}
+
 } // namespace
 
 BENCHMARK(BM_RicalcoloOrdini)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F9RigaLista)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaricoOrdine200)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RicalcoloPrenotazioni)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

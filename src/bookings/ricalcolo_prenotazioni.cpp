@@ -5,6 +5,8 @@
 #include "platform/jeterror.h"
 #include "posting/tipi_movimento.h"
 
+#include <optional>
+
 namespace velmo::bookings {
 
 using vb::Currency;
@@ -99,6 +101,38 @@ bool RICALCOLAprenotazioni(db::Database& db, const QString& articolo, const QStr
                dialogs::vbOKOnly);
         return false;
     }
+}
+
+int RICALCOLAtutte(db::Database& db, const std::function<bool(int, int, const QString&, const QString&)>& passo) {
+    if (ctx().DEPOSITOprincipale.isEmpty())
+        ctx().DEPOSITOprincipale = s("DP");
+    const QString deposito = ctx().DEPOSITOprincipale;
+    db::Recordset a = db.openRecordset(s("SELECT CODICE, DESCRIZ FROM vlm_art ORDER BY CODICE"));
+    QList<std::pair<QString, QString>> articoli;
+    for (; !a.EOF_(); a.MoveNext())
+        articoli.append({a[s("CODICE")].str(), a[s("DESCRIZ")].str()});
+    a.Close();
+    const int n = int(articoli.size());
+    int fatti = 0;
+    std::optional<db::Transaction> lotto;
+    for (int i = 0; i < n; ++i) {
+        if (passo && !passo(i, n, articoli[i].first, articoli[i].second))
+            break;
+        if (articoli[i].first.isEmpty())
+            continue;
+        // Durable every 500 articles: one sync per batch, not per article.
+        if (!lotto)
+            lotto.emplace(db);
+        RICALCOLAprenotazioni(db, articoli[i].first, deposito, true);
+        ++fatti;
+        if (fatti % 500 == 0) {
+            lotto->commit();
+            lotto.reset();
+        }
+    }
+    if (lotto)
+        lotto->commit();
+    return fatti;
 }
 
 } // namespace velmo::bookings

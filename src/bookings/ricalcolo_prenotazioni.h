@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmo::bookings {
 
 // Rebuilds the counter of one store, or of every store of the article when `deposito` is empty
@@ -14,6 +16,11 @@ namespace velmo::bookings {
 // counted. With booking rows but no stock row nothing is written and the error is shown. An
 // empty main store becomes "DP" first. Returns false when the counter could not be written.
 bool RICALCOLAprenotazioni(db::Database& db, const QString& articolo, const QString& deposito, bool silenzioso);
+
+// Every article with a code, in code order, in the main store: `passo` is told each article
+// (position from 0, count, code and description) and stops the run by answering false. The work
+// is made durable every few hundred articles. Returns the articles done.
+int RICALCOLAtutte(db::Database& db, const std::function<bool(int, int, const QString&, const QString&)>& passo);
 
 // What the booking rows of the article in the store add up to (a negative row still counts).
 vb::Currency prenotatoDaRighe(db::Database& db, const QString& articolo, const QString& deposito);

@@ -9,6 +9,7 @@
 #include "orders/frmRICordini.h"
 #include "orders/frmSTAprenord.h"
 #include "orders/stampa_preord.h"
+#include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -83,6 +84,7 @@ void registerOrders(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmRICordini"));
     r.addForm(QStringLiteral("frmSTAprenord"));
     printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
+    r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
         f.A_opemag = q.A_opemag;

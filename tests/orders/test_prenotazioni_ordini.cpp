@@ -6,6 +6,7 @@
 #include "counter/banco_comune.h"
 #include "orders/filtro_ordini.h"
 #include "orders/prenotazioni_ordini.h"
+#include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 
@@ -230,6 +231,29 @@ TEST_F(PrenotazioniOrdini, QuantitaCambiataSullaRigaDelDepositoPrincipale) {
     // No line for the supplier: one is made as the generation makes it.
     scriveQuantitaOrdine(db(), QStringLiteral("Q1"), QStringLiteral("FORN2"), QStringLiteral("DP"), true, Currency::fromInt(1));
     EXPECT_EQ(righeOrdine(), (QStringList{"Q1 FORN1 DP 3/7", "Q1 FORN2 DP 0/1"}));
+}
+
+TEST_F(PrenotazioniOrdini, RicalcoloDiTuttiGliArticoli) {
+    db().execute(QStringLiteral("DELETE FROM vlm_art"));
+    articoloOrdini(QStringLiteral("T1"), QStringLiteral("Primo"));
+    articoloOrdini(QStringLiteral("T2"), QStringLiteral("Secondo"));
+    deposito(QStringLiteral("T1"), QStringLiteral("DP"), 0, 0, 9);
+    deposito(QStringLiteral("T2"), QStringLiteral("DP"), 0, 0, 9);
+    prenotazione(QStringLiteral("T1"), 2);
+    // No from the question: nothing changes.
+    dlg->expectMsgBox(QStringLiteral("Confermi il ricalcolo delle prenotazioni ? "), dialogs::vbNo);
+    orders::RICALCOLApren();
+    EXPECT_EQ(prenotato("T1") + '/' + prenotato("T2"), QStringLiteral("9/9"));
+    // Every article in code order, each told to the progress.
+    QStringList visti;
+    EXPECT_EQ(bookings::RICALCOLAtutte(db(), [&](int i, int n, const QString& c, const QString& d) {
+                  visti << QStringLiteral("%1/%2 %3 %4").arg(i).arg(n).arg(c, d);
+                  return true;
+              }),
+              2);
+    EXPECT_EQ(visti, (QStringList{"0/2 T1 Primo", "1/2 T2 Secondo"}));
+    EXPECT_EQ(prenotato("T1") + '/' + prenotato("T2"), QStringLiteral("2/0"));
+    dlg->expectAllAnswered();
 }
 
 } // namespace
