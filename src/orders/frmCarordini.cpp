@@ -8,6 +8,7 @@
 #include "orders/frmInsordinipara.h"
 #include "orders/frmRICordini.h"
 #include "orders/frmSTAprenord.h"
+#include "orders/frmStaord.h"
 #include "orders/stampa_preord.h"
 #include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
@@ -80,9 +81,11 @@ void registerOrders(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmInsordinipara"), [] { return new frmInsordinipara; });
     forms::registerForm(QStringLiteral("frmRICordini"), [] { return new frmRICordini; });
     forms::registerForm(QStringLiteral("frmSTAprenord"), [] { return new frmSTAprenord; });
+    forms::registerForm(QStringLiteral("frmStaord"), [] { return new frmStaord; });
     r.addForm(QStringLiteral("frmInsordini"));
     r.addForm(QStringLiteral("frmRICordini"));
     r.addForm(QStringLiteral("frmSTAprenord"));
+    r.addForm(QStringLiteral("frmStaord"));
     printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
     r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
