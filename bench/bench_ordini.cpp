@@ -13,17 +13,24 @@
 //  - BM_RicalcoloPrenotazioni: every article's booked counter rebuilt from its booking rows, as
 //    "Ricalcola prenotazioni" runs it ("totale_ms").
 //
+//  - BM_AnteprimaOrdine1000: the preview of a supplier order of 1 000 lines from the order report
+//    window: the order print run that draws every page before the preview shows the first
+//    ("mediana_ms"; the list's own loading as "caricamento_ms").
+//
 //   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
 #include "bookings/ricalcolo_prenotazioni.h"
 #include "orders/carico_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
+#include "orders/frmStaord.h"
+#include "orders/stampa_ordini.h"
 #include "orders/orders.h"
 #include "orders/ricalcolo_ordini.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/printer_run.h"
 #include "posting/nuovo_record_maga.h"
 #include "purchases/acquisizione_ordini.h"
 #include "purchases/contabilita_acquisto.h"
@@ -237,12 +244,48 @@ void BM_RicalcoloPrenotazioni(benchmark::State& state) {
         state.counters["totale_ms"] = bench::mediana(tempi);
 }
 
+void BM_AnteprimaOrdine1000(benchmark::State& state) {
+    Ordini& a = ordini();
+    a.db->execute(QStringLiteral("DELETE FROM vlm_ord"));
+    a.db->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                                 "SELECT CODICE, 'F1', 'DP', 0, 3, 7.5, 0 FROM vlm_art WHERE CODICEFO = 'F1' "
+                                 "ORDER BY CODICE LIMIT 1000"));
+    orders::frmStaord& f = orders::staord();
+    bench::apriFinestra(f);
+    const auto c0 = std::chrono::steady_clock::now();
+    f.CARICAlista();
+    const double caricamento = bench::msDa(c0);
+    std::vector<double> tempi;
+    int pagine = 0;
+    for (auto _ : state) {
+        printing::PrintRun run;
+        run.A_stavid = QStringLiteral("V");
+        printing::RunScope scope(run);
+        printing::PrintCall c;
+        c.A_MODULO = QStringLiteral("SN");
+        c.A_stavid = QStringLiteral("V");
+        c.RIGHEintestazione = QStringList(22, QStringLiteral("Libreria"));
+        c.A_RS1 = f.RSordini.get();
+        const auto t0 = std::chrono::steady_clock::now();
+        orders::STAMPAordini(c);
+        printing::CHIUDEpagine(run);
+        tempi.push_back(bench::msDa(t0));
+        pagine = run.NUMEROpagine;
+    }
+    state.counters["righe"] = f.lista->rowCount();
+    state.counters["pagine"] = pagine;
+    state.counters["caricamento_ms"] = caricamento;
+    bench::riporta(state, tempi);
+    f.Unload();
+}
+
 } // namespace
 
 BENCHMARK(BM_RicalcoloOrdini)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F9RigaLista)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaricoOrdine200)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RicalcoloPrenotazioni)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnteprimaOrdine1000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

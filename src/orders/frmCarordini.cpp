@@ -10,6 +10,7 @@
 #include "orders/frmSTAprenord.h"
 #include "orders/frmStaord.h"
 #include "orders/stampa_preord.h"
+#include "orders/stampa_ordini.h"
 #include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -87,6 +88,7 @@ void registerOrders(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAprenord"));
     r.addForm(QStringLiteral("frmStaord"));
     printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
+    printing::registerPrintModule(QStringLiteral("STAMPAordini"), &STAMPAordini);
     r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();

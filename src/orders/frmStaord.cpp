@@ -716,11 +716,13 @@ void frmStaord::stampa(const QString& modo) {
     // The order writer takes this window's customer code and drive.
     scrittoreOrdini().codicePerTutti = TXTcodcliente->text();
     scrittoreOrdini().elaboraSu = ELABORAsu->currentText();
+    stampaEseguita = false;
     printing::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
                      ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
     setEnabled(true);
     lista->setFocus();
-    if (effettiva) {
+    // A print that drew nothing changed nothing: the window stays on its list.
+    if (effettiva && stampaEseguita) {
         if (modo == QLatin1String("V"))
             tornaParametri();
         else

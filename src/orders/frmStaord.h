@@ -25,6 +25,7 @@ public:
     QString STAMPANTEiniziale;
     std::unique_ptr<db::Recordset> RSordini;  // the listed lines, for the order print
     QList<Rettifica> ALTRIORDINI;     // the adjustment lines that matched no row
+    bool stampaEseguita = false;      // the order print drew its pages
 
     bool paginaLista() const { return frmordini->isVisibleTo(this); }
     void IMPOSTAtastiparametri();

@@ -6,9 +6,11 @@
 #include "orders/frmStaord.h"
 #include "orders/lista_ordini.h"
 #include "orders/orders.h"
+#include "orders/stampa_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/printer_run.h"
 #include "support/temp_drives.h"
 #include "util/commands.h"
 
@@ -226,6 +228,67 @@ TEST_F(ListaOrdiniStaord, FileDiRettificaConLeRigheNonUtilizzabiliElencate) {
     EXPECT_EQ(f.righe[1].quantita, Currency::fromInt(1234567890));  // ten characters after the tab
     EXPECT_EQ(f.scartate, (QStringList{"riga 1: senza tabulazione (A)", "riga 3: senza codice"}));
     EXPECT_FALSE(orders::leggeRettifica(QStringLiteral("C:\\manca.txt")).letto);
+}
+
+// The effective print of two suppliers: a segment each, its order number, the printed lines
+// marked ordered, the file of the supplier that receives them; a layout that draws nothing says so.
+TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
+    files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\ordini"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'C77', PROGORD = 4 WHERE CODICE = 'FORN1'"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL, PROGORD = 9 WHERE CODICE = 'FORN2'"));
+    db().execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED1', 'Editrice Uno')"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED1', PREZZOA = 5"));
+    f->chkeffesi->setChecked(true);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista());
+    auto stampa = [this](const QString& modulo) {
+        printing::PrintRun run;
+        run.A_stavid = QStringLiteral("V");
+        printing::RunScope scope(run);
+        printing::PrintCall c;
+        c.A_MODULO = modulo;
+        c.A_stavid = QStringLiteral("V");
+        c.RIGHEintestazione = QStringList(22, QString());
+        c.RIGHEintestazione[1] = QStringLiteral("Libreria Rossi");
+        c.RIGHEintestazione[3] = QStringLiteral("40100 Bologna");
+        c.A_RS1 = f->RSordini.get();
+        f->stampaEseguita = false;
+        orders::STAMPAordini(c);
+        printing::CHIUDEpagine(run);
+        std::vector<QStringList> pagine;
+        for (const auto& p : run.PAGINEanteprima)
+            if (p) {
+                QStringList t;
+                for (const print::Item& i : p->items)
+                    if (i.kind == print::ItemKind::Text)
+                        t << i.text;
+                pagine.push_back(t);
+            }
+        return pagine;
+    };
+    // A layout that is none of the order's: said, nothing drawn, nothing changed.
+    dlg->expectMsgBox(QStringLiteral("non stampa gli ordini ai fornitori"), dialogs::vbOK);
+    EXPECT_TRUE(stampa(QStringLiteral("CA")).empty());
+    EXPECT_FALSE(f->stampaEseguita);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PROGORD FROM vlm_fo WHERE CODICE = 'FORN1'")).toInt(), 4);
+
+    const std::vector<QStringList> p = stampa(QStringLiteral("SN"));
+    EXPECT_TRUE(f->stampaEseguita);
+    ASSERT_EQ(p.size(), 2u);  // a page per supplier
+    EXPECT_TRUE(p[0].contains(QStringLiteral("Numero ordine 5"))) << p[0].join('|').toStdString();
+    EXPECT_TRUE(p[0].contains(QStringLiteral("Nostro codice cliente C77")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("Editrice Uno (ED1)")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("Totale articoli elaborati  2, Tot. quantità 7,00 per un valore di € 35,00")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Numero ordine 10")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Totale articoli 1, Tot. quantità 7,00 per un valore di € 35,00 (prezzo acq.)")));
+    // Each printed line is ordered, found by its key.
+    EXPECT_EQ(righeOrdine(), (QStringList{"L100 FORN1 DP 5/0", "L200 FORN1 DP 9/0", "L300 FORN2 DP 7/0"}));
+    // The supplier with an export type got its file; the other none.
+    EXPECT_EQ(files::listFolder(ctx().PERCORSOazienda + QStringLiteral("\\ordini\\")),
+              QStringList{QStringLiteral("FORN1_C77_5.txt")});
+    EXPECT_EQ(files::readLines(ctx().PERCORSOazienda + QStringLiteral("\\ordini\\FORN1_C77_5.txt")).value_or(QStringList{}),
+              (QStringList{"A", "L100         \t2,00", "L200         \t5,00", "B"}));
+    dlg->expectAllAnswered();
 }
 
 } // namespace
