@@ -11,6 +11,8 @@
 #include "orders/frmStaord.h"
 #include "orders/stampa_preord.h"
 #include "orders/stampa_ordini.h"
+#include "orders/consegne_odierne_vista.h"
+#include "bookings/consegne_odierne.h"
 #include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -89,6 +91,7 @@ void registerOrders(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmStaord"));
     printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
     printing::registerPrintModule(QStringLiteral("STAMPAordini"), &STAMPAordini);
+    bookings::impostaVistaConsegne([](const QString& operazione) { return VEDEconsegne(operazione); });
     r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
