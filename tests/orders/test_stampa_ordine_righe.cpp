@@ -4,6 +4,7 @@
 
 #include "orders/ean13.h"
 #include "orders/prenotazioni_clienti.h"
+#include "orders/stampa_prenotazioni_carico.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
@@ -156,6 +157,48 @@ TEST_F(PrenotazioniClienti, UnaRigaPerPrenotazioneEPaginaNuovaAlLimite) {
     EXPECT_EQ(testi(run.MIAimg.currentPage()).value(0).left(4), QStringLiteral("300:"));
     EXPECT_EQ(q.y, 700);
     EXPECT_EQ(q.righe, 4);
+}
+
+// The bookings a stock load can serve: each loaded article, who booked it, the envelope ones left
+// out when asked, an article deleted since the load noted and skipped.
+TEST_F(PrenotazioniClienti, PrenotazioniDelCarico) {
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, DATA) VALUES (800, 'AM', 'FORN1', '2024-09-10')"));
+    db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) VALUES "
+                                "(800, 'AM', 1, 'SPARITO', 'AM', 1, 'DP'), (800, 'AM', 2, 'LIB1', 'AM', 3, 'DP')"));
+    riga(501, "VP", 1, QDate(2024, 9, 3), "*");
+    riga(503, "VP", 2, QDate(2024, 9, 2));
+    db::Recordset testa = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 800"));
+    db::Recordset righe = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 800 ORDER BY NUMRIG"));
+    auto stampa = [&](bool escludi) {
+        printing::PrintRun r;
+        r.A_stavid = QStringLiteral("V");
+        printing::RunScope scope(r);
+        printing::PrintCall c;
+        c.A_stavid = QStringLiteral("V");
+        c.RIGHEintestazione = QStringList(22, QString());
+        c.RIGHEintestazione[1] = QStringLiteral("Libreria Rossi");
+        c.A_RS1 = &testa;
+        c.A_RS2 = &righe;
+        c.A_FIRMA = escludi;
+        orders::STAMPAprenot(c);
+        printing::CHIUDEpagine(r);
+        return r.PAGINEanteprima.empty() || !r.PAGINEanteprima[0] ? QStringList{} : testi(*r.PAGINEanteprima[0]);
+    };
+    const QStringList t = stampa(false);
+    auto b = [](int n) { return QString(n, u' '); };
+    EXPECT_TRUE(t.contains(QStringLiteral("100:Operazione 800 del 10/09/2024"))) << t.join('\n').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("2450:SPARITO")));
+    EXPECT_TRUE(t.contains(QStringLiteral("2450:(articolo non più in anagrafica)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("2750:LIB1     CC-LIB1")));
+    // In booking-date order, each part in its column; a booking whose header is missing prints
+    // its operation as 00000 and no customer.
+    EXPECT_TRUE(t.contains(QStringLiteral("2950:Op.: 00000  del 02/09/2024 Q.tà 2    ") + b(26) + b(18) + b(8)))
+        << t.join('\n').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("3150:Op.: 00501  del 03/09/2024 Q.tà 1    Rossi Mario") + b(15) +
+                           QStringLiteral(" Tel. 051 123456  In busta")));
+    // The envelope ones left out leave no gap.
+    const QStringList e = stampa(true);
+    EXPECT_FALSE(e.join('|').contains(QStringLiteral("00501")));
 }
 
 } // namespace
