@@ -1,7 +1,7 @@
 #pragma once
 // The paper receipt of a counter sale (F6 preview, F7 print): the summary string of the sale's
-// totals, the hand-over to the print entry with the print code "RICVEN", and the receipt layout
-// "STAMPAricevuta" that the preview dispatches it to.
+// totals and the hand-over to the print entry with the print code "RICVEN" (the printing area
+// draws it).
 #include "platform/db.h"
 #include "platform/printer_run.h"
 #include "platform/vb.h"
@@ -38,14 +38,7 @@ std::optional<QString> campoRiepilogo(const QString& riepilogo, const QString& c
 // the print entry runs with "RICVEN", the receipt layout `XMODULOric`, one copy, caller "VENBAN",
 // the header, rows and VAT recordsets, the current printer, portrait, no signature, privacy on,
 // no fiscal data, the new-operation flag, the summary and the accounting lines recordset.
-// The receipt layout is registered first when nobody has registered it yet.
 void STAMPAricevutavendita(QString& modo, const QString& XMODULOric, db::Recordset* testa, db::Recordset* corpo,
                            db::Recordset* iva, db::Recordset* coge, bool nuovaOperazione, const QString& riepilogo);
-
-// The receipt layout of the print code "RICVEN": header (RS1), rows (RS2), VAT summary (RS3),
-// money and accounting lines (RS4) and the summary string.
-void STAMPAricevuta(printing::PrintCall& call);
-// Registers STAMPAricevuta under its name (idempotent).
-void registraStampaRicevuta();
 
 } // namespace velmo::counter

@@ -39,7 +39,6 @@ void frmVendite::STAMPAricevutavendita(QString modo) {
         codice = QStringLiteral("RICPREV");
         modo = QStringLiteral("V");
     }
-    counter::registraStampaRicevuta();
     const QString modulo = st.XMODULOric.isEmpty() ? QStringLiteral("SN") : st.XMODULOric;
     const float copie = st.COPIEricevuta > 0 ? static_cast<float>(st.COPIEricevuta) : 1.0F;
     printing::STAmpe(modo, codice, modulo, copie, QStringLiteral("VENFAT"), RStesta.get(), RScorpo.get(), RSiva.get(),

@@ -34,6 +34,7 @@
 #include "purchases/righe_acquisto.h"
 #include "sales/cambio_cliente.h"
 #include "sales/documento_vendita.h"
+#include "sales/fatturazione_differita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "sales/storno_vendita.h"
@@ -109,6 +110,7 @@ enum Tipo {
     Consegna,          // booked copies delivered as a sale
     StornoPrenot,      // F3 on a row of the bookings window
     AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
+    FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
     NumeroTipi
 };
 
@@ -119,7 +121,7 @@ const char* nomeTipo(int t) {
                                        "RipostaAcquisto", "NumeraDocumento", "AcquisizioneDdt", "FatturazioneDdt",
                                        "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
-                                       "StornoPrenot", "AcquisizioneFornitore"};
+                                       "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -146,7 +148,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -349,6 +351,7 @@ protected:
         case Consegna: consegna(x); break;
         case StornoPrenot: stornoPrenot(x); break;
         case AcquisizioneFornitore: acquisizioneFornitore(x); break;
+        case FatturazioneDifferita: fatturazioneDifferita(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -749,6 +752,19 @@ protected:
         posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), lista);
         v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
         lasciaRighe(*v);
+    }
+
+    // The run of the deferred invoicing window over the notes waiting: its invoices are posted
+    // whole and not edited afterwards.
+    void fatturazioneDifferita(const std::array<quint32, 6>& x) {
+        sales::FiltroDifferita f;
+        if (x[1] % 3 == 0)
+            f.cliente = QLatin1String(kClienti[x[2] % 3]);
+        sales::ParametriFattura p;
+        p.numero = db().scalar(QStringLiteral("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toLongLong() + 1;
+        p.data = QDate(2024, 3, 15);
+        p.scontoDefiscalizzato = x[3] % 2;
+        sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), f), p);
     }
 
     // --- purchases: change of supplier and F6 -------------------------------------------------
