@@ -182,6 +182,7 @@ QList<RigaStaord> caricaListaStaord(db::Database& db, const OpzioniStaord& o, QL
             prezzo = rs[s("ART_PREZZO")].cur();
         else if (prezzo.isZero())
             prezzo = rs[s("PREZZOA")].cur();
+        r.prezzo = prezzo;
         r.daOrdinare = rs[s("QUANTITA")].cur() - tolta;
         r.ordinato = rs[s("QUANT")].cur();
         r.giacenza = rs[s("GIACENZA")].cur();

@@ -56,7 +56,7 @@ struct RigaStaord {
     QStringList celle;  // the 17 cells
     qint64 id = 0;      // the order line's key
     QString codice, fornitore, maga;
-    vb::Currency daOrdinare, ordinato, giacenza, prenotato;
+    vb::Currency daOrdinare, ordinato, giacenza, prenotato, prezzo;
 };
 
 // The heading and width (twips) of each column for the options.

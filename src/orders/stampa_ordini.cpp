@@ -280,7 +280,7 @@ private:
         k.localita = cittaDitta_;
         k.riga = QLatin1String(fase) == QLatin1String("CHIUDE") ? sullaPagina_ : righeFile_;
         const RigaStaord* r = f_.riga(riga);
-        k.prezzo = r ? Currency::parse(f_.cella(riga, C::Prezzo)) : Currency();
+        k.prezzo = r ? r->prezzo : Currency();
         k.editore = editore_;
         k.titolo = f_.cella(riga, C::Descrizione);
         k.totale = totale;
@@ -382,7 +382,7 @@ private:
         // The quantity and price as the list computed them: numbers, not the texts shown.
         const Currency q = quantitaRiga(r);
         const RigaStaord* riga = f_.riga(r);
-        const Currency prezzo = riga ? Currency::parse(f_.cella(r, C::Prezzo)) : Currency();
+        const Currency prezzo = riga ? riga->prezzo : Currency();
         quantitaFornitore_ += q;
         quantitaTotale_ += q;
         valoreFornitore_ += prezzo * q;
