@@ -7,9 +7,12 @@
 #include "orders/prenotazioni_clienti.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "printing/destinatari.h"
+#include "util/installation_settings.h"
 #include "util/module1.h"
 
 #include <QCoreApplication>
@@ -44,6 +47,7 @@ public:
         if (l->rowCount() == 0)
             return;
         cittaDitta_ = ditta(3);
+        apreCatalogo();
         seleziona(0);
         fornitore_ = f_.cella(0, C::Fornitore);
         if (!datiFornitore())
@@ -69,6 +73,26 @@ public:
 
 private:
     QString ditta(int n) const { return c_.RIGHEintestazione.value(n); }
+
+    // The book catalogue, for the publishers the company registry lacks: the open one, or the
+    // data folder's own opened for the run with the catalogues' password setting. A catalogue
+    // that cannot be opened only leaves those headings out.
+    void apreCatalogo() {
+        catalogo_ = ctx().DBcatalogo;
+        if (catalogo_ || ctx().PERCORSOdati.isEmpty())
+            return;
+        const QString file = files::joinWin(ctx().PERCORSOdati, s("CATALOGO.MDB"));
+        if (!files::fileExists(file))
+            return;
+        try {
+            db::OpenOptions o;
+            o.password = app::installationSettings().passwordCataloghi;
+            o.readOnly = true;
+            catalogo_ = db::Database::open(file, o);
+        } catch (const JetError&) {
+            catalogo_.reset();
+        }
+    }
     QString codiceFiltro() const {
         QString t = f_.Fornitore->currentText();
         return app::ESTRAEcodicelista(t, false);
@@ -340,8 +364,8 @@ private:
             editore_ = p[s("DESCRIZ")].str();
             testa = editore_ + s(" (") + produttore + u')';
         }
-        if (testa.isEmpty() && ctx().DBcatalogo && !f_.cella(r, C::CodiceCasa).isEmpty()) {
-            db::Recordset k = ctx().DBcatalogo->openRecordset(s("SELECT EDITORE FROM vlm_cat WHERE BC = ?"),
+        if (testa.isEmpty() && catalogo_ && !f_.cella(r, C::CodiceCasa).isEmpty()) {
+            db::Recordset k = catalogo_->openRecordset(s("SELECT EDITORE FROM vlm_cat WHERE BC = ?"),
                                                               {f_.cella(r, C::CodiceCasa)});
             if (!k.EOF_()) {
                 editore_ = k[s("EDITORE")].str();
@@ -524,6 +548,7 @@ private:
     long extra_ = 0;
     Currency quantitaFornitore_, valoreFornitore_, quantitaTotale_, valoreTotale_;
     std::array<long, 5> posizioni_{};
+    db::DatabasePtr catalogo_;
 };
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
+#include "support/db_fixture.h"
 #include "support/temp_drives.h"
+#include "util/installation_settings.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -238,6 +240,15 @@ TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
     db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL, PROGORD = 9 WHERE CODICE = 'FORN2'"));
     db().execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED1', 'Editrice Uno')"));
     db().execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED1', PREZZOA = 5"));
+    // L300's publisher is not in the registry: its heading comes from the data folder's catalogue,
+    // opened for the run with the catalogues' password.
+    db().execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED9' WHERE CODICE = 'L300'"));
+    ctx().PERCORSOdati = QStringLiteral("C:\\VELMO");
+    {
+        db::DatabasePtr cat = makeDatabaseAt(QStringLiteral("C:\\VELMO\\CATALOGO.MDB"), schema::DbKind::Catalogue,
+                                             app::installationSettings().passwordCataloghi);
+        cat->execute(QStringLiteral("INSERT INTO vlm_cat (BC, EDITORE) VALUES ('L300', 'Editrice del catalogo')"));
+    }
     f->chkeffesi->setChecked(true);
     f->keyBar()->button(5)->click();
     ASSERT_TRUE(f->paginaLista());
@@ -278,6 +289,7 @@ TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
     EXPECT_TRUE(p[0].contains(QStringLiteral("Numero ordine 5"))) << p[0].join('|').toStdString();
     EXPECT_TRUE(p[0].contains(QStringLiteral("Nostro codice cliente C77")));
     EXPECT_TRUE(p[0].contains(QStringLiteral("Editrice Uno (ED1)")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Editrice del catalogo (ED9)"))) << p[1].join('|').toStdString();
     EXPECT_TRUE(p[0].contains(QStringLiteral("Totale articoli elaborati  2, Tot. quantità 7,00 per un valore di € 35,00")));
     EXPECT_TRUE(p[1].contains(QStringLiteral("Numero ordine 10")));
     EXPECT_TRUE(p[1].contains(QStringLiteral("Totale articoli 1, Tot. quantità 7,00 per un valore di € 35,00 (prezzo acq.)")));
