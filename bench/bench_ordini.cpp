@@ -23,7 +23,7 @@
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
 #include "orders/frmStaord.h"
-#include "orders/stampa_ordini.h"
+#include "printing/stampa_ordini.h"
 #include "orders/orders.h"
 #include "orders/ricalcolo_ordini.h"
 #include "platform/context.h"
@@ -267,7 +267,7 @@ void BM_AnteprimaOrdine1000(benchmark::State& state) {
         c.RIGHEintestazione = QStringList(22, QStringLiteral("Libreria"));
         c.A_RS1 = f.RSordini.get();
         const auto t0 = std::chrono::steady_clock::now();
-        orders::STAMPAordini(c);
+        printing::STAMPAordini(c);
         printing::CHIUDEpagine(run);
         tempi.push_back(bench::msDa(t0));
         pagine = run.NUMEROpagine;

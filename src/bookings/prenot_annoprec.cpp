@@ -1,6 +1,5 @@
 #include "bookings/prenot_annoprec.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -8,6 +7,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "util/installation_settings.h"
 
 #include <QDateTime>
@@ -15,7 +15,7 @@
 
 namespace velmo::bookings {
 
-using counter::formato2;
+using posting::formato2;
 using vb::Currency;
 
 namespace {
@@ -41,7 +41,7 @@ Classe nuovaClasse(db::Database& db, const QString& scuola, const QString& vecch
         const QString tipo = sc.EOF_() ? QString() : sc[s("TIPOSCUOLA")].str().trimmed().toUpper();
         const auto valore = [&](const QString& nome) {
             const QString t = sc[nome].str();
-            return vb::IsNumeric(t) ? counter::numero(t) : Currency();
+            return vb::IsNumeric(t) ? posting::numero(t) : Currency();
         };
         if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
             if (n >= 6)

@@ -10,8 +10,6 @@
 #include "orders/frmSTAprenord.h"
 #include "orders/frmStaord.h"
 #include "orders/stampa_preord.h"
-#include "orders/stampa_ordini.h"
-#include "orders/stampa_prenotazioni_carico.h"
 #include "orders/consegne_odierne_vista.h"
 #include "bookings/consegne_odierne.h"
 #include "orders/ricalcolo_prenotazioni_menu.h"
@@ -91,8 +89,6 @@ void registerOrders(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAprenord"));
     r.addForm(QStringLiteral("frmStaord"));
     printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
-    printing::registerPrintModule(QStringLiteral("STAMPAordini"), &STAMPAordini);
-    printing::registerPrintModule(QStringLiteral("STAMPAprenot"), &STAMPAprenot);
     bookings::impostaVistaConsegne([](const QString& operazione) { return VEDEconsegne(operazione); });
     r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {

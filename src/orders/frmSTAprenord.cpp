@@ -1,7 +1,7 @@
 #include "orders/frmSTAprenord.h"
 
 #include "articles/codice_articolo.h"
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "lookup/combo.h"
@@ -135,17 +135,17 @@ void frmSTAprenord::Form_Load() {
     for (QComboBox* c : findChildren<QComboBox*>())
         c->clear();
     if (ctx().DBazienda) {
-        articles::CARICAcorrelazioni(*this, kNome);
+        lookup::CARICAcorrelazioni(*this, kNome);
         lookup::CARICAtipoarticolo(*this, kNome);
-        articles::CARICAproduttori(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
         lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
         lookup::CARICAagente(*this, kNome);
         lookup::CARICAiva(*this, kNome);
-        articles::CARICApromozioni(*this, kNome);
-        articles::CARICAmateria(*this, kNome);
+        lookup::CARICApromozioni(*this, kNome);
+        lookup::CARICAmateria(*this, kNome);
         lookup::CARICAdeposito(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
     }
     keyBar()->button(0)->setText(s("ESC per finire"));
     keyBar()->button(5)->setText(s("F&5 Elabora"));

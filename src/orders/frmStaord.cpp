@@ -1,6 +1,6 @@
 #include "orders/frmStaord.h"
 
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "lookup/codici.h"
@@ -110,10 +110,10 @@ void frmStaord::Form_Load() {
     for (QComboBox* c : {Produttore, Fornitore, Gruppo, Categorie, TipoEspor})
         c->setEditText(QString());
     if (ctx().DBazienda) {
-        articles::CARICAproduttori(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
         lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
     }
     LEGGE_drive();
     vincoliInCorso_ = true;

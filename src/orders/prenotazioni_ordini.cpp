@@ -2,10 +2,10 @@
 
 #include "bookings/ricalcolo_prenotazioni.h"
 #include "bookings/somme_ordini.h"
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/tipi_movimento.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::orders {
 
@@ -79,7 +79,7 @@ RigaPrenord rigaPrenord(db::Database& db, const db::Recordset& rec, const ModoPr
                   {r.codice}));
     r.celle = QStringList{r.codice.toLower(),
                           rec[s("DESCRIZ")].str(),
-                          counter::testoNumero(r.giacenza),
+                          posting::testoNumero(r.giacenza),
                           quantita(r.daOrdinare),
                           quantita(r.ordinato),
                           quantita(r.prenotato),

@@ -2,10 +2,10 @@
 // purchase, the order line settled, reordered and closed, the sale prices from the cost.
 #include "carico_prova.h"
 
-#include "counter/banco_comune.h"
 #include "orders/carico_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 
 namespace velmo::testing {

@@ -6,7 +6,7 @@
 #include "orders/frmStaord.h"
 #include "orders/lista_ordini.h"
 #include "orders/orders.h"
-#include "orders/stampa_ordini.h"
+#include "printing/stampa_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -264,7 +264,7 @@ TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
         c.RIGHEintestazione[3] = QStringLiteral("40100 Bologna");
         c.A_RS1 = f->RSordini.get();
         f->stampaEseguita = false;
-        orders::STAMPAordini(c);
+        printing::STAMPAordini(c);
         printing::CHIUDEpagine(run);
         std::vector<QStringList> pagine;
         for (const auto& p : run.PAGINEanteprima)

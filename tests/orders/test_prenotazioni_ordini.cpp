@@ -3,7 +3,7 @@
 #include "ordini_prova.h"
 
 #include "bookings/ricalcolo_prenotazioni.h"
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 #include "orders/filtro_ordini.h"
 #include "orders/prenotazioni_ordini.h"
 #include "orders/ricalcolo_prenotazioni_menu.h"
@@ -53,7 +53,7 @@ protected:
                      {++riga, codice, qua, data, QLatin1String(maga), opeAp});
     }
     QString prenotato(const char* codice, const char* maga = "DP") {
-        return counter::testoNumero(Currency::fromVariant(db().scalar(
+        return posting::testoNumero(Currency::fromVariant(db().scalar(
             QStringLiteral("SELECT PRENOTATO FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"),
             {QLatin1String(codice), QLatin1String(maga)})));
     }

@@ -4,7 +4,7 @@
 
 #include "orders/ean13.h"
 #include "orders/prenotazioni_clienti.h"
-#include "orders/stampa_prenotazioni_carico.h"
+#include "printing/stampa_prenotazioni_carico.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
@@ -180,7 +180,7 @@ TEST_F(PrenotazioniClienti, PrenotazioniDelCarico) {
         c.A_RS1 = &testa;
         c.A_RS2 = &righe;
         c.A_FIRMA = escludi;
-        orders::STAMPAprenot(c);
+        printing::STAMPAprenot(c);
         printing::CHIUDEpagine(r);
         return r.PAGINEanteprima.empty() || !r.PAGINEanteprima[0] ? QStringList{} : testi(*r.PAGINEanteprima[0]);
     };
