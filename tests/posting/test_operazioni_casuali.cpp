@@ -39,6 +39,7 @@
 #include "sales/salva_vendita.h"
 #include "sales/storno_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/ricalcolo_prova.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,6 +112,7 @@ enum Tipo {
     StornoPrenot,      // F3 on a row of the bookings window
     AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
     FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
+    FatturazioneBuoni, // vouchers (operations and delivery documents to invoice, without number) into an invoice
     NumeroTipi
 };
 
@@ -121,7 +123,8 @@ const char* nomeTipo(int t) {
                                        "RipostaAcquisto", "NumeraDocumento", "AcquisizioneDdt", "FatturazioneDdt",
                                        "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
-                                       "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita"};
+                                       "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita",
+                                       "FatturazioneBuoni"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -148,7 +151,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3, 1};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -228,6 +231,11 @@ protected:
                                         "(SELECT 1 FROM vlm_art WHERE CODICE = ?)"),
                          {QLatin1String(a.codice), QLatin1String(a.codice), QLatin1String(a.iva),
                           Currency::parse(QLatin1String(a.prezzo)).toVariant(), QLatin1String(a.codice)});
+        // The opening stock as the year change leaves it: an opening row per article, so that
+        // the stock rebuilt from the rows starts where the archive does.
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, DATAOP) "
+                                    "SELECT 0, 'GI', rowid, CODICE, 'GI', GIACENZA, ?, ? FROM vlm_art WHERE GIACENZA <> 0"),
+                     {ctx().DEPOSITOprincipale, QDate(2024, 1, 1)});
         vendite_.clear();
         acquisti_.clear();
         prenotazioni_.clear();
@@ -289,12 +297,22 @@ protected:
     }
 
     // One seed: its sequence, and on failure the seed and the reduced sequence in the test's
-    // output. True when the archive added up after every step.
+    // output. True when the archive added up after every step and the stock counters rebuilt
+    // from the rows came out as the postings left them.
     bool corsa(quint32 seme, int quante) {
         const bool netti = kPrezziNetti && seme % 2 == 1;
         const std::vector<Mossa> mosse = genera(seme, quante);
         QString rapporto;
         const int caduta = esegui(mosse, netti, &rapporto);
+        if (caduta < 0) {
+            const QString ricostruzione = ricostruisce();
+            if (!ricostruzione.isEmpty()) {
+                ADD_FAILURE() << "seme " << seme << (netti ? " (prezzi senza iva)" : " (prezzi con iva)")
+                              << ": il ricalcolo dei progressivi dopo " << quante << " operazioni cambia:\n"
+                              << ricostruzione.toStdString();
+                return false;
+            }
+        }
         if (!qgetenv("VELMO_CASUALI_VERBOSO").isEmpty()) {
             QStringList n;
             for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb", "vlm_01m", "vlm_ord"})
@@ -316,6 +334,16 @@ protected:
                       << elenco.join(QStringLiteral("\n  ")).toStdString() << "\n"
                       << rapportoRidotto.toStdString();
         return false;
+    }
+
+    // The stock counters rebuilt from the rows by the project's rebuild of every article, as
+    // the postings left them; then the archive check once more. What changed, "" when nothing.
+    QString ricostruisce() {
+        risposte().messaggi.clear();
+        QStringList out = differenzeRicalcolo(db(), &base_);
+        if (!risposte().messaggi.isEmpty())
+            out << QStringLiteral("messaggi: ") + risposte().messaggi.join(QStringLiteral(" | "));
+        return out.join(QLatin1Char('\n'));
     }
 
     // --- one operation ---------------------------------------------------------------------
@@ -352,6 +380,7 @@ protected:
         case StornoPrenot: stornoPrenot(x); break;
         case AcquisizioneFornitore: acquisizioneFornitore(x); break;
         case FatturazioneDifferita: fatturazioneDifferita(x); break;
+        case FatturazioneBuoni: fatturazioneBuoni(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -750,6 +779,32 @@ protected:
             return;
         sales::RecordsetDocumento rs(db(), v->d);
         posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), lista);
+        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        lasciaRighe(*v);
+    }
+
+    // The vouchers of the invoice's customer, from both table pairs, some ticked, invoiced into it.
+    void fatturazioneBuoni(const std::array<quint32, 6>& x) {
+        DocVendita* v = fattura(x[0]);
+        if (!v)
+            return;
+        QList<posting::DocumentoLista> lista;
+        int k = 0;
+        for (const char* t : {"vlm_01t", "vlm_01tb"}) {
+            db::Recordset c = sales::candidatiBuoni(db(), QLatin1String(t), v->cliente, QStringLiteral("VF"), v->d.operazione);
+            for (; !c.EOF_(); c.MoveNext(), ++k) {
+                posting::DocumentoLista l;
+                l.operazione = c[QStringLiteral("OPERAZIONE")].toLong();
+                l.data = QStringLiteral("15/03/2024");
+                l.colonna5 = QString::fromLatin1(t).toUpper();
+                l.spuntato = (x[1] >> (k % 8)) & 1 || k == 0;
+                lista << l;
+            }
+        }
+        if (lista.isEmpty())
+            return;
+        sales::RecordsetDocumento rs(db(), v->d);
+        posting::FATTURAbuoni(rs.testata, QStringLiteral("VENDITE"), lista);
         v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
         lasciaRighe(*v);
     }
