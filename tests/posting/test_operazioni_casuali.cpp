@@ -1047,6 +1047,102 @@ int numeroDa(const char* variabile, int predefinito) {
     return ok && n > 0 ? n : predefinito;
 }
 
+// Each invoicing path on its own, step by step: after every step the archive adds up and the
+// stock counters rebuilt from the rows are those the postings left; a step's query shows the
+// path was taken (a count above 0).
+TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
+    struct Passo {
+        Mossa m;
+        const char* prova = nullptr;
+    };
+    auto M = [](int tipo, std::array<quint32, 6> x) { return Mossa{tipo, x}; };
+    const char* const kCopie = "SELECT COUNT(*) FROM vlm_01c WHERE OPEFATDIF = OPERAZIONE AND CODICE <> ''";
+    const char* const kSorgentiPrese =
+        "SELECT (SELECT COUNT(*) FROM vlm_01c WHERE OPEFATDIF NOT IN (0, OPERAZIONE)) + "
+        "(SELECT COUNT(*) FROM vlm_01cb WHERE OPEFATDIF NOT IN (0, OPERAZIONE))";
+    const struct {
+        const char* nome;
+        std::vector<Passo> passi;
+    } percorsi[] = {
+        {"bolle fatturate, poi la fattura eliminata",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 2, 1, 1})},
+          {M(RigaVendita, {0, 1, 1, 0, 3, 0})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneDdt, {0, 255}), kCopie},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) FROM vlm_01tb WHERE OPEFATDIF = 0 AND TESTFATT = 'S'"}}},
+        {"buoni fatturati, la fattura fatturata in un'altra, poi le fatture eliminate",
+         {{M(NuovaPrenotazione, {0})},
+          {M(VenditaBanco, {0, 0, 0, 1, 1, 1})},
+          {M(Prenota, {0, 2, 0, 2, 1, 1})},
+          {M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 1, 1, 3, 1, 1})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {0, 255}), kSorgentiPrese},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {1, 255}), "SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'VF' AND OPEFATDIF <> 0 "
+                                           "AND OPERAZIONE IN (SELECT OPEFATDIF FROM vlm_01c)"},
+          {M(EliminaDocumento, {2, 2})},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_01c WHERE OPEFATDIF <> 0"}}},
+        {"fatturazione differita",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {2, 1})},
+          {M(RigaVendita, {1, 3, 1, 1, 1, 1})},
+          {M(NumeraDocumento, {1})},
+          {M(FatturazioneDifferita, {0, 1}), kCopie}}},
+        {"righe di una bolla acquisite in parte e intere, poi la fattura eliminata",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(AcquisizioneDdt, {0, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA = 0"},
+          {M(AcquisizioneDdt, {0, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA <> 0"},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"righe di bolle e di conto deposito del fornitore acquisite in parte e intere, poi il carico eliminato",
+         {{M(NuovoAcquisto, {1, 0})},
+          {M(RigaAcquisto, {0, 0, 1, 4, 3, 1})},
+          {M(RigaAcquisto, {0, 1, 0, 5, 4, 1})},
+          {M(NuovoAcquisto, {2, 0})},
+          {M(AcquisizioneFornitore, {0, 1, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA = 0"},
+          {M(AcquisizioneFornitore, {0, 1, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA <> 0"},
+          {M(AcquisizioneFornitore, {0, 0, 0, 1, 2, 1}), "SELECT COUNT(*) FROM vlm_01cb WHERE QUAF <> 0"},
+          {M(AcquisizioneFornitore, {0, 0, 0, 0, 0, 1}), "SELECT COUNT(*) FROM vlm_01cb WHERE TQUA = 'DC' AND QUAF <> 0"},
+          {M(EliminaDocumento, {1, 0}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"vendite, resi, carichi, resi al fornitore, omaggi, storni e modifiche",
+         {{M(NuovoDocumento, {0, 0})},
+          {M(RigaVendita, {0, 0, 1, 2, 1, 1})},
+          {M(RigaVendita, {0, 1, 0, 1, 1, 1})},
+          {M(NuovoDocumento, {1, 1})},
+          {M(RigaVendita, {1, 2, 1, 1, 1, 1})},
+          {M(ModificaVendita, {0, 0, 1, 3, 2, 0})},
+          {M(StornoVendita, {0, 1})},
+          {M(NuovoAcquisto, {2, 0})},
+          {M(RigaAcquisto, {0, 0, 1, 3, 1, 1})},
+          {M(OmaggioAcquisto, {0, 1, 1, 1, 1, 1})},
+          {M(NuovoAcquisto, {0, 1})},
+          {M(RigaAcquisto, {1, 0, 1, 0, 1, 1})},
+          {M(StornoAcquisto, {0, 1})},
+          {M(EliminaDocumento, {0, 2}), "SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'NC'"}}},
+    };
+    for (const auto& p : percorsi) {
+        nuovoArchivio(true);
+        for (size_t i = 0; i < p.passi.size(); ++i) {
+            const Passo& k = p.passi[i];
+            const std::string dove = std::string(p.nome) + ", passo " + std::to_string(i + 1) + " " + nomeTipo(k.m.tipo);
+            passo(k.m);
+            const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
+            EXPECT_TRUE(v.empty()) << dove << "\n" << posting::verifica::elenco(v).toStdString();
+            const QString r = ricostruisce();
+            EXPECT_TRUE(r.isEmpty()) << dove << "\n" << r.toStdString();
+            if (k.prova)
+                EXPECT_NE(db().scalar(QLatin1String(k.prova)).toInt(), 0) << dove << ": " << k.prova;
+        }
+    }
+}
+
 // The seeds of the CI: a few hundred operations each, prices with and without VAT.
 TEST_F(OperazioniCasuali, SemiFissi) {
     for (quint32 seme = 1; seme <= 8; ++seme)
