@@ -15,6 +15,7 @@
 #include "platform/qtapp.h"
 #include "printing/printing.h"
 #include "sales/registra_differita.h"
+#include "yearend/cambio_anno_comandi.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/edition.h"
@@ -386,6 +387,7 @@ void preparaProgramma() {
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
+    yearend::registerCambioAnno(app::commands());
 }
 
 } // namespace galleria
