@@ -75,12 +75,14 @@ void SCRIVErigaGI(const Contesto& c, const QString& codice, const QString& numpe
                       {quantita.toVariant(), c.data, prezzoa, riga});
         return;
     }
+    // The rows of the opening-stock operation are numbered as every operation's rows are.
     c.cur.execute(s("INSERT INTO vlm_01c (TEST_ACQU, OPE_ACQU, NUMRIG, UTENTE, OPERAZIONE, CODICE, TIPO, CLIFOR, "
                     "TCLIFOR, FORNIT, PRODUT, CODIVA, COLLI, NUMPER, TMOV, SCO1, SCO2, SCO3, SCO4, VARIAZ, ORA, DESCRIZ, "
-                    "TIPOF, GRSCONTRINO, MAGA, TQUA, QUA, DATAOP, PREZZO) VALUES ('N', 0, 0, ?, ?, ?, 'GI', '', '', '', '', "
-                    "'', 0, ?, '', 0, 0, 0, 0, 0, ?, ?, '', 0, ?, 'GI', ?, ?, ?)"),
-                  {c.utente, OPERAZIONE_GIACENZE, codice, numper, now(), descrizione.left(c.lunghezzaDescrizione),
-                   c.magazzino, quantita.toVariant(), c.data, prezzoa});
+                    "TIPOF, GRSCONTRINO, MAGA, TQUA, QUA, DATAOP, PREZZO) VALUES ('N', 0, (SELECT IFNULL(MAX(NUMRIG), 0) + 1 "
+                    "FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'GI'), ?, ?, ?, 'GI', '', '', '', '', '', 0, ?, '', 0, 0, "
+                    "0, 0, 0, ?, ?, '', 0, ?, 'GI', ?, ?, ?)"),
+                  {OPERAZIONE_GIACENZE, c.utente, OPERAZIONE_GIACENZE, codice, numper, now(),
+                   descrizione.left(c.lunghezzaDescrizione), c.magazzino, quantita.toVariant(), c.data, prezzoa});
 }
 
 // Last year's main-store row of the article: the stock parameters the new row takes. An article
@@ -286,7 +288,11 @@ int ELIMINAdoppioni(db::Database& db, const Avanzamento& av) {
             continue;
         db::Recordset corpo =
             db.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"), {op, tipo});
-        db::Recordset iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {op, tipo});
+        const QString sqlIva = s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?");
+        // A document without its VAT summary gets the empty one its totals are written into.
+        if (!db.scalar(s("SELECT 1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {QString::number(op), tipo}).isValid())
+            db.execute(s("INSERT INTO vlm_01i (OPERMAGA, OPERAZIONE, TIPO) VALUES (?, 0, ?)"), {QString::number(op), tipo});
+        db::Recordset iva = db.openRecordset(sqlIva, {QString::number(op), tipo});
         if (!posting::RICALCOLAopemaga::RICALCOLAtotali(s("vendite"), t, corpo, iva))
             throw JetError(jet::Generic, s("totali dell'operazione ") + QString::number(op) + s(" non ricalcolati"));
     }
