@@ -1,6 +1,5 @@
 #include "sales/fatturazione_differita.h"
 
-#include "counter/scontrino_cartaceo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -8,6 +7,7 @@
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/scontrino_cartaceo.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
 #include "sales/documento_vendita.h"
@@ -232,7 +232,7 @@ FatturaEmessa EMETTEfattura(db::Database& db, const std::vector<NotaDifferita>& 
     return e;
 }
 
-QString riepilogoFattura(vb::Currency incassato) { return S("-?O") + counter::valoreRiepilogo(incassato); }
+QString riepilogoFattura(vb::Currency incassato) { return S("-?O") + posting::valoreRiepilogo(incassato); }
 
 EsitoDifferita EMETTEfatture(db::Database& db, const std::vector<NotaDifferita>& note, const ParametriFattura& p,
                              const std::function<void(int, int, const NotaDifferita&)>& avanzamento,

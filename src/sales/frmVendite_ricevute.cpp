@@ -2,9 +2,9 @@
 // forms, and the summary string every document print receives.
 #include "sales/frmVendite.h"
 
-#include "counter/scontrino_cartaceo.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
+#include "posting/scontrino_cartaceo.h"
 #include "sales/riepilogo_documento.h"
 #include "util/module1.h"
 

@@ -2,10 +2,10 @@
 // the stored body notes that F9 turns into description rows.
 #include "sales/frmVendite.h"
 
-#include "counter/scontrino_cartaceo.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
+#include "posting/scontrino_cartaceo.h"
 
 #include <QApplication>
 #include <QCoreApplication>

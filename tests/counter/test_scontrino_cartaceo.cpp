@@ -1,5 +1,5 @@
 // The paper receipt: the summary string and the request handed to the print entry.
-#include "counter/scontrino_cartaceo.h"
+#include "posting/scontrino_cartaceo.h"
 
 #include "fixture_banco.h"
 
@@ -7,6 +7,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 
 namespace {
 
