@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/files.h"
+#include "schema/create.h"
 #include "schema/registry.h"
 #include "util/allinea_database.h"
 #include "util/edition.h"
@@ -51,7 +52,7 @@ void allineaTabella(db::Database& db, const QString& tabella) {
         presenti.insert(f.name.toUpper());
     for (const schema::Field& f : t->fields)
         if (!presenti.contains(f.name.toUpper()))
-            db.addField(tabella, f);
+            schema::addField(db, tabella, f);
 }
 
 } // namespace velmo::yearend
