@@ -1,13 +1,14 @@
 #include "yearend/ricalcolo_progressivi.h"
 
-#include "app/frmMain.h"
 #include "articles/progressivi.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/finestra_principale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMap>
+#include <QWidget>
 
 #include <array>
 
@@ -146,7 +147,7 @@ bool RICALCOLAprog(bool chiedi) {
                          dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes)
         return false;
     db::Database& db = archivioAzienda();
-    app::frmMain* principale = app::mainWindowIfAny();
+    QWidget* principale = app::finestraPrincipale();
     const QString caption = principale ? principale->windowTitle() : QString();
     const Avanzamento avanzamento([principale](const QString&, const QString& voce, qint64 n, qint64 m) {
         if (principale)
