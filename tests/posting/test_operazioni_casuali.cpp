@@ -38,6 +38,8 @@
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "sales/storno_vendita.h"
+#include "samples/saggi_operazione.h"
+#include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
 #include "support/ricalcolo_prova.h"
 
@@ -113,6 +115,12 @@ enum Tipo {
     AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
     FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
     FatturazioneBuoni, // vouchers (operations and delivery documents to invoice, without number) into an invoice
+    NuovoSaggio,       // a sample-copy operation for a teacher
+    RigaSaggio,        // a row delivered (F9), given (F6), booked (F4) or booked with supplier order (F5)
+    StornoSaggio,      // a sample-copy row taken back
+    ModificaSaggio,    // a sample-copy row changed in place
+    CopiaSaggio,       // an operation's rows issued again to another teacher
+    EliminaSaggio,     // a sample-copy operation deleted through the posting core
     NumeroTipi
 };
 
@@ -124,7 +132,8 @@ const char* nomeTipo(int t) {
                                        "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
                                        "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita",
-                                       "FatturazioneBuoni"};
+                                       "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
+                                       "ModificaSaggio", "CopiaSaggio", "EliminaSaggio"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -151,7 +160,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -188,6 +197,7 @@ struct DocAcquisto {
 
 const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
 const char* const kFornitori[] = {"FORN1", "FORN2"};
+const char* const kInsegnanti[] = {"INS1", "INS2"};
 // Articles: code, VAT code, price (with VAT when prices include it).
 struct ArticoloProva {
     const char* codice;
@@ -225,6 +235,10 @@ protected:
         db().execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('VERDI', 'VERDI')"));
         db().execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FORN2', 'FORN2')"));
         db().execute(QStringLiteral("UPDATE vlm_ditt SET operaQ = 300"));
+        db().execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo', 'FIRENZE')"));
+        for (const char* i : kInsegnanti)
+            db().execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, SCUOLA1) VALUES (?, ?, 'SC1')"),
+                         {QLatin1String(i), QLatin1String(i)});
         for (const ArticoloProva& a : kArticoli)
             db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PESO, CODIVA, CODICEFO, PREZZO, "
                                         "GIACENZA) SELECT ?, ?, '', 0.5, ?, 'FORN1', ?, 0 WHERE NOT EXISTS "
@@ -239,6 +253,7 @@ protected:
         vendite_.clear();
         acquisti_.clear();
         prenotazioni_.clear();
+        saggi_.clear();
         base_ = posting::verifica::riferimento(db());
         risposte().messaggi.clear();
     }
@@ -318,6 +333,8 @@ protected:
             for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb", "vlm_01m", "vlm_ord"})
                 n << QLatin1String(t) + QLatin1Char('=') +
                          db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toString();
+            n << QStringLiteral("saggi=") +
+                     db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE TIPO = 'SS' AND CODICE <> ''")).toString();
             std::cout << "seme " << seme << ": " << n.join(QLatin1Char(' ')).toStdString() << std::endl;
         }
         if (caduta < 0)
@@ -381,6 +398,12 @@ protected:
         case AcquisizioneFornitore: acquisizioneFornitore(x); break;
         case FatturazioneDifferita: fatturazioneDifferita(x); break;
         case FatturazioneBuoni: fatturazioneBuoni(x); break;
+        case NuovoSaggio: nuovoSaggio(x); break;
+        case RigaSaggio: rigaSaggio(x); break;
+        case StornoSaggio: stornoSaggio(x); break;
+        case ModificaSaggio: modificaSaggio(x); break;
+        case CopiaSaggio: copiaSaggio(x); break;
+        case EliminaSaggio: eliminaSaggio(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -1032,6 +1055,101 @@ protected:
         inPasso(*p);
     }
 
+    // --- sample copies ----------------------------------------------------------------------
+
+    struct Saggi {
+        samples::OperazioneSaggi o;
+        posting::TotaliBanco totali;
+        int ultimaRiga = 0;
+        QString insegnante;
+    };
+
+    Saggi* saggio(quint32 k) { return saggi_.empty() ? nullptr : &saggi_[k % saggi_.size()]; }
+
+    void nuovoSaggio(const std::array<quint32, 6>& x) {
+        Saggi g;
+        g.insegnante = QLatin1String(kInsegnanti[x[0] % 2]);
+        const samples::NuovaOperazione n =
+            samples::NUOVAoperazione(db(), g.insegnante, QDate(2024, 3, 15), ctx().UTENTEcorrente);
+        if (!n.creata)
+            return;
+        g.o.operazione = n.operazione;
+        g.o.DATAscarico = QDate(2024, 3, 15);
+        saggi_.push_back(g);
+    }
+
+    void rigaSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
+        posting::RigaBanco r = rigaBanco(a, x, g->insegnante);
+        static const char* const kTasti[][2] = {{"F9", "SS"}, {"F6", "SO"}, {"F4", "SP"}, {"F5", "SP"}};
+        const auto& t = kTasti[x[2] % 4];
+        const Currency ordine = QLatin1String(t[0]) == QLatin1String("F5") ? posting::numero(r.TXTQUA) : Currency();
+        samples::SCRIVEriga(db(), g->o, r, QLatin1String(t[0]), QLatin1String(t[1]), ordine, g->ultimaRiga, g->totali);
+    }
+
+    void stornoSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        const QList<int> n = righe(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"));
+        if (!n.isEmpty())
+            samples::STORNAriga(db(), g->o, n[int(x[1] % n.size())], g->totali);
+    }
+
+    void modificaSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        const QList<int> n = righe(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"));
+        if (n.isEmpty())
+            return;
+        const int numrig = n[int(x[1] % n.size())];
+        const QString codice =
+            db().scalar(QStringLiteral("SELECT CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
+                        {g->o.operazione, numrig})
+                .toString();
+        for (const ArticoloProva& a : kArticoli)
+            if (codice == QLatin1String(a.codice)) {
+                posting::RigaBanco r = rigaBanco(a, x, g->insegnante);
+                samples::SALVAmodificariga(db(), g->o, numrig, r, g->totali);
+                return;
+            }
+    }
+
+    void copiaSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        Saggi nuovo;
+        nuovo.insegnante = QLatin1String(kInsegnanti[x[1] % 2]);
+        const samples::NuovaOperazione n = samples::COPIAoperazione(db(), g->o.operazione, nuovo.insegnante,
+                                                                    QStringLiteral("SC1"), QDate(2024, 3, 15),
+                                                                    ctx().UTENTEcorrente);
+        if (!n.creata)
+            return;
+        nuovo.o.operazione = n.operazione;
+        nuovo.o.DATAscarico = QDate(2024, 3, 15);
+        nuovo.ultimaRiga = ultimaRiga(QStringLiteral("vlm_01c"), n.operazione, QStringLiteral("SS"));
+        saggi_.push_back(nuovo);
+    }
+
+    void eliminaSaggio(const std::array<quint32, 6>& x) {
+        if (saggi_.empty())
+            return;
+        const size_t k = x[0] % saggi_.size();
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("SAGGI");
+        o.tabella = QStringLiteral("vlm_01t");
+        o.operazione = saggi_[k].o.operazione;
+        o.tipo = QStringLiteral("SS");
+        if (posting::ELIMINAoperazione(db(), o, true))
+            saggi_.erase(saggi_.begin() + long(k));
+    }
+
+    std::vector<Saggi> saggi_;
     std::vector<Prenotazioni> prenotazioni_;
     std::vector<DocVendita> vendite_;
     std::vector<DocAcquisto> acquisti_;
