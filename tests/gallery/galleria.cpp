@@ -14,6 +14,7 @@
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "printing/printing.h"
+#include "reports/reports.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/edition.h"
@@ -384,6 +385,7 @@ void preparaProgramma() {
     app::commands().addForm(QStringLiteral("frmparametri"));
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
+    reports::registerReports(app::commands());
 }
 
 } // namespace galleria

@@ -1,0 +1,86 @@
+#include "reports/cornice_elenco.h"
+
+#include "platform/context.h"
+#include "platform/printer_run.h"
+#include "platform/vb.h"
+#include "util/module1.h"
+
+namespace velmo::reports {
+
+using namespace velmo::printing;
+
+namespace {
+
+QString riga(const QStringList& d, int i) { return i < d.size() ? d[i] : QString(); }
+
+void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QString& modo, const QString& st) {
+    print::Printer& pic = currentRun()->MIAimg;
+    const Context& x = ctx();
+    pic.font.size = 9.75;
+    pic.font.bold = false;
+    STAMPAlinea(100, 70, 11230, 1500, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    STAMPAlinea(1700, 70, 11230, 16200, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    pic.font.size = 12;
+    const qint32 col = x.COLOREstampadati;
+    STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
+    STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
+    STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
+    const QString piva = riga(d, 4), cf = riga(d, 5);
+    STAMPAtesto(!piva.isEmpty() && !cf.isEmpty() && piva != cf ? QStringLiteral("Partita Iva ") + piva : riga(d, 6), 850,
+                100, col, modo, st);
+    if (!riga(d, 9).isEmpty())
+        STAMPAtesto(riga(d, 9), 1100, 100, col, modo, st);
+    STAMPAtesto(c.titolo, 200, 6000, col, modo, st);
+    STAMPAtesto(QStringLiteral("Data di stampa ") + vb::dateText(x.DATAlavoro), c.yData, 6000, col, modo, st);
+    STAMPAtesto(QStringLiteral("Pagina ") + QString::number(pagina), c.yPagina, 6000, col, modo, st);
+    pic.font.bold = false;
+    pic.font.size = 9;
+    for (const ColonnaStampa& k : c.colonne)
+        STAMPAtesto(k.titolo, 1750, k.xTitolo, col, modo, st);
+    pic.font.size = 10;
+}
+
+} // namespace
+
+QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
+    const QString t = c.cella < 0 ? r.tag : (c.cella < r.celle.size() ? r.celle[c.cella] : QString());
+    switch (c.adatta) {
+    case Adatta::Intero:
+        return t;
+    case Adatta::Taglia:
+        return t.left(c.larghezza);
+    case Adatta::Destra:
+        return app::FORMATTAcolonna(t, c.larghezza, true);
+    }
+    return t;
+}
+
+void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, const QStringList& d,
+                  const QString& modo, const QString& st) {
+    print::Printer& pic = currentRun()->MIAimg;
+    const qint32 col = ctx().COLOREstampadati;
+    int pagina = 1;
+    int limite = c.righePrimaPagina;
+    int n = 0;
+    arredo(c, d, pagina, modo, st);
+    long y = 2000;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        if (n == limite) {
+            // A new page only for a row that is still to come.
+            CAMBIApagina(modo, st, true);
+            pic.Cls();
+            ++pagina;
+            limite = c.righePagina;
+            n = 0;
+            arredo(c, d, pagina, modo, st);
+            y = 2000;
+        }
+        for (const ColonnaStampa& k : c.colonne)
+            STAMPAtesto(testoColonna(k, righe[i]), y, k.xTesto, col, modo, st);
+        ++n;
+        y += 200;
+    }
+    CAMBIApagina(modo, st, false);
+}
+
+} // namespace velmo::reports

@@ -1,0 +1,48 @@
+#pragma once
+// The portrait page of the list prints: a heading box with the company block and a title
+// block, a body box with the column headings and the rows, the page changing when a page has
+// its rows. Every text comes from the report list and the company heading lines.
+#include "reports/lista_report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmo::reports {
+
+// How a cell is fitted to its column.
+enum class Adatta {
+    Intero,  // as it is
+    Taglia,  // its first `larghezza` characters
+    Destra,  // exactly `larghezza` characters, right-aligned (longer texts cut)
+};
+
+struct ColonnaStampa {
+    QString titolo;
+    int xTitolo = 0;
+    int xTesto = 0;
+    int cella = -1; // -1: the row's tag; n: cell n of the row (0 is the second column)
+    Adatta adatta = Adatta::Intero;
+    int larghezza = 0;
+};
+
+struct CorniceElenco {
+    QString titolo;
+    int yData = 700;
+    int yPagina = 1200;
+    std::vector<ColonnaStampa> colonne;
+    int righePrimaPagina = 67;
+    int righePagina = 67;
+};
+
+// The text of one cell as the column prints it.
+QString testoColonna(const ColonnaStampa& c, const RigaReport& r);
+
+// Draws the pages on the current print run: `ditta` holds the company heading lines 1 to 21
+// (element 0 unused), `modo` and `stampante` are the run's. A list without rows prints one page
+// with its frame and headings. No page is left without rows after the last one.
+void stampaElenco(const CorniceElenco& cornice, const std::vector<RigaReport>& righe, const QStringList& ditta,
+                  const QString& modo, const QString& stampante);
+
+} // namespace velmo::reports

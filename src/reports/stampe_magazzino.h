@@ -1,0 +1,22 @@
+#pragma once
+// The list prints of the stock reports: each lays out the list of its window, row by row in the
+// list's current order, on the portrait page of the list prints.
+#include "reports/lista_report.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmo::reports {
+
+// The inventory ("STAINVEN"): code, house code, description, unit, stock, price and value.
+void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+                      const QString& stampante);
+
+// The below-minimum list ("STASCOR"): code, house code, description, unit, stock, minimum and
+// purchase price.
+void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
+                       const QString& stampante);
+
+} // namespace velmo::reports
