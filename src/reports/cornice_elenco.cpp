@@ -26,10 +26,16 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
     STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
     const QString piva = riga(d, 4), cf = riga(d, 5);
-    STAMPAtesto(!piva.isEmpty() && !cf.isEmpty() && piva != cf ? QStringLiteral("Partita Iva ") + piva : riga(d, 6), 850,
-                100, col, modo, st);
+    long y = 850;
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
+        STAMPAtesto(QStringLiteral("Partita Iva ") + piva, y, 100, col, modo, st);
+        if (c.codiceFiscale)
+            STAMPAtesto(QStringLiteral("Codice Fiscale ") + cf, y += 250, 100, col, modo, st);
+    } else {
+        STAMPAtesto(riga(d, 6), y, 100, col, modo, st);
+    }
     if (!riga(d, 9).isEmpty())
-        STAMPAtesto(riga(d, 9), 1100, 100, col, modo, st);
+        STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
     STAMPAtesto(c.titolo, 200, 6000, col, modo, st);
     STAMPAtesto(QStringLiteral("Data di stampa ") + vb::dateText(x.DATAlavoro), c.yData, 6000, col, modo, st);
     STAMPAtesto(QStringLiteral("Pagina ") + QString::number(pagina), c.yPagina, 6000, col, modo, st);

@@ -34,6 +34,9 @@ struct CorniceElenco {
     std::vector<ColonnaStampa> colonne;
     int righePrimaPagina = 67;
     int righePagina = 67;
+    // The tax code on a line of its own under the VAT number (the shared list printer's
+    // company block), the telephone line after it.
+    bool codiceFiscale = false;
 };
 
 // The text of one cell as the column prints it.

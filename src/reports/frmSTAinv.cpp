@@ -341,6 +341,11 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     COrpo->setVisible(true);
     spFondo->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layFinestra->invalidate();
+    // The list takes the room of the filters, and the window grows to show it.
+    layFinestra->activate();
+    const QSize manca = (minimumSizeHint() - size()).expandedTo(QSize(0, 0));
+    QWidget* cornice = parentWidget() && parentWidget()->windowType() == Qt::SubWindow ? parentWidget() : this;
+    cornice->resize(cornice->size() + manca);
     COrpo->setFocus();
 }
 

@@ -2,8 +2,11 @@
 
 #include "platform/forms.h"
 #include "platform/printer_run.h"
+#include "platform/dialogs.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
+#include "reports/stampe_varie.h"
 #include "util/commands.h"
 
 #include <QTreeWidget>
@@ -24,8 +27,28 @@ std::vector<RigaReport> righeDi(const char* finestra, QTreeWidget* F::*lista) {
 void registerReports(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmSTAinv"), [] { return new frmSTAinv; });
     r.addForm(QStringLiteral("frmSTAinv"));
+    forms::registerForm(QStringLiteral("frmStasottosco"), [] { return new frmStasottosco; });
     printing::registerPrintModule(QStringLiteral("STAMPAinventario"), [](printing::PrintCall& c) {
         STAMPAinventario(righeDi("frmSTAinv", &frmSTAinv::COrpo), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
+    printing::registerPrintModule(QStringLiteral("STAMPAsottoscorta"), [](printing::PrintCall& c) {
+        STAMPAsottoscorta(righeDi("frmStasottosco", &frmStasottosco::LIsta), c.RIGHEintestazione, c.A_stavid,
+                          c.A_MIAST);
+    });
+    printing::registerPrintModule(QStringLiteral("STAMPEvarie"), [](printing::PrintCall& c) {
+        const QString codice = c.A_cosa.toUpper();
+        const auto righe = righeDi("frmStasottosco", &frmStasottosco::LIsta);
+        if (codice == QLatin1String("STAANART")) {
+            STAMPAanagraficaArticoli(righe, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        } else if (codice == QLatin1String("STALIST")) {
+            auto* f = dynamic_cast<frmStasottosco*>(forms::existing(QStringLiteral("frmStasottosco")));
+            STAMPAlistini(righe, f ? f->OPZIONI.listini : std::array<bool, 6>{}, c.RIGHEintestazione, c.A_stavid,
+                          c.A_MIAST);
+        } else {
+            MsgBox(QStringLiteral("Attenzione: la stampa %1 non è ancora disponibile in questa versione del programma.")
+                       .arg(codice),
+                   dialogs::vbExclamation);
+        }
     });
 }
 

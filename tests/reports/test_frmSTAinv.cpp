@@ -55,6 +55,9 @@ TEST_F(FinestraInventario, FromTheFiltersToTheListAndBack) {
 
     QTest::keyClick(f.txtdes, Qt::Key_F5);
     ASSERT_TRUE(f.LISTAattiva);
+    // The window grows to show the list.
+    EXPECT_GE(f.width(), f.COrpo->minimumWidth());
+    EXPECT_GE(f.height(), f.COrpo->minimumHeight());
     EXPECT_FALSE(f.parametri->isVisibleTo(&f));
     EXPECT_TRUE(f.COrpo->isVisibleTo(&f));
     ASSERT_EQ(f.COrpo->topLevelItemCount(), 3);
