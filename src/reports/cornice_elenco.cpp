@@ -81,8 +81,19 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             arredo(c, d, pagina, modo, st);
             y = 2000;
         }
-        for (const ColonnaStampa& k : c.colonne)
-            STAMPAtesto(testoColonna(k, righe[i]), y, k.xTesto, col, modo, st);
+        for (const ColonnaStampa& k : c.colonne) {
+            QString t = testoColonna(k, righe[i]);
+            long x = k.xTesto;
+            if (k.adatta == Adatta::Destra) {
+                // A number wider than its column is printed whole, ending where the column ends.
+                const QString intero = (k.cella < 0 ? righe[i].tag : k.cella < righe[i].celle.size() ? righe[i].celle[k.cella] : QString()).trimmed();
+                if (intero.size() > k.larghezza) {
+                    x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
+                    t = intero;
+                }
+            }
+            STAMPAtesto(t, y, x, col, modo, st);
+        }
         ++n;
         y += 200;
     }

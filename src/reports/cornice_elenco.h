@@ -15,7 +15,8 @@ namespace velmo::reports {
 enum class Adatta {
     Intero,  // as it is
     Taglia,  // its first `larghezza` characters
-    Destra,  // exactly `larghezza` characters, right-aligned (longer texts cut)
+    Destra,  // right-aligned in `larghezza` characters; a longer number is printed whole,
+             // ending at the column's right edge
 };
 
 struct ColonnaStampa {
@@ -39,7 +40,7 @@ struct CorniceElenco {
     bool codiceFiscale = false;
 };
 
-// The text of one cell as the column prints it.
+// The text of one cell fitted to its column (a longer right-aligned text cut).
 QString testoColonna(const ColonnaStampa& c, const RigaReport& r);
 
 // Draws the pages on the current print run: `ditta` holds the company heading lines 1 to 21

@@ -1,15 +1,12 @@
 #include "reports/frmSTAinv.h"
 
-#include "articles/combo_attributi.h"
-#include "articles/finestre.h"
-#include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "registries/tabelle_codici.h"
+#include "reports/campi_filtro.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -24,32 +21,6 @@ const QString kNome = QStringLiteral("frmSTAinv");
 const QString kPosizione = QStringLiteral("STAINVENT");
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-struct Verifica {
-    QComboBox* frmSTAinv::*combo;
-    const char* tipo;
-    const char* lista;
-};
-const Verifica kVerifiche[] = {
-    {&frmSTAinv::Produttore, "PRODUT", ""},     {&frmSTAinv::Fornitore, "FORNIT", ""},
-    {&frmSTAinv::Categorie, "CODCATE", "CA"},   {&frmSTAinv::Gruppo, "CODGRUP", "CM"},
-    {&frmSTAinv::AGENTE, "CODCORR", "AG"},      {&frmSTAinv::iva, "CODIVA", "CI"},
-    {&frmSTAinv::MATERIA, "CODMATE", "MA"},     {&frmSTAinv::promozioni, "CODCORR", "PR"},
-    {&frmSTAinv::deposito, "CODDEPO", "DE"},    {&frmSTAinv::Correlazioni, "CODCORR", "TI"},
-};
-
-// The code of a combo's entry; a combo without one is emptied.
-QString codice(QComboBox* c) {
-    QString t = c->currentText();
-    const QString k = app::ESTRAEcodicelista(t, false);
-    if (k.isEmpty())
-        c->setEditText(QString());
-    return k;
-}
-
-bool senzaCodice(const QComboBox* c) {
-    QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false) == QLatin1String("-999999");
-}
 } // namespace
 
 frmSTAinv::frmSTAinv() : Form(kNome) {
@@ -67,34 +38,7 @@ frmSTAinv::frmSTAinv() : Form(kNome) {
                 ESEGUEtasto(k);
         });
     }
-    for (QLineEdit* e : {txtdes, txtdes2, txtauto, txtdata})
-        e->installEventFilter(this);
-    for (QComboBox* c : findChildren<QComboBox*>()) {
-        c->installEventFilter(this);
-        if (c->lineEdit())
-            c->lineEdit()->installEventFilter(this);
-    }
-    for (const Verifica& v : kVerifiche) {
-        QComboBox* c = this->*v.combo;
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-                return false;
-            controlla(c);
-            if (!c->currentText().isEmpty())
-                focusNextField(c);
-            return true;
-        });
-    }
-    for (QLineEdit* e : {txtdes, txtdes2, txtauto, txtdata})
-        onKeyDown(e, [this, e](QKeyEvent* k) {
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
-                return false;
-            if (e == txtdes)
-                txtdes2->setFocus();
-            else
-                focusNextField(e);
-            return true;
-        });
+    campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTIattivi = false; }, [this](QWidget* w) { focusNextField(w); });
     COrpo->header()->setSectionsClickable(true);
     connect(COrpo->header(), &QHeaderView::sectionClicked, this,
             [this](int colonna) { ordinaLista(*COrpo, colonna, ORDINEcolonna); });
@@ -107,14 +51,14 @@ void frmSTAinv::Form_Load() {
         setWindowIcon(principale->windowIcon());
     if (ctx().DBazienda)
         app::CARICAposizioneform(*this, kPosizione);
-    COLORAcampi();
+    campi_->colora();
     TASTIattivi = true;
     LISTAattiva = false;
     ORDINEcolonna = 0;
     CODICEgiacenza.clear();
-    for (QComboBox* c : {Produttore, Fornitore, Gruppo, deposito, Correlazioni, AGENTE, Categorie, MATERIA, iva,
-                         promozioni, CMBTIPOarticolo, GIAcenza, TIPOprezzo, ORDINAMENTO})
-        c->clear();
+    GIAcenza->clear();
+    TIPOprezzo->clear();
+
     for (QLineEdit* e : {txtdes, txtdes2, txtauto})
         e->clear();
     for (QCheckBox* c : findChildren<QCheckBox*>())
@@ -125,33 +69,13 @@ void frmSTAinv::Form_Load() {
     TIPOprezzo->setCurrentIndex(-1);
     TIPOprezzo->setEditText(s("Ultimo prezzo di acquisto"));
     txtdata->setText(vb::dateText(ctx().DATAlavoro));
-    if (ctx().DBazienda) {
-        articles::CARICAcorrelazioni(*this, kNome);
-        lookup::CARICAtipoarticolo(*this, kNome);
-        articles::CARICAproduttori(*this, kNome);
-        lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
-        lookup::CARICAagente(*this, kNome);
-        lookup::CARICAiva(*this, kNome);
-        articles::CARICApromozioni(*this, kNome);
-        articles::CARICAmateria(*this, kNome);
-        lookup::CARICAdeposito(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
-    }
-    for (QComboBox* c : {Produttore, Fornitore, Gruppo, deposito, Correlazioni, AGENTE, Categorie, MATERIA, iva,
-                         promozioni, CMBTIPOarticolo}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    campi_->carica();
     GIAcenza->addItems(giacenzeInventario());
     GIAcenza->setCurrentIndex(-1);
     keyBar()->button(0)->setText(s("ESC per finire"));
     const char* const didascalie[] = {"", "F&1", "F&2 ", "F&3", "F&4", "F&5 Elabora", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
     for (int k = 1; k <= 11; ++k)
         keyBar()->button(k)->setText(s(didascalie[k]));
-    ORDINAMENTO->addItems(ordinamentiInventario());
-    ORDINAMENTO->setCurrentIndex(-1);
-    ORDINAMENTO->setEditText(s("P E R    D E S C R I Z I O N E"));
     STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     COrpo->setVisible(false);
     parametri->setVisible(true);
@@ -169,46 +93,6 @@ void frmSTAinv::Form_Activate() {
 void frmSTAinv::Form_Unload() {
     if (ctx().DBazienda)
         app::SALVAposizioneform(*this, kPosizione);
-}
-
-void frmSTAinv::COLORAcampi() {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        articles::finestre::colora(e, ctx().COLOREvoci);
-    for (QComboBox* c : findChildren<QComboBox*>())
-        articles::finestre::colora(c, ctx().COLOREvoci);
-}
-
-void frmSTAinv::controlla(QComboBox* c) {
-    if ((c == Produttore || c == Fornitore) && senzaCodice(c))
-        return;
-    for (const Verifica& v : kVerifiche)
-        if (this->*v.combo == c) {
-            QString tipo = s(v.tipo);
-            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(v.lista)));
-        }
-}
-
-bool frmSTAinv::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        const bool entra = e->type() == QEvent::FocusIn;
-        QWidget* w = qobject_cast<QWidget*>(o);
-        QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-        auto* combo = qobject_cast<QComboBox*>(campo);
-        if (campo && campo != COrpo) {
-            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
-            if (entra && ((combo && combo != Correlazioni && combo != TIPOprezzo) || campo == txtdata))
-                TASTIattivi = false;
-            if (entra && campo == txtdata)
-                txtdata->selectAll();
-            // The check of a registry box when the focus leaves it (not into its own parts).
-            if (!entra && combo && o == combo->lineEdit()) {
-                auto* fe = static_cast<QFocusEvent*>(e);
-                if (fe->reason() != Qt::PopupFocusReason)
-                    controlla(combo);
-            }
-        }
-    }
-    return Form::eventFilter(o, e);
 }
 
 bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) {
@@ -273,31 +157,8 @@ void frmSTAinv::ESEGUEtastoESC() {
 
 void frmSTAinv::SELEZIONAarticoli() {
     qtapp::Clessidra clessidra;
-    FiltriInventario f;
-    f.produttore = codice(Produttore);
-    f.fornitore = codice(Fornitore);
-    f.categoria = codice(Categorie);
-    f.gruppo = codice(Gruppo);
-    f.tipoArticolo = codice(CMBTIPOarticolo);
-    f.agente = codice(AGENTE);
-    f.iva = codice(iva);
-    f.materia = codice(MATERIA);
-    f.promozione = codice(promozioni);
-    f.deposito = codice(deposito);
-    CODICEgiacenza = codice(GIAcenza);
-    f.giacenza = CODICEgiacenza;
-    f.correlazione = codice(Correlazioni);
-    QString ordine = ORDINAMENTO->currentText();
-    f.ordinamento = app::ESTRAEcodicelista(ordine, false);
-    f.descrizione = txtdes->text();
-    f.descrizione2 = txtdes2->text();
-    f.autore = txtauto->text();
-    f.sottoscorta = ChKsottoscorta->isChecked();
-    f.prenotazioni = chkPRENOTAZIONI->isChecked();
-    f.usato = chkusato->isChecked();
-    f.senzaGruppo = chknogr->isChecked();
-    f.esclusi = chkescl->isChecked();
-    f.invisibili = chkinvisibili->isChecked();
+    FiltriInventario f = campi_->filtri();
+    CODICEgiacenza = f.giacenza;
     OpzioniInventario o;
     o.valorizzazione = TIPOprezzo->currentIndex();
     o.nonAdottati = CHKNONADO->isChecked();
@@ -306,6 +167,7 @@ void frmSTAinv::SELEZIONAarticoli() {
     o.usato = f.usato;
     o.dettaglio = chkdettaglio->isChecked();
     o.giacenza = CODICEgiacenza;
+    o.deposito = f.deposito;
     std::vector<RigaReport> righe;
     int letti = 0;
     try {

@@ -8,6 +8,8 @@
 
 namespace velmo::reports {
 
+class CampiFiltro;
+
 class frmSTAinv : public Form, public Ui::frmSTAinv {
     Q_OBJECT
 public:
@@ -30,12 +32,10 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void COLORAcampi();
-    void controlla(QComboBox* c);
     void statoLista(const std::vector<RigaReport>& righe);
+    CampiFiltro* campi_ = nullptr;
 };
 
 frmSTAinv& stainv();

@@ -106,9 +106,9 @@ QStringList valorizzazioniInventario() {
             s("Listino di vendita 5")};
 }
 
-SelezioneSql selezioneInventario(FiltriInventario& f) {
+CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
     Condizioni c;
-    bool soloConDeposito = false;
+    CondizioniArticoli out;
     if (!f.descrizione.isEmpty()) {
         if (f.descrizione2.isEmpty())
             f.descrizione2 = f.descrizione;
@@ -127,7 +127,7 @@ SelezioneSql selezioneInventario(FiltriInventario& f) {
     c.codice(f.promozione, "vlm_art.PROMOZIONE");
     if (!f.deposito.isEmpty()) {
         c.codice(f.deposito, "vlm_01s.MAGA");
-        soloConDeposito = true;
+        out.soloConDeposito = true;
     }
     c.codice(f.correlazione, "vlm_art.CODTIP");
     QString giacenza = s("vlm_art.GIACENZA IS NOT NULL");
@@ -137,15 +137,19 @@ SelezioneSql selezioneInventario(FiltriInventario& f) {
     c.aggiunge(giacenza);
     if (f.usato) {
         c.aggiunge(s("vlm_01s.GIACENZAU <> 0"));
-        soloConDeposito = true;
+        out.soloConDeposito = true;
     }
     if (f.prenotazioni) {
         c.aggiunge(s("vlm_01s.PRENOTATO <> 0"));
-        soloConDeposito = true;
+        out.soloConDeposito = true;
     }
     if (f.sottoscorta) {
         c.aggiunge(s("(vlm_art.GIACENZA < vlm_01s.SCORTA AND vlm_01s.SCORTA <> 0)"));
-        soloConDeposito = true;
+        out.soloConDeposito = true;
+    }
+    if (f.nonVendutiDal.isValid()) {
+        c.aggiunge(s("(vlm_01s.DTULVEN < ? OR vlm_01s.DTULVEN IS NULL)"), {f.nonVendutiDal});
+        out.soloConDeposito = true;
     }
     if (f.senzaGruppo)
         c.aggiunge(s("(vlm_art.CATMER = '' AND vlm_art.CODICEGRU = '')"));
@@ -153,21 +157,27 @@ SelezioneSql selezioneInventario(FiltriInventario& f) {
         c.aggiunge(s("vlm_art.ESCLUDI <> 0"));
     if (f.invisibili)
         c.aggiunge(s("vlm_art.INVISIBILE <> 0"));
-
-    QString ordine = s(kPerDescrizione);
+    out.ordine = s(kPerDescrizione);
     for (const Voce& v : kOrdinamenti)
         if (f.ordinamento == QLatin1String(v.codice))
-            ordine = s(v.clausola);
-    const QString tabelle = soloConDeposito ? s(" vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE")
-                                            : s(" vlm_art LEFT JOIN vlm_01s ON vlm_art.CODICE = vlm_01s.CODICE");
+            out.ordine = s(v.clausola);
+    out.where = c.where();
+    out.valori = c.valori_;
+    return out;
+}
+
+SelezioneSql selezioneInventario(FiltriInventario& f) {
+    const CondizioniArticoli c = condizioniArticoli(f);
+    const QString tabelle = c.soloConDeposito ? s(" vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE")
+                                              : s(" vlm_art LEFT JOIN vlm_01s ON vlm_art.CODICE = vlm_01s.CODICE");
     SelezioneSql out;
     // One record per article: the stores' rows only choose it and add up its used stock.
     out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, "
                 "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM, vlm_art.CODIVA, "
                 "vlm_art.PREZZOA, vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5 "
                 "FROM") +
-              tabelle + c.where() + s(" GROUP BY vlm_art.CODICE") + ordine;
-    out.valori = c.valori_;
+              tabelle + c.where + s(" GROUP BY vlm_art.CODICE") + c.ordine;
+    out.valori = c.valori;
     return out;
 }
 
@@ -238,12 +248,16 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
         righe.push_back(std::move(r));
         if (!varianti)
             continue;
-        // Each variant once, its stock whatever its stores.
+        // Each variant once, its stock over the stores chosen.
+        QVariantList chiavi{codice};
+        if (!o.deposito.isEmpty())
+            chiavi << o.deposito;
         articles::Passo var(db,
                             s("SELECT NUMPER, SUM(GIACENZA), MAX(IFNULL(ULTIMOPREZZO, 0)) FROM vlm_01e "
-                              "WHERE CODICE = ? AND IFNULL(NUMPER, '') <> 'MODGIMODGI' GROUP BY NUMPER "
-                              "HAVING SUM(GIACENZA) <> 0 ORDER BY NUMPER"),
-                            {codice});
+                              "WHERE CODICE = ? AND IFNULL(NUMPER, '') <> 'MODGIMODGI'%1 GROUP BY NUMPER "
+                              "HAVING SUM(GIACENZA) <> 0 ORDER BY NUMPER")
+                                .arg(o.deposito.isEmpty() ? QString() : s(" AND MAGA = ?")),
+                            chiavi);
         while (var.riga()) {
             const QString numper = var.testo(0);
             const QString testoQta = formato(var.importo(1), fq);

@@ -5,6 +5,7 @@
 
 #include "platform/db.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -20,6 +21,7 @@ struct FiltriInventario {
     QString categoria, gruppo, tipoArticolo, agente, iva, materia, promozione, deposito, correlazione;
     QString giacenza; // "", "TT", "GP", "GN", "GZ", "GU"
     QString ordinamento;
+    QDate nonVendutiDal; // only the store rows of no sale since that date
     bool sottoscorta = false, prenotazioni = false, usato = false, senzaGruppo = false, esclusi = false,
          invisibili = false;
 };
@@ -29,7 +31,19 @@ struct SelezioneSql {
     QVariantList valori;
 };
 
-// The sort entries "P E R ..." of the inventory window, each with its code.
+// The conditions of the filters over vlm_art and its store rows vlm_01s (" WHERE (...)", never
+// empty: the stock condition is always there), whether they need a store row, and the ORDER BY
+// of the sort code (the description order for another code). An empty upper description bound
+// takes the lower one, in the caller's filters too.
+struct CondizioniArticoli {
+    QString where;
+    QVariantList valori;
+    bool soloConDeposito = false;
+    QString ordine;
+};
+CondizioniArticoli condizioniArticoli(FiltriInventario& f);
+
+// The sort entries "P E R ..." of the report filter windows, each with its code.
 QStringList ordinamentiInventario();
 // The stock entries of the inventory window, each with its code.
 QStringList giacenzeInventario();
@@ -46,6 +60,7 @@ struct OpzioniInventario {
                             // 2 to 6 sale list 1 to 5
     bool nonAdottati = false, adottati = false, esclusi = false, usato = false, dettaglio = false;
     QString giacenza;       // as in FiltriInventario
+    QString deposito;       // the variant rows of this store only; every store when empty
 };
 
 // The columns of the inventory list.

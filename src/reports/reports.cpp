@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/printer_run.h"
 #include "platform/dialogs.h"
+#include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
@@ -28,6 +29,8 @@ void registerReports(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmSTAinv"), [] { return new frmSTAinv; });
     r.addForm(QStringLiteral("frmSTAinv"));
     forms::registerForm(QStringLiteral("frmStasottosco"), [] { return new frmStasottosco; });
+    forms::registerForm(QStringLiteral("frmParametriart"), [] { return new frmParametriart; });
+    r.addForm(QStringLiteral("frmParametriart"));
     printing::registerPrintModule(QStringLiteral("STAMPAinventario"), [](printing::PrintCall& c) {
         STAMPAinventario(righeDi("frmSTAinv", &frmSTAinv::COrpo), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });

@@ -4,6 +4,7 @@
 
 #include "platform/context.h"
 #include "platform/db.h"
+#include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
 #include "reports/frmStasottosco.h"
 
@@ -45,6 +46,20 @@ static galleria::Voci voci({
          f.Show();
          f.GIAcenza->setCurrentIndex(0);
          f.ESEGUEtasto(5);
+         return &f;
+     }},
+    {QStringLiteral("frmParametriart"), QStringLiteral("articoli"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmParametriart& f = reports::parametriart();
+         f.COSA_RICHIAMO = QStringLiteral("AA");
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmParametriart"), QStringLiteral("listini"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmParametriart& f = reports::parametriart();
+         f.COSA_RICHIAMO = QStringLiteral("LI");
+         f.Show();
          return &f;
      }},
     {QStringLiteral("frmStasottosco"), QStringLiteral("sottoscorta"),

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace velmo::reports {
@@ -83,6 +85,23 @@ TEST_F(FinestraInventario, FromTheFiltersToTheListAndBack) {
     EXPECT_TRUE(f.keyBar()->button(5)->isEnabled());
     QTest::keyClick(f.txtdes, Qt::Key_Escape);
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(FinestraInventario, ANumberWiderThanItsColumnIsPrintedWhole) {
+    articolo({"CARO", "Enciclopedia", 5, 123456.78});
+    frmSTAinv& f = apre();
+    f.ESEGUEtasto(5);
+    f.ESEGUEtasto(9);
+    ASSERT_EQ(jobs.size(), 1u);
+    std::map<QString, int> x;
+    for (const auto& it : jobs[0].pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y == 2000)
+            x[it.text] = it.x;
+    ASSERT_TRUE(x.count(QStringLiteral("617283,90"))) << "il valore è tagliato";
+    ASSERT_TRUE(x.count(QStringLiteral("123456,78")));
+    // Both end where their columns end: one character to the left of where 8 would start.
+    EXPECT_LT(x[QStringLiteral("617283,90")], 10150);
+    EXPECT_LT(x[QStringLiteral("123456,78")], 9050);
 }
 
 TEST_F(FinestraInventario, NothingSelected) {

@@ -198,6 +198,32 @@ TEST_F(Inventario, ValuationsAndVariants) {
     EXPECT_EQ(testo(calcola(f, o)).at(2), QStringLiteral("MAG: C-MAG|c|PZ|9|1,00|9,00"));
 }
 
+TEST_F(Inventario, VariantRowsOfTheChosenStore) {
+    articolo({"MAG", "c", 9, 1, "A"});
+    deposito("MAG", "DP", 4);
+    deposito("MAG", "M2", 5);
+    for (auto [m, k, g] : {std::tuple{"DP", "ROSSO", 3.0}, {"M2", "ROSSO", 5.0}, {"M2", "BLU", 1.0}})
+        db->execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, GIACENZA, ULTIMOPREZZO) VALUES "
+                                   "('MAG', ?, ?, ?, 2)"),
+                    {QLatin1String(m), QLatin1String(k), g});
+    struct Caso {
+        const char* deposito;
+        QStringList varianti;
+    } casi[] = {{"", {"BLU 1", "ROSSO 8"}}, {"DP", {"ROSSO 3"}}, {"M2", {"BLU 1", "ROSSO 5"}}};
+    for (const Caso& c : casi) {
+        FiltriInventario f;
+        f.deposito = QLatin1String(c.deposito);
+        OpzioniInventario o;
+        o.dettaglio = true;
+        o.deposito = f.deposito;
+        QStringList varianti;
+        for (const RigaReport& r : calcola(f, o))
+            if (!r.tag.isEmpty() && r.celle[1].isEmpty())
+                varianti << r.celle[0] + QLatin1Char(' ') + r.celle[3];
+        EXPECT_EQ(varianti, c.varianti) << c.deposito;
+    }
+}
+
 TEST_F(Inventario, AveragePurchasePrice) {
     carico("ART", "", 10, 5, 10);
     carico("ART", "", 30, 4);
