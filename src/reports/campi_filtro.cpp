@@ -29,7 +29,7 @@ const Verifica kVerifiche[] = {
     {"Produttore", "PRODUT", ""}, {"Fornitore", "FORNIT", ""},   {"Categorie", "CODCATE", "CA"},
     {"Gruppo", "CODGRUP", "CM"},  {"AGENTE", "CODCORR", "AG"},   {"iva", "CODIVA", "CI"},
     {"MATERIA", "CODMATE", "MA"}, {"promozioni", "CODCORR", "PR"}, {"deposito", "CODDEPO", "DE"},
-    {"Correlazioni", "CODCORR", "TI"},
+    {"Correlazioni", "CODCORR", "TI"}, {"MOVIfornitore", "FORNIT", ""}, {"MOVIclienti", "CLIENT", ""},
 };
 const char* const kRegistri[] = {"Produttore", "Fornitore", "Gruppo", "deposito", "Correlazioni", "AGENTE",
                                  "Categorie", "MATERIA", "iva", "promozioni", "CMBTIPOarticolo"};
@@ -146,8 +146,10 @@ bool CampiFiltro::eventFilter(QObject* o, QEvent* e) {
                 entrato_(campo);
             if (entra && data)
                 static_cast<QLineEdit*>(campo)->selectAll();
-            // A registry combo is checked when the focus leaves it for another field.
-            if (!entra && c && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            // A registry combo is checked when the focus leaves it for another field (the party
+            // combos only on Enter).
+            if (!entra && c && !n.startsWith(QLatin1String("MOVI")) &&
+                static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
                 controlla(c);
         }
     }

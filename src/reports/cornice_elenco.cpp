@@ -5,6 +5,8 @@
 #include "platform/vb.h"
 #include "util/module1.h"
 
+#include <QDate>
+
 namespace velmo::reports {
 
 using namespace velmo::printing;
@@ -57,6 +59,10 @@ QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
         return t.left(c.larghezza);
     case Adatta::Destra:
         return app::FORMATTAcolonna(t, c.larghezza, true);
+    case Adatta::DataBreve: {
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : t;
+    }
     }
     return t;
 }
@@ -71,7 +77,10 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
     arredo(c, d, pagina, modo, st);
     long y = 2000;
     for (size_t i = 0; i < righe.size(); ++i) {
-        if (n == limite) {
+        const RigaReport& r = righe[i];
+        const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
+        const long alto = dettaglio.isEmpty() ? 200 : 500;
+        if (n >= limite || (n > 0 && y + alto > c.yFondo)) {
             // A new page only for a row that is still to come.
             CAMBIApagina(modo, st, true);
             pic.Cls();
@@ -82,20 +91,24 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             y = 2000;
         }
         for (const ColonnaStampa& k : c.colonne) {
-            QString t = testoColonna(k, righe[i]);
+            QString t = testoColonna(k, r);
             long x = k.xTesto;
-            if (k.adatta == Adatta::Destra) {
+            const QString intero = (k.cella < 0 ? r.tag : k.cella < r.celle.size() ? r.celle[k.cella] : QString()).trimmed();
+            if (k.interoSuiTotali && r.tag.isEmpty())
+                t = intero;
+            if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {
                 // A number wider than its column is printed whole, ending where the column ends.
-                const QString intero = (k.cella < 0 ? righe[i].tag : k.cella < righe[i].celle.size() ? righe[i].celle[k.cella] : QString()).trimmed();
-                if (intero.size() > k.larghezza) {
-                    x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
-                    t = intero;
-                }
+                x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
+                t = intero;
             }
             STAMPAtesto(t, y, x, col, modo, st);
         }
         ++n;
-        y += 200;
+        if (!dettaglio.isEmpty()) {
+            STAMPAtesto(dettaglio, y + 200, 750, col, modo, st);
+            ++n;
+        }
+        y += alto;
     }
     CAMBIApagina(modo, st, false);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace velmo::reports {
@@ -17,6 +18,7 @@ enum class Adatta {
     Taglia,  // its first `larghezza` characters
     Destra,  // right-aligned in `larghezza` characters; a longer number is printed whole,
              // ending at the column's right edge
+    DataBreve, // a date "GG/MM/AAAA" as "GG/MM/AA"; any other text as it is
 };
 
 struct ColonnaStampa {
@@ -26,6 +28,7 @@ struct ColonnaStampa {
     int cella = -1; // -1: the row's tag; n: cell n of the row (0 is the second column)
     Adatta adatta = Adatta::Intero;
     int larghezza = 0;
+    bool interoSuiTotali = false; // whole on a totals line (a line without a tag)
 };
 
 struct CorniceElenco {
@@ -38,6 +41,10 @@ struct CorniceElenco {
     // The tax code on a line of its own under the VAT number (the shared list printer's
     // company block), the telephone line after it.
     bool codiceFiscale = false;
+    // A line of its own under a row (at X 750), for the rows that have one.
+    std::function<QString(const RigaReport&)> dettaglio;
+    // No row or detail line reaches below this Y: the page changes first.
+    int yFondo = 16000;
 };
 
 // The text of one cell fitted to its column (a longer right-aligned text cut).

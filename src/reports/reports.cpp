@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
@@ -30,9 +31,20 @@ void registerReports(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAinv"));
     forms::registerForm(QStringLiteral("frmStasottosco"), [] { return new frmStasottosco; });
     forms::registerForm(QStringLiteral("frmParametriart"), [] { return new frmParametriart; });
+    forms::registerForm(QStringLiteral("frmSTAscheart"), [] { return new frmSTAscheart; });
+    r.addForm(QStringLiteral("frmSTAscheart"));
     r.addForm(QStringLiteral("frmParametriart"));
     printing::registerPrintModule(QStringLiteral("STAMPAinventario"), [](printing::PrintCall& c) {
         STAMPAinventario(righeDi("frmSTAinv", &frmSTAinv::COrpo), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
+    printing::registerPrintModule(QStringLiteral("STAMPAschedaarticolo"), [](printing::PrintCall& c) {
+        auto* f = dynamic_cast<frmSTAscheart*>(forms::existing(QStringLiteral("frmSTAscheart")));
+        QStringList titoli;
+        if (f)
+            for (int i = 0; i < f->COrpo->columnCount(); ++i)
+                titoli << f->COrpo->headerItem()->text(i);
+        STAMPAschedaarticolo(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, f && f->conDettagli(),
+                             c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     printing::registerPrintModule(QStringLiteral("STAMPAsottoscorta"), [](printing::PrintCall& c) {
         STAMPAsottoscorta(righeDi("frmStasottosco", &frmStasottosco::LIsta), c.RIGHEintestazione, c.A_stavid,

@@ -41,4 +41,28 @@ void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& 
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
+void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+                          const QStringList& ditta, const QString& modo, const QString& stampante) {
+    CorniceElenco c;
+    c.titolo = s("Stampa scheda articolo");
+    c.yData = 450;
+    c.yPagina = 700;
+    c.righePrimaPagina = c.righePagina = 70;
+    auto titolo = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
+    c.colonne = {
+        {titolo(0), 100, 100, 7},
+        {titolo(1), 1750, 1750, 0, Adatta::Taglia, 26},
+        {titolo(2), 5050, 5050, 1, Adatta::DataBreve},
+        {titolo(3), 6100, 6100, 2},
+        {titolo(4), 6650, 6650, 3, Adatta::Taglia, 11},
+        // A total's amount stands in this column: it is printed whole.
+        {titolo(5), 8000, 8000, 4, Adatta::Taglia, 7, true},
+        {titolo(6), 9500, 8600, 5, Adatta::Destra, 10},
+        {titolo(7), 10700, 9750, 6, Adatta::Destra, 12},
+    };
+    if (dettagli)
+        c.dettaglio = [](const RigaReport& r) { return r.tag; };
+    stampaElenco(c, righe, ditta, modo, stampante);
+}
+
 } // namespace velmo::reports

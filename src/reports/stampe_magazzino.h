@@ -19,4 +19,9 @@ void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& d
 void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
                        const QString& stampante);
 
+// The article card ("STASCHART"): the card's lines under the list's own headings (the first
+// eight), with each movement's description on a line of its own when `dettagli`.
+void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+                          const QStringList& ditta, const QString& modo, const QString& stampante);
+
 } // namespace velmo::reports

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 
 #include <memory>
@@ -60,6 +61,19 @@ static galleria::Voci voci({
          reports::frmParametriart& f = reports::parametriart();
          f.COSA_RICHIAMO = QStringLiteral("LI");
          f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAscheart"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAscheart& f = reports::stascheart();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAscheart"), QStringLiteral("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAscheart& f = reports::stascheart();
+         f.Show();
+         f.ESEGUEtasto(5);
          return &f;
      }},
     {QStringLiteral("frmStasottosco"), QStringLiteral("sottoscorta"),

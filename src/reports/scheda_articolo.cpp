@@ -1,0 +1,269 @@
+#include "reports/scheda_articolo.h"
+
+#include "articles/passo.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/filtri_movimenti.h"
+#include "posting/iva.h"
+#include "posting/tipi_movimento.h"
+#include "posting/totali_movimenti.h"
+
+namespace velmo::reports {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Tipo {
+    const char* descrizione;
+    const char* codice;
+};
+const Tipo kTipi[] = {
+    {"TUTTI I MOVIMENTI", ""},
+    {"Carico di magazzino", "AM"},
+    {"Carico di magazzino: omaggio", "OF"},
+    {"Carico conto deposito", "DA"},
+    {"Carico da conto deposito", "CD"},
+    {"Reso al fornitore", "BF"},
+    {"--------------------------------------------------------------------------", ""},
+    {"Vendita", "VE"},
+    {"Prenotazioni", "VP"},
+    {"Omaggio a cliente", "OC"},
+    {"Reso da clienti", "NC"},
+    {"Scarico saggi", "SS"},
+    {"Scarico saggi: Omaggio", "SO"},
+    {"Scarico saggi: Prenotazioni", "SP"},
+    {"--------------------------------------------------------------------------", ""},
+    {"Usato", "U"},
+    {"Vendita Usato", "VU"},
+    {"Acquisto usato", "AU"},
+    {"Conto deposito usato", "DU"},
+    {"Prenotazioni usato", "PU"},
+};
+
+// The columns read from a record of a pass, in this order.
+const char* const kColonne =
+    "%1.CODICE, %1.DESCRIZ, %1.DATAOP, %2.OPERAZIONE, %1.TQUA, %1.TIPO, %1.CLIFOR, %1.TCLIFOR, %1.QUA, %1.PREZZO, "
+    "%1.SCO1, %1.SCO2, %1.SCO3, %1.SCO4, %1.VARIAZ, %2.SCODE, %1.OPE_ACQU, %1.NUMPER, vlm_art.CODICECASA, "
+    "vlm_art.CODIVA, %2.FAT, %2.DATAFAT, %2.BOLLA, %2.DATABOLLA, %2.NOME";
+
+QString data(const QString& iso) {
+    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+    return d.isValid() ? vb::dateText(d) : iso;
+}
+
+// The party's name for the description, cut as the card shows it.
+QString nomeParte(db::Database& db, const QString& clifor, const QString& tclifor) {
+    const char* tabella = nullptr;
+    const char* campo = "RAGSOC";
+    int lunghezza = 15;
+    if (tclifor == QLatin1String("C"))
+        tabella = "vlm_cl";
+    else if (tclifor == QLatin1String("F"))
+        tabella = "vlm_fo";
+    else if (tclifor == QLatin1String("I")) {
+        tabella = "vlm_ins";
+        campo = "CO_NO";
+        lunghezza = 20;
+    }
+    if (!tabella)
+        return {};
+    const QVariant v = db.scalar(
+        s("SELECT %1 FROM %2 WHERE CODICE = ? LIMIT 1").arg(QLatin1String(campo), QLatin1String(tabella)), {clifor});
+    return v.toString().left(lunghezza);
+}
+
+} // namespace
+
+QStringList tipiMovimentoScheda() {
+    QStringList l;
+    for (const Tipo& t : kTipi)
+        l << (*t.codice ? s(t.descrizione) + lookup::CODICExlista(s(t.codice)) : s(t.descrizione));
+    return l;
+}
+
+QStringList ordinamentiScheda() {
+    return ordinamentiInventario() << s("P E R    D A T A   M O V I M E N T O ") + lookup::CODICExlista(s("DM"));
+}
+
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle) {
+    const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
+    const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
+    QString tabella = bolle ? s("01CB") : s("01C");
+    SelezioneSql q;
+    QStringList c;
+    auto aggiunge = [&](const QString& condizione, const QVariantList& v = {}) {
+        c << condizione;
+        q.valori << v;
+    };
+    auto codice = [&](const QString& valore, const char* campo) {
+        if (!valore.isEmpty())
+            aggiunge(QLatin1String(campo) + s(" = ?"), {valore});
+    };
+    // Copies of deferred invoices never count; then the valid movements.
+    aggiunge(s("(%1.OPEFATDIF = 0 OR %1.OPEFATDIF = %1.OPERAZIONE)").arg(t) + posting::FILTROmovimaga(tabella));
+    codice(f.produttore, "vlm_art.CODICEPRO");
+    codice(f.fornitore, "vlm_art.CODICEFO");
+    codice(f.categoria, "vlm_art.CATMER");
+    codice(f.gruppo, "vlm_art.CODICEGRU");
+    codice(f.tipoArticolo, "vlm_art.TART");
+    codice(f.agente, "vlm_art.CODAGE");
+    codice(f.iva, "vlm_art.CODIVA");
+    codice(f.materia, "vlm_art.CODMAT");
+    codice(f.promozione, "vlm_art.PROMOZIONE");
+    // The movements made in the chosen store.
+    if (!f.deposito.isEmpty())
+        aggiunge(t + s(".MAGA = ?"), {f.deposito});
+    codice(f.correlazione, "vlm_art.CODTIP");
+    if (!f.fornitoreMovimenti.isEmpty())
+        aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'F')").arg(t), {f.fornitoreMovimenti});
+    if (!f.clienteMovimenti.isEmpty())
+        aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'C')").arg(t), {f.clienteMovimenti});
+    if (f.dal.isValid() && f.al.isValid())
+        aggiunge(s("date(%1.DATAOP) BETWEEN ? AND ?").arg(t), {f.dal, f.al});
+    if (!f.tipoMovimentazione.isEmpty())
+        aggiunge(t + s(".TIPOMOV = ?"), {f.tipoMovimentazione});
+    if (!f.variante.isEmpty())
+        aggiunge(t + s(".NUMPER = ?"), {f.variante});
+    if (f.tipoMovimento == QLatin1String("U"))
+        aggiunge(t + s(".TESTUSATO = 'S'"));
+    else if (!f.tipoMovimento.isEmpty())
+        aggiunge(t + s(".TQUA = ?"), {f.tipoMovimento});
+    if (!f.codice.isEmpty())
+        aggiunge(t + s(".CODICE = ?"), {f.codice});
+
+    const QString k = f.ordinamento;
+    QString ordine;
+    if (k == QLatin1String("PR"))
+        ordine = s(" ORDER BY vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME");
+    else if (k == QLatin1String("FO"))
+        ordine = s(" ORDER BY vlm_art.CODICEFO, vlm_art.DESCRIZ, vlm_art.VOLUME");
+    else if (k.isEmpty() || k == QLatin1String("DE"))
+        ordine = s(" ORDER BY vlm_art.DESCRIZ, vlm_art.VOLUME");
+    else if (k == QLatin1String("CO") || k == QLatin1String("AU"))
+        ordine = s(" ORDER BY vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE");
+    else if (k == QLatin1String("CC"))
+        ordine = s(" ORDER BY vlm_art.CODICECASA, vlm_art.CODICE");
+    else if (k == QLatin1String("CD"))
+        ordine = s(" ORDER BY vlm_art.CODICE");
+    else if (k == QLatin1String("PA") || k == QLatin1String("PC"))
+        ordine = s(" ORDER BY vlm_art.CODICEPRO, vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE");
+    else if (k == QLatin1String("PF"))
+        ordine = s(" ORDER BY vlm_art.CODICEFO, vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE");
+    else if (k == QLatin1String("DM"))
+        ordine = s(" ORDER BY %1.DATAOP").arg(t);
+    else
+        ordine = s(" ORDER BY vlm_art.DESCRIZ, vlm_art.VOLUME, %1.DATAOP").arg(t);
+    // The rows keep the order they were written in where the chosen order ties.
+    ordine += s(", %1.rowid").arg(t);
+
+    q.sql = s("SELECT ") + s(kColonne).arg(t, h) +
+            s(" FROM (%1 LEFT JOIN vlm_art ON %1.CODICE = vlm_art.CODICE) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) "
+              "AND (%1.TIPO = %2.TIPO) WHERE (")
+                .arg(t, h) +
+            c.join(s(" AND ")) + s(")") + ordine;
+    return q;
+}
+
+QString DESCRIVEmovimento(const DatiDescrizione& d) {
+    const QString tipo = ctx().TIPOcodicestampa.toUpper();
+    QString t;
+    if (tipo == QLatin1String("A"))
+        t = s("Cod.casa ") + d.codiceCasa;
+    else if (tipo == QLatin1String("C"))
+        t = s("Articolo ") + d.codice;
+    if (!d.numper.trimmed().isEmpty())
+        t += s(" Variante ") + d.numper;
+    if (!d.fat.isEmpty()) {
+        t += s("  Ft. ") + d.fat;
+        if (!d.dataFat.isEmpty())
+            t += s(" del ") + d.dataFat;
+    } else if (!d.bolla.isEmpty()) {
+        t += s("  Ddt ") + d.bolla;
+        if (!d.dataBolla.isEmpty())
+            t += s(" del ") + d.dataBolla;
+    }
+    if (d.clifor.toUpper() == QLatin1String("CL-GE")) {
+        t += (d.nome.isEmpty() ? s(" Cliente generico") : d.nome).left(20);
+    } else if (!d.nome.isEmpty()) {
+        // `nome` holds the party's name found for its kind.
+        const char* etichetta = d.tclifor == QLatin1String("C")   ? "  Cl: "
+                                : d.tclifor == QLatin1String("F") ? "  Fo: "
+                                                                  : "  Ins: ";
+        t += s(etichetta) + d.nome;
+    }
+    return t.trimmed();
+}
+
+std::vector<ColonnaReport> colonneScheda() {
+    return {{s("Codice"), 1500},     {s("Descrizione"), 3500}, {s("Data"), 1100},        {s("Ope."), 700},
+            {s("Tipo"), 1500},       {s("Cl-Fo-Ins"), 900},    {s("Q.tà"), 930, true},   {s("Prezzo"), 1020, true},
+            {QString(), 0, true},    {QString(), 0}};
+}
+
+std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti) {
+    Context& x = ctx();
+    posting::TotaliMovimenti& totali = x.TOTALImovimenti;
+    posting::azzeraTotaliMovimenti(totali);
+    const bool codiceCasa = x.TIPOcodicestampa.toUpper() == QLatin1String("C");
+    const QString iva = x.IVAstandard;
+    std::vector<RigaReport> righe;
+    int n = 0;
+    for (bool bolle : {false, true}) {
+        const SelezioneSql q = queryScheda(f, bolle);
+        articles::Passo p(db, q.sql, q.valori);
+        while (p.riga()) {
+            ++n;
+            const QString tqua = p.testo(4);
+            const QString opeAcqu = p.nullo(16) ? QString() : p.testo(16);
+            const bool acquisito = !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");
+            // A consignment row acquired into another operation is there already.
+            if (tqua == QLatin1String("DC") && acquisito)
+                continue;
+            const QString codiceRiga = p.testo(0);
+            const QString casa = p.testo(18);
+            const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
+            const QString tipo = p.testo(5);
+            const QString clifor = p.testo(6).toUpper();
+            const QString tclifor = p.testo(7);
+            DatiDescrizione d{codiceRiga, casa, p.testo(17), p.testo(20), p.nullo(21) ? QString() : data(p.testo(21)),
+                              p.testo(22), p.nullo(23) ? QString() : data(p.testo(23)), QString(), clifor, tclifor};
+            d.nome = clifor == QLatin1String("CL-GE") ? p.testo(24) : nomeParte(db, p.testo(6), tclifor);
+            // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
+            Currency s1 = p.importo(10), s2 = p.importo(11), s3 = p.importo(12), s4 = p.importo(13);
+            const QString codiva = p.testo(19).isEmpty() ? iva : p.testo(19);
+            const Currency netto =
+                posting::SCORPORAprezzo(p.importo(9), s1, s2, s3, s4, p.importo(14),
+                                        p.testo(15).toUpper() == QLatin1String("S"), codiva, {}, tipo, false, true);
+            const QString prezzo = vb::Format(netto, x.FORMATOprezzo);
+            const Currency qua = p.importo(8);
+            righe.push_back({codice,
+                             DESCRIVEmovimento(d),
+                             {p.testo(1), p.nullo(2) ? QString() : data(p.testo(2)), p.testo(3),
+                              posting::VEDETIPOoperazione(tqua, tipo.isEmpty() ? tqua : tipo), clifor,
+                              vb::Format(qua, x.FORMATOquantita), prezzo, codice, tclifor}});
+            // A consignment load acquired elsewhere is listed but counted there.
+            if (tqua == QLatin1String("DA") && !p.nullo(16))
+                continue;
+            Currency unitario = Currency::parse(prezzo);
+            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false,
+                                             QString::fromLatin1(posting::kSchedaArticolo), {}, {});
+        }
+    }
+    if (letti)
+        *letti = n;
+    if (n == 0)
+        return righe;
+    posting::RigheTotaliMovimenti t;
+    Currency zero;
+    posting::TOTALIZZAtipooperazione(totali, {}, {}, {}, zero, false, true, QString::fromLatin1(posting::kSchedaArticolo),
+                                     {}, {}, &t);
+    for (const auto& r : t.righe)
+        righe.push_back({r.testo, QString(), r.sottovoci});
+    return righe;
+}
+
+} // namespace velmo::reports

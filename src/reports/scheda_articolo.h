@@ -1,0 +1,55 @@
+#pragma once
+// The article card report: every valid stock movement of the chosen articles in a period, one
+// list line per movement with a description of its document and party, then the totals by
+// movement type.
+#include "reports/inventario.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace velmo::db {
+class Database;
+}
+
+namespace velmo::reports {
+
+struct FiltriScheda {
+    // The article filters, codes out of their combo entries.
+    QString produttore, fornitore, categoria, gruppo, tipoArticolo, agente, iva, materia, promozione, deposito,
+        correlazione;
+    QString fornitoreMovimenti, clienteMovimenti; // the party whose movements are wanted
+    QDate dal, al;             // both valid, or no period
+    QString tipoMovimentazione; // TIPOMOV, as typed
+    QString variante;          // NUMPER, the two boxes joined
+    QString tipoMovimento;     // the movement type code ("U": every used-book row)
+    QString codice;            // the article code, as typed
+    QString ordinamento;       // the sort code
+};
+
+// The movement kinds of the card ("TUTTI I MOVIMENTI", "Carico di magazzino --(AM)", ...).
+QStringList tipiMovimentoScheda();
+// The sort entries of the card: those of the report filters and the movement date.
+QStringList ordinamentiScheda();
+
+// The query of one pass: the rows of sales and stock operations, or of delivery documents
+// (`bolle`), with their article and header, valid movements only; every value bound.
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle);
+
+// The description of a movement: the code the first column does not show, the variant, the
+// invoice or delivery note with its date, the party's name.
+struct DatiDescrizione {
+    QString codice, codiceCasa, numper, fat, dataFat, bolla, dataBolla, nome, clifor, tclifor;
+};
+QString DESCRIVEmovimento(const DatiDescrizione& d);
+
+// The card's list: the lines of the vlm_01c movements, those of the vlm_01cb movements, then
+// one line per non-zero total by movement type; empty when neither pass has a row. `righe`
+// receives the number of movement rows read.
+std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr);
+
+// The columns of the card's list.
+std::vector<ColonnaReport> colonneScheda();
+
+} // namespace velmo::reports
