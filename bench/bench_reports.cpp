@@ -3,7 +3,9 @@
 //  - BM_InventarioElenco: F5 "Elabora" of the inventory window with every article ("Tutte"),
 //    from the key until the list is shown ("totale_ms");
 //  - BM_InventarioAnteprima: F8 on that list, from the key until the preview has its pages and
-//    shows the first ("totale_ms").
+//    shows the first ("totale_ms");
+//  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
+//    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms").
 //
 //   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
@@ -12,6 +14,7 @@
 #include "platform/forms.h"
 #include "printing/printing.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
 #include "support.h"
 #include "util/commands.h"
@@ -44,7 +47,27 @@ struct Magazzino : bench::Azienda {
                                    "SELECT CODICE, 'DP', GIACENZA - 1, 0 FROM vlm_art"));
         db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU) "
                                    "SELECT CODICE, 'M2', 1, CASE WHEN rowid % 10 = 0 THEN 2 ELSE 0 END FROM vlm_art"));
+        // One article with 10 000 movements: 6 000 invoiced sales, 2 000 loads, 2 000 delivery notes.
+        db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C1', 'Cartoleria del Centro')"));
+        db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Editrice Nord')"));
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 7999) "
+                                   "INSERT INTO vlm_01t (OPERAZIONE, TIPO, FAT, DATAFAT) SELECT 1000 + n, "
+                                   "CASE WHEN n < 6000 THEN 'VF' ELSE 'AM' END, CASE WHEN n < 6000 THEN n ELSE '' END, "
+                                   "'2024-03-01' FROM a"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                   "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT OPERAZIONE, TIPO, 1, '9780000000123', 'Riga', "
+                                   "CASE WHEN TIPO = 'VF' THEN 'VE' ELSE 'AM' END, 1, 12.2, '2024-03-01', "
+                                   "CASE WHEN TIPO = 'VF' THEN 'C1' ELSE 'F1' END, CASE WHEN TIPO = 'VF' THEN 'C' ELSE 'F' "
+                                   "END, 'DP' FROM vlm_01t"));
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 1999) "
+                                   "INSERT INTO vlm_01tb (OPERAZIONE, TIPO, BOLLA, DATABOLLA) SELECT 20000 + n, 'VF', n, "
+                                   "'2024-03-02' FROM a"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                   "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT OPERAZIONE, 'VF', 1, '9780000000123', 'Riga', "
+                                   "'VE', 1, 12.2, '2024-03-02', 'CL-GE', 'C', 'DP' FROM vlm_01tb"));
         t.commit();
+        ctx().IVAstandard = QStringLiteral("22");
+        ctx().PREZZIivacompresa = QStringLiteral("S");
         ctx().FORMATOquantita = QStringLiteral("0");
         ctx().FORMATOprezzo = QStringLiteral("0.00");
         ctx().DATAlavoro = QDate(2024, 12, 31);
@@ -99,8 +122,29 @@ void BM_InventarioAnteprima(benchmark::State& state) {
     }
 }
 
+void BM_SchedaArticolo(benchmark::State& state) {
+    finestra();
+    reports::frmSTAscheart& f = reports::stascheart();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (f.ELENCOattivo)
+            f.ESEGUEtastoESC();
+        f.TXTCODICE->setText(QStringLiteral("9780000000123"));
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(5);
+        ms.push_back(bench::msDa(t0));
+    }
+    state.counters["righe"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() < 10000)
+        state.SkipWithError("scheda incompleta");
+    bench::riporta(state, ms);
+}
+
 } // namespace
 
+BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioElenco)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioAnteprima)->Iterations(3)->Unit(benchmark::kMillisecond);
 

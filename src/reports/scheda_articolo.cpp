@@ -9,6 +9,8 @@
 #include "posting/tipi_movimento.h"
 #include "posting/totali_movimenti.h"
 
+#include <QHash>
+
 namespace velmo::reports {
 
 using vb::Currency;
@@ -212,6 +214,16 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
     const QString iva = x.IVAstandard;
     std::vector<RigaReport> righe;
     int n = 0;
+    // The parties' names, read once per run.
+    QHash<QString, QString> nomi;
+    QHash<QString, Currency> netti;
+    auto nome = [&](const QString& clifor, const QString& tclifor) {
+        const QString k = tclifor + QLatin1Char('\x1f') + clifor;
+        auto it = nomi.constFind(k);
+        if (it == nomi.constEnd())
+            it = nomi.insert(k, nomeParte(db, clifor, tclifor));
+        return *it;
+    };
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryScheda(f, bolle);
         articles::Passo p(db, q.sql, q.valori);
@@ -231,13 +243,26 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
             const QString tclifor = p.testo(7);
             DatiDescrizione d{codiceRiga, casa, p.testo(17), p.testo(20), p.nullo(21) ? QString() : data(p.testo(21)),
                               p.testo(22), p.nullo(23) ? QString() : data(p.testo(23)), QString(), clifor, tclifor};
-            d.nome = clifor == QLatin1String("CL-GE") ? p.testo(24) : nomeParte(db, p.testo(6), tclifor);
+            d.nome = clifor == QLatin1String("CL-GE") ? p.testo(24) : nome(p.testo(6), tclifor);
             // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
             Currency s1 = p.importo(10), s2 = p.importo(11), s3 = p.importo(12), s4 = p.importo(13);
             const QString codiva = p.testo(19).isEmpty() ? iva : p.testo(19);
-            const Currency netto =
-                posting::SCORPORAprezzo(p.importo(9), s1, s2, s3, s4, p.importo(14),
-                                        p.testo(15).toUpper() == QLatin1String("S"), codiva, {}, tipo, false, true);
+            const bool scode = p.testo(15).toUpper() == QLatin1String("S");
+            // The same price, discounts, VAT code and kind give the same net price: worked out once.
+            const QString chiave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                                       .arg(p.importo(9).raw())
+                                       .arg(s1.raw())
+                                       .arg(s2.raw())
+                                       .arg(s3.raw())
+                                       .arg(s4.raw())
+                                       .arg(p.importo(14).raw())
+                                       .arg(scode)
+                                       .arg(codiva, tipo);
+            auto np = netti.constFind(chiave);
+            if (np == netti.constEnd())
+                np = netti.insert(chiave, posting::SCORPORAprezzo(p.importo(9), s1, s2, s3, s4, p.importo(14), scode,
+                                                                  codiva, {}, tipo, false, true));
+            const Currency netto = *np;
             const QString prezzo = vb::Format(netto, x.FORMATOprezzo);
             const Currency qua = p.importo(8);
             righe.push_back({codice,
