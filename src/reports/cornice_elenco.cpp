@@ -20,8 +20,8 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     const Context& x = ctx();
     pic.font.size = 9.75;
     pic.font.bold = false;
-    STAMPAlinea(100, 70, 11230, 1500, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
-    STAMPAlinea(1700, 70, 11230, 16200, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    STAMPAlinea(100, 70, c.xDestro, 1500, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    STAMPAlinea(1700, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
     pic.font.size = 12;
     const qint32 col = x.COLOREstampadati;
     STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
@@ -39,13 +39,21 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     if (!riga(d, 9).isEmpty())
         STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
     STAMPAtesto(c.titolo, 200, 6000, col, modo, st);
-    STAMPAtesto(QStringLiteral("Data di stampa ") + vb::dateText(x.DATAlavoro), c.yData, 6000, col, modo, st);
-    STAMPAtesto(QStringLiteral("Pagina ") + QString::number(pagina), c.yPagina, 6000, col, modo, st);
+    long yData = c.yData, yPagina = c.yPagina;
+    if (c.passoTitolo > 0) {
+        long yt = 200;
+        for (const QString& t : c.righeTitolo)
+            STAMPAtesto(t, yt += c.passoTitolo, 6000, col, modo, st);
+        yData = yt + c.passoTitolo;
+        yPagina = yData + c.passoTitolo;
+    }
+    STAMPAtesto(QStringLiteral("Data di stampa ") + vb::dateText(x.DATAlavoro), yData, 6000, col, modo, st);
+    STAMPAtesto(QStringLiteral("Pagina ") + QString::number(pagina), yPagina, 6000, col, modo, st);
     pic.font.bold = false;
     pic.font.size = 9;
     for (const ColonnaStampa& k : c.colonne)
         STAMPAtesto(k.titolo, 1750, k.xTitolo, col, modo, st);
-    pic.font.size = 10;
+    pic.font.size = c.corpo;
 }
 
 } // namespace

@@ -45,6 +45,14 @@ struct CorniceElenco {
     std::function<QString(const RigaReport&)> dettaglio;
     // No row or detail line reaches below this Y: the page changes first.
     int yFondo = 16000;
+    // The boxes' right and bottom edges.
+    int xDestro = 11230;
+    int yBasso = 16200;
+    // Lines of the title block under the title; with a step, the title, these lines, the date
+    // and the page follow one another that far apart (yData and yPagina are then not used).
+    QStringList righeTitolo;
+    int passoTitolo = 0;
+    double corpo = 10; // the rows' type size
 };
 
 // The text of one cell fitted to its column (a longer right-aligned text cut).

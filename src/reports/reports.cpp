@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
@@ -33,6 +34,20 @@ void registerReports(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmParametriart"), [] { return new frmParametriart; });
     forms::registerForm(QStringLiteral("frmSTAscheart"), [] { return new frmSTAscheart; });
     r.addForm(QStringLiteral("frmSTAscheart"));
+    forms::registerForm(QStringLiteral("frmSTArapven"), [] { return new frmSTArapven; });
+    r.addForm(QStringLiteral("frmSTArapven"));
+    printing::registerPrintModule(QStringLiteral("STAMPARAPperiodico"), [](printing::PrintCall& c) {
+        auto* f = dynamic_cast<frmSTArapven*>(forms::existing(QStringLiteral("frmSTArapven")));
+        QStringList titoli;
+        TitoloVendite t;
+        if (f) {
+            for (int i = 0; i < f->COrpo->columnCount(); ++i)
+                titoli << f->COrpo->headerItem()->text(i);
+            t = {f->txtdat1->text(), f->txtdat2->text(), f->txtgen1->text(), f->txtgen2->text()};
+        }
+        STAMPARAPperiodico(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, f && f->conDettagli(), t,
+                           c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
     r.addForm(QStringLiteral("frmParametriart"));
     printing::registerPrintModule(QStringLiteral("STAMPAinventario"), [](printing::PrintCall& c) {
         STAMPAinventario(righeDi("frmSTAinv", &frmSTAinv::COrpo), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);

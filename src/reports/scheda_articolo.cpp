@@ -50,12 +50,10 @@ const Tipo kTipi[] = {
 const char* const kColonne =
     "%1.CODICE, %1.DESCRIZ, %1.DATAOP, %2.OPERAZIONE, %1.TQUA, %1.TIPO, %1.CLIFOR, %1.TCLIFOR, %1.QUA, %1.PREZZO, "
     "%1.SCO1, %1.SCO2, %1.SCO3, %1.SCO4, %1.VARIAZ, %2.SCODE, %1.OPE_ACQU, %1.NUMPER, vlm_art.CODICECASA, "
-    "vlm_art.CODIVA, %2.FAT, %2.DATAFAT, %2.BOLLA, %2.DATABOLLA, %2.NOME";
+    "vlm_art.CODIVA, %2.FAT, %2.DATAFAT, %2.BOLLA, %2.DATABOLLA, %2.NOME, vlm_art.CODICE, vlm_art.TART, %2.DATA, "
+    "vlm_art.GIACENZA, vlm_art.PREZZOA, %1.MAGA";
 
-QString data(const QString& iso) {
-    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
-    return d.isValid() ? vb::dateText(d) : iso;
-}
+QString data(const QString& iso) { return dataLista(iso); }
 
 // The party's name for the description, cut as the card shows it.
 QString nomeParte(db::Database& db, const QString& clifor, const QString& tclifor) {
@@ -79,6 +77,29 @@ QString nomeParte(db::Database& db, const QString& clifor, const QString& tclifo
 }
 
 } // namespace
+
+QString dataLista(const QString& iso) {
+    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+    return d.isValid() ? vb::dateText(d) : iso;
+}
+
+QString DescrittoreMovimenti::descrive(const articles::Passo& p) {
+    const QString clifor = p.testo(mClifor).toUpper();
+    const QString tclifor = p.testo(mTclifor);
+    DatiDescrizione d{p.testo(mCodice), p.testo(mCodiceCasa), p.testo(mNumper), p.testo(mFat),
+                      p.nullo(mDataFat) ? QString() : data(p.testo(mDataFat)), p.testo(mBolla),
+                      p.nullo(mDataBolla) ? QString() : data(p.testo(mDataBolla)), QString(), clifor, tclifor};
+    if (clifor == QLatin1String("CL-GE")) {
+        d.nome = p.testo(mNome);
+    } else {
+        const QString k = tclifor + QLatin1Char('\x1f') + p.testo(mClifor);
+        auto it = nomi_.constFind(k);
+        if (it == nomi_.constEnd())
+            it = nomi_.insert(k, nomeParte(db_, p.testo(mClifor), tclifor));
+        d.nome = *it;
+    }
+    return DESCRIVEmovimento(d);
+}
 
 QStringList tipiMovimentoScheda() {
     QStringList l;
@@ -107,6 +128,9 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle) {
     };
     // Copies of deferred invoices never count; then the valid movements.
     aggiunge(s("(%1.OPEFATDIF = 0 OR %1.OPEFATDIF = %1.OPERAZIONE)").arg(t) + posting::FILTROmovimaga(tabella));
+    if (!f.descrizione.isEmpty())
+        aggiunge(s("substr(vlm_art.DESCRIZ, 1, %1) COLLATE JETNOCASE BETWEEN ? AND ?").arg(f.descrizione.trimmed().size()),
+                 {f.descrizione, f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2});
     codice(f.produttore, "vlm_art.CODICEPRO");
     codice(f.fornitore, "vlm_art.CODICEFO");
     codice(f.categoria, "vlm_art.CATMER");
@@ -214,16 +238,8 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
     const QString iva = x.IVAstandard;
     std::vector<RigaReport> righe;
     int n = 0;
-    // The parties' names, read once per run.
-    QHash<QString, QString> nomi;
+    DescrittoreMovimenti descrittore(db);
     QHash<QString, Currency> netti;
-    auto nome = [&](const QString& clifor, const QString& tclifor) {
-        const QString k = tclifor + QLatin1Char('\x1f') + clifor;
-        auto it = nomi.constFind(k);
-        if (it == nomi.constEnd())
-            it = nomi.insert(k, nomeParte(db, clifor, tclifor));
-        return *it;
-    };
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryScheda(f, bolle);
         articles::Passo p(db, q.sql, q.valori);
@@ -241,9 +257,6 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
             const QString tipo = p.testo(5);
             const QString clifor = p.testo(6).toUpper();
             const QString tclifor = p.testo(7);
-            DatiDescrizione d{codiceRiga, casa, p.testo(17), p.testo(20), p.nullo(21) ? QString() : data(p.testo(21)),
-                              p.testo(22), p.nullo(23) ? QString() : data(p.testo(23)), QString(), clifor, tclifor};
-            d.nome = clifor == QLatin1String("CL-GE") ? p.testo(24) : nome(p.testo(6), tclifor);
             // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
             Currency s1 = p.importo(10), s2 = p.importo(11), s3 = p.importo(12), s4 = p.importo(13);
             const QString codiva = p.testo(19).isEmpty() ? iva : p.testo(19);
@@ -266,7 +279,7 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
             const QString prezzo = vb::Format(netto, x.FORMATOprezzo);
             const Currency qua = p.importo(8);
             righe.push_back({codice,
-                             DESCRIVEmovimento(d),
+                             descrittore.descrive(p),
                              {p.testo(1), p.nullo(2) ? QString() : data(p.testo(2)), p.testo(3),
                               posting::VEDETIPOoperazione(tqua, tipo.isEmpty() ? tqua : tipo), clifor,
                               vb::Format(qua, x.FORMATOquantita), prezzo, codice, tclifor}});

@@ -9,8 +9,13 @@
 
 #include <vector>
 
+#include <QHash>
+
 namespace velmo::db {
 class Database;
+}
+namespace velmo::articles {
+class Passo;
 }
 
 namespace velmo::reports {
@@ -26,6 +31,7 @@ struct FiltriScheda {
     QString tipoMovimento;     // the movement type code ("U": every used-book row)
     QString codice;            // the article code, as typed
     QString ordinamento;       // the sort code
+    QString descrizione, descrizione2; // the first characters of the article's description
 };
 
 // The movement kinds of the card ("TUTTI I MOVIMENTI", "Carico di magazzino --(AM)", ...).
@@ -43,6 +49,27 @@ struct DatiDescrizione {
     QString codice, codiceCasa, numper, fat, dataFat, bolla, dataBolla, nome, clifor, tclifor;
 };
 QString DESCRIVEmovimento(const DatiDescrizione& d);
+
+// The columns of a record of queryScheda, in order.
+enum ColonnaMovimento {
+    mCodice, mDescriz, mDataop, mOperazione, mTqua, mTipo, mClifor, mTclifor, mQua, mPrezzo, mSco1, mSco2, mSco3, mSco4,
+    mVariaz, mScode, mOpeAcqu, mNumper, mCodiceCasa, mCodiva, mFat, mDataFat, mBolla, mDataBolla, mNome,
+    mCodiceArticolo, mTart, mData, mGiacenza, mPrezzoA, mMaga
+};
+
+// The description of the current record of a queryScheda pass, each party's name read once.
+class DescrittoreMovimenti {
+public:
+    explicit DescrittoreMovimenti(db::Database& db) : db_(db) {}
+    QString descrive(const articles::Passo& p);
+
+private:
+    db::Database& db_;
+    QHash<QString, QString> nomi_;
+};
+
+// A date of the archive as the lists show it ("GG/MM/AAAA"); another text as it is.
+QString dataLista(const QString& iso);
 
 // The card's list: the lines of the vlm_01c movements, those of the vlm_01cb movements, then
 // one line per non-zero total by movement type; empty when neither pass has a row. `righe`

@@ -2,6 +2,10 @@
 
 #include "reports/cornice_elenco.h"
 
+#include "platform/vb.h"
+
+#include <QDate>
+
 namespace velmo::reports {
 
 namespace {
@@ -59,6 +63,41 @@ void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringLis
         {titolo(5), 8000, 8000, 4, Adatta::Taglia, 7, true},
         {titolo(6), 9500, 8600, 5, Adatta::Destra, 10},
         {titolo(7), 10700, 9750, 6, Adatta::Destra, 12},
+    };
+    if (dettagli)
+        c.dettaglio = [](const RigaReport& r) { return r.tag; };
+    stampaElenco(c, righe, ditta, modo, stampante);
+}
+
+void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+                        const TitoloVendite& titolo, const QStringList& ditta, const QString& modo,
+                        const QString& stampante) {
+    CorniceElenco c;
+    c.titolo = s("Stampa rapporto periodico");
+    c.xDestro = 11100;
+    c.yBasso = 16000;
+    c.yFondo = 15800;
+    c.passoTitolo = 250;
+    c.corpo = 9;
+    c.righePrimaPagina = 51;
+    c.righePagina = 50;
+    const QDate dal = QDate::fromString(titolo.dal, s("dd/MM/yyyy"));
+    const QDate al = QDate::fromString(titolo.al, s("dd/MM/yyyy"));
+    if (dal.isValid() && dal.year() >= 2000)
+        c.righeTitolo << s("Dal ") + vb::dateText(dal) + (al.isValid() ? s(" al ") + vb::dateText(al) : QString());
+    if (!titolo.variante1.isEmpty())
+        c.righeTitolo << s("Varianti ") + titolo.variante1 + s("  ") + titolo.variante2;
+    auto t = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
+    c.colonne = {
+        {t(0), 100, 100, 7},
+        {t(1), 1750, 1750, 0, Adatta::Taglia, 26},
+        {t(2), 5050, 5050, 1, Adatta::DataBreve},
+        {t(3), 6100, 6100, 2},
+        // Quantities and prices are printed whole.
+        {t(4), 6650, 6650, 3},
+        {s("Pre ivato"), 7700, 7700, 4},
+        {s("Utile Imp."), 9000, 8300, 5, Adatta::Destra, 10},
+        {t(7), 10200, 9500, 6, Adatta::Destra, 12},
     };
     if (dettagli)
         c.dettaglio = [](const RigaReport& r) { return r.tag; };

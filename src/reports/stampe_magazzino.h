@@ -24,4 +24,13 @@ void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& 
 void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
                           const QStringList& ditta, const QString& modo, const QString& stampante);
 
+// The periodic sales report ("STARAPVEN"): the report's lines under the list's headings, the
+// period and the variant in the title block, each line's description under it when `dettagli`.
+struct TitoloVendite {
+    QString dal, al, variante1, variante2; // the texts of the window's boxes
+};
+void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList& intestazioni, bool dettagli,
+                        const TitoloVendite& titolo, const QStringList& ditta, const QString& modo,
+                        const QString& stampante);
+
 } // namespace velmo::reports

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 
@@ -74,6 +75,12 @@ static galleria::Voci voci({
          reports::frmSTAscheart& f = reports::stascheart();
          f.Show();
          f.ESEGUEtasto(5);
+         return &f;
+     }},
+    {QStringLiteral("frmSTArapven"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTArapven& f = reports::starapven();
+         f.Show();
          return &f;
      }},
     {QStringLiteral("frmStasottosco"), QStringLiteral("sottoscorta"),
