@@ -5,7 +5,9 @@
 //  - BM_InventarioAnteprima: F8 on that list, from the key until the preview has its pages and
 //    shows the first ("totale_ms");
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
-//    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms").
+//    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
+//  - BM_RapportoVenditeAnno: F5 of the periodic sales report over a year of 1 000 000 sale rows
+//    (100 000 operations of ten rows), synthetic listing, until the list is shown ("totale_ms").
 //
 //   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
@@ -14,6 +16,7 @@
 #include "platform/forms.h"
 #include "printing/printing.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
 #include "support.h"
@@ -65,6 +68,16 @@ struct Magazzino : bench::Azienda {
         db->execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
                                    "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT OPERAZIONE, 'VF', 1, '9780000000123', 'Riga', "
                                    "'VE', 1, 12.2, '2024-03-02', 'CL-GE', 'C', 'DP' FROM vlm_01tb"));
+        // A year of sales: 100 000 operations of ten rows each, over every article.
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 99999) "
+                                   "INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, FAT) SELECT 100000 + n, 'VF', "
+                                   "date('2024-01-01', '+' || (n % 366) || ' days'), CASE WHEN n % 3 = 0 THEN n ELSE '' END "
+                                   "FROM a"));
+        db->execute(QStringLiteral("WITH RECURSIVE r(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM r WHERE k < 10) "
+                                   "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                   "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT t.OPERAZIONE, 'VF', r.k, '978' || "
+                                   "substr('0000000000' || ((t.OPERAZIONE * 7 + r.k * 13) % 100000), -10), 'Riga', 'VE', "
+                                   "1 + r.k % 3, 12.2, t.DATA, 'C1', 'C', 'DP' FROM vlm_01t t, r WHERE t.OPERAZIONE >= 100000"));
         t.commit();
         ctx().IVAstandard = QStringLiteral("22");
         ctx().PREZZIivacompresa = QStringLiteral("S");
@@ -142,8 +155,30 @@ void BM_SchedaArticolo(benchmark::State& state) {
     bench::riporta(state, ms);
 }
 
+void BM_RapportoVenditeAnno(benchmark::State& state) {
+    finestra();
+    reports::frmSTArapven& f = reports::starapven();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    for (auto _ : state) {
+        if (f.ELENCOattivo)
+            f.ESEGUEtastoESC();
+        f.txtdat1->setText(QStringLiteral("01/01/2024"));
+        f.txtdat2->setText(QStringLiteral("31/12/2024"));
+        f.chkstasint->setChecked(true);
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(5);
+        state.counters["totale_ms"] = bench::msDa(t0);
+    }
+    state.counters["righe_lista"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() < 90000)
+        state.SkipWithError("rapporto incompleto");
+}
+
+
 } // namespace
 
+BENCHMARK(BM_RapportoVenditeAnno)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioElenco)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioAnteprima)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -148,8 +148,9 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle) {
         aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'F')").arg(t), {f.fornitoreMovimenti});
     if (!f.clienteMovimenti.isEmpty())
         aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'C')").arg(t), {f.clienteMovimenti});
+    // Both days included, whether the date carries a time or not.
     if (f.dal.isValid() && f.al.isValid())
-        aggiunge(s("date(%1.DATAOP) BETWEEN ? AND ?").arg(t), {f.dal, f.al});
+        aggiunge(s("%1.DATAOP >= ? AND %1.DATAOP < ?").arg(t), {f.dal, f.al.addDays(1)});
     if (!f.tipoMovimentazione.isEmpty())
         aggiunge(t + s(".TIPOMOV = ?"), {f.tipoMovimentazione});
     if (!f.variante.isEmpty())

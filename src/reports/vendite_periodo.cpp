@@ -7,7 +7,10 @@
 #include "posting/iva.h"
 #include "posting/totali_movimenti.h"
 
+#include <QByteArray>
 #include <QHash>
+
+#include <map>
 
 namespace velmo::reports {
 
@@ -84,13 +87,19 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
     const bool codiceCasa = x.TIPOcodicestampa.toUpper() == QLatin1String("C");
     const bool senzaIva = x.PREZZIivacompresa == QLatin1String("N");
     DescrittoreMovimenti descrittore(db);
-    QHash<QString, std::pair<Currency, Currency>> prezzi; // net and taxable, by row values
+    QHash<QByteArray, std::pair<Currency, Currency>> prezzi; // net and taxable, by row values
+    struct Somme {
+        Currency a, t, i;
+    };
+    std::map<QByteArray, Somme> perTipo; // by movement type and document kind, in that order
+    QByteArray chiave;
     QHash<QString, Currency> acquisti;                    // purchase price of a variant in a store
     std::vector<RigaReport>& righe = out.righe;
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryVendite(f, bolle);
         articles::Passo p(db, q.sql, q.valori);
         QString precedente;
+        QByteArray precedenteGrezzo;
         size_t voce = 0;
         Currency qArt, iArt, uArt;
         auto chiudeArticolo = [&] {
@@ -104,25 +113,31 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
         };
         while (p.riga()) {
             ++out.letti;
-            const QString codiceRiga = p.testo(mCodice);
-            bool elencare = !p.testo(mCodiceArticolo).isEmpty();
-            const QString tart = p.testo(mTart).toUpper();
+            // A year of sales is many rows: the texts are compared as the archive's bytes and
+            // made into strings only where a line needs them.
+            const QByteArrayView codiceGrezzo = p.grezzo(mCodice);
+            bool elencare = !p.grezzo(mCodiceArticolo).isEmpty();
+            const QByteArrayView tart = p.grezzo(mTart);
+            const bool varianti = tart.size() == 1 && (tart[0] == 'E' || tart[0] == 'e' || tart[0] == 'A' || tart[0] == 'a');
             if (f.sintetica) {
-                if (!precedente.isEmpty() && codiceRiga == precedente) {
+                if (!precedente.isEmpty() && codiceGrezzo == QByteArrayView(precedenteGrezzo)) {
                     elencare = false;
                 } else {
                     chiudeArticolo();
                     elencare = true;
-                    precedente = codiceRiga;
+                    precedenteGrezzo = codiceGrezzo.toByteArray();
+                    precedente = QString::fromUtf8(precedenteGrezzo);
                     qArt = iArt = uArt = Currency();
                 }
             }
+            const QString codiceRiga = f.sintetica ? precedente : QString::fromUtf8(codiceGrezzo);
             const Currency qua = p.importo(mQua);
             // Sold in an operation of another date: the same in both listings, shown only in the
             // detailed one.
-            const bool altraData = p.testo(mData).left(10) != p.testo(mDataop).left(10);
+            const bool altraData = p.grezzo(mData).first(qMin<qsizetype>(10, p.grezzo(mData).size())) !=
+                                   p.grezzo(mDataop).first(qMin<qsizetype>(10, p.grezzo(mDataop).size()));
             Currency acquisto = p.importo(mPrezzoA);
-            if (tart == QLatin1String("E") || tart == QLatin1String("A")) {
+            if (varianti) {
                 const QString k = codiceRiga + QLatin1Char('\x1f') + p.testo(mMaga) + QLatin1Char('\x1f') + p.testo(mNumper);
                 auto it = acquisti.constFind(k);
                 if (it == acquisti.constEnd()) {
@@ -137,20 +152,21 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
                 }
                 acquisto = *it;
             }
-            const bool scode = p.testo(mScode).toUpper() == QLatin1String("S");
-            const QString codiva = p.testo(mCodiva).isEmpty() ? x.IVAstandard : p.testo(mCodiva);
+            const QByteArrayView scodeGrezzo = p.grezzo(mScode);
+            const bool scode = scodeGrezzo.size() == 1 && (scodeGrezzo[0] == 'S' || scodeGrezzo[0] == 's');
             const Currency prezzoRiga = p.importo(mPrezzo);
-            const QString chiave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-                                       .arg(prezzoRiga.raw())
-                                       .arg(p.importo(mSco1).raw())
-                                       .arg(p.importo(mSco2).raw())
-                                       .arg(p.importo(mSco3).raw())
-                                       .arg(p.importo(mSco4).raw())
-                                       .arg(p.importo(mVariaz).raw())
-                                       .arg(scode)
-                                       .arg(codiva);
+            // The net prices of the same price, discounts, VAT code and flag are worked out once.
+            chiave.clear();
+            for (Currency c : {prezzoRiga, p.importo(mSco1), p.importo(mSco2), p.importo(mSco3), p.importo(mSco4),
+                               p.importo(mVariaz)}) {
+                const qint64 r = c.raw();
+                chiave.append(reinterpret_cast<const char*>(&r), sizeof r);
+            }
+            chiave.append(scode ? 'S' : 'N');
+            chiave.append(p.grezzo(mCodiva));
             auto np = prezzi.constFind(chiave);
             if (np == prezzi.constEnd()) {
+                const QString codiva = p.grezzo(mCodiva).isEmpty() ? x.IVAstandard : p.testo(mCodiva);
                 // Each call gets the row's own discounts: a defiscalised discount is cleared by the call.
                 Currency a1 = p.importo(mSco1), a2 = p.importo(mSco2), a3 = p.importo(mSco3), a4 = p.importo(mSco4);
                 const Currency netto = Currency::parse(vb::Format(
@@ -169,10 +185,10 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
             iArt = iArt + valore;
             qArt = qArt + qua;
             // Each row once in the total, and in one way of documenting it.
-            if (!p.testo(mFat).isEmpty()) {
+            if (!p.grezzo(mFat).isEmpty()) {
                 a.qFattura = a.qFattura + qua;
                 a.iFattura = a.iFattura + valore;
-            } else if (!p.testo(mBolla).isEmpty()) {
+            } else if (!p.grezzo(mBolla).isEmpty()) {
                 a.qDdt = a.qDdt + qua;
                 a.iDdt = a.iDdt + valore;
             } else {
@@ -185,9 +201,15 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
             }
             a.qTotale = a.qTotale + qua;
             a.iTotale = a.iTotale + valore;
-            Currency unitario = prezzoRiga;
-            posting::TOTALIZZAtipooperazione(totali, p.testo(mTqua), p.testo(mTipo), qua, unitario, false, false,
-                                             QString::fromLatin1(posting::kRapportoVendite), imponibile, netto);
+            // Summed by movement type and document kind, then added in one go: the same products.
+            chiave.clear();
+            chiave.append(p.grezzo(mTqua));
+            chiave.append('\x1f');
+            chiave.append(p.grezzo(mTipo));
+            Somme& somma = perTipo[chiave];
+            somma.a = somma.a + posting::calcolo::prodotto(qua, prezzoRiga);
+            somma.t = somma.t + posting::calcolo::prodotto(qua, imponibile);
+            somma.i = somma.i + valore;
             if (!elencare)
                 continue;
             const QString casa = p.testo(mCodiceCasa);
@@ -209,6 +231,13 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
     }
     if (out.letti == 0)
         return out;
+    for (const auto& [k, somma] : perTipo) {
+        const int sep = k.indexOf('\x1f');
+        Currency valore = somma.a;
+        posting::TOTALIZZAtipooperazione(totali, QString::fromUtf8(k.left(sep)), QString::fromUtf8(k.mid(sep + 1)),
+                                         Currency::fromInt(1), valore, false, false, QString::fromLatin1(posting::kRapportoVendite),
+                                         somma.t, somma.i);
+    }
     posting::RigheTotaliMovimenti t;
     Currency zero;
     posting::TOTALIZZAtipooperazione(totali, {}, {}, {}, zero, false, true, QString::fromLatin1(posting::kRapportoVendite),
