@@ -81,11 +81,19 @@ void frmSTArapven::ELABORAdati() {
     f.supervisore = company::utenteSupervisore();
     RapportoVendite r;
     try {
-        r = rapportoVendite(archivioAzienda(), f);
+        r = rapportoVendite(archivioAzienda(), f, avanzamento());
+        fineAvanzamento();
         txtdes2->setText(f.descrizione2);
     } catch (const JetError& e) {
+        fineAvanzamento();
         clessidra.fine();
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+        return;
+    }
+    if (r.interrotto) {
+        clessidra.fine();
+        MsgBox(s("Elaborazione interrotta."), dialogs::vbOKOnly);
+        TXTCODICE->setFocus();
         return;
     }
     if (r.letti == 0) {

@@ -93,11 +93,20 @@ void frmSTAscheart::ELABORAdati() {
     f.codice = TXTCODICE->text();
     std::vector<RigaReport> righe;
     int letti = 0;
+    bool interrotto = false;
     try {
-        righe = schedaArticoli(archivioAzienda(), f, &letti);
+        righe = schedaArticoli(archivioAzienda(), f, &letti, avanzamento(), &interrotto);
+        fineAvanzamento();
     } catch (const JetError& e) {
+        fineAvanzamento();
         clessidra.fine();
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+        return;
+    }
+    if (interrotto) {
+        clessidra.fine();
+        MsgBox(s("Elaborazione interrotta."), dialogs::vbOKOnly);
+        TXTCODICE->setFocus();
         return;
     }
     if (letti == 0) {

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -29,6 +30,7 @@ QDate dataDi(const QLineEdit* e) { return e ? QDate::fromString(e->text(), s("dd
 } // namespace
 
 RapportoArticoli::RapportoArticoli(const QString& nome, Assetto assetto) : Form(nome), assetto_(std::move(assetto)) {}
+RapportoArticoli::~RapportoArticoli() = default;
 
 void RapportoArticoli::preparaRapporto() {
     azioni_ = findChild<QWidget*>(s("AZIONI"));
@@ -168,6 +170,26 @@ void RapportoArticoli::completaPeriodo() {
     if (d.isValid() && d.year() >= 2000 && !al().isValid())
         al_->setText(dal_->text());
 }
+
+std::function<bool(int)> RapportoArticoli::avanzamento() {
+    return [this](int letti) {
+        // Shown once a run takes longer than a moment.
+        if (!progresso_) {
+            progresso_ = std::make_unique<QProgressDialog>(s("Elaborazione in corso..."), s("Annulla"), 0, 0, this);
+            progresso_->setWindowTitle(windowTitle());
+            progresso_->setWindowModality(Qt::ApplicationModal);
+            progresso_->setMinimumDuration(800);
+            progresso_->setAutoClose(false);
+            progresso_->setAutoReset(false);
+        }
+        progresso_->setLabelText(s("Righe lette: ") + QString::number(letti));
+        progresso_->setValue(0);
+        QCoreApplication::processEvents();
+        return !progresso_->wasCanceled();
+    };
+}
+
+void RapportoArticoli::fineAvanzamento() { progresso_.reset(); }
 
 QDate RapportoArticoli::dal() const { return dataDi(dal_); }
 QDate RapportoArticoli::al() const { return dataDi(al_); }

@@ -8,9 +8,13 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 #include <vector>
 
 class QGroupBox;
+class QProgressDialog;
 class QLineEdit;
 class QSpacerItem;
 class QTreeWidget;
@@ -31,6 +35,7 @@ public:
         QString chiamante;
     };
     RapportoArticoli(const QString& nome, Assetto assetto);
+    ~RapportoArticoli() override;
 
     bool ELENCOattivo = false;
     bool TASTOinvio = true;
@@ -63,6 +68,9 @@ protected:
     void completaPeriodo();
     QDate dal() const;
     QDate al() const;
+    // The progress of a run over many rows, with its Cancel: false once the user cancelled.
+    std::function<bool(int)> avanzamento();
+    void fineAvanzamento();
 
     CampiFiltro* campi_ = nullptr;
     QWidget* azioni_ = nullptr;
@@ -81,6 +89,7 @@ private:
     void STAMPAelenco(const QString& modo);
     void CAMBIAstampa();
     Assetto assetto_;
+    std::unique_ptr<QProgressDialog> progresso_;
 };
 
 } // namespace velmo::reports

@@ -231,7 +231,10 @@ std::vector<ColonnaReport> colonneScheda() {
             {QString(), 0, true},    {QString(), 0}};
 }
 
-std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti) {
+std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti,
+                                       const Avanzamento& avanzamento, bool* interrotto) {
+    if (interrotto)
+        *interrotto = false;
     Context& x = ctx();
     posting::TotaliMovimenti& totali = x.TOTALImovimenti;
     posting::azzeraTotaliMovimenti(totali);
@@ -246,6 +249,13 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
         articles::Passo p(db, q.sql, q.valori);
         while (p.riga()) {
             ++n;
+            if (avanzamento && n % 1000 == 0 && !avanzamento(n)) {
+                if (interrotto)
+                    *interrotto = true;
+                if (letti)
+                    *letti = n;
+                return {};
+            }
             const QString tqua = p.testo(4);
             const QString opeAcqu = p.nullo(16) ? QString() : p.testo(16);
             const bool acquisito = !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");

@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace velmo::db {
 class Database;
 }
@@ -74,7 +76,11 @@ QString dataLista(const QString& iso);
 // The card's list: the lines of the vlm_01c movements, those of the vlm_01cb movements, then
 // one line per non-zero total by movement type; empty when neither pass has a row. `righe`
 // receives the number of movement rows read.
-std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr);
+// `avanzamento`, when given, is told every thousand rows how many were read; false stops the
+// run, which then gives no lines and sets `interrotto`.
+using Avanzamento = std::function<bool(int letti)>;
+std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr,
+                                       const Avanzamento& avanzamento = {}, bool* interrotto = nullptr);
 
 // The columns of the card's list.
 std::vector<ColonnaReport> colonneScheda();

@@ -78,7 +78,7 @@ Currency TOTALIZZAincassi(db::Database& db, const QString& conto, const QDate& d
     return dare - avere;
 }
 
-RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
+RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanzamento& avanzamento) {
     Context& x = ctx();
     RapportoVendite out;
     AnalisiVendite& a = out.analisi;
@@ -113,6 +113,11 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f) {
         };
         while (p.riga()) {
             ++out.letti;
+            if (avanzamento && out.letti % 1000 == 0 && !avanzamento(out.letti)) {
+                out.righe.clear();
+                out.interrotto = true;
+                return out;
+            }
             // A year of sales is many rows: the texts are compared as the archive's bytes and
             // made into strings only where a line needs them.
             const QByteArrayView codiceGrezzo = p.grezzo(mCodice);

@@ -45,8 +45,9 @@ struct RapportoVendite {
     std::vector<RigaReport> righe;
     AnalisiVendite analisi;
     int letti = 0;
+    bool interrotto = false; // stopped by the progress: no lines
 };
-RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f);
+RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanzamento& avanzamento = {});
 
 // The net collections of the period on one ledger sub-account: debit less credit, each line
 // to two decimals.

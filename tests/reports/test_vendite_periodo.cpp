@@ -140,6 +140,30 @@ TEST_F(VenditePeriodo, NothingSoldCollectionsStillListed) {
     EXPECT_EQ(TOTALIZZAincassi(*db, QString(), QDate(2026, 2, 1), QDate(2026, 3, 31)), vb::Currency());
 }
 
+TEST_F(VenditePeriodo, ALongRunTellsItsProgressAndStopsWhenAsked) {
+    db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM a WHERE n < 2500) "
+                               "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
+                               "MAGA) SELECT 5000 + n, 'VF', 1, 'A1', 'Riga', 'VE', 1, 12.2, '2026-03-10', 'DP' FROM a"));
+    QList<int> visti;
+    auto ferma = [&](int letti) {
+        visti << letti;
+        return letti < 2000;
+    };
+    FiltriVendite f = filtri(false);
+    const RapportoVendite r = rapportoVendite(*db, f, ferma);
+    EXPECT_TRUE(r.interrotto);
+    EXPECT_TRUE(r.righe.empty());
+    EXPECT_EQ(visti, (QList<int>{1000, 2000}));
+    bool interrotto = false;
+    visti.clear();
+    EXPECT_TRUE(schedaArticoli(*db, f.articoli, nullptr, ferma, &interrotto).empty());
+    EXPECT_TRUE(interrotto);
+    // Let go on, the whole run.
+    const RapportoVendite tutto = rapportoVendite(*db, f, [](int) { return true; });
+    EXPECT_FALSE(tutto.interrotto);
+    EXPECT_EQ(tutto.letti, 2504);
+}
+
 TEST_F(VenditePeriodo, WindowAndPrint) {
     frmSTArapven& f = starapven();
     f.Show();
