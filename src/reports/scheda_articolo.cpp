@@ -49,9 +49,9 @@ const Tipo kTipi[] = {
 // The columns read from a record of a pass, in this order.
 const char* const kColonne =
     "%1.CODICE, %1.DESCRIZ, %1.DATAOP, %2.OPERAZIONE, %1.TQUA, %1.TIPO, %1.CLIFOR, %1.TCLIFOR, %1.QUA, %1.PREZZO, "
-    "%1.SCO1, %1.SCO2, %1.SCO3, %1.SCO4, %1.VARIAZ, %2.SCODE, %1.OPE_ACQU, %1.NUMPER, vlm_art.CODICECASA, "
-    "vlm_art.CODIVA, %2.FAT, %2.DATAFAT, %2.BOLLA, %2.DATABOLLA, %2.NOME, vlm_art.CODICE, vlm_art.TART, %2.DATA, "
-    "vlm_art.GIACENZA, vlm_art.PREZZOA, %1.MAGA";
+    "%1.SCO1, %1.SCO2, %1.SCO3, %1.SCO4, %1.VARIAZ, %2.SCODE, %1.OPE_ACQU, %1.NUMPER, %3.CODICECASA, "
+    "%3.CODIVA, %2.FAT, %2.DATAFAT, %2.BOLLA, %2.DATABOLLA, %2.NOME, %3.CODICE, %3.TART, %2.DATA, "
+    "%3.GIACENZA, %3.PREZZOA, %1.MAGA";
 
 QString data(const QString& iso) { return dataLista(iso); }
 
@@ -112,9 +112,68 @@ QStringList ordinamentiScheda() {
     return ordinamentiInventario() << s("P E R    D A T A   M O V I M E N T O ") + lookup::CODICExlista(s("DM"));
 }
 
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle) {
+namespace {
+
+// The conditions on the article's own fields, on the article table `a`.
+void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c, QVariantList& v) {
+    auto codice = [&](const QString& valore, const char* campo) {
+        if (!valore.isEmpty()) {
+            c << a + QLatin1Char('.') + QLatin1String(campo) + s(" = ?");
+            v << valore;
+        }
+    };
+    if (!f.descrizione.isEmpty()) {
+        c << s("substr(%1.DESCRIZ, 1, %2) COLLATE JETNOCASE BETWEEN ? AND ?").arg(a).arg(f.descrizione.trimmed().size());
+        v << f.descrizione << (f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2);
+    }
+    codice(f.produttore, "CODICEPRO");
+    codice(f.fornitore, "CODICEFO");
+    codice(f.categoria, "CATMER");
+    codice(f.gruppo, "CODICEGRU");
+    codice(f.tipoArticolo, "TART");
+    codice(f.agente, "CODAGE");
+    codice(f.iva, "CODIVA");
+    codice(f.materia, "CODMAT");
+    codice(f.promozione, "PROMOZIONE");
+    codice(f.correlazione, "CODTIP");
+}
+
+// The article order of a sort code, on the article table `a`; empty for the movement date.
+QString ordineArticolo(const QString& k, const QString& a) {
+    if (k == QLatin1String("PR"))
+        return s("%1.CODICEPRO, %1.DESCRIZ, %1.VOLUME").arg(a);
+    if (k == QLatin1String("FO"))
+        return s("%1.CODICEFO, %1.DESCRIZ, %1.VOLUME").arg(a);
+    if (k == QLatin1String("CO") || k == QLatin1String("AU"))
+        return s("%1.AUTORE, %1.DESCRIZ, %1.VOLUME, %1.CODICE").arg(a);
+    if (k == QLatin1String("CC"))
+        return s("%1.CODICECASA, %1.CODICE").arg(a);
+    if (k == QLatin1String("CD"))
+        return s("%1.CODICE").arg(a);
+    if (k == QLatin1String("PA") || k == QLatin1String("PC"))
+        return s("%1.CODICEPRO, %1.AUTORE, %1.DESCRIZ, %1.VOLUME, %1.CODICE").arg(a);
+    if (k == QLatin1String("PF"))
+        return s("%1.CODICEFO, %1.CODICEPRO, %1.DESCRIZ, %1.VOLUME, %1.CODICE").arg(a);
+    if (k == QLatin1String("DM"))
+        return {};
+    return s("%1.DESCRIZ, %1.VOLUME").arg(a);
+}
+
+// Whether the sort code adds the movement date after the article's order.
+bool anchePerData(const QString& k) {
+    static const char* const noti[] = {"PR", "FO", "", "DE", "CO", "AU", "CC", "CD", "PA", "PC", "PF", "DM"};
+    for (const char* n : noti)
+        if (k == QLatin1String(n))
+            return false;
+    return true;
+}
+
+} // namespace
+
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango) {
     const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
     const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
+    const QString a = conRango ? s("rango") : s("vlm_art");
     QString tabella = bolle ? s("01CB") : s("01C");
     SelezioneSql q;
     QStringList c;
@@ -122,28 +181,22 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle) {
         c << condizione;
         q.valori << v;
     };
-    auto codice = [&](const QString& valore, const char* campo) {
-        if (!valore.isEmpty())
-            aggiunge(QLatin1String(campo) + s(" = ?"), {valore});
-    };
     // Copies of deferred invoices never count; then the valid movements.
     aggiunge(s("(%1.OPEFATDIF = 0 OR %1.OPEFATDIF = %1.OPERAZIONE)").arg(t) + posting::FILTROmovimaga(tabella));
-    if (!f.descrizione.isEmpty())
-        aggiunge(s("substr(vlm_art.DESCRIZ, 1, %1) COLLATE JETNOCASE BETWEEN ? AND ?").arg(f.descrizione.trimmed().size()),
-                 {f.descrizione, f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2});
-    codice(f.produttore, "vlm_art.CODICEPRO");
-    codice(f.fornitore, "vlm_art.CODICEFO");
-    codice(f.categoria, "vlm_art.CATMER");
-    codice(f.gruppo, "vlm_art.CODICEGRU");
-    codice(f.tipoArticolo, "vlm_art.TART");
-    codice(f.agente, "vlm_art.CODAGE");
-    codice(f.iva, "vlm_art.CODIVA");
-    codice(f.materia, "vlm_art.CODMAT");
-    codice(f.promozione, "vlm_art.PROMOZIONE");
+    QStringList ca;
+    QVariantList va;
+    condizioniArticolo(f, s("vlm_art"), ca, va);
+    if (!conRango) {
+        for (int i = 0; i < ca.size(); ++i)
+            c << ca[i];
+        q.valori << va;
+    } else if (!ca.isEmpty()) {
+        // The articles' conditions chose the ranked articles: a row needs one of them.
+        c << s("rango.k IS NOT NULL");
+    }
     // The movements made in the chosen store.
     if (!f.deposito.isEmpty())
         aggiunge(t + s(".MAGA = ?"), {f.deposito});
-    codice(f.correlazione, "vlm_art.CODTIP");
     if (!f.fornitoreMovimenti.isEmpty())
         aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'F')").arg(t), {f.fornitoreMovimenti});
     if (!f.clienteMovimenti.isEmpty())
@@ -163,37 +216,41 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle) {
         aggiunge(t + s(".CODICE = ?"), {f.codice});
 
     const QString k = f.ordinamento;
-    QString ordine;
-    if (k == QLatin1String("PR"))
-        ordine = s(" ORDER BY vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME");
-    else if (k == QLatin1String("FO"))
-        ordine = s(" ORDER BY vlm_art.CODICEFO, vlm_art.DESCRIZ, vlm_art.VOLUME");
-    else if (k.isEmpty() || k == QLatin1String("DE"))
-        ordine = s(" ORDER BY vlm_art.DESCRIZ, vlm_art.VOLUME");
-    else if (k == QLatin1String("CO") || k == QLatin1String("AU"))
-        ordine = s(" ORDER BY vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE");
-    else if (k == QLatin1String("CC"))
-        ordine = s(" ORDER BY vlm_art.CODICECASA, vlm_art.CODICE");
-    else if (k == QLatin1String("CD"))
-        ordine = s(" ORDER BY vlm_art.CODICE");
-    else if (k == QLatin1String("PA") || k == QLatin1String("PC"))
-        ordine = s(" ORDER BY vlm_art.CODICEPRO, vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE");
-    else if (k == QLatin1String("PF"))
-        ordine = s(" ORDER BY vlm_art.CODICEFO, vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE");
-    else if (k == QLatin1String("DM"))
-        ordine = s(" ORDER BY %1.DATAOP").arg(t);
-    else
-        ordine = s(" ORDER BY vlm_art.DESCRIZ, vlm_art.VOLUME, %1.DATAOP").arg(t);
+    QStringList ordine;
+    if (const QString art = ordineArticolo(k, s("vlm_art")); !art.isEmpty())
+        ordine << (conRango ? s("rango.r") : art);
+    if (k == QLatin1String("DM") || anchePerData(k))
+        ordine << t + s(".DATAOP");
     // The rows keep the order they were written in where the chosen order ties.
-    ordine += s(", %1.rowid").arg(t);
+    ordine << t + s(".rowid");
 
-    q.sql = s("SELECT ") + s(kColonne).arg(t, h) +
-            s(" FROM (%1 LEFT JOIN vlm_art ON %1.CODICE = vlm_art.CODICE) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) "
-              "AND (%1.TIPO = %2.TIPO) WHERE (")
-                .arg(t, h) +
-            c.join(s(" AND ")) + s(")") + ordine;
+    const QString join = conRango ? s("temp.rango AS rango ON rango.k = lower(%1.CODICE)").arg(t)
+                                  : s("vlm_art ON %1.CODICE = vlm_art.CODICE").arg(t);
+    q.sql = s("SELECT ") + s(kColonne).arg(t, h, a) +
+            s(" FROM (%1 LEFT JOIN %3) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) WHERE (")
+                .arg(t, h, join) +
+            c.join(s(" AND ")) + s(") ORDER BY ") + ordine.join(s(", "));
     return q;
 }
+
+void preparaRango(db::Database& db, const FiltriScheda& f) {
+    QStringList c;
+    QVariantList v;
+    condizioniArticolo(f, s("vlm_art"), c, v);
+    QString ordine = ordineArticolo(f.ordinamento, s("vlm_art"));
+    ordine = (ordine.isEmpty() ? QString() : ordine + s(", ")) + s("vlm_art.CODICE");
+    db.execute(s("DROP TABLE IF EXISTS temp.rango"));
+    db.execute(s("CREATE TEMP TABLE rango (k TEXT PRIMARY KEY, r INTEGER, CODICE, CODICECASA, CODIVA, TART, GIACENZA, "
+                 "PREZZOA) WITHOUT ROWID"));
+    // The same code in other letter case is one article, as the archive compares codes.
+    db.execute(s("INSERT OR IGNORE INTO temp.rango SELECT lower(vlm_art.CODICE), row_number() OVER (ORDER BY %1), "
+                 "vlm_art.CODICE, vlm_art.CODICECASA, vlm_art.CODIVA, vlm_art.TART, vlm_art.GIACENZA, vlm_art.PREZZOA "
+                 "FROM vlm_art%2")
+                   .arg(ordine, c.isEmpty() ? QString() : s(" WHERE ") + c.join(s(" AND "))),
+               v);
+}
+
+void togliRango(db::Database& db) { db.execute(s("DROP TABLE IF EXISTS temp.rango")); }
 
 QString DESCRIVEmovimento(const DatiDescrizione& d) {
     const QString tipo = ctx().TIPOcodicestampa.toUpper();

@@ -42,8 +42,14 @@ QStringList tipiMovimentoScheda();
 QStringList ordinamentiScheda();
 
 // The query of one pass: the rows of sales and stock operations, or of delivery documents
-// (`bolle`), with their article and header, valid movements only; every value bound.
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle);
+// (`bolle`), with their article and header, valid movements only; every value bound. With
+// `conRango` the articles come from the ranked articles of preparaRango (a large run reads
+// them once, and orders the rows by their rank).
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false);
+// The articles that pass the article filters, each with its rank in the chosen order, in a
+// temporary table of the connection; togliRango drops it.
+void preparaRango(db::Database& db, const FiltriScheda& f);
+void togliRango(db::Database& db);
 
 // The description of a movement: the code the first column does not show, the variant, the
 // invoice or delivery note with its date, the party's name.

@@ -43,7 +43,7 @@ SelezioneSql queryVendite(FiltriVendite& f, bool bolle) {
     a.tipoMovimento = s("VE"); // sales only
     a.descrizione = f.descrizione;
     a.descrizione2 = f.descrizione2;
-    return queryScheda(a, bolle);
+    return queryScheda(a, bolle, true);
 }
 
 std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f) {
@@ -95,6 +95,21 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
     QByteArray chiave;
     QHash<QString, Currency> acquisti;                    // purchase price of a variant in a store
     std::vector<RigaReport>& righe = out.righe;
+    {
+        FiltriScheda a = f.articoli;
+        a.descrizione = f.descrizione;
+        a.descrizione2 = f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2;
+        preparaRango(db, a);
+    }
+    struct Rango {
+        db::Database& db;
+        ~Rango() {
+            try {
+                togliRango(db);
+            } catch (...) {
+            }
+        }
+    } rango{db};
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryVendite(f, bolle);
         articles::Passo p(db, q.sql, q.valori);

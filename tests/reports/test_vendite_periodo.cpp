@@ -140,6 +140,29 @@ TEST_F(VenditePeriodo, NothingSoldCollectionsStillListed) {
     EXPECT_EQ(TOTALIZZAincassi(*db, QString(), QDate(2026, 2, 1), QDate(2026, 3, 31)), vb::Currency());
 }
 
+TEST_F(VenditePeriodo, ArticleFiltersAndOrder) {
+    db->execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED2' WHERE CODICE = 'A2'"));
+    auto codici = [&](FiltriVendite& f) {
+        QStringList out;
+        for (const RigaReport& r : rapportoVendite(*db, f).righe)
+            if (r.testo != QLatin1String("*"))
+                out << r.testo + QLatin1Char('/') + r.celle[2];
+        return out;
+    };
+    FiltriVendite f = filtri(false);
+    f.articoli.produttore = QStringLiteral("ED2");
+    EXPECT_EQ(codici(f), (QStringList{"a2/22", "a2/30"}));
+    f = filtri(false);
+    f.descrizione = QStringLiteral("bot");
+    EXPECT_EQ(codici(f), (QStringList{"a2/22", "a2/30"}));
+    EXPECT_EQ(f.descrizione2, QStringLiteral("bot"));
+    // By producer: the article without one first.
+    f = filtri(false);
+    f.articoli.ordinamento = QStringLiteral("PR");
+    db->execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ZZ' WHERE CODICE = 'A1'"));
+    EXPECT_EQ(codici(f), (QStringList{"a2/22", "a1/20", "a1/*21", "a2/30"}));
+}
+
 TEST_F(VenditePeriodo, ALongRunTellsItsProgressAndStopsWhenAsked) {
     db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM a WHERE n < 2500) "
                                "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
