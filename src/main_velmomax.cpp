@@ -1,10 +1,12 @@
 #include "accounting/accounting.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/startup.h"
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
 #include "reports/reports.h"
+#include "sales/registra_differita.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::accounting::registerAccounting(r);
     velmo::orders::registerFileOrdini();
     velmo::orders::registerOrders(r);
+    velmo::adoptions::registraScambioAdozioni(r);
+    velmo::sales::registerFatturazioneDifferita(r);
     velmo::reports::registerReports(r);
 }
 

@@ -297,7 +297,12 @@ QString CONTROLLApartita(db::Database& db, const QString& documento, const QStri
     }
     if (dare == avere)
         return S("C");
-    return dare - avere >= Currency::parse(S("0,02")) ? S("A") : S("C");
+    // A difference of at most one cent either way, once rounded to cents, is settled. One rule
+    // for both sides: a supplier's invoice stands in Avere, so credit above debit is open too.
+    Currency differenza = Currency::parse(vb::Format(dare - avere, S("0.00")));
+    if (differenza < Currency())
+        differenza = -differenza;
+    return differenza >= Currency::parse(S("0,02")) ? S("A") : S("C");
 }
 
 bool ELIMINAoperazione(const OperazioneDaEliminare& o) {
@@ -332,8 +337,13 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
     try {
         db::Transaction tr(db);
         if (soloContabile) {
-            QString dove = S("OPERAZIONE = ? AND TIPOMOMA = ?");
-            QVariantList valori{o.operazione, o.tipo};
+            // A journal entry is every row of its number, whatever operation each row names;
+            // the opening movements that share a number are no part of it.
+            const bool registrazione = kind == QLatin1String("COGE");
+            QString dove = registrazione ? S("OPERAZIONE = ? AND IFNULL(TIPOMOMA, '') <> 'AC'") : S("OPERAZIONE = ? AND TIPOMOMA = ?");
+            QVariantList valori{o.operazione};
+            if (!registrazione)
+                valori << o.tipo;
             if (kind == QLatin1String("ELIMINA-INCASSO") && !o.righeIncasso.isEmpty()) {
                 QStringList segnaposti;
                 for (int n : o.righeIncasso) {

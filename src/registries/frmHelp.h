@@ -4,6 +4,7 @@
 // when the opener hands them over in MIORS2, the adoptions it wants shown after them.
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/vb.h"
 #include "registries/servizi.h"
 
 #include <QList>
@@ -43,13 +44,26 @@ public:
     QTreeWidget* LISTA = nullptr;
 
     void ESEGUEtastoESC();
+    // The open-items card ("PARTAPE"): a click ticks a line with the amount collected (asked),
+    // Enter ticks or unticks it with its residual; F5 ends the selection and hands the ticked
+    // lines over.
+    void TICCAclick(QTreeWidgetItem* riga);
+    void TICCAinvio(QTreeWidgetItem* riga);
+    void FINEselezione();
+    int PARTITEticcate = 0;
+    vb::Currency A_giace;  // running total of the ticked items
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_QueryUnload(UnloadMode mode) override;
 
 private:
     void AGGIUNGErigalista();
+    void rigaPartita();
+    void mostraTotale();
+    void consegnaPartite();
+    bool chiusuraDaCodice_ = false;
     void adozioniAnnoPrecedente();
     QTreeWidgetItem* riga(const QStringList& celle);
 };
@@ -58,9 +72,10 @@ private:
 frmHelp& help();
 
 // Prepares `help()` for the card `r` asks for; true when it has rows (the caller then shows it
-// modally). The previous-year operation card ("SCHE-VEAP", read from `r.archivio`) and the open
-// order lines of an article ("STATO-ORD", `r.codice1`) are built; any other card says it is not
-// available and gives false.
+// modally). The previous-year operation card ("SCHE-VEAP", read from `r.archivio`), the open
+// order lines of an article ("STATO-ORD", `r.codice1`), the account card ("VISSCHE") and the open
+// items of a customer or supplier ("PARTAPE") of account `r.codice1` and kind `r.codice2` are
+// built; any other card says it is not available and gives false.
 bool PREPARAscheda(RichiestaScheda& r);
 
 } // namespace velmo::registries

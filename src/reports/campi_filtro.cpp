@@ -1,6 +1,6 @@
 #include "reports/campi_filtro.h"
 
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
 #include "platform/context.h"
@@ -90,17 +90,17 @@ void CampiFiltro::carica() {
         o->clear();
     const QString nome = f_.formName();
     if (ctx().DBazienda) {
-        articles::CARICAcorrelazioni(f_, nome);
+        lookup::CARICAcorrelazioni(f_, nome);
         lookup::CARICAtipoarticolo(f_, nome);
-        articles::CARICAproduttori(f_, nome);
+        lookup::CARICAproduttori(f_, nome);
         lookup::CARICAfornitori(f_, nome);
-        articles::CARICAcategoria(f_, nome);
+        lookup::CARICAcategoria(f_, nome);
         lookup::CARICAagente(f_, nome);
         lookup::CARICAiva(f_, nome);
-        articles::CARICApromozioni(f_, nome);
-        articles::CARICAmateria(f_, nome);
+        lookup::CARICApromozioni(f_, nome);
+        lookup::CARICAmateria(f_, nome);
         lookup::CARICAdeposito(f_, nome);
-        articles::CARICAgruppo(f_, nome);
+        lookup::CARICAgruppo(f_, nome);
     }
     for (const char* n : kRegistri)
         if (QComboBox* c = combo(n)) {

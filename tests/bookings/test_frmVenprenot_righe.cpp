@@ -5,13 +5,13 @@
 
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_vociliste.h"
-#include "counter/banco_comune.h"
 #include "lookup/memoria.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/vendita_aperta.h"
 #include "sales/frmComodo.h"
-#include "util/commands.h"
 #include "support/verifica_prova.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QTest>
@@ -161,6 +161,31 @@ TEST_F(RigheFinestra, RicercaArticoloDaiTastiDellaRigaLibera) {
     EXPECT_EQ(w->txtcodart->text(), s("LIB1"));
     EXPECT_TRUE(w->st.MODOriga);
     EXPECT_TRUE(w->isEnabled());
+}
+
+// A code that no article has: a barcode may be looked up among the other shops' adoptions, when
+// their database is there; any other code is unknown.
+TEST_F(RigheFinestra, BarcodeSconosciutoEAdozioniDiAltreZone) {
+    nuova();
+    struct Caso {
+        const char* codice;
+        bool database;
+        const char* messaggio;
+    } casi[] = {{"9788800000001", true, "Si vogliono consultare le adozioni di altre zone ?"},
+                {"9788800000001", false, "Attenzione: Codice insesistente."},
+                {"ZZZ-NESSUNO", true, "Attenzione: Codice insesistente."}};
+    for (const Caso& c : casi) {
+        ctx().ADOZIONIpresenti = c.database;
+        w->txtcodart->clear();
+        w->txtcodart->setFocus();
+        scrive(s(c.codice));
+        dlg->expectMsgBox(s(c.messaggio), dialogs::vbNo);
+        premi(Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->txtcodart->text(), s(c.codice));
+        EXPECT_EQ(focus(), w->txtcodart);
+    }
+    ctx().ADOZIONIpresenti = false;
 }
 
 // F11 in free input loads the article the user last inserted in the article editor; with none
@@ -429,7 +454,7 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
         ctx().ORDINIautomatici = k.automatici;
         articolo(s("LIB2"));
         if (k.automatici)
-            ASSERT_EQ(counter::numero(w->txtDisp->text()) >= counter::numero(QString::number(k.quantita)),
+            ASSERT_EQ(posting::numero(w->txtDisp->text()) >= posting::numero(QString::number(k.quantita)),
                       k.copertaDallaDisponibilita)
                 << w->txtDisp->text().toStdString();
         w->txtqua->setText(QString::number(k.quantita));
@@ -469,7 +494,7 @@ TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
     auto totali = [this] {
         QStringList t;
         for (QLineEdit* e : {w->TXTTOTOPE, w->Txttotpar, w->txtTOTqua, w->txtCdiffe, w->TXTTOTPARPRE})
-            t << counter::testoNumero(counter::numero(e->text()));
+            t << posting::testoNumero(posting::numero(e->text()));
         return t.join(s(" / "));
     };
     // LIB1 costs 10,00, LIB2 20,00.
@@ -733,7 +758,7 @@ TEST_F(RigheFinestra, ConsegnaConPrezzoDiAnagraficaEQuantitaErrata) {
     premi(Qt::Key_F9);
     EXPECT_EQ(righe(), (QStringList{s("1 VP LIB1 1"), s("2 VP LIB2 1")}));
     EXPECT_EQ(focus(), w->txtqua);
-    EXPECT_EQ(counter::numero(w->txtpre->text()), counter::numero(s("12")));
+    EXPECT_EQ(posting::numero(w->txtpre->text()), posting::numero(s("12")));
     EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
 
     w->txtqua->setText(s("1"));

@@ -1,6 +1,7 @@
 #include "galleria.h"
 
 #include "accounting/accounting.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
@@ -15,6 +16,7 @@
 #include "platform/qtapp.h"
 #include "printing/printing.h"
 #include "reports/reports.h"
+#include "sales/registra_differita.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/edition.h"
@@ -385,6 +387,8 @@ void preparaProgramma() {
     app::commands().addForm(QStringLiteral("frmparametri"));
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
+    adoptions::registraScambioAdozioni(app::commands());
+    sales::registerFatturazioneDifferita(app::commands());
     reports::registerReports(app::commands());
 }
 
