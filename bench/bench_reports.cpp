@@ -6,6 +6,7 @@
 //    shows the first ("totale_ms");
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
+//  - BM_RapportoArticoli: F5 of the article-activity report over every article ("totale_ms");
 //  - BM_RapportoVenditeAnno: F5 of the periodic sales report over a year of 1 000 000 sale rows
 //    (100 000 operations of ten rows), synthetic listing, until the list is shown ("totale_ms").
 //
@@ -16,6 +17,7 @@
 #include "platform/forms.h"
 #include "printing/printing.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTArapporto.h"
 #include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
@@ -46,8 +48,8 @@ struct Magazzino : bench::Azienda {
                                    "UM, TART) SELECT '978' || substr('0000000000' || n, -10), 'C' || n, "
                                    "'Articolo di magazzino ' || n, n % 7 - 2, '22', 4.5 + n % 9, 12, 'PZ', 'D' FROM a")
                         .arg(kArticoli - 1));
-        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU) "
-                                   "SELECT CODICE, 'DP', GIACENZA - 1, 0 FROM vlm_art"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU, ACQUISTO, VENDUTO) "
+                                   "SELECT CODICE, 'DP', GIACENZA - 1, 0, 6, rowid % 5 FROM vlm_art"));
         db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU) "
                                    "SELECT CODICE, 'M2', 1, CASE WHEN rowid % 10 = 0 THEN 2 ELSE 0 END FROM vlm_art"));
         // One article with 10 000 movements: 6 000 invoiced sales, 2 000 loads, 2 000 delivery notes.
@@ -176,8 +178,26 @@ void BM_RapportoVenditeAnno(benchmark::State& state) {
 }
 
 
+void BM_RapportoArticoli(benchmark::State& state) {
+    finestra();
+    reports::frmSTArapporto& f = reports::starapporto();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    for (auto _ : state) {
+        if (f.ELENCOattivo)
+            f.ESEGUEtastoESC();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(5);
+        state.counters["totale_ms"] = bench::msDa(t0);
+    }
+    state.counters["righe_lista"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() != kArticoli)
+        state.SkipWithError("rapporto incompleto");
+}
+
 } // namespace
 
+BENCHMARK(BM_RapportoArticoli)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapportoVenditeAnno)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioElenco)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,7 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
 } // namespace
 
 QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
-    const QString t = c.cella < 0 ? r.tag : (c.cella < r.celle.size() ? r.celle[c.cella] : QString());
+    const QString t = c.cella == -2 ? r.testo : c.cella < 0 ? r.tag : (c.cella < r.celle.size() ? r.celle[c.cella] : QString());
     switch (c.adatta) {
     case Adatta::Intero:
         return t;
@@ -101,7 +101,11 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
         for (const ColonnaStampa& k : c.colonne) {
             QString t = testoColonna(k, r);
             long x = k.xTesto;
-            const QString intero = (k.cella < 0 ? r.tag : k.cella < r.celle.size() ? r.celle[k.cella] : QString()).trimmed();
+            const QString intero = (k.cella == -2 ? r.testo
+                                    : k.cella < 0 ? r.tag
+                                    : k.cella < r.celle.size() ? r.celle[k.cella]
+                                                               : QString())
+                                       .trimmed();
             if (k.interoSuiTotali && r.tag.isEmpty())
                 t = intero;
             if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {

@@ -25,7 +25,7 @@ struct ColonnaStampa {
     QString titolo;
     int xTitolo = 0;
     int xTesto = 0;
-    int cella = -1; // -1: the row's tag; n: cell n of the row (0 is the second column)
+    int cella = -1; // -1: the row's tag; -2: the row's first-column text; n: cell n (0 is the second column)
     Adatta adatta = Adatta::Intero;
     int larghezza = 0;
     bool interoSuiTotali = false; // whole on a totals line (a line without a tag)

@@ -122,12 +122,13 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
     const char* const didascalie[] = {"",    "F&1", "F&2 Descrizione", "F&3 Autore", "F&4", "F&5 Elabora",
                                       "F&6 Codicecasa", "F&7", "F&8 Argomento / Utilizzato per....",
                                       "F&9 Ultimo articolo modificato", "", "&F11 Ultimo articolo inserito"};
+    const bool dettagli = !assetto_.senzaDettagli.isEmpty();
     for (int k = 1; k <= 11; ++k) {
         if (k != 10)
             keyBar()->button(k)->setText(s(didascalie[k]));
-        keyBar()->button(k)->setEnabled(k != 1 && k != 7);
+        keyBar()->button(k)->setEnabled(k != 1 && k != 7 && (k != 10 || dettagli));
     }
-    keyBar()->button(10)->setText(assetto_.senzaDettagli);
+    keyBar()->button(10)->setText(dettagli ? assetto_.senzaDettagli : s("F1&0"));
     ELENCOattivo = false;
     lista_->setVisible(false);
     parametri_->setVisible(true);
@@ -138,7 +139,7 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
 
 void RapportoArticoli::IMPOSTAtastielenco() {
     for (int k = 1; k <= 11; ++k)
-        keyBar()->button(k)->setEnabled(k == 3 || k == 8 || k == 9 || k == 10);
+        keyBar()->button(k)->setEnabled(k == 3 || k == 8 || k == 9 || (k == 10 && !assetto_.senzaDettagli.isEmpty()));
     keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
     keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
     keyBar()->button(9)->setText(s("F&9 Stampa"));
@@ -166,6 +167,8 @@ void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, c
 }
 
 void RapportoArticoli::completaPeriodo() {
+    if (!dal_ || !al_)
+        return;
     const QDate d = dal();
     if (d.isValid() && d.year() >= 2000 && !al().isValid())
         al_->setText(dal_->text());
@@ -195,6 +198,8 @@ QDate RapportoArticoli::dal() const { return dataDi(dal_); }
 QDate RapportoArticoli::al() const { return dataDi(al_); }
 
 bool RapportoArticoli::conDettagli() const {
+    if (assetto_.conDettagli.isEmpty())
+        return false;
     const QPushButton* b = keyButton(10);
     return b && b->text().trimmed().toUpper() == assetto_.conDettagli.toUpper();
 }
@@ -249,7 +254,7 @@ void RapportoArticoli::ESEGUEtasto(int k) {
     } else if (k == 8 || k == 9) {
         STAMPAelenco(k == 8 ? s("V") : s("S"));
     }
-    if (k == 10)
+    if (k == 10 && !assetto_.senzaDettagli.isEmpty())
         keyBar()->button(10)->setText(conDettagli() ? assetto_.senzaDettagli : assetto_.conDettagli);
     QCoreApplication::processEvents();
 }

@@ -29,7 +29,7 @@ class RapportoArticoli : public Form {
 public:
     struct Assetto {
         QString posizione;     // the window's saved position
-        QString senzaDettagli; // the F10 captions
+        QString senzaDettagli; // the F10 captions; none: F10 has no action
         QString conDettagli;
         QString codiceStampa;  // print code and caller code of the print entry
         QString chiamante;

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTArapporto.h"
 #include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
@@ -34,6 +35,17 @@ void registerReports(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmParametriart"), [] { return new frmParametriart; });
     forms::registerForm(QStringLiteral("frmSTAscheart"), [] { return new frmSTAscheart; });
     r.addForm(QStringLiteral("frmSTAscheart"));
+    forms::registerForm(QStringLiteral("frmSTArapporto"), [] { return new frmSTArapporto; });
+    r.addForm(QStringLiteral("frmSTArapporto"));
+    printing::registerPrintModule(QStringLiteral("STAMPArapporto"), [](printing::PrintCall& c) {
+        auto* f = dynamic_cast<frmSTArapporto*>(forms::existing(QStringLiteral("frmSTArapporto")));
+        QStringList titoli;
+        if (f)
+            for (int i = 0; i < f->COrpo->columnCount(); ++i)
+                titoli << f->COrpo->headerItem()->text(i);
+        STAMPArapporto(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, c.RIGHEintestazione, c.A_stavid,
+                       c.A_MIAST);
+    });
     forms::registerForm(QStringLiteral("frmSTArapven"), [] { return new frmSTArapven; });
     r.addForm(QStringLiteral("frmSTArapven"));
     printing::registerPrintModule(QStringLiteral("STAMPARAPperiodico"), [](printing::PrintCall& c) {

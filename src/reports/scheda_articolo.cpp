@@ -112,9 +112,6 @@ QStringList ordinamentiScheda() {
     return ordinamentiInventario() << s("P E R    D A T A   M O V I M E N T O ") + lookup::CODICExlista(s("DM"));
 }
 
-namespace {
-
-// The conditions on the article's own fields, on the article table `a`.
 void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c, QVariantList& v) {
     auto codice = [&](const QString& valore, const char* campo) {
         if (!valore.isEmpty()) {
@@ -138,7 +135,6 @@ void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c,
     codice(f.correlazione, "CODTIP");
 }
 
-// The article order of a sort code, on the article table `a`; empty for the movement date.
 QString ordineArticolo(const QString& k, const QString& a) {
     if (k == QLatin1String("PR"))
         return s("%1.CODICEPRO, %1.DESCRIZ, %1.VOLUME").arg(a);
@@ -158,6 +154,8 @@ QString ordineArticolo(const QString& k, const QString& a) {
         return {};
     return s("%1.DESCRIZ, %1.VOLUME").arg(a);
 }
+
+namespace {
 
 // Whether the sort code adds the movement date after the article's order.
 bool anchePerData(const QString& k) {

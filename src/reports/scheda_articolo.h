@@ -49,6 +49,12 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = fals
 // The articles that pass the article filters, each with its rank in the chosen order, in a
 // temporary table of the connection; togliRango drops it.
 void preparaRango(db::Database& db, const FiltriScheda& f);
+// The conditions on the article's own fields of the filters (producer, supplier, category,
+// group, type, agent, VAT code, subject, promotion, correlation, description range), on the
+// article table `a`, with their values.
+void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c, QVariantList& v);
+// The article order of a sort code on the article table `a`; empty for the movement date.
+QString ordineArticolo(const QString& codice, const QString& a);
 void togliRango(db::Database& db);
 
 // The description of a movement: the code the first column does not show, the variant, the

@@ -104,4 +104,26 @@ void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList&
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
+void STAMPArapporto(const std::vector<RigaReport>& righe, const QStringList& intestazioni, const QStringList& ditta,
+                    const QString& modo, const QString& stampante) {
+    CorniceElenco c;
+    c.titolo = s("Stampa rapporto articolo");
+    c.passoTitolo = 250;
+    c.righePrimaPagina = 51;
+    c.righePagina = 50;
+    auto t = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
+    // The code of the line's text is its first cell here; quantities and values print whole.
+    c.colonne = {
+        {t(0), 100, 100, -2},
+        {t(1), 1400, 1400, 0, Adatta::Taglia, 29},
+        {t(2), 3100, 3100, 1, Adatta::Taglia, 20},
+        {t(3), 5700, 5700, 2},
+        {t(4), 6650, 6650, 3},
+        {t(5), 8080, 8080, 4},
+        {t(6), 9300, 8700, 5, Adatta::Destra, 10},
+        {t(7), 10500, 9700, 6, Adatta::Destra, 12},
+    };
+    stampaElenco(c, righe, ditta, modo, stampante);
+}
+
 } // namespace velmo::reports

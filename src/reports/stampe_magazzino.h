@@ -33,4 +33,9 @@ void STAMPARAPperiodico(const std::vector<RigaReport>& righe, const QStringList&
                         const TitoloVendite& titolo, const QStringList& ditta, const QString& modo,
                         const QString& stampante);
 
+// The article-activity report ("STARAPPORTO"): code to margin of each line, under the list's
+// headings; the stock columns are not printed.
+void STAMPArapporto(const std::vector<RigaReport>& righe, const QStringList& intestazioni, const QStringList& ditta,
+                    const QString& modo, const QString& stampante);
+
 } // namespace velmo::reports

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmSTAinv.h"
+#include "reports/frmSTArapporto.h"
 #include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
@@ -75,6 +76,12 @@ static galleria::Voci voci({
          reports::frmSTAscheart& f = reports::stascheart();
          f.Show();
          f.ESEGUEtasto(5);
+         return &f;
+     }},
+    {QStringLiteral("frmSTArapporto"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTArapporto& f = reports::starapporto();
+         f.Show();
          return &f;
      }},
     {QStringLiteral("frmSTArapven"), QStringLiteral("filtri"),
