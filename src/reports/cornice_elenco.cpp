@@ -15,6 +15,29 @@ namespace {
 
 QString riga(const QStringList& d, int i) { return i < d.size() ? d[i] : QString(); }
 
+} // namespace
+
+void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st) {
+    currentRun()->MIAimg.font.size = 12;
+    const qint32 col = ctx().COLOREstampadati;
+    STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
+    STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
+    STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
+    const QString piva = riga(d, 4), cf = riga(d, 5);
+    long y = 850;
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
+        STAMPAtesto(QStringLiteral("Partita Iva ") + piva, y, 100, col, modo, st);
+        if (codiceFiscale)
+            STAMPAtesto(QStringLiteral("Codice Fiscale ") + cf, y += 250, 100, col, modo, st);
+    } else {
+        STAMPAtesto(riga(d, 6), y, 100, col, modo, st);
+    }
+    if (!riga(d, 9).isEmpty())
+        STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
+}
+
+namespace {
+
 void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QString& modo, const QString& st) {
     print::Printer& pic = currentRun()->MIAimg;
     const Context& x = ctx();
@@ -24,20 +47,7 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     STAMPAlinea(1700, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
     pic.font.size = 12;
     const qint32 col = x.COLOREstampadati;
-    STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
-    STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
-    STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
-    const QString piva = riga(d, 4), cf = riga(d, 5);
-    long y = 850;
-    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
-        STAMPAtesto(QStringLiteral("Partita Iva ") + piva, y, 100, col, modo, st);
-        if (c.codiceFiscale)
-            STAMPAtesto(QStringLiteral("Codice Fiscale ") + cf, y += 250, 100, col, modo, st);
-    } else {
-        STAMPAtesto(riga(d, 6), y, 100, col, modo, st);
-    }
-    if (!riga(d, 9).isEmpty())
-        STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
+    bloccoDitta(d, c.codiceFiscale, modo, st);
     STAMPAtesto(c.titolo, 200, 6000, col, modo, st);
     long yData = c.yData, yPagina = c.yPagina;
     if (c.passoTitolo > 0) {

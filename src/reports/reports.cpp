@@ -11,6 +11,7 @@
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
+#include "platform/db.h"
 #include "util/commands.h"
 
 #include <QTreeWidget>
@@ -86,6 +87,16 @@ void registerReports(app::CommandRegistry& r) {
             auto* f = dynamic_cast<frmStasottosco*>(forms::existing(QStringLiteral("frmStasottosco")));
             STAMPAlistini(righe, f ? f->OPZIONI.listini : std::array<bool, 6>{}, c.RIGHEintestazione, c.A_stavid,
                           c.A_MIAST);
+        } else if (codice == QLatin1String("STAUSATO")) {
+            ClasseUsato classe;
+            if (c.A_RS1 && !c.A_RS1->EOF_()) {
+                auto campo = [&](const char* n) {
+                    const QString f = QString::fromLatin1(n);
+                    return c.A_RS1->hasField(f) ? (*c.A_RS1)[f].str() : QString();
+                };
+                classe = {campo("SCUOLA"), campo("CLASSE"), campo("SEZIONE")};
+            }
+            STAMPAusato(c.A_datiriepilogo, classe, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
         } else {
             MsgBox(QStringLiteral("Attenzione: la stampa %1 non è ancora disponibile in questa versione del programma.")
                        .arg(codice),

@@ -20,4 +20,15 @@ void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStrin
 void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
                    const QString& modo, const QString& stampante);
 
+// The used-book stock of a class ("STAUSATO"): the school, class and section of the operation
+// (`scuola`, `classe`, `sezione`), then one line per title of the window's summary text
+// ("-_-" n, the line, ..., "-X-" and the count). Pages follow one another when the lines need
+// more than one.
+struct ClasseUsato {
+    QString scuola, classe, sezione;
+};
+QStringList righeUsato(const QString& riepilogo);
+void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStringList& ditta, const QString& modo,
+                 const QString& stampante);
+
 } // namespace velmo::reports
