@@ -87,6 +87,10 @@ void registerReports(app::CommandRegistry& r) {
             auto* f = dynamic_cast<frmStasottosco*>(forms::existing(QStringLiteral("frmStasottosco")));
             STAMPAlistini(righe, f ? f->OPZIONI.listini : std::array<bool, 6>{}, c.RIGHEintestazione, c.A_stavid,
                           c.A_MIAST);
+        } else if (codice == QLatin1String("STASOSPESI")) {
+            // The open operations have their layout beside their consultation window.
+            if (const printing::PrintModule* m = printing::findPrintModule(QStringLiteral("STAMPAsospesi")))
+                (*m)(c);
         } else if (codice == QLatin1String("STAUSATO")) {
             ClasseUsato classe;
             if (c.A_RS1 && !c.A_RS1->EOF_()) {
