@@ -94,5 +94,18 @@ TEST_F(StampaUsato, TitleBlockAndPages) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+TEST_F(StampaUsato, TheSharedListPrinterHandsTheOpenOperationsToTheirLayout) {
+    int chiamate = 0;
+    module(QStringLiteral("STAMPAsospesi"), [&](printing::PrintCall& c) {
+        ++chiamate;
+        EXPECT_EQ(c.A_cosa, QStringLiteral("STASOSPESI"));
+    });
+    printing::STAmpe(QStringLiteral("S"), QStringLiteral("STASOSPESI"), QString(), 1, QStringLiteral("STASOSPESI"), nullptr,
+                     nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false,
+                     false, QString(), nullptr);
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_TRUE(dlg->messages().isEmpty());
+}
+
 } // namespace
 } // namespace velmo::reports
