@@ -81,7 +81,17 @@ std::vector<RigaReport> righeLista(const QTreeWidget& lista) {
 
 void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
     ordineInverso = ordineInverso == 0 ? 1 : 0;
+    // The totals and summary lines at the foot stay there, in their order.
+    QList<QTreeWidgetItem*> piede;
+    while (lista.topLevelItemCount() > 0) {
+        QTreeWidgetItem* ultimo = lista.topLevelItem(lista.topLevelItemCount() - 1);
+        const QString testo = ultimo->text(0);
+        if (!ultimo->data(0, kRuoloTag).toString().isEmpty() || !(testo.isEmpty() || testo == QLatin1String("*")))
+            break;
+        piede.prepend(lista.takeTopLevelItem(lista.topLevelItemCount() - 1));
+    }
     lista.sortItems(colonna, ordineInverso == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    lista.addTopLevelItems(piede);
 }
 
 } // namespace velmo::reports

@@ -6,6 +6,7 @@
 #include "reports/reports.h"
 #include "util/commands.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 #include <map>
@@ -68,6 +69,10 @@ TEST_F(FinestraInventario, FromTheFiltersToTheListAndBack) {
     EXPECT_EQ(f.keyBar()->button(8)->text(), QStringLiteral("F&8 Anteprima di stampa"));
     EXPECT_FALSE(f.keyBar()->button(5)->isEnabled());
 
+    // Sorting by a column leaves the two totals at the foot.
+    f.COrpo->header()->sectionClicked(4);
+    EXPECT_EQ(f.COrpo->topLevelItem(1)->text(2), QStringLiteral("Totale Quantità"));
+    EXPECT_EQ(f.COrpo->topLevelItem(2)->text(2), QStringLiteral("Totale Valore"));
     // Printed as the list holds it, the code as stored.
     QTest::keyClick(f.COrpo, Qt::Key_F9);
     ASSERT_EQ(jobs.size(), 1u);
