@@ -71,13 +71,6 @@ static galleria::Voci voci({
          f.Show();
          return &f;
      }},
-    {QStringLiteral("frmSTAscheart"), QStringLiteral("lista"),
-     [](galleria::Campione&) -> QWidget* {
-         reports::frmSTAscheart& f = reports::stascheart();
-         f.Show();
-         f.ESEGUEtasto(5);
-         return &f;
-     }},
     {QStringLiteral("frmSTArapporto"), QStringLiteral("filtri"),
      [](galleria::Campione&) -> QWidget* {
          reports::frmSTArapporto& f = reports::starapporto();
