@@ -1,4 +1,5 @@
 #include "accounting/accounting.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/startup.h"
 #include "orders/file_ordini.h"
@@ -18,6 +19,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::accounting::registerAccounting(r);
     velmo::orders::registerFileOrdini();
     velmo::orders::registerOrders(r);
+    velmo::adoptions::registraScambioAdozioni(r);
     velmo::sales::registerFatturazioneDifferita(r);
 }
 

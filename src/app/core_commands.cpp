@@ -1,5 +1,6 @@
 #include "app/core_commands.h"
 
+#include "adoptions/adozioni.h"
 #include "articles/frmArticoli.h"
 #include "bookings/frmVenprenot.h"
 #include "company/gestione.h"
@@ -41,6 +42,7 @@ void registerCoreCommands(CommandRegistry& r) {
     // samples: the sample-copy window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmSaggi"), [] { return new samples::frmSaggi; });
     articles::registraArticoli(r); // articles: the article editor
+    adoptions::registraAdozioni(r); // adoptions: the adoption lists, pupils and consultation
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset
     purchases::registraAcquisti(r); // purchases: the stock-load and supplier-return entry dialogs

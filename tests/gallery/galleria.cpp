@@ -1,6 +1,7 @@
 #include "galleria.h"
 
 #include "accounting/accounting.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
@@ -385,6 +386,7 @@ void preparaProgramma() {
     app::commands().addForm(QStringLiteral("frmparametri"));
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
+    adoptions::registraScambioAdozioni(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
 }
 
