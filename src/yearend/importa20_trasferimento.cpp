@@ -350,8 +350,9 @@ void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImpo
                     colonne << db::quoteId(campi[j].name);
                     segni << QStringLiteral("?");
                 }
-            QString sql = colonne.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::quoteId(bersaglio))
-                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            const QString inserisci = t.ignoraRifiutati ? QStringLiteral("INSERT OR IGNORE") : QStringLiteral("INSERT");
+            QString sql = colonne.isEmpty() ? inserisci + QStringLiteral(" INTO %1 DEFAULT VALUES").arg(db::quoteId(bersaglio))
+                                            : inserisci + QStringLiteral(" INTO %1 (%2) VALUES (%3)")
                                                   .arg(db::quoteId(bersaglio), colonne.join(QLatin1String(", ")),
                                                        segni.join(QLatin1String(", ")));
             it = istruzioni.insert(chiaveIstr, sql);
