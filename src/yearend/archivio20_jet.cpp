@@ -11,6 +11,7 @@
 
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,16 +46,14 @@ vb::Currency denaro(const QByteArray& s) {
     return vb::Currency::fromRaw(negativo ? -v : v);
 }
 
-QVariant valore(int tipo, const char* testo, int lunghezza) {
+QVariant valore(int tipo, const char* testo, int lunghezza, bool nullo) {
     const QByteArray s(testo, lunghezza);
-    switch (tipo) {
-    case MDB_BOOL: return QVariant(s == "1" || s == "-1" || s.compare("true", Qt::CaseInsensitive) == 0);
-    default: break;
-    }
-    // Only a yes/no field has a value without bytes: Null, or a text never given (DAO makes
-    // text fields that refuse the empty text, so an empty one is a text never written).
-    if (lunghezza <= 0)
+    if (tipo == MDB_BOOL)
+        return QVariant(s == "1" || s == "-1" || s.compare("true", Qt::CaseInsensitive) == 0);
+    if (nullo)
         return QVariant();
+    if (lunghezza <= 0)
+        return tipo == MDB_TEXT || tipo == MDB_MEMO ? QVariant(QString(QLatin1String(""))) : QVariant();
     switch (tipo) {
     case MDB_BYTE:
     case MDB_INT:
@@ -145,10 +144,22 @@ public:
         }
         mdb_rewind_table(t.def);
         QVariantList valori;
+        std::vector<char> nulli(n, 0);
+        std::vector<MdbField> campi(std::max(256u, n));
         while (mdb_fetch_row(t.def)) {
+            // The row's null mask, which the bound texts do not tell: Null or an empty text.
+            std::fill(nulli.begin(), nulli.end(), 0);
+            int inizio = 0;
+            size_t lunghezza = 0;
+            if (t.def->cur_row > 0 && mdb_find_row(mdb_, int(t.def->cur_row) - 1, &inizio, &lunghezza) == 0) {
+                const int k = mdb_crack_row(t.def, inizio & 0x1fff, lunghezza, campi.data());
+                for (int i = 0; i < k; ++i)
+                    if (campi[i].colnum >= 0 && unsigned(campi[i].colnum) < n)
+                        nulli[campi[i].colnum] = char(campi[i].is_null);
+            }
             valori.clear();
             for (unsigned i = 0; i < n; ++i)
-                valori << valore(tipi[i], buffer[i].get(), lunghezze[i]);
+                valori << valore(tipi[i], buffer[i].get(), lunghezze[i], nulli[i] != 0);
             if (!riga(valori))
                 break;
         }

@@ -251,6 +251,8 @@ void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImpo
             }
 
     const bool movimenti = uguale(dest, "vlm_01m");
+    // An account without code goes with the conversion; its key could not even hold it.
+    const bool conti = uguale(dest, "vlm_con");
     const bool testate = uguale(dest, "vlm_01t") || uguale(dest, "vlm_01tb");
     const bool ordini = completa && uguale(dest, "vlm_ord");
     const bool articoli = completa && uguale(dest, "vlm_art");
@@ -298,6 +300,8 @@ void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImpo
         };
         auto vale = [&](int j) -> QString { return j >= 0 && impostato[j] ? testoNull(riga[j]) : QString(); };
         auto nullo = [&](int j) { return j < 0 || !impostato[j] || riga[j].isNull() || !riga[j].isValid(); };
+        if (conti && vale(campoNostro("CODICE")).isEmpty())
+            return true;
         if (movimenti) {
             if (oDATA >= 0)
                 metti(cDATAINS, valori.value(oDATA));

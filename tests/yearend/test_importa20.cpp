@@ -2,6 +2,7 @@
 // the old layout, a full run followed by the archive check, and a failed run that leaves the
 // archive as it was.
 #include "archivio20_prova.h"
+#include "jet_prova.h"
 
 #include "accounting/accounting.h"
 #include "platform/context.h"
@@ -203,15 +204,24 @@ void negozio20(db::Database& s) {
                                 {"TCLIFOR", S("O")}, {"CONTO", S("0401")}, {"SEZIONE", S("D")}, {"IMPORTODOC", 5}, {"DAMAGAZZ", true}});
 }
 
-TEST_F(Importa20, WholeRunBringsTheShopOverAndTheArchiveAddsUp) {
+// The same shop from its SQLite file and from a real Jet file written from it.
+class NegozioIntero : public Importa20, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NegozioIntero, WholeRunBringsTheShopOverAndTheArchiveAddsUp) {
+    const bool jet = GetParam();
     accounting::registerAccounting(app::commands()); // the balances recalculation of the full program
     auto src = creaOrigine();
     negozio20(*src);
     src.reset();
+    QString nome = S("ARC20.MDB");
+    if (jet) {
+        nome = S("VELMOARC.MDB");
+        ASSERT_TRUE(scriviJet4(percorso(nome), tabelleDa(percorso(S("ARC20.MDB")), app::installationSettings().passwordArchivi)));
+    }
     inserisci(arc(), S("vlm_art"), {{"CODICE", S("VECCHIO")}});
     inserisci(arc(), S("vlm_01tb"), {{"OPERAZIONE", 99}, {"TIPO", S("VF")}});
     inserisci(*sys_, S("sys_Form"), {{"ID", S("frmArticoli")}});
-    auto origine = apri();
+    auto origine = apri(nome);
     bool azzera = false;
     const std::vector<TabellaImport> tabelle = yearend::SCEGLIEtabelle(*origine, arc(), azzera, true);
     yearend::OpzioniImport o;
@@ -269,6 +279,9 @@ TEST_F(Importa20, WholeRunBringsTheShopOverAndTheArchiveAddsUp) {
     EXPECT_EQ(vb::Currency::fromVariant(valore(S("SELECT SALDO FROM vlm_fo WHERE CODICE = 'F001'"))), vb::Currency::fromDouble(0.0));
     EXPECT_TRUE(archivioCoerente(arc()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Archivi, NegozioIntero, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Jet" : "SQLite"; });
 
 TEST_F(Importa20, ARecordThatCannotBeCopiedFailsTheImportAndChangesNothing) {
     auto src = creaOrigine();
