@@ -2,9 +2,11 @@
 #include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/startup.h"
+#include "fidelity/fidelity.h"
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
+#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 
 namespace {
@@ -21,6 +23,8 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::orders::registerOrders(r);
     velmo::adoptions::registraScambioAdozioni(r);
     velmo::sales::registerFatturazioneDifferita(r);
+    velmo::fidelity::registerFidelity(r);
+    velmo::reports::registerSospesi(r);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "app/launcher_databases.h"
 #include "app/startup.h"
+#include "fidelity/fidelity.h"
 #include "orders/orders.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -15,6 +16,7 @@
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "printing/printing.h"
+#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
@@ -388,6 +390,8 @@ void preparaProgramma() {
     orders::registerOrders(app::commands());
     adoptions::registraScambioAdozioni(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
+    fidelity::registerFidelity(app::commands());
+    reports::registerSospesi(app::commands());
 }
 
 } // namespace galleria
