@@ -25,7 +25,7 @@ struct TabellaImport {
     bool svuota = false;  // emptied first (also when the copy is then refused)
     bool copia = false;   // copied
     qint64 righe = 0;     // rows in the open archive when asked
-    bool ignoraRifiutati = false; // a row the table refuses is left out instead of failing the copy
+    bool ignoraRifiutati = false; // a row the table refuses (a key already there) is left out instead of failing the copy
 };
 
 // The questions of the transfer, asked for each table in the source's order (message boxes

@@ -72,8 +72,11 @@ void collegaRiepiloghiIva(db::Database& archivio, bool aggiornaContabilitaAcquis
         archivio.execute(QStringLiteral("INSERT INTO main.vlm_01i SELECT * FROM ") + T +
                          QStringLiteral(" WHERE IFNULL(OPERMAGA, 0) <> 0"));
         // Linked to nothing at all: the key keeps one of a kind.
-        archivio.execute(QStringLiteral("INSERT OR IGNORE INTO main.vlm_01i SELECT * FROM ") + T +
-                         QStringLiteral(" WHERE IFNULL(OPERMAGA, 0) = 0"));
+        archivio.execute(QStringLiteral("INSERT INTO main.vlm_01i SELECT * FROM ") + T +
+                         QStringLiteral(" WHERE rowid IN (SELECT MIN(rowid) FROM ") + T +
+                         QStringLiteral(" WHERE IFNULL(OPERMAGA, 0) = 0 GROUP BY UPPER(TIPO)) AND NOT EXISTS (SELECT 1 FROM "
+                                        "main.vlm_01i AS i WHERE i.OPERMAGA = 0 AND i.TIPO = ") +
+                         T + QStringLiteral(".TIPO)"));
     } catch (const JetError& e) {
         throw ErroreImport(QStringLiteral("Impossibile continuare: due riepiloghi iva appartengono alla stessa operazione (") +
                            e.description() + QStringLiteral(").\r\nL'archivio attuale non è stato modificato."));

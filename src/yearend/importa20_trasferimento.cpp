@@ -354,9 +354,8 @@ void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImpo
                     colonne << db::quoteId(campi[j].name);
                     segni << QStringLiteral("?");
                 }
-            const QString inserisci = t.ignoraRifiutati ? QStringLiteral("INSERT OR IGNORE") : QStringLiteral("INSERT");
-            QString sql = colonne.isEmpty() ? inserisci + QStringLiteral(" INTO %1 DEFAULT VALUES").arg(db::quoteId(bersaglio))
-                                            : inserisci + QStringLiteral(" INTO %1 (%2) VALUES (%3)")
+            QString sql = colonne.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db::quoteId(bersaglio))
+                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                   .arg(db::quoteId(bersaglio), colonne.join(QLatin1String(", ")),
                                                        segni.join(QLatin1String(", ")));
             it = istruzioni.insert(chiaveIstr, sql);
@@ -370,6 +369,9 @@ void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImpo
         try {
             archivio.execute(*it, parametri);
         } catch (const JetError& e) {
+            // A plain insert that fails takes back only itself: the row is left out.
+            if (t.ignoraRifiutati)
+                return true;
             QStringList chiavi;
             for (int j : colChiave)
                 chiavi << campi[j].name + QStringLiteral(" = ") + (impostato[j] ? testoNull(riga[j]) : QString());
