@@ -8,6 +8,7 @@
 #include "printing/printing.h"
 #include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
+#include "yearend/cambio_anno_comandi.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::sales::registerFatturazioneDifferita(r);
     velmo::fidelity::registerFidelity(r);
     velmo::reports::registerSospesi(r);
+    velmo::yearend::registerCambioAnno(r);
 }
 
 } // namespace

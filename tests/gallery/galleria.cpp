@@ -18,6 +18,7 @@
 #include "printing/printing.h"
 #include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
+#include "yearend/cambio_anno_comandi.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/edition.h"
@@ -392,6 +393,7 @@ void preparaProgramma() {
     sales::registerFatturazioneDifferita(app::commands());
     fidelity::registerFidelity(app::commands());
     reports::registerSospesi(app::commands());
+    yearend::registerCambioAnno(app::commands());
 }
 
 } // namespace galleria
