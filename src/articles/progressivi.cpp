@@ -308,10 +308,15 @@ Riga rigaContatori(db::Database& db, const QString& codice, const QString& magaz
 }
 
 void scrivi(db::Database& db, const QString& codice, const QString& magazzino, const QString& tipo,
-            const QString& chiave, const TotaliMovimenti& t) {
+            const QString& chiave, const QString& modo, const TotaliMovimenti& t) {
     const bool variante = (tipo == QLatin1String("A") || tipo == QLatin1String("E") || tipo == QLatin1String("L")) &&
                           !chiave.isEmpty();
     const Riga r = rigaContatori(db, codice, magazzino, tipo, chiave, variante);
+    if (modo == QLatin1String("PRENOT")) {
+        db.execute(QStringLiteral("UPDATE %1 SET PRENOTATO = ? WHERE rowid = ?").arg(r.tabella),
+                   {t.prenotato.toVariant(), r.rowid});
+        return;
+    }
     // From 2010 the opening stock is the sum of the opening rows, and the stock starts from it.
     const Currency apertura = daAnno2010() ? t.iniziale : r.giaini;
     db.execute(QStringLiteral("UPDATE %1 SET GIACENZA = ?, GIAINI = ?, GIACENZAU = ?, ACQUISTO = ?, OMAFOR = ?, "
@@ -379,7 +384,7 @@ bool RICALCOLAprogressivi(QString& codice, QString& magazzino, QString& tipo, QS
         // the rows as they are when it is written.
         db::Transaction tr(db);
         Letti l = leggi(db, codice, magazzino, regole);
-        scrivi(db, codice, magazzino, tipoU, chiave, l.totali);
+        scrivi(db, codice, magazzino, tipoU, chiave, modoU, l.totali);
         tr.commit();
         messaggi = l.messaggi;
     } catch (const JetError& e) {

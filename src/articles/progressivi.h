@@ -41,9 +41,10 @@ struct CaselleProgressivi {
 // Rebuilds the counters of `codice` in `magazzino` ("DP" when empty), at the level of one
 // variant or batch when `tipo` is "A", "E" or "L" and `chiave` is given, else at store level.
 // Modes: "ANAGRAFICA" writes nothing and fills `caselle`; "RICALCOLI" asks nothing for an
-// article without movements; any other mode rebuilds everything. The stock starts from the
-// opening stock of the opening rows (from 2010; before, from the stored one); the article's
-// total becomes the sum over its stores (over its variants after a variant rebuild). Everything is written in one transaction. The arguments
+// article without movements; "PRENOT" writes the booked quantity only; any other mode
+// rebuilds everything. The stock starts from the opening stock of the opening rows (from 2010;
+// before, from the stored one); the article's total becomes the sum over its stores (over its
+// variants after a variant rebuild). Everything is written in one transaction. The arguments
 // are the caller's variables: the store and kind are normalised in place.
 // Returns false when the rebuild failed: a line "Codice articolo <code>: ERRORE <n> <text>"
 // is added to `errori` and nothing is written.
