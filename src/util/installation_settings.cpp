@@ -23,6 +23,7 @@ const Key kKeys[] = {
     {"database/cataloghi", "VELMO_PWD_CATALOGHI", &InstallationSettings::passwordCataloghi},
     {"database/immagini", "VELMO_PWD_IMMAGINI", &InstallationSettings::passwordImmagini},
     {"supervisore/password_iniziale", "VELMO_PWD_SUPERVISORE", &InstallationSettings::passwordSupervisore},
+    {"importazione/piva_particolare", "VELMO_PIVA_PARTICOLARE", &InstallationSettings::pivaParticolare},
 };
 
 InstallationSettings& current() {

@@ -1,61 +1,97 @@
-// The gallery's open-operations consultation: the filters, the list of every open operation with
-// its summary and the delivery vouchers after it, the delivery notes to invoice.
+// The gallery's stock reports: the inventory window with its filters, and with the list of the
+// sample company's articles.
 #include "galleria.h"
 
 #include "platform/context.h"
 #include "platform/db.h"
-#include "reports/frmSTAsospesi.h"
+#include "reports/frmParametriart.h"
+#include "reports/frmSTAinv.h"
+#include "reports/frmSTArapporto.h"
+#include "reports/frmSTArapven.h"
+#include "reports/frmSTAscheart.h"
+#include "reports/frmStasottosco.h"
 
-#include <QComboBox>
-#include <QPushButton>
+#include <memory>
 
 using namespace velmo;
-using namespace velmo::reports;
 
 namespace {
 
-// A few open sales and delivery documents in the sample company (once).
-void sospesi() {
-    db::Database& a = *ctx().DBazienda;
-    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_sc (CODICEISTI, ISTITUTO) VALUES ('LSDANTE', 'Liceo Scientifico Dante')"));
-    a.execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE BETWEEN 901 AND 905"));
-    a.execute(QStringLiteral("DELETE FROM vlm_01tb WHERE OPERAZIONE BETWEEN 911 AND 913"));
-    const QString campi = QStringLiteral("(OPERAZIONE, TIPO, CLIFOR, NOME, CITTA, TELEFONO, SCUOLA, CLASSE, SEZIONE, "
-                                         "DIFFERENZA, TOTALEB, BUONO, ARTICP, CED1, CED2, OPE_AP, FAT, DATAFAT, BOLLA, "
-                                         "DATABOLLA, TESTFATT, TMOV, ARTICV, TOTALEL)");
-    a.execute(QStringLiteral("INSERT INTO vlm_01t ") + campi + QStringLiteral(" VALUES "
-        "(901, 'VF', 'C0001', 'Rossi Mario', 'Firenze', '055 123456', 'LSDANTE', '3', 'B', 85.4, 0, NULL, 3, 5, 2, 0, '', NULL, '', NULL, 'N', '', 3, 85.4), "
-        "(902, 'VF', 'CL-GE', 'Passante', '', '', 'LSDANTE', '1', 'A', -12.5, 25, 'N', 2, NULL, NULL, 0, '', NULL, '', NULL, 'N', '', 2, 37.5), "
-        "(903, 'VF', 'C0002', 'Bianchi Laura', 'Prato', '0574 98765', '', '', '', 1234.5, 0, NULL, 0, NULL, NULL, 812, '', NULL, '', NULL, 'N', '', 6, 1234.5), "
-        "(904, 'VF', 'C0003', 'Scuola Media G. Verdi', 'Firenze', '055 777888', '', '', '', 310, 0, NULL, 0, NULL, NULL, 0, '45', '2024-02-28', '', NULL, 'S', '', 12, 310), "
-        "(905, 'VF', 'C0001', 'Rossi Mario', 'Firenze', '055 123456', '', '', '', 0, 40, 'S', 1, NULL, NULL, 0, '', NULL, '', NULL, 'N', '', 1, 40)"));
-    a.execute(QStringLiteral("INSERT INTO vlm_01tb ") + campi + QStringLiteral(" VALUES "
-        "(911, 'VF', 'C0003', 'Scuola Media G. Verdi', 'Firenze', '055 777888', '', '', '', 18, 0, NULL, 0, NULL, NULL, 0, '', NULL, '0', NULL, 'S', '', 2, 18), "
-        "(912, 'VF', 'C0003', 'Scuola Media G. Verdi', 'Firenze', '055 777888', '', '', '', 0, 0, NULL, 0, NULL, NULL, 0, '', NULL, '27', '2024-03-04', 'S', 'BC', 14, 196.8), "
-        "(913, 'VF', 'C0002', 'Bianchi Laura', 'Prato', '0574 98765', '', '', '', 0, 0, NULL, 0, NULL, NULL, 0, NULL, NULL, '29', '2024-03-11', 'S', 'BC', 3, 41.7)"));
-}
-
-frmSTAsospesi* lista(const QString& tipo) {
-    sospesi();
-    auto* f = forms::instance<frmSTAsospesi>(QStringLiteral("frmSTAsospesi"));
-    f->Show();
-    for (int i = 0; i < f->TIPOsospeso->count(); ++i)
-        if (!tipo.isEmpty() && f->TIPOsospeso->itemText(i).endsWith(QStringLiteral("--(") + tipo + QLatin1Char(')')))
-            f->TIPOsospeso->setCurrentIndex(i);
-    f->keyButton(5)->click();
-    return f;
+// The article list in a mode, on the sample company's articles and their store rows (made up in
+// the query: the sample company is not changed).
+QWidget* lista(const char* modo, const reports::OpzioniArticoli& o) {
+    static std::unique_ptr<db::Recordset> rs;
+    rs = std::make_unique<db::Recordset>(ctx().DBazienda->openRecordset(QStringLiteral(
+        "SELECT CODICE, 'C-' || substr(CODICE, -4) AS CODICECASA, DESCRIZ, '' AS VOLUME, 'PZ' AS UM, GIACENZA, "
+        "GIACENZA + 5 AS SCORTA, '2024-02-12' AS DTULVEN, 6.8 AS ULTIMOPREZZO, 7.2 AS PREZZOA, 'ED1' AS CODICEPRO, "
+        "'FO1' AS CODICEFO, PREZZO, PREZZO * 0.9 AS PREZZO2, 0 AS PREZZO3, 0 AS PREZZO4, 0 AS PREZZO5, "
+        "'Edizione aggiornata' AS DESCRIZ1, '' AS DESCRIZ2, '' AS DESCRIZ3 FROM vlm_art ORDER BY DESCRIZ")));
+    reports::frmStasottosco& f = reports::stasottosco();
+    f.COSA_RICHIAMO = QLatin1String(modo);
+    f.RS_FILTRO = rs.get();
+    f.OPZIONI = o;
+    f.Show();
+    return &f;
 }
 
 } // namespace
 
 static galleria::Voci voci({
-    {QStringLiteral("frmSTAsospesi"), QStringLiteral("vuota"),
+    {QStringLiteral("frmSTAinv"), QStringLiteral("filtri"),
      [](galleria::Campione&) -> QWidget* {
-         auto* f = forms::instance<frmSTAsospesi>(QStringLiteral("frmSTAsospesi"));
-         f->Show();
-         return f;
+         reports::frmSTAinv& f = reports::stainv();
+         f.Show();
+         return &f;
      }},
-    {QStringLiteral("frmSTAsospesi"), QStringLiteral("lista"), [](galleria::Campione&) -> QWidget* { return lista(QString()); }},
-    {QStringLiteral("frmSTAsospesi"), QStringLiteral("ddt"),
-     [](galleria::Campione&) -> QWidget* { return lista(QStringLiteral("DD")); }},
+    {QStringLiteral("frmSTAinv"), QStringLiteral("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAinv& f = reports::stainv();
+         f.Show();
+         f.GIAcenza->setCurrentIndex(0);
+         f.ESEGUEtasto(5);
+         return &f;
+     }},
+    {QStringLiteral("frmParametriart"), QStringLiteral("articoli"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmParametriart& f = reports::parametriart();
+         f.COSA_RICHIAMO = QStringLiteral("AA");
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmParametriart"), QStringLiteral("listini"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmParametriart& f = reports::parametriart();
+         f.COSA_RICHIAMO = QStringLiteral("LI");
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAscheart"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAscheart& f = reports::stascheart();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTArapporto"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTArapporto& f = reports::starapporto();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTArapven"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTArapven& f = reports::starapven();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmStasottosco"), QStringLiteral("sottoscorta"),
+     [](galleria::Campione&) -> QWidget* { return lista("SC", {}); }},
+    {QStringLiteral("frmStasottosco"), QStringLiteral("articoli"),
+     [](galleria::Campione&) -> QWidget* { return lista("AA", {}); }},
+    {QStringLiteral("frmStasottosco"), QStringLiteral("listini"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::OpzioniArticoli o;
+         o.listini = {true, true, false, false, false, true};
+         o.piuRighe = true;
+         return lista("LI", o);
+     }},
 });
