@@ -10,6 +10,7 @@
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
+#include "reports/stampa_elenchi.h"
 #include "reports/stampe_varie.h"
 #include "platform/db.h"
 #include "util/commands.h"
@@ -38,6 +39,7 @@ void registerReports(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAscheart"));
     forms::registerForm(QStringLiteral("frmSTArapporto"), [] { return new frmSTArapporto; });
     r.addForm(QStringLiteral("frmSTArapporto"));
+    registerElenchi();
     printing::registerPrintModule(QStringLiteral("STAMPArapporto"), [](printing::PrintCall& c) {
         auto* f = dynamic_cast<frmSTArapporto*>(forms::existing(QStringLiteral("frmSTArapporto")));
         QStringList titoli;
