@@ -179,8 +179,9 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango) {
         c << condizione;
         q.valori << v;
     };
-    // Copies of deferred invoices never count; then the valid movements.
-    aggiunge(s("(%1.OPEFATDIF = 0 OR %1.OPEFATDIF = %1.OPERAZIONE)").arg(t) + posting::FILTROmovimaga(tabella));
+    // The valid movements, by the one rule of the stock cards (copies made by invoicing never
+    // count, the rows they copied do).
+    aggiunge(s("1 = 1") + posting::FILTROmovimaga(tabella));
     QStringList ca;
     QVariantList va;
     condizioniArticolo(f, s("vlm_art"), ca, va);

@@ -77,12 +77,12 @@ protected:
         mov({"vlm_01c", 20, "VF", "VE", 2, 12.2, "2026-03-10", "C1", "C"});
         testata("vlm_01t", 21, "GI", "", "");
         mov({"vlm_01c", 21, "GI", "GI", 4, 0, "2026-01-01"});
-        mov({"vlm_01c", 22, "AM", "DC", 1, 5, "2026-02-02", "F1", "F", 0, 35}); // acquired elsewhere
+        mov({"vlm_01c", 22, "AM", "DC", 1, 5, "2026-02-02", "F1", "F", 22, 22}); // a copy made by invoicing
         testata("vlm_01t", 23, "AM", "", "");
         mov({"vlm_01c", 23, "AM", "DA", 1, 5, "2026-02-03", "F1", "F", 0, 0});  // listed, counted there
         testata("vlm_01tb", 30, "VF", "", "", "7", "2026-03-05");
         mov({"vlm_01cb", 30, "VF", "VE", 1, 12.2, "2026-03-05", "CL-GE", "C"});
-        mov({"vlm_01cb", 31, "VF", "VE", 3, 12.2, "2026-03-06", "C1", "C", 20}); // taken over by invoice 20
+        mov({"vlm_01c", 20, "VF", "VE", 3, 12.2, "2026-03-06", "C1", "C", 20, 20}); // invoice 20's copy of a note's row
     }
     static QStringList testo(const std::vector<RigaReport>& righe) {
         QStringList out;
@@ -98,7 +98,7 @@ TEST_F(SchedaArticolo, LinesDescriptionsAndTotalsByMovementType) {
     movimentiTipici();
     int letti = 0;
     const auto righe = schedaArticoli(*db, {}, &letti);
-    EXPECT_EQ(letti, 5); // the consignment row acquired elsewhere is no valid movement
+    EXPECT_EQ(letti, 5); // copies made by invoicing are no valid movements
     QStringList attese{
         "LIB|Riga|01/02/2026|10|Carico|F1|10|5,00 [Cod.casa C-LIB  Fo: Editrice Nord]",
         "LIB|Riga|10/03/2026|20|Vendita|C1|2|10,00 [Cod.casa C-LIB  Ft. 15 del 10/03/2026  Cl: Cartoleria del]",
