@@ -11,6 +11,7 @@
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
+#include "reports/stampa_anagrafiche.h"
 #include "reports/stampa_elenchi.h"
 #include "reports/stampe_varie.h"
 #include "platform/db.h"
@@ -44,6 +45,8 @@ void registerReports(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmSTArapporto"), [] { return new frmSTArapporto; });
     r.addForm(QStringLiteral("frmSTArapporto"));
     registerElenchi();
+    registerAnagrafiche();
+    r.addForm(QStringLiteral("frmSTAclifor"));
     forms::registerForm(QStringLiteral("frmSTAclisco"), [] { return new frmSTAclisco; });
     r.addForm(QStringLiteral("frmSTAclisco"));
     printing::registerPrintModule(QStringLiteral("STAMPArapporto"), [](printing::PrintCall& c) {
