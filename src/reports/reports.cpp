@@ -13,6 +13,7 @@
 #include "reports/stampe_magazzino.h"
 #include "reports/stampa_anagrafiche.h"
 #include "reports/stampa_elenchi.h"
+#include "reports/stampe_schede.h"
 #include "reports/stampe_varie.h"
 #include "platform/db.h"
 #include "util/commands.h"
@@ -46,6 +47,7 @@ void registerReports(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTArapporto"));
     registerElenchi();
     registerAnagrafiche();
+    registerSchede();
     r.addForm(QStringLiteral("frmSTAclifor"));
     forms::registerForm(QStringLiteral("frmSTAclisco"), [] { return new frmSTAclisco; });
     r.addForm(QStringLiteral("frmSTAclisco"));
