@@ -38,16 +38,35 @@ void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, 
 
 namespace {
 
+void titolo(const CorniceElenco& c, int pagina, const QString& modo, const QString& st);
+
 void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QString& modo, const QString& st) {
     print::Printer& pic = currentRun()->MIAimg;
     const Context& x = ctx();
     pic.font.size = 9.75;
     pic.font.bold = false;
-    STAMPAlinea(100, 70, c.xDestro, 1500, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
-    STAMPAlinea(1700, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    STAMPAlinea(100, 70, c.xDestro, c.yRiquadro1, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo,
+                st);
+    STAMPAlinea(c.yRiquadro2, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo,
+                st);
     pic.font.size = 12;
     const qint32 col = x.COLOREstampadati;
     bloccoDitta(d, c.codiceFiscale, modo, st);
+    if (c.bloccoTitolo) {
+        c.bloccoTitolo(pagina, modo, st);
+    } else {
+        titolo(c, pagina, modo, st);
+    }
+    pic.font.bold = false;
+    pic.font.size = 9;
+    for (const ColonnaStampa& k : c.colonne)
+        STAMPAtesto(k.titolo, c.yColonne, k.xTitolo, col, modo, st);
+    pic.font.size = c.corpo;
+}
+
+void titolo(const CorniceElenco& c, int pagina, const QString& modo, const QString& st) {
+    const Context& x = ctx();
+    const qint32 col = x.COLOREstampadati;
     STAMPAtesto(c.titolo, 200, 6000, col, modo, st);
     long yData = c.yData, yPagina = c.yPagina;
     if (c.passoTitolo > 0) {
@@ -59,11 +78,6 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     }
     STAMPAtesto(QStringLiteral("Data di stampa ") + vb::dateText(x.DATAlavoro), yData, 6000, col, modo, st);
     STAMPAtesto(QStringLiteral("Pagina ") + QString::number(pagina), yPagina, 6000, col, modo, st);
-    pic.font.bold = false;
-    pic.font.size = 9;
-    for (const ColonnaStampa& k : c.colonne)
-        STAMPAtesto(k.titolo, 1750, k.xTitolo, col, modo, st);
-    pic.font.size = c.corpo;
 }
 
 } // namespace
@@ -93,7 +107,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
     int limite = c.righePrimaPagina;
     int n = 0;
     arredo(c, d, pagina, modo, st);
-    long y = 2000;
+    long y = c.yRighe;
     for (size_t i = 0; i < righe.size(); ++i) {
         const RigaReport& r = righe[i];
         const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
@@ -106,7 +120,7 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             limite = c.righePagina;
             n = 0;
             arredo(c, d, pagina, modo, st);
-            y = 2000;
+            y = c.yRighe;
         }
         for (const ColonnaStampa& k : c.colonne) {
             QString t = testoColonna(k, r);

@@ -53,6 +53,14 @@ struct CorniceElenco {
     QStringList righeTitolo;
     int passoTitolo = 0;
     double corpo = 10; // the rows' type size
+    // The header box ends, the body box begins, the headings and the first row stand here.
+    int yRiquadro1 = 1500;
+    int yRiquadro2 = 1700;
+    int yColonne = 1750;
+    int yRighe = 2000;
+    // A title block of the layout's own in place of the title, date and page lines (page number
+    // from 1); it writes in the type the company block leaves.
+    std::function<void(int pagina, const QString& modo, const QString& stampante)> bloccoTitolo;
 };
 
 // The company block at the top left of a page, from the company heading lines (1 name, 2 street,

@@ -63,6 +63,8 @@ void riempieLista(QTreeWidget& lista, const std::vector<RigaReport>& righe) {
     }
 }
 
+QString tagRiga(const QTreeWidgetItem& riga) { return riga.data(0, kRuoloTag).toString(); }
+
 std::vector<RigaReport> righeLista(const QTreeWidget& lista) {
     std::vector<RigaReport> out;
     const int n = lista.topLevelItemCount();

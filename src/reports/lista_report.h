@@ -8,6 +8,7 @@
 #include <vector>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmo::reports {
 
@@ -29,6 +30,8 @@ void preparaLista(QTreeWidget& lista, const std::vector<ColonnaReport>& colonne)
 void riempieLista(QTreeWidget& lista, const std::vector<RigaReport>& righe);
 // The rows in the order the list shows them now (after any sorting by the user).
 std::vector<RigaReport> righeLista(const QTreeWidget& lista);
+// The tag of a list line.
+QString tagRiga(const QTreeWidgetItem& riga);
 // A click on a column header: the one direction flag of the window flips (1 descending,
 // 0 ascending) and the list is sorted on that column's texts. The lines at the foot without a
 // tag and without a text (or with "*"), the totals and summaries, stay at the foot.

@@ -4,16 +4,23 @@
 #include "platform/printer_run.h"
 #include "platform/dialogs.h"
 #include "reports/frmParametriart.h"
+#include "reports/frmSTAclisco.h"
 #include "reports/frmSTAinv.h"
 #include "reports/frmSTArapporto.h"
 #include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
+#include "reports/stampa_anagrafiche.h"
+#include "reports/stampa_elenchi.h"
+#include "reports/stampe_schede.h"
 #include "reports/stampe_varie.h"
 #include "platform/db.h"
 #include "util/commands.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace velmo::reports {
@@ -38,6 +45,12 @@ void registerReports(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAscheart"));
     forms::registerForm(QStringLiteral("frmSTArapporto"), [] { return new frmSTArapporto; });
     r.addForm(QStringLiteral("frmSTArapporto"));
+    registerElenchi();
+    registerAnagrafiche();
+    registerSchede();
+    r.addForm(QStringLiteral("frmSTAclifor"));
+    forms::registerForm(QStringLiteral("frmSTAclisco"), [] { return new frmSTAclisco; });
+    r.addForm(QStringLiteral("frmSTAclisco"));
     printing::registerPrintModule(QStringLiteral("STAMPArapporto"), [](printing::PrintCall& c) {
         auto* f = dynamic_cast<frmSTArapporto*>(forms::existing(QStringLiteral("frmSTArapporto")));
         QStringList titoli;
@@ -87,6 +100,18 @@ void registerReports(app::CommandRegistry& r) {
             auto* f = dynamic_cast<frmStasottosco*>(forms::existing(QStringLiteral("frmStasottosco")));
             STAMPAlistini(righe, f ? f->OPZIONI.listini : std::array<bool, 6>{}, c.RIGHEintestazione, c.A_stavid,
                           c.A_MIAST);
+        } else if (codice == QLatin1String("STACLISCO")) {
+            auto* f = dynamic_cast<frmSTAclisco*>(forms::existing(QStringLiteral("frmSTAclisco")));
+            TitoloClisco t;
+            if (f)
+                t = {f->SCUOLA->currentText(), f->txtclasse->text(), f->txtsezione->text(), f->SOLObuoni->isChecked(),
+                     f->SOLOced->isChecked(), f->SOLOinteg->isChecked()};
+            STAMPAclientiScolastico(f ? righeLista(*f->LISta) : std::vector<RigaReport>{}, t, c.RIGHEintestazione,
+                                    c.A_stavid, c.A_MIAST);
+            if (f && f->LISta->topLevelItemCount() > 0) {
+                f->LISta->setCurrentItem(f->LISta->topLevelItem(0));
+                f->LISta->scrollToItem(f->LISta->topLevelItem(0));
+            }
         } else if (codice == QLatin1String("STASOSPESI")) {
             // The open operations have their layout beside their consultation window.
             if (const printing::PrintModule* m = printing::findPrintModule(QStringLiteral("STAMPAsospesi")))

@@ -1,10 +1,12 @@
 #include "reports/stampe_varie.h"
 
+#include "reports/clienti_scolastico.h"
 #include "reports/cornice_elenco.h"
 
 #include "platform/context.h"
 #include "platform/printer_run.h"
 #include "platform/vb.h"
+#include "util/module1.h"
 
 namespace velmo::reports {
 
@@ -53,6 +55,48 @@ void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 
             ++n;
         }
     stampaElenco(c, righe, ditta, modo, stampante);
+}
+
+void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
+                             const QString& modo, const QString& st) {
+    using namespace velmo::printing;
+    CorniceElenco c = cornice("Stampa clienti scolastico");
+    c.yRiquadro1 = 1700;
+    c.yRiquadro2 = 1900;
+    c.yColonne = 1950;
+    c.yRighe = 2200;
+    c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
+        const qint32 col = ctx().COLOREstampadati;
+        STAMPAtesto(s("Stampa clienti scolastico") + s("-Pagina ") + QString::number(pagina), 200, 6000, col, modo, st);
+        STAMPAtesto(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), 450, 6000, col, modo, st);
+        long y = 700;
+        QString voce = t.scuola, descrizione = t.scuola;
+        if (!app::ESTRAEcodicelista(voce, false).isEmpty()) {
+            STAMPAtesto(s("Scuola ") + app::ESTRAEcodicelista(descrizione, true), y, 6000, col, modo, st);
+            y += 250;
+        }
+        if (!t.classe.isEmpty() || !t.sezione.isEmpty()) {
+            QString r;
+            if (!t.classe.isEmpty())
+                r = s("Classe ") + t.classe + s("   ");
+            if (!t.sezione.isEmpty())
+                r += s("Sezione ") + t.sezione;
+            STAMPAtesto(r, y, 6000, col, modo, st);
+            y += 250;
+        }
+        STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, col, modo, st);
+    };
+    // The count and the total lines are printed whole.
+    c.colonne = {
+        {s("Oper."), 100, 100, -1},
+        {s("Cliente"), 700, 700, 0, Adatta::Taglia, 29, true},
+        {s("Città"), 4300, 4300, 1, Adatta::Taglia, 18},
+        {s("Telefono"), 6200, 6200, 2, Adatta::Taglia, 13},
+        {s("Scuola"), 7800, 7800, 3},
+        {s("Data"), 9100, 9100, 4, Adatta::DataBreve},
+        {s("Importo"), 10300, 9900, 5, Adatta::Destra, 10},
+    };
+    stampaElenco(c, righe, ditta, modo, st);
 }
 
 QStringList righeUsato(const QString& riepilogo) {

@@ -20,6 +20,15 @@ void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStrin
 void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
                    const QString& modo, const QString& stampante);
 
+// The school customers' operations ("STACLISCO"): the title block repeats the school (its
+// combo entry), the class, the section and the voucher criteria of the window.
+struct TitoloClisco {
+    QString scuola, classe, sezione;
+    bool buoni = false, cedole = false, integrativo = false;
+};
+void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
+                             const QString& modo, const QString& stampante);
+
 // The used-book stock of a class ("STAUSATO"): the school, class and section of the operation
 // (`scuola`, `classe`, `sezione`), then one line per title of the window's summary text
 // ("-_-" n, the line, ..., "-X-" and the count). Pages follow one another when the lines need

@@ -5,6 +5,8 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "reports/frmParametriart.h"
+#include "reports/frmSTAclifor.h"
+#include "reports/frmSTAclisco.h"
 #include "reports/frmSTAinv.h"
 #include "reports/frmSTArapporto.h"
 #include "reports/frmSTArapven.h"
@@ -93,5 +95,26 @@ static galleria::Voci voci({
          o.listini = {true, true, false, false, false, true};
          o.piuRighe = true;
          return lista("LI", o);
+     }},
+    {QStringLiteral("frmSTAclisco"), QStringLiteral("filtri"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAclisco& f = reports::staclisco();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAclifor"), QStringLiteral("clienti"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAclifor& f = reports::staclifor();
+         f.setProperty("A_cosasta", QStringLiteral("CLI"));
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAclifor"), QStringLiteral("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         reports::frmSTAclifor& f = reports::staclifor();
+         f.setProperty("A_cosasta", QStringLiteral("CLI"));
+         f.Show();
+         f.ESEGUEtasto(5);
+         return &f;
      }},
 });

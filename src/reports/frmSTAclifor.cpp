@@ -1,0 +1,321 @@
+#include "reports/frmSTAclifor.h"
+
+#include "articles/finestre.h"
+#include "lookup/combo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace velmo::reports {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QString kNome = QStringLiteral("frmSTAclifor");
+const QString kSenzaDettagli = QStringLiteral("NON   STAMPARE       I   DETTAGLI");
+const QString kConDettagli = QStringLiteral("STAMPA CON DETTAGLI");
+
+struct Codificata {
+    const char* campo;
+    const char* tipo;
+    const char* tip;
+};
+} // namespace
+
+frmSTAclifor& staclifor() { return *forms::instance<frmSTAclifor>(kNome); }
+
+frmSTAclifor::frmSTAclifor(QWidget* parent) : Form(kNome, parent) {
+    setupUi(this);
+    setObjectName(kNome);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k))
+            connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    COrpo->setRootIsDecorated(false);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(COrpo->header(), &QHeaderView::sectionClicked, this, [this](int c) {
+        ORDINEcolonna = ORDINEcolonna == 0 ? 1 : 0;
+        COrpo->sortItems(c, ORDINEcolonna == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+    connect(COrpo, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* it, int) {
+        if (it)
+            MsgBox(tagRiga(*it), dialogs::vbOKOnly);
+    });
+    for (QComboBox* c : {ZONA, AGENTE, PAGAMENTO, iva, tiposcuola, ORDIna})
+        c->lineEdit()->installEventFilter(this);
+    for (QLineEdit* e : {TXTPROV, Txttipo})
+        e->installEventFilter(this);
+    COrpo->setVisible(false);
+}
+
+void frmSTAclifor::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QWidget* w : std::initializer_list<QWidget*>{ZONA, AGENTE, PAGAMENTO, iva, tiposcuola, ORDIna, TXTPROV, Txttipo})
+        articles::finestre::colora(w, ctx().COLOREvoci);
+    app::CARICAposizioneform(*this, s("FRMSTACLIFOR"));
+    for (QComboBox* c : {iva, PAGAMENTO, ZONA, AGENTE, tiposcuola, ORDIna})
+        c->clear();
+    lookup::CARICAiva(*this, s("FRMSTACLIFOR"));
+    lookup::CARICApagamento(*this, s("FRMSTACLIFOR"));
+    lookup::CARICAzona(*this, s("FRMSTACLIFOR"));
+    lookup::CARICAagente(*this, s("FRMSTACLIFOR"));
+    tiposcuola->addItems({s("Elementari --(E)"), s("Medie --(M)"), s("Superiori --(S)"), s("Università --(U)"),
+                          s("Privata --(P)")});
+    tiposcuola->setEditText(QString());
+    // Each mode its caption and the filters its registry can take.
+    const QString cosa = A_cosasta.toUpper();
+    static const QHash<QString, QString> titoli{{s("CLI"), s("Consultazione anagrafica clienti")},
+                                                {s("FOR"), s("Consultazione anagrafica fornitori")},
+                                                {s("PRO"), s("Consultazione anagrafica produttori")},
+                                                {s("SCU"), s("Consultazione anagrafica scuole")}};
+    setWindowTitle(titoli.value(cosa, s("Stampa clienti")));
+    db::Database& db = *ctx().DBazienda;
+    const std::pair<QWidget*, Filtro> filtri[] = {
+        {ZONA, Filtro::Zona},         {AGENTE, Filtro::Agente},         {PAGAMENTO, Filtro::Pagamento},
+        {iva, Filtro::Iva},           {TXTPROV, Filtro::Provincia},     {Txttipo, Filtro::Tipo},
+        {tiposcuola, Filtro::TipoScuola}, {chksoloCF, Filtro::CodiceFiscale}, {CHksolopi, Filtro::PartitaIva}};
+    for (const auto& [w, f] : filtri) {
+        w->setEnabled(!campoFiltro(db, cosa, f).isEmpty());
+        if (!w->isEnabled()) {
+            if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(QString());
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+            if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
+        }
+    }
+    chkstaprod->setEnabled(cosa == QLatin1String("FOR"));
+    if (!chkstaprod->isEnabled())
+        chkstaprod->setChecked(false);
+    ORDIna->addItem(s("P E R    D E S C R I Z I O N E ") + s(" --(DE)"));
+    ORDIna->addItem(s("P E R    C O D I C E ") + s(" --(CO)"));
+    ORDIna->setCurrentIndex(-1);
+    ORDIna->setEditText(s("P E R    D E S C R I Z I O N E"));
+    modoCaricato_ = cosa;
+    for (int k = 0; k <= 11; ++k)
+        keyButton(k)->setEnabled(true);
+    tastiFiltri();
+    keyButton(10)->setText(s("F1&0"));
+}
+
+void frmSTAclifor::impostaCosaSta(const QString& cosa) {
+    A_cosasta = cosa;
+    if (isLoaded() && cosa.toUpper() != modoCaricato_) {
+        AZZERAfiltri();
+        Form_Load();
+    }
+}
+
+void frmSTAclifor::Form_Activate() {
+    if (COrpo->isVisible())
+        COrpo->setFocus();
+    else
+        ZONA->setFocus();
+}
+
+void frmSTAclifor::Form_Unload() { app::SALVAposizioneform(*this, s("FRMSTACLIFOR")); }
+
+void frmSTAclifor::tastiFiltri() {
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 1 || k == 3 || k == 5 || k == 10);
+    LISTAattiva = false;
+    COrpo->setVisible(false);
+    PARAMetri->setVisible(true);
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(5)->setText(s("F&5 Elabora"));
+}
+
+void frmSTAclifor::tastiLista() {
+    LISTAattiva = true;
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9 || k == 10);
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
+    keyButton(9)->setText(s("F&9 Stampa"));
+    keyButton(10)->setText(kSenzaDettagli);
+}
+
+void frmSTAclifor::altezza(int twips) {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    const int h = std::max(twips / app::TWIPS_PER_PIXEL, minimumSizeHint().height());
+    cornice->resize(cornice->width(), cornice->height() - height() + h);
+}
+
+bool frmSTAclifor::conDettagli() const {
+    return keyButton(10)->text().trimmed().toUpper() == kConDettagli;
+}
+
+void frmSTAclifor::ESEGUEtasto(int k) {
+    if (!keyButton(k) || !keyButton(k)->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 1: AZZERAfiltri(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5:
+            if (!LISTAattiva)
+                PREPARAquery();
+            break;
+        case 8: STAMPAlista(s("V")); break;
+        case 9: STAMPAlista(s("S")); break;
+        case 10: keyButton(10)->setText(conDettagli() ? kSenzaDettagli : kConDettagli); break;
+        default: break;
+        }
+    });
+    QApplication::processEvents();
+}
+
+void frmSTAclifor::ESEGUEtastoESC() {
+    if (!LISTAattiva) {
+        Unload();
+        return;
+    }
+    tastiFiltri();
+    altezza(4000);
+    ZONA->setFocus();
+}
+
+void frmSTAclifor::AZZERAfiltri() {
+    for (QLineEdit* e : {Txttipo, TXTPROV})
+        e->clear();
+    for (QComboBox* c : {AGENTE, iva, ZONA, PAGAMENTO, tiposcuola})
+        c->setEditText(QString());
+    for (QCheckBox* c : {chksoloCF, CHksolopi, chkstaprod})
+        c->setChecked(false);
+    tastiFiltri();
+}
+
+void frmSTAclifor::controlla(QComboBox* c) {
+    static const std::pair<const char*, Codificata> tabelle[] = {
+        {"AGENTE", {"AGENTE", "CODAGE", "AG"}}, {"ZONA", {"ZONA", "CODZONA", "CZ"}},
+        {"PAGAMENTO", {"PAGAMENTO", "CODPAGA", "PA"}}, {"iva", {"iva", "CODIVA", "CI"}}};
+    for (const auto& [nome, t] : tabelle)
+        if (c->objectName() == QLatin1String(nome)) {
+            QString tipo = QLatin1String(t.tipo);
+            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), QLatin1String(t.tip)));
+        }
+}
+
+FiltriAnagrafiche frmSTAclifor::filtri() {
+    auto codice = [](QComboBox* c) {
+        QString v = c->currentText();
+        const QString k = app::ESTRAEcodicelista(v, false);
+        if (k.isEmpty())
+            c->setEditText(QString());
+        return k;
+    };
+    FiltriAnagrafiche f;
+    f.cosa = A_cosasta.toUpper();
+    f.agente = codice(AGENTE);
+    f.iva = codice(iva);
+    f.pagamento = codice(PAGAMENTO);
+    f.zona = codice(ZONA);
+    QString o = ORDIna->currentText();
+    CODICEordinamento = app::ESTRAEcodicelista(o, false);
+    f.ordine = CODICEordinamento;
+    f.provincia = TXTPROV->text();
+    f.tipo = Txttipo->text();
+    f.tipoScuola = tiposcuola->currentText();
+    f.senzaCodiceFiscale = chksoloCF->isChecked();
+    f.senzaPartitaIva = CHksolopi->isChecked();
+    f.produttori = chkstaprod->isChecked();
+    return f;
+}
+
+void frmSTAclifor::PREPARAquery() {
+    const FiltriAnagrafiche f = filtri();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ElencoAnagrafiche e;
+    try {
+        e = ELABORAanagrafiche(*ctx().DBazienda, f);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!e.messaggio.isEmpty()) {
+        MsgBox(e.messaggio, dialogs::vbOKOnly);
+        keyButton(0)->setFocus();
+        return;
+    }
+    preparaLista(*COrpo, colonneAnagrafiche());
+    riempieLista(*COrpo, e.righe);
+    for (int c = 4; c < COrpo->columnCount(); ++c)
+        COrpo->setColumnHidden(c, true);
+    tastiLista();
+    PARAMetri->setVisible(false);
+    COrpo->setVisible(true);
+    altezza(9090);
+    COrpo->setFocus();
+}
+
+void frmSTAclifor::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-INVENT"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        keyButton(3)->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSTAclifor::STAMPAlista(const QString& modoDato) {
+    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(s(" SELECT * FROM vlm_DITT "));
+    setEnabled(false);
+    printing::STAmpe(modo, s("STACLFOPRO"), QString(), 1, s("STACLFOPRO"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    COrpo->setFocus();
+}
+
+bool frmSTAclifor::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (invio && !in(COrpo)) {
+        for (QComboBox* c : {AGENTE, ZONA, PAGAMENTO, iva})
+            if (in(c))
+                controlla(c);
+        focusNextField(target);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        ESEGUEtasto(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool frmSTAclifor::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* campo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
+            campo = c;
+        const bool dentro = e->type() == QEvent::FocusIn;
+        articles::finestre::colora(campo, dentro ? ctx().COLOREinput : ctx().COLOREvoci);
+        if (!dentro)
+            if (auto* c = qobject_cast<QComboBox*>(campo); c && (c == AGENTE || c == ZONA || c == PAGAMENTO || c == iva))
+                controlla(c);
+    }
+    return Form::eventFilter(watched, e);
+}
+
+} // namespace velmo::reports

@@ -1,0 +1,241 @@
+#include "reports/frmSTAclisco.h"
+
+#include "articles/finestre.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "platform/vb.h"
+#include "registries/scuole.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace velmo::reports {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QString kNome = QStringLiteral("frmSTAclisco");
+
+QDate dataCampo(const QLineEdit* e) {
+    QString t = e->text();
+    return t.remove(u'/').trimmed().isEmpty() ? QDate() : vb::parseDate(e->text().trimmed());
+}
+} // namespace
+
+frmSTAclisco& staclisco() { return *forms::instance<frmSTAclisco>(kNome); }
+
+frmSTAclisco::frmSTAclisco(QWidget* parent) : Form(kNome, parent) {
+    setupUi(this);
+    setObjectName(kNome);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k))
+            connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    LISta->setRootIsDecorated(false);
+    LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LISta->header()->setSectionsClickable(true);
+    connect(LISta->header(), &QHeaderView::sectionClicked, this,
+            [this](int c) { ordinaLista(*LISta, c, ORDINEcolonna); });
+    for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA->lineEdit(), txtclasse, txtsezione, txtdat1, txtdat2})
+        w->installEventFilter(this);
+    LISta->setVisible(false);
+}
+
+void frmSTAclisco::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtsezione, txtdat1, txtdat2, ORDINAmento})
+        articles::finestre::colora(w, ctx().COLOREvoci);
+    app::CARICAposizioneform(*this, s("CLISCO"));
+    SCUOLA->clear();
+    registries::CARICAscuole(*this, s("FRMSTACLISCO"));
+    SCUOLA->setEditText(s("Tutte le scuole"));
+    ORDINAmento->clear();
+    ORDINAmento->addItems(vociOrdineClisco());
+    ORDINAmento->setCurrentIndex(-1);
+    ORDINAmento->setEditText(s("Ordinati per nome"));
+    keyButton(3)->setText(s("F&3 Cambia stampante"));
+    keyButton(5)->setText(s("F&5 Elabora"));
+    for (int k = 0; k <= 11; ++k)
+        keyButton(k)->setEnabled(true);
+    tastiFiltri();
+}
+
+void frmSTAclisco::Form_Activate() {
+    if (LISta->isVisible())
+        LISta->setFocus();
+    else
+        keyButton(0)->setFocus();
+}
+
+void frmSTAclisco::Form_Unload() { app::SALVAposizioneform(*this, s("CLISCO")); }
+
+void frmSTAclisco::tastiFiltri() {
+    LISTAattiva = false;
+    LISta->setVisible(false);
+    parametri->setVisible(true);
+}
+
+void frmSTAclisco::tastiLista() {
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
+    keyButton(9)->setText(s("F&9 Stampa"));
+}
+
+void frmSTAclisco::altezza(int twips) {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    const int h = std::max(twips / app::TWIPS_PER_PIXEL, minimumSizeHint().height());
+    cornice->resize(cornice->width(), cornice->height() - height() + h);
+}
+
+void frmSTAclisco::ESEGUEtasto(int k) {
+    if (!keyButton(k) || !keyButton(k)->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5:
+            if (!LISTAattiva)
+                ELABORAlista();
+            break;
+        case 8: STAMPAlista(s("V")); break;
+        case 9: STAMPAlista(s("S")); break;
+        default: break;
+        }
+    });
+    QApplication::processEvents();
+}
+
+void frmSTAclisco::ESEGUEtastoESC() {
+    if (!LISTAattiva) {
+        Unload();
+        return;
+    }
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 5);
+    tastiFiltri();
+    altezza(3450);
+    SCUOLA->setFocus();
+}
+
+FiltriClisco frmSTAclisco::filtri() {
+    // A start date of this century without an end date is a single day.
+    const QDate dal = dataCampo(txtdat1);
+    if (dal.isValid() && dal.year() >= 2000 && !dataCampo(txtdat2).isValid())
+        txtdat2->setText(txtdat1->text());
+    FiltriClisco f;
+    QString voce = SCUOLA->currentText();
+    f.scuola = app::ESTRAEcodicelista(voce, false);
+    f.classe = txtclasse->text();
+    f.sezione = txtsezione->text();
+    f.dal = dataCampo(txtdat1);
+    f.al = dataCampo(txtdat2);
+    f.soloBuoni = SOLObuoni->isChecked();
+    f.soloCedole = SOLOced->isChecked();
+    f.soloIntegrativo = SOLOinteg->isChecked();
+    f.soloVenditePrenotazioni = chksolovepr->isChecked();
+    f.ordine = vociOrdineClisco().indexOf(ORDINAmento->currentText());
+    return f;
+}
+
+void frmSTAclisco::ELABORAlista() {
+    const FiltriClisco f = filtri();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ElencoClisco e;
+    try {
+        e = reports::ELABORAlista(*ctx().DBazienda, f);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!e.messaggio.isEmpty()) {
+        MsgBox(e.messaggio, dialogs::vbOKOnly);
+        return;
+    }
+    preparaLista(*LISta, colonneClisco());
+    riempieLista(*LISta, e.righe);
+    LISTAattiva = true;
+    tastiLista();
+    parametri->setVisible(false);
+    LISta->setVisible(true);
+    altezza(8250);
+    LISta->setFocus();
+}
+
+void frmSTAclisco::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-CLISCO"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        keyButton(3)->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSTAclisco::STAMPAlista(const QString& modoDato) {
+    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
+    setEnabled(false);
+    printing::STAmpe(modo, s("STACLISCO"), QString(), 1, s("STACLISCO"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    LISta->setFocus();
+}
+
+bool frmSTAclisco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (invio && in(SCUOLA)) {
+        articles::finestre::esegui([this] {
+            QString tipo = s("SCUOLA");
+            SCUOLA->setEditText(registries::CONTROLLAcombobox(tipo, SCUOLA->currentText(), QString()));
+            if (!SCUOLA->currentText().isEmpty())
+                focusNextField(SCUOLA);
+        });
+        return true;
+    }
+    if (invio && !in(LISta)) {
+        focusNextField(target);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        ESEGUEtasto(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool frmSTAclisco::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* campo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
+            campo = c;
+        const bool dentro = e->type() == QEvent::FocusIn;
+        articles::finestre::colora(campo, dentro ? ctx().COLOREinput : ctx().COLOREvoci);
+        if (dentro && (w == txtdat1 || w == txtdat2))
+            QMetaObject::invokeMethod(w, [w] { static_cast<QLineEdit*>(w)->selectAll(); }, Qt::QueuedConnection);
+    }
+    return Form::eventFilter(watched, e);
+}
+
+} // namespace velmo::reports

@@ -1,0 +1,125 @@
+// The bookings list of an article, the analytic article card and the privacy letter as drawn.
+#include "archivio_report.h"
+
+#include "printing/codici_stampa.h"
+#include "reports/stampe_schede.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmo::reports {
+namespace {
+
+class StampeSchede : public test::ArchivioReport {
+protected:
+    std::vector<print::Page> disegna(const char* codice, std::function<void(printing::PrintCall&)> f,
+                                     const QString& origine = QString(), float copie = 1) {
+        const QString nome = printing::voceStampa(QLatin1String(codice))->modulo;
+        if (!registered_.contains(nome))
+            module(nome, [this](printing::PrintCall& c) { disegno(c); });
+        disegno = std::move(f);
+        jobs.clear();
+        db::Recordset rs = db->openRecordset(QStringLiteral("SELECT 'C01' AS CODICE"));
+        printing::STAmpe(QStringLiteral("S"), QLatin1String(codice), QString(), copie, origine, &rs, nullptr, nullptr,
+                         ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
+                         QString(), nullptr);
+        EXPECT_EQ(jobs.size(), 1u);
+        return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
+    }
+    std::function<void(printing::PrintCall&)> disegno;
+};
+
+TEST_F(StampeSchede, BookingsList) {
+    std::vector<RigaReport> righe;
+    for (int i = 1; i <= 79; ++i)
+        righe.push_back({QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente dal nome molto lungo davvero numero %1").arg(i),
+                         {QStringLiteral("2"), QStringLiteral("NO"), QStringLiteral("NO"), QString(), QStringLiteral("5"),
+                          QStringLiteral("01/09 10:30"), QStringLiteral("123"), QStringLiteral("S01"), QStringLiteral("3"),
+                          QStringLiteral("B")}});
+    righe.push_back({QStringLiteral("Totale prenotazioni"), QStringLiteral("Totale prenotazioni"), {QStringLiteral("158")}});
+    righe.push_back({QStringLiteral("Tot. prenot. usato"), QString(), {QStringLiteral("4")}});
+    const QString titolo = QStringLiteral("Prenotazioni articolo LIB1 Grammatica italiana per le medie");
+    const auto pagine = disegna("STAPREN", [&](printing::PrintCall& c) {
+        STAMPAprenotazioni(righe, titolo, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
+    ASSERT_EQ(pagine.size(), 2u);  // 68 rows, then 13
+    const print::Page& p = pagine[0];
+    EXPECT_EQ(pos(p, QStringLiteral("Stampa prenotazioni")), QStringLiteral("6000,200"));
+    EXPECT_EQ(pos(p, titolo.left(30)), QStringLiteral("6000,500"));
+    EXPECT_EQ(pos(p, titolo.mid(30, 30).trimmed()), QStringLiteral("6000,800"));
+    EXPECT_EQ(pos(p, QStringLiteral("Data di stampa 15/12/2026")), QStringLiteral("6000,1100"));
+    EXPECT_EQ(pos(p, QStringLiteral("Pagina 1")), QStringLiteral("6000,1400"));
+    EXPECT_EQ(pos(p, QStringLiteral("Cliente dal nome molto lungo davvero n")), QStringLiteral("100,2000"));
+    EXPECT_EQ(pos(p, QStringLiteral("S01 3 B")), QStringLiteral("10000,2000"));
+    const print::Page& q = pagine[1];
+    EXPECT_EQ(pos(q, QStringLiteral("Pagina 2")), QStringLiteral("6000,1400"));
+    EXPECT_EQ(pos(q, QStringLiteral("Totale prenotazioni")), QStringLiteral("100,") + QString::number(2000 + 11 * 200));
+    EXPECT_EQ(pos(q, QStringLiteral("158")), QStringLiteral("3000,") + QString::number(2000 + 11 * 200));
+    EXPECT_EQ(pos(q, QStringLiteral("Tot. prenot. usato")), QStringLiteral("100,") + QString::number(2000 + 12 * 200));
+    EXPECT_EQ(dove(q, QStringLiteral("  ")).size(), 0);  // total rows print label and value only
+    pdf(pagine, QStringLiteral("prenotazioni"), {QStringLiteral("Stampa prenotazioni")});
+}
+
+TEST_F(StampeSchede, AnalyticCard) {
+    std::vector<RigaReport> righe{
+        {QString(), QString(), {QStringLiteral("Giacenza iniziale"), QStringLiteral("01/01/2026"), QStringLiteral("0"),
+                                QStringLiteral("Giacenza"), QStringLiteral("4"), QStringLiteral("9,90")}},
+        {QString(), QString(), {QStringLiteral("Rossi Mario"), QStringLiteral("02/02/2026"), QStringLiteral("17"),
+                                QStringLiteral("Vendita"), QStringLiteral("-1"), QStringLiteral("12,50")}},
+        {QString(), QString(), {QStringLiteral("Giacenza finale"), QString(), QString(), QString(), QStringLiteral("3")}},
+    };
+    righe[1].celle.resize(24);
+    righe[1].celle[23] = QStringLiteral("15");
+    ArticoloScheda a{QStringLiteral("LIB1"), QString(), QStringLiteral("Grammatica della lingua italiana per licei"),
+                     QStringLiteral("2")};
+    const auto pagine = disegna("SCHEART-ANA", [&](printing::PrintCall& c) {
+        STAMPA_scheart_ana(righe, a, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+    });
+    ASSERT_EQ(pagine.size(), 1u);
+    const print::Page& p = pagine[0];
+    EXPECT_EQ(pos(p, QStringLiteral("Stampa scheda articolo")), QStringLiteral("6000,200"));
+    EXPECT_EQ(pos(p, QStringLiteral("LIB1   ")), QStringLiteral("6000,500"));
+    EXPECT_EQ(pos(p, QStringLiteral("Grammatica della lingua italia 2")), QStringLiteral("6000,800"));
+    EXPECT_EQ(pos(p, QStringLiteral("Giacenza iniziale")), QStringLiteral("1500,2000"));
+    EXPECT_FALSE(has(p, QStringLiteral("9,90")));  // the opening stock has no price
+    EXPECT_EQ(pos(p, QStringLiteral("15")), QStringLiteral("100,2200"));
+    EXPECT_EQ(pos(p, QStringLiteral("12,50")), QStringLiteral("10600,2200"));
+    EXPECT_EQ(pos(p, QStringLiteral("Giacenza finale")), QStringLiteral("1500,2400"));
+    EXPECT_EQ(pos(p, QStringLiteral("Q.ta")), QStringLiteral("9500,1750"));
+}
+
+TEST_F(StampeSchede, PrivacyLetter) {
+    db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC, RAGSOCAGG, VIA, CAP, CITTA, PROV, CF) VALUES "
+                               "('C01', 'Rossi Mario', 'c/o Bianchi', 'Via Po 3', '184', 'Roma', 'RM', 'RSSMRA80A01H501U')"));
+    int copieChieste = 0;
+    const auto pagine = disegna(
+        "STAINFOR",
+        [&](printing::PrintCall& c) {
+            copieChieste = int(c.A_ncopie);
+            STAMPAinformativa(c.RIGHEdestinatario, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+        },
+        QStringLiteral("FRMCLIENTI"), 3);
+    ASSERT_EQ(pagine.size(), 1u);
+    EXPECT_EQ(copieChieste, 3);
+    EXPECT_EQ(jobs[0].settings.copies, 1);
+    const print::Page& p = pagine[0];
+    const QStringList destinatario{S("Spettabile"), S("Rossi Mario"), S("c/o Bianchi"), S("Via Po 3"), S("00184 Roma -RM"),
+                                   S("Codice Fiscale RSSMRA80A01H501U")};
+    for (int i = 0; i < destinatario.size(); ++i)
+        EXPECT_EQ(pos(p, destinatario[i]), QStringLiteral("6800,%1").arg(100 + 300 * i)) << destinatario[i].toStdString();
+    EXPECT_EQ(pos(p, S("00184 Roma , Li 15/12/2026")), S("100,1900"));
+    EXPECT_EQ(pos(p, S("Modalità di trattamento:")), S("100,4600"));
+    EXPECT_TRUE(at(p, S("Modalità di trattamento:"))->font.bold);
+    EXPECT_EQ(pos(p, S("della ditta Rossi Marioc/o Bianchi, ______________________________________,  ")), S("100,12700"));
+    EXPECT_EQ(pos(p, S("FIRMA")), S("5000,13900"));
+    EXPECT_EQ(pos(p, QString(38, u'_')), S("3500,14200"));
+    EXPECT_EQ(pos(p, S("Titolare del Trattamento è Libreria Norvane srl, con sede in Via Roma 1")), S("100,8200"));
+    // The web line longer than 35 characters: the web address and the e-mail on two lines.
+    EXPECT_EQ(pos(p, S("www.norvane.it")), S("100,1350"));
+    EXPECT_EQ(pos(p, S("info@norvane.it")), S("100,1600"));
+    pdf(pagine, QStringLiteral("informativa"), {QStringLiteral("Informativa al trattamento")});
+}
+
+} // namespace
+} // namespace velmo::reports
