@@ -4,6 +4,7 @@
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
+#include "stock/stock.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::accounting::registerAccounting(r);
     velmo::orders::registerFileOrdini();
     velmo::orders::registerOrders(r);
+    velmo::stock::registerStock(r);
 }
 
 } // namespace

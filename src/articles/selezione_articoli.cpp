@@ -169,6 +169,11 @@ IntervalloVendita intervalloVendita(const QDate& primo, const QDate& secondo) {
     return {};
 }
 
+DestinatariSelezione& destinatariSelezione() {
+    static DestinatariSelezione d;
+    return d;
+}
+
 SelezioneArticoli selezioneArticoli(db::Database& db, const FiltroArticoli& f) {
     Condizioni c;
     c.intervallo(f.descrizioneDa, f.descrizioneA, "vlm_art.DESCRIZ");

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 namespace velmo::articles {
@@ -68,5 +69,14 @@ IntervalloVendita intervalloVendita(const QDate& primo, const QDate& secondo);
 
 // Every store row of each matching article joined with its article; no criterion gives all.
 SelezioneArticoli selezioneArticoli(db::Database& db, const FiltroArticoli& f);
+
+// The windows that take the report filter's rows, installed by the areas that have them: the
+// bulk price change (mode "VARLIS") and the article reports (modes "AA", "SC" and "LI", shown
+// modally while the filter stays open: they read its date and price-list boxes).
+struct DestinatariSelezione {
+    std::function<void(db::Recordset)> variazioneListini;
+    std::function<void(const QString& modo, db::Recordset)> stampaArticoli;
+};
+DestinatariSelezione& destinatariSelezione();
 
 } // namespace velmo::articles

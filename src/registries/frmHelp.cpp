@@ -208,6 +208,32 @@ bool schedaStatoOrdini(const RichiestaScheda& r) {
     return true;
 }
 
+// The stock variations of an article, by date. A party kind given (other than "E") keeps the rows
+// of that kind only.
+bool schedaVariazioni(const RichiestaScheda& r) {
+    QString sql = s(" select codice, descriz, dataOP, Qua, NUMPER, tipo FROM vlm_01C WHERE CODICE = ? AND tipo = 'VG'");
+    QVariantList p{r.codice1};
+    if (!r.tipoCliFor.isEmpty() && r.tipoCliFor != QLatin1String("E")) {
+        sql += s(" AND TCLIFOR = ?");
+        p << r.tipoCliFor;
+    }
+    db::Recordset rs = archivioAzienda().openRecordset(sql + s(" ORDER BY DATAOP, rowid"), p);
+    if (rs.EOF_())
+        return false;
+    const int n = rs.RecordCount();
+    frmHelp& h = help();
+    h.INTESTA = s("Archivio Lista variazioni di giacenza  (") + QString::number(n) +
+                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    h.Intestazionetabella = s("Codice|Descrizione|Data|Q.tà|Variante");
+    h.NOMcampi = s("codice|descriz|dataOP|Qua|NUMPER|tipo");
+    h.LUNcampo = {10, 35, 10, 8, 12, 0};
+    h.RITcampo = 0;
+    h.DETTALIOTIPO = false;
+    h.DA_DOVE = r.tipoScheda;
+    h.MIORS = std::move(rs);
+    return true;
+}
+
 } // namespace
 
 bool PREPARAscheda(RichiestaScheda& r) {
@@ -215,6 +241,8 @@ bool PREPARAscheda(RichiestaScheda& r) {
     r.tipoCliFor = r.tipoCliFor.toUpper();
     if (r.tipoScheda == QLatin1String("STATO-ORD"))
         return schedaStatoOrdini(r);
+    if (r.tipoScheda == QLatin1String("VISVARIAZ"))
+        return schedaVariazioni(r);
     const Presentazione* p = presentazione(r.tipoScheda);
     if (!p) {
         nonDisponibile(s("la scheda movimenti"));

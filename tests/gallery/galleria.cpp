@@ -7,6 +7,7 @@
 #include "app/launcher_databases.h"
 #include "app/startup.h"
 #include "orders/orders.h"
+#include "stock/stock.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -384,6 +385,7 @@ void preparaProgramma() {
     app::commands().addForm(QStringLiteral("frmparametri"));
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
+    stock::registerStock(app::commands());
 }
 
 } // namespace galleria

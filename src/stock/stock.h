@@ -1,0 +1,13 @@
+#pragma once
+// The stock area of the full program: the stock variation window with its filter and the
+// article report and price-list filter.
+
+namespace velmo::app {
+class CommandRegistry;
+}
+
+namespace velmo::stock {
+
+void registerStock(app::CommandRegistry& r);
+
+} // namespace velmo::stock
