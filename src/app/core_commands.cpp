@@ -10,6 +10,7 @@
 #include "registries/frmTabella.h"
 #include "sales/frmComodo.h"
 #include "sales/frmVendite.h"
+#include "samples/frmSaggi.h"
 #include "util/allinea_database.h"
 
 namespace velmo::app {
@@ -36,6 +37,8 @@ void registerCoreCommands(CommandRegistry& r) {
     sales::registraComodo(r); // sales: the party picker and acquisition dialog
     // bookings: the sales-and-bookings window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmVenprenot"), [] { return new bookings::frmVenprenot; });
+    // samples: the sample-copy window, a new numbered instance per use.
+    r.addDocument(QStringLiteral("frmSaggi"), [] { return new samples::frmSaggi; });
     articles::registraArticoli(r); // articles: the article editor
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset

@@ -171,8 +171,10 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
     s.codiva = codivaArt;
     s.codivaTestata = testata[S("CODIVA")].str();
     s.costo = S("0");
-    if (tqua == QLatin1String("VP") && tipof == QLatin1String("F5"))
-        s.quaOrdine = qua;
+    // A booking with supplier order (a sale's or a sample copy's) takes back what it ordered.
+    if ((tqua == QLatin1String("VP") || tqua == QLatin1String("SP")) && tipof == QLatin1String("F5") &&
+        !corpo[S("FORNIT")].str().trimmed().isEmpty())
+        s.quaOrdine = corpo.hasField(S("QUAORDINE")) && !corpo[S("QUAORDINE")].isNull() ? corpo[S("QUAORDINE")].cur() : qua;
     s.numper = corpo[S("NUMPER")].str();
     s.testata = &testata;
     s.corpo = &corpo;
@@ -180,7 +182,8 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
     s.modifica = corpo[S("NUMRIG")].toInt();
     s.numrig = s.modifica;
     s.descriz = descriz;
-    s.fornit = codicefo;
+    // The order line is the one the row ordered from, whatever the article's supplier is now.
+    s.fornit = corpo[S("FORNIT")].str().trimmed().isEmpty() ? codicefo : corpo[S("FORNIT")].str();
     s.parte = testata[S("CLIFOR")].str();
     s.tipoVariante = tart;
     s.tipof = corpo[S("TIPOF")].str();

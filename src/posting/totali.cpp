@@ -46,8 +46,12 @@ Voce voceDi(const QString& tqua) {
         return {"ARTICV", "TOTALEL", nullptr, true};
     if (tqua == QLatin1String("DC"))
         return {"ARTICV", "TOTALEL", nullptr, false};
-    if (in(tqua, {"OC", "SS", "SO"}))
+    if (in(tqua, {"OC", "SO"}))
         return {"ARTICV", nullptr, nullptr, true};
+    // A sample copy delivered or booked keeps its value in the header, as the row writer puts
+    // it there (the value delivered and the value booked of the issue).
+    if (tqua == QLatin1String("SS"))
+        return {"ARTICV", "TOTALEL", nullptr, true};
     // A supplier's gift (also one kept from consignment): its value goes to the gifts total, as
     // the row writer counts it.
     if (tqua == QLatin1String("OF") || tqua == QLatin1String("DO"))
@@ -55,7 +59,7 @@ Voce voceDi(const QString& tqua) {
     if (tqua == QLatin1String("VP"))
         return {"ARTICP", "TOTALEP", nullptr, false, true};
     if (tqua == QLatin1String("SP"))
-        return {"ARTICP", nullptr, nullptr, false};
+        return {"ARTICP", "TOTALEP", nullptr, false};
     if (tqua == QLatin1String("CD"))
         return {"ARTICP", "TOTALEP", nullptr, true};
     if (tqua == QLatin1String("VU"))

@@ -208,7 +208,13 @@ private:
                     x.quaOrdine = c[S("QUAORDINE")].cur();
                 x.opefatdif = c[S("OPEFATDIF")].toLong();
                 x.opeAcqu = c[S("OPE_ACQU")].toLong();
-                x.legata = c.hasField(S("LEGATOA")) && !c[S("LEGATOA")].str().trimmed().isEmpty();
+                // A row linked to another row of its own article ("n-_-code") is an extra
+                // description line; a kit's component carries the kit's code and moves its stock.
+                if (c.hasField(S("LEGATOA"))) {
+                    const QString legame = c[S("LEGATOA")].str().trimmed();
+                    const int sep = int(legame.indexOf(S("-_-")));
+                    x.legata = sep >= 0 && legame.mid(sep + 3).compare(x.codice, Qt::CaseInsensitive) == 0;
+                }
                 righe_.push_back(x);
             }
         }

@@ -1,0 +1,311 @@
+// The sample-copy window's entry fields: the colour of the field in focus, the numeric boxes
+// (the first key replaces the value, a point is a comma, a barcode is no amount), the row total,
+// the checks on leaving a box, F10 offered for an edited article field, the variant boxes, the
+// teacher's conditions copied with a click, and the connections of lists and buttons.
+#include "samples/frmSaggi.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/anagrafica_art.h"
+#include "sales/campi_regole.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+
+namespace velmo::samples {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
+    auto proprio = [o](const std::map<QObject*, std::function<void()>>& m) -> std::function<void()> {
+        const auto it = m.find(o);
+        return it == m.end() ? std::function<void()>() : it->second;
+    };
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (auto h = proprio(alClic_)) {
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->hasFocus())
+                w->setFocus(Qt::MouseFocusReason);
+            h();
+            return true;
+        }
+    }
+    auto traFinestre = [e] {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    };
+    if (e->type() == QEvent::FocusIn) {
+        if (auto h = proprio(alFocus_); h && !traFinestre())
+            h();
+    } else if (e->type() == QEvent::FocusOut) {
+        if (auto h = proprio(allUscita_); h && !traFinestre())
+            h();
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmSaggi::numerico(QLineEdit* c) {
+    numerici_.insert(c);
+    alClic_[c] = [c] {
+        if (c->isEnabled() && !c->isReadOnly())
+            c->clear();
+    };
+}
+
+void frmSaggi::collegaCampi() {
+    const Context& x = ctx();
+    (void)x;
+    auto entra = [this](QLineEdit* c, std::function<void()> poi = {}) {
+        alFocus_[c] = [this, c, poi] {
+            colore(c, ctx().COLOREinput);
+            st.TASTOinvio = false;
+            c->selectAll();
+            if (poi)
+                poi();
+        };
+        c->installEventFilter(this);
+    };
+    auto esce = [this](QLineEdit* c, std::function<void()> poi = {}) {
+        allUscita_[c] = [this, c, poi] {
+            colore(c, ctx().COLOREvoci);
+            if (poi)
+                poi();
+        };
+    };
+    auto alCodice = [this] {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
+            txtcodart->setFocus();
+            return true;
+        }
+        return false;
+    };
+    auto captionVariante = [this] {
+        const QString& k = st.TIPOarticolo;
+        if (k == QLatin1String("E"))
+            tasto(10, s("F1&0 Help uscite"), CMD(10)->isEnabled());
+        else if (k == QLatin1String("A"))
+            tasto(10, s("F1&0 Taglie/Colori"), CMD(10)->isEnabled());
+        else if (k == QLatin1String("V"))
+            tasto(10, s("F1&0 Varianti"), CMD(10)->isEnabled());
+        else if (k == QLatin1String("L"))
+            tasto(10, s("F1&0 Lotti"), CMD(10)->isEnabled());
+    };
+
+    entra(TXTTESTricerca);
+    esce(TXTTESTricerca);
+    entra(txtcodart, [this] { st.MODOcorpo = st.MODOcorpo == QLatin1String("NOTE") ? st.MODOcorpo : s("INPUTLIBERO"); });
+    esce(txtcodart);
+    // The article fields F10 can write back into the article.
+    struct Campo {
+        QLineEdit* c;
+        const char* parola;
+        const char* caption;
+        bool senzaArticolo;
+    };
+    for (const Campo& f : {Campo{txtbar, "BARCODE", "F1&0 Aggiorna barcode", false},
+                           Campo{Txtcodcas, "CODCASA", "F1&0 Aggiorna codicecasa", false},
+                           Campo{txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", true},
+                           Campo{Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione", false}}) {
+        entra(f.c, [this, alCodice] {
+            if (st.MODOcorpo != QLatin1String("NOTE") && alCodice())
+                return;
+            tasto(10, s("F1&0"), CMD(10)->isEnabled());
+            st.CAMPOATTUALE.clear();
+        });
+        esce(f.c);
+        connect(f.c, &QLineEdit::textEdited, this, [this, f] {
+            if ((f.senzaArticolo || st.ARTICOLOcaricato) && ANAart->isEnabled() && !txtcodart->text().isEmpty() &&
+                st.MODOcorpo == QLatin1String("INPUTLIBERO")) {
+                tasto(10, s(f.caption), true);
+                st.CAMPOATTUALE = s(f.parola);
+            }
+        });
+    }
+    // Variant and batch codes.
+    entra(txtgen1, [this, captionVariante] {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("1"));
+        st.CAMPOATTUALE.clear();
+        txtgen1->setText(txtgen1->text().trimmed());
+        CMD(10)->setEnabled(true);
+        captionVariante();
+        MOSTRAdatiarticolo(true);
+    });
+    esce(txtgen1, [this] {
+        // A short size is stored right-aligned in five characters; a batch code stays as typed.
+        if (st.TIPOarticolo != QLatin1String("L") && txtgen1->text().size() < 5)
+            txtgen1->setText(sales::regole::varianteRiempita(txtgen1->text()));
+        MOSTRAdatiarticolo(false);
+    });
+    connect(txtgen1, &QLineEdit::textEdited, this, [this] {
+        st.CAMPOATTUALE.clear();
+        if (st.ARTICOLOcaricato && ANAart->isEnabled() && txtgen1->text().size() == st.LUNGHEZZAvariante &&
+            !txtgen1->text().trimmed().isEmpty()) {
+            LEGGEvariante();
+            if (txtgen2->isVisible() && txtgen2->isEnabled())
+                txtgen2->setFocus();
+        }
+    });
+    entra(txtgen2, [this] {
+        st.CAMPOATTUALE.clear();
+        if (txtgen1->text().isEmpty() && txtgen1->isVisible()) {
+            txtgen1->setFocus();
+            return;
+        }
+        txtgen2->setText(txtgen2->text().trimmed());
+        MOSTRAdatiarticolo(true);
+    });
+    esce(txtgen2, [this] { MOSTRAdatiarticolo(false); });
+    connect(txtgen2, &QLineEdit::textEdited, this, [this] {
+        if (ANAart->isEnabled() && txtgen2->text().size() == 5 && txtgen1->text() != QLatin1String("     ")) {
+            LEGGEvariante();
+            st.CAMPOATTUALE.clear();
+            txtqua->setFocus();
+        }
+    });
+    for (QLineEdit* c : {txtgen3, TXTDATACONS, txtdatsca, txttimov}) {
+        entra(c);
+        esce(c);
+    }
+
+    // The numeric boxes.
+    for (QLineEdit* c : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        numerico(c);
+    entra(txtpre, [this, alCodice] {
+        if (alCodice())
+            return;
+        tasto(10, s("F1&0"), CMD(10)->isEnabled());
+        st.CAMPOATTUALE.clear();
+        MOSTRAdatiarticolo(true);
+    });
+    esce(txtpre, [this, captionVariante] {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("1"));
+        if (txtpre->text().isEmpty())
+            txtpre->setText(s("0"));
+        CALCOLAtotaleriga();
+        captionVariante();
+        MOSTRAdatiarticolo(false);
+    });
+    entra(txtqua, [this] {
+        st.CAMPOATTUALE.clear();
+        tasto(10, s("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
+        MOSTRAdatiarticolo(true);
+    });
+    esce(txtqua, [this] {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("0"));
+        if (!vb::IsNumeric(txtqua->text()) || counter::numero(txtqua->text()) < vb::Currency()) {
+            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            txtqua->setFocus();
+            return;
+        }
+        CALCOLAtotaleriga();
+        MOSTRAdatiarticolo(false);
+    });
+    entra(TXTQUACOLLI, [this, alCodice] {
+        if (alCodice())
+            return;
+        st.CAMPOATTUALE.clear();
+        MOSTRAdatiarticolo(true);
+    });
+    esce(TXTQUACOLLI, [this] {
+        if (TXTQUACOLLI->text().isEmpty()) {
+            txtqua->setText(s("0"));
+            TXTQUACOLLI->setText(s("0"));
+        } else if (!vb::IsNumeric(TXTQUACOLLI->text())) {
+            TXTQUACOLLI->setText(s("0"));
+        }
+        if (txtpre->text().isEmpty())
+            txtpre->setText(s("0"));
+        if (counter::numero(TXTQUACOLLI->text()) < vb::Currency()) {
+            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            TXTQUACOLLI->setFocus();
+            return;
+        }
+        MOSTRAdatiarticolo(false);
+    });
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
+        entra(c, [this, c] {
+            if (c == TXTSCO1)
+                st.CAMPOATTUALE.clear();
+            MOSTRAdatiarticolo(true);
+        });
+        esce(c, [this] {
+            CALCOLAtotaleriga();
+            MOSTRAdatiarticolo(false);
+        });
+    }
+    // The row total follows what is typed; a scanned barcode is no quantity and no price.
+    auto calcolabile = [this] {
+        return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
+               !txtcodart->text().isEmpty();
+    };
+    connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {
+        if (!calcolabile())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtpre->text()))
+            txtpre->clear();
+        CALCOLAtotaleriga();
+        tasto(10, s("F1&0 Aggiorna prezzo"), true);
+        st.CAMPOATTUALE = s("PREZZO");
+    });
+    connect(txtqua, &QLineEdit::textEdited, this, [this, calcolabile] {
+        if (!calcolabile())
+            return;
+        if (posting::TRATTASIdiBARCODE(txtqua->text()))
+            txtqua->clear();
+        CALCOLAtotaleriga();
+        if (txtqua->text().contains(QLatin1Char(',')) &&
+            sales::regole::quantitaCompleta(txtqua->text().trimmed(), ctx().FORMATOquantita))
+            txtpre->setFocus();
+    });
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        connect(c, &QLineEdit::textEdited, this, [this, calcolabile] {
+            if (calcolabile())
+                CALCOLAtotaleriga();
+        });
+
+    // The teacher's conditions.
+    for (QLineEdit* c : {TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4}) {
+        alClic_[c] = [this] { APPLICAprezzocliente(); };
+        c->installEventFilter(this);
+    }
+    alClic_[Txtultpre] = [this] {
+        txtpre->setText(Txtultpre->text());
+        txtqua->setFocus();
+    };
+    Txtultpre->installEventFilter(this);
+    for (QLineEdit* c : {txtdatcli, txtultqua, txttotreso}) {
+        alClic_[c] = [this] { txtqua->setFocus(); };
+        c->installEventFilter(this);
+    }
+
+    // Lists and buttons.
+    for (QComboBox* l : {LISTAinseg, listascuole}) {
+        alFocus_[l] = [this, l] {
+            colore(l, ctx().COLOREinput);
+            st.TASTOinvio = true;
+            CMDIVIO->setEnabled(!l->currentText().isEmpty());
+        };
+        allUscita_[l] = [this, l] { colore(l, ctx().COLOREvoci); };
+        l->installEventFilter(this);
+        connect(l, QOverload<int>::of(&QComboBox::activated), this, [this] { CMDIVIO->setEnabled(true); });
+    }
+    connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
+    connect(LIStino, QOverload<int>::of(&QComboBox::activated), this, [this] { LIStino_Click(); });
+    connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r); });
+    QPushButton* navigazione[] = {TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
+    for (int i = 0; i < 4; ++i)
+        connect(navigazione[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
+    connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int) {
+        const int prima = tabCorrente_;
+        tabCorrente_ = ANAgrafica->currentIndex();
+        ANAgrafica_Click(prima);
+        tabCorrente_ = ANAgrafica->currentIndex();
+    });
+}
+
+} // namespace velmo::samples

@@ -1,0 +1,282 @@
+// The sample-copy window's keys: the routing of Enter, Esc and F1..F11, what each key does by
+// page and state, and the page change. A key does nothing while its button is disabled.
+#include "samples/frmSaggi.h"
+
+#include "platform/dialogs.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace velmo::samples {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+bool frmSaggi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        ESEGUEtastoESC();
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        // The second variant box leaves the search keys alone.
+        const int n = k - Qt::Key_F1 + 1;
+        if (target == txtgen2 && (n == 1 || n == 2 || n == 3 || n == 7 || n == 8))
+            return true;
+        ESEGUEtastoF(n);
+        return true;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        return invio(target);
+    // A numeric box takes digits, signs and the decimal separator; another key is refused.
+    if (auto* c = qobject_cast<QLineEdit*>(target); c && numerici_.contains(c) && !e->text().isEmpty() &&
+                                                    e->text().at(0).isPrint()) {
+        const QChar ch = e->text().at(0);
+        if (!ch.isDigit() && ch != QLatin1Char(',') && ch != QLatin1Char('.') && ch != QLatin1Char('-')) {
+            if (app::CONTROLLAtastonumerico(app::codiceTasto(e)))
+                c->clear();
+            return true;
+        }
+        // The first key typed with the caret at the start replaces the value shown.
+        if (c->cursorPosition() == 0 && !c->hasSelectedText() && c->isEnabled() && !c->isReadOnly())
+            c->clear();
+        if (ch == QLatin1Char('.')) {
+            c->insert(s(","));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmSaggi::invio(QWidget* target) {
+    if (target == TXTTESTricerca) {
+        TXTTESTricerca_Invio();
+    } else if (target == txtcodart) {
+        txtcodart_Invio();
+    } else if (target == txtgen1) {
+        st.CAMPOATTUALE.clear();
+        LEGGEvariante();
+        if (txtgen2->isVisible() && txtgen2->isEnabled())
+            txtgen2->setFocus();
+        else if (st.TIPOarticolo == QLatin1String("L"))
+            txtqua->setFocus();
+    } else if (target == txtgen2) {
+        if (!txtgen2->text().isEmpty())
+            LEGGEvariante();
+        st.CAMPOATTUALE.clear();
+        focusNextField(target);
+    } else if (target == LISTAinseg || target->parent() == LISTAinseg) {
+        LISTAinseg_Invio();
+    } else if (target == listascuole || target->parent() == listascuole) {
+        listascuole_Invio();
+    } else if (target == LIStino || target->parent() == LIStino) {
+        txtqua->setFocus();
+    } else if (target == txtpre) {
+        TXTSCO1->setFocus();
+    } else if (target == TXTSCO1) {
+        TXTSCO2->setFocus();
+    } else if (target == TXTSCO2) {
+        TXTSCO3->setFocus();
+    } else if (target == TXTSCO3) {
+        TXTSCO4->setFocus();
+    } else if (target == TXTQUACOLLI) {
+        const QString um = Txtum->text().toUpper();
+        if (um == QLatin1String("PZ") || um == QLatin1String("NR"))
+            txtqua->setText(TXTQUACOLLI->text());
+        focusNextField(target);
+    } else if (target == txtqua) {
+        if (txtcodart->text().isEmpty() && txtcodart->isEnabled())
+            txtcodart->setFocus();
+        else
+            focusNextField(target);
+    } else if (auto* b = qobject_cast<QPushButton*>(target)) {
+        b->click();
+    } else {
+        focusNextField(target);
+    }
+    return true;
+}
+
+void frmSaggi::SMISTAtastifunzione(int codice) {
+    if (codice >= 112 && codice <= 122)
+        ESEGUEtastoF(codice - 111);
+}
+
+void frmSaggi::ESEGUEtastoESC() {
+    if (!tastoAttivo(0))
+        return;
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        if (st.OPERAZIONEaperta) {
+            AZZERAtestata();
+            IMPOSTAtastiricerca();
+            TXTTESTricerca->setFocus();
+        } else {
+            Unload();
+        }
+        return;
+    case 1:
+        if (st.MODOcorpo == QLatin1String("NOTE")) {
+            // The note typed since the last one saved is left out.
+            SBLOCCAcampi();
+            tasto(0, s("&Esc per finire"), true);
+            st.MODOcorpo = s("XXX");
+            AZZERAriga();
+            txtcodart->setFocus();
+            return;
+        }
+        if (st.ARTICOLOcaricato) {
+            if (st.MODIFICAriga)
+                SBLOCCAcampi();
+            st.MODOcorpo = s("XXX");
+            AZZERAriga();
+            txtcodart->setFocus();
+            return;
+        }
+        if ((st.MODOcorpo == QLatin1String("INPUTLIBERO") || st.MODOcorpo.isEmpty()) && txtcodart->text().isEmpty() &&
+            COrpo->rowCount() > 0) {
+            const int r = MsgBox(s("VUOI EFFETTUARE LO SCARICO DEGLI STESSI ARTICOLI AD UN'ALTRO INSEGNANTE ?"),
+                                 dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
+            st.RISPOSTA = QString::number(r);
+            if (r == dialogs::vbYes) {
+                apreDuplicazione();
+            } else {
+                st.MODOcorpo = s("xx");
+                AZZERAriga();
+                st.OPERAZIONEaperta = true;
+                scheda(2);
+                IMPOSTAtastiriepilogo();
+            }
+            return;
+        }
+        if (st.MODOcorpo == QLatin1String("DUPLICASAGGI") || st.MODOcorpo == QLatin1String("INPUTLIBERO") ||
+            st.MODOcorpo.isEmpty()) {
+            st.MODOcorpo = s("xx");
+            AZZERAriga();
+            AZZERAtestata();
+            scheda(0);
+            TXTTESTricerca->setFocus();
+        }
+        return;
+    case 2:
+        if (st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
+            // The operation stays open without a school.
+            scheda(0);
+            IMPOSTAtastioperazione();
+            st.OPERAZIONEaperta = true;
+            st.TESTATAconfermata = true;
+            TXTTESTricerca->setFocus();
+        } else {
+            AZZERAtestata();
+            scheda(0);
+            TXTTESTricerca->setFocus();
+        }
+        return;
+    default:
+        scheda(2);
+        return;
+    }
+}
+
+void frmSaggi::ESEGUEtastoF(int n) {
+    if (!tastoAttivo(n))
+        return;
+    const int pagina = ANAgrafica->currentIndex();
+    if (pagina == 0) {
+        if (!st.OPERAZIONEaperta) {
+            if (n == 1)
+                RICERCAoperazione();
+            else if (n == 5)
+                VISUALIZZAprenotazioni();
+            else if (n == 11)
+                NUOVAoperazione();
+        } else if (n == 3) {
+            ELIMINAoperazione();
+        }
+        return;
+    }
+    if (pagina == 1) {
+        if (st.ARTICOLOcaricato) {
+            ESEGUEcorpo(n);
+            return;
+        }
+        if (n == 4 && st.MODOcorpo == QLatin1String("NOTE")) {
+            SALVAnota();
+            SBLOCCAcampi();
+            tasto(0, s("&Esc per finire"), true);
+            st.MODOcorpo = s("XXX");
+            AZZERAriga();
+            txtcodart->setFocus();
+        } else if (n == 5) {
+            if (st.MODOcorpo == QLatin1String("NOTE") && !Txtdes->text().trimmed().isEmpty()) {
+                for (QLineEdit* c : {txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtqua})
+                    c->setText(s("0"));
+                txtcodart->clear();
+                AGGIUNGEriga(s("F9"), s("VE"), {});
+                Txtdes->clear();
+                ORDINAcorpo();
+            }
+            ATTIVAnote();
+        } else if (n != 4 && n != 9 && n != 11) {
+            ricercaArticolo(n);
+        }
+        return;
+    }
+    if (pagina == 2) {
+        if (n == 2) {
+            AZZERAtestata();
+            scheda(0);
+            TXTTESTricerca->setFocus();
+        } else if (n == 4 && st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
+            SALVAsceltascuola();
+        }
+        return;
+    }
+    if (n == 4)
+        scheda(2);
+}
+
+void frmSaggi::ANAgrafica_Click(int precedente) {
+    if (cambioScheda_)
+        return;
+    cambioScheda_ = true;
+    struct Fine {
+        bool& f;
+        ~Fine() { f = false; }
+    } fine{cambioScheda_};
+    const int ora = ANAgrafica->currentIndex();
+    if (!st.OPERAZIONEaperta) {
+        scheda(0);
+        return;
+    }
+    if (st.MODOcorpo == QLatin1String("NOTE") && precedente == 1 && ora != 1) {
+        MsgBox(s("Salvare e premere ESC per terminare le note."));
+        scheda(1);
+        Txtdes->setFocus();
+        return;
+    }
+    if (precedente == 2 && ora != 2 && !st.PIEDEsalvato) {
+        MsgBox(s("Attenzione: Salvare prima le modifiche."));
+        scheda(2);
+        tasto(4, s("F&4 Salva"), true);
+        CMD(4)->setFocus();
+        return;
+    }
+    if (st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
+        lbllistascuole->show();
+        listascuole->show();
+        chkinformativa->hide();
+        return;
+    }
+    if (st.MODOcorpo == QLatin1String("SCUOLASELEZIONATA")) {
+        lbllistascuole->hide();
+        listascuole->hide();
+        chkinformativa->show();
+    }
+    MOSTRAtotali();
+    CAMBIAscheda();
+}
+
+} // namespace velmo::samples

@@ -1,0 +1,329 @@
+// The sample-copy window's operation: showing and clearing the header, a new operation, the
+// search box and the navigation buttons, the lock of the header, the deletion, the school choice.
+#include "samples/frmSaggi.h"
+
+#include "util/commands.h"
+#include "lookup/codici.h"
+#include "lookup/ricerca_operazioni.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "posting/annulla_operazione.h"
+#include "posting/testata.h"
+#include "sales/frmComodo.h"
+#include "samples/saggi_liste.h"
+#include "samples/saggi_operazione.h"
+#include "util/module1.h"
+
+#include <QApplication>
+
+namespace velmo::samples {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString importo(const db::FieldValue& v, bool vuotoSeNull) {
+    if (v.isNull() && vuotoSeNull)
+        return {};
+    return vb::Format(v.cur(), s("0.00"));
+}
+} // namespace
+
+qint64 frmSaggi::numeroMostrato() const { return TXTNUMOPE->text().toLongLong(); }
+
+OperazioneSaggi frmSaggi::operazione() const {
+    OperazioneSaggi o;
+    o.operazione = numeroMostrato();
+    o.TI_PO = TI_PO;
+    o.PRO_GRAMMAMMA = PRO_GRAMMAMMA;
+    o.DATAscarico = st.DATAscarico;
+    return o;
+}
+
+bool frmSaggi::bloccoPreso() {
+    if (!st.OPERAZIONEaperta || numeroMostrato() == 0)
+        return false;
+    if (blocco_->attivo() && blocco_->testata().operazione == numeroMostrato())
+        return true;
+    RStesta.Requery();
+    return blocco_->prende(ctx().UTENTEcorrente, RStesta, s("vlm_01t"));
+}
+
+void frmSaggi::MOSTRAtestata() {
+    st.OPERAZIONEaperta = true;
+    st.TESTATAconfermata = true;
+    const qint64 numero = qint64(vb::Val(TXTTESTricerca->text()));
+    db::Database& db = *ctx().DBazienda;
+    RStesta = db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {numero, TI_PO});
+    RScorpo = db.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {numero, TI_PO});
+    testataAperta_ = true;
+    if (RStesta.EOF_())
+        return;
+    txtCODcli->setText(RStesta[s("CLIFOR")].str());
+    TXTNUMOPE->setText(RStesta[s("OPERAZIONE")].str());
+    TXTDATOPE->setText(RStesta[s("DATA")].isNull() ? QString() : vb::dateText(RStesta[s("DATA")].date()));
+    TXTOPECON->setText(RStesta[s("OPERCO")].str());
+    TXTTOTOPE->setText(importo(RStesta[s("TOTALEL")], false));
+    TXTTOTPARPRE->setText(importo(RStesta[s("TOTALEP")], true));
+    txtCLA->setText(RStesta[s("CLASSE")].str());
+    txtsezione->setText(RStesta[s("SEZIONE")].str());
+    const QString scuola = RStesta[s("SCUOLA")].str();
+    TXTSCU->setText(scuola);
+    if (!scuola.isEmpty()) {
+        const db::Recordset sc = db.openRecordset(s("SELECT ISTITUTO FROM vlm_sc WHERE CODICEISTI = ?"), {scuola});
+        // A school gone from the registry still shows its code.
+        TXTSCU->setText((sc.EOF_() ? QString() : sc[s("ISTITUTO")].str()) + lookup::CODICExlista(scuola));
+    }
+    chkinformativa->setChecked(st.STAMPAinformativa);
+    MOSTRAtotali();
+    MOSTRAinsegnante();
+    st.PIEDEsalvato = true;
+    IMPOSTAtastioperazione();
+    st.OPERAZIONEmodificata = false;
+    ANAGRAFICI->setEnabled(true);
+    dnfat->setEnabled(true);
+}
+
+void frmSaggi::MOSTRAtotali() {
+    if (!testataAperta_ || RStesta.EOF_())
+        return;
+    txtartp->setText(RStesta[s("ARTICP")].isNull() ? QString() : RStesta[s("ARTICP")].str());
+    txtartv->setText(RStesta[s("ARTICV")].isNull() ? QString() : RStesta[s("ARTICV")].str());
+    txtvalp->setText(importo(RStesta[s("TOTALEP")], true));
+    txtvalv->setText(importo(RStesta[s("TOTALEL")], false));
+}
+
+void frmSaggi::MOSTRAinsegnante() {
+    const QString codice = txtCODcli->text();
+    const DatiInsegnante d = leggeInsegnante(*ctx().DBazienda, codice);
+    if (!d.trovato) {
+        MsgBox(s("Attenzione: Insegnante non trovato (") + codice + s(")."), dialogs::vbOKOnly);
+        txtCODcli->clear();
+        return;
+    }
+    Txtdescriz->setText(d.nome);
+    TXTVIA->setText(d.via);
+    Txtcitta->setText(d.citta);
+    TXTCAP->setText(d.cap);
+    TXTTELefono->setText(d.telefono);
+    txtemail->setText(d.email);
+    listascuole->clear();
+    listascuole->addItems(scuoleInsegnante(*ctx().DBazienda, d.scuole));
+    listascuole->setCurrentIndex(listascuole->count() > 0 ? 0 : -1);
+}
+
+void frmSaggi::SBLOCCAoperazione() {
+    // Only its holder lets the header go.
+    if (st.OPERAZIONEaperta)
+        blocco_->rilascia();
+}
+
+void frmSaggi::AZZERAtestata() {
+    SBLOCCAoperazione();
+    for (QWidget* w : {static_cast<QWidget*>(LISTAinseg), static_cast<QWidget*>(listascuole),
+                       static_cast<QWidget*>(lbllistascuole), static_cast<QWidget*>(lbllistainsegn),
+                       static_cast<QWidget*>(CMDIVIO)})
+        w->hide();
+    TXTNUMOPE->clear();
+    ANAGRAFICI->setEnabled(false);
+    dnfat->setEnabled(false);
+    chkinformativa->setChecked(false);
+    chkinformativa->show();
+    st.OPERAZIONEaperta = false;
+    st.STAMPAinformativa = false;
+    st.NUMEROriga = 0;
+    for (QLineEdit* c : {txtartp, txtartv, txtvalp, txtvalv})
+        c->clear();
+    TXTTOTOPE->setText(s("0"));
+    txttotrig->setText(s("0"));
+    for (QLineEdit* c : {TXTTESTricerca, Txtdescriz, TXTVIA, TXTCAP, Txtcitta, Txtprov, TXTTELefono, TXTfax, txtcodfisc,
+                         TXTOPECON, txtCODcli})
+        c->clear();
+    IMPOSTAtastiricerca();
+    st.MODOcorpo = s("INPUTLIBERO");
+    TXTTESTricerca->setFocus();
+}
+
+void frmSaggi::CAMBIAscheda() {
+    switch (ANAgrafica->currentIndex()) {
+    case 0:
+        IMPOSTAtastioperazione();
+        TXTTESTricerca->setFocus();
+        break;
+    case 1:
+        if (st.ARTICOLOcaricato)
+            return;
+        setWindowTitle(INTESTA_form + s(" - Oper. ") + TXTTESTricerca->text() + s(" del ") + TXTDATOPE->text() +
+                       s(" -Insegnante ") + txtCODcli->text() + s("   ") + Txtdescriz->text() + s("   "));
+        IMPOSTAtastiricercaarticolo();
+        ANAart->setEnabled(true);
+        txtcodart->setFocus();
+        break;
+    case 2:
+        RICALCOLAoperazione();
+        MOSTRAtotali();
+        IMPOSTAtastiriepilogo();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmSaggi::NUOVAoperazione() {
+    if (!tastoAttivo(11))
+        return;
+    setEnabled(false);
+    // The teacher, picked in the shared dialog and handed back through SELINSEG.
+    files::removeFile(sales::percorsoScelta(s("SELINSEG")));
+    app::Richiesta q;
+    q.modale = true;
+    q.membri = {{s("DA_DOVE"), s("SAGGI")}};
+    app::commands().run(s("frmComodo"), q);
+    QString insegnante = sales::leggeScelta(s("SELINSEG")).trimmed();
+    scheda(0);
+    setEnabled(true);
+    if (insegnante == QLatin1String("1234567890") || insegnante == QLatin1String("IOIO"))
+        insegnante.clear();
+    st.INSEGNANTEscelto = insegnante;
+    if (insegnante.isEmpty()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    const NuovaOperazione n = samples::NUOVAoperazione(*ctx().DBazienda, insegnante, ctx().DATAlavoro, ctx().UTENTEcorrente);
+    if (!n.creata) {
+        // A number already in use opens nothing: the next F11 takes the following one.
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    st.INSEGNANTEscelto.clear();
+    st.STAMPAinformativa = true;
+    TXTTESTricerca->setText(QString::number(n.operazione));
+    TXTOPECON->setText(n.operco);
+    MOSTRAtestata();
+    // The header just written is held by its maker.
+    blocco_->tiene(ctx().UTENTEcorrente, RStesta, s("vlm_01t"));
+    const int scuole = listascuole->count();
+    if (scuole == 1) {
+        lbllistascuole->hide();
+        listascuole->hide();
+        IMPOSTAcolonnecorpo();
+        CARICAcorpo();
+        st.OPERAZIONEaperta = true;
+        scheda(1);
+        txtcodart->setFocus();
+    } else if (scuole > 1) {
+        st.MODOcorpo = s("SCELTASCUOLA");
+        scheda(2);
+        lbllistascuole->show();
+        listascuole->show();
+        listascuole->setEnabled(true);
+        chkinformativa->hide();
+        listascuole->setFocus();
+        IMPOSTAtastiselezione();
+    } else {
+        const int r = MsgBox(s("Attenzione: Insegnante senza scuola inserita. Continuare comunque ?"),
+                             dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
+        st.RISPOSTA = QString::number(r);
+        if (r != dialogs::vbYes) {
+            blocco_->rilascia();
+            ctx().DBazienda->execute(s("DELETE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {n.operazione, TI_PO});
+            AZZERAtestata();
+            TXTTESTricerca->setFocus();
+        }
+    }
+}
+
+void frmSaggi::RICERCAoperazione() {
+    const QString numero =
+        app::RICERCAmovimaga(AZIONI, s("F1"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
+    QApplication::processEvents();
+    if (numero.isEmpty() || vb::Val(numero) == 0) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    TXTTESTricerca->setText(numero);
+    MOSTRAtestata();
+    IMPOSTAcolonnecorpo();
+    CARICAcorpo();
+    st.OPERAZIONEaperta = true;
+    scheda(1);
+    txtcodart->setFocus();
+}
+
+void frmSaggi::TXTTESTricerca_Invio() {
+    if (!vb::IsNumeric(TXTTESTricerca->text())) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    QString programma = PRO_GRAMMAMMA;
+    const QString numero = posting::RICERCAtestata(s("TXTOPE"), TI_PO, TXTTESTricerca->text(), programma,
+                                                   ARK_TVEN.trimmed().toLower(), st.TIPOscarico);
+    if (numero.isEmpty() || !vb::IsNumeric(numero)) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    MOSTRAtestata();
+    IMPOSTAcolonnecorpo();
+    CARICAcorpo();
+    st.OPERAZIONEaperta = true;
+}
+
+void frmSaggi::TECMDSPORTA_Click(int indice) {
+    PULSANTI->setEnabled(false);
+    SBLOCCAoperazione();
+    const QString ricerca = TXTTESTricerca->text();
+    AZZERAtestata();
+    TXTTESTricerca->setText(ricerca);
+    static const char* direzioni[] = {"PR", "IN", "AV", "UL"};
+    QString programma = PRO_GRAMMAMMA;
+    const QString numero = posting::RICERCAtestata(s(direzioni[qBound(0, indice, 3)]), TI_PO, ricerca, programma,
+                                                   ARK_TVEN.trimmed().toLower(), st.TIPOscarico);
+    PULSANTI->setEnabled(true);
+    if (!numero.isEmpty() && vb::IsNumeric(numero)) {
+        TXTTESTricerca->setText(numero);
+        MOSTRAtestata();
+        IMPOSTAcolonnecorpo();
+        CARICAcorpo();
+        st.OPERAZIONEaperta = true;
+    }
+    TXTTESTricerca->setFocus();
+}
+
+void frmSaggi::ELIMINAoperazione() {
+    if (!st.OPERAZIONEaperta || numeroMostrato() == 0)
+        return;
+    if (!bloccoPreso()) {
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    posting::OperazioneDaEliminare o;
+    o.programma = PRO_GRAMMAMMA;
+    o.tabella = ARK_TVEN.trimmed().toLower();
+    o.operazione = numeroMostrato();
+    o.tipo = TI_PO;
+    if (posting::ELIMINAoperazione(o)) {
+        blocco_->rilascia();
+        AZZERAtestata();
+    }
+    TXTTESTricerca->setFocus();
+}
+
+void frmSaggi::SALVAsceltascuola() {
+    if (!bloccoPreso())
+        return;
+    QString voce = listascuole->currentText();
+    const QString scuola = app::ESTRAEcodicelista(voce, false);
+    SALVAscuola(*ctx().DBazienda, numeroMostrato(), TI_PO, scuola);
+    RStesta.Requery();
+    st.MODOcorpo = s("SCUOLASELEZIONATA");
+    lbllistascuole->hide();
+    listascuole->hide();
+    TXTSCU->setText(listascuole->currentText().section(s(" --("), 0, 0).trimmed() + lookup::CODICExlista(scuola));
+    IMPOSTAcolonnecorpo();
+    CARICAcorpo();
+    IMPOSTAtastiricercaarticolo();
+    st.OPERAZIONEaperta = true;
+    scheda(1);
+    txtcodart->setFocus();
+}
+
+} // namespace velmo::samples

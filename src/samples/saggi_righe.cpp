@@ -1,0 +1,396 @@
+#include "samples/saggi_righe.h"
+
+#include "articles/composizione.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/iva.h"
+#include "posting/riga_magazzino.h"
+#include "posting/storno_righe.h"
+#include "posting/tipi.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace velmo::samples {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+[[noreturn]] void rifiuta(const QString& messaggio) {
+    MsgBox(messaggio);
+    throw posting::PostingRefused(messaggio);
+}
+
+void riportaErrore(const JetError& err) {
+    MsgBox(s("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) + s(" ") + err.description() +
+           s(")."));
+}
+
+// The header, rows and VAT recordsets of the operation as the posting core takes them.
+struct Recordsets {
+    Recordsets(db::Database& db, const OperazioneSaggi& o) : db_(db), o_(o) {
+        testata = db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {o.operazione, o.TI_PO});
+        corpo = db.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
+                                 {o.operazione, o.TI_PO});
+        iva = db.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"), {o.operazione, o.TI_PO});
+        if (testata.EOF_())
+            rifiuta(s("Attenzione: Operazione inesistente."));
+    }
+    // `corpo` on the row of that number, requeried first; refused when it is not there.
+    void suRiga(int numrig) {
+        corpo.Requery();
+        for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext())
+            if (corpo[s("NUMRIG")].toInt() == numrig)
+                return;
+        rifiuta(s("Anomalia lettura corpo."));
+    }
+    int ultimaRiga() {
+        return db_.scalar(s("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {o_.operazione, o_.TI_PO})
+            .toInt();
+    }
+    db::Database& db_;
+    const OperazioneSaggi& o_;
+    db::Recordset testata, corpo, iva;
+};
+
+// The row-writer request for the entry row, as a new row `numrig` with key `tasto`.
+posting::RichiestaRiga richiesta(const OperazioneSaggi& o, const counter::RigaBanco& r, Recordsets& rs,
+                                 const QString& tasto, const QString& tqua) {
+    posting::RichiestaRiga q;
+    posting::campiRichiesta(q, r, rs);
+    q.tipo = o.TI_PO;
+    q.tqua = tqua;
+    q.programma = o.PRO_GRAMMAMMA;
+    q.tasto = tasto;
+    q.data = o.DATAscarico.isValid() ? o.DATAscarico : ctx().DATAlavoro;
+    q.maga = counter::codiceDeposito(r.CMBdeposito);
+    q.peso = counter::numero(r.TXTPESOART);
+    q.dastamp = 1;
+    q.dataScadenza = ctx().DATAlavoro;
+    q.dataProduzione = ctx().DATAlavoro;
+    return q;
+}
+
+// The net unit amount of the writer's or the reversal's answer ("12,50A-_"); nullopt without it.
+std::optional<Currency> nettoRisposta(const QString& risposta) {
+    const int i = int(risposta.indexOf(s("A-_")));
+    if (i < 0)
+        return std::nullopt;
+    return counter::numero(risposta.left(i));
+}
+
+void scrive(posting::RichiestaRiga& q) {
+    const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+    if (!esito.endsWith(s("A-_")))
+        rifiuta(s("Anomalia lettura corpo."));
+}
+
+void lega(Recordsets& rs, int numrig, const QString& legame) {
+    rs.suRiga(numrig);
+    rs.corpo.Edit();
+    rs.corpo.set(s("LEGATOA"), legame);
+    rs.corpo.Update();
+}
+
+bool rigaDescrizione(const db::Recordset& riga) {
+    const QString legame = riga[s("LEGATOA")].str();
+    const int sep = int(legame.indexOf(s("-_-")));
+    return sep >= 0 && legame.mid(sep + 3).compare(riga[s("CODICE")].str(), Qt::CaseInsensitive) == 0;
+}
+
+QString testo(Currency c) { return counter::testoNumero(c); }
+
+// Takes the current row of `rs.corpo` back in place, with the values it was written with.
+Currency stornaCorrente(Recordsets& rs, const OperazioneSaggi& o, const QString& tipoArticolo) {
+    db::Recordset& c = rs.corpo;
+    const QString codice = c[s("CODICE")].str();
+    posting::RigaStorno q;
+    q.tipo = o.TI_PO;
+    q.tqua = c[s("TQUA")].str();
+    q.codice = codice;
+    q.colli = testo(c[s("COLLI")].cur());
+    q.qua = testo(c[s("QUA")].cur());
+    q.prezzo = testo(c[s("PREZZO")].cur());
+    q.sco1 = testo(c[s("SCO1")].cur());
+    q.sco2 = testo(c[s("SCO2")].cur());
+    q.sco3 = testo(c[s("SCO3")].cur());
+    q.sco4 = testo(c[s("SCO4")].cur());
+    q.programma = o.PRO_GRAMMAMMA;
+    q.tasto = c[s("TIPOF")].str();
+    q.codiva = c[s("CODIVA")].str();
+    q.codivaTestata = rs.testata[s("CODIVA")].str();
+    q.costo = s("0");
+    q.quaOrdine = quantitaOrdinataSaggio(c);
+    q.numper = c[s("NUMPER")].str();
+    q.testata = &rs.testata;
+    q.corpo = &c;
+    q.iva = &rs.iva;
+    q.modifica = c[s("NUMRIG")].toInt();
+    q.numrig = q.modifica;
+    q.descriz = c[s("DESCRIZ")].str();
+    q.fornit = c[s("FORNIT")].str();
+    q.parte = rs.testata[s("CLIFOR")].str();
+    q.tipoVariante = tipoArticolo;
+    q.tipof = q.tasto;
+    q.maga = c[s("MAGA")].str();
+    const int numrig = q.modifica;
+    const QString risposta = posting::STORNArecord::STORNAriga(q);
+    // What the booking ordered went back: the row orders nothing any more.
+    if (!q.quaOrdine.isZero())
+        rs.db_.execute(s("UPDATE vlm_01c SET QUAORDINE = 0 WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
+                       {o.operazione, o.TI_PO, numrig});
+    return nettoRisposta(risposta).value_or(Currency());
+}
+
+QString tipoArticolo(db::Database& db, const QString& codice) {
+    return db.scalar(s("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice}).toString().toUpper();
+}
+
+} // namespace
+
+QString marcatore(int numrig, const QString& codice) { return counter::testoLegame(numrig, codice); }
+
+Currency quantitaOrdinataSaggio(const db::Recordset& riga) {
+    if (riga.EOF_() || riga.BOF())
+        return {};
+    if (riga[s("TQUA")].str().toUpper() != QLatin1String("SP") || riga[s("TIPOF")].str().toUpper() != QLatin1String("F5") ||
+        riga[s("FORNIT")].str().trimmed().isEmpty())
+        return {};
+    if (!riga.hasField(s("QUAORDINE")) || riga[s("QUAORDINE")].isNull())
+        return riga[s("QUA")].cur();
+    return riga[s("QUAORDINE")].cur();
+}
+
+void muoviTotali(counter::TotaliBanco& t, const QString& tasto, const QString& codice, Currency netto, Currency quantita,
+                 int segno) {
+    if (codice.isEmpty())
+        return;
+    const QString k = tasto.toUpper();
+    const Currency importo = segno > 0 ? netto * quantita : -(netto * quantita);
+    const Currency q = segno > 0 ? quantita : -quantita;
+    if (k == QLatin1String("F9")) {
+        t.TXTTOTOPE += importo;
+        t.Txttotpar += importo;
+        t.txtTOTqua += q;
+    } else if (k == QLatin1String("F6")) {
+        t.txtTOTqua += q;
+    } else if (k == QLatin1String("F4") || k == QLatin1String("F5")) {
+        t.TXTTOTPARPRE += importo;
+    }
+}
+
+counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counter::RigaBanco& riga, const QString& tasto,
+                              const QString& tqua, Currency quaOrdine, int& ULTIMAriga, counter::TotaliBanco& totali) {
+    if (!vb::IsNumeric(riga.TXTPESOART))
+        riga.TXTPESOART = s("0");
+    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
+        riga.TXTQUA = s("1");
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
+        if (!vb::IsNumeric(*t))
+            *t = s("0");
+
+    counter::EsitoRiga e;
+    const QString k = tasto.toUpper();
+    if ((k == QLatin1String("F6") || k == QLatin1String("F9")) && ctx().AVVISOgiacenzanegativa == QLatin1String("S") &&
+        !riga.TXTCODART.isEmpty() && counter::numero(riga.txtgia) - counter::numero(riga.TXTQUA) < Currency()) {
+        if (MsgBox(s("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole comunque continuare ?"),
+                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
+            return e;
+    }
+    // Only a booking orders, and only from a supplier.
+    if (tqua.toUpper() != QLatin1String("SP") || riga.txtfor.trimmed().isEmpty())
+        quaOrdine = Currency();
+
+    try {
+        db::Transaction t(db);
+        Recordsets rs(db, o);
+        int numrig = std::max(ULTIMAriga, rs.ultimaRiga()) + 1;
+        posting::RichiestaRiga q = richiesta(o, riga, rs, tasto, tqua);
+        q.quaOrdine = quaOrdine;
+        q.numrig = numrig;
+        const QString risposta = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const std::optional<Currency> netto = nettoRisposta(risposta);
+        if (!netto) {
+            e.esito = risposta;
+            return e;
+        }
+        rs.suRiga(numrig);
+        const Currency quantita = rs.corpo[s("QUA")].cur();
+        if (tqua.toUpper() == QLatin1String("SP"))
+            counter::registraOrdinata(rs.corpo, quaOrdine);
+        counter::TotaliBanco nuovi = totali;
+        muoviTotali(nuovi, tasto, riga.TXTCODART, *netto, quantita, 1);
+
+        int ultima = numrig;
+        QList<int> legate;
+        const QString legame = marcatore(numrig, riga.TXTCODART);
+        if (riga.DESCRIZIONIaggiuntive && !riga.TXTCODART.isEmpty()) {
+            // The article's further description lines: rows of their own, without quantity.
+            const db::Recordset art = db.openRecordset(
+                s("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {riga.TXTCODART});
+            QStringList linee;
+            if (!art.EOF_())
+                for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
+                    if (!art[QLatin1String(campo)].str().trimmed().isEmpty())
+                        linee << art[QLatin1String(campo)].str();
+            for (const QString& linea : linee) {
+                posting::RichiestaRiga d = richiesta(o, riga, rs, tasto, tqua);
+                d.qua = s("-9999999");
+                d.prezzo = d.sco1 = d.sco2 = d.sco3 = d.sco4 = s("0");
+                d.descriz = linea;
+                // A description line is no movement: neither stock nor the teacher's last price.
+                d.salta = true;
+                d.numrig = ++ultima;
+                scrive(d);
+                lega(rs, ultima, legame);
+                legate << ultima;
+            }
+        }
+        if (riga.TIPOarticolo.toUpper() == QLatin1String("C")) {
+            db.execute(s("DELETE FROM vlm_comp WHERE CODBASE = ? AND IFNULL(CODICE, '') = ''"), {riga.TXTCODART});
+            for (const articles::RigaComponente& c : articles::ESPLODEcomposizione(riga.TXTCODART, quantita)) {
+                const db::Recordset art =
+                    db.openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {c.codice});
+                posting::RichiestaRiga d = richiesta(o, riga, rs, tasto, tqua);
+                d.codice = c.codice;
+                d.qua = testo(c.quantita);
+                d.prezzo = testo(c.prezzo);
+                d.sco1 = d.sco2 = d.sco3 = d.sco4 = s("0");
+                d.descriz = !c.descrizione.isEmpty() ? c.descrizione : (art.EOF_() ? QString() : art[s("DESCRIZ")].str());
+                d.tipoVariante = s("C");
+                d.quaOrdine = Currency();
+                d.numrig = ++ultima;
+                const QString r = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(d);
+                const std::optional<Currency> n = nettoRisposta(r);
+                if (!n)
+                    rifiuta(s("Anomalia lettura corpo."));
+                lega(rs, ultima, legame);
+                legate << ultima;
+                muoviTotali(nuovi, tasto, c.codice, *n, c.quantita, 1);
+            }
+        }
+        t.commit();
+        totali = nuovi;
+        ULTIMAriga = ultima;
+        e.scritta = true;
+        e.numrig = numrig;
+        e.netto = *netto;
+        e.righeLegate = legate;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& err) {
+        riportaErrore(err);
+    }
+    return e;
+}
+
+counter::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int numrig, counter::TotaliBanco& totali) {
+    counter::EsitoStorno e;
+    try {
+        db::Transaction t(db);
+        Recordsets rs(db, o);
+        rs.suRiga(numrig);
+        const QString codice = rs.corpo[s("CODICE")].str();
+        e.tasto = rs.corpo[s("TIPOF")].str();
+        const Currency quantita = rs.corpo[s("QUA")].cur();
+        counter::TotaliBanco nuovi = totali;
+        const QString tipo = codice.isEmpty() ? QString() : tipoArticolo(db, codice);
+        // A component row taken back alone moves as a component (no variant of its own).
+        const bool componente = !rs.corpo[s("LEGATOA")].str().isEmpty() && !rigaDescrizione(rs.corpo);
+        e.IMPORTOriga = stornaCorrente(rs, o, componente ? s("C") : tipo);
+        muoviTotali(nuovi, e.tasto, codice, e.IMPORTOriga, quantita, -1);
+        if (!codice.isEmpty()) {
+            // The rows the row brought: description lines go, components are taken back.
+            const QString legame = marcatore(numrig, codice).toUpper();
+            QList<int> descrizioni, componenti;
+            for (rs.corpo.Requery(); !rs.corpo.EOF_(); rs.corpo.MoveNext()) {
+                if (rs.corpo[s("LEGATOA")].str().toUpper() != legame || rs.corpo[s("NUMRIG")].toInt() == numrig)
+                    continue;
+                (rigaDescrizione(rs.corpo) ? descrizioni : componenti) << rs.corpo[s("NUMRIG")].toInt();
+            }
+            for (int n : descrizioni) {
+                rs.suRiga(n);
+                rs.corpo.Delete();
+            }
+            for (int n : componenti) {
+                rs.suRiga(n);
+                const QString cod = rs.corpo[s("CODICE")].str();
+                const QString tasto = rs.corpo[s("TIPOF")].str();
+                const Currency q = rs.corpo[s("QUA")].cur();
+                const Currency netto = stornaCorrente(rs, o, s("C"));
+                muoviTotali(nuovi, tasto, cod, netto, q, -1);
+            }
+            e.ricaricaLista = !descrizioni.isEmpty() || !componenti.isEmpty();
+        }
+        t.commit();
+        totali = nuovi;
+        e.eseguito = true;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& err) {
+        MsgBox(s("Attenzione: Storno non eseguito (errore ") + QString::number(err.number()) + s(" ") + err.description() +
+               s(")."));
+    }
+    return e;
+}
+
+counter::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o, int numrig, counter::RigaBanco& riga,
+                                     counter::TotaliBanco& totali) {
+    counter::EsitoRiga e;
+    if (riga.TXTCODART.isEmpty())
+        riga.txtpre = riga.TXTQUACOLLI = riga.TXTSCO1 = riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
+    if (!vb::IsNumeric(riga.TXTPESOART))
+        riga.TXTPESOART = s("0");
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre, &riga.TXTQUACOLLI})
+        if (!vb::IsNumeric(*t))
+            *t = s("0");
+    if (!vb::IsNumeric(riga.TXTQUA))
+        riga.TXTQUA = riga.TXTCODART.isEmpty() ? s("1") : s("0");
+    try {
+        db::Transaction t(db);
+        Recordsets rs(db, o);
+        rs.suRiga(numrig);
+        const QString tqua = rs.corpo[s("TQUA")].str();
+        const QString tasto = rs.corpo[s("TIPOF")].str();
+        const QString codice = rs.corpo[s("CODICE")].str();
+        const Currency quantitaPrima = rs.corpo[s("QUA")].cur();
+        const bool ordinava = !quantitaOrdinataSaggio(rs.corpo).isZero();
+        counter::TotaliBanco nuovi = totali;
+        const QString tipo = codice.isEmpty() ? QString() : tipoArticolo(db, codice);
+        const Currency nettoPrima = stornaCorrente(rs, o, tipo);
+        muoviTotali(nuovi, tasto, codice, nettoPrima, quantitaPrima, -1);
+
+        rs.suRiga(numrig);
+        posting::RichiestaRiga q = richiesta(o, riga, rs, tasto, tqua);
+        q.codice = codice;
+        q.tipoVariante = tipo;
+        q.modifica = numrig;
+        q.numrig = numrig;
+        // A booking that ordered orders again what it now books.
+        const Currency quantita = counter::numero(riga.TXTQUA);
+        q.quaOrdine = ordinava ? quantita : Currency();
+        const QString risposta = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const std::optional<Currency> netto = nettoRisposta(risposta);
+        if (!netto) {
+            e.esito = risposta;
+            return e;
+        }
+        rs.suRiga(numrig);
+        if (tqua.toUpper() == QLatin1String("SP"))
+            counter::registraOrdinata(rs.corpo, q.quaOrdine);
+        muoviTotali(nuovi, tasto, codice, *netto, rs.corpo[s("QUA")].cur(), 1);
+        t.commit();
+        totali = nuovi;
+        e.scritta = true;
+        e.numrig = numrig;
+        e.netto = *netto;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& err) {
+        riportaErrore(err);
+    }
+    return e;
+}
+
+} // namespace velmo::samples
