@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
+#include "posting/filtri_movimenti.h"
 
 #include <QStringList>
 
@@ -32,9 +33,9 @@ struct RigaMov {
     QByteArrayView codice, maga, numper, tipo, tquaLetto;
     char tq[8] = {};
     int tqLen = 0;
-    bool tquaNullo = false, tipoNullo = false, numperNullo = false, operazioneNulla = false, legatoVuoto = true;
+    bool operazioneNulla = false;
     Currency qua;
-    qint64 operazione = 0, opeAp = 0, opefatdif = 0, opeAcqu = 0;
+    qint64 operazione = 0, opeAcqu = 0;
 
     // The movement type in capitals (the codes are ASCII letters).
     QByteArrayView tqua() const { return QByteArrayView(tq, tqLen); }
@@ -42,15 +43,12 @@ struct RigaMov {
     QVariant numeroOperazione() const { return operazioneNulla ? QVariant() : QVariant(operazione); }
 };
 
-// The columns read, in this order.
 // The counters the rebuild writes, in the order of its writes.
 const QString kContatori = QStringLiteral("GIACENZA, GIAINI, GIACENZAU, ACQUISTO, OMAFOR, RECLI, VENDUTO, OMAGGIO, "
                                           "RESOA, SAGGI, VIFOR, PRENOTATO");
 
-// An empty link number reads -1: never 0, never an operation's number (so a Null leaves the row
-// out wherever the archive's own comparison would).
-const QString kColonne = QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, IFNULL(OPE_AP, -1), "
-                                        "IFNULL(OPEFATDIF, -1), IFNULL(OPE_ACQU, 0), LEGATOA, CODICE");
+// The columns read, in this order; the movement filter has chosen the rows already.
+const QString kColonne = QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, IFNULL(OPE_ACQU, 0), CODICE");
 
 RigaMov leggiRiga(const Passo& p) {
     // A Null text comes back as a null view; a whole number is asked whether it is Null only
@@ -62,7 +60,6 @@ RigaMov leggiRiga(const Passo& p) {
     };
     RigaMov r;
     r.tquaLetto = p.grezzo(0);
-    r.tquaNullo = r.tquaLetto.isNull();
     if (r.tquaLetto.size() < qsizetype(sizeof r.tq)) {
         r.tqLen = int(r.tquaLetto.size());
         for (int i = 0; i < r.tqLen; ++i) {
@@ -75,47 +72,18 @@ RigaMov leggiRiga(const Passo& p) {
         std::memcpy(r.tq, "?LUNGO?", size_t(r.tqLen));
     }
     r.tipo = p.grezzo(1);
-    r.tipoNullo = r.tipo.isNull();
     r.numper = p.grezzo(2);
-    r.numperNullo = r.numper.isNull();
     r.qua = p.importoArrotondato(3);
     r.operazione = intero(4, r.operazioneNulla);
     r.maga = p.grezzo(5);
-    r.opeAp = p.intero(6);
-    r.opefatdif = p.intero(7);
-    r.opeAcqu = p.intero(8);
-    r.legatoVuoto = p.grezzo(9).isEmpty();
-    r.codice = p.grezzo(10);
+    r.opeAcqu = p.intero(6);
+    r.codice = p.grezzo(7);
     return r;
 }
 
 // Whether the bytes are those of a code (the codes of the table have two letters).
 inline bool eq(QByteArrayView a, const char (&b)[3]) {
     return a.size() == 2 && a.data()[0] == b[0] && a.data()[1] == b[1];
-}
-
-// The same without regard to case (the codes are ASCII letters).
-inline bool eqi(QByteArrayView a, const char (&b)[3]) {
-    auto su = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-    return a.size() == 2 && su(a.data()[0]) == b[0] && su(a.data()[1]) == b[1];
-}
-
-// The valid movements: sales and credit notes that are not copies made by deferred invoicing;
-// samples, opening stock and variations; reversals, loads and returns not acquired into
-// another document; rows of the previous year only as bookings or consignment; never rows
-// linked to another row, nor removed rows. Texts compare without case, and a Null in a
-// compared field leaves the row out, as the archive's own comparisons do.
-bool valida(const RigaMov& r) {
-    const QByteArrayView t = r.tqua();
-    if (r.tquaNullo || r.tipoNullo || eq(t, "RE") || r.opeAcqu != 0 || !r.legatoVuoto)
-        return false;
-    const bool anno = r.opeAp == 0 || eq(t, "VP") || eq(t, "CD");
-    if (!anno)
-        return false;
-    const QByteArrayView d = r.tipo;
-    if (eqi(d, "VF") || eqi(d, "NC"))
-        return r.opefatdif == 0 || (!r.operazioneNulla && r.opefatdif == r.operazione);
-    return eqi(d, "SS") || eqi(d, "GI") || eqi(d, "VG") || eqi(d, "SV") || eqi(d, "AM") || eqi(d, "BF");
 }
 
 enum class Esito { Conta, Ignota };
@@ -191,8 +159,11 @@ struct Regole {
     QString modo;      // as the caller wrote it
     bool totali = false;
     // Whether a row is left out by the row rules.
-    bool salta(QByteArrayView tqua, bool conChiave) const {
+    bool salta(QByteArrayView tqua, bool conChiave, qint64 opeAcqu) const {
         if (!tipo.isEmpty() && chiave.isEmpty() && modo == QLatin1String("ANAGRAFICA") && conChiave)
+            return true;
+        // Acquired into another document, whatever its kind: that document counts it.
+        if (opeAcqu != 0)
             return true;
         if (eq(tqua, "GI") && !conChiave && !tipo.isEmpty())
             return true;
@@ -222,7 +193,7 @@ struct Ignota {
 // Adds one valid row to the totals of its article and store.
 void contaRiga(const RigaMov& m, const Regole& r, Letti& out, std::vector<Ignota>& ignote) {
     ++out.totali.righe;
-    if (r.salta(m.tqua(), m.conChiave()))
+    if (r.salta(m.tqua(), m.conChiave(), m.opeAcqu))
         return;
     if (somma(out.totali, m.tqua(), m.tipo, m.qua) == Esito::Ignota)
         ignote.push_back({QString::fromUtf8(m.tqua()), m.numeroOperazione()});
@@ -236,26 +207,25 @@ void messaggiIgnote(std::vector<Ignota>& ignote, Letti& out) {
     ignote.clear();
 }
 
-const QString kTabelle[] = {QStringLiteral("vlm_01c"), QStringLiteral("vlm_01cb")};
+struct Tabella {
+    const char* nome;
+    const char* codice; // as the movement filters name it
+};
+const Tabella kTabelle[] = {{"vlm_01c", "01C"}, {"vlm_01cb", "01CB"}};
 
 Letti leggi(db::Database& db, const QString& codice, const QString& magazzino, const Regole& r) {
     Letti l;
-    const bool perChiave = !r.chiave.isEmpty() && !r.tipo.isEmpty();
     std::vector<Ignota> ignote;
-    for (const QString& tabella : kTabelle) {
-        // The rows of one article are few: read by its code alone and chosen here.
-        Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella +
-                        QStringLiteral(" WHERE CODICE = ?"),
-                {codice});
-        while (p.riga()) {
-            const RigaMov m = leggiRiga(p);
-            if (QString::fromUtf8(m.maga).compare(magazzino, Qt::CaseInsensitive) != 0)
-                continue;
-            if (perChiave && (m.numperNullo || QString::fromUtf8(m.numper).compare(r.chiave, Qt::CaseInsensitive) != 0))
-                continue;
-            if (valida(m))
-                contaRiga(m, r, l, ignote);
-        }
+    for (const Tabella& t : kTabelle) {
+        // The article's valid movements in the store (of the one variant when asked), as every
+        // card of the program selects them.
+        const posting::CondizioneSql f =
+            posting::FILTROschedaarticolo(QStringLiteral("CODICE"), codice, r.chiave, QLatin1String(t.codice), magazzino,
+                                          r.tipo, QStringLiteral("TQUA"));
+        Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + QLatin1String(t.nome) + f.testo,
+                f.valori);
+        while (p.riga())
+            contaRiga(leggiRiga(p), r, l, ignote);
         messaggiIgnote(ignote, l);
     }
     return l;
@@ -508,14 +478,21 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
             }
         }
         std::vector<Ignota> ignote;
-        for (const QString& tabella : kTabelle) {
-            // Every row of the archive, chosen and added up here as it comes.
-            Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + tabella +
-                            QStringLiteral(" WHERE IFNULL(OPE_ACQU, 0) = 0"),
+        for (const Tabella& t : kTabelle) {
+            // Every valid movement of the archive, with the rules of one article's rebuild (this
+            // year's rows, bookings and consignment carried over, nothing acquired elsewhere),
+            // added up as it comes.
+            QString codiceTabella = QLatin1String(t.codice);
+            const QString n = QLatin1String(t.nome);
+            Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + n +
+                            QStringLiteral(" WHERE IFNULL(%1.OPE_ACQU, 0) = 0 AND (%1.OPE_AP = 0 OR %1.TQUA = 'VP' OR "
+                                           "%1.TQUA = 'CD')")
+                                .arg(n) +
+                            posting::FILTROmovimaga(codiceTabella),
                     {});
             while (p.riga()) {
                 const RigaMov m = leggiRiga(p);
-                if (m.maga.isEmpty() || !valida(m))
+                if (m.maga.isEmpty())
                     continue;
                 const size_t i = voce(m.codice, m.maga);
                 if (somma(voci[i].totali, m.tqua(), m.tipo, m.qua) == Esito::Ignota)

@@ -177,6 +177,9 @@ struct Context {
     // --- posting: document helpers ------------------------------------------------------
     // Amounts of the last summarised receipt group by the company's VAT-rate slot (1 to 5).
     std::array<vb::Currency, 8> TOTALIscontrino{};
+    // Sums of a card or report by movement kind (slots 1 to 30; 0 unused): each caller clears
+    // them before its rows (posting/totali_movimenti.h).
+    std::array<vb::Currency, 31> TOTALImovimenti{};
     // --- end posting: document helpers --------------------------------------------------
 
     // --- counter: cash register ---------------------------------------------------------
