@@ -48,7 +48,11 @@ frmVarList::frmVarList() : Form(kNome) {
     }
 }
 
-frmVarList& varlist() { return *forms::instance<frmVarList>(kNome); }
+frmVarList& varlist() {
+    if (!forms::registeredNames().contains(kNome))
+        forms::registerForm(kNome, [] { return new frmVarList; });
+    return *forms::instance<frmVarList>(kNome);
+}
 
 QLineEdit* frmVarList::percentuale(int n) const {
     QLineEdit* const l[] = {txtvar1, txtvar2, txtvar3, TXTVAR4, TXTVAR5};

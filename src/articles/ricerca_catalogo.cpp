@@ -54,10 +54,10 @@ QueryCatalogo queryCatalogo(const QString& tastoDato, const QString& testo, bool
         // Begins with: as many characters as the text has without its blanks at the ends, the
         // text itself compared whole; the range lets the index find them.
         const qsizetype n = valore.trimmed().size();
-        condizione = s("(%1 >= ? AND %1 < ? AND substr(%1, 1, %2) = ?)").arg(colonna).arg(n);
+        condizione = s("(%1 >= ? AND %1 < ? AND substr(%1, 1, %2) = ? COLLATE JETNOCASE)").arg(colonna).arg(n);
         p << valore.left(n) << valore.left(n) + QChar(0xFFFF) << valore;
         if (tasto == QLatin1String("F6")) {
-            condizione = s("(") + condizione + s(" OR CODICECASA = ?)");
+            condizione = s("(") + condizione + s(" OR CODICECASA = ? COLLATE JETNOCASE)");
             p << testo;
         }
     }

@@ -63,7 +63,6 @@ EsitoVariazioneListini ELABORAselezione(db::Database& db, db::Recordset& sel, co
         if (codice.isEmpty() || fatti.contains(codice.toCaseFolded()))
             continue;
         fatti.insert(codice.toCaseFolded());
-        db::Transaction t(db);
         const QVariant escluso = db.scalar(s("SELECT IFNULL(ESCLAGGLIST, 0) FROM vlm_art WHERE CODICE = ?"), {codice});
         if (!escluso.isValid())
             continue; // deleted since the selection
@@ -99,9 +98,9 @@ EsitoVariazioneListini ELABORAselezione(db::Database& db, db::Recordset& sel, co
         if (!campi.isEmpty()) {
             valori << codice;
             db.execute(s("UPDATE vlm_art SET ") + campi.join(s(", ")) + s(" WHERE CODICE = ?"), valori);
+            // One statement: the article's lists change together or not at all.
             ++e.modificati;
         }
-        t.commit();
     }
     return e;
 }
