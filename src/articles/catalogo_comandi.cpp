@@ -3,6 +3,7 @@
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
 #include "articles/frmVarList.h"
+#include "articles/integra_catalogo.h"
 #include "articles/selezione_articoli.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -70,6 +71,8 @@ void registraCatalogo(app::CommandRegistry& r) {
     destinatariSelezione().variazioneListini = [](db::Recordset rs) { varlist().A_RS = std::move(rs); };
     r.addProcedure(s("AGGIORNAcatalogoNEW"),
                    [](const app::Richiesta&) { conMessaggio([] { AGGIORNAcatalogoNEW(avanzamentoVisibile()); }); });
+    r.addProcedure(s("integra_catalogo"),
+                   [](const app::Richiesta&) { conMessaggio([] { integra_catalogo(avanzamentoVisibile()); }); });
 }
 
 } // namespace velmo::articles

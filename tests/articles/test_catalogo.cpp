@@ -5,6 +5,7 @@
 
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
+#include "articles/integra_catalogo.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "schema/create.h"
@@ -238,6 +239,79 @@ TEST_F(CatalogoTest, ACancelledOrRefusedRunWritesNoYear) {
     AGGIORNAcatalogoNEW({});
     dlg->expectAllAnswered();
     EXPECT_EQ(articoloDati("L1"), QStringLiteral("10.0|"));
+}
+
+} // namespace
+
+namespace {
+
+class SupplementoTest : public CatalogoTest {
+protected:
+    void SetUp() override {
+        CatalogoTest::SetUp();
+        db::OpenOptions o;
+        o.create = true;
+        sup = db::Database::open(kDati + QStringLiteral("\\aggcat.MDB"), o);
+        sup->execute(QStringLiteral("CREATE TABLE vlm_cat (bc TEXT COLLATE JETNOCASE, codicecasa TEXT COLLATE JETNOCASE, "
+                                    "isbn TEXT, AUTORE TEXT, TITOLO TEXT, VOLUME TEXT, prezzO REAL, EDITORE TEXT)"));
+        // One row for article L4 (by barcode), one without a price for L3, one new title.
+        sup->execute(QStringLiteral(
+            "INSERT INTO vlm_cat VALUES ('9780000000066', '', '', 'un autore dal nome lungo', '', 'v2', 8.5, 'ZANETTI EDITORE'), "
+            "('9780000000059', '', '', 'bianchi', '', '', NULL, ''), "
+            "('', 'nuovo', '9780000000073', 'verdi', 'un titolo nuovo', '1', 11, 'Zanetti editore')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('zed', 'ZANETTI EDITORE')"));
+        // Codes in use: the new article is numbered after the largest number among them.
+        Art a;
+        a.codice = QStringLiteral("7");
+        a.descriz = QStringLiteral("sette");
+        articolo(a);
+        a.codice = QStringLiteral("8");
+        articolo(a);
+        arc->execute(QStringLiteral("UPDATE vlm_art SET CODICE = '8x' WHERE CODICE = '8'"));
+    }
+    void TearDown() override {
+        sup->close();
+        CatalogoTest::TearDown();
+    }
+    db::DatabasePtr sup;
+};
+
+TEST_F(SupplementoTest, MatchedArticlesTakeTheSupplementAndTheRestIsAddedOnce) {
+    EsitoCatalogo e = integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {});
+    EXPECT_EQ(e.modificati, 2);
+    EXPECT_EQ(e.aggiunti, 1);
+    EXPECT_EQ(valore(QStringLiteral("SELECT AUTORE || '|' || VOLUME || '|' || PREZZO || '|' || CODICEPRO FROM vlm_art "
+                                    "WHERE CODICE = 'L4'"))
+                  .toString(),
+              QStringLiteral("UN AUTORE DAL N|V2|8.5|XX"));
+    // Without a price the article keeps its own; without a publisher code it takes one (none found).
+    EXPECT_EQ(valore(QStringLiteral("SELECT AUTORE || '|' || PREZZO FROM vlm_art WHERE CODICE = 'L3'")).toString(),
+              QStringLiteral("BIANCHI|4.0"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT CODICE || '|' || BC || '|' || DESCRIZ || '|' || CODICEPRO || '|' || PREZZO "
+                                    "FROM vlm_art WHERE CODICECASA = 'NUOVO'"))
+                  .toString(),
+              QStringLiteral("8|9780000000073|UN TITOLO NUOVO|ZED|11.0"));
+    // A second run adds nothing again.
+    e = integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {});
+    EXPECT_EQ(e.aggiunti, 0);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICECASA = 'NUOVO'")).toInt(), 1);
+}
+
+TEST_F(SupplementoTest, IntoTheCatalogueANewTitleIsStoredScrambledWithItsPublisher) {
+    db::DatabasePtr cat = apriCatalogo(kDati + QStringLiteral("\\CATALOGO.MDB"), schema::DbKind::Catalogue, passwordCatalogo());
+    cat->execute(QStringLiteral("INSERT INTO vlm_cat (BC, CODICE_FORNITORE) VALUES ('9780000000066', '41'), ('X', 'abc')"));
+    const EsitoCatalogo e = integraSupplemento(*sup, *cat, *arc, DestinazioneSupplemento::Catalogo, {});
+    EXPECT_EQ(e.modificati, 1);
+    EXPECT_EQ(e.aggiunti, 2);
+    EXPECT_EQ(cat->scalar(QStringLiteral("SELECT CODEDIT FROM vlm_cat WHERE BC = '9780000000066'")).toString(),
+              QStringLiteral("ZED"));
+    const QString t = cat->scalar(QStringLiteral("SELECT TITOLO FROM vlm_cat WHERE BC = '9780000000073'")).toString();
+    EXPECT_EQ(titoloLeggibile(t), QStringLiteral("UN TITOLO NUOVO"));
+    EXPECT_EQ(cat->scalar(QStringLiteral("SELECT GROUP_CONCAT(CODICE_FORNITORE) FROM vlm_cat WHERE BC <> '9780000000066' "
+                                         "AND BC <> 'X'"))
+                  .toString(),
+              QStringLiteral("42,43"));
+    cat->close();
 }
 
 } // namespace
