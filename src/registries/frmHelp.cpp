@@ -70,6 +70,7 @@ frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
     TXTpartite = ui.TXTpartite;
     LISTA = ui.LISTA;
     connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    collegaTastiScheda();
     connect(LISTA, &QTreeWidget::itemDoubleClicked, this, [this] { Unload(); });
     onKeyDown(LISTA, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -110,26 +111,26 @@ void frmHelp::Form_Load() {
     LISTA->setHeaderLabels(titoli);
     for (int i = 0; i < titoli.size(); ++i)
         LISTA->setColumnWidth(i, larghezzaTwips(i < LUNcampo.size() ? LUNcampo[i] : 0) / kTwipsPerPixel);
-    // No card built here belongs to a party or an article.
     Anagrafici->setVisible(false);
     TXTpartite->setVisible(false);
+    impostaScheda();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (MIORS) {
-            for (; !MIORS->EOF_(); MIORS->MoveNext())
-                AGGIUNGErigalista();
-        }
+        leggeRighe();
     } catch (...) {
         QApplication::restoreOverrideCursor();
         MIORS.reset();
+        MIORStb.reset();
         MIORS2.reset();
         throw;
     }
     QApplication::restoreOverrideCursor();
     MIORS.reset();
+    MIORStb.reset();
     if (DA_DOVE == QLatin1String("SCHE-VEAP"))
         adozioniAnnoPrecedente();
+    righeChiusura();
     if (LISTA->topLevelItemCount() > 0)
         LISTA->setCurrentItem(LISTA->topLevelItem(0));
 }
@@ -150,11 +151,13 @@ void frmHelp::AGGIUNGErigalista() {
                    v.date().isValid()) {
             cella = vb::Format(v.date(), s("dd/mm/yy"));
         }
+        regolaCella(nome, cella);
         celle << (i == 0 ? cella.trimmed() : cella);
     }
     QTreeWidgetItem* item = riga(celle);
     if (RITcampo >= 0 && RITcampo < nomi.size())
         item->setData(0, Qt::UserRole, rs.field(RITcampo).str());
+    dopoRiga(item);
 }
 
 // The adoptions the opener handed over, after the card's rows: code, description, volume, house
@@ -241,6 +244,8 @@ bool PREPARAscheda(RichiestaScheda& r) {
     r.tipoCliFor = r.tipoCliFor.toUpper();
     if (r.tipoScheda == QLatin1String("STATO-ORD"))
         return schedaStatoOrdini(r);
+    if (schedaDiMovimenti(r.tipoScheda))
+        return schedaMovimenti(r);
     if (r.tipoScheda == QLatin1String("VISVARIAZ"))
         return schedaVariazioni(r);
     const Presentazione* p = presentazione(r.tipoScheda);

@@ -4,6 +4,7 @@
 // when the opener hands them over in MIORS2, the adoptions it wants shown after them.
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "posting/totali_movimenti.h"
 #include "registries/servizi.h"
 
 #include <QList>
@@ -35,6 +36,12 @@ public:
     bool DETTALIOTIPO = true;      // movement types shown as their labels
     std::optional<db::Recordset> MIORS;
     std::optional<db::Recordset> MIORS2;
+    std::optional<db::Recordset> MIORStb;  // the card's rows of the delivery documents
+    bool A_RIEPILOGO = false;              // the summary by movement type closes the card
+    vb::Currency A_giaini;                 // opening stock of the article card
+    vb::Currency A_giace;                  // stock the opener shows ("Giacenza finale")
+    bool A_giacePassata = false;
+    QString CODICEscheda;                  // whose card it is: article, party or operation
 
     QGroupBox* AZIONI = nullptr;
     QGroupBox* Anagrafici = nullptr;
@@ -43,6 +50,15 @@ public:
     QTreeWidget* LISTA = nullptr;
 
     void ESEGUEtastoESC();
+    // Article card: keep only the booking ("F5") or the sale ("F6") lines.
+    void FILTRAlista(const QString& tasto);
+    // The detail text of the selected movement line, in a message.
+    void MOSTRAdettaglio();
+    // Article card: print ("S") or preview ("V") through the print entry.
+    void STAMPAscheda(const QString& modo);
+    // The running total of the variations listed (stock-variation card).
+    vb::Currency totaleVariazioni() const { return totaleVariazioni_; }
+    posting::TotaliMovimenti TOTALItipooperazione{};
 
 protected:
     void Form_Load() override;
@@ -50,6 +66,16 @@ protected:
 
 private:
     void AGGIUNGErigalista();
+    // The card-type rules around the rows (frmHelp_schede.cpp).
+    void collegaTastiScheda();
+    void impostaScheda();
+    bool rigaDaMostrare() const;
+    void regolaCella(const QString& nome, QString& cella) const;
+    void PREPARAdettaglio(QTreeWidgetItem* riga);
+    void dopoRiga(QTreeWidgetItem* riga);
+    void righeChiusura();
+    void leggeRighe();
+    vb::Currency totaleVariazioni_;
     void adozioniAnnoPrecedente();
     QTreeWidgetItem* riga(const QStringList& celle);
 };
@@ -62,5 +88,11 @@ frmHelp& help();
 // order lines of an article ("STATO-ORD", `r.codice1`) are built; any other card says it is not
 // available and gives false.
 bool PREPARAscheda(RichiestaScheda& r);
+
+// The movement cards: of an article ("SCHEART", this year's rows and those of the delivery
+// documents; "SCHEART-AP" of the previous year), of a customer, supplier or teacher ("SCHECLI",
+// "SCHEFOR", "SCHEINS"), of one load ("SCHECAR") and the producers of a supplier ("PRO-FOR").
+bool schedaDiMovimenti(const QString& tipo);
+bool schedaMovimenti(RichiestaScheda& r);
 
 } // namespace velmo::registries

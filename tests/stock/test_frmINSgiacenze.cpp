@@ -266,7 +266,8 @@ TEST_F(FinestraGiacenze, F8ListsTheVariationsOfTheArticle) {
     QTest::keyClick(f->txtqua, Qt::Key_F8);
     EXPECT_EQ(f->focusWidget(), f->txtqua);
     EXPECT_EQ(titolo, QStringLiteral("Archivio Lista variazioni di giacenza  (2 record selezionati)"));
-    EXPECT_EQ(righe, (QStringList{QStringLiteral("ALG1|12"), QStringLiteral("ALG1|3")}));
+    // The rows and the total of the variations, in the quantities' format.
+    EXPECT_EQ(righe, (QStringList{QStringLiteral("ALG1|12"), QStringLiteral("ALG1|3"), QStringLiteral("|15,00")}));
     // An article without variations shows nothing.
     codice("ZETA");
     QTest::keyClick(f->txtqua, Qt::Key_F8);
