@@ -116,15 +116,18 @@ void frmHelp::Form_Load() {
     impostaScheda();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    LISTA->setUpdatesEnabled(false);
     try {
         leggeRighe();
     } catch (...) {
+        LISTA->setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
         MIORS.reset();
         MIORStb.reset();
         MIORS2.reset();
         throw;
     }
+    LISTA->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     MIORS.reset();
     MIORStb.reset();
@@ -140,7 +143,9 @@ void frmHelp::AGGIUNGErigalista() {
     const db::Recordset& rs = *MIORS;
     const QStringList nomi = rs.fieldNames();
     QStringList celle;
-    for (int i = 0; i < nomi.size(); ++i) {
+    // The fields past the headings are not shown: only the key and the rules read them.
+    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(LISTA->columnCount(), 1)));
+    for (int i = 0; i < mostrate; ++i) {
         const QString nome = nomi[i].toUpper();
         const db::FieldValue v = rs.field(i);
         QString cella = v.str();

@@ -316,6 +316,7 @@ void frmHelp::impostaScheda() {
 void frmHelp::leggeRighe() {
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     auto legge = [&] {
+        leggeCampi();
         for (; !MIORS->EOF_(); MIORS->MoveNext())
             if (!articolo || rigaDaMostrare())
                 AGGIUNGErigalista();
@@ -334,80 +335,105 @@ void frmHelp::leggeRighe() {
     }
 }
 
+void frmHelp::leggeCampi() {
+    campi_ = Campi{};
+    const QStringList nomi = MIORS->fieldNames();
+    struct Voce {
+        const char* nome;
+        int Campi::*posto;
+    };
+    static const Voce kVoci[] = {
+        {"OPERAZIONE", &Campi::OPERAZIONE}, {"TQUA", &Campi::TQUA},       {"TIPO", &Campi::TIPO},
+        {"PREZZO", &Campi::PREZZO},         {"SCO1", &Campi::SCO1},       {"SCO2", &Campi::SCO2},
+        {"SCO3", &Campi::SCO3},             {"SCO4", &Campi::SCO4},       {"ART_CODIVA", &Campi::ART_CODIVA},
+        {"NUMPER", &Campi::NUMPER},         {"FAT", &Campi::FAT},         {"DATAFAT", &Campi::DATAFAT},
+        {"BOLLA", &Campi::BOLLA},           {"DATABOLLA", &Campi::DATABOLLA}, {"NOME", &Campi::NOME},
+        {"SCUOLA", &Campi::SCUOLA},         {"CLASSE", &Campi::CLASSE},   {"SEZIONE", &Campi::SEZIONE},
+        {"QUA", &Campi::QUA},               {"OPE_ACQU", &Campi::OPE_ACQU}};
+    for (int i = 0; i < nomi.size(); ++i)
+        for (const Voce& v : kVoci)
+            if (campi_.*v.posto < 0 && nomi[i].compare(QLatin1String(v.nome), Qt::CaseInsensitive) == 0)
+                campi_.*v.posto = i;
+}
+
+db::FieldValue frmHelp::campo(int posizione) const {
+    return posizione < 0 ? db::FieldValue() : MIORS->field(posizione);
+}
+
 bool frmHelp::rigaDaMostrare() const {
-    const db::Recordset& rs = *MIORS;
-    const QString acquisita = rs[s("OPE_ACQU")].str().trimmed();
+    const QString acquisita = campo(campi_.OPE_ACQU).str().trimmed();
     // Rows acquired into another document stand there: invoiced consignment and sale rows.
-    if (rs[s("TQUA")].str() == QLatin1String("DC") && !acquisita.isEmpty() && acquisita != QLatin1String("0"))
+    if (campo(campi_.TQUA).str() == QLatin1String("DC") && !acquisita.isEmpty() && acquisita != QLatin1String("0"))
         return false;
-    if (vb::Val(acquisita) != 0 && rs[s("TIPO")].str() == QLatin1String("VF"))
+    if (vb::Val(acquisita) != 0 && campo(campi_.TIPO).str() == QLatin1String("VF"))
         return false;
     return true;
 }
 
 void frmHelp::regolaCella(const QString& nome, QString& cella) const {
-    const db::Recordset& rs = *MIORS;
-    if (is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP")) {
-        if (rs[s("OPERAZIONE")].value().toLongLong() == -9999) {
-            // A change of stock outside any document.
-            if (nome == QLatin1String("NOME"))
-                cella = rs[s("TQUA")].str() == QLatin1String("GI") ? s("Giacenza iniziale") : s("Variazione giacenza");
-            else if (nome == QLatin1String("OPERAZIONE"))
-                cella = s("0");
-        }
-        if (nome == QLatin1String("PREZZO")) {
-            const bool ivato = rs[s("TIPO")].str() == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
-            const vb::Currency prezzo = rs[s("PREZZO")].cur();
-            if (!ivato && !prezzo.isZero()) {
-                vb::Currency s1 = rs[s("SCO1")].cur(), s2 = rs[s("SCO2")].cur(), s3 = rs[s("SCO3")].cur(),
-                             s4 = rs[s("SCO4")].cur();
-                // The unit price after the discounts, without VAT where the prices hold it.
-                try {
-                    cella = posting::calcolo::testoImporto(posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false,
-                                                               rs[s("ART_CODIVA")].str(), QString(), rs[s("TIPO")].str(),
-                                                               false, true));
-                } catch (const JetError&) {
-                    // An article without a known VAT code shows its stored price.
-                }
-            }
-        }
+    if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP")))
+        return;
+    const bool operazione = nome == QLatin1String("NOME") || nome == QLatin1String("OPERAZIONE");
+    if (!operazione && nome != QLatin1String("PREZZO"))
+        return;
+    if (operazione) {
+        // A change of stock outside any document.
+        if (campo(campi_.OPERAZIONE).value().toLongLong() == -9999)
+            cella = nome == QLatin1String("OPERAZIONE")                  ? s("0")
+                    : campo(campi_.TQUA).str() == QLatin1String("GI") ? s("Giacenza iniziale")
+                                                                        : s("Variazione giacenza");
+        return;
+    }
+    const QString tipo = campo(campi_.TIPO).str();
+    const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
+    const vb::Currency prezzo = campo(campi_.PREZZO).cur();
+    if (ivato || prezzo.isZero())
+        return;
+    vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
+                 s4 = campo(campi_.SCO4).cur();
+    // The unit price after the discounts, without VAT where the prices hold it.
+    try {
+        cella = posting::calcolo::testoImporto(posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false,
+                                                                       campo(campi_.ART_CODIVA).str(), QString(), tipo,
+                                                                       false, true));
+    } catch (const JetError&) {
+        // An article without a known VAT code shows its stored price.
     }
 }
 
 void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
-    const db::Recordset& rs = *MIORS;
-    auto campo = [&rs](const char* n) { return rs.hasField(s(n)) ? rs[s(n)].str() : QString(); };
-    auto data = [&rs](const char* n) {
-        const db::FieldValue v = rs.hasField(s(n)) ? rs[s(n)] : db::FieldValue();
+    auto testo = [this](int p) { return campo(p).str(); };
+    auto data = [this](int p) {
+        const db::FieldValue v = campo(p);
         return v.date().isValid() ? vb::dateText(v.date()) : v.str();
     };
     QString t;
-    if (!campo("NUMPER").trimmed().isEmpty())
-        t = s("Variante ") + campo("NUMPER");
-    if (!campo("FAT").isEmpty()) {
-        t += s("         Fattura ") + campo("FAT");
-        if (!data("DATAFAT").isEmpty())
-            t += s(" del ") + data("DATAFAT");
-    } else if (!campo("BOLLA").isEmpty()) {
-        t += s("          DDT ") + campo("BOLLA");
-        if (!data("DATABOLLA").isEmpty())
-            t += s(" del ") + data("DATABOLLA");
+    if (!testo(campi_.NUMPER).trimmed().isEmpty())
+        t = s("Variante ") + testo(campi_.NUMPER);
+    if (const QString fat = testo(campi_.FAT); !fat.isEmpty()) {
+        t += s("         Fattura ") + fat;
+        if (const QString d = data(campi_.DATAFAT); !d.isEmpty())
+            t += s(" del ") + d;
+    } else if (const QString bolla = testo(campi_.BOLLA); !bolla.isEmpty()) {
+        t += s("          DDT ") + bolla;
+        if (const QString d = data(campi_.DATABOLLA); !d.isEmpty())
+            t += s(" del ") + d;
     }
     if (t.isEmpty() && is(DA_DOVE, "SCHEART")) {
-        const QString nome = campo("NOME");
+        const QString nome = testo(campi_.NOME);
         if (!nome.isEmpty()) {
-            const QString tipo = campo("TIPO").toUpper();
+            const QString tipo = testo(campi_.TIPO).toUpper();
             t = (tipo == QLatin1String("SS") ? s("Insegnante: ") : tipo == QLatin1String("VF") ? s("Cliente: ") : QString()) +
                 nome;
         }
-        if (!campo("SCUOLA").isEmpty()) {
-            t += s(" -Scuola ") + campo("SCUOLA");
-            if (vb::Val(campo("CLASSE")) != 0)
-                t += s(" ,Classe ") + campo("CLASSE");
-            if (!campo("SEZIONE").isEmpty())
-                t += s(" ,Sezione ") + campo("SEZIONE");
+        if (const QString scuola = testo(campi_.SCUOLA); !scuola.isEmpty()) {
+            t += s(" -Scuola ") + scuola;
+            if (vb::Val(testo(campi_.CLASSE)) != 0)
+                t += s(" ,Classe ") + testo(campi_.CLASSE);
+            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty())
+                t += s(" ,Sezione ") + sezione;
         }
     }
     t = t.trimmed();
@@ -415,14 +441,14 @@ void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
 }
 
 void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
-    const db::Recordset& rs = *MIORS;
     if (is(DA_DOVE, "VISVARIAZ"))
-        totaleVariazioni_ += rs[s("QUA")].cur();
+        totaleVariazioni_ += campo(campi_.QUA).cur();
     PREPARAdettaglio(riga);
     if (A_RIEPILOGO) {
         vb::Currency uno = vb::Currency::fromInt(1);
-        posting::TOTALIZZAtipooperazione(TOTALItipooperazione, rs[s("TQUA")].str(), rs[s("TIPO")].str(), rs[s("QUA")].cur(),
-                                         uno, true, false, s(posting::kSchedaMovimenti), vb::Currency(), vb::Currency());
+        posting::TOTALIZZAtipooperazione(TOTALItipooperazione, campo(campi_.TQUA).str(), campo(campi_.TIPO).str(),
+                                         campo(campi_.QUA).cur(), uno, true, false, s(posting::kSchedaMovimenti),
+                                         vb::Currency(), vb::Currency());
     }
 }
 
