@@ -97,7 +97,10 @@ void frmHelp::ESEGUEtastoESC() { Unload(); }
 void frmHelp::Form_Activate() { LISTA->setFocus(); }
 
 QTreeWidgetItem* frmHelp::riga(const QStringList& celle) {
-    auto* item = new QTreeWidgetItem(LISTA);
+    // While the rows are read the lines are gathered and added to the list at once.
+    auto* item = lotto_ ? new QTreeWidgetItem() : new QTreeWidgetItem(LISTA);
+    if (lotto_)
+        lotto_->append(item);
     for (int i = 0; i < celle.size() && i < LISTA->columnCount(); ++i)
         item->setText(i, celle[i]);
     return item;

@@ -83,6 +83,7 @@ private:
             CLASSE = -1, SEZIONE = -1, QUA = -1, OPE_ACQU = -1;
     } campi_;
     void leggeCampi();
+    QList<QTreeWidgetItem*>* lotto_ = nullptr;
     db::FieldValue campo(int posizione) const;
     void adozioniAnnoPrecedente();
     QTreeWidgetItem* riga(const QStringList& celle);

@@ -314,6 +314,16 @@ void frmHelp::impostaScheda() {
 }
 
 void frmHelp::leggeRighe() {
+    QList<QTreeWidgetItem*> righe;
+    lotto_ = &righe;
+    struct Fine {
+        frmHelp* h;
+        QList<QTreeWidgetItem*>& r;
+        ~Fine() {
+            h->lotto_ = nullptr;
+            h->LISTA->addTopLevelItems(r);
+        }
+    } fine{this, righe};
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     auto legge = [&] {
         leggeCampi();
