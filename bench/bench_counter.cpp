@@ -7,9 +7,9 @@
 //   BM_ScriveRiga      the row writer alone, without the window, on the same sale ("mediana_ms")
 //
 //   QT_QPA_PLATFORM=offscreen bench_counter     (VELMO_BENCH_DIR: folder of the archive)
-#include "counter/banco_righe.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
+#include "posting/riga_vendita.h"
 #include "support.h"
 
 #include <QApplication>
@@ -74,15 +74,15 @@ void BM_ScriveRiga(benchmark::State& state) {
     std::uniform_int_distribution<int> quale(0, kArticoli - 1);
     std::vector<double> tempi;
     for (auto _ : state) {
-        counter::RigaBanco riga;
+        posting::RigaBanco riga;
         riga.TXTCODART = bench::codiceArticolo(quale(rnd));
         riga.txtpre = QStringLiteral("10");
         riga.Txtiva = QStringLiteral("4");
         riga.CMBdeposito = QStringLiteral("Deposito --(DP)");
         riga.txtCODcli = QStringLiteral("CL-GE");
-        counter::TotaliBanco totali;
+        posting::TotaliBanco totali;
         const auto t0 = std::chrono::steady_clock::now();
-        const counter::EsitoRiga e = counter::SCRIVEriga(*banco.db, w.venditaAperta(), riga, QStringLiteral("F9"),
+        const posting::EsitoRiga e = posting::SCRIVEriga(*banco.db, w.venditaAperta(), riga, QStringLiteral("F9"),
                                                          QStringLiteral("VE"), {}, 0, w.st.ULTIMAriga, totali);
         const auto t1 = std::chrono::steady_clock::now();
         if (!e.scritta) {

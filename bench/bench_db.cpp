@@ -1,6 +1,7 @@
 // The database layer on a 100 000-article table: a keyed lookup, and posting a row with its
 // stock and counter updates in one transaction (durable: synchronous=FULL, WAL).
 #include "platform/db.h"
+#include "schema/create.h"
 #include "schema/registry.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ struct Archive {
         db = db::Database::create(QDir(dir.path()).filePath(QStringLiteral("bench.mdb")));
         db::Transaction t(*db);
         for (const schema::Table& table : tables())
-            db->createTable(table);
+            schema::createTable(*db, table);
         for (int i = 0; i < kArticles; ++i)
             db->execute(QStringLiteral("INSERT INTO vlm_art (COD, DES, QTA, PREZZO, BARCODE) VALUES (?, ?, ?, ?, ?)"),
                         {code(i), QStringLiteral("Titolo numero %1").arg(i), i % 50,

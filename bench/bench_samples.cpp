@@ -5,10 +5,10 @@
 // reported as the counter "mediana_ms".
 //
 //   bench_samples     (VELMO_BENCH_DIR: folder of the archive)
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "samples/saggi_operazione.h"
 #include "samples/saggi_righe.h"
 #include "support.h"
@@ -49,10 +49,10 @@ struct Scuole : bench::NegozioAlBanco {
         o.operazione = origine;
         o.DATAscarico = c.DATAlavoro;
         int ultima = 0;
-        counter::TotaliBanco totali;
+        posting::TotaliBanco totali;
         const char* tasti[][2] = {{"F9", "SS"}, {"F6", "SO"}, {"F4", "SP"}, {"F5", "SP"}};
         for (int i = 0; i < kRighe; ++i) {
-            counter::RigaBanco r;
+            posting::RigaBanco r;
             r.TXTCODART = bench::codiceArticolo((i * 97) % kArticoli);
             r.TXTQUA = QStringLiteral("2");
             r.txtpre = QStringLiteral("10");

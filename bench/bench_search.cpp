@@ -81,7 +81,7 @@ QVariant cerca(const char* tipoIn, const char* campo, const QString& valoreIn, c
                                QStringLiteral("Descrizione|Codice"), &ordine, QLatin1String(tabella), {40, 10},
                                &valore,   QLatin1String(ritorno), {}, &catalogo, QString(), &unifica, &sottotipo, &modo,
                                &finestra};
-    return app::ESEGUEricerca(a);
+    return lookup::ESEGUEricerca(a);
 }
 
 // One search a run, checked by the rows of its pick list: some (attese < 0) or exactly attese.

@@ -5,6 +5,7 @@
 #include "orders/orders.h"
 #include "printing/printing.h"
 #include "stock/stock.h"
+#include "sales/registra_differita.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::orders::registerFileOrdini();
     velmo::orders::registerOrders(r);
     velmo::stock::registerStock(r);
+    velmo::sales::registerFatturazioneDifferita(r);
 }
 
 } // namespace

@@ -127,7 +127,21 @@ bool SOTTOCONTOmovimentato(const QString& codice) {
 }
 
 void CARICAclienti(QWidget& finestra, const QString& nome) {
-    if (!ctx().DBazienda || !perCausali(nome))
+    if (!ctx().DBazienda)
+        return;
+    // The account card lists every customer with its VAT number.
+    if (nome.compare(QLatin1String("FRMSCHECON"), Qt::CaseInsensitive) == 0) {
+        QComboBox* c = lista(finestra, QStringLiteral("clienti"));
+        if (!c)
+            return;
+        db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT CODICE, RAGSOC, PIVA FROM vlm_cl ORDER BY RAGSOC"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            c->addItem(rs[QStringLiteral("RAGSOC")].str().left(33).leftJustified(33) + QStringLiteral("  ") +
+                       rs[QStringLiteral("PIVA")].str().left(16).leftJustified(16) + QStringLiteral("  ") +
+                       lookup::CODICExlista(rs[QStringLiteral("CODICE")].str()));
+        return;
+    }
+    if (!perCausali(nome))
         return;
     QComboBox* c = lista(finestra, QStringLiteral("CLIenti"));
     if (!c)

@@ -45,9 +45,10 @@ bool MASTROconSottoconti(const QString& mastro);
 // True when accounting rows use the sub-account (TCLIFOR "O").
 bool SOTTOCONTOmovimentato(const QString& codice);
 
-// Loader of the causal editor's hidden customer list (calling name "FRMCAUSALICONT", any
-// case): every customer, name padded to 33, into the combo CLIenti; a customer without a name
-// is left out, except the generic customer.
+// Loader of the hidden customer lists (calling name any case): "FRMCAUSALICONT" every
+// customer, name padded to 33, into the combo CLIenti, a customer without a name left out
+// except the generic customer; "FRMSCHECON" every customer, name padded to 33, two blanks,
+// VAT number padded to 16, two blanks, into the combo clienti.
 void CARICAclienti(QWidget& finestra, const QString& nome);
 
 } // namespace velmo::accounting

@@ -1,12 +1,12 @@
 #include "app/compattazione.h"
 #include "platform/qtapp.h"
 
-#include "app/login_percorso.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "util/archivio_azienda.h"
 #include "util/installation_settings.h"
 
 #include <QApplication>

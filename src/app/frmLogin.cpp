@@ -4,7 +4,6 @@
 #include "ui_frmLogin.h"
 
 #include "app/login_credenziali.h"
-#include "app/startup.h"
 #include "company/caricautenti.h"
 #include "company/frmNuovaazi.h"
 #include "platform/context.h"
@@ -13,9 +12,11 @@
 #include "platform/printer.h"
 #include "platform/vb.h"
 #include "util/allinea_database.h"
+#include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
 #include "util/password_hash.h"
+#include "util/rete.h"
 
 #include <QComboBox>
 #include <QEvent>

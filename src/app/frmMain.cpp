@@ -8,6 +8,8 @@
 #include "platform/forms.h"
 #include "util/commands.h"
 #include "util/edition.h"
+#include "util/finestra_principale.h"
+#include "util/icone.h"
 #include "util/module1.h"
 
 #include <QAction>
@@ -60,6 +62,7 @@ void chiudi(db::Recordset& rs) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>()) {
     ui->setupUi(this);
+    installaFinestraPrincipale();
     setWindowIcon(iconaProgramma());
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(iconaProgramma());
@@ -289,25 +292,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-// --- caption as progress line ---------------------------------------------------------------------
-
-CaptionKeeper::CaptionKeeper(bool disabilita) : disabilita_(disabilita) {
-    if (frmMain* m = mainWindowIfAny()) {
-        caption_ = m->windowTitle();
-        if (disabilita_)
-            m->setEnabled(false);
-    }
-}
-
-CaptionKeeper::~CaptionKeeper() {
-    if (frmMain* m = mainWindowIfAny()) {
-        m->setWindowTitle(caption_);
-        if (disabilita_)
-            m->setEnabled(true);
-    }
-}
-
 // --- the single main window ---------------------------------------------------------------------
+
+void installaFinestraPrincipale() {
+    impostaFinestraPrincipale([](bool crea) -> QWidget* { return crea ? &mainWindow() : mainWindowIfAny(); });
+}
 
 frmMain& mainWindow() {
     if (!istanza())

@@ -6,7 +6,8 @@
 // (each may refuse, and each releases its record locks), then releases the company and closes
 // the databases, and ends the program.
 //
-// The caption doubles as the progress line of long tasks (CaptionKeeper puts it back).
+// The caption doubles as the progress line of long tasks (util/finestra_principale.h: CaptionKeeper
+// puts it back).
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -104,27 +105,8 @@ frmMain& mainWindow();
 frmMain* mainWindowIfAny();
 // Deletes the main window (tests).
 void destroyMainWindow();
-
-// The twenty pictures of the image list immagini1, by index 1..20 at position index - 1
-// (publishers, suppliers, customers, articles, ...): the toolbar's and the document windows' icons.
-const QList<QIcon>& immagini1();
-// The program's icon: the main window's, and that of the windows that take it as their own.
-QIcon iconaProgramma();
-
-// Keeps the main window's caption and puts it back when it goes out of scope: long tasks
-// write their progress into the caption meanwhile. With `disabilita` the main window is also
-// disabled for the duration.
-class CaptionKeeper {
-public:
-    explicit CaptionKeeper(bool disabilita = false);
-    ~CaptionKeeper();
-    CaptionKeeper(const CaptionKeeper&) = delete;
-    CaptionKeeper& operator=(const CaptionKeeper&) = delete;
-
-private:
-    QString caption_;
-    bool disabilita_;
-};
+// Makes the main window the one the areas below the shell reach (util/finestra_principale.h).
+void installaFinestraPrincipale();
 
 // The background picture of the main window for a screen size (1024x768, 800x600, 640x480)
 // from the common database; a null pixmap when none is stored or the size is another.

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "util/commands.h"
 #include "util/edition.h"
+#include "util/icone.h"
 
 namespace velmo::app {
 

@@ -1,9 +1,9 @@
 #include "app/login_anniprecedenti.h"
 
-#include "app/login_percorso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/archivio_azienda.h"
 #include "util/installation_settings.h"
 
 namespace velmo::app {

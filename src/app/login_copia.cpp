@@ -1,10 +1,10 @@
 #include "app/login_copia.h"
 
-#include "app/login_percorso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "util/allinea_database.h"
+#include "util/archivio_azienda.h"
 #include "util/edition.h"
 #include "util/installation_settings.h"
 

@@ -2,12 +2,12 @@
 #include "app/login_credenziali.h"
 
 #include "app/frmLogin.h"
-#include "app/login_percorso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/vb.h"
 #include "util/allinea_database.h"
+#include "util/archivio_azienda.h"
 #include "util/edition.h"
 #include "util/password_hash.h"
 #include "util/rete.h"
@@ -53,33 +53,12 @@ QString voceAzienda(const QString& codice, const QString& anno, const QString& r
     return codice + QStringLiteral("  - ") + anno + QStringLiteral("   ---") + ragsoc.left(38);
 }
 
-bool avvioDaRete() { return files::appPathWin().startsWith(QLatin1String("\\\\")); }
-
 QString voceUtenteBreve(const QString& codice, const QString& descrizione) {
     return codice.leftJustified(3, QLatin1Char(' ')) + QStringLiteral("  - ") + descrizione.left(30).toUpper();
 }
 
 QString fileUltimoUtente(bool rete) {
     return rete ? QStringLiteral("C:\\utente.velmo.NET") : QStringLiteral("C:\\utente.velmo");
-}
-
-QString cartellaAzienda(const QString& cartellaProgramma, const QString& cartellaDati, const QString& percorsoUtente,
-                        const QString& codice, const QString& anno) {
-    const QString coda = QStringLiteral("\\dati\\") + codice + QLatin1Char('_') + anno;
-    if (!percorsoUtente.isEmpty())
-        return percorsoUtente + coda;
-    QString prefisso;
-    if (cartellaProgramma.startsWith(QLatin1String("\\\\"))) {
-        const QString maiuscolo = cartellaProgramma.toUpper();
-        qsizetype dove = -1;
-        for (const QString& nome : currentEdition().networkBases) {
-            dove = maiuscolo.indexOf(nome);
-            if (dove >= 0)
-                break;
-        }
-        prefisso = dove >= 0 ? cartellaProgramma.left(dove) : RETEpercorso(cartellaProgramma);
-    }
-    return prefisso + cartellaDati + coda;
 }
 
 bool registraUltimoAccesso(const QString& ultimaAzienda, const QString& azienda, const QString& anno,

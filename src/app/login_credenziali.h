@@ -31,15 +31,8 @@ QString voceAzienda(const QString& codice, const QString& anno, const QString& r
 // characters of the description in capitals.
 QString voceUtenteBreve(const QString& codice, const QString& descrizione);
 
-// Started from a network path: the executable's folder begins with "\\".
-bool avvioDaRete();
 // The last-user file in the root of drive C.
 QString fileUltimoUtente(bool rete);
-
-// The folder of a company's archive: [network prefix] + data folder + "\dati\" + code + "_" +
-// year, or the workstation's own data folder in place of prefix and data folder.
-QString cartellaAzienda(const QString& cartellaProgramma, const QString& cartellaDati, const QString& percorsoUtente,
-                        const QString& codice, const QString& anno);
 
 // Whether the sign-in records the user's last sign-in: always, unless the company is the one
 // last used (`ultimaAzienda`, the text of the window's last company) and the working date lies

@@ -3,6 +3,7 @@
 // caption (the ampersand marks the access key) and the action it runs. The full program and
 // the reduced edition each have their own tree, built from the same command registry: an item
 // whose command is not registered, or that the signed-in user may not run, is disabled.
+#include "util/diritti.h"
 #include "util/edition.h"
 
 #include <QString>
@@ -19,13 +20,6 @@ namespace velmo::app {
 class CommandRegistry;
 class frmMain;
 
-// Who may run a command.
-enum class Diritto {
-    Tutti,                   // every signed-in user
-    Supervisore,             // users marked supervisor, and the built-in supervisor
-    SupervisoreIncorporato,  // the built-in supervisor only (schema alignment)
-};
-
 struct VoceMenu {
     QString nome;                 // object name ("cli")
     QString caption;              // as shown ("&Clienti")
@@ -40,8 +34,6 @@ struct VoceMenu {
 // The menu tree of an edition.
 std::vector<VoceMenu> menuPrincipale(const Edition& edizione);
 
-// Whether the signed-in user holds a right.
-bool dirittoConcesso(Diritto d);
 // Whether an item can run: its commands are registered and the user holds its right.
 bool voceDisponibile(const VoceMenu& v, const CommandRegistry& registro);
 

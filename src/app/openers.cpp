@@ -5,6 +5,7 @@
 #include "posting/interfaccia.h"
 #include "util/commands.h"
 #include "util/edition.h"
+#include "util/icone.h"
 
 #include <QTabWidget>
 
@@ -84,16 +85,6 @@ void icona(Form& f, int indice) {
 }
 
 } // namespace
-
-forms::DocumentCounter& contatoreVendite() {
-    static forms::DocumentCounter c(4);
-    return c;
-}
-
-forms::DocumentCounter& contatoreSaggi() {
-    static forms::DocumentCounter c(4);
-    return c;
-}
 
 bool documentoDisponibile(const QString& finestra) { return commands().containsDocument(finestra); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The document windows: each command opens a new numbered instance, counted against a limit
-// of four open windows per group. The seven sales commands share one count (counter sales,
-// sales and bookings, delivery notes, invoicing, voucher maintenance, customer returns,
-// quotes); sample copies have their own.
+// of four open windows per group (util/documenti_aperti.h). The seven sales commands share one
+// count (counter sales, sales and bookings, delivery notes, invoicing, voucher maintenance,
+// customer returns, quotes); sample copies have their own.
 //
 // The window classes come from the command registry (CommandRegistry::addDocument under
 // "frmVenbanco", "frmVenprenot", "frmVendite", "frmSaggi"). Their public members are set by
@@ -14,16 +14,11 @@
 // The count falls when the window goes away after its unload (the opener makes every document
 // window delete itself on unload): the windows do not lower it themselves.
 #include "platform/forms.h"
+#include "util/documenti_aperti.h"
 
 #include <QString>
 
 namespace velmo::app {
-
-// The counts (FORMvenditeaperte, FORMsaggiaperte of the program).
-forms::DocumentCounter& contatoreVendite();
-forms::DocumentCounter& contatoreSaggi();
-inline int FORMvenditeaperte() { return contatoreVendite().openCount(); }
-inline int FORMsaggiaperte() { return contatoreSaggi().openCount(); }
 
 // The openers of the menu and toolbar commands. None waits for the window.
 void APREvenditebanco();        // "Vendite al banco", frmVenbanco

@@ -2,6 +2,7 @@
 
 #include "app/frmAbout.h"
 #include "app/frmLancia.h"
+#include "app/frmMain.h"
 #include "app/frmLogin.h"
 #include "company/frmNuovaazi.h"
 #include "lookup/ricerca_motore.h"
@@ -18,6 +19,8 @@
 namespace velmo::app {
 
 void registerStartupForms() {
+    // The new-company window sets the main window's caption before the sign-in shows it.
+    installaFinestraPrincipale();
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmNuovaazi"), [] { return new company::frmNuovaazi; });
     forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
@@ -46,7 +49,7 @@ int runProgram(int argc, char** argv, const Edition& edition,
     registerStartupForms();
     if (registraComandi)
         registraComandi(commands());
-    installaMotoreRicerca();
+    lookup::installaMotoreRicerca();
     sales::impostaCambioCliente(sales::cambioPosting);
 
     frmLancia lancia;

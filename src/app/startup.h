@@ -2,8 +2,6 @@
 // The program's entry: application set-up, then the launcher up to the login window.
 #include "util/edition.h"
 
-#include <QColor>
-
 #include <functional>
 
 namespace velmo::app {
@@ -12,7 +10,7 @@ class CommandRegistry;
 
 // Runs the program as `edition` (Edition::Velmomax or Edition::Velmobase). `registraComandi`
 // fills the main window's command registry with the windows and routines of the areas the
-// executable links (app/commands.h).
+// executable links (util/commands.h).
 int runProgram(int argc, char** argv, const Edition& edition,
                const std::function<void(CommandRegistry&)>& registraComandi = {});
 
@@ -22,10 +20,5 @@ bool preparaDischi();
 
 // Registers the single-instance windows of the start-up (the login window).
 void registerStartupForms();
-
-// A colour as the language writes it (&HBBGGRR).
-inline QColor vbColor(qint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-// The caption colour that reads on a button of colour `sfondo` (a company may choose a dark one).
-inline QColor testoSu(const QColor& sfondo) { return sfondo.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black); }
 
 } // namespace velmo::app

@@ -4,9 +4,8 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/verifica_record.h"
 #include "util/edition.h"
-
-#include <QRegularExpression>
 
 #include <optional>
 #include <utility>
@@ -14,28 +13,6 @@
 namespace velmo::articles {
 
 namespace {
-
-// A field name that the callers pass as a constant: only a plain column name goes into SQL.
-bool nomeCampo(const QString& campo) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(campo).hasMatch();
-}
-
-// The owner of a barcode: its own barcode in vlm_art, else an alternative barcode of vlm_bca.
-struct Proprietario {
-    QString codice;
-    bool alternativo = false;
-};
-
-std::optional<Proprietario> proprietarioBarcode(db::Database& db, const QString& bc) {
-    db::Recordset art = db.openRecordset(QStringLiteral("SELECT CODICE FROM vlm_art WHERE BC = ? LIMIT 1"), {bc});
-    if (!art.EOF_())
-        return Proprietario{art[QStringLiteral("CODICE")].str(), false};
-    db::Recordset alt = db.openRecordset(QStringLiteral("SELECT CODICE FROM vlm_bca WHERE BC = ? LIMIT 1"), {bc});
-    if (!alt.EOF_())
-        return Proprietario{alt[QStringLiteral("CODICE")].str(), true};
-    return std::nullopt;
-}
 
 // The stored code of the article whose code is `codice` (compared without case), or "".
 QString codiceEsistente(db::Database& db, const QString& codice) {
@@ -85,41 +62,6 @@ QString AGGIUNGEzeribarcode(const QString& testo) {
     case 11: return QStringLiteral("00") + testo;
     default: return {};
     }
-}
-
-QString VERIFICArecord(const QString& campo, const QString& valore, const QString& tabella, const QString& modo) {
-    if (valore.isEmpty())
-        return {};
-    if (campo.isEmpty() || !nomeCampo(campo)) {
-        // A caller's mistake: said, and answered as "nobody", without ending the program.
-        MsgBox(QStringLiteral("Anomalia funzione verifica_record."), dialogs::vbOKOnly);
-        return {};
-    }
-    const QString c = campo.toUpper();
-    const QString t = tabella.toUpper();
-    db::Database& db = archivio();
-    if (t == QLatin1String("VLM_ART")) {
-        if (c == QLatin1String("BC")) {
-            const std::optional<Proprietario> p = proprietarioBarcode(db, valore);
-            if (!p)
-                return {};
-            if (modo.isEmpty())
-                return p->codice;
-            // The reduced edition reports an alternative barcode like the article's own.
-            return p->alternativo && app::currentEdition().isFull() ? valore + QStringLiteral("_BCA_") : valore;
-        }
-        const QVariant v =
-            db.scalar(QStringLiteral("SELECT CODICE FROM vlm_art WHERE %1 = ? LIMIT 1").arg(c), {valore});
-        if (!v.isValid())
-            return {};
-        return modo.isEmpty() ? (v.isNull() ? QString() : v.toString()) : valore;
-    }
-    if (t == QLatin1String("VLM_ALT")) {
-        const QVariant v = db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE %1 = ? AND TIP = 'CI' LIMIT 1").arg(c),
-                                     {valore});
-        return v.isValid() ? QStringLiteral("OK") : QString();
-    }
-    return {};
 }
 
 QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int listino) {
@@ -183,7 +125,7 @@ QString RICERCACODICEarticolo(const QString& testo, int listino) {
     // Own barcode, then alternative barcode.
     if (vb::IsNumeric(t) && (t.size() == 8 || t.size() == 11 || t.size() == 12 || t.size() == 13)) {
         const QString bc = t.size() == 8 || t.size() == 13 ? t : AGGIUNGEzeribarcode(t);
-        if (const std::optional<Proprietario> p = proprietarioBarcode(db, bc); p && !p->codice.isEmpty()) {
+        if (const std::optional<posting::ProprietarioBarcode> p = posting::proprietarioBarcode(db, bc); p && !p->codice.isEmpty()) {
             const bool alternativo = p->alternativo && app::currentEdition().isFull();
             return p->codice + (alternativo ? MARCAalternativo : MARCAbarcode) + bc;
         }

@@ -25,13 +25,6 @@ QString RICERCACODICEarticolo(const QString& testo, int listino);
 // back unchanged; anything else gives the empty text.
 QString AGGIUNGEzeribarcode(const QString& testo);
 
-// Who owns a value: for table "vlm_art" the code of the article whose `campo` equals the
-// value (for "bc" also the alternative barcodes of vlm_bca), or with a non-empty `modo` the
-// value itself ("_BCA_" added when it is an alternative barcode); for table "vlm_alt" "OK"
-// when a VAT code (kind "CI") has that code. The empty text when nobody owns it. The field
-// name is one of the program's own constants.
-QString VERIFICArecord(const QString& campo, const QString& valore, const QString& tabella, const QString& modo);
-
 // The other-code lookup: kind "ALTROCOD" (the articles' other code, with the article pick list
 // when several have it) or "CODSPEC" (the other code of a size/colour variant).
 QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int listino);

@@ -1,10 +1,10 @@
 #include "articles/finestre.h"
 
-#include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
+#include "util/colori.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/verifica_record.h"
 #include "util/module1.h"
 #include "ui_frmAltribarcode.h"
 
@@ -407,7 +408,7 @@ void frmAltribarcode::SALVAbarcode() {
             // The checks and the write are one write transaction: two workstations never both
             // give the same barcode.
             db::Transaction tr(db);
-            const QString titolare = VERIFICArecord(QStringLiteral("bc"), bc, QStringLiteral("vlm_art"), QString());
+            const QString titolare = posting::VERIFICArecord(QStringLiteral("bc"), bc, QStringLiteral("vlm_art"), QString());
             if (!titolare.isEmpty() && titolare.toUpper() != codice.toUpper()) {
                 txtnewbc->setEnabled(true);
                 rifiuto = QStringLiteral("Attenzione: Barcode già assegnato all'articolo ") + titolare + QStringLiteral(" .");

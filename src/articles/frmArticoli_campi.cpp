@@ -3,7 +3,6 @@
 // the notes panel and the windows opened from the article.
 #include "articles/FRMcompatibilita.h"
 #include "articles/articolo_record.h"
-#include "articles/combo_attributi.h"
 #include "articles/finestre.h"
 #include "articles/frmAltribarcode.h"
 #include "articles/frmArticoli.h"
@@ -11,6 +10,7 @@
 #include "articles/liste_articolo.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -340,20 +340,20 @@ void frmArticoli::comboAggiorna(QComboBox* c) {
         return; // these two have no refresh
     c->clear();
     if (n == QLatin1String("PRODUTTORE"))
-        CARICAproduttori(*this, nome);
+        lookup::CARICAproduttori(*this, nome);
     else if (n == QLatin1String("FORNITORE")) {
         FORNordine->clear();
         lookup::CARICAfornitori(*this, nome);
     } else if (n == QLatin1String("AGENTE"))
         lookup::CARICAagente(*this, nome);
     else if (n == QLatin1String("CATEGORIE"))
-        CARICAcategoria(*this, nome);
+        lookup::CARICAcategoria(*this, nome);
     else if (n == QLatin1String("CORRELAZIONI"))
-        CARICAcorrelazioni(*this, nome);
+        lookup::CARICAcorrelazioni(*this, nome);
     else if (n == QLatin1String("GRUPPO"))
-        CARICAgruppo(*this, nome);
+        lookup::CARICAgruppo(*this, nome);
     else if (n == QLatin1String("MATERIE"))
-        CARICAmateria(*this, nome);
+        lookup::CARICAmateria(*this, nome);
     c->setEditText(QString());
     c->setFocus();
     if (isVisible())

@@ -1,16 +1,16 @@
 // The article editor's window: controls, loading, activation, key bars, key routing, tabs and
 // the clearing of the card.
 #include "articles/articolo_record.h"
-#include "articles/combo_attributi.h"
 #include "articles/frmArticoli.h"
 #include "articles/tipo_articolo.h"
 #include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "ui_frmArticoli.h"
 #include "util/commands.h"
 #include "util/module1.h"
-#include "ui_frmArticoli.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -215,17 +215,17 @@ void frmArticoli::Form_Load() {
     for (auto* c : combo_)
         c->clear();
     app::CARICAposizioneform(*this, QStringLiteral("ARTICOLI"));
-    CARICAmateria(*this, kNome);
-    CARICAproduttori(*this, kNome);
+    lookup::CARICAmateria(*this, kNome);
+    lookup::CARICAproduttori(*this, kNome);
     lookup::CARICAfornitori(*this, kNome);
-    CARICAcorrelazioni(*this, kNome);
-    CARICAcategoria(*this, kNome);
+    lookup::CARICAcorrelazioni(*this, kNome);
+    lookup::CARICAcategoria(*this, kNome);
     lookup::CARICAdeposito(*this, kNome);
-    CARICAgruppo(*this, kNome);
-    CARICAfiscale(*this, kNome);
+    lookup::CARICAgruppo(*this, kNome);
+    lookup::CARICAfiscale(*this, kNome);
     lookup::CARICAagente(*this, kNome);
     lookup::CARICAtipoarticolo(*this, kNome);
-    CARICApromozioni(*this, kNome);
+    lookup::CARICApromozioni(*this, kNome);
     if (ctx().DEPOSITOprincipale.isEmpty())
         ctx().DEPOSITOprincipale = QStringLiteral("DP");
     DEPOSITOcorrente = ctx().DEPOSITOprincipale;

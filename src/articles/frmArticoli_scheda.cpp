@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "posting/verifica_record.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -52,7 +53,7 @@ bool frmArticoli::controllaPrimaDelSalvataggio() {
     }
     TXTCODICE->setText(TXTCODICE->text().toUpper());
     const QString proprietario =
-        VERIFICArecord(QStringLiteral("bc"), Txtbc->text(), QStringLiteral("vlm_art"), QString()).toUpper();
+        posting::VERIFICArecord(QStringLiteral("bc"), Txtbc->text(), QStringLiteral("vlm_art"), QString()).toUpper();
     if (!proprietario.isEmpty() && proprietario != TXTCODICE->text()) {
         MsgBox(QStringLiteral("Attenzione: Barcode già inserito (codice articolo ") + proprietario + QStringLiteral(")."));
         if (ARTICOLOnuovo) {
@@ -65,7 +66,7 @@ bool frmArticoli::controllaPrimaDelSalvataggio() {
     }
     if (ARTICOLOnuovo && !Txtcod->text().isEmpty()) {
         const QString titolare =
-            VERIFICArecord(QStringLiteral("codicecasa"), Txtcod->text(), QStringLiteral("vlm_art"), QString());
+            posting::VERIFICArecord(QStringLiteral("codicecasa"), Txtcod->text(), QStringLiteral("vlm_art"), QString());
         if (!titolare.isEmpty() && titolare.toUpper() != TXTCODICE->text() &&
             MsgBox(QStringLiteral("Attenzione: Codicecasa già inserito (codice articolo ") + titolare + QStringLiteral(")") +
                        QStringLiteral(", CONTINUARE COMUNQUE ? "),

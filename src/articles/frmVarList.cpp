@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "registries/servizi.h"
-#include "sales/frmVendite_campo.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -22,6 +21,25 @@ namespace {
 const QString kNome = QStringLiteral("frmVarList");
 const QString kPosizione = QStringLiteral("varlist");
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// A percentage box: a key the numeric filter refuses empties it (after its message), the first
+// character typed at the start replaces the old value, a full stop is the decimal comma.
+bool tastoPercentuale(QLineEdit* p, QKeyEvent* e) {
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || (k >= Qt::Key_F1 && k <= Qt::Key_F11) || k == Qt::Key_Escape)
+        return false;
+    if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+        p->clear();
+        return true;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return false;
+    if (p->cursorPosition() == 0 && !p->hasSelectedText())
+        p->clear();
+    p->insert(t == QLatin1String(".") ? s(",") : t);
+    return true;
+}
 } // namespace
 
 frmVarList::frmVarList() : Form(kNome) {
@@ -40,11 +58,7 @@ frmVarList::frmVarList() : Form(kNome) {
     for (int n = 1; n <= 5; ++n) {
         QLineEdit* p = percentuale(n);
         p->installEventFilter(this);
-        onKeyDown(p, [p](QKeyEvent* e) {
-            if (sales::campo::invio(e) || sales::campo::tastoF(e))
-                return false;
-            return sales::campo::tastoNumerico(p, e, sales::regole::Virgola::Una);
-        });
+        onKeyDown(p, [p](QKeyEvent* e) { return tastoPercentuale(p, e); });
     }
 }
 

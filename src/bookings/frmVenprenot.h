@@ -22,14 +22,14 @@
 //   frmVenprenot_note.cpp       note rows typed or recalled from the stored notes
 //   frmVenprenot_annoprec.cpp   customer search, last year's customer brought in
 //   frmVenprenot_attese.cpp     the procedures of later groups the window calls, until they exist
-// What needs no window lives in the bookings modules (prenot_*.h) and in the counter's and
-// posting core's.
+// What needs no window lives in the bookings modules (prenot_*.h), in the sale postings it shares
+// with the counter window (posting/vendita_aperta.h, riga_vendita.h ...) and in the posting core.
 #include "bookings/frmVenprenot_stato.h"
 #include "bookings/prenot_pagamento.h"
 #include "bookings/prenot_vociliste.h"
-#include "counter/banco_comune.h"
 #include "platform/forms.h"
 #include "posting/blocchi.h"
+#include "posting/vendita_aperta.h"
 #include "ui_frmVenprenot.h"
 
 #include <QSet>
@@ -139,8 +139,8 @@ public:
     // The running totals of the rows page ("Totale operazione", "Parziale", quantity, booked)
     // as shown, and shown again after a writer moved them from `prima` to `dopo` (the
     // difference box follows the partial total).
-    counter::TotaliBanco totaliMostrati() const;
-    void mostraTotali(const counter::TotaliBanco& prima, const counter::TotaliBanco& dopo);
+    posting::TotaliBanco totaliMostrati() const;
+    void mostraTotali(const posting::TotaliBanco& prima, const posting::TotaliBanco& dopo);
     void ESEGUEtastoF4articoli(const QString& tasto);
     void ESEGUEtastoF6articoli(const QString& tasto);
     void ESEGUEtastoF9articoli(const QString& tasto);
@@ -218,7 +218,7 @@ public:
     // row writers (F4, F5, F6, F9 of a new entry).
     bool ESEGUEtastoArticolo(int tasto);
     void VISUALIZZAgiacenzavariante();
-    counter::RigaBanco rigaDaiCampi() const;
+    posting::RigaBanco rigaDaiCampi() const;
     void IMPOSTAtastiusato();
     void RIPRISTINAcoloritasti();
     void AZZERAentrata();                // entry cleared with the list and used-book flags

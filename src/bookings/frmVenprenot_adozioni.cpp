@@ -6,11 +6,11 @@
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_scuola.h"
-#include "counter/banco_storno.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
+#include "posting/storno_riga_vendita.h"
 #include "sales/frmComodo.h"
 #include "util/commands.h"
 
@@ -349,7 +349,7 @@ void frmVenprenot::voceInRiga(QTableWidget* lista, int r) {
     Txtiva->setText(cella(lista, r, 14));
     txtpre->setText(cella(lista, r, 8));
     const QString q = cella(lista, r, 11);
-    txtqua->setText(counter::numero(q).isZero() ? s("1") : q);
+    txtqua->setText(posting::numero(q).isZero() ? s("1") : q);
     Txtdes->setText(cella(lista, r, 1));
     if (usato)
         Txtvol->setText(cella(lista, r, 2));
@@ -437,7 +437,7 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
     for (QLineEdit* e : {txtscoado, TXTSCO1, txtpreado})
         if (!vb::IsNumeric(e->text()))
             e->setText(s("0"));
-    if (!omaggio && ctx().AVVISOprezzozero && counter::numero(txtpreado->text()).isZero() &&
+    if (!omaggio && ctx().AVVISOprezzozero && posting::numero(txtpreado->text()).isZero() &&
         !si(s("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?"))) {
         txtpreado->setFocus();
         return;
@@ -464,7 +464,7 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
             ADOzioni->setFocus();
             return;
         }
-        const Currency registro = counter::numero(cella(ADOzioni, r, 15)), prenotato = counter::numero(cella(ADOzioni, r, 8));
+        const Currency registro = posting::numero(cella(ADOzioni, r, 15)), prenotato = posting::numero(cella(ADOzioni, r, 8));
         if (!omaggio && registro != prenotato) {
             const QString fp = ctx().FORMATOprezzo.isEmpty() ? s("0.00") : ctx().FORMATOprezzo;
             const QString d =
@@ -473,24 +473,24 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
                 s("Prezzo attuale in anagrafica articoli ") + vb::Format(registro, fp) + s("\r\n\r\n") +
                 s("Si vuole utilizzare in prezzo memorizzato in anagrafica articoli.");
             if (si(d, dialogs::vbDefaultButton1)) {
-                txtpreado->setText(counter::testoNumero(registro));
+                txtpreado->setText(posting::testoNumero(registro));
                 txtpre->setText(txtpreado->text());
             }
         }
-        const Currency q = counter::numero(txtquaado->text()), h = counter::numero(cella(ADOzioni, r, 11));
+        const Currency q = posting::numero(txtquaado->text()), h = posting::numero(cella(ADOzioni, r, 11));
         if (q > h) {
             MsgBox(QString::fromUtf8("Attenzione : Quantità in consegna maggiore della quantità già movimentata."),
                    dialogs::vbOKOnly);
             ADOzioni->setFocus();
             return;
         }
-        counter::RigaBanco riga = rigaDaiCampi();
+        posting::RigaBanco riga = rigaDaiCampi();
         riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
-        counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+        posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
         v.GRUPPOscontrino = st.GRUPPOscontrino;
-        const counter::TotaliBanco prima = totaliMostrati();
-        counter::TotaliBanco totali = prima;
+        const posting::TotaliBanco prima = totaliMostrati();
+        posting::TotaliBanco totali = prima;
         const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });
         EsitoConsegna e;
         try {
@@ -510,7 +510,7 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
             metti(ADOzioni, r, 10, QString::number(e.numrig));
         }
         metti(ADOzioni, r, 11, vb::Format(h - q, s("0")));
-        metti(ADOzioni, r, 6, vb::Format(counter::numero(cella(ADOzioni, r, 6)) - q, s("0")));
+        metti(ADOzioni, r, 6, vb::Format(posting::numero(cella(ADOzioni, r, 6)) - q, s("0")));
         PREPARAlistarighe();
         CARICAlistarighe();
         VISUALIZZAtestata();
@@ -530,7 +530,7 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         st.CAMPOricerca = s("CAMBIAPREZZOF8");
         ESEGUEtastoArticolo(10);
         st.MODOfinestra = s("F8ADOZIONI");
-        metti(ADOzioni, r, 8, vb::Format(counter::numero(txtpreado->text()), s("0.00")));
+        metti(ADOzioni, r, 8, vb::Format(posting::numero(txtpreado->text()), s("0.00")));
         IMPOSTAtastiadozioni();
         ADOzioni->setFocus();
         return;
@@ -571,7 +571,7 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         }
         txtquaado->setText(s("1"));
     }
-    const Currency q = counter::numero(txtquaado->text());
+    const Currency q = posting::numero(txtquaado->text());
     txtpre->setText(txtpreado->text());
     if (nuova) {
         txtqua->setText(txtquaado->text());
@@ -585,16 +585,16 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         // More copies on the booking the entry holds: the row is changed in place, its counters
         // reversed and moved again.
         const int numrig = cella(ADOzioni, r, 10).toInt();
-        txtqua->setText(counter::testoNumero(counter::numero(cella(ADOzioni, r, 11)) + q));
-        counter::RigaBanco riga = rigaDaiCampi();
-        counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+        txtqua->setText(posting::testoNumero(posting::numero(cella(ADOzioni, r, 11)) + q));
+        posting::RigaBanco riga = rigaDaiCampi();
+        posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
         v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
         v.GRUPPOscontrino = st.GRUPPOscontrino;
-        const counter::TotaliBanco prima = totaliMostrati();
-        counter::TotaliBanco totali = prima;
+        const posting::TotaliBanco prima = totaliMostrati();
+        posting::TotaliBanco totali = prima;
         const auto mostra = qScopeGuard([&] { mostraTotali(prima, totali); });
         try {
-            if (!counter::SALVAriga(*ctx().DBazienda, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali).scritta) {
+            if (!posting::SALVAriga(*ctx().DBazienda, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali).scritta) {
                 ADOzioni->setFocus();
                 return;
             }
@@ -608,9 +608,9 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
         VISUALIZZAtestata();
     }
     metti(ADOzioni, r, 9, s("Prenot. (") + tastoRiga + QLatin1Char(')'));
-    metti(ADOzioni, r, 11, vb::Format(counter::numero(cella(ADOzioni, r, 11)) + q, s("0")));
-    metti(ADOzioni, r, 6, vb::Format(counter::numero(cella(ADOzioni, r, 6)) + q, s("0")));
-    metti(ADOzioni, r, 8, vb::Format(counter::numero(txtpreado->text()), s("0.00")));
+    metti(ADOzioni, r, 11, vb::Format(posting::numero(cella(ADOzioni, r, 11)) + q, s("0")));
+    metti(ADOzioni, r, 6, vb::Format(posting::numero(cella(ADOzioni, r, 6)) + q, s("0")));
+    metti(ADOzioni, r, 8, vb::Format(posting::numero(txtpreado->text()), s("0.00")));
     QApplication::processEvents();
     PROSSIMAadozione();
     ADOzioni->setFocus();
@@ -633,8 +633,8 @@ void frmVenprenot::MOVIMENTAlistaadozioni() {
         const QString npc = cella(ADOzioni, r, 4).toUpper();
         if (npc.endsWith(QLatin1Char('S')) || npc.mid(1, 1) == QLatin1String("S") || !cella(ADOzioni, r, 9).isEmpty())
             continue;
-        auto numeroSe = [](const QString& t) { return vb::IsNumeric(t) ? counter::numero(t) : Currency(); };
-        const Currency disponibile = counter::numero(cella(ADOzioni, r, 19)) + numeroSe(cella(ADOzioni, r, 7)) -
+        auto numeroSe = [](const QString& t) { return vb::IsNumeric(t) ? posting::numero(t) : Currency(); };
+        const Currency disponibile = posting::numero(cella(ADOzioni, r, 19)) + numeroSe(cella(ADOzioni, r, 7)) -
                                      numeroSe(cella(ADOzioni, r, 16));
         TXTSCO1->setText(s("0"));
         // Not in stock: booked with a supplier order of one copy.

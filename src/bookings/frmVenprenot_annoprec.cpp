@@ -61,7 +61,7 @@ void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
     QString risposta;
     {
         qtapp::Clessidra c;
-        risposta = app::RICERCAmovimaga(tastoRicerca, PRO_GRAMMAMMA, valore, ARK_TVEN);
+        risposta = lookup::RICERCAmovimaga(tastoRicerca, PRO_GRAMMAMMA, valore, ARK_TVEN);
     }
     keyBar()->setEnabled(true);
     PRO_GRAMMAMMA = menu;
@@ -124,7 +124,7 @@ QString frmVenprenot::IMPORTAclienteannoprec() {
     QString scelta;
     {
         qtapp::Clessidra cl;
-        scelta = app::RICERCAmovimaga(s("F4"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
+        scelta = lookup::RICERCAmovimaga(s("F4"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
     }
     PRO_GRAMMAMMA = menu;
     keyBar()->setEnabled(true);

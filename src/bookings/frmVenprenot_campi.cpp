@@ -4,11 +4,11 @@
 // derived from the school and class). Such a field handles all its keys itself.
 #include "bookings/frmVenprenot.h"
 
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/riga_vendita.h"
 #include "registries/tabelle_codici.h"
 #include "sales/frmVendite_campo.h"
 #include "util/module1.h"
@@ -106,7 +106,7 @@ void frmVenprenot::CALCOLAtotaleriga() {
     for (QLineEdit* e : {Txttotpar, TXTTOTPARPRE, txttotrig})
         if (e->text().isEmpty())
             e->setText(s("0"));
-    counter::RigaBanco r;
+    posting::RigaBanco r;
     r.TXTQUA = txtqua->text();
     r.TXTQUACOLLI = TXTQUACOLLI->text();
     r.txtpre = txtpre->text();
@@ -114,7 +114,7 @@ void frmVenprenot::CALCOLAtotaleriga() {
     r.TXTSCO2 = TXTSCO2->text();
     r.TXTSCO3 = TXTSCO3->text();
     r.TXTSCO4 = TXTSCO4->text();
-    const std::optional<Currency> totale = counter::CALCOLAtotaleriga(r);
+    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(r);
     auto completa = [](QLineEdit* e, const QString& v) {
         if (e->text() != v) {
             e->setText(v);

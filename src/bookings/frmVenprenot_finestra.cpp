@@ -2,11 +2,11 @@
 // bar, activation and unload.
 #include "bookings/frmVenprenot.h"
 
-#include "app/startup.h"
 #include "bookings/prenot_ditta.h"
 #include "bookings/prenot_movimenti.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "util/colori.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

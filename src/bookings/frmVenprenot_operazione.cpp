@@ -2,9 +2,7 @@
 // screen, the new operation (F11), the header save, the key bars of a shown operation, closing.
 #include "bookings/frmVenprenot.h"
 
-#include "app/openers.h"
 #include "bookings/prenot_operazione.h"
-#include "counter/elimina_operazione.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -12,8 +10,10 @@
 #include "posting/annulla_operazione.h"
 #include "posting/blocchi.h"
 #include "posting/calcolo.h"
+#include "posting/elimina_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
+#include "util/documenti_aperti.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -141,7 +141,7 @@ void frmVenprenot::RICALCOLAoperazione() {
     if (!st.OPERAZIONEcaricata || numeroMostrato() == 0)
         return;
     db::Database& db = *ctx().DBazienda;
-    const counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    const posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     const EntrataVendita e = AGGIORNAcontabilita(db, v);
     st.RIGHEmodificate = false;
     if (!e.riuscita)
@@ -256,7 +256,7 @@ void frmVenprenot::ELIMINAoperazione() {
     o.tabella = ARK_TVEN.trimmed().toLower();
     o.operazione = numeroMostrato();
     o.tipo = TI_PO;
-    o.annullaRigaPropria = counter::ripristinoUsato(o.operazione, o.tipo);
+    o.annullaRigaPropria = posting::ripristinoUsato(o.operazione, o.tipo);
     // The posting core asks its questions and deletes everything in one go; the window then
     // only returns to the search, posting nothing.
     if (posting::ELIMINAoperazione(o)) {

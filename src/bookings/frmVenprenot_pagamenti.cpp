@@ -6,11 +6,11 @@
 
 #include "bookings/prenot_movimenti.h"
 #include "bookings/prenot_pagamento.h"
-#include "counter/banco_comune.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/vendita_aperta.h"
 
 #include <QHeaderView>
 
@@ -97,7 +97,7 @@ void frmVenprenot::CALCOLAtotalipagamento() {
     txtPdiff->setText(t.txtPdiff);
     TXTDIF->setText(t.txtPdiff);
     txtCdiffe->setText(t.txtPdiff);
-    const bool positiva = counter::numero(t.txtPdiff) > Currency();
+    const bool positiva = posting::numero(t.txtPdiff) > Currency();
     colore(txtPdiff, positiva ? 255 : 65280);
     colore(TXTDIF, positiva ? 255 : 65280);
     const QVariant coloreBuono = txtPbuoint->property("BackColor");
@@ -242,7 +242,7 @@ void frmVenprenot::REGISTRApagamento() {
         TXTpIMP->setFocus();
         return;
     }
-    txtincmom->setText(vb::Format(counter::numero(txtincmom->text()) + e.incassato, s("0.00")));
+    txtincmom->setText(vb::Format(posting::numero(txtincmom->text()) + e.incassato, s("0.00")));
     TXTpIMP->setText(s("0"));
     LISTApag->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{chkchiudi, Bancomat, txtdatapag, txtdesope, SEZione, TXTpIMP,

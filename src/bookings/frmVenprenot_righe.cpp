@@ -7,12 +7,12 @@
 #include "bookings/prenot_articolo.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
-#include "counter/banco_articolo.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/anagrafica_art.h"
+#include "posting/articolo_vendita.h"
+#include "posting/riga_vendita.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -224,7 +224,7 @@ void frmVenprenot::CARICAarticolo() {
         } catch (const posting::PostingRefused&) {
         }
     }
-    counter::RichiestaArticolo r;
+    posting::RichiestaArticolo r;
     r.codice = txtcodart->text();
     r.listino = LIStino->currentText();
     r.barcodeLetto = txtbar->property("barcodeLetto").toString();
@@ -233,20 +233,20 @@ void frmVenprenot::CARICAarticolo() {
     r.dataTestata = data;
     r.programma = PRO_GRAMMAMMA;
     txtbar->setProperty("barcodeLetto", QVariant());
-    counter::DatiArticolo d;
+    posting::DatiArticolo d;
     try {
-        d = counter::CARICAarticolo(db, r);
+        d = posting::CARICAarticolo(db, r);
     } catch (const JetError& e) {
         MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
         txtcodart->setFocus();
         return;
     }
     switch (d.esito) {
-    case counter::EsitoArticolo::NonTrovato: txtcodart->clear(); return;
-    case counter::EsitoArticolo::RifiutatoIva:
-    case counter::EsitoArticolo::RifiutatoConai: txtcodart->setFocus(); return;
-    case counter::EsitoArticolo::RifiutatoTipo: txtcodart->clear(); return;
-    case counter::EsitoArticolo::Caricato: break;
+    case posting::EsitoArticolo::NonTrovato: txtcodart->clear(); return;
+    case posting::EsitoArticolo::RifiutatoIva:
+    case posting::EsitoArticolo::RifiutatoConai: txtcodart->setFocus(); return;
+    case posting::EsitoArticolo::RifiutatoTipo: txtcodart->clear(); return;
+    case posting::EsitoArticolo::Caricato: break;
     }
     Txtdes->setText(d.Txtdes);
     Txtcodcas->setText(d.Txtcodcas);
@@ -282,9 +282,9 @@ void frmVenprenot::CARICAarticolo() {
         txtgen2->show();
     }
     if (d.rigaDeposito) {
-        const Currency disponibili = DISPONIBILITAarticolo(db, txtcodart->text(), counter::numero(d.txtgia),
-                                                           counter::numero(d.txtgiacolli), ctx().DISPONIBILITAconordini);
-        txtDisp->setText(counter::testoNumero(disponibili));
+        const Currency disponibili = DISPONIBILITAarticolo(db, txtcodart->text(), posting::numero(d.txtgia),
+                                                           posting::numero(d.txtgiacolli), ctx().DISPONIBILITAconordini);
+        txtDisp->setText(posting::testoNumero(disponibili));
     }
     if (txtqua->text().trimmed().isEmpty())
         txtqua->setText(s("1"));
@@ -379,7 +379,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
         if (!txtscovar->text().trimmed().isEmpty())
             TXTSCO1->setText(txtscovar->text());
     }
-    counter::RigaBanco r;
+    posting::RigaBanco r;
     r.TXTCODART = txtcodart->text();
     r.TXTQUA = txtqua->text();
     r.TXTQUACOLLI = TXTQUACOLLI->text();
@@ -403,21 +403,21 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     r.TIPOarticolo = st.TIPOarticolo;
     // The quantity as the writer takes it: "0" or no number is one piece.
     const Currency quantita = (r.TXTQUA == QLatin1String("0") || !vb::IsNumeric(r.TXTQUA)) ? Currency::fromInt(1)
-                                                                                          : counter::numero(r.TXTQUA);
+                                                                                          : posting::numero(r.TXTQUA);
     const bool prenotazione = tqua.toUpper() == QLatin1String("VP");
     // Automatic orders: a booking with supplier order orders its whole quantity when the
     // availability shown does not cover it, nothing when it does.
     if (prenotazione && tastoRiga.toUpper() == QLatin1String("F5") && ctx().ORDINIautomatici && !st.INPUTusato &&
         !st.LISTAusatoaperta)
-        quaOrdine = quantita > counter::numero(txtDisp->text()) ? quantita : Currency();
-    counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+        quaOrdine = quantita > posting::numero(txtDisp->text()) ? quantita : Currency();
+    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
-    const counter::TotaliBanco prima = totaliMostrati();
-    counter::TotaliBanco totali = prima;
-    counter::EsitoRiga e;
+    const posting::TotaliBanco prima = totaliMostrati();
+    posting::TotaliBanco totali = prima;
+    posting::EsitoRiga e;
     try {
-        e = counter::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, quaOrdine, 0, st.ULTIMAriga, totali);
+        e = posting::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, quaOrdine, 0, st.ULTIMAriga, totali);
     } catch (const JetError& err) {
         MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
         return s("ERRORE");
@@ -431,7 +431,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     mostraTotali(prima, totali);
     // A booking takes its copies off the availability shown.
     if (prenotazione)
-        txtDisp->setText(counter::testoNumero(counter::numero(txtDisp->text()) - quantita));
+        txtDisp->setText(posting::testoNumero(posting::numero(txtDisp->text()) - quantita));
     // The rows just written join the list.
     QList<int> numeri{e.numrig};
     numeri += e.righeLegate;
@@ -455,26 +455,26 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     return {};
 }
 
-counter::TotaliBanco frmVenprenot::totaliMostrati() const {
-    counter::TotaliBanco t;
-    t.TXTTOTOPE = counter::numero(TXTTOTOPE->text());
-    t.Txttotpar = counter::numero(Txttotpar->text());
-    t.txtTOTqua = counter::numero(txtTOTqua->text());
-    t.TXTTOTPARPRE = counter::numero(TXTTOTPARPRE->text());
+posting::TotaliBanco frmVenprenot::totaliMostrati() const {
+    posting::TotaliBanco t;
+    t.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
+    t.Txttotpar = posting::numero(Txttotpar->text());
+    t.txtTOTqua = posting::numero(txtTOTqua->text());
+    t.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
     return t;
 }
 
-void frmVenprenot::mostraTotali(const counter::TotaliBanco& prima, const counter::TotaliBanco& dopo) {
+void frmVenprenot::mostraTotali(const posting::TotaliBanco& prima, const posting::TotaliBanco& dopo) {
     if (dopo.TXTTOTOPE != prima.TXTTOTOPE)
-        TXTTOTOPE->setText(counter::formato2(dopo.TXTTOTOPE));
+        TXTTOTOPE->setText(posting::formato2(dopo.TXTTOTOPE));
     if (dopo.Txttotpar != prima.Txttotpar) {
-        Txttotpar->setText(counter::formato2(dopo.Txttotpar));
-        txtCdiffe->setText(counter::formato2(counter::numero(txtCdiffe->text()) + dopo.Txttotpar - prima.Txttotpar));
+        Txttotpar->setText(posting::formato2(dopo.Txttotpar));
+        txtCdiffe->setText(posting::formato2(posting::numero(txtCdiffe->text()) + dopo.Txttotpar - prima.Txttotpar));
     }
     if (dopo.txtTOTqua != prima.txtTOTqua)
-        txtTOTqua->setText(counter::formato2(dopo.txtTOTqua));
+        txtTOTqua->setText(posting::formato2(dopo.txtTOTqua));
     if (dopo.TXTTOTPARPRE != prima.TXTTOTPARPRE)
-        TXTTOTPARPRE->setText(counter::formato2(dopo.TXTTOTPARPRE));
+        TXTTOTPARPRE->setText(posting::formato2(dopo.TXTTOTPARPRE));
 }
 
 // The row writers of a new entry; the lists, a selected row and used-book entry act through
@@ -491,8 +491,8 @@ void frmVenprenot::ESEGUEtastoF4articoli(const QString& tastoRiga) {
     // The F5 key orders the row's quantity from the supplier (the writer decides it under
     // automatic orders); F4 orders nothing.
     const Currency ordine = tastoRiga.toUpper() == QLatin1String("F5")
-                                ? (vb::IsNumeric(txtqua->text()) && counter::numero(txtqua->text()) != Currency()
-                                       ? counter::numero(txtqua->text())
+                                ? (vb::IsNumeric(txtqua->text()) && posting::numero(txtqua->text()) != Currency()
+                                       ? posting::numero(txtqua->text())
                                        : Currency::fromInt(1))
                                 : Currency();
     if (SCRIVEriga(tastoRiga, s("VP"), ordine).isEmpty()) {

@@ -9,14 +9,14 @@
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_storno.h"
 #include "bookings/prenot_usato.h"
-#include "counter/banco_righe.h"
-#include "counter/banco_stato_riga.h"
-#include "counter/banco_storno.h"
-#include "posting/anagrafica_art.h"
-#include "posting/tipi.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/anagrafica_art.h"
+#include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
+#include "posting/tipi.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -38,8 +38,8 @@ void errore(const JetError& e) {
 }
 } // namespace
 
-counter::RigaBanco frmVenprenot::rigaDaiCampi() const {
-    counter::RigaBanco r;
+posting::RigaBanco frmVenprenot::rigaDaiCampi() const {
+    posting::RigaBanco r;
     r.TXTCODART = txtcodart->text();
     r.TXTQUA = txtqua->text();
     r.TXTQUACOLLI = TXTQUACOLLI->text();
@@ -71,9 +71,9 @@ counter::RigaBanco frmVenprenot::rigaDaiCampi() const {
 void frmVenprenot::VISUALIZZAgiacenzavariante() {
     if (txtgen1->text().isEmpty())
         return;
-    std::optional<counter::GiacenzaVariante> g;
+    std::optional<posting::GiacenzaVariante> g;
     try {
-        g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, rigaDaiCampi());
+        g = posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, rigaDaiCampi());
     } catch (const JetError& e) {
         errore(e);
         return;
@@ -81,8 +81,8 @@ void frmVenprenot::VISUALIZZAgiacenzavariante() {
     if (!g)
         return;
     if (g->trovata) {
-        txtgia->setText(counter::testoNumero(g->giacenza));
-        txtpre->setText(counter::testoNumero(g->listino));
+        txtgia->setText(posting::testoNumero(g->giacenza));
+        txtpre->setText(posting::testoNumero(g->listino));
         txtprevar->setText(txtpre->text());
         if (st.TIPOarticolo == QLatin1String("L"))
             txtnomecli->setText(g->testoLotto);
@@ -343,7 +343,7 @@ bool frmVenprenot::sceltaUsato() {
         MsgBox(s("ANOMALIA NEL PROGRESSIVO USATO: ARTICOLO NON TROVATO."), dialogs::vbOKOnly);
         return false;
     }
-    txtpreado->setText(counter::testoNumero(i.prezzo));
+    txtpreado->setText(posting::testoNumero(i.prezzo));
     txtpre->setText(txtpreado->text());
     return true;
 }
@@ -351,12 +351,12 @@ bool frmVenprenot::sceltaUsato() {
 bool frmVenprenot::ESEGUEtastoArticolo(int k) {
     const QString modo = st.MODOfinestra.toUpper();
     db::Database& db = *ctx().DBazienda;
-    counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
     // The running totals follow whatever the writers below add or take back.
-    const counter::TotaliBanco totaliPrima = totaliMostrati();
-    counter::TotaliBanco totali = totaliPrima;
+    const posting::TotaliBanco totaliPrima = totaliMostrati();
+    posting::TotaliBanco totali = totaliPrima;
     const auto mostra = qScopeGuard([&] { mostraTotali(totaliPrima, totali); });
 
     if (modo == QLatin1String("CORPOSELEZIONATO")) {
@@ -368,8 +368,8 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
         try {
             switch (k) {
             case 1: {
-                counter::BarraTasti barra;
-                if (!counter::MODIFICAriga(ctx().UTENTEabilitatomodifiche, barra))
+                posting::BarraTasti barra;
+                if (!posting::MODIFICAriga(ctx().UTENTEabilitatomodifiche, barra))
                     return true;
                 for (int i = 1; i <= 11; ++i)
                     if (barra[i].cambia)
@@ -383,7 +383,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 return true;
             }
             case 3: {
-                if (!counter::abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
+                if (!posting::abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
                     return true;
                 if (MsgBox(s("SI VUOLE VERAMENTE STORNARE LA VENDITA/PRENOTAZIONE ? "),
                            dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
@@ -406,10 +406,10 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
             case 4: {
                 if (!modificaRiga_)
                     return true;
-                counter::RigaBanco riga = rigaDaiCampi();
+                posting::RigaBanco riga = rigaDaiCampi();
                 setEnabled(false);
-                const counter::EsitoRiga e =
-                    counter::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
+                const posting::EsitoRiga e =
+                    posting::SALVAriga(db, v, numrig, riga, st.ULTIMAriga, ctx().PERCORSOazienda, totali);
                 setEnabled(true);
                 txtcodart->setEnabled(true);
                 if (!e.scritta) {
@@ -427,7 +427,7 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 if (tqua == QLatin1String("VP")) {
                     if (txtcodart->text().isEmpty())
                         return true;
-                    counter::RigaBanco riga = rigaDaiCampi();
+                    posting::RigaBanco riga = rigaDaiCampi();
                     // A sale at the booking's price only when the user wants it; a gift is free.
                     if (k == 9 && PREZZOanagraficaConsegna(db, txtcodart->text(), riga))
                         txtpre->setText(riga.txtpre);
@@ -445,13 +445,13 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
                 }
                 if (k == 9 && tqua == QLatin1String("PU")) {
                     // The booked used copy sold: the sale row first, then the booking goes.
-                    counter::RigaBanco riga = rigaDaiCampi();
-                    if (riga.TXTSCO1.isEmpty() || counter::numero(riga.TXTSCO1).isZero())
-                        riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
+                    posting::RigaBanco riga = rigaDaiCampi();
+                    if (riga.TXTSCO1.isEmpty() || posting::numero(riga.TXTSCO1).isZero())
+                        riga.TXTSCO1 = posting::testoNumero(st.ditta.USVENditta);
                     // Fewer copies than booked leave the rest booked; more are refused.
-                    if (!vb::IsNumeric(riga.TXTQUA) || counter::numero(riga.TXTQUA) <= Currency())
+                    if (!vb::IsNumeric(riga.TXTQUA) || posting::numero(riga.TXTQUA) <= Currency())
                         riga.TXTQUA = s("1");
-                    const Currency quantita = counter::numero(riga.TXTQUA);
+                    const Currency quantita = posting::numero(riga.TXTQUA);
                     const Currency prenotata = Currency::fromVariant(
                         db.scalar(s("SELECT COALESCE(QUA, 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                                   {v.operazione, TI_PO, numrig}));
@@ -706,12 +706,12 @@ bool frmVenprenot::ESEGUEtastoArticolo(int k) {
         }
         if (!st.CAMPOricerca.isEmpty() || txtcodart->text().isEmpty()) {
             QString campo = st.CAMPOricerca;
-            counter::RigaBanco r = rigaDaiCampi();
+            posting::RigaBanco r = rigaDaiCampi();
             if (campo == QLatin1String("CAMBIAPREZZOF8")) {
                 campo = s("PREZZO");
                 r.txtpre = txtpreado->text();
             }
-            counter::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text());
+            posting::AGGIORNAcampoarticolo(r, campo, QString(), LIStino->currentText(), txtcodint->text());
             QLineEdit* dove = campo == QLatin1String("CODCASA")    ? Txtcodcas
                               : campo == QLatin1String("DESCRIZ")  ? Txtdes
                               : campo == QLatin1String("BARCODE")  ? txtbar
@@ -770,12 +770,12 @@ void frmVenprenot::ESEGUEtastoRigaSelezionata(int k) { ESEGUEtastoArticolo(k); }
 // entry fields) or from the used-book list (its current entry).
 void frmVenprenot::AZIONEusato(int k) {
     db::Database& db = *ctx().DBazienda;
-    counter::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
+    posting::VenditaAperta v = venditaPrenotazioni(numeroMostrato(), st.DATAoperazione);
     v.SCODEoperazione = st.SCONTOdefiscalizzatoope;
     v.GRUPPOscontrino = st.GRUPPOscontrino;
     // The running totals follow whatever the writers below add or take back.
-    const counter::TotaliBanco totaliPrima = totaliMostrati();
-    counter::TotaliBanco totali = totaliPrima;
+    const posting::TotaliBanco totaliPrima = totaliMostrati();
+    posting::TotaliBanco totali = totaliPrima;
     const auto mostra = qScopeGuard([&] { mostraTotali(totaliPrima, totali); });
     const bool lista = st.LISTAusatoaperta;
     int r = -1;
@@ -793,10 +793,10 @@ void frmVenprenot::AZIONEusato(int k) {
         }
         // A copy is sold in the quantity the entry holds (one when it holds none).
         if (k == 9) {
-            Currency tenuta = counter::numero(cella(Usato, r, 11));
+            Currency tenuta = posting::numero(cella(Usato, r, 11));
             if (tenuta.isZero())
                 tenuta = Currency::fromInt(1);
-            if (counter::numero(txtquaado->text()) != tenuta) {
+            if (posting::numero(txtquaado->text()) != tenuta) {
                 MsgBox(QString::fromUtf8("Attenzione quantità diversa da quella movimentata."), dialogs::vbOKOnly);
                 txtquaado->setFocus();
                 return;
@@ -816,14 +816,14 @@ void frmVenprenot::AZIONEusato(int k) {
             return;
         }
     }
-    counter::RigaBanco riga = rigaDaiCampi();
+    posting::RigaBanco riga = rigaDaiCampi();
     QString etichetta;
     int numrig = 0;
     qint64 progressivo = 0;
     try {
         if (k == 9) {
-            if (counter::numero(riga.TXTSCO1).isZero() && !st.ditta.USVENditta.isZero())
-                riga.TXTSCO1 = counter::testoNumero(st.ditta.USVENditta);
+            if (posting::numero(riga.TXTSCO1).isZero() && !st.ditta.USVENditta.isZero())
+                riga.TXTSCO1 = posting::testoNumero(st.ditta.USVENditta);
             // A used copy booked by this customer is delivered by the sale.
             const int prenotata = lista ? cella(Usato, r, 10).toInt() : 0;
             std::function<bool(int)> consegna;
@@ -871,11 +871,11 @@ void frmVenprenot::AZIONEusato(int k) {
     };
     metti(9, etichetta);
     metti(10, QString::number(numrig));
-    metti(11, k == 9 ? s("0") : counter::testoNumero(counter::numero(riga.TXTQUA)));
+    metti(11, k == 9 ? s("0") : posting::testoNumero(posting::numero(riga.TXTQUA)));
     metti(17, QString::number(progressivo));
     if (k == 5 || k == 9) {
-        const Currency pren = counter::numero(cella(Usato, r, 6)) +
-                              (k == 5 ? counter::numero(riga.TXTQUA) : -counter::numero(riga.TXTQUA));
+        const Currency pren = posting::numero(cella(Usato, r, 6)) +
+                              (k == 5 ? posting::numero(riga.TXTQUA) : -posting::numero(riga.TXTQUA));
         metti(6, vb::Format(pren, s("0")));
     }
     QApplication::processEvents();
@@ -929,7 +929,7 @@ void frmVenprenot::collegaRighe() {
             Txttotpar->setText(s("0"));
             return;
         }
-        st.TOTALEparziale += counter::numero(vb::Format(counter::numero(testo), s("0.00")));
+        st.TOTALEparziale += posting::numero(vb::Format(posting::numero(testo), s("0.00")));
     });
     // A click on a heading sorts the list by that column, the other way at each click; each
     // entry keeps its own info text, the walk follows the new order.

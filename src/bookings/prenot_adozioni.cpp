@@ -56,11 +56,11 @@ std::optional<db::Recordset> ADOZIONIclasseprecedente(db::Database& db, const QS
 
 namespace {
 
-counter::RigaBanco rigaDi(const counter::RigaBanco& base, const VoceAdozione& voce) {
-    counter::RigaBanco r = base;
+posting::RigaBanco rigaDi(const posting::RigaBanco& base, const VoceAdozione& voce) {
+    posting::RigaBanco r = base;
     r.TXTCODART = voce.codice;
     r.txtdes = voce.descrizione;
-    r.txtpre = counter::testoNumero(voce.prezzo);
+    r.txtpre = posting::testoNumero(voce.prezzo);
     r.TXTQUA = QStringLiteral("1");
     r.TIPOarticolo.clear();
     r.DESCRIZIONIaggiuntive = false;
@@ -69,10 +69,10 @@ counter::RigaBanco rigaDi(const counter::RigaBanco& base, const VoceAdozione& vo
 
 } // namespace
 
-QList<int> PRENOTAadozioni(db::Database& db, const counter::VenditaAperta& v, const QList<VoceAdozione>& voci,
-                           const QString& tasto, const counter::RigaBanco& riga, int& ULTIMAriga,
-                           counter::TotaliBanco& totali) {
-    const counter::TotaliBanco prima = totali;
+QList<int> PRENOTAadozioni(db::Database& db, const posting::VenditaAperta& v, const QList<VoceAdozione>& voci,
+                           const QString& tasto, const posting::RigaBanco& riga, int& ULTIMAriga,
+                           posting::TotaliBanco& totali) {
+    const posting::TotaliBanco prima = totali;
     const int ultimaPrima = ULTIMAriga;
     QList<int> scritte;
     try {
@@ -85,9 +85,9 @@ QList<int> PRENOTAadozioni(db::Database& db, const counter::VenditaAperta& v, co
                     .isValid();
             if (tenuta || voce.codice.isEmpty())
                 continue;
-            counter::RigaBanco r = rigaDi(riga, voce);
+            posting::RigaBanco r = rigaDi(riga, voce);
             const bool ordine = tasto.toUpper() == QLatin1String("F5");
-            const counter::EsitoRiga e = counter::SCRIVEriga(db, v, r, tasto.toUpper(), QStringLiteral("VP"),
+            const posting::EsitoRiga e = posting::SCRIVEriga(db, v, r, tasto.toUpper(), QStringLiteral("VP"),
                                                              ordine ? Currency::fromInt(1) : Currency(), 0, ULTIMAriga,
                                                              totali);
             if (!e.scritta) {
@@ -108,9 +108,9 @@ QList<int> PRENOTAadozioni(db::Database& db, const counter::VenditaAperta& v, co
     return scritte;
 }
 
-QList<int> CONSEGNAadozioni(db::Database& db, const counter::VenditaAperta& v, const QList<VoceAdozione>& voci,
-                            const counter::RigaBanco& riga, int& ULTIMAriga, counter::TotaliBanco& totali) {
-    const counter::TotaliBanco prima = totali;
+QList<int> CONSEGNAadozioni(db::Database& db, const posting::VenditaAperta& v, const QList<VoceAdozione>& voci,
+                            const posting::RigaBanco& riga, int& ULTIMAriga, posting::TotaliBanco& totali) {
+    const posting::TotaliBanco prima = totali;
     const int ultimaPrima = ULTIMAriga;
     QList<int> scritte;
     try {
@@ -120,11 +120,11 @@ QList<int> CONSEGNAadozioni(db::Database& db, const counter::VenditaAperta& v, c
                 QStringLiteral("SELECT NUMRIG, QUA, PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND CODICE = ? "
                                "AND TQUA = 'VP' ORDER BY NUMRIG"),
                 {v.operazione, v.TI_PO, voce.codice});
-            QList<std::pair<int, counter::RigaBanco>> prenotazioni;
+            QList<std::pair<int, posting::RigaBanco>> prenotazioni;
             for (; !rs.EOF_(); rs.MoveNext()) {
-                counter::RigaBanco r = rigaDi(riga, voce);
-                r.TXTQUA = counter::testoNumero(rs[QStringLiteral("QUA")].cur());
-                r.txtpre = counter::testoNumero(rs[QStringLiteral("PREZZO")].cur());
+                posting::RigaBanco r = rigaDi(riga, voce);
+                r.TXTQUA = posting::testoNumero(rs[QStringLiteral("QUA")].cur());
+                r.txtpre = posting::testoNumero(rs[QStringLiteral("PREZZO")].cur());
                 prenotazioni << std::pair{rs[QStringLiteral("NUMRIG")].toInt(), r};
             }
             for (auto& [n, r] : prenotazioni) {

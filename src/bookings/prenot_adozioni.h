@@ -1,7 +1,7 @@
 #pragma once
 // The adoption list of a pupil's class and its booking and delivery as a whole, without the
 // window.
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 
 #include <QList>
 #include <QString>
@@ -29,13 +29,13 @@ std::optional<db::Recordset> ADOZIONIclasseprecedente(db::Database& db, const QS
 // "F5" with a supplier order of one copy), in one write: all rows or none. `riga` gives the
 // customer, store and entry flags; code, description and price come from each title. Returns
 // the numbers of the rows written.
-QList<int> PRENOTAadozioni(db::Database& db, const counter::VenditaAperta& v, const QList<VoceAdozione>& voci,
-                           const QString& tasto, const counter::RigaBanco& riga, int& ULTIMAriga,
-                           counter::TotaliBanco& totali);
+QList<int> PRENOTAadozioni(db::Database& db, const posting::VenditaAperta& v, const QList<VoceAdozione>& voci,
+                           const QString& tasto, const posting::RigaBanco& riga, int& ULTIMAriga,
+                           posting::TotaliBanco& totali);
 
 // Delivers every booking of the titles of `voci` in the operation as a sale ("F9"), whole, in
 // one write. Returns the sale rows written.
-QList<int> CONSEGNAadozioni(db::Database& db, const counter::VenditaAperta& v, const QList<VoceAdozione>& voci,
-                            const counter::RigaBanco& riga, int& ULTIMAriga, counter::TotaliBanco& totali);
+QList<int> CONSEGNAadozioni(db::Database& db, const posting::VenditaAperta& v, const QList<VoceAdozione>& voci,
+                            const posting::RigaBanco& riga, int& ULTIMAriga, posting::TotaliBanco& totali);
 
 } // namespace velmo::bookings

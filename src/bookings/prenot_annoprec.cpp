@@ -1,6 +1,5 @@
 #include "bookings/prenot_annoprec.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -8,6 +7,7 @@
 #include "posting/nuovo_record_maga.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "util/installation_settings.h"
 
 #include <QDateTime>
@@ -15,7 +15,7 @@
 
 namespace velmo::bookings {
 
-using counter::formato2;
+using posting::formato2;
 using vb::Currency;
 
 namespace {
@@ -41,7 +41,7 @@ Classe nuovaClasse(db::Database& db, const QString& scuola, const QString& vecch
         const QString tipo = sc.EOF_() ? QString() : sc[s("TIPOSCUOLA")].str().trimmed().toUpper();
         const auto valore = [&](const QString& nome) {
             const QString t = sc[nome].str();
-            return vb::IsNumeric(t) ? counter::numero(t) : Currency();
+            return vb::IsNumeric(t) ? posting::numero(t) : Currency();
         };
         if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
             if (n >= 6)
@@ -88,23 +88,33 @@ bool leggeSceltaAnnoPrecedente(const QString& riga, QString& operazione, QString
 
 void AGGIUNGEcredito(db::Database& db, Currency importo, qint64 operazione, const QString& cliente) {
     const Context& c = ctx();
+    // An empty carry-over account is no account: the balance is not posted to nothing.
+    if (c.CONTOriporto.trimmed().isEmpty()) {
+        const QString testo = s("Attenzione: Conto crediti e debiti da riporto (cambio anno) non definito "
+                                "nell'interfaccia contabile (menu utilità).");
+        MsgBox(testo, dialogs::vbOKOnly);
+        throw posting::PostingRefused(testo);
+    }
+    if (!db.scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {c.CONTOriporto}).isValid())
+        db.execute(s("INSERT INTO vlm_con (CODICE) VALUES (?)"), {c.CONTOriporto});
     const qint32 numero = posting::ASSEGNAOPERAZIONEcont(db);
     const bool credito = importo > Currency(); // the customer owes it
     const Currency valore = credito ? importo : Currency() - importo;
     const QString descrizione = credito ? s("Riporto NS credito anno prec.") : s("Riporto NS debito anno prec.");
     const QString sezioneCliente = credito ? s("D") : s("A");
     const QString sezioneConto = credito ? s("A") : s("D");
-    const QDateTime adesso = now();
+    const QDate data = c.DATAlavoro.isValid() ? c.DATAlavoro : now().date();
+    const QDateTime ora(QDate(1899, 12, 30), now().time());
     struct Linea {
         int numriga;
         QString tipo, conto, sezione;
     } linee[] = {{1, s("C"), cliente, sezioneCliente}, {2, s("O"), c.CONTOriporto, sezioneConto}};
     for (const Linea& l : linee) {
         db.execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
-                     "IMPORTODOC, DESCRIZIONE, DATAINS, DATADOC, ORA, UTENTE) "
-                     "VALUES (?, ?, ?, 'VF', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "IMPORTODOC, DESCRIZIONE, DATAINS, DATADOC, ORA, UTENTE, TIPORIGA, TIPOMOVIMENTO, REGCASSA) "
+                     "VALUES (?, ?, ?, 'VF', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', 'A', '')"),
                    {numero, l.numriga, operazione, l.tipo, l.conto, l.sezione, valore.toVariant(), descrizione,
-                    adesso.date(), adesso.date(), adesso, c.UTENTEcorrente});
+                    data, data, ora, c.UTENTEcorrente});
         posting::movimentaSaldo(db, l.tipo, l.conto, valore, l.sezione, 1);
     }
 }

@@ -34,7 +34,9 @@ qint64 IMPORTAcliente(db::Database& db, db::Database& annoPrec, const Importazio
 
 // A balance carried from the previous year onto operation `operazione`: a new accounting entry
 // of the customer against the carry-over account (customer in Dare for a positive amount,
-// which the customer owes), with both balances moved. The caller holds the transaction.
+// which the customer owes), with both balances moved, dated with the working date. A missing
+// carry-over sub-account is created; an empty carry-over setting is told and refused
+// (PostingRefused). The caller holds the transaction.
 void AGGIUNGEcredito(db::Database& db, vb::Currency importo, qint64 operazione, const QString& cliente);
 
 // Copies the rows of `vecchia` in `annoPrec` into `nuova` of `db`, field by field by name

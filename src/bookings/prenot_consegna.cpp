@@ -1,12 +1,12 @@
 #include "bookings/prenot_consegna.h"
 
-#include "counter/banco_interno.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/riga_vendita.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "posting/vendita_interno.h"
 
 #include <algorithm>
 
@@ -14,13 +14,13 @@ namespace velmo::bookings {
 
 using vb::Currency;
 
-bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::RigaBanco& riga) {
+bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, posting::RigaBanco& riga) {
     const QVariant prezzo = db.scalar(QStringLiteral("SELECT COALESCE(PREZZO, 0) FROM vlm_art WHERE CODICE = ?"), {codice});
     // An article gone from the catalogue has no price to offer.
     if (!prezzo.isValid())
         return false;
     const Currency anagrafica = Currency::fromVariant(prezzo);
-    const Currency prenotazione = counter::numero(riga.txtpre);
+    const Currency prenotazione = posting::numero(riga.txtpre);
     if (prenotazione == anagrafica)
         return false;
     const QString fp = ctx().FORMATOprezzo.isEmpty() ? QStringLiteral("0.00") : ctx().FORMATOprezzo;
@@ -31,13 +31,13 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::
         QStringLiteral("\r\n\r\nSi vuole utilizzare il prezzo memorizzato in anagrafica articoli ?");
     if (MsgBox(d, dialogs::vbYesNo + dialogs::vbInformation) != dialogs::vbYes)
         return false;
-    riga.txtpre = counter::testoNumero(anagrafica);
+    riga.txtpre = posting::testoNumero(anagrafica);
     return true;
 }
 
-Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
+Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, int numrigPrenotazione,
                         const Currency& quantita, const QString& tipoArticolo, int rigaConsegnata) {
-    counter::interno::Recordsets rs(db, v);
+    posting::interno::Recordsets rs(db, v);
     rs.richiediRiga(numrigPrenotazione);
     db::Recordset& c = rs.corpo;
     const QString tastoPrenotazione = c[QStringLiteral("TIPOF")].str().toUpper();
@@ -45,13 +45,13 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
     s.tipo = v.TI_PO;
     s.tqua = c[QStringLiteral("TQUA")].str().toUpper();
     s.codice = c[QStringLiteral("CODICE")].str();
-    s.colli = counter::testoNumero(c[QStringLiteral("COLLI")].cur());
-    s.qua = counter::testoNumero(quantita);
-    s.prezzo = counter::testoNumero(c[QStringLiteral("PREZZO")].cur());
-    s.sco1 = counter::testoNumero(c[QStringLiteral("SCO1")].cur());
-    s.sco2 = counter::testoNumero(c[QStringLiteral("SCO2")].cur());
-    s.sco3 = counter::testoNumero(c[QStringLiteral("SCO3")].cur());
-    s.sco4 = counter::testoNumero(c[QStringLiteral("SCO4")].cur());
+    s.colli = posting::testoNumero(c[QStringLiteral("COLLI")].cur());
+    s.qua = posting::testoNumero(quantita);
+    s.prezzo = posting::testoNumero(c[QStringLiteral("PREZZO")].cur());
+    s.sco1 = posting::testoNumero(c[QStringLiteral("SCO1")].cur());
+    s.sco2 = posting::testoNumero(c[QStringLiteral("SCO2")].cur());
+    s.sco3 = posting::testoNumero(c[QStringLiteral("SCO3")].cur());
+    s.sco4 = posting::testoNumero(c[QStringLiteral("SCO4")].cur());
     s.programma = v.PRO_GRAMMAMMA;
     s.tasto = tastoPrenotazione;
     s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
@@ -60,7 +60,7 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
     s.costo = QStringLiteral("0");
     // The copies delivered no longer wait for the supplier: as many as the booking ordered,
     // never more, and never on a line without supplier.
-    const Currency ordinata = counter::quantitaOrdinata(c);
+    const Currency ordinata = posting::quantitaOrdinata(c);
     s.quaOrdine = std::min(ordinata, quantita);
     s.numper = c[QStringLiteral("NUMPER")].str();
     s.testata = &rs.testata;
@@ -75,7 +75,7 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
     posting::STORNArecord::STORNAriga(s);
     if (!s.quaOrdine.isZero()) {
         rs.richiediRiga(numrigPrenotazione);
-        counter::registraOrdinata(rs.corpo, ordinata - s.quaOrdine);
+        posting::registraOrdinata(rs.corpo, ordinata - s.quaOrdine);
     }
     const Currency rimasta = Currency::fromVariant(
         db.scalar(QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
@@ -93,15 +93,15 @@ Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int n
                                   "WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                    {numrigPrenotazione, dataPrenotazione, statoPrenotazione, v.operazione, v.TI_PO, rigaConsegnata});
         db.execute(QStringLiteral("UPDATE vlm_01c SET LEGATOA = ? WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(LEGATOA) = ?"),
-                   {counter::testoLegame(numrigPrenotazione, s.codice), v.operazione, v.TI_PO,
-                    counter::testoLegame(rigaConsegnata, s.codice).toUpper()});
+                   {posting::testoLegame(numrigPrenotazione, s.codice), v.operazione, v.TI_PO,
+                    posting::testoLegame(rigaConsegnata, s.codice).toUpper()});
     }
     return rimasta;
 }
 
-EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
-                                const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
-                                counter::TotaliBanco& totali, bool usato) {
+EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& v, int numrigPrenotazione,
+                                const QString& tasto, posting::RigaBanco& riga, int& ULTIMAriga,
+                                posting::TotaliBanco& totali, bool usato) {
     EsitoConsegna e;
     const QString k = tasto.toUpper();
     db::Recordset p = db.openRecordset(
@@ -115,13 +115,13 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& 
     const Currency prenotata = p[QStringLiteral("QUA")].cur();
     if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
         riga.TXTQUA = QStringLiteral("1");
-    const Currency quantita = counter::numero(riga.TXTQUA);
+    const Currency quantita = posting::numero(riga.TXTQUA);
     if (quantita > prenotata) {
         MsgBox(QString::fromUtf8("Attenzione: quantità errata."), dialogs::vbOKOnly);
         e.quantitaErrata = true;
         return e;
     }
-    const counter::TotaliBanco prima = totali;
+    const posting::TotaliBanco prima = totali;
     const int ultimaPrima = ULTIMAriga;
     auto annulla = [&] {
         totali = prima;
@@ -130,7 +130,7 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& 
     };
     try {
         db::Transaction t(db);
-        const counter::EsitoRiga scritta = counter::SCRIVEriga(
+        const posting::EsitoRiga scritta = posting::SCRIVEriga(
             db, v, riga, k,
             k == QLatin1String("F9") ? QStringLiteral("VE") : (usato ? QStringLiteral("OU") : QStringLiteral("OC")), {}, 0,
             ULTIMAriga, totali);

@@ -1,7 +1,7 @@
 #pragma once
 // Delivering booked copies, without the window: the whole booking or part of it (an adoption
 // entry delivered one copy at a time) becomes a sale or a gift row.
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 
 namespace velmo::bookings {
 
@@ -17,13 +17,13 @@ struct EsitoConsegna {
 // row `rigaConsegnata` (when given) takes its row number, booking date and envelope mark. Runs
 // inside the caller's transaction, after the delivered row was written. Returns the quantity
 // still booked.
-vb::Currency SCALAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
+vb::Currency SCALAprenotato(db::Database& db, const posting::VenditaAperta& v, int numrigPrenotazione,
                             const vb::Currency& quantita, const QString& tipoArticolo, int rigaConsegnata = 0);
 
 // Before a sale of booked copies: when the entry price differs from the article's catalogue
 // price (0 for an article without one) the user chooses; Yes puts the catalogue price into
 // `riga.txtpre`. True when the price was changed.
-bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::RigaBanco& riga);
+bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, posting::RigaBanco& riga);
 
 // Delivers `riga.TXTQUA` copies of booking row `numrigPrenotazione` ("VP") as a new row of key
 // `tasto` ("F9" sale "VE", "F6" gift "OC", or "OU" of a used copy while used-book entry is on)
@@ -31,8 +31,8 @@ bool PREZZOanagraficaConsegna(db::Database& db, const QString& codice, counter::
 // first and the booking lowered by the same quantity (its booked, order and header counters
 // with it) in one transaction: a refusal of either leaves both as they were. A booking fully
 // delivered gives its place to the delivered row (row number, booking date, envelope mark). More copies than booked, or a row that is no booking, is refused.
-EsitoConsegna CONSEGNAprenotato(db::Database& db, const counter::VenditaAperta& v, int numrigPrenotazione,
-                                const QString& tasto, counter::RigaBanco& riga, int& ULTIMAriga,
-                                counter::TotaliBanco& totali, bool usato = false);
+EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& v, int numrigPrenotazione,
+                                const QString& tasto, posting::RigaBanco& riga, int& ULTIMAriga,
+                                posting::TotaliBanco& totali, bool usato = false);
 
 } // namespace velmo::bookings

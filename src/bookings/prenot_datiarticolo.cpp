@@ -1,8 +1,8 @@
 #include "bookings/prenot_datiarticolo.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/vb.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::bookings {
 
@@ -36,24 +36,24 @@ std::optional<DatiArticolo> LEGGEdatiarticolo(db::Database& db, const QString& c
         d.txtfor = s("GEN");
     d.Txtedi = campo(a, "CODICEPRO");
     d.TXTultPREACQ = vb::Format(cifra(a, "PREZZOA"), formatoPrezzo);
-    d.TXTPESOART = counter::testoNumero(cifra(a, "PESO"));
+    d.TXTPESOART = posting::testoNumero(cifra(a, "PESO"));
     d.TXTUBI = campo(a, "UBICAZIONE");
     d.txtgru = campo(a, "CODICEGRU");
     d.txtcat = campo(a, "CATMER");
     const Currency giacenza = cifra(a, "GIACENZA");
-    d.txtgia = counter::testoNumero(giacenza);
+    d.txtgia = posting::testoNumero(giacenza);
 
     const db::Recordset m =
         db.openRecordset(s("SELECT * FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"), {codice, deposito});
     if (m.EOF_())
         return d;
     ScorteArticolo sc;
-    sc.txtgiacolli = counter::testoNumero(cifra(m, "PRENOTATO"));
-    sc.txtott = m[s("GIACENZAO")].isNull() ? QString() : counter::testoNumero(m[s("GIACENZAO")].cur());
+    sc.txtgiacolli = posting::testoNumero(cifra(m, "PRENOTATO"));
+    sc.txtott = m[s("GIACENZAO")].isNull() ? QString() : posting::testoNumero(m[s("GIACENZAO")].cur());
     sc.txtDATULT = m[s("DTULACQ")].isNull() ? QString() : m[s("DTULACQ")].date().toString(s("dd/MM/yyyy"));
     const bool conScorta = m.hasField(s("SCORTA")) && !m[s("SCORTA")].isNull();
     const Currency scorta = conScorta ? m[s("SCORTA")].cur() : Currency();
-    sc.txtscorta = conScorta ? counter::testoNumero(scorta) : QString();
+    sc.txtscorta = conScorta ? posting::testoNumero(scorta) : QString();
     d.scorte = sc;
     d.sottoscorta = avvisoSottoscorta && !scorta.isZero() && giacenza <= scorta;
     return d;

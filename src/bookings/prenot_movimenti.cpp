@@ -1,16 +1,16 @@
 #include "bookings/prenot_movimenti.h"
 
-#include "counter/banco_comune.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "posting/vendita_aperta.h"
 
 #include <algorithm>
 
 namespace velmo::bookings {
 
-using counter::formato2;
-using counter::numero;
-using counter::testoNumero;
+using posting::formato2;
+using posting::numero;
+using posting::testoNumero;
 using vb::Currency;
 
 namespace {

@@ -1,15 +1,15 @@
 #include "bookings/prenot_operazione.h"
 
-#include "counter/banco_incasso.h"
-#include "counter/banco_interno.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/saldi.h"
 #include "posting/totali.h"
+#include "posting/vendita_interno.h"
 
 namespace velmo::bookings {
 
@@ -40,8 +40,8 @@ Currency importo(const QString& t) {
 }
 } // namespace
 
-counter::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data) {
-    counter::VenditaAperta v;
+posting::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data) {
+    posting::VenditaAperta v;
     v.operazione = operazione;
     v.TI_PO = s("VF");
     v.PRO_GRAMMAMMA = s("VENDITE_P");
@@ -67,10 +67,10 @@ qint64 RIPARAtestata(db::Database& db, qint64 operazione) {
 
 namespace {
 // Takes the entry's lines out of the balances and deletes them; the caller holds the transaction.
-bool togliEntrata(db::Database& db, const counter::VenditaAperta& v, qint32 operco) {
+bool togliEntrata(db::Database& db, const posting::VenditaAperta& v, qint32 operco) {
     if (operco == 0)
         return false;
-    const posting::ArrayContabili prima = counter::righeRegistrate(db, v, operco);
+    const posting::ArrayContabili prima = posting::righeRegistrate(db, v, operco);
     if (prima.conto[1].isEmpty() && prima.importo[1].isZero() && prima.conto[2].isEmpty())
         return false;
     posting::STORNAregistrazione(prima);
@@ -80,7 +80,7 @@ bool togliEntrata(db::Database& db, const counter::VenditaAperta& v, qint32 oper
 }
 } // namespace
 
-EntrataVendita AGGIORNAcontabilita(db::Database& db, const counter::VenditaAperta& v) {
+EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaAperta& v) {
     EntrataVendita e;
     try {
         db::Transaction tr(db);
@@ -109,18 +109,18 @@ EntrataVendita AGGIORNAcontabilita(db::Database& db, const counter::VenditaApert
             e.riuscita = true;
             return e;
         }
-        e.salvati = counter::righeRegistrate(db, v, e.operco);
+        e.salvati = posting::righeRegistrate(db, v, e.operco);
         if (e.salvati.conto[1].isEmpty() && e.salvati.conto[2].isEmpty()) {
-            posting::ArrayContabili importi = counter::CALCOLAimportiiva(db, v);
+            posting::ArrayContabili importi = posting::CALCOLAimportiiva(db, v);
             posting::ArrayContabili nessuna;
             db::Recordset coge = db.openRecordset(
                 s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {e.operco, v.TI_PO});
-            posting::Registrazione r = counter::interno::registrazioneVendita(v, s("FTV"), e.operco, true, 0);
+            posting::Registrazione r = posting::interno::registrazioneVendita(v, s("FTV"), e.operco, true, 0);
             r.dataIns = testata(db, v.operazione)[s("DATA")].date();
             posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, nessuna, coge);
-            e.salvati = counter::righeRegistrate(db, v, e.operco);
+            e.salvati = posting::righeRegistrate(db, v, e.operco);
         } else {
-            counter::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
+            posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);
         }
         tr.commit();
         e.riuscita = true;
@@ -130,7 +130,7 @@ EntrataVendita AGGIORNAcontabilita(db::Database& db, const counter::VenditaApert
     return e;
 }
 
-bool TOGLIEentratavuota(db::Database& db, const counter::VenditaAperta& v) {
+bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v) {
     if (righe(db, v.operazione) != 0)
         return false;
     db::Transaction tr(db);

@@ -2,9 +2,9 @@
 // A sales-and-bookings operation as the window opens, saves and leaves it, without the window:
 // the invoicing-origin check, the repairs of a header read at opening, the sale entry brought
 // in step with the rows, the header save and the captions.
-#include "counter/banco_comune.h"
 #include "platform/db.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 #include <QDate>
 #include <QString>
@@ -12,7 +12,7 @@
 namespace velmo::bookings {
 
 // The operation as the window works it: kind "VF", program "VENDITE_P".
-counter::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data);
+posting::VenditaAperta venditaPrenotazioni(qint64 operazione, const QDate& data);
 
 // True when the header was written by the invoicing window (MENUPROV "VF", any case): it is
 // opened only from there. False also for a header that does not exist.
@@ -33,11 +33,11 @@ struct EntrataVendita {
     qint32 operco = 0;
     posting::ArrayContabili salvati; // the entry as now posted (empty without rows)
 };
-EntrataVendita AGGIORNAcontabilita(db::Database& db, const counter::VenditaAperta& v);
+EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaAperta& v);
 
 // Takes the entry of an operation left without rows out of the balances and deletes it; true
 // when there was one. The caller holds no transaction: this one is its own.
-bool TOGLIEentratavuota(db::Database& db, const counter::VenditaAperta& v);
+bool TOGLIEentratavuota(db::Database& db, const posting::VenditaAperta& v);
 
 // The customer data typed in the header fields, as they are saved.
 struct DatiTestata {

@@ -1,18 +1,18 @@
 #include "bookings/prenot_pagamento.h"
 
-#include "counter/banco_comune.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/annulla_operazione.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "util/module1.h"
 
 namespace velmo::bookings {
 
-using counter::formato2;
-using counter::numero;
+using posting::formato2;
+using posting::numero;
 using vb::Currency;
 
 namespace {
@@ -101,7 +101,7 @@ QString PROPONEimporto(QString& TXTDIF) {
         d = Currency() - d;
         TXTDIF = formato2(d);
     }
-    return counter::testoNumero(d);
+    return posting::testoNumero(d);
 }
 
 Preparazione PREPARApagamento(const CampiPagamento& c) {

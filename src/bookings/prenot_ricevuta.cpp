@@ -1,8 +1,8 @@
 #include "bookings/prenot_ricevuta.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "posting/iva.h"
+#include "posting/vendita_aperta.h"
 #include "util/module1.h"
 
 namespace velmo::bookings {
@@ -13,7 +13,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-Currency importo(const QString& testo) { return counter::numero(testo.trimmed()); }
+Currency importo(const QString& testo) { return posting::numero(testo.trimmed()); }
 
 // Nine integer digits, the decimal separator, two decimals; the sign in front.
 QString campo(char tag, Currency v) {
@@ -107,7 +107,7 @@ QString testoGiacenzeUsato(const QList<QPair<QString, QString>>& voci) {
     QString t;
     int n = 0;
     for (const auto& [titolo, giacenza] : voci) {
-        const Currency g = counter::numero(giacenza.trimmed());
+        const Currency g = posting::numero(giacenza.trimmed());
         if (g.isZero())
             continue;
         ++n;

@@ -1,9 +1,9 @@
 #include "bookings/prenot_storno.h"
 
 #include "bookings/prenot_usato.h"
-#include "counter/banco_storno.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/storno_riga_vendita.h"
 
 #include <QList>
 
@@ -12,27 +12,27 @@ namespace velmo::bookings {
 namespace {
 
 // Numbers of the rows brought by main row `numrig` (description lines and components).
-QList<std::pair<int, bool>> righeLegate(db::Database& db, const counter::VenditaAperta& v, int numrig,
+QList<std::pair<int, bool>> righeLegate(db::Database& db, const posting::VenditaAperta& v, int numrig,
                                         const QString& codice) {
     QList<std::pair<int, bool>> l;
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT NUMRIG, CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(LEGATOA) = ? "
                        "ORDER BY NUMRIG DESC"),
-        {v.operazione, v.TI_PO, counter::testoLegame(numrig, codice).toUpper()});
+        {v.operazione, v.TI_PO, posting::testoLegame(numrig, codice).toUpper()});
     for (; !rs.EOF_(); rs.MoveNext())
         l << std::pair{rs[QStringLiteral("NUMRIG")].toInt(), !rs[QStringLiteral("CODICE")].str().isEmpty()};
     return l;
 }
 
-void cancella(db::Database& db, const counter::VenditaAperta& v, int numrig) {
+void cancella(db::Database& db, const posting::VenditaAperta& v, int numrig) {
     db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
                {v.operazione, v.TI_PO, numrig});
 }
 
 } // namespace
 
-EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaAperta& v, int numrig,
-                                   const QString& PERCORSOazienda, counter::TotaliBanco& totali) {
+EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaAperta& v, int numrig,
+                                   const QString& PERCORSOazienda, posting::TotaliBanco& totali) {
     EsitoStornoPrenot e;
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT TQUA, CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG = ?"),
@@ -48,7 +48,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaApert
         MsgBox(rifiuto);
         return e;
     }
-    const counter::TotaliBanco prima = totali;
+    const posting::TotaliBanco prima = totali;
     try {
         db::Transaction t(db);
         if (tqua == QLatin1String("RE")) {
@@ -58,7 +58,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaApert
         } else if (tqua == QLatin1String("VP")) {
             for (const auto& [n, conCodice] : righeLegate(db, v, numrig, codice)) {
                 if (conCodice) {
-                    if (!counter::STORNArigacorpo(db, v, n, true, PERCORSOazienda, totali).eseguito) {
+                    if (!posting::STORNArigacorpo(db, v, n, true, PERCORSOazienda, totali).eseguito) {
                         totali = prima;
                         return e;
                     }
@@ -67,7 +67,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaApert
                 }
                 e.ricaricaLista = true;
             }
-            if (!counter::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali).eseguito) {
+            if (!posting::STORNArigacorpo(db, v, numrig, false, PERCORSOazienda, totali).eseguito) {
                 totali = prima;
                 return e;
             }
@@ -76,7 +76,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaApert
                        {v.operazione, v.TI_PO, numrig});
             e.eliminata = true;
         } else {
-            const counter::EsitoStorno s = counter::STORNArigacorpo(db, v, numrig, true, PERCORSOazienda, totali);
+            const posting::EsitoStorno s = posting::STORNArigacorpo(db, v, numrig, true, PERCORSOazienda, totali);
             if (!s.eseguito) {
                 totali = prima;
                 return e;

@@ -3,7 +3,7 @@
 // an eliminated row ("RE", quantity 0) with its counters taken back, an eliminated row is
 // deleted for good, any other row is reversed and deleted with the rows it brought; a used
 // copy's sale frees its copy again, a sold intake row is refused.
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ struct EsitoStornoPrenot {
 
 // Reversal of row `numrig`; one transaction. The components of a composite are reversed with
 // their stock (booking, sale or gift alike), description lines simply go.
-EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const counter::VenditaAperta& v, int numrig,
-                                   const QString& PERCORSOazienda, counter::TotaliBanco& totali);
+EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaAperta& v, int numrig,
+                                   const QString& PERCORSOazienda, posting::TotaliBanco& totali);
 
 } // namespace velmo::bookings

@@ -1,11 +1,11 @@
 #include "bookings/prenot_usato.h"
 
-#include "counter/banco_usato.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "posting/usato.h"
 
 namespace velmo::bookings {
 
@@ -21,9 +21,9 @@ bool domandaSiNo(const QString& testo) {
 
 } // namespace
 
-EsitoIngressoUsato PRENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
+EsitoIngressoUsato PRENDEusato(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
                                const QString& tasto, Currency scontoPredefinito, int& ULTIMAriga,
-                               counter::TotaliBanco& totali) {
+                               posting::TotaliBanco& totali) {
     EsitoIngressoUsato e;
     const QString k = tasto.toUpper();
     const QString tqua = k == QLatin1String("F1")   ? QStringLiteral("DU")
@@ -32,10 +32,10 @@ EsitoIngressoUsato PRENDEusato(db::Database& db, const counter::VenditaAperta& v
                                                     : QString();
     if (tqua.isEmpty())
         return e;
-    if (counter::numero(riga.TXTSCO1).isZero())
-        riga.TXTSCO1 = counter::testoNumero(scontoPredefinito);
+    if (posting::numero(riga.TXTSCO1).isZero())
+        riga.TXTSCO1 = posting::testoNumero(scontoPredefinito);
     riga.USATOselezionato = {};
-    const counter::EsitoRiga r = counter::SCRIVEriga(db, v, riga, k, tqua, {}, 0, ULTIMAriga, totali);
+    const posting::EsitoRiga r = posting::SCRIVEriga(db, v, riga, k, tqua, {}, 0, ULTIMAriga, totali);
     if (!r.scritta)
         return e;
     e.scritta = true;
@@ -65,11 +65,11 @@ IngressoUsato cercaIngressoUsato(db::Database& db, const QString& codice, qint32
     return i;
 }
 
-EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
+EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
-                             counter::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme) {
+                             posting::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme) {
     EsitoVenditaUsato e;
-    if (counter::numero(riga.txtpre).isZero() && AVVISOprezzozero &&
+    if (posting::numero(riga.txtpre).isZero() && AVVISOprezzozero &&
         !domandaSiNo(QStringLiteral("Attenzione: Vendita usato con prezzo 0, si vuole comunque continuare ?")))
         return e;
     if (progressivo == 0 &&
@@ -78,7 +78,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, 
                      QStringLiteral("IMPOSSIBILE DETERMINARE A QUALE CLIENTE ATTRIBUIRE LA VENDITA. ") +
                      QStringLiteral("\r\n\r\n") + QStringLiteral(" VUOI FORZARE ?? ")))
         return e;
-    const counter::TotaliBanco totaliPrima = totali;
+    const posting::TotaliBanco totaliPrima = totali;
     const int ultimaPrima = ULTIMAriga;
     try {
         db::Transaction t(db);
@@ -97,16 +97,16 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, 
             }
         }
         riga.USATOselezionato = Currency::fromInt(origine.operazione);
-        const counter::EsitoRiga r =
-            counter::SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
+        const posting::EsitoRiga r =
+            posting::SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
         if (!r.scritta) {
             totali = totaliPrima;
             ULTIMAriga = ultimaPrima;
             return e;
         }
         if (progressivo != 0 &&
-            !counter::AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO,
-                                               counter::numero(riga.TXTQUA), counter::numero(riga.txtpre))) {
+            !posting::AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO,
+                                               posting::numero(riga.TXTQUA), posting::numero(riga.txtpre))) {
             totali = totaliPrima;
             ULTIMAriga = ultimaPrima;
             return e;
@@ -172,7 +172,7 @@ QString STORIAusato(db::Database& db, const QString& codice, qint32 progressivo)
     return testo;
 }
 
-QString rifiutoStornoUsato(db::Database& db, const counter::VenditaAperta& v, int numrig) {
+QString rifiutoStornoUsato(db::Database& db, const posting::VenditaAperta& v, int numrig) {
     db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT TIPOUSATOINGR, TESTUSATOCONS, OPEUSATOCONS FROM vlm_01c WHERE OPERAZIONE = ? AND "
                        "TIPO = ? AND NUMRIG = ?"),

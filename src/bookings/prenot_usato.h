@@ -2,7 +2,7 @@
 // The used-book trade of the sales-and-bookings window, without the window: a copy taken on
 // consignment, bought or booked; a copy sold once, linked both ways with its intake row; the
 // history of a copy; the guard that keeps a sold intake row from being reversed.
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 
 #include <QString>
 
@@ -20,9 +20,9 @@ struct EsitoIngressoUsato {
 // F1 consignment ("DU"), F2 purchase ("AU"), F5 booking of a used copy ("PU"). An empty or zero
 // first discount takes `scontoPredefinito` (the caller's company discount of the action).
 // Intake rows get a new progressive from the company counter.
-EsitoIngressoUsato PRENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
+EsitoIngressoUsato PRENDEusato(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
                                const QString& tasto, vb::Currency scontoPredefinito, int& ULTIMAriga,
-                               counter::TotaliBanco& totali);
+                               posting::TotaliBanco& totali);
 
 // The intake row of copy `progressivo` of `codice` still on sale ("DU"/"AU", not sold).
 struct IngressoUsato {
@@ -46,9 +46,9 @@ struct EsitoVenditaUsato {
 // operation) and the intake row's sold mark are written together or not at all; so is
 // `insieme` (e.g. the reversal of the customer's booking of that copy), run inside the same
 // write with the sale row's number: when it returns false nothing of the sale stays.
-EsitoVenditaUsato VENDEusato(db::Database& db, const counter::VenditaAperta& v, counter::RigaBanco& riga,
+EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, posting::RigaBanco& riga,
                              qint32 progressivo, bool AVVISOprezzozero, int& ULTIMAriga,
-                             counter::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme = {});
+                             posting::TotaliBanco& totali, const std::function<bool(int numrig)>& insieme = {});
 
 // The history of a copy (F6): "Progressivo usato N" and a block per purchase, consignment and
 // sale, with date, operation, customer and net price. "" (after the anomaly message) when no
@@ -58,6 +58,6 @@ QString STORIAusato(db::Database& db, const QString& codice, qint32 progressivo)
 // The refusal text for the reversal of row `numrig` of the open operation when it is an intake
 // row whose copy was sold elsewhere (reversing it would leave a sale without its copy); "" when
 // the row may be reversed.
-QString rifiutoStornoUsato(db::Database& db, const counter::VenditaAperta& v, int numrig);
+QString rifiutoStornoUsato(db::Database& db, const posting::VenditaAperta& v, int numrig);
 
 } // namespace velmo::bookings

@@ -1,10 +1,10 @@
 #include "bookings/prenot_vociliste.h"
 
 #include "articles/contabili.h"
-#include "counter/banco_comune.h"
 #include "lookup/sezioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 
 #include <QApplication>
 
@@ -177,7 +177,7 @@ QList<VoceLista> VOCIadozioni(db::Database& db, const ParametriListe& p, const Q
                           vb::Format(giacenza - b, s("000"));
         }
         const Ordini o = ordini(db, codice, p.ORDINIsuggerimentoF8);
-        const Currency prezzoTenuta = t ? counter::numero(t->prezzo) : Currency();
+        const Currency prezzoTenuta = t ? posting::numero(t->prezzo) : Currency();
         const Currency disponibile = articles::CALCOLAdisponibilita(rs);
         const QString casa = txt(rs, "CODICECASA").isEmpty() ? txt(rs, "codice") : txt(rs, "CODICECASA");
         VoceLista v;
@@ -194,11 +194,11 @@ QList<VoceLista> VOCIadozioni(db::Database& db, const ParametriListe& p, const Q
             vb::Format(prezzoTenuta.isZero() ? prezzoArt : prezzoTenuta, s("0.00")),
             t ? t->etichetta : QString(),
             t ? QString::number(t->numrig) : s("0"),
-            t ? intero(counter::numero(t->quantita)) : s("0"),
+            t ? intero(posting::numero(t->quantita)) : s("0"),
             txt(rs, "CODICEFO").isEmpty() ? s("GEN") : txt(rs, "CODICEFO"),
             txt(rs, "codice"),
             txt(rs, "CODIVA"),
-            counter::testoNumero(prezzoArt),
+            posting::testoNumero(prezzoArt),
             vb::Format(o.secondo, s("0.00")),
             txt(rs, "BC"),
             vb::Format(disponibile, s("0.00")),
@@ -250,7 +250,7 @@ QList<VoceLista> VOCIusato(db::Database& db, const ParametriListe& p, const QLis
                 return;
             }
             const Currency prezzoArt = cur(rs, "PREZZO"), prezzoUsato = cur(rs, "PREZZOU");
-            Currency prezzo = t ? counter::numero(t->prezzo) : Currency();
+            Currency prezzo = t ? posting::numero(t->prezzo) : Currency();
             if (p.PREZZOusatoinlista)
                 prezzo = prezzoUsato;
             if (prezzo.isZero())
@@ -275,11 +275,11 @@ QList<VoceLista> VOCIusato(db::Database& db, const ParametriListe& p, const QLis
                 vb::Format(prezzo, s("0.00")),
                 conTenuta && !eliminata ? t->etichetta : QString(),
                 conTenuta ? QString::number(t->numrig) : s("0"),
-                conTenuta ? intero(counter::numero(t->quantita)) : s("0"),
+                conTenuta ? intero(posting::numero(t->quantita)) : s("0"),
                 txt(rs, "CODICEFO").isEmpty() ? s("GEN") : txt(rs, "CODICEFO"),
                 txt(rs, "codice"),
                 txt(rs, "CODIVA"),
-                counter::testoNumero(prezzoArt),
+                posting::testoNumero(prezzoArt),
                 vb::Format(o.secondo, s("0.00")),
                 t && !t->progressivo.isEmpty() ? t->progressivo : s("0"),
             };

@@ -1,14 +1,14 @@
 #include "company/frmNuovaazi.h"
 
-#include "app/startup.h"
 #include "company/colori.h"
 #include "company/immagini.h"
 #include "company/interruttori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "util/module1.h"
 #include "ui_frmNuovaazi.h"
+#include "util/colori.h"
+#include "util/module1.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -5,10 +5,6 @@
 #include "company/frmNuovaazi.h"
 #include "company/interruttori.h"
 
-#include "app/frmMain.h"
-#include "app/login_credenziali.h"
-#include "app/login_percorso.h"
-#include "app/menu.h"
 #include "articles/tipo_articolo.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
@@ -16,13 +12,16 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/porte_seriali.h"
 #include "util/allinea_database.h"
+#include "util/archivio_azienda.h"
+#include "util/diritti.h"
 #include "util/edition.h"
+#include "util/finestra_principale.h"
 #include "util/installation_settings.h"
 #include "util/module1.h"
 #include "util/parametri_gestionali.h"
 #include "util/password_hash.h"
-#include "platform/porte_seriali.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -652,8 +651,9 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
     c.AZIENDAcorrente = codice;
     c.ANNOcorrente = annoTesto;
     c.NOMEazienda = nome;
-    app::mainWindow().setWindowTitle(QStringLiteral("Velmomax - Azienda in uso: ") + codice + QStringLiteral("  ") + nome +
-                                     QStringLiteral(" Anno ") + annoTesto);
+    if (QWidget* m = app::finestraPrincipale(true))
+        m->setWindowTitle(QStringLiteral("Velmomax - Azienda in uso: ") + codice + QStringLiteral("  ") + nome +
+                          QStringLiteral(" Anno ") + annoTesto);
     app::ASSEGNApercorso(cartella);
     Unload();
     return true;

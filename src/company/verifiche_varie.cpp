@@ -1,18 +1,19 @@
 #include "company/verifiche_varie.h"
 
-#include "app/frmMain.h"
 #include "company/finestre_gestione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/finestra_principale.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace velmo::company::VERIFICHEvarie {
 
 namespace {
 
 void avanzamento(const QString& testo, bool eventi) {
-    if (app::frmMain* m = app::mainWindowIfAny())
+    if (QWidget* m = app::finestraPrincipale())
         m->setWindowTitle(testo);
     if (eventi)
         QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "counter/banco_fattura.h"
-#include "counter/banco_incasso.h"
-#include "counter/banco_interno.h"
+#include "posting/incasso_vendita.h"
+#include "posting/vendita_interno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -14,6 +14,11 @@
 #include "posting/totali.h"
 
 namespace velmo::counter {
+
+using posting::CALCOLAimportiiva;
+using posting::VenditaAperta;
+using posting::numero;
+namespace interno = posting::interno;
 
 using vb::Currency;
 

@@ -3,8 +3,8 @@
 // customer, as an invoice or as a suspended operation (a delivery voucher waiting to be
 // invoiced), with the customer's last prices and progressives, both operations' totals, VAT
 // summaries and sale entries. One transaction: a row is never left in both operations.
-#include "counter/banco_comune.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 #include <QList>
 #include <QString>
@@ -31,17 +31,17 @@ struct EsitoTrasforma {
 // lines as last registered (RIGHEregistrate), rewritten; `bancomat` the POS box. On success the
 // customer-data fields are emptied and TXTCAP reads "0". On failure it is reported and nothing
 // is changed.
-EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const QString& modo,
+EsitoTrasforma TRASFORMAvendita(db::Database& db, const posting::VenditaAperta& v, const QString& modo,
                                 const QList<int>& righeLista, const QString& CLIENTEassegnato, qint32 operazioneContabile, DatiCliente& cliente,
                                 posting::ArrayContabili& salvati, int bancomat);
 
 // The rows the list shows after the last emission: the current receipt group's, newest first.
-QList<int> righeGruppo(db::Database& db, const VenditaAperta& v);
+QList<int> righeGruppo(db::Database& db, const posting::VenditaAperta& v);
 
 // COPIArighe: adds to the target operation a copy of row `origine` (vlm_01c, by number) of the
 // sale as row `numrig` of `operazione`, for `CLIENTEassegnato`, and moves the row's customer
 // statistics from the sale's customer to `CLIENTEassegnato`. Runs inside the caller's transaction.
-void COPIArighe(db::Database& db, const VenditaAperta& v, int origine, int numrig, qint64 operazione,
+void COPIArighe(db::Database& db, const posting::VenditaAperta& v, int origine, int numrig, qint64 operazione,
                 const QString& CLIENTEassegnato);
 
 } // namespace velmo::counter

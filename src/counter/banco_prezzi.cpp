@@ -6,6 +6,9 @@
 
 namespace velmo::counter {
 
+using posting::numero;
+using posting::testoNumero;
+
 using vb::Currency;
 
 namespace {

@@ -3,7 +3,7 @@
 // list, a promotion of the article (mark-up on the purchase price or another list with a first
 // discount) and the own prices of an alternative (pack) barcode. Reads only; warnings are
 // message boxes and the standard price stays.
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 

@@ -1,16 +1,21 @@
 #include "counter/banco_ripristino.h"
 
-#include "counter/banco_incasso.h"
-#include "counter/banco_interno.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/log.h"
 #include "posting/blocchi.h"
+#include "posting/incasso_vendita.h"
 #include "posting/tipi.h"
+#include "posting/vendita_interno.h"
 
 #include <QStringList>
 
 namespace velmo::counter {
+
+using posting::VenditaAperta;
+using posting::numero;
+using posting::righeRegistrate;
+namespace interno = posting::interno;
 
 void RIPRISTINAvenditeinterrotte() {
     db::Database* db = ctx().DBazienda.get();

@@ -15,15 +15,16 @@
 //   frmVenbanco_righe.cpp      loading an article into the row and the row actions
 //   frmVenbanco_pagamento.cpp  payment-phase fields, collection and receipt hand-over
 //   frmVenbanco_cliente.cpp    customer-data fields and the occasional customer
-// What needs no window lives in the counter area's modules (banco_*.h, registratore.h...).
-#include "counter/banco_comune.h"
+// What needs no window lives in the counter area's modules (banco_*.h, registratore.h...) and in
+// the sale postings it shares with the other sale windows (posting/vendita_aperta.h ...).
 #include "counter/banco_fattura.h"
-#include "counter/scontrino_dati.h"
 #include "counter/frmVenbanco_stato.h"
+#include "counter/scontrino_dati.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "posting/blocchi.h"
 #include "posting/registrazione.h"
+#include "posting/vendita_aperta.h"
 
 #include <QMap>
 #include <QString>
@@ -121,7 +122,7 @@ public:
     // A text box of the window by name (every QLineEdit above), nullptr when there is none.
     QLineEdit* testo(const QString& nome) const;
     // The open sale as the counter modules take it.
-    VenditaAperta venditaAperta() const;
+    posting::VenditaAperta venditaAperta() const;
 
     // --- window (frmVenbanco_finestra.cpp) ---------------------------------------------------
     void IMPOSTAcolori();
@@ -297,7 +298,7 @@ private:
     void lineeVendita(const QString& cliente);
     // The collection entry and the header's paid amount, in one transaction; false when refused.
     bool registraIncasso(vb::Currency importo);
-    RigaBanco rigaDaiCampi() const;
+    posting::RigaBanco rigaDaiCampi() const;
     bool scriveRiga(const QString& tasto, const QString& tqua);
     void impostaTastiArticoloCaricato(bool avarianti);
     void perdeFocus(QWidget* w);

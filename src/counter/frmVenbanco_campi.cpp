@@ -4,11 +4,11 @@
 #include "counter/frmVenbanco.h"
 
 #include "articles/codice_articolo.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/riga_vendita.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -23,6 +23,10 @@
 #include <QTableWidget>
 
 namespace velmo::counter {
+
+using posting::CALCOLAtotaleriga;
+using posting::RigaBanco;
+using posting::VISUALIZZAgiacenzavariante;
 
 using vb::Currency;
 
@@ -530,7 +534,7 @@ void frmVenbanco::CALCOLAtotaleriga() {
         if (e->text().isEmpty())
             e->setText(s("0"));
     RigaBanco r = rigaDaiCampi();
-    const std::optional<Currency> totale = counter::CALCOLAtotaleriga(r);
+    const std::optional<Currency> totale = posting::CALCOLAtotaleriga(r);
     auto completa = [](QLineEdit* e, const QString& v) {
         if (e->text() != v) {
             e->setText(v);

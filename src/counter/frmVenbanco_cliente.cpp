@@ -5,15 +5,15 @@
 
 #include "counter/banco_cliente.h"
 #include "counter/banco_fattura.h"
-#include "counter/elimina_operazione.h"
-#include "counter/fusione.h"
 #include "counter/occasionale.h"
-#include "counter/scontrino_cartaceo.h"
 #include "counter/scontrino_dati.h"
 #include "lookup/controlli.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/accorpa_vendita.h"
+#include "posting/elimina_vendita.h"
+#include "posting/scontrino_cartaceo.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
@@ -25,6 +25,12 @@
 #include <QTableWidget>
 
 namespace velmo::counter {
+
+using posting::CampiRiepilogo;
+using posting::ELIMINAoperazione;
+using posting::EsitoAccorpa;
+using posting::PREPARAriepilogo;
+using posting::clienteSceltoAccorpa;
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
@@ -162,7 +168,7 @@ void frmVenbanco::ACCORPAvendita() {
         return;
     }
     QString nota = TXTNUOCLI->text();
-    const EsitoAccorpa e = counter::ACCORPAvendita(*ctx().DBazienda, venditaAperta(), cliente, righeLista(),
+    const EsitoAccorpa e = posting::ACCORPAvendita(*ctx().DBazienda, venditaAperta(), cliente, righeLista(),
                                                    static_cast<qint32>(TXTOPECON->text().toLongLong()),
                                                    Bancomat->isChecked() ? 1 : 0, nota);
     TXTNUOCLI->setText(nota);
@@ -189,7 +195,7 @@ void frmVenbanco::STAMPAricevutavendita(const QString& modo) {
     c.txtusvalcondep = txtusvalcondep->text();
     c.txtusvalven = txtusvalven->text();
     QString m = modo;
-    counter::STAMPAricevutavendita(m, st.PRGricevuta, RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(),
+    posting::STAMPAricevutavendita(m, st.PRGricevuta, RStesta.get(), RScorpo.get(), RSiva.get(), RScoge.get(),
                                    st.OPERAZIONEnuova, PREPARAriepilogo(c, st.importi));
 }
 

@@ -1,15 +1,15 @@
 // The counter-sale window: its controls, load, colours, activation, tab changes and unload.
 #include "counter/frmVenbanco.h"
 
-#include "app/startup.h"
 #include "counter/registratore.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/blocchi.h"
 #include "posting/totali.h"
-#include "util/module1.h"
 #include "ui_frmVenbanco.h"
+#include "util/colori.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 namespace velmo::counter {
+
 
 namespace {
 const QString kNome = QStringLiteral("frmVenbanco");

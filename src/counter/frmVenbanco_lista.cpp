@@ -15,6 +15,8 @@
 
 namespace velmo::counter {
 
+using posting::numero;
+
 using vb::Currency;
 using posting::chiavePrenotazione;
 using posting::etichettaRiga;

@@ -2,20 +2,20 @@
 // new sale, closing, browsing (navigation buttons, search box, daily sheet) and the rows list.
 #include "counter/frmVenbanco.h"
 
-#include "app/openers.h"
-#include "counter/banco_incasso.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/blocchi.h"
 #include "posting/coge_old_importi.h"
 #include "posting/importi.h"
+#include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/testata.h"
 #include "posting/totali.h"
+#include "util/documenti_aperti.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -28,6 +28,12 @@
 #include <QTableWidget>
 
 namespace velmo::counter {
+
+using posting::AGGIORNAsaldo;
+using posting::CALCOLAimportiiva;
+using posting::REGISTRAcontabilita;
+using posting::formato2;
+using posting::numero;
 
 using vb::Currency;
 

@@ -4,8 +4,6 @@
 // invoice, fidelity card) and the receipt group.
 #include "counter/frmVenbanco.h"
 
-#include "counter/banco_incasso.h"
-#include "counter/banco_storno.h"
 #include "counter/incasso_banco.h"
 #include "counter/registratore.h"
 #include "counter/scheda_contabile.h"
@@ -16,7 +14,9 @@
 #include "platform/jeterror.h"
 #include "posting/frmVISscontr.h"
 #include "posting/importi.h"
+#include "posting/incasso_vendita.h"
 #include "posting/registrazione.h"
+#include "posting/storno_riga_vendita.h"
 #include "posting/visualizza_castelletto.h"
 #include "util/module1.h"
 
@@ -33,6 +33,15 @@
 #include <QTableWidget>
 
 namespace velmo::counter {
+
+using posting::AGGIORNAsaldo;
+using posting::CALCOLAimportiiva;
+using posting::EsitoIncasso;
+using posting::Incasso;
+using posting::REGISTRAcontabilita;
+using posting::REGISTRAincasso;
+using posting::leggiStorno;
+using posting::numero;
 
 using vb::Currency;
 
@@ -303,7 +312,7 @@ bool frmVenbanco::registraIncasso(Currency preso) {
     const QDate data = vb::parseDate(txtdatapaG->text());
     i.dataIncasso = data.isValid() ? data : ctx().DATAlavoro;
     i.cliente = txtCODcli->text();
-    const EsitoIncasso e = counter::REGISTRAincasso(*ctx().DBazienda, venditaAperta(),
+    const EsitoIncasso e = posting::REGISTRAincasso(*ctx().DBazienda, venditaAperta(),
                                                     static_cast<qint32>(TXTOPECON->text().toLongLong()), st.salvati, i);
     for (auto* rs : {RStesta.get(), RSiva.get(), RScoge.get()})
         if (rs)

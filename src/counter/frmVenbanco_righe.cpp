@@ -1,22 +1,22 @@
 // The counter-sale window's row: the article brought into the row fields, the article panel of a
 // selected line, and the row actions of the function keys (sale, bookings, gift, used copies,
-// reversals, the save of a modified row). The work itself is done by the counter area's modules
-// (banco_articolo.h, banco_righe.h, banco_prezzi.h, banco_stato_riga.h, banco_storno.h,
-// banco_usato.h); this file moves their results to and from the controls.
+// reversals, the save of a modified row). The work itself is done by the sale postings
+// (posting/articolo_vendita.h, riga_vendita.h, tasti_riga_vendita.h, storno_riga_vendita.h,
+// usato.h) and banco_prezzi.h; this file moves their results to and from the controls.
 #include "counter/frmVenbanco.h"
 
 #include "articles/compatibili.h"
 #include "articles/liste_articolo.h"
-#include "counter/banco_articolo.h"
 #include "counter/banco_prezzi.h"
-#include "counter/banco_righe.h"
-#include "counter/banco_stato_riga.h"
-#include "counter/banco_storno.h"
-#include "counter/banco_usato.h"
 #include "lookup/memoria.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
+#include "posting/articolo_vendita.h"
+#include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
+#include "posting/usato.h"
 #include "registries/servizi.h"
 
 #include <QApplication>
@@ -31,6 +31,39 @@
 #include <QTableWidget>
 
 namespace velmo::counter {
+
+using posting::ACQUISTAusato;
+using posting::AGGIORNAcampoarticolo;
+using posting::AGGIORNAscortaminima;
+using posting::BarraTasti;
+using posting::CALCOLAtotaleriga;
+using posting::CAPTIONescusato;
+using posting::CARICAarticolo;
+using posting::CONTROLLAordine;
+using posting::CONTROLLAprenotazione;
+using posting::DatiArticolo;
+using posting::EsitoArticolo;
+using posting::EsitoRiga;
+using posting::EsitoStorno;
+using posting::EsitoStornoPrecedente;
+using posting::GiacenzaVariante;
+using posting::IMPOSTAtastiinputriga;
+using posting::IMPOSTAtastiusato;
+using posting::MODIFICAriga;
+using posting::RichiestaArticolo;
+using posting::RigaBanco;
+using posting::SALVAriga;
+using posting::SCRIVEriga;
+using posting::STORNArigacorpo;
+using posting::STORNOvenditaprecedente;
+using posting::TotaliBanco;
+using posting::VENDEusato;
+using posting::VenditaAperta;
+using posting::abilitatoModifiche;
+using posting::confermaStornoPrecedente;
+using posting::confermaStornoRiga;
+using posting::formato2;
+using posting::numero;
 
 using vb::Currency;
 
@@ -112,7 +145,7 @@ void frmVenbanco::CARICAarticolo() {
     r.dataTestata = RStesta && !RStesta->eof() ? (*RStesta)[s("DATA")].date() : st.DATAfinestra;
     r.qtaxcollo = TXTQTAXCOL->text();
     r.programma = PRO_GRAMMAMMA;
-    const DatiArticolo d = counter::CARICAarticolo(*ctx().DBazienda, r);
+    const DatiArticolo d = posting::CARICAarticolo(*ctx().DBazienda, r);
     switch (d.esito) {
     case EsitoArticolo::NonTrovato:
         txtcodart->clear();
@@ -715,7 +748,7 @@ void frmVenbanco::IMPOSTAtastiriga() {
             txtnomecli->show();
         }
     }
-    applicaBarra(*this, counter::IMPOSTAtastiriga(tqua));
+    applicaBarra(*this, posting::IMPOSTAtastiriga(tqua));
     ANAart->setEnabled(false);
     st.RIGAattiva = true;
     st.STATOfinestra = s("CORPOSELEZIONATO");
@@ -724,7 +757,7 @@ void frmVenbanco::IMPOSTAtastiriga() {
 void frmVenbanco::CONTROLLArighe() {
     if (!RStesta || TXTNUMOPE->text().isEmpty())
         return;
-    st.ULTIMAriga = counter::CONTROLLArighe(*ctx().DBazienda, venditaAperta());
+    st.ULTIMAriga = posting::CONTROLLArighe(*ctx().DBazienda, venditaAperta());
     if (RScorpo)
         RScorpo->Requery();
 }
@@ -732,7 +765,7 @@ void frmVenbanco::CONTROLLArighe() {
 void frmVenbanco::VISUALIZZAgiacenzavariante() {
     if (txtgen1->text().isEmpty())
         return;
-    const std::optional<GiacenzaVariante> g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, rigaDaiCampi());
+    const std::optional<GiacenzaVariante> g = posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, rigaDaiCampi());
     if (!g)
         return;
     if (g->trovata) {

@@ -20,6 +20,7 @@
 
 namespace velmo::counter {
 
+
 namespace {
 bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 } // namespace

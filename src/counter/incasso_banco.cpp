@@ -7,6 +7,8 @@
 
 namespace velmo::counter {
 
+using posting::VenditaAperta;
+
 vb::Currency incassatoVendita(db::Database& db, const VenditaAperta& v) {
     const Context& c = ctx();
     vb::Currency totale;

@@ -4,6 +4,8 @@
 
 namespace velmo::counter {
 
+using posting::VenditaAperta;
+
 bool F4salvaOccasionale(bool CMDF4abilitato, int paginaAnagrafica, bool operazioneAperta, const QString& STATOvendita) {
     return CMDF4abilitato && paginaAnagrafica == 0 && operazioneAperta &&
            STATOvendita == QLatin1String("INSERISCEGENERICO");

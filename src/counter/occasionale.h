@@ -24,7 +24,7 @@ struct EsitoOccasionale {
 // typed data (TRASFORMAvendita "OPERAZIONESOSPESA"), empties AZIONEinattesa, issues the receipt
 // (EMETTEscontrino) and sets STATOvendita to "FINERISCEGENERICO". A recording that fails leaves
 // the state, the pending action and the typed data as they were, and issues no receipt.
-EsitoOccasionale SALVAclienteoccasionale(db::Database& db, const VenditaAperta& v, const QString& CLIENTEscelto,
+EsitoOccasionale SALVAclienteoccasionale(db::Database& db, const posting::VenditaAperta& v, const QString& CLIENTEscelto,
                                          const QList<int>& righeLista, qint32 operazioneContabile, DatiCliente& cliente,
                                          posting::ArrayContabili& salvati, int bancomat, const Emissione& emissione,
                                          CampiIncasso& campi, QString& STATOvendita, QString& AZIONEinattesa);

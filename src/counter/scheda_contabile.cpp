@@ -8,6 +8,9 @@
 
 namespace velmo::counter {
 
+using posting::VenditaAperta;
+using posting::numero;
+
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }

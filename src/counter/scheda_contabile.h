@@ -3,9 +3,9 @@
 // lines, its cash and card collections, the book voucher, used books and coupons taken in
 // payment, later payments of the customer linked to the sale, and the summary that says who
 // owes whom.
-#include "counter/banco_comune.h"
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "posting/vendita_aperta.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +41,7 @@ struct SchedaContabile {
 // ("" when none). nullopt when the sale has no accounting line (the list stays as it was).
 // With `registra` the header's DIFFERENZA is stored and lines without date or section get the
 // ones shown (one transaction); without it nothing is written (loading an operation).
-std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const VenditaAperta& v, const QString& txtCODcli,
+std::optional<SchedaContabile> CARICAmovimenti(db::Database& db, const posting::VenditaAperta& v, const QString& txtCODcli,
                                                const QString& txtNfat, bool registra);
 
 } // namespace velmo::counter

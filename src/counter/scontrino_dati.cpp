@@ -13,6 +13,9 @@
 
 namespace velmo::counter {
 
+using posting::VenditaAperta;
+using posting::numero;
+
 using vb::Currency;
 
 namespace {

@@ -3,7 +3,7 @@
 // receipts folder, listing the group's sale and gift rows and the totals of the collection
 // (Windows-1252, CR LF). The cash-register drivers read it back; the window shows a group again
 // from it.
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 
 #include <QString>
 
@@ -36,7 +36,7 @@ struct CampiIncasso {
 // "0.00" as the window shows it. False (reported) when the file cannot be written: no stale
 // file of an earlier group is left to be sent.
 bool SCRIVEfilescontrino(db::Database& db, const QString& REGCASSAtipo, const QString& PERCORSOazienda,
-                         const QString& utente, const VenditaAperta& v, CampiIncasso& campi);
+                         const QString& utente, const posting::VenditaAperta& v, CampiIncasso& campi);
 
 // The text shown for a group typed in TXTGRUSCO ("125-2") (VISUALIZZAscontrino);
 // "DATI VENDITA NON TROVATI." for a missing or empty file. Shows it in a message box.
@@ -53,6 +53,6 @@ struct Emissione {
     QString utente;
     QString NUMEROcassa = QStringLiteral("1");
 };
-int EMETTEscontrino(db::Database& db, const Emissione& e, const VenditaAperta& v, CampiIncasso& campi);
+int EMETTEscontrino(db::Database& db, const Emissione& e, const posting::VenditaAperta& v, CampiIncasso& campi);
 
 } // namespace velmo::counter

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 
-namespace velmo::app {
+namespace velmo::lookup {
 
 namespace {
 
@@ -183,7 +183,7 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
         if (q.catalogo) {                                                           // Q
             // The catalogue keeps its titles scrambled: the typed text is scrambled alike.
             c.add(QStringLiteral("TITOLO LIKE ?") + kEscape,
-                  {contiene(PWDcripta(valore, ctx().CHIAVEcatalogo, true))});
+                  {contiene(app::PWDcripta(valore, ctx().CHIAVEcatalogo, true))});
         } else {
             c.add(QStringLiteral("DESCRIZ LIKE ?") + kEscape, {contiene(valore)});
         }
@@ -279,7 +279,7 @@ QVariant ESEGUEricerca(lookup::ArgomentiRicerca& a) {
                 throw JetError(jet::ObjectInvalid, QStringLiteral("Il catalogo non è aperto."));
         } else if (q.annoPrecedente) {
             db::OpenOptions o;
-            o.password = installationSettings().passwordArchivi;
+            o.password = app::installationSettings().passwordArchivi;
             o.exclusive = ctx().APERTURAesclusiva;
             d = db::Database::open(ctx().PERCORSOannoprec1, o);
         } else {
@@ -341,4 +341,4 @@ void installaMotoreRicerca() {
     lookup::impostaMotoreRicerca([](lookup::ArgomentiRicerca& a) { return ESEGUEricerca(a); });
 }
 
-} // namespace velmo::app
+} // namespace velmo::lookup

@@ -14,7 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-namespace velmo::app {
+namespace velmo::lookup {
 
 // What the engine answers when the search found no rows, and for a single row whose returned
 // field is Null.
@@ -48,4 +48,4 @@ QVariant ESEGUEricerca(lookup::ArgomentiRicerca& a);
 // Installs the engine for RICERCAanagrafiche (the program does it at start-up).
 void installaMotoreRicerca();
 
-} // namespace velmo::app
+} // namespace velmo::lookup

@@ -8,7 +8,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 
-namespace velmo::app {
+namespace velmo::lookup {
 
 namespace {
 
@@ -137,4 +137,4 @@ QVariant RICERCAcaricoreso(const QString& codiceFornitore, const QString& tipoIn
     return r;
 }
 
-} // namespace velmo::app
+} // namespace velmo::lookup

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace velmo::app {
+namespace velmo::lookup {
 
 // The lookup definition, list kind, search field and mode of a window's search key.
 struct RicercaOperazione {
@@ -40,4 +40,4 @@ QVariant RICERCAcaricoreso(const QString& codiceFornitore, const QString& tipo, 
                            const QString& listaId, const QString& ordine, const QString& tipoOperazione,
                            bool unificaCodice = false);
 
-} // namespace velmo::app
+} // namespace velmo::lookup

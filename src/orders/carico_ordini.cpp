@@ -1,17 +1,17 @@
 #include "orders/carico_ordini.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::orders {
 
-using counter::numero;
-using counter::testoNumero;
+using posting::numero;
+using posting::testoNumero;
 using vb::Currency;
 
 namespace {

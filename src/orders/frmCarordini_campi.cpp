@@ -5,10 +5,10 @@
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
 #include "articles/ricerca_articoli.h"
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
+#include "posting/vendita_aperta.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
 #include "util/module1.h"
@@ -23,8 +23,8 @@
 
 namespace velmo::orders {
 
-using counter::numero;
-using counter::testoNumero;
+using posting::numero;
+using posting::testoNumero;
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }

@@ -4,9 +4,9 @@
 #include "orders/frmCarordini.h"
 
 #include "articles/liste_articolo.h"
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 #include "registries/servizi.h"
 #include "sales/frmVendite_campo.h"
@@ -18,8 +18,8 @@
 
 namespace velmo::orders {
 
-using counter::numero;
-using counter::testoNumero;
+using posting::numero;
+using posting::testoNumero;
 using vb::Currency;
 
 namespace {

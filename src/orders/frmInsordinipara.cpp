@@ -1,9 +1,9 @@
 #include "orders/frmInsordinipara.h"
 
-#include "orders/barra_ordini.h"
-#include "articles/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
+#include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
 #include "platform/context.h"
@@ -94,14 +94,14 @@ void frmInsordinipara::Form_Load() {
     chkartbus->setEnabled(false);
     txtdatric->setEnabled(false);
     if (ctx().DBazienda) {
-        articles::CARICAproduttori(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
         lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
-        articles::CARICAcorrelazioni(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
+        lookup::CARICAcorrelazioni(*this, kNome);
         registries::CARICAscuole(*this, kNome);
-        articles::CARICAmateria(*this, kNome);
+        lookup::CARICAmateria(*this, kNome);
         lookup::CARICAdeposito(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
     }
     for (QComboBox* c : {Produttore, Fornitore, Gruppo, DEPOsito, SCUOLA, Categorie, MATERIA, Correlazioni})
         c->setEditText(QString());

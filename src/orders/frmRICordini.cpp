@@ -1,12 +1,12 @@
 #include "orders/frmRICordini.h"
 
-#include "orders/barra_ordini.h"
 #include "articles/codice_articolo.h"
-#include "articles/combo_attributi.h"
 #include "articles/finestre.h"
 #include "company/finestre_gestione.h"
 #include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
 #include "lookup/memoria.h"
+#include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
@@ -115,17 +115,17 @@ void frmRICordini::Form_Load() {
     for (QComboBox* c : findChildren<QComboBox*>())
         c->clear();
     if (ctx().DBazienda) {
-        articles::CARICAcorrelazioni(*this, kNome);
+        lookup::CARICAcorrelazioni(*this, kNome);
         lookup::CARICAtipoarticolo(*this, kNome);
-        articles::CARICAproduttori(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
         lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
         lookup::CARICAagente(*this, kNome);
         lookup::CARICAiva(*this, kNome);
-        articles::CARICApromozioni(*this, kNome);
-        articles::CARICAmateria(*this, kNome);
+        lookup::CARICApromozioni(*this, kNome);
+        lookup::CARICAmateria(*this, kNome);
         lookup::CARICAdeposito(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
     }
     ORDINAMENTO->addItems(ordinamentiRicalcolo());
     ORDINAMENTO->setEditText(kOrdinamentoDescrizione);

@@ -45,7 +45,7 @@ struct Context {
     QString VERSIONEsistema;
     QString VERSIONEcomune;
     QString ANNOcatalogo;
-    // Colours as the language writes them (&HBBGGRR); vbColor() in app/startup.h turns one into a QColor.
+    // Colours as the language writes them (&HBBGGRR); vbColor() in util/colori.h turns one into a QColor.
     qint32 COLOREinput = 0;
     qint32 COLOREvoci = 0;
     qint32 COLOREvocifisse = 0;

@@ -22,11 +22,6 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace velmo::schema {
-struct Table;
-struct Field;
-} // namespace velmo::schema
-
 namespace velmo::db {
 
 class Recordset;
@@ -42,7 +37,7 @@ struct OpenOptions {
 struct FieldInfo {
     QString name;
     QString declaredType; // as stored in the file
-    int jetType = 0;      // schema::JetType value recovered from the declared type
+    int jetType = 0;      // JetType value recovered from the declared type
     int size = 0;         // Text(n) size, 0 otherwise
 };
 
@@ -86,8 +81,9 @@ public:
     bool fieldExists(const QString& table, const QString& field);
     QStringList tableNames();
     std::vector<FieldInfo> fields(const QString& table);
-    void createTable(const schema::Table& table);            // 3010 when it exists
-    void addField(const QString& table, const schema::Field& field); // 3191 when it exists
+    // A statement prepared before a table changed its columns keeps listing the old ones:
+    // whoever adds a column forgets the prepared statements.
+    void clearStatementCache();
 
     // Attach another file under an alias for statements that span two databases.
     void attach(const QString& path, const QString& alias, const QString& password = {});
@@ -145,6 +141,11 @@ public:
 private:
     Database* db_;
 };
+
+// The pieces of a statement that cannot take bound values (table and field definitions): a
+// quoted identifier ("a""b") and the SQL literal of a default value.
+QString quoteId(const QString& name);
+QString sqlLiteral(const QVariant& value);
 
 // A field value read from a recordset, with the conversions the callers need.
 // A Null reads as 0, "" or false through the typed getters; isNull() tells.

@@ -71,11 +71,6 @@ JetError errorOf(sqlite3* db, int rc, const QString& sql = {});
 int jetNumber(int extendedCode, const QString& message);
 [[noreturn]] void fail(int jetNumber, const QString& description);
 
-// Quoted SQL identifier ("a""b").
-QString quoteId(const QString& name);
-// Single-quoted SQL literal of a default value.
-QString sqlLiteral(const QVariant& value);
-
 // Steps a statement to the end, throwing on error; the statement is reset afterwards.
 void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql);
 

@@ -2,7 +2,7 @@
 #include "platform/db_internal.h"
 #include "platform/log.h"
 #include "platform/files.h"
-#include "schema/registry.h"
+#include "platform/jettype.h"
 
 #include <QDir>
 
@@ -36,7 +36,7 @@ int sizeIn(const QString& decl)
 
 int jetTypeOfDeclared(const QString& declared, int* size)
 {
-    using schema::JetType;
+    using db::JetType;
     const QString d = upperTrim(declared);
     int n = 0;
     JetType t{};
@@ -77,7 +77,7 @@ int jetTypeOfDeclared(const QString& declared, int* size)
 
 ValueKind kindOfJetType(int jetType)
 {
-    using schema::JetType;
+    using db::JetType;
     switch (JetType(jetType)) {
     case JetType::Boolean: return ValueKind::Boolean;
     case JetType::Byte:
@@ -362,6 +362,32 @@ void throwLast(sqlite3* db, int rc, const QString& sql)
 
 void fail(int jetNumber, const QString& description) { throw JetError(jetNumber, description); }
 
+void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        JetError e = errorOf(db, rc, sql);
+        sqlite3_reset(stmt);
+        throw e;
+    }
+    sqlite3_reset(stmt);
+}
+
+bool onNetworkShare(const QString& hostPath)
+{
+    const QString root = QDir::cleanPath(files::drivesRoot());
+    if (root.isEmpty())
+        return false;
+    const QString unc = root + QStringLiteral("/unc/");
+    return QDir::cleanPath(hostPath).startsWith(unc, Qt::CaseInsensitive);
+}
+
+} // namespace velmo::db::detail
+
+namespace velmo::db {
+
 QString quoteId(const QString& name)
 {
     QString n = name;
@@ -387,8 +413,8 @@ QString sqlLiteral(const QVariant& v)
     case QMetaType::ULong: return QString::number(v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: return QString::number(v.toDouble(), 'g', 17);
-    case QMetaType::QDate: return sqlLiteral(isoText(v.toDate()));
-    case QMetaType::QDateTime: return sqlLiteral(isoText(v.toDateTime()));
+    case QMetaType::QDate: return sqlLiteral(detail::isoText(v.toDate()));
+    case QMetaType::QDateTime: return sqlLiteral(detail::isoText(v.toDateTime()));
     default: {
         QString s = v.toString();
         s.replace(u'\'', QLatin1String("''"));
@@ -397,26 +423,4 @@ QString sqlLiteral(const QVariant& v)
     }
 }
 
-void stepAll(sqlite3* db, sqlite3_stmt* stmt, const QString& sql)
-{
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        JetError e = errorOf(db, rc, sql);
-        sqlite3_reset(stmt);
-        throw e;
-    }
-    sqlite3_reset(stmt);
-}
-
-bool onNetworkShare(const QString& hostPath)
-{
-    const QString root = QDir::cleanPath(files::drivesRoot());
-    if (root.isEmpty())
-        return false;
-    const QString unc = root + QStringLiteral("/unc/");
-    return QDir::cleanPath(hostPath).startsWith(unc, Qt::CaseInsensitive);
-}
-
-} // namespace velmo::db::detail
+} // namespace velmo::db

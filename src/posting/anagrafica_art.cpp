@@ -1,10 +1,10 @@
 #include "posting/anagrafica_art.h"
 
-#include "articles/codice_articolo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/magazzino_comune.h"
+#include "posting/verifica_record.h"
 
 namespace velmo::posting {
 
@@ -62,7 +62,7 @@ void AGGIORNAanagrafica(const QString& codice, const QString& tipoCampo, const Q
     magazzino::Modifiche m;
 
     if (tipo == QLatin1String("CODCASA")) {
-        const QString chi = articles::VERIFICArecord(QStringLiteral("CODICECASA"), nuovo, QStringLiteral("vlm_art"), QString());
+        const QString chi = VERIFICArecord(QStringLiteral("CODICECASA"), nuovo, QStringLiteral("vlm_art"), QString());
         if (chi.isEmpty() || chi.compare(codice, Qt::CaseInsensitive) == 0 ||
             domanda(QStringLiteral("Attenzione: Esiste già in articolo con questo codicecasa ") +
                         QStringLiteral("( codice ") + chi + QStringLiteral(")") +
@@ -72,7 +72,7 @@ void AGGIORNAanagrafica(const QString& codice, const QString& tipoCampo, const Q
     } else if (tipo == QLatin1String("DESCRIZ")) {
         m.imposta("DESCRIZ", nuovo);
     } else if (tipo == QLatin1String("BARCODE")) {
-        const QString chi = articles::VERIFICArecord(QStringLiteral("bc"), nuovo, QStringLiteral("vlm_art"), QString());
+        const QString chi = VERIFICArecord(QStringLiteral("bc"), nuovo, QStringLiteral("vlm_art"), QString());
         if (!chi.isEmpty() && chi.compare(codice, Qt::CaseInsensitive) != 0)
             MsgBox(QStringLiteral("Attenzione : Impossibile aggiornare, barcode già inserito (articolo codice ") + chi +
                        QStringLiteral(")."),

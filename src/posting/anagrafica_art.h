@@ -13,7 +13,7 @@ namespace velmo::posting {
 // (`listino` ending in "2" to "5", else the first), to the alternative barcode typed, or for an
 // article with variants to the list price of its variant; a zero price is asked first; a house
 // code another article has is asked first; a barcode another article has is refused (the owner
-// found by articles::VERIFICArecord). A change
+// found by VERIFICArecord). A change
 // written to the article records the working date in UMOD. A store that fails is reported.
 void AGGIORNAanagrafica(const QString& codice, const QString& tipoCampo, const QString& promozione,
                         const QString& barcodeCasella, const QString& barcode, const QString& nuovo,

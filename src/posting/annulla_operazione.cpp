@@ -332,8 +332,13 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
     try {
         db::Transaction tr(db);
         if (soloContabile) {
-            QString dove = S("OPERAZIONE = ? AND TIPOMOMA = ?");
-            QVariantList valori{o.operazione, o.tipo};
+            // A journal entry is every row of its number, whatever operation each row names;
+            // the opening movements that share a number are no part of it.
+            const bool registrazione = kind == QLatin1String("COGE");
+            QString dove = registrazione ? S("OPERAZIONE = ? AND IFNULL(TIPOMOMA, '') <> 'AC'") : S("OPERAZIONE = ? AND TIPOMOMA = ?");
+            QVariantList valori{o.operazione};
+            if (!registrazione)
+                valori << o.tipo;
             if (kind == QLatin1String("ELIMINA-INCASSO") && !o.righeIncasso.isEmpty()) {
                 QStringList segnaposti;
                 for (int n : o.righeIncasso) {

@@ -25,8 +25,9 @@ struct OperazioneDaEliminare {
     QString programma;
     // Header table ("vlm_01t", "vlm_01tb", "vlm_pr"); the rows and the VAT summary follow.
     QString tabella = QStringLiteral("vlm_01t");
-    // OPERAZIONE and TIPO of the header; for "COGE" and "ELIMINA-INCASSO" the accounting
-    // number and the TIPOMOMA of its lines.
+    // OPERAZIONE and TIPO of the header; for "ELIMINA-INCASSO" the accounting number and the
+    // TIPOMOMA of its lines; for "COGE" the accounting number alone (every line of the entry
+    // but the opening movements).
     qint64 operazione = 0;
     QString tipo;
     // "ELIMINA-INCASSO": the NUMRIGA of the collection's lines (empty: every line of the number).

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/saldi.h"
+#include "schema/create.h"
 #include "schema/registry.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void registroPronto(db::Database& db) {
     if (db.tableExists(kRegistro))
         return;
     if (const schema::Table* t = schema::registry().find(schema::DbKind::Archive, kRegistro))
-        db.createTable(*t);
+        schema::createTable(db, *t);
 }
 
 void annotaTitolare(db::Database& db, const QString& tabella, const TestataBloccabile& t, const QString& utente) {

@@ -21,7 +21,8 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-enum class Genere { Ddt, Buoni, Preventivi };
+// Differita: a delivery note taken by the deferred invoicing, which writes its own reference.
+enum class Genere { Ddt, Buoni, Preventivi, Differita };
 
 // The invoice that receives, as its header stands.
 struct Fattura {
@@ -67,8 +68,11 @@ public:
             return true;
         db::Recordset sorgente = db_.openRecordset(
             S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(t.righe), {d.operazione, f_.tipo});
-        if (sorgente.EOF_())
-            return true; // nothing of the invoice's kind: it keeps waiting
+        // Nothing of the invoice's kind: it keeps waiting. The deferred invoicing takes such a
+        // note all the same (its mark and money lines), so that it does not come back each run.
+        const bool vuota = sorgente.EOF_();
+        if (vuota && genere_ != Genere::Differita)
+            return true;
         db::Recordset testata = db_.openRecordset(S("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(t.testata),
                                                   {d.operazione, f_.tipo});
         // Checked and marked here, inside the write: whoever comes second finds it taken.
@@ -77,20 +81,22 @@ public:
             return false;
 
         QString riferimento;
-        if (genere_ == Genere::Ddt)
+        if (genere_ == Genere::Differita)
+            riferimento = d.colonna5;
+        else if (genere_ == Genere::Ddt)
             riferimento = S("Rif. DDT N. ") + d.colonna5 + S(" del ") + d.data;
         else if (genere_ == Genere::Buoni)
             riferimento = riferimenti_ ? S("Rif. Oper. N. ") + QString::number(d.operazione) + S(" del ") + d.data : QString();
         else
             riferimento = S("Rif. preventivo N. ") + QString::number(d.operazione) + S(" del ") + d.data;
-        for (int passo = 0; passo < 2 && !riferimento.isEmpty(); ++passo) {
-            rigaRiferimento(riferimento, sorgente);
+        for (int passo = 0; passo < 2 && !riferimento.isEmpty() && !vuota; ++passo) {
+            rigaRiferimento(riferimento, sorgente, testata);
             ++esito.righeAggiunte;
-            riferimento = riferimentoOrdine(testata);
+            riferimento = genere_ == Genere::Differita ? QString() : riferimentoOrdine(testata);
         }
 
         const bool ancheSorgente = genere_ == Genere::Buoni && t.righe.compare(S("vlm_01c"), Qt::CaseInsensitive) == 0;
-        for (sorgente.MoveFirst(); !sorgente.EOF_(); sorgente.MoveNext()) {
+        for (vuota ? void() : sorgente.MoveFirst(); !sorgente.EOF_(); sorgente.MoveNext()) {
             copiaRiga(sorgente);
             ++esito.righeAggiunte;
             if (ancheSorgente) {
@@ -108,7 +114,7 @@ public:
         testata.set(S("OPEFATDIF"), f_.operazione);
         testata.Update();
 
-        if (genere_ == Genere::Ddt)
+        if (genere_ == Genere::Ddt || genere_ == Genere::Differita)
             spostaMovimentiDdt(d.operazione);
         else if (genere_ == Genere::Buoni)
             spostaMovimentiBuono(d.operazione, testata[S("OPERCO")].str());
@@ -139,6 +145,7 @@ private:
     Tabelle tabelle(const DocumentoLista& d) const {
         switch (genere_) {
         case Genere::Ddt:
+        case Genere::Differita:
             return {S("vlm_01tb"), S("vlm_01cb")};
         case Genere::Preventivi:
             return {S("vlm_pr"), S("vlm_prc")};
@@ -163,7 +170,7 @@ private:
         return ++numrig_;
     }
 
-    void rigaRiferimento(const QString& testo, db::Recordset& sorgente) {
+    void rigaRiferimento(const QString& testo, db::Recordset& sorgente, const db::Recordset& testata) {
         const Context& c = ctx();
         sorgente.MoveFirst();
         QVariant tqua = S("VE"), dataop = c.DATAlavoro, ora = CREARECORDcontabile::oraCorrente(), tipof = S("F9"),
@@ -183,6 +190,10 @@ private:
         } else if (genere_ == Genere::Preventivi) {
             tqua = sorgente[S("TQUA")].value();
             tipof = sorgente[S("TIPOF")].value();
+        } else if (genere_ == Genere::Differita) {
+            // Dated as the note, in the main store.
+            dataop = testata[S("DATA")].value();
+            tipof = QString();
         }
         righe_.AddNew();
         righe_.set(S("NUMRIG"), prossimaRiga());
@@ -204,6 +215,10 @@ private:
         righe_.set(S("DESCRIZ"), testo);
         righe_.set(S("TIPOF"), tipof);
         righe_.set(S("MAGA"), maga);
+        if (genere_ == Genere::Differita) {
+            righe_.set(S("DASTAMP"), S("S"));
+            righe_.set(S("OPETESTATA"), f_.operazione);
+        }
         righe_.Update();
     }
 
@@ -215,6 +230,12 @@ private:
         righe_.set(S("OPERAZIONE"), f_.operazione);
         righe_.set(S("TMOV"), QString());
         righe_.set(S("NUMRIG"), prossimaRiga());
+        if (genere_ == Genere::Differita) {
+            righe_.set(S("CLIFOR"), f_.clifor);
+            righe_.set(S("TCLIFOR"), f_.tclifor);
+            righe_.set(S("UTENTE"), ctx().UTENTEcorrente);
+            righe_.set(S("DATAP"), sorgente[S("DATAOP")].value());
+        }
         // An estimate's copies keep its own marks. A delivery document's copies always name
         // the invoice in OPEFATDIF: the stock they stand for was moved by the document, and
         // deleting the invoice must not give it back a second time. The older form sets no
@@ -380,6 +401,23 @@ EsitoFatturazione FATTURAbuoni(db::Recordset& testata, const QString&, const QLi
 
 EsitoFatturazione FATTURApreve(db::Recordset& testata, const QString&, const QList<DocumentoLista>& lista) {
     return fattura(testata, lista, Genere::Preventivi, true);
+}
+
+bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& riferimento) {
+    db::Database& db = *ctx().DBazienda;
+    Fattura f;
+    f.operazione = testata[S("OPERAZIONE")].toLong();
+    f.tipo = testata[S("TIPO")].str();
+    f.clifor = testata[S("CLIFOR")].str();
+    f.tclifor = testata[S("TCLIFOR")].str();
+    f.codiva = testata[S("CODIVA")].str();
+    Fatturazione lavoro(db, f, Genere::Differita, true);
+    DocumentoLista d;
+    d.operazione = ddt;
+    d.spuntato = true;
+    d.colonna5 = riferimento;
+    EsitoFatturazione esito;
+    return lavoro.documento(d, esito);
 }
 
 void LIBERAfatturati(db::Database& db, qint64 operazione, const QString& tipo) {

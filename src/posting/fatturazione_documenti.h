@@ -47,6 +47,13 @@ EsitoFatturazione FATTURAbuoni(db::Recordset& testata, const QString& lato, cons
 // store, at the working date.
 EsitoFatturazione FATTURApreve(db::Recordset& testata, const QString& lato, const QList<DocumentoLista>& lista);
 
+// The deferred invoicing's share, inside the caller's transaction: delivery note `ddt` taken
+// whole into the invoice `testata` stands on, behind one reference row of text `riferimento`
+// dated as the note, its rows copied, its header marked and its money lines moved, as
+// FATTURAddt does. False when the note is no longer waiting to be invoiced. A note without
+// rows of the invoice's kind adds nothing and stays as it is.
+bool FATTURAddtDifferita(db::Recordset& testata, qint64 ddt, const QString& riferimento);
+
 // The links that an invoice's deletion undoes: every delivery note, voucher, sale and estimate
 // invoiced into operation `operazione` of kind `tipo` waits to be invoiced again, its rows
 // unmarked, and the money lines moved onto the invoice go back to the document they came

@@ -5,8 +5,10 @@
 #include "printing/frmAnteprima.h"
 #include "printing/frmSELstamodulo.h"
 #include "printing/frmparametri.h"
+#include "printing/stampa_ddt.h"
 #include "printing/stampa_fatture.h"
 #include "printing/stampa_ricevuta.h"
+#include "printing/stampa_ricevute.h"
 
 namespace velmo::printing {
 
@@ -16,6 +18,10 @@ void registerPrinting() {
     forms::registerForm(QStringLiteral("frmparametri"), [] { return new frmparametri; });
     if (!findPrintModule(QStringLiteral("STAMPAfatture")))
         registerPrintModule(QStringLiteral("STAMPAfatture"), &STAMPAfatture);
+    registerPrintModule(QStringLiteral("STAMPAddt"), &STAMPAddt);
+    registerPrintModule(QStringLiteral("STAMPAricevuta"), &STAMPAricevuta);
+    registerPrintModule(QStringLiteral("STAMPAcarico"), &STAMPAcarico);
+    registerPrintModule(QStringLiteral("STAMPArichfiscale"), &STAMPArichfiscale);
     if (!findPrintModule(QStringLiteral("STAMPAricprenot")))
         registerPrintModule(QStringLiteral("STAMPAricprenot"), &STAMPAricprenot);
     setPrintEntry(eseguiStampa);

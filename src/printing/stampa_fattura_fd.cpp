@@ -5,6 +5,7 @@
 #include "platform/db.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
+#include "posting/tipi_movimento.h"
 #include "printing/stampa_fatture.h"
 #include "printing/stampa_fatture_campi.h"
 
@@ -85,8 +86,7 @@ void FatturaFD::cliente() {
     } else if (nome.size() == 27) {
         dato(nome, y, x);
     } else {
-        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
-        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
+        const int taglio = campi::taglioNome(nome);
         dato(nome.left(taglio) + S("_"), y += 250, x);
         dato(nome.mid(taglio, 20), y += 250, x);
     }
@@ -224,9 +224,7 @@ void FatturaFD::rigaArticolo(db::Recordset& r) {
     const QString tipoMov = txt(r, S("TQUA")).toUpper();
     QString importo;
     if (tipoMov == QLatin1String("OC")) {
-        dato(um == QLatin1String("SS") ? S("Omaggio")
-             : txt(r, S("TIPO")).toUpper() == QLatin1String("NC") ? S("Reso da cli.") : S("Sco. merce"),
-             y_, 9400);
+        dato(um == QLatin1String("SS") ? S("Omaggio") : posting::VEDETIPOoperazione(S("OC"), txt(r, S("TIPO"))), y_, 9400);
     } else if (tipoMov == QLatin1String("VP")) {
         dato(S("Prenotazione"), y_, 8100);
     } else {
@@ -326,10 +324,13 @@ void FatturaFD::totali() {
         yi += 150;
     }
 
+    // The total's place on the form moves left as the text grows, 100 twips a character.
     const QString t = vb::Format(totaleCastelletto(castelletto), S("#,##0.00"));
+    const int n = int(t.size());
+    const long scosta = n >= 4 && n <= 9 ? 750 - 100 * (n - 4) : 0;
     pic_.font.size = 14;
     pic_.font.bold = true;
-    dato(t, kFinePagina + 1500, 10800 - static_cast<long>(pic_.TextWidth(t)));
+    dato(t, kFinePagina + 1500, 9400 + scosta);
     pic_.font.bold = false;
 }
 

@@ -386,46 +386,19 @@ void Fattura::cornice() {
 
 void Fattura::ditta() {
     if (ctx().LOGOfattura) {
-        QImage logo = company::CARICASALVAIMG(S("C"), S("DITTA"), false);
+        // A logo larger than the company's corner is drawn smaller, so that it never covers
+        // the customer or the payment band.
+        const QImage logo = campi::logoDitta(kLogoLarghezza, kLogoAltezza);
         if (!logo.isNull()) {
-            // A logo larger than the company's corner is drawn smaller (its own resolution
-            // raised), so that it never covers the customer or the payment band.
-            const double dpmX = logo.dotsPerMeterX() > 0 ? logo.dotsPerMeterX() : 3780.0;
-            const double dpmY = logo.dotsPerMeterY() > 0 ? logo.dotsPerMeterY() : 3780.0;
-            const double twipX = logo.width() / dpmX * 39.37007874 * 1440, twipY = logo.height() / dpmY * 39.37007874 * 1440;
-            const double scala = std::max({1.0, twipX / kLogoLarghezza, twipY / kLogoAltezza});
-            logo.setDotsPerMeterX(qRound(dpmX * scala));
-            logo.setDotsPerMeterY(qRound(dpmY * scala));
             STAMPAimmagine(logo, 100, 100, c_.A_stavid, c_.A_MIAST);
             return;
         }
     }
-    const QStringList& e = c_.RIGHEintestazione;
-    if (riga(13, e).trimmed().toUpper() == QLatin1String("NO")) return;
     long y = 100;
-    auto metti = [&](const QString& t) {
+    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, true)) {
         dato(t, y, 100);
         y += 250;
-    };
-    metti(riga(1, e));
-    metti(riga(2, e));
-    metti(riga(3, e));
-    const QString piva = riga(4, e).trimmed(), cf = riga(5, e).trimmed();
-    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
-        metti(S("Partita Iva ") + piva);
-        metti(S("Codice Fiscale ") + cf);
-    } else {
-        metti(riga(6, e));
     }
-    if (!riga(9, e).isEmpty()) metti(riga(9, e));
-    if (riga(12, e).size() > 35) {
-        metti(riga(11, e));
-        metti(riga(10, e));
-    } else if (!riga(12, e).isEmpty()) {
-        metti(riga(12, e));
-    }
-    for (int n : {15, 16, 14, 17})
-        if (!riga(n, e).isEmpty()) metti(riga(n, e));
 }
 
 void Fattura::cliente() {
@@ -442,8 +415,7 @@ void Fattura::cliente() {
             dato(riga(2, d), y, 6000);
         }
     } else {
-        auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
-        const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
+        const int taglio = campi::taglioNome(nome);
         if (nome.size() == 27) {
             dato(nome, y, 6000);
         } else {

@@ -4,7 +4,9 @@
 #include "platform/vb.h"
 
 #include <QDate>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -19,6 +21,29 @@ inline vb::Currency cur(const db::Recordset& rs, const QString& f) {
 // Right-aligned in a column of `n` characters; a longer number keeps all its digits.
 inline QString dx(const QString& s, int n) { return s.trimmed().rightJustified(n, QLatin1Char(' ')); }
 inline QString sx(const QString& s, int n) { return s.trimmed().leftJustified(n, QLatin1Char(' ')); }
+
+// A number right-aligned in a column: the pattern applied, never cut.
+inline QString numeroDx(vb::Currency v, const QString& formato, int n) { return dx(vb::Format(v, formato), n); }
+// A discount as the rows print it: nothing for nought, else the pattern ("0.00" or "0").
+inline QString sconto(vb::Currency v, const QString& formato) {
+    return v.isZero() ? QString() : vb::Format(v, formato);
+}
+// Dates of a field as the prints write them: the pattern for a date, the stored text for
+// anything else, empty for Null.
+QString dataCampo(const db::Recordset& rs, const QString& f, const QString& formato);
+
+// Where a party name too long for its line is cut: after the 24th character when it is a
+// vowel, else after the 25th when that is one, else after the 26th.
+int taglioNome(const QString& nome);
+
+// The company lines of a document heading from the heading entries (1..21): name, street,
+// town, the fiscal line or lines, phone, web and e-mail; with `registri` the share-capital,
+// chamber-of-commerce and register lines after them. Empty when entry 13 says "NO".
+QStringList righeDitta(const QStringList& e, bool registri);
+
+// The company logo made to fit a corner of the page (a larger one is drawn smaller, its own
+// resolution raised); a null picture when the company keeps none.
+QImage logoDitta(double larghezza, double altezza);
 
 // The rate text of a VAT code, looked up once per print. An empty code has no rate to show;
 // an unknown code is reported once by the lookup and the print goes on with an empty text.

@@ -83,7 +83,7 @@ void frmAcqMaster::RICHIAMAoperazione() {
         return;
     }
     const bool ddt = OPTddt->isChecked();
-    const QString scelta = app::RICERCAcaricoreso(codice, QStringLiteral("OPE-CAR"), ddt ? QStringLiteral("DF") : QString(),
+    const QString scelta = lookup::RICERCAcaricoreso(codice, QStringLiteral("OPE-CAR"), ddt ? QStringLiteral("DF") : QString(),
                                                   QStringLiteral("H-ACQ"), QStringLiteral(" order by NOME,DATA"),
                                                   QStringLiteral("AM"))
                                .toString();

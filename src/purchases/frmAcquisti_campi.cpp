@@ -4,7 +4,6 @@
 // payment entry and the free destination.
 #include "purchases/frmAcquisti.h"
 
-#include "app/startup.h"
 #include "company/numeratori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -13,6 +12,7 @@
 #include "posting/testata.h"
 #include "purchases/campi_acquisto.h"
 #include "sales/frmVendite_campo.h"
+#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QCheckBox>

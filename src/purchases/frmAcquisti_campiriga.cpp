@@ -4,20 +4,20 @@
 // surcharge, mark-ups and sale prices.
 #include "purchases/frmAcquisti.h"
 
-#include "app/startup.h"
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/anagrafica_art.h"
 #include "posting/calcolo.h"
+#include "posting/riga_vendita.h"
 #include "posting/tipi.h"
 #include "purchases/campi_acquisto.h"
 #include "purchases/riga_acquisto.h"
 #include "sales/campi_regole.h"
 #include "sales/frmVendite_campo.h"
+#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -392,7 +392,7 @@ void frmAcquisti::CALCOLAtotaleriga() {
     if (!totale)
         return;
     txttotrig->setText(posting::calcolo::testoImporto(*totale));
-    const vb::Currency quantita = counter::numero(txtqua->text());
+    const vb::Currency quantita = posting::numero(txtqua->text());
     if (!totale->isZero() && !quantita.isZero())
         TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));
 }
@@ -485,12 +485,12 @@ void frmAcquisti::txtpre_LostFocus() {
 void frmAcquisti::VISUALIZZAgiacenzavariante() {
     if (txtgen1->text().isEmpty() || !ctx().DBazienda)
         return;
-    counter::RigaBanco riga;
+    posting::RigaBanco riga;
     riga.TXTCODART = txtcodart->text().trimmed();
     riga.TXTGEN1 = txtgen1->text();
     riga.TXTGEN2 = txtgen2->text();
     riga.TIPOarticolo = op.TIPOarticolo;
-    const std::optional<counter::GiacenzaVariante> g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
+    const std::optional<posting::GiacenzaVariante> g = posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
     if (!g)
         return;
     const bool lotto = op.TIPOarticolo.toUpper() == QLatin1String("L");

@@ -1,13 +1,12 @@
 // The purchase window: load, colours, the combos of coded lists, activation and unload.
 #include "purchases/frmAcquisti.h"
 
-#include "app/frmMain.h"
-#include "app/startup.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/liste_codificate.h"
 #include "platform/context.h"
 #include "platform/printer.h"
+#include "util/colori.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -2,10 +2,10 @@
 // its payments, and the supplier payment entry.
 #include "purchases/frmAcquisti.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/movimenti_acquisto.h"
 #include "purchases/saldo_acquisto.h"
 #include "sales/documento_vendita.h"
@@ -98,7 +98,7 @@ void frmAcquisti::AGGIORNAsaldo() {
     const SaldoAcquisto saldo = calcolaSaldo(
         tabelle(), st.TOTALEdare, st.TOTALEavere,
         PiedeReso{TXTTOTPIEDE->text(), txtspetra->text(), txtspeimp->text(), txtspeese->text()});
-    const QString testo = counter::formato2(saldo.differenza);
+    const QString testo = posting::formato2(saldo.differenza);
     for (QLineEdit* e : {TXTDIF, txtPdiff, txtAdiff}) {
         e->setText(testo);
         QPalette p = e->palette();

@@ -3,21 +3,21 @@
 // archive is in righe_acquisto and lista_righe_acquisto.
 #include "purchases/frmAcquisti.h"
 
-#include "app/startup.h"
 #include "articles/frmArticoli.h"
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
-#include "platform/forms.h"
-#include "counter/banco_comune.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "posting/anagrafica_art.h"
 #include "posting/iva_data.h"
+#include "posting/riga_vendita.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/campi_acquisto.h"
 #include "purchases/lista_righe_acquisto.h"
 #include "registries/servizi.h"
+#include "util/colori.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -168,7 +168,7 @@ void frmAcquisti::CARICAarticolo() {
     op.Txtedi = campo(art, "CODICEPRO");
     txtprod->setText(op.Txtedi);
     op.TXTultPREACQ = campo(art, "PREZZOA");
-    op.TXTPESOART = counter::testoNumero(art[s("PESO")].cur());
+    op.TXTPESOART = posting::testoNumero(art[s("PESO")].cur());
     txtbar->setText(campo(art, "BC"));
     txtBCori->setText(txtbar->text());
     op.ARTICOLOconai = art[s("CONAI")].toBool();
@@ -183,7 +183,7 @@ void frmAcquisti::CARICAarticolo() {
     st.TIPOVARIANTEart = op.TIPOarticolo;
     const Currency giacenza = art[s("GIACENZA")].cur();
     if (resoFornitore() && op.TIPOarticolo.isEmpty() && !Txtdes->text().isEmpty())
-        txtqua->setText(counter::testoNumero(giacenza < Currency() ? -giacenza : giacenza));
+        txtqua->setText(posting::testoNumero(giacenza < Currency() ? -giacenza : giacenza));
     st.LUNGHEZZAvariante = op.TIPOarticolo == QLatin1String("L") ? 20 : varianti ? 5 : 0;
     if (varianti) {
         txtpre->clear();
@@ -209,7 +209,7 @@ void frmAcquisti::CARICAarticolo() {
         }
         txtgen1->setMaxLength(op.TIPOarticolo == QLatin1String("L") ? 10 : 5);
     }
-    txtgia->setText(counter::testoNumero(giacenza));
+    txtgia->setText(posting::testoNumero(giacenza));
 
     // The last purchase from this supplier and the totals with him.
     const QString fornitore = txtCODcli->text().trimmed();
@@ -222,9 +222,9 @@ void frmAcquisti::CARICAarticolo() {
         const QDate d = pc[s("UDATA")].date();
         txtultdata->setText(d.isValid() ? d.toString(s("dd/MM/yy")) : campo(pc, "UDATA"));
         txtultqua->setText(vb::Format(pc[s("UQUA")].cur().toDouble(), ctx().FORMATOquantita));
-        txtultpre->setText(counter::testoNumero(pc[s("UPREZZO")].cur()));
+        txtultpre->setText(posting::testoNumero(pc[s("UPREZZO")].cur()));
         if (!pc[s("PREZZOLORDO")].isNull())
-            txtpre->setText(counter::testoNumero(pc[s("PREZZOLORDO")].cur()));
+            txtpre->setText(posting::testoNumero(pc[s("PREZZOLORDO")].cur()));
         TXTSCO1->setText(campo(pc, "ULTIMOSCONTO"));
     }
     db::Recordset p = db.openRecordset(s("SELECT * FROM vlm_01p WHERE CODARTIC = ? AND CODCLIFOR = ? AND CLIFOR = 'F'"),
@@ -348,7 +348,7 @@ void frmAcquisti::mostraTotali() {
     TXTTOTPARPRE->setText(vb::Format(op.totali.TXTTOTPARPRE.toDouble(), s("0.00")));
     TXTTOTQUA->setText(vb::Format(op.totali.txtTOTqua.toDouble(), s("0.00")));
     txtartoval->setText(vb::Format(op.totali.txtartoval.toDouble(), s("0.00")));
-    TXTCOLLI->setText(counter::testoNumero(op.totali.TXTCOLLI));
+    TXTCOLLI->setText(posting::testoNumero(op.totali.TXTCOLLI));
 }
 
 QString frmAcquisti::SCRIVEriga(const QString& tasto, const QString& movimento, double) {
@@ -462,7 +462,7 @@ void frmAcquisti::CONTROLLArighe() {
         return;
     const DocumentoAcquisto d = documentoAperto();
     int ultima = 0;
-    if (!counter::CONTROLLAnumerorighe(*ctx().DBazienda, d.righe(), d.operazione, d.tabelle.tipo.trimmed(), ultima))
+    if (!posting::CONTROLLAnumerorighe(*ctx().DBazienda, d.righe(), d.operazione, d.tabelle.tipo.trimmed(), ultima))
         op.NUMEROriga = ultima;
     RScorpo->Requery();
 }
@@ -525,8 +525,8 @@ void frmAcquisti::F10articolo() {
                 s("SELECT GIACENZA, ULTIMOPREZZO FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?"),
                 {codice, ctx().DEPOSITOprincipale, chiave});
             if (!v.EOF_()) {
-                txtqua->setText(v[s("GIACENZA")].isNull() ? s("1") : counter::testoNumero(v[s("GIACENZA")].cur()));
-                txtpre->setText(counter::testoNumero(v[s("ULTIMOPREZZO")].cur()));
+                txtqua->setText(v[s("GIACENZA")].isNull() ? s("1") : posting::testoNumero(v[s("GIACENZA")].cur()));
+                txtpre->setText(posting::testoNumero(v[s("ULTIMOPREZZO")].cur()));
             }
         }
     }
@@ -563,7 +563,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
                         if (vb::IsNumeric(listini[i]->text()))
                             ctx().DBazienda->execute(
                                 QStringLiteral("UPDATE vlm_art SET %1 = ? WHERE CODICE = ?").arg(QLatin1String(campi[i])),
-                                {counter::numero(listini[i]->text()).toVariant(), txtcodart->text().trimmed()});
+                                {posting::numero(listini[i]->text()).toVariant(), txtcodart->text().trimmed()});
                 }
                 dopoScrittura();
             }
@@ -582,7 +582,7 @@ void frmAcquisti::ESEGUEtastoFarticoli(int k) {
             return;
         case 2:
             if (vb::IsNumeric(txtqua->text())) {
-                posting::MODIFICAscorta(counter::numero(txtqua->text()), txtcodart->text().trimmed(), s("GIACEN"));
+                posting::MODIFICAscorta(posting::numero(txtqua->text()), txtcodart->text().trimmed(), s("GIACEN"));
                 CARICAarticolo();
             } else {
                 riferisce(s("Digitare la quantità da aggiungere o diminuire al valore attuale della scorta minima."));

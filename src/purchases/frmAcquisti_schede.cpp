@@ -4,13 +4,13 @@
 // conventions: focus colours, Enter to the next field, function keys to the window.
 #include "purchases/frmAcquisti.h"
 
-#include "app/startup.h"
 #include "company/numeratori.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/iva.h"
 #include "purchases/riga_acquisto.h"
+#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QComboBox>

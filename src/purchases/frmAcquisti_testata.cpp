@@ -14,7 +14,7 @@
 namespace velmo::purchases {
 
 void frmAcquisti::CERCAoperazione(const QString& tasto) {
-    const QString numero = app::RICERCAmovimaga(keyBar(), tasto, PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
+    const QString numero = lookup::RICERCAmovimaga(keyBar(), tasto, PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
     if (numero.isEmpty()) {
         TXTTESTricerca->setFocus();
         return;

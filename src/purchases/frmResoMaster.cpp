@@ -141,7 +141,7 @@ void frmResoMaster::RICHIAMAoperazione() {
         return;
     }
     const bool ddt = OPTddt->isChecked();
-    const QString scelta = app::RICERCAcaricoreso(codice, QStringLiteral("OPE-RES"),
+    const QString scelta = lookup::RICERCAcaricoreso(codice, QStringLiteral("OPE-RES"),
                                                   ddt ? QStringLiteral("DF") : QStringLiteral("FN"), QStringLiteral("H-RES"),
                                                   QStringLiteral(" order by NOME,DATA"), QStringLiteral("BF"))
                                .toString();

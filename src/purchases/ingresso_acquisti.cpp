@@ -1,7 +1,5 @@
 #include "purchases/ingresso_acquisti.h"
 
-#include "app/frmMain.h"
-#include "app/startup.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "platform/context.h"
@@ -11,7 +9,9 @@
 #include "purchases/frmAcquisti.h"
 #include "registries/tabelle_codici.h"
 #include "sales/frmComodo.h"
+#include "util/colori.h"
 #include "util/commands.h"
+#include "util/icone.h"
 #include "util/module1.h"
 
 #include <QApplication>

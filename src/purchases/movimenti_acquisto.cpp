@@ -1,11 +1,11 @@
 #include "purchases/movimenti_acquisto.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 #include "util/module1.h"
 
@@ -14,8 +14,8 @@
 namespace velmo::purchases {
 
 using vb::Currency;
-using counter::formato2;
-using counter::numero;
+using posting::formato2;
+using posting::numero;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "purchases/numeri_acquisto.h"
 
-#include "counter/banco_comune.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
 namespace velmo::purchases {
@@ -87,11 +87,11 @@ bool ASSEGNAnumero(db::Database& db, const TabelleAcquisto& t, qint64 operazione
         QVariantList valori{numero, sezione, data(dataTesto)};
         if (vb::IsNumeric(n.TXTPESO)) {
             campi << s("PESO = ?");
-            valori << counter::numero(n.TXTPESO).toVariant();
+            valori << posting::numero(n.TXTPESO).toVariant();
         }
         if (vb::IsNumeric(n.TXTCOLLI)) {
             campi << s("TOTCOLLI = ?");
-            valori << counter::numero(n.TXTCOLLI).toVariant();
+            valori << posting::numero(n.TXTCOLLI).toVariant();
         }
         if (ddt) {
             if (vb::IsDate(n.TXTDATAINITRA)) {

@@ -1,10 +1,10 @@
 #include "purchases/prenotazioni_carico.h"
 
-#include "counter/banco_comune.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "platform/mail.h"
+#include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
 #include <QLocale>
@@ -96,7 +96,7 @@ EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint6
                 righeLog << (buste[s("OPERAZIONE")].isNull()
                                  ? QString()
                                  : QStringLiteral("%1").arg(buste[s("OPERAZIONE")].toLong(), 6, 10, QLatin1Char('0'))) +
-                                s("-_-1") + buste[s("CODICE")].str() + s("-_-2") + counter::testoNumero(servita);
+                                s("-_-1") + buste[s("CODICE")].str() + s("-_-2") + posting::testoNumero(servita);
             }
         }
         if (!files::writeBytes(log, QByteArray()) || (!righeLog.isEmpty() && !files::writeLines(log, righeLog))) {

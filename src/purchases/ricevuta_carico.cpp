@@ -1,6 +1,6 @@
 #include "purchases/ricevuta_carico.h"
 
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::purchases {
 
@@ -9,13 +9,13 @@ namespace {
 QString campo(vb::Currency c) { return vb::Format(c, QStringLiteral("000000000.00")); }
 
 QString casella(const QString& testo) {
-    return vb::IsNumeric(testo.trimmed()) ? campo(counter::numero(testo.trimmed())) : testo;
+    return vb::IsNumeric(testo.trimmed()) ? campo(posting::numero(testo.trimmed())) : testo;
 }
 
 } // namespace
 
 QString PREPARAriepilogo(const DatiRicevuta& d) {
-    const vb::Currency credito = vb::IsNumeric(d.TXTTOTCRE.trimmed()) ? counter::numero(d.TXTTOTCRE.trimmed()) : vb::Currency();
+    const vb::Currency credito = vb::IsNumeric(d.TXTTOTCRE.trimmed()) ? posting::numero(d.TXTTOTCRE.trimmed()) : vb::Currency();
     QString r;
     r += QStringLiteral("-?1") + casella(d.txtartv);
     r += QStringLiteral("-?2") + casella(d.txtvalv);

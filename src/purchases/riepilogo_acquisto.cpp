@@ -1,15 +1,15 @@
 #include "purchases/riepilogo_acquisto.h"
 
-#include "counter/banco_comune.h"
 #include "lookup/codici.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/operazione_acquisto.h"
 
 namespace velmo::purchases {
 
-using counter::numero;
+using posting::numero;
 using vb::Currency;
 
 namespace {
@@ -56,7 +56,7 @@ bool SALVAriepilogoAcquisto(db::Database& db, const TabelleAcquisto& t, qint64 o
     if (!numero(r.txtconai).isZero() && !conai.isNull() && conai.cur().isZero())
         r.txtconai = s("0");
     else if (numero(r.txtconai).isZero())
-        r.txtconai = conai.isNull() ? s("0") : counter::testoNumero(conai.cur());
+        r.txtconai = conai.isNull() ? s("0") : posting::testoNumero(conai.cur());
     if (cambiato && !modificabile) {
         MsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."), dialogs::vbOKOnly);
         return false;

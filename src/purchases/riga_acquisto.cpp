@@ -1,10 +1,10 @@
 #include "purchases/riga_acquisto.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::purchases {
 
@@ -30,7 +30,7 @@ QString prezzoScorporato(double prezzo, double aliquota, const QString& formatoP
 bool CALCOLAprezzivendita(PrezziVendita& p) {
     const QString prezzo = p.txtpre.trimmed();
     if (prezzo.isEmpty() || prezzo == QLatin1String(",") || !vb::IsNumeric(prezzo) ||
-        counter::numero(prezzo).isZero())
+        posting::numero(prezzo).isZero())
         return false;
     auto zero = [](QString& t) {
         if (t.trimmed().isEmpty())
@@ -42,17 +42,17 @@ bool CALCOLAprezzivendita(PrezziVendita& p) {
     for (QString& s : p.sconti)
         zero(s);
 
-    Currency s1 = counter::numero(p.sconti[0]), s2 = counter::numero(p.sconti[1]), s3 = counter::numero(p.sconti[2]),
-             s4 = counter::numero(p.sconti[3]);
+    Currency s1 = posting::numero(p.sconti[0]), s2 = posting::numero(p.sconti[1]), s3 = posting::numero(p.sconti[2]),
+             s4 = posting::numero(p.sconti[3]);
     const QString codice = p.Txtiva.trimmed();
-    const Currency netto = posting::SCORPORAprezzo(counter::numero(prezzo), s1, s2, s3, s4, {}, false, codice, {},
+    const Currency netto = posting::SCORPORAprezzo(posting::numero(prezzo), s1, s2, s3, s4, {}, false, codice, {},
                                                    QStringLiteral("VF"), false, true);
-    const Currency maggiorazione = counter::numero(p.txtmag);
+    const Currency maggiorazione = posting::numero(p.txtmag);
     const Currency base = netto + posting::calcolo::percento(netto, maggiorazione);
     const Currency iva = ctx().PREZZIivacompresa.toUpper() == QLatin1String("S") ? posting::aliquotaIva(codice)
                                                                                    : Currency();
     for (int k = 0; k < 5; ++k) {
-        const Currency ricarico = counter::numero(p.ricarichi[k]);
+        const Currency ricarico = posting::numero(p.ricarichi[k]);
         if (maggiorazione.isZero() && ricarico.isZero())
             continue;
         Currency v = base + posting::calcolo::percento(base, ricarico);

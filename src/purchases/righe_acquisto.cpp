@@ -1,7 +1,5 @@
 #include "purchases/righe_acquisto.h"
 
-#include "counter/banco_comune.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -10,14 +8,16 @@
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
+#include "posting/riga_vendita.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
 namespace velmo::purchases {
 
-using counter::numero;
-using counter::testoNumero;
+using posting::numero;
+using posting::testoNumero;
 using vb::Currency;
 namespace calcolo = posting::calcolo;
 
@@ -151,7 +151,7 @@ posting::RichiestaRiga richiesta(const DocumentoAcquisto& d, const RigaAcquisto&
     q.tasto = tasto;
     q.scontoDefiscalizzato = d.DEFISCALIZZAsconto ? -1 : 0;
     q.data = d.DATAoper.isValid() ? d.DATAoper : ctx().DATAlavoro;
-    q.maga = counter::codiceDeposito(r.CMBdeposito);
+    q.maga = posting::codiceDeposito(r.CMBdeposito);
     q.dataRichiamo = r.TXTDATArichi;
     q.dataScadenzaTesto = r.txtdatsca;
     q.descrizVariante = r.TXTdesvar;
@@ -190,7 +190,7 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
         if (!art[QLatin1String(campo)].str().isEmpty())
             linee << art[QLatin1String(campo)].str();
     art.Close();
-    const QString legame = counter::testoLegame(rigaArticolo, riga.TXTCODART);
+    const QString legame = posting::testoLegame(rigaArticolo, riga.TXTCODART);
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
@@ -286,7 +286,7 @@ void storna(db::Database& db, const DocumentoAcquisto& d, Recordsets& rs, int nu
     // articles) are taken back first.
     if (codice.isEmpty())
         return;
-    const QString legame = counter::testoLegame(numrig, codice).toUpper();
+    const QString legame = posting::testoLegame(numrig, codice).toUpper();
     QList<int> legate;
     db::Recordset l = db.openRecordset(
         QStringLiteral("SELECT NUMRIG FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(LEGATOA) = ? "

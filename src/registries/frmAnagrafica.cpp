@@ -2,14 +2,14 @@
 // key dispatch, page clicks and field colours.
 #include "registries/frmAnagrafica.h"
 
-#include "app/startup.h"
 #include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
+#include "ui_frmAnagrafica.h"
+#include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
-#include "ui_frmAnagrafica.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "posting/tipi_movimento.h"
@@ -71,9 +72,30 @@ frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
     LISTA = ui.LISTA;
     connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     collegaTastiScheda();
-    connect(LISTA, &QTreeWidget::itemDoubleClicked, this, [this] { Unload(); });
+    connect(keyButton(5), &QPushButton::clicked, this, [this] {
+        if (DA_DOVE == QLatin1String("PARTAPE"))
+            FINEselezione();
+    });
+    connect(LISTA, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (DA_DOVE != QLatin1String("PARTAPE"))
+            Unload();
+    });
+    connect(LISTA, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* r) {
+        if (DA_DOVE == QLatin1String("PARTAPE"))
+            TICCAclick(r);
+    });
     onKeyDown(LISTA, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (DA_DOVE == QLatin1String("PARTAPE")) {
+            if (invio && LISTA->currentItem())
+                TICCAinvio(LISTA->currentItem());
+            else if (e->key() == Qt::Key_F5)
+                FINEselezione();
+            else
+                return false;
+            return true;
+        }
+        if (invio) {
             Unload();
             return true;
         }
@@ -92,7 +114,135 @@ frmHelp& help() {
     return *forms::instance<frmHelp>(QStringLiteral("frmHelp"));
 }
 
-void frmHelp::ESEGUEtastoESC() { Unload(); }
+void frmHelp::ESEGUEtastoESC() {
+    // Esc leaves the open-items card without handing anything over.
+    if (DA_DOVE == QLatin1String("PARTAPE")) {
+        for (int i = 0; i < LISTA->topLevelItemCount(); ++i)
+            LISTA->topLevelItem(i)->setText(7, QString());
+        PARTITEticcate = 0;
+    }
+    chiusuraDaCodice_ = true;
+    Unload();
+    chiusuraDaCodice_ = false;
+}
+
+void frmHelp::FINEselezione() {
+    chiusuraDaCodice_ = true;
+    Unload();
+    chiusuraDaCodice_ = false;
+}
+
+bool frmHelp::Form_QueryUnload(UnloadMode mode) {
+    if (DA_DOVE == QLatin1String("PARTAPE") && (chiusuraDaCodice_ || mode == UnloadMode::FormCode))
+        consegnaPartite();
+    return false;
+}
+
+namespace {
+vb::Currency numero(const QString& t, bool* ok = nullptr) {
+    bool buono = vb::IsNumeric(t);
+    const vb::Currency c = buono ? vb::Currency::parse(t.trimmed()) : vb::Currency();
+    if (ok)
+        *ok = buono;
+    return c;
+}
+QString testoImporto(vb::Currency c) {
+    QString t = vb::Format(c, s("0.0000"));
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+} // namespace
+
+void frmHelp::mostraTotale() {
+    TXTpartite->setText(s("Totale Partite Selezionate € ") + vb::Format(A_giace, s("0.00")));
+}
+
+void frmHelp::TICCAclick(QTreeWidgetItem* r) {
+    if (!r)
+        return;
+    if (PARTITEticcate >= 7) {
+        MsgBox(s("Attenzione: Raggiunto in limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
+        LISTA->setFocus();
+    }
+    bool ok = false;
+    if (r->text(7).toUpper() == QLatin1String("OK")) {
+        const vb::Currency incasso = numero(r->text(5));
+        const vb::Currency residuo = numero(r->text(8)) + incasso;
+        r->setText(7, QString());
+        r->setText(8, testoImporto(residuo));
+        r->setText(5, s("0"));
+        --PARTITEticcate;
+        A_giace -= r->text(6) == QLatin1String("NC") ? -incasso : incasso;
+    } else if (r->text(7).isEmpty()) {
+        numero(r->text(5), &ok);
+        if (!ok)
+            r->setText(5, s("0"));
+        numero(r->text(8), &ok);
+        if (!ok)
+            r->setText(8, s("0"));
+        const std::optional<QString> risposta = InputBox(s("Digitare l'importo incassato\r\n\r\n"), QString(), r->text(8));
+        if (!risposta || risposta->trimmed().isEmpty() || !vb::IsNumeric(*risposta)) {
+            LISTA->setFocus();
+            return;
+        }
+        vb::Currency importo = numero(*risposta);
+        if (risposta->contains(QLatin1Char('.'))) {
+            MsgBox(s("Attenzione: Valore immesso errato, utilizzare la virgola per i decimali."), dialogs::vbOKOnly);
+            importo = vb::Currency();
+        }
+        ++PARTITEticcate;
+        A_giace += r->text(6) == QLatin1String("NC") ? -importo : importo;
+        r->setText(8, testoImporto(numero(r->text(8)) - importo));
+        r->setText(5, testoImporto(numero(r->text(5)) + importo));
+        if (!importo.isZero())
+            r->setText(7, s("OK"));
+    }
+    LISTA->setFocus();
+    if (PARTITEticcate != 7)
+        keyButton(5)->setEnabled(true);
+    mostraTotale();
+}
+
+void frmHelp::TICCAinvio(QTreeWidgetItem* r) {
+    if (PARTITEticcate == 7)
+        MsgBox(s("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
+    bool ok = false;
+    const vb::Currency residuo = numero(r->text(8), &ok);
+    const vb::Currency importo = ok && !r->text(8).isEmpty() ? residuo : numero(r->text(4));
+    if (r->text(7).toUpper() == QLatin1String("OK")) {
+        r->setText(7, QString());
+        --PARTITEticcate;
+        A_giace -= importo;
+    } else if (r->text(7).isEmpty()) {
+        r->setText(7, s("Ok"));
+        ++PARTITEticcate;
+        A_giace += importo;
+    }
+    LISTA->setFocus();
+    mostraTotale();
+    if (PARTITEticcate != 0)
+        keyButton(5)->setEnabled(true);
+}
+
+// One hand-off file per ticked line, numbered from 1 in the list's order: five fields of ten
+// characters (document, operation, date, amount collected or amount, kind).
+void frmHelp::consegnaPartite() {
+    const QString cartella = files::joinWin(ctx().PERCORSOazienda, s("temp"));
+    int n = 0;
+    for (int i = 0; i < LISTA->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* r = LISTA->topLevelItem(i);
+        if (r->text(7).toUpper() != QLatin1String("OK"))
+            continue;
+        auto campo = [](const QString& v) { return v.left(10).leftJustified(10, QLatin1Char(' ')); };
+        const QString importo = vb::IsNumeric(r->text(5)) ? r->text(5) : r->text(4);
+        const QString linea = campo(r->data(0, Qt::UserRole).toString().toUpper()) + campo(r->text(11)) +
+                              campo(r->text(1)) + campo(importo) + campo(r->text(6));
+        files::writeLine(files::joinWin(cartella, QString::number(++n) + s("-PARTITA")), linea);
+    }
+}
 
 void frmHelp::Form_Activate() { LISTA->setFocus(); }
 
@@ -115,7 +265,17 @@ void frmHelp::Form_Load() {
     for (int i = 0; i < titoli.size(); ++i)
         LISTA->setColumnWidth(i, larghezzaTwips(i < LUNcampo.size() ? LUNcampo[i] : 0) / kTwipsPerPixel);
     Anagrafici->setVisible(false);
-    TXTpartite->setVisible(false);
+    const bool partite = DA_DOVE == QLatin1String("PARTAPE");
+    TXTpartite->setVisible(partite);
+    PARTITEticcate = 0;
+    A_giace = vb::Currency();
+    if (QPushButton* f5 = keyButton(5)) {
+        f5->setText(partite ? s("F&5 Fine selezione partite") : s("F&5"));
+        f5->setVisible(partite || DA_DOVE == QLatin1String("SCHEART"));
+        f5->setEnabled(!partite);
+    }
+    if (partite)
+        TXTpartite->setText(s("Totale Partite Selezionate "));
     impostaScheda();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -155,7 +315,8 @@ void frmHelp::AGGIUNGErigalista() {
         if (nome == QLatin1String("TQUA") && DETTALIOTIPO) {
             const QString tipo = rs.hasField(s("TIPO")) && !rs[s("TIPO")].isNull() ? rs[s("TIPO")].str() : cella;
             cella = posting::VEDETIPOoperazione(cella, tipo);
-        } else if ((nome == QLatin1String("DATA") || nome == QLatin1String("DATAP") || nome == QLatin1String("DATAOP")) &&
+        } else if ((nome == QLatin1String("DATA") || nome == QLatin1String("DATAP") || nome == QLatin1String("DATAOP") ||
+                    nome == QLatin1String("DATAINS")) &&
                    v.date().isValid()) {
             cella = vb::Format(v.date(), s("dd/mm/yy"));
         }
@@ -166,6 +327,19 @@ void frmHelp::AGGIUNGErigalista() {
     if (RITcampo >= 0 && RITcampo < nomi.size())
         item->setData(0, Qt::UserRole, rs.field(RITcampo).str());
     dopoRiga(item);
+}
+
+// An open item: number, date, document, side, amount, collected "0", kind, mark, residual,
+// party, account, operation; the document is the line's key.
+void frmHelp::rigaPartita() {
+    const db::Recordset& rs = *MIORS;
+    const vb::Currency importo = rs[s("IMPORTODOC")].cur();
+    const vb::Currency residuo = importo - rs[s("TOTPARTITA")].cur();
+    QTreeWidgetItem* item =
+        riga({rs[s("OPERAZIONE")].str(), vb::dateText(rs[s("DATAINS")].date()), rs[s("DOCUMENTO")].str(),
+              rs[s("SEZIONE")].str(), vb::Format(importo, s("0.00")), s("0"), rs[s("TIPOMOMA")].str(), QString(),
+              vb::Format(residuo, s("0.00")), rs[s("TCLIFOR")].str(), rs[s("CONTO")].str(), rs[s("OPERMOMA")].str()});
+    item->setData(0, Qt::UserRole, rs[s("DOCUMENTO")].str());
 }
 
 // The adoptions the opener handed over, after the card's rows: code, description, volume, house
@@ -245,6 +419,46 @@ bool schedaVariazioni(const RichiestaScheda& r) {
     return true;
 }
 
+// The rows of an account with an amount (the open ones registering a document, for the open
+// items), in order of entry date.
+bool schedaConto(const RichiestaScheda& r) {
+    const bool partite = r.tipoScheda == QLatin1String("PARTAPE");
+    const QString tipo = r.codice2.toUpper();
+    const QString anagrafica = tipo == QLatin1String("C") ? s("vlm_cl") : tipo == QLatin1String("F") ? s("vlm_fo")
+                               : partite                   ? s("vlm_fo")
+                                                           : s("vlm_con");
+    QString sql = s("SELECT vlm_01m.OPERAZIONE, vlm_01m.DATAINS, vlm_01m.DESCRIZIONE, vlm_01m.DOCUMENTO, vlm_01m.SEZIONE, "
+                    "vlm_01m.IMPORTODOC, vlm_01m.OPERMOMA, vlm_01m.TCLIFOR, vlm_01m.TIPOMOMA, vlm_01m.CONTO, "
+                    "vlm_01m.TOTPARTITA FROM vlm_01m LEFT JOIN %1 ON vlm_01m.CONTO = %1.CODICE "
+                    "WHERE vlm_01m.CONTO = ? AND vlm_01m.TCLIFOR = ? AND IFNULL(vlm_01m.IMPORTODOC, 0) <> 0")
+                      .arg(anagrafica);
+    if (partite)
+        sql += s(" AND IFNULL(vlm_01m.TESTPARTITA, '') <> 'C' AND (vlm_01m.DAMAGAZZ = 1 OR vlm_01m.MOVFAT = 1)");
+    sql += s(" ORDER BY vlm_01m.DATAINS, vlm_01m.OPERAZIONE, vlm_01m.NUMRIGA");
+    db::Recordset rs = archivioAzienda().openRecordset(sql, {r.codice1, partite ? r.codice2 : tipo});
+    if (rs.EOF_())
+        return false;
+    const int n = rs.RecordCount();
+    frmHelp& h = help();
+    const QString titolo = partite ? s("partite aperte ") : s("scheda contabile ");
+    h.INTESTA = s("Archivio ") + titolo + s(" (") + QString::number(n) +
+                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    if (partite) {
+        h.Intestazionetabella = s("Ope.Coge|Data|Documento|Sez.|Importo|Incasso|Tipo|Selezione|Residuo|clifor|conto|oper");
+        h.LUNcampo = {8, 10, 10, 6, 10, 8, 4, 9, 9, 0, 0, 0};
+        h.DA_DOVE = s("PARTAPE");
+    } else {
+        h.Intestazionetabella = s("Ope.Coge|Data|Descrizione|Documento|Sezione|Importo|Op-Mag");
+        h.LUNcampo = {10, 10, 30, 10, 8, 8, 7, 0, 0, 0, 0};
+        h.DA_DOVE = tipo == QLatin1String("F") ? s("SCHECONFOR") : tipo == QLatin1String("C") ? s("SCHECONCLI") : s("VISSCHE");
+    }
+    h.NOMcampi = s("operazione|DATAINS|Descrizione|Documento|SEZIONE|IMPORTODOC|opermoma|tclifor|tipomoma|conto");
+    h.RITcampo = 3;
+    h.DETTALIOTIPO = false;
+    h.MIORS = std::move(rs);
+    return true;
+}
+
 } // namespace
 
 bool PREPARAscheda(RichiestaScheda& r) {
@@ -256,6 +470,8 @@ bool PREPARAscheda(RichiestaScheda& r) {
         return schedaMovimenti(r);
     if (r.tipoScheda == QLatin1String("VISVARIAZ"))
         return schedaVariazioni(r);
+    if (r.tipoScheda == QLatin1String("VISSCHE") || r.tipoScheda == QLatin1String("PARTAPE"))
+        return schedaConto(r);
     const Presentazione* p = presentazione(r.tipoScheda);
     if (!p) {
         nonDisponibile(s("la scheda movimenti"));

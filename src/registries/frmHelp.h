@@ -5,6 +5,7 @@
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "posting/totali_movimenti.h"
+#include "platform/vb.h"
 #include "registries/servizi.h"
 
 #include <QList>
@@ -39,8 +40,8 @@ public:
     std::optional<db::Recordset> MIORStb;  // the card's rows of the delivery documents
     bool A_RIEPILOGO = false;              // the summary by movement type closes the card
     vb::Currency A_giaini;                 // opening stock of the article card
-    vb::Currency A_giace;                  // stock the opener shows ("Giacenza finale")
-    bool A_giacePassata = false;
+    // The stock the opener shows, for the article card's "Giacenza finale".
+    std::optional<vb::Currency> giacenzaMostrata;
     QString CODICEscheda;                  // whose card it is: article, party or operation
 
     QGroupBox* AZIONI = nullptr;
@@ -59,10 +60,19 @@ public:
     // The running total of the variations listed (stock-variation card).
     vb::Currency totaleVariazioni() const { return totaleVariazioni_; }
     posting::TotaliMovimenti TOTALItipooperazione{};
+    // The open-items card ("PARTAPE"): a click ticks a line with the amount collected (asked),
+    // Enter ticks or unticks it with its residual; F5 ends the selection and hands the ticked
+    // lines over.
+    void TICCAclick(QTreeWidgetItem* riga);
+    void TICCAinvio(QTreeWidgetItem* riga);
+    void FINEselezione();
+    int PARTITEticcate = 0;
+    vb::Currency A_giace;  // running total of the ticked items
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_QueryUnload(UnloadMode mode) override;
 
 private:
     void AGGIUNGErigalista();
@@ -85,6 +95,10 @@ private:
     void leggeCampi();
     QList<QTreeWidgetItem*>* lotto_ = nullptr;
     db::FieldValue campo(int posizione) const;
+    void rigaPartita();
+    void mostraTotale();
+    void consegnaPartite();
+    bool chiusuraDaCodice_ = false;
     void adozioniAnnoPrecedente();
     QTreeWidgetItem* riga(const QStringList& celle);
 };
@@ -93,9 +107,10 @@ private:
 frmHelp& help();
 
 // Prepares `help()` for the card `r` asks for; true when it has rows (the caller then shows it
-// modally). The previous-year operation card ("SCHE-VEAP", read from `r.archivio`) and the open
-// order lines of an article ("STATO-ORD", `r.codice1`) are built; any other card says it is not
-// available and gives false.
+// modally). The previous-year operation card ("SCHE-VEAP", read from `r.archivio`), the open
+// order lines of an article ("STATO-ORD", `r.codice1`), the account card ("VISSCHE") and the open
+// items of a customer or supplier ("PARTAPE") of account `r.codice1` and kind `r.codice2` are
+// built; any other card says it is not available and gives false.
 bool PREPARAscheda(RichiestaScheda& r);
 
 // The movement cards: of an article ("SCHEART", this year's rows and those of the delivery

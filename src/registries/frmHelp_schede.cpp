@@ -108,8 +108,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
     h.MIORStb.reset();
     h.CODICEscheda = r.codice1;
     h.A_giaini = r.giacenzaIniziale.value_or(vb::Currency());
-    h.A_giace = r.giacenza.value_or(vb::Currency());
-    h.A_giacePassata = r.giacenza.has_value();
+    h.giacenzaMostrata = r.giacenza;
     // The variant kind of an article card (the party kind of the other cards).
     const QString tipoParte = r.tipoCliFor.toUpper();
     db::Database& arc = archivioAzienda();
@@ -268,9 +267,9 @@ void frmHelp::impostaScheda() {
     QFont f(s("Courier New"));
     f.setPointSize(is(DA_DOVE, "STATO-ORD") ? 9 : 10);
     LISTA->setFont(f);
-    for (int k = 5; k <= 9; ++k)
+    for (int k = is(DA_DOVE, "PARTAPE") ? 6 : 5; k <= 9; ++k)
         if (QPushButton* b = keyButton(k))
-            b->setText(k == 5 ? s("F&5") : k == 6 ? s("F&6") : s("F&") + QString::number(k));
+            b->setText(s("F&") + QString::number(k));
     Lblcitta->setStyleSheet(QString());
     Lblcitta->setToolTip(QString());
     // The data frame shows whose card was asked for, read from the archive.
@@ -306,8 +305,8 @@ void frmHelp::impostaScheda() {
         // A registry without the town column shows the code and name alone.
     }
     if (is(DA_DOVE, "SCHEART")) {
-        if (A_giacePassata)
-            Txtcitta->setText(posting::calcolo::testoImporto(A_giace));
+        if (giacenzaMostrata)
+            Txtcitta->setText(posting::calcolo::testoImporto(*giacenzaMostrata));
         keyButton(8)->setText(s("F&8 Anteprima"));
         keyButton(9)->setText(s("F&9 Stampa"));
     }
@@ -327,9 +326,13 @@ void frmHelp::leggeRighe() {
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     auto legge = [&] {
         leggeCampi();
-        for (; !MIORS->EOF_(); MIORS->MoveNext())
-            if (!articolo || rigaDaMostrare())
+        const bool partite = is(DA_DOVE, "PARTAPE");
+        for (; !MIORS->EOF_(); MIORS->MoveNext()) {
+            if (partite)
+                rigaPartita();
+            else if (!articolo || rigaDaMostrare())
                 AGGIUNGErigalista();
+        }
     };
     if (!MIORS && MIORStb) {
         MIORS = std::move(MIORStb);
@@ -493,8 +496,9 @@ void frmHelp::righeChiusura() {
     posting::TOTALIZZAtipooperazione(TOTALItipooperazione, QString(), QString(), vb::Currency(), zero, false, true,
                                      s(posting::kSchedaMovimenti), vb::Currency(), vb::Currency(), &lista);
     // The stock the opener showed, as it passed it.
-    if (A_giacePassata && !A_giace.isZero())
-        riga({QString(), s("Giacenza finale"), QString(), QString(), QString(), posting::calcolo::testoImporto(A_giace)});
+    if (giacenzaMostrata && !giacenzaMostrata->isZero())
+        riga({QString(), s("Giacenza finale"), QString(), QString(), QString(),
+              posting::calcolo::testoImporto(*giacenzaMostrata)});
     if (is(DA_DOVE, "SCHEART")) {
         keyButton(5)->setText(s("F&4 Visualizza solo prenotazioni"));
         keyButton(6)->setText(s("F&6 Visualizza solo vendite"));

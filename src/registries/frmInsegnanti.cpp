@@ -1,7 +1,7 @@
 #include "registries/frmInsegnanti.h"
 
-#include "articles/combo_attributi.h"
 #include "lookup/codici.h"
+#include "lookup/combo_attributi.h"
 #include "lookup/memoria.h"
 #include "lookup/nuovicodici.h"
 #include "lookup/ricerca.h"
@@ -81,7 +81,7 @@ void frmInsegnanti::Form_Load() {
         MATERIA[size_t(i)]->clear();
     }
     CARICAscuole(*this, QStringLiteral("frmInsegnanti"));
-    articles::CARICAmateria(*this, QStringLiteral("frmInsegnanti"));
+    lookup::CARICAmateria(*this, QStringLiteral("frmInsegnanti"));
     IMPOSTAtastiricerca();
     setWindowTitle(QStringLiteral("Gestione Insegnanti"));
 }

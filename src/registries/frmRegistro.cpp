@@ -1,6 +1,5 @@
 #include "registries/frmRegistro.h"
 
-#include "app/startup.h"
 #include "lookup/controlli.h"
 #include "lookup/memoria.h"
 #include "lookup/nuovicodici.h"
@@ -10,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "registries/tabelle_codici.h"
+#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QApplication>

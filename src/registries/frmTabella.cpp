@@ -1,6 +1,5 @@
 #include "registries/frmTabella.h"
 
-#include "app/startup.h"
 #include "lookup/codici.h"
 #include "lookup/controlli.h"
 #include "lookup/memoria.h"
@@ -11,6 +10,7 @@
 #include "platform/jeterror.h"
 #include "platform/vb.h"
 #include "registries/tabelle_codici.h"
+#include "util/colori.h"
 #include "util/edition.h"
 #include "util/module1.h"
 

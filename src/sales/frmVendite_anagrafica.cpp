@@ -5,9 +5,9 @@
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "sales/apertura_documento.h"
 #include "sales/cliente_documento.h"
-#include "counter/banco_comune.h"
 
 #include <QApplication>
 
@@ -125,7 +125,7 @@ void frmVendite::RIFIUTAcliente() {
 QString frmVendite::titoloDocumento() const {
     const QString dataDoc = RStesta && !RStesta->eof() ? vb::dateText((*RStesta)[s("DATA")].date()) : QString();
     return s(" - Oper. ") + TXTTESTricerca->text() + s(" del ") + dataDoc + s(" -Cl: ") + txtCODcli->text() + s("   ") +
-           Txtdescriz->text() + s("   ") + s(" -Saldo ") + vb::Format(counter::numero(txtsaldo->text()), s("0.00")) +
+           Txtdescriz->text() + s("   ") + s(" -Saldo ") + vb::Format(posting::numero(txtsaldo->text()), s("0.00")) +
            s(" -") + INTESTA_form;
 }
 

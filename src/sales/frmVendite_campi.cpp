@@ -3,7 +3,6 @@
 // the customer code.
 #include "sales/frmVendite.h"
 
-#include "app/startup.h"
 #include "articles/codice_articolo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"

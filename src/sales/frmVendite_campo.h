@@ -3,9 +3,9 @@
 #include "sales/campi_regole.h"
 #include "util/module1.h"
 
-#include "counter/banco_comune.h"
 #include "platform/vb.h"
 #include "posting/iva.h"
+#include "posting/vendita_aperta.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -90,10 +90,10 @@ inline std::optional<vb::Currency> totaleRigaDigitata(QLineEdit* qua, QLineEdit*
     for (QLineEdit* e : {pre, sco[0], qua})
         if (e->text() == QLatin1String(",") || e->text() == QLatin1String("-"))
             return std::nullopt;
-    vb::Currency prezzo = counter::numero(pre->text());
-    return posting::SCORPORAsconto(counter::numero(sco[0]->text()), counter::numero(sco[1]->text()),
-                                   counter::numero(sco[2]->text()), counter::numero(sco[3]->text()),
-                                   counter::numero(qua->text()), prezzo);
+    vb::Currency prezzo = posting::numero(pre->text());
+    return posting::SCORPORAsconto(posting::numero(sco[0]->text()), posting::numero(sco[1]->text()),
+                                   posting::numero(sco[2]->text()), posting::numero(sco[3]->text()),
+                                   posting::numero(qua->text()), prezzo);
 }
 
 } // namespace velmo::sales::campo

@@ -3,10 +3,10 @@
 // salva_vendita, numeri_vendita, pagamenti_vendita) and shows what they give back.
 #include "sales/frmVendite.h"
 
-#include "counter/banco_comune.h"
-#include "counter/fusione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/accorpa_vendita.h"
+#include "posting/vendita_aperta.h"
 #include "sales/numeri_vendita.h"
 #include "sales/pagamenti_vendita.h"
 #include "sales/righe_vendita.h"
@@ -20,7 +20,7 @@
 namespace velmo::sales {
 
 using vb::Currency;
-using counter::formato2;
+using posting::formato2;
 
 namespace {
 
@@ -50,7 +50,7 @@ bool suRiga(db::Recordset* rs, int numrig) {
 void frmVendite::SCEGLIEcliente() {
     const Context& c = ctx();
     setEnabled(false);
-    counter::eliminaSceltaCliente(c.PERCORSOprogramma, c.UTENTEcorrente);
+    posting::eliminaSceltaCliente(c.PERCORSOprogramma, c.UTENTEcorrente);
     app::Richiesta q;
     q.modale = true;
     q.membri = {{s("DA_DOVE"), s("VENFATDDT")}};
@@ -59,7 +59,7 @@ void frmVendite::SCEGLIEcliente() {
     ANAgrafica->setCurrentIndex(0);
     setEnabled(true);
     // "1234567890" (nothing chosen) and the generic customer come back empty.
-    st.CODICEclientescelto = counter::clienteSceltoAccorpa(c.PERCORSOprogramma, c.UTENTEcorrente);
+    st.CODICEclientescelto = posting::clienteSceltoAccorpa(c.PERCORSOprogramma, c.UTENTEcorrente);
     st.OPERAZIONEnuova = !st.CODICEclientescelto.isEmpty() && st.CODICEclientescelto != QLatin1String("IOIO");
 }
 

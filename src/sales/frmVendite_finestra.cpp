@@ -1,11 +1,11 @@
 // The sales-document window: load, colours, the combos of coded lists, activation and unload.
 #include "sales/frmVendite.h"
 
-#include "app/startup.h"
 #include "lookup/codici.h"
 #include "lookup/liste_codificate.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/colori.h"
 
 #include <QApplication>
 #include <array>

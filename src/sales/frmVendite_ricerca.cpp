@@ -15,7 +15,7 @@ QString frmVendite::programmaRicerca() const {
 }
 
 void frmVendite::CERCAoperazione(const QString& tasto) {
-    const QString numero = app::RICERCAmovimaga(keyBar(), tasto, programmaRicerca(), TXTTESTricerca->text(), ARK_TVEN);
+    const QString numero = lookup::RICERCAmovimaga(keyBar(), tasto, programmaRicerca(), TXTTESTricerca->text(), ARK_TVEN);
     QApplication::processEvents();
     if (numero.isEmpty()) {
         TXTTESTricerca->setFocus();

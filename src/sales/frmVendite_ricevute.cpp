@@ -2,9 +2,9 @@
 // forms, and the summary string every document print receives.
 #include "sales/frmVendite.h"
 
-#include "counter/scontrino_cartaceo.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
+#include "posting/scontrino_cartaceo.h"
 #include "sales/riepilogo_documento.h"
 #include "util/module1.h"
 
@@ -39,7 +39,6 @@ void frmVendite::STAMPAricevutavendita(QString modo) {
         codice = QStringLiteral("RICPREV");
         modo = QStringLiteral("V");
     }
-    counter::registraStampaRicevuta();
     const QString modulo = st.XMODULOric.isEmpty() ? QStringLiteral("SN") : st.XMODULOric;
     const float copie = st.COPIEricevuta > 0 ? static_cast<float>(st.COPIEricevuta) : 1.0F;
     printing::STAmpe(modo, codice, modulo, copie, QStringLiteral("VENFAT"), RStesta.get(), RScorpo.get(), RSiva.get(),

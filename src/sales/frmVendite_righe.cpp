@@ -5,13 +5,13 @@
 
 #include "articles/compatibili.h"
 #include "articles/liste_articolo.h"
-#include "counter/banco_righe.h"
-#include "counter/banco_stato_riga.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
-#include "posting/iva.h"
 #include "posting/calcolo.h"
+#include "posting/iva.h"
+#include "posting/riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
 #include "registries/servizi.h"
 #include "sales/apertura_documento.h"
 #include "sales/articolo_vendita.h"
@@ -41,13 +41,13 @@ Documento frmVendite::documento() const {
 
 TotaliVendita frmVendite::totaliFinestra() const {
     TotaliVendita t;
-    t.totali.TXTTOTOPE = counter::numero(TXTTOTOPE->text());
-    t.totali.Txttotpar = counter::numero(Txttotpar->text());
-    t.totali.txtTOTqua = counter::numero(txtTOTqua->text());
-    t.totali.TXTTOTPARPRE = counter::numero(TXTTOTPARPRE->text());
+    t.totali.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
+    t.totali.Txttotpar = posting::numero(Txttotpar->text());
+    t.totali.txtTOTqua = posting::numero(txtTOTqua->text());
+    t.totali.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
     // Weight and parcels are read as the window shows them, with the decimal comma.
-    t.TXTPESO = counter::numero(TXTPESO->text());
-    t.TXTCOLLI = counter::numero(TXTCOLLI->text());
+    t.TXTPESO = posting::numero(TXTPESO->text());
+    t.TXTCOLLI = posting::numero(TXTCOLLI->text());
     return t;
 }
 
@@ -259,12 +259,12 @@ void frmVendite::CALCOLAtotaleriga() {
 void frmVendite::VISUALIZZAgiacenzavariante() {
     if (txtgen1->text().isEmpty())
         return;
-    counter::RigaBanco riga;
+    posting::RigaBanco riga;
     riga.TXTCODART = txtcodart->text();
     riga.TXTGEN1 = txtgen1->text();
     riga.TXTGEN2 = txtgen2->text();
     riga.TIPOarticolo = st.TIPOarticolo;
-    const std::optional<counter::GiacenzaVariante> g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
+    const std::optional<posting::GiacenzaVariante> g = posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, riga);
     if (!g)
         return;
     if (st.TIPOarticolo == QLatin1String("L")) {
@@ -341,7 +341,7 @@ void frmVendite::IMPOSTAtastiriga() {
 // --- the change of a selected row ------------------------------------------------------------------
 
 void frmVendite::MODIFICAriga() {
-    if (!counter::abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
+    if (!posting::abilitatoModifiche(ctx().UTENTEabilitatomodifiche))
         return;
     for (int n = 1; n <= 11; ++n)
         tasto(n, QString(), false);
@@ -431,7 +431,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
         if (!libero)
             return;
         if (vb::IsNumeric(txtqua->text())) {
-            posting::MODIFICAscorta(counter::numero(txtqua->text()), codice, s("SCORTA"));
+            posting::MODIFICAscorta(posting::numero(txtqua->text()), codice, s("SCORTA"));
             CARICAarticolo();
         } else {
             MsgBox(s("Digitare la quantità da aggiungere o diminuire al valore attuale della scorta minima."),
@@ -499,11 +499,11 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
                 return;
             }
         }
-        if (SCRIVEriga(s("F5"), s("VP"), counter::numero(txtqua->text())).isEmpty())
+        if (SCRIVEriga(s("F5"), s("VP"), posting::numero(txtqua->text())).isEmpty())
             fineRiga();
         return;
     case 6:
-        if (libero && SCRIVEriga(s("F6"), s("OC"), counter::numero(txtqua->text())).isEmpty())
+        if (libero && SCRIVEriga(s("F6"), s("OC"), posting::numero(txtqua->text())).isEmpty())
             fineRiga();
         return;
     case 8:
@@ -556,7 +556,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
             }
             txtgen1->setFocus();
         } else {
-            counter::RigaBanco riga;
+            posting::RigaBanco riga;
             riga.TXTCODART = codice;
             riga.Txtcodcas = Txtcodcas->text();
             riga.txtdes = Txtdes->text();
@@ -566,7 +566,7 @@ void frmVendite::ESEGUEtastoFarticoli(int n) {
             riga.TXTGEN2 = txtgen2->text();
             riga.TIPOarticolo = st.TIPOarticolo;
             riga.BARCODEalternativo = st.BARCODEalternativo;
-            counter::AGGIORNAcampoarticolo(riga, st.CAMPOaggiorna, st.CODICEpromozione, LIStino->currentText(),
+            posting::AGGIORNAcampoarticolo(riga, st.CAMPOaggiorna, st.CODICEpromozione, LIStino->currentText(),
                                            txtcodint->text());
             const QHash<QString, QLineEdit*> campi{{s("CODCASA"), Txtcodcas}, {s("DESCRIZ"), Txtdes},
                                                    {s("BARCODE"), txtbar},    {s("PREZZO"), txtpre},

@@ -2,10 +2,10 @@
 // the stored body notes that F9 turns into description rows.
 #include "sales/frmVendite.h"
 
-#include "counter/scontrino_cartaceo.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/printer_run.h"
+#include "posting/scontrino_cartaceo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,7 +61,6 @@ void frmVendite::STAMPAdocumento(const QString& modo, const QString& codice, flo
 // A delivery note's receipt: the company record where a sale's receipt has its VAT summary and
 // accounting lines, which a delivery note does not have.
 void frmVendite::STAMPAricevutaddt(const QString& modo) {
-    counter::registraStampaRicevuta();
     std::optional<db::Recordset> ditta = recordDitta();
     db::Recordset* pDitta = ditta ? &*ditta : nullptr;
     Disabilita d(this, true);

@@ -2,10 +2,10 @@
 #include "sales/frmVendite.h"
 
 #include "articles/ricerca_articoli.h"
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
+#include "posting/vendita_aperta.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -267,7 +267,7 @@ void frmVendite::ESEGUEtastoF1() {
             return;
         }
         // A document already settled or in the customer's favour takes a payment only when asked.
-        if (counter::numero(txtPdiff->text()) < vb::Currency() &&
+        if (posting::numero(txtPdiff->text()) < vb::Currency() &&
             MsgBox(QStringLiteral("Attenzione: Operazione già chiusa o comunque a credito del cliente. Inserire comunque "
                                   "un pagamento ? "),
                    dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)

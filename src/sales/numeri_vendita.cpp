@@ -1,9 +1,9 @@
 #include "sales/numeri_vendita.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/vendita_aperta.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -105,9 +105,9 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
         h.set(QLatin1String(g.campoSezione), QString::number(sezione));
         h.set(QLatin1String(g.campoData), vb::parseDate(n.data));
         if (vb::IsNumeric(n.peso))
-            h.set(s("PESO"), counter::numero(n.peso).toVariant());
+            h.set(s("PESO"), posting::numero(n.peso).toVariant());
         if (vb::IsNumeric(n.colli))
-            h.set(s("TOTCOLLI"), counter::numero(n.colli).toVariant());
+            h.set(s("TOTCOLLI"), posting::numero(n.colli).toVariant());
         if (g.ddt) {
             if (vb::IsDate(n.dataTrasporto))
                 h.set(s("DATAtrasporto"), vb::parseDate(n.dataTrasporto));

@@ -1,11 +1,11 @@
 #include "sales/pagamenti_vendita.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "util/module1.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 namespace velmo::sales {
 
 using vb::Currency;
-using counter::formato2;
-using counter::numero;
+using posting::formato2;
+using posting::numero;
 
 namespace {
 
@@ -268,14 +268,14 @@ Movimenti CARICAmovimenti(db::Database& db, const Documento& d, const QString& t
                 testo += s("da consegnare");
             else
                 testo += s(" consegnato il ") + vb::dateText(f(s("DATACONSBUONO")).date());
-            m.righe << rigaFissa({}, testo, s("Dare"), counter::testoNumero(buono));
+            m.righe << rigaFissa({}, testo, s("Dare"), posting::testoNumero(buono));
             m.TOTALEdare += buono;
         }
         if (f(s("USATOCONTABILIZZATO")).str().toUpper() == QLatin1String("S"))
             m.TOTALEdare += f(s("TOTALEAU")).cur();
         const Currency cedole = f(s("VALCEDVERSATI")).cur();
         if (!cedole.isZero()) {
-            m.righe << rigaFissa({}, s("Valore delle cedole"), s("Dare"), counter::testoNumero(cedole));
+            m.righe << rigaFissa({}, s("Valore delle cedole"), s("Dare"), posting::testoNumero(cedole));
             m.TOTALEdare += cedole;
         }
     }

@@ -1,7 +1,7 @@
 #include "sales/riepilogo_documento.h"
 
-#include "counter/scontrino_cartaceo.h"
 #include "platform/context.h"
+#include "posting/scontrino_cartaceo.h"
 
 namespace velmo::sales {
 
@@ -9,7 +9,7 @@ namespace {
 // Readers take twelve characters after a tag: a negative value keeps its sign inside them
 // ("-00000012,55") rather than pushing its last digit out.
 QString dodici(vb::Currency c) {
-    const QString t = counter::valoreRiepilogo(c);
+    const QString t = posting::valoreRiepilogo(c);
     if (t.startsWith(QLatin1Char('-')) && t.size() == 13 && t.at(1) == QLatin1Char('0'))
         return QLatin1Char('-') + t.mid(2);
     return t;
@@ -28,7 +28,7 @@ QString PREPARAriepilogo(const DatiRiepilogo& d, const posting::ArrayContabili& 
     QString r;
     for (int i = 0; i < 12; ++i)
         r += QLatin1String(tag[i]) + valoreRiepilogo(d.contatori[i]);
-    const QString zero = counter::valoreRiepilogo(vb::Currency());
+    const QString zero = posting::valoreRiepilogo(vb::Currency());
     r += QStringLiteral("-?DN-?E") + zero + QStringLiteral("-?F") + zero;
     vb::Currency ricavi;
     const Context& c = ctx();
@@ -40,7 +40,7 @@ QString PREPARAriepilogo(const DatiRiepilogo& d, const posting::ArrayContabili& 
     }
     r += QStringLiteral("-?G") + dodici(ricavi);
     r += QStringLiteral("-?M") + valoreRiepilogo(d.differenza);
-    r += QStringLiteral("-?N") + counter::valoreRiepilogo(vb::Currency::fromInt(d.soloMovimentiGiorno ? 1 : 0));
+    r += QStringLiteral("-?N") + posting::valoreRiepilogo(vb::Currency::fromInt(d.soloMovimentiGiorno ? 1 : 0));
     r += QStringLiteral("-?O") + dodici(d.totaleDare);
     return r;
 }

@@ -1,14 +1,14 @@
 #include "sales/righe_vendita.h"
 #include "sales/righe_vendita_quote.h"
 
-#include "articles/composizione.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
+#include "posting/riga_vendita.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
@@ -16,8 +16,8 @@
 namespace velmo::sales {
 
 using vb::Currency;
-using counter::formato2;
-using counter::numero;
+using posting::formato2;
+using posting::numero;
 
 namespace quote {
 
@@ -107,7 +107,7 @@ posting::RichiestaRiga richiesta(const Documento& d, const RigaVendita& r, Recor
     q.tasto = tasto;
     q.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
     q.data = ctx().DATAlavoro;
-    q.maga = counter::codiceDeposito(r.CMBdeposito);
+    q.maga = posting::codiceDeposito(r.CMBdeposito);
     q.peso = numero(r.TXTPESOART);
     q.dataScadenza = ctx().DATAlavoro;
     q.dataProduzione = ctx().DATAlavoro;
@@ -197,7 +197,7 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
         if (!art[QLatin1String(campo)].str().isEmpty())
             linee << art[QLatin1String(campo)].str();
     art.Close();
-    const QString legame = counter::testoLegame(rigaArticolo, w.riga.TXTCODART);
+    const QString legame = posting::testoLegame(rigaArticolo, w.riga.TXTCODART);
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(w.d, w.riga, w.rs, w.tasto, w.tqua);
@@ -218,17 +218,17 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
 // component was declined at the below-cost question: the whole row is then given up.
 bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ultima, QList<int>& legate,
                       TotaliVendita& totali) {
-    const std::vector<articles::RigaComponente> componenti = articles::ESPLODEcomposizione(w.riga.TXTCODART, quantita);
-    const QString legame = counter::testoLegame(rigaComposto, w.riga.TXTCODART);
+    const std::vector<posting::RigaComponente> componenti = posting::ESPLODEcomposizione(w.riga.TXTCODART, quantita);
+    const QString legame = posting::testoLegame(rigaComposto, w.riga.TXTCODART);
     SenzaAvvisoPrezzoZero senzaAvviso;
-    for (const articles::RigaComponente& c : componenti) {
+    for (const posting::RigaComponente& c : componenti) {
         if (c.codice.isEmpty())
             continue;
         ++ultima;
         posting::RichiestaRiga q = richiesta(w.d, w.riga, w.rs, w.tasto, w.tqua);
         q.codice = c.codice;
-        q.qua = counter::testoNumero(c.quantita);
-        q.prezzo = counter::testoNumero(c.prezzo);
+        q.qua = posting::testoNumero(c.quantita);
+        q.prezzo = posting::testoNumero(c.prezzo);
         q.sco1 = q.sco2 = q.sco3 = q.sco4 = s("0");
         q.descriz = c.descrizione.isEmpty()
                         ? w.db.scalar(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {c.codice}).toString()
@@ -391,13 +391,13 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
             s_.tipo = d.TI_PO;
             s_.tqua = tqua;
             s_.codice = codice;
-            s_.colli = counter::testoNumero(colliPrima);
-            s_.qua = counter::testoNumero(quaPrima);
-            s_.prezzo = counter::testoNumero(rs.corpo[s("PREZZO")].cur());
-            s_.sco1 = counter::testoNumero(rs.corpo[s("SCO1")].cur());
-            s_.sco2 = counter::testoNumero(rs.corpo[s("SCO2")].cur());
-            s_.sco3 = counter::testoNumero(rs.corpo[s("SCO3")].cur());
-            s_.sco4 = counter::testoNumero(rs.corpo[s("SCO4")].cur());
+            s_.colli = posting::testoNumero(colliPrima);
+            s_.qua = posting::testoNumero(quaPrima);
+            s_.prezzo = posting::testoNumero(rs.corpo[s("PREZZO")].cur());
+            s_.sco1 = posting::testoNumero(rs.corpo[s("SCO1")].cur());
+            s_.sco2 = posting::testoNumero(rs.corpo[s("SCO2")].cur());
+            s_.sco3 = posting::testoNumero(rs.corpo[s("SCO3")].cur());
+            s_.sco4 = posting::testoNumero(rs.corpo[s("SCO4")].cur());
             s_.programma = d.PRO_GRAMMAMMA;
             s_.tasto = tasto;
             s_.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;

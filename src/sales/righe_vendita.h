@@ -2,7 +2,7 @@
 // The rows of a sales document: writing a row with its stock, header counters and VAT-summary
 // share, its extra description rows and the components of a composite (one transaction); the
 // save of a changed row; the recalculation of the document from its rows.
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
 #include <QList>
@@ -11,7 +11,7 @@
 namespace velmo::sales {
 
 // The row-entry fields (the counter's, with the "Da stampare" box of the sales window).
-struct RigaVendita : counter::RigaBanco {
+struct RigaVendita : posting::RigaBanco {
     bool txtdasta = true;
 };
 
@@ -25,7 +25,7 @@ struct StatoRighe {
 // The running figures of the rows and foot tabs: the four totals of the "Totali" frame and the
 // document's weight and parcels (TXTPESO, TXTCOLLI).
 struct TotaliVendita {
-    counter::TotaliBanco totali;
+    posting::TotaliBanco totali;
     vb::Currency TXTPESO, TXTCOLLI;
 };
 

@@ -1,6 +1,5 @@
 #include "sales/salva_vendita.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -11,6 +10,7 @@
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 #include "posting/totali.h"
+#include "posting/vendita_aperta.h"
 #include "sales/sconto_documento.h"
 #include "util/module1.h"
 
@@ -19,7 +19,7 @@
 namespace velmo::sales {
 
 using vb::Currency;
-using counter::numero;
+using posting::numero;
 
 namespace {
 
@@ -260,7 +260,7 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
         // The levy follows the rows: a document without one takes none, and a 0 shows the stored levy.
         const Currency conaiTestata = h[s("TCONAI")].cur();
         if (conaiTestata.isZero() || numero(p.txtconai).isZero()) {
-            p.txtconai = counter::testoNumero(conaiTestata);
+            p.txtconai = posting::testoNumero(conaiTestata);
         } else if (numero(p.txtconai) != conaiTestata) {
             coppie[3].nuovo = numero(p.txtconai);
             coppie[3].vecchio = conaiTestata;

@@ -1,12 +1,12 @@
 #include "sales/storno_vendita.h"
 
-#include "counter/banco_comune.h"
-#include "counter/banco_righe.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/riga_vendita.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 #include "sales/righe_vendita_quote.h"
 
 #include <QList>
@@ -57,13 +57,13 @@ Currency stornaRiga(db::Database& db, const Documento& d, RecordsetDocumento& rs
     r.tipo = d.TI_PO;
     r.tqua = tqua;
     r.codice = codice;
-    r.colli = counter::testoNumero(colli);
-    r.qua = counter::testoNumero(qua);
-    r.prezzo = counter::testoNumero(c[s("PREZZO")].cur());
-    r.sco1 = counter::testoNumero(c[s("SCO1")].cur());
-    r.sco2 = counter::testoNumero(c[s("SCO2")].cur());
-    r.sco3 = counter::testoNumero(c[s("SCO3")].cur());
-    r.sco4 = counter::testoNumero(c[s("SCO4")].cur());
+    r.colli = posting::testoNumero(colli);
+    r.qua = posting::testoNumero(qua);
+    r.prezzo = posting::testoNumero(c[s("PREZZO")].cur());
+    r.sco1 = posting::testoNumero(c[s("SCO1")].cur());
+    r.sco2 = posting::testoNumero(c[s("SCO2")].cur());
+    r.sco3 = posting::testoNumero(c[s("SCO3")].cur());
+    r.sco4 = posting::testoNumero(c[s("SCO4")].cur());
     r.programma = d.PRO_GRAMMAMMA;
     r.tasto = tasto;
     r.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
@@ -109,7 +109,7 @@ EsitoStornoVendita STORNArigacorpo(db::Database& db, const Documento& d, int num
         cancella(rs, numrig);
         // The rows written with it carry its link. Description lines repeat its article and
         // moved nothing; components are other articles, each taken back before it goes.
-        const QString legame = counter::testoLegame(numrig, codice).toUpper();
+        const QString legame = posting::testoLegame(numrig, codice).toUpper();
         QList<int> descrizioni, componenti;
         // Quotes' rows carry no link.
         if (!codice.isEmpty() && db.fieldExists(d.righe(), s("LEGATOA"))) {

@@ -16,10 +16,10 @@
 //   frmSaggi_campi.cpp     the entry fields' own events
 //   frmSaggi_scelta.cpp    the teacher and school lists and the issue to another teacher
 // What needs no window lives in the samples modules (saggi_*.h).
-#include "counter/banco_comune.h"
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "posting/blocchi.h"
+#include "posting/vendita_aperta.h"
 #include "samples/frmSaggi_stato.h"
 #include "samples/saggi_righe.h"
 #include "ui_frmSaggi.h"
@@ -116,9 +116,9 @@ public:
     void ricercaArticolo(int tasto); // F1, F2, F3, F6, F7, F8, F10 with no article loaded
     void COrpo_ItemClick(int riga);
     void LIStino_Click();
-    counter::RigaBanco rigaDaiCampi() const;
-    counter::TotaliBanco totaliMostrati() const;
-    void mostraTotali(const counter::TotaliBanco& t);
+    posting::RigaBanco rigaDaiCampi() const;
+    posting::TotaliBanco totaliMostrati() const;
+    void mostraTotali(const posting::TotaliBanco& t);
 
     // --- the teacher and school lists (frmSaggi_scelta.cpp) -----------------------------------
     void CARICA_insegnanti();

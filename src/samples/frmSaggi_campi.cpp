@@ -197,7 +197,7 @@ void frmSaggi::collegaCampi() {
     esce(txtqua, [this] {
         if (txtqua->text().isEmpty())
             txtqua->setText(s("0"));
-        if (!vb::IsNumeric(txtqua->text()) || counter::numero(txtqua->text()) < vb::Currency()) {
+        if (!vb::IsNumeric(txtqua->text()) || posting::numero(txtqua->text()) < vb::Currency()) {
             MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
             txtqua->setFocus();
             return;
@@ -220,7 +220,7 @@ void frmSaggi::collegaCampi() {
         }
         if (txtpre->text().isEmpty())
             txtpre->setText(s("0"));
-        if (counter::numero(TXTQUACOLLI->text()) < vb::Currency()) {
+        if (posting::numero(TXTQUACOLLI->text()) < vb::Currency()) {
             MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
             TXTQUACOLLI->setFocus();
             return;

@@ -1,9 +1,9 @@
 // The sample-copy window's shell: controls, load, colours, the key bars, activation and unload.
 #include "samples/frmSaggi.h"
 
-#include "app/startup.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "util/colori.h"
 
 #include <QComboBox>
 #include <QHeaderView>

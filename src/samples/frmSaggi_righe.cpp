@@ -8,10 +8,10 @@
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
-#include "counter/banco_righe.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
+#include "posting/riga_vendita.h"
 #include "posting/totali.h"
 #include "samples/saggi_articolo.h"
 #include "samples/saggi_liste.h"
@@ -90,8 +90,8 @@ void frmSaggi::ORDINAcorpo() { COrpo->sortItems(14, Qt::DescendingOrder); }
 
 // --- the entry row --------------------------------------------------------------------------------
 
-counter::RigaBanco frmSaggi::rigaDaiCampi() const {
-    counter::RigaBanco r;
+posting::RigaBanco frmSaggi::rigaDaiCampi() const {
+    posting::RigaBanco r;
     r.TXTCODART = txtcodart->text();
     r.TXTQUA = txtqua->text();
     r.TXTQUACOLLI = TXTQUACOLLI->text();
@@ -118,20 +118,20 @@ counter::RigaBanco frmSaggi::rigaDaiCampi() const {
     return r;
 }
 
-counter::TotaliBanco frmSaggi::totaliMostrati() const {
-    counter::TotaliBanco t;
-    t.TXTTOTOPE = counter::numero(TXTTOTOPE->text());
-    t.Txttotpar = counter::numero(Txttotpar->text());
-    t.txtTOTqua = counter::numero(txtTOTqua->text());
-    t.TXTTOTPARPRE = counter::numero(TXTTOTPARPRE->text());
+posting::TotaliBanco frmSaggi::totaliMostrati() const {
+    posting::TotaliBanco t;
+    t.TXTTOTOPE = posting::numero(TXTTOTOPE->text());
+    t.Txttotpar = posting::numero(Txttotpar->text());
+    t.txtTOTqua = posting::numero(txtTOTqua->text());
+    t.TXTTOTPARPRE = posting::numero(TXTTOTPARPRE->text());
     return t;
 }
 
-void frmSaggi::mostraTotali(const counter::TotaliBanco& t) {
-    TXTTOTOPE->setText(counter::formato2(t.TXTTOTOPE));
-    Txttotpar->setText(counter::formato2(t.Txttotpar));
-    txtTOTqua->setText(counter::formato2(t.txtTOTqua));
-    TXTTOTPARPRE->setText(counter::formato2(t.TXTTOTPARPRE));
+void frmSaggi::mostraTotali(const posting::TotaliBanco& t) {
+    TXTTOTOPE->setText(posting::formato2(t.TXTTOTOPE));
+    Txttotpar->setText(posting::formato2(t.Txttotpar));
+    txtTOTqua->setText(posting::formato2(t.txtTOTqua));
+    TXTTOTPARPRE->setText(posting::formato2(t.TXTTOTPARPRE));
 }
 
 void frmSaggi::txtcodart_Invio() {
@@ -329,10 +329,10 @@ void frmSaggi::AZZERAriga() {
 QString frmSaggi::AGGIUNGEriga(const QString& tasto, const QString& tqua, Currency quaOrdine) {
     if (!bloccoPreso())
         return {};
-    counter::RigaBanco r = rigaDaiCampi();
-    counter::TotaliBanco t = totaliMostrati();
+    posting::RigaBanco r = rigaDaiCampi();
+    posting::TotaliBanco t = totaliMostrati();
     int ultima = st.NUMEROriga;
-    const counter::EsitoRiga e = SCRIVEriga(*ctx().DBazienda, operazione(), r, tasto, tqua, quaOrdine, ultima, t);
+    const posting::EsitoRiga e = SCRIVEriga(*ctx().DBazienda, operazione(), r, tasto, tqua, quaOrdine, ultima, t);
     if (!e.scritta) {
         if (!e.esito.isEmpty())
             txtpre->setFocus();
@@ -388,7 +388,7 @@ void frmSaggi::ESEGUEcorpo(int n) {
             break;
         case 2:
             if (vb::IsNumeric(txtqua->text())) {
-                posting::MODIFICAscorta(counter::numero(txtqua->text()), codice, s("SCORTA"));
+                posting::MODIFICAscorta(posting::numero(txtqua->text()), codice, s("SCORTA"));
                 CARICAarticolo();
             } else {
                 MsgBox(s("Digitare la quantità da aggiungere o diminuire al valore attuale della scorta minima."),
@@ -427,8 +427,8 @@ void frmSaggi::ESEGUEcorpo(int n) {
                 break;
             }
             // A quantity that is not a number books one copy, as the row writer takes it.
-            const Currency q = vb::IsNumeric(txtqua->text()) && !counter::numero(txtqua->text()).isZero()
-                                   ? counter::numero(txtqua->text())
+            const Currency q = vb::IsNumeric(txtqua->text()) && !posting::numero(txtqua->text()).isZero()
+                                   ? posting::numero(txtqua->text())
                                    : Currency::fromInt(1);
             dopoRiga(AGGIUNGEriga(s("F5"), s("SP"), q));
             break;
@@ -521,8 +521,8 @@ void frmSaggi::ESEGUEcorpo(int n) {
                    dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes &&
             bloccoPreso()) {
             setEnabled(false);
-            counter::TotaliBanco t = totaliMostrati();
-            const counter::EsitoStorno e = STORNAriga(*ctx().DBazienda, operazione(), st.NUMEROrigaselezionata, t);
+            posting::TotaliBanco t = totaliMostrati();
+            const posting::EsitoStorno e = STORNAriga(*ctx().DBazienda, operazione(), st.NUMEROrigaselezionata, t);
             if (e.eseguito) {
                 mostraTotali(t);
                 if (e.ricaricaLista) {
@@ -547,9 +547,9 @@ void frmSaggi::ESEGUEcorpo(int n) {
         if (!bloccoPreso())
             return;
         setEnabled(false);
-        counter::RigaBanco r = rigaDaiCampi();
-        counter::TotaliBanco t = totaliMostrati();
-        const counter::EsitoRiga e = SALVAmodificariga(*ctx().DBazienda, operazione(), st.NUMEROrigaselezionata, r, t);
+        posting::RigaBanco r = rigaDaiCampi();
+        posting::TotaliBanco t = totaliMostrati();
+        const posting::EsitoRiga e = SALVAmodificariga(*ctx().DBazienda, operazione(), st.NUMEROrigaselezionata, r, t);
         setEnabled(true);
         if (e.scritta) {
             mostraTotali(t);
@@ -718,13 +718,13 @@ void frmSaggi::VISUALIZZAprenotazioni() {
 void frmSaggi::LEGGEvariante() {
     if (txtgen1->text().isEmpty())
         return;
-    const counter::RigaBanco r = rigaDaiCampi();
-    const std::optional<counter::GiacenzaVariante> g = counter::VISUALIZZAgiacenzavariante(*ctx().DBazienda, r);
+    const posting::RigaBanco r = rigaDaiCampi();
+    const std::optional<posting::GiacenzaVariante> g = posting::VISUALIZZAgiacenzavariante(*ctx().DBazienda, r);
     if (!g)
         return;
     if (g->trovata) {
-        txtgia->setText(counter::testoNumero(g->giacenza));
-        txtpre->setText(counter::testoNumero(g->listino));
+        txtgia->setText(posting::testoNumero(g->giacenza));
+        txtpre->setText(posting::testoNumero(g->listino));
         if (st.TIPOarticolo == QLatin1String("L")) {
             txtnomecli->setText(g->testoLotto);
             colore(txtnomecli, ctx().COLOREvoci);
@@ -738,8 +738,8 @@ void frmSaggi::LEGGEvariante() {
 }
 
 void frmSaggi::CALCOLAtotaleriga() {
-    counter::RigaBanco r = rigaDaiCampi();
-    const std::optional<Currency> t = counter::CALCOLAtotaleriga(r);
+    posting::RigaBanco r = rigaDaiCampi();
+    const std::optional<Currency> t = posting::CALCOLAtotaleriga(r);
     for (auto [c, v] : {std::pair{TXTSCO1, r.TXTSCO1}, std::pair{TXTSCO2, r.TXTSCO2}, std::pair{TXTSCO3, r.TXTSCO3},
                         std::pair{TXTSCO4, r.TXTSCO4}, std::pair{txtqua, r.TXTQUA}, std::pair{txtpre, r.txtpre}})
         if (c->text() != v && c->text().trimmed().isEmpty())
@@ -748,7 +748,7 @@ void frmSaggi::CALCOLAtotaleriga() {
         if (c->text().isEmpty())
             c->setText(s("0"));
     if (t)
-        txttotrig->setText(counter::testoNumero(*t));
+        txttotrig->setText(posting::testoNumero(*t));
 }
 
 void frmSaggi::MOSTRAdatiarticolo(bool visibile) {

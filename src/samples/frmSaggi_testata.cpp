@@ -234,7 +234,7 @@ void frmSaggi::NUOVAoperazione() {
 
 void frmSaggi::RICERCAoperazione() {
     const QString numero =
-        app::RICERCAmovimaga(AZIONI, s("F1"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
+        lookup::RICERCAmovimaga(AZIONI, s("F1"), PRO_GRAMMAMMA, TXTTESTricerca->text(), ARK_TVEN);
     QApplication::processEvents();
     if (numero.isEmpty() || vb::Val(numero) == 0) {
         TXTTESTricerca->setFocus();

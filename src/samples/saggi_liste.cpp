@@ -1,9 +1,9 @@
 #include "samples/saggi_liste.h"
 
-#include "counter/banco_comune.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "posting/tipi_movimento.h"
+#include "posting/vendita_aperta.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -43,7 +43,7 @@ QString sconti(const db::Recordset& r) {
     QString t;
     const db::FieldValue s1 = r[s("SCO1")];
     if (!s1.isNull() && !s1.cur().isZero())
-        t += counter::testoNumero(s1.cur());
+        t += posting::testoNumero(s1.cur());
     for (const char* f : {"SCO2", "SCO3", "SCO4"}) {
         const db::FieldValue v = r[QLatin1String(f)];
         if (!v.isNull() && !v.cur().isZero())
@@ -159,8 +159,8 @@ std::optional<LineaSaggio> AGGIUNGErigalista(db::Database& db, const db::Records
         x[7] = vb::Format(data, s("DD/MM")) + QLatin1Char(' ') + (ora.isValid() ? ora.toString(s("hh:mm")) : QString());
     }
     for (int i = 0; i < 4; ++i)
-        x[8 + i] = counter::testoNumero(r[QStringLiteral("SCO%1").arg(i + 1)].cur());
-    x[12] = counter::testoNumero(r[s("VARIAZ")].cur());
+        x[8 + i] = posting::testoNumero(r[QStringLiteral("SCO%1").arg(i + 1)].cur());
+    x[12] = posting::testoNumero(r[s("VARIAZ")].cur());
     x[13] = ((tipof == QLatin1String("F4") || tipof == QLatin1String("F5")) && stato.trimmed() != QLatin1String("*"))
                 ? s("(") + tipof + s(")")
                 : QString();

@@ -1,12 +1,12 @@
 #include "samples/saggi_operazione.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/numerazione.h"
 #include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
+#include "posting/vendita_aperta.h"
 #include "samples/saggi_righe.h"
 
 namespace velmo::samples {
@@ -134,7 +134,7 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
             s("SELECT c.*, a.TART AS TARTARTICOLO FROM vlm_01c c LEFT JOIN vlm_art a ON a.CODICE = c.CODICE "
               "WHERE c.OPERAZIONE = ? AND c.TIPO = 'SS' ORDER BY c.NUMRIG"),
             {origine});
-        auto testo = [](Currency c) { return counter::testoNumero(c); };
+        auto testo = [](Currency c) { return posting::testoNumero(c); };
         for (; !righe.EOF_(); righe.MoveNext()) {
             const QString codice = righe[s("CODICE")].str();
             const QString legame = righe[s("LEGATOA")].str();

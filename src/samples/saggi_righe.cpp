@@ -1,8 +1,8 @@
 #include "samples/saggi_righe.h"
 
-#include "articles/composizione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/storno_righe.h"
@@ -58,7 +58,7 @@ struct Recordsets {
 };
 
 // The row-writer request for the entry row, as a new row `numrig` with key `tasto`.
-posting::RichiestaRiga richiesta(const OperazioneSaggi& o, const counter::RigaBanco& r, Recordsets& rs,
+posting::RichiestaRiga richiesta(const OperazioneSaggi& o, const posting::RigaBanco& r, Recordsets& rs,
                                  const QString& tasto, const QString& tqua) {
     posting::RichiestaRiga q;
     posting::campiRichiesta(q, r, rs);
@@ -67,8 +67,8 @@ posting::RichiestaRiga richiesta(const OperazioneSaggi& o, const counter::RigaBa
     q.programma = o.PRO_GRAMMAMMA;
     q.tasto = tasto;
     q.data = o.DATAscarico.isValid() ? o.DATAscarico : ctx().DATAlavoro;
-    q.maga = counter::codiceDeposito(r.CMBdeposito);
-    q.peso = counter::numero(r.TXTPESOART);
+    q.maga = posting::codiceDeposito(r.CMBdeposito);
+    q.peso = posting::numero(r.TXTPESOART);
     q.dastamp = 1;
     q.dataScadenza = ctx().DATAlavoro;
     q.dataProduzione = ctx().DATAlavoro;
@@ -80,7 +80,7 @@ std::optional<Currency> nettoRisposta(const QString& risposta) {
     const int i = int(risposta.indexOf(s("A-_")));
     if (i < 0)
         return std::nullopt;
-    return counter::numero(risposta.left(i));
+    return posting::numero(risposta.left(i));
 }
 
 void scrive(posting::RichiestaRiga& q) {
@@ -102,7 +102,7 @@ bool rigaDescrizione(const db::Recordset& riga) {
     return sep >= 0 && legame.mid(sep + 3).compare(riga[s("CODICE")].str(), Qt::CaseInsensitive) == 0;
 }
 
-QString testo(Currency c) { return counter::testoNumero(c); }
+QString testo(Currency c) { return posting::testoNumero(c); }
 
 // Takes the current row of `rs.corpo` back in place, with the values it was written with.
 Currency stornaCorrente(Recordsets& rs, const OperazioneSaggi& o, const QString& tipoArticolo) {
@@ -152,7 +152,7 @@ QString tipoArticolo(db::Database& db, const QString& codice) {
 
 } // namespace
 
-QString marcatore(int numrig, const QString& codice) { return counter::testoLegame(numrig, codice); }
+QString marcatore(int numrig, const QString& codice) { return posting::testoLegame(numrig, codice); }
 
 Currency quantitaOrdinataSaggio(const db::Recordset& riga) {
     if (riga.EOF_() || riga.BOF())
@@ -165,7 +165,7 @@ Currency quantitaOrdinataSaggio(const db::Recordset& riga) {
     return riga[s("QUAORDINE")].cur();
 }
 
-void muoviTotali(counter::TotaliBanco& t, const QString& tasto, const QString& codice, Currency netto, Currency quantita,
+void muoviTotali(posting::TotaliBanco& t, const QString& tasto, const QString& codice, Currency netto, Currency quantita,
                  int segno) {
     if (codice.isEmpty())
         return;
@@ -183,8 +183,8 @@ void muoviTotali(counter::TotaliBanco& t, const QString& tasto, const QString& c
     }
 }
 
-counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counter::RigaBanco& riga, const QString& tasto,
-                              const QString& tqua, Currency quaOrdine, int& ULTIMAriga, counter::TotaliBanco& totali) {
+posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, posting::RigaBanco& riga, const QString& tasto,
+                              const QString& tqua, Currency quaOrdine, int& ULTIMAriga, posting::TotaliBanco& totali) {
     if (!vb::IsNumeric(riga.TXTPESOART))
         riga.TXTPESOART = s("0");
     if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
@@ -193,10 +193,10 @@ counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counte
         if (!vb::IsNumeric(*t))
             *t = s("0");
 
-    counter::EsitoRiga e;
+    posting::EsitoRiga e;
     const QString k = tasto.toUpper();
     if ((k == QLatin1String("F6") || k == QLatin1String("F9")) && ctx().AVVISOgiacenzanegativa == QLatin1String("S") &&
-        !riga.TXTCODART.isEmpty() && counter::numero(riga.txtgia) - counter::numero(riga.TXTQUA) < Currency()) {
+        !riga.TXTCODART.isEmpty() && posting::numero(riga.txtgia) - posting::numero(riga.TXTQUA) < Currency()) {
         if (MsgBox(s("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole comunque continuare ?"),
                    dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
             return e;
@@ -221,8 +221,8 @@ counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counte
         rs.suRiga(numrig);
         const Currency quantita = rs.corpo[s("QUA")].cur();
         if (tqua.toUpper() == QLatin1String("SP"))
-            counter::registraOrdinata(rs.corpo, quaOrdine);
-        counter::TotaliBanco nuovi = totali;
+            posting::registraOrdinata(rs.corpo, quaOrdine);
+        posting::TotaliBanco nuovi = totali;
         muoviTotali(nuovi, tasto, riga.TXTCODART, *netto, quantita, 1);
 
         int ultima = numrig;
@@ -252,7 +252,7 @@ counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counte
         }
         if (riga.TIPOarticolo.toUpper() == QLatin1String("C")) {
             db.execute(s("DELETE FROM vlm_comp WHERE CODBASE = ? AND IFNULL(CODICE, '') = ''"), {riga.TXTCODART});
-            for (const articles::RigaComponente& c : articles::ESPLODEcomposizione(riga.TXTCODART, quantita)) {
+            for (const posting::RigaComponente& c : posting::ESPLODEcomposizione(riga.TXTCODART, quantita)) {
                 const db::Recordset art =
                     db.openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {c.codice});
                 posting::RichiestaRiga d = richiesta(o, riga, rs, tasto, tqua);
@@ -287,8 +287,8 @@ counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counte
     return e;
 }
 
-counter::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int numrig, counter::TotaliBanco& totali) {
-    counter::EsitoStorno e;
+posting::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int numrig, posting::TotaliBanco& totali) {
+    posting::EsitoStorno e;
     try {
         db::Transaction t(db);
         Recordsets rs(db, o);
@@ -296,7 +296,7 @@ counter::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int 
         const QString codice = rs.corpo[s("CODICE")].str();
         e.tasto = rs.corpo[s("TIPOF")].str();
         const Currency quantita = rs.corpo[s("QUA")].cur();
-        counter::TotaliBanco nuovi = totali;
+        posting::TotaliBanco nuovi = totali;
         const QString tipo = codice.isEmpty() ? QString() : tipoArticolo(db, codice);
         // A component row taken back alone moves as a component (no variant of its own).
         const bool componente = !rs.corpo[s("LEGATOA")].str().isEmpty() && !rigaDescrizione(rs.corpo);
@@ -336,9 +336,9 @@ counter::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int 
     return e;
 }
 
-counter::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o, int numrig, counter::RigaBanco& riga,
-                                     counter::TotaliBanco& totali) {
-    counter::EsitoRiga e;
+posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o, int numrig, posting::RigaBanco& riga,
+                                     posting::TotaliBanco& totali) {
+    posting::EsitoRiga e;
     if (riga.TXTCODART.isEmpty())
         riga.txtpre = riga.TXTQUACOLLI = riga.TXTSCO1 = riga.TXTSCO2 = riga.TXTSCO3 = riga.TXTSCO4 = s("0");
     if (!vb::IsNumeric(riga.TXTPESOART))
@@ -357,7 +357,7 @@ counter::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
         const QString codice = rs.corpo[s("CODICE")].str();
         const Currency quantitaPrima = rs.corpo[s("QUA")].cur();
         const bool ordinava = !quantitaOrdinataSaggio(rs.corpo).isZero();
-        counter::TotaliBanco nuovi = totali;
+        posting::TotaliBanco nuovi = totali;
         const QString tipo = codice.isEmpty() ? QString() : tipoArticolo(db, codice);
         const Currency nettoPrima = stornaCorrente(rs, o, tipo);
         muoviTotali(nuovi, tasto, codice, nettoPrima, quantitaPrima, -1);
@@ -369,7 +369,7 @@ counter::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
         q.modifica = numrig;
         q.numrig = numrig;
         // A booking that ordered orders again what it now books.
-        const Currency quantita = counter::numero(riga.TXTQUA);
+        const Currency quantita = posting::numero(riga.TXTQUA);
         q.quaOrdine = ordinava ? quantita : Currency();
         const QString risposta = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
         const std::optional<Currency> netto = nettoRisposta(risposta);
@@ -379,7 +379,7 @@ counter::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
         }
         rs.suRiga(numrig);
         if (tqua.toUpper() == QLatin1String("SP"))
-            counter::registraOrdinata(rs.corpo, q.quaOrdine);
+            posting::registraOrdinata(rs.corpo, q.quaOrdine);
         muoviTotali(nuovi, tasto, codice, *netto, rs.corpo[s("QUA")].cur(), 1);
         t.commit();
         totali = nuovi;

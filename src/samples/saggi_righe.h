@@ -5,16 +5,16 @@
 // booking and order counters, the teacher's progressives and the header's totals always move by
 // exactly the rows.
 //
-// The entry row is the counter's row-entry record (counter::RigaBanco) and the running totals of
-// the rows tab its totals record (counter::TotaliBanco). A row belongs to the running totals by
+// The entry row is the counter's row-entry record (posting::RigaBanco) and the running totals of
+// the rows tab its totals record (posting::TotaliBanco). A row belongs to the running totals by
 // its key, the same way on writing and on taking back: "F9" (delivered) net × quantity to
 // "Vendita" and "Parziale" and the quantity to "Quantità"; "F6" (gift) the quantity to
 // "Quantità"; "F4"/"F5" (booked) net × quantity to "Prenotato". A row without article (a note)
 // belongs to none.
-#include "counter/banco_righe.h"
-#include "counter/banco_storno.h"
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
 
 #include <QDate>
 #include <QString>
@@ -39,7 +39,7 @@ vb::Currency quantitaOrdinataSaggio(const db::Recordset& riga);
 
 // Moves the running totals by one row of key `tasto`, net unit amount `netto` and quantity
 // `quantita`; `segno` 1 adds, -1 takes back. Nothing for a row without article.
-void muoviTotali(counter::TotaliBanco& t, const QString& tasto, const QString& codice, vb::Currency netto,
+void muoviTotali(posting::TotaliBanco& t, const QString& tasto, const QString& codice, vb::Currency netto,
                  vb::Currency quantita, int segno);
 
 // Writes one row from the entry row (AGGIUNGEriga): `tasto` "F9" delivered ("SS"), "F6" gift
@@ -50,21 +50,21 @@ void muoviTotali(counter::TotaliBanco& t, const QString& tasto, const QString& c
 // The row number is taken inside the write. The article's extra description lines follow as rows
 // without quantity, the components of a kit as rows of their own (same key and movement type),
 // each carrying the row's link text. A refusal or a database error is reported and nothing stays.
-counter::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, counter::RigaBanco& riga,
+posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, posting::RigaBanco& riga,
                               const QString& tasto, const QString& tqua, vb::Currency quaOrdine, int& ULTIMAriga,
-                              counter::TotaliBanco& totali);
+                              posting::TotaliBanco& totali);
 
 // Takes row `numrig` back (STORNAriga): the row stays with quantity and packages 0, its counters
 // and the header's totals go back, a booking's supplier order too; its extra description lines
 // are deleted, the components of a kit taken back in the same way. `ricaricaLista` tells that
 // rows other than the row itself changed. A row that is not there is reported ("Anomalia
 // lettura corpo.") and nothing changes.
-counter::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int numrig, counter::TotaliBanco& totali);
+posting::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int numrig, posting::TotaliBanco& totali);
 
 // The change of row `numrig` (SALVAmodificariga): taken back and written again in place from
 // the entry row (same number, movement type and key; the store shown in the entry row). Its
 // extra description lines stay with it. When the rewrite fails nothing changes.
-counter::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o, int numrig, counter::RigaBanco& riga,
-                                     counter::TotaliBanco& totali);
+posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o, int numrig, posting::RigaBanco& riga,
+                                     posting::TotaliBanco& totali);
 
 } // namespace velmo::samples

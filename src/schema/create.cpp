@@ -10,7 +10,7 @@ void createTables(db::Database& db, DbKind kind)
     db::Transaction t(db);
     for (const Table* table : registry().tables(kind))
         if (!db.tableExists(table->name))
-            db.createTable(*table);
+            createTable(db, *table);
     t.commit();
 }
 

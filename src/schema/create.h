@@ -5,6 +5,12 @@
 
 namespace velmo::schema {
 
+// A table as declared: its fields, primary key, counters and indexes (3010 when it exists).
+void createTable(db::Database& db, const Table& table);
+// A field added to an existing table, as declared (3191 when it exists, 3078 when the table
+// does not); the rows the table holds get its default, a counter numbers them in their order.
+void addField(db::Database& db, const QString& table, const Field& field);
+
 // Creates every table of `kind` that the database lacks (existing tables are left alone).
 void createTables(db::Database& db, DbKind kind);
 // Creates a new database file of `kind` with all its tables.

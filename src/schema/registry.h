@@ -1,6 +1,8 @@
 #pragma once
 // The one registry of every table and field of every database kind. Template databases,
 // the first-run set-up, schema alignment and test fixtures are all made from it.
+#include "platform/jettype.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,11 +21,8 @@ enum class DbKind {
     Pictures,   // picture database
 };
 
-// Jet field types (the values of DAO's DataTypeEnum).
-enum class JetType : int {
-    Boolean = 1, Byte = 2, Integer = 3, Long = 4, Currency = 5, Single = 6, Double = 7,
-    Date = 8, Binary = 9, Text = 10, LongBinary = 11, Memo = 12, Counter = 101, // Counter: autonumber Long
-};
+// Fields are declared in the Jet types of the database layer.
+using db::JetType;
 
 struct Field {
     QString name;

@@ -18,6 +18,8 @@ void declarePrintingTables(Registry& r) {
               integer(QStringLiteral("stddt")), integer(QStringLiteral("stsag")), integer(QStringLiteral("stpre")),
               integer(QStringLiteral("stacq")), integer(QStringLiteral("stprev")),
               text(QStringLiteral("STAPREZZOPREVENTIVI"), 1), text(QStringLiteral("TIPOETIC"), 3)});
+    // Descriptions of the five delivery-note series.
+    for (int i = 1; i <= 5; ++i) r.extend(a, QStringLiteral("vlm_ditt"), {text(QStringLiteral("DESBOLLA%1").arg(i), 50)});
     // Page size of the prints, in twips (0: the printer's page).
     r.extend(a, QStringLiteral("vlm_dittpara"),
              {long_(QStringLiteral("LARG-MODULO")), long_(QStringLiteral("ALTE-MODULO"))});

@@ -1,6 +1,6 @@
 #include "stock/frmInsgiacenzepara.h"
 
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "articles/selezione_articoli.h"
 #include "lookup/combo.h"
@@ -92,13 +92,13 @@ void frmInsgiacenzepara::Form_Load() {
         keyBar()->button(k)->setText(k == 10 ? s("F1&0") : k == 11 ? s("&F11") : k == 2 ? s("F&2 ") : s("F&") + QString::number(k));
     }
     if (ctx().DBazienda) {
-        articles::CARICAproduttori(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
         lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
         registries::CARICAscuole(*this, kNome);
-        articles::CARICAmateria(*this, kNome);
+        lookup::CARICAmateria(*this, kNome);
         lookup::CARICAdeposito(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
     }
     for (QComboBox* c : {Produttore, Fornitore, Gruppo, DEPOsito, SCUOLA, Categorie, MATERIA})
         c->setEditText(QString());

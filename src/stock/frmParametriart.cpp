@@ -1,6 +1,6 @@
 #include "stock/frmParametriart.h"
 
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "articles/selezione_articoli.h"
 #include "lookup/codici.h"
@@ -90,17 +90,17 @@ void frmParametriart::Form_Load() {
         keyBar()->button(k)->setText(k == 10 ? s("F1&0") : k == 11 ? s("&F11") : s("F&") + QString::number(k));
     }
     if (ctx().DBazienda) {
-        articles::CARICAcorrelazioni(*this, kNome);
+        lookup::CARICAcorrelazioni(*this, kNome);
         lookup::CARICAtipoarticolo(*this, kNome);
-        articles::CARICAproduttori(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
         lookup::CARICAfornitori(*this, kNome);
-        articles::CARICAcategoria(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
         lookup::CARICAagente(*this, kNome);
         lookup::CARICAiva(*this, kNome);
-        articles::CARICApromozioni(*this, kNome);
-        articles::CARICAmateria(*this, kNome);
+        lookup::CARICApromozioni(*this, kNome);
+        lookup::CARICAmateria(*this, kNome);
         lookup::CARICAdeposito(*this, kNome);
-        articles::CARICAgruppo(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
     }
     for (QComboBox* c : {Produttore, Fornitore, Gruppo, deposito, Correlazioni, AGENTE, Categorie, MATERIA, iva, promozioni})
         c->setEditText(QString());

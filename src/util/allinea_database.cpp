@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/forms.h"
+#include "schema/create.h"
 #include "schema/registry.h"
 #include "util/edition.h"
 #include "util/installation_settings.h"
@@ -132,7 +133,7 @@ void aggiungiCampo(db::Database& d, const QString& tabella, const schema::Field&
     if (d.fieldExists(tabella, campo.name))
         return;
     try {
-        d.addField(tabella, campo);
+        schema::addField(d, tabella, campo);
     } catch (const JetError& e) {
         if (e.number() != jet::FieldExists)
             throw;
@@ -143,7 +144,7 @@ void creaTabella(db::Database& d, const schema::Table& t) {
     if (d.tableExists(t.name))
         return;
     try {
-        d.createTable(t);
+        schema::createTable(d, t);
     } catch (const JetError& e) {
         if (e.number() != jet::TableExists)
             throw;
@@ -220,7 +221,7 @@ void aggiungiCampiRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
             if (esistenti.contains(f.name.toLower()))
                 continue;
             try {
-                d.addField(t->name, f);
+                schema::addField(d, t->name, f);
             } catch (const JetError& e) {
                 if (e.number() != jet::FieldExists)
                     esito.registra(e);

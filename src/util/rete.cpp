@@ -1,5 +1,6 @@
 #include "util/rete.h"
 
+#include "platform/files.h"
 #include "platform/jeterror.h"
 
 namespace velmo::app {
@@ -33,5 +34,7 @@ QString RETEpercorso(const QString& path) {
     copy.chop(1);
     return copy;
 }
+
+bool avvioDaRete() { return files::appPathWin().startsWith(QLatin1String("\\\\")); }
 
 } // namespace velmo::app

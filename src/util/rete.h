@@ -12,4 +12,7 @@ QString RETEcartella(const QString& path);
 // without its last character. Throws JetError 5 on an empty path.
 QString RETEpercorso(const QString& path);
 
+// Started from a network path: the executable's folder begins with "\\".
+bool avvioDaRete();
+
 } // namespace velmo::app

@@ -180,7 +180,7 @@ TEST_F(MastriTest, TheProgramsSearchFindsLedgersInTheCompanyArchiveWithNoCatalog
     mastro(QStringLiteral("01"), QStringLiteral("Costi"), QStringLiteral("C"));
     mastro(QStringLiteral("02"), QStringLiteral("Ricavi"), QStringLiteral("R"));
     ASSERT_FALSE(ctx().DBcatalogo);
-    app::installaMotoreRicerca();
+    lookup::installaMotoreRicerca();
     frmMastri& f = finestra();
     // One ledger from "ri" on: the search gives it at once, and the window shows it.
     f.txtCodice->setText(QStringLiteral("ri"));

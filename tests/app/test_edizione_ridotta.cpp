@@ -6,8 +6,10 @@
 #include "app/login_credenziali.h"
 #include "app/templates.h"
 #include "company/frmNuovaazi.h"
+#include "schema/create.h"
 #include "support/db_fixture.h"
 #include "util/allinea_database.h"
+#include "util/archivio_azienda.h"
 #include "util/edition.h"
 #include "test_login_fixture.h"
 
@@ -413,7 +415,7 @@ protected:
         db::DatabasePtr d =
             db::Database::create(archivioRidotto(QStringLiteral("OLD"), 2012), app::installationSettings().passwordArchivi);
         for (const schema::Table& t : vecchie)
-            d->createTable(t);
+            schema::createTable(*d, t);
         d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, versione) VALUES ('Vecchia', '2.4.0')"));
         ctx().DBazienda = d;
         drives.writeFile(DATI + QStringLiteral("\\SYS\\VELMOBASE_ARK.MDB"), bytesModello(QStringLiteral("ark.mdb")));

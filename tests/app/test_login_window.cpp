@@ -3,6 +3,7 @@
 
 #include "app/login_credenziali.h"
 #include "company/frmNuovaazi.h"
+#include "util/colori.h"
 #include "util/module1.h"
 
 #include <QFocusEvent>

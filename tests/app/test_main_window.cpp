@@ -13,6 +13,7 @@
 #include "util/allinea_database.h"
 #include "util/commands.h"
 #include "util/edition.h"
+#include "util/icone.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "support/scripted_dialogs.h"
 #include "util/commands.h"
 #include "util/edition.h"
+#include "util/icone.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "articles/codice_articolo.h"
+#include "posting/verifica_record.h"
 #include "util/edition.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(CodiceArticoloTest, VariantRowWithoutArticleIsClearedAway) {
 TEST_F(CodiceArticoloTest, ReducedEditionReportsAnAlternativeBarcodeAsTheArticlesOwn) {
     app::setCurrentEdition(app::Edition::Velmobase);
     const QString r = RICERCACODICEarticolo(QStringLiteral("9788800000024"), 1);
-    const QString v = VERIFICArecord(QStringLiteral("bc"), QStringLiteral("9788800000024"), QStringLiteral("vlm_art"),
+    const QString v = posting::VERIFICArecord(QStringLiteral("bc"), QStringLiteral("9788800000024"), QStringLiteral("vlm_art"),
                                      QStringLiteral("SI"));
     app::setCurrentEdition(app::Edition::Velmomax);
     EXPECT_EQ(r, QStringLiteral("LIB001(-_)9788800000024"));
@@ -131,14 +132,14 @@ TEST_F(CodiceArticoloTest, VerificaRecordAnswersTheOwner) {
         {"bc", "", "vlm_art", "", ""},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(VERIFICArecord(QString::fromLatin1(c.campo), QString::fromLatin1(c.valore), QString::fromLatin1(c.tabella),
+        EXPECT_EQ(posting::VERIFICArecord(QString::fromLatin1(c.campo), QString::fromLatin1(c.valore), QString::fromLatin1(c.tabella),
                                  QString::fromLatin1(c.modo)),
                   QString::fromLatin1(c.atteso))
             << c.campo << " " << c.valore;
 
     // A caller without a field name is told, and nothing ends.
     dlg->expectMsgBox(QStringLiteral("Anomalia funzione verifica_record."), dialogs::vbOK);
-    EXPECT_EQ(VERIFICArecord(QString(), QStringLiteral("X"), QStringLiteral("vlm_art"), QString()), QString());
+    EXPECT_EQ(posting::VERIFICArecord(QString(), QStringLiteral("X"), QStringLiteral("vlm_art"), QString()), QString());
 }
 
 TEST(CodiceArticoloFunzioni, BarcodeCompletion) {

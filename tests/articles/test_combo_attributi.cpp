@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "articles/combo_attributi.h"
+#include "lookup/combo_attributi.h"
 #include "util/edition.h"
 
 #include <QComboBox>
@@ -12,6 +12,7 @@
 
 using namespace velmo;
 using namespace velmo::articles;
+using namespace velmo::lookup;
 
 namespace {
 

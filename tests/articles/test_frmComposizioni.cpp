@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "articles/composizione.h"
 #include "articles/frmComposizioni.h"
+#include "posting/composizione.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -224,7 +224,7 @@ TEST_F(ComposizioniTest, KitSavedAndExploded) {
     EXPECT_EQ(comp(QStringLiteral("TIPOMOVI"), QStringLiteral("BORSA")).toString(), QStringLiteral("C"));
 
     // Four kits sold: half a backpack each, with the levy; two and a half diaries each, unprinted.
-    const std::vector<RigaComponente> vendita = ESPLODEcomposizione(QStringLiteral("KIT"), Currency::fromInt(4));
+    const std::vector<posting::RigaComponente> vendita = posting::ESPLODEcomposizione(QStringLiteral("KIT"), Currency::fromInt(4));
     ASSERT_EQ(vendita.size(), 2u);
     EXPECT_EQ(vendita[0].codice, QStringLiteral("ZAINO"));
     EXPECT_EQ(vendita[0].quantita, Currency::fromInt(2));
@@ -237,7 +237,7 @@ TEST_F(ComposizioniTest, KitSavedAndExploded) {
     EXPECT_FALSE(vendita[1].conai);
     EXPECT_FALSE(vendita[1].stampa);
     // A load takes the components that follow loads; the one counted on packages has no quantity.
-    const std::vector<RigaComponente> carico = ESPLODEcomposizione(QStringLiteral("KIT"), Currency::fromInt(4), true);
+    const std::vector<posting::RigaComponente> carico = posting::ESPLODEcomposizione(QStringLiteral("KIT"), Currency::fromInt(4), true);
     ASSERT_EQ(carico.size(), 2u);
     EXPECT_EQ(carico[0].codice, QStringLiteral("diario"));
     EXPECT_EQ(carico[1].codice, QStringLiteral("BORSA"));

@@ -5,13 +5,13 @@
 
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_vociliste.h"
-#include "counter/banco_comune.h"
 #include "lookup/memoria.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/vendita_aperta.h"
 #include "sales/frmComodo.h"
-#include "util/commands.h"
 #include "support/verifica_prova.h"
+#include "util/commands.h"
 
 #include <QApplication>
 #include <QTest>
@@ -429,7 +429,7 @@ TEST_F(RigheFinestra, PrenotazioneConOrdineScriveERiprendeLaRigaDOrdine) {
         ctx().ORDINIautomatici = k.automatici;
         articolo(s("LIB2"));
         if (k.automatici)
-            ASSERT_EQ(counter::numero(w->txtDisp->text()) >= counter::numero(QString::number(k.quantita)),
+            ASSERT_EQ(posting::numero(w->txtDisp->text()) >= posting::numero(QString::number(k.quantita)),
                       k.copertaDallaDisponibilita)
                 << w->txtDisp->text().toStdString();
         w->txtqua->setText(QString::number(k.quantita));
@@ -469,7 +469,7 @@ TEST_F(RigheFinestra, ITotaliDellaPaginaRigheSeguonoLeRighe) {
     auto totali = [this] {
         QStringList t;
         for (QLineEdit* e : {w->TXTTOTOPE, w->Txttotpar, w->txtTOTqua, w->txtCdiffe, w->TXTTOTPARPRE})
-            t << counter::testoNumero(counter::numero(e->text()));
+            t << posting::testoNumero(posting::numero(e->text()));
         return t.join(s(" / "));
     };
     // LIB1 costs 10,00, LIB2 20,00.
@@ -733,7 +733,7 @@ TEST_F(RigheFinestra, ConsegnaConPrezzoDiAnagraficaEQuantitaErrata) {
     premi(Qt::Key_F9);
     EXPECT_EQ(righe(), (QStringList{s("1 VP LIB1 1"), s("2 VP LIB2 1")}));
     EXPECT_EQ(focus(), w->txtqua);
-    EXPECT_EQ(counter::numero(w->txtpre->text()), counter::numero(s("12")));
+    EXPECT_EQ(posting::numero(w->txtpre->text()), posting::numero(s("12")));
     EXPECT_EQ(w->st.MODOfinestra, s("CORPOSELEZIONATO"));
 
     w->txtqua->setText(s("1"));

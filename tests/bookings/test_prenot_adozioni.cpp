@@ -34,13 +34,13 @@ protected:
             QStringLiteral("SELECT TQUA, CODICE, QUA FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {v.operazione});
         for (; !rs.EOF_(); rs.MoveNext())
             l << rs[QStringLiteral("TQUA")].str() + QLatin1Char(' ') + rs[QStringLiteral("CODICE")].str() + QLatin1Char(' ') +
-                     counter::testoNumero(rs[QStringLiteral("QUA")].cur());
+                     posting::testoNumero(rs[QStringLiteral("QUA")].cur());
         return l;
     }
 
-    counter::VenditaAperta v;
-    counter::RigaBanco base;
-    counter::TotaliBanco totali;
+    posting::VenditaAperta v;
+    posting::RigaBanco base;
+    posting::TotaliBanco totali;
     int ultima = 0;
 };
 
@@ -83,7 +83,7 @@ TEST_F(AdozioniPrenot, ConsegnaRifiutataAMetaNonLasciaNulla) {
     ASSERT_EQ(PRENOTAadozioni(*arc, v, lista, QStringLiteral("F4"), base, ultima, totali).size(), 2);
     arc->execute(QStringLiteral("UPDATE vlm_01c SET PREZZO = 0 WHERE CODICE = 'LIB1'"));
     ctx().AVVISOprezzozero = true;
-    const counter::TotaliBanco prima = totali;
+    const posting::TotaliBanco prima = totali;
     dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
     EXPECT_TRUE(CONSEGNAadozioni(*arc, v, lista, base, ultima, totali).isEmpty());
     EXPECT_EQ(righe(), (QStringList{QStringLiteral("VP LIB2 1"), QStringLiteral("VP LIB1 1")}));

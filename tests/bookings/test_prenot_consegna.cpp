@@ -2,8 +2,8 @@
 #include "support/operazioni_prenot.h"
 
 #include "bookings/prenot_consegna.h"
-#include "counter/banco_storno.h"
 #include "platform/dialogs.h"
+#include "posting/storno_riga_vendita.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -18,8 +18,8 @@ protected:
         v = apri(QStringLiteral("Bianchi Luca"));
     }
     int prenota(const char* qua, const QString& tasto = QStringLiteral("F4")) {
-        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("10"));
-        const counter::EsitoRiga e = counter::SCRIVEriga(*arc, v, r, tasto, QStringLiteral("VP"), {}, 0, ultima, totali);
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("10"));
+        const posting::EsitoRiga e = posting::SCRIVEriga(*arc, v, r, tasto, QStringLiteral("VP"), {}, 0, ultima, totali);
         EXPECT_TRUE(e.scritta);
         return e.numrig;
     }
@@ -34,12 +34,12 @@ protected:
             QStringLiteral("SELECT NUMRIG, TQUA, QUA FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {v.operazione});
         for (; !rs.EOF_(); rs.MoveNext())
             l << rs[QStringLiteral("NUMRIG")].str() + QLatin1Char(' ') + rs[QStringLiteral("TQUA")].str() + QLatin1Char(' ') +
-                     counter::testoNumero(rs[QStringLiteral("QUA")].cur());
+                     posting::testoNumero(rs[QStringLiteral("QUA")].cur());
         return l;
     }
 
-    counter::VenditaAperta v;
-    counter::TotaliBanco totali;
+    posting::VenditaAperta v;
+    posting::TotaliBanco totali;
     int ultima = 0;
 };
 
@@ -48,7 +48,7 @@ TEST_F(ConsegnaPrenot, ConsegnaParzialePoiTotale) {
     EXPECT_EQ(deposito(), QStringLiteral("3 0"));
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEP")), euro("30"));
 
-    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
     const EsitoConsegna a = CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali);
     ASSERT_TRUE(a.eseguita);
     EXPECT_EQ(a.rimasta, euro("1"));
@@ -93,7 +93,7 @@ TEST_F(ConsegnaPrenot, ConsegnaParzialePoiTotale) {
 // stock-row service keeps no counter for a used copy given free and says so.
 TEST_F(ConsegnaPrenot, OmaggioDiUnaCopiaUsata) {
     const int p = prenota("2");
-    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
     dlg->expectMsgBox(QStringLiteral("AGGIORNA_PROGOPE NON AGGIORNATO TIPOVENDOUVF"), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("AGGIORNA 01 OUVF NON AGGIORNATO ARCHIVIO 01"), dialogs::vbOK);
     ASSERT_TRUE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F6"), r, ultima, totali, true).eseguita);
@@ -123,7 +123,7 @@ TEST_F(ConsegnaPrenot, PrezzoDiAnagraficaProposto) {
     };
     for (const Caso& c : casi) {
         arc->execute(QStringLiteral("UPDATE vlm_art SET PREZZO = ? WHERE CODICE = 'LIB1'"), {c.anagrafica});
-        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QLatin1String(c.prenotazione));
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QLatin1String(c.prenotazione));
         if (c.risposta)
             dlg->expectMsgBox(QStringLiteral("ATTENZIONE PREZZO DI PRENOTAZIONE DIVERSO DA QUELLO MEMORIZZATO IN "
                                              "ANAGRAFICA.\r\n\r\nPrezzo al momento della prenotazione 10"),
@@ -135,16 +135,16 @@ TEST_F(ConsegnaPrenot, PrezzoDiAnagraficaProposto) {
                                "anagrafica articoli ?")) ||
                         c.anagrafica.isNull())
                 << dlg->lastMessage().toStdString();
-        EXPECT_EQ(counter::numero(r.txtpre), counter::numero(QLatin1String(c.atteso))) << c.codice;
+        EXPECT_EQ(posting::numero(r.txtpre), posting::numero(QLatin1String(c.atteso))) << c.codice;
     }
 }
 
 TEST_F(ConsegnaPrenot, VenditaRifiutataLasciaLaPrenotazione) {
     const int p = prenota("2");
     ctx().AVVISOprezzozero = true;
-    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("0"));
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("0"));
     dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
-    const counter::TotaliBanco prima = totali;
+    const posting::TotaliBanco prima = totali;
     EXPECT_FALSE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali).eseguita);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VP 2")});
     EXPECT_EQ(deposito(), QStringLiteral("2 0"));
@@ -154,21 +154,21 @@ TEST_F(ConsegnaPrenot, VenditaRifiutataLasciaLaPrenotazione) {
 
 TEST_F(ConsegnaPrenot, ModificaRifiutataLasciaLaRigaComEra) {
     // The new values are checked before the old row is taken back: a No leaves it untouched.
-    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
-    const counter::EsitoRiga w = counter::SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali);
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"), QStringLiteral("10"));
+    const posting::EsitoRiga w = posting::SCRIVEriga(*arc, v, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, 0, ultima, totali);
     ASSERT_TRUE(w.scritta);
     const QString prima = deposito();
     ctx().AVVISOprezzozero = true;
     r.txtpre = QStringLiteral("0");
     r.TXTQUA = QStringLiteral("3");
     dlg->expectMsgBox(QStringLiteral("Vendita con prezzo 0"), dialogs::vbNo);
-    EXPECT_FALSE(counter::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
+    EXPECT_FALSE(posting::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 2")});
     EXPECT_EQ(deposito(), prima);
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("20"));
     // Accepted, the same row number carries the new values.
     r.txtpre = QStringLiteral("9");
-    ASSERT_TRUE(counter::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
+    ASSERT_TRUE(posting::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 3")});
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("27"));
 }

@@ -5,7 +5,7 @@
 #include "bookings/prenot_ditta.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
     }
     // A row written by the counter's row writer, as F9 (sale) or F4 (booking) writes it.
     void riga(qint64 n, const QString& codice, const QString& tasto, const QString& tqua, const char* qua = "1") {
-        counter::RigaBanco r;
+        posting::RigaBanco r;
         r.TXTCODART = codice;
         r.TXTQUA = QString::fromLatin1(qua);
         r.txtpre = vb::Format(Currency::fromVariant(valore(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = ?"), {codice})),
@@ -38,9 +38,9 @@ protected:
         r.CMBdeposito = QStringLiteral("Deposito principale --(DP)");
         r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
         int ultima = conta(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) FROM vlm_01c WHERE OPERAZIONE = ?"), {n});
-        counter::TotaliBanco tot;
-        const counter::EsitoRiga e =
-            counter::SCRIVEriga(*arc, venditaPrenotazioni(n, QDate(2024, 9, 10)), r, tasto, tqua, Currency(), 0, ultima, tot);
+        posting::TotaliBanco tot;
+        const posting::EsitoRiga e =
+            posting::SCRIVEriga(*arc, venditaPrenotazioni(n, QDate(2024, 9, 10)), r, tasto, tqua, Currency(), 0, ultima, tot);
         ASSERT_TRUE(e.scritta);
     }
     int righeEntrata(qint64 n) {
@@ -117,7 +117,7 @@ TEST_F(ModuliPrenot, OrigineFatturazioneERiparazioniDellaTestata) {
 // Opening an operation again and again never counts its sale twice in the balances.
 TEST_F(ModuliPrenot, EntrataRiallineataSenzaContareDueVolteISaldi) {
     nuova(70);
-    const counter::VenditaAperta v = venditaPrenotazioni(70, QDate(2024, 9, 10));
+    const posting::VenditaAperta v = venditaPrenotazioni(70, QDate(2024, 9, 10));
     ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita); // as at opening: the VAT summary row
     riga(70, QStringLiteral("LIB1"), QStringLiteral("F9"), QStringLiteral("VE"), "2");
     EntrataVendita e = AGGIORNAcontabilita(*arc, v);
@@ -147,7 +147,7 @@ TEST_F(ModuliPrenot, EntrataRiallineataSenzaContareDueVolteISaldi) {
 TEST_F(ModuliPrenot, ContoVenditeVuotoRifiutaLaRegistrazione) {
     const auto base = posting::verifica::riferimento(*arc);
     nuova(71);
-    const counter::VenditaAperta v = venditaPrenotazioni(71, QDate(2024, 9, 10));
+    const posting::VenditaAperta v = venditaPrenotazioni(71, QDate(2024, 9, 10));
     ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita); // as at opening: the VAT summary row
     riga(71, QStringLiteral("LIB1"), QStringLiteral("F9"), QStringLiteral("VE"), "2");
     const QString vendite = ctx().CONTOvendite;
@@ -167,7 +167,7 @@ TEST_F(ModuliPrenot, ContoVenditeVuotoRifiutaLaRegistrazione) {
 
 TEST_F(ModuliPrenot, OperazioneSenzaRigheNonLasciaRegistrazione) {
     nuova(80);
-    const counter::VenditaAperta v = venditaPrenotazioni(80, QDate(2024, 9, 10));
+    const posting::VenditaAperta v = venditaPrenotazioni(80, QDate(2024, 9, 10));
     ASSERT_TRUE(AGGIORNAcontabilita(*arc, v).riuscita);
     EXPECT_EQ(righeEntrata(80), 0);
     // An entry left from rows since deleted goes, its amounts out of the balances.

@@ -49,7 +49,7 @@ protected:
             l << QStringLiteral("%1 %2 %3 %4 %5 %6|%7")
                      .arg(rs[QStringLiteral("NUMRIGA")].str(), rs[QStringLiteral("TCLIFOR")].str(),
                           rs[QStringLiteral("CONTO")].str(), rs[QStringLiteral("SEZIONE")].str(),
-                          counter::testoNumero(rs[QStringLiteral("IMPORTODOC")].cur()),
+                          posting::testoNumero(rs[QStringLiteral("IMPORTODOC")].cur()),
                           rs[QStringLiteral("TIPOAUTOMATISMO")].str(), rs[QStringLiteral("DESCRIZIONE")].str());
         return l;
     }
@@ -75,7 +75,7 @@ protected:
                       QLatin1String(visibile), QLatin1String(utente), QDate(2024, 9, 1)});
     }
 
-    counter::VenditaAperta v;
+    posting::VenditaAperta v;
     qint64 op = 0;
 };
 

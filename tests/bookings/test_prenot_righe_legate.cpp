@@ -2,7 +2,7 @@
 // and, for a kit, its components, each taxed at its own rate.
 #include "support/operazioni_prenot.h"
 
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 
 namespace velmo::bookings::test {
 namespace {
@@ -21,10 +21,10 @@ protected:
                                     "STAMPA, DESCRIZ) VALUES ('KIT', 'LIB1', 2, 0, 0, 'N', 'S', 'N', 'Primo libro'), "
                                     "('KIT', 'CAN1', 1, 0, 6.1, 'N', 'T', NULL, NULL)"));
     }
-    counter::EsitoRiga scrivi(const QString& tasto, const QString& tqua) {
-        counter::RigaBanco r = riga(QStringLiteral("KIT"));
+    posting::EsitoRiga scrivi(const QString& tasto, const QString& tqua) {
+        posting::RigaBanco r = riga(QStringLiteral("KIT"));
         r.DESCRIZIONIaggiuntive = true;
-        return counter::SCRIVEriga(*arc, v, r, tasto, tqua, {}, 0, ultima, totali);
+        return posting::SCRIVEriga(*arc, v, r, tasto, tqua, {}, 0, ultima, totali);
     }
     // "NUMRIG TQUA CODICE QUA CODIVA DASTAMP LEGATOA|DESCRIZ"
     QStringList righe() {
@@ -34,7 +34,7 @@ protected:
         for (; !rs.EOF_(); rs.MoveNext())
             l << QStringLiteral("%1 %2 %3 %4 %5 %6 %7|%8")
                      .arg(rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("TQUA")].str(),
-                          rs[QStringLiteral("CODICE")].str(), counter::testoNumero(rs[QStringLiteral("QUA")].cur()),
+                          rs[QStringLiteral("CODICE")].str(), posting::testoNumero(rs[QStringLiteral("QUA")].cur()),
                           rs[QStringLiteral("CODIVA")].str(), rs[QStringLiteral("DASTAMP")].str(),
                           rs[QStringLiteral("LEGATOA")].str(), rs[QStringLiteral("DESCRIZ")].str());
         return l;
@@ -46,13 +46,13 @@ protected:
             .toString();
     }
 
-    counter::VenditaAperta v;
-    counter::TotaliBanco totali;
+    posting::VenditaAperta v;
+    posting::TotaliBanco totali;
     int ultima = 0;
 };
 
 TEST_F(RigheLegatePrenot, KitVendutoEPrenotato) {
-    const counter::EsitoRiga e = scrivi(QStringLiteral("F9"), QStringLiteral("VE"));
+    const posting::EsitoRiga e = scrivi(QStringLiteral("F9"), QStringLiteral("VE"));
     ASSERT_TRUE(e.scritta);
     // Description line first, then the components with their own description, rate and print mark.
     EXPECT_EQ(righe(), (QStringList{QStringLiteral("1 VE KIT 1 4 S |Kit scuola"),
@@ -65,7 +65,7 @@ TEST_F(RigheLegatePrenot, KitVendutoEPrenotato) {
     EXPECT_EQ(totali.txtTOTqua, euro("4"));
 
     // Booked: the same rows as bookings, the running totals of a sale untouched.
-    const counter::TotaliBanco prima = totali;
+    const posting::TotaliBanco prima = totali;
     ASSERT_TRUE(scrivi(QStringLiteral("F4"), QStringLiteral("VP")).scritta);
     const QStringList l = righe();
     ASSERT_EQ(l.size(), 8);

@@ -19,15 +19,15 @@ protected:
         venditore = apri(QStringLiteral("Rossi Anna"));
         acquirente = apri(QStringLiteral("Bianchi Luca"));
     }
-    EsitoIngressoUsato prendi(const counter::VenditaAperta& v, const QString& tasto, const QString& prezzo = QStringLiteral("10"),
+    EsitoIngressoUsato prendi(const posting::VenditaAperta& v, const QString& tasto, const QString& prezzo = QStringLiteral("10"),
                               const QString& sconto = QStringLiteral("0"), const QString& qua = QStringLiteral("1")) {
-        counter::RigaBanco r = riga(QStringLiteral("LIB1"), qua, prezzo);
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), qua, prezzo);
         r.TXTSCO1 = sconto;
         int& u = ultime[v.operazione];
         return PRENDEusato(*arc, v, r, tasto, euro("40"), u, totali);
     }
-    EsitoVenditaUsato vendi(const counter::VenditaAperta& v, qint32 prog, const QString& prezzo = QStringLiteral("9")) {
-        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), prezzo);
+    EsitoVenditaUsato vendi(const posting::VenditaAperta& v, qint32 prog, const QString& prezzo = QStringLiteral("9")) {
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), prezzo);
         return VENDEusato(*arc, v, r, prog, false, ultime[v.operazione], totali);
     }
     int righe(qint64 operazione) {
@@ -52,9 +52,9 @@ protected:
         return f;
     }
 
-    counter::VenditaAperta venditore, acquirente;
+    posting::VenditaAperta venditore, acquirente;
     std::map<qint64, int> ultime;
-    counter::TotaliBanco totali;
+    posting::TotaliBanco totali;
 };
 
 TEST_F(UsatoPrenot, IngressiConProgressiviEScontoPredefinito) {
@@ -100,7 +100,7 @@ TEST_F(UsatoPrenot, CopiaInContoVendutaUnaVoltaSola) {
     EXPECT_EQ(testa(venditore.operazione, QStringLiteral("TOTALEAU")), euro("6"));
 
     // Sold already: a second sale, here or in a third operation, finds no copy and writes nothing.
-    const counter::VenditaAperta terzo = apri(QStringLiteral("Verdi Gino"));
+    const posting::VenditaAperta terzo = apri(QStringLiteral("Verdi Gino"));
     const QStringList dopo = figure();
     dlg->expectMsgBox(QStringLiteral("ANOMALIA NEL PROGRESSIVO USATO"), dialogs::vbOK);
     EXPECT_FALSE(vendi(terzo, dep.progressivo).scritta);
@@ -115,7 +115,7 @@ TEST_F(UsatoPrenot, VenditeRifiutateNonScrivonoNulla) {
     const QStringList prima = figure();
     struct Caso {
         const char* nome;
-        counter::VenditaAperta* dove;
+        posting::VenditaAperta* dove;
         qint32 prog;
         const char* messaggio;
     } casi[] = {
@@ -181,9 +181,9 @@ TEST_F(UsatoPrenot, PrenotazioneEliminataPoiCancellataCompostoConLeSueGiacenze) 
     for (const char* tasto : {"F4", "F9"}) {
         SCOPED_TRACE(tasto);
         const QStringList prima = figure();
-        counter::RigaBanco r = riga(QStringLiteral("KIT"));
+        posting::RigaBanco r = riga(QStringLiteral("KIT"));
         const bool prenota = QLatin1String(tasto) == QLatin1String("F4");
-        const counter::EsitoRiga w = counter::SCRIVEriga(*arc, acquirente, r, QLatin1String(tasto),
+        const posting::EsitoRiga w = posting::SCRIVEriga(*arc, acquirente, r, QLatin1String(tasto),
                                                          prenota ? QStringLiteral("VP") : QStringLiteral("VE"), {}, 0,
                                                          ultime[acquirente.operazione], totali);
         ASSERT_TRUE(w.scritta);
@@ -218,7 +218,7 @@ TEST_F(UsatoPrenot, VenditaDellaCopiaPrenotataEConsegnaInsiemeONiente) {
         const QStringList prima = figure();
         const int righePrima = righe(acquirente.operazione);
         const int ultimaPrima = ultime[acquirente.operazione];
-        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("9"));
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("9"));
         const EsitoVenditaUsato e =
             VENDEusato(*arc, acquirente, r, dep.progressivo, false, ultime[acquirente.operazione], totali, [&](int) {
                 if (!riesce)

@@ -2,12 +2,14 @@
 // promotions and pack barcodes.
 #include "test_banco_fixture.h"
 
-#include "counter/banco_articolo.h"
 #include "counter/banco_prezzi.h"
-#include "counter/banco_stato_riga.h"
 #include "platform/dialogs.h"
+#include "posting/articolo_vendita.h"
+#include "posting/tasti_riga_vendita.h"
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 using vb::Currency;

@@ -4,13 +4,15 @@
 
 #include "counter/banco_cliente.h"
 #include "counter/banco_fattura.h"
-#include "counter/banco_incasso.h"
-#include "counter/banco_righe.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/incasso_vendita.h"
+#include "posting/riga_vendita.h"
 #include "support/verifica_prova.h"
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 using vb::Currency;

@@ -1,12 +1,14 @@
 #include "test_banco_fixture.h"
 
-#include "counter/banco_incasso.h"
+#include "posting/incasso_vendita.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 
 using vb::Currency;
 

@@ -4,12 +4,14 @@
 // of an article, and snapshots of everything a row, a reversal or a collection moves.
 #include "fixture_banco.h"
 
-#include "counter/banco_comune.h"
 #include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
 
 #include <QStringList>
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 
 class VenditaTest : public BancoTest {
 protected:

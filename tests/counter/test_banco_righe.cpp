@@ -2,16 +2,18 @@
 // taking them back exactly.
 #include "test_banco_fixture.h"
 
-#include "counter/banco_righe.h"
-#include "counter/banco_storno.h"
-#include "counter/banco_usato.h"
 #include "platform/dialogs.h"
+#include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
+#include "posting/usato.h"
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 using vb::Currency;

@@ -1,11 +1,13 @@
 // Taking goods back at the counter: copies from an earlier sale, and a modified row saved.
 #include "test_banco_fixture.h"
 
-#include "counter/banco_righe.h"
-#include "counter/banco_storno.h"
 #include "platform/dialogs.h"
+#include "posting/riga_vendita.h"
+#include "posting/storno_riga_vendita.h"
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 using vb::Currency;

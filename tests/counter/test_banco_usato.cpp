@@ -1,11 +1,13 @@
 // Used books at the counter: a copy bought, a copy sold, a consignment copy sold.
 #include "test_banco_fixture.h"
 
-#include "counter/banco_storno.h"
-#include "counter/banco_usato.h"
 #include "platform/dialogs.h"
+#include "posting/storno_riga_vendita.h"
+#include "posting/usato.h"
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 using vb::Currency;

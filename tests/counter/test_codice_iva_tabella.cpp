@@ -2,7 +2,7 @@
 // at the code's rate.
 #include "test_banco_fixture.h"
 
-#include "counter/banco_righe.h"
+#include "posting/riga_vendita.h"
 #include "registries/frmTabella.h"
 #include "util/commands.h"
 
@@ -11,6 +11,8 @@
 #include <QTest>
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 class CodiceIvaTabella : public VenditaTest {

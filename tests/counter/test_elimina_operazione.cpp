@@ -1,6 +1,6 @@
 // Deleting a saved counter sale without the window: rows of every sort, lines of deleted
 // parties, the records that hang on it and the documents invoiced into it.
-#include "counter/elimina_operazione.h"
+#include "posting/elimina_vendita.h"
 
 #include "fixture_banco.h"
 #include "platform/context.h"
@@ -10,6 +10,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 using vb::Currency;
 
 namespace {

@@ -4,11 +4,11 @@
 #include "app/core_commands.h"
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
-#include "counter/scontrino_cartaceo.h"
 #include "counter/scontrino_dati.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "posting/blocchi.h"
+#include "posting/scontrino_cartaceo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +28,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 using namespace velmo::counter::test;
 using vb::Currency;
 

@@ -1,6 +1,6 @@
 // Merging a counter sale into a customer's open document: where the rows go, how they are
 // numbered, and that every amount stands exactly once in the balances afterwards.
-#include "counter/fusione.h"
+#include "posting/accorpa_vendita.h"
 
 #include "fixture_banco.h"
 #include "posting/registrazione.h"
@@ -11,6 +11,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 using velmo::counter::test::euro;
 using velmo::dialogs::vbNo;
 using velmo::dialogs::vbOK;

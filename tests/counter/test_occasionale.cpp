@@ -9,6 +9,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 
 namespace {
 

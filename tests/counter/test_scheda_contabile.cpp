@@ -9,6 +9,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 using velmo::counter::test::euro;
 using velmo::dialogs::vbOK;
 

@@ -1,6 +1,5 @@
-// The paper receipt: the summary string, the request handed to the print entry, and the
-// receipt layout drawn from the sale's recordsets.
-#include "counter/scontrino_cartaceo.h"
+// The paper receipt: the summary string and the request handed to the print entry.
+#include "posting/scontrino_cartaceo.h"
 
 #include "fixture_banco.h"
 
@@ -8,6 +7,7 @@
 
 using namespace velmo;
 using namespace velmo::counter;
+using namespace velmo::posting;
 
 namespace {
 
@@ -78,99 +78,6 @@ TEST_F(ScontrinoCartaceoTest, ModeAndRequestReachThePrintEntry) {
     EXPECT_EQ(r.riepilogo, QStringLiteral("-?1000000001,00"));
     EXPECT_EQ(r.rs1, &t);
     EXPECT_EQ(r.rs4, &m);
-    EXPECT_TRUE(printing::findPrintModule("STAMPAricevuta"));
-}
-
-TEST_F(ScontrinoCartaceoTest, LayoutDrawsRowsVatPaymentsAndTotals) {
-    testata(41, "VB");
-    arc->execute("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO) "
-                 "VALUES (41, 'VF', 1, 'LIB1', 'Libro uno', 'VE', 2, 10)");
-    arc->execute("INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1) VALUES (41, 'VF', '4', 19.23, 0.77)");
-    arc->execute("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC) "
-                 "VALUES (121, 2, 41, 'VF', 'O', '0101', 'D', 25), (122, 2, 41, 'VF', 'O', '0101', 'A', 5)");
-    db::Recordset t = arc->openRecordset("SELECT * FROM vlm_01t WHERE OPERAZIONE = 41");
-    db::Recordset c = arc->openRecordset("SELECT * FROM vlm_01c WHERE OPERAZIONE = 41");
-    db::Recordset i = arc->openRecordset("SELECT * FROM vlm_01i WHERE OPERMAGA = 41");
-    db::Recordset m = arc->openRecordset("SELECT * FROM vlm_01m WHERE OPERMOMA = 41 ORDER BY OPERAZIONE");
-    printing::PrintRun run;
-    run.reset();
-    run.A_stavid = "V";
-    printing::RunScope scope(run);
-    printing::PrintCall call;
-    call.A_stavid = "V";
-    call.A_RS1 = &t;
-    call.A_RS2 = &c;
-    call.A_RS3 = &i;
-    call.A_RS4 = &m;
-    call.A_datiriepilogo = "-?1000000002,00-?2000000020,00-?DN";
-    STAMPAricevuta(call);
-    ASSERT_FALSE(run.PAGINEanteprima.empty());
-    ASSERT_TRUE(run.PAGINEanteprima[0].has_value());
-    QStringList testi;
-    for (const print::Item& it : run.PAGINEanteprima[0]->items)
-        testi << it.text;
-    for (const char* atteso : {"RICEVUTA operazione n. 41 del 10/03/2024", "Libro uno", "2", "10,00", "20,00",
-                               "Iva 4  imponibile 19,23  imposta 0,77", "Articoli venduti 2   Totale 20,00",
-                               "Pagato in contanti 25,00", "Restituito 5,00"})
-        EXPECT_TRUE(testi.contains(QLatin1String(atteso))) << atteso << "\n" << testi.join('\n').toStdString();
-}
-
-TEST_F(ScontrinoCartaceoTest, TheHeadingShowsTheCompanyLinesNotItsSettings) {
-    testata(41, "VB");
-    db::Recordset t = arc->openRecordset("SELECT * FROM vlm_01t WHERE OPERAZIONE = 41");
-    // The heading lines as the preview fills them from the company record.
-    QStringList intestazione(22, QString());
-    intestazione[1] = "Libreria Prova";
-    intestazione[2] = "Via Roma 1";
-    intestazione[3] = "50100 FIRENZE";
-    intestazione[4] = "IT01234567890";
-    intestazione[5] = "RSSMRA70A01D612X";
-    intestazione[6] = "Partita Iva IT01234567890";
-    intestazione[7] = "055 123456";
-    intestazione[9] = "Telefono: 055 123456";
-    intestazione[10] = "negozio@esempio.it";
-    intestazione[12] = "E-Mail: negozio@esempio.it";
-    intestazione[13] = "SI";
-    intestazione[21] = "0";
-    struct Caso {
-        const char* nome;
-        const char* piva;   // entry 4
-        const char* cf;     // entry 5
-        const char* blocco; // entry 13
-        QStringList attese, assenti;
-    } casi[] = {
-        {"VAT number and tax code", "IT01234567890", "RSSMRA70A01D612X", "SI",
-         {"Libreria Prova", "Via Roma 1", "50100 FIRENZE", "Partita Iva IT01234567890", "Codice Fiscale RSSMRA70A01D612X",
-          "Telefono: 055 123456", "E-Mail: negozio@esempio.it"},
-         {"SI", "0", "IT01234567890", "055 123456", "negozio@esempio.it"}},
-        {"VAT number only", "IT01234567890", "", "SI", {"Partita Iva IT01234567890"}, {"IT01234567890", "SI", "0"}},
-        {"no company block", "IT01234567890", "RSSMRA70A01D612X", "NO", {}, {"Libreria Prova", "NO", "Partita Iva IT01234567890"}},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        intestazione[4] = QLatin1String(c.piva);
-        intestazione[5] = QLatin1String(c.cf);
-        intestazione[13] = QLatin1String(c.blocco);
-        printing::PrintRun run;
-        run.reset();
-        run.A_stavid = "V";
-        printing::RunScope scope(run);
-        printing::PrintCall call;
-        call.A_stavid = "V";
-        call.A_RS1 = &t;
-        call.RIGHEintestazione = intestazione;
-        STAMPAricevuta(call);
-        ASSERT_FALSE(run.PAGINEanteprima.empty());
-        ASSERT_TRUE(run.PAGINEanteprima[0].has_value());
-        QStringList testi;
-        for (const print::Item& it : run.PAGINEanteprima[0]->items)
-            testi << it.text;
-        for (const QString& a : c.attese)
-            EXPECT_TRUE(testi.contains(a)) << a.toStdString() << "\n" << testi.join('\n').toStdString();
-        for (const QString& a : c.assenti)
-            EXPECT_FALSE(testi.contains(a)) << a.toStdString() << "\n" << testi.join('\n').toStdString();
-        EXPECT_LE(testi.filter("01234567890").size(), 1) << testi.join('\n').toStdString();
-    }
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The receipt data file of a counter sale: its exact bytes, its groups, and showing it again.
 #include "test_banco_fixture.h"
 
-#include "counter/banco_righe.h"
 #include "counter/scontrino_dati.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/riga_vendita.h"
 
 namespace velmo::counter::test {
+
+using namespace velmo::posting;
 namespace {
 
 using vb::Currency;

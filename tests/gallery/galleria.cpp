@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "printing/printing.h"
+#include "sales/registra_differita.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/edition.h"
@@ -386,6 +387,7 @@ void preparaProgramma() {
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
     stock::registerStock(app::commands());
+    sales::registerFatturazioneDifferita(app::commands());
 }
 
 } // namespace galleria

@@ -2,12 +2,17 @@
 #include "galleria.h"
 
 #include "accounting/frmCausaliCont.h"
+#include "accounting/frmInscoge.h"
+#include "accounting/frmSTAprogre.h"
+#include "accounting/frmSchecon.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
 #include "platform/context.h"
 #include "platform/db.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -35,6 +40,26 @@ F* apri(const char* nome, const char* cosa) {
     auto* f = forms::instance<F>(QString::fromLatin1(nome));
     f->COSA_RICHIAMO = QString::fromLatin1(cosa);
     f->DA_DOVE = QStringLiteral("ANAG");
+    f->Show();
+    return f;
+}
+
+// A stored entry 7 of three rows for the journal-entry window (once).
+void registrazione() {
+    piano();
+    db::Database& a = *ctx().DBazienda;
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_cl (CODICE, RAGSOC) VALUES ('CG001', 'Cartoleria Gialli Snc')"));
+    a.execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = 7"));
+    a.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO, "
+                             "NASSEGNO, DATAINS, DESCRIZIONE) VALUES "
+                             "(7, 1, 'C', 'CG001', 'A', 250, 'FT/00045', '', '2024-03-18', 'INCASSO DA CLIENTE'), "
+                             "(7, 2, 'O', '0011', 'D', 200, '', '0012345678', '2024-03-18', 'Incasso da cliente'), "
+                             "(7, 3, 'O', '0011', 'D', 50, '', '', '2024-03-18', 'Incasso da cliente')"));
+}
+
+frmInscoge* movimenti() {
+    registrazione();
+    auto* f = forms::instance<frmInscoge>(QStringLiteral("frmInscoge"));
     f->Show();
     return f;
 }
@@ -85,6 +110,57 @@ static galleria::Voci voci({
          auto* f = apri<frmCausaliCont>("frmCausaliCont", "CC");
          invio(f->txtCodice, QStringLiteral("001"));
          f->COnti_Click(f->COnti->topLevelItem(2));
+         return f;
+     }},
+    {QStringLiteral("frmSchecon"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
+         f->Show();
+         return f;
+     }},
+    {QStringLiteral("frmSchecon"), QStringLiteral("scheda"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSchecon>(QStringLiteral("frmSchecon"));
+         f->Show();
+         f->Tipoconti->setEditText(QStringLiteral("Sottoconto"));
+         f->CARICAconti();
+         f->COnto->setEditText(QStringLiteral("Cassa contanti --(0011)"));
+         f->ELABORAscheda();
+         return f;
+     }},
+    {QStringLiteral("frmSTAprogre"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSTAprogre>(QStringLiteral("frmSTAprogre"));
+         f->Show();
+         return f;
+     }},
+    {QStringLiteral("frmSTAprogre"), QStringLiteral("saldi"),
+     [](galleria::Campione&) -> QWidget* {
+         registrazione();
+         auto* f = forms::instance<frmSTAprogre>(QStringLiteral("frmSTAprogre"));
+         f->Show();
+         f->TIPOconto->setEditText(QStringLiteral("Sottoconti --(S)"));
+         f->chkzero->setChecked(true);
+         f->chkschecon->setChecked(true);
+         f->SELEZIONAconti();
+         return f;
+     }},
+    {QStringLiteral("frmInscoge"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return movimenti(); }},
+    {QStringLiteral("frmInscoge"), QStringLiteral("nuova"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = movimenti();
+         f->INIZIAmovimento();
+         f->CAUsale->setEditText(QStringLiteral("Incasso da cliente --(001)"));
+         f->CAMBIAcausale();
+         return f;
+     }},
+    {QStringLiteral("frmInscoge"), QStringLiteral("registrazione"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = movimenti();
+         invio(f->TXTTESTricerca, QStringLiteral("7"));
          return f;
      }},
 });

@@ -17,6 +17,7 @@
 
 using namespace velmo;
 using namespace velmo::app;
+using namespace velmo::lookup;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "carico_prova.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::testing {
 
@@ -34,8 +34,8 @@ QString CaricoOrdini::statoOrdine(const QString& codice, const QString& fornitor
         {codice, fornitore});
     if (rs.EOF_())
         return QStringLiteral("nessuno");
-    return counter::testoNumero(rs[QStringLiteral("QUANT")].cur()) + QLatin1Char('/') +
-           counter::testoNumero(rs[QStringLiteral("QUANTITA")].cur());
+    return posting::testoNumero(rs[QStringLiteral("QUANT")].cur()) + QLatin1Char('/') +
+           posting::testoNumero(rs[QStringLiteral("QUANTITA")].cur());
 }
 
 } // namespace velmo::testing

@@ -1,7 +1,7 @@
 #include "ordini_prova.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::testing {
 
@@ -61,8 +61,8 @@ QStringList ArchivioOrdini::righeOrdine(const QString& codice) {
         QStringLiteral("SELECT * FROM vlm_ord WHERE ? = '' OR CODICE = ? ORDER BY rowid"), {codice, codice});
     for (; !r.EOF_(); r.MoveNext()) {
         QString t = r[QStringLiteral("CODICE")].str() + QLatin1Char(' ') + r[QStringLiteral("FORNIT")].str() + QLatin1Char(' ') +
-                    r[QStringLiteral("MAGA")].str() + QLatin1Char(' ') + counter::testoNumero(r[QStringLiteral("QUANT")].cur()) +
-                    QLatin1Char('/') + counter::testoNumero(r[QStringLiteral("QUANTITA")].cur());
+                    r[QStringLiteral("MAGA")].str() + QLatin1Char(' ') + posting::testoNumero(r[QStringLiteral("QUANT")].cur()) +
+                    QLatin1Char('/') + posting::testoNumero(r[QStringLiteral("QUANTITA")].cur());
         if (!r[QStringLiteral("CODBASE")].str().isEmpty())
             t += QStringLiteral(" [") + r[QStringLiteral("CODBASE")].str() + QLatin1Char(']');
         if (!r[QStringLiteral("TIPOVARIANTE")].str().isEmpty())
@@ -76,7 +76,7 @@ QString ArchivioOrdini::daOrdinare(const QString& codice, const QString& fornito
     const QVariant v = db().scalar(
         QStringLiteral("SELECT QUANTITA FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? ORDER BY rowid LIMIT 1"),
         {codice, fornitore});
-    return v.isValid() ? counter::testoNumero(vb::Currency::fromVariant(v)) : QStringLiteral("-");
+    return v.isValid() ? posting::testoNumero(vb::Currency::fromVariant(v)) : QStringLiteral("-");
 }
 
 ::testing::AssertionResult ArchivioOrdini::archivioQuadra() {

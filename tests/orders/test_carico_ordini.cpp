@@ -2,10 +2,10 @@
 // purchase, the order line settled, reordered and closed, the sale prices from the cost.
 #include "carico_prova.h"
 
-#include "counter/banco_comune.h"
 #include "orders/carico_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 
 namespace velmo::testing {
@@ -140,7 +140,7 @@ TEST_F(TestCaricoOrdini, AggiornaOrdine_consegnaPienaCortaRiordinoAzzeramento) {
         for (int r : c.risposte)
             dlg->expectMsgBox(r);
         const ChiaveOrdine k{QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("1"),
-                             counter::testoNumero(Currency::fromDouble(c.ordinato))};
+                             posting::testoNumero(Currency::fromDouble(c.ordinato))};
         AGGIORNAordine(db(), k, Currency::parse(QLatin1String(c.caricato)));
         EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QLatin1String(c.dopo)) << c.caricato << " of " << c.ordinato;
         dlg->expectAllAnswered();

@@ -1,11 +1,11 @@
 // The receipt dialog driven through its keys, as the purchase window opens it.
 #include "carico_prova.h"
 
-#include "counter/banco_comune.h"
 #include "orders/frmCarordini.h"
 #include "orders/orders.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 #include "util/commands.h"
 
@@ -55,7 +55,7 @@ protected:
         for (; !r.EOF_(); r.MoveNext())
             l << QStringLiteral("%1 %2 %3 %4 %5")
                      .arg(r[QStringLiteral("NUMRIG")].str(), r[QStringLiteral("CODICE")].str(),
-                          r[QStringLiteral("TQUA")].str(), counter::testoNumero(r[QStringLiteral("QUA")].cur()),
+                          r[QStringLiteral("TQUA")].str(), posting::testoNumero(r[QStringLiteral("QUA")].cur()),
                           r[QStringLiteral("NUMPER")].str())
                      .trimmed();
         return l;

@@ -2,12 +2,12 @@
 // its list, and the changes of minimum stock and stock.
 #include "ordini_prova.h"
 
-#include "counter/banco_comune.h"
 #include "orders/frmInsordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/orders.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "schema/registry.h"
 #include "util/commands.h"
 
@@ -62,7 +62,7 @@ protected:
         f->keyBar()->button(4)->click();
     }
     // A number of the archive as the window shows it.
-    QString valore(const char* sql) { return counter::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql)))); }
+    QString valore(const char* sql) { return posting::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql)))); }
     frmInsordini* f = nullptr;
     db::DatabasePtr sys_;
 };

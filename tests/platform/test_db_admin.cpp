@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "support/temp_drives.h"
+#include "schema/create.h"
 #include "schema/registry.h"
 #include "support/db_fixture.h"
 
@@ -182,7 +183,7 @@ TEST_P(FieldTypes, ComeBackFromTheFile)
     t.fields = {schema::text(QStringLiteral("k"), 5), GetParam().field};
     auto db = fx.create({t});
     // Created with the table and added later: both give back type and size.
-    db->addField(QStringLiteral("t"), [&] {
+    schema::addField(*db, QStringLiteral("t"), [&] {
         schema::Field f = GetParam().field;
         f.name += QStringLiteral("_2");
         return f;
@@ -248,9 +249,9 @@ TEST(DbDefinitions, CreateAndAddRefuseWhatExists)
 {
     vt::DbFixture fx;
     auto db = fx.create({table(QStringLiteral("t"))});
-    EXPECT_EQ(errorOf([&] { db->createTable(table(QStringLiteral("T"))); }), jet::TableExists);
-    EXPECT_EQ(errorOf([&] { db->addField(QStringLiteral("t"), schema::long_(QStringLiteral("COD"))); }), jet::FieldExists);
-    EXPECT_EQ(errorOf([&] { db->addField(QStringLiteral("nessuna"), schema::long_(QStringLiteral("x"))); }), jet::TableNotFound);
+    EXPECT_EQ(errorOf([&] { schema::createTable(*db, table(QStringLiteral("T"))); }), jet::TableExists);
+    EXPECT_EQ(errorOf([&] { schema::addField(*db, QStringLiteral("t"), schema::long_(QStringLiteral("COD"))); }), jet::FieldExists);
+    EXPECT_EQ(errorOf([&] { schema::addField(*db, QStringLiteral("nessuna"), schema::long_(QStringLiteral("x"))); }), jet::TableNotFound);
     EXPECT_EQ(errorOf([&] { db->fields(QStringLiteral("nessuna")); }), jet::TableNotFound);
     EXPECT_FALSE(db->fieldExists(QStringLiteral("nessuna"), QStringLiteral("cod")));
     EXPECT_FALSE(db->fieldExists(QStringLiteral("t"), QStringLiteral("nessuno")));
@@ -261,14 +262,14 @@ TEST(DbDefinitions, AddedFieldsReadNullOnOldRowsExceptCounters)
     vt::DbFixture fx;
     auto db = fx.create({table(QStringLiteral("t"))});
     db->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('A'), ('B')"));
-    db->addField(QStringLiteral("t"), schema::text(QStringLiteral("nuovo"), 5));
-    db->addField(QStringLiteral("t"), schema::date(QStringLiteral("giorno")));
+    schema::addField(*db, QStringLiteral("t"), schema::text(QStringLiteral("nuovo"), 5));
+    schema::addField(*db, QStringLiteral("t"), schema::date(QStringLiteral("giorno")));
     schema::Field req = schema::text(QStringLiteral("obbligo"), 5);
     req.required = true;
-    db->addField(QStringLiteral("t"), req);
-    db->addField(QStringLiteral("t"), schema::zero(schema::currency(QStringLiteral("tot"))));
-    db->addField(QStringLiteral("t"), schema::boolean(QStringLiteral("flag")));
-    db->addField(QStringLiteral("t"), schema::counter(QStringLiteral("num")));
+    schema::addField(*db, QStringLiteral("t"), req);
+    schema::addField(*db, QStringLiteral("t"), schema::zero(schema::currency(QStringLiteral("tot"))));
+    schema::addField(*db, QStringLiteral("t"), schema::boolean(QStringLiteral("flag")));
+    schema::addField(*db, QStringLiteral("t"), schema::counter(QStringLiteral("num")));
     auto rs = db->openTable(QStringLiteral("t"));
     for (; !rs.EOF_(); rs.MoveNext()) {
         EXPECT_TRUE(rs[QStringLiteral("nuovo")].isNull());

@@ -1,6 +1,7 @@
 // The column description a recordset keeps per query text: it must follow the table when the
 // table changes, and a name found without folding case must find the column the folded name finds.
 #include "platform/db.h"
+#include "schema/create.h"
 #include "schema/registry.h"
 #include "support/db_fixture.h"
 
@@ -41,7 +42,7 @@ TEST_F(DbRecordsetColumns, AQueryReadAgainFollowsTheTableAfterAFieldIsAdded)
         auto rs = db->openRecordset(sql, {QStringLiteral("A")});
         EXPECT_FALSE(rs.hasField(QStringLiteral("nota")));
     }
-    db->addField(QStringLiteral("art"), schema::text(QStringLiteral("nota"), 20));
+    schema::addField(*db, QStringLiteral("art"), schema::text(QStringLiteral("nota"), 20));
     db->execute(QStringLiteral("UPDATE art SET nota = 'nuova'"));
     auto rs = db->openRecordset(sql, {QStringLiteral("A")});
     ASSERT_TRUE(rs.hasField(QStringLiteral("NOTA")));

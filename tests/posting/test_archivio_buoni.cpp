@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "posting/archivio_buoni.h"
 #include "posting/blocchi.h"
+#include "schema/create.h"
 #include "support/db_fixture.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST_F(ArchivioBuoni, ARefusedFieldOrVoucherLeavesTheSaleWhereItWas) {
                      if (f.name == QLatin1String("DESCRIZ"))
                          f.size = 5;
                  d.execute(QStringLiteral("DROP TABLE vlm_01cb"));
-                 d.createTable(t);
+                 schema::createTable(d, t);
              }
          },
          "Attenzione: impossibile trasformare l'operazione 50 in buono di consegna (riga 2: "},

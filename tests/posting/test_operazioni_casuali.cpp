@@ -8,32 +8,33 @@
 // runs sequences of VELMO_CASUALI_LUNGHEZZA (default 300) operations, seeds from the one given,
 // until the number of operations is reached.
 #include "platform/context.h"
-#include "platform/dialogs.h"
-#include "platform/jeterror.h"
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
 #include "bookings/prenot_pagamento.h"
 #include "bookings/prenot_storno.h"
-#include "counter/banco_righe.h"
 #include "lookup/codici.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
 #include "posting/annulla_operazione.h"
+#include "posting/calcolo.h"
 #include "posting/cambio_parte.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
-#include "purchases/rettifiche_acquisto.h"
-#include "sales/acquisizione.h"
-#include "sales/acquisizioni.h"
-#include "sales/numeri_vendita.h"
-#include "posting/calcolo.h"
+#include "posting/riga_vendita.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/cambio_fornitore.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/operazione_acquisto.h"
+#include "purchases/rettifiche_acquisto.h"
 #include "purchases/righe_acquisto.h"
+#include "sales/acquisizione.h"
+#include "sales/acquisizioni.h"
 #include "sales/cambio_cliente.h"
 #include "sales/documento_vendita.h"
+#include "sales/fatturazione_differita.h"
+#include "sales/numeri_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "sales/storno_vendita.h"
@@ -109,6 +110,7 @@ enum Tipo {
     Consegna,          // booked copies delivered as a sale
     StornoPrenot,      // F3 on a row of the bookings window
     AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
+    FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
     NumeroTipi
 };
 
@@ -119,7 +121,7 @@ const char* nomeTipo(int t) {
                                        "RipostaAcquisto", "NumeraDocumento", "AcquisizioneDdt", "FatturazioneDdt",
                                        "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
-                                       "StornoPrenot", "AcquisizioneFornitore"};
+                                       "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -146,7 +148,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -349,6 +351,7 @@ protected:
         case Consegna: consegna(x); break;
         case StornoPrenot: stornoPrenot(x); break;
         case AcquisizioneFornitore: acquisizioneFornitore(x); break;
+        case FatturazioneDifferita: fatturazioneDifferita(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -708,7 +711,7 @@ protected:
         Voce& voce = voci[int(x[1] % voci.size())];
         CampiRiga c;
         caricaCampi(voce, c);
-        const Currency aperta = counter::numero(c.TXTQUA);
+        const Currency aperta = posting::numero(c.TXTQUA);
         if (x[2] % 2 && aperta > Currency::fromInt(1))
             c.TXTQUA = QString::number(1 + x[3] % (aperta.raw() / 10000 - 1));
         sales::RecordsetDocumento rs(db(), v->d);
@@ -749,6 +752,19 @@ protected:
         posting::FATTURAddt(rs.testata, QStringLiteral("VENDITE"), lista);
         v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
         lasciaRighe(*v);
+    }
+
+    // The run of the deferred invoicing window over the notes waiting: its invoices are posted
+    // whole and not edited afterwards.
+    void fatturazioneDifferita(const std::array<quint32, 6>& x) {
+        sales::FiltroDifferita f;
+        if (x[1] % 3 == 0)
+            f.cliente = QLatin1String(kClienti[x[2] % 3]);
+        sales::ParametriFattura p;
+        p.numero = db().scalar(QStringLiteral("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toLongLong() + 1;
+        p.data = QDate(2024, 3, 15);
+        p.scontoDefiscalizzato = x[3] % 2;
+        sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), f), p);
     }
 
     // --- purchases: change of supplier and F6 -------------------------------------------------
@@ -817,7 +833,7 @@ protected:
         Voce& voce = voci[int(x[2] % voci.size())];
         CampiRiga c;
         caricaCampi(voce, c);
-        const Currency aperta = counter::numero(c.TXTQUA);
+        const Currency aperta = posting::numero(c.TXTQUA);
         if (x[3] % 2 && aperta > Currency::fromInt(1))
             c.TXTQUA = QString::number(1 + x[4] % (aperta.raw() / 10000 - 1));
         db::Recordset testata = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'AM'"),
@@ -846,8 +862,8 @@ protected:
     // --- the sales-and-bookings window --------------------------------------------------------
 
     struct Prenotazioni {
-        counter::VenditaAperta v;
-        counter::TotaliBanco totali;
+        posting::VenditaAperta v;
+        posting::TotaliBanco totali;
         int ultimaRiga = 0;
         QString cliente;
     };
@@ -876,8 +892,8 @@ protected:
     // What the window does after a row or a payment: the entry brought in step with the rows.
     void inPasso(Prenotazioni& p) { bookings::AGGIORNAcontabilita(db(), p.v); }
 
-    counter::RigaBanco rigaBanco(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
-        counter::RigaBanco r;
+    posting::RigaBanco rigaBanco(const ArticoloProva& a, const std::array<quint32, 6>& x, const QString& cliente) {
+        posting::RigaBanco r;
         r.TXTCODART = QLatin1String(a.codice);
         r.TXTQUA = QString::number(1 + x[3] % 4);
         r.TXTQUACOLLI = QStringLiteral("1");
@@ -899,9 +915,9 @@ protected:
         if (!p)
             return;
         const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
-        counter::RigaBanco r = rigaBanco(a, x, p->cliente);
-        const Currency ordine = tasto == QLatin1String("F5") ? counter::numero(r.TXTQUA) : Currency();
-        counter::SCRIVEriga(db(), p->v, r, tasto, tqua, ordine, 0, p->ultimaRiga, p->totali);
+        posting::RigaBanco r = rigaBanco(a, x, p->cliente);
+        const Currency ordine = tasto == QLatin1String("F5") ? posting::numero(r.TXTQUA) : Currency();
+        posting::SCRIVEriga(db(), p->v, r, tasto, tqua, ordine, 0, p->ultimaRiga, p->totali);
         inPasso(*p);
     }
 
@@ -943,7 +959,7 @@ protected:
                 a = &k;
         if (!a)
             return;
-        counter::RigaBanco r = rigaBanco(*a, x, p->cliente);
+        posting::RigaBanco r = rigaBanco(*a, x, p->cliente);
         const qint64 tutte = qua.raw() / 10000;
         r.TXTQUA = QString::number(x[2] % 2 || tutte <= 1 ? tutte : 1 + qint64(x[3]) % (tutte - 1));
         bookings::CONSEGNAprenotato(db(), p->v, numrig, QStringLiteral("F9"), r, p->ultimaRiga, p->totali);

@@ -7,6 +7,7 @@
 #include "posting/calcolo.h"
 #include "posting/importi.h"
 #include "posting/registrazione.h"
+#include "posting/riregistrazione.h"
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
@@ -623,6 +624,56 @@ TEST_F(PostingRegistrazione, FailureInsideTheCallersTransactionTakesBackOnlyTheP
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t")).toString(), "17");
     t.commit();
+}
+
+// --- a sales document's entry posted again ----------------------------------------------------
+
+TEST_F(PostingRegistrazione, RepostingReplacesTheSalesRowsAndKeepsCollectionsAndTheDocumentDate) {
+    entrataVendita();
+    Registrazione r = vendita(true);
+    CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
+    // A collection under the same accounting number, and an old posting row of the levy and of
+    // the customer under another number, twelve of each.
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, TIPOMOVIMENTO) VALUES (121, 5, 42, 'VF', 'C', 'ROSSI', 'A', 50, 'FC'), "
+                                "(121, 6, 42, 'VF', 'O', ?, 'D', 50, 'FC')"),
+                 {ctx().CONTOcassa});
+    for (int i = 1; i <= 12; ++i)
+        db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                    "IMPORTODOC, DAMAGAZZ) VALUES (90, ?, 42, 'VF', 'C', 'ROSSI', 'D', 1, 1), "
+                                    "(90, ?, 42, 'VF', 'O', ?, 'A', 1, 1)"),
+                     {2 * i - 1, 2 * i, ctx().CONTOconai});
+    for (const auto& [tc, conto] : {std::pair{"C", QStringLiteral("ROSSI")}, std::pair{"O", ctx().CONTOconai},
+                                    std::pair{"O", ctx().CONTOcassa}}) {
+        const Saldo m = movimenti(QString::fromLatin1(tc), conto);
+        db().execute(QStringLiteral("UPDATE %1 SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE CODICE = ?")
+                         .arg(QLatin1String(*tc == 'C' ? "vlm_cl" : "vlm_con")),
+                     {m.dare.toVariant(), m.avere.toVariant(), (m.dare - m.avere).toVariant(), conto});
+    }
+    // The fixture's summary has no article rows: the check starts from it as it stands.
+    changeDocument("200", "44", "10");
+    const auto base = posting::verifica::riferimento(db());
+    rsCoge.Requery();
+    Registrazione n = vendita(false);
+    n.documento = QStringLiteral("2024/17");
+    n.dataDoc = QDate(2024, 3, 16);
+    EXPECT_TRUE(RICREARECORDcontabile(n, importi, salvati, rsCoge, rsIva, rsTesta, nullptr));
+    EXPECT_EQ(righeContabili(),
+              QStringList({"121/5 C ROSSI A 50", "121/6 O 0101 D 50", "121/7 C ROSSI D 256,2", "121/8 O 0501 A 200",
+                           "121/9 O 0301 A 46,2", "121/10 O 0502 A 10"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE DATADOC = '2024-03-16'")).toInt(), 4);
+    EXPECT_EQ(saldo("C", "ROSSI").saldo, eur("206.20"));
+    EXPECT_EQ(saldo("O", ctx().CONTOconai).saldo, eur("0"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+TEST_F(PostingRegistrazione, RepostingADocumentWithoutAccountingRowsDoesNothing) {
+    entrataVendita();
+    const QString prima = istantanea();
+    Registrazione n = vendita(false);
+    EXPECT_FALSE(RICREARECORDcontabile(n, importi, salvati, rsCoge, rsIva, rsTesta, nullptr));
+    EXPECT_EQ(istantanea(), prima);
 }
 
 // --- manual entries -------------------------------------------------------------------------------

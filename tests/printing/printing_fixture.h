@@ -11,7 +11,13 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -47,6 +53,7 @@ inline QStringList texts(const print::Page& p) {
 
 class PrintingTest : public velmo::testing::DialogsTest {
 protected:
+    static QString S(const char* s) { return QString::fromUtf8(s); }
     void SetUp() override {
         resetContext();
         ctx().UTENTEcorrente = QStringLiteral("MARIO");
@@ -97,6 +104,56 @@ protected:
                 const QString& caller = QString(), float copies = 1) {
         STAmpe(mode, code, modulo, copies, caller, rs1, nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"),
                QStringLiteral("0"), QString(), false, false, QStringLiteral("riepilogo"), nullptr);
+    }
+
+    // The texts starting between `daY` and `aY` that do not lie wholly between `alto` and `basso`.
+    static QStringList fuori(const print::Page& p, long alto, long basso, long daY, long aY) {
+        QStringList out;
+        for (const auto& it : p.items) {
+            if (it.kind != print::ItemKind::Text || it.y < daY || it.y > aY) continue;
+            const long fondo = it.y + static_cast<long>(print::textHeight(it.font));
+            if (it.y < alto || fondo > basso) out << test::item(it) + QStringLiteral(" bottom %1").arg(fondo);
+        }
+        return out;
+    }
+
+    static const print::Item* at(const print::Page& p, const QString& text) {
+        for (const auto& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.text == text) return &it;
+        return nullptr;
+    }
+    static QString pos(const print::Page& p, const QString& text) {
+        const print::Item* it = at(p, text);
+        return it ? QStringLiteral("%1,%2").arg(it->x).arg(it->y) : QStringLiteral("missing");
+    }
+    static QStringList dove(const print::Page& p, const QString& text) {
+        QStringList out;
+        for (const auto& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.text == text) out << QStringLiteral("%1,%2").arg(it.x).arg(it.y);
+        return out;
+    }
+    static bool has(const print::Page& p, const QString& text) { return at(p, text) != nullptr; }
+
+    // Writes the first page as a PDF (and a PNG when pdftoppm is there) into $VELMO_STAMPE_DIR,
+    // or a temporary folder, and checks the PDF holds the texts.
+    void pdf(const std::vector<print::Page>& pages, const QString& nome, const QStringList& attesi) {
+        ASSERT_FALSE(pages.empty());
+        QTemporaryDir tmp;
+        const QString dir = qEnvironmentVariableIsSet("VELMO_STAMPE_DIR") ? qEnvironmentVariable("VELMO_STAMPE_DIR")
+                                                                          : tmp.path();
+        const QString file = QDir(dir).filePath(nome + S(".pdf"));
+        QString error;
+        ASSERT_TRUE(print::writePdf(file, {pages.front()}, &error)) << error.toStdString();
+        const QString ppm = QStandardPaths::findExecutable(S("pdftoppm"));
+        if (!ppm.isEmpty() && qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+            QProcess::execute(ppm, {S("-png"), S("-r"), S("80"), S("-singlefile"), file, QDir(dir).filePath(nome)});
+        const QString tool = QStandardPaths::findExecutable(S("pdftotext"));
+        if (tool.isEmpty()) return;
+        QProcess p;
+        p.start(tool, {S("-layout"), file, S("-")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& a : attesi) EXPECT_TRUE(out.contains(a)) << a.toStdString() << "\n" << out.toStdString();
     }
 
     velmo::testing::TempDrives drives;

@@ -308,6 +308,8 @@ TEST_F(Anteprima, CancelledPrinterChoiceChangesNothing) {
 TEST_F(Anteprima, LayoutNotBuiltYetOrUnknownCodeSaySo) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: la stampa ORDINE non è ancora disponibile"), dialogs::vbOK);
     stampa(QStringLiteral("S"), QStringLiteral("ORDINE"), &cliente);
+    // A code whose layout is not there (as in a build without it) says so too.
+    unregisterPrintModule(QStringLiteral("STAMPAricevuta"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: la stampa RICVEN non è ancora disponibile"), dialogs::vbOK);
     stampa(QStringLiteral("V"), QStringLiteral("RICVEN"), &cliente);
     dlg->expectMsgBox(QStringLiteral("Attenzione: il codice di stampa BOH non è previsto."), dialogs::vbOK);

@@ -96,54 +96,6 @@ protected:
                false, nuova, S("-?O000000010,00"), nullptr);
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
     }
-    // The texts starting between `daY` and `aY` that do not lie wholly between `alto` and `basso`.
-    static QStringList fuori(const print::Page& p, long alto, long basso, long daY, long aY) {
-        QStringList out;
-        for (const auto& it : p.items) {
-            if (it.kind != print::ItemKind::Text || it.y < daY || it.y > aY) continue;
-            const long fondo = it.y + static_cast<long>(print::textHeight(it.font));
-            if (it.y < alto || fondo > basso) out << test::item(it) + QStringLiteral(" bottom %1").arg(fondo);
-        }
-        return out;
-    }
-
-    static const print::Item* at(const print::Page& p, const QString& text) {
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.text == text) return &it;
-        return nullptr;
-    }
-    static QString pos(const print::Page& p, const QString& text) {
-        const print::Item* it = at(p, text);
-        return it ? QStringLiteral("%1,%2").arg(it->x).arg(it->y) : QStringLiteral("missing");
-    }
-    static QStringList dove(const print::Page& p, const QString& text) {
-        QStringList out;
-        for (const auto& it : p.items)
-            if (it.kind == print::ItemKind::Text && it.text == text) out << QStringLiteral("%1,%2").arg(it.x).arg(it.y);
-        return out;
-    }
-    static bool has(const print::Page& p, const QString& text) { return at(p, text) != nullptr; }
-
-    // Writes the first page as a PDF (and a PNG when pdftoppm is there) into $VELMO_FATTURE_DIR,
-    // or a temporary folder, and checks the PDF holds the texts.
-    void pdf(const std::vector<print::Page>& pages, const QString& nome, const QStringList& attesi) {
-        QTemporaryDir tmp;
-        const QString dir = qEnvironmentVariableIsSet("VELMO_FATTURE_DIR") ? qEnvironmentVariable("VELMO_FATTURE_DIR")
-                                                                          : tmp.path();
-        const QString file = QDir(dir).filePath(nome + S(".pdf"));
-        QString error;
-        ASSERT_TRUE(print::writePdf(file, {pages.front()}, &error)) << error.toStdString();
-        const QString ppm = QStandardPaths::findExecutable(S("pdftoppm"));
-        if (!ppm.isEmpty() && qEnvironmentVariableIsSet("VELMO_FATTURE_DIR"))
-            QProcess::execute(ppm, {S("-png"), S("-r"), S("80"), S("-singlefile"), file, QDir(dir).filePath(nome)});
-        const QString tool = QStandardPaths::findExecutable(S("pdftotext"));
-        if (tool.isEmpty()) return;
-        QProcess p;
-        p.start(tool, {S("-layout"), file, S("-")});
-        ASSERT_TRUE(p.waitForFinished(20000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        for (const QString& a : attesi) EXPECT_TRUE(out.contains(a)) << a.toStdString() << "\n" << out.toStdString();
-    }
 };
 
 TEST_F(Fatture, SummaryFoldsExpensesIntoTheirBucketsAndKeepsTheRestForTheTotal) {
@@ -511,9 +463,25 @@ TEST_F(Fatture, PrintedFormLayoutWritesOnlyTheDataAtTheFormsPlaces) {
     EXPECT_EQ(pos(p, S("74")), S("200,14200"));
     EXPECT_EQ(pos(p, S("     36,00")), S("1350,14200"));
     ASSERT_TRUE(has(p, S("53,10")));
-    EXPECT_EQ(at(p, S("53,10"))->y, 14300);
+    // The total's place moves left 100 twips a character: five characters stand at 10050.
+    EXPECT_EQ(pos(p, S("53,10")), S("10050,14300"));
+    // The sixth rate of the VAT record has its line too.
+    long ySesta = 0;
+    for (const auto& it : p.items)
+        if (it.kind == print::ItemKind::Text && it.x == 200 && it.y >= 14200 && it.text == S("10")) ySesta = it.y;
+    ASSERT_GT(ySesta, 0);
+    EXPECT_TRUE(dove(p, S("      1,00")).contains(QStringLiteral("1350,%1").arg(ySesta)));
+    EXPECT_TRUE(dove(p, S("      0,10")).contains(QStringLiteral("2500,%1").arg(ySesta)));
     EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(u'\n').toStdString();
     pdf(pages, S("fattura_fd"), {S("Scuola Media Galilei"), S("53,10"), S("Plesso Fermi")});
+
+    // A destination typed on the document prints its own lines.
+    db->execute(S("UPDATE vlm_01t SET CODDEST = 'DDD', DESTLIBERA = ?"), {S("Magazzino Nord\nVia Po 5, Torino")});
+    const auto libera = stampaDoc(S("FATTURA"), S("FD"), S("vlm_01t"), S("vlm_01c"), S("vlm_01i"));
+    ASSERT_EQ(libera.size(), 1u);
+    EXPECT_EQ(pos(libera[0], S("Destinazione diversa")), S("5800,1400"));
+    EXPECT_EQ(pos(libera[0], S("Magazzino Nord")), S("5800,1650"));
+    EXPECT_EQ(pos(libera[0], S("Via Po 5, Torino")), S("5800,1900"));
 
     // A quote prints no number and repeats no destination on its later pages.
     std::vector<Riga> righe;

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         AcquistoPosting::SetUp();
         ctx().UTENTEcorrente = QStringLiteral("ANNA");
-        app::installaMotoreRicerca();
+        lookup::installaMotoreRicerca();
         fornitore(QStringLiteral("FORN2"));
         db().execute(QStringLiteral("UPDATE vlm_fo SET RAGSOC = 'Carta srl', CITTA = 'Prato', PIVA = '0123' "
                                     "WHERE CODICE = 'FORN2'"));

@@ -1,7 +1,7 @@
 // The supplier's document numbers of a purchase stored from its summary page.
 #include "acquisto_prova.h"
 
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/numeri_acquisto.h"
 
 #include <QRegularExpression>

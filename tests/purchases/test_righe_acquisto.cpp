@@ -2,9 +2,9 @@
 // the row; taking it back returns every figure; a changed row is rewritten in place.
 #include "test_stock_fixture.h"
 
-#include "counter/banco_comune.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/vendita_aperta.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/riepilogo_acquisto.h"
 #include "purchases/righe_acquisto.h"
@@ -48,7 +48,7 @@ protected:
         r.txtdes = QStringLiteral("Libro uno");
         r.txtfor = QStringLiteral("GEN");
         r.txtCODcli = QStringLiteral("FORN1");
-        r.TXTPESOART = counter::testoNumero(
+        r.TXTPESOART = posting::testoNumero(
             Currency::fromVariant(db().scalar(QStringLiteral("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice})));
         return r;
     }
@@ -63,7 +63,7 @@ protected:
             l << QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("CODICE")].str(),
                           rs[QStringLiteral("TQUA")].str(), rs[QStringLiteral("TIPOF")].str(),
-                          counter::testoNumero(rs[QStringLiteral("QUA")].cur()), rs[QStringLiteral("LEGATOA")].str())
+                          posting::testoNumero(rs[QStringLiteral("QUA")].cur()), rs[QStringLiteral("LEGATOA")].str())
                      .trimmed();
         return l.join(u'|');
     }
@@ -75,7 +75,7 @@ protected:
         chiavi.removeDuplicates();
         for (const QString& k : chiavi)
             if (a.value(k) != b.value(k))
-                l << k + u' ' + counter::testoNumero(a.value(k)) + QStringLiteral(" -> ") + counter::testoNumero(b.value(k));
+                l << k + u' ' + posting::testoNumero(a.value(k)) + QStringLiteral(" -> ") + posting::testoNumero(b.value(k));
         return l.join(u'|');
     }
 

@@ -1,7 +1,7 @@
 // The window-free procedures of a sales document's finalisation: summary string, document
 // discount, credit-note numbers, VAT recalculation, acquisition candidates, change of customer.
-#include "counter/scontrino_cartaceo.h"
 #include "platform/context.h"
+#include "posting/scontrino_cartaceo.h"
 #include "posting/tipi.h"
 #include "sales/acquisizioni.h"
 #include "sales/cambio_cliente.h"
@@ -62,7 +62,7 @@ TEST_F(Finalizzazione, SummaryStringWritesEveryTagWithAParsableValue) {
                 {"-?C", "000001500,25"}, {"-?D", "N"},           {"-?E", "000000000,00"},  {"-?F", "000000000,00"},
                 {"-?G", "000000122,00"}, {"-?M", "-00000004,10"}, {"-?N", "000000001,00"}, {"-?O", "000000122,00"}};
     for (const Caso& c : casi) {
-        auto v = counter::campoRiepilogo(r, QLatin1String(c.tag));
+        auto v = posting::campoRiepilogo(r, QLatin1String(c.tag));
         ASSERT_TRUE(v) << c.tag;
         EXPECT_TRUE(v->startsWith(QLatin1String(c.valore))) << c.tag << " " << v->toStdString();
     }

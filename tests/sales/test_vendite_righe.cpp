@@ -232,7 +232,7 @@ TEST_F(RigheVenditaTest, ExtraDescriptionsAndComponentsLinkToTheMainRowsOwnNumbe
     for (; !rs.EOF_(); rs.MoveNext())
         visto << QStringLiteral("%1 %2 %3 %4")
                      .arg(rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("CODICE")].str(),
-                          counter::testoNumero(rs[QStringLiteral("QUA")].cur()), rs[QStringLiteral("LEGATOA")].str());
+                          posting::testoNumero(rs[QStringLiteral("QUA")].cur()), rs[QStringLiteral("LEGATOA")].str());
     EXPECT_EQ(visto, (QStringList{QStringLiteral("1 KIT 2 "), QStringLiteral("2 KIT 1 1-_-KIT"),
                                   QStringLiteral("3 KIT 1 1-_-KIT"), QStringLiteral("4 LIB1 4 1-_-KIT"),
                                   QStringLiteral("5 CAN1 2 1-_-KIT")}));

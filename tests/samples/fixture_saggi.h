@@ -7,7 +7,7 @@
 //   INS3 "Neri Ugo"     no school
 #include "counter/fixture_banco.h"
 
-#include "counter/banco_comune.h"
+#include "posting/vendita_aperta.h"
 #include "samples/saggi_operazione.h"
 #include "samples/saggi_righe.h"
 #include "support/verifica_prova.h"
@@ -48,16 +48,16 @@ protected:
     }
 
     // The entry row of an article as its loading leaves it.
-    counter::RigaBanco riga(const QString& codice, const QString& qua = QStringLiteral("1")) {
-        counter::RigaBanco r;
+    posting::RigaBanco riga(const QString& codice, const QString& qua = QStringLiteral("1")) {
+        posting::RigaBanco r;
         const db::Recordset art = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
         r.TXTCODART = codice;
         r.TXTQUA = qua;
         r.TXTQUACOLLI = QStringLiteral("0");
-        r.txtpre = counter::testoNumero(art[QStringLiteral("PREZZO")].cur());
+        r.txtpre = posting::testoNumero(art[QStringLiteral("PREZZO")].cur());
         r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = QStringLiteral("0");
         r.Txtiva = art[QStringLiteral("CODIVA")].str();
-        r.txtgia = counter::testoNumero(art[QStringLiteral("GIACENZA")].cur());
+        r.txtgia = posting::testoNumero(art[QStringLiteral("GIACENZA")].cur());
         r.TXTultPREACQ = QStringLiteral("0");
         r.txtdes = art[QStringLiteral("DESCRIZ")].str();
         r.txtfor = art[QStringLiteral("CODICEFO")].str();
@@ -72,7 +72,7 @@ protected:
         return r;
     }
 
-    counter::EsitoRiga scrivi(const OperazioneSaggi& o, counter::RigaBanco r, const QString& tasto, const QString& tqua,
+    posting::EsitoRiga scrivi(const OperazioneSaggi& o, posting::RigaBanco r, const QString& tasto, const QString& tqua,
                               vb::Currency quaOrdine = {}) {
         return SCRIVEriga(*arc, o, r, tasto, tqua, quaOrdine, ultima, totali);
     }
@@ -108,7 +108,7 @@ protected:
         for (; !rs.EOF_(); rs.MoveNext())
             l << QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(rs[QStringLiteral("NUMRIG")].str(), rs[QStringLiteral("TQUA")].str(), rs[QStringLiteral("TIPOF")].str(),
-                          rs[QStringLiteral("CODICE")].str(), counter::testoNumero(rs[QStringLiteral("QUA")].cur()),
+                          rs[QStringLiteral("CODICE")].str(), posting::testoNumero(rs[QStringLiteral("QUA")].cur()),
                           rs[QStringLiteral("LEGATOA")].str())
                      .trimmed();
         return l;
@@ -116,7 +116,7 @@ protected:
 
     posting::verifica::Riferimento base;
     int ultima = 0;
-    counter::TotaliBanco totali;
+    posting::TotaliBanco totali;
 };
 
 } // namespace velmo::samples::test

@@ -61,7 +61,7 @@ TEST_F(OperazioneSaggiTest, CopiaAdAltroInsegnanteMuoveIContatoriEPrendeIlNuovoI
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F6"), QStringLiteral("SO")).scritta);
     ASSERT_TRUE(
         scrivi(o, riga(QStringLiteral("LIB2"), QStringLiteral("2")), QStringLiteral("F5"), QStringLiteral("SP"), euro("2")).scritta);
-    counter::RigaBanco nota;
+    posting::RigaBanco nota;
     nota.txtdes = QStringLiteral("Nota");
     ASSERT_TRUE(scrivi(o, nota, QStringLiteral("F9"), QStringLiteral("VE")).scritta);
     const QStringList originali = righe(o.operazione);
@@ -118,7 +118,7 @@ TEST_F(OperazioneSaggiTest, EliminareUnOperazioneStornaLeSueRighe) {
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     ASSERT_TRUE(
         scrivi(o, riga(QStringLiteral("LIB2"), QStringLiteral("2")), QStringLiteral("F5"), QStringLiteral("SP"), euro("2")).scritta);
-    const counter::EsitoRiga dono = scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F6"), QStringLiteral("SO"));
+    const posting::EsitoRiga dono = scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F6"), QStringLiteral("SO"));
     ASSERT_TRUE(dono.scritta);
     ASSERT_TRUE(STORNAriga(*arc, o, dono.numrig, totali).eseguito);
     posting::OperazioneDaEliminare e;

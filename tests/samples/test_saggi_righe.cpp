@@ -40,9 +40,9 @@ TEST_F(RigheSaggi, OgniTastoMuoveQuelloCheLaRigaDiceETornaIndietroConLoStorno) {
         const OperazioneSaggi o = nuova();
         totali = {};
         ultima = 0;
-        counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
         r.TXTSCO1 = QStringLiteral("10");
-        const counter::EsitoRiga e =
+        const posting::EsitoRiga e =
             scrivi(o, r, QLatin1String(c.tasto), QLatin1String(c.tqua), euro(c.ordine));
         ASSERT_TRUE(e.scritta);
         EXPECT_EQ(e.netto, euro("9"));
@@ -69,7 +69,7 @@ TEST_F(RigheSaggi, OgniTastoMuoveQuelloCheLaRigaDiceETornaIndietroConLoStorno) {
         EXPECT_EQ(testa(o.operazione, c.pezzi), euro("2"));
         EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 
-        const counter::EsitoStorno s = STORNAriga(*arc, o, e.numrig, totali);
+        const posting::EsitoStorno s = STORNAriga(*arc, o, e.numrig, totali);
         ASSERT_TRUE(s.eseguito);
         EXPECT_EQ(s.tasto, QLatin1String(c.tasto));
         EXPECT_FALSE(s.ricaricaLista);
@@ -107,22 +107,22 @@ TEST_F(RigheSaggi, ConsegnaOltreLaGiacenzaChiedePrima) {
 
 TEST_F(RigheSaggi, QuantitaNonValidaENotaSenzaArticolo) {
     const OperazioneSaggi o = nuova();
-    counter::RigaBanco r = riga(QStringLiteral("LIB2"), QStringLiteral("0"));
+    posting::RigaBanco r = riga(QStringLiteral("LIB2"), QStringLiteral("0"));
     r.txtpre = QStringLiteral("x");
     r.TXTSCO2 = QString();
     ASSERT_TRUE(scrivi(o, r, QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     // A note: no article, key F9, movement "VE"; it moves no counter and no running total.
-    counter::RigaBanco nota;
+    posting::RigaBanco nota;
     nota.txtdes = QStringLiteral("Consegnati a mano in segreteria");
     nota.TXTQUA = nota.txtpre = QStringLiteral("0");
-    const counter::EsitoRiga n = scrivi(o, nota, QStringLiteral("F9"), QStringLiteral("VE"));
+    const posting::EsitoRiga n = scrivi(o, nota, QStringLiteral("F9"), QStringLiteral("VE"));
     ASSERT_TRUE(n.scritta);
     EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB2 1"), QStringLiteral("2 VE F9  1")}));
     EXPECT_EQ(cifra(QStringLiteral("SELECT PREZZO FROM vlm_01c WHERE OPERAZIONE = ? AND NUMRIG = 1"), {o.operazione}),
               Currency());
     EXPECT_EQ(totali.txtTOTqua, euro("1"));
     EXPECT_EQ(testa(o.operazione, "ARTICV"), euro("1"));
-    const counter::EsitoStorno s = STORNAriga(*arc, o, n.numrig, totali);
+    const posting::EsitoStorno s = STORNAriga(*arc, o, n.numrig, totali);
     ASSERT_TRUE(s.eseguito);
     EXPECT_EQ(righe(o.operazione).last(), QStringLiteral("2 VE F9  0"));
     EXPECT_EQ(totali.txtTOTqua, euro("1"));
@@ -138,7 +138,7 @@ TEST_F(RigheSaggi, DescrizioniAggiuntiveEComponentiSeguonoLaRiga) {
                                 "('KIT', 'LIB1', 1, 0, 0, 'C'), ('KIT', '', 1, 0, 0, 'S')"));
     const OperazioneSaggi o = nuova();
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
-    const counter::EsitoRiga kit = scrivi(o, riga(QStringLiteral("KIT"), QStringLiteral("3")), QStringLiteral("F9"), QStringLiteral("SS"));
+    const posting::EsitoRiga kit = scrivi(o, riga(QStringLiteral("KIT"), QStringLiteral("3")), QStringLiteral("F9"), QStringLiteral("SS"));
     ASSERT_TRUE(kit.scritta);
     // The description lines come without quantity; the components by the kit's quantity (2 a kit,
     // half the kits); a component that follows loads only, and a line without code, give none.
@@ -157,7 +157,7 @@ TEST_F(RigheSaggi, DescrizioniAggiuntiveEComponentiSeguonoLaRiga) {
     EXPECT_EQ(testa(o.operazione, "TOTALEL"), euro("158"));
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 
-    counter::EsitoStorno s = STORNAriga(*arc, o, 1, totali);
+    posting::EsitoStorno s = STORNAriga(*arc, o, 1, totali);
     ASSERT_TRUE(s.eseguito);
     EXPECT_TRUE(s.ricaricaLista);
     s = STORNAriga(*arc, o, kit.numrig, totali);
@@ -179,13 +179,13 @@ TEST_F(RigheSaggi, LaModificaRiscriveLaRigaAlSuoPosto) {
     arc->execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ2 = 'Seconda parte' WHERE CODICE = 'LIB1'"));
     const OperazioneSaggi o = nuova();
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("3")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
-    const counter::EsitoRiga b = scrivi(o, riga(QStringLiteral("LIB2"), QStringLiteral("2")), QStringLiteral("F5"), QStringLiteral("SP"),
+    const posting::EsitoRiga b = scrivi(o, riga(QStringLiteral("LIB2"), QStringLiteral("2")), QStringLiteral("F5"), QStringLiteral("SP"),
                                         euro("2"));
     ASSERT_TRUE(b.scritta);
     EXPECT_EQ(ordinato(QStringLiteral("LIB2")), euro("2"));
 
     // Three copies become five, from the second store.
-    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("5"));
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("5"));
     r.CMBdeposito = QStringLiteral("Magazzino due --(D2)");
     ASSERT_TRUE(SALVAmodificariga(*arc, o, 1, r, totali).scritta);
     EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB1 5"), QStringLiteral("2 SS F9 LIB1 0 1-_-LIB1"),
@@ -198,7 +198,7 @@ TEST_F(RigheSaggi, LaModificaRiscriveLaRigaAlSuoPosto) {
     EXPECT_EQ(testa(o.operazione, "TOTALEL"), euro("50"));
 
     // A booking with supplier order changed orders what it now books.
-    counter::RigaBanco p = riga(QStringLiteral("LIB2"), QStringLiteral("1"));
+    posting::RigaBanco p = riga(QStringLiteral("LIB2"), QStringLiteral("1"));
     ASSERT_TRUE(SALVAmodificariga(*arc, o, b.numrig, p, totali).scritta);
     EXPECT_EQ(ordinato(QStringLiteral("LIB2")), euro("1"));
     EXPECT_EQ(deposito(QStringLiteral("LIB2"), "PRENOTATO"), euro("1"));
@@ -213,7 +213,7 @@ TEST_F(RigheSaggi, LaModificaRiscriveLaRigaAlSuoPosto) {
 
 TEST_F(RigheSaggi, LineeDellaListaRighe) {
     const OperazioneSaggi o = nuova();
-    counter::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("2"));
     r.TXTSCO1 = QStringLiteral("10");
     r.TXTSCO3 = QStringLiteral("5");
     ASSERT_TRUE(scrivi(o, r, QStringLiteral("F5"), QStringLiteral("SP"), euro("2")).scritta);

@@ -79,7 +79,7 @@ db::DatabasePtr makeDatabaseAt(const QString& path, const std::vector<schema::Ta
     db::DatabasePtr db = db::Database::create(path, password);
     db::Transaction t(*db);
     for (const schema::Table& table : tables)
-        db->createTable(table);
+        schema::createTable(*db, table);
     t.commit();
     return db;
 }

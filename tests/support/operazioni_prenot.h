@@ -4,10 +4,10 @@
 // numbered and headed as the window starts it, with its VAT summary, the customer's name given.
 #include "counter/fixture_banco.h"
 
-#include "counter/banco_comune.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
+#include "posting/vendita_aperta.h"
 
 namespace velmo::testing {
 
@@ -25,11 +25,11 @@ protected:
     }
 
     // A new operation of `nome` (customer code CL-GE).
-    counter::VenditaAperta apri(const QString& nome) {
+    posting::VenditaAperta apri(const QString& nome) {
         QString area = QStringLiteral("VENDITE");
         const QString numeri = posting::NUOVAope(*arc, area);
         const int sep = int(numeri.indexOf(QLatin1String("_-")));
-        counter::VenditaAperta v;
+        posting::VenditaAperta v;
         v.operazione = numeri.left(sep).toLongLong();
         v.PRO_GRAMMAMMA = QStringLiteral("VENDITE_P");
         v.DATAapertura = ctx().DATAlavoro;
@@ -44,9 +44,9 @@ protected:
     }
 
     // The entry row of an article as the article lookup leaves it.
-    counter::RigaBanco riga(const QString& codice, const QString& qua = QStringLiteral("1"),
+    posting::RigaBanco riga(const QString& codice, const QString& qua = QStringLiteral("1"),
                             const QString& prezzo = {}) {
-        counter::RigaBanco r;
+        posting::RigaBanco r;
         db::Recordset art = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
         r.TXTCODART = codice;
         r.TXTQUA = qua;

@@ -59,7 +59,7 @@ void creaVecchioArchivio(db::Database& d) {
             for (schema::Field& f : t.fields)
                 if (f.name == QLatin1String("swift"))
                     f.size = 20;
-        d.createTable(t);
+        schema::createTable(d, t);
     }
 }
 

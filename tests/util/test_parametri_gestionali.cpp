@@ -24,7 +24,7 @@ namespace {
 db::DatabasePtr conTabelle(const QString& path, schema::DbKind kind, const QStringList& tabelle) {
     db::DatabasePtr d = db::Database::create(path);
     for (const QString& t : tabelle)
-        d->createTable(*schema::registry().find(kind, t));
+        schema::createTable(*d, *schema::registry().find(kind, t));
     return d;
 }
 
@@ -81,8 +81,8 @@ protected:
     // The company record of an older archive, without these fields.
     void vecchioArchivio(const QStringList& mancanti) {
         db::DatabasePtr d = db::Database::create(dir.filePath(QStringLiteral("vecchio%1.mdb").arg(++n)));
-        d->createTable(senza(schema::DbKind::Archive, "vlm_ditt", mancanti));
-        d->createTable(*schema::registry().find(schema::DbKind::Archive, "vlm_dittpara"));
+        schema::createTable(*d, senza(schema::DbKind::Archive, "vlm_ditt", mancanti));
+        schema::createTable(*d, *schema::registry().find(schema::DbKind::Archive, "vlm_dittpara"));
         d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, GENCODICEART, conve) VALUES ('X', 'A', 'cas')"));
         d->execute(QStringLiteral("INSERT INTO vlm_dittpara (artinv) VALUES ('G')"));
         ctx().DBazienda = d;
@@ -428,7 +428,7 @@ TEST_F(ParametriTest, DefaultsFillEmptySettingsAndLeaveTheRest) {
 
 TEST_F(ParametriTest, DefaultsSkipFieldsAnOlderArchiveLacks) {
     db::DatabasePtr vecchio = db::Database::create(dir.filePath("vecchiodef.mdb"));
-    vecchio->createTable(senza(schema::DbKind::Archive, "vlm_ditt", {"VIA", "PROGORD", "COLOVO"}));
+    schema::createTable(*vecchio, senza(schema::DbKind::Archive, "vlm_ditt", {"VIA", "PROGORD", "COLOVO"}));
     vecchio->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA) VALUES ('Lib')"));
     db::Recordset d = vecchio->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
     LEGGEVALORIcostanti(d);

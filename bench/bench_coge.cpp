@@ -1,0 +1,180 @@
+// General accounting on an archive of 1 000 000 movement rows: saving a journal entry of seven
+// rows with its balances (a new entry, and a stored one changed), each in one transaction, and
+// the recalculation of every account's balances. The figure that matters is the median of one
+// run, reported as the counter "mediana_ms".
+// Argument 0 is the program's durable set-up (synchronous=FULL); argument 1 the same with
+// synchronous=OFF, which shows the save's own cost.
+//
+//   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
+#include "accounting/registrazioni.h"
+#include "accounting/ricalcolo.h"
+#include "accounting/frmSchecon.h"
+#include "platform/dialogs.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+#include <vector>
+
+using namespace velmo;
+using namespace velmo::accounting;
+
+namespace {
+
+constexpr int kRighe = 1000000;
+constexpr int kClienti = 5000;
+const char* const kConti[] = {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402", "0403", "0404",
+                              "0501", "0502", "0503", "0504", "0505"};
+
+struct Archivio : bench::Azienda {
+    Archivio() : Azienda(Posto::Cartella) {
+        bench::impostaContiRicavi();
+        db::Transaction t(*db);
+        bench::inserisciDitta(*db, 1000000);
+        bench::inserisciConti(*db, {"0101", "0102", "0103", "0201", "0301", "0302", "0401", "0402", "0403", "0404",
+                                    "0501", "0502", "0503", "0504", "0505"});
+        bench::inserisciClienti(*db, kClienti);
+        bench::inserisciMovimentiVendite(*db, kRighe / 4, kClienti);
+        t.commit();
+        db->execute(QStringLiteral("ANALYZE"));
+        ctx().UTENTEabilitatomodifiche = true;
+        ctx().DATAlavoro = QDate(2024, 3, 15);
+    }
+};
+
+Archivio& archivio() {
+    static Archivio a;
+    return a;
+}
+
+RigaLista riga(const QString& tag, const QString& conto, const char* sezione, vb::Currency importo, int numriga) {
+    RigaLista r;
+    r.tag = tag;
+    r[COL_TIPOCONTO] = tag;
+    r[COL_CONTO] = r[COL_CONTOCONF] = conto;
+    r[COL_SEZIONE] = QString::fromLatin1(sezione);
+    r[COL_IMPORTO] = r[COL_IMPORTOCONF] = importoRiga(importo);
+    r[COL_NUMRIGA] = QString::number(numriga);
+    r[COL_DATAINS] = QStringLiteral("15/03/2024");
+    r[COL_CAUSALE] = QStringLiteral("Giroconto --(GC)");
+    r[COL_SALVATA] = QStringLiteral("SI");
+    return r;
+}
+
+// A customer in Dare against six sub-accounts in Avere.
+std::vector<RigaLista> sette(std::mt19937& rng, int centesimi) {
+    std::uniform_int_distribution<int> cliente(0, kClienti - 1), conto(0, 14);
+    std::vector<RigaLista> r{riga(QStringLiteral("Cliente"), bench::codiceCliente(cliente(rng)), "D",
+                                  vb::Currency::fromRaw(600LL * centesimi * 100), 1)};
+    for (int i = 2; i <= 7; ++i)
+        r.push_back(riga(QStringLiteral("Sottoconto"), QString::fromLatin1(kConti[conto(rng)]), "A",
+                         vb::Currency::fromRaw(100LL * centesimi * 100), i));
+    return r;
+}
+
+double secondi() {
+    const int s = qEnvironmentVariableIntValue("VELMO_BENCH_SECONDS");
+    return s > 0 ? s : 2.0;
+}
+
+void misura(benchmark::State& state, unsigned seme, bool modifica) {
+    Archivio& a = archivio();
+    a.db->execute(state.range(0) ? QStringLiteral("PRAGMA synchronous = OFF") : QStringLiteral("PRAGMA synchronous = FULL"));
+    std::mt19937 rng(seme);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Salvataggio s;
+        s.righe = sette(rng, 1234);
+        if (modifica) {
+            const qint64 n = SALVAregistrazione(*a.db, s);
+            s.nuovo = false;
+            s.operazione = n;
+            s.righe = LEGGEmovimento(*a.db, n)->righe;
+            const vb::Currency nuovo = vb::Currency::fromRaw(1500000);
+            s.righe[0][COL_IMPORTO] = s.righe[0][COL_IMPORTOCONF] = importoRiga(nuovo * 6.0);
+            for (size_t i = 1; i < s.righe.size(); ++i)
+                s.righe[i][COL_IMPORTO] = s.righe[i][COL_IMPORTOCONF] = importoRiga(nuovo);
+        }
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        SALVAregistrazione(*a.db, s);
+        ms.push_back(bench::msDa(t0));
+    }
+    bench::riporta(state, ms);
+}
+
+// A new entry of seven rows.
+void BM_SalvaRegistrazione7(benchmark::State& state) { misura(state, 21, false); }
+BENCHMARK(BM_SalvaRegistrazione7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
+
+// A stored entry of seven rows with every amount changed.
+void BM_ModificaRegistrazione7(benchmark::State& state) { misura(state, 23, true); }
+BENCHMARK(BM_ModificaRegistrazione7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(secondi());
+
+// Every customer, supplier and sub-account recalculated from the 1 000 000 rows.
+void BM_RicalcolaTutti(benchmark::State& state) {
+    Archivio& a = archivio();
+    a.db->execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    ctx().ANNOcorrente = QStringLiteral("2024");
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        RICALCOLAcoge(*a.db, QString(), QString(), QString(), true);
+        ms.push_back(bench::msDa(t0));
+    }
+    bench::riporta(state, ms);
+}
+BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The card of a customer of 10 000 rows shown in the card window, from F5 until the list
+// is on screen.
+void BM_SchedaDiecimilaRighe(benchmark::State& state) {
+    Archivio& a = archivio();
+    static const bool righe = [&a] {
+        db::Transaction t(*a.db);
+        a.db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('SCHEDA', 'Cliente con 10000 righe')"));
+        for (int i = 0; i < 10000; ++i)
+            a.db->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                                         "DATAINS, DATADOC, DESCRIZIONE, DOCUMENTO) VALUES (?, 1, 'C', 'SCHEDA', ?, ?, "
+                                         "'2024-03-15', '2024-03-15', 'Vendita', ?)"),
+                          {3000000 + i, i % 3 ? QStringLiteral("D") : QStringLiteral("A"), 10 + i % 97, QString::number(i)});
+        t.commit();
+        return true;
+    }();
+    (void)righe;
+    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
+    frmSchecon f;
+    bench::apriFinestra(f);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.AZZERAparametri();
+        f.Tipoconti->setEditText(QStringLiteral("Cliente"));
+        f.COnto->setEditText(QStringLiteral("Cliente con 10000 righe --(SCHEDA)"));
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ELABORAscheda();
+        QApplication::processEvents();
+        ms.push_back(bench::msDa(t0));
+        if (f.modello->righe() < 10000)
+            state.SkipWithError("la scheda non ha le sue righe");
+    }
+    dialogs::setProvider(std::move(precedente));
+    bench::riporta(state, ms);
+}
+BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->MinTime(secondi());
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return bench::eseguiBenchmark(argc, argv, [] { archivio(); });
+}

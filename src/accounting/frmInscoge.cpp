@@ -1,0 +1,729 @@
+// The shell of the journal-entry window: modes, key bars, keys and the fields' own behaviour.
+#include "accounting/frmInscoge.h"
+
+#include "articles/finestre.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace velmo::accounting {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+constexpr qint32 kAzzurro = 0xFFC0C0; // light blue, as the language writes colours (BGR)
+constexpr qint32 kArancio = 0x0080FF;
+constexpr qint32 kVerde = 0x00FF00;
+
+// Widths of the visible columns, in twips.
+const int kLarghezze[] = {1200, 900, 3400, 800, 1000, 1000, 1200, 1050};
+
+} // namespace
+
+frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), parent) {
+    setupUi(this);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k)) {
+            b->setFocusPolicy(Qt::ClickFocus);
+            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
+        }
+    for (int i = 0; i < 4; ++i) {
+        TECMDSPORTA(i)->setFocusPolicy(Qt::StrongFocus);
+        connect(TECMDSPORTA(i), &QPushButton::clicked, this, [this, i] { esegui([this, i] { NAVIGA(i); }); });
+    }
+    COrpo->setColumnCount(COLONNE_RIGA);
+    COrpo->setHorizontalHeaderLabels({s("Tipoconto"), s("Conto"), s("Descrizione"), s("Sezione"), s("Importo"),
+                                      s("Documento"), s("Num.Assegno"), s("Data Ass.")});
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->setShowGrid(true);
+    COrpo->verticalHeader()->setVisible(false);
+    COrpo->horizontalHeader()->setStretchLastSection(false);
+    for (int c = 0; c < 8; ++c)
+        COrpo->setColumnWidth(c, kLarghezze[c] / app::TWIPS_PER_PIXEL + 10);
+    for (int c = 8; c < COLONNE_RIGA; ++c)
+        COrpo->setColumnHidden(c, true);
+    connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { esegui([this, r] { COrpo_Click(r + 1); }); });
+    connect(COrpo, &QTableWidget::currentCellChanged, this, [this](int r, int, int prima, int) {
+        // The arrow keys move the selection: the row is shown as by a click.
+        if (r >= 0 && r != prima && COrpo->hasFocus() && (ULTIMOtasto == Qt::Key_Up || ULTIMOtasto == Qt::Key_Down))
+            esegui([this, r] { COrpo_Click(r + 1); });
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{CAUsale->lineEdit(), txtconto, txtdat, txtdatdoc, txtdatass, Txtrifdoc,
+                                                      txtnumpro, TXTIMP, SEZIONE->lineEdit(), txtnumass, TXTriba,
+                                                      TXTTESTricerca, Txtsbi, txttotdar, txttotave})
+        w->installEventFilter(this);
+    Label4->installEventFilter(this);
+    connect(Label4, &QLabel::linkActivated, this, [this] { esegui([this] { CAMBIAdescrizione(); }); });
+    connect(CAUsale, &QComboBox::activated, this, [this](int i) {
+        QString voce = CAUsale->itemText(i);
+        CODICEcausale = app::ESTRAEcodicelista(voce, false);
+        DESCRIZIONEoperazione = CAUsale->itemText(i);
+    });
+    connect(TXTIMP, &QLineEdit::textEdited, this, [this] {
+        if (!MODIFICAattiva && CONTOconfermato && vb::IsNumeric(TXTIMP->text()))
+            tasto(5, true, s("F&5 Salva riga"));
+    });
+    TXTtipoope->setVisible(false);
+    lblTipoope->setVisible(false);
+}
+
+QPushButton* frmInscoge::TECMDSPORTA(int i) const {
+    switch (i) {
+    case 0: return TECMDSPORTA_0;
+    case 1: return TECMDSPORTA_1;
+    case 2: return TECMDSPORTA_2;
+    default: return TECMDSPORTA_3;
+    }
+}
+
+void frmInscoge::esegui(const std::function<void()>& comando) { articles::finestre::esegui(comando); }
+
+void frmInscoge::tasto(int k, bool abilitato, const QString& caption) {
+    QPushButton* b = keyButton(k);
+    if (!b)
+        return;
+    if (!caption.isNull())
+        b->setText(caption);
+    b->setEnabled(abilitato);
+}
+
+void frmInscoge::azione(int k) {
+    if (!keyButton(k) || !keyButton(k)->isEnabled())
+        return;
+    esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 1: ESEGUEtastoF1(); break;
+        case 2: ESEGUEtastoF2(); break;
+        case 3: ESEGUEtastoF3(); break;
+        case 4: ESEGUEtastoF4(); break;
+        case 5: ESEGUEtastoF5(); break;
+        case 6: ESEGUEtastoF6(); break;
+        case 7: ESEGUEtastoF7(); break;
+        case 8: ESEGUEtastoF8(); break;
+        case 9: ESEGUEtastoF9(); break;
+        case 11: ESEGUEtastoF11(); break;
+        default: break; // F10 does nothing here
+        }
+    });
+}
+
+// --- lifecycle ------------------------------------------------------------------------------
+
+void frmInscoge::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    IMPOSTAcolori();
+    app::CARICAposizioneform(*this, s("INSCOGE"));
+    SEZIONE->clear();
+    SEZIONE->addItems({s("Dare"), s("Avere")});
+    CAUsale->clear();
+    CARICAcausali(*CAUsale, objectName());
+    // Without causals the free entry is still offered.
+    if (CAUsale->count() == 0)
+        CAUsale->addItem(s("Operazione libera") + lookup::CODICExlista(s("LI")));
+    MOVIMENTOaperto = false;
+    bloccato_ = 0;
+    AZZERAfinestra();
+    IMPOSTAtastiricerca();
+    TIPOoperazione = s("COGE");
+}
+
+void frmInscoge::Form_Activate() {
+    if (TEricerca->isEnabled())
+        TXTTESTricerca->setFocus();
+}
+
+void frmInscoge::Form_Unload() {
+    // Closing the window is a way out too: the shown entry is freed.
+    SBLOCCAmovimento();
+    app::SALVAposizioneform(*this, s("INSCOGE"));
+}
+
+void frmInscoge::IMPOSTAcolori() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        articles::finestre::colora(c, ctx().COLOREvoci);
+    for (QLineEdit* e : {txtsal, TXTNUMOPE, TXTDATOPE, TXTOPEmag, TXTtipoope})
+        articles::finestre::colora(e, ctx().COLOREvocifisse);
+    articles::finestre::colora(txttotdar, kAzzurro);
+    articles::finestre::colora(txttotave, kArancio);
+    articles::finestre::colora(Txtsbi, kVerde);
+}
+
+void frmInscoge::AZZERAfinestra() {
+    SBLOCCAmovimento();
+    CAUSALEfattura = false;
+    IMPOSTAcolori();
+    IMPOSTAtastiricerca();
+    CAUSALEapplicata = CONTOconfermato = PARTITEselezionate = false;
+    ULTIMAriga = 0;
+    TEricerca->setEnabled(true);
+    TEstata->setTitle(s("Testata"));
+    DESCRIZIONEoperazione.clear();
+    CODICEcausale.clear();
+    TXTriba->clear();
+    righe.clear();
+    mostraLista();
+    CAUsale->setEditText(QString());
+    TXTOPEmag->clear();
+    TXTNUMOPE->clear();
+    TXTDATOPE->clear();
+    Txtrifdoc->clear();
+    txtdat->setText(vb::dateText(ctx().DATAlavoro));
+    txtdatdoc->setText(app::MASCHERAdatavuota);
+    txtnumpro->clear();
+    TXTtipoope->clear();
+    lblconto->setText(s("Conto"));
+    lblsaldo->setText(s("Saldo del conto"));
+    txtconto->clear();
+    txtnumass->clear();
+    txtdatass->setText(app::MASCHERAdatavuota);
+    TXTIMP->clear();
+    SEZIONE->setEditText(QString());
+    txtsal->clear();
+    txttotave->setText(s("0"));
+    txttotdar->setText(s("0"));
+    Txtsbi->setText(s("0"));
+    TXTTESTricerca->clear();
+    TXTTESTricerca->setEnabled(true);
+    TXTTESTricerca->setReadOnly(false);
+    NUOVOmovimento = MOVIMENTOcollegato = MOVIMENTOaperto = MODIFICAattiva = false;
+    RIGAnumero = RIGAcorrente = RIGAselezionata = RIGHEtotali = 0;
+    DOCUMENTOtipo.clear();
+    DOCUMENTOoperazione = 0;
+    PROSSIMAriga = 1;
+    RSmovimento.reset();
+}
+
+void frmInscoge::SBLOCCAmovimento() {
+    if (bloccato_ == 0 || !ctx().DBazienda)
+        return;
+    const qint64 n = bloccato_;
+    bloccato_ = 0;
+    try {
+        LIBERAblocco(*ctx().DBazienda, n, ctx().UTENTEcorrente);
+    } catch (const JetError&) {
+        // The mark stays with this user, which never troubles the user himself.
+    }
+}
+
+void frmInscoge::PREPARAlistarighe() {
+    righe.clear();
+    mostraLista();
+    COrpo->setEnabled(true);
+}
+
+void frmInscoge::IMPOSTAtastiricerca() {
+    TEstata->setEnabled(false);
+    COrpo->setEnabled(false);
+    tasto(0, true, s("&Esc per finire"));
+    tasto(1, true, s("F&1 Ricerca Cliente"));
+    tasto(2, true, s("F&2 Ricerca Fornitore"));
+    tasto(3, true, s("F&3 Ricerca Sottoconto"));
+    tasto(4, true, s("F&4 Ricerca numero Assegno"));
+    tasto(5, true, s("F&5 Ricerca numero documento"));
+    tasto(6, true, s("F&6 Ricerca importo documento"));
+    tasto(7, false, s("F&7"));
+    tasto(8, false, s("F&8"));
+    tasto(9, false, s("F&9"));
+    tasto(10, true, s("F1&0 Login"));
+    tasto(11, true, s("&F11 Nuovo movimento"));
+}
+
+void frmInscoge::IMPOSTAtastiriga() {
+    const char* testi[] = {"F&1", "F&2", "F&3", "F&4 ", "F&5 Salva riga", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, k == 5, s(testi[k - 1]));
+}
+
+void frmInscoge::IMPOSTAtastimovimento() {
+    if (MODIFICAattiva)
+        return;
+    TEstata->setEnabled(false);
+    const char* testi[] = {"F&1 Modifica", "F&2", "F&3 Annulla  registrazione", "F&4", "F&5", "F&6",
+                           "F&7", "F&8", "F&9", "F&10", "F&11"};
+    for (int k = 1; k <= 11; ++k)
+        tasto(k, k == 1 || k == 3, s(testi[k - 1]));
+}
+
+void frmInscoge::MOSTRArigamovimento() {
+    MOSTRAriga();
+    if (!NUOVOmovimento)
+        IMPOSTAtastimovimento();
+}
+
+void frmInscoge::INIZIAmovimento() {
+    TEricerca->setEnabled(false);
+    TEstata->setEnabled(true);
+    NUOVOmovimento = true;
+    MODIFICAattiva = false;
+    PROSSIMAriga = 1;
+    CAUsale->setFocus();
+}
+
+void frmInscoge::tastoF2perConto() {
+    const QString l = lblconto->text().toUpper();
+    if (l == QLatin1String("CLIENTE"))
+        tasto(2, true, s("F&2 Lista clienti"));
+    else if (l == QLatin1String("SOTTOCONTO"))
+        tasto(2, true, s("F&2 Lista sottoconti"));
+    else if (l == QLatin1String("FORNITORE"))
+        tasto(2, true, s("F&2 Lista fornitori"));
+}
+
+void frmInscoge::CAMBIAcausale() {
+    if (!vb::Currency::parse(txttotdar->text()).isZero() || !vb::Currency::parse(txttotave->text()).isZero()) {
+        if (MsgBox(s("Attenzione: Si vuole annullare la registrazione in corso ? "),
+                   dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes)
+            return;
+    }
+    APPLICAcausale();
+    if (righe.empty()) {
+        // A free entry (or a causal without rows) starts from the insert-row key.
+        if (CAUSALEapplicata) {
+            COrpo->setEnabled(true);
+            tasto(9, true, s("F&9 Inserisce riga"));
+        }
+        return;
+    }
+    RIGAcorrente = RIGAselezionata = 1;
+    mostraLista(1);
+    MOSTRAriga();
+    COrpo->clearSelection();
+    IMPOSTAtastiriga();
+    if (txtconto->isEnabled())
+        txtconto->setFocus();
+}
+
+void frmInscoge::CAMBIAdescrizione() {
+    if (!TEstata->isEnabled())
+        return;
+    const std::optional<QString> r =
+        InputBox(DESCRIZIONEoperazione, s("Digiatare la descrizione dell'operazione "), QString());
+    DESCRIZIONEoperazione = r.value_or(QString()).left(35);
+    TEstata->setTitle(s("Descrizione dell'operazione ") + DESCRIZIONEoperazione);
+    CAUsale->setEditText(DESCRIZIONEoperazione + lookup::CODICExlista(CODICEcausale));
+}
+
+void frmInscoge::NAVIGA(int indice) {
+    PULSANTI->setEnabled(false);
+    setEnabled(false);
+    struct Riabilita {
+        frmInscoge* f;
+        ~Riabilita() {
+            f->PULSANTI->setEnabled(true);
+            f->setEnabled(true);
+            f->TXTTESTricerca->setFocus();
+        }
+    } riabilita{this};
+    SBLOCCAmovimento();
+    const QString testo = TXTTESTricerca->text();
+    AZZERAfinestra();
+    TXTTESTricerca->setText(testo);
+    static const char* direzioni[] = {"PR", "IN", "AV", "UL"};
+    const QString dir = s(direzioni[indice]);
+    const qint64 corrente = (indice == 1 || indice == 2) ? static_cast<qint64>(vb::Val(testo)) : 0;
+    QString sql = s("SELECT OPERAZIONE FROM vlm_01m WHERE IFNULL(TIPOMOMA, '') <> 'AC'");
+    QVariantList par;
+    if (dir == QLatin1String("IN")) {
+        sql += s(" AND OPERAZIONE < ?");
+        par << corrente;
+    } else if (dir == QLatin1String("AV")) {
+        sql += s(" AND OPERAZIONE > ?");
+        par << corrente;
+    }
+    sql += (dir == QLatin1String("PR") || dir == QLatin1String("AV")) ? s(" ORDER BY OPERAZIONE LIMIT 1")
+                                                                       : s(" ORDER BY OPERAZIONE DESC LIMIT 1");
+    const QVariant n = ctx().DBazienda->scalar(sql, par);
+    PULSANTI->setEnabled(true);
+    setEnabled(true);
+    if (n.isValid() && !n.isNull()) {
+        TXTTESTricerca->setText(QString::number(n.toLongLong()));
+        CARICAmovimento();
+    }
+}
+
+// --- key actions ----------------------------------------------------------------------------
+
+void frmInscoge::ESEGUEtastoESC() {
+    if (MOVIMENTOaperto || !righe.empty()) {
+        AZZERAfinestra();
+        TXTTESTricerca->setFocus();
+        return;
+    }
+    AZZERAfinestra();
+    Unload();
+}
+
+void frmInscoge::ESEGUEtastoF1() {
+    if (MOVIMENTOaperto) {
+        CONTROLLAmodifica();
+        if (!MODIFICAattiva)
+            TXTTESTricerca->setFocus();
+        return;
+    }
+    RICERCAmovimento(s("F1"), QString());
+}
+
+void frmInscoge::ESEGUEtastoF2() {
+    if (MOVIMENTOaperto) {
+        if (!MODIFICAattiva || NUOVOmovimento)
+            return;
+        CERCAconto(Qt::Key_F2);
+        if (txtconto->text().isEmpty())
+            txtconto->setFocus();
+        else if (RIGAinserita)
+            Txtrifdoc->setFocus();
+        else
+            avanti(txtconto);
+        return;
+    }
+    if (RIGAinserita) {
+        CERCAconto(Qt::Key_F2);
+    } else if (NUOVOmovimento) {
+        const QString l = lblconto->text().toUpper();
+        if (l == QLatin1String("CLIENTE"))
+            RICERCAmovimento(s("F1"), txtconto->text());
+        else if (l == QLatin1String("SOTTOCONTO"))
+            RICERCAmovimento(s("F3"), txtconto->text());
+        else if (l == QLatin1String("FORNITORE"))
+            RICERCAmovimento(s("F2"), txtconto->text());
+    } else {
+        RICERCAmovimento(s("F2"), QString());
+    }
+    if (TEricerca->isEnabled() && TXTTESTricerca->isEnabled())
+        TXTTESTricerca->setFocus();
+    if (CONTOconfermato && txtdat->isEnabled())
+        txtdat->setFocus();
+}
+
+void frmInscoge::ESEGUEtastoF4() {
+    if (MOVIMENTOaperto || NUOVOmovimento) {
+        SALVAmovimento();
+        return;
+    }
+    RICERCAmovimento(s("F4"), QString());
+}
+
+void frmInscoge::ESEGUEtastoF5() {
+    if (MOVIMENTOaperto) {
+        if (MODIFICAattiva) {
+            SALVArigamodifica();
+            AGGIORNAtotali();
+        }
+        return;
+    }
+    if (!NUOVOmovimento) {
+        RICERCAmovimento(s("F5"), QString());
+        return;
+    }
+    if (!vb::IsNumeric(TXTIMP->text()) || vb::Currency::parse(TXTIMP->text()).isZero()) {
+        TXTIMP->setFocus();
+        return;
+    }
+    if (righe.empty())
+        return; // no row to write into: F9 first
+    SALVAriganuova();
+    RIGAinserita = false;
+    if (vb::Currency::parse(Txtsbi->text()).isZero()) {
+        tasto(4, true);
+        keyButton(4)->setFocus();
+    } else if (txtconto->text().isEmpty()) {
+        txtconto->setFocus();
+    } else if (TXTIMP->hasFocus()) {
+        // The amount of the next row is entered as if the box had just been reached.
+        fuocoEntrando(TXTIMP);
+    } else {
+        TXTIMP->setFocus();
+    }
+}
+
+void frmInscoge::ESEGUEtastoF6() {
+    if (!MOVIMENTOaperto)
+        RICERCAmovimento(s("F6"), QString());
+}
+
+void frmInscoge::ESEGUEtastoF7() { VISUALIZZAschedaconto(); }
+
+void frmInscoge::ESEGUEtastoF8() { SELEZIONApartite(); }
+
+void frmInscoge::ESEGUEtastoF9() {
+    INSERISCEriga(QString());
+    txtconto->setFocus();
+}
+
+void frmInscoge::ESEGUEtastoF11() {
+    if (!MOVIMENTOaperto)
+        INIZIAmovimento();
+}
+
+// --- the rows list --------------------------------------------------------------------------
+
+void frmInscoge::COrpo_Click(int posizione) {
+    if (posizione < 1 || posizione > numeroRighe() || riga(posizione).tag.isEmpty())
+        return;
+    RIGAcorrente = RIGAselezionata = posizione;
+    RIGAnumero = static_cast<int>(vb::Val(riga(posizione)[COL_NUMRIGA]));
+    MOSTRArigamovimento();
+    if (ULTIMOtasto == Qt::Key_Up || ULTIMOtasto == Qt::Key_Down) {
+        ULTIMOtasto = 0;
+        return;
+    }
+    if (MODIFICAattiva)
+        TEstata->setEnabled(true);
+}
+
+// --- keys and fields ------------------------------------------------------------------------
+
+void frmInscoge::avanti(QWidget* da) { focusNextField(da); }
+
+bool frmInscoge::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    if (e->key() == Qt::Key_Escape) {
+        if (!e->isAutoRepeat())
+            azione(0);
+        return true;
+    }
+    for (QWidget* w = target; w && w != this; w = w->parentWidget())
+        if (tastoCampo(w, e))
+            return true;
+    return false;
+}
+
+bool frmInscoge::tastoCampo(QWidget* campo, QKeyEvent* e) {
+    const int k = e->key();
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const int f = (k >= Qt::Key_F1 && k <= Qt::Key_F11) ? k - Qt::Key_F1 + 1 : 0;
+    auto f4f5 = [&]() {
+        if (f == 4 || f == 5) {
+            azione(f);
+            return true;
+        }
+        return false;
+    };
+    if (campo == TXTTESTricerca) {
+        if (invio) {
+            esegui([this] {
+                if (vb::IsNumeric(TXTTESTricerca->text()))
+                    CARICAmovimento();
+                TXTTESTricerca->setFocus();
+            });
+            return true;
+        }
+        if (f) {
+            azione(f);
+            return true;
+        }
+        return false;
+    }
+    if (campo == CAUsale) {
+        if (invio) {
+            if (MODIFICAattiva)
+                avanti(CAUsale);
+            else if (NUOVOmovimento)
+                esegui([this] { CAMBIAcausale(); });
+            return true;
+        }
+        return f4f5();
+    }
+    if (campo == txtconto) {
+        if (invio || f == 2) {
+            esegui([this, f] {
+                CERCAconto(f == 2 ? Qt::Key_F2 : Qt::Key_Return);
+                if (txtconto->text().isEmpty())
+                    txtconto->setFocus();
+                else if (RIGAinserita || (f == 2 && NUOVOmovimento))
+                    Txtrifdoc->setFocus();
+                else
+                    avanti(txtconto);
+            });
+            return true;
+        }
+        if (f == 4)
+            azione(4);
+        else if (f == 5 && MODIFICAattiva)
+            azione(5);
+        return f != 0;
+    }
+    if (campo == txtdat || campo == txtdatdoc || campo == txtdatass || campo == txtnumpro || campo == txtnumass ||
+        campo == SEZIONE) {
+        if (invio) {
+            avanti(campo);
+            return true;
+        }
+        return f4f5();
+    }
+    if (campo == Txtrifdoc) {
+        if (invio) {
+            avanti(campo);
+            return true;
+        }
+        if (f == 7 || f == 8) {
+            azione(f);
+            return true;
+        }
+        return f4f5();
+    }
+    if (campo == TXTIMP) {
+        if (invio) {
+            txtnumass->setFocus();
+            return true;
+        }
+        if (f4f5())
+            return true;
+        // A character typed at the start replaces the amount; a point is a comma.
+        const QString t = e->text();
+        if (!t.isEmpty() && t.at(0).isPrint()) {
+            if (TXTIMP->cursorPosition() == 0 && !TXTIMP->hasSelectedText())
+                TXTIMP->clear();
+            if (t == QLatin1String(".")) {
+                TXTIMP->insert(s(","));
+                return true;
+            }
+        }
+        return false;
+    }
+    if (campo == TXTriba) {
+        if (invio) {
+            CAUsale->setFocus();
+            return true;
+        }
+        return f4f5();
+    }
+    if (campo == Txtsbi)
+        return f4f5();
+    if (campo == keyButton(4) || campo == keyButton(5)) {
+        if (invio) {
+            azione(campo == keyButton(4) ? 4 : 5);
+            return true;
+        }
+        return f4f5();
+    }
+    if (campo == COrpo) {
+        ULTIMOtasto = k;
+        if (invio && MODIFICAattiva) {
+            tasto(5, true);
+            TEstata->setEnabled(true);
+            CAUsale->setFocus();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void frmInscoge::fuocoEntrando(QWidget* w) {
+    if (w != Txtsbi && w != txttotdar && w != txttotave)
+        articles::finestre::colora(w, ctx().COLOREinput);
+    if (w == txtconto || w == Txtrifdoc || w == TXTIMP || w == txtdat || w == txtdatdoc || w == txtdatass) {
+        auto* e = static_cast<QLineEdit*>(w);
+        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    }
+    if (w == txtdat && !vb::IsDate(txtdat->text()))
+        txtdat->setText(vb::dateText(ctx().DATAlavoro));
+    if (w == txtdatass || w == TXTIMP || w == txtnumass || w == TXTriba) {
+        AGGIORNAtotali();
+        if (vb::IsNumeric(TXTIMP->text()))
+            tasto(5, true, s("F&5 Salva riga"));
+    }
+    if (w == txtconto)
+        tastoF2perConto();
+    if (w == SEZIONE || w == txtdat || w == txtdatass || w == txtnumass || w == txtnumpro || w == TXTriba ||
+        w == Txtrifdoc)
+        tasto(2, !CONTOconfermato);
+    if (w == Txtrifdoc) {
+        tasto(7, true, s("F&7 Visualizza scheda contabile"));
+        const QString l = lblconto->text().left(1).toUpper();
+        if (l == QLatin1String("C") || l == QLatin1String("F"))
+            tasto(8, true, s("F&8 Seleziona partite aperte"));
+        else
+            tasto(8, false);
+    }
+}
+
+void frmInscoge::fuocoUscendo(QWidget* w) {
+    if (w != Txtsbi && w != txttotdar && w != txttotave)
+        articles::finestre::colora(w, ctx().COLOREvoci);
+    if (w == txtdat && !vb::IsDate(txtdat->text()))
+        txtdat->setText(vb::dateText(ctx().DATAlavoro));
+    if (w == CAUsale && NUOVOmovimento && !MODIFICAattiva) {
+        DESCRIZIONEoperazione = CAUsale->currentText();
+        if (!CAUSALEapplicata)
+            CAMBIAcausale();
+        tastoF2perConto();
+    }
+    if (w == txtnumass && lblconto->text().toUpper() == QLatin1String("SOTTOCONTO") && !txtnumass->text().isEmpty()) {
+        if (CONTROLLAassegno(codiceConto(), txtnumass->text(), qRound64(vb::Val(TXTNUMOPE->text()))))
+            QTimer::singleShot(0, txtnumass, [this] { txtnumass->setFocus(); });
+    }
+    if (w == Txtrifdoc && !Txtrifdoc->text().isEmpty())
+        CONTROLLOriferimento();
+}
+
+bool frmInscoge::eventFilter(QObject* watched, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        QWidget* campo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
+            campo = c;
+        const bool entra = e->type() == QEvent::FocusIn;
+        // The focus moving to a message box is not the user leaving the field.
+        if (!entra && QApplication::activeModalWidget())
+            return Form::eventFilter(watched, e);
+        esegui([this, campo, entra] { entra ? fuocoEntrando(campo) : fuocoUscendo(campo); });
+    }
+    if (e->type() == QEvent::MouseButtonDblClick && (w == Txtsbi || w == txttotdar || w == txttotave)) {
+        auto* box = static_cast<QLineEdit*>(w);
+        bool ok = false;
+        const vb::Currency v = vb::Currency::parse(box->text(), &ok);
+        if (ok && vb::IsNumeric(box->text()) && !v.isZero()) {
+            TXTIMP->setText(v < vb::Currency() ? importoSemplice(-v) : box->text());
+            TXTIMP->setFocus();
+        }
+        return true;
+    }
+    return Form::eventFilter(watched, e);
+}
+
+QString frmInscoge::codiceConto() const {
+    QString t = txtconto->text();
+    return app::ESTRAEcodicelista(t, false);
+}
+
+QString frmInscoge::tabellaLabel() const {
+    const QString l = lblconto->text().toUpper();
+    if (l == QLatin1String("CLIENTE"))
+        return s("vlm_CL");
+    if (l == QLatin1String("SOTTOCONTO"))
+        return s("vlm_CON");
+    if (l == QLatin1String("FORNITORE"))
+        return s("vlm_FO");
+    return {};
+}
+
+QString frmInscoge::saldoConto(const QString& tabella, const QString& codice) const {
+    if (tabella.isEmpty() || codice.isEmpty())
+        return {};
+    const QVariant v = ctx().DBazienda->scalar(s("SELECT SALDO FROM %1 WHERE CODICE = ?").arg(tabella), {codice});
+    if (!v.isValid() || v.isNull())
+        return {};
+    return importoSemplice(vb::Currency::fromVariant(v));
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,129 @@
+#pragma once
+// frmInscoge, "Movimenti contabili": the journal-entry window. It types new entries from a
+// causal's rows or freely, shows a stored entry (soft-locked while shown), modifies it or
+// deletes it, searches entries by party, cheque, document or amount, shows an account's card
+// and settles open items. The work that needs no window is in registrazioni.h and partite.h;
+// the window holds the rows list and the mode.
+//
+// Its procedures are split by concern: frmInscoge.cpp (shell, modes, keys), frmInscoge_righe.cpp
+// (rows, totals, causal rows, insert dialog), frmInscoge_movimento.cpp (load, lock, modify,
+// save, delete, searches, open items).
+#include "accounting/registrazioni.h"
+#include "platform/forms.h"
+#include "ui_frmInscoge.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmo::accounting {
+
+class frmInscoge : public Form, public Ui::frmInscoge {
+    Q_OBJECT
+public:
+    explicit frmInscoge(QWidget* parent = nullptr);
+
+    // --- state (names as the program names them) ------------------------------------------
+    bool MOVIMENTOaperto = false;
+    bool MODIFICAattiva = false;
+    bool NUOVOmovimento = false;
+    bool RIGAinserita = false;
+    bool CAUSALEapplicata = false;
+    bool CAUSALEfattura = false;
+    bool CONTOconfermato = false;
+    bool MOVIMENTOcollegato = false;
+    bool PARTITEselezionate = false;
+    int ULTIMAriga = 0;       // highest row number in use
+    int PROSSIMAriga = 1;
+    QString DESCRIZIONEoperazione;
+    QString CODICEcausale;
+    QString TIPOoperazione;
+    int RIGAnumero = 0;
+    int RIGAcorrente = 0;     // list position from 1
+    int RIGAselezionata = 0;
+    int RIGHEtotali = 0;
+    int ULTIMOtasto = 0;
+    QString DOCUMENTOtipo;
+    qint64 DOCUMENTOoperazione = 0;
+    QString NUMEROregistrazione;
+    std::optional<MovimentoMemorizzato> RSmovimento; // the stored entry shown
+    std::vector<RigaLista> righe;                    // the rows list, in its order
+
+    QPushButton* TECMDSPORTA(int i) const;
+
+    // --- the shell --------------------------------------------------------------------------
+    void AZZERAfinestra();
+    void PREPARAlistarighe();
+    void SBLOCCAmovimento();
+    void IMPOSTAcolori();
+    void IMPOSTAtastiricerca();
+    void IMPOSTAtastiriga();
+    void IMPOSTAtastimovimento();
+    void MOSTRArigamovimento();
+    void INIZIAmovimento();
+    void CAMBIAcausale();
+    void CAMBIAdescrizione();
+    void NAVIGA(int indice);
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF1();
+    void ESEGUEtastoF2();
+    void ESEGUEtastoF3();
+    void ESEGUEtastoF4();
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF6();
+    void ESEGUEtastoF7();
+    void ESEGUEtastoF8();
+    void ESEGUEtastoF9();
+    void ESEGUEtastoF11();
+    void COrpo_Click(int posizione);
+
+    // --- rows (frmInscoge_righe.cpp) ---------------------------------------------------------
+    void MOSTRAriga();
+    void AGGIORNAtotali();
+    void SALVAriganuova();
+    void SALVArigamodifica();
+    void ELIMINAriga();
+    void APPLICAcausale();
+    void CARICArigacausale(int linea, const QString& tipo, const QString& conto, const QString& sezione);
+    bool INSERISCEriga(const QString& tipo);
+    // Shows the list from `righe`; selects position `sel` (from 1, 0 for none).
+    void mostraLista(int sel = 0);
+    // The row at a list position (from 1).
+    RigaLista& riga(int posizione) { return righe[static_cast<size_t>(posizione - 1)]; }
+    int numeroRighe() const { return static_cast<int>(righe.size()); }
+
+    // --- stored entries and the save (frmInscoge_movimento.cpp) ------------------------------
+    void CARICAmovimento();
+    void MOSTRAmovimento();
+    void CONTROLLAmodifica();
+    void SALVAmovimento();
+    void CERCAconto(int tasto);
+    QString RICERCAmovimento(const QString& tasto, const QString& testo);
+    void VISUALIZZAschedaconto();
+    void SELEZIONApartite();
+    void CONTROLLOriferimento();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void azione(int tasto);
+    void tasto(int k, bool abilitato, const QString& caption = QString());
+    void esegui(const std::function<void()>& comando);
+    // The F2 caption by the account label.
+    void tastoF2perConto();
+    void fuocoEntrando(QWidget* w);
+    void fuocoUscendo(QWidget* w);
+    bool tastoCampo(QWidget* campo, QKeyEvent* e);
+    void avanti(QWidget* da);
+    QString codiceConto() const;
+    QString tabellaLabel() const;
+    QString saldoConto(const QString& tabella, const QString& codice) const;
+    // The number of the entry whose lock the window holds (0: none).
+    qint64 bloccato_ = 0;
+};
+
+} // namespace velmo::accounting

@@ -1,0 +1,316 @@
+#include "accounting/frmSTAprogre.h"
+
+#include "articles/finestre.h"
+#include "lookup/codici.h"
+#include "lookup/combo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace velmo::accounting {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+const QString kConDettagli = QStringLiteral("STAMPA CON DETTAGLI");
+const QString kSenzaDettagli = QStringLiteral("NON   STAMPARE       I   DETTAGLI");
+const int kLarghezzeCF[] = {3500, 2700, 1800, 900, 900, 1250};
+const int kLarghezzeS[] = {3450, 1100, 2800, 900, 900, 1250};
+
+} // namespace
+
+frmSTAprogre::frmSTAprogre(QWidget* parent) : Form(QStringLiteral("frmSTAprogre"), parent) {
+    setupUi(this);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k)) {
+            b->setFocusPolicy(Qt::ClickFocus);
+            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
+        }
+    modello = new lookup::ModelloLista(this);
+    COrpo->setModel(modello);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->verticalHeader()->setVisible(false);
+    COrpo->setWordWrap(false);
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        ORDINEcolonna = !ORDINEcolonna;
+        modello->ordina(c, ORDINEcolonna);
+    });
+    connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (TIpo != QLatin1String("S") && ULTIMOtasto != Qt::Key_Up && ULTIMOtasto != Qt::Key_Down)
+            mostraTag(i.row());
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{TIPOconto->lineEdit(), ZONA->lineEdit(), AGENTE->lineEdit(),
+                                                      ORDIna->lineEdit(), TXTPROV})
+        w->installEventFilter(this);
+    connect(chkschecon, &QCheckBox::toggled, this, [this](bool on) { chkpartite->setEnabled(on); });
+    COrpo->setVisible(false);
+}
+
+void frmSTAprogre::altezza(int h) {
+    // Inside the main window the frame around the window takes the new height.
+    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    cornice->resize(cornice->width(), cornice->height() + h - height());
+}
+
+void frmSTAprogre::mostraTag(int riga) {
+    if (riga < 0 || riga >= modello->righe())
+        return;
+    MsgBox(modello->riga(riga).tag.toString(), dialogs::vbOKOnly);
+    COrpo->setFocus();
+}
+
+void frmSTAprogre::azione(int k) {
+    if (!keyButton(k) || !keyButton(k)->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 1: AZZERAfiltri(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5:
+            if (!LISTAattiva)
+                SELEZIONAconti();
+            break;
+        case 8: STAMPAsaldi(s("V")); break;
+        case 9: STAMPAsaldi(s("S")); break;
+        case 10: ESEGUEtastoF10(); break;
+        default: break;
+        }
+    });
+}
+
+void frmSTAprogre::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        articles::finestre::colora(c, ctx().COLOREvoci);
+    app::CARICAposizioneform(*this, s("FRMSTAprogre"));
+    for (QComboBox* c : {ZONA, AGENTE, TIPOconto, ORDIna})
+        c->clear();
+    lookup::CARICAzona(*this, s("FRMSTAprogre"));
+    lookup::CARICAagente(*this, s("FRMSTAprogre"));
+    TIPOconto->addItems({s("Clienti --(C)"), s("Fornitori --(F)"), s("Sottoconti --(S)")});
+    TIPOconto->setEditText(s("Clienti --(C)"));
+    ORDIna->addItems({s("P E R    D E S C R I Z I O N E ") + lookup::CODICExlista(s("DE")),
+                      s("P E R    C O D I C E ") + lookup::CODICExlista(s("CO")),
+                      s("P E R    M A S T R O ") + lookup::CODICExlista(s("MA"))});
+    ORDIna->setEditText(ORDIna->itemText(0));
+    chkpartite->setEnabled(chkschecon->isChecked());
+    IMPOSTAtastiparametri();
+}
+
+void frmSTAprogre::Form_Activate() {
+    if (LISTAattiva)
+        COrpo->setFocus();
+    else
+        TIPOconto->setFocus();
+}
+
+void frmSTAprogre::Form_Unload() { app::SALVAposizioneform(*this, s("FRMSTAprogre")); }
+
+void frmSTAprogre::IMPOSTAtastiparametri() {
+    LISTAattiva = false;
+    for (int k = 0; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 0 || k == 1 || k == 3 || k == 5 || k == 10);
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(5)->setText(s("F&5 Elabora"));
+    PARAMetri->setVisible(true);
+    COrpo->setVisible(false);
+}
+
+void frmSTAprogre::IMPOSTAtastilista() {
+    LISTAattiva = true;
+    for (int k = 0; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 0 || k == 3 || k == 8 || k == 9 || k == 10);
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
+    keyButton(9)->setText(s("F&9 Stampa"));
+    keyButton(10)->setText(kSenzaDettagli);
+}
+
+void frmSTAprogre::AZZERAfiltri() {
+    for (QComboBox* c : {AGENTE, ZONA, TIPOconto})
+        c->setEditText(QString());
+    TXTPROV->clear();
+    IMPOSTAtastiparametri();
+}
+
+void frmSTAprogre::ESEGUEtastoESC() {
+    if (LISTAattiva) {
+        IMPOSTAtastiparametri();
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        altezza(std::max(minimumSizeHint().height(), 3450 / app::TWIPS_PER_PIXEL));
+        keyButton(0)->setFocus();
+        return;
+    }
+    Unload();
+}
+
+void frmSTAprogre::ESEGUEtastoF10() {
+    QPushButton* b = keyButton(10);
+    b->setText(b->text().trimmed().toUpper() == kConDettagli ? kSenzaDettagli : kConDettagli);
+}
+
+void frmSTAprogre::SELEZIONAconti() {
+    auto codice = [](QComboBox* c) {
+        QString v = c->currentText();
+        return app::ESTRAEcodicelista(v, false);
+    };
+    const QString agente = codice(AGENTE), zona = codice(ZONA);
+    if (agente.isEmpty())
+        AGENTE->setEditText(QString());
+    if (zona.isEmpty())
+        ZONA->setEditText(QString());
+    CODICEordine = codice(ORDIna);
+    TIpo = codice(TIPOconto).toUpper();
+    if (TIpo.isEmpty()) {
+        MsgBox(s("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOKOnly);
+        return;
+    }
+    FiltriProgressivi f{TIpo, zona, agente, TXTPROV->text(), CODICEordine, chkschecon->isChecked(),
+                        chkpartite->isChecked(), chkzero->isChecked()};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Progressivi> p;
+    try {
+        db::Recordset conti = accounting::SELEZIONAconti(*ctx().DBazienda, f);
+        if (!conti.EOF_())
+            p = ELABORAsaldi(*ctx().DBazienda, conti, f);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!p) {
+        MsgBox(s("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOKOnly);
+        TIPOconto->setFocus();
+        return;
+    }
+    TOTALEsaldi = p->totale;
+    modello->reimposta(intestazioniProgressivi(TIpo));
+    modello->aggiungi(p->righe);
+    const int* larghezze = TIpo == QLatin1String("S") ? kLarghezzeS : kLarghezzeCF;
+    for (int c = 0; c < 6; ++c)
+        COrpo->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL + 12);
+    for (int c = 6; c < 11; ++c)
+        COrpo->setColumnHidden(c, true);
+    // The cards' descriptions stand in the second column: it takes their width.
+    if (f.schede)
+        COrpo->resizeColumnToContents(1);
+    IMPOSTAtastilista();
+    PARAMetri->setVisible(false);
+    COrpo->setVisible(true);
+    // The list takes the room of the filters and more.
+    altezza(std::max(height(), 9090 / app::TWIPS_PER_PIXEL));
+    COrpo->setFocus();
+}
+
+void frmSTAprogre::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-INVENT"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        keyButton(3)->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSTAprogre::STAMPAsaldi(const QString& modoDato) {
+    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
+    setEnabled(false);
+    // The list is printed as it stands, each account's card lines included.
+    printing::STAmpe(modo, s("STAPROGRE"), QString(), 1, s("STAPROGRE"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    COrpo->setFocus();
+}
+
+StampaProgressivi frmSTAprogre::perStampa() const {
+    StampaProgressivi sp{TIpo, ZONA->currentText(), AGENTE->currentText(), TXTPROV->text(),
+                         keyButton(10)->text().trimmed().toUpper() == kConDettagli, intestazioniProgressivi(TIpo), {}};
+    for (int r = 0; r < modello->righe(); ++r)
+        sp.righe.push_back(modello->riga(r));
+    return sp;
+}
+
+bool frmSTAprogre::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        azione(0);
+        return true;
+    }
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (target == COrpo || COrpo->isAncestorOf(target)) {
+        ULTIMOtasto = k;
+        if (invio) {
+            mostraTag(COrpo->currentIndex().row());
+            return true;
+        }
+    }
+    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
+    if (invio && (in(ZONA) || in(AGENTE))) {
+        articles::finestre::esegui([this, in] {
+            QComboBox* c = in(ZONA) ? ZONA : AGENTE;
+            QString tipo = c == ZONA ? s("CODZONA") : s("CODAGENTE");
+            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), c == ZONA ? s("CZ") : QString()));
+            if (!c->currentText().isEmpty())
+                focusNextField(c);
+        });
+        return true;
+    }
+    if (invio && (in(TIPOconto) || in(ORDIna) || in(TXTPROV))) {
+        focusNextField(target);
+        return true;
+    }
+    if (!TASTIattivi)
+        return false;
+    if (invio && !in(COrpo)) {
+        focusNextField(target);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        azione(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* campo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
+            campo = c;
+        const bool entra = e->type() == QEvent::FocusIn;
+        articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+        if (entra && campo == TIPOconto)
+            TASTIattivi = true;
+        if (entra && (campo == ZONA || campo == AGENTE))
+            TASTIattivi = false;
+        if (!entra && (campo == ZONA || campo == AGENTE) && !QApplication::activeModalWidget()) {
+            auto* c = static_cast<QComboBox*>(campo);
+            QString tipo = s("CODPAGA");
+            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), c == ZONA ? s("CZ") : s("AG")));
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+} // namespace velmo::accounting

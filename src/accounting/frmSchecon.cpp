@@ -1,0 +1,333 @@
+#include "accounting/frmSchecon.h"
+
+#include "accounting/conti.h"
+#include "articles/finestre.h"
+#include "company/sottoconti.h"
+#include "lookup/combo.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+
+namespace velmo::accounting {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+const int kLarghezze[] = {1100, 900, 2600, 1000, 1150, 1400, 1400, 1500};
+
+} // namespace
+
+frmSchecon::frmSchecon(QWidget* parent) : Form(QStringLiteral("frmSchecon"), parent) {
+    setupUi(this);
+    setKeyDispatch(false);
+    for (auto [lista, nome] : {std::pair{&clienti, "clienti"}, std::pair{&Fornitori, "Fornitori"},
+                               std::pair{&sottoconti, "sottoconti"}}) {
+        *lista = new QComboBox(PARAM);
+        (*lista)->setObjectName(QString::fromLatin1(nome));
+        (*lista)->hide();
+    }
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k)) {
+            b->setFocusPolicy(Qt::ClickFocus);
+            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
+        }
+    modello = new lookup::ModelloLista(this);
+    LISta->setModel(modello);
+    LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LISta->setSelectionMode(QAbstractItemView::SingleSelection);
+    LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LISta->verticalHeader()->setVisible(false);
+    LISta->setFont(QFont(s("Courier New"), 10));
+    connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        ordineDiscendente = !ordineDiscendente;
+        modello->ordina(c, ordineDiscendente);
+    });
+    connect(LISta, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        txtdettaglio->setText(dettaglioRiga(modello->riga(i.row())));
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{Tipoconti->lineEdit(), COnto->lineEdit(), txtdat1, txtdat2,
+                                                      TXTFATINI, TXTFATFIN})
+        w->installEventFilter(this);
+    connect(chkoggi, &QCheckBox::toggled, this, [this] {
+        txtdat1->setText(vb::dateText(ctx().DATAlavoro));
+        txtdat2->setText(vb::dateText(ctx().DATAlavoro));
+    });
+    connect(txtdat1, &QLineEdit::textEdited, this, [this] {
+        if (chkoggi->isChecked()) {
+            const QSignalBlocker b(chkoggi);
+            chkoggi->setChecked(false);
+        }
+    });
+}
+
+void frmSchecon::azione(int k) {
+    if (!keyButton(k) || !keyButton(k)->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 3: ESEGUEtastoF3(); break;
+        case 5: ESEGUEtastoF5(); break;
+        case 8: ESEGUEtastoF8(); break;
+        case 9: ESEGUEtastoF9(); break;
+        default: QApplication::processEvents(); break;
+        }
+    });
+}
+
+void frmSchecon::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    IMPOSTAcolori();
+    for (QComboBox* c : {clienti, Fornitori, sottoconti, Tipoconti, tipoordinamento, COnto})
+        c->clear();
+    company::CARICAsottoconti(*sottoconti, QString());
+    lookup::CARICAfornitori(*this, objectName());
+    CARICAclienti(*this, objectName());
+    Tipoconti->addItems({s("Cliente"), s("Fornitore"), s("Sottoconto")});
+    Tipoconti->setEditText(s("Cliente"));
+    tipoordinamento->addItems(ordiniScheda());
+    tipoordinamento->setCurrentIndex(-1);
+    tipoordinamento->setPlaceholderText(s("Per data registrazione"));
+    CARICAconti();
+    TASTIattivi = true;
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
+    keyButton(9)->setText(s("F&9 Stampa"));
+    keyButton(8)->setEnabled(false);
+    keyButton(9)->setEnabled(false);
+    txtdat1->setText(app::MASCHERAdatavuota);
+    txtdat2->setText(app::MASCHERAdatavuota);
+    modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
+}
+
+void frmSchecon::Form_Activate() {
+    COnto->setEnabled(true);
+    if (PARAM->isEnabled())
+        Tipoconti->setFocus();
+}
+
+void frmSchecon::IMPOSTAcolori() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        articles::finestre::colora(c, ctx().COLOREvoci);
+}
+
+void frmSchecon::CARICAconti() {
+    COnto->clear();
+    const QString k = Tipoconti->currentText().toUpper();
+    QComboBox* origine = nullptr;
+    if (k == QLatin1String("CLIENTE")) {
+        TIPOlettera = s("C");
+        origine = clienti;
+    } else if (k == QLatin1String("FORNITORE")) {
+        TIPOlettera = s("F");
+        origine = Fornitori;
+    } else if (k == QLatin1String("SOTTOCONTO")) {
+        TIPOlettera = s("S");
+        origine = sottoconti;
+    }
+    if (!origine)
+        return;
+    QStringList voci;
+    voci.reserve(origine->count());
+    for (int i = 0; i < origine->count(); ++i)
+        voci << origine->itemText(i);
+    COnto->addItems(voci);
+    COnto->setEditText(QString());
+}
+
+void frmSchecon::CONTROLLAconto() {
+    const QString l = Tipoconti->currentText().left(1).toUpper();
+    QString tipo = l == QLatin1String("F") ? s("FORNIT") : l == QLatin1String("C") ? s("CLIENT") : s("SOTTOC");
+    COnto->setEditText(registries::CONTROLLAcombobox(tipo, COnto->currentText(), QString()));
+}
+
+void frmSchecon::ESEGUEtastoF5() {
+    if (PARAM->isEnabled())
+        ELABORAscheda();
+    else
+        LISta->setFocus();
+}
+
+void frmSchecon::ELABORAscheda() {
+    QApplication::processEvents();
+    QString voce = COnto->currentText();
+    CODICEconto = app::ESTRAEcodicelista(voce, false);
+    if (chkoggi->isChecked()) {
+        const QSignalBlocker b(chkoggi);
+        chkoggi->setChecked(false);
+        txtdat1->setText(vb::dateText(ctx().DATAlavoro));
+        txtdat2->setText(vb::dateText(ctx().DATAlavoro));
+    }
+    if (CODICEconto.isEmpty()) {
+        MsgBox(s("Attenzione: Non è stato selezionato il conto da consultare."), dialogs::vbOKOnly);
+        COnto->setFocus();
+        return;
+    }
+    FiltriScheda f{Tipoconti->currentText(), CODICEconto, txtdat1->displayText(), txtdat2->displayText(),
+                   TXTFATINI->text(), TXTFATFIN->text(), tipoordinamento->currentIndex()};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    EsitoScheda esito;
+    try {
+        esito = accounting::ELABORAscheda(*ctx().DBazienda, f, scheda);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        setEnabled(true);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    txtdat2->setText(f.al);
+    if (esito == EsitoScheda::DateIncoerenti) {
+        MsgBox(s("Attenzione: Date incoerenti."), dialogs::vbOKOnly);
+        txtdat1->setFocus();
+        return;
+    }
+    if (esito == EsitoScheda::NessunMovimento) {
+        MsgBox(s("Attenzione: Nessun movimento selezionato."), dialogs::vbOKOnly);
+        txtdat1->setFocus();
+        return;
+    }
+    for (const QString& a : scheda.avvisi)
+        MsgBox(a, dialogs::vbOKOnly);
+    txttelefono->setText(scheda.telefono);
+    modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo"),
+                        QString(), QString(), QString(), QString(), QString()});
+    std::vector<lookup::RigaLista> righe = scheda.righe;
+    modello->aggiungi(righe);
+    for (int c = 0; c < 8; ++c)
+        LISta->setColumnWidth(c, kLarghezze[c] / app::TWIPS_PER_PIXEL + 12);
+    for (int c = 8; c < 13; ++c)
+        LISta->setColumnHidden(c, true);
+    PARAM->setEnabled(false);
+    keyButton(8)->setEnabled(true);
+    keyButton(9)->setEnabled(true);
+    LISta->setFocus();
+}
+
+void frmSchecon::AZZERAparametri() {
+    keyButton(8)->setEnabled(false);
+    keyButton(9)->setEnabled(false);
+    PARAM->setEnabled(true);
+    modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
+    COnto->lineEdit()->selectAll();
+    TXTFATINI->clear();
+    TXTFATFIN->clear();
+    txtdat1->setText(s("00/00/0000"));
+    txtdat2->setText(s("00/00/0000"));
+    COnto->setFocus();
+}
+
+void frmSchecon::ESEGUEtastoESC() {
+    if (PARAM->isEnabled())
+        Unload();
+    else
+        AZZERAparametri();
+}
+
+void frmSchecon::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-SCHE"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        keyButton(3)->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSchecon::AVVIAstampa(const QString& modoDato) {
+    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
+    setEnabled(false);
+    printing::STAmpe(modo, s("SCHECON"), QString(), 1, s("SCHECON"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    LISta->setFocus();
+}
+
+StampaScheda frmSchecon::perStampa() const {
+    StampaScheda st{Tipoconti->currentText(), COnto->currentText(), TXTFATINI->text(), TXTFATFIN->text(),
+                    txtdat1->displayText(), txtdat2->displayText(), txttelefono->text(), {}};
+    for (int r = 0; r < modello->righe(); ++r)
+        st.righe.push_back(modello->riga(r));
+    return st;
+}
+
+bool frmSchecon::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        azione(0);
+        return true;
+    }
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const bool inConto = target == COnto || COnto->isAncestorOf(target);
+    if (inConto) {
+        if (invio || k == Qt::Key_F5) {
+            articles::finestre::esegui([this, k] {
+                CONTROLLAconto();
+                if (!COnto->currentText().isEmpty()) {
+                    focusNextField(COnto);
+                    if (k == Qt::Key_F5)
+                        azione(5);
+                }
+            });
+            return true;
+        }
+        return false;
+    }
+    if (!TASTIattivi)
+        return false;
+    if (invio && target != LISta) {
+        focusNextField(target);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        azione(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* campo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
+            campo = c;
+        const bool entra = e->type() == QEvent::FocusIn;
+        articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+        if (campo == COnto) {
+            TASTIattivi = !entra;
+            if (!entra) {
+                QString v = COnto->currentText();
+                CODICEconto = app::ESTRAEcodicelista(v, false);
+            }
+        }
+        if (campo == Tipoconti && !entra && !QApplication::activeModalWidget())
+            CARICAconti();
+        if (entra && (campo == txtdat1 || campo == txtdat2)) {
+            auto* box = static_cast<QLineEdit*>(campo);
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,54 @@
+#pragma once
+// frmSchecon, "Schede contabili": the account card of a customer, supplier or sub-account for
+// a period and a range of documents, in one of seven orders, with its running balance and
+// totals, previewed or printed. The card itself is built by schede.h.
+#include "accounting/schede.h"
+#include "platform/forms.h"
+#include "ui_frmSchecon.h"
+
+class QComboBox;
+
+namespace velmo::accounting {
+
+class frmSchecon : public Form, public Ui::frmSchecon {
+    Q_OBJECT
+public:
+    explicit frmSchecon(QWidget* parent = nullptr);
+
+    QComboBox* clienti = nullptr;    // the hidden lists the account combo is filled from
+    QComboBox* Fornitori = nullptr;
+    QComboBox* sottoconti = nullptr;
+    QString TIPOlettera;             // "C", "F", "S"
+    QString CODICEconto;
+    bool TASTIattivi = true;
+    bool ordineDiscendente = false;  // the last sort by a column heading
+    lookup::ModelloLista* modello = nullptr;
+    Scheda scheda;
+
+    void IMPOSTAcolori();
+    void CARICAconti();
+    void ELABORAscheda();
+    void AZZERAparametri();
+    void SCEGLIEstampante();
+    void AVVIAstampa(const QString& modo);
+    void CONTROLLAconto();
+    void ESEGUEtastoESC();
+    void ESEGUEtastoF3() { SCEGLIEstampante(); }
+    void ESEGUEtastoF5();
+    void ESEGUEtastoF8() { if (!PARAM->isEnabled()) AVVIAstampa(QStringLiteral("V")); }
+    void ESEGUEtastoF9() { if (!PARAM->isEnabled()) AVVIAstampa(QStringLiteral("S")); }
+    // What the print of the card reads of the window.
+    StampaScheda perStampa() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void azione(int tasto);
+    bool oggiAttivo_ = false;
+};
+
+} // namespace velmo::accounting

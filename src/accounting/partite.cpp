@@ -1,0 +1,189 @@
+#include "accounting/partite.h"
+
+#include "platform/dialogs.h"
+
+namespace velmo::accounting {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The party of a document kind: "C" for sales documents, "F" for purchase documents.
+QString parteDelTipo(const QString& tipo) {
+    const QString t = tipo.trimmed().toUpper();
+    if (t == QLatin1String("VF") || t == QLatin1String("NC"))
+        return s("C");
+    if (t == QLatin1String("AM") || t == QLatin1String("BF"))
+        return s("F");
+    return {};
+}
+
+struct Saldo {
+    bool righe = false;
+    Currency dare, avere;
+    QString tipo;        // TIPOMOMA of the first row that has one
+    qint64 operazione = 0;
+    QDate data;          // DATADOC of the last row
+    Currency residuo() const {
+        const Currency d = dare - avere;
+        return d < Currency() ? -d : d;
+    }
+};
+
+// The movements of document `documento` on the account: sums of both sides, its kind and
+// stock operation.
+Saldo saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
+    Saldo r;
+    db::Recordset m = db.openRecordset(
+        s("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
+          "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY OPERAZIONE, NUMRIGA"),
+        {documento, tclifor, conto});
+    for (; !m.EOF_(); m.MoveNext()) {
+        r.righe = true;
+        const QString sez = m[s("SEZ")].str();
+        if (sez == QLatin1String("D"))
+            r.dare += m[s("IMPORTODOC")].cur();
+        else if (sez == QLatin1String("A"))
+            r.avere += m[s("IMPORTODOC")].cur();
+        r.data = m[s("DATADOC")].date();
+        if (r.tipo.isEmpty() && !m[s("TIPOMOMA")].str().isEmpty()) {
+            r.tipo = m[s("TIPOMOMA")].str();
+            r.operazione = m[s("OPERMOMA")].toLong();
+        }
+    }
+    return r;
+}
+
+// The document's own posting row on the account (a row of its kinds written by its posting).
+QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
+    const QString k1 = tclifor == QLatin1String("C") ? s("VF") : s("AM");
+    const QString k2 = tclifor == QLatin1String("C") ? s("NC") : s("BF");
+    return db.scalar(s("SELECT rowid FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND TIPOMOMA IN (?, ?) "
+                       "AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA "
+                       "LIMIT 1"),
+                     {documento, tclifor, conto, k1, k2});
+}
+
+} // namespace
+
+ControlloDocumento CONTROLLAdocumento(db::Database& db, const QString& riferimento, const QString& caption,
+                                      const QString& conto, bool causaleFattura, bool modifica) {
+    ControlloDocumento c;
+    c.risultato = riferimento;
+    const QString lettera = caption.left(1).toUpper();
+    if (riferimento.isEmpty() || riferimento == QLatin1String("0") || lettera == QLatin1String("S") || modifica)
+        return c;
+    c.cercato = true;
+    const QString tclifor = lettera == QLatin1String("C") ? s("C") : s("F");
+    const QVariant primo = rigaDocumento(db, riferimento, tclifor, conto);
+    const QString stato =
+        primo.isValid() ? db.scalar(s("SELECT UPPER(IFNULL(TESTPARTITA, '')) FROM vlm_01m WHERE rowid = ?"), {primo}).toString()
+                        : QString();
+    if (stato == QLatin1String("C")) {
+        MsgBox(s("Attenzione: Documento già chiuso."), dialogs::vbOKOnly);
+        c.fuoco = ControlloDocumento::Fuoco::Riferimento;
+        return c;
+    }
+    const Saldo saldo = saldoDocumento(db, riferimento, tclifor, conto);
+    if (!saldo.righe) {
+        if (!causaleFattura)
+            MsgBox(s("Attenzione: Documento non registrato."), dialogs::vbOKOnly);
+        c.fuoco = ControlloDocumento::Fuoco::Riferimento;
+        return c;
+    }
+    c.tipo = saldo.tipo;
+    c.operazione = saldo.operazione;
+    const Currency r = saldo.residuo();
+    if ((!saldo.dare.isZero() || !saldo.avere.isZero()) && r.isZero()) {
+        // Settled meanwhile by movements that did not close it: it is closed now.
+        if (!c.tipo.isEmpty() && c.operazione != 0) {
+            db::Transaction t(db);
+            if (db.execute(s("UPDATE vlm_01t SET TESTPARTITA = 'C' WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {c.operazione, c.tipo}) > 0 &&
+                primo.isValid())
+                db.execute(s("UPDATE vlm_01m SET TESTPARTITA = 'C' WHERE rowid = ?"), {primo});
+            t.commit();
+        }
+        MsgBox(s("Attenzione: Documento già chiuso."), dialogs::vbOKOnly);
+        c.risultato.clear();
+    }
+    c.residuo = r;
+    if (saldo.data.isValid())
+        c.data = saldo.data;
+    c.fuoco = c.risultato.isEmpty() ? ControlloDocumento::Fuoco::Riferimento : ControlloDocumento::Fuoco::DataDocumento;
+    return c;
+}
+
+QStringList AGGIORNApartite(db::Database& db, qint64 numero, const std::vector<VocePartita>& voci,
+                            const QString& contropartita) {
+    QStringList messaggi;
+    for (const VocePartita& v : voci) {
+        const PartitaRiga& p = v.partita;
+        if (!p.valida())
+            continue;
+        const qint64 op = static_cast<qint64>(vb::Val(p.operazione));
+        const QString parte = parteDelTipo(p.tipo);
+        const QString tipoDoc = p.tipo.trimmed().toUpper();
+        const Currency a = v.importo;
+        // The document's own row, found by its kind and its account.
+        if (op != 0) {
+            QString sql = s("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND OPERAZIONE <> ? "
+                            "AND IFNULL(IMPORTODOC, 0) <> 0");
+            QVariantList par{op, tipoDoc, numero};
+            if (!parte.isEmpty()) {
+                sql += s(" AND TCLIFOR = ? AND CONTO = ?");
+                par << parte << v.conto;
+            }
+            sql += s(" ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1");
+            const QVariant propria = db.scalar(sql, par);
+            if (propria.isValid()) {
+                db.execute(s("UPDATE vlm_01m SET TOTPARTITA = IFNULL(TOTPARTITA, 0) + ?, "
+                             "LISTAPARTITE = IFNULL(LISTAPARTITE, '') || ? || ',' WHERE rowid = ?"),
+                           {a.toVariant(), p.riferimento, propria});
+                db.execute(s("UPDATE vlm_01m SET TESTPARTITA = CASE WHEN TOTPARTITA >= IMPORTODOC THEN 'C' ELSE 'A' END "
+                             "WHERE rowid = ?"),
+                           {propria});
+            }
+        }
+        // The balance of the document's movements on the row's own account.
+        const Saldo saldo = saldoDocumento(db, p.riferimento, v.tipoRiga, v.conto);
+        std::optional<bool> chiuso;
+        if (saldo.righe) {
+            chiuso = saldo.residuo().isZero();
+            const QString stato = *chiuso ? s("C") : s("A");
+            const QVariant posting = rigaDocumento(db, p.riferimento, v.tipoRiga, v.conto);
+            if (posting.isValid())
+                db.execute(s("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, posting});
+            if (!saldo.tipo.isEmpty() && saldo.operazione != 0)
+                db.execute(s("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {stato, saldo.operazione, saldo.tipo});
+        }
+        // The item's header: paid and still due.
+        QString sql = s("SELECT rowid, IFNULL(DIFFERENZA, 0) AS DIFF FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?");
+        QVariantList par{op, tipoDoc};
+        if (!parte.isEmpty()) {
+            sql += s(" AND TCLIFOR = ?");
+            par << parte;
+        }
+        db::Recordset testa = db.openRecordset(sql, par);
+        if (!testa.EOF_()) {
+            const qint64 riga = testa[s("rowid")].toLong();
+            const Currency dovuto = testa[s("DIFF")].cur() - a;
+            const bool chiusa = chiuso.value_or(dovuto <= Currency());
+            if (parte.isEmpty())
+                messaggi << s("Attenzione: Tipo ") + p.tipo + s(" anon previsto in chiusura partita ") + p.riferimento;
+            else
+                db.execute(s("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ? WHERE rowid = ?"), {a.toVariant(), riga});
+            db.execute(s("UPDATE vlm_01t SET DIFFERENZA = ?, TESTPARTITA = ? WHERE rowid = ?"),
+                       {dovuto.toVariant(), chiusa ? s("C") : s("A"), riga});
+        }
+        // The row that settles the item is linked to the document's operation.
+        db.execute(s("UPDATE vlm_01m SET OPEMAGACOLLE = ?, CONTROPARTITA = ? WHERE OPERAZIONE = ? AND NUMRIGA = ?"),
+                   {op, contropartita, numero, v.numriga});
+    }
+    return messaggi;
+}
+
+} // namespace velmo::accounting

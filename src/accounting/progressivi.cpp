@@ -1,0 +1,335 @@
+#include "accounting/progressivi.h"
+
+#include "platform/context.h"
+#include "platform/printer_run.h"
+#include "posting/annulla_operazione.h"
+#include "util/module1.h"
+
+namespace velmo::accounting {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// An amount fitted to a column: padded on the left, never cut, so no figure is lost.
+QString adatta(const QString& t, int larghezza) {
+    return t.size() >= larghezza ? t : t.rightJustified(larghezza, QLatin1Char(' '));
+}
+QString importo(Currency c, int larghezza) {
+    return adatta(c.isZero() ? s("0") : vb::Format(c, s("0.00")), larghezza);
+}
+
+QString tabellaDi(const QString& tipo) {
+    if (tipo == QLatin1String("S"))
+        return s("vlm_con");
+    if (tipo == QLatin1String("F"))
+        return s("vlm_fo");
+    return s("vlm_cl");
+}
+QString lettera(const QString& tipo) {
+    if (tipo == QLatin1String("S"))
+        return s("O");
+    if (tipo == QLatin1String("F"))
+        return s("F");
+    return s("C");
+}
+
+lookup::RigaLista linea(const QString& testo, const QVariant& tag, std::initializer_list<QString> sub) {
+    lookup::RigaLista r;
+    r.colonne << testo;
+    for (const QString& c : sub)
+        r.colonne << c;
+    r.tag = tag;
+    return r;
+}
+
+QString classificazione(const QString& c) {
+    const QString k = c.trimmed().toUpper();
+    if (k == QLatin1String("A"))
+        return s("Attività");
+    if (k == QLatin1String("P"))
+        return s("Passività");
+    if (k == QLatin1String("C"))
+        return s("Costi");
+    if (k == QLatin1String("R"))
+        return s("Ricavi");
+    if (k == QLatin1String("T"))
+        return s("Altri conti");
+    if (k.isEmpty())
+        return s("Non def.");
+    return {};
+}
+
+lookup::RigaLista lineaMovimento(const db::Recordset& m, const QString& dettaglio) {
+    QString descrizione = m[s("DESCRIZIONE")].str();
+    if (!m[s("DOCUMENTO")].str().isEmpty())
+        descrizione += s(" -- ") + m[s("DOCUMENTO")].str();
+    QDate data = m[s("DATADOC")].date();
+    if (!data.isValid())
+        data = m[s("DATAINS")].date();
+    if (data.isValid())
+        descrizione += s(" ") + vb::Format(data, s("dd/mm/yy"));
+    const QString testo = m[s("IMPORTODOC")].isNull() ? QString() : adatta(vb::Format(m[s("IMPORTODOC")].cur(), s("0.00")), 9);
+    const bool dare = m[s("SEZIONE")].str().toUpper() == QLatin1String("D");
+    const QString b = s(" ");
+    return linea(QString(), dettaglio,
+                 {descrizione, QString(), dare ? testo : b, dare ? b : testo, b, b, b, b, s("MOV-COGE"), b});
+}
+
+} // namespace
+
+QStringList intestazioniProgressivi(const QString& tipo) {
+    if (tipo == QLatin1String("S"))
+        return {s("Descrizione"), s("Tipo"), s("Mastro"), s("Dare"), s("Avere"), s("Saldo"), QString(), QString(),
+                QString(), QString(), QString()};
+    return {s("Ragione sociale"), s("Città"), s("Telefono"), s("Dare"), s("Avere"), s("Saldo"), QString(), QString(),
+            QString(), QString(), QString()};
+}
+
+db::Recordset SELEZIONAconti(db::Database& db, const FiltriProgressivi& f) {
+    const QString tabella = tabellaDi(f.tipo);
+    QStringList condizioni;
+    QVariantList par;
+    if (!f.zero)
+        condizioni << s("IFNULL(SALDO, 0) <> 0");
+    QString ordine;
+    if (f.tipo == QLatin1String("S")) {
+        ordine = f.ordine == QLatin1String("DE")   ? s("DESCRIZION")
+                 : f.ordine == QLatin1String("CO") ? s("CODICE")
+                                                   : s("MASTRO, CODICE");
+    } else {
+        if (!f.zona.isEmpty()) {
+            condizioni << s("CODZONA = ?");
+            par << f.zona;
+        }
+        if (!f.agente.isEmpty()) {
+            condizioni << s("CODAGE = ?");
+            par << f.agente;
+        }
+        if (!f.provincia.isEmpty()) {
+            condizioni << s("PROV = ?");
+            par << f.provincia;
+        }
+        const bool perCitta = f.schede && !f.zona.isEmpty();
+        if (f.ordine == QLatin1String("DE"))
+            ordine = perCitta ? s("CITTA, RAGSOC") : s("RAGSOC");
+        else if (f.ordine == QLatin1String("CO"))
+            ordine = perCitta ? s("CITTA, CODICE") : s("CODICE");
+    }
+    QString sql = s("SELECT * FROM ") + tabella;
+    if (!condizioni.isEmpty())
+        sql += s(" WHERE (") + condizioni.join(s(" AND ")) + s(")");
+    if (!ordine.isEmpty())
+        sql += s(" ORDER BY ") + ordine;
+    return db.openRecordset(sql, par);
+}
+
+QString dettaglioConto(const db::Recordset& c, const QString& tipo, const QString& provincia) {
+    QString t = s("Codice: ") + c[s("CODICE")].str();
+    const bool sottoconto = tipo == QLatin1String("S");
+    auto campo = [&c](const char* nome) { return c.hasField(s(nome)) ? c[s(nome)].str() : QString(); };
+    if (!sottoconto && !campo("CODZONA").isEmpty())
+        t += s(",  Zona: ") + campo("CODZONA");
+    if (!sottoconto && !campo("CODAGE").isEmpty())
+        t += s(",  Age.: ") + campo("CODAGE");
+    if (!provincia.isEmpty())
+        t += s(", Prov: ") + provincia;
+    if (!sottoconto && !campo("PIVA").isEmpty())
+        t += s(", P.iva: ") + campo("PIVA");
+    if (!sottoconto && !campo("CF").isEmpty())
+        t += s(", C.Fisc.: ") + campo("CF");
+    return t;
+}
+
+QString dettaglioMovimento(const db::Recordset& m) {
+    QString t = s("Oper.COGE: ") + m[s("OPERAZIONE")].str();
+    if (!m[s("OPERMOMA")].str().isEmpty())
+        t += s(", Oper.Maga: ") + m[s("OPERMOMA")].str();
+    return t;
+}
+
+Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriProgressivi& f) {
+    Progressivi p;
+    const bool sottoconti = f.tipo == QLatin1String("S");
+    const QString tc = lettera(f.tipo);
+    const QString b = s(" ");
+    for (; !conti.EOF_(); conti.MoveNext()) {
+        const QString codice = conti[s("CODICE")].str().toUpper();
+        if (codice.isEmpty() || codice == QLatin1String("CL-GE") || codice == QLatin1String("GEN"))
+            continue;
+        const Currency saldo = conti[s("SALDO")].cur();
+        if (!f.zero && saldo.round(2).isZero())
+            continue;
+        const QString nome = sottoconti ? conti[s("DESCRIZION")].str() : conti[s("RAGSOC")].str();
+        QString primo, secondo;
+        if (sottoconti) {
+            primo = classificazione(conti[s("CLASSIFICA")].str());
+            const QString mastro = conti[s("MASTRO")].str();
+            if (!mastro.isEmpty()) {
+                const QVariant des = db.scalar(s("SELECT DES FROM vlm_alt WHERE COD = ? AND TIP = 'MS'"), {mastro});
+                secondo = des.isValid() ? mastro + s(" ") + des.toString() : mastro;
+            }
+        } else {
+            const QString cap = conti[s("CAP")].str();
+            primo = !cap.isEmpty() && vb::Val(cap) != 0 ? cap + s(" - ") + conti[s("CITTA")].str() : conti[s("CITTA")].str();
+            secondo = conti[s("TELEFONO")].str();
+        }
+        p.righe.push_back(linea(nome, dettaglioConto(conti, f.tipo, f.provincia),
+                                {primo, secondo, importo(conti[s("SALDODARE")].cur(), 9),
+                                 importo(conti[s("SALDOAVERE")].cur(), 9), importo(saldo, 9), codice, nome, QString(),
+                                 QString(), QString(), QString(), QString()}));
+        p.totale += saldo;
+        if (!f.schede)
+            continue;
+        db::Recordset apertura = db.openRecordset(
+            s("SELECT * FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND IFNULL(IMPORTODOC, 0) <> 0 "
+              "ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
+            {codice, tc});
+        if (!apertura.EOF_())
+            p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura)));
+        db::Recordset m = db.openRecordset(
+            s("SELECT * FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
+              "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE"),
+            {codice, tc});
+        for (; !m.EOF_(); m.MoveNext()) {
+            const bool documento = m[s("DAMAGAZZ")].toBool();
+            bool mostra = !f.soloPartite;
+            if (f.soloPartite && documento) {
+                // The state is worked out from the rows, not stored: showing writes nothing.
+                const QString stato = posting::CONTROLLApartita(db, m[s("DOCUMENTO")].str(), m[s("TCLIFOR")].str(),
+                                                                m[s("CONTO")].str());
+                mostra = stato.toUpper() != QLatin1String("C");
+            }
+            if (!mostra)
+                continue;
+            const QString dettaglio = dettaglioMovimento(m);
+            p.righe.push_back(lineaMovimento(m, dettaglio));
+            if (!f.soloPartite || !documento || m[s("DOCUMENTO")].str().isEmpty())
+                continue;
+            db::Recordset voci = db.openRecordset(
+                s("SELECT * FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? ORDER BY OPERAZIONE, NUMRIGA"),
+                {m[s("DOCUMENTO")].str(), m[s("TCLIFOR")].str(), m[s("CONTO")].str()});
+            for (; !voci.EOF_(); voci.MoveNext())
+                if (!voci[s("DAMAGAZZ")].isNull() && !voci[s("DAMAGAZZ")].toBool())
+                    p.righe.push_back(lineaMovimento(voci, dettaglio));
+        }
+        lookup::RigaLista sep = linea(codice, b, {QString(33, QLatin1Char('*'))});
+        while (sep.colonne.size() < 15)
+            sep.colonne << QString();
+        p.righe.push_back(sep);
+    }
+    lookup::RigaLista tot = linea(b, QVariant(), {b, s("Totale"), b, b, adatta(vb::Format(p.totale, s("0.00")), 15)});
+    while (tot.colonne.size() < 14)
+        tot.colonne << b;
+    p.righe.push_back(tot);
+    return p;
+}
+
+// --- the print ------------------------------------------------------------------------------
+
+namespace {
+
+void scrivi(const QString& testo, long y, long x, const QString& modo, const QString& st) {
+    printing::STAMPAtesto(testo, y, x, ctx().COLOREstampadati, modo, st);
+}
+
+void testaProgressivi(const StampaProgressivi& sp, const QStringList& e, int pagina, const QString& modo,
+                      const QString& st) {
+    printing::PrintRun& run = *printing::currentRun();
+    const Context& c = ctx();
+    run.MIAimg.font.size = 9.75;
+    printing::STAMPAlinea(100, 70, 11230, 1800, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    printing::STAMPAlinea(2100, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    run.MIAimg.font.size = 12;
+    long y = 100;
+    for (const QString& riga : {e.value(1), e.value(2), e.value(3),
+                                !e.value(4).isEmpty() && !e.value(5).isEmpty() && e.value(4) != e.value(5)
+                                    ? s("Partita Iva ") + e.value(4)
+                                    : e.value(6)}) {
+        scrivi(riga, y, 100, modo, st);
+        y += 250;
+    }
+    if (!e.value(9).isEmpty())
+        scrivi(e.value(9), y, 100, modo, st);
+    const QString parola = sp.tipo == QLatin1String("C")   ? s("clienti")
+                           : sp.tipo == QLatin1String("F") ? s("fornitori")
+                           : sp.tipo == QLatin1String("S") ? s("sottoconti")
+                                                           : QString();
+    long yt = 200;
+    scrivi(s("Stampa saldo ") + parola + s("    -Pagina ") + QString::number(pagina), yt, 6000, modo, st);
+    QString filtro;
+    if (!sp.zona.isEmpty()) {
+        QString v = sp.zona;
+        filtro = s("Zona ") + app::ESTRAEcodicelista(v, false);
+    }
+    if (!sp.agente.isEmpty()) {
+        QString v = sp.agente;
+        if (!filtro.isEmpty())
+            filtro += s(", ");
+        filtro += s("Agente ") + app::ESTRAEcodicelista(v, false);
+    }
+    if (!filtro.isEmpty())
+        scrivi(filtro, yt += 250, 6000, modo, st);
+    yt += 250;
+    if (!sp.provincia.isEmpty())
+        scrivi(s("Provincia ") + sp.provincia, yt, 6000, modo, st);
+    yt += 250;
+    scrivi(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), yt += 250, 6000, modo, st);
+    run.MIAimg.font.size = 9;
+    run.MIAimg.font.bold = false;
+    static const long xs[] = {100, 3900, 7600, 9600, 9100, 10600};
+    for (int i = 0; i < 6; ++i)
+        scrivi(i == 3 || i == 4 ? QString() : sp.intestazioni.value(i), 1800, xs[i], modo, st);
+}
+
+} // namespace
+
+void STAMPAprogre(const StampaProgressivi& sp, const QStringList& e, const QString& modo, const QString& st) {
+    printing::PrintRun& run = *printing::currentRun();
+    int pagina = 1;
+    testaProgressivi(sp, e, pagina, modo, st);
+    run.MIAimg.font.size = 10;
+    long y = 2100;
+    int contate = 0;
+    for (const lookup::RigaLista& r : sp.righe) {
+        // A page is begun only for a line that has no room left on this one.
+        if (contate > 50) {
+            printing::CAMBIApagina(modo, st, true);
+            run.MIAimg.Cls();
+            contate = 1;
+            testaProgressivi(sp, e, ++pagina, modo, st);
+            y = 2100;
+        }
+        const bool dettaglio = r.colonne.value(9) == QLatin1String("MOV-COGE");
+        scrivi(r.colonne.value(7).left(30), y, 100, modo, st);
+        QString secondo = r.colonne.value(1).left(30);
+        if (dettaglio) {
+            auto cifra = [](const QString& t) {
+                const QString v = t.trimmed();
+                return adatta(vb::IsNumeric(v) ? vb::Format(Currency::parse(v), s("0.00")) : v, 9);
+            };
+            secondo = r.colonne.value(1).leftJustified(32).left(31) + s(" ") + cifra(r.colonne.value(3)) + s(" ") +
+                      cifra(r.colonne.value(4));
+        }
+        scrivi(secondo, y, 3900, modo, st);
+        scrivi(r.colonne.value(2).left(17), y, 7600, modo, st);
+        const QString saldo = r.colonne.value(5).trimmed();
+        scrivi(adatta(vb::IsNumeric(saldo) ? vb::Format(Currency::parse(saldo), s("0.00")) : saldo, 12), y, 9600, modo, st);
+        ++contate;
+        y += 200;
+        const QString tag = r.tag.toString().trimmed();
+        if (sp.dettagli && !tag.isEmpty() && !dettaglio) {
+            const double dimensione = run.MIAimg.font.size;
+            run.MIAimg.font.size = 8;
+            scrivi(tag, y, 100, modo, st);
+            run.MIAimg.font.size = dimensione;
+            ++contate;
+            y += 300;
+        }
+    }
+    printing::CAMBIApagina(modo, st, false);
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,320 @@
+#include "accounting/schede.h"
+
+#include "accounting/ricalcolo.h"
+#include "platform/context.h"
+#include "platform/printer_run.h"
+#include "util/module1.h"
+
+namespace velmo::accounting {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+bool haCampo(db::Database& db, const QString& tabella, const QString& campo) {
+    for (const db::FieldInfo& f : db.fields(tabella))
+        if (f.name.compare(campo, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString dataBreve(const db::FieldValue& v) {
+    const QDate d = v.date();
+    return d.isValid() ? vb::Format(d, s("dd/mm/yy")) : v.str();
+}
+
+// ".00": two decimals, no digit before the comma below one.
+QString importoPunto(Currency c) {
+    QString t = vb::Format(c, s("0.00"));
+    if (t.startsWith(QLatin1String("0,")))
+        t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0,")))
+        t.remove(1, 1);
+    return t;
+}
+
+QString colonna(const QString& t, int larghezza) { return app::FORMATTAcolonna(t, larghezza, true); }
+
+lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
+    lookup::RigaLista r;
+    r.colonne << QString();
+    for (const QString& c : celle)
+        r.colonne << c;
+    while (r.colonne.size() < 13)
+        r.colonne << QString();
+    return r;
+}
+
+// The invoiced operations of the party must have their accounting rows.
+void controllaOperazioni(db::Database& db, bool cliente, const QString& codice, QStringList& avvisi) {
+    db::Recordset t = db.openRecordset(
+        s("SELECT OPERAZIONE, TIPO FROM vlm_01t WHERE CLIFOR = ? AND TCLIFOR = ? AND IFNULL(FAT, '') <> ''"),
+        {codice, cliente ? s("C") : s("F")});
+    const QString k1 = cliente ? s("VF") : s("AM"), k2 = cliente ? s("NC") : s("BF");
+    for (; !t.EOF_(); t.MoveNext()) {
+        const qint64 op = t[s("OPERAZIONE")].toLong();
+        const QString tipo = t[s("TIPO")].str();
+        QString testo = s("Attenzione : Anomalia nel movimento di magazzino ") + QString::number(op) +
+                        s(".\r\nRichiamarlo dal magazzino per correggere il problema.");
+        if (tipo == QLatin1String("BF"))
+            testo += s("\r\nTipo movimento: Reso fornitore.");
+        else if (tipo == QLatin1String("AM"))
+            testo += s("\r\nTipo movimento: Carico magazzino.");
+        else if (tipo == QLatin1String("VF"))
+            testo += s("\r\nTipo movimento: Vendita.");
+        else if (tipo == QLatin1String("NC"))
+            testo += s("\r\nTipo movimento: Reso cliente.");
+        db::Recordset m = db.openRecordset(
+            s("SELECT CONTO, TCLIFOR, SEZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA IN (?, ?)"), {op, k1, k2});
+        if (m.EOF_()) {
+            avvisi << testo;
+            return;
+        }
+        for (; !m.EOF_(); m.MoveNext())
+            if (m[s("CONTO")].str().isEmpty() || m[s("TCLIFOR")].str().isEmpty() || m[s("SEZIONE")].str().isEmpty()) {
+                avvisi << testo;
+                break;
+            }
+    }
+}
+
+} // namespace
+
+QStringList ordiniScheda() {
+    return {s("Per data registrazione"), s("Per data documento"), s("Per numero documento"), s("Per utente"),
+            s("Per n° operazione coge"), s("Per n° operazione maga"), s("Per importo operazione")};
+}
+
+EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
+    scheda = Scheda{};
+    if (f.conto.trimmed().isEmpty())
+        return EsitoScheda::SenzaConto;
+    const QString k = f.tipoconti.toUpper();
+    const bool cliente = k == QLatin1String("CLIENTE"), fornitore = k == QLatin1String("FORNITORE");
+    const bool sottoconto = k == QLatin1String("SOTTOCONTO");
+    const QString anagrafica = cliente ? s("vlm_cl") : fornitore ? s("vlm_fo") : s("vlm_con");
+    const QString lettera = cliente ? s("C") : fornitore ? s("F") : sottoconto ? s("O") : QString();
+
+    if (vb::IsDate(f.dal) && !vb::IsDate(f.al))
+        f.al = f.dal;
+    auto aaaammgg = [](const QString& t) { return vb::IsDate(t) ? vb::parseDate(t).toString(s("yyyyMMdd")) : t; };
+    if (aaaammgg(f.al) < aaaammgg(f.dal))
+        return EsitoScheda::DateIncoerenti;
+
+    QString dove = s(" WHERE (m.CONTO = ?");
+    QVariantList par{f.conto};
+    if (!lettera.isEmpty()) {
+        dove += s(" AND m.TCLIFOR = ?");
+        par << lettera;
+    }
+    dove += s(" AND IFNULL(m.IMPORTODOC, 0) <> 0");
+    const int o = f.ordinamento;
+    const QString campoData = o <= 0 ? s("m.DATAINS") : s("m.DATADOC");
+    if (vb::IsDate(f.dal) && vb::IsDate(f.al)) {
+        dove += s(" AND date(%1) BETWEEN ? AND ?").arg(campoData);
+        par << vb::parseDate(f.dal).toString(Qt::ISODate) << vb::parseDate(f.al).toString(Qt::ISODate);
+    }
+    if (!f.fatIni.isEmpty()) {
+        dove += s(" AND m.DOCUMENTO >= ?");
+        par << f.fatIni;
+    }
+    if (!f.fatFin.isEmpty()) {
+        dove += s(" AND m.DOCUMENTO <= ?");
+        par << f.fatFin;
+    }
+    dove += s(")");
+    static const char* ordini[] = {"m.DATAINS, m.OPERAZIONE",
+                                   "m.DATADOC, m.OPERAZIONE",
+                                   "m.DOCUMENTO, m.NUMRIGA, m.OPERAZIONE",
+                                   "m.UTENTE, m.DATADOC, m.NUMRIGA, m.OPERAZIONE",
+                                   "m.OPERAZIONE, m.NUMRIGA, m.OPERAZIONE",
+                                   "m.OPERMOMA, m.NUMRIGA, m.OPERAZIONE",
+                                   "m.IMPORTODOC, m.NUMRIGA, m.OPERAZIONE"};
+    const QString ordine = s(" ORDER BY ") + s(ordini[o < 0 || o > 6 ? 0 : o]);
+
+    const bool presa = haCampo(db, s("vlm_01t"), s("TESTATAOPEFATDIF"));
+    QString campi = s("m.*, t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
+                    (presa ? s("t.TESTATAOPEFATDIF") : s("0")) + s(" AS H_PRESA, CASE WHEN ") +
+                    condizioneInclusione(db, QString()) + s(" THEN 1 ELSE 0 END AS H_INCLUSO");
+    if (cliente || fornitore) {
+        campi += s(", a.TELEFONO AS A_TEL");
+        campi += haCampo(db, anagrafica, s("TELEFONO2")) ? s(", a.TELEFONO2 AS A_TEL2") : s(", '' AS A_TEL2");
+    }
+    db::Recordset rs = db.openRecordset(s("SELECT ") + campi + s(" FROM vlm_01m m LEFT JOIN %1 a ON m.CONTO = a.CODICE ")
+                                                                .arg(anagrafica) +
+                                            joinInclusione(db) + dove + ordine,
+                                        par);
+    if (rs.EOF_())
+        return EsitoScheda::NessunMovimento;
+    if (cliente || fornitore) {
+        scheda.telefono = rs[s("A_TEL")].str();
+        if (!rs[s("A_TEL2")].str().isEmpty())
+            scheda.telefono += s("  ") + rs[s("A_TEL2")].str();
+        controllaOperazioni(db, cliente, f.conto, scheda.avvisi);
+    }
+    const bool aggiorna = ctx().AGGIORNAcontabilitaacquisti;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        bool includi = true;
+        const QString tm = rs[s("TIPOMOVIMENTO")].str().toUpper();
+        const qint64 operMoma = rs[s("OPERMOMA")].toLong();
+        if ((cliente || fornitore) && (tm == QLatin1String("C") || tm == QLatin1String("R") || tm.isEmpty()) &&
+            operMoma != 0 && !rs[s("H_OPER")].isNull()) {
+            const QString clifor = rs[s("H_CLIFOR")].isNull() ? s("0") : rs[s("H_CLIFOR")].str();
+            if (clifor.toUpper() != f.conto.toUpper())
+                scheda.avvisi << s("Anomalia nel movimento di magazzino ") + rs[s("H_OPER")].str() +
+                                     s("\r\n\r\n (Conto nell'operazione di magazzino: ") + clifor +
+                                     s("\r\n (Conto nell'operazione contabile: ") + f.conto + s(")\r\n");
+            if (rs[s("H_PRESA")].toBool() && rs[s("H_FATDIF")].toLong() != rs[s("H_OPER")].toLong())
+                includi = false;
+            if (fornitore && !aggiorna && rs[s("H_FAT")].str().isEmpty())
+                includi = false;
+        }
+        if (!fornitore)
+            includi = rs[s("H_INCLUSO")].toInt() != 0;
+        if (!includi)
+            continue;
+        const bool fuoriCassa = rs[s("TIPOAUTOMATISMO")].str() == QLatin1String("CU");
+        const Currency importo = fuoriCassa ? Currency() : rs[s("IMPORTODOC")].cur().round(2);
+        const QString testoImporto = colonna(rs[s("IMPORTODOC")].isNull() ? QString() : importoPunto(rs[s("IMPORTODOC")].cur()), 9);
+        lookup::RigaLista r;
+        const QString data = dataBreve(rs[s("DATAINS")]);
+        r.colonne << data << (fuoriCassa ? s("*") : QString()) + rs[s("OPERAZIONE")].str() << rs[s("DESCRIZIONE")].str()
+                  << rs[s("DOCUMENTO")].str() << dataBreve(rs[s("DATADOC")]);
+        const QString sez = rs[s("SEZIONE")].str().toUpper();
+        if (sez == QLatin1String("D")) {
+            r.colonne << testoImporto << s(" ");
+            scheda.dare += importo;
+        } else if (sez == QLatin1String("A")) {
+            r.colonne << s(" ") << testoImporto;
+            scheda.avere += importo;
+        } else {
+            r.colonne << s(" ") << s(" ");
+        }
+        r.colonne << colonna(vb::Format(scheda.dare - scheda.avere, s("0.00")), 10);
+        QString om = rs[s("OPERMOMA")].isNull() ? s("0") : rs[s("OPERMOMA")].str();
+        if (!rs[s("TIPOMOMA")].str().isEmpty())
+            om += s("  -Tipo ") + rs[s("TIPOMOMA")].str();
+        r.colonne << om << QString() << QString()
+                  << (rs[s("DATAASS")].isNull() ? s("0") : dataBreve(rs[s("DATAASS")])) << rs[s("NASSEGNO")].str();
+        r.tag = data;
+        scheda.righe.push_back(std::move(r));
+        ++scheda.movimenti;
+    }
+    const QString b = s(" ");
+    if (scheda.movimenti == 0)
+        scheda.righe.push_back(rigaChiusura({QString(), s("NESSUNA OPERAZIONE"), b, b, b, b, b}));
+    scheda.righe.push_back(rigaChiusura({QString(), QString(), QString(), QString(), QString(), b, b, b}));
+    scheda.righe.push_back(rigaChiusura({QString(), s("Totale Dare periodo"), QString(), QString(),
+                                         colonna(vb::Format(scheda.dare, s("0.00")), 9), b, b, b}));
+    scheda.righe.push_back(rigaChiusura({QString(), s("Totale Avere periodo"), QString(), QString(), b,
+                                         colonna(vb::Format(scheda.avere, s("0.00")), 9), b, b, b}));
+    const Currency saldo = scheda.dare - scheda.avere;
+    const QString testoSaldo = colonna(vb::Format(saldo, s("0.00")), 9);
+    if (saldo < Currency())
+        scheda.righe.push_back(rigaChiusura({QString(), s("Saldo (periodo)"), QString(), b, b, testoSaldo, b, b}));
+    else
+        scheda.righe.push_back(rigaChiusura({QString(), s("Saldo (periodo)"), QString(), b, testoSaldo, b, b}));
+    lookup::RigaLista legenda = rigaChiusura({b, s("* = Oper FuoriCassa"), QString(), b, b, b, QString(), b, b});
+    scheda.righe.push_back(legenda);
+    return EsitoScheda::Fatta;
+}
+
+QString dettaglioRiga(const lookup::RigaLista& r) {
+    QString t;
+    const QString om = r.colonne.value(8), da = r.colonne.value(11), na = r.colonne.value(12);
+    if (!om.isEmpty() && om != QLatin1String("0"))
+        t += s("Operazione di magazzino ") + om + s("     ");
+    if (vb::IsDate(da))
+        t += s("Data assegno ") + da + s("  ");
+    if (!na.isEmpty())
+        t += s("Numero assegno ") + na + s("     ");
+    return t;
+}
+
+// --- the print ------------------------------------------------------------------------------
+
+namespace {
+
+void scrivi(const QString& testo, long y, long x, const QString& modo, const QString& stampante) {
+    printing::STAMPAtesto(testo, y, x, ctx().COLOREstampadati, modo, stampante);
+}
+
+void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const QString& modo, const QString& st) {
+    printing::PrintRun& run = *printing::currentRun();
+    const Context& c = ctx();
+    printing::STAMPAlinea(100, 70, 11230, 2050, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    printing::STAMPAlinea(2400, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    run.MIAimg.font.size = 12;
+    run.MIAimg.font.bold = false;
+    long y = 100;
+    auto riga = [&](const QString& t) {
+        scrivi(t, y, 100, modo, st);
+        y += 250;
+    };
+    riga(e.value(1));
+    riga(e.value(2));
+    riga(e.value(3));
+    if (e.value(5).isEmpty() || e.value(4).isEmpty() || e.value(4) == e.value(5))
+        riga(e.value(6));
+    else
+        riga(s("Partita Iva ") + e.value(4));
+    if (!e.value(9).isEmpty())
+        riga(e.value(9));
+    if (!e.value(12).isEmpty()) {
+        if (e.value(12).size() > 35) {
+            riga(e.value(11));
+            riga(e.value(10));
+        } else {
+            riga(e.value(12));
+        }
+    }
+    scrivi(s("Stampa scheda contabile ") + sc.tipoconti, 200, 6000, modo, st);
+    scrivi(sc.conto, 500, 6000, modo, st);
+    long yt = 500;
+    if (!sc.fatIni.isEmpty() || !sc.fatFin.isEmpty())
+        scrivi(s("Dalla fat.") + sc.fatIni + s(" alla fat. ") + sc.fatFin, yt += 300, 6000, modo, st);
+    if (vb::IsDate(sc.dal) || vb::IsDate(sc.al))
+        scrivi(s("dal ") + sc.dal + s(" al ") + sc.al, yt += 300, 6000, modo, st);
+    if (!sc.telefono.isEmpty())
+        scrivi(s("Tel ") + sc.telefono, yt += 300, 6000, modo, st);
+    scrivi(s("Pagina ") + QString::number(pagina), yt += 300, 6000, modo, st);
+    run.MIAimg.font.size = 9;
+    static const std::pair<const char*, long> titoli[] = {{"Data reg", 100},  {"Oper.", 1200},   {"Descrizione", 1900},
+                                                          {"Documento", 5800}, {"Data Doc", 6800}, {"Dare", 8300},
+                                                          {"Avere", 9500},     {"Saldo", 10700}};
+    for (const auto& [t, x] : titoli)
+        scrivi(s(t), 2100, x, modo, st);
+}
+
+} // namespace
+
+void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString& modo, const QString& st) {
+    printing::PrintRun& run = *printing::currentRun();
+    int pagina = 1;
+    testaPagina(sc, e, pagina, modo, st);
+    long y = 2500;
+    run.MIAimg.font.size = 9.75;
+    int contate = 0;
+    static const long xs[] = {100, 1200, 1900, 5800, 6800, 7550, 8750, 9950};
+    for (const lookup::RigaLista& r : sc.righe) {
+        // A page is begun only for a row that has no room left on this one.
+        if (contate > 67) {
+            printing::CAMBIApagina(modo, st, true);
+            run.MIAimg.Cls();
+            ++pagina;
+            contate = 1;
+            testaPagina(sc, e, pagina, modo, st);
+            y = 2500;
+        }
+        scrivi(r.tag.toString(), y, xs[0], modo, st);
+        for (int c = 1; c <= 7; ++c)
+            scrivi(r.colonne.value(c), y, xs[c], modo, st);
+        ++contate;
+        y += 200;
+    }
+    printing::CAMBIApagina(modo, st, false);
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,188 @@
+#include "posting/incasso_vendita.h"
+#include "posting/vendita_interno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/registrazione.h"
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+db::Recordset righeEntrata(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile) {
+    return db.openRecordset(QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ? "
+                                           "ORDER BY NUMRIGA"),
+                            {operazioneContabile, v.operazione, v.TI_PO});
+}
+
+void errore(const JetError& err) {
+    MsgBox(QStringLiteral("Attenzione: Registrazione non eseguita (errore ") + QString::number(err.number()) +
+           QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+}
+
+} // namespace
+
+// Posts the sale entry over its rows; the caller holds the transaction.
+bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
+                    posting::ArrayContabili& salvati, int bancomat) {
+    db::Recordset coge = righeEntrata(db, v, operazioneContabile);
+    if (coge.EOF_())
+        return false;
+    posting::ArrayContabili importi = CALCOLAimportiiva(db, v);
+    db::Recordset testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                             {v.operazione, v.TI_PO});
+    posting::Registrazione r =
+        interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
+    r.dataIns = testata[QStringLiteral("DATA")].date();
+    return posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, coge);
+}
+
+std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Currency txtstorno, int righeLista,
+                                              qint64 operazione, int GRUPPOscontrino) {
+    if (!forza && (Txttotpar.isZero() || righeLista == 0))
+        return std::nullopt;
+    PannelloIncasso p;
+    p.txtstorno = txtstorno;
+    p.txtvepa = Txttotpar + txtstorno;
+    p.txtdaincass = p.txtvepa - txtstorno;
+    p.TXTGRUSCO = QString::number(operazione) + QLatin1Char('-') + QString::number(GRUPPOscontrino);
+    return p;
+}
+
+posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v) {
+    posting::ArrayContabili a;
+    db::Recordset t = db.openRecordset(
+        QStringLiteral("SELECT CLIFOR, TCLIFOR, TOTALEL FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+        {v.operazione, v.TI_PO});
+    db::Recordset iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                                         {v.operazione, v.TI_PO});
+    Currency imposta;
+    if (!iva.EOF_())
+        for (int i = 1; i <= 6; ++i)
+            imposta += iva[QStringLiteral("TOTIVA%1").arg(i)].cur();
+    imposta = imposta.round(2);
+    const Currency totale = t.EOF_() ? Currency() : t[QStringLiteral("TOTALEL")].cur().round(2);
+    const Currency imponibile = totale - imposta;
+    a.conto[1] = t.EOF_() ? QString() : t[QStringLiteral("CLIFOR")].str();
+    a.tipo[1] = t.EOF_() ? QStringLiteral("C") : t[QStringLiteral("TCLIFOR")].str();
+    a.importo[1] = totale;
+    a.sezione[1] = QStringLiteral("D");
+    a.conto[2] = ctx().CONTOvendite;
+    a.tipo[2] = QStringLiteral("O");
+    a.importo[2] = imponibile;
+    a.sezione[2] = QStringLiteral("A");
+    a.conto[3] = ctx().CONTOivavendite;
+    a.tipo[3] = QStringLiteral("O");
+    a.importo[3] = imposta;
+    a.sezione[3] = QStringLiteral("A");
+    for (int i = 4; i <= 7; ++i) {
+        a.tipo[i] = i == 7 ? QStringLiteral("C") : QStringLiteral("O");
+        a.sezione[i] = QStringLiteral("A");
+    }
+    return a;
+}
+
+posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile) {
+    posting::ArrayContabili a;
+    db::Recordset rs = righeEntrata(db, v, operazioneContabile);
+    for (int i = 1; !rs.EOF_() && i <= posting::ULTIMO_SLOT; rs.MoveNext(), ++i) {
+        a.conto[i] = rs[QStringLiteral("CONTO")].str();
+        a.tipo[i] = rs[QStringLiteral("TCLIFOR")].str();
+        a.importo[i] = rs[QStringLiteral("IMPORTODOC")].cur();
+        a.sezione[i] = rs[QStringLiteral("SEZIONE")].str();
+    }
+    return a;
+}
+
+bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
+                         posting::ArrayContabili& salvati, int bancomat) {
+    posting::ArrayContabili copia = salvati;
+    try {
+        db::Transaction t(db);
+        const bool fatto = interno::ripostaVendita(db, v, operazioneContabile, copia, bancomat);
+        t.commit();
+        salvati = copia;
+        return fatto;
+    } catch (const posting::PostingRefused&) {
+    } catch (const JetError& err) {
+        errore(err);
+    }
+    return false;
+}
+
+EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
+                             posting::ArrayContabili& salvati, const Incasso& i) {
+    EsitoIncasso e;
+    if (i.ricevuto.isZero())
+        return e;
+    // Change is given back, never collected: at most the amount due is registered.
+    const Currency importo = (i.dovuto > Currency() && i.ricevuto > i.dovuto) ? i.dovuto : i.ricevuto;
+    posting::ArrayContabili copia = salvati;
+    try {
+        db::Transaction t(db);
+        interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
+        db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                   {importo.toVariant(), v.operazione, v.TI_PO});
+        posting::ArrayContabili inc;
+        inc.conto[1] = i.cliente;
+        inc.tipo[1] = QStringLiteral("C");
+        inc.importo[1] = importo;
+        inc.sezione[1] = QStringLiteral("A");
+        inc.conto[2] = i.bancomat ? ctx().CONTOpos : ctx().CONTOcassa;
+        inc.tipo[2] = QStringLiteral("O");
+        inc.importo[2] = importo;
+        inc.sezione[2] = QStringLiteral("D");
+        for (int k = 3; k <= 7; ++k) {
+            inc.tipo[k] = QStringLiteral("C");
+            inc.sezione[k] = QStringLiteral("A");
+        }
+        // The collection has no saved entry of its own: the sale's stays as it was posted.
+        posting::ArrayContabili nessuna;
+        const QDate dataTestata = db.scalar(QStringLiteral("SELECT DATA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                            {v.operazione, v.TI_PO})
+                                      .toDate();
+        db::Recordset coge = db.openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+            {v.operazione, v.TI_PO});
+        posting::Registrazione r =
+            interno::registrazioneVendita(v, QStringLiteral("INC"), operazioneContabile, true, i.bancomat);
+        r.dataIns = dataTestata.isValid() ? dataTestata : ctx().DATAlavoro;
+        r.righe.datains[1] = i.dataIncasso;
+        r.righe.datains[2] = i.dataIncasso;
+        posting::CREARECORDcontabile::REGISTRAcontabile(r, inc, nessuna, coge);
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return e;
+    } catch (const JetError& err) {
+        errore(err);
+        return e;
+    }
+    salvati = copia;
+    e.registrato = true;
+    e.importo = importo;
+    e.resto = i.ricevuto - importo;
+    return e;
+}
+
+Saldo AGGIORNAsaldo(db::Database& db, const VenditaAperta& v) {
+    Saldo s;
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT SEZIONE, SUM(IMPORTODOC) AS T FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND "
+                       "TCLIFOR = 'O' AND IMPORTODOC <> 0 GROUP BY SEZIONE"),
+        {v.operazione, v.TI_PO});
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (rs[QStringLiteral("SEZIONE")].str() == QLatin1String("A"))
+            s.TOTALEavere = rs[QStringLiteral("T")].cur();
+        else if (rs[QStringLiteral("SEZIONE")].str() == QLatin1String("D"))
+            s.TOTALEdare = rs[QStringLiteral("T")].cur();
+    }
+    s.TXTDIF = s.TOTALEavere - s.TOTALEdare;
+    s.rosso = s.TXTDIF > Currency();
+    db.execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+               {s.TOTALEavere == s.TOTALEdare ? QStringLiteral("C") : QStringLiteral("A"), v.operazione, v.TI_PO});
+    return s;
+}
+
+} // namespace velmo::posting

@@ -1,0 +1,66 @@
+#pragma once
+// The collection of a counter sale: the amounts of the payment panel, the sale entry (FTV)
+// from the VAT summary, the collection entry (INC) of the amount due, the header's paid amount
+// and open-item mark.
+#include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmo::posting {
+
+// The payment panel's amounts as PREPARAincasso computes them.
+struct PannelloIncasso {
+    vb::Currency txtvepa;      // "Venduto": partial total + reversals
+    vb::Currency txtstorno;    // "Storno"
+    vb::Currency txtdaincass;  // "Da incassare": sale total - reversals
+    QString TXTGRUSCO;         // "125-2"
+};
+// Nothing to collect (partial total 0 or no list lines) without `forza`: nullopt.
+std::optional<PannelloIncasso> PREPARAincasso(bool forza, vb::Currency Txttotpar, vb::Currency txtstorno,
+                                              int righeLista, qint64 operazione, int GRUPPOscontrino);
+
+// The lines of the sale entry FTV from the header and the VAT summary (all six buckets):
+// customer D, sales account A, VAT account A (CALCOLAimportiiva). The customer is debited the
+// sale's total (TOTALEL), the VAT account the summary's VAT, both to the cent; the sales account
+// takes the rest, so the entry balances whatever cents the VAT worked out per copy left over.
+posting::ArrayContabili CALCOLAimportiiva(db::Database& db, const VenditaAperta& v);
+
+// Posts the sale entry again over its existing rows (REGISTRAcontabilita): nothing when the
+// sale has no accounting rows yet. `salvati` (RIGHEregistrate) comes back as posted.
+bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
+                         posting::ArrayContabili& salvati, int bancomat);
+
+// The lines last registered for the sale entry, read from its accounting rows (filled when an
+// operation is loaded).
+posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile);
+
+// The collection (REGISTRAincasso) in one transaction: the sale entry posted again, the header's
+// `pagato` (Null counts as 0) grown by the amount due, never by the change, and a collection
+// entry INC: customer A, cash (or POS with `bancomat`) D, dated `dataIncasso`.
+struct Incasso {
+    vb::Currency ricevuto;     // txtpagato typed by the cashier
+    vb::Currency dovuto;       // txtdaincass
+    int bancomat = 0;          // "Po&s" ticked
+    QDate dataIncasso;         // txtdatapaG
+    QString cliente;           // txtCODcli
+};
+struct EsitoIncasso {
+    bool registrato = false;   // false: nothing posted (nothing paid, or reported failure)
+    vb::Currency importo;      // the amount posted
+    vb::Currency resto;        // change shown
+};
+EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
+                             posting::ArrayContabili& salvati, const Incasso& i);
+
+// The difference still to collect on the whole operation (AGGIORNAsaldo): avere - dare of the
+// account rows shown; the header's testpartita becomes "C" when they are equal, else "A".
+struct Saldo {
+    vb::Currency TOTALEavere, TOTALEdare, TXTDIF;
+    bool rosso = false;        // TXTDIF above zero
+};
+Saldo AGGIORNAsaldo(db::Database& db, const VenditaAperta& v);
+
+} // namespace velmo::posting

@@ -1,0 +1,332 @@
+#include "posting/riga_vendita.h"
+#include "posting/vendita_interno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/composizione.h"
+#include "posting/iva.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
+#include "posting/tipi.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmo::posting {
+
+using vb::Currency;
+using namespace interno;
+
+namespace {
+
+bool domandaSiNo(const QString& testo) {
+    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
+
+int ultimaRigaArchivio(db::Database& db, const VenditaAperta& v) {
+    return db.scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
+                     {v.operazione, v.TI_PO})
+        .toInt();
+}
+
+// The price-0 question is not asked for the components of a kit.
+class SenzaAvvisoPrezzoZero {
+public:
+    SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
+    ~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
+
+private:
+    bool prima_;
+};
+
+// What the composite's rows are written with, besides what each row sets itself.
+struct Scrittura {
+    db::Database& db;
+    const VenditaAperta& v;
+    const RigaBanco& riga;
+    const QString& tasto;
+    const QString& tqua;
+    Recordsets& rs;
+};
+
+posting::RichiestaRiga richiesta(Scrittura& s, const QString& codice, const QString& qua, const QString& prezzo,
+                                 const QString& sconto1, const QString& descriz, int numrig, const QString& bc,
+                                 Currency quaOrdine, qint32 progUsato, const QString& tipoArticolo) {
+    posting::RichiestaRiga q = richiestaDaCampi(s.v, s.riga, s.rs, s.tasto, s.tqua);
+    q.codice = codice;
+    q.qua = qua;
+    q.prezzo = prezzo;
+    q.sco1 = sconto1;
+    q.sco2 = q.sco3 = q.sco4 = QStringLiteral("0");
+    q.quaOrdine = quaOrdine;
+    q.tipoVariante = tipoArticolo;
+    q.numrig = numrig;
+    q.descriz = descriz;
+    q.opeUsatoCons = s.riga.USATOselezionato;
+    q.progUsato = progUsato;
+    q.bc = bc;
+    return q;
+}
+
+// A linked row (description line or component) once the front end wrote it.
+void lega(Recordsets& rs, int numrig, const QString& legame) {
+    rs.richiediRiga(numrig);
+    rs.corpo.Edit();
+    rs.corpo.set(QStringLiteral("LEGATOA"), legame);
+    rs.corpo.Update();
+}
+
+// The extra description lines: rows without quantity or price, linked to the article's row.
+void scriveDescrizioni(Scrittura& s, int rigaArticolo, int& ultima, QList<int>& legate) {
+    db::Recordset art = s.db.openRecordset(
+        QStringLiteral("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {s.riga.TXTCODART});
+    if (art.EOF_())
+        return;
+    QStringList linee;
+    for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
+        if (!art[QLatin1String(campo)].str().isEmpty())
+            linee << art[QLatin1String(campo)].str();
+    art.Close();
+    const QString legame = testoLegame(rigaArticolo, s.riga.TXTCODART);
+    for (const QString& linea : linee) {
+        ++ultima;
+        posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, QStringLiteral("-9999999"), QStringLiteral("0"),
+                                             QStringLiteral("0"), linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_")))
+            interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
+        lega(s.rs, ultima, legame);
+        legate << ultima;
+    }
+}
+
+// The components of a composite, each a row of its own linked to the composite's row. Returns
+// false when the cashier refused a component (below cost): the whole row is then given up.
+bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ultima, QList<int>& legate,
+                      TotaliBanco& totali) {
+    s.db.execute(QStringLiteral("DELETE FROM vlm_comp WHERE CODBASE = ? AND IFNULL(CODICE, '') = ''"),
+                 {s.riga.TXTCODART});
+    const std::vector<posting::RigaComponente> componenti =
+        posting::ESPLODEcomposizione(s.riga.TXTCODART, quantita);
+    const QString legame = testoLegame(rigaComposto, s.riga.TXTCODART);
+    SenzaAvvisoPrezzoZero senzaAvviso;
+    // A bookings operation lists each component under its own description, printed as its kit says.
+    const bool prenotazioni = s.v.PRO_GRAMMAMMA == QLatin1String("VENDITE_P");
+    for (const posting::RigaComponente& c : componenti) {
+        ++ultima;
+        db::Recordset art =
+            s.db.openRecordset(QStringLiteral("SELECT DESCRIZ, CODIVA FROM vlm_art WHERE CODICE = ?"), {c.codice});
+        QString descrizione = s.riga.txtdes;
+        if (prenotazioni)
+            descrizione = !c.descrizione.isEmpty() ? c.descrizione
+                                                   : (art.EOF_() ? QString() : art[QStringLiteral("DESCRIZ")].str());
+        posting::RichiestaRiga q = richiesta(s, c.codice, testoNumero(c.quantita), testoNumero(c.prezzo),
+                                             QStringLiteral("0"), descrizione, ultima, {}, {}, 0, QStringLiteral("C"));
+        // A component is taxed at its own rate: a 22 % item in a 4 % book kit stays at 22 %.
+        const QString codiva = art.EOF_() ? QString() : art[QStringLiteral("CODIVA")].str();
+        if (!codiva.isEmpty())
+            q.codiva = q.codivaRiga = codiva;
+        if (prenotazioni)
+            q.dastamp = c.stampa ? 1 : 0;
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_")))
+            return false;
+        lega(s.rs, ultima, legame);
+        legate << ultima;
+        aggiungeCorrente(s.rs, s.v, totali, s.tasto, s.tqua, nettoRiga(s.rs.corpo, s.v.SCODEoperazione),
+                         c.quantita, true);
+    }
+    return true;
+}
+
+} // namespace
+
+QString testoLegame(int numrig, const QString& codice) {
+    return QString::number(numrig) + QStringLiteral("-_-") + codice;
+}
+
+EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
+                     const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali) {
+    if (!vb::IsNumeric(riga.TXTPESOART))
+        riga.TXTPESOART = QStringLiteral("0");
+    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
+        riga.TXTQUA = QStringLiteral("1");
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
+        if (!vb::IsNumeric(*t))
+            *t = QStringLiteral("0");
+
+    EsitoRiga e;
+    QString bc = riga.txtbar;
+    if (!riga.BARCODEalternativo.isEmpty() && vb::IsNumeric(riga.BARCODEalternativo))
+        bc = riga.BARCODEalternativo;
+    if (riga.CHKFUO) {
+        const QString fuori = db.scalar(QStringLiteral("SELECT ARTFUO FROM vlm_ditt LIMIT 1")).toString();
+        bc = fuori;
+        if (!fuori.isEmpty())
+            riga.TXTCODART = fuori;
+    }
+
+    const QString k = tasto.toUpper();
+    if ((k == QLatin1String("F6") || k == QLatin1String("F9")) && ctx().AVVISOgiacenzanegativa == QLatin1String("S") &&
+        !riga.TXTCODART.isEmpty() && numero(riga.txtgia) - numero(riga.TXTQUA) < Currency()) {
+        if (!domandaSiNo(QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si "
+                                        "vuole comunque continuare ?")))
+            return e;
+    }
+
+    // An order line belongs to a supplier: without one nothing can be ordered.
+    if (riga.txtfor.trimmed().isEmpty())
+        quaOrdine = Currency();
+    int numrig = 0;
+    try {
+        db::Transaction t(db);
+        // Read inside the write: another workstation's row of this sale cannot take it meanwhile.
+        numrig = std::max(ULTIMAriga, ultimaRigaArchivio(db, v)) + 1;
+        Recordsets rs(db, v, numrig);
+        if (rs.testata.EOF_())
+            interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
+        Scrittura s{db, v, riga, tasto, tqua, rs};
+        posting::RichiestaRiga q = richiesta(s, riga.TXTCODART, riga.TXTQUA, riga.txtpre, riga.TXTSCO1, riga.txtdes,
+                                             numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
+        q.sco2 = riga.TXTSCO2;
+        q.sco3 = riga.TXTSCO3;
+        q.sco4 = riga.TXTSCO4;
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_"))) {
+            e.esito = esito;
+            return e;
+        }
+        rs.richiediRiga(numrig);
+        const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
+        e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        // A booking keeps what it put on the order line: its reversal takes back exactly that.
+        if (tqua.toUpper() == QLatin1String("VP")) {
+            registraOrdinata(rs.corpo, quaOrdine);
+            rs.richiediRiga(numrig);
+        }
+        TotaliBanco nuovi = totali;
+        aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
+
+        int ultima = numrig;
+        if (riga.DESCRIZIONIaggiuntive)
+            scriveDescrizioni(s, numrig, ultima, e.righeLegate);
+        if (riga.TIPOarticolo.toUpper() == QLatin1String("C") &&
+            !scriveComponenti(s, numrig, quantita, ultima, e.righeLegate, nuovi)) {
+            e.esito = QStringLiteral("SC");
+            e.righeLegate.clear();
+            return e;
+        }
+        t.commit();
+        totali = nuovi;
+        ULTIMAriga = ultima;
+        e.scritta = true;
+        e.numrig = numrig;
+    } catch (const posting::PostingRefused&) {
+        e.righeLegate.clear();
+    } catch (const JetError& err) {
+        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        e.righeLegate.clear();
+    }
+    return e;
+}
+
+std::optional<Currency> CALCOLAtotaleriga(RigaBanco& riga) {
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4})
+        if (t->trimmed().isEmpty())
+            *t = QStringLiteral("0");
+    if (riga.TXTQUA.isEmpty())
+        riga.TXTQUA = QStringLiteral("1");
+    if (riga.TXTQUACOLLI.isEmpty())
+        riga.TXTQUACOLLI = QStringLiteral("1");
+    if (riga.txtpre.isEmpty())
+        riga.txtpre = QStringLiteral("0");
+    for (const QString* t : {&riga.txtpre, &riga.TXTQUA, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4})
+        if (*t == QLatin1String(",") || *t == QLatin1String("-"))
+            return std::nullopt;
+    const Currency quantita = numero(riga.TXTQUA);
+    if (quantita == Currency::fromInt(-9999999))
+        return std::nullopt;
+    Currency prezzo = numero(riga.txtpre);
+    return posting::SCORPORAsconto(numero(riga.TXTSCO1), numero(riga.TXTSCO2), numero(riga.TXTSCO3),
+                                   numero(riga.TXTSCO4), quantita, prezzo);
+}
+
+std::optional<GiacenzaVariante> VISUALIZZAgiacenzavariante(db::Database& db, const RigaBanco& riga) {
+    if (riga.TXTGEN1.isEmpty())
+        return std::nullopt;
+    QString sql = QStringLiteral("SELECT * FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?");
+    QVariantList p{riga.TXTCODART, ctx().DEPOSITOprincipale, riga.TXTGEN1 + riga.TXTGEN2};
+    const QString tipo = riga.TIPOarticolo.toUpper();
+    if (tipo == QLatin1String("A") || tipo == QLatin1String("L")) {
+        sql += QStringLiteral(" AND TIPOVARIANTE = ?");
+        p << (tipo == QLatin1String("A") ? QStringLiteral("AB") : QStringLiteral("LO"));
+    }
+    db::Recordset rs = db.openRecordset(sql, p);
+    GiacenzaVariante g;
+    if (rs.EOF_()) {
+        if (tipo == QLatin1String("L")) {
+            g.lottoMancante = true;
+            g.testoLotto = QStringLiteral("LOTTO NON INSERITO");
+        }
+        return g;
+    }
+    g.trovata = true;
+    g.giacenza = rs[QStringLiteral("GIACENZA")].cur();
+    g.listino = rs[QStringLiteral("LISTINO")].cur();
+    if (tipo == QLatin1String("L")) {
+        g.produzione = rs[QStringLiteral("DATAPROD")].date();
+        g.scadenza = rs[QStringLiteral("DATASCAD")].date();
+        g.descrizioneLotto = rs[QStringLiteral("DESCRIZ")].str();
+        auto data = [](const db::FieldValue& f) {
+            const QDate d = f.date();
+            return d.isValid() ? vb::dateText(d) : QStringLiteral("  /  /    ");
+        };
+        g.testoLotto = QStringLiteral("Prod. ") + data(rs[QStringLiteral("DATAPROD")]) + QStringLiteral(" - Scad. ") +
+                       data(rs[QStringLiteral("DATASCAD")]) + QStringLiteral(" - ") + rs[QStringLiteral("DESCRIZ")].str();
+    }
+    return g;
+}
+
+int CONTROLLArighe(db::Database& db, const VenditaAperta& v) {
+    int ultima = 0;
+    CONTROLLAnumerorighe(db, QStringLiteral("vlm_01c"), v.operazione, v.TI_PO, ultima);
+    return ultima;
+}
+
+bool CONTROLLAnumerorighe(db::Database& db, const QString& tabellaRighe, qint64 operazione, const QString& tipo,
+                          int& ultima) {
+    const QString tabella = tabellaRighe.trimmed().toLower();
+    if (tabella != QLatin1String("vlm_01c") && tabella != QLatin1String("vlm_01cb"))
+        throw std::invalid_argument("rows table");
+    db::Transaction t(db);
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(tabella),
+        {operazione, tipo});
+    ultima = 0;
+    if (rs.EOF_())
+        return true;
+    rs.MoveLast();
+    int massimo = rs[QStringLiteral("NUMRIG")].toInt();
+    int precedente = -1;
+    bool unici = true;
+    // Rows sharing a number: every one after the first takes the next number after the highest.
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const int n = rs[QStringLiteral("NUMRIG")].toInt();
+        if (n == precedente) {
+            rs.Edit();
+            rs.set(QStringLiteral("NUMRIG"), ++massimo);
+            rs.Update();
+            unici = false;
+        } else {
+            precedente = n;
+        }
+    }
+    t.commit();
+    ultima = massimo;
+    return unici;
+}
+
+} // namespace velmo::posting

@@ -1,0 +1,365 @@
+#include "posting/storno_riga_vendita.h"
+#include "posting/tasti_riga_vendita.h"
+#include "posting/usato.h"
+#include "posting/vendita_interno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "posting/iva.h"
+#include "posting/riepilogo_iva.h"
+#include "posting/riga_magazzino.h"
+#include "posting/righe_contabili.h"
+#include "posting/storno_righe.h"
+#include "posting/tipi.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace velmo::posting {
+
+using vb::Currency;
+using namespace interno;
+
+namespace {
+
+struct DatiArticoloRiga {
+    QString tart;
+    Currency peso;
+};
+DatiArticoloRiga articoloDi(db::Database& db, const QString& codice) {
+    DatiArticoloRiga d;
+    if (codice.isEmpty())
+        return d;
+    db::Recordset art = db.openRecordset(QStringLiteral("SELECT TART, PESO FROM vlm_art WHERE CODICE = ?"), {codice});
+    if (!art.EOF_()) {
+        d.tart = art[QStringLiteral("TART")].str().toUpper();
+        d.peso = art[QStringLiteral("PESO")].cur();
+    }
+    return d;
+}
+
+// Takes the current row of `rs.corpo` back: its VAT share, the running totals, the header
+// progressives and the stock, exactly as writing it added them. The row stays with quantity 0.
+// Returns the amount (taxable + VAT) taken back for the stored reversal total.
+Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v, TotaliBanco& totali,
+                        Currency& netto) {
+    db::Recordset& c = rs.corpo;
+    const int numrig = c[QStringLiteral("NUMRIG")].toInt();
+    const QString codice = c[QStringLiteral("CODICE")].str();
+    const bool componente = !c[QStringLiteral("LEGATOA")].str().isEmpty();
+    const QString tqua = c[QStringLiteral("TQUA")].str();
+    const QString tasto = c[QStringLiteral("TIPOF")].str();
+    const Currency quantita = c[QStringLiteral("QUA")].cur();
+    netto = nettoRiga(c, v.SCODEoperazione);
+    const QuotaIva quota = quotaIva(c, v.SCODEoperazione, componente);
+    muoviIva(rs, v, quota, quantita, posting::REGISTRAiva::STORNA);
+    muoviTotali(totali, tasto, tqua, netto, quantita, componente, -1);
+
+    const DatiArticoloRiga art = articoloDi(db, codice);
+    rs.richiediRiga(numrig);
+    posting::RigaStorno s;
+    s.tipo = v.TI_PO;
+    s.tqua = tqua;
+    s.codice = codice;
+    s.colli = testoNumero(c[QStringLiteral("COLLI")].cur());
+    s.qua = testoNumero(quantita);
+    s.prezzo = testoNumero(c[QStringLiteral("PREZZO")].cur());
+    s.sco1 = testoNumero(c[QStringLiteral("SCO1")].cur());
+    s.sco2 = testoNumero(c[QStringLiteral("SCO2")].cur());
+    s.sco3 = testoNumero(c[QStringLiteral("SCO3")].cur());
+    s.sco4 = testoNumero(c[QStringLiteral("SCO4")].cur());
+    s.programma = v.PRO_GRAMMAMMA;
+    s.tasto = tasto;
+    s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
+    s.codiva = c[QStringLiteral("CODIVA")].str();
+    s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
+    s.costo = QStringLiteral("0");
+    // Exactly what the booking put on its supplier's order line, never a line without supplier.
+    s.quaOrdine = quantitaOrdinata(c);
+    s.numper = c[QStringLiteral("NUMPER")].str();
+    s.testata = &rs.testata;
+    s.corpo = &rs.corpo;
+    s.iva = &rs.iva;
+    s.modifica = numrig;
+    s.numrig = numrig;
+    s.descriz = c[QStringLiteral("DESCRIZ")].str();
+    s.fornit = c[QStringLiteral("FORNIT")].str();
+    s.parte = c[QStringLiteral("CLIFOR")].str();
+    s.tipoVariante = art.tart;
+    s.maga = c[QStringLiteral("MAGA")].str();
+    s.peso = art.peso;
+    posting::STORNArecord::STORNAriga(s);
+    if (!s.quaOrdine.isZero()) {
+        rs.richiediRiga(numrig);
+        registraOrdinata(rs.corpo, Currency());
+    }
+    return quantita * (quota.imponibile + quota.iva);
+}
+
+void messaggioErrore(const JetError& err) {
+    MsgBox(QStringLiteral("Attenzione: Storno non eseguito (errore ") + QString::number(err.number()) +
+           QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+}
+
+QString fileStorno(const QString& PERCORSOazienda, qint64 operazione) {
+    return PERCORSOazienda + QStringLiteral("\\SCONTRINI\\STO_") + QString::number(operazione);
+}
+
+} // namespace
+
+Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione) {
+    const std::optional<QByteArray> b = files::readBytes(fileStorno(PERCORSOazienda, operazione));
+    if (!b)
+        return {};
+    QString prima = vb::fromWin1252(*b);
+    const int fine = int(prima.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    if (fine >= 0)
+        prima.truncate(fine);
+    return vb::IsNumeric(prima) ? numero(prima) : Currency();
+}
+
+Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, Currency importo, bool* ok) {
+    const Currency totale = importo + leggiStorno(PERCORSOazienda, operazione);
+    const bool scritto = files::writeBytes(fileStorno(PERCORSOazienda, operazione),
+                                           vb::toWin1252(vb::Format(totale, QStringLiteral("0.00")) +
+                                                         QStringLiteral("\r\r\n")));
+    if (!scritto)
+        MsgBox(QStringLiteral("Attenzione: Impossibile scrivere il file del totale stornato ") +
+               fileStorno(PERCORSOazienda, operazione) + QStringLiteral("."));
+    if (ok)
+        *ok = scritto;
+    return totale;
+}
+
+EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig, bool rimozione,
+                            const QString& PERCORSOazienda, TotaliBanco& totali) {
+    EsitoStorno e;
+    TotaliBanco nuovi = totali;
+    Currency daMemorizzare;
+    try {
+        db::Transaction t(db);
+        Recordsets rs(db, v);
+        // Gone already (reversed from here or from another workstation): nothing to take back.
+        rs.richiediRiga(numrig);
+        const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
+        const bool principale = rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
+        e.tasto = rs.corpo[QStringLiteral("TIPOF")].str();
+        const QString tqua = rs.corpo[QStringLiteral("TQUA")].str();
+        const qint32 progUsato = static_cast<qint32>(rs.corpo[QStringLiteral("PROGUSATO")].toLong());
+        const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
+        daMemorizzare = stornaCorrente(db, rs, v, nuovi, e.IMPORTOriga);
+        if (rimozione) {
+            rs.suRiga(numrig);
+            rs.corpo.Delete();
+            // The used copy this row sold is available again.
+            if (tqua == QLatin1String("VU") && progUsato != 0)
+                RIPRISTINAprogressivousato(db, codice, progUsato, v.operazione, v.TI_PO, quantita);
+        }
+        // The rows it brought with it: description lines and components go with it.
+        if (principale && rimozione) {
+            const QString legame = testoLegame(numrig, codice).toUpper();
+            QList<int> legate;
+            rs.corpo.Requery();
+            // The row just deleted may have been the sale's last one.
+            if (rs.corpo.RecordCount() > 0)
+                rs.corpo.MoveFirst();
+            for (; !rs.corpo.EOF_(); rs.corpo.MoveNext())
+                if (rs.corpo[QStringLiteral("LEGATOA")].str().toUpper() == legame)
+                    legate << rs.corpo[QStringLiteral("NUMRIG")].toInt();
+            for (int n : legate) {
+                rs.suRiga(n);
+                Currency nettoLegata;
+                if (!rs.corpo[QStringLiteral("CODICE")].str().isEmpty())
+                    daMemorizzare += stornaCorrente(db, rs, v, nuovi, nettoLegata);
+                rs.suRiga(n);
+                rs.corpo.Delete();
+            }
+            e.ricaricaLista = !legate.isEmpty();
+        }
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return e;
+    } catch (const JetError& err) {
+        messaggioErrore(err);
+        return e;
+    }
+    totali = nuovi;
+    e.eseguito = true;
+    if (rimozione)
+        MEMORIZZAstorno(PERCORSOazienda, v.operazione, daMemorizzare);
+    return e;
+}
+
+EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaAperta& v, RigaBanco& riga,
+                                              bool UTENTEabilitatomodifiche, const QString& PERCORSOazienda,
+                                              TotaliBanco& totali, Currency& txtstorno) {
+    EsitoStornoPrecedente e;
+    if (!abilitatoModifiche(UTENTEabilitatomodifiche) || riga.TXTCODART.isEmpty())
+        return e;
+    if (riga.TXTQUACOLLI.isEmpty())
+        riga.TXTQUACOLLI = QStringLiteral("0");
+    if (riga.txtpre.isEmpty())
+        riga.txtpre = QStringLiteral("0");
+    if (!vb::IsNumeric(riga.TXTPESOART))
+        riga.TXTPESOART = QStringLiteral("0");
+    const Currency quantita = numero(riga.TXTQUA);
+    if (quantita.isZero()) {
+        MsgBox(QStringLiteral("Digitare la quantità da stornare."));
+        return e;
+    }
+    const Currency prezzo = numero(riga.txtpre);
+    auto scorpora = [&](bool vuoleIva, bool vuoleImponibile) {
+        Currency s1 = numero(riga.TXTSCO1), s2 = numero(riga.TXTSCO2), s3 = numero(riga.TXTSCO3),
+                 s4 = numero(riga.TXTSCO4);
+        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, v.SCODEoperazione, riga.Txtiva, {}, v.TI_PO,
+                                       vuoleIva, vuoleImponibile);
+    };
+    Currency importo;
+    try {
+        if (!prezzo.isZero())
+            e.IMPORTOriga = scorpora(false, false);
+        // The customer is credited the net: the header, the totals and the reversal total file
+        // all take this one amount.
+        importo = e.IMPORTOriga * quantita;
+        db::Transaction t(db);
+        Recordsets rs(db, v);
+        if (rs.testata.EOF_())
+            interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
+        rs.testata.Edit();
+        rs.testata.set(QStringLiteral("STORNO_AV"),
+                       (rs.testata[QStringLiteral("STORNO_AV")].cur() + importo).toVariant());
+        rs.testata.Update();
+
+        posting::RigaStorno s;
+        s.tipo = QStringLiteral("VF");
+        s.codice = riga.TXTCODART;
+        s.colli = riga.TXTQUACOLLI;
+        s.qua = riga.TXTQUA;
+        s.prezzo = riga.txtpre;
+        s.sco1 = riga.TXTSCO1;
+        s.sco2 = riga.TXTSCO2;
+        s.sco3 = riga.TXTSCO3;
+        s.sco4 = riga.TXTSCO4;
+        s.programma = v.PRO_GRAMMAMMA;
+        s.tasto = QStringLiteral("F1");
+        s.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
+        s.codiva = riga.Txtiva;
+        s.costo = riga.TXTultPREACQ;
+        s.numper = riga.TXTGEN1 + riga.TXTGEN2;
+        s.testata = &rs.testata;
+        s.corpo = &rs.corpo;
+        s.iva = &rs.iva;
+        s.modifica = -1;
+        s.descriz = riga.txtdes;
+        s.fornit = riga.txtfor;
+        s.parte = riga.txtCODcli;
+        s.soloMagazzino = 1;
+        s.tipoVariante = riga.TIPOarticolo;
+        s.peso = numero(riga.TXTPESOART);
+        posting::STORNArecord::STORNAriga(s);
+
+        // The record of the reversal: one "SV" operation per sale, numbered with the sale's
+        // number made negative, its rows numbered in turn.
+        const qint64 sv = -v.operazione;
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'SV'"), {sv})
+                .toInt() == 0) {
+            db.execute(QStringLiteral(
+                           "INSERT INTO vlm_01t (OPERAZIONE, TIPO, CODIVA, DATA, CLIFOR, TCLIFOR, UTENTE, OPERCO, "
+                           "TESTFATT, SCODE, STORNO_AV, PESOCONAI, TCONAI, CODIVACONAI, CONAI, TRASPORTO, FAT, BOLLA, "
+                           "TESTPARTITA, MENUPROV) VALUES (?, 'SV', '', ?, 'CL-GE', 'C', ?, 0, 'N', 'N', 0, 0, 0, '', "
+                           "0, 'M', '', '', 'A', 'VB')"),
+                       {sv, v.DATAapertura, ctx().UTENTEcorrente});
+        }
+        const int numrig =
+            db.scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SV'"),
+                      {sv})
+                .toInt() +
+            1;
+        db.execute(QStringLiteral("INSERT INTO vlm_01c (UTENTE, TEST_ACQU, OPE_ACQU, OPETESTATA, OPEFATDIF, OPERAZIONE, "
+                                  "NUMRIG, CODICE, TIPO, MAGA, CLIFOR, TCLIFOR, COLLI, TQUA, QUA, PREZZO, SCO1, SCO2, "
+                                  "SCO3, SCO4, DATAOP, ORA, DESCRIZ, CODIVA, NUMPER, VARIAZ, BC) VALUES (?, 'N', 0, 0, "
+                                  "0, ?, ?, ?, 'SV', ?, ?, ?, ?, 'SV', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+                   {ctx().UTENTEcorrente, sv, numrig, riga.TXTCODART, ctx().DEPOSITOprincipale,
+                    rs.testata[QStringLiteral("CLIFOR")].value(), rs.testata[QStringLiteral("TCLIFOR")].value(),
+                    quantita.toVariant(), quantita.toVariant(), prezzo.toVariant(), numero(riga.TXTSCO1).toVariant(),
+                    numero(riga.TXTSCO2).toVariant(), numero(riga.TXTSCO3).toVariant(),
+                    numero(riga.TXTSCO4).toVariant(), ctx().DATAlavoro, posting::CREARECORDcontabile::oraCorrente(),
+                    riga.txtdes.left(55), riga.Txtiva, riga.TXTGEN1 + riga.TXTGEN2,
+                    riga.txtbar.isEmpty() ? QVariant() : QVariant(riga.txtbar)});
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return e;
+    } catch (const JetError& err) {
+        messaggioErrore(err);
+        return e;
+    }
+    totali.Txttotpar -= importo;
+    txtstorno += importo;
+    MEMORIZZAstorno(PERCORSOazienda, v.operazione, importo);
+    e.eseguito = true;
+    return e;
+}
+
+EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBanco& riga, int& ULTIMAriga,
+                    const QString& PERCORSOazienda, TotaliBanco& totali) {
+    Q_UNUSED(PERCORSOazienda);
+    EsitoRiga e;
+    for (QString* t : {&riga.TXTQUA, &riga.TXTQUACOLLI, &riga.txtpre, &riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3,
+                       &riga.TXTSCO4, &riga.TXTPESOART})
+        if (!vb::IsNumeric(*t))
+            *t = QStringLiteral("0");
+    TotaliBanco nuovi = totali;
+    try {
+        db::Transaction t(db);
+        Recordsets rs(db, v);
+        rs.richiediRiga(numrig);
+        const QString tqua = rs.corpo[QStringLiteral("TQUA")].str();
+        const QString tasto = rs.corpo[QStringLiteral("TIPOF")].str();
+        const bool componente = !rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
+        const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
+        // A booking that ordered from its supplier orders its new quantity; one that ordered
+        // nothing (automatic orders covered by stock) still orders nothing.
+        const bool ordinava = !quantitaOrdinata(rs.corpo).isZero();
+        Currency nettoPrima;
+        if (!codice.isEmpty())
+            stornaCorrente(db, rs, v, nuovi, nettoPrima);
+        rs.richiediRiga(numrig);
+
+        posting::RichiestaRiga q = richiestaDaCampi(v, riga, rs, tasto, tqua);
+        q.qua = codice.isEmpty() ? QStringLiteral("0") : riga.TXTQUA;
+        q.modifica = numrig;
+        q.numrig = numrig;
+        if (ordinava && !riga.txtfor.trimmed().isEmpty())
+            q.quaOrdine = numero(q.qua);
+        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        if (!esito.endsWith(QLatin1String("A-_"))) {
+            // Declined: the row stays as it was (the reversal goes back with the transaction).
+            e.esito = esito;
+            return e;
+        }
+        rs.richiediRiga(numrig);
+        const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
+        e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        if (tqua.toUpper() == QLatin1String("VP")) {
+            registraOrdinata(rs.corpo, q.quaOrdine);
+            rs.richiediRiga(numrig);
+        }
+        if (!codice.isEmpty())
+            aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
+        t.commit();
+    } catch (const posting::PostingRefused&) {
+        return e;
+    } catch (const JetError& err) {
+        messaggioErrore(err);
+        return e;
+    }
+    totali = nuovi;
+    e.scritta = true;
+    e.numrig = numrig;
+    ULTIMAriga = std::max(ULTIMAriga, numrig);
+    return e;
+}
+
+} // namespace velmo::posting

@@ -1,0 +1,54 @@
+#pragma once
+// Taking goods back at the counter: a row of the open sale (F3 on a selected line), copies of
+// an article sold in an earlier sale (F1 with an article entered) and the save of a modified
+// row (F4 "Salva Modifica"), each in one transaction. A reversal takes back exactly what the
+// writing added: the same net amount and VAT shares, nothing of the totals or VAT for bookings
+// and gifts that never added them, the components' stock of a composite.
+#include "posting/riga_vendita.h"
+
+#include <QString>
+
+namespace velmo::posting {
+
+struct EsitoStorno {
+    bool eseguito = false;      // false: nothing changed (message already shown)
+    vb::Currency IMPORTOriga;   // net unit amount of the reversed row
+    QString tasto;              // the row's booking key (TIPOF)
+    bool ricaricaLista = false; // linked rows changed: rebuild the whole rows list
+};
+
+// Reversal of row `numrig` of the open sale (selected-row mode). With `rimozione` the row and
+// its linked rows (description lines, components) are deleted and the reversal total file
+// (STO_) grows by the amount taken back; without it the row stays with quantity 0 for a
+// rewrite. A row that no longer exists, or was already reversed, is refused with a message.
+EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig, bool rimozione,
+                            const QString& PERCORSOazienda, TotaliBanco& totali);
+
+// Copies of the entered article handed back from an earlier sale (F1 with an article entered):
+// rights check, quantity check ("Digitare la quantità da stornare."), stock back into the main
+// store as a sale reversal, "Parziale" down and `txtstorno` up by quantity × net, header
+// STORNO_AV and the reversal total file up by the same quantity × net, and the record of the reversal as
+// operation -<number> of kind "SV" (one header per sale, rows numbered in turn). One transaction.
+struct EsitoStornoPrecedente {
+    bool eseguito = false;
+    vb::Currency IMPORTOriga;
+};
+EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaAperta& v, RigaBanco& riga,
+                                              bool UTENTEabilitatomodifiche, const QString& PERCORSOazienda,
+                                              TotaliBanco& totali, vb::Currency& txtstorno);
+
+// The save of a modified row (SALVAriga): the row as stored is reversed and written again in
+// place from the entry fields (same number, movement type and booking key), totals and VAT
+// following. When the rewrite is refused (price-0 or below-cost question answered No) or fails,
+// nothing changes: the row stays as it was. `riga` holds the edited entry fields.
+EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBanco& riga, int& ULTIMAriga,
+                    const QString& PERCORSOazienda, TotaliBanco& totali);
+
+// The stored reversal total of a sale: <company folder>\SCONTRINI\STO_<number> (MEMORIZZAstorno).
+// Read: the total, 0 when missing or not a number. Write: adds `importo` and returns the new
+// total; false in `ok` when the file could not be written (reported).
+vb::Currency leggiStorno(const QString& PERCORSOazienda, qint64 operazione);
+vb::Currency MEMORIZZAstorno(const QString& PERCORSOazienda, qint64 operazione, vb::Currency importo,
+                             bool* ok = nullptr);
+
+} // namespace velmo::posting

@@ -1,0 +1,141 @@
+#include "posting/usato.h"
+#include "posting/vendita_interno.h"
+
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "posting/calcolo.h"
+#include "posting/iva.h"
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+namespace {
+
+bool domandaSiNo(const QString& testo) {
+    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
+
+// A consignment copy sold leaves the consignment counters of its operation at the value it
+// entered them with and joins the purchase counters at the same value (`segno` -1: back).
+void spostaContatori(db::Database& db, const db::Recordset& rs, Currency quantita, const QString& TI_PO, int segno) {
+    Currency s1 = rs[QStringLiteral("SCO1")].cur(), s2 = rs[QStringLiteral("SCO2")].cur(),
+             s3 = rs[QStringLiteral("SCO3")].cur(), s4 = rs[QStringLiteral("SCO4")].cur();
+    const Currency lordo = rs[QStringLiteral("PREZZO")].cur();
+    const Currency netto = lordo.isZero() ? Currency()
+                                          : posting::SCORPORAprezzo(lordo, s1, s2, s3, s4, {}, false,
+                                                                    rs[QStringLiteral("CODIVA")].str(), {},
+                                                                    QStringLiteral("VF"), false, false);
+    const Currency s = Currency::fromInt(segno);
+    const Currency pezzi = quantita * s;
+    const Currency valore = posting::calcolo::prodotto(netto, quantita).round(2) * s;
+    db.execute(QStringLiteral("UPDATE vlm_01t SET ARTICDU = ARTICDU - ?, TOTALEDU = TOTALEDU - ?, "
+                              "ARTICAU = ARTICAU + ?, TOTALEAU = TOTALEAU + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+               {pezzi.toVariant(), valore.toVariant(), pezzi.toVariant(), valore.toVariant(),
+                rs[QStringLiteral("OPERAZIONE")].value(), TI_PO});
+}
+
+} // namespace
+
+BarraTasti IMPOSTAtastiusato() {
+    BarraTasti b;
+    for (int i = 1; i <= 11; ++i)
+        b[i] = {QString(), false, false};
+    b[2] = {QStringLiteral("F&2 Acquisto usato"), true};
+    b[3] = {QStringLiteral("F&3 Visualizza conto vendita"), true};
+    b[9] = {QStringLiteral("F&9 Consegna usato"), true};
+    return b;
+}
+
+EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,
+                        int& ULTIMAriga, TotaliBanco& totali) {
+    riga.TXTSCO1 = testoNumero(SCONTOusatoacquisto);
+    return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
+}
+
+EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatovendita,
+                     bool AVVISOprezzozero, int& ULTIMAriga, TotaliBanco& totali) {
+    riga.TXTSCO1 = testoNumero(SCONTOusatovendita);
+    EsitoRiga e;
+    if (numero(riga.txtpre).isZero() && AVVISOprezzozero &&
+        !domandaSiNo(QStringLiteral("Attenzione: Vendita con prezzo 0, si vuole comunque continuare ?")))
+        return e;
+    const qint32 progressivo = static_cast<qint32>(riga.USATOselezionato.toDouble());
+    if (progressivo == 0 &&
+        !domandaSiNo(QStringLiteral("ATTENZIONE: Non è stata selezionata l'operazione relativa alla vendita dell'usato. ") +
+                     QStringLiteral("\r\n\r\n") +
+                     QStringLiteral("IMPOSSIBILE DETERMINARE A QUALE CLIENTE ATTRIBUIRE LA VENDITA. ") +
+                     QStringLiteral("\r\n\r\n") + QStringLiteral(" VUOI FORZARE ?? ")))
+        return e;
+    // The sale row and the copy marked sold go together: a failure in either leaves neither.
+    const TotaliBanco totaliPrima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    try {
+        db::Transaction t(db);
+        // The price-0 question has been asked already: the row writer does not ask it again.
+        e = SCRIVEriga(db, v, riga, QStringLiteral("F9"), QStringLiteral("VU"), {}, progressivo, ULTIMAriga, totali);
+        if (e.scritta && progressivo != 0)
+            AGGIORNAprogressivousato(db, riga.TXTCODART, progressivo, v.operazione, v.TI_PO, numero(riga.TXTQUA),
+                                     numero(riga.txtpre));
+        t.commit();
+    } catch (const JetError& err) {
+        totali = totaliPrima;
+        ULTIMAriga = ultimaPrima;
+        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return EsitoRiga{};
+    }
+    riga.USATOselezionato = {};
+    return e;
+}
+
+bool AGGIORNAprogressivousato(db::Database& db, const QString& codice, qint32 progressivo, qint64 operazioneVendita,
+                              const QString& TI_PO, Currency quantita, Currency prezzo) {
+    Q_UNUSED(prezzo);
+    db::Transaction t(db);
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND (TESTUSATOCONS = 'N' OR "
+                       "TESTUSATOCONS = '' OR TESTUSATOCONS IS NULL) AND (TIPOUSATOINGR = 'AU' OR TIPOUSATOINGR = 'DU')"),
+        {codice, progressivo});
+    if (rs.EOF_()) {
+        MsgBox(QStringLiteral("ANOMALIA NEL PROGRESSIVO USATO: ARTICOLO NON TROVATO."));
+        return false;
+    }
+    const QString tqua = rs[QStringLiteral("TQUA")].str();
+    if (tqua != QLatin1String("AU") && tqua != QLatin1String("DU"))
+        return false;
+    const bool deposito = tqua == QLatin1String("DU");
+    rs.Edit();
+    if (deposito)
+        rs.set(QStringLiteral("TQUA"), QStringLiteral("AU"));
+    rs.set(QStringLiteral("TESTUSATOCONS"), QStringLiteral("S"));
+    rs.set(QStringLiteral("OPEUSATOCONS"), operazioneVendita);
+    rs.Update();
+    if (deposito)
+        spostaContatori(db, rs, quantita, TI_PO, 1);
+    t.commit();
+    return true;
+}
+
+void RIPRISTINAprogressivousato(db::Database& db, const QString& codice, qint32 progressivo, qint64 operazioneVendita,
+                                const QString& TI_PO, Currency quantita) {
+    db::Transaction t(db);
+    db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE CODICE = ? AND PROGUSATO = ? AND TESTUSATOCONS = 'S' AND "
+                       "OPEUSATOCONS = ? AND (TIPOUSATOINGR = 'AU' OR TIPOUSATOINGR = 'DU')"),
+        {codice, progressivo, operazioneVendita});
+    if (rs.EOF_())
+        return;
+    const bool deposito = rs[QStringLiteral("TIPOUSATOINGR")].str() == QLatin1String("DU");
+    rs.Edit();
+    if (deposito)
+        rs.set(QStringLiteral("TQUA"), QStringLiteral("DU"));
+    rs.set(QStringLiteral("TESTUSATOCONS"), QStringLiteral("N"));
+    rs.set(QStringLiteral("OPEUSATOCONS"), 0);
+    rs.Update();
+    if (deposito)
+        spostaContatori(db, rs, quantita, TI_PO, -1);
+    t.commit();
+}
+
+} // namespace velmo::posting

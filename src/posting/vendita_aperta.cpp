@@ -1,0 +1,215 @@
+#include "posting/vendita_aperta.h"
+#include "posting/vendita_interno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/vb.h"
+#include "posting/iva.h"
+#include "posting/riepilogo_iva.h"
+
+namespace velmo::posting {
+
+using vb::Currency;
+
+Currency numero(const QString& testo) {
+    if (!vb::IsNumeric(testo))
+        return {};
+    bool ok = false;
+    const Currency c = Currency::parse(testo, &ok);
+    return ok ? c : Currency();
+}
+
+QString testoNumero(Currency c) {
+    QString s = vb::Format(c, QStringLiteral("0.####"));
+    if (s.endsWith(QLatin1Char(',')))
+        s.chop(1);
+    return s;
+}
+
+QString formato2(Currency c) { return vb::Format(c, QStringLiteral("0.00")); }
+
+QString codiceDeposito(const QString& voce) {
+    const QString v = voce.toUpper();
+    const int p = int(v.indexOf(QLatin1String(" --(")));
+    if (p < 0)
+        return {};
+    QString codice = v.mid(p + 4, 15).trimmed();
+    if (codice.endsWith(QLatin1Char(')')))
+        codice.chop(1);
+    return codice.trimmed();
+}
+
+Currency quantitaOrdinata(const db::Recordset& riga) {
+    if (riga.EOF_() || riga.BOF())
+        return {};
+    if (riga[QStringLiteral("TQUA")].str().toUpper() != QLatin1String("VP") ||
+        riga[QStringLiteral("TIPOF")].str().toUpper() != QLatin1String("F5") ||
+        riga[QStringLiteral("FORNIT")].str().trimmed().isEmpty())
+        return {};
+    const QString campo = QStringLiteral("QUAORDINE");
+    if (!riga.hasField(campo) || riga[campo].isNull())
+        return riga[QStringLiteral("QUA")].cur();
+    return riga[campo].cur();
+}
+
+void registraOrdinata(db::Recordset& riga, Currency quantita) {
+    const QString campo = QStringLiteral("QUAORDINE");
+    if (!riga.hasField(campo))
+        return;
+    riga.Edit();
+    riga.set(campo, quantita.toVariant());
+    riga.Update();
+}
+
+namespace interno {
+
+Recordsets::Recordsets(db::Database& db, const VenditaAperta& v) {
+    testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                               {v.operazione, v.TI_PO});
+    corpo = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
+                             {v.operazione, v.TI_PO});
+    iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                           {v.operazione, v.TI_PO});
+}
+
+Recordsets::Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga) {
+    testata = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                               {v.operazione, v.TI_PO});
+    corpo = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND NUMRIG >= ? ORDER BY NUMRIG"),
+        {v.operazione, v.TI_PO, dallaRiga});
+    iva = db.openRecordset(QStringLiteral("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = ?"),
+                           {v.operazione, v.TI_PO});
+}
+
+bool Recordsets::suRiga(int numrig) {
+    corpo.Requery();
+    for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext())
+        if (corpo[QStringLiteral("NUMRIG")].toInt() == numrig)
+            return true;
+    return false;
+}
+
+void Recordsets::richiediRiga(int numrig) {
+    if (!suRiga(numrig))
+        rifiuta(QStringLiteral("Anomalia lettura corpo."));
+}
+
+void rifiuta(const QString& messaggio) {
+    MsgBox(messaggio);
+    throw posting::PostingRefused(messaggio);
+}
+
+bool in(const QString& s, std::initializer_list<const char*> valori) {
+    for (const char* v : valori)
+        if (s == QLatin1String(v))
+            return true;
+    return false;
+}
+
+Currency nettoRiga(const db::Recordset& riga, bool scode) {
+    const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
+    if (prezzo.isZero())
+        return {};
+    Currency s1 = riga[QStringLiteral("SCO1")].cur(), s2 = riga[QStringLiteral("SCO2")].cur(),
+             s3 = riga[QStringLiteral("SCO3")].cur(), s4 = riga[QStringLiteral("SCO4")].cur();
+    return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, scode, riga[QStringLiteral("CODIVA")].str(), {},
+                                   QStringLiteral("VF"), false, false);
+}
+
+QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente) {
+    QuotaIva q;
+    const QString tqua = riga[QStringLiteral("TQUA")].str().toUpper();
+    const Currency prezzo = riga[QStringLiteral("PREZZO")].cur();
+    if (prezzo.isZero() || riga[QStringLiteral("CODICE")].str().isEmpty())
+        return q;
+    // A used copy sold is sold like any other row (the sale entry is made from these buckets);
+    // gifts, bookings and copies coming in are in no bucket.
+    if (in(tqua, {"OC", "OF", "VP", "CD", "AU", "DU", "PU", "OU"}))
+        return q;
+    auto scorpora = [&](bool vuoleIva, bool vuoleImponibile) {
+        Currency s1 = riga[QStringLiteral("SCO1")].cur(), s2 = riga[QStringLiteral("SCO2")].cur(),
+                 s3 = riga[QStringLiteral("SCO3")].cur(), s4 = riga[QStringLiteral("SCO4")].cur();
+        return posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, {}, scode, riga[QStringLiteral("CODIVA")].str(), {},
+                                       QStringLiteral("VF"), vuoleIva, vuoleImponibile);
+    };
+    q.imponibile = scorpora(false, true);
+    q.iva = scorpora(true, false);
+    if (!componente) {
+        q.imponibile = q.imponibile.round(2);
+        q.iva = q.iva.round(2);
+    }
+    return q;
+}
+
+void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, Currency quantita, int modo) {
+    if (q.vuota())
+        return;
+    Currency imponibile = q.imponibile, iva = q.iva;
+    QString codice = r.corpo[QStringLiteral("CODIVA")].str();
+    posting::REGISTRAiva::SOMMAivariga(imponibile, iva, codice, quantita, r.iva, QStringLiteral("vlm_01i"), modo,
+                                       q.usato, r.testata[QStringLiteral("DATA")].date(), r.corpo, r.testata,
+                                       v.SCODEoperazione);
+}
+
+void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, Currency netto, Currency quantita,
+                 bool componente, int segno) {
+    const Currency importo = netto * quantita;
+    const Currency s = Currency::fromInt(segno);
+    const QString k = tasto.toUpper();
+    if (componente) {
+        if (k != QLatin1String("F9"))
+            return;
+    } else if (k == QLatin1String("F4") || k == QLatin1String("F5")) {
+        t.TXTTOTPARPRE += importo * s;
+        return;
+    } else if (k == QLatin1String("F6") || tqua.toUpper() == QLatin1String("AU")) {
+        return;
+    }
+    t.TXTTOTOPE += importo * s;
+    t.Txttotpar += importo * s;
+    t.txtTOTqua += quantita * s;
+}
+
+void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, const QString& tasto,
+                      const QString& tqua, Currency netto, Currency quantita, bool componente) {
+    muoviIva(r, v, quotaIva(r.corpo, v.SCODEoperazione, componente), quantita, posting::REGISTRAiva::AGGIUNGE);
+    muoviTotali(t, tasto, tqua, netto, quantita, componente, 1);
+}
+
+posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QString& tipoContabile, qint32 operazione,
+                                            bool nuoveRighe, int bancomat) {
+    posting::Registrazione r;
+    r.operMoma = QString::number(v.operazione);
+    r.tipoMoma = v.TI_PO;
+    r.tipoContabile = tipoContabile;
+    r.operazione = operazione;
+    r.nuoveRighe = nuoveRighe;
+    r.programma = v.PRO_GRAMMAMMA;
+    r.bancomat = bancomat;
+    r.dataDoc = ctx().DATAlavoro;
+    return r;
+}
+
+posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, Recordsets& rs,
+                                        const QString& tasto, const QString& tqua) {
+    posting::RichiestaRiga q;
+    posting::campiRichiesta(q, r, rs);
+    q.tipo = v.TI_PO;
+    q.tqua = tqua;
+    q.programma = v.PRO_GRAMMAMMA;
+    q.tasto = tasto;
+    q.scontoDefiscalizzato = v.SCODEoperazione ? -1 : 0;
+    q.grscontrino = v.GRUPPOscontrino;
+    q.data = v.DATAapertura;
+    q.maga = codiceDeposito(r.CMBdeposito);
+    q.peso = numero(r.TXTPESOART);
+    q.dastamp = 1;
+    q.dataScadenza = ctx().DATAlavoro;
+    q.dataProduzione = ctx().DATAlavoro;
+    return q;
+}
+
+} // namespace interno
+
+} // namespace velmo::posting

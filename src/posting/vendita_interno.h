@@ -1,0 +1,75 @@
+#pragma once
+// What the sale postings share among themselves (not for the windows).
+#include "posting/registrazione.h"
+#include "posting/riga_magazzino.h"
+#include "posting/tipi.h"
+#include "posting/vendita_aperta.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace velmo::posting::interno {
+
+// The open sale's header, rows (ascending row number) and VAT summary, as the posting core
+// takes them.
+struct Recordsets {
+    Recordsets(db::Database& db, const VenditaAperta& v);
+    // The same, with `corpo` holding only the rows numbered from `dallaRiga` on: the row writer
+    // adds rows after the last one and never reads the earlier ones, so it does not load them.
+    Recordsets(db::Database& db, const VenditaAperta& v, int dallaRiga);
+    db::Recordset testata, corpo, iva;
+    // Puts `corpo` on the row of that number (requeried first); false when it is not there.
+    bool suRiga(int numrig);
+    // The same, refusing the posting under way ("Anomalia lettura corpo.") when the row is not there.
+    void richiediRiga(int numrig);
+};
+
+bool in(const QString& s, std::initializer_list<const char*> valori);
+
+// Shows the message and refuses the posting under way (PostingRefused): the caller's
+// transaction unwinds and nothing of it stays.
+[[noreturn]] void rifiuta(const QString& messaggio);
+
+// The share of one row in the VAT summary, by its movement type: none for gifts, bookings and
+// used copies coming in; any other row (a used copy sold included) its taxable amount and VAT,
+// taken to two decimals for a row of its own (the component rows are not).
+struct QuotaIva {
+    vb::Currency imponibile, iva, usato;
+    bool vuota() const { return imponibile.isZero() && iva.isZero() && usato.isZero(); }
+};
+QuotaIva quotaIva(const db::Recordset& riga, bool scode, bool componente);
+
+// Adds (AGGIUNGE) or takes out (STORNA) `quantita` times the share of the current row of `r.corpo`.
+void muoviIva(Recordsets& r, const VenditaAperta& v, const QuotaIva& q, vb::Currency quantita, int modo);
+
+// The running totals a row moves: sales add net x quantity to "Vendita" and "Parziale" and the
+// quantity to "Quantità", bookings net x quantity to "Prenotato"; gifts, used-copy purchases,
+// description lines nothing. A component counts only in a sale. `segno` 1 adds, -1 takes back.
+void muoviTotali(TotaliBanco& t, const QString& tasto, const QString& tqua, vb::Currency netto,
+                 vb::Currency quantita, bool componente, int segno);
+
+// The net unit price of the current row (price after the four discounts).
+vb::Currency nettoRiga(const db::Recordset& riga, bool scode);
+
+// Adds `quantita` times the current row of `r.corpo` (net unit price `netto`) to the VAT summary
+// and to the running totals `t`.
+void aggiungeCorrente(Recordsets& r, const VenditaAperta& v, TotaliBanco& t, const QString& tasto,
+                      const QString& tqua, vb::Currency netto, vb::Currency quantita, bool componente);
+
+// The row-writer request for the article in the entry fields, as a new row with key `tasto` and
+// movement type `tqua`; the caller sets the row number, or `modifica` to rewrite a row.
+posting::RichiestaRiga richiestaDaCampi(const VenditaAperta& v, const RigaBanco& r, Recordsets& rs,
+                                        const QString& tasto, const QString& tqua);
+
+// An accounting entry `tipoContabile` (number `operazione`) of the sale `v`, dated today as a
+// document; the caller sets the insertion date and what else the entry needs.
+posting::Registrazione registrazioneVendita(const VenditaAperta& v, const QString& tipoContabile, qint32 operazione,
+                                            bool nuoveRighe, int bancomat);
+
+// Posts the sale entry FTV again over its accounting rows (nothing when it has none); the
+// caller holds the transaction. `salvati` are the lines last registered.
+bool ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
+                    posting::ArrayContabili& salvati, int bancomat);
+
+} // namespace velmo::posting::interno

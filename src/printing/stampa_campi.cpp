@@ -1,0 +1,53 @@
+// What the document layouts share: company lines, name cut, logo, dates of fields.
+#include "company/immagini.h"
+#include "printing/stampa_fatture_campi.h"
+
+#include <algorithm>
+
+namespace velmo::printing::campi {
+
+QString dataCampo(const db::Recordset& rs, const QString& f, const QString& formato) {
+    if (!rs.hasField(f) || rs[f].isNull()) return QString();
+    const QDate d = rs[f].date();
+    return d.isValid() ? vb::Format(d, formato) : rs[f].str();
+}
+
+int taglioNome(const QString& nome) {
+    auto vocale = [&](int p) { return QStringLiteral("AEIOU").contains(nome.mid(p - 1, 1).toUpper()); };
+    return vocale(24) ? 24 : vocale(25) ? 25 : 26;
+}
+
+QStringList righeDitta(const QStringList& e, bool registri) {
+    auto v = [&](int n) { return e.value(n); };
+    QStringList out;
+    if (v(13).trimmed().toUpper() == QLatin1String("NO")) return out;
+    out << v(1) << v(2) << v(3);
+    const QString piva = v(4).trimmed(), cf = v(5).trimmed();
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf)
+        out << QStringLiteral("Partita Iva ") + piva << QStringLiteral("Codice Fiscale ") + cf;
+    else
+        out << v(6);
+    if (!v(9).isEmpty()) out << v(9);
+    if (v(12).size() > 35)
+        out << v(11) << v(10);
+    else if (!v(12).isEmpty())
+        out << v(12);
+    if (registri)
+        for (int n : {15, 16, 14, 17})
+            if (!v(n).isEmpty()) out << v(n);
+    return out;
+}
+
+QImage logoDitta(double larghezza, double altezza) {
+    QImage logo = company::CARICASALVAIMG(QStringLiteral("C"), QStringLiteral("DITTA"), false);
+    if (logo.isNull()) return logo;
+    const double dpmX = logo.dotsPerMeterX() > 0 ? logo.dotsPerMeterX() : 3780.0;
+    const double dpmY = logo.dotsPerMeterY() > 0 ? logo.dotsPerMeterY() : 3780.0;
+    const double twipX = logo.width() / dpmX * 39.37007874 * 1440, twipY = logo.height() / dpmY * 39.37007874 * 1440;
+    const double scala = std::max({1.0, twipX / larghezza, twipY / altezza});
+    logo.setDotsPerMeterX(qRound(dpmX * scala));
+    logo.setDotsPerMeterY(qRound(dpmY * scala));
+    return logo;
+}
+
+} // namespace velmo::printing::campi

@@ -1,0 +1,311 @@
+// Receipt of a stock load: company and supplier, the purchase rows, the references of the
+// load, the load summary and the accounting summary.
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/tipi_movimento.h"
+#include "printing/stampa_fatture_campi.h"
+#include "printing/stampa_ricevuta.h"
+#include "printing/stampa_ricevute.h"
+#include "util/module1.h"
+
+namespace velmo::printing {
+
+namespace {
+
+using campi::cur;
+using campi::dx;
+using campi::sx;
+using campi::txt;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QString importo(vb::Currency v) { return vb::Format(v.round(2), S("0.00")); }
+QString numero(vb::Currency v) { return vb::Format(QVariant(v.round(2).toDouble()), QString()); }
+
+class Carico {
+public:
+    explicit Carico(PrintCall& c)
+        : c_(c), pic_(currentRun()->MIAimg), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {
+        fornitore();
+    }
+
+    void copia();
+
+private:
+    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
+    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
+    void box(long y1, long x1, long x2, long y2) {
+        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
+    }
+    void righeFont() { pic_.font = print::Font{S("Courier New"), 8.5}; }
+    QString quantita(vb::Currency q) const {
+        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
+    }
+
+    void fornitore();
+    void cornice();
+    void ditta();
+    void testata();
+    void pagina();
+    void righe();
+    void riga(db::Recordset& r);
+    void totali(long passo);
+    void riferimenti();
+    void piede();
+
+    PrintCall& c_;
+    print::Printer& pic_;
+    db::Recordset& testa_;
+    db::Recordset* righe_;
+    RiepilogoRicevuta fig_;
+    QString nome_, via_, citta_, tel_;
+
+    static constexpr long kInizioRighe = 2300;
+    static constexpr long kFondo = 13500;
+    static constexpr long kMargine = 520;
+    long y_ = 0;
+    int pagina_ = 1;
+    int righePagina_ = 0;
+    int limiteRighe_ = 70;
+    int totRighe_ = 0;
+    vb::Currency totQta_;
+};
+
+// The supplier block as the preview prepared it; the generic supplier's data typed on the
+// document, each in its own line.
+void Carico::fornitore() {
+    const QStringList& p = c_.RIGHEdestinatario;
+    if (txt(testa_, S("CLIFOR")) == QLatin1String("GEN")) {
+        nome_ = txt(testa_, S("NOME"));
+        via_ = txt(testa_, S("VIA"));
+        citta_ = (txt(testa_, S("CAP")).trimmed() + S(" ") + txt(testa_, S("CITTA"))).trimmed();
+        tel_ = txt(testa_, S("TELEFONO"));
+        return;
+    }
+    nome_ = p.value(1), via_ = p.value(2), citta_ = p.value(3), tel_ = p.value(6);
+}
+
+void Carico::cornice() {
+    const long R = pic_.Width - kMargine;
+    pic_.font.size = 9.75;
+    pic_.font.bold = false;
+    box(100, 70, R, 2000);
+    box(2100, 70, R, kFondo);
+    box(2400, 70, R, 2400);
+    box(13600, 70, R, 15500);
+    const std::pair<const char*, long> colonne[] = {{"Articolo", 100}, {"Descrizione", 2180}, {"Q.tà", 5500},
+                                                   {"Prezzo", 6400},   {"Sco", 7550},          {"Importo", 8050},
+                                                   {"Tipo", 9350},     {"Data", 10350}};
+    for (const auto& [t, x] : colonne) voce(S(t), 2150, x);
+    const std::pair<const char*, long> piede[] = {{"Carico", 100},  {"Omaggio", 2500},    {"C.to Vendita", 4500},
+                                                 {"Colli", 6500},  {"Spese", 7600},      {"Imponibile", 8500},
+                                                 {"Iva", 10700}};
+    for (const auto& [t, x] : piede) voce(S(t), 13700, x);
+    for (long x : {100, 2500, 4500}) voce(S("Q.tà"), 13950, x);
+    for (long x : {800, 3300, 5300}) voce(S("Importo"), 13950, x);
+    voce(S("Riepilogo contabile"), 14500,
+         static_cast<long>(CENTRAtesto(S("Riepilogo contabile"), c_.A_stavid, c_.A_MIAST)) - 1200);
+    voce(S("Totale Op."), 14750, 100);
+    voce(S("Pagato"), 14750, 1500);
+    voce(S("Differenza"), 14750, 2750);
+}
+
+void Carico::ditta() {
+    pic_.font.bold = true;
+    pic_.font.size = 12;
+    long y = 100;
+    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
+        dato(t, y, 100);
+        y += 250;
+    }
+    voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
+    pic_.font.bold = false;
+    pic_.font.size = 12;
+}
+
+void Carico::testata() {
+    const long x = 6500;
+    long y = 200;
+    pic_.font.size = 12;
+    dato(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") +
+             campi::dataCampo(testa_, S("DATA"), S("dd/mm/yyyy")),
+         y, x);
+    dato(nome_, y += 250, x);
+    if (!via_.isEmpty()) dato(via_, y += 250, x);
+    if (citta_ != QLatin1String("0")) dato(citta_, y += 250, x);
+    if (!tel_.isEmpty()) dato(S("Tel. ") + tel_, y += 250, x);
+}
+
+void Carico::pagina() {
+    cornice();
+    ditta();
+    testata();
+}
+
+void Carico::totali(long passo) {
+    if (!ctx().STAMPAtotalequantita) return;
+    y_ += passo;
+    righeFont();
+    voce(S("Totale righe ") + QString::number(totRighe_), y_, 100);
+    voce(S("Totale Q.tà"), y_, 3500);
+    dato(dx(quantita(totQta_), 9), y_, 5000);
+}
+
+void Carico::riga(db::Recordset& r) {
+    const Context& x = ctx();
+    const QString codice = txt(r, S("CODICE"));
+    if (codice.isEmpty()) {
+        dato(txt(r, S("DESCRIZ")), y_, 100);
+        return;
+    }
+    // An article gone from the archive prints from the row itself.
+    db::Recordset art = x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
+    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
+    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
+    const QString descr = txt(r, S("DESCRIZ"));
+    dato(app::DIVIDEdescrizione(descr, 28, QString(), S("1")), y_, 2180);
+    const vb::Currency qta = cur(r, S("QUA"));
+    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 5000);
+    const campi::PrezzoRiga pr(r, testa_, ivaArt);
+    dato(dx(vb::Format(pr.scorporato(false, false), x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo), 11), y_,
+         5900);
+    const QString tipo = txt(r, S("TQUA")).toUpper();
+    QString ammontare;
+    if (tipo != QLatin1String("OC")) {
+        const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
+        long ys = y_;
+        if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
+            pic_.font.size = 7;
+            ys += 25;
+        }
+        dato(((d1.isZero() ? QString() : campi::sconto(d1, S("0.00")) + S(" ")) + campi::sconto(d2, S("0")) + S(" ") +
+              campi::sconto(d3, S("0")) + S(" ") + campi::sconto(d4, S("0")))
+                 .trimmed(),
+             ys, 7550);
+        pic_.font.size = 8.5;
+        ammontare = dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
+    }
+    dato(ammontare, y_, 7500);
+    dato(posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO"))), y_, 9000);
+    dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10200);
+    totQta_ += qta;
+    const QString seconda = app::DIVIDEdescrizione(descr, 28, QString(), S("2"));
+    if (!seconda.isEmpty()) {
+        ++righePagina_;
+        y_ += 150;
+        dato(seconda, y_, 2180);
+    }
+}
+
+void Carico::righe() {
+    y_ = kInizioRighe;
+    if (!righe_ || (righe_->EOF_() && righe_->BOF())) return;
+    for (righe_->MoveFirst(); !righe_->EOF_(); righe_->MoveNext()) {
+        db::Recordset& r = *righe_;
+        const QString stampa = txt(r, S("DASTAMP")).toUpper();
+        // Only rows meant for the documents print, and the others take no line.
+        if (!stampa.isEmpty() && stampa != QLatin1String("S") && stampa != QLatin1String("1")) continue;
+        y_ += 150;
+        righeFont();
+        riga(r);
+        ++totRighe_;
+        if (righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) {
+            totali(150);
+            CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+            righePagina_ = 0;
+            pic_.Cls();
+            ++pagina_;
+            pagina();
+            y_ = kInizioRighe;
+        }
+        ++righePagina_;
+    }
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    riferimenti();
+    pic_.font.size = 8.25;
+}
+
+void Carico::riferimenti() {
+    QStringList linee;
+    auto rif = [&](const char* campo, const char* data, const QString& caption) {
+        const QString n = txt(testa_, S(campo));
+        if (n.isEmpty()) return;
+        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
+        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
+    };
+    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
+    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
+    // The totals and references stay above the foot: when the rows leave no room for them,
+    // they go to a page of their own.
+    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
+    if (spazio > 0 && y_ + spazio + 150 > kFondo) {
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+        pic_.Cls();
+        ++pagina_;
+        pagina();
+        y_ = kInizioRighe;
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    }
+    totali(300);
+    righeFont();
+    for (const QString& l : linee) voce(l, y_ += 300, 100);
+}
+
+void Carico::piede() {
+    pic_.font.size = 8.25;
+    const long y = 14200;
+    auto otto = [](vb::Currency v) { return sx(importo(v), 8); };
+    dato(numero(fig_['1']), y, 100);
+    dato(otto(fig_['2']), y, 1000);
+    dato(numero(fig_['3']), y, 2500);
+    dato(otto(fig_['4']), y, 3700);
+    dato(otto(fig_['7']), y, 4500);
+    dato(otto(fig_['8']), y, 5500);
+    dato(sx(vb::Format(fig_['C'], S("0")), 4), y, 6900);
+    dato(otto(fig_['B']), y, 7800);
+    dato(otto(fig_['9']), y, 9000);
+    dato(otto(fig_['A']), y, 10500);
+    dato(importo(fig_['5']), 15000, 100);
+    dato(importo(fig_['5'].round(2) - fig_['6'].round(2)), 15000, 1500);
+    const vb::Currency diff = fig_['6'].round(2);
+    QString t = otto(diff);
+    if (diff > vb::Currency()) t += S(" Ns debito");
+    else if (diff < vb::Currency()) t = importo(vb::Currency() - diff) + S(" Vs credito");
+    dato(t, 15000, 3350);
+    if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) {
+        pic_.font.size = 7;
+        dato(ctx().INTESTAZIONEditta, 15600, 50);
+    }
+}
+
+void Carico::copia() {
+    pagina_ = 1;
+    righePagina_ = 0;
+    totRighe_ = 0;
+    totQta_ = vb::Currency();
+    limiteRighe_ = ctx().STAMPAtotalequantita ? 69 : 70;
+    pic_.Cls();
+    pagina();
+    righe();
+    piede();
+}
+
+} // namespace
+
+void STAMPAcarico(PrintCall& call) {
+    PrintRun* run = currentRun();
+    if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
+    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
+    if (call.A_MODULO != QLatin1String("SN") && call.A_MODULO != QLatin1String("STANDARD")) return;
+    // The copies are drawn here, each from a new sheet: the printer makes one of each.
+    if (run->printer) run->printer->Copies = 1;
+    for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
+        Carico(call).copia();
+        if (k == static_cast<int>(call.A_ncopie) || call.A_stavid == QLatin1String("V")) break;
+        if (run->printer) run->printer->NewPage();
+    }
+}
+
+} // namespace velmo::printing

@@ -1,0 +1,579 @@
+// Delivery-note layouts: frame and heading on every page, rows with their page ends, and the
+// transport data, total and invoice reference on the last page.
+#include "printing/stampa_ddt.h"
+
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/iva_data.h"
+#include "posting/tipi_movimento.h"
+#include "printing/stampa_fatture_campi.h"
+
+namespace velmo::printing {
+
+namespace {
+
+using campi::cur;
+using campi::dx;
+using campi::sx;
+using campi::txt;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+class Ddt {
+public:
+    Ddt(PrintCall& c, db::Recordset& ditta)
+        : c_(c), pic_(currentRun()->MIAimg), ditta_(ditta), testa_(*c.A_RS1), righe_(c.A_RS2), modulo_(c.A_MODULO) {}
+
+    void stampa();
+
+private:
+    enum class Famiglia { Standard, Colli, Cantiere };
+    Famiglia famiglia() const {
+        if (modulo_ == QLatin1String("CC")) return Famiglia::Colli;
+        if (modulo_ == QLatin1String("LC")) return Famiglia::Cantiere;
+        return Famiglia::Standard;
+    }
+    bool cantiere() const { return famiglia() == Famiglia::Cantiere; }
+    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
+    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
+    void box(long y1, long x1, long x2, long y2) {
+        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
+    }
+    void righeFont() { pic_.font = print::Font{S("Courier New"), 8.5}; }
+    QString quantita(vb::Currency q) const {
+        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
+    }
+
+    void parte();
+    void cornice();
+    void intestazioneDitta();
+    void destinatario();
+    void destinazione();
+    void pagamento();
+    void datiDocumento();
+    void intestazionePagina();
+    void cambioPagina();
+    void righe();
+    void rigaStandard(db::Recordset& r);
+    void rigaCantiere(db::Recordset& r);
+    void fineRighe();
+    void totaleQuantita(long x);
+    void notePiede();
+    void noteCorpo();
+    void privacy();
+    void chiusura();
+
+    PrintCall& c_;
+    print::Printer& pic_;
+    db::Recordset& ditta_;
+    db::Recordset& testa_;
+    db::Recordset* righe_;
+    QString modulo_;
+
+    static constexpr long kInizioRighe = 5830;
+    static constexpr long kFondoRighe = 12600;
+    static constexpr long kMargine = 520;
+
+    QString nome_, nomeAgg_, via_, cap_, citta_, piva_, cf_, tel_;
+    QString destinazione_, pagamento_, banca_;
+    long y_ = 0;
+    int pagina_ = 1;
+    int righePagina_ = 0;
+    int limiteRighe_ = 43;
+    vb::Currency totQta_;
+    campi::Aliquote aliquote_;
+};
+
+// The party lines as the preview prepared them; a supplier's come from its heading block,
+// and the generic supplier's from the data typed on the document, each in its own place.
+void Ddt::parte() {
+    const QStringList& p = c_.RIGHEdestinatario;
+    if (c_.A_cosa != QLatin1String("DDTFOR")) {
+        nome_ = p.value(1), nomeAgg_ = p.value(2), via_ = p.value(3), cap_ = p.value(4), citta_ = p.value(5);
+        piva_ = p.value(6), cf_ = p.value(7), tel_ = p.value(8);
+        return;
+    }
+    if (txt(testa_, S("CLIFOR")) == QLatin1String("GEN")) {
+        nome_ = txt(testa_, S("NOME")), via_ = txt(testa_, S("VIA"));
+        const QString cap = txt(testa_, S("CAP")).trimmed();
+        cap_ = cap.isEmpty() ? QString() : cap + S(" ");
+        citta_ = txt(testa_, S("CITTA"));
+        tel_ = txt(testa_, S("TELEFONO"));
+        const QString documento = txt(testa_, S("DOCUMENTO")).trimmed();
+        (documento.size() == 11 ? piva_ : cf_) = documento;
+        return;
+    }
+    nome_ = p.value(1), via_ = p.value(2), citta_ = p.value(3), piva_ = p.value(4), cf_ = p.value(5), tel_ = p.value(6);
+}
+
+void Ddt::cornice() {
+    const long R = pic_.Width - kMargine;
+    pic_.font.size = 9.75;
+    box(100, 70, R, 3850);
+    box(3950, 70, R, 5500);
+    box(4800, 70, R, 4800);
+    box(5600, 70, R, kFondoRighe);
+    box(12700, 70, R, 15900);
+    voce(S("Modalità di pagamento"), 4050, 100);
+    voce(S("Banca di appoggio"), 4050, 4500);
+    voce(S("-"), 4850, 20);
+    voce(S("Documento Numero "), 4850, 70);
+    voce(S("Sezionale Data     "), 4850, 2200);
+    voce((c_.A_cosa == QLatin1String("DDT") ? S("Cliente") : S("Fornit.")) + S(" Partita Iva "), 4850, 4350);
+    voce(S("Codice Fiscale  Telefono      Pagina"), 4850, 6800);
+
+    const QString importo =
+        ctx().PREZZIivacompresa == QLatin1String("S") ? S("Sconti  Tot.Ivato") : S("Sconti    Importo");
+    switch (famiglia()) {
+    case Famiglia::Standard:
+        box(5870, 70, R, 5870);
+        voce(S("Dep.Articolo  Descrizione"), 5650, 100);
+        voce(S("Um"), 5650, 6100);
+        break;
+    case Famiglia::Colli:
+        box(5870, 70, R, 5870);
+        voce(S("Articolo   Descrizione"), 5650, 100);
+        voce(S("Colli  Um"), 5650, 5300);
+        break;
+    case Famiglia::Cantiere:
+        voce(S("Articolo  Descrizione"), 5650, 100);
+        voce(S("Um"), 5650, 9000);
+        voce(S("Q.tà"), 5650, 10500);
+        break;
+    }
+    if (!cantiere()) {
+        voce(S("Q.tà"), 5650, 6730);
+        voce(S("Imponibile"), 5650, 7300);
+        voce(importo, 5650, 8570);
+        voce(S("Iva"), 5650, 10650);
+    }
+
+    long y = cantiere() ? 12750 : 12700;
+    voce(S("Causale di trasporto"), y, 100);
+    if (cantiere()) {
+        voce(S("Arrivo in cantiere"), y, 3850);
+        voce(S("Inizio scarico"), y, 7500);
+        voce(S("Fine scarico"), y, 9500);
+    } else {
+        voce(S("A cura del"), y, 3850);
+        voce(S("Porto"), y, 5500);
+        voce(S("Aspetto dei beni"), y, 8000);
+    }
+    box(y + 550, 70, R, y + 550);
+    voce(S("Dati del vettore"), y + 650, 4500);
+    box(y + 1600, 70, R, y + 1600);
+    y += 1750;
+    voce(S("Data e ora inizio trasporto"), y, 100);
+    voce(S("Colli"), y, 3500);
+    voce(S("Firma del conducente"), y, 5000);
+    voce(S("Firma del destinatario"), y, 8000);
+}
+
+void Ddt::intestazioneDitta() {
+    pic_.font.bold = true;
+    pic_.font.size = 12;
+    if (ctx().LOGOddt) {
+        // The logo keeps to the company's corner, left of the recipient.
+        const QImage logo = campi::logoDitta(5700, 3600);
+        if (!logo.isNull()) {
+            STAMPAimmagine(logo, 100, 100, c_.A_stavid, c_.A_MIAST);
+            return;
+        }
+    }
+    long y = 150;
+    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, true)) {
+        dato(t, y, 100);
+        y += 250;
+    }
+}
+
+void Ddt::destinatario() {
+    pic_.font.size = 12;
+    pic_.font.bold = false;
+    const long x = 6000;
+    long y = 1650;
+    dato(S("Spettabile"), y, x);
+    if (nome_.size() <= 26) {
+        dato(nome_, y += 250, x);
+        if (!nomeAgg_.isEmpty()) dato(nomeAgg_, y += 250, x);
+    } else if (nome_.size() == 27) {
+        dato(nome_, y += 250, x);
+    } else {
+        const int taglio = campi::taglioNome(nome_);
+        dato(nome_.left(taglio) + S("_"), y += 250, x);
+        dato(nome_.mid(taglio, 20), y += 250, x);
+    }
+    dato(via_, y += 250, x);
+    dato(cap_ + citta_, y += 250, x);
+}
+
+void Ddt::destinazione() {
+    if (destinazione_.isEmpty()) return;
+    pic_.font.size = 10;
+    dato(S("Destinazione diversa"), 3250, 100);
+    dato(destinazione_, 3500, 100);
+}
+
+void Ddt::pagamento() {
+    pic_.font.size = 12;
+    dato(pagamento_.trimmed(), 4390, 100);
+    const int n = banca_.size();
+    if (n >= 50) {
+        pic_.font.size = 7.5;
+        dato(banca_, 4440, 4500);
+    } else {
+        pic_.font.size = n >= 41 ? 10 : 12;
+        dato(banca_, 4390, 4500);
+    }
+}
+
+void Ddt::datiDocumento() {
+    const long y = 5170;
+    pic_.font.size = 10;
+    voce(S("DDT"), y, 100);
+    dato(sx(txt(testa_, S("BOLLA")), 8), y, 1300);
+    QString serie = txt(testa_, S("SEZIONALEBOLLA"));
+    const QString s = serie.trimmed();
+    static const QStringList serieNote{S("1"), S("2"), S("3"), S("4"), S("5")};
+    const int n = s.isEmpty() || s == QLatin1String("0") ? 1 : serieNote.indexOf(s) + 1;
+    if (n >= 1) {
+        const QString campo = QStringLiteral("DESBOLLA%1").arg(n);
+        if (ditta_.hasField(campo) && !ditta_[campo].isNull()) serie += S("/") + ditta_[campo].str();
+    }
+    dato(serie, y, 2200);
+    dato(campi::dataCampo(testa_, S("DATABOLLA"), S("dd/mm/yy")), y, 3350);
+    dato(txt(testa_, S("CLIFOR")), y, 4450);
+    // A number that starts with its country's letters takes a smaller font, further left.
+    const bool prefisso = !piva_.isEmpty() && !vb::IsNumeric(piva_.left(2));
+    if (prefisso) {
+        pic_.font.size = 8.5;
+        dato(piva_, y, 5200);
+    } else {
+        dato(piva_, y, 5350);
+    }
+    pic_.font.size = 9;
+    dato(cf_, y, 6850);
+    dato(tel_, y, 8650);
+    dato(sx(pagina_ <= 9 ? S("0") + QString::number(pagina_) : QString::number(pagina_), 3), y, 10700);
+    pic_.font.size = 10;
+}
+
+void Ddt::intestazionePagina() {
+    cornice();
+    intestazioneDitta();
+    destinatario();
+    destinazione();
+    pagamento();
+    datiDocumento();
+}
+
+void Ddt::cambioPagina() {
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+    righePagina_ = 0;
+    pic_.Cls();
+    ++pagina_;
+    intestazionePagina();
+    y_ = kInizioRighe;
+}
+
+void Ddt::totaleQuantita(long x) {
+    y_ += 150;
+    righeFont();
+    voce(S("Totale Q.tà"), y_, x - 1500);
+    dato(dx(quantita(totQta_), 9), y_, x);
+}
+
+void Ddt::rigaStandard(db::Recordset& r) {
+    const Context& x = ctx();
+    const bool colli = famiglia() == Famiglia::Colli;
+    if (!colli) dato(r[S("MAGA")].isNull() ? S("Dp") : txt(r, S("MAGA")), y_, 100);
+    const QString codice = txt(r, S("CODICE"));
+    // An article gone from the archive prints from the row itself.
+    db::Recordset art = x.DBazienda->openRecordset(
+        S("SELECT CODICECASA, VOLUME, UM, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
+    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
+    const QString volume = art.EOF_() ? QString() : art[S("VOLUME")].str();
+    const QString um = art.EOF_() ? QString() : art[S("UM")].str();
+    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, colli ? 100 : 400);
+
+    const QString d = txt(r, S("DESCRIZ"));
+    const int n = d.trimmed().size();
+    const int larghezza = colli ? 35 : 39;
+    QString primo, secondo;
+    if (!volume.isEmpty()) {
+        primo = n > 34 ? d.left(34) + S("_") : d;
+        primo += S(" /") + volume.left(3);
+        if (n > 34) secondo = d.mid(34, 60);
+    } else {
+        primo = d.left(larghezza);
+        if (n > (colli ? 34 : 39) && x.STAMPApiurighe) secondo = d.mid(larghezza, 60);
+    }
+    const long xDescr = colli ? 1500 : 1850;
+    dato(primo, y_, xDescr);
+    if (colli) dato(r[S("COLLI")].isNull() ? QString() : vb::Format(r[S("COLLI")].cur(), QString()), y_, 5500);
+    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 6150);
+    const vb::Currency qta = cur(r, S("QUA"));
+    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 6250);
+    totQta_ += qta;
+
+    const campi::PrezzoRiga pr(r, testa_, ivaArt);
+    const bool prezzi = x.STAMPAprezzoinddt;
+    const QString formatoPrezzo = x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo;
+    const vb::Currency unitario = x.PREZZIivacompresa == QLatin1String("S") ? pr.scorporato(false, true) : pr.prezzo();
+    dato(prezzi ? dx(vb::Format(unitario, formatoPrezzo), 11) : QString(), y_, 7100);
+
+    QString importo;
+    if (txt(r, S("TQUA")).toUpper() == QLatin1String("OC")) {
+        dato(um == QLatin1String("SS") ? S("Omaggio") : posting::VEDETIPOoperazione(S("OC"), txt(r, S("TIPO"))), y_, 8650);
+    } else {
+        const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
+        long ys = y_;
+        if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
+            pic_.font.size = 7;
+            ys += 25;
+        }
+        const QString sconti = ((d1.isZero() ? QString() : campi::sconto(d1, S("0.00")) + S(" ")) +
+                                campi::sconto(d2, S("0")) + S(" ") + campi::sconto(d3, S("0")) + S(" ") +
+                                campi::sconto(d4, S("0")))
+                                   .trimmed();
+        dato(prezzi ? sconti : QString(), ys, 8650);
+        pic_.font.size = 8.5;
+        if (prezzi) {
+            const vb::Currency u = pr.scorporato(true, x.PREZZIivacompresa == QLatin1String("N"));
+            importo = dx(vb::Format((qta * u).round(2), S("0.00")), 12);
+        }
+    }
+    dato(importo, y_, 9300);
+
+    pic_.font.size = 7;
+    dato(aliquote_.testo(posting::CONTROLLAdataiva(ivaArt, testa_.hasField(S("DATA")) ? testa_[S("DATA")].date() : QDate()),
+                         false),
+         y_ + 30, 10700);
+    pic_.font.size = 8.5;
+
+    if (!secondo.isEmpty()) {
+        y_ += 150;
+        ++righePagina_;
+        dato(secondo, y_, xDescr);
+    }
+}
+
+void Ddt::rigaCantiere(db::Recordset& r) {
+    const Context& x = ctx();
+    const QString codice = txt(r, S("CODICE"));
+    db::Recordset art = x.DBazienda->openRecordset(
+        S("SELECT CODICECASA, UM, DESCRIZ, DESCRIZ1, DESCRIZ2 FROM vlm_art WHERE CODICE = ?"), {codice});
+    const QString um = art.EOF_() ? QString() : art[S("UM")].str();
+    if (um.toUpper() == QLatin1String("NO")) {
+        // A text article: its three description parts, then a blank line.
+        dato(art[S("DESCRIZ")].str() + art[S("DESCRIZ1")].str() + art[S("DESCRIZ2")].str(), y_, 100);
+        y_ += 150;
+        return;
+    }
+    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
+    dato(txt(r, S("DESCRIZ")), y_, 1850);
+    dato(um.isEmpty() || um == QLatin1String("SS") ? S("Nr") : um, y_, 9050);
+    const vb::Currency qta = cur(r, S("QUA"));
+    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 10000);
+    totQta_ += qta;
+}
+
+void Ddt::righe() {
+    y_ = kInizioRighe;
+    if (!righe_ || (righe_->EOF_() && righe_->BOF())) return;
+    const long xQta = cantiere() ? 10000 : 6250;
+    for (righe_->MoveFirst(); !righe_->EOF_(); righe_->MoveNext()) {
+        db::Recordset& r = *righe_;
+        // A row kept off the documents takes no line either.
+        if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) continue;
+        y_ += 150;
+        righeFont();
+        if (txt(r, S("CODICE")).isEmpty())
+            dato(txt(r, S("DESCRIZ")), y_, famiglia() == Famiglia::Standard ? 400 : 100);
+        else if (cantiere())
+            rigaCantiere(r);
+        else
+            rigaStandard(r);
+        if (CONTROLLAfinepagina(kFondoRighe, y_) || righePagina_ + 1 >= limiteRighe_) {
+            if (ctx().STAMPAtotalequantita) totaleQuantita(xQta);
+            cambioPagina();
+        }
+        ++righePagina_;
+    }
+}
+
+void Ddt::notePiede() {
+    const QString note = txt(ditta_, S("NOTEFATT"));
+    if (note.isEmpty()) return;
+    pic_.font.size = 8;
+    if (note.trimmed().size() >= 200) {
+        dato(note.mid(0, 100).trimmed(), 11550, 150);
+        dato(note.mid(100, 100).trimmed(), 11700, 150);
+        dato(note.mid(200, 105).trimmed(), 11850, 150);
+    } else {
+        dato(note, 11550, 150);
+    }
+}
+
+void Ddt::privacy() {
+    y_ = 12100;
+    const QString t = txt(ditta_, S("TESTOPRIVACY"));
+    if (t.isEmpty()) return;
+    pic_.font.size = 8;
+    if (t.trimmed().size() >= 200) {
+        dato(t.mid(0, 100).trimmed(), 12100, 150);
+        dato(t.mid(100, 100).trimmed(), 12250, 150);
+        dato(t.mid(200, 105).trimmed(), 12400, 150);
+    } else {
+        dato(t, 12100, 150);
+    }
+}
+
+void Ddt::noteCorpo() {
+    const QString codice = txt(testa_, S("CODNOTE"));
+    if (codice.isEmpty()) return;
+    QStringList linee(8);
+    db::Recordset n =
+        ctx().DBazienda->openRecordset(S("SELECT * FROM vlm_alt WHERE TIP = 'NC' AND COD = ?"), {codice});
+    if (!n.EOF_()) {
+        for (int k = 1; k <= 7; ++k)
+            for (int c = 3 * k - 2; c <= 3 * k; ++c) linee[k - 1] += n[QStringLiteral("C%1").arg(c)].str();
+        linee[7] = n[S("C22")].str();
+    }
+    righeFont();
+    y_ += 150;
+    dato(linee[7], y_, 5000);
+    y_ += 300;
+    dato(linee[0], y_, 100);
+    for (int k = 1; k < 7; ++k) dato(linee[k], y_ += 150, 100);
+    y_ += 150;
+}
+
+void Ddt::fineRighe() {
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    const bool vuoto = !righe_ || (righe_->EOF_() && righe_->BOF());
+    if (vuoto) {
+        // A document without rows prints its frame, heading and foot and nothing in between.
+        pic_.font.size = 8.25;
+        return;
+    }
+    if (cantiere())
+        noteCorpo();
+    else if (ctx().STAMPAtotalequantita)
+        totaleQuantita(6250);
+    notePiede();
+    if (c_.A_privacy) privacy();
+    pic_.font.size = 8.25;
+    if (famiglia() == Famiglia::Colli) {
+        y_ += 250;
+        const QString m1 = txt(ditta_, S("MESFAT")), m2 = txt(ditta_, S("MESSVE1"));
+        if (!m1.isEmpty()) dato(m1, y_, 100);
+        if (!m2.isEmpty()) dato(m2, y_ += 150, 100);
+    }
+}
+
+void Ddt::chiusura() {
+    pic_.font.size = 8.25;
+    auto descrizione = [&](const char* campo, const char* tipo) {
+        if (!testa_.hasField(S(campo)) || testa_[S(campo)].isNull()) return QString();
+        return lookup::CARICAdescrALT(txt(testa_, S(campo)), S(tipo), true, false, false);
+    };
+    long y = 13000;
+    dato(descrizione("CODTRAS", "CT"), y, 100);
+    if (!cantiere()) {
+        const QString t = txt(testa_, S("TRASPORTO"));
+        dato(t == QLatin1String("M")   ? S("Mittente")
+             : t == QLatin1String("V") ? S("Vettore")
+             : t == QLatin1String("D") ? S("Destinatario")
+                                       : QString(),
+             y, 3850);
+        dato(descrizione("CODTITR", "TP"), y, 5500);
+        dato(descrizione("CODASPE", "AB"), y, 8000);
+    }
+
+    const QString vettore = txt(testa_, S("CODVETT"));
+    if (!vettore.isEmpty()) {
+        db::Recordset v =
+            ctx().DBazienda->openRecordset(S("SELECT DES, C1, C2, C3 FROM vlm_alt WHERE TIP = 'CV' AND COD = ?"), {vettore});
+        if (!v.EOF_()) {
+            QString l = v[S("DES")].str() + S(" - ") + v[S("C1")].str();
+            if (!v[S("C2")].isNull()) l += S(" ") + v[S("C2")].str();
+            if (!v[S("C3")].isNull()) l += S(" ") + v[S("C3")].str();
+            dato(l, 13500, 100);
+            dato(S("Firma del vettore") + QString(44, QLatin1Char('_')), 13900, 100);
+        }
+    }
+
+    y = 14800;
+    // The transport date under "Data e ora": day, month and year, as every date of the print.
+    const QString data = campi::dataCampo(testa_, S("DATATRASPORTO"), S("dd/mm/yy"));
+    dato(data.isEmpty() ? S("_____/____/______") : data, y, 100);
+    const QString ora = txt(testa_, S("ORATRASPORTO")).trimmed();
+    const QTime t = QTime::fromString(ora.left(5), S("HH:mm"));
+    dato(t.isValid() ? t.toString(S("HH:mm")) : S("_____:_____"), y, 2100);
+    const QString desColli = testa_[S("DESCOLLI")].isNull() ? S("0") : txt(testa_, S("DESCOLLI"));
+    const vb::Currency totColli = cur(testa_, S("TOTCOLLI"));
+    const QString numero = vb::Format(totColli, QString());
+    dato(desColli.compare(numero, Qt::CaseInsensitive) == 0 ? numero : desColli, y, 3500);
+    dato(QString(24, QLatin1Char('_')), y, 5000);
+    dato(QString(24, QLatin1Char('_')), y, 8000);
+
+    y = 15200;
+    if (ctx().STAMPAprezzoinddt) {
+        const vb::Currency totale = cur(testa_, S("TOTALEL"));
+        dato(totale.isZero() ? S("0") : S("Totale ddt € ") + vb::Format(totale, S("0.00")), y, 100);
+        y += 200;
+    }
+    const QString fattura = txt(testa_, S("OPEFATDIF")).trimmed();
+    if (!fattura.isEmpty() && fattura != QLatin1String("0")) {
+        db::Recordset f = ctx().DBazienda->openRecordset(
+            S("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {fattura.toLongLong()});
+        if (!f.EOF_()) {
+            const QString n = f[S("FAT")].str();
+            dato(S("Operazione ") + fattura + S(" , Fattura ") + (n.isEmpty() ? S("ancora da emettere") : n), y, 100);
+        }
+    }
+    pic_.font.size = 10;
+}
+
+void Ddt::stampa() {
+    parte();
+    const QString dest = txt(testa_, S("CODDEST"));
+    destinazione_ = dest != QLatin1String("DDD") ? lookup::CARICAdescrALT(dest, S("CD"), false, false, true)
+                                                 : txt(testa_, S("DESTLIBERA"));
+    pagamento_ = lookup::CARICAdescrALT(txt(testa_, S("CODPAGA")), S("PA"), true, false, false);
+    banca_ = lookup::CARICAdescrALT(txt(testa_, S("CODBANC")), S("CB"), false, true, false);
+
+    totQta_ = vb::Currency();
+    righePagina_ = 0;
+    pagina_ = 1;
+    // The rows of the last page stop above the company's notes (from Y 11550) and the privacy
+    // text (from Y 12100), with room for the quantity total.
+    limiteRighe_ = !txt(ditta_, S("NOTEFATT")).isEmpty()                        ? 37
+                   : !txt(ditta_, S("TESTOPRIVACY")).isEmpty() && c_.A_privacy ? 40
+                                                                                : 43;
+    intestazionePagina();
+    righe();
+    fineRighe();
+    chiusura();
+}
+
+} // namespace
+
+void STAMPAddt(PrintCall& call) {
+    PrintRun* run = currentRun();
+    if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
+    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
+    // The printer makes the copies: the note is drawn once.
+    if (run->printer) run->printer->Copies = std::max(1, qRound(call.A_ncopie));
+    static const QStringList moduli{S("LC"), S("CC"), S("SN"), S("STANDARD")};
+    if (!moduli.contains(call.A_MODULO) || call.A_ncopie < 1) return;
+    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM vlm_ditt "));
+    Ddt(call, ditta).stampa();
+}
+
+} // namespace velmo::printing

@@ -1,0 +1,385 @@
+// Receipt of a sales operation: company and customer, the rows, the references of the
+// operation, the sold and booked figures, the latest payments and the accounting summary.
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/tipi_movimento.h"
+#include "printing/stampa_fatture_campi.h"
+#include "printing/stampa_ricevuta.h"
+#include "printing/stampa_ricevute.h"
+#include "util/module1.h"
+
+namespace velmo::printing {
+
+namespace {
+
+using campi::cur;
+using campi::dx;
+using campi::sx;
+using campi::txt;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+QString importo(vb::Currency v) { return vb::Format(v.round(2), S("0.00")); }
+QString numero(vb::Currency v) { return vb::Format(QVariant(v.round(2).toDouble()), QString()); }
+
+class RicevutaVendita {
+public:
+    RicevutaVendita(PrintCall& c)
+        : c_(c), pic_(currentRun()->MIAimg), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
+
+    void copia();
+
+private:
+    bool preventivo() const { return c_.A_cosa == QLatin1String("RICPREV"); }
+    bool banco() const { return c_.A_origine == QLatin1String("VENBAN"); }
+    bool contabile() const { return !banco() && !preventivo(); }
+    bool autore() const { return c_.A_MODULO == QLatin1String("CAU"); }
+    QString cliente(int n) const { return c_.RIGHEdestinatario.value(n); }
+    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
+    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
+    void box(long y1, long x1, long x2, long y2) {
+        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
+    }
+    void righeFont() { pic_.font = print::Font{S("Courier New"), 8.5}; }
+    QString quantita(vb::Currency q) const {
+        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
+    }
+
+    void cornice();
+    void ditta();
+    void testata();
+    void pagina();
+    void righe();
+    void riga(db::Recordset& r);
+    bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
+    void totali(long passo);
+    void nuovaPagina();
+    void riferimenti();
+    void chiusura();
+
+    PrintCall& c_;
+    print::Printer& pic_;
+    db::Recordset& testa_;
+    db::Recordset* righe_;
+    RiepilogoRicevuta fig_;
+
+    static constexpr long kInizioRighe = 2300;
+    static constexpr long kFondo = 13500;
+    static constexpr long kMargine = 520;
+    static constexpr long kXQta = 5150;
+    long y_ = 0;
+    int pagina_ = 1;
+    int righePagina_ = 0;
+    int limiteRighe_ = 55;
+    int totRighe_ = 0;
+    vb::Currency totQta_;
+};
+
+void RicevutaVendita::cornice() {
+    const long R = pic_.Width - kMargine;
+    pic_.font.size = 9.75;
+    box(100, 70, R, 2000);
+    box(2100, 70, R, kFondo);
+    box(2400, 70, R, 2400);
+    box(13600, 70, R, 15500);
+    const long y = 2150;
+    voce(S("Articolo"), y, 100);
+    voce(S("Descrizione"), y, 1600);
+    voce(S("Q.tà"), y, 5500);
+    voce(S("Prezzo"), y, 6300);
+    voce(autore() ? S("Commento") : S("Sconto"), y, 7200);
+    voce(S("Importo"), y, 8500);
+    voce(S("Tipo"), y, 9500);
+    voce(S("Data"), y, 10350);
+
+    voce(S("Vendite"), 13700, 100);
+    voce(S("Q.tà"), 13950, 100);
+    voce(S("Importo"), 13950, 800);
+    if (!preventivo()) {
+        voce(S("Prenotazioni"), 13700, 3500);
+        voce(S("Q.tà"), 13950, 3500);
+        voce(S("Importo"), 13950, 4300);
+    }
+    if (contabile()) {
+        voce(S("Ultimi Pagamenti"), 13700, 6500);
+        voce(S("Riepilogo contabile"), 14500, static_cast<long>(CENTRAtesto(S("Riepilogo contabile"), c_.A_stavid, c_.A_MIAST)) - 1200);
+        voce(S("Da pagare"), 14750, 100);
+        voce(S("Pagato"), 14750, 1500);
+        voce(S("Differenza"), 14750, 2600);
+    }
+}
+
+void RicevutaVendita::ditta() {
+    pic_.font.bold = true;
+    pic_.font.size = 12;
+    long y = 100;
+    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
+        dato(t, y, 100);
+        y += 250;
+    }
+    voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
+    pic_.font.bold = false;
+    pic_.font.size = 12;
+}
+
+void RicevutaVendita::testata() {
+    const long x = 6500;
+    pic_.font.size = 12;
+    pic_.font.bold = false;
+    const QString data = campi::dataCampo(testa_, S("DATA"), S("dd/mm/yyyy"));
+    dato(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data, 100, x);
+    // The day the receipt is printed, as its caption says.
+    dato(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x);
+    long y = 600;
+    const QString nome = cliente(1);
+    if (nome.size() <= 26) {
+        dato(nome, y, x);
+        if (!cliente(2).isEmpty()) dato(cliente(2), y += 250, x);
+    } else if (nome.size() == 27) {
+        dato(nome, y, x);
+    } else {
+        const int taglio = campi::taglioNome(nome);
+        dato(nome.left(taglio) + S("_"), y, x);
+        dato(nome.mid(taglio), y += 250, x);
+    }
+    if (!cliente(3).isEmpty()) dato(cliente(3), y += 250, x);
+    const QString citta = (cliente(4) == QLatin1String("0") ? cliente(5) : cliente(4) + S(" ") + cliente(5)).trimmed();
+    if (!citta.isEmpty()) dato(citta, y += 250, x);
+    if (!cliente(8).isEmpty()) dato(S("Tel. ") + cliente(8), y += 250, x);
+}
+
+void RicevutaVendita::pagina() {
+    cornice();
+    ditta();
+    testata();
+}
+
+void RicevutaVendita::totali(long passo) {
+    if (!ctx().STAMPAtotalequantita) return;
+    y_ += passo;
+    voce(S("Totale righe ") + QString::number(totRighe_), y_, 100);
+    voce(S("Totale Q.tà"), y_, kXQta - 1500);
+    dato(dx(quantita(totQta_), 9), y_, kXQta);
+}
+
+void RicevutaVendita::nuovaPagina() {
+    totali(150);
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+    righePagina_ = 0;
+    pic_.Cls();
+    ++pagina_;
+    pagina();
+    righeFont();
+    y_ = kInizioRighe;
+}
+
+void RicevutaVendita::riga(db::Recordset& r) {
+    const Context& x = ctx();
+    y_ += 200;
+    righeFont();
+    ++righePagina_;
+    const QString codice = txt(r, S("CODICE"));
+    if (codice.isEmpty()) {
+        dato(txt(r, S("DESCRIZ")), y_, 100);
+        ++righePagina_;
+        ++totRighe_;
+        return;
+    }
+    // An article gone from the archive prints from the row itself.
+    db::Recordset art =
+        x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA, AUTORE FROM vlm_art WHERE CODICE = ?"), {codice});
+    const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
+    const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
+    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
+    const QString descr = txt(r, S("DESCRIZ"));
+    dato(app::DIVIDEdescrizione(descr, 35, QString(), S("1")), y_, 1600);
+    const vb::Currency qta = cur(r, S("QUA"));
+    dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, kXQta);
+    const campi::PrezzoRiga pr(r, testa_, ivaArt);
+    dato(dx(vb::Format(pr.scorporato(false, false), x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo), 11), y_,
+         5950);
+    const QString tipo = txt(r, S("TQUA")).toUpper();
+    QString ammontare;
+    if (tipo != QLatin1String("OC")) {
+        if (autore()) {
+            dato((art.EOF_() ? QString() : art[S("AUTORE")].str()).left(10), y_, 7200);
+        } else {
+            const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")),
+                               d4 = cur(r, S("SCO4"));
+            long ys = y_;
+            if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
+                pic_.font.size = 7;
+                ys += 25;
+            }
+            dato(((d1.isZero() ? QString() : campi::sconto(d1, S("0.00")) + S(" ")) + campi::sconto(d2, S("0")) + S(" ") +
+                  campi::sconto(d3, S("0")) + S(" ") + campi::sconto(d4, S("0")))
+                     .trimmed(),
+                 ys, 7200);
+        }
+        pic_.font.size = 8.5;
+        ammontare = dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
+    }
+    dato(ammontare, y_, 8150);
+    dato(posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO"))), y_, 9500);
+    dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10350);
+    totQta_ += qta;
+    ++totRighe_;
+    // The second line takes the description where the first left it: nothing is lost.
+    const QString seconda = app::DIVIDEdescrizione(descr, 35, QString(), S("2"));
+    if (!seconda.isEmpty()) {
+        ++righePagina_;
+        y_ += 150;
+        dato(seconda, y_, 1600);
+    }
+}
+
+void RicevutaVendita::righe() {
+    y_ = kInizioRighe;
+    const Context& x = ctx();
+    const bool giorno = fig_['N'] == vb::Currency::fromDouble(1);
+    if (giorno) {
+        righeFont();
+        y_ = 2450;
+        voce(S("Movimenti del giorno ") + vb::Format(x.DATAlavoro, S("dd/mm/yyyy")), y_, 100);
+    }
+    if (righe_ && !(righe_->EOF_() && righe_->BOF())) {
+        for (righe_->MoveFirst(); !righe_->EOF_(); righe_->MoveNext()) {
+            db::Recordset& r = *righe_;
+            if (giorno) {
+                const QDate d = r.hasField(S("DATAOP")) ? r[S("DATAOP")].date() : QDate();
+                if (d.isValid() && d != x.DATAlavoro) continue;
+            }
+            // A row kept off the documents takes no line either.
+            if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) continue;
+            riga(r);
+            // A page also ends after description rows, so that none runs off the sheet.
+            if (paginaPiena()) nuovaPagina();
+        }
+    }
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    riferimenti();
+    pic_.font.size = 8.25;
+}
+
+void RicevutaVendita::riferimenti() {
+    QStringList linee;
+    auto rif = [&](const char* campo, const char* data, const QString& caption) {
+        const QString n = txt(testa_, S(campo));
+        if (n.isEmpty() || (QLatin1String(campo) == QLatin1String("SCONTRINO") && n == QLatin1String("0"))) return;
+        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
+        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
+    };
+    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
+    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
+    rif("SCONTRINO", "DATASCONTRINO", S("Rif. scontrino n° "));
+    // The totals and references stay above the summary box: when the rows leave no room for
+    // them, they go to a page of their own.
+    const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
+    if (spazio > 0 && y_ + spazio + 200 > kFondo) {
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+        pic_.Cls();
+        ++pagina_;
+        pagina();
+        righeFont();
+        y_ = kInizioRighe;
+        CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+    }
+    totali(300);
+    righeFont();
+    for (const QString& l : linee) voce(l, y_ += 300, 100);
+}
+
+void RicevutaVendita::chiusura() {
+    pic_.font.size = 8.25;
+    long y = 14200;
+    dato(numero(fig_['1']), y, 100);
+    dato(sx(importo(fig_['2']), 8), y, 1000);
+    dato(preventivo() ? QString() : numero(fig_['3']), y, 3500);
+    dato(preventivo() ? QString() : sx(importo(fig_['4']), 8), y, 4500);
+
+    if (contabile() && c_.A_cosa != QLatin1String("RICDDT")) {
+        long x = 6500, xi = 7300;
+        y = 13950;
+        int elencati = 0;
+        bool seconda = false;
+        vb::Currency pagato, altre;
+        db::Recordset* m = c_.A_RS4;
+        if (m && !(m->EOF_() && m->BOF())) {
+            for (m->MoveLast(); !m->BOF(); m->MovePrevious()) {
+                db::Recordset& r = *m;
+                if (txt(r, S("TCLIFOR")).toUpper() != QLatin1String("O") ||
+                    txt(r, S("DAVISUALIZZARE")).toUpper() != QLatin1String("S"))
+                    continue;
+                const QString sezione = txt(r, S("SEZIONE")).toUpper();
+                if (sezione == QLatin1String("A")) pagato -= app::VEDEimportopagamento(r);
+                else if (sezione == QLatin1String("D")) pagato += app::VEDEimportopagamento(r);
+                static const QStringList senzaPagamento{S("CV"), S("BA"), S("BU"), S("BR"), S("RC")};
+                const QString tipoRiga = senzaPagamento.contains(txt(r, S("TIPOAUTOMATISMO")).toUpper())
+                                             ? QString()
+                                             : txt(r, S("TIPORIGA")).toUpper();
+                if (tipoRiga != QLatin1String("P")) continue;
+                if (seconda && elencati >= 3) {
+                    altre += cur(r, S("IMPORTODOC"));
+                    continue;
+                }
+                if (++elencati == 4) {
+                    elencati = 1;
+                    seconda = true;
+                    x = 8800, xi = 9600;
+                    y = 13950;
+                }
+                dato(campi::dataCampo(r, S("DATAINS"), S("dd/mm/yy")), y, x);
+                dato(dx(importo(cur(r, S("IMPORTODOC"))), 10), y, xi);
+                y += 250;
+            }
+        }
+        if (!altre.isZero()) {
+            voce(S("Altre date"), y, 8800);
+            dato(sx(vb::Format(altre, S("0.00")), 10), y, 10350);
+        }
+        y = 15000;
+        dato(importo(fig_['G']), y, 100);
+        dato(importo(pagato), y, 1500);
+        const vb::Currency diff = fig_['M'].round(2);
+        QString t = sx(importo(diff), 8);
+        if (diff > vb::Currency()) t += S(" Ns credito");
+        else if (diff < vb::Currency()) t = importo(vb::Currency() - diff) + S(" Vs credito");
+        dato(t, y, 3350);
+    }
+    dato(S("Firma per ricevuta") + QString(44, QLatin1Char('_')), 15200, 4500);
+    pic_.font.size = 7;
+    if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) dato(ctx().INTESTAZIONEditta, 15600, 50);
+    pic_.font.size = 10;
+}
+
+void RicevutaVendita::copia() {
+    pagina_ = 1;
+    righePagina_ = 0;
+    totRighe_ = 0;
+    totQta_ = vb::Currency();
+    limiteRighe_ = ctx().STAMPAtotalequantita ? 54 : 55;
+    pic_.Cls();
+    pagina();
+    righe();
+    chiusura();
+}
+
+} // namespace
+
+void STAMPAricevuta(PrintCall& call) {
+    PrintRun* run = currentRun();
+    if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
+    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
+    static const QStringList moduli{S("SN"), S("STANDARD"), S("CAU")};
+    if (!moduli.contains(call.A_MODULO)) return;
+    // The copies are drawn here, each from a new sheet: the printer makes one of each.
+    if (run->printer) run->printer->Copies = 1;
+    for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
+        RicevutaVendita(call).copia();
+        if (k == static_cast<int>(call.A_ncopie) || call.A_stavid == QLatin1String("V")) break;
+        if (run->printer) run->printer->NewPage();
+    }
+}
+
+} // namespace velmo::printing

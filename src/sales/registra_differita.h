@@ -1,0 +1,13 @@
+#pragma once
+// The deferred invoicing window in the full program's command registry: the reduced edition
+// has no deferred invoicing, so only the full program calls this.
+
+namespace velmo::app {
+class CommandRegistry;
+}
+
+namespace velmo::sales {
+
+void registerFatturazioneDifferita(app::CommandRegistry& r);
+
+} // namespace velmo::sales

@@ -1,0 +1,393 @@
+// The journal-entry window as an accountant drives it by keys: a new entry from a causal and a
+// free one, a stored entry shown, locked, changed, deleted and left, the searches and the
+// navigation. Every path that posts ends with the archive check.
+#include "accounting/frmInscoge.h"
+#include "platform/files.h"
+#include "registries/frmHelp.h"
+#include "registrazioni_prova.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::accounting;
+
+namespace {
+
+class Inscoge : public test::RegistrazioniTest {
+protected:
+    void SetUp() override {
+        RegistrazioniTest::SetUp();
+        // Causal "Pagamento fattura": a customer to enter on Avere, the cash account on Dare.
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
+                                    "('CC', 'PF', 'Pagamento fattura', 1, '', 'A', 3, 'S4', 'D')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1, C1, C2, C15) VALUES "
+                                    "('CC', 'FA', 'Fattura acquisto', 2, 'F1', 'A', 'S')"));
+    }
+    void TearDown() override {
+        f_.reset();
+        RegistrazioniTest::TearDown();
+    }
+    frmInscoge& finestra() {
+        f_ = std::make_unique<frmInscoge>();
+        return apri(*f_);
+    }
+    qint64 salvaDiretta(std::vector<RigaLista> righe) {
+        Salvataggio s;
+        s.righe = std::move(righe);
+        return SALVAregistrazione(*arc, s);
+    }
+    static void scrivi(QLineEdit* box, const QString& testo) {
+        box->setFocus();
+        box->setText(testo);
+    }
+    // The account of the row being typed: the code, then Enter.
+    static void conto(frmInscoge& f, const QString& codice) { invio(f.txtconto, codice); }
+    QString blocco(qint64 n) {
+        db::Recordset r = arc->openRecordset(
+            QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM vlm_01m WHERE OPERAZIONE = ? ORDER BY NUMRIGA LIMIT 1"), {n});
+        return QStringLiteral("%1:%2").arg(r["STATUS"].toBool() ? "1" : "0", r["STATUS_UTENTE"].str());
+    }
+    std::unique_ptr<frmInscoge> f_;
+};
+
+TEST_F(Inscoge, EscClosesTheIdleWindowAndAnEmptyNewEntry) {
+    frmInscoge& f = finestra();
+    EXPECT_EQ(didascalie(f).mid(0, 3), QStringList({"+&Esc per finire", "+F&1 Ricerca Cliente", "+F&2 Ricerca Fornitore"}));
+    EXPECT_EQ(f.CAUsale->itemText(0), "Operazione libera --(LI)");
+    EXPECT_EQ(f.CAUsale->itemText(1), "Fattura acquisto --(FA)");
+    tasto(f.TXTTESTricerca, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+
+    frmInscoge& g = finestra();
+    tasto(g.TXTTESTricerca, Qt::Key_F11);
+    EXPECT_TRUE(g.NUOVOmovimento);
+    EXPECT_FALSE(g.TEricerca->isEnabled());
+    EXPECT_TRUE(inFuoco(g.CAUsale));
+    g.pressKey(0);
+    EXPECT_FALSE(g.isVisible());
+}
+
+TEST_F(Inscoge, ANewEntryFromACausalIsTypedAndSavedByKeys) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    ASSERT_EQ(f.numeroRighe(), 2);
+    EXPECT_EQ(f.riga(1)[COL_DESCRIZIONE], "DA INSERIRE");
+    EXPECT_EQ(f.riga(2)[COL_DESCRIZIONE], "Conto S4");
+    EXPECT_EQ(f.lblconto->text(), "Cliente");
+    EXPECT_TRUE(inFuoco(f.txtconto));
+    EXPECT_EQ(f.keyButton(5)->text(), "F&5 Salva riga");
+
+    conto(f, QStringLiteral("c1"));
+    EXPECT_EQ(f.txtconto->text(), "Rossi Mario --(c1)");
+    EXPECT_EQ(f.SEZIONE->currentText(), "Avere");
+    scrivi(f.TXTIMP, QStringLiteral("100"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    // Row 2 is shown, with the amount that balances a two-row entry.
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "100,00");
+    EXPECT_EQ(f.riga(1)[COL_SEZIONE], "A");
+    EXPECT_EQ(f.txtconto->text(), "Conto S4 --(S4)");
+    EXPECT_EQ(f.TXTIMP->text(), "100");
+    EXPECT_EQ(f.Txtsbi->text(), "-100,00");
+    EXPECT_FALSE(f.keyButton(4)->isEnabled());
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.Txtsbi->text(), "0,00");
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    EXPECT_EQ(f.keyButton(4)->text(), "F&4 Salva movimento");
+
+    dlg->expectMsgBox("Registazione n° 42", dialogs::vbOK);
+    tasto(f.TXTIMP, Qt::Key_F4);
+    EXPECT_EQ(righeDi(42), QStringList({"1 C C1 A 100,00", "2 O S4 D 100,00"}));
+    EXPECT_EQ(saldi("vlm_cl", "C1"), "0,00/100,00/-100,00");
+    EXPECT_FALSE(f.NUOVOmovimento);
+    EXPECT_TRUE(f.righe.empty());
+    EXPECT_TRUE(inFuoco(f.TXTTESTricerca));
+    EXPECT_TRUE(archivioCoerente());
+}
+
+TEST_F(Inscoge, AFreeEntryStartsFromTheInsertRowKey) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    EXPECT_TRUE(f.righe.empty());
+    ASSERT_TRUE(f.keyButton(9)->isEnabled());
+    struct Riga {
+        const char* tipo;
+        const char* conto;
+        const char* importo;
+        const char* sezione;
+    };
+    for (const Riga& r : {Riga{"c", "C2", "50", "Dare"}, Riga{"O", "S1", "30", "Avere"}, Riga{"O", "S2", "20", "Avere"}}) {
+        dlg->expectInput(QString::fromLatin1(r.tipo));
+        f.pressKey(9);
+        conto(f, QString::fromLatin1(r.conto));
+        scrivi(f.TXTIMP, QString::fromLatin1(r.importo));
+        f.SEZIONE->setEditText(QString::fromLatin1(r.sezione));
+        tasto(f.TXTIMP, Qt::Key_F5);
+    }
+    EXPECT_EQ(f.numeroRighe(), 3);
+    dlg->expectMsgBox("Registazione n° 42", dialogs::vbOK);
+    f.pressKey(4);
+    EXPECT_EQ(righeDi(42), QStringList({"1 C C2 D 50,00", "2 O S1 A 30,00", "3 O S2 A 20,00"}));
+    EXPECT_TRUE(archivioCoerente());
+}
+
+TEST_F(Inscoge, TheInsertRowDialogRefusesAnUnknownKindAndAnEighthRow) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Operazione libera --(LI)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    dlg->expectInput(QStringLiteral("X"));
+    dlg->expectMsgBox("Valore inserito non corretto", dialogs::vbOK);
+    EXPECT_FALSE(f.INSERISCEriga(QString()));
+    dlg->expectInputCancel();
+    dlg->expectMsgBox("Valore inserito non corretto", dialogs::vbOK);
+    EXPECT_FALSE(f.INSERISCEriga(QString()));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(f.INSERISCEriga(QStringLiteral("O")));
+    dlg->expectMsgBox("Il numero massimo di righe gestibili(7) è stato raggiunto.", dialogs::vbOK);
+    EXPECT_FALSE(f.INSERISCEriga(QStringLiteral("O")));
+}
+
+TEST_F(Inscoge, AShownEntryIsLockedUntilEveryWayOut) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "10,00"), riga("Sottoconto", "S1", "A", "10,00")});
+    const qint64 m = salvaDiretta({riga("Cliente", "C2", "D", "20,00"), riga("Sottoconto", "S2", "A", "20,00")});
+    frmInscoge& f = finestra();
+    struct Uscita {
+        const char* nome;
+        std::function<void(frmInscoge&)> esci;
+    };
+    const Uscita uscite[] = {
+        {"Esc", [](frmInscoge& f) { tasto(f.TXTTESTricerca, Qt::Key_Escape); }},
+        {"another entry typed in the search box", [m](frmInscoge& f) { invio(f.TXTTESTricerca, QString::number(m)); }},
+        {"the navigation", [](frmInscoge& f) { f.TECMDSPORTA(3)->click(); }},
+        {"closing the window", [](frmInscoge& f) { f.Unload(UnloadMode::FormControlMenu); }},
+    };
+    for (const Uscita& u : uscite) {
+        SCOPED_TRACE(u.nome);
+        apri(f);
+        invio(f.TXTTESTricerca, QString::number(n));
+        ASSERT_TRUE(f.MOVIMENTOaperto);
+        EXPECT_EQ(blocco(n), "1:ROSSI");
+        EXPECT_EQ(f.TXTNUMOPE->text(), QString::number(n));
+        EXPECT_EQ(didascalie(f).mid(1, 3), QStringList({"+F&1 Modifica", "-F&2", "+F&3 Annulla  registrazione"}));
+        u.esci(f);
+        EXPECT_EQ(blocco(n), "0:");
+        f.AZZERAfinestra();
+    }
+    EXPECT_EQ(blocco(m), "0:");
+}
+
+TEST_F(Inscoge, AnEntryHeldElsewhereIsShownOnlyWhenTheUserAgrees) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "10,00"), riga("Sottoconto", "S1", "A", "10,00")});
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET STATUS = 1, STATUS_UTENTE = 'VERDI' WHERE NUMRIGA = 1"));
+    frmInscoge& f = finestra();
+    dlg->expectMsgBox("Attenzione: Record impegnato dal terminale VERDI, CONTINUARE COMUNQUE ? ", dialogs::vbNo);
+    invio(f.TXTTESTricerca, QString::number(n));
+    EXPECT_FALSE(f.MOVIMENTOaperto);
+    EXPECT_TRUE(f.righe.empty());
+    // Leaving frees nothing it does not hold.
+    tasto(f.TXTTESTricerca, Qt::Key_Escape);
+    EXPECT_EQ(blocco(n), "1:VERDI");
+
+    frmInscoge& g = finestra();
+    dlg->expectMsgBox("Attenzione: Record impegnato dal terminale VERDI", dialogs::vbYes);
+    invio(g.TXTTESTricerca, QString::number(n));
+    EXPECT_TRUE(g.MOVIMENTOaperto);
+    EXPECT_EQ(blocco(n), "1:ROSSI");
+
+    dlg->expectMsgBox("Attenzione: Operazione non trovata.", dialogs::vbOK);
+    invio(g.TXTTESTricerca, QStringLiteral("999"));
+    EXPECT_TRUE(g.MOVIMENTOaperto);
+}
+
+TEST_F(Inscoge, AStoredEntryIsChangedRowByRowAndSavedWithF4) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "100,00"), riga("Sottoconto", "S1", "A", "60,00"),
+                                   riga("Sottoconto", "S2", "A", "40,00")});
+    frmInscoge& f = finestra();
+    invio(f.TXTTESTricerca, QString::number(n));
+    tasto(f.TXTTESTricerca, Qt::Key_F1);
+    ASSERT_TRUE(f.MODIFICAattiva);
+    EXPECT_EQ(didascalie(f)[3], "+F&3 Elimina riga");
+    EXPECT_FALSE(f.keyButton(4)->isEnabled());
+    // Row 1 to 90, row 2 deleted, row 3 to 90: it balances again.
+    f.COrpo_Click(1);
+    scrivi(f.TXTIMP, QStringLiteral("90"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    f.COrpo_Click(2);
+    f.pressKey(3);
+    EXPECT_EQ(f.riga(2).tag, "Eliminata");
+    f.COrpo_Click(3);
+    scrivi(f.TXTIMP, QStringLiteral("90"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    f.pressKey(4);
+    EXPECT_EQ(righeDi(n), QStringList({"1 C C1 D 90,00", "3 O S2 A 90,00"}));
+    EXPECT_EQ(saldi("vlm_con", "S1"), "0,00/0,00/0,00");
+    EXPECT_EQ(blocco(n), "0:");
+    EXPECT_FALSE(f.MOVIMENTOaperto);
+    EXPECT_TRUE(archivioCoerente());
+}
+
+TEST_F(Inscoge, ChangingOrDeletingNeedsTheRight) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "10,00"), riga("Sottoconto", "S1", "A", "10,00")});
+    ctx().UTENTEabilitatomodifiche = false;
+    frmInscoge& f = finestra();
+    invio(f.TXTTESTricerca, QString::number(n));
+    dlg->expectMsgBox("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni.", dialogs::vbOK);
+    f.pressKey(1);
+    EXPECT_FALSE(f.MODIFICAattiva);
+    dlg->expectMsgBox("Attenzione: Utente non abilitato alle modifiche e/o cancellazioni.", dialogs::vbOK);
+    f.pressKey(3);
+    EXPECT_EQ(righeDi(n).size(), 2);
+}
+
+TEST_F(Inscoge, AnEntryLinkedToAStockOperationAsksAndOneFromADeliveryNoteRefuses) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "10,00"), riga("Sottoconto", "S1", "A", "10,00")});
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET OPERMOMA = 31"));
+    frmInscoge& f = finestra();
+    invio(f.TXTTESTricerca, QString::number(n));
+    dlg->expectMsgBox("Modificare comunque ?", dialogs::vbNo);
+    f.pressKey(1);
+    EXPECT_FALSE(f.MODIFICAattiva);
+    arc->execute(QStringLiteral("UPDATE vlm_01m SET EXOPERMOMA = 15 WHERE NUMRIGA = 2"));
+    dlg->expectMsgBox("Modificare comunque ?", dialogs::vbYes);
+    dlg->expectMsgBox("generata dall'operazione di magazzino 15)", dialogs::vbOK);
+    f.pressKey(1);
+    EXPECT_FALSE(f.MODIFICAattiva);
+}
+
+TEST_F(Inscoge, F3DeletesTheWholeEntryWithItsBalances) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "10,00"), riga("Sottoconto", "S1", "A", "10,00")});
+    frmInscoge& f = finestra();
+    invio(f.TXTTESTricerca, QString::number(n));
+    dlg->expectMsgBox("Sicuri di eliminare il movimento contabile? ", dialogs::vbYes);
+    dlg->expectMsgBox("Confermi la cancellazione il movimento contabile e dei relativi movimenti ? ", dialogs::vbYes);
+    f.pressKey(3);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM vlm_01m"), 0);
+    EXPECT_EQ(saldi("vlm_cl", "C1"), "0,00/0,00/0,00");
+    EXPECT_FALSE(f.MOVIMENTOaperto);
+    EXPECT_TRUE(archivioCoerente());
+}
+
+TEST_F(Inscoge, TheNavigationSkipsOpeningMovements) {
+    for (qint64 n : {10, 20, 30}) {
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, TIPOMOMA) "
+                                    "VALUES (?, 1, 'O', 'S1', 'D', 0, ?)"),
+                     {n, n == 30 ? QStringLiteral("AC") : QString()});
+    }
+    frmInscoge& f = finestra();
+    struct Passo {
+        int pulsante;
+        const char* cerca;
+        const char* mostrato;
+    };
+    for (const Passo& p : {Passo{0, "", "10"}, Passo{3, "", "20"}, Passo{1, "20", "10"}, Passo{2, "10", "20"},
+                           Passo{2, "20", "20"}, Passo{2, "", "10"}}) {
+        f.TXTTESTricerca->setText(QString::fromLatin1(p.cerca));
+        f.TECMDSPORTA(p.pulsante)->click();
+        EXPECT_EQ(f.TXTTESTricerca->text(), QString::fromLatin1(p.mostrato)) << p.pulsante << " " << p.cerca;
+    }
+    f.TXTTESTricerca->clear();
+    f.TECMDSPORTA(1)->click();
+    EXPECT_FALSE(f.MOVIMENTOaperto);
+    EXPECT_TRUE(inFuoco(f.TXTTESTricerca));
+}
+
+TEST_F(Inscoge, TheSearchKeysLoadTheEntryChosen) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "12,50"), riga("Sottoconto", "S1", "A", "12,50")});
+    frmInscoge& f = finestra();
+    // F1: the customer, then the customer's rows.
+    risposte << QStringLiteral("C1") << QString::number(n);
+    tasto(f.TXTTESTricerca, Qt::Key_F1);
+    ASSERT_EQ(ricerche.size(), 2u);
+    EXPECT_EQ(ricerche[1].valore, "C1");
+    EXPECT_EQ(ricerche[1].filtro, "C");
+    EXPECT_TRUE(f.MOVIMENTOaperto);
+    tasto(f.TXTTESTricerca, Qt::Key_Escape);
+    // F6: an amount, searched with a decimal point.
+    f.TXTTESTricerca->setText(QStringLiteral("12,5"));
+    risposte << QString();
+    tasto(f.TXTTESTricerca, Qt::Key_F6);
+    EXPECT_EQ(ricerche.back().valore, "12.50");
+    f.TXTTESTricerca->setText(QStringLiteral("dodici"));
+    dlg->expectMsgBox("Inserire valore numerico.", dialogs::vbOK);
+    tasto(f.TXTTESTricerca, Qt::Key_F6);
+    EXPECT_FALSE(f.MOVIMENTOaperto);
+}
+
+TEST_F(Inscoge, TheAmountBoxTakesACommaAndTheImbalanceIsCopiedOnDoubleClick) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    f.TXTIMP->setFocus();
+    f.TXTIMP->setText(QStringLiteral("99"));
+    f.TXTIMP->setCursorPosition(0);
+    QTest::keyClicks(f.TXTIMP, QStringLiteral("12.5"));
+    EXPECT_EQ(f.TXTIMP->text(), "12,5");
+    f.Txtsbi->setText(QStringLiteral("-30,00"));
+    QTest::mouseDClick(f.Txtsbi, Qt::LeftButton);
+    EXPECT_EQ(f.TXTIMP->text(), "30");
+    f.Txtsbi->setText(QStringLiteral("0,00"));
+    QTest::mouseDClick(f.Txtsbi, Qt::LeftButton);
+    EXPECT_EQ(f.TXTIMP->text(), "30");
+}
+
+TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
+    // Invoice FT10 of 100,00 to C1 (operation 500), posted as entry 300.
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, TESTPARTITA, DIFFERENZA) "
+                                "VALUES (500, 'VF', 'C', 'C1', 'A', 100)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+    const auto base = posting::verifica::riferimento(*arc);
+
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("C1"));
+    f.Txtrifdoc->setFocus();
+    ASSERT_TRUE(f.keyButton(8)->isEnabled());
+    EXPECT_EQ(f.keyButton(8)->text(), "F&8 Seleziona partite aperte");
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [this](registries::frmHelp& h) {
+        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
+        EXPECT_EQ(h.LISTA->topLevelItem(0)->text(8), "100,00");
+        dlg->expectInput(QStringLiteral("40"));
+        h.TICCAclick(h.LISTA->topLevelItem(0));
+        EXPECT_EQ(h.TXTpartite->text(), "Totale Partite Selezionate € 40,00");
+        h.FINEselezione();
+    });
+    f.pressKey(8);
+    EXPECT_EQ(f.riga(1)[COL_DOCUMENTO], "FT10");
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "40,00");
+    ASSERT_TRUE(f.riga(1).partita);
+    EXPECT_EQ(f.riga(1).partita->operazione, "500");
+    EXPECT_EQ(f.riga(1).partita->tipo, "VF");
+    EXPECT_FALSE(files::fileExists(ctx().PERCORSOazienda + QStringLiteral("\\temp\\1-PARTITA")));
+    f.COrpo_Click(2);
+    scrivi(f.TXTIMP, QStringLiteral("40"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    dlg->expectMsgBox("Registazione n° 301", dialogs::vbOK);
+    f.pressKey(4);
+    EXPECT_EQ(valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(), "40.0");
+    EXPECT_EQ(valore("SELECT CAST(DIFFERENZA AS TEXT) FROM vlm_01t").toString(), "60.0");
+    EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "A");
+    EXPECT_EQ(valore("SELECT OPEMAGACOLLE FROM vlm_01m WHERE OPERAZIONE = 301 AND NUMRIGA = 1").toInt(), 500);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+} // namespace

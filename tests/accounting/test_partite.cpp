@@ -1,0 +1,159 @@
+// Open items of journal entries: the document reference check and the settlement of the items
+// a new entry pays, partial and full, whatever the position of the row that pays.
+#include "accounting/partite.h"
+#include "registrazioni_prova.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::accounting;
+
+namespace {
+
+class Partite : public test::RegistrazioniTest {
+protected:
+    void SetUp() override {
+        RegistrazioniTest::SetUp();
+        // Invoice FT10 of 100,00 to customer C1: operation 500, posted as entry 300.
+        arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, TESTPARTITA, DIFFERENZA, "
+                                    "PAGATO) VALUES (500, 'VF', 'C', 'C1', 'A', 100, 0)"));
+        for (const auto& [numriga, tipo, conto, sezione] :
+             {std::tuple{1, "C", "C1", "D"}, std::tuple{2, "O", "S1", "A"}})
+            arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, "
+                                        "SEZIONE, IMPORTODOC, DOCUMENTO, DATADOC, DAMAGAZZ, TESTPARTITA) "
+                                        "VALUES (300, ?, 500, 'VF', ?, ?, ?, 100, 'FT10', '2024-05-02', 1, 'A')"),
+                         {numriga, tipo, conto, sezione});
+        arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
+        arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
+        arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+        base = posting::verifica::riferimento(*arc);
+    }
+    // A payment of the invoice: the customer row carries the item, the cash row its counter.
+    qint64 paga(const QString& importo, bool clientePrima = true) {
+        RigaLista c = riga("Cliente", "C1", "A", importo);
+        c[COL_DOCUMENTO] = QStringLiteral("FT10");
+        c.partita = PartitaRiga{QStringLiteral("500"), QStringLiteral("VF"), QStringLiteral("FT10")};
+        RigaLista cassa = riga("Sottoconto", "S4", "D", importo);
+        Salvataggio s;
+        s.righe = clientePrima ? std::vector<RigaLista>{c, cassa} : std::vector<RigaLista>{cassa, c};
+        return SALVAregistrazione(*arc, s);
+    }
+    QString stato() {
+        db::Recordset p = arc->openRecordset(
+            QStringLiteral("SELECT TOTPARTITA, LISTAPARTITE, TESTPARTITA FROM vlm_01m WHERE OPERAZIONE = 300 AND NUMRIGA = 1"));
+        db::Recordset t = arc->openRecordset(QStringLiteral("SELECT PAGATO, DIFFERENZA, TESTPARTITA FROM vlm_01t"));
+        auto e = [](const db::FieldValue& v) { return vb::Format(v.cur(), QStringLiteral("0.00")); };
+        return QStringLiteral("riga %1 %2 [%3] testata %4 %5 %6")
+            .arg(e(p["TOTPARTITA"]), p["TESTPARTITA"].str(), p["LISTAPARTITE"].str(), e(t["PAGATO"]), e(t["DIFFERENZA"]),
+                 t["TESTPARTITA"].str());
+    }
+    posting::verifica::Riferimento base;
+};
+
+TEST_F(Partite, APartialPaymentLeavesTheInvoiceOpenAndTheRestClosesIt) {
+    for (bool clientePrima : {true, false}) {
+        SCOPED_TRACE(clientePrima ? "customer row first" : "customer row second");
+        const qint64 n = paga(QStringLiteral("40,00"), clientePrima);
+        EXPECT_EQ(stato(), "riga 40,00 A [FT10,] testata 40,00 60,00 A");
+        const int rigaCliente = clientePrima ? 1 : 2;
+        EXPECT_EQ(valore("SELECT OPEMAGACOLLE FROM vlm_01m WHERE OPERAZIONE = ? AND NUMRIGA = ?", {n, rigaCliente}).toInt(), 500);
+        EXPECT_EQ(valore("SELECT CONTROPARTITA FROM vlm_01m WHERE OPERAZIONE = ? AND NUMRIGA = ?", {n, rigaCliente}).toString(),
+                  "S4");
+        EXPECT_EQ(valore("SELECT OPEMAGACOLLE FROM vlm_01m WHERE OPERAZIONE = ? AND NUMRIGA = ?", {n, 3 - rigaCliente}).toInt(), 0);
+        paga(QStringLiteral("60,00"), clientePrima);
+        EXPECT_EQ(stato(), "riga 100,00 C [FT10,FT10,] testata 100,00 0,00 C");
+        EXPECT_EQ(saldi("vlm_cl", "C1"), "100,00/100,00/0,00");
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+        // The invoice open again for the other order.
+        arc->execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE > 300"));
+        arc->execute(QStringLiteral("UPDATE vlm_01m SET TOTPARTITA = 0, LISTAPARTITE = '', TESTPARTITA = 'A'"));
+        arc->execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = 0, DIFFERENZA = 100, TESTPARTITA = 'A'"));
+        arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDOAVERE = 0, SALDO = 100 WHERE CODICE = 'C1'"));
+        arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0 WHERE CODICE = 'S4'"));
+    }
+}
+
+TEST_F(Partite, AnItemOfAnUnknownKindIsToldAndItsHeaderStillSettled) {
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET TIPO = 'SS'"));
+    RigaLista c = riga("Cliente", "C1", "A", "100,00");
+    c[COL_DOCUMENTO] = QStringLiteral("FT10");
+    c.partita = PartitaRiga{QStringLiteral("500"), QStringLiteral("SS"), QStringLiteral("FT10")};
+    Salvataggio s;
+    s.righe = {c, riga("Sottoconto", "S4", "D", "100,00")};
+    dlg->expectMsgBox("Attenzione: Tipo SS anon previsto in chiusura partita FT10", dialogs::vbOK);
+    SALVAregistrazione(*arc, s);
+    EXPECT_EQ(valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(), "0.0");
+    EXPECT_EQ(valore("SELECT CAST(DIFFERENZA AS TEXT) FROM vlm_01t").toString(), "0.0");
+    EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "C");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+TEST_F(Partite, TheReferenceCheckTellsWhatIsLeftOfTheDocument) {
+    struct Caso {
+        const char* nome;
+        const char* riferimento;
+        const char* caption;
+        const char* conto;
+        bool fattura;
+        bool modifica;
+        const char* messaggio; // nullptr: no message
+        const char* risultato;
+        const char* residuo;   // nullptr: none proposed
+        bool cercato;
+    };
+    const Caso casi[] = {
+        {"empty reference", "", "Cliente", "C1", false, false, nullptr, "", nullptr, false},
+        {"reference 0", "0", "Cliente", "C1", false, false, nullptr, "0", nullptr, false},
+        {"sub-account row", "FT10", "Sottoconto", "S1", false, false, nullptr, "FT10", nullptr, false},
+        {"entry being changed", "FT10", "Cliente", "C1", false, true, nullptr, "FT10", nullptr, false},
+        {"open invoice", "FT10", "Cliente", "C1", false, false, nullptr, "FT10", "100", true},
+        {"label still Conto reads as a customer", "FT10", "Conto", "C1", false, false, nullptr, "FT10", "100", true},
+        {"another account", "FT10", "Cliente", "C2", false, false, "Attenzione: Documento non registrato.", "FT10", nullptr,
+         true},
+        {"another account, invoice causal", "FT10", "Cliente", "C2", true, false, nullptr, "FT10", nullptr, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.messaggio)
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        const ControlloDocumento r = CONTROLLAdocumento(*arc, QString::fromLatin1(c.riferimento), QString::fromLatin1(c.caption),
+                                                        QString::fromLatin1(c.conto), c.fattura, c.modifica);
+        EXPECT_EQ(r.risultato, QString::fromLatin1(c.riferimento).isEmpty() ? QString() : QString::fromLatin1(c.risultato));
+        EXPECT_EQ(r.cercato, c.cercato);
+        EXPECT_EQ(r.residuo.has_value(), c.residuo != nullptr);
+        if (c.residuo && r.residuo) {
+            EXPECT_EQ(importoSemplice(*r.residuo), QString::fromLatin1(c.residuo));
+            EXPECT_EQ(r.tipo, "VF");
+            EXPECT_EQ(r.operazione, 500);
+            EXPECT_EQ(r.data, QDate(2024, 5, 2));
+            EXPECT_EQ(r.fuoco, ControlloDocumento::Fuoco::DataDocumento);
+        }
+    }
+}
+
+TEST_F(Partite, APaidOrClosedDocumentIsRefused) {
+    // Paid with 30 and 70 by movements that did not close it: closed now, with its header.
+    for (const auto& [op, importo] : {std::pair{301, 30}, std::pair{302, 70}}) {
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DOCUMENTO) "
+                                    "VALUES (?, 1, 'C', 'C1', 'A', ?, 'FT10'), (?, 2, 'O', 'S4', 'D', ?, '')"),
+                     {op, importo, op, importo});
+    }
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = 100, SALDO = 0 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'S4'"));
+    dlg->expectMsgBox("Attenzione: Documento già chiuso.", dialogs::vbOK);
+    ControlloDocumento r = CONTROLLAdocumento(*arc, QStringLiteral("FT10"), QStringLiteral("Cliente"), QStringLiteral("C1"),
+                                              false, false);
+    EXPECT_EQ(r.risultato, "");
+    EXPECT_EQ(importoSemplice(*r.residuo), "0");
+    EXPECT_EQ(r.fuoco, ControlloDocumento::Fuoco::Riferimento);
+    EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "C");
+    EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01m WHERE OPERAZIONE = 300 AND NUMRIGA = 1").toString(), "C");
+    // Once closed, it is refused before anything is summed.
+    dlg->expectMsgBox("Attenzione: Documento già chiuso.", dialogs::vbOK);
+    r = CONTROLLAdocumento(*arc, QStringLiteral("FT10"), QStringLiteral("Cliente"), QStringLiteral("C1"), false, false);
+    EXPECT_EQ(r.risultato, "FT10");
+    EXPECT_FALSE(r.residuo);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
+}
+
+} // namespace

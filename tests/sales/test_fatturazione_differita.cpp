@@ -1,0 +1,265 @@
+// Deferred invoicing without its window: delivery notes written as the sales window writes
+// them, then selected, invoiced, posted and checked against the archive.
+#include "platform/context.h"
+#include "posting/annulla_operazione.h"
+#include "posting/verifica_archivio.h"
+#include "sales/documento_vendita.h"
+#include "sales/fatturazione_differita.h"
+#include "sales/righe_vendita.h"
+#include "sales/salva_vendita.h"
+#include "support/archivio_documenti.h"
+#include "support/verifica_prova.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::testing {
+namespace {
+
+using sales::NotaDifferita;
+using vb::Currency;
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+class Differita : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        ctx().DATAlavoro = QDate(2024, 3, 31);
+        ctx().DEPOSITOprincipale = S("DP");
+        ctx().UTENTEabilitatomodifiche = true;
+        db().execute(S("UPDATE vlm_ditt SET PAGASTANDARD = 'RB'"));
+    }
+
+    struct Riga {
+        const char* codice;
+        int qua;
+        const char* prezzo;
+    };
+    // A delivery note as the sales window makes it: header, rows with their stock, its number
+    // and the mark that it is to be invoiced. Returns its operation number.
+    qint64 nota(const QString& cliente, int numero, const QDate& data, const std::vector<Riga>& righe,
+                const QString& paga = S("CO")) {
+        sales::Documento d = sales::Documento::perProgramma(S("VENDITE_B"), S("VF"), S("vlm_01tb"), S("vlm_01cb"), {});
+        const sales::EsitoNuovo e = sales::NUOVOdocumento(db(), d, sales::NuovoDocumento{cliente, data});
+        EXPECT_TRUE(e.creato);
+        d.operazione = e.operazione;
+        int numeroRiga = 0;
+        sales::TotaliVendita totali;
+        for (const Riga& r : righe) {
+            sales::RigaVendita v;
+            v.TXTCODART = QLatin1String(r.codice);
+            v.TXTQUA = QString::number(r.qua);
+            v.txtpre = QLatin1String(r.prezzo);
+            v.TXTSCO1 = v.TXTSCO2 = v.TXTSCO3 = v.TXTSCO4 = S("0");
+            v.Txtiva = valore(S("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {QLatin1String(r.codice)}).toString();
+            v.txtCODcli = cliente;
+            sales::StatoRighe s;
+            sales::SCRIVEriga(db(), d, s, v, S("F9"), S("VE"), {}, numeroRiga, totali);
+        }
+        // Its number, as the numbering gives it.
+        db().execute(S("UPDATE vlm_01tb SET BOLLA = ?, DATABOLLA = ?, SEZIONALEBOLLA = '1', TESTFATT = 'S', CODPAGA = ? "
+                       "WHERE OPERAZIONE = ?"),
+                     {QString::number(numero), data, paga, d.operazione});
+        return d.operazione;
+    }
+
+    sales::ParametriFattura parametri(qint64 numero = 11) {
+        sales::ParametriFattura p;
+        p.sezione = 1;
+        p.numero = numero;
+        p.data = QDate(2024, 3, 31);
+        return p;
+    }
+    sales::EsitoDifferita esegui(const sales::FiltroDifferita& f = {}, qint64 numero = 11) {
+        return sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), f), parametri(numero));
+    }
+    QStringList righeFattura(qint64 op) {
+        QStringList out;
+        db::Recordset r = db().openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"),
+                                             {op});
+        for (; !r.EOF_(); r.MoveNext())
+            out << r[S("NUMRIG")].str() + S(" ") + r[S("CODICE")].str() + S("|") + r[S("DESCRIZ")].str() + S("|") +
+                       vb::Format(r[S("QUA")].cur(), QString()) + S("|") + r[S("OPEFATDIF")].str();
+        return out;
+    }
+    qint64 fatturaDi(qint64 ddt) { return valore(S("SELECT OPEFATDIF FROM vlm_01tb WHERE OPERAZIONE = ?"), {ddt}).toLongLong(); }
+};
+
+TEST_F(Differita, EachCustomersNotesBecomeOnePostedInvoiceAndTheCounterFollows) {
+    const auto base = posting::verifica::riferimento(db());
+    const Currency saldoRossi = importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'"));
+    const qint64 a1 = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}, {"CAN1", 3, "2,5"}});
+    const qint64 b1 = nota(S("BIANCHI"), 7, QDate(2024, 3, 6), {{"LIB1", 1, "10"}});
+    const qint64 a2 = nota(S("ROSSI"), 8, QDate(2024, 3, 7), {{"CAN1", 4, "2,5"}});
+    const Currency giacenza = importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"));
+
+    const std::vector<NotaDifferita> note = sales::SELEZIONAddt(db(), {});
+    ASSERT_EQ(note.size(), 3u);
+    EXPECT_EQ(note[0].clifor, S("BIANCHI"));
+    const sales::EsitoDifferita r = sales::EMETTEfatture(db(), note, parametri());
+    EXPECT_EQ(r.fatture, 2);
+    EXPECT_EQ(r.ultimoNumero, 12);
+    EXPECT_FALSE(r.interrotta);
+
+    const qint64 fb = fatturaDi(b1), fr = fatturaDi(a1);
+    EXPECT_EQ(fatturaDi(a2), fr);
+    EXPECT_NE(fb, fr);
+    EXPECT_EQ(valore(S("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {fb}).toString(), S("11"));
+    EXPECT_EQ(valore(S("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {fr}).toString(), S("12"));
+    EXPECT_EQ(valore(S("SELECT SEZIONALE || '|' || DATAFAT || '|' || CODPAGA || '|' || CLIFOR FROM vlm_01t "
+                       "WHERE OPERAZIONE = ?"),
+                     {fr})
+                  .toString(),
+              S("1|2024-03-31|CO|ROSSI"));
+    // Reference rows, the notes' rows behind them, numbered on through the notes.
+    EXPECT_EQ(righeFattura(fr), QStringList({S("1 |Riferimento DDT 6 del 05/03/2024|1|0"),
+                                             S("2 LIB1||2|") + QString::number(fr),
+                                             S("3 CAN1||3|") + QString::number(fr),
+                                             S("4 |Riferimento DDT 8 del 07/03/2024|1|0"),
+                                             S("5 CAN1||4|") + QString::number(fr)}));
+    for (qint64 n : {a1, b1, a2})
+        EXPECT_EQ(valore(S("SELECT TESTFATT FROM vlm_01tb WHERE OPERAZIONE = ?"), {n}).toString(), S("N"));
+    // 2 x 10 + 7 x 2,50 with VAT in the prices: the customer owes 37,50 more, posted once.
+    EXPECT_EQ(importo(S("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {fr}), eur("37.50"));
+    EXPECT_EQ(importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'")), saldoRossi + eur("37.50"));
+    EXPECT_EQ(importo(S("SELECT TOTIMP1 + TOTIVA1 + TOTIMP2 + TOTIVA2 FROM vlm_01i WHERE OPERMAGA = ?"), {fr}),
+              eur("37.50"));
+    // The goods left the store once, with the notes.
+    EXPECT_EQ(importo(S("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'")), giacenza);
+    EXPECT_EQ(valore(S("SELECT ft1 FROM vlm_ditt")).toInt(), 12);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    // A second run finds nothing; deleting an invoice gives its notes back to the next run.
+    EXPECT_TRUE(sales::SELEZIONAddt(db(), {}).empty());
+    posting::OperazioneDaEliminare o;
+    o.programma = S("VENDITE_F");
+    o.operazione = fr;
+    o.tipo = S("VF");
+    dlg->expectMsgBox(S("Sicuri di eliminare"), dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
+    EXPECT_EQ(sales::SELEZIONAddt(db(), {}).size(), 2u);
+    EXPECT_EQ(importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'")), saldoRossi);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+TEST_F(Differita, SelectionAndGroupingFollowCustomerPaymentVatDatesAndNumbers) {
+    nota(S("ROSSI"), 5, QDate(2024, 3, 1), {{"LIB1", 1, "10"}}, S("co"));
+    nota(S("ROSSI"), 10, QDate(2024, 3, 2), {{"LIB1", 1, "10"}}, S("CO"));
+    nota(S("ROSSI"), 50, QDate(2024, 3, 3), {{"LIB1", 1, "10"}}, S("RB"));
+    nota(S("ROSSI"), 3, QDate(2024, 3, 4), {{"LIB1", 1, "10"}}, S("CO"));
+    db().execute(S("UPDATE vlm_01tb SET CODIVA = 'ES' WHERE BOLLA = '3'"));
+    nota(S("BIANCHI"), 7, QDate(2024, 3, 4), {{"LIB1", 1, "10"}}, QString());
+    db().execute(S("UPDATE vlm_01tb SET CODPAGA = NULL WHERE BOLLA = '7'"));
+    nota(S("BIANCHI"), 8, QDate(2024, 3, 5), {{"LIB1", 1, "10"}}, QString());
+
+    auto bolle = [&](const sales::FiltroDifferita& f) {
+        QStringList out;
+        for (const auto& g : sales::raggruppaNote(sales::SELEZIONAddt(db(), f))) {
+            QStringList b;
+            for (const NotaDifferita& n : g) b << n.bolla;
+            out << b.join(u'+');
+        }
+        return out.join(S(" / "));
+    };
+    struct Caso {
+        const char* nome;
+        sales::FiltroDifferita f;
+        const char* atteso; // the invoices, each with its notes
+    } casi[] = {
+        {"all: payment case ignored, Null and empty payment alike, another VAT code apart", {}, "7+8 / 5+10 / 3 / 50"},
+        {"one customer", {S("BIANCHI")}, "7+8"},
+        {"a customer no note has", {S("VERDI")}, ""},
+        {"numbers from 5 on, as numbers", {{}, {}, {}, S("5"), {}}, "7+8 / 5+10 / 50"},
+        {"numbers 1 to 9", {{}, {}, {}, S("1"), S("9")}, "7+8 / 5 / 3"},
+        {"a period", {{}, QDate(2024, 3, 2), QDate(2024, 3, 4)}, "7 / 10 / 3 / 50"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(bolle(c.f), QLatin1String(c.atteso)) << c.nome;
+
+    // Delivery notes already invoiced, not to be invoiced, or without a number stay out.
+    db().execute(S("UPDATE vlm_01tb SET FAT = '4' WHERE BOLLA = '50'"));
+    db().execute(S("UPDATE vlm_01tb SET TESTFATT = 'N' WHERE BOLLA = '3'"));
+    db().execute(S("UPDATE vlm_01tb SET BOLLA = '0' WHERE BOLLA = '8'"));
+    EXPECT_EQ(bolle({}), S("7 / 5+10"));
+}
+
+TEST_F(Differita, OpenNotesAreLeftOutAndUsedNumbersStopTheRun) {
+    const auto base = posting::verifica::riferimento(db());
+    const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
+    const qint64 b = nota(S("ROSSI"), 7, QDate(2024, 3, 6), {{"LIB1", 1, "10"}});
+    const qint64 c = nota(S("BIANCHI"), 8, QDate(2024, 3, 6), {{"LIB1", 1, "10"}});
+    db().execute(S("UPDATE vlm_01tb SET STATUS = 1, STATUS_UTENTE = 'LUCIA' WHERE OPERAZIONE = ?"), {b});
+    db().execute(S("UPDATE vlm_ditt SET ft1 = 20"));
+
+    sales::EsitoDifferita r = esegui();
+    EXPECT_EQ(r.fatture, 2);
+    ASSERT_EQ(r.aperte.size(), 1u);
+    EXPECT_EQ(r.aperte[0].operazione, b);
+    EXPECT_EQ(sales::messaggioAperte(r.aperte),
+              S("Attenzione: i seguenti DDT sono aperti in un'altra postazione e non sono stati fatturati:\n"
+                "DDT n. 7 del 06/03/2024 cliente ROSSI (aperto da LUCIA)"));
+    EXPECT_NE(fatturaDi(a), 0);
+    EXPECT_NE(fatturaDi(c), 0);
+    EXPECT_EQ(fatturaDi(b), 0);
+    // The counter is never pulled back by lower numbers.
+    EXPECT_EQ(valore(S("SELECT ft1 FROM vlm_ditt")).toInt(), 20);
+
+    // Once free, the note is invoiced; a number already given stops the run with nothing written.
+    db().execute(S("UPDATE vlm_01tb SET STATUS = 0 WHERE OPERAZIONE = ?"), {b});
+    const QStringList prima = movimenti(fatturaDi(a));
+    dlg->expectMsgBox(S("Attenzione: la fattura numero 11 del sezionale 1 esiste già: fatturazione interrotta."),
+                      dialogs::vbOK);
+    r = esegui({}, 11);
+    EXPECT_TRUE(r.interrotta);
+    EXPECT_EQ(r.fatture, 0);
+    EXPECT_EQ(fatturaDi(b), 0);
+    r = esegui({}, 21);
+    EXPECT_EQ(r.fatture, 1);
+    EXPECT_EQ(valore(S("SELECT ft1 FROM vlm_ditt")).toInt(), 21);
+    EXPECT_EQ(movimenti(fatturaDi(a)), prima);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) {
+    const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
+    // A payment taken at delivery, on the cash account, and its customer line.
+    db().execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                   "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (130, 1, ?, 'VF', 'O', '0101', 'D', 5, 'P', 'S', '2024-03-05'), "
+                   "(130, 2, ?, 'VF', 'C', 'ROSSI', 'A', 5, 'R', 'S', '2024-03-05')"),
+                 {a, a});
+    db().execute(S("UPDATE vlm_cl SET SALDOAVERE = SALDOAVERE + 5, SALDO = SALDO - 5 WHERE CODICE = 'ROSSI'"));
+    db().execute(S("UPDATE vlm_con SET SALDODARE = SALDODARE + 5, SALDO = SALDO + 5 WHERE CODICE = '0101'"));
+    const auto base = posting::verifica::riferimento(db());
+
+    sales::FatturaEmessa emessa;
+    sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), {}), parametri(), {},
+                         [&](const sales::FatturaEmessa& e) { emessa = e; });
+    ASSERT_TRUE(emessa.emessa);
+    EXPECT_EQ(emessa.incassato, eur("5"));
+    EXPECT_EQ(sales::riepilogoFattura(emessa.incassato), S("-?O000000005,00"));
+    // The invoice's entry first, then the note's lines, the customer's one hidden.
+    db::Recordset m = db().openRecordset(S("SELECT OPERAZIONE, NUMRIGA, CONTO, EXOPERMOMA, DAVISUALIZZARE FROM vlm_01m "
+                                           "WHERE OPERMOMA = ? AND EXOPERMOMA <> 0 ORDER BY NUMRIGA"),
+                                         {emessa.operazione});
+    QStringList spostate;
+    for (; !m.EOF_(); m.MoveNext())
+        spostate << m[S("NUMRIGA")].str() + S(" ") + m[S("CONTO")].str() + S(" ") + m[S("EXOPERMOMA")].str() + S(" ") +
+                        m[S("DAVISUALIZZARE")].str();
+    EXPECT_EQ(spostate, QStringList({S("4 0101 ") + QString::number(a) + S(" S"), S("5 ROSSI ") + QString::number(a) + S(" N")}));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    struct Caso {
+        const char* data;
+        const char* seconda;
+        bool ok;
+    } casi[] = {{"  /  /    ", "", true},         {"31/12/2000", "", false},       {"01/01/2001", "", true},
+                {"15/05/2013", "14/05/2013", false}, {"15/05/2013", "15/05/2013", true}, {"32/01/2013", "", false},
+                {"15/05/2013", "  /  /    ", true}};
+    for (const Caso& k : casi)
+        EXPECT_EQ(sales::CONTROLLAdate(QLatin1String(k.data), QLatin1String(k.seconda)), k.ok) << k.data << " " << k.seconda;
+}
+
+} // namespace
+} // namespace velmo::testing
