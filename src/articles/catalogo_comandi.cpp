@@ -2,6 +2,7 @@
 
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
+#include "articles/catalogo_varia.h"
 #include "articles/frmVarList.h"
 #include "articles/integra_catalogo.h"
 #include "articles/selezione_articoli.h"
@@ -71,6 +72,8 @@ void registraCatalogo(app::CommandRegistry& r) {
     destinatariSelezione().variazioneListini = [](db::Recordset rs) { varlist().A_RS = std::move(rs); };
     r.addProcedure(s("AGGIORNAcatalogoNEW"),
                    [](const app::Richiesta&) { conMessaggio([] { AGGIORNAcatalogoNEW(avanzamentoVisibile()); }); });
+    r.addProcedure(s("CREAvaria.CREAcatalogovaria"),
+                   [](const app::Richiesta&) { conMessaggio([] { CREAcatalogovaria(avanzamentoVisibile()); }); });
     r.addProcedure(s("integra_catalogo"),
                    [](const app::Richiesta&) { conMessaggio([] { integra_catalogo(avanzamentoVisibile()); }); });
 }

@@ -18,6 +18,7 @@ struct InstallationSettings {
     QString passwordCataloghi = QStringLiteral("HSJB.NFBA"); // book catalogues
     QString passwordImmagini = QStringLiteral("BRISOLEN");   // picture database
     QString passwordSupervisore;                             // initial password of the built-in supervisor
+    QString chiaveTitoliCatalogo = QStringLiteral("-17");    // the key the catalogues' titles are scrambled with
 
     // The password of a kind of database (Adoptions and Varia use the catalogues' password).
     QString databasePassword(schema::DbKind kind) const;

@@ -5,6 +5,7 @@
 
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
+#include "articles/catalogo_varia.h"
 #include "articles/integra_catalogo.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
@@ -312,6 +313,72 @@ TEST_F(SupplementoTest, IntoTheCatalogueANewTitleIsStoredScrambledWithItsPublish
                   .toString(),
               QStringLiteral("42,43"));
     cat->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST(RigaVaria, EachFieldIsCutAsTheListingAsks) {
+    // Fields: author, title, volume, publisher, four unused, price, house code, barcode.
+    auto riga = [](const QStringList& f) { return QStringLiteral("\"") + f.join(QStringLiteral("\",\"")) + QStringLiteral("\",\"fine"); };
+    const QString campo1 = QStringLiteral("ROSSI MARIOXYZ");                 // 14: minus 3 -> 11
+    const QString titolo = QString(60, u'T');                              // minus 2 -> 58 -> 55
+    const auto v = tagliaRigaVaria(riga({campo1, titolo, QStringLiteral("VOL1XYZ"), QStringLiteral("EDITRICE ABCXYZ"), {}, {},
+                                         {}, {}, QStringLiteral("12,50"), QStringLiteral("#CASA1234XYZ"),
+                                         QStringLiteral("9788800000011")}));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->autore, QStringLiteral("ROSSI MARIO"));
+    EXPECT_EQ(v->titolo.size(), 55);
+    EXPECT_EQ(v->volume, QStringLiteral("VOL1"));
+    EXPECT_EQ(v->editore, QStringLiteral("EDITRICE ABC"));
+    EXPECT_EQ(v->prezzo, QStringLiteral("12,50"));       // a number as a whole stays whole
+    EXPECT_EQ(v->codicecasa, QStringLiteral("CASA1234"));
+    EXPECT_EQ(v->bc, QStringLiteral("9788800000011"));
+    const auto w = tagliaRigaVaria(riga({campo1, titolo, QStringLiteral("VOL1XYZ"), QStringLiteral("EDITRICE ABCXYZ"), {}, {},
+                                         {}, {}, QStringLiteral("12,50E"), QStringLiteral("#CASA1234XYZ"), {}}));
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->prezzo, QStringLiteral("12,50"));       // not a number: its last character goes
+    // Too few fields, or a field too short for its cut: no title.
+    EXPECT_FALSE(tagliaRigaVaria(QStringLiteral("\"solo\",\"due\"")).has_value());
+    EXPECT_FALSE(tagliaRigaVaria(riga({QStringLiteral("AB"), titolo, QStringLiteral("VOL1XYZ"), QStringLiteral("EDXYZ"), {}, {},
+                                       {}, {}, QStringLiteral("1"), QStringLiteral("#C12XYZ"), {}}))
+                     .has_value());
+}
+
+TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhole) {
+    const QString varia = kDati + QStringLiteral("\\CATALOGO_VARIA.MDB");
+    db::DatabasePtr vecchio = schema::createDatabase(varia, schema::DbKind::Varia, passwordCatalogo());
+    vecchio->execute(QStringLiteral("INSERT INTO vlm_cat (BC, TITOLO) VALUES ('OLD', 'X')"));
+    vecchio->close();
+    db::OpenOptions o;
+    o.create = true;
+    db::DatabasePtr elenco = db::Database::open(QStringLiteral("C:\\AA.MDB"), o);
+    elenco->execute(QStringLiteral("CREATE TABLE DOSVANAG (CAMPO1 TEXT)"));
+    const QString buona = QStringLiteral(
+        "\"VERDIXYZ\",\"UN LIBROXY\",\"V1XYZ\",\"EDXYZ\",\"\",\"\",\"\",\"\",\"9,90\",\"#C1XYZ\",\"978000\",\"altro");
+    QString seconda = buona;
+    seconda.replace(QStringLiteral("978000"), QStringLiteral("978001"));
+    // A good line, one that cannot be cut, another good one, and the first again (same barcode).
+    elenco->execute(QStringLiteral("INSERT INTO DOSVANAG VALUES (?), ('riga rotta'), (?), (?)"), {buona, seconda, buona});
+    elenco->close();
+    const EsitoCatalogo e = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, {});
+    EXPECT_EQ(e.aggiunti, 2);
+    EXPECT_EQ(e.saltati, 2);
+    db::DatabasePtr d = apriCatalogo(varia, schema::DbKind::Varia, passwordCatalogo());
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT GROUP_CONCAT(CODICE_FORNITORE || ':' || AUTORE || ':' || PREZZO, ' ') FROM vlm_cat"))
+                  .toString(),
+              QStringLiteral("1:VERDI:9.9 2:VERDI:9.9"));
+    EXPECT_EQ(titoloLeggibile(d->scalar(QStringLiteral("SELECT TITOLO FROM vlm_cat LIMIT 1")).toString()),
+              QStringLiteral("UN LIBRO"));
+    d->close();
+    EXPECT_FALSE(files::fileExists(varia + QStringLiteral(".nuovo")));
+    // A cancelled rebuild leaves the catalogue as it was.
+    const EsitoCatalogo a = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, [](const QString&, qint64 p, qint64) { return p < 1; });
+    EXPECT_TRUE(a.annullato);
+    d = apriCatalogo(varia, schema::DbKind::Varia, passwordCatalogo());
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_cat")).toInt(), 2);
+    d->close();
 }
 
 } // namespace
