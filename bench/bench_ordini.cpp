@@ -6,15 +6,35 @@
 //  - BM_F9RigaLista: F9 pressed in the order-entry window's list on a row with a quantity typed,
 //    timed from the key until the line is written and the panel cleared ("mediana_ms").
 //
+//  - BM_CaricoOrdine200: a supplier order of 200 lines received into a delivery note, as the
+//    receipt dialog does it: the open lines listed, each loaded as a purchase row with its order
+//    line settled, the purchase's totals rebuilt, one transaction ("mediana_ms").
+//
+//  - BM_RicalcoloPrenotazioni: every article's booked counter rebuilt from its booking rows, as
+//    "Ricalcola prenotazioni" runs it ("totale_ms").
+//
+//  - BM_AnteprimaOrdine1000: the preview of a supplier order of 1 000 lines from the order report
+//    window: the order print run that draws every page before the preview shows the first
+//    ("mediana_ms"; the list's own loading as "caricamento_ms").
+//
 //   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
+#include "bookings/ricalcolo_prenotazioni.h"
+#include "orders/carico_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
+#include "orders/frmStaord.h"
+#include "printing/stampa_ordini.h"
 #include "orders/orders.h"
 #include "orders/ricalcolo_ordini.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/printer_run.h"
+#include "posting/nuovo_record_maga.h"
+#include "purchases/acquisizione_ordini.h"
+#include "purchases/contabilita_acquisto.h"
+#include "purchases/righe_acquisto.h"
 #include "support.h"
 #include "util/commands.h"
 
@@ -144,10 +164,128 @@ void BM_F9RigaLista(benchmark::State& state) {
     f.Unload();
 }
 
+void BM_CaricoOrdine200(benchmark::State& state) {
+    Ordini& a = ordini();
+    // The supplier's 200 open lines: articles of F1, two copies each.
+    a.db->execute(QStringLiteral("DELETE FROM vlm_ord"));
+    a.db->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                                 "SELECT CODICE, 'F1', 'DP', 2, 0, 7.5, 0 FROM vlm_art WHERE CODICEFO = 'F1' "
+                                 "ORDER BY CODICE LIMIT 200"));
+    qint64 operazione = 900000;
+    std::vector<double> tempi;
+    int righe = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.db->execute(QStringLiteral("UPDATE vlm_ord SET QUANT = 2 WHERE FORNIT = 'F1'"));
+        purchases::DocumentoAcquisto d;
+        d.tabelle = {QStringLiteral("ACQUISTI"), QStringLiteral("AM"), QStringLiteral("vlm_01tb")};
+        d.operazione = ++operazione;
+        d.DATAoper = QDate(2024, 3, 15);
+        QString menu = QStringLiteral("ACQUISTI");
+        posting::NUOVOrecordmaga(QString::number(d.operazione), QStringLiteral("AM"), menu, 0, QStringLiteral("F1"),
+                                 QString::number(d.operazione), QStringLiteral("22"), {}, QStringLiteral("vlm_01tb"),
+                                 d.DATAoper);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        db::Transaction t(*a.db);
+        db::Recordset aperti = purchases::ordiniAperti(*a.db, QStringLiteral("F1"));
+        const QList<orders::RigaOrdine> lista =
+            orders::righeOrdini(*a.db, aperti, QStringLiteral("F1"), d.DATAoper, vb::Currency());
+        int numrig = 0;
+        bool ok = lista.size() == 200;
+        for (const orders::RigaOrdine& r : lista) {
+            orders::EditorCarico e;
+            e.TXTCODART = r.c[orders::colCodart];
+            e.txtdes = r.c[orders::colDescrizione];
+            e.TXTQUA = r.c[orders::colOrdinato];
+            e.TXTQUACOLLI = QStringLiteral("1");
+            e.txtpre = r.c[orders::colPrezzo];
+            e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+            e.TXTCODIVA = e.txtiva = r.c[orders::colCodiva];
+            e.TXTFOR = r.c[orders::colCodicefo];
+            const orders::ChiaveOrdine k{r.id, r.tag, QStringLiteral("F1")};
+            const vb::Currency q = vb::Currency::parse(e.TXTQUA);
+            const orders::SaldoOrdine saldo = orders::chiedeSaldo(*a.db, k, q);
+            if (!orders::SCRIVEriga(*a.db, d, e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("F1"), numrig)) {
+                ok = false;
+                break;
+            }
+            orders::saldaOrdine(*a.db, k, q, saldo);
+        }
+        ok = ok && purchases::RICALCOLAacquisto(*a.db, d.tabelle, d.operazione);
+        t.commit();
+        tempi.push_back(bench::msDa(t0));
+        righe = numrig;
+        if (!ok || a.db->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE FORNIT = 'F1' AND QUANT <> 0")).toInt()) {
+            state.SkipWithError("l'ordine non è stato caricato per intero");
+            break;
+        }
+    }
+    state.counters["righe"] = righe;
+    bench::riporta(state, tempi);
+}
+
+void BM_RicalcoloPrenotazioni(benchmark::State& state) {
+    Ordini& a = ordini();
+    std::vector<double> tempi;
+    int articoli = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.db->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 0"));
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        articoli = bookings::RICALCOLAtutte(*a.db, [](int, int, const QString&, const QString&) { return true; });
+        tempi.push_back(bench::msDa(t0));
+    }
+    state.counters["articoli"] = articoli;
+    state.counters["prenotati"] =
+        a.db->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE PRENOTATO <> 0")).toInt();
+    if (!tempi.empty())
+        state.counters["totale_ms"] = bench::mediana(tempi);
+}
+
+void BM_AnteprimaOrdine1000(benchmark::State& state) {
+    Ordini& a = ordini();
+    a.db->execute(QStringLiteral("DELETE FROM vlm_ord"));
+    a.db->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO, SCO) "
+                                 "SELECT CODICE, 'F1', 'DP', 0, 3, 7.5, 0 FROM vlm_art WHERE CODICEFO = 'F1' "
+                                 "ORDER BY CODICE LIMIT 1000"));
+    orders::frmStaord& f = orders::staord();
+    bench::apriFinestra(f);
+    const auto c0 = std::chrono::steady_clock::now();
+    f.CARICAlista();
+    const double caricamento = bench::msDa(c0);
+    std::vector<double> tempi;
+    int pagine = 0;
+    for (auto _ : state) {
+        printing::PrintRun run;
+        run.A_stavid = QStringLiteral("V");
+        printing::RunScope scope(run);
+        printing::PrintCall c;
+        c.A_MODULO = QStringLiteral("SN");
+        c.A_stavid = QStringLiteral("V");
+        c.RIGHEintestazione = QStringList(22, QStringLiteral("Libreria"));
+        c.A_RS1 = f.RSordini.get();
+        const auto t0 = std::chrono::steady_clock::now();
+        printing::STAMPAordini(c);
+        printing::CHIUDEpagine(run);
+        tempi.push_back(bench::msDa(t0));
+        pagine = run.NUMEROpagine;
+    }
+    state.counters["righe"] = f.lista->rowCount();
+    state.counters["pagine"] = pagine;
+    state.counters["caricamento_ms"] = caricamento;
+    bench::riporta(state, tempi);
+    f.Unload();
+}
+
 } // namespace
 
 BENCHMARK(BM_RicalcoloOrdini)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F9RigaLista)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaricoOrdine200)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RicalcoloPrenotazioni)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnteprimaOrdine1000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

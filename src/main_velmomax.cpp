@@ -1,10 +1,13 @@
 #include "accounting/accounting.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/startup.h"
+#include "fidelity/fidelity.h"
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
 #include "stock/stock.h"
+#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 
 namespace {
@@ -20,7 +23,10 @@ void registraComandi(velmo::app::CommandRegistry& r) {
     velmo::orders::registerFileOrdini();
     velmo::orders::registerOrders(r);
     velmo::stock::registerStock(r);
+    velmo::adoptions::registraScambioAdozioni(r);
     velmo::sales::registerFatturazioneDifferita(r);
+    velmo::fidelity::registerFidelity(r);
+    velmo::reports::registerSospesi(r);
 }
 
 } // namespace

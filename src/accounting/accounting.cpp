@@ -6,6 +6,7 @@
 #include "accounting/frmSchecon.h"
 #include "accounting/frmMastri.h"
 #include "accounting/frmSottoconti.h"
+#include "accounting/registri_fiscali.h"
 #include "accounting/ricalcolo.h"
 #include "platform/printer_run.h"
 #include "registries/servizi.h"
@@ -59,6 +60,7 @@ void registerAccounting(app::CommandRegistry& r) {
         auto arg = [&q](int i) { return i < q.argomenti.size() ? q.argomenti[i] : QVariant(); };
         RICALCOLAcoge(arg(0).toString(), arg(1).toString(), arg(2).toString(), arg(3).toBool(), avanzamentoPrincipale());
     });
+    registraRegistriFiscali(r);
 }
 
 } // namespace velmo::accounting

@@ -11,6 +11,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/archivio_adozioni.h"
 #include "platform/log.h"
 #include "platform/printer.h"
 #include "posting/verifica_anagrafiche.h"
@@ -152,7 +153,7 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
 
     const QString stampante = CMBSTAMPANTE->currentText();
     if (e.fullSignInChecks) {
-        c.ADOZIONIpresenti = files::fileExists(c.PERCORSOdati + QStringLiteral("\\dati\\velmomaxadozioni.mdb"));
+        c.ADOZIONIpresenti = files::fileExists(PERCORSOadozioni());
         QString trovata;
         for (const QString& nomeStampante : print::installedPrinters())
             if (nomeStampante.compare(stampante, Qt::CaseInsensitive) == 0) {

@@ -197,7 +197,7 @@ void frmArticoli::NUOVOarticolo() {
             if (ctx().ADOZIONIpresenti && T.size() == 13 && soloCifre(T) &&
                 MsgBox(QStringLiteral("Si vogliono consultare le adozioni di altre zone ?"),
                        dialogs::vbYesNo | dialogs::vbInformation) == dialogs::vbYes)
-                VEDEadozioni(T, T, false); // the adoptions of that code, other zones included
+                CONSULTAaltreadozioni(T);
             TXTCODICE->selectAll();
             TXTCODICE->setFocus();
             return;

@@ -69,7 +69,7 @@ QString mostraLista(RichiestaLista r) {
         f.ARIPETE_ricerca = *r.ripete;
         f.AAGGIORNARIPETE_ricerca = *r.ripete;
     }
-    f.setWindowTitle(didascalia(r.titolo, righe, r.apertura) + r.codaTitolo);
+    f.setWindowTitle(r.titoloIntero.isEmpty() ? didascalia(r.titolo, righe, r.apertura) + r.codaTitolo : r.titoloIntero);
     f.Show(true);
     const QString risposta = f.CAMPORITORNO;
     f.CODICE_BC.clear();

@@ -30,6 +30,7 @@ struct RichiestaLista {
     QString titolo;                // "Archivio " + titolo + apertura + "n record selezionat...)"
     QString apertura = QStringLiteral(" (");
     QString codaTitolo;            // text after the closing parenthesis
+    QString titoloIntero;          // when set, the whole caption (no count)
     QString codiceBC;              // "HELP-ADO": the article's barcode
     std::optional<bool> ripete;    // ARIPETE_ricerca and AAGGIORNARIPETE_ricerca when set
     db::DatabasePtr database;      // the company archive when empty

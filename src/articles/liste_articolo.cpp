@@ -214,4 +214,27 @@ std::optional<QString> ARTICOLIcompatibili(const QString& codice, const QString&
     }
 }
 
+void CONSULTAaltreadozioni(const QString& codice) {
+    if (!ctx().DBazienda || !ctx().DBazienda->isOpen())
+        throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio non aperto."));
+    RichiestaLista r;
+    r.NOMEFORM = QStringLiteral("HELP-ADO");
+    r.database = ctx().DBazienda;
+    r.intestazioni = QStringLiteral("Codice|Scuola|Libreria|Cl|Sezioni|N|P|C");
+    r.larghezze = {0, 45, 50, 3, 25, 2, 2, 2, 0};
+    r.campi = QStringLiteral("Codice|istituto|corso|classe|s1|s2|s3|s4|s5|s6|s7|s8|s9|s10|"
+                             "s11|s12|s13|s14|s15|s16|s17|s18|s19|NUOVAADO|INPOSSESSO|CONSIGLIAT|codiceisti");
+    r.campoRitorno = QStringLiteral("CODICE");
+    // The other shops' adoptions of the code follow the archive's own.
+    r.codiceBC = codice;
+    r.titoloIntero = QStringLiteral("Archivio ") + QStringLiteral("Adozioni altre zone relative al codice ") + codice;
+    r.sql = query(r.campi,
+                  QStringLiteral(" (VLM_ART INNER JOIN VLM_RAD ON VLM_ART.CODICE = VLM_RAD.CODICELIB) "
+                                 "INNER JOIN VLM_SC ON VLM_RAD.SCUOLA = VLM_SC.CODICEISTI "),
+                  QStringLiteral(" where  VLM_ART.CODICE  = ?"));
+    r.parametri = {codice};
+    r.righe = contaRighe(*ctx().DBazienda, r.sql, r.parametri);
+    mostraLista(std::move(r));
+}
+
 } // namespace velmo::articles

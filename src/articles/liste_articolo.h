@@ -17,6 +17,9 @@ std::optional<qint64> VEDEprenotazioni(const QString& codice, const QString& mod
 // The schools and classes that adopt the article (consultation only), from the previous year's
 // archive with `annoPrecedente`; `barcode` lets the list add the adoptions of other zones.
 QString VEDEadozioni(const QString& codice, const QString& barcode, bool annoPrecedente);
+// Where a title (a barcode) is adopted: the archive's own adoptions, then those of the other
+// shops gathered by the adoption import; the list opens also when the archive has none.
+void CONSULTAaltreadozioni(const QString& codice);
 
 // The variant key (NUMPER) chosen among the variants ("A", "V"), issues ("E") or batches ("L")
 // of the article; empty when nothing was chosen or found. Another type:

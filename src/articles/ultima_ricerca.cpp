@@ -15,7 +15,7 @@ QString fileRicerca(bool elenchi) {
     const QString nome = ctx().UTENTEcorrente + (elenchi ? QStringLiteral("art_elenc") : QStringLiteral("art_ricer"));
     if (!files::isPlainName(nome))
         return {};
-    return files::joinWin(lookup::cartellaCorrente(), nome);
+    return files::joinWin(elenchi ? lookup::cartellaElenchi() : lookup::cartellaCorrente(), nome);
 }
 
 void MEMORIZZAricerca(const QString& criterio, const QString& valore, bool elenchi) {

@@ -1,7 +1,7 @@
 #pragma once
 // The last article search of each user: one line "criterion-_value" in the user's file
-// "<user>art_ricer" (article lists) or "<user>art_elenc" (adoption lists), in the program's
-// current folder.
+// "<user>art_ricer" (article lists), in the program's current folder, or "<user>art_elenc"
+// (adoption lists), in the company's temp folder.
 #include <QString>
 
 namespace velmo::articles {

@@ -4,6 +4,7 @@
 #include "bookings/frmVenprenot.h"
 
 #include "articles/codice_articolo.h"
+#include "articles/liste_articolo.h"
 #include "bookings/prenot_articolo.h"
 #include "bookings/prenot_lista.h"
 #include "bookings/prenot_operazione.h"
@@ -14,6 +15,8 @@
 #include "posting/articolo_vendita.h"
 #include "posting/riga_vendita.h"
 #include "util/module1.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -182,7 +185,15 @@ void frmVenprenot::txtcodart_Invio() {
     if (txtcodart->isEnabled())
         txtcodart->setFocus();
     if (trovato.isEmpty()) {
-        MsgBox(s("Attenzione: Codice insesistente."), dialogs::vbOKOnly);
+        // A barcode unknown here may be adopted in other shops' lists.
+        const bool barcode = testo.size() == 13 && std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.isDigit(); });
+        if (barcode && ctx().ADOZIONIpresenti) {
+            if (MsgBox(s("Si vogliono consultare le adozioni di altre zone ?"), dialogs::vbYesNo | dialogs::vbInformation) ==
+                dialogs::vbYes)
+                articles::CONSULTAaltreadozioni(testo);
+        } else {
+            MsgBox(s("Attenzione: Codice insesistente."), dialogs::vbOKOnly);
+        }
         txtcodart->setFocus();
         return;
     }

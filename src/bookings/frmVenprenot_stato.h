@@ -18,6 +18,7 @@ struct StatoVenprenot {
     // "INPUTLIBERO", "", "XXX", "NOTE", "TEST_NOTE", "NOTE_SALVATE", "STAMPA", "DATISCONTRINO",
     // "VISCONS", "TEMODIFICA", "CORPOSELEZIONATO", "F8ADOZIONI", "F9USATO"
     QString MODOfinestra;
+    QString CONSEGNAscelta;           // the article chosen in today's deliveries (numeric codes only)
     bool OPERAZIONEcaricata = false;  // an operation is shown, its header loaded and locked
     bool OPERAZIONEnuova = false;     // made with F11, waiting for its customer data
     bool OPERAZIONEimportata = false; // made by importing a customer of the previous year

@@ -2,6 +2,8 @@
 // does by page and mode. A key does nothing while its button is disabled (F8 excepted).
 #include "bookings/frmVenprenot.h"
 
+#include "bookings/consegne_odierne.h"
+
 #include "platform/dialogs.h"
 
 #include <QKeyEvent>
@@ -347,6 +349,19 @@ void frmVenprenot::ESEGUEtastoF11() {
         else
             RICERCAarticolo(11);
         return;
+    case 2: {
+        // Today's deliveries of the operation: the view comes back to the payments tab.
+        st.MODOfinestra = QStringLiteral("VISCONS");
+        QString scelto;
+        if (!mostraConsegne(TXTTESTricerca->text(), scelto)) {
+            st.MODOfinestra = QStringLiteral("INPUTLIBERO");
+            azioneNonDisponibile(QStringLiteral("consegne odierne"));
+            return;
+        }
+        st.CONSEGNAscelta = scelto;
+        CMD(11)->setFocus();
+        return;
+    }
     default: return;
     }
 }

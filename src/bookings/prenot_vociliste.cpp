@@ -1,5 +1,7 @@
 #include "bookings/prenot_vociliste.h"
 
+#include "bookings/somme_ordini.h"
+
 #include "articles/contabili.h"
 #include "lookup/sezioni.h"
 #include "platform/context.h"
@@ -93,22 +95,6 @@ QString materia(db::Database& db, const QString& codice) {
     return d.isValid() && !d.isNull() ? d.toString().left(10) : codice;
 }
 
-struct Ordini {
-    Currency primo, secondo;
-};
-Ordini ordini(db::Database& db, const QString& codice, bool soloTrasmessi) {
-    const db::Recordset o = db.openRecordset(
-        s("SELECT COALESCE(SUM(QUANT), 0) AS q1, COALESCE(SUM(QUANTITA), 0) AS q2 FROM vlm_ord WHERE CODICE = ?"), {codice});
-    const Currency q1 = cur(o, "q1"), q2 = cur(o, "q2");
-    return {soloTrasmessi ? q1 : q1 + q2, q1 + q2};
-}
-
-Currency busta(db::Database& db, const QString& codice) {
-    return Currency::fromVariant(db.scalar(
-        s("SELECT COALESCE(SUM(QUA), 0) FROM vlm_01c WHERE CODICE = ? AND STATO = '*' AND TQUA IN ('VP', 'SP')"),
-        {codice}));
-}
-
 QString intero(Currency c) { return vb::Format(c, s("0")); }
 QString data(const db::Recordset& r, const char* n) {
     const db::FieldValue v = r[QLatin1String(n)];
@@ -172,11 +158,11 @@ QList<VoceLista> VOCIadozioni(db::Database& db, const ParametriListe& p, const Q
         const Currency giacenza = cur(rs, "giacenza");
         QString colGiacenza = quantita(giacenza);
         if (p.TIPOvista == QLatin1String("1")) {
-            const Currency b = busta(db, codice);
+            const Currency b = CALCOLAbusta(db, codice);
             colGiacenza = vb::Format(giacenza, s("000")) + s("   ") + vb::Format(b, s("000")) + s("   ") +
                           vb::Format(giacenza - b, s("000"));
         }
-        const Ordini o = ordini(db, codice, p.ORDINIsuggerimentoF8);
+        const TotaliOrdine o = totaliOrdine(db, codice, p.ORDINIsuggerimentoF8);
         const Currency prezzoTenuta = t ? posting::numero(t->prezzo) : Currency();
         const Currency disponibile = articles::CALCOLAdisponibilita(rs);
         const QString casa = txt(rs, "CODICECASA").isEmpty() ? txt(rs, "codice") : txt(rs, "CODICECASA");
@@ -257,7 +243,7 @@ QList<VoceLista> VOCIusato(db::Database& db, const ParametriListe& p, const QLis
                 prezzo = prezzoArt;
             if (sz.obbligatorio)
                 totale += p.PREZZOusatoinlista ? prezzoUsato : prezzoArt;
-            const Ordini o = ordini(db, codice, p.ORDINIsuggerimentoF8);
+            const TotaliOrdine o = totaliOrdine(db, codice, p.ORDINIsuggerimentoF8);
             const bool conTenuta = t && (!t->etichetta.isEmpty() || t->numrig != 0);
             const bool eliminata = t && t->tqua.toUpper() == QLatin1String("RE");
             const QString casa = txt(rs, "CODICECASA").isEmpty() ? txt(rs, "codice") : txt(rs, "CODICECASA");

@@ -11,8 +11,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/jeterror.h"
 #include "posting/accorpa_vendita.h"
 #include "posting/elimina_vendita.h"
+#include "posting/punti_fidelity.h"
 #include "posting/scontrino_cartaceo.h"
 #include "util/commands.h"
 #include "util/module1.h"
@@ -207,7 +209,17 @@ void frmVenbanco::APREfilescontrino() {
 }
 
 void frmVenbanco::aggiungePuntiFidelity() {
-    // Call point: the fidelity points of the group's rows added to st.CARTAfidelity.
+    // The receipt's rows earn the points of the card chosen for the sale; rows of an earlier
+    // receipt already counted are never counted again.
+    if (st.CARTAfidelity.isEmpty() || TXTNUMOPE->text().isEmpty())
+        return;
+    try {
+        posting::FIDELITYaggiunge(*ctx().DBazienda, st.GRUPPOscontrino, TXTNUMOPE->text().toLongLong(), st.CARTAfidelity);
+    } catch (const JetError& e) {
+        MsgBox(QStringLiteral("Attenzione: punti della fidelity card non aggiunti (") + e.description() +
+                   QStringLiteral(")."),
+               dialogs::vbOKOnly);
+    }
 }
 
 void frmVenbanco::mostraDatiScontrino(const QString& gruppo) {

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "util/archivio_adozioni.h"
 #include "util/installation_settings.h"
 #include "util/module1.h"
 #include "util/pwdcripta.h"
@@ -544,8 +545,7 @@ void frmHelpanag::AGGIUNGErigaadozione(const RecordLista& r) {
 }
 
 void frmHelpanag::AGGIUNGEadozionialtrezone() {
-    const QString percorso = (files::appPathWin() + QStringLiteral("\\DATI\\VelmomaxADOZIONI.MDB")).toUpper();
-    if (!files::fileExists(percorso) || CODICEadozioni.isEmpty())
+    if (!files::fileExists(app::PERCORSOadozioni()) || CODICEadozioni.isEmpty())
         return;
     RigaLista sep;
     sep.colonne = {QStringLiteral("ADO-ALTRE"), QString(), QStringLiteral("ADOZIONI ALTRE ZONE")};
@@ -554,10 +554,9 @@ void frmHelpanag::AGGIUNGEadozionialtrezone() {
     sep.tag = QStringLiteral("ADO-ALTRE");
     nuove_.push_back(std::move(sep));
 
-    db::OpenOptions opzioni;
-    opzioni.password = app::installationSettings().passwordArchivi;
-    opzioni.exclusive = ctx().APERTURAesclusiva;
-    db::DatabasePtr ado = db::Database::open(percorso, opzioni);
+    db::DatabasePtr ado = app::apreArchivioAdozioni(false);
+    if (!ado)
+        return;
     db::Recordset rs = ado->openRecordset(QStringLiteral("SELECT * FROM vlm_RADRIE WHERE codice = ?"), {CODICEadozioni});
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString scuola = rs[QStringLiteral("scuola")].str();

@@ -17,7 +17,7 @@ std::optional<QString> fileUtente(const QString& cartella, const QString& nome) 
 }
 
 std::optional<QString> fileIndice(bool elenchi) {
-    return fileUtente(cartellaCorrente(),
+    return fileUtente(elenchi ? cartellaElenchi() : cartellaCorrente(),
                       ctx().UTENTEcorrente + (elenchi ? QStringLiteral("ind_elenc") : QStringLiteral("ind_ricer")));
 }
 
@@ -33,6 +33,13 @@ QString cartellaCorrente() {
     if (!ctx().PERCORSOprogramma.isEmpty())
         return ctx().PERCORSOprogramma;
     return files::appPathWin();
+}
+
+QString cartellaElenchi() {
+    const QString cartella = files::joinWin(ctx().PERCORSOazienda, QStringLiteral("temp"));
+    if (!ctx().PERCORSOazienda.isEmpty() && !files::folderExists(cartella))
+        files::makeFolder(cartella);
+    return cartella;
 }
 
 void MEMORIZZAindicericerca(const QString& posizione, bool elenchi) {

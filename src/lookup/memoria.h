@@ -10,6 +10,10 @@ namespace velmo::lookup {
 // The folder the per-user files without a folder of their own live in (the program's
 // "current folder"): the program folder of the working context, or the executable's.
 QString cartellaCorrente();
+// The folder of the adoption lists' per-user memory files (the last search and the row last
+// chosen in its pick list): the company's "temp" folder, made when missing. Each company keeps
+// its own, whatever folder the process was started from.
+QString cartellaElenchi();
 
 // Last chosen row of the pick list: the position (from 1) written as one line in the
 // user's file "<user>ind_ricer", or "<user>ind_elenc" with `elenchi`.

@@ -30,13 +30,11 @@ bool domanda(const QString& testo, int predefinito) {
     return r == dialogs::vbYes;
 }
 
-// The first order line matching the list line, by rowid; 0 when none.
+// The order line of a list line, while it is still that article's and supplier's; 0 when gone.
 qint64 rigaOrdine(db::Database& db, const ChiaveOrdine& k) {
-    const QVariant id = db.scalar(
-        s("SELECT ROWID FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? AND QUANTITA = ? AND QUANT = ? ORDER BY ROWID "
-          "LIMIT 1"),
-        {k.codice, k.fornitore, numero(k.daOrdinare).toVariant(), numero(k.ordinato).toVariant()});
-    return id.isNull() ? 0 : id.toLongLong();
+    const QVariant id = db.scalar(s("SELECT ROWID FROM vlm_ord WHERE ROWID = ? AND CODICE = ? AND FORNIT = ?"),
+                                  {k.id, k.codice, k.fornitore});
+    return id.isNull() || !id.isValid() ? 0 : id.toLongLong();
 }
 
 } // namespace
@@ -58,6 +56,7 @@ QList<RigaOrdine> righeOrdini(db::Database& db, db::Recordset& o, const QString&
         QStringList& c = r.c;
         const QString codice = testo(o, "ORD_CODICE");
         r.tag = codice;
+        r.id = o[QLatin1String("ORD_ID")].value().toLongLong();
         const QString base = testo(o, "ORD_CODBASE");
         c << codice << (base.isEmpty() ? testo(o, "CODICECASA") : base) << testo(o, "DESCRIZ")
           << cifra(o, "ART_GIACENZA") << cifra(o, "PRENOTATO") << cifra(o, "QUANT") << cifra(o, "QUANTITA") << base
@@ -92,40 +91,55 @@ bool RIORDINAriga(db::Database& db, const ChiaveOrdine& k, Currency quantita) {
     return true;
 }
 
-void AGGIORNAordine(db::Database& db, const ChiaveOrdine& k, Currency caricata) {
+SaldoOrdine chiedeSaldo(db::Database& db, const ChiaveOrdine& k, Currency caricata) {
+    SaldoOrdine saldo;
+    const qint64 id = rigaOrdine(db, k);
+    if (!id)
+        return saldo;
+    saldo.trovata = true;
+    const Currency ordinata = Currency::fromVariant(db.scalar(s("SELECT QUANT FROM vlm_ord WHERE ROWID = ?"), {id}));
+    if (caricata >= ordinata) {
+        saldo.chiude = true;
+        return saldo;
+    }
+    const QString d = testoNumero(ordinata - caricata);
+    const QString nl = s("\r\n");
+    const QString testoDomanda = s("ATTENZIONE: QUANTITA' IN CARICO MINORE DELLA QUANTITA' ORDINATA. ") + nl + nl +
+                                 s("Quantità ordinata        ") + testoNumero(ordinata) + nl +
+                                 s("Quantità caricata        ") + testoNumero(caricata) + nl +
+                                 s("Differenza da riordinare ") + d + nl + nl +
+                                 s("SI VUOLE PROCEDERE CON IL RIORDINO DELLA DIFFERENZA DI ") + d + s(" ? ");
+    if (domanda(testoDomanda, dialogs::vbDefaultButton2)) {
+        saldo.riordino = ordinata - caricata;
+        saldo.chiude = true;
+    } else if (domanda(s("SI VUOLE PROCEDERE AZZERARE LA QUANTITA RIMASTA IN ORDINE (") + d + s(") ? "),
+                       dialogs::vbDefaultButton1)) {
+        saldo.chiude = true;
+    }
+    return saldo;
+}
+
+void saldaOrdine(db::Database& db, const ChiaveOrdine& k, Currency caricata, const SaldoOrdine& saldo) {
+    if (!saldo.trovata)
+        return;
+    db::Transaction t(db);
     const qint64 id = rigaOrdine(db, k);
     if (!id)
         return;
-    const Currency ordinata = Currency::fromVariant(db.scalar(s("SELECT QUANT FROM vlm_ord WHERE ROWID = ?"), {id}));
-    Currency riordino;
-    bool chiude = false;
-    if (caricata < ordinata) {
-        const QString d = testoNumero(ordinata - caricata);
-        const QString nl = s("\r\n");
-        const QString testoDomanda = s("ATTENZIONE: QUANTITA' IN CARICO MINORE DELLA QUANTITA' ORDINATA. ") + nl + nl +
-                                     s("Quantità ordinata        ") + testoNumero(ordinata) + nl +
-                                     s("Quantità caricata        ") + testoNumero(caricata) + nl +
-                                     s("Differenza da riordinare ") + d + nl + nl +
-                                     s("SI VUOLE PROCEDERE CON IL RIORDINO DELLA DIFFERENZA DI ") + d + s(" ? ");
-        if (domanda(testoDomanda, dialogs::vbDefaultButton2)) {
-            riordino = ordinata - caricata;
-            chiude = true;
-        } else if (domanda(s("SI VUOLE PROCEDERE AZZERARE LA QUANTITA RIMASTA IN ORDINE (") + d + s(") ? "),
-                           dialogs::vbDefaultButton1)) {
-            chiude = true;
-        }
-    }
-    // Read again inside the write: what another workstation changed meanwhile is kept.
-    db::Transaction t(db);
-    if (caricata >= ordinata || chiude)
+    // The line is changed from what it holds now: what another workstation did meanwhile stays.
+    if (saldo.chiude)
         db.execute(s("UPDATE vlm_ord SET QUANT = 0 WHERE ROWID = ?"), {id});
     else
         db.execute(s("UPDATE vlm_ord SET QUANT = ROUND(COALESCE(QUANT, 0) - ?, 4) WHERE ROWID = ?"),
                    {caricata.toVariant(), id});
-    if (!riordino.isZero())
+    if (!saldo.riordino.isZero())
         db.execute(s("UPDATE vlm_ord SET QUANTITA = ROUND(COALESCE(QUANTITA, 0) + ?, 4) WHERE ROWID = ?"),
-                   {riordino.toVariant(), id});
+                   {saldo.riordino.toVariant(), id});
     t.commit();
+}
+
+void AGGIORNAordine(db::Database& db, const ChiaveOrdine& k, Currency caricata) {
+    saldaOrdine(db, k, caricata, chiedeSaldo(db, k, caricata));
 }
 
 void CHIUDEordinirimasti(db::Database& db, const QString& fornitore) {
@@ -158,6 +172,8 @@ bool SCRIVEriga(db::Database& db, const purchases::DocumentoAcquisto& d, const E
         r.TXTGEN1 = e.TXTGEN1;
         r.TXTGEN2 = e.TXTGEN2;
     }
+    r.TXTDATArichi = e.TXTDATArichi;
+    r.txtdatsca = e.txtdatsca;
     r.txtdes = e.txtdes;
     r.txtfor = e.TXTFOR;
     r.txtCODcli = fornitoreAcquisto;

@@ -35,6 +35,7 @@ extern const std::array<IntestazioneColonna, NUMEROcolonne> COLONNEordini;
 struct RigaOrdine {
     QStringList c;
     QString tag;
+    qint64 id = 0; // the order line's key
 };
 
 // The lines from the current row of `ordini` (ordiniAperti) to its end. The last purchase
@@ -43,21 +44,30 @@ struct RigaOrdine {
 QList<RigaOrdine> righeOrdini(db::Database& db, db::Recordset& ordini, const QString& fornitoreAcquisto,
                               const QDate& dataAcquisto, vb::Currency scontoFornitore);
 
-// The order line a list line stands for: article, supplier and the two quantities it shows.
+// The order line a list line stands for: its key, with the article and supplier it must still
+// have (a line changed meanwhile to another article or supplier is left alone).
 struct ChiaveOrdine {
+    qint64 id = 0;
     QString codice;
     QString fornitore;
-    QString daOrdinare; // column 6
-    QString ordinato;   // column 5
 };
 
-// F4: the first matching order line goes back to be ordered again (QUANT 0, QUANTITA grown by
-// `quantita`). False when no line matches (nothing written).
+// F4: the order line goes back to be ordered again (QUANT 0, QUANTITA grown by `quantita`).
+// False when the line is gone (nothing written).
 bool RIORDINAriga(db::Database& db, const ChiaveOrdine& k, vb::Currency quantita);
 
-// The first matching order line settled against `caricata` received: a full delivery closes
-// it; a short one asks whether to reorder the difference or else to drop it, and otherwise
-// leaves the difference ordered. No matching line: nothing happens.
+// How the order line is settled against what arrived: a full delivery closes it; for a short
+// one the user chooses to reorder the difference, to drop it, or to leave it ordered.
+struct SaldoOrdine {
+    bool trovata = false;
+    bool chiude = false;
+    vb::Currency riordino;
+};
+// Asks what a short delivery calls for; writes nothing, so that the row and its settlement can
+// then be written together.
+SaldoOrdine chiedeSaldo(db::Database& db, const ChiaveOrdine& k, vb::Currency caricata);
+void saldaOrdine(db::Database& db, const ChiaveOrdine& k, vb::Currency caricata, const SaldoOrdine& saldo);
+// Both steps at once.
 void AGGIORNAordine(db::Database& db, const ChiaveOrdine& k, vb::Currency caricata);
 
 // After the last line: the supplier's order lines still ordered are closed (QUANT 0) when the
@@ -70,6 +80,7 @@ struct EditorCarico {
     std::array<QString, 4> sco;
     QString TXTCODIVA, txtiva, TXTFOR, TXTEDI, txtTIPOarticolo, Txtcodcas, TXTultPREACQ;
     QString TXTGEN1, TXTGEN2;
+    QString TXTDATArichi, txtdatsca; // recall and expiry dates as typed
     QString TIPOarticoloriga; // "" for a plain article
     std::array<QString, 5> lis;
 };

@@ -16,6 +16,10 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 QString sinistra(const QString& t, int w) { return t.leftJustified(w, u' ', true); }
 QString destra(const QString& t, int w) { return t.rightJustified(w, u' ').right(w); }
 QString zeri(const QString& t, int w) { return t.rightJustified(w, u'0').left(w); }
+// A number keeps every digit: a field too narrow for it grows rather than cut it.
+QString sinistraNumero(const QString& t, int w) { return t.size() > w ? t : sinistra(t, w); }
+QString destraNumero(const QString& t, int w) { return t.size() > w ? t : destra(t, w); }
+QString zeriNumero(const QString& t, int w) { return t.size() > w ? t : zeri(t, w); }
 
 QString semplice(vb::Currency q) { return vb::Format(q, QString()); }
 
@@ -60,21 +64,21 @@ EsitoFileOrdine CREAFILEordini::SCRIVEfileordine(ChiamataFileOrdine& c) {
     const bool reso = fase == QLatin1String("APRE-RESO");
     if (reso)
         fase = s("APRE");
+    // A return keeps its own customer code, at its close too. The code for every supplier counts
+    // before the check for a missing one: a supplier without its own code is still ordered from.
+    const bool diReso = reso || (fase == QLatin1String("CHIUDE") && aperto_ && resoAperto_);
+    if (!diReso && !codicePerTutti.isEmpty() && fase != QLatin1String("AGGIUNGE"))
+        c.codiceCliente = codicePerTutti;
     if (fase == QLatin1String("APRE") && c.codiceCliente.isEmpty())
         return {};
     if (!c.apreChiude && (fase == QLatin1String("APRE") || fase == QLatin1String("CHIUDE")))
         return {};
-    // A return keeps its own customer code, at its close too.
-    const bool diReso = reso || (fase == QLatin1String("CHIUDE") && aperto_ && resoAperto_);
-    if (!diReso && !codicePerTutti.isEmpty())
-        c.codiceCliente = codicePerTutti;
     if (fase == QLatin1String("APRE"))
         return apre(c, reso);
     if (fase == QLatin1String("AGGIUNGE")) {
         if (!aperto_)
             return {};
-        aggiunge(c);
-        return {EsitoFileOrdine::Fatto, {}};
+        return aggiunge(c);
     }
     if (fase == QLatin1String("CHIUDE"))
         return chiude(c);
@@ -176,6 +180,13 @@ EsitoFileOrdine CREAFILEordini::apre(ChiamataFileOrdine& c, bool reso) {
     fileModo_ = percorso;
     if (!nomeFileValido(nome))
         return {EsitoFileOrdine::Fallito, mancaNome(nome)};
+    // A key-and-value file has no order number in its name: one still there has not been sent.
+    if (tipo == QLatin1String("7") && files::exists(percorso) &&
+        MsgBox(s("Attenzione: il file ") + percorso +
+                   s(" di un ordine precedente è ancora nella cartella e non è stato inviato. Sostituirlo ? "),
+               dialogs::vbYesNo + dialogs::vbQuestion + dialogs::vbDefaultButton2) != dialogs::vbYes)
+        return {EsitoFileOrdine::Fallito,
+                s("Attenzione: il file ") + percorso + s(" non è stato sostituito: nessun file ordine creato.")};
     if (!files::writeLines(percorso, testa))
         return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile creare il file ") + percorso + s(".")};
     tipoAperto_ = tipo;
@@ -183,7 +194,7 @@ EsitoFileOrdine CREAFILEordini::apre(ChiamataFileOrdine& c, bool reso) {
     return {EsitoFileOrdine::Fatto, {}};
 }
 
-void CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
+EsitoFileOrdine CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
     if (tipoAperto_ == QLatin1String("2")) {
         const QString r = QString::number(c.riga + 7);
         auto cella = [&](char k) { return QString(QChar::fromLatin1(k)) + r; };
@@ -203,7 +214,7 @@ void CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
         foglio_.setNumberFormat(cella('F'), s("@"), true);
         foglio_.setColumnWidth(cella('F'), 400);
         foglio_.setColumnWidth(cella('F'), 150);
-        return;
+        return {EsitoFileOrdine::Fatto, {}};
     }
     QString riga;
     if (tipoAperto_ == QLatin1String("1"))
@@ -211,13 +222,20 @@ void CREAFILEordini::aggiunge(const ChiamataFileOrdine& c) {
     else if (tipoAperto_ == QLatin1String("5"))
         riga = sinistra(c.codice, 13) + u'\t' + vb::Format(c.quantita, s("####"));
     else if (tipoAperto_ == QLatin1String("7"))
-        riga = sinistra(c.barcode, 12) + u' ' + semplice(c.quantita);
+        riga = sinistraNumero(c.barcode, 12) + u' ' + semplice(c.quantita);
     else
         riga = sinistra(c.ean.isEmpty() ? c.barcode : c.ean, 13) + u'|' + sinistra(c.codice, 12) + u'|' +
-               destra(semplice(c.quantita), 6) + u'|' + sinistra(c.titolo, 50) + u'|' + sinistra(c.autore, 15) + u'|' +
+               destraNumero(semplice(c.quantita), 6) + u'|' + sinistra(c.titolo, 50) + u'|' + sinistra(c.autore, 15) + u'|' +
                sinistra(c.editore, 20) + u'|' + QString(10, u' ') + u'|' + s("000000") + u'|' + QString(40, u' ') + u'|';
-    // A row that cannot be written is lost, as the order goes on.
-    files::writeLines(fileModo_, {riga}, true);
+    // A row that cannot be written is said at once, and the file short of it goes: it is no order.
+    if (!files::writeLines(fileModo_, {riga}, true)) {
+        aperto_ = false;
+        tipoAperto_.clear();
+        files::removeFile(fileModo_);
+        return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile scrivere la riga ") + QString::number(c.riga) +
+                                              s(" nel file ") + fileModo_ + s(".")};
+    }
+    return {EsitoFileOrdine::Fatto, {}};
 }
 
 EsitoFileOrdine CREAFILEordini::chiude(ChiamataFileOrdine& c) {
@@ -230,8 +248,8 @@ EsitoFileOrdine CREAFILEordini::chiude(ChiamataFileOrdine& c) {
         coda = {s("B")};
     else if (tipoAperto_ == QLatin1String("6"))
         coda = {kTrattini,
-                s("TOTALE") + QString(7, u' ') + u'|' + zeri(QString::number(c.riga), 12) + u'|' +
-                    zeri(semplice(c.totale), 6) + u'|',
+                s("TOTALE") + QString(7, u' ') + u'|' + zeriNumero(QString::number(c.riga), 12) + u'|' +
+                    zeriNumero(semplice(c.totale), 6) + u'|',
                 s("$FINEORDINE$")};
     aperto_ = false;
     tipoAperto_.clear();
@@ -255,12 +273,20 @@ void CREAFILEordini::copiaSuDrive() const {
         const bool pronto = files::driveExists(lettera);
         if (pronto && files::copyFile(fileModo_, destinazione, true))
             return;
-        if (prova == 1)
+        if (prova == 1) {
+            MsgBox(s("Attenzione: copia del file su ") + destinazione + s(" non riuscita; il file resta in ") + fileModo_ +
+                       s("."),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
             return;
+        }
         const QString errore = pronto ? s("Errore di accesso al percorso/file") : s("Periferica non pronta");
         if (MsgBox(s("Attenzione: Errore nel drive A (") + errore + s("), Riprovare ? "),
-                   dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes)
+                   dialogs::vbYesNo | dialogs::vbInformation) != dialogs::vbYes) {
+            MsgBox(s("Attenzione: copia del file su ") + destinazione + s(" non eseguita; il file resta in ") + fileModo_ +
+                       s("."),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
             return;
+        }
     }
 }
 
@@ -292,9 +318,14 @@ EsitoFileOrdine CREAFILEordini::chiudeFoglio(ChiamataFileOrdine& c) {
     if (!foglio_.exportTo(percorso))
         return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile salvare il file ") + percorso + s(".")};
     const QString scelta = elaboraSu.trimmed();
-    // A drive that is not ready leaves the saved file as it is.
-    if (!scelta.isEmpty() && scelta.toUpper() != QLatin1String("NESSUNA ELABORAZIONE"))
-        foglio_.exportTo(QString(scelta.at(0).toUpper()) + s(":\\") + nome);
+    // A drive that is not ready leaves the saved file as it is, and says so.
+    if (!scelta.isEmpty() && scelta.toUpper() != QLatin1String("NESSUNA ELABORAZIONE")) {
+        const QString destinazione = QString(scelta.at(0).toUpper()) + s(":\\") + nome;
+        if (!foglio_.exportTo(destinazione))
+            MsgBox(s("Attenzione: copia del file su ") + destinazione + s(" non riuscita; il file resta in ") + percorso +
+                       s("."),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
+    }
     return {EsitoFileOrdine::Fatto, {}};
 }
 
@@ -327,7 +358,9 @@ purchases::EsitoFileReso scriviReso(CREAFILEordini& w, const purchases::Richiest
         riga.ean = r.codice;
         riga.autore = r.autore;
         riga.barcode = r.bc;
-        w.SCRIVEfileordine(riga);
+        e = w.SCRIVEfileordine(riga);
+        if (e.stato == EsitoFileOrdine::Fallito)
+            return {EsitoFileReso::Fallito, {}, e.messaggio};
         totale += r.qua;
     }
     // The close names the spreadsheet from the same order number and customer code as the open.

@@ -63,7 +63,7 @@ public:
 
 private:
     EsitoFileOrdine apre(ChiamataFileOrdine& c, bool reso);
-    void aggiunge(const ChiamataFileOrdine& c);
+    EsitoFileOrdine aggiunge(const ChiamataFileOrdine& c);
     EsitoFileOrdine chiude(ChiamataFileOrdine& c);
     void copiaSuDrive() const;
     EsitoFileOrdine chiudeFoglio(ChiamataFileOrdine& c);

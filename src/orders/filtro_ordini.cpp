@@ -129,6 +129,66 @@ std::optional<Selezione> selezioneInserimento(const FiltroInserimento& f) {
     return Selezione{s("select ") + colonneSelezione() + s(" FROM ") + tabelle + c.where() + ordine, c.valori()};
 }
 
+const QStringList& ordinamentiPrenord() {
+    static const QStringList l = [] {
+        QStringList r;
+        for (const Ordinamento& o : kOrdinamenti)
+            r << s(o.caption) + lookup::CODICExlista(s(o.codice));
+        r << s("P E R    D A T A   M O V I M E N T O ") + lookup::CODICExlista(s("DM"));
+        return r;
+    }();
+    return l;
+}
+
+namespace {
+// The ORDER BY of a sort code; any other code (DM, none) sorts by description and volume.
+QString ordinePerCodice(const QString& dato) {
+    QString codice = dato.trimmed().toUpper();
+    if (codice == QLatin1String("CO"))
+        codice = s("AU");
+    else if (codice == QLatin1String("PC"))
+        codice = s("PA");
+    for (const Ordinamento& o : kOrdinamenti)
+        if (codice == QLatin1String(o.codice))
+            return s(o.clausola);
+    return s(kPerDescrizione);
+}
+} // namespace
+
+Selezione selezionePrenord(const FiltroPrenord& f) {
+    Condizioni c;
+    // The stock rows that count: the chosen store's, or every one.
+    const QString righe = s("EXISTS (SELECT 1 FROM vlm_01s WHERE vlm_01s.CODICE = vlm_art.CODICE AND "
+                            "(? = '' OR vlm_01s.MAGA = ?)%1)");
+    const QVariantList deposito{f.deposito, f.deposito};
+    const QString prenotate = righe.arg(s(" AND vlm_01s.PRENOTATO <> 0"));
+    if (f.giacenzaEPrenotazioni)
+        c.aggiunge(s("(") + prenotate + s(" AND vlm_art.GIACENZA <> 0)"), deposito);
+    if (!f.ancheSenzaPrenotazioni)
+        c.aggiunge(prenotate, deposito);
+    if (f.soloGiacenza)
+        c.aggiunge(s("vlm_art.GIACENZA <> 0"));
+    c.seCodice(f.produttore, "vlm_art.CODICEPRO");
+    c.seCodice(f.fornitore, "vlm_art.CODICEFO");
+    c.seCodice(f.categoria, "vlm_art.CATMER");
+    c.seCodice(f.gruppo, "vlm_art.CODICEGRU");
+    c.seCodice(f.tipoArticolo, "vlm_art.TART");
+    c.seCodice(f.agente, "vlm_art.CODAGE");
+    c.seCodice(f.iva, "vlm_art.CODIVA");
+    c.seCodice(f.materia, "vlm_art.CODMAT");
+    c.seCodice(f.promozione, "vlm_art.PROMOZIONE");
+    if (!f.deposito.isEmpty())
+        c.aggiunge(righe.arg(QString()), deposito);
+    c.seCodice(f.correlazione, "vlm_art.CODTIP");
+    c.seCodice(f.codice, "vlm_art.CODICE");
+    if (c.vuote())
+        c.aggiunge(s("vlm_art.CODICE <> ''"));
+    return {s("select vlm_art.CODICE AS ART_CODICE, vlm_art.DESCRIZ AS DESCRIZ, vlm_art.GIACENZA AS GIACENZA, "
+              "vlm_art.CODICECASA AS CODICECASA, vlm_art.CODICEFO AS CODICEFO FROM vlm_art") +
+                c.where() + ordinePerCodice(f.ordinamento),
+            c.valori()};
+}
+
 Selezione selezioneRicalcolo(const FiltroRicalcolo& f) {
     Condizioni c;
     c.seCodice(f.produttore, "vlm_art.CODICEPRO");

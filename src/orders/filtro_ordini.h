@@ -48,4 +48,20 @@ struct FiltroRicalcolo {
 // supplier, description and kind), in the chosen order.
 Selezione selezioneRicalcolo(const FiltroRicalcolo& f);
 
+// What the orders-and-bookings window asks (codes already taken out of the combo entries).
+struct FiltroPrenord {
+    QString codice;
+    QString produttore, fornitore, categoria, gruppo, tipoArticolo, agente, iva, materia, promozione, deposito,
+        correlazione;
+    bool soloGiacenza = false;           // "Solo articoli con Giacenza "
+    bool ancheSenzaPrenotazioni = false; // "Anche gli articoli senza Prenotazioni"
+    bool giacenzaEPrenotazioni = false;  // "Solo articoli con Giacenza E Prenotazioni"
+    QString ordinamento;                 // the sort code
+};
+// Its sort entries, each with its code marker.
+const QStringList& ordinamentiPrenord();
+// Its selection: one row per article (ART_CODICE, DESCRIZ, GIACENZA, CODICECASA, CODICEFO). The
+// booked test looks at the article's stock rows, of the chosen store only when one is chosen.
+Selezione selezionePrenord(const FiltroPrenord& f);
+
 } // namespace velmo::orders

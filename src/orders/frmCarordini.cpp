@@ -7,6 +7,12 @@
 #include "orders/frmInsordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/frmRICordini.h"
+#include "orders/frmSTAprenord.h"
+#include "orders/frmStaord.h"
+#include "orders/stampa_preord.h"
+#include "orders/consegne_odierne_vista.h"
+#include "bookings/consegne_odierne.h"
+#include "orders/ricalcolo_prenotazioni_menu.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -76,8 +82,15 @@ void registerOrders(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmInsordini"), [] { return new frmInsordini; });
     forms::registerForm(QStringLiteral("frmInsordinipara"), [] { return new frmInsordinipara; });
     forms::registerForm(QStringLiteral("frmRICordini"), [] { return new frmRICordini; });
+    forms::registerForm(QStringLiteral("frmSTAprenord"), [] { return new frmSTAprenord; });
+    forms::registerForm(QStringLiteral("frmStaord"), [] { return new frmStaord; });
     r.addForm(QStringLiteral("frmInsordini"));
     r.addForm(QStringLiteral("frmRICordini"));
+    r.addForm(QStringLiteral("frmSTAprenord"));
+    r.addForm(QStringLiteral("frmStaord"));
+    printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
+    bookings::impostaVistaConsegne([](const QString& operazione) { return VEDEconsegne(operazione); });
+    r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
         f.A_opemag = q.A_opemag;

@@ -18,6 +18,9 @@ class QTableWidgetItem;
 
 namespace velmo::orders {
 
+// Where a list line keeps the key of its order line.
+constexpr int kChiaveOrdine = Qt::UserRole + 1;
+
 class frmCarordini : public Form, public Ui::frmCarordini {
     Q_OBJECT
 public:

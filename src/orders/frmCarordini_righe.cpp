@@ -57,14 +57,17 @@ EditorCarico frmCarordini::editor() const {
     e.TXTultPREACQ = TXTultPREACQ->text();
     e.TXTGEN1 = TXTGEN1->text();
     e.TXTGEN2 = TXTGEN2->text();
+    e.TXTDATArichi = TXTDATArichi->text();
+    e.txtdatsca = txtdatsca->text();
     e.TIPOarticoloriga = TIPOarticoloriga;
     e.lis = {txtlis1->text(), txtlis2->text(), txtlis3->text(), txtlis4->text(), txtlis5->text()};
     return e;
 }
 
 ChiaveOrdine frmCarordini::chiave() const {
-    return {TXTCODART->text(), ALTROfornitore ? CODICEaltrofornitore : ACQclifor, cella(RIGAcorrente, colDaOrdinare),
-            cella(RIGAcorrente, colOrdinato)};
+    const QTableWidgetItem* voce = RIGAcorrente ? COrpo->item(RIGAcorrente->row(), colArticolo) : nullptr;
+    return {voce ? voce->data(kChiaveOrdine).toLongLong() : 0, TXTCODART->text(),
+            ALTROfornitore ? CODICEaltrofornitore : ACQclifor};
 }
 
 // --- the list --------------------------------------------------------------------------------
@@ -99,6 +102,7 @@ void frmCarordini::CARICAlistaordini() {
             auto* voce = new QTableWidgetItem(righe[r].c.value(c));
             if (c == colArticolo) {
                 voce->setData(Qt::UserRole, righe[r].tag);
+                voce->setData(kChiaveOrdine, righe[r].id);
                 voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
                 voce->setCheckState(Qt::Unchecked);
             }
@@ -225,14 +229,32 @@ void frmCarordini::CONFERMAriga(int codice) {
             SCORPOROiva = (*ACQrstesta)[s("SCODE")].str().toUpper() == QLatin1String("S");
         const QString tasto = codice == 116 ? s("F5") : codice == 117 ? s("F6") : s("F9");
         const QString tqua = codice == 116 ? s("CD") : codice == 117 ? s("OF") : s("AM");
-        // A row the purchase refuses (invoiced delivery note, issued bill, archive error) is
-        // reported by the writer; the line stays and its order line is left as it was.
-        if (!SCRIVEriga(db, documento, editor(), tasto, tqua, ACQclifor, A_numrig))
-            return;
-        AGGIORNAordine(quantita);
-        if (codice == 120)
-            app::AGGIORNAprezzivendita(TXTCODART->text(), txtlis1->text(), txtlis2->text(), txtlis3->text(),
-                                       txtlis4->text(), txtlis5->text());
+        // The settlement is chosen first, so that the row, its order line and the sale prices
+        // are written together. A row the purchase refuses (invoiced delivery note, issued
+        // bill, archive error) is reported by the writer; the line stays and its order line is
+        // left as it was.
+        const SaldoOrdine saldo = chiedeSaldo(db, chiave(), quantita);
+        QCoreApplication::processEvents();
+        {
+            db::Transaction t(db);
+            const int numrig = A_numrig;
+            try {
+                if (!SCRIVEriga(db, documento, editor(), tasto, tqua, ACQclifor, A_numrig)) {
+                    A_numrig = numrig;
+                    return;
+                }
+                saldaOrdine(db, chiave(), quantita, saldo);
+                if (codice == 120)
+                    app::AGGIORNAprezzivendita(TXTCODART->text(), txtlis1->text(), txtlis2->text(), txtlis3->text(),
+                                               txtlis4->text(), txtlis5->text());
+                t.commit();
+            } catch (const JetError& e) {
+                A_numrig = numrig;
+                MsgBox(s("Attenzione: riga non caricata: ") + e.description(), dialogs::vbOKOnly);
+                return;
+            }
+        }
+        COrpo->setFocus();
     } else {
         return;
     }
@@ -385,6 +407,9 @@ void frmCarordini::VISUALIZZAdatifornitore() {
     if (!ctx().DBazienda)
         return;
     const DatiFornitore d = datiFornitore(*ctx().DBazienda, TXTCODART->text(), ACQclifor);
+    // Nothing of the previous article stays where this one has no figures.
+    for (QLineEdit* e : {txttotven, txttotreso, txtdatcli, txtultqua, txtultpre, txtultpregen, txtultfor})
+        e->clear();
     if (d.progressivi) {
         txttotven->setText(d.totaleAcquistato);
         txttotreso->setText(d.totaleReso);

@@ -93,6 +93,22 @@ QString cartellaUscita() {
 }
 
 bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo) {
+    // Whatever the caller checked: a malformed address or a subject that would carry a header
+    // line of its own never leaves.
+    for (const QString& a : {mittente, destinatario})
+        if (!indirizzoValido(a)) {
+            MsgBox(QStringLiteral("Attenzione: indirizzo di posta elettronica non valido: ") + a +
+                   QStringLiteral(". Messaggio non inviato."));
+            return false;
+        }
+    bool oggettoValido = !oggetto.trimmed().isEmpty();
+    for (const QChar c : oggetto)
+        if (c.unicode() < 32)
+            oggettoValido = false;
+    if (!oggettoValido) {
+        MsgBox(QStringLiteral("Attenzione: oggetto del messaggio non valido. Messaggio non inviato."));
+        return false;
+    }
     const Messaggio m{mittente, destinatario, oggetto, testo};
     const QString uscita = cartellaUscita();
     if (!uscita.isEmpty()) {
@@ -100,10 +116,14 @@ bool INVIAemail(const QString& mittente, const QString& destinatario, const QStr
         const QString nome = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz-")) +
                              QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + QStringLiteral(".eml");
         QFile f(QDir(uscita).filePath(nome));
-        if (!f.open(QIODevice::WriteOnly))
+        const bool scritto = f.open(QIODevice::WriteOnly) && f.write(eml(m)) >= 0 && f.flush() &&
+                             f.error() == QFileDevice::NoError;
+        if (!scritto) {
+            MsgBox(QStringLiteral("Attenzione: impossibile scrivere il messaggio per ") + destinatario +
+                   QStringLiteral(" nella cartella di uscita ") + uscita + QStringLiteral(". Messaggio non inviato."));
             return false;
-        f.write(eml(m));
-        return f.error() == QFileDevice::NoError;
+        }
+        return true;
     }
     // Arguments go to the program as they are: no shell, so no text of the message is ever run.
     const QString client = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));

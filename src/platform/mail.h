@@ -26,9 +26,9 @@ QByteArray eml(const Messaggio& m);
 void impostaCartellaUscita(const QString& cartella);
 QString cartellaUscita();
 
-// Sends one message without a dialog. When no mail client can be started it shows "Account di
-// posta elettronica non definito."; nothing else is reported. Returns whether the message left
-// (was handed to the client or written to the outbox).
+// Sends one message without a dialog. Addresses and subject are checked first; every failure
+// is said ("Account di posta elettronica non definito." when no mail client can be started).
+// Returns whether the message left (was handed to the client or written to the outbox).
 bool INVIAemail(const QString& mittente, const QString& destinatario, const QString& oggetto, const QString& testo);
 
 } // namespace velmo::mail

@@ -297,7 +297,12 @@ QString CONTROLLApartita(db::Database& db, const QString& documento, const QStri
     }
     if (dare == avere)
         return S("C");
-    return dare - avere >= Currency::parse(S("0,02")) ? S("A") : S("C");
+    // A difference of at most one cent either way, once rounded to cents, is settled. One rule
+    // for both sides: a supplier's invoice stands in Avere, so credit above debit is open too.
+    Currency differenza = Currency::parse(vb::Format(dare - avere, S("0.00")));
+    if (differenza < Currency())
+        differenza = -differenza;
+    return differenza >= Currency::parse(S("0,02")) ? S("A") : S("C");
 }
 
 bool ELIMINAoperazione(const OperazioneDaEliminare& o) {

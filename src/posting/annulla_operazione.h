@@ -50,7 +50,8 @@ bool ELIMINAoperazione(const OperazioneDaEliminare& o);
 // The same on archive `db` with the cancel right given by the caller.
 bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UTENTEabilitatomodifiche);
 
-// The state of an open item from its lines: "C" closed, "A" open (also when a piece is empty).
+// The state of an open item from its lines: "C" closed when Dare and Avere differ by at most one
+// cent, "A" open otherwise, whichever side is larger (and when a piece is empty).
 QString CONTROLLApartita(db::Database& db, const QString& documento, const QString& tipo, const QString& conto);
 
 } // namespace velmo::posting

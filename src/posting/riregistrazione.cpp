@@ -46,6 +46,10 @@ bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayConta
     rsCoge.Requery();
     if (rsCoge.EOF_())
         return false;
+    // Arrays that name no party (not loaded from the document) would post nothing in place of
+    // what is deleted: the entry stays as it is.
+    if (importi.conto[PRIMO_SLOT].trimmed().isEmpty())
+        return false;
     const qint64 operazione = rsTesta[s("OPERAZIONE")].toLong();
     const QString tipo = rsTesta[s("TIPO")].str();
     const QString cliente = rsTesta[s("CLIFOR")].str();

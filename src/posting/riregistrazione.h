@@ -16,7 +16,8 @@ namespace velmo::posting {
 // customer and on every sales interface account outside `rsCoge` (any number of them). The
 // amounts are then recomputed from the header and VAT summary and posted with "FTV". One
 // transaction with the balances; a refusal rolls everything back (PostingRefused). True when
-// the entry was posted again.
+// the entry was posted again; false, with nothing changed, when `rsCoge` holds no row or the
+// arrays name no party in their first slot.
 bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili& salvati, db::Recordset& rsCoge,
                            db::Recordset& rsIva, db::Recordset& rsTesta, db::Recordset* rsCorpo);
 

@@ -7,6 +7,8 @@
 #include "printing/frmparametri.h"
 #include "printing/stampa_ddt.h"
 #include "printing/stampa_fatture.h"
+#include "printing/stampa_ordini.h"
+#include "printing/stampa_prenotazioni_carico.h"
 #include "printing/stampa_ricevuta.h"
 #include "printing/stampa_ricevute.h"
 
@@ -22,6 +24,8 @@ void registerPrinting() {
     registerPrintModule(QStringLiteral("STAMPAricevuta"), &STAMPAricevuta);
     registerPrintModule(QStringLiteral("STAMPAcarico"), &STAMPAcarico);
     registerPrintModule(QStringLiteral("STAMPArichfiscale"), &STAMPArichfiscale);
+    registerPrintModule(QStringLiteral("STAMPAordini"), &STAMPAordini);
+    registerPrintModule(QStringLiteral("STAMPAprenot"), &STAMPAprenot);
     if (!findPrintModule(QStringLiteral("STAMPAricprenot")))
         registerPrintModule(QStringLiteral("STAMPAricprenot"), &STAMPAricprenot);
     setPrintEntry(eseguiStampa);

@@ -12,9 +12,10 @@
 
 namespace velmo::purchases {
 
-// The supplier's order lines with a quantity ordered (QUANT not 0), each with its article and
-// the article's stock rows (one row per stock row; lines without article or stock row are
-// kept), by the article's producer and house code. Fields: ORD_CODICE, ORD_CODBASE, QUANT,
+// The supplier's order lines with a quantity ordered (QUANT not 0), each once with its article
+// and the booked quantity of the line's store (the main store when it names none; lines
+// without article or stock row are kept), by the article's producer and house code. Fields:
+// ORD_ID (the line's key), ORD_CODICE, ORD_CODBASE, QUANT,
 // QUANTITA, ORD_PREZZO, SCO of the order line; CODICECASA, DESCRIZ, ART_GIACENZA, CODIVA,
 // CODICEFO, CODICEPRO, TART, ART_PREZZO, PREZZO2..PREZZO5, RICAR, RICAR2..RICAR5, PREZZOA,
 // ULTFORN, BC, ALTROCODICE of the article; PRENOTATO of the stock row.

@@ -147,9 +147,15 @@ int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 o
             if (avvisate.contains(riga) || !mail::indirizzoValido(cliente))
                 continue;
             avvisate.insert(riga);
-            if (mail::INVIAemail(emailAzienda.trimmed(), cliente, QStringLiteral("Disponibilità articoli"),
-                                 testoDisponibilita(buste[s("DESCRIZ")].str(), buste[s("DATAP")].date())))
-                ++inviati;
+            // A message that did not leave is said by the mail service, and the others wait: the
+            // shop does not go on as if the customers had been told.
+            if (!mail::INVIAemail(emailAzienda.trimmed(), cliente, QStringLiteral("Disponibilità articoli"),
+                                  testoDisponibilita(buste[s("DESCRIZ")].str(), buste[s("DATAP")].date()))) {
+                MsgBox(QStringLiteral("Attenzione: invio interrotto; messaggi inviati: ") + QString::number(inviati) +
+                       QStringLiteral("."));
+                return inviati;
+            }
+            ++inviati;
         }
     }
     return inviati;

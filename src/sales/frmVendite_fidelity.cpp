@@ -7,8 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "posting/punti_fidelity.h"
 #include "sales/frmVendite_campo.h"
-#include "sales/punti_fidelity.h"
 
 #include <QTimer>
 
@@ -71,24 +71,12 @@ bool frmVendite::PUNTIfidelity(const QString& carta) {
     if (carta.isEmpty() || !db || PRO_GRAMMAMMA == QLatin1String("PREVENTIVI"))
         return true;
     const qint64 operazione = static_cast<qint64>(vb::Val(TXTTESTricerca->text()));
-    db::Recordset righe = db->openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND (FIDELITYagg IS NULL OR "
-                       "FIDELITYagg <> 'S')"),
-        {operazione, QStringLiteral("VF")});
-    if (righe.eof())
-        return true;
     const qint64 testata = RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("OPERAZIONE")].toLong() : operazione;
-    // Rows count as counted only when the points were added; otherwise they wait for the
-    // next card or the next time, and are never counted twice.
-    db->beginTrans();
+    // The routine counts only the rows no card has counted yet and marks those it counts, so
+    // the rows it leaves wait for the next card or the next time.
     try {
-        if (FIDELITYaggiunge(*db, 0, righe, testata, carta, true) != QLatin1String("ERRORE"))
-            db->execute(QStringLiteral("UPDATE vlm_01c SET FIDELITYagg = 'S' WHERE OPERAZIONE = ? AND TIPO = ? AND "
-                                       "(FIDELITYagg IS NULL OR FIDELITYagg <> 'S')"),
-                        {operazione, QStringLiteral("VF")});
-        db->commitTrans();
+        posting::FIDELITYaggiunge(*db, 0, testata, carta);
     } catch (const JetError& e) {
-        db->rollback();
         MsgBox(e.description(), dialogs::vbOKOnly);
         return false;
     }

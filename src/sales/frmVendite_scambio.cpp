@@ -19,9 +19,11 @@ void frmVendite::ESPORTAddt() {
         return;
     }
     QString tipo = QStringLiteral("DDT");
-    const QString errore = scambio::ESPORTAsufile(tipo, *RScorpo, operazione, ddt, cliente);
-    if (!errore.isEmpty()) {
-        MsgBox(errore, dialogs::vbOKOnly);
+    const scambio::Esportazione e = scambio::ESPORTAsufile(tipo, *RScorpo, operazione, ddt, cliente);
+    // The completion is told only once the file stands in the folder.
+    if (!e.scritto) {
+        if (!e.errore.isEmpty())
+            MsgBox(e.errore, dialogs::vbOKOnly);
         return;
     }
     MsgBox(QStringLiteral("Esportazione conclusa (file dati salvato su ") + scambio::percorsoFile(operazione, ddt, cliente) +

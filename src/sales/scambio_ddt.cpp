@@ -5,6 +5,13 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
+#include "platform/vb.h"
+#include "posting/magazzino_comune.h"
+#include "posting/movimenta_magazzino.h"
+#include "posting/riga_magazzino.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
 
 #include <set>
 #include <tuple>
@@ -56,18 +63,30 @@ Currency listinoVariante(db::Database& db, const QString& codice, const QString&
 class Riga {
 public:
     explicit Riga(int numrig) : numrig_(numrig) {}
+    // A description: cut to its field.
     void testo(const QString& v, int w) { s_ += campoTesto(v, w); }
+    // A code: the other shop must read it whole.
+    void codice(const QString& v, int w, const char* campo) {
+        if (v.size() > w)
+            throw Errore{QStringLiteral("Attenzione: %1 ha un codice più lungo di quanto il file possa contenere "
+                                        "(%2 \"%3\", al massimo %4 caratteri).")
+                             .arg(dove(), QString::fromUtf8(campo), v)
+                             .arg(w)};
+        s_ += campoTesto(v, w);
+    }
     void numero(Currency v, int w, int d, const char* campo) {
         const auto n = campoNumero(v, w, d);
         if (!n)
-            throw Errore{QStringLiteral("Attenzione: la riga %1 del documento ha un valore che il file non può contenere (%2).")
-                             .arg(numrig_)
-                             .arg(QLatin1String(campo))};
+            throw Errore{QStringLiteral("Attenzione: %1 ha un valore che il file non può contenere (%2).")
+                             .arg(dove(), QString::fromUtf8(campo))};
         s_ += *n;
     }
     const QString& str() const { return s_; }
 
 private:
+    QString dove() const {
+        return numrig_ > 0 ? QStringLiteral("la riga %1 del documento").arg(numrig_) : QStringLiteral("il documento");
+    }
     int numrig_;
     QString s_;
 };
@@ -76,24 +95,24 @@ QString rigaFile(db::Database& db, const db::Recordset& r) {
     const int numrig = r[QStringLiteral("NUMRIG")].toInt();
     const QString codice = r[QStringLiteral("CODICE")].str();
     Riga riga(numrig);
-    riga.testo(codice, 10);
+    riga.codice(codice, 10, "codice articolo");
     riga.testo(r[QStringLiteral("DESCRIZ")].str(), 55);
     riga.numero(r[QStringLiteral("PREZZO")].cur(), 15, 4, "prezzo");
     riga.numero(r[QStringLiteral("QUA")].cur(), 15, 4, "quantità");
     for (const char* sc : {"SCO1", "SCO2", "SCO3", "SCO4"})
         riga.numero(r[QLatin1String(sc)].cur(), 5, 2, "sconto");
-    riga.testo(r[QStringLiteral("TIPO")].str(), 2);
-    riga.testo(r[QStringLiteral("TQUA")].str(), 2);
-    riga.testo(r[QStringLiteral("FORNIT")].str(), 5);
-    riga.testo(r[QStringLiteral("PRODUT")].str(), 5);
-    riga.testo(r[QStringLiteral("CODIVA")].str(), 3);
-    riga.testo(r[QStringLiteral("BC")].str(), 13);
+    riga.codice(r[QStringLiteral("TIPO")].str(), 2, "tipo documento");
+    riga.codice(r[QStringLiteral("TQUA")].str(), 2, "tipo movimento");
+    riga.codice(r[QStringLiteral("FORNIT")].str(), 5, "fornitore");
+    riga.codice(r[QStringLiteral("PRODUT")].str(), 5, "produttore");
+    riga.codice(r[QStringLiteral("CODIVA")].str(), 3, "codice iva");
+    riga.codice(r[QStringLiteral("BC")].str(), 13, "barcode");
     riga.numero(r[QStringLiteral("COLLI")].cur(), 5, 0, "colli");
     const QString numper = r[QStringLiteral("NUMPER")].str();
-    riga.testo(numper, 15);
-    riga.testo(r[QStringLiteral("TMOV")].str(), 2);
-    riga.testo(r[QStringLiteral("TIPOF")].str(), 2);
-    riga.testo(r[QStringLiteral("MAGA")].str(), 3);
+    riga.codice(numper, 15, "variante");
+    riga.codice(r[QStringLiteral("TMOV")].str(), 2, "tipo riga");
+    riga.codice(r[QStringLiteral("TIPOF")].str(), 2, "tasto riga");
+    riga.codice(r[QStringLiteral("MAGA")].str(), 3, "deposito");
 
     db::Recordset a;
     if (!codice.isEmpty())
@@ -107,16 +126,16 @@ QString rigaFile(db::Database& db, const db::Recordset& r) {
         riga.testo(a[QLatin1String(d)].str(), 55);
     for (const char* p : {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"})
         riga.numero(a[QLatin1String(p)].cur(), 15, 4, "prezzo di vendita");
-    riga.testo(a[QStringLiteral("CODICECASA")].str(), 16);
+    riga.codice(a[QStringLiteral("CODICECASA")].str(), 16, "codice casa");
     riga.numero(a[QStringLiteral("PREZZOA")].cur(), 15, 4, "prezzo di acquisto");
-    riga.testo(a[QStringLiteral("UM")].str(), 2);
-    riga.testo(a[QStringLiteral("CODICEGRU")].str(), 3);
+    riga.codice(a[QStringLiteral("UM")].str(), 2, "unità di misura");
+    riga.codice(a[QStringLiteral("CODICEGRU")].str(), 3, "gruppo merceologico");
     const QString tart = a[QStringLiteral("TART")].str().toUpper();
-    riga.testo(a[QStringLiteral("TART")].str(), 1);
+    riga.codice(a[QStringLiteral("TART")].str(), 1, "tipo articolo");
     riga.numero(a[QStringLiteral("PREZZOU")].cur(), 15, 4, "prezzo dell'usato");
-    riga.testo(a[QStringLiteral("ANNOARTFISC")].str(), 4);
-    riga.testo(a[QStringLiteral("PRECODICE")].str(), 4);
-    riga.testo(a[QStringLiteral("CODIVA")].str(), 3);
+    riga.codice(a[QStringLiteral("ANNOARTFISC")].str(), 4, "anno articolo fiscale");
+    riga.codice(a[QStringLiteral("PRECODICE")].str(), 4, "precodice");
+    riga.codice(a[QStringLiteral("CODIVA")].str(), 3, "codice iva dell'articolo");
     riga.numero(listinoVariante(db, codice, tart, numper), 15, 4, "listino della variante");
     return riga.str();
 }
@@ -127,14 +146,16 @@ class Lettore {
 public:
     Lettore(const QString& riga, int numero) : riga_(riga), numero_(numero) {}
     QString testo(int da, int larghezza) const { return riga_.mid(da - 1, larghezza).trimmed(); }
+    // A number as the pictures write it: digits, at most one decimal comma, nothing else.
     Currency numero(int da, int larghezza) const {
-        bool ok = false;
-        const QString t = testo(da, larghezza);
-        const Currency c = t.isEmpty() ? Currency() : Currency::parse(t, &ok);
+        const QString t = riga_.mid(da - 1, larghezza);
+        static const QRegularExpression forma(QStringLiteral("^[0-9]+(,[0-9]+)?$"));
+        bool ok = forma.match(t).hasMatch();
+        const Currency c = ok ? Currency::parse(t, &ok) : Currency();
         if (!ok)
             throw Errore{QStringLiteral("Attenzione: la riga %1 del file ha un numero non valido (\"%2\").")
                              .arg(numero_)
-                             .arg(t)};
+                             .arg(t.trimmed())};
         return c;
     }
 
@@ -146,8 +167,12 @@ private:
 RigaFile leggiRiga(const QString& testo, int numero) {
     if (testo.size() < FINE_RIGA)
         throw Errore{QStringLiteral("Attenzione: la riga %1 del file è incompleta.").arg(numero)};
+    for (QChar c : testo)
+        if (c.unicode() < 0x20)
+            throw Errore{QStringLiteral("Attenzione: la riga %1 del file contiene caratteri non validi.").arg(numero)};
     const Lettore l(testo, numero);
     RigaFile r;
+    r.linea = numero;
     r.codice = l.testo(1, 10);
     r.descriz = l.testo(11, 55);
     r.prezzo = l.numero(66, 15);
@@ -159,7 +184,10 @@ RigaFile leggiRiga(const QString& testo, int numero) {
     r.produt = l.testo(125, 5);
     r.codiva = l.testo(130, 3);
     r.bc = l.testo(133, 13);
-    r.colli = int(l.numero(146, 5).round(0).raw() / 10000);
+    const Currency colli = l.numero(146, 5);
+    if (colli.round(0) != colli)
+        throw Errore{QStringLiteral("Attenzione: la riga %1 del file ha un numero di colli non valido.").arg(numero)};
+    r.colli = int(colli.raw() / 10000);
     r.numper = l.testo(151, 15);
     r.tmov = l.testo(166, 2);
     r.tipof = l.testo(168, 2);
@@ -169,6 +197,8 @@ RigaFile leggiRiga(const QString& testo, int numero) {
     if (testo.size() < CON_ARTICOLO)
         throw Errore{QStringLiteral("Attenzione: la riga %1 del file è incompleta.").arg(numero)};
     r.conArticolo = true;
+    if (r.codice.isEmpty())
+        throw Errore{QStringLiteral("Attenzione: la riga %1 del file ha i dati di un articolo senza codice.").arg(numero)};
     for (int i = 0; i < 4; ++i)
         r.descrizioni[i] = l.testo(173 + 55 * i, 55);
     for (int i = 0; i < 5; ++i)
@@ -178,6 +208,11 @@ RigaFile leggiRiga(const QString& testo, int numero) {
     r.um = l.testo(499, 2);
     r.codicegru = l.testo(501, 3);
     r.tart = l.testo(504, 1);
+    // The kinds the article registry knows: another letter would make a record no window reads.
+    if (!QStringLiteral("DACSEFVLM").contains(r.tart.toUpper()))
+        throw Errore{QStringLiteral("Attenzione: la riga %1 del file ha un tipo articolo sconosciuto (\"%2\").")
+                         .arg(numero)
+                         .arg(r.tart)};
     r.prezzou = l.numero(505, 15);
     r.annoartfisc = l.testo(520, 4);
     r.precodice = l.testo(524, 4);
@@ -198,9 +233,9 @@ bool barcodeValido(const QString& bc) {
 }
 
 struct Ricalcolo {
-    QString codice, tart, numper;
+    QString codice, deposito, tart, numper;
     bool operator<(const Ricalcolo& o) const {
-        return std::tie(codice, tart, numper) < std::tie(o.codice, o.tart, o.numper);
+        return std::tie(codice, deposito, tart, numper) < std::tie(o.codice, o.deposito, o.tart, o.numper);
     }
 };
 
@@ -211,6 +246,13 @@ void inserisciRiga(db::Database& db, const QString& tabella, const QVariantList&
                               "VALUES (?, ?, ?, ?, ?, ?, 'S', 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                    .arg(tabella),
                v);
+}
+
+// The article's stock record in the store the row goes to.
+void recordDeposito(db::Database& db, const QString& codice, const QString& numper, const QString& deposito) {
+    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"), {codice, deposito}).isNull())
+        db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES (?, ?)"), {codice, deposito});
+    db.execute(QStringLiteral("UPDATE vlm_01s SET NUMPER = ? WHERE CODICE = ? AND MAGA = ?"), {numper, codice, deposito});
 }
 
 // The sender's article data over the receiving shop's article; the store records it needs.
@@ -232,10 +274,7 @@ void scriveArticolo(db::Database& db, const RigaFile& r, const QString& deposito
         db.execute(QStringLiteral("INSERT INTO vlm_art (CODICE) VALUES (?)"), {r.codice});
     db.execute(QStringLiteral("UPDATE vlm_art SET %1 WHERE CODICE = ?").arg(set), v << r.codice);
 
-    if (db.scalar(QStringLiteral("SELECT 1 FROM vlm_01s WHERE CODICE = ? AND MAGA = ?"), {r.codice, deposito}).isNull())
-        db.execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES (?, ?)"), {r.codice, deposito});
-    db.execute(QStringLiteral("UPDATE vlm_01s SET NUMPER = ? WHERE CODICE = ? AND MAGA = ?"),
-               {r.numper, r.codice, deposito});
+    recordDeposito(db, r.codice, r.numper, deposito);
 
     const QString tart = r.tart.toUpper();
     if (tart.isEmpty() || tart == QLatin1String("D"))
@@ -258,6 +297,30 @@ void scriveArticolo(db::Database& db, const RigaFile& r, const QString& deposito
     db.execute(QStringLiteral("UPDATE vlm_01e SET LISTINO = ? WHERE rowid = ?"), {r.listino.toVariant(), id});
 }
 
+// The packages of a row, which the counter rebuild leaves alone, move the store's (and the
+// variant's) package stock as the posting core moves them for the row's combined code.
+void muoveColli(db::Database& db, const QString& codice, const QString& deposito, const QString& tart,
+                const QString& numper, const QString& tqua, const QString& tipoDocumento, int colli) {
+    using namespace posting::magazzino;
+    const EffettoCodice* e = effettoDi(posting::RIASSEGNAtipo(tqua, tipoDocumento));
+    if (!e || colli == 0)
+        return;
+    int segno = 0;
+    for (const Contatore& c : e->contatori)
+        if (c.perColli && QLatin1String(c.campo) == QLatin1String("GIAColli"))
+            segno = c.segno;
+    if (segno == 0)
+        return;
+    const QVariant delta = Currency::fromInt(qint64(segno) * colli).toVariant();
+    const qint64 dep = rigaDeposito(db, codice, deposito, true);
+    db.execute(QStringLiteral("UPDATE vlm_01s SET GIAColli = IFNULL(GIAColli, 0) + ? WHERE rowid = ?"), {delta, dep});
+    const QString variante = varianteInEffetto(tart);
+    if (variante.isEmpty() || numper.isEmpty())
+        return;
+    const qint64 var = rigaVariante(db, codice, numper, variante, deposito, true);
+    db.execute(QStringLiteral("UPDATE vlm_01e SET GIAColli = IFNULL(GIAColli, 0) + ? WHERE rowid = ?"), {delta, var});
+}
+
 void fine() { MsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOKOnly); }
 
 } // namespace
@@ -268,15 +331,13 @@ QString percorsoFile(const QString& operazione, const QString& ddt, const QStrin
 }
 
 std::optional<QString> campoNumero(Currency valore, int larghezza, int decimali) {
-    for (int d = decimali; d >= 0; --d) {
-        const QString t = vb::Format(valore, d > 0 ? QStringLiteral("0.") + QString(d, QLatin1Char('0')) : QStringLiteral("0"));
-        if (t.size() > larghezza)
-            continue;
-        const bool negativo = t.startsWith(QLatin1Char('-'));
-        return (negativo ? QStringLiteral("-") : QString()) + QString(larghezza - t.size(), QLatin1Char('0')) +
-               t.mid(negativo ? 1 : 0);
-    }
-    return std::nullopt;
+    if (valore < Currency())
+        return std::nullopt;
+    const QString t =
+        vb::Format(valore, decimali > 0 ? QStringLiteral("0.") + QString(decimali, QLatin1Char('0')) : QStringLiteral("0"));
+    if (t.size() > larghezza)
+        return std::nullopt;
+    return QString(larghezza - t.size(), QLatin1Char('0')) + t;
 }
 
 ContenutoFile leggiFile(const QStringList& righe) {
@@ -298,35 +359,45 @@ ContenutoFile leggiFile(const QStringList& righe) {
     return c;
 }
 
-QString ESPORTAsufile(QString& tipo, db::Recordset& righe, const QString& operazione, const QString& ddt,
-                      const QString& cliente) {
+Esportazione ESPORTAsufile(QString& tipo, db::Recordset& righe, const QString& operazione, const QString& ddt,
+                           const QString& cliente) {
     if (righe.bof() && righe.eof())
         return {};
     righe.MoveFirst();
     tipo = tipo.toUpper();
     if (tipo != QLatin1String("DDT"))
         return {};
-    const QString nome = QStringLiteral("OPE") + operazione + QStringLiteral("DOC") + ddt + QStringLiteral("CLI") + cliente;
-    const QString percorso = percorsoFile(operazione, ddt, cliente);
-    if (!files::isPlainName(nome)) {
+    const auto allaFine = [&righe](const QString& errore) {
         righe.MoveLast();
         righe.MoveNext();
-        return QStringLiteral("Attenzione: il nome del file non è valido (") + nome + QStringLiteral("): file non scritto.");
-    }
-    QStringList linee{VERSIONEfile, campoTesto(ddt, 10) + campoTesto(cliente, 10)};
+        return Esportazione{false, errore};
+    };
+    // Each part of the name is checked on its own: none may lead out of EXPdati.
+    const QString nome = QStringLiteral("OPE") + operazione + QStringLiteral("DOC") + ddt + QStringLiteral("CLI") + cliente;
+    for (const QString& parte : {operazione, ddt, cliente})
+        if (!parte.isEmpty() && !files::isPlainName(parte))
+            return allaFine(QStringLiteral("Attenzione: il nome del file non è valido (") + nome +
+                            QStringLiteral("): file non scritto."));
+    if (!files::isPlainName(nome))
+        return allaFine(QStringLiteral("Attenzione: il nome del file non è valido (") + nome +
+                        QStringLiteral("): file non scritto."));
+    const QString percorso = percorsoFile(operazione, ddt, cliente);
+    QStringList linee{VERSIONEfile};
     try {
+        Riga testa(0);
+        testa.codice(ddt, 10, "numero ddt");
+        testa.codice(cliente, 10, "codice cliente");
+        linee << testa.str();
         db::Database& db = *ctx().DBazienda;
         for (; !righe.eof(); righe.MoveNext())
             linee << rigaFile(db, righe);
     } catch (const Errore& e) {
-        righe.MoveLast();
-        righe.MoveNext();
-        return e.testo + QStringLiteral(" File non scritto.");
+        return allaFine(e.testo + QStringLiteral(" File non scritto."));
     }
     const QString cartella = files::parentWin(percorso);
     if ((!files::folderExists(cartella) && !files::makeFolder(cartella)) || !files::writeLines(percorso, linee))
-        return QStringLiteral("Attenzione: impossibile scrivere il file ") + percorso + QStringLiteral(".");
-    return {};
+        return {false, QStringLiteral("Attenzione: impossibile scrivere il file ") + percorso + QStringLiteral(".")};
+    return {true, {}};
 }
 
 int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
@@ -342,7 +413,8 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
         return numero;
 
     const auto linee = files::readLines(percorso);
-    if (!linee) {
+    const auto bytes = files::readBytes(percorso);
+    if (!linee || !bytes) {
         MsgBox(QStringLiteral("Attenzione: impossibile leggere il file ") + percorso + QStringLiteral("."), dialogs::vbOKOnly);
         fine();
         return numero;
@@ -364,6 +436,33 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
         fine();
         return numero;
     }
+    const QString tabella = acquisto.tabellaRighe.trimmed().toLower();
+    if (tabella != QLatin1String("vlm_01c") && tabella != QLatin1String("vlm_01cb"))
+        throw JetError(jet::TableNotFound, acquisto.tabellaRighe);
+    db::Database& db = *ctx().DBazienda;
+
+    // A file that a purchase still standing has taken is not read in again.
+    const QString impronta = QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex());
+    db::Recordset gia = db.openRecordset(QStringLiteral("SELECT TABELLA, OPERAZIONE, TIPO, DATA FROM vlm_ddtacquisiti "
+                                                        "WHERE IMPRONTA = ? ORDER BY DATA DESC"),
+                                         {impronta});
+    for (; !gia.eof(); gia.MoveNext()) {
+        const QString t = gia[QStringLiteral("TABELLA")].str().toLower();
+        if (t != QLatin1String("vlm_01c") && t != QLatin1String("vlm_01cb"))
+            continue;
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? LIMIT 1").arg(t),
+                       {gia[QStringLiteral("OPERAZIONE")].value(), gia[QStringLiteral("TIPO")].value()})
+                 .isValid())
+            continue;
+        MsgBox(QStringLiteral("Attenzione: il file è già stato acquisito nell'operazione ") +
+                   gia[QStringLiteral("OPERAZIONE")].str() + QStringLiteral(" del ") +
+                   vb::dateText(gia[QStringLiteral("DATA")].date()) + QStringLiteral(".") + A_CAPO +
+                   QStringLiteral("Impossibile continuare con l'acquisizione."),
+               dialogs::vbOKOnly);
+        fine();
+        return numero;
+    }
+
     // Booking rows are refused before anything is written: no dialog while the archive is held.
     for (const RigaFile& r : file.righe)
         if (r.tqua == QLatin1String("VP"))
@@ -371,13 +470,9 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
                        QStringLiteral("Codice articolo ") + r.codice,
                    dialogs::vbOKOnly);
 
-    const QString tabella = acquisto.tabellaRighe.trimmed().toLower();
-    if (tabella != QLatin1String("vlm_01c") && tabella != QLatin1String("vlm_01cb"))
-        throw JetError(jet::TableNotFound, acquisto.tabellaRighe);
-    const QString deposito = depositoPrincipale();
+    const QString principale = depositoPrincipale();
     const bool carico = acquisto.tipo.trimmed().toUpper() == QLatin1String("AM");
-    std::vector<Ricalcolo> ricalcoli;
-    db::Database& db = *ctx().DBazienda;
+    QStringList senzaArticolo;
     try {
         db::Transaction t(db);
         // Numbers after the rows already there: a second import before the rows are read back
@@ -393,10 +488,20 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
         inserisciRiga(db, tabella,
                       perRiga(++numero) + QVariantList{QString(), QStringLiteral("Rif. ") + acquisto.numeroDocumento, 0, 0,
                                                        0, 0, 0, 0, QStringLiteral("AM"), QString(), QString(), QString(),
-                                                       QVariant(), 0, QString(), QVariant(), QVariant(), deposito});
+                                                       QVariant(), 0, QString(), QVariant(), QVariant(), principale});
+        std::set<Ricalcolo> ricalcoli;
         for (const RigaFile& r : file.righe) {
             if (r.tqua == QLatin1String("VP"))
                 continue;
+            // A row without an article would move the stock of nothing: it is left out and listed.
+            const QVariant tartQui =
+                r.codice.isEmpty() ? QVariant() : db.scalar(QStringLiteral("SELECT IFNULL(TART, '') FROM vlm_art WHERE CODICE = ?"),
+                                                            {r.codice});
+            if (r.codice.isEmpty() || (!r.conArticolo && !tartQui.isValid())) {
+                senzaArticolo << QStringLiteral("riga %1: %2").arg(r.linea).arg(r.codice.isEmpty() ? r.descriz : r.codice);
+                continue;
+            }
+            const QString deposito = r.maga.isEmpty() ? principale : r.maga;
             QString tqua = r.tqua, tmov = r.tmov;
             if (carico) {
                 tmov.clear();
@@ -409,13 +514,41 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
                           perRiga(++numero) + QVariantList{r.codice, r.descriz, r.prezzo.toVariant(), r.qua.toVariant(),
                                                            r.sco[0].toVariant(), r.sco[1].toVariant(), r.sco[2].toVariant(),
                                                            r.sco[3].toVariant(), tqua, r.fornit, r.produt, r.codiva,
-                                                           r.bc, r.colli, r.numper, tmov, r.tipof, r.maga});
-            // A row whose article the sender does not know leaves the registry alone.
-            if (!r.conArticolo || r.codice.isEmpty())
-                continue;
-            scriveArticolo(db, r, deposito);
-            ricalcoli.push_back({r.codice, r.tart.toUpper(), r.numper});
+                                                           r.bc, r.colli, r.numper, tmov, r.tipof, deposito});
+            if (r.conArticolo) {
+                scriveArticolo(db, r, deposito);
+                ricalcoli.insert({r.codice, deposito, r.tart.toUpper(), r.numper});
+            } else {
+                // The article is this shop's own: its registry stays as it is.
+                recordDeposito(db, r.codice, r.numper, deposito);
+                ricalcoli.insert({r.codice, deposito, tartQui.toString().toUpper(), r.numper});
+            }
+            muoveColli(db, r.codice, deposito, r.conArticolo ? r.tart.toUpper() : tartQui.toString().toUpper(), r.numper,
+                       tqua, acquisto.tipo, r.colli);
         }
+        // The counters of every store that took rows, from the rows as they now stand.
+        QString errori;
+        for (const Ricalcolo& r : ricalcoli) {
+            const QString& codiceArt = r.codice;
+            const QString& deposito = r.deposito;
+            QString codice = codiceArt, magazzino = deposito, tart = r.tart, chiave = r.numper,
+                    modo = QStringLiteral("RICALCOLI");
+            bool ok = true;
+            if (!tart.isEmpty() && tart != QLatin1String("D"))
+                ok = articles::RICALCOLAprogressivi(codice, magazzino, tart, chiave, modo, false, errori);
+            QString vuota;
+            codice = codiceArt;
+            magazzino = deposito;
+            tart = r.tart;
+            ok = articles::RICALCOLAprogressivi(codice, magazzino, tart, vuota, modo, true, errori) && ok;
+            if (!ok)
+                throw JetError(jet::ObjectInvalid, errori.trimmed());
+        }
+        db.execute(QStringLiteral("INSERT INTO vlm_ddtacquisiti (IMPRONTA, NOMEFILE, TABELLA, OPERAZIONE, TIPO, FORNITORE, "
+                                  "DDT, CLIENTE, DATA, UTENTE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {impronta, files::fileNameWin(percorso).left(255), tabella, acquisto.operazione, acquisto.tipo,
+                    acquisto.fornitore, linee->value(1).left(10).trimmed(), linee->value(1).mid(10, 10).trimmed(),
+                    ctx().DATAlavoro.isValid() ? ctx().DATAlavoro : QDate::currentDate(), ctx().UTENTEcorrente});
         t.commit();
     } catch (const JetError& e) {
         MsgBox(QStringLiteral("Attenzione: importazione non riuscita, nessuna riga acquisita (") + e.description() +
@@ -424,24 +557,9 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
         fine();
         return acquisto.ultimaRiga;
     }
-
-    // After the write: the rebuild may ask its own question about an article without movements.
-    QString errori;
-    std::set<Ricalcolo> fatti;
-    for (const Ricalcolo& r : ricalcoli) {
-        if (!fatti.insert(r).second)
-            continue;
-        QString codice = r.codice, magazzino = deposito, tart = r.tart, chiave = r.numper, modo;
-        if (!tart.isEmpty() && tart != QLatin1String("D"))
-            articles::RICALCOLAprogressivi(codice, magazzino, tart, chiave, modo, false, errori);
-        QString vuota;
-        codice = r.codice;
-        magazzino = deposito;
-        tart = r.tart;
-        articles::RICALCOLAprogressivi(codice, magazzino, tart, vuota, modo, true, errori);
-    }
-    if (!errori.isEmpty())
-        MsgBox(QStringLiteral("Attenzione: progressivi non ricalcolati:") + A_CAPO + errori, dialogs::vbOKOnly);
+    if (!senzaArticolo.isEmpty())
+        MsgBox(QStringLiteral("Attenzione: righe senza articolo non acquisite:") + A_CAPO + senzaArticolo.join(A_CAPO),
+               dialogs::vbOKOnly);
     fine();
     return numero;
 }

@@ -22,8 +22,8 @@ inline const QString VERSIONEfile = QStringLiteral("Ver.19102010");
 QString percorsoFile(const QString& operazione, const QString& ddt, const QString& cliente);
 
 // A number in a field of `larghezza` characters with `decimali` decimals, zeros in front, the
-// decimal comma. A value the picture cannot hold keeps the width with fewer decimals (a 100%
-// discount is "100,0") and a sign in place of a leading zero; nullopt when even that does not fit.
+// decimal comma; nullopt for a value that the picture cannot hold (a negative one, or one with
+// more integer digits than the field has room for), which the file must never carry.
 std::optional<QString> campoNumero(vb::Currency valore, int larghezza, int decimali);
 
 // One row line read back from a file.
@@ -33,6 +33,7 @@ struct RigaFile {
     QString tqua, fornit, produt, codiva, bc;
     int colli = 0;
     QString numper, tmov, tipof, maga;
+    int linea = 0;            // its line in the file
     bool conArticolo = false; // the sender's article data follow the row
     QString descrizioni[4];
     vb::Currency prezzi[5];
@@ -52,16 +53,26 @@ struct ContenutoFile {
 };
 
 // Reads the lines of a file. A wrong version line stops the reading there (versione tells);
-// a row line too short for its row part or with a number that is not one sets `errore`.
+// a row line too short for its part, a number that is not one of the file's numbers (blank,
+// signed, not a number, a fraction of packages), an article kind the program does not know,
+// article data without an article code, or a control character sets `errore`.
 ContenutoFile leggiFile(const QStringList& righe);
+
+// What an export did: `scritto` once the file is written; otherwise `errore` says why not
+// (empty when there was nothing to write: another kind, no rows).
+struct Esportazione {
+    bool scritto = false;
+    QString errore;
+};
 
 // Writes the delivery note whose rows are `righe` (read from the first to the end, where it is
 // left) into its exchange file, looking each article up on the company archive. `tipo` is
-// upper-cased in place; only "DDT" is written. Nothing is written for a document without rows.
-// Returns the error text shown instead of the completion message ("" when done or nothing to
-// do); a failed write leaves the earlier file as it was.
-QString ESPORTAsufile(QString& tipo, db::Recordset& righe, const QString& operazione, const QString& ddt,
-                      const QString& cliente);
+// upper-cased in place; only "DDT" is written. Nothing is written for a document without rows,
+// for a file name that is not a plain name inside EXPdati, for a number that its field cannot
+// hold, or for a code longer than its field (a description is cut to its field, a code never):
+// a failed export leaves the earlier file as it was.
+Esportazione ESPORTAsufile(QString& tipo, db::Recordset& righe, const QString& operazione, const QString& ddt,
+                           const QString& cliente);
 
 // The purchase that an exchange file is read into.
 struct AcquistoDestinazione {
@@ -74,11 +85,13 @@ struct AcquistoDestinazione {
     QString tclifor;
 };
 
-// Asks for a file and reads it into the purchase: a reference row, one row per row line (booking
-// rows refused one by one), the sender's articles written into the registry with their main-store
-// stock records, all in one write; then the counters of the articles rebuilt. Only the kind "DDT"
-// reads anything. Reports with its own messages. Returns the last row number written (the given
-// one when nothing was written).
+// Asks for a file and reads it into the purchase, in one write: a reference row, one row per row
+// line, the sender's articles written into the registry with the stock records of the store each
+// row goes to, and the counters of that store rebuilt. Booking rows are refused one by one; rows
+// without an article (no code, or an article that neither the file nor this archive knows) are
+// left out and listed. A file whose lines do not all read, or one that a purchase still standing
+// has taken already, writes nothing. Only the kind "DDT" reads anything. Reports with its own
+// messages. Returns the last row number written (the given one when nothing was written).
 int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto);
 
 } // namespace velmo::sales::scambio

@@ -88,6 +88,8 @@ Table companyRecord() {
         text(QStringLiteral("NONIMPORTASOS"), 1),
         yes(boolean(QStringLiteral("GIAOTTPREV"))),
         long_(QStringLiteral("PROGORD")),
+        // The order print's page break per supplier, as the last effective list asked.
+        text(QStringLiteral("SALTOCARCF"), 1),
         currency(QStringLiteral("operpri")),
         // Accounting-interface accounts.
         text(QStringLiteral("conve"), 20),

@@ -23,6 +23,20 @@ void declareSalesTables(Registry& r) {
                  text(QStringLiteral("APIVA"), 1), text(QStringLiteral("CCIA"), 1)},
                 {},
                 {Index{QStringLiteral("vlm_01f_operazione"), {QStringLiteral("OPERAZIONE"), QStringLiteral("TIPO")}}}});
+    // The delivery-document headers have the fields of the operation headers that the
+    // consultation of open operations tests on both.
+    r.extend(DbKind::Archive, QStringLiteral("vlm_01tb"),
+             {zero(currency(QStringLiteral("TOTALEB"))), text(QStringLiteral("BUONO"), 1), integer(QStringLiteral("CED1")),
+              integer(QStringLiteral("CED2")), zero(long_(QStringLiteral("RIFOPEAP"))), zero(long_(QStringLiteral("IMPORTATO")))});
+    // The delivery-note exchange files read into purchases, by the fingerprint of their bytes, so
+    // that a file is not read in twice while the purchase that took it stands.
+    r.add(Table{QStringLiteral("vlm_ddtacquisiti"), DbKind::Archive,
+                {text(QStringLiteral("IMPRONTA"), 64), text(QStringLiteral("NOMEFILE"), 255),
+                 text(QStringLiteral("TABELLA"), 10), long_(QStringLiteral("OPERAZIONE")), text(QStringLiteral("TIPO"), 2),
+                 text(QStringLiteral("FORNITORE"), 20), text(QStringLiteral("DDT"), 10), text(QStringLiteral("CLIENTE"), 10),
+                 date(QStringLiteral("DATA")), text(QStringLiteral("UTENTE"), 20)},
+                {},
+                {Index{QStringLiteral("vlm_ddtacquisiti_impronta"), {QStringLiteral("IMPRONTA")}}}});
 }
 
 } // namespace velmo::schema

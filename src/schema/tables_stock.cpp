@@ -44,7 +44,8 @@ void declareStockTables(Registry& r) {
     r.add(Table{s("vlm_ord"), a,
                 {text(s("CODICE"), 20), text(s("FORNIT"), 15), text(s("MAGA"), 10), zero(currency(s("QUANTITA"))),
                  zero(currency(s("QUANT"))), currency(s("PREZZO")), double_(s("SCO")), text(s("COMMENTO"), 50),
-                 text(s("CODBASE"), 30), text(s("TIPOVARIANTE"), 2), text(s("VARI1"), 5), text(s("VARI2"), 5)},
+                 text(s("CODBASE"), 30), text(s("TIPOVARIANTE"), 2), text(s("VARI1"), 5), text(s("VARI2"), 5),
+                 text(s("TCLIFOR"), 1)},
                 {},
                 {idx("vlm_ord_codice_fornit", {"CODICE", "FORNIT"}), idx("vlm_ord_fornit", {"FORNIT"})}});
 

@@ -74,7 +74,9 @@ TEST_F(CodiciTest, LastSearchFiles) {
     EXPECT_EQ(RIPETEricerca(true), QStringLiteral("ELENCO-_a-_b"));
     EXPECT_EQ(RIPETEricerca(false).left(4), QStringLiteral("F2-_"));
     EXPECT_TRUE(files::fileExists(QStringLiteral("C:\\VELMO\\ROSSIart_ricer")));
-    EXPECT_EQ(drives.readFile(QStringLiteral("C:\\VELMO\\ROSSIart_elenc")), QByteArray("ELENCO-_a-_b\r\n"));
+    // The adoption lists' search is the company's, in its temp folder.
+    EXPECT_EQ(drives.readFile(QStringLiteral("C:\\VELMO\\DATI\\001_2024\\temp\\ROSSIart_elenc")), QByteArray("ELENCO-_a-_b\r\n"));
+    EXPECT_FALSE(files::fileExists(QStringLiteral("C:\\VELMO\\ROSSIart_elenc")));
     // A line without the separator is no search.
     drives.writeFile(QStringLiteral("C:\\VELMO\\ROSSIart_ricer"), "F2 senza separatore\r\n");
     EXPECT_EQ(RIPETEricerca(false), QString());

@@ -163,6 +163,31 @@ TEST_F(RigheFinestra, RicercaArticoloDaiTastiDellaRigaLibera) {
     EXPECT_TRUE(w->isEnabled());
 }
 
+// A code that no article has: a barcode may be looked up among the other shops' adoptions, when
+// their database is there; any other code is unknown.
+TEST_F(RigheFinestra, BarcodeSconosciutoEAdozioniDiAltreZone) {
+    nuova();
+    struct Caso {
+        const char* codice;
+        bool database;
+        const char* messaggio;
+    } casi[] = {{"9788800000001", true, "Si vogliono consultare le adozioni di altre zone ?"},
+                {"9788800000001", false, "Attenzione: Codice insesistente."},
+                {"ZZZ-NESSUNO", true, "Attenzione: Codice insesistente."}};
+    for (const Caso& c : casi) {
+        ctx().ADOZIONIpresenti = c.database;
+        w->txtcodart->clear();
+        w->txtcodart->setFocus();
+        scrive(s(c.codice));
+        dlg->expectMsgBox(s(c.messaggio), dialogs::vbNo);
+        premi(Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->txtcodart->text(), s(c.codice));
+        EXPECT_EQ(focus(), w->txtcodart);
+    }
+    ctx().ADOZIONIpresenti = false;
+}
+
 // F11 in free input loads the article the user last inserted in the article editor; with none
 // remembered the entry stays empty.
 TEST_F(RigheFinestra, UltimoArticoloInseritoDallaRigaLibera) {

@@ -3,6 +3,7 @@
 #include "fixture_prenot.h"
 
 #include "bookings/frmVenprenot.h"
+#include "fidelity/fidelity.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "printing/stampa_ricevuta.h"
@@ -120,6 +121,7 @@ TEST_F(ServiziPrenot, UsedStockPrintOfTheUsedBookList) {
 }
 
 TEST_F(ServiziPrenot, PointsCreditedOnComingToThePayments) {
+    fidelity::installaPunti();
     arc->execute(s("INSERT INTO vlm_fidel (FIDELITY, CONSENTI) VALUES ('C1', 'N')"));
     arc->execute(s("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'LIB', 'Libri', '10')"));
     arc->execute(s("UPDATE vlm_art SET CODICEGRU = 'LIB'"));

@@ -1,5 +1,6 @@
 // Fidelity points of a bookings operation: the first card that takes them, each row once.
 #include "bookings/prenot_punti_fidelity.h"
+#include "fidelity/fidelity.h"
 #include "fixture_prenot.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ class PuntiPrenot : public PrenotTest {
 protected:
     void SetUp() override {
         PrenotTest::SetUp();
+        fidelity::installaPunti();
         for (const char* a : {"INSERT INTO vlm_fidel (FIDELITY, CONSENTI) VALUES ('C1', 'N')",
                               "INSERT INTO vlm_fidel (FIDELITY, CONSENTI) VALUES ('C2', 'N')",
                               "INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'LIB', 'Libri', '10')",

@@ -5,10 +5,12 @@
 #include "app/openers.h"
 #include "counter/frmVenbanco.h"
 #include "counter/scontrino_dati.h"
+#include "fidelity/fidelity.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "posting/blocchi.h"
 #include "posting/scontrino_cartaceo.h"
+#include "support/verifica_prova.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,6 +212,30 @@ TEST_F(FinestraBancoTest, ASaleFromTheFirstScanToTheCollection) {
     EXPECT_FALSE(w->st.OPERAZIONEaperta);
     EXPECT_EQ(w->ANAgrafica->currentIndex(), 0);
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = 42")).toBool());
+}
+
+TEST_F(FinestraBancoTest, ACardChosenForTheSaleEarnsThePointsOfEachReceiptOnce) {
+    fidelity::installaPunti();
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'LIB', 'Libri', '5')"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET CODICEGRU = 'LIB' WHERE CODICE IN ('LIB1', 'LIB2')"));
+    const auto base = posting::verifica::riferimento(*arc);
+    nuovaVendita();
+    w->st.CARTAfidelity = QStringLiteral("1234567890123");
+    const auto incassa = [this](const char* importo) {
+        premi(Qt::Key_F11);
+        ASSERT_EQ(focus(), w->txtpagato);
+        scrive(QString::fromLatin1(importo));
+        premi(Qt::Key_Return);
+    };
+    scansiona(QStringLiteral("9788800000011")); // 10,00: 2 points at 5 euro a point
+    incassa("10");
+    EXPECT_EQ(valore(QStringLiteral("SELECT SUM(PUNTI) FROM vlm_punti WHERE FIDELITY = '1234567890123'")).toInt(), 2);
+    // The next receipt of the same sale counts its own row alone.
+    scansiona(QStringLiteral("9788800000028")); // 20,00: 4 points
+    incassa("20");
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) || ':' || SUM(PUNTI) FROM vlm_punti")).toString(), QStringLiteral("2:6"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42 AND FIDELITYagg = 'S'")).toInt(), 2);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(FinestraBancoTest, TheReceiptFileGetsTheAmountHandedOverAndTheChange) {

@@ -1,11 +1,13 @@
 #include "galleria.h"
 
 #include "accounting/accounting.h"
+#include "adoptions/scambio.h"
 #include "app/core_commands.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
 #include "app/launcher_databases.h"
 #include "app/startup.h"
+#include "fidelity/fidelity.h"
 #include "orders/orders.h"
 #include "stock/stock.h"
 #include "platform/context.h"
@@ -15,6 +17,7 @@
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "printing/printing.h"
+#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
@@ -387,7 +390,10 @@ void preparaProgramma() {
     accounting::registerAccounting(app::commands());
     orders::registerOrders(app::commands());
     stock::registerStock(app::commands());
+    adoptions::registraScambioAdozioni(app::commands());
     sales::registerFatturazioneDifferita(app::commands());
+    fidelity::registerFidelity(app::commands());
+    reports::registerSospesi(app::commands());
 }
 
 } // namespace galleria

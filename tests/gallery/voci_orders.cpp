@@ -14,7 +14,7 @@ namespace {
 
 QString riga(const char* codice, const char* casa, const char* descriz, const char* tart, int giacenza, int quant,
              const char* prezzo) {
-    return QStringLiteral("SELECT '%1' AS ORD_CODICE, '' AS ORD_CODBASE, %6 AS QUANT, 0 AS QUANTITA, %7 AS ORD_PREZZO, "
+    return QStringLiteral("SELECT 0 AS ORD_ID, '%1' AS ORD_CODICE, '' AS ORD_CODBASE, %6 AS QUANT, 0 AS QUANTITA, %7 AS ORD_PREZZO, "
                           "0 AS SCO, '%2' AS CODICECASA, '%3' AS DESCRIZ, %5 AS ART_GIACENZA, '74' AS CODIVA, "
                           "'FO1' AS CODICEFO, 'ED1' AS CODICEPRO, '%4' AS TART, 18.5 AS ART_PREZZO, 0 AS PREZZO2, "
                           "0 AS PREZZO3, 0 AS PREZZO4, 0 AS PREZZO5, 30 AS RICAR, 0 AS RICAR2, 0 AS RICAR3, "

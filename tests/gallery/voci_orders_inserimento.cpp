@@ -6,6 +6,8 @@
 #include "orders/frmInsordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/frmRICordini.h"
+#include "orders/frmSTAprenord.h"
+#include "orders/frmStaord.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 
@@ -65,6 +67,36 @@ static galleria::Voci voci({
      [](galleria::Campione&) -> QWidget* {
          orders::frmInsordinipara& f = orders::insordinipara();
          f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAprenord"), QStringLiteral("filtro"),
+     [](galleria::Campione&) -> QWidget* {
+         orders::frmSTAprenord& f = orders::staprenord();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmSTAprenord"), QStringLiteral("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         orders::frmSTAprenord& f = orders::staprenord();
+         f.Show();
+         f.chkPRENOTAZIONI->setChecked(true);
+         f.ELABORAlista();
+         return &f;
+     }},
+    {QStringLiteral("frmStaord"), QStringLiteral("parametri"),
+     [](galleria::Campione&) -> QWidget* {
+         orders::frmStaord& f = orders::staord();
+         f.Show();
+         return &f;
+     }},
+    {QStringLiteral("frmStaord"), QStringLiteral("lista"),
+     [](galleria::Campione&) -> QWidget* {
+         ctx().DBazienda->execute(QStringLiteral(
+             "INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA, PREZZO) SELECT CODICE, 'F0001', 'DP', 0, 3, 8.5 "
+             "FROM vlm_art WHERE CODICE <> 'FM'"));
+         orders::frmStaord& f = orders::staord();
+         f.Show();
+         f.CARICAlista();
          return &f;
      }},
     {QStringLiteral("frmRICordini"), QStringLiteral("vuota"),

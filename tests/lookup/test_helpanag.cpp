@@ -273,6 +273,7 @@ TEST_F(HelpanagTest, AdoptionsListWithOtherZonesStaysOpenOnEnterAndDoubleClick) 
     ado->close();
     const QString programma = files::appPathWin();
     files::setAppPathWin(QStringLiteral("C:\\VELMO"));
+    ctx().PERCORSOdati = QStringLiteral("C:\\VELMO");  // the adoptions database lies in the data folder
 
     frmHelpanag& f = prepara(QStringLiteral("HELP-ADO"),
                              QStringLiteral("SELECT CODICE AS codice, CODICE AS codiceisti, RAGSOC AS istituto, CITTA AS corso, "

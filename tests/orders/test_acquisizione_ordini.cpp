@@ -11,6 +11,7 @@
 #include "purchases/frmAcqMaster.h"
 #include "purchases/frmAcquisti.h"
 #include "support/temp_drives.h"
+#include "support/verifica_prova.h"
 #include "util/commands.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ TEST_F(AcquisizioneOrdini, LeRigheCaricateEntranoNellAcquistoAperto) {
 
     ordine(QStringLiteral("ART2"), 4, 0, {}, 6);
     ordine(QStringLiteral("ART2"), 7, 0, {}, 6, QStringLiteral("GEN"));
+    const auto base = posting::verifica::riferimento(db());
     const qint64 operazione = f->TXTNUMOPE->text().toLongLong();
     dlg->onModal<orders::frmCarordini>(QStringLiteral("frmCarordini"), [&](orders::frmCarordini& d) {
         EXPECT_EQ(d.A_opemag, operazione);
@@ -80,6 +82,7 @@ TEST_F(AcquisizioneOrdini, LeRigheCaricateEntranoNellAcquistoAperto) {
     EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/0"));
     EXPECT_EQ(statoOrdine(QStringLiteral("ART2"), QStringLiteral("GEN")), QStringLiteral("7/0"));
     dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 } // namespace

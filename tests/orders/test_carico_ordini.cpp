@@ -18,6 +18,13 @@ using vb::Currency;
 
 class TestCaricoOrdini : public CaricoOrdini {
 protected:
+    // The key of the first order line of the article and supplier, as the list line carries it.
+    ChiaveOrdine chiave(const QString& codice, const QString& fornitore = QStringLiteral("FORN1")) {
+        return {db().scalar(QStringLiteral("SELECT MIN(ROWID) FROM vlm_ord WHERE CODICE = ? AND FORNIT = ?"),
+                            {codice, fornitore})
+                    .toLongLong(),
+                codice, fornitore};
+    }
     QList<RigaOrdine> righe(const QString& fornitore = QStringLiteral("FORN1"), QDate data = QDate(2024, 3, 15)) {
         db::Recordset rs = purchases::ordiniAperti(db(), fornitore);
         return righeOrdini(db(), rs, QStringLiteral("FORN1"), data, Currency::fromInt(10));
@@ -37,8 +44,9 @@ TEST_F(TestCaricoOrdini, ListaOrdini_colonneDaOrdineArticoloUltimoAcquistoEDepos
                                 "VALUES ('FORN1', 'ART1', 'F', 12.5, 3, NULL, '2024-01-20')"));
 
     const QList<RigaOrdine> l = righe();
-    // SPARITO has no article (its producer is Null and sorts first); ART2 has two stock rows.
-    ASSERT_EQ(l.size(), 4);
+    // SPARITO has no article (its producer is Null and sorts first); ART2 has two stock rows
+    // and is offered once.
+    ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[0].tag, QStringLiteral("SPARITO"));
     EXPECT_EQ(l[0].c.mid(0, 7), (QStringList{"SPARITO", "", "", "0", "0", "2", "0"}));
     EXPECT_EQ(l[0].c[colCodiva], QString());
@@ -52,7 +60,7 @@ TEST_F(TestCaricoOrdini, ListaOrdini_colonneDaOrdineArticoloUltimoAcquistoEDepos
     EXPECT_EQ(l[1].c.mid(colUltprefor, 4), (QStringList{"12,5", "3", "0", "20/01/2024"}));
 
     EXPECT_EQ(l[2].c[colPrenotato], QStringLiteral("2"));
-    EXPECT_EQ(l[3].c[colPrenotato], QStringLiteral("1"));
+    EXPECT_NE(l[1].id, l[2].id);
     EXPECT_EQ(l[2].c[colCodiva], QStringLiteral("21"));
     EXPECT_EQ(l[2].c.mid(colUltprefor, 4), (QStringList{"10", "0", "10,00", ""}));
     EXPECT_EQ(l[2].c.mid(colUltprezzoa, 2), (QStringList{"7", "GEN"}));
@@ -60,13 +68,16 @@ TEST_F(TestCaricoOrdini, ListaOrdini_colonneDaOrdineArticoloUltimoAcquistoEDepos
     EXPECT_EQ(l[2].c[colRic1], QStringLiteral("30"));
     EXPECT_EQ(l[2].c.mid(colBarcode, 2), (QStringList{"8001", "ALT2"}));
     EXPECT_EQ(l[2].c.size(), NUMEROcolonne);
+    // A line of another store shows what is booked there.
+    db().execute(QStringLiteral("UPDATE vlm_ord SET MAGA = 'M2' WHERE CODICE = 'ART2' AND FORNIT = 'FORN1'"));
+    EXPECT_EQ(righe()[2].c[colPrenotato], QStringLiteral("1"));
 
     // The VAT code in force on the purchase's date.
     EXPECT_EQ(righe(QStringLiteral("FORN1"), QDate(2011, 9, 16))[2].c[colCodiva], QStringLiteral("20"));
     EXPECT_EQ(righe(QStringLiteral("FORN1"), QDate(2011, 9, 17))[2].c[colCodiva], QStringLiteral("21"));
     // Another supplier's lines still carry the purchase supplier's last purchase.
     const QList<RigaOrdine> altro = righe(QStringLiteral("GEN"));
-    ASSERT_EQ(altro.size(), 2);
+    ASSERT_EQ(altro.size(), 1);
     EXPECT_EQ(altro[0].c[colOrdinato], QStringLiteral("9"));
 }
 
@@ -118,6 +129,26 @@ TEST_F(TestCaricoOrdini, ScriveRiga_movimentoTastoNumeroVarianteEQuantitaZero) {
                   Currency::parse(QLatin1String(c.giacenza)))
             << c.tasto;
     }
+
+    // Recall and expiry dates typed in the editor are stored with the variant.
+    EditorCarico e;
+    e.TXTCODART = QStringLiteral("ART1");
+    e.txtdes = QStringLiteral("Articolo ART1");
+    e.TXTQUA = e.TXTQUACOLLI = QStringLiteral("1");
+    e.txtpre = QStringLiteral("10");
+    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
+    e.txtTIPOarticolo = e.TIPOarticoloriga = QStringLiteral("A");
+    e.TXTGEN1 = QStringLiteral("M    ");
+    e.TXTGEN2 = QStringLiteral("ROSSO");
+    e.TXTDATArichi = QStringLiteral("15/04/24");
+    e.txtdatsca = QStringLiteral("30/06/25");
+    ASSERT_TRUE(SCRIVEriga(db(), documento(), e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("FORN1"), numrig));
+    db::Recordset v = db().openRecordset(
+        QStringLiteral("SELECT DATARICHI, DATASCAD FROM vlm_01e WHERE CODICE = 'ART1' AND NUMPER = 'M    ROSSO'"));
+    ASSERT_FALSE(v.EOF_());
+    EXPECT_EQ(v[QStringLiteral("DATARICHI")].date(), QDate(2024, 4, 15));
+    EXPECT_EQ(v[QStringLiteral("DATASCAD")].date(), QDate(2025, 6, 30));
 }
 
 TEST_F(TestCaricoOrdini, AggiornaOrdine_consegnaPienaCortaRiordinoAzzeramento) {
@@ -133,15 +164,15 @@ TEST_F(TestCaricoOrdini, AggiornaOrdine_consegnaPienaCortaRiordinoAzzeramento) {
         {10, "6", {vbNo, vbYes}, "0/1"},
         {10, "6", {vbNo, vbNo}, "4/1"},
         {2.5, "1", {vbNo, vbNo}, "1,5/1"},
+        {2.5, "2,5", {}, "0/1"},  // decimals settle: the line is found by its key
+        {0.75, "0,25", {vbYes}, "0/1,5"},
     };
     for (const Caso& c : casi) {
         db().execute(QStringLiteral("DELETE FROM vlm_ord"));
         ordine(QStringLiteral("ART1"), c.ordinato, 1);
         for (int r : c.risposte)
             dlg->expectMsgBox(r);
-        const ChiaveOrdine k{QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("1"),
-                             posting::testoNumero(Currency::fromDouble(c.ordinato))};
-        AGGIORNAordine(db(), k, Currency::parse(QLatin1String(c.caricato)));
+        AGGIORNAordine(db(), chiave(QStringLiteral("ART1")), Currency::parse(QLatin1String(c.caricato)));
         EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QLatin1String(c.dopo)) << c.caricato << " of " << c.ordinato;
         dlg->expectAllAnswered();
     }
@@ -151,8 +182,8 @@ TEST_F(TestCaricoOrdini, AggiornaOrdine_domandaDellaConsegnaCorta) {
     ordine(QStringLiteral("ART1"), 10, 0);
     dlg->expectMsgBox(vbNo);
     dlg->expectMsgBox(QStringLiteral("SI VUOLE PROCEDERE AZZERARE LA QUANTITA RIMASTA IN ORDINE (10) ? "), vbNo);
-    AGGIORNAordine(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("0"), QStringLiteral("10")},
-                   Currency());
+    const ChiaveOrdine k = chiave(QStringLiteral("ART1"));
+    AGGIORNAordine(db(), k, Currency());
     EXPECT_EQ(dlg->messages().first(),
               QStringLiteral("ATTENZIONE: QUANTITA' IN CARICO MINORE DELLA QUANTITA' ORDINATA. \r\n\r\n"
                              "Quantità ordinata        10\r\nQuantità caricata        0\r\n"
@@ -161,24 +192,24 @@ TEST_F(TestCaricoOrdini, AggiornaOrdine_domandaDellaConsegnaCorta) {
     EXPECT_EQ(dlg->calls().front().flags, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
     EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("10/0"));
 
-    // The line is found by what the list shows: changed meanwhile, nothing is settled.
-    AGGIORNAordine(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("0"), QStringLiteral("7")},
-                   Currency::fromInt(7));
-    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("10/0"));
+    // The line given to another article meanwhile: nothing is asked or settled.
+    db().execute(QStringLiteral("UPDATE vlm_ord SET CODICE = 'ART2' WHERE CODICE = 'ART1'"));
+    AGGIORNAordine(db(), k, Currency::fromInt(7));
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("10/0"));
+    EXPECT_EQ(dlg->messages().size(), 2);
 }
 
 TEST_F(TestCaricoOrdini, Riordina_eChiusuraDegliOrdiniRimasti) {
     ordine(QStringLiteral("ART1"), 10, 2);
     ordine(QStringLiteral("ART2"), 3, 0);
     ordine(QStringLiteral("ART2"), 4, 0, {}, 0, QStringLiteral("GEN"));
-    EXPECT_TRUE(RIORDINAriga(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("2"),
-                                    QStringLiteral("10")},
-                             Currency::fromInt(6)));
+    const ChiaveOrdine k = chiave(QStringLiteral("ART1"));
+    EXPECT_TRUE(RIORDINAriga(db(), k, Currency::fromInt(6)));
     EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/8"));
-    EXPECT_FALSE(RIORDINAriga(db(), {QStringLiteral("ART1"), QStringLiteral("FORN1"), QStringLiteral("2"),
-                                     QStringLiteral("10")},
-                              Currency::fromInt(6)));
-    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/8"));
+    // The line gone: nothing is written.
+    db().execute(QStringLiteral("DELETE FROM vlm_ord WHERE CODICE = 'ART1'"));
+    EXPECT_FALSE(RIORDINAriga(db(), k, Currency::fromInt(6)));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE CODICE = 'ART1'")).toInt(), 0);
 
     dlg->expectMsgBox(QStringLiteral("rimasti ordinati per il fornitore FORN1 ?"), vbNo);
     CHIUDEordinirimasti(db(), QStringLiteral("FORN1"));

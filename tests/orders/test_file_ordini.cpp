@@ -5,6 +5,7 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "support/scripted_dialogs.h"
+#include "support/leggi_xlsx.h"
 #include "support/temp_drives.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(FileOrdini, EachExportTypeWritesItsFileUnderItsName) {
         {"1", "F1_C77_17.txt",
          {"A", pad("CC1", 13) + "\t2,00", "CODICELUNGO12\t2,50", pad("CC3", 13) + "\t0,00", "B"}},
         {"5", "F1_C77_17.tab", {"C77\t", pad("CC1", 13) + "\t2", "CODICELUNGO12\t3", pad("CC3", 13) + "\t"}},
-        {"7", "C77.ord", {"[CODICE]=C77", "[INTEST]=Libreria Rossi", "978880812345 2", "978880800001 2,5", pad("", 12) + " 0"}},
+        {"7", "C77.ord", {"[CODICE]=C77", "[INTEST]=Libreria Rossi", "9788808123456 2", "9788808000017 2,5", pad("", 12) + " 0"}},
         {"6", "F1_C77_17.txt",
          {"$LYBRO-V2$", "CLIENTE                |      |C77", "RAGIONE SOCIALE        |      |Libreria Rossi",
           "ORDINE N               |      |17", "DEL                    |      |05/09/2024",
@@ -224,16 +225,21 @@ TEST_F(FileOrdini, TheSwitchAndTheCustomerCodeGateTheOpenAndTheClose) {
     // A second close finds no file open.
     EXPECT_EQ(w.SCRIVEfileordine(c).stato, EsitoFileOrdine::Niente);
 
-    // No customer code at the open: nothing, even with a code for every supplier.
-    w.codicePerTutti = QStringLiteral("TUTTI");
+    // No customer code at the open: nothing.
     a.codiceCliente.clear();
     EXPECT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Niente);
-    // With one, the code for every supplier takes its place and comes back to the caller.
-    a.codiceCliente = QStringLiteral("C77");
+    // The code for every supplier takes the place of the supplier's own, also of a missing one,
+    // and comes back to the caller.
+    w.codicePerTutti = QStringLiteral("TUTTI");
     a.tipo = QStringLiteral("7");
-    w.SCRIVEfileordine(a);
+    EXPECT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Fatto);
     EXPECT_EQ(a.codiceCliente, "TUTTI");
     EXPECT_EQ(w.FILEmodo(), kOrdini + QStringLiteral("TUTTI.ord"));
+    a.codiceCliente = QStringLiteral("C77");
+    a.tipo = QStringLiteral("5");
+    w.SCRIVEfileordine(a);
+    EXPECT_EQ(a.codiceCliente, "TUTTI");
+    EXPECT_EQ(w.FILEmodo(), kOrdini + QStringLiteral("F1_TUTTI_17.tab"));
 }
 
 TEST_F(FileOrdini, TheCopyToADriveOnlyWhenOneIsChosen) {
@@ -245,11 +251,20 @@ TEST_F(FileOrdini, TheCopyToADriveOnlyWhenOneIsChosen) {
     w.elaboraSu = QStringLiteral("D - (10 GB)");
     ordine(QStringLiteral("5"), QStringLiteral("C77"), QStringLiteral("FORNITORE-DAL-NOME-LUNGO"));
     EXPECT_EQ(files::listFolder(QStringLiteral("D:\\")), QStringList{QStringLiteral("FORNITORE-DAL-NOME-LUNGO_C77_1")});
-    // A drive that is not there: asked once whether to try again; a second failure ends quietly.
+    // A drive that is not there: asked once whether to try again; a second failure is said, and
+    // the order's file stays where it was written.
     w.elaboraSu = QStringLiteral("E");
     dlg->expectMsgBox(QStringLiteral("Attenzione: Errore nel drive A (Periferica non pronta), Riprovare ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: copia del file su E:\\F1_C77_17.txt non riuscita; il file resta in ") +
+                          kOrdini + QStringLiteral("F1_C77_17.txt."),
+                      dialogs::vbOK);
     EXPECT_EQ(ordine(QStringLiteral("1")).stato, EsitoFileOrdine::Fatto);
-    EXPECT_EQ(dlg->messages().size(), 1);
+    EXPECT_EQ(dlg->messages().size(), 2);
+    // No to the question: the copy is not made, and that is said too.
+    dlg->expectMsgBox(QStringLiteral("Riprovare ? "), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("non eseguita; il file resta in"), dialogs::vbOK);
+    EXPECT_EQ(ordine(QStringLiteral("1")).stato, EsitoFileOrdine::Fatto);
+    dlg->expectAllAnswered();
 }
 
 TEST_F(FileOrdini, AReturnIsWrittenToTheReturnsFolderAndNeverCopied) {
@@ -270,7 +285,7 @@ TEST_F(FileOrdini, AReturnIsWrittenToTheReturnsFolderAndNeverCopied) {
         QStringList righe;
     } casi[] = {
         {"1", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-F1_C77_1.txt", {"A", pad("CC1", 13) + "\t2,00", pad("CC2", 13) + "\t1,00", "B"}},
-        {"7", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77.ord", {"[CODICE]=C77", "[INTEST]=", "978880812345 2", pad("", 12) + " 1"}},
+        {"7", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77.ord", {"[CODICE]=C77", "[INTEST]=", "9788808123456 2", pad("", 12) + " 1"}},
         {"2", purchases::EsitoFileReso::Salvato, "RE-Ddt 45-C77_I7_R9_prog1_.xlsx", {}},
         {"3", purchases::EsitoFileReso::NessunFile, nullptr, {}},
         {"4", purchases::EsitoFileReso::NessunFile, nullptr, {}},
@@ -342,6 +357,143 @@ TEST_F(FileOrdini, CodesInAFileNameCannotLeaveItsFolder) {
               QStringList({QStringLiteral("ORDINI"), QStringLiteral("Resi")}));
     EXPECT_EQ(files::listFolder(QStringLiteral("C:\\"), QStringLiteral("*"), files::Entries::Both),
               QStringList{QStringLiteral("VELMO")});
+}
+
+// Every format read back as the supplier reads it: each row's code and quantity, Windows-1252
+// text with CR LF line ends, and the spreadsheet's cells.
+TEST_F(FileOrdini, EveryFormatReadsBackAsTheOrderSent) {
+    struct Caso {
+        const char* tipo;
+        const char* nome;
+        int primaRiga;  // the first row line
+        int ultimaRiga; // after the last row line
+    } casi[] = {{"1", "F1_C77_17.txt", 1, 4}, {"5", "F1_C77_17.tab", 1, 4}, {"6", "F1_C77_17.txt", 10, 13},
+                {"7", "C77.ord", 2, 5}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        for (const QString& f : cartella(kOrdini))
+            files::removeFile(kOrdini + f);
+        ASSERT_EQ(ordine(QLatin1String(c.tipo)).stato, EsitoFileOrdine::Fatto);
+        const QByteArray grezzo = files::readBytes(kOrdini + QLatin1String(c.nome)).value_or(QByteArray());
+        ASSERT_TRUE(grezzo.endsWith("\r\n"));
+        EXPECT_EQ(grezzo.count("\r\n"), grezzo.count('\n'));  // no bare line feed
+        const QStringList l = QString::fromLatin1(grezzo).split(QStringLiteral("\r\n"));
+        QStringList letto;
+        for (int i = c.primaRiga; i < c.ultimaRiga; ++i) {
+            const QString r = l.value(i);
+            QString codice, quantita;
+            if (QLatin1String(c.tipo) == QLatin1String("6")) {
+                const QStringList campi = r.split(u'|');
+                codice = campi.value(1).trimmed();
+                quantita = campi.value(2).trimmed();
+            } else if (QLatin1String(c.tipo) == QLatin1String("7")) {
+                codice = r.section(u' ', 0, 0);
+                quantita = r.section(u' ', -1);
+            } else {
+                codice = r.section(u'\t', 0, 0).trimmed();
+                quantita = r.section(u'\t', 1);
+            }
+            letto << codice + u'=' + quantita;
+        }
+        const char* atteso = QLatin1String(c.tipo) == QLatin1String("1")   ? "CC1=2,00|CODICELUNGO12=2,50|CC3=0,00"
+                             : QLatin1String(c.tipo) == QLatin1String("5") ? "CC1=2|CODICELUNGO12=3|CC3="
+                             : QLatin1String(c.tipo) == QLatin1String("6") ? "CC1=2|CODICELUNGO1=2,5|CC3=0"
+                                                                           : "9788808123456=2|9788808000017=2,5|=0";
+        EXPECT_EQ(letto.join(u'|'), QLatin1String(atteso));
+    }
+
+    // An accented title goes out in Windows-1252, one byte per letter.
+    for (const QString& f : cartella(kOrdini))
+        files::removeFile(kOrdini + f);
+    ChiamataFileOrdine a = chiamata("APRE", QStringLiteral("6"));
+    a.ragioneSociale = QStringLiteral("Libreria Città");
+    ASSERT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Fatto);
+    ChiamataFileOrdine r = chiamata("AGGIUNGE", QStringLiteral("6"));
+    r.codice = QStringLiteral("CC1");
+    r.titolo = QStringLiteral("Perché è così");
+    r.quantita = q(1);
+    r.riga = 1;
+    ASSERT_EQ(w.SCRIVEfileordine(r).stato, EsitoFileOrdine::Fatto);
+    ChiamataFileOrdine z = chiamata("CHIUDE", QStringLiteral("6"));
+    z.riga = 1;
+    z.totale = q(1);
+    ASSERT_EQ(w.SCRIVEfileordine(z).stato, EsitoFileOrdine::Fatto);
+    const QByteArray b = files::readBytes(kOrdini + QStringLiteral("F1_C77_17.txt")).value_or(QByteArray());
+    EXPECT_TRUE(b.contains("Libreria Citt\xE0\r\n"));
+    EXPECT_TRUE(b.contains("Perch\xE9 \xE8 cos\xEC"));
+    const QStringList righe6 = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(righe6.value(10).size(), 181);  // the letters count one each
+
+    // The spreadsheet, opened as a workbook.
+    for (const QString& f : cartella(kOrdini))
+        files::removeFile(kOrdini + f);
+    ASSERT_EQ(ordine(QStringLiteral("2"), QStringLiteral("12345")).stato, EsitoFileOrdine::Fatto);
+    const auto celle = velmo::testing::celleXlsx(files::hostPath(kOrdini + QStringLiteral("12345_I7_R10_prog17_.xlsx")));
+    ASSERT_TRUE(celle.has_value());
+    const QMap<QString, QString>& x = *celle;
+    EXPECT_EQ(x.value("C1"), "Ordine elettronico by Velmobase");
+    EXPECT_EQ(x.value("B2"), "17");
+    EXPECT_EQ(x.value("C3"), "12345");
+    EXPECT_EQ(x.value("B4"), "5");
+    EXPECT_EQ(x.value("A7") + '|' + x.value("B7") + '|' + x.value("F7"), QStringLiteral("Codice|Q.Tà|Ean"));
+    QStringList letto;
+    for (int riga = 8; riga <= 10; ++riga) {
+        const QString n = QString::number(riga);
+        letto << x.value("A" + n).trimmed() + '=' + x.value("B" + n) + '=' + x.value("C" + n) + '=' + x.value("D" + n) +
+                     '=' + x.value("F" + n).trimmed();
+    }
+    EXPECT_EQ(letto, QStringList({"CC1=2=Grammatica latina=12.5=ART1", "CODICELUNGO123=3=Atlante=12.5=",
+                                  "CC3=0=Dizionario=12.5=ART3"}));
+}
+
+TEST_F(FileOrdini, NumbersKeepEveryDigitAndAKeyValueFileIsNeverReplacedUnasked) {
+    // A total of more copies than its six places: every digit stays.
+    ChiamataFileOrdine a = chiamata("APRE", QStringLiteral("6"));
+    ASSERT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Fatto);
+    ChiamataFileOrdine r = chiamata("AGGIUNGE", QStringLiteral("6"));
+    r.codice = QStringLiteral("CC1");
+    r.quantita = q(1234567);
+    r.riga = 1;
+    w.SCRIVEfileordine(r);
+    ChiamataFileOrdine z = chiamata("CHIUDE", QStringLiteral("6"));
+    z.riga = 1;
+    z.totale = q(1234567);
+    w.SCRIVEfileordine(z);
+    const QStringList l = righe(kOrdini + QStringLiteral("F1_C77_17.txt"));
+    EXPECT_EQ(l.value(10).section(u'|', 2, 2), QStringLiteral("1234567"));
+    EXPECT_EQ(l.value(12), QStringLiteral("TOTALE       |000000000001|1234567|"));
+
+    // A second key-and-value order for the same customer code: asked first; No keeps the first.
+    ASSERT_EQ(ordine(QStringLiteral("7")).stato, EsitoFileOrdine::Fatto);
+    const QByteArray primo = drives_.readFile(kOrdini + QStringLiteral("C77.ord"));
+    dlg->expectMsgBox(QStringLiteral("non è stato inviato. Sostituirlo ? "), dialogs::vbNo);
+    const EsitoFileOrdine no = ordine(QStringLiteral("7"));
+    EXPECT_EQ(no.stato, EsitoFileOrdine::Fallito);
+    EXPECT_TRUE(no.messaggio.endsWith(QStringLiteral("non è stato sostituito: nessun file ordine creato.")));
+    EXPECT_EQ(drives_.readFile(kOrdini + QStringLiteral("C77.ord")), primo);
+    dlg->expectMsgBox(QStringLiteral("Sostituirlo ? "), dialogs::vbYes);
+    EXPECT_EQ(ordine(QStringLiteral("7")).stato, EsitoFileOrdine::Fatto);
+    dlg->expectAllAnswered();
+}
+
+TEST_F(FileOrdini, ARowThatCannotBeWrittenIsReportedAndLeavesNoHalfFile) {
+    ChiamataFileOrdine a = chiamata("APRE", QStringLiteral("1"));
+    ASSERT_EQ(w.SCRIVEfileordine(a).stato, EsitoFileOrdine::Fatto);
+    // The file taken away and a folder put in its place: the row cannot go in.
+    const QString percorso = kOrdini + QStringLiteral("F1_C77_17.txt");
+    files::removeFile(percorso);
+    files::makeFolder(percorso);
+    ChiamataFileOrdine r = chiamata("AGGIUNGE", QStringLiteral("1"));
+    r.codice = QStringLiteral("CC1");
+    r.quantita = q(1);
+    r.riga = 1;
+    const EsitoFileOrdine e = w.SCRIVEfileordine(r);
+    EXPECT_EQ(e.stato, EsitoFileOrdine::Fallito);
+    EXPECT_EQ(e.messaggio, QStringLiteral("Attenzione: impossibile scrivere la riga 1 nel file ") + percorso + ".");
+    // Nothing is open any more: the close makes no file either.
+    EXPECT_EQ(w.SCRIVEfileordine(r).stato, EsitoFileOrdine::Niente);
+    ChiamataFileOrdine z = chiamata("CHIUDE", QStringLiteral("1"));
+    EXPECT_EQ(w.SCRIVEfileordine(z).stato, EsitoFileOrdine::Niente);
 }
 
 } // namespace

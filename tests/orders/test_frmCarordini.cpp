@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
+#include "support/verifica_prova.h"
 #include "util/commands.h"
 
 #include <QTableWidget>
@@ -26,6 +27,20 @@ protected:
         ordine(QStringLiteral("ART1"), 5, 0, QStringLiteral("M    ROSSO"), 9);
         ordine(QStringLiteral("ART2"), 3, 0);
         ordine(QStringLiteral("ART3"), 2, 0);
+        base = posting::verifica::riferimento(db());
+    }
+    posting::verifica::Riferimento base;
+    // The archive check without the two figures the dialog leaves to others: the purchase's VAT
+    // summary, which the purchase window rebuilds when the dialog has closed, and the quantities
+    // still to order, which a reorder gives back by hand.
+    ::testing::AssertionResult archivioQuadra() {
+        std::vector<posting::verifica::Violazione> v;
+        for (const posting::verifica::Violazione& x : posting::verifica::verificaArchivio(db(), base))
+            if (x.tabella != QLatin1String("vlm_ord") && x.tabella != QLatin1String("vlm_01i"))
+                v.push_back(x);
+        if (v.empty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "l'archivio non quadra:\n" << posting::verifica::elenco(v).toStdString();
     }
     void TearDown() override {
         forms::destroyInstances();
@@ -125,6 +140,7 @@ TEST_F(TestFrmCarordini, CaricoRiordinoRicercaEChiusura) {
     EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/3"));
     EXPECT_EQ(statoOrdine(QStringLiteral("ART3")), QStringLiteral("0/1"));
     dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
 }
 
 TEST_F(TestFrmCarordini, PrezzoZeroArticoloNonInOrdineEdEscSenzaScrivere) {
@@ -162,6 +178,38 @@ TEST_F(TestFrmCarordini, PrezzoZeroArticoloNonInOrdineEdEscSenzaScrivere) {
     EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
     EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("3/0"));
     dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
+TEST_F(TestFrmCarordini, RigaESaldoScrittiInsiemeEPannelloDelFornitore) {
+    db().execute(QStringLiteral("INSERT INTO vlm_pc (CODCLIFOR, CODARTIC, CLIFOR, UPREZZO, PREZZOLORDO, UQUA, UDATA) "
+                                "VALUES ('FORN1', 'ART1', 'F', 8, 9, 4, '2024-02-01')"));
+    // The order table refuses every change: the row written first must go back with it.
+    db().execute(QStringLiteral("CREATE TRIGGER ferma BEFORE UPDATE ON vlm_ord BEGIN SELECT RAISE(ABORT, 'bloccata'); END"));
+    const QString giacenza = db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).toString();
+    apre([this, giacenza](frmCarordini& f) {
+        EXPECT_EQ(f.txtultpre->text(), QStringLiteral("8"));
+        EXPECT_EQ(f.txtultqua->text().left(1), QStringLiteral("4"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: riga non caricata"), dialogs::vbOK);
+        f.keyBar()->button(9)->click();
+        EXPECT_EQ(f.COrpo->rowCount(), 3);
+        EXPECT_TRUE(righeScritte().isEmpty());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).toString(), giacenza);
+        EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("5/0"));
+
+        db().execute(QStringLiteral("DROP TRIGGER ferma"));
+        f.keyBar()->button(9)->click();
+        ASSERT_EQ(f.COrpo->rowCount(), 2);
+        EXPECT_EQ(righeScritte(), QStringList{"1 ART1 AM 5 M    ROSSO"});
+        EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
+        // The next article has no figures with the supplier: nothing of ART1 stays.
+        EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART2"));
+        for (QLineEdit* e : {f.txtultpre, f.txtultqua, f.txtdatcli, f.txttotven, f.txttotreso})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
 }
 
 } // namespace

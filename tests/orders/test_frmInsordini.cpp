@@ -264,5 +264,101 @@ TEST_F(TestFrmInsordini, ScortaEGiacenzaDallaFinestra) {
     dlg->expectAllAnswered();
 }
 
+TEST_F(TestFrmInsordini, CampiDelPannelloDaTastiera) {
+    db().execute(QStringLiteral("UPDATE vlm_art SET BC = '9788800000017' WHERE CODICE = 'LIB1'"));
+    articoloOrdini(QStringLiteral("MAGL"), QStringLiteral("Maglia"), QStringLiteral("A"));
+    // Enter on an empty code loads nothing; a code nobody has empties the box without a message.
+    codice("");
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_TRUE(f->txtcodart->hasFocus());
+    codice("NESSUNO");
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_TRUE(f->txtcodart->text().isEmpty());
+    // A barcode brings its article, and the box then holds the article's code.
+    codice("9788800000017");
+    EXPECT_EQ(f->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_TRUE(f->txtqua->hasFocus());
+
+    // Typing in the number boxes: a period is a comma, a key at the start replaces the value.
+    struct Caso {
+        QLineEdit* box;
+        const char* prima;
+        const char* digitato;
+        const char* dopo;
+    } casi[] = {{f->txtqua, "", "2.5", "2,5"},  {f->txtpre, "", "12.30", "12,30"}, {f->TXTSCO1, "", "5.5", "5,5"},
+                {f->txtqua, "7", "3", "3"},    {f->TXTcodspec, "", "AB.1", "AB,1"}};
+    for (const Caso& c : casi) {
+        c.box->setFocus();
+        c.box->setText(QString::fromLatin1(c.prima));
+        c.box->setCursorPosition(0);
+        QTest::keyClicks(c.box, QString::fromLatin1(c.digitato));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.dopo)) << c.digitato;
+    }
+    // With two-decimal quantities, the second decimal moves on to the price.
+    ctx().FORMATOquantita = QStringLiteral("0.00");
+    f->txtpre->setText(QStringLiteral("10"));
+    f->txtqua->setFocus();
+    f->txtqua->clear();
+    QTest::keyClicks(f->txtqua, QStringLiteral("1,2"));
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    QTest::keyClicks(f->txtqua, QStringLiteral("5"));
+    EXPECT_TRUE(f->txtpre->hasFocus());
+    // A quantity that is no number is refused when the box is left, and the focus comes back.
+    f->txtqua->setFocus();
+    f->txtqua->setText(QStringLiteral("1,2,3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    f->txtpre->setFocus();
+    EXPECT_TRUE(f->txtqua->hasFocus());
+    f->txtqua->setText(QStringLiteral("1"));
+
+    // An article with sizes and colours: the first variant box is padded to five when left and
+    // trimmed when entered again.
+    codice("MAGL");
+    EXPECT_EQ(f->VARIANTEarticolo, QStringLiteral("A"));
+    EXPECT_TRUE(f->txtgen1->hasFocus());
+    EXPECT_EQ(f->keyBar()->button(10)->text(), QStringLiteral("F1&0 Taglie/Colori"));
+    f->txtgen1->setText(QStringLiteral("M"));
+    f->txtbar->setFocus();
+    EXPECT_EQ(f->txtgen1->text(), QStringLiteral("M    "));
+    f->txtgen1->setFocus();
+    EXPECT_EQ(f->txtgen1->text(), QStringLiteral("M"));
+}
+
+TEST_F(TestFrmInsordini, ListaOrdinataERicercaNellaLista) {
+    filtra([](frmInsordinipara& p) { p.txtdes->setText(QStringLiteral("G")); });
+    ASSERT_EQ(f->COrpo->rowCount(), 2);
+    // The first click on a heading sorts descending, the next ascending, whatever the column.
+    f->COrpo_ColumnClick(0);
+    EXPECT_EQ(f->cella(1, 0) + ' ' + f->cella(2, 0), QStringLiteral("LIB2 LIB1"));
+    f->COrpo_ColumnClick(2);
+    EXPECT_EQ(f->cella(1, 0) + ' ' + f->cella(2, 0), QStringLiteral("LIB2 LIB1"));  // Geografia first
+    f->COrpo_ColumnClick(2);
+    EXPECT_EQ(f->cella(1, 0) + ' ' + f->cella(2, 0), QStringLiteral("LIB1 LIB2"));
+
+    // F11 starts a search in the list: the panel cleared, the list on show, the code box ready.
+    f->COrpo->setFocus();
+    QTest::keyClick(f->COrpo, Qt::Key_F11);
+    EXPECT_TRUE(f->RICErca);
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_TRUE(f->COrpo->isVisible());
+    EXPECT_TRUE(f->txtcodart->hasFocus());
+    EXPECT_EQ(f->keyBar()->button(11)->text(), QStringLiteral("&F11 Fine rierca nella lista"));
+    // An article of the list by its code becomes the row in hand.
+    codice("LIB2");
+    EXPECT_EQ(f->RIGAcorrente, 2);
+    // Esc ends the search on that row, in the order phase with the list in hand.
+    QTest::keyClick(f->txtqua, Qt::Key_Escape);
+    EXPECT_FALSE(f->RICErca);
+    EXPECT_TRUE(f->FASEordine);
+    EXPECT_EQ(f->COrpo->currentRow(), 1);
+    // Esc in the order phase hides the list and keeps its rows; a second Esc closes.
+    QTest::keyClick(f->COrpo, Qt::Key_Escape);
+    EXPECT_FALSE(f->FASEordine);
+    EXPECT_FALSE(f->COrpo->isVisible());
+    EXPECT_EQ(f->COrpo->rowCount(), 2);
+    QTest::keyClick(f->txtcodart, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
 } // namespace
 } // namespace velmo::testing

@@ -3,6 +3,7 @@
 
 #include "lookup/helpanag.h"
 #include "lookup/ricerca.h"
+#include "orders/consegne_odierne_vista.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -122,6 +123,41 @@ TEST_F(VisteOrdini, StatoDegliOrdiniInCorso) {
     vuota.codice1 = QStringLiteral("R2");
     EXPECT_FALSE(registries::PREPARAhelp(vuota));
     EXPECT_TRUE(dlg->calls().empty());
+}
+
+// Today's deliveries of an operation: its sales, gifts and used books of the working date only.
+TEST_F(VisteOrdini, ConsegneOdierneDellOperazione) {
+    ctx().DATAlavoro = QDate(2024, 9, 15);
+    struct R {
+        const char* codice;
+        const char* tqua;
+        qint64 operazione;
+        const char* tipo;
+        QDate data;
+    } righe_[] = {{"12345", "VE", 125, "VF", QDate(2024, 9, 15)}, {"R2", "OC", 125, "VF", QDate(2024, 9, 15)},
+                  {"R3", "VP", 125, "VF", QDate(2024, 9, 15)},    {"R1", "VE", 125, "VF", QDate(2024, 9, 14)},
+                  {"R1", "VE", 125, "BF", QDate(2024, 9, 15)},    {"R1", "VE", 126, "VF", QDate(2024, 9, 15)}};
+    int n = 0;
+    for (const R& r : righe_)
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, DATAOP, CODIVA) "
+                                    "VALUES (?, ?, ?, ?, ?, 1, 10, ?, '22')"),
+                     {r.operazione, QLatin1String(r.tipo), ++n, QLatin1String(r.codice), QLatin1String(r.tqua), r.data});
+    // Nothing typed, letters or 0: nothing opens.
+    for (const char* t : {"", "12a", "0"})
+        EXPECT_TRUE(orders::VEDEconsegne(QLatin1String(t)).isEmpty()) << t;
+    EXPECT_TRUE(dlg->calls().empty());
+    // The digits-only code chosen comes back; the caption keeps the number as typed.
+    lista(0);
+    EXPECT_EQ(orders::VEDEconsegne(QStringLiteral(" 00125 ")), QStringLiteral("12345"));
+    EXPECT_EQ(righe.mid(0, 2), (QStringList{QStringLiteral("12345"), QStringLiteral("R2")}));
+    EXPECT_EQ(caption, QStringLiteral("Archivio Consegne odierne dell'operazione  00125  (2 record selezionati)"));
+    // A code with letters chosen: nothing comes back.
+    lista(1);
+    EXPECT_TRUE(orders::VEDEconsegne(QStringLiteral("125")).isEmpty());
+    // No delivery on the working date: said.
+    ctx().DATAlavoro = QDate(2024, 9, 16);
+    dlg->expectMsgBox(QStringLiteral("Nessuna consegna in data ordierna."), dialogs::vbOK);
+    EXPECT_TRUE(orders::VEDEconsegne(QStringLiteral("125")).isEmpty());
 }
 
 } // namespace

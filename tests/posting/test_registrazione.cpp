@@ -676,6 +676,21 @@ TEST_F(PostingRegistrazione, RepostingADocumentWithoutAccountingRowsDoesNothing)
     EXPECT_EQ(istantanea(), prima);
 }
 
+// Arrays that were never loaded from the document name no account: deleting the entry and
+// posting nothing in its place would lose it.
+TEST_F(PostingRegistrazione, RepostingWithArraysThatNameNoPartyKeepsTheEntry) {
+    entrataVendita();
+    Registrazione r = vendita(true);
+    CR::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
+    rsCoge.Requery();
+    const QString prima = istantanea();
+    ArrayContabili vuoti, vecchi;
+    Registrazione n = vendita(false);
+    EXPECT_FALSE(RICREARECORDcontabile(n, vuoti, vecchi, rsCoge, rsIva, rsTesta, nullptr));
+    EXPECT_EQ(istantanea(), prima);
+    EXPECT_TRUE(saldiCoerenti());
+}
+
 // --- manual entries -------------------------------------------------------------------------------
 
 class PostingRegistrazioneManuale : public velmo::testing::ArchivioPosting {

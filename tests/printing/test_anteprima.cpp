@@ -306,6 +306,8 @@ TEST_F(Anteprima, CancelledPrinterChoiceChangesNothing) {
 }
 
 TEST_F(Anteprima, LayoutNotBuiltYetOrUnknownCodeSaySo) {
+    // A build without the order print's layout.
+    unregisterPrintModule(QStringLiteral("STAMPAordini"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: la stampa ORDINE non è ancora disponibile"), dialogs::vbOK);
     stampa(QStringLiteral("S"), QStringLiteral("ORDINE"), &cliente);
     // A code whose layout is not there (as in a build without it) says so too.

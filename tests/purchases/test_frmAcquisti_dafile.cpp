@@ -46,8 +46,8 @@ TEST_F(AcquisizioneDaFile, TheButtonAppendsTheFilesRowsAfterThoseOfTheOpenPurcha
                                 "VALUES (900, 'VF', 1, 'LIB1', 'Libro uno', 15, 2, 'VE', 'DP')"));
     db::Recordset righe = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 900"));
     QString tipo = QStringLiteral("DDT");
-    ASSERT_EQ(sales::scambio::ESPORTAsufile(tipo, righe, QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")),
-              QString());
+    ASSERT_TRUE(
+        sales::scambio::ESPORTAsufile(tipo, righe, QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")).scritto);
     db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
 
     app::commands().run(QStringLiteral("frmAcqMaster"));

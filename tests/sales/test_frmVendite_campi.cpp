@@ -3,6 +3,7 @@
 #include "app/core_commands.h"
 #include "app/frmMain.h"
 #include "app/openers.h"
+#include "fidelity/fidelity.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -453,6 +454,7 @@ class Fidelity : public CampiVendite {
 protected:
     void SetUp() override {
         CampiVendite::SetUp();
+        fidelity::installaPunti();
         arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'LIB', 'Libri', '10')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, CODICEGRU) VALUES ('L1', 'LIB')"));
         arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, PREZZO, QUA, DATAOP) "

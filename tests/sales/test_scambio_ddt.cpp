@@ -2,7 +2,9 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "sales/scambio_ddt.h"
+#include "schema/create.h"
 #include "support/archivio_vendite.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,7 @@ namespace {
 
 using vb::Currency;
 
-TEST(CampoNumero, PicturesKeepTheirWidthOrRefuse) {
+TEST(CampoNumero, PicturesKeepTheirWidthOrRefuseWhatTheyCannotHold) {
     const struct {
         const char* valore;
         int larghezza, decimali;
@@ -19,9 +21,10 @@ TEST(CampoNumero, PicturesKeepTheirWidthOrRefuse) {
     } casi[] = {
         {"12,5", 15, 4, "0000000012,5000"},     {"0", 15, 4, "0000000000,0000"},
         {"7,5", 5, 2, "07,50"},                 {"3", 5, 0, "00003"},
-        {"0,005", 5, 2, "00,01"},               {"100", 5, 2, "100,0"},
-        {"-12,5", 15, 4, "-000000012,5000"},    {"-5", 5, 2, "-5,00"},
-        {"123456", 5, 0, nullptr},              {"99999999999", 15, 4, "99999999999,000"},
+        {"0,005", 5, 2, "00,01"},               {"100", 5, 2, nullptr},
+        {"-12,5", 15, 4, nullptr},              {"-5", 5, 2, nullptr},
+        {"123456", 5, 0, nullptr},              {"99999999999", 15, 4, nullptr},
+        {"9999999999,9999", 15, 4, "9999999999,9999"}, {"99,99", 5, 2, "99,99"},
     };
     for (const auto& c : casi) {
         const auto t = campoNumero(Currency::parse(QLatin1String(c.valore)), c.larghezza, c.decimali);
@@ -57,7 +60,9 @@ protected:
     QStringList esporta(const QString& ddt = QStringLiteral("56"), const QString& cliente = QStringLiteral("00012")) {
         QString tipo = QStringLiteral("ddt");
         db::Recordset rs = righe();
-        EXPECT_EQ(ESPORTAsufile(tipo, rs, QStringLiteral("1234"), ddt, cliente), QString());
+        const Esportazione e = ESPORTAsufile(tipo, rs, QStringLiteral("1234"), ddt, cliente);
+        EXPECT_TRUE(e.scritto);
+        EXPECT_EQ(e.errore, QString());
         EXPECT_EQ(tipo, QStringLiteral("DDT"));
         EXPECT_TRUE(rs.eof());
         return files::readLines(percorsoFile(QStringLiteral("1234"), ddt, cliente)).value_or(QStringList{});
@@ -155,27 +160,56 @@ TEST_F(Scambio, ExportOfAnUnnumberedNoteAnEmptyOneAnotherKindOrABadName) {
     EXPECT_EQ(l[1], QStringLiteral("          00012     "));
     EXPECT_TRUE(files::fileExists(QStringLiteral("C:\\VELMO\\DATI\\EXPdati\\OPE1234DOCCLI00012")));
 
+    // Nothing to write: another kind, a note without rows. Neither is a completed export.
     QString altro = QStringLiteral("fat");
     db::Recordset rs = righe();
-    EXPECT_EQ(ESPORTAsufile(altro, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C")), QString());
+    Esportazione e = ESPORTAsufile(altro, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C"));
+    EXPECT_FALSE(e.scritto);
+    EXPECT_EQ(e.errore, QString());
     EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C"))));
 
     QString tipo = QStringLiteral("DDT");
     db::Recordset vuoto = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 1"));
-    EXPECT_EQ(ESPORTAsufile(tipo, vuoto, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("C")), QString());
+    EXPECT_FALSE(ESPORTAsufile(tipo, vuoto, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("C")).scritto);
     EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("C"))));
 
-    rs = righe();
-    EXPECT_EQ(ESPORTAsufile(tipo, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("..\\..\\X")),
-              QStringLiteral("Attenzione: il nome del file non è valido (OPE1234DOC9CLI..\\..\\X): file non scritto."));
-    EXPECT_TRUE(rs.eof());
-    // A price the picture cannot hold writes no file rather than a line out of step.
-    db().execute(QStringLiteral("UPDATE vlm_01cb SET COLLI = 123456"));
-    rs = righe();
-    EXPECT_EQ(ESPORTAsufile(tipo, rs, QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C")),
-              QStringLiteral("Attenzione: la riga 1 del documento ha un valore che il file non può contenere (colli). "
-                             "File non scritto."));
-    EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1234"), QStringLiteral("9"), QStringLiteral("C"))));
+    // What the file cannot carry stops the export with its message: no file, never a line out of
+    // step or a code cut short.
+    const struct {
+        const char* modifica; // on the note's row
+        const char* ddt;
+        const char* cliente;
+        const char* messaggio;
+    } casi[] = {
+        {nullptr, "9", "..\\..\\X", "Attenzione: il nome del file non è valido (OPE1234DOC9CLI..\\..\\X): file non scritto."},
+        {nullptr, "9/1", "C", "Attenzione: il nome del file non è valido (OPE1234DOC9/1CLIC): file non scritto."},
+        {"UPDATE vlm_01cb SET COLLI = 123456", "9", "C",
+         "Attenzione: la riga 1 del documento ha un valore che il file non può contenere (colli). File non scritto."},
+        {"UPDATE vlm_01cb SET PREZZO = -3", "9", "C",
+         "Attenzione: la riga 1 del documento ha un valore che il file non può contenere (prezzo). File non scritto."},
+        {"UPDATE vlm_01cb SET SCO2 = 100", "9", "C",
+         "Attenzione: la riga 1 del documento ha un valore che il file non può contenere (sconto). File non scritto."},
+        {"UPDATE vlm_01cb SET CODICE = '12345678901'", "9", "C",
+         "Attenzione: la riga 1 del documento ha un codice più lungo di quanto il file possa contenere (codice articolo "
+         "\"12345678901\", al massimo 10 caratteri). File non scritto."},
+        {nullptr, "9", "CLIENTE0001",
+         "Attenzione: il documento ha un codice più lungo di quanto il file possa contenere (codice cliente "
+         "\"CLIENTE0001\", al massimo 10 caratteri). File non scritto."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+        rigaDdt(1, QStringLiteral("X"), QStringLiteral("Riga"), "1", "1", QStringLiteral("VE"));
+        if (c.modifica)
+            db().execute(QString::fromLatin1(c.modifica));
+        rs = righe();
+        e = ESPORTAsufile(tipo, rs, QStringLiteral("1234"), QString::fromLatin1(c.ddt), QString::fromLatin1(c.cliente));
+        EXPECT_FALSE(e.scritto);
+        EXPECT_EQ(e.errore, QString::fromUtf8(c.messaggio));
+        EXPECT_TRUE(rs.eof());
+        EXPECT_FALSE(files::fileExists(percorsoFile(QStringLiteral("1234"), QString::fromLatin1(c.ddt),
+                                                    QString::fromLatin1(c.cliente))));
+    }
 }
 
 TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
@@ -188,21 +222,25 @@ TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
     db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ = 'Vecchia', AUTORE = 'Resta' WHERE CODICE = 'MAGLIA'"));
     // A row already written after the window's counter: numbering goes on after it.
     db().execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, DESCRIZ) VALUES (50, 'AM', 8, 'prima')"));
+    const auto base = posting::verifica::riferimento(db());
 
-    dlg->expectFile(file(l));
+    const QString arrivo = file(l);
+    dlg->expectFile(arrivo);
     dlg->expectMsgBox(QStringLiteral("Attezione: Riga di prenotazione, importazione non effetttuata.\r\n"
                                      "Codice articolo PRENOTATO"),
                       dialogs::vbOK);
+    // The description row and the article that neither shop knows move no stock: left out, and said.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: righe senza articolo non acquisite:\r\nriga 4: ") +
+                          QString(55, QLatin1Char('x')) + QStringLiteral("\r\nriga 6: SPARITO"),
+                      dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
-    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 13);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 11);
 
     EXPECT_EQ(acquistate(), (QStringList{
                                 QStringLiteral("8     prima"),
                                 QStringLiteral("9  AM  DP Rif. F/77"),
                                 QStringLiteral("10 LIB1 AM  DP Il libro"),
-                                QStringLiteral("11  AM  DP ") + QString(55, QLatin1Char('x')),
-                                QStringLiteral("12 MAGLIA OF  DP Maglia taglia 42"),
-                                QStringLiteral("13 SPARITO AM  DP Articolo tolto"),
+                                QStringLiteral("11 MAGLIA OF  DP Maglia taglia 42"),
                             }));
     EXPECT_EQ(campo(QStringLiteral("SELECT UTENTE || DASTAMP || CLIFOR || TCLIFOR || PREZZO || '/' || QUA || '/' || SCO1 "
                                    "|| '/' || COLLI || BC FROM vlm_01cb WHERE OPERAZIONE = 50 AND NUMRIG = 10")),
@@ -224,6 +262,21 @@ TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
     EXPECT_EQ(campo(QStringLiteral("SELECT CODICE || MAGA || TIPOVARIANTE || NUMPER || '|' || LISTINO || '|' || GIACENZA "
                                    "FROM vlm_01e")),
               QStringLiteral("MAGLIADPAB42|21.5|1.0"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    // The same file again, while the purchase that took it stands: refused, nothing written.
+    dlg->expectFile(arrivo);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il file è già stato acquisito nell'operazione 50 del "), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 7);
+    EXPECT_EQ(acquistate().size(), 4);
+    // Once that purchase is gone the file may be read in again.
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 50"));
+    dlg->expectFile(arrivo);
+    dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("righe senza articolo non acquisite"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 10);
 }
 
 TEST_F(Scambio, AReturnKeepsTheCodesAndAWrongFileWritesNothing) {
@@ -232,17 +285,21 @@ TEST_F(Scambio, AReturnKeepsTheCodesAndAWrongFileWritesNothing) {
     tipoAcquisto = QStringLiteral("BF");
     dlg->expectFile(file(l));
     dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("righe senza articolo non acquisite"), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
     IMPORTAdafile(QStringLiteral("DDT"), acquisto(QStringLiteral("BF")));
     const QStringList r = acquistate();
-    ASSERT_EQ(r.size(), 5);
+    ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[1], QStringLiteral("9 LIB1 VE BC DP Il libro"));
-    EXPECT_EQ(r[3], QStringLiteral("11 MAGLIA OC BC DP Maglia taglia 42"));
-    EXPECT_EQ(r[4], QStringLiteral("12 SPARITO ve  DP Articolo tolto"));
+    EXPECT_EQ(r[2], QStringLiteral("10 MAGLIA OC BC DP Maglia taglia 42"));
     db().execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 50"));
 
-    QStringList numeroRotto = l;
+    QStringList numeroRotto = l, negativo = l, colliRotti = l, tipoIgnoto = l, senzaCodice = l;
     numeroRotto[3].replace(65, 15, QStringLiteral("00000000abc,000"));
+    negativo[2].replace(80, 15, QStringLiteral("-000000002,0000"));
+    colliRotti[2].replace(145, 5, QStringLiteral("0003,"));
+    tipoIgnoto[2].replace(503, 1, QStringLiteral("Z"));
+    senzaCodice[2].replace(0, 10, QString(10, QLatin1Char(' ')));
     const struct {
         QStringList linee;
         const char* messaggio; // "" only the end
@@ -253,6 +310,10 @@ TEST_F(Scambio, AReturnKeepsTheCodesAndAWrongFileWritesNothing) {
         {{QStringLiteral("ver.19102010"), l[1]}, "versione diversa di Velmo (ver.19102010)"},
         {numeroRotto, "Attenzione: la riga 4 del file ha un numero non valido (\"00000000abc,000\").\r\n"
                       "Nessuna riga acquisita."},
+        {negativo, "Attenzione: la riga 3 del file ha un numero non valido (\"-000000002,0000\")."},
+        {colliRotti, "Attenzione: la riga 3 del file ha un numero non valido (\"0003,\")."},
+        {tipoIgnoto, "Attenzione: la riga 3 del file ha un tipo articolo sconosciuto (\"Z\")."},
+        {senzaCodice, "Attenzione: la riga 3 del file ha i dati di un articolo senza codice."},
         {{l[0], l[1], l[2].left(100)}, "Attenzione: la riga 3 del file è incompleta."},
         {{l[0], l[1], l[2].left(300)}, "Attenzione: la riga 3 del file è incompleta."},
         {{}, ""},
@@ -301,20 +362,95 @@ TEST_F(Scambio, OnlyAnEightOrThirteenDigitBarcodeReachesTheArticle) {
     }
 }
 
-TEST_F(Scambio, ARowOfAnotherStoreRebuildsTheMainStoreAfterTheWrite) {
+TEST_F(Scambio, ARowOfAnotherStoreMovesThatStoreAndItsCountersAreRebuilt) {
     db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART) VALUES ('B', 'Libro', 'D')"));
     rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
     db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'M2'"));
     const QStringList l = esporta();
     db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    const auto base = posting::verifica::riferimento(db());
     dlg->expectFile(file(l));
-    // The rebuild's own question comes after the rows are stored.
-    dlg->expectMsgBox(QStringLiteral("Articolo non movimentato"), dialogs::vbNo);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
     IMPORTAdafile(QStringLiteral("DDT"), acquisto());
     EXPECT_EQ(acquistate().size(), 2);
     EXPECT_EQ(campo(QStringLiteral("SELECT MAGA FROM vlm_01cb WHERE CODICE = 'B'")), QStringLiteral("M2"));
-    EXPECT_EQ(campo(QStringLiteral("SELECT GROUP_CONCAT(MAGA) FROM vlm_01s WHERE CODICE = 'B'")), QStringLiteral("DP"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT GROUP_CONCAT(MAGA || ':' || GIACENZA) FROM vlm_01s WHERE CODICE = 'B'")),
+              QStringLiteral("M2:4.0"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'B'")), QStringLiteral("4"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// Two shops: a delivery note of the first becomes a goods receipt of the second, whose own
+// delivery note goes back the other way; each file brings the rows and the articles whole.
+TEST_F(Scambio, ADeliveryNoteGoesToTheOtherShopAndOneComesBack) {
+    documento();
+    db().execute(QStringLiteral("UPDATE vlm_art SET DESCRIZ1 = 'Seconda riga' WHERE CODICE = 'LIB1'"));
+    const QStringList daPrimo = esporta();
+    db::DatabasePtr primo = arc;
+    files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\002_2024"));
+    db::DatabasePtr secondo =
+        schema::createDatabase(QStringLiteral("C:\\VELMO\\DATI\\002_2024\\VelmomaxARC.mdb"), schema::DbKind::Archive);
+    const auto righeDi = [](db::Database& d, qint64 op, const QString& tipo) {
+        QStringList out;
+        db::Recordset r = d.openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                                         "CODICE <> '' ORDER BY NUMRIG"),
+                                          {op, tipo});
+        for (; !r.eof(); r.MoveNext()) {
+            QStringList c;
+            for (const char* f : {"CODICE", "DESCRIZ", "PREZZO", "QUA", "SCO1", "SCO2", "SCO3", "SCO4", "FORNIT", "CODIVA",
+                                  "BC", "COLLI", "NUMPER", "MAGA"})
+                c << r[QLatin1String(f)].str();
+            out << c.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const auto articolo = [](db::Database& d, const char* codice) {
+        return db::FieldValue(d.scalar(QStringLiteral("SELECT DESCRIZ || '|' || DESCRIZ1 || '|' || PREZZO || '|' || PREZZO5 "
+                                                      "|| '|' || CODICECASA || '|' || PREZZOA || '|' || UM || CODICEGRU || TART "
+                                                      "|| '|' || PREZZOU || '|' || CODIVA || '|' || BC FROM vlm_art WHERE CODICE = ?"),
+                                       {QString::fromLatin1(codice)}))
+            .str();
+    };
+    const QStringList spedite = righeDi(*primo, 1234, QStringLiteral("VF"));
+
+    ctx().DBazienda = secondo;
+    const auto baseSecondo = posting::verifica::riferimento(*secondo);
+    dlg->expectFile(file(daPrimo));
+    dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("righe senza articolo non acquisite"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), {QStringLiteral("vlm_01cb"), QStringLiteral("56"), QStringLiteral("PRIMO"), 70,
+                                          QStringLiteral("AM"), 0, QStringLiteral("F")});
+    // The rows with an article arrive as they left (the booking and the unknown article stay behind).
+    EXPECT_EQ(righeDi(*secondo, 70, QStringLiteral("AM")), (QStringList{spedite[0], spedite[1]}));
+    EXPECT_EQ(articolo(*secondo, "LIB1"), articolo(*primo, "LIB1"));
+    EXPECT_EQ(db::FieldValue(secondo->scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"))).str(),
+              QStringLiteral("2"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*secondo, &baseSecondo));
+
+    // The second shop sends one copy back on a delivery note of its own.
+    secondo->execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, PREZZO, QUA, TQUA, "
+                                    "SCO1, COLLI, MAGA, CODIVA, BC) VALUES (300, 'VF', 1, 'LIB1', 'Il libro', 12.5, 1, 'VE', "
+                                    "5, 1, 'DP', '74', '9788800000001')"));
+    db::Recordset rs = secondo->openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = 300 ORDER BY NUMRIG"));
+    QString tipo = QStringLiteral("DDT");
+    ASSERT_TRUE(ESPORTAsufile(tipo, rs, QStringLiteral("300"), QStringLiteral("9"), QStringLiteral("PRIMO")).scritto);
+    const QStringList daSecondo =
+        files::readLines(percorsoFile(QStringLiteral("300"), QStringLiteral("9"), QStringLiteral("PRIMO"))).value_or(QStringList{});
+    const QStringList rimandata = righeDi(*secondo, 300, QStringLiteral("VF"));
+
+    ctx().DBazienda = primo;
+    // The first shop's note was written by the fixture without its counters: it has left the
+    // picture, only the receipt of the copy that comes back counts.
+    primo->execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 1234"));
+    const auto basePrimo = posting::verifica::riferimento(*primo);
+    dlg->expectFile(file(daSecondo));
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), {QStringLiteral("vlm_01cb"), QStringLiteral("9"), QStringLiteral("SECONDO"), 80,
+                                          QStringLiteral("AM"), 0, QStringLiteral("F")});
+    EXPECT_EQ(righeDi(*primo, 80, QStringLiteral("AM")), rimandata);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*primo, &basePrimo));
+    secondo->close();
 }
 
 } // namespace

@@ -1,15 +1,18 @@
-// Fidelity points of a sale: one movement per product group, or one at the generic rate.
+// Fidelity points of a sale: one movement per product group, or one at the generic rate, and a
+// row counted once whichever window asks.
+#include "fidelity/fidelity.h"
+#include "fidelity/punti.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "sales/punti_fidelity.h"
+#include "posting/punti_fidelity.h"
 #include "schema/create.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
 #include <gtest/gtest.h>
 
-namespace velmo::sales {
+namespace velmo::fidelity {
 namespace {
 
 class PuntiFidelity : public velmo::testing::DialogsTest {
@@ -38,9 +41,8 @@ protected:
                       QString::fromLatin1(sco2).toDouble(), gruppo, QDate(2024, 5, 2),
                       agg ? QVariant(QString::fromLatin1(agg)) : QVariant()});
     }
-    QString aggiunge(qint64 op, const QString& carta, bool soloNonContate = false, int gruppo = 0) {
-        db::Recordset righe = arc->openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ?"), {op});
-        return FIDELITYaggiunge(*arc, gruppo, righe, op, carta, soloNonContate);
+    QString aggiunge(qint64 op, const QString& carta, int gruppo = 0) {
+        return FIDELITYaggiunge(*arc, gruppo, op, carta);
     }
     // "GROUP:POINTS" of the movements of a card, by group.
     QStringList movimenti(const QString& carta) {
@@ -54,6 +56,13 @@ protected:
             out << r[QStringLiteral("GRUPPOMER")].str() + QLatin1Char(':') + r[QStringLiteral("PUNTI")].str();
         }
         return out;
+    }
+    // The rows of an operation marked as counted, by row number.
+    QString contate(qint64 op) {
+        return arc->scalar(QStringLiteral("SELECT GROUP_CONCAT(NUMRIG) FROM (SELECT NUMRIG FROM vlm_01c WHERE OPERAZIONE = ? "
+                                          "AND FIDELITYagg = 'S' ORDER BY NUMRIG)"),
+                           {op})
+            .toString();
     }
 
     velmo::testing::TempDrives drives;
@@ -70,6 +79,15 @@ TEST_F(PuntiFidelity, GroupModeCountsEachRowOnItsOwnPerGroupAndSkipsGroupsWithou
     riga(1, 7, "GONE", "50", "1");            // no longer an article
     EXPECT_EQ(aggiunge(1, QStringLiteral("C1")), QString());
     EXPECT_EQ(movimenti(QStringLiteral("C1")), (QStringList{QStringLiteral("CAN:3"), QStringLiteral("LIB:7")}));
+    // Only the rows that earned a movement are counted: the others wait for a card that counts
+    // them (a card earning on everything takes the row without a group and the one whose group
+    // earns nothing).
+    EXPECT_EQ(contate(1), QStringLiteral("1,2,3,6"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'F-C', 'Generico', '10')"));
+    EXPECT_EQ(aggiunge(1, QStringLiteral("TUTTO")), QString());
+    EXPECT_EQ(movimenti(QStringLiteral("TUTTO")), QStringList{QStringLiteral("F-C:10")});
+    EXPECT_EQ(contate(1), QStringLiteral("1,2,3,4,5,6"));
+    EXPECT_EQ(aggiunge(1, QStringLiteral("C1")), QStringLiteral("ERRORE")); // nothing left to count
 }
 
 TEST_F(PuntiFidelity, GenericModeFloorsOnlyTheTotalAndNeedsTheGenericGroup) {
@@ -78,25 +96,53 @@ TEST_F(PuntiFidelity, GenericModeFloorsOnlyTheTotalAndNeedsTheGenericGroup) {
     dlg->expectMsgBox(QStringLiteral("Gruppo generico per raccolta punti fidelity card non inserito"), dialogs::vbOK);
     EXPECT_EQ(aggiunge(2, QStringLiteral("TUTTO")), QStringLiteral("ERRORE"));
     EXPECT_TRUE(movimenti(QStringLiteral("TUTTO")).isEmpty());
-    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'F-C', 'Generico', '10')"));
+    EXPECT_EQ(contate(2), QString());
+    // A generic group without a spend per point earns nothing and counts no row.
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'F-C', 'Generico', '')"));
+    EXPECT_EQ(aggiunge(2, QStringLiteral("TUTTO")), QString());
+    EXPECT_EQ(contate(2), QString());
+    arc->execute(QStringLiteral("UPDATE vlm_alt SET c1 = '10' WHERE COD = 'F-C'"));
     EXPECT_EQ(aggiunge(2, QStringLiteral("TUTTO")), QString());
     EXPECT_EQ(movimenti(QStringLiteral("TUTTO")), QStringList{QStringLiteral("F-C:1")});
+    EXPECT_EQ(contate(2), QStringLiteral("1,2"));
 }
 
-TEST_F(PuntiFidelity, NothingIsWrittenForAnUnknownCardOrWithoutRowsAndCountedRowsCountOnce) {
+TEST_F(PuntiFidelity, EachRowCountsOnceWhateverTheReceiptGroupAndTheCaller) {
     riga(3, 1, "L1", "30", "1");
     EXPECT_EQ(aggiunge(3, QStringLiteral("NESSUNA")), QStringLiteral("ERRORE"));
     EXPECT_EQ(aggiunge(99, QStringLiteral("C1")), QStringLiteral("ERRORE"));
-    riga(3, 2, "L1", "20", "1", "0", "0", "S");
-    EXPECT_EQ(aggiunge(3, QStringLiteral("C1"), true), QString());
+    riga(3, 2, "L1", "20", "1", "0", "0", "S"); // counted before
+    EXPECT_EQ(aggiunge(3, QStringLiteral("C1")), QString());
     EXPECT_EQ(movimenti(QStringLiteral("C1")), QStringList{QStringLiteral("LIB:3")});
-    // A receipt group counts only its own rows.
+    // A receipt group counts only its own rows; a later call for every group (as the document
+    // windows make) finds the others and never the receipt's again.
     riga(4, 1, "L1", "30", "1", "0", "0", nullptr, 1);
     riga(4, 2, "L1", "50", "1", "0", "0", nullptr, 2);
     arc->execute(QStringLiteral("DELETE FROM vlm_punti"));
-    EXPECT_EQ(aggiunge(4, QStringLiteral("C1"), false, 2), QString());
+    EXPECT_EQ(aggiunge(4, QStringLiteral("C1"), 2), QString());
     EXPECT_EQ(movimenti(QStringLiteral("C1")), QStringList{QStringLiteral("LIB:5")});
+    EXPECT_EQ(aggiunge(4, QStringLiteral("C1"), 2), QStringLiteral("ERRORE"));
+    EXPECT_EQ(aggiunge(4, QStringLiteral("C1")), QString());
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT SUM(PUNTI) FROM vlm_punti WHERE FIDELITY = 'C1'")).toInt(), 8);
+    EXPECT_EQ(contate(4), QStringLiteral("1,2"));
+}
+
+TEST_F(PuntiFidelity, PointsBeyondTheFieldAreSplitOverMovementsAndNoneIsLost) {
+    riga(5, 1, "L1", "400000", "1"); // 40 000 points, more than a movement holds
+    EXPECT_EQ(aggiunge(5, QStringLiteral("C1")), QString());
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_punti")).toInt(), 2);
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT SUM(PUNTI) FROM vlm_punti")).toInt(), 40000);
+}
+
+TEST_F(PuntiFidelity, TheSaleWindowsReachTheRoutineOnlyOnceTheFullProgramInstallsIt) {
+    riga(6, 1, "L1", "30", "1");
+    posting::impostaPuntiFidelity({});
+    EXPECT_EQ(posting::FIDELITYaggiunge(*arc, 0, 6, QStringLiteral("C1")), QStringLiteral("ERRORE"));
+    EXPECT_EQ(contate(6), QString());
+    installaPunti();
+    EXPECT_EQ(posting::FIDELITYaggiunge(*arc, 0, 6, QStringLiteral("C1")), QString());
+    EXPECT_EQ(movimenti(QStringLiteral("C1")), QStringList{QStringLiteral("LIB:3")});
 }
 
 } // namespace
-} // namespace velmo::sales
+} // namespace velmo::fidelity

@@ -1,0 +1,159 @@
+// The sales VAT register of a year of 100 000 documents (one in five with a second rate) and
+// the telematic file of 100 000 sales of fiscal forms, on a generated archive.
+//
+//   BM_RegistroIva      F5 (selection, rows, totals) and F8 until the preview shows its first
+//                       page, through the register window and the preview window; the whole
+//                       register is laid out before the first page shows
+//   BM_FileTelematico   F5 of the fiscal-form window, then the file composed and written
+//
+//   QT_QPA_PLATFORM=offscreen bench_registri     (VELMO_BENCH_DIR: folder of the archive)
+#include "accounting/file_telematico.h"
+#include "accounting/frmRegIva.h"
+#include "accounting/frmSTAvenfisc.h"
+#include "accounting/registri_fiscali.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "printing/frmAnteprima.h"
+#include "printing/printing.h"
+#include "support.h"
+#include "util/commands.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using namespace velmo;
+
+namespace {
+
+constexpr int kDocumenti = 100000;
+constexpr int kClienti = 2000;
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+struct Registri : bench::Azienda {
+    Registri() : Azienda(Posto::Unita) {
+        bench::impostaContestoFinestreVendita();
+        ctx().STAMPAcornici = true;
+        ctx().DATAlavoro = QDate(2025, 1, 15);
+        {
+            db::Transaction t(*db);
+            bench::inserisciDitta(*db, 0);
+            db->execute(S("UPDATE vlm_ditt SET cf = 'RSSMRA80A01H501U', piva = '01234567890', tipo = 'S', "
+                          "citta = 'Milano', prov = 'MI', via = 'Via Roma 1', cap = '20100', comures = 'Milano', "
+                          "resiprov = 'MI', resiindi = 'Via Roma 1', resicap = '20121', cflegale = 'BNCLGU70B02F205X', "
+                          "legalerappr = 'Bianchi', legalerapprnome = 'Luigi', tiposogg = '2', autvendsf = 'AUT1', "
+                          "dataautor = '2010-05-04'"));
+            db->execute(S("INSERT INTO vlm_dittpara DEFAULT VALUES"));
+            for (int i = 0; i < kClienti; ++i)
+                db->execute(S("INSERT INTO vlm_cl (CODICE, RAGSOC, TIPO, CF, PIVA, COGRIC, NOMRIC, CFRIC, TIPOACQ, PROV) "
+                              "VALUES (?, ?, 'S', '', ?, 'Neri', 'Marco', 'NREMRC75D04F205Y', 'R', 'MI')"),
+                            {bench::codiceCliente(i), S("Cliente %1").arg(i), QString::number(10000000000LL + i)});
+            db->execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C2) VALUES ('SS', 'S1', 'Ricevute', '04')"));
+            db->execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODSERIE) VALUES ('RIC', 'Ricevute', 'S1')"));
+            const QDate inizio(2024, 1, 1);
+            for (int i = 0; i < kDocumenti; ++i) {
+                const qint64 op = 100000 + i;
+                const QString data = inizio.addDays(i * 366 / kDocumenti).toString(S("yyyy-MM-dd"));
+                const QString cliente = bench::codiceCliente(i % kClienti);
+                db->execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, CLIFOR, NOME, FAT, DATAFAT, SEZIONALE) VALUES "
+                              "(?, 'VF', ?, ?, ?, ?, ?, '1')"),
+                            {op, data, cliente, cliente, QString::number(i + 1), data});
+                const bool due = i % 5 == 0;
+                db->execute(S("INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1, CIVA2, TOTIMP2, TOTIVA2) "
+                              "VALUES (?, 'VF', '4', ?, ?, ?, ?, ?)"),
+                            {op, 10.0 + i % 90, (10.0 + i % 90) * 0.04, due ? S("22") : QString(), due ? 5.0 : 0.0,
+                             due ? 1.1 : 0.0});
+                db->execute(S("INSERT INTO vlm_01f (OPERAZIONE, TIPO, NUMRIG, CODICE, PRECODICE, NUMINIZIO, NUMFINE, "
+                              "QUANTITA) VALUES (?, 'VF', 1, 'RIC', 'AB', ?, ?, 10)"),
+                            {op, i * 10 + 1, i * 10 + 10});
+            }
+            t.commit();
+        }
+        creaSistema();
+        files::makeFolder(ctx().PERCORSOazienda + S("\\altridati"));
+        dialogs::setProvider(std::make_unique<bench::Risposte>());
+        printing::registerPrinting();
+        accounting::registraRegistriFiscali(app::commands());
+    }
+};
+
+std::unique_ptr<Registri> registri;
+
+void BM_RegistroIva(benchmark::State& state) {
+    if (!registri)
+        registri = std::make_unique<Registri>();
+    std::vector<double> tempi;
+    auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
+    f->T_REGISTRO = S("V");
+    bench::apriFinestra(*f);
+    for (auto _ : state) {
+        f->txtdat1->setText(S("01/01/2024"));
+        f->txtdat2->setText(S("31/12/2024"));
+        const auto t0 = std::chrono::steady_clock::now();
+        f->pressKey(5);
+        state.counters["elabora_ms"] = bench::msDa(t0);
+        f->pressKey(8);
+        tempi.push_back(bench::msDa(t0));
+        const int pagine = printing::anteprima().run.NUMEROpagine;
+        state.counters["righe"] = f->modello.conta();
+        state.counters["pagine"] = pagine;
+        if (f->modello.conta() != kDocumenti * 6 / 5 + 1 || pagine < 1000) {
+            state.SkipWithError("il registro non ha le righe o le pagine attese");
+            break;
+        }
+        state.PauseTiming();
+        printing::anteprima().Unload();
+        state.ResumeTiming();
+    }
+    f->Unload();
+    bench::riporta(state, tempi);
+}
+BENCHMARK(BM_RegistroIva)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_FileTelematico(benchmark::State& state) {
+    if (!registri)
+        registri = std::make_unique<Registri>();
+    std::vector<double> tempi;
+    auto* f = forms::instance<accounting::frmSTAvenfisc>(S("frmSTAvenfisc"));
+    bench::apriFinestra(*f);
+    const QString cartella = ctx().PERCORSOazienda + S("\\altridati");
+    for (auto _ : state) {
+        if (f->listaMostrata)
+            f->pressKey(0);
+        f->txtdat1->setText(S("01/01/2024"));
+        f->txtdat2->setText(S("31/12/2024"));
+        f->INTERmediario->setCurrentIndex(0);
+        const auto t0 = std::chrono::steady_clock::now();
+        f->pressKey(5);
+        state.counters["elabora_ms"] = bench::msDa(t0);
+        const accounting::FileTelematico file = accounting::COMPONEfile(*ctx().DBazienda, S("A1"), f->txtanno->text(),
+                                                                        QString(), f->modello.righe());
+        QString errore;
+        const bool scritto = file.errore.isEmpty() && accounting::SCRIVEfiletelematico(cartella, S("VenFisc2024"), file.dati, &errore);
+        tempi.push_back(bench::msDa(t0));
+        state.counters["dettagli"] = file.dettagli;
+        if (!scritto || file.dettagli != kDocumenti) {
+            state.SkipWithError(qPrintable(S("file non scritto: ") + file.errore + errore));
+            break;
+        }
+    }
+    f->Unload();
+    bench::riporta(state, tempi);
+}
+BENCHMARK(BM_FileTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::finestreFuoriSchermo();
+    QApplication app(argc, argv);
+    const int esito = bench::eseguiBenchmark(argc, argv);
+    registri.reset();
+    return esito;
+}

@@ -1,0 +1,227 @@
+#include "accounting/frmRegIva.h"
+
+#include "articles/finestre.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QTimer>
+
+namespace velmo::accounting {
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+frmRegIva::frmRegIva() : Form(S("frmRegIva")) {
+    setupUi(this);
+    setObjectName(S("frmRegIva"));
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k)) {
+            b->setFocusPolicy(Qt::ClickFocus);
+            connect(b, &QPushButton::clicked, this, [this, k] { tasto(k); });
+        }
+    modello.impostaColonne(colonneRegistro());
+    modello.preparaVista(*lista);
+    lista->setFont(QFont(S("Courier New"), 8));
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setAlternatingRowColors(true);
+    lista->verticalHeader()->setVisible(false);
+    lista->verticalHeader()->setDefaultSectionSize(18);
+    lista->horizontalHeader()->setSectionsClickable(true);
+    connect(lista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { lista_ColumnClick(c); });
+    connect(lista, &QTableView::clicked, this, [this](const QModelIndex& i) { lista_Click(i); });
+    for (QLineEdit* e : {txtdat1, txtdat2, txtsez})
+        e->installEventFilter(this);
+}
+
+void frmRegIva::impostaRegistro(const QString& r) {
+    T_REGISTRO = r;
+    // The shown type follows the register the menu asked for.
+    TXTTREG->setText(T_REGISTRO == QLatin1String("A") ? S("Acquisti") : S("Vendite"));
+}
+
+void frmRegIva::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    articles::finestre::colora(TIPOordinamento, ctx().COLOREvoci);
+    TIPOordinamento->clear();
+    TIPOordinamento->addItems(ordinamentiRegistro());
+    TIPOordinamento->setCurrentIndex(-1);
+    TIPOordinamento->setEditText(kOrdinamentoIniziale);
+    STAMPANTEscelta = ctx().STAMPANTEcorrente;
+    txtdat1->clear();
+    txtdat2->clear();
+    txtsez->setText(S("1"));
+    chksolof->setChecked(false);
+    chksolon->setChecked(false);
+    txtdettaglio->clear();
+    modello.svuota();
+    ultimo = Registro{};
+    VERSOordinamento = 0;
+    colonnaOrdinata = -1;
+    CMDF3->setText(S("F&3 Seleziona stampante"));
+    CMDF8->setText(S("F&8 Anteprima di stampa"));
+    CMDF9->setText(S("F&9 Stampa"));
+    for (QPushButton* b : {CMDF1, CMDF2, CMDF4, CMDF6, CMDF7, CMDF10, CMDF11})
+        b->setEnabled(false);
+    CMDF8->setEnabled(false);
+    CMDF9->setEnabled(false);
+    impostaRegistro(T_REGISTRO);
+    setWindowTitle(S("Registri iva"));
+}
+
+void frmRegIva::Form_Activate() {
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            txtdat1->setFocus();
+    });
+}
+
+bool frmRegIva::eventFilter(QObject* o, QEvent* e) {
+    if (auto* box = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            articles::finestre::colora(box, ctx().COLOREinput);
+            if (box != txtsez)
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut) {
+            articles::finestre::colora(box, ctx().COLOREvoci);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmRegIva::tasto(int k) {
+    QPushButton* b = keyButton(k);
+    if (!b || !b->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0: Unload(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5: ELABORAregistro(); break;
+        case 8: STAMPAregistro(S("V")); break;
+        case 9: STAMPAregistro(S("S")); break;
+        default: break;
+        }
+    });
+}
+
+ParametriRegistro frmRegIva::parametri() const {
+    ParametriRegistro p;
+    p.registro = T_REGISTRO.toUpper() == QLatin1String("A") ? S("A") : S("V");
+    p.txtdat1 = txtdat1->displayText();
+    p.txtdat2 = txtdat2->displayText();
+    p.txtsez = txtsez->text();
+    p.soloFatture = chksolof->isChecked();
+    p.soloNote = chksolon->isChecked();
+    p.ordinamento = TIPOordinamento->currentText();
+    return p;
+}
+
+void frmRegIva::AZZERAparametri() {
+    CMDF8->setEnabled(false);
+    CMDF9->setEnabled(false);
+    PARAM->setEnabled(true);
+    modello.svuota();
+    txtdat1->setText(S("01/01/") + ctx().ANNOcorrente);
+    txtdat2->setText(S("31/12/") + ctx().ANNOcorrente);
+}
+
+void frmRegIva::ELABORAregistro() {
+    const ParametriRegistro p = parametri();
+    if (const auto errore = CONTROLLAparametri(p)) {
+        MsgBox(errore->messaggio, dialogs::vbOK);
+        if (QWidget* w = findChild<QWidget*>(errore->campo))
+            w->setFocus();
+        return;
+    }
+    if (!ctx().DBazienda)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Registro r;
+    try {
+        r = CARICAregistro(*ctx().DBazienda, p);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!r.trovati) {
+        MsgBox(S("Attenzione: Nessun record selezionato."), dialogs::vbOK);
+        txtdat1->setFocus();
+        return;
+    }
+    txtdettaglio->clear();
+    modello.impostaRighe(std::move(r.righe));
+    r.righe.clear();
+    ultimo = std::move(r);
+    if (modello.conta() == 0)
+        AZZERAparametri();
+    else if (colonnaOrdinata >= 0)
+        modello.ordina(colonnaOrdinata, VERSOordinamento == 1);
+    CMDF8->setEnabled(true);
+    CMDF9->setEnabled(true);
+    if (modello.conta() > 0)
+        lista->selectRow(0);
+    lista->setFocus();
+}
+
+void frmRegIva::lista_ColumnClick(int colonna) {
+    VERSOordinamento = VERSOordinamento == 0 ? 1 : 0;
+    const auto& c = modello.colonne();
+    colonnaOrdinata = colonna < static_cast<int>(c.size()) && c[static_cast<size_t>(colonna)].chiave >= 0
+                          ? c[static_cast<size_t>(colonna)].chiave
+                          : colonna;
+    modello.ordina(colonnaOrdinata, VERSOordinamento == 1);
+}
+
+void frmRegIva::lista_Click(const QModelIndex& indice) {
+    txtdettaglio->clear();
+    if (!indice.isValid())
+        return;
+    const RigaReport& r = modello.riga(indice.row());
+    if (!r.tag.isEmpty())
+        txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
+}
+
+void frmRegIva::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), STAMPANTEscelta, S("STA-SCHE"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        CMDF3->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmRegIva::STAMPAregistro(const QString& modo) {
+    if (modello.conta() == 0) {
+        MsgBox(S("Attenzione: Nessuna operazione da stampare."), dialogs::vbOK);
+        txtdat1->setFocus();
+        return;
+    }
+    if (!ctx().DBazienda)
+        return;
+    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
+    setEnabled(false);
+    printing::STAmpe(m, S("REGIVA"), QString(), 1, S("REGIVA"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, S("V"),
+                     S("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    if (modello.conta() > 0)
+        lista->selectRow(0);
+    lista->setFocus();
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,46 @@
+#pragma once
+// frmRegIva ("Registri iva"): the VAT register of sales or of purchases for a period, listed on
+// F5, previewed on F8 and printed on F9 (print code "REGIVA"). The menu sets T_REGISTRO ("V"
+// sales, "A" purchases) before it shows the window.
+#include "accounting/lista_report.h"
+#include "accounting/registri_iva.h"
+#include "platform/forms.h"
+#include "ui_frmRegIva.h"
+
+namespace velmo::accounting {
+
+class frmRegIva : public Form, public Ui::frmRegIva {
+    Q_OBJECT
+    Q_PROPERTY(QString T_REGISTRO READ registro WRITE impostaRegistro)
+    Q_PROPERTY(QString Tregistro READ registro)
+public:
+    frmRegIva();
+
+    QString T_REGISTRO = QStringLiteral("V");
+    void impostaRegistro(const QString& r);
+    QString registro() const { return T_REGISTRO; }
+
+    ModelloReport modello;
+    Registro ultimo;                 // the register of the last F5
+    int VERSOordinamento = 0;
+    int colonnaOrdinata = -1;        // the sort key in force since the first head click
+    QString STAMPANTEscelta;
+
+    ParametriRegistro parametri() const;
+    void ELABORAregistro();
+    void AZZERAparametri();
+    void SCEGLIEstampante();
+    void STAMPAregistro(const QString& modo);
+    void lista_ColumnClick(int colonna);
+    void lista_Click(const QModelIndex& indice);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void tasto(int k);
+};
+
+} // namespace velmo::accounting

@@ -1,0 +1,307 @@
+#include "accounting/frmSTApartite.h"
+
+#include "articles/finestre.h"
+#include "lookup/combo.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace velmo::accounting {
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kPosizione = QStringLiteral("FRMSTAPROGRE");
+
+QString codice(const QComboBox* c) {
+    QString t = c->currentText();
+    return app::ESTRAEcodicelista(t, false);
+}
+} // namespace
+
+frmSTApartite::frmSTApartite() : Form(S("frmSTApartite")) {
+    setupUi(this);
+    setObjectName(S("frmSTApartite"));
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k)) {
+            b->setFocusPolicy(Qt::ClickFocus);
+            connect(b, &QPushButton::clicked, this, [this, k] { tasto(k); });
+        }
+    modello.impostaColonne(colonnePartite());
+    modello.preparaVista(*COrpo);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->setAlternatingRowColors(true);
+    COrpo->verticalHeader()->setVisible(false);
+    COrpo->verticalHeader()->setDefaultSectionSize(18);
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
+    connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) { COrpo_Click(i); });
+    COrpo->installEventFilter(this);
+    TXTPROV->installEventFilter(this);
+    for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE}) {
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+    }
+    for (QComboBox* c : {ZONA, AGENTE})
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+                return false;
+            controllaCombo(c, true);
+            return true;
+        });
+}
+
+void frmSTApartite::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : {TXTPROV})
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE})
+        articles::finestre::colora(c, ctx().COLOREvoci);
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kPosizione);
+    for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE})
+        c->clear();
+    if (ctx().DBazienda) {
+        lookup::CARICAzona(*this, S("FRMSTAPART"));
+        lookup::CARICAagente(*this, S("FRMSTAPART"));
+    }
+    ZONA->setCurrentIndex(-1);
+    ZONA->setEditText(QString());
+    AGENTE->setCurrentIndex(-1);
+    AGENTE->setEditText(QString());
+    TIPOconto->addItems(tipiConto());
+    TIPOconto->setCurrentIndex(0);
+    ORDIna->addItems(ordinamentiPartite());
+    ORDIna->setCurrentIndex(0);
+    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
+    modello.svuota();
+    ORDINEcolonna = 0;
+    CMDF10->setText(S("F1&0"));
+    setWindowTitle(S("Stampa partite"));
+    IMPOSTAtastiparametri();
+}
+
+void frmSTApartite::Form_Activate() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        if (LISTAvisibile)
+            COrpo->setFocus();
+        else
+            TIPOconto->setFocus();
+    });
+}
+
+void frmSTApartite::Form_Unload() {
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kPosizione);
+}
+
+bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {
+    if (o == COrpo && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        ULTIMOtasto = app::codiceTasto(k);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && COrpo->currentIndex().isValid()) {
+            mostraTag(COrpo->currentIndex().row());
+            return true;
+        }
+    }
+    QWidget* w = qobject_cast<QWidget*>(o);
+    QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+    if (campo && (campo == TXTPROV || qobject_cast<QComboBox*>(campo))) {
+        if (e->type() == QEvent::FocusIn)
+            articles::finestre::colora(campo, ctx().COLOREinput);
+        else if (e->type() == QEvent::FocusOut && o == campo) {
+            articles::finestre::colora(campo, ctx().COLOREvoci);
+            if (campo == ZONA || campo == AGENTE)
+                controllaCombo(static_cast<QComboBox*>(campo), false);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmSTApartite::controllaCombo(QComboBox* c, bool invio) {
+    const QString lista = c == ZONA ? S("CZ") : S("AG");
+    QString tipo = invio ? (c == ZONA ? S("CODZONA") : S("CODAGENTE")) : S("CODPAGA");
+    QString testo = c->currentText();
+    if (testo.isEmpty())
+        return;
+    const QString esito = ctx().DBazienda ? registries::CONTROLLAcombobox(tipo, testo, lista) : QString();
+    c->setEditText(esito);
+    if (invio && !esito.isEmpty())
+        focusNextField(c);
+}
+
+void frmSTApartite::tasto(int k) {
+    QPushButton* b = keyButton(k);
+    if (!b || !b->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0:
+            if (LISTAvisibile) {
+                IMPOSTAtastiparametri();
+                CMDESC->setFocus();
+            } else {
+                Unload();
+            }
+            break;
+        case 1: AZZERAfiltri(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5: ELABORApartite(); break;
+        case 8: STAMPAlista(S("V")); break;
+        case 9: STAMPAlista(S("S")); break;
+        case 10: cambiaDettagli(); break;
+        default: break;
+        }
+    });
+}
+
+void frmSTApartite::IMPOSTAtastiparametri() {
+    static const bool acceso[12] = {true, true, false, true, false, true, false, false, false, false, true, false};
+    for (int k = 0; k <= 11; ++k)
+        keyButton(k)->setEnabled(acceso[k]);
+    CMDF3->setText(S("F&3 Seleziona stampante"));
+    CMDF5->setText(S("F&5 Elabora"));
+    LISTAvisibile = false;
+    COrpo->setVisible(false);
+    PARAMetri->setVisible(true);
+    adattaAltezza(*this);
+}
+
+void frmSTApartite::IMPOSTAtastilista() {
+    static const bool acceso[12] = {true, false, false, true, false, false, false, false, true, true, true, false};
+    LISTAvisibile = true;
+    for (int k = 0; k <= 11; ++k)
+        keyButton(k)->setEnabled(acceso[k]);
+    CMDF3->setText(S("F&3 Seleziona stampante"));
+    CMDF8->setText(S("F&8 Anteprima di stampa"));
+    CMDF9->setText(S("F&9 Stampa"));
+    CMDF10->setText(S("STAMPA SENZA DETTAGLI"));
+}
+
+void frmSTApartite::AZZERAfiltri() {
+    for (QComboBox* c : {AGENTE, ZONA, TIPOconto}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    TXTPROV->clear();
+    IMPOSTAtastiparametri();
+}
+
+void frmSTApartite::cambiaDettagli() {
+    const QString t = CMDF10->text().toUpper();
+    CMDF10->setText(t.isEmpty() || t == QLatin1String("STAMPA CON DETTAGLI") || t == QLatin1String("F1&0")
+                        ? S("STAMPA SENZA DETTAGLI")
+                        : S("STAMPA CON DETTAGLI"));
+}
+
+ParametriPartite frmSTApartite::parametri() {
+    ParametriPartite p;
+    p.agente = codice(AGENTE);
+    p.zona = codice(ZONA);
+    p.ordinamento = codice(ORDIna);
+    p.tipo = codice(TIPOconto).toUpper();
+    if (p.agente.isEmpty())
+        AGENTE->setEditText(QString());
+    if (p.zona.isEmpty())
+        ZONA->setEditText(QString());
+    p.provincia = TXTPROV->text();
+    p.soloAperte = chkpartite->isChecked();
+    p.includiZero = chkzero->isChecked();
+    return p;
+}
+
+void frmSTApartite::ELABORApartite() {
+    if (LISTAvisibile || !ctx().DBazienda)
+        return;
+    const ParametriPartite p = parametri();
+    TIpo = p.tipo;
+    ORDINAMENTOscelto = p.ordinamento;
+    if (TIpo.isEmpty()) {
+        MsgBox(S("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOK);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Partitari r;
+    try {
+        r = CARICApartite(*ctx().DBazienda, p);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (r.selezionati == 0) {
+        MsgBox(S("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOK);
+        TIPOconto->setFocus();
+        return;
+    }
+    TOTALEgenerale = r.TOTALEgenerale;
+    modello.impostaRighe(std::move(r.righe));
+    IMPOSTAtastilista();
+    PARAMetri->setVisible(false);
+    COrpo->setVisible(true);
+    adattaAltezza(*this);
+    if (modello.conta() > 0)
+        COrpo->selectRow(0);
+    COrpo->setFocus();
+}
+
+void frmSTApartite::COrpo_ColumnClick(int colonna) {
+    ORDINEcolonna = ORDINEcolonna == 0 ? 1 : 0;
+    modello.ordina(colonna, ORDINEcolonna == 1);
+}
+
+void frmSTApartite::COrpo_Click(const QModelIndex& indice) {
+    if (ULTIMOtasto == 38 || ULTIMOtasto == 40 || !indice.isValid())
+        return;
+    mostraTag(indice.row());
+}
+
+void frmSTApartite::mostraTag(int riga) {
+    if (riga < 0 || riga >= modello.conta())
+        return;
+    MsgBox(modello.riga(riga).tag, dialogs::vbOK);
+    COrpo->setFocus();
+}
+
+void frmSTApartite::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), STAMPANTEiniziale, S("STA-INVENT"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        CMDF3->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSTApartite::STAMPAlista(const QString& modo) {
+    if (!ctx().DBazienda)
+        return;
+    // The list always ends with its total row: it alone means no account was listed.
+    if (modello.conta() <= 1) {
+        MsgBox(S("Attenzione: Nessun conto da stampare."), dialogs::vbOK);
+        COrpo->setFocus();
+        return;
+    }
+    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
+    setEnabled(false);
+    printing::STAmpe(m, S("STAPARTITARI"), QString(), 1, S("STAPROGRE"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     S("V"), S("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    COrpo->setFocus();
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,283 @@
+#include "accounting/frmSTAvenfisc.h"
+
+#include "accounting/file_telematico.h"
+#include "articles/finestre.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer_run.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace velmo::accounting {
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kPosizione = QStringLiteral("STAvenfisc");
+} // namespace
+
+frmSTAvenfisc::frmSTAvenfisc() : Form(S("frmSTAvenfisc")) {
+    setupUi(this);
+    setObjectName(S("frmSTAvenfisc"));
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k)) {
+            b->setFocusPolicy(Qt::ClickFocus);
+            connect(b, &QPushButton::clicked, this, [this, k] { tasto(k); });
+        }
+    modello.impostaColonne(colonneVendite());
+    modello.preparaVista(*COrpo);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->setAlternatingRowColors(true);
+    COrpo->verticalHeader()->setVisible(false);
+    COrpo->verticalHeader()->setDefaultSectionSize(18);
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
+    connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            MsgBox(modello.riga(i.row()).tag, dialogs::vbOK);
+    });
+    for (QLineEdit* e : {txtdat1, txtdat2, TXTPROV, txtanno, txttrim})
+        e->installEventFilter(this);
+    INTERmediario->installEventFilter(this);
+    // The year follows a valid start date.
+    connect(txtdat1, &QLineEdit::textChanged, this, [this] {
+        const QString t = txtdat1->displayText().trimmed();
+        const QDate d = t.size() >= 8 ? vb::parseDate(t) : QDate();
+        if (d.isValid())
+            txtanno->setText(QString::number(d.year()));
+    });
+}
+
+void frmSTAvenfisc::Form_Load() {
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kPosizione);
+    INTERmediario->clear();
+    if (ctx().DBazienda)
+        INTERmediario->addItems(CARICAintermediario(*ctx().DBazienda));
+    INTERmediario->setCurrentIndex(-1);
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : {txtdat1, txtdat2, TXTPROV, txtanno, txttrim})
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    articles::finestre::colora(INTERmediario, ctx().COLOREvoci);
+    stampanteIniziale = ctx().STAMPANTEcorrente;
+    ordine = 0;
+    modello.svuota();
+    setWindowTitle(S("Consultazione vendite fiscali"));
+    AZZERAdati();
+}
+
+void frmSTAvenfisc::Form_Activate() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        if (listaMostrata)
+            COrpo->setFocus();
+        else
+            txtdat1->setFocus();
+    });
+}
+
+void frmSTAvenfisc::Form_Unload() {
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kPosizione);
+}
+
+bool frmSTAvenfisc::eventFilter(QObject* o, QEvent* e) {
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            articles::finestre::colora(w, ctx().COLOREinput);
+            if (w == txtdat1 || w == txtdat2)
+                QTimer::singleShot(0, w, [b = static_cast<QLineEdit*>(w)] { b->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut) {
+            articles::finestre::colora(w, ctx().COLOREvoci);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmSTAvenfisc::tasto(int k) {
+    QPushButton* b = keyButton(k);
+    if (!b || !b->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0:
+            if (listaMostrata) {
+                IMPOSTAtastiparametri();
+                txtdat1->setFocus();
+            } else {
+                Unload();
+            }
+            break;
+        case 3: SCEGLIEstampante(); break;
+        case 5: ELABORAvendite(); break;
+        case 6: CREAfiletelematico(); break;
+        case 8: STAMPAlista(S("V")); break;
+        case 9: STAMPAlista(S("S")); break;
+        default: break;
+        }
+    });
+}
+
+void frmSTAvenfisc::AZZERAdati() {
+    const int anno = ctx().DATAlavoro.isValid() ? ctx().DATAlavoro.year() - 1 : today().year() - 1;
+    txtdat1->setText(S("01/01/") + QString::number(anno));
+    txtdat2->setText(S("31/12/") + QString::number(anno));
+    TXTPROV->clear();
+    txttrim->clear();
+    IMPOSTAtastiparametri();
+}
+
+void frmSTAvenfisc::IMPOSTAtastiparametri() {
+    static const char* didascalie[12] = {"&Esc per finire", "F&1", "F&2", "F&3", "F&4", "F&5 Elabora",
+                                         "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
+    for (int k = 0; k <= 11; ++k) {
+        keyButton(k)->setText(S(didascalie[k]));
+        keyButton(k)->setEnabled(k == 0 || k == 5);
+    }
+    listaMostrata = false;
+    COrpo->setVisible(false);
+    parametri->setVisible(true);
+    adattaAltezza(*this);
+}
+
+void frmSTAvenfisc::IMPOSTAtastilista() {
+    listaMostrata = true;
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 3 || k == 6 || k == 8 || k == 9 || k == 10);
+    CMDF3->setText(S("F&3 Seleziona stampante"));
+    CMDF6->setText(S("F&6 Crea file telematico"));
+    CMDF8->setText(S("F&8 Anteprima di stampa"));
+    CMDF9->setText(S("F&9 Stampa"));
+}
+
+ParametriVendite frmSTAvenfisc::leggeParametri() const {
+    ParametriVendite p;
+    p.txtdat1 = txtdat1->displayText();
+    p.txtdat2 = txtdat2->displayText();
+    p.intermediario = INTERmediario->currentIndex() >= 0 ? INTERmediario->currentText() : QString();
+    p.provincia = TXTPROV->text();
+    p.anno = txtanno->text();
+    p.trimestre = txttrim->text();
+    return p;
+}
+
+void frmSTAvenfisc::ELABORAvendite() {
+    if (!ctx().DBazienda)
+        return;
+    ParametriVendite p = leggeParametri();
+    const QString prima1 = p.txtdat1, prima2 = p.txtdat2;
+    const auto errore = CONTROLLAvendite(p, ctx().DATAlavoro.isValid() ? ctx().DATAlavoro : today());
+    if (p.txtdat1 != prima1)
+        txtdat1->setText(p.txtdat1);
+    if (p.txtdat2 != prima2)
+        txtdat2->setText(p.txtdat2);
+    if (errore) {
+        MsgBox(errore->messaggio, dialogs::vbOK);
+        if (QWidget* w = findChild<QWidget*>(errore->campo))
+            w->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    VenditeFiscali v;
+    try {
+        v = CARICAvendite(*ctx().DBazienda, leggeParametri());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (v.record == 0) {
+        MsgBox(S("Nessuna selezione."), dialogs::vbOK);
+        txtdat1->setFocus();
+        return;
+    }
+    setWindowTitle(S("Consultazione vendite articoli fiscali. (") + QString::number(v.record) + S(" Record)"));
+    modello.impostaRighe(std::move(v.righe));
+    IMPOSTAtastilista();
+    parametri->setVisible(false);
+    COrpo->setVisible(true);
+    adattaAltezza(*this);
+    if (modello.conta() > 0)
+        COrpo->selectRow(0);
+    COrpo->setFocus();
+}
+
+void frmSTAvenfisc::COrpo_ColumnClick(int colonna) {
+    ordine = ordine == 1 ? 0 : 1;
+    modello.ordina(colonna, ordine == 1);
+}
+
+void frmSTAvenfisc::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), stampanteIniziale, S("STA-INVENT"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        CMDF3->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSTAvenfisc::STAMPAlista(const QString& modo) {
+    if (!ctx().DBazienda)
+        return;
+    if (modello.conta() == 0) {
+        MsgBox(S("Attenzione: Nessuna vendita da stampare."), dialogs::vbOK);
+        COrpo->setFocus();
+        return;
+    }
+    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
+    setEnabled(false);
+    printing::STAmpe(m, S("STAVENFIS"), QString(), 1, S("STAVENFIS"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     S("V"), S("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    COrpo->setFocus();
+}
+
+void frmSTAvenfisc::CREAfiletelematico() {
+    if (!ctx().DBazienda)
+        return;
+    const QString cartella = files::joinWin(ctx().PERCORSOazienda, S("altridati"));
+    const QString domanda = (S("Il file verrà creato nella cartella ") + S("\r\n\r\n") + ctx().PERCORSOazienda +
+                             S("\\altridati") + S("\r\n\r\n") + S("Nome del file da generare: "))
+                                .toLower();
+    const auto risposta =
+        InputBox(domanda, S("Velmo -  Generazione file telematico"), S("VenFisc") + txtanno->text());
+    if (!risposta || risposta->isEmpty())
+        return;
+    if (const auto rifiuto = CONTROLLAnomefile(*risposta)) {
+        MsgBox(*rifiuto, dialogs::vbOK);
+        return;
+    }
+    QString codice = INTERmediario->currentText();
+    codice = app::ESTRAEcodicelista(codice, false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FileTelematico f;
+    try {
+        f = COMPONEfile(*ctx().DBazienda, codice, txtanno->text(), txttrim->text(), modello.righe());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    for (const QString& avviso : f.avvisi)
+        MsgBox(avviso, dialogs::vbOK);
+    if (!f.errore.isEmpty()) {
+        MsgBox(f.errore, dialogs::vbOK);
+        return;
+    }
+    QString errore;
+    if (!SCRIVEfiletelematico(cartella, *risposta, f.dati, &errore))
+        MsgBox(errore, dialogs::vbOK);
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,112 @@
+#include "accounting/lista_report.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace velmo::accounting {
+
+ModelloReport::ModelloReport(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ModelloReport::impostaColonne(std::vector<ColonnaReport> colonne) {
+    beginResetModel();
+    colonne_ = std::move(colonne);
+    endResetModel();
+}
+
+void ModelloReport::impostaRighe(std::vector<RigaReport> righe) {
+    beginResetModel();
+    righe_ = std::move(righe);
+    endResetModel();
+}
+
+void ModelloReport::svuota() { impostaRighe({}); }
+
+void ModelloReport::ordina(int cella, bool discendente) {
+    struct Gruppo {
+        size_t inizio, fine; // [inizio, fine)
+        QString chiave;
+        bool ultimo;
+    };
+    std::vector<Gruppo> gruppi;
+    for (size_t i = 0; i < righe_.size();) {
+        size_t j = i + 1;
+        if (righe_[i].gruppo >= 0)
+            while (j < righe_.size() && righe_[j].gruppo == righe_[i].gruppo)
+                ++j;
+        Gruppo g{i, j, righe_[i].cella(cella), righe_[i].ultima};
+        if (righe_[i].celle.size() <= cella)
+            for (size_t k = j; k > i; --k)
+                if (righe_[k - 1].celle.size() > cella) {
+                    g.chiave = righe_[k - 1].cella(cella);
+                    break;
+                }
+        gruppi.push_back(std::move(g));
+        i = j;
+    }
+    auto fissi = std::stable_partition(gruppi.begin(), gruppi.end(), [](const Gruppo& g) { return !g.ultimo; });
+    std::stable_sort(gruppi.begin(), fissi, [discendente](const Gruppo& a, const Gruppo& b) {
+        const int c = QString::compare(a.chiave, b.chiave);
+        return discendente ? c > 0 : c < 0;
+    });
+    std::vector<RigaReport> nuove;
+    nuove.reserve(righe_.size());
+    for (const Gruppo& g : gruppi)
+        for (size_t k = g.inizio; k < g.fine; ++k)
+            nuove.push_back(std::move(righe_[k]));
+    impostaRighe(std::move(nuove));
+}
+
+void ModelloReport::preparaVista(QTableView& vista) const {
+    vista.setModel(const_cast<ModelloReport*>(this));
+    for (int c = 0; c < static_cast<int>(colonne_.size()); ++c) {
+        const int w = colonne_[static_cast<size_t>(c)].larghezza;
+        vista.setColumnHidden(c, w == 0);
+        if (w > 0)
+            vista.setColumnWidth(c, w);
+    }
+}
+
+int ModelloReport::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : conta(); }
+
+int ModelloReport::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(colonne_.size());
+}
+
+QVariant ModelloReport::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= conta())
+        return {};
+    const ColonnaReport& c = colonne_.at(static_cast<size_t>(index.column()));
+    if (role == Qt::DisplayRole)
+        return riga(index.row()).cella(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | (c.destra ? Qt::AlignRight : Qt::AlignLeft));
+    return {};
+}
+
+QVariant ModelloReport::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section >= static_cast<int>(colonne_.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return colonne_[static_cast<size_t>(section)].intestazione;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (colonne_[static_cast<size_t>(section)].destra ? Qt::AlignRight : Qt::AlignLeft));
+    return {};
+}
+
+void adattaAltezza(QWidget& finestra) {
+    const QSize voluta = finestra.sizeHint().expandedTo(finestra.minimumSizeHint());
+    const int larga = qMax(finestra.width(), voluta.width());
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()))
+        cornice->resize(cornice->width() - finestra.width() + larga, cornice->height() - finestra.height() + voluta.height());
+    else
+        finestra.resize(larga, voluta.height());
+}
+
+QString allineaImporto(const QString& testo, int larghezza) { return testo.rightJustified(larghezza, QLatin1Char(' ')); }
+
+} // namespace velmo::accounting

@@ -1,0 +1,83 @@
+#include "accounting/stampa_liste.h"
+
+#include "platform/context.h"
+#include "platform/vb.h"
+
+namespace velmo::accounting {
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString elemento(const printing::PrintCall& call, int i) {
+    return i < call.RIGHEintestazione.size() ? call.RIGHEintestazione.at(i) : QString();
+}
+print::Printer& superficie() { return printing::currentRun()->MIAimg; }
+} // namespace
+
+void testo(const printing::PrintCall& call, const QString& t, long y, long x) {
+    printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+}
+
+QString dataDiStampa() { return ctx().DATAlavoro.toString(shortDateFormat()); }
+
+void stampaIntestazioneDitta(const printing::PrintCall& call) {
+    superficie().font.size = 12;
+    superficie().font.bold = false;
+    long y = 100;
+    for (int i = 1; i <= 3; ++i, y += 250)
+        testo(call, elemento(call, i), y, 100);
+    const QString piva = elemento(call, 4), cf = elemento(call, 5);
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
+        testo(call, S("Partita Iva ") + piva, y, 100);
+        y += 250;
+        testo(call, S("Codice Fiscale ") + cf, y, 100);
+    } else {
+        testo(call, elemento(call, 6), y, 100);
+    }
+    if (!elemento(call, 9).isEmpty())
+        testo(call, elemento(call, 9), y + 250, 100);
+}
+
+void stampaCornici(const printing::PrintCall& call, long fondoIntestazione, long inizioCorpo) {
+    const Context& c = ctx();
+    printing::STAMPAlinea(100, 70, 11230, fondoIntestazione, c.COLOREstampabordo, c.COLOREstampasfondo, S("B"),
+                          call.A_stavid, call.A_MIAST);
+    printing::STAMPAlinea(inizioCorpo, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, S("B"),
+                          call.A_stavid, call.A_MIAST);
+}
+
+void stampaElenco(const printing::PrintCall& call, const StampaElenco& e) {
+    printing::PrintRun* run = printing::currentRun();
+    if (!run || e.righe <= 0)
+        return;
+    int pagina = 1;
+    auto arredo = [&] {
+        stampaCornici(call, 1700, 1900);
+        stampaIntestazioneDitta(call);
+        testo(call, e.titolo + S("-Pagina ") + QString::number(pagina), 200, 6000);
+        testo(call, S("Data di stampa ") + dataDiStampa(), 450, 6000);
+        testo(call, e.periodo, 700, 6000);
+        superficie().font.size = 9;
+        for (const TestaColonna& t : e.teste)
+            testo(call, t.testo, 1950, t.x);
+        superficie().font.size = 10;
+    };
+    arredo();
+    long y = 2200;
+    int contatore = 0;
+    for (int i = 0; i < e.righe; ++i) {
+        e.stampaRiga(i, y);
+        ++contatore;
+        y += 200;
+        if (contatore > 67) {
+            printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
+            superficie().Cls();
+            ++pagina;
+            contatore = 1;
+            arredo();
+            y = 2200;
+        }
+    }
+    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+}
+
+} // namespace velmo::accounting

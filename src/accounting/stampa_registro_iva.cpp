@@ -1,0 +1,47 @@
+// The VAT register on paper: the register list cell by cell under the company heading.
+#include "accounting/frmRegIva.h"
+#include "accounting/stampa_liste.h"
+#include "accounting/stampe_registri.h"
+
+namespace velmo::accounting {
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
+                       const QString& dal, const QString& al) {
+    const bool acquisti = registro == QLatin1String("A");
+    StampaElenco e;
+    // Short enough for the title block at 12 points within the frame.
+    e.titolo = acquisti ? S("Registro iva acquisti ") : S("Registro iva vendite ");
+    e.periodo = S("dal  ") + dal + S(" al ") + al;
+    e.teste = {{100, S("Data Reg.")}, {1180, S("Ragione sociale")}, {3800, S("Sez.")},   {4250, S("Documento")},
+               {5350, S("Data Doc.")}, {7300, S("Imponib.")},       {8300, S("Iva")},    {9000, S("Imposta")},
+               {10200, S("Totale")}};
+    e.righe = static_cast<int>(righe.size());
+    e.stampaRiga = [&](int i, long y) {
+        const RigaReport& r = righe[static_cast<size_t>(i)];
+        const bool ultima = i == e.righe - 1;
+        testo(call, r.cella(0), y, 100);
+        testo(call, r.cella(1).left(29), y, 1180);
+        testo(call, r.cella(2).left(29), y, 3800);
+        testo(call, r.cella(3).left(25), y, 4250);
+        testo(call, r.cella(4).left(13), y, 5350);
+        testo(call, r.cella(5), y, ultima ? (acquisti ? 7200 : 7380) : 7100);
+        testo(call, r.cella(6), y, 8300);
+        testo(call, r.cella(7), y, ultima ? (acquisti ? 8950 : 9180) : 8800);
+        testo(call, r.cella(8), y, ultima ? (acquisti ? 10070 : 10200) : 9950);
+    };
+    stampaElenco(call, e);
+}
+
+void STAMPAregistrofatture(printing::PrintCall& call) {
+    auto* f = dynamic_cast<frmRegIva*>(forms::existing(S("frmRegIva")));
+    if (!f)
+        return;
+    stampaRegistroIva(call, f->modello.righe(), f->T_REGISTRO.toUpper(), f->txtdat1->displayText(),
+                      f->txtdat2->displayText());
+}
+
+} // namespace velmo::accounting

@@ -1,0 +1,33 @@
+#pragma once
+// The print layouts of the VAT register ("STAMPAregistrofatture"), of the open-item ledgers
+// ("STAMPApartitari") and of the fiscal-form sales ("STAMPAvenditefiscali"). Each prints the
+// list of its window as the window shows it, read through the window's single instance; the
+// functions taking the rows print a given list (the same layout, without a window).
+#include "accounting/lista_report.h"
+#include "platform/printer_run.h"
+
+#include <vector>
+
+namespace velmo::accounting {
+
+void STAMPAregistrofatture(printing::PrintCall& call);
+void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
+                       const QString& dal, const QString& al);
+
+void STAMPAvenditefiscali(printing::PrintCall& call);
+void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
+                          const QString& al);
+
+// The heading of the open-item ledgers: kind of accounts ("C", "F", "S") and the window's
+// zone, agent and province boxes as shown.
+struct FiltriPartitari {
+    QString tipo, zona, agente, provincia;
+};
+void STAMPApartitari(printing::PrintCall& call);
+void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
+                     const FiltriPartitari& filtri);
+
+// Registers the three layouts with the print dispatcher.
+void registraStampeRegistri();
+
+} // namespace velmo::accounting

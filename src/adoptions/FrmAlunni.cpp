@@ -1,0 +1,125 @@
+#include "adoptions/FrmAlunni.h"
+
+#include "adoptions/alunni.h"
+#include "articles/finestre.h"
+#include "platform/context.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace velmo::adoptions {
+
+namespace {
+const QString kNome = QStringLiteral("FrmAlunni");
+const QString kPosizione = QStringLiteral("alunni");
+} // namespace
+
+FrmAlunni::FrmAlunni() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    AZIONI->layout()->addWidget(keyBar());
+    const char* const captions[12] = {"&Esc per finire", "F&1", "F&2 ", "F&3", "F&4 Salva", "F&5",
+                                      "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
+    for (int k = 0; k <= 11; ++k) {
+        QPushButton* b = keyBar()->button(k);
+        b->setText(QString::fromUtf8(captions[k]));
+        b->setVisible(true);
+        b->setEnabled(k == 0 || k == 4);
+        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    }
+    setKeyDispatch(false);
+    for (int i = 0; i < 19; ++i) {
+        sezioni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTS%1").arg(i + 1));
+        alunni[size_t(i)] = findChild<QLineEdit*>(QStringLiteral("TXTN%1").arg(i + 1));
+        alunni[size_t(i)]->installEventFilter(this);
+    }
+}
+
+void FrmAlunni::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        e->clear();
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    }
+    app::CARICAposizioneform(*this, kPosizione);
+    articles::finestre::esegui([this] {
+        const std::vector<SezioneAlunni> v = APREalunni(*ctx().DBazienda, scu_ola, CLA_sse, SEZI_oni, CODICE_art);
+        for (size_t i = 0; i < v.size() && i < 19; ++i) {
+            sezioni[i]->setText(v[i].sezione);
+            alunni[i]->setText(v[i].alunni);
+        }
+    });
+}
+
+void FrmAlunni::Form_Activate() { TXTN1->setFocus(); }
+
+void FrmAlunni::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+
+void FrmAlunni::ESEGUEtasto(int k) {
+    QPushButton* b = keyBar()->button(k);
+    if (!b->isEnabled())
+        return;
+    if (k == 0)
+        Unload();
+    else if (k == 4)
+        SALVAalunni();
+}
+
+void FrmAlunni::SALVAalunni() {
+    QStringList conteggi;
+    for (QLineEdit* e : alunni)
+        conteggi << e->text();
+    bool fatto = false;
+    articles::finestre::esegui([&] {
+        adoptions::SALVAalunni(*ctx().DBazienda, scu_ola, CLA_sse, SEZI_oni, CODICE_art, conteggi);
+        fatto = true;
+    });
+    if (fatto)
+        Unload();
+}
+
+bool FrmAlunni::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        ESEGUEtasto(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (target == TXTN19)
+            keyBar()->button(4)->setFocus();
+        else
+            focusNextField(target);
+        return true;
+    }
+    // Pupil boxes 1 to 18 take numbers only: another key is refused with its message and
+    // empties the box.
+    for (int i = 0; i < 18; ++i)
+        if (target == alunni[size_t(i)]) {
+            const int codice = app::codiceTasto(e);
+            if (codice != 0 && app::CONTROLLAtastonumerico(codice)) {
+                alunni[size_t(i)]->clear();
+                return true;
+            }
+        }
+    return false;
+}
+
+bool FrmAlunni::eventFilter(QObject* o, QEvent* e) {
+    if (auto* box = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            articles::finestre::colora(box, ctx().COLOREinput);
+            QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection);
+        } else if (e->type() == QEvent::FocusOut) {
+            articles::finestre::colora(box, ctx().COLOREvoci);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+} // namespace velmo::adoptions

@@ -1,0 +1,363 @@
+#include "adoptions/frmConsado.h"
+
+#include "lookup/combo_attributi.h"
+#include "articles/finestre.h"
+#include "lookup/combo.h"
+#include "lookup/helpanag.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "registries/scuole.h"
+#include "registries/tabelle_codici.h"
+#include "util/edition.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+namespace velmo::adoptions {
+
+namespace {
+const QString kNome = QStringLiteral("frmConsado");
+const QString kPosizione = QStringLiteral("CONSADOZIONI");
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+QString codice(QComboBox* c) {
+    QString v = c->currentText();
+    return app::ESTRAEcodicelista(v, false);
+}
+} // namespace
+
+bool frmConsado::ORDINEdiscendente = false;
+
+frmConsado::frmConsado() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    AZIONI->layout()->addWidget(keyBar());
+    keyBar()->setRows(2);
+    setKeyDispatch(false);
+    const char* const captions[12] = {"&Esc per finire", "F&1 Produttore", "F&2 Descrizione", "F&3 Autore",
+                                      "F&4 ", "F&5 Elabora", "F&6 Codicecasa", "F&7 Fornitore",
+                                      "F&8", "F&9", "F1&0", "&F11"};
+    for (int k = 0; k <= 11; ++k) {
+        QPushButton* b = keyBar()->button(k);
+        b->setText(s(captions[k]));
+        b->setVisible(true);
+        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    }
+    LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LISta->setSelectionMode(QAbstractItemView::SingleSelection);
+    LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LISta->verticalHeader()->hide();
+    LISta->setWordWrap(false);
+    connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { LISta_ColumnClick(c); });
+    for (QComboBox* c : {Fornitore, Produttore, SCUOLA, zona, MATERIA}) {
+        c->installEventFilter(this);
+        if (c->lineEdit())
+            c->lineEdit()->installEventFilter(this);
+    }
+    txtcla->installEventFilter(this);
+}
+
+void frmConsado::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QComboBox* c : findChildren<QComboBox*>())
+        articles::finestre::colora(c, ctx().COLOREvoci);
+    articles::finestre::colora(txtcla, ctx().COLOREvoci);
+    app::CARICAposizioneform(*this, kPosizione);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->clear();
+    modalita->addItems({s("Distributori --(D)"), s("Librerie --(L)")});
+    modalita->setEditText(s("Distributori --(D)"));
+    Escludi->addItems({s("Nessuna esclusione"), s("Testi in possesso  --(P)"), s("Testi consigliati  --(C)"),
+                       s("Le nuove adozioni  --(N)")});
+    Escludi->setEditText(s("Nessuna esclusione"));
+    TIPOSCUOLA->addItems({s("Tutte --(T)"), s("Elemetari --(E)"), s("Medie --(M)"), s("Superiori --(S)"),
+                          s("Università --(U)"), s("Private --(P)")});
+    TIPOSCUOLA->setEditText(s("Tutte --(T)"));
+    ORDine->addItems({s("Per codice --(C)"), s("Per descrizione --(D)"), s("Per autore --(A)"), s("Per scuola --(S)"),
+                      s("Per codicecasa --(I)"), s("Per produttore --(P)"), s("Per produttore/autore --(/)"),
+                      s("Per fornitore --(F)"), s("Per autore/descrizione/volume --(V)")});
+    ORDine->setEditText(QString());
+    if (ctx().DBazienda) {
+        articles::finestre::esegui([this] {
+            lookup::CARICAzona(*this, kNome);
+            lookup::CARICAmateria(*this, kNome);
+            registries::CARICAscuole(*this, kNome, QString());
+            lookup::CARICAproduttori(*this, kNome);
+            lookup::CARICAfornitori(*this, kNome);
+        });
+    }
+    for (QComboBox* c : {Produttore, Fornitore, zona, SCUOLA, MATERIA})
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    txtcla->clear();
+    CHKstaRIGA->setChecked(false);
+    ChKSALTAPRO->setChecked(false);
+    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
+    parametri();
+}
+
+void frmConsado::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+
+void frmConsado::tasti() {
+    FunctionKeyBar* k = keyBar();
+    for (int i = 1; i <= 11; ++i)
+        k->button(i)->setEnabled(false);
+    k->button(5)->setEnabled(!risultati);
+    for (int i : {3, 8, 9})
+        k->button(i)->setEnabled(risultati);
+}
+
+namespace {
+// The window's height in twips: the list's state is the taller one.
+void altezza(QWidget& f, int twips) {
+    if (f.layout())
+        f.layout()->activate();
+    const int voluta = qMax(f.minimumSizeHint().height(), twips / app::TWIPS_PER_PIXEL);
+    QWidget* cornice = f.parentWidget() && !f.isWindow() ? f.parentWidget() : &f;
+    const int extra = cornice == &f ? 0 : cornice->height() - f.height();
+    cornice->resize(cornice->width(), qMin(voluta, 700) + extra);
+}
+} // namespace
+
+void frmConsado::parametri() {
+    risultati = false;
+    LISta->setVisible(false);
+    PARAmetri->setVisible(true);
+    tasti();
+    altezza(*this, 5000);
+    modalita->setFocus();
+}
+
+void frmConsado::ESEGUEtasto(int k) {
+    if (!keyBar()->button(k)->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0:
+            if (risultati)
+                parametri();
+            else
+                Unload();
+            break;
+        case 3:
+            SCEGLIEstampante();
+            break;
+        case 5:
+            ELABORAconsultazione();
+            break;
+        case 8:
+            STAMPAconsultazione(s("V"));
+            break;
+        case 9:
+            STAMPAconsultazione(s("S"));
+            break;
+        default:
+            break;
+        }
+    });
+    QApplication::processEvents();
+}
+
+void frmConsado::txtcla_Click() {
+    const int n = txtcla->text().toInt();
+    txtcla->setText(txtcla->text().size() == 1 && n >= 1 && n <= 6 ? QString::number(n + 1) : s("1"));
+}
+
+void frmConsado::ELABORAconsultazione() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FiltriConsultazione f;
+    f.modo = codice(modalita);
+    f.zona = codice(zona);
+    f.produttore = codice(Produttore);
+    f.fornitore = codice(Fornitore);
+    f.tipoScuola = codice(TIPOSCUOLA);
+    if (f.tipoScuola == QLatin1String("T"))
+        f.tipoScuola.clear();
+    f.scuola = codice(SCUOLA);
+    f.materia = codice(MATERIA);
+    f.esclusione = codice(Escludi).toUpper();
+    f.ordinamento = codice(ORDine).toUpper();
+    f.classe = txtcla->text().trimmed();
+    f.saltaProduttore = ChKSALTAPRO->isChecked();
+    f.codiceCasa = ctx().TIPOcodicestampa == QLatin1String("C");
+    Xmodo = f.modo;
+    filtri = f;
+    std::vector<RigaConsultazione> righe;
+    try {
+        righe = adoptions::ELABORAconsultazione(*ctx().DBazienda, f);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (righe.empty()) {
+        MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
+        return;
+    }
+    if (!app::currentEdition().isFull()) {
+        listaRidotta(righe);
+        return;
+    }
+    CARICAlistaadozioni(righe);
+}
+
+void frmConsado::CARICAlistaadozioni(const std::vector<RigaConsultazione>& righe) {
+    // A new list comes in the chosen order, whatever header sorted the previous one.
+    LISta->setSortingEnabled(false);
+    LISta->clear();
+    const bool casa = filtri.codiceCasa;
+    const bool librerie = Xmodo == QLatin1String("L");
+    LISta->setColumnCount(11);
+    LISta->setHorizontalHeaderLabels({casa ? s("Codicecasa") : s("Codice"), s("Descrizione"), s("Vol"), s("Autore"), s("Edit."),
+                                      s("Scuola  "), s("Cl"), librerie ? s("Sezioni") : s("Sez"), s("NPC"), s("Data"), s("Codice")});
+    const int larghezze[11] = {casa ? 1400 : 1000, librerie ? 3000 : 4000, 500, casa ? 1300 : 1600, 700, 800, 500,
+                               librerie ? 1500 : 500, 600, 1000, 0};
+    for (int c = 0; c < 11; ++c) {
+        LISta->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL);
+        LISta->setColumnHidden(c, larghezze[c] == 0);
+    }
+    LISta->setRowCount(int(righe.size()));
+    for (int r = 0; r < int(righe.size()); ++r) {
+        const RigaConsultazione& x = righe[size_t(r)];
+        auto* i = new QTableWidgetItem(x.testo);
+        i->setData(Qt::UserRole, x.codice);
+        LISta->setItem(r, 0, i);
+        for (int c = 0; c < 10; ++c)
+            LISta->setItem(r, c + 1, new QTableWidgetItem(x.sottovoci.value(c)));
+    }
+    for (int c = 0; c < 10; ++c) {
+        const int w = LISta->columnWidth(c);
+        LISta->resizeColumnToContents(c);
+        if (LISta->columnWidth(c) < w)
+            LISta->setColumnWidth(c, w);
+    }
+    if (primaLista_) {
+        keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
+        keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
+        keyBar()->button(9)->setText(s("F&9 Stampa"));
+        primaLista_ = false;
+    }
+    risultati = true;
+    PARAmetri->setVisible(false);
+    LISta->setVisible(true);
+    tasti();
+    altezza(*this, 9090);
+    if (LISta->rowCount() > 0)
+        LISta->selectRow(0);
+    LISta->setFocus();
+}
+
+void frmConsado::listaRidotta(const std::vector<RigaConsultazione>& righe) {
+    db::Database& db = *ctx().DBazienda;
+    db.execute(s("CREATE TEMP TABLE IF NOT EXISTS consado_righe (CODICE TEXT, DESCRIZ TEXT, VOLUME TEXT, AUTORE TEXT, "
+                 "EDITORE TEXT, SCUOLA TEXT, CLASSE TEXT, SEZIONI TEXT, NPC TEXT, DATA TEXT)"));
+    db.execute(s("DELETE FROM temp.consado_righe"));
+    {
+        db::Transaction t(db);
+        for (const RigaConsultazione& r : righe) {
+            QVariantList v{r.testo};
+            for (int c = 0; c < 9; ++c)
+                v << r.sottovoci.value(c);
+            db.execute(s("INSERT INTO temp.consado_righe VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), v);
+        }
+        t.commit();
+    }
+    lookup::frmHelpanag& h = lookup::helpanag();
+    h.NOMEFORM = s("CONS-ADO");
+    h.Intestazionetabella = s("Codice|Descrizione|Vol|Autore|Edit.|Scuola|Cl|Sezioni|NPC|Data");
+    h.NOMcampi = s("CODICE|DESCRIZ|VOLUME|AUTORE|EDITORE|SCUOLA|CLASSE|SEZIONI|NPC|DATA");
+    h.LUNcampo = {13, 40, 3, 15, 6, 10, 3, 10, 4, 9};
+    h.TIPcampi = QStringList(10, s("C"));
+    h.RITcampo = 0;
+    h.UNIFICA_codice = false;
+    h.MIORS = db.openRecordset(s("SELECT * FROM temp.consado_righe"));
+    h.setWindowTitle(s("Consultazione adozioni"));
+    h.Show(true);
+    db.execute(s("DROP TABLE IF EXISTS temp.consado_righe"));
+}
+
+void frmConsado::LISta_ColumnClick(int colonna) {
+    ORDINEdiscendente = !ORDINEdiscendente;
+    LISta->sortItems(colonna, ORDINEdiscendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void frmConsado::STAMPAconsultazione(QString modo) {
+    modo = modo.toUpper();
+    if (modo != QLatin1String("S"))
+        modo = s("V");
+    const QString descrizione = descrizioneFiltri(filtri);
+    db::Recordset ditta = ctx().DBazienda->openRecordset(s(" SELECT * FROM VLM_DITT "));
+    setEnabled(false);
+    printing::STAmpe(modo, s("STAADOZ"), QString(), 1, s("STAADOZ"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
+                     s("0"), s("0"), false, false, descrizione, &ditta);
+    QApplication::processEvents();
+    setEnabled(true);
+    LISta->setFocus();
+}
+
+void frmConsado::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
+    setEnabled(true);
+    QApplication::processEvents();
+    if (risposta.isEmpty()) {
+        keyBar()->button(3)->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+bool frmConsado::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        ESEGUEtasto(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        return false;
+    if (target == LISta)
+        return true;
+    QWidget* campo = target;
+    while (campo && campo != this && !qobject_cast<QComboBox*>(campo))
+        campo = campo->parentWidget();
+    struct Controllo {
+        QComboBox* box;
+        const char* tipo;
+        const char* lista;
+    } controlli[] = {{Fornitore, "FORNIT", ""}, {Produttore, "PRODUT", ""}, {SCUOLA, "SCUOLA", ""}, {zona, "CODZONA", "CZ"},
+                     {MATERIA, "CODMATE", "MA"}};
+    for (const Controllo& c : controlli)
+        if (campo == c.box) {
+            QString tipo = s(c.tipo);
+            QString voce;
+            articles::finestre::esegui([&] { voce = registries::CONTROLLAcombobox(tipo, c.box->currentText(), s(c.lista)); });
+            c.box->setEditText(voce);
+            focusNextField(target);
+            if (!voce.isEmpty())
+                focusNextField(focusWidget());
+            return true;
+        }
+    focusNextField(target);
+    return true;
+}
+
+bool frmConsado::eventFilter(QObject* o, QEvent* e) {
+    QWidget* w = qobject_cast<QWidget*>(o);
+    if (w && w != txtcla && !qobject_cast<QComboBox*>(w))
+        w = w->parentWidget();
+    if (w && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        articles::finestre::colora(w, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
+    if (o == txtcla && e->type() == QEvent::MouseButtonRelease)
+        txtcla_Click();
+    return Form::eventFilter(o, e);
+}
+
+} // namespace velmo::adoptions

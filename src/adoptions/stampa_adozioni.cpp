@@ -1,0 +1,172 @@
+#include "adoptions/stampa_adozioni.h"
+
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+
+#include <QTableWidget>
+
+namespace velmo::adoptions {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Pagina {
+    printing::PrintCall& call;
+    printing::PrintRun& run;
+    QString titolo;
+    std::vector<ColonnaStampa> colonne;
+    int totale = 0;
+    QString riepilogo;
+    int numero = 1;
+
+    void testo(const QString& t, long y, long x) { printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST); }
+    QString intestazione(int i) const { return call.RIGHEintestazione.value(i); }
+
+    // The frames, the company block, the title block, the summary and the column headings.
+    void arredo() {
+        const QString& m = call.A_stavid;
+        printing::STAMPAlinea(100, 70, 11230, 1500, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
+        printing::STAMPAlinea(1700, 70, 11230, 16200, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
+        run.MIAimg.font.bold = false;
+        run.MIAimg.font.size = 12;
+        testo(intestazione(1), 100, 100);
+        testo(intestazione(2), 350, 100);
+        testo(intestazione(3), 600, 100);
+        const QString piva = intestazione(4), cf = intestazione(5);
+        testo(!piva.isEmpty() && !cf.isEmpty() && piva != cf ? s("Partita Iva ") + piva : intestazione(6), 850, 100);
+        if (!intestazione(9).isEmpty())
+            testo(intestazione(9), 1100, 100);
+        testo(titolo, 200, 6000);
+        testo(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), 700, 6000);
+        testo(s("Pagina ") + QString::number(numero) + s("  - Totale testi elab. ") + QString::number(totale), 1200, 6000);
+        if (!riepilogo.isEmpty()) {
+            run.MIAimg.font.bold = true;
+            testo(riepilogo, 1400, 100);
+            run.MIAimg.font.bold = false;
+        }
+        run.MIAimg.font.size = 9;
+        for (const ColonnaStampa& c : colonne)
+            testo(c.intestazione, 1750, c.x);
+        run.MIAimg.font.size = 8.5;
+    }
+    void nuova() {
+        printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
+        run.MIAimg.Cls();
+        ++numero;
+        arredo();
+    }
+    void riga(const QStringList& valori, long y) {
+        for (size_t i = 0; i < colonne.size(); ++i) {
+            const QString v = valori.value(int(i));
+            testo(colonne[i].caratteri > 0 ? v.left(colonne[i].caratteri) : v, y, colonne[i].x);
+        }
+    }
+};
+
+std::vector<ColonnaStampa> colonneAdozioni() {
+    const bool casa = ctx().TIPOcodicestampa == QLatin1String("C");
+    return {{casa ? s("Codicecasa") : s("Codice"), 100, 0}, {s("Descrizione"), 1500, 32}, {s("Vol"), 5000, 3},
+            {s("Autore"), 5400, 10}, {s("Edit."), 6500, 0},  {s("Scuola"), 7100, 0},
+            {s("Cl"), 7800, 0},     {s("Sez."), 8100, 0},   {s("NPC"), 10150, 0},
+            {s("Data"), 10550, 0}};
+}
+
+} // namespace
+
+void STAMPAadozioni(printing::PrintCall& call, const std::vector<QStringList>& righe, const std::function<void(int)>& seleziona) {
+    printing::PrintRun* run = printing::currentRun();
+    if (!run)
+        return;
+    Pagina p{call, *run, s("Stampa adozioni"), colonneAdozioni(), int(righe.size()), call.A_datiriepilogo};
+    p.arredo();
+    const bool separa = call.rigaSeparazione == QLatin1String("1");
+    const bool salto = vb::Val(call.saltoProduttore) == 1;
+    long y = 2000;
+    int linee = 0;
+    QString codicePrecedente, produttorePrecedente;
+    for (int i = 0; i < int(righe.size()); ++i) {
+        const QStringList& r = righe[size_t(i)];
+        if (seleziona)
+            seleziona(i);
+        if (salto) {
+            const QString produttore = r.value(4);
+            if (!produttore.isEmpty()) {
+                if (!produttorePrecedente.isEmpty() && produttore.toUpper() != produttorePrecedente.toUpper()) {
+                    p.nuova();
+                    y = 2000;
+                    linee = 1;
+                }
+                produttorePrecedente = produttore;
+            }
+        }
+        const QString codice = r.value(10);
+        if (separa && !codicePrecedente.isEmpty() && codicePrecedente.toUpper() != codice.toUpper()) {
+            p.testo(QString(105, QLatin1Char('-')), y, 100);
+            y += 150;
+            ++linee;
+        }
+        if (codicePrecedente.isEmpty() || codicePrecedente.toUpper() != codice.toUpper())
+            codicePrecedente = codice;
+        QStringList valori{codice};
+        for (int k = 1; k <= 8; ++k)
+            valori << r.value(k);
+        const QString data = r.value(9);
+        valori << (vb::IsDate(data) ? vb::parseDate(data).toString(s("ddMMyy")) : data);
+        p.riga(valori, y);
+        ++linee;
+        y += 200;
+        if (linee > kRigheStampaAdozioni && i + 1 < int(righe.size())) {
+            p.nuova();
+            y = 2000;
+            linee = 1;
+        }
+    }
+    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+    if (seleziona && !righe.empty())
+        seleziona(0);
+}
+
+void STAMPAadozioniFinestra(printing::PrintCall& call) {
+    Form* f = forms::existing(s("frmConsado"));
+    auto* lista = f ? f->findChild<QTableWidget*>(s("LISta")) : nullptr;
+    std::vector<QStringList> righe;
+    if (lista)
+        for (int r = 0; r < lista->rowCount(); ++r) {
+            QStringList v;
+            for (int c = 0; c < 11; ++c)
+                v << (lista->item(r, c) ? lista->item(r, c)->text() : QString());
+            righe.push_back(v);
+        }
+    STAMPAadozioni(call, righe, [lista](int r) {
+        if (!lista)
+            return;
+        lista->selectRow(r);
+        lista->scrollToItem(lista->item(r, 0));
+    });
+}
+
+void STAMPAelencoCornice(printing::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
+                         const std::vector<QStringList>& righe) {
+    printing::PrintRun* run = printing::currentRun();
+    if (!run)
+        return;
+    Pagina p{call, *run, titolo, colonne, int(righe.size()), call.A_datiriepilogo};
+    p.arredo();
+    long y = 2000;
+    int linee = 0;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        p.riga(righe[i], y);
+        ++linee;
+        y += 200;
+        if (linee > kRigheStampaAdozioni && i + 1 < righe.size()) {
+            p.nuova();
+            y = 2000;
+            linee = 1;
+        }
+    }
+    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+}
+
+} // namespace velmo::adoptions

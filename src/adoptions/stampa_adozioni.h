@@ -1,0 +1,34 @@
+#pragma once
+// The printed adoption consultation ("STAADOZ") and the printed teacher list: the rows of the
+// window's list as shown, with the company block, a title block and column headings on every page.
+#include "platform/printer_run.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace velmo::adoptions {
+
+// A page breaks after a data row when its line count (rows and separator lines) passes this:
+// every line stays inside the body frame, which ends at Y 16200.
+constexpr int kRigheStampaAdozioni = 70;
+
+// The consultation's rows: eleven texts each (position 0 and the ten sub-items). `seleziona` is
+// told of each row as it prints and of the first row at the end, as the window follows the print.
+void STAMPAadozioni(printing::PrintCall& call, const std::vector<QStringList>& righe,
+                    const std::function<void(int)>& seleziona = {});
+// The module the preview window runs: the rows of the consultation window's list.
+void STAMPAadozioniFinestra(printing::PrintCall& call);
+
+// The teacher list with the same frame: a title, its column headings and X positions, the rows.
+struct ColonnaStampa {
+    QString intestazione;
+    long x;
+    int caratteri;  // 0: the whole text
+};
+void STAMPAelencoCornice(printing::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
+                         const std::vector<QStringList>& righe);
+
+} // namespace velmo::adoptions

@@ -1,0 +1,668 @@
+#include "orders/frmSTAprenord.h"
+
+#include "articles/codice_articolo.h"
+#include "lookup/combo_attributi.h"
+#include "articles/finestre.h"
+#include "articles/liste_articolo.h"
+#include "lookup/combo.h"
+#include "lookup/memoria.h"
+#include "orders/barra_ordini.h"
+#include "orders/filtro_ordini.h"
+#include "orders/viste_ordini.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "platform/vb.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+
+namespace velmo::orders {
+
+using vb::Currency;
+
+namespace {
+const QString kNome = QStringLiteral("frmSTAprenord");
+QString s(const char* t) { return QString::fromUtf8(t); }
+constexpr int kIndiceRiga = Qt::UserRole + 1;
+
+struct Lista {
+    QComboBox* frmSTAprenord::*combo;
+    const char* tipo;
+    const char* lista;
+};
+const Lista kListe[] = {
+    {&frmSTAprenord::Produttore, "PRODUT", ""},     {&frmSTAprenord::Fornitore, "FORNIT", ""},
+    {&frmSTAprenord::Categorie, "CODCATE", "CA"},   {&frmSTAprenord::Gruppo, "CODGRUP", "CM"},
+    {&frmSTAprenord::AGENTE, "CODCORR", "AG"},      {&frmSTAprenord::iva, "CODIVA", "CI"},
+    {&frmSTAprenord::MATERIA, "CODMATE", "MA"},     {&frmSTAprenord::promozioni, "CODCORR", "PR"},
+    {&frmSTAprenord::deposito, "CODDEPO", "DE"},    {&frmSTAprenord::Correlazioni, "CODCORR", "TI"},
+};
+
+QString codice(const QComboBox* c) {
+    QString t = c->currentText();
+    return app::ESTRAEcodicelista(t, false);
+}
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+int twips(const QWidget* w, int t) { return t * w->logicalDpiY() / 1440; }
+
+QString depositoPrincipale() {
+    return ctx().DEPOSITOprincipale.isEmpty() ? s("DP") : ctx().DEPOSITOprincipale;
+}
+} // namespace
+
+frmSTAprenord::frmSTAprenord() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
+    // The list page's captions are long ("Varia ordine DA TRASMETTERE"): three rows of four.
+    keyBar()->setRows(3);
+    for (QLineEdit* e : {TXTCODICE, TXTDAPRE, TXTDESART})
+        e->installEventFilter(this);
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+    }
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->verticalHeader()->setVisible(false);
+    COrpo->setWordWrap(false);
+    COrpo->horizontalHeader()->setSectionsClickable(true);
+    connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
+    connect(TXTCODICE, &QLineEdit::textEdited, this, [this] { TXTDESART->clear(); });
+    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
+        const int k = e->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            articles::finestre::esegui([this] { TXTCODICE_Invio(); });
+            return true;
+        }
+        if (k < Qt::Key_F1 || k > Qt::Key_F11)
+            return false;
+        const int n = k - Qt::Key_F1 + 1;
+        switch (n) {
+        case 1:
+        case 2:
+        case 3:
+        case 8:
+            cerca(QStringLiteral("F%1").arg(n));
+            break;
+        case 6:
+            if (!TXTCODICE->text().isEmpty())
+                cerca(s("F6"));
+            break;
+        case 5:
+        case 9:
+        case 11:
+            ESEGUEtasto(n);
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+    for (const Lista& l : kListe) {
+        QComboBox* c = this->*l.combo;
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+                return false;
+            validaLista(c, true);
+            return true;
+        });
+    }
+}
+
+frmSTAprenord& staprenord() { return *forms::instance<frmSTAprenord>(kNome); }
+
+// --- opening and closing ---------------------------------------------------------------------------
+
+void frmSTAprenord::Form_Load() {
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kNome);
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    COLORAcampi();
+    tastiFinestra = true;
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->clear();
+    if (ctx().DBazienda) {
+        lookup::CARICAcorrelazioni(*this, kNome);
+        lookup::CARICAtipoarticolo(*this, kNome);
+        lookup::CARICAproduttori(*this, kNome);
+        lookup::CARICAfornitori(*this, kNome);
+        lookup::CARICAcategoria(*this, kNome);
+        lookup::CARICAagente(*this, kNome);
+        lookup::CARICAiva(*this, kNome);
+        lookup::CARICApromozioni(*this, kNome);
+        lookup::CARICAmateria(*this, kNome);
+        lookup::CARICAdeposito(*this, kNome);
+        lookup::CARICAgruppo(*this, kNome);
+    }
+    keyBar()->button(0)->setText(s("ESC per finire"));
+    keyBar()->button(5)->setText(s("F&5 Elabora"));
+    ORDINAMENTO->addItems(ordinamentiPrenord());
+    ORDINAMENTO->setEditText(kOrdinamentoDescrizione);
+    CMBTIPOarticolo->setEditText(QString());
+    stampanteIniziale = ctx().STAMPANTEcorrente;
+    AZZERAfiltro();
+    prenotazioniRicalcolate = false;
+    mostraFiltro();
+}
+
+void frmSTAprenord::Form_Activate() {
+    if (COrpo->isVisibleTo(this)) {
+        COrpo->setFocus();
+    } else {
+        // The code field takes the focus: from now on the keys are the fields' own.
+        TXTCODICE->setFocus();
+        tastiFinestra = false;
+    }
+}
+
+void frmSTAprenord::Form_Unload() {
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kNome);
+}
+
+void frmSTAprenord::COLORAcampi() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        articles::finestre::colora(c, ctx().COLOREvoci);
+}
+
+void frmSTAprenord::AZZERAfiltro() {
+    TXTDESART->clear();
+    TXTCODICE->clear();
+    for (QComboBox* c : {Produttore, Fornitore, Gruppo, deposito, Correlazioni, AGENTE, Categorie, MATERIA, iva, promozioni})
+        c->setEditText(QString());
+    IMPOSTAtastifiltro();
+}
+
+void frmSTAprenord::mostraFiltro() {
+    showNormal();
+    COrpo->setVisible(false);
+    parametri->setVisible(true);
+    impostaAltezza(6090);
+}
+
+void frmSTAprenord::impostaAltezza(int altezzaTwips, int larghezzaMinima) {
+    // The heights keep the original's proportions; the window (or its frame inside the main
+    // window) grows to what the page shown needs.
+    if (layout())
+        layout()->activate();
+    const int altezza = qMin(qMax(minimumSizeHint().height(), twips(this, altezzaTwips)), 720);
+    const int larghezza = qMin(qMax(qMax(width(), minimumSizeHint().width()), larghezzaMinima), 1360);
+    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
+    const int extraA = cornice == this ? 0 : cornice->height() - height();
+    const int extraL = cornice == this ? 0 : cornice->width() - width();
+    cornice->resize(larghezza + extraL, altezza + extraA);
+}
+
+// --- key bars and keys -----------------------------------------------------------------------------
+
+void frmSTAprenord::IMPOSTAtastifiltro() {
+    static const struct {
+        const char* caption;
+        bool acceso;
+    } kTasti[] = {{nullptr, true},
+                  {"F&1", false},
+                  {"F&2 Descrizione", true},
+                  {"F&3 Autore", true},
+                  {"F&4", true},
+                  {"F&5 Elabora", true},
+                  {"F&6 Codicecasa", true},
+                  {"F&7", false},
+                  {"F&8 Argomento / Utilizzato per....", true},
+                  {"F&9 Ultimo articolo modificato", true},
+                  {nullptr, false},
+                  {"&F11 Ultimo articolo inserito", true}};
+    for (int k = 0; k <= 11; ++k) {
+        if (kTasti[k].caption)
+            keyBar()->button(k)->setText(s(kTasti[k].caption));
+        keyBar()->button(k)->setEnabled(kTasti[k].acceso);
+    }
+    if (keyBar()->button(10)->text().isEmpty())
+        keyBar()->button(10)->setText(s("F1&0"));
+    paginaLista = false;
+    COrpo->setVisible(false);
+    parametri->setVisible(true);
+    QCoreApplication::processEvents();
+}
+
+void frmSTAprenord::IMPOSTAtastilista() {
+    paginaLista = true;
+    static const struct {
+        int tasto;
+        const char* caption;
+        bool acceso;
+    } kTasti[] = {{1, "F&1 Genera ordine", true},
+                  {2, "   F&2 Varia ordine           DA TRASMETTERE", true},
+                  {3, "F&3 Seleziona stampante", true},
+                  {4, nullptr, false},
+                  {5, "F&5 Vede prenotazioni", true},
+                  {6, "F&6 Varia ordine TRASMESSO", true},
+                  {7, nullptr, false},
+                  {8, "F&8 Anteprima di stampa", true},
+                  {9, "F&9 Stampa", true},
+                  {10, nullptr, false},
+                  {11, nullptr, false}};
+    for (const auto& t : kTasti) {
+        if (t.caption)
+            keyBar()->button(t.tasto)->setText(s(t.caption));
+        keyBar()->button(t.tasto)->setEnabled(t.acceso);
+    }
+}
+
+bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    if (!tastiFinestra)
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextField(target);
+        return true;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool frmSTAprenord::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const bool entra = e->type() == QEvent::FocusIn;
+        QWidget* w = qobject_cast<QWidget*>(o);
+        QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (campo && campo != TXTDESART) {
+            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+            if (entra && campo != Correlazioni)
+                tastiFinestra = false;
+            if (entra && (campo == TXTCODICE || campo == TXTDAPRE))
+                qobject_cast<QLineEdit*>(campo)->selectAll();
+            if (!entra && o == campo) {
+                if (auto* c = qobject_cast<QComboBox*>(campo); c && c != CMBTIPOarticolo && c != ORDINAMENTO)
+                    validaLista(c, false);
+            }
+        } else if (campo == TXTDESART) {
+            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmSTAprenord::validaLista(QComboBox* c, bool invio) {
+    for (const Lista& l : kListe) {
+        if (this->*l.combo != c)
+            continue;
+        QString tipo = s(l.tipo);
+        articles::finestre::esegui([&] { c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(l.lista))); });
+        if (invio && !c->currentText().isEmpty())
+            focusNextField(c);
+    }
+}
+
+void frmSTAprenord::ESEGUEtasto(int k) {
+    if (!keyBar()->button(k)->isEnabled())
+        return;
+    if (k == 0) {
+        if (!paginaLista) {
+            Unload();
+            return;
+        }
+        IMPOSTAtastifiltro();
+        mostraFiltro();
+        TXTCODICE->setFocus();
+        return;
+    }
+    if (paginaLista) {
+        switch (k) {
+        case 1:
+            articles::finestre::esegui([this] { GENERAordineautomatico(); });
+            break;
+        case 2:
+            articles::finestre::esegui([this] { MODIFICAquantitaordine(s("DT")); });
+            break;
+        case 3:
+            SCEGLIEstampante();
+            break;
+        case 5:
+            if (const RigaPrenord* r = riga(COrpo->currentRow()))
+                articles::finestre::esegui([r] { articles::VEDEprenotazioni(r->codice, QString(), false); });
+            break;
+        case 6:
+            articles::finestre::esegui([this] { MODIFICAquantitaordine(s("TR")); });
+            break;
+        case 8:
+            STAMPAlista(s("V"));
+            break;
+        case 9:
+            STAMPAlista(s("S"));
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    switch (k) {
+    case 2:
+    case 3:
+    case 6:
+    case 8:
+        cerca(QStringLiteral("F%1").arg(k));
+        break;
+    case 5:
+        articles::finestre::esegui([this] { ELABORAlista(); });
+        break;
+    case 9:
+    case 11:
+        ultimoArticolo(k == 9);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- the article code ------------------------------------------------------------------------------
+
+void frmSTAprenord::cerca(const QString& tasto) {
+    AZIONI->setEnabled(false);
+    QString r;
+    articles::finestre::esegui([&] { r = RICERCAarticoloRicalcolo(tasto, TXTCODICE->text()); });
+    AZIONI->setEnabled(true);
+    if (r == articles::CAMPONULLO)
+        r.clear();
+    TXTCODICE->setText(r);
+    TXTDESART->clear();
+    if (!r.isEmpty())
+        articles::finestre::esegui([this] { descrizioneArticolo(); });
+}
+
+void frmSTAprenord::ultimoArticolo(bool modificato) {
+    QString finestra = s("ARTICO"), tipo = modificato ? s("MOD") : s("INS"), modo = s("LEGGE");
+    TXTCODICE->setText(lookup::ULTIMOinseritomodificato(finestra, tipo, modo, TXTCODICE->text()));
+    TXTDESART->clear();
+    if (!TXTCODICE->text().isEmpty())
+        articles::finestre::esegui([this] { descrizioneArticolo(); });
+    TXTCODICE->setFocus();
+}
+
+void frmSTAprenord::descrizioneArticolo() {
+    db::Recordset a = archivio().openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {TXTCODICE->text()});
+    if (!a.EOF_())
+        TXTDESART->setText(a[s("DESCRIZ")].str());
+}
+
+void frmSTAprenord::TXTCODICE_Invio() {
+    const QString t = TXTCODICE->text();
+    if (t.isEmpty())
+        return;
+    QString r = articles::RICERCACODICEarticolo(t, 1);
+    if (r.isEmpty()) {
+        MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
+        TXTCODICE->setFocus();
+        return;
+    }
+    for (const QString& marca : {articles::MARCAalternativo, articles::MARCAbarcode})
+        if (const qsizetype p = r.indexOf(marca); p >= 0)
+            r = r.left(p);
+    TXTCODICE->setText(r);
+    TXTDESART->clear();
+    descrizioneArticolo();
+}
+
+// --- the list --------------------------------------------------------------------------------------
+
+const RigaPrenord* frmSTAprenord::riga(int posizione) const {
+    const QTableWidgetItem* i = posizione >= 0 ? COrpo->item(posizione, 0) : nullptr;
+    if (!i)
+        return nullptr;
+    const int n = i->data(kIndiceRiga).toInt();
+    return n >= 0 && n < righe_.size() ? &righe_[n] : nullptr;
+}
+
+QString frmSTAprenord::cella(int posizione, int colonna) const {
+    const QTableWidgetItem* i = COrpo->item(posizione, colonna);
+    return i ? i->text() : QString();
+}
+
+void frmSTAprenord::spunta(int posizione, bool si) {
+    if (QTableWidgetItem* i = COrpo->item(posizione, 0))
+        i->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+    if (si) {
+        COrpo->setCurrentCell(posizione, 0);
+        COrpo->selectRow(posizione);
+        COrpo->scrollToItem(COrpo->item(posizione, 0));
+    }
+}
+
+void frmSTAprenord::ELABORAlista() {
+    FiltroPrenord f;
+    QComboBox* liste[] = {Produttore, Fornitore, Categorie, Gruppo, CMBTIPOarticolo, AGENTE, iva, MATERIA,
+                          promozioni, deposito, Correlazioni};
+    QString* codici[] = {&f.produttore, &f.fornitore, &f.categoria, &f.gruppo, &f.tipoArticolo, &f.agente, &f.iva,
+                         &f.materia, &f.promozione, &f.deposito, &f.correlazione};
+    for (int i = 0; i < 11; ++i) {
+        *codici[i] = codice(liste[i]);
+        if (codici[i]->isEmpty())
+            liste[i]->setEditText(QString());
+    }
+    f.codice = TXTCODICE->text();
+    f.ordinamento = codice(ORDINAMENTO);
+    f.soloGiacenza = CHKgiacenza->isChecked();
+    f.ancheSenzaPrenotazioni = chkPRENOTAZIONI->isChecked();
+    f.giacenzaEPrenotazioni = chkpregia->isChecked();
+    const Selezione sel = selezionePrenord(f);
+    db::Database& db = archivio();
+    std::optional<qtapp::Clessidra> clessidra(std::in_place);
+    db::Recordset rs = db.openRecordset(sel.sql, sel.parametri);
+    if (rs.EOF_()) {
+        clessidra.reset();
+        MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
+        QCoreApplication::processEvents();
+        TXTCODICE->setFocus();
+        return;
+    }
+    ModoPrenotazioni modo;
+    modo.deposito = depositoPrincipale();
+    const QDate dal = vb::IsDate(TXTDAPRE->text()) ? vb::parseDate(TXTDAPRE->text()) : QDate();
+    if (dal.isValid()) {
+        modo.dal = dal;
+        modo.al = ctx().DATAlavoro;
+    } else {
+        modo.ricalcola = !prenotazioniRicalcolate;
+    }
+    righe_.clear();
+    for (; !rs.EOF_(); rs.MoveNext())
+        righe_ << rigaPrenord(db, rs, modo);
+    rs.Close();
+    prenotazioniRicalcolate = true;
+
+    COrpo->clear();
+    COrpo->setRowCount(0);
+    COrpo->setColumnCount(colonnaPrenord::Numero);
+    QStringList titoli;
+    for (const ColonnaPrenord& c : kColonnePrenord)
+        titoli << s(c.titolo);
+    COrpo->setHorizontalHeaderLabels(titoli);
+    COrpo->setRowCount(int(righe_.size()));
+    for (int r = 0; r < righe_.size(); ++r) {
+        for (int c = 0; c < colonnaPrenord::Numero; ++c) {
+            auto* voce = new QTableWidgetItem(righe_[r].celle.value(c));
+            if (kColonnePrenord[c].destra)
+                voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 0) {
+                voce->setData(Qt::UserRole, righe_[r].codice);
+                voce->setData(kIndiceRiga, r);
+                voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+                voce->setCheckState(Qt::Unchecked);
+            }
+            COrpo->setItem(r, c, voce);
+        }
+    }
+    for (int c = 0; c < colonnaPrenord::Numero; ++c) {
+        COrpo->setColumnHidden(c, kColonnePrenord[c].twips == 0);
+        if (kColonnePrenord[c].twips)
+            COrpo->setColumnWidth(c, twips(this, kColonnePrenord[c].twips));
+    }
+    // Codes as long as a barcode and the figures' headings stay readable.
+    for (int c = colonnaPrenord::Codice; c <= colonnaPrenord::Busta; ++c)
+        if (c != colonnaPrenord::Descrizione)
+            COrpo->setColumnWidth(c, qMax(COrpo->columnWidth(c),
+                                          COrpo->fontMetrics().horizontalAdvance(COrpo->horizontalHeaderItem(c)->text()) + 24));
+    COrpo->resizeColumnToContents(colonnaPrenord::Codice);
+    COrpo->horizontalHeader()->setSectionResizeMode(colonnaPrenord::Descrizione, QHeaderView::Stretch);
+    clessidra.reset();
+    IMPOSTAtastilista();
+    parametri->setVisible(false);
+    COrpo->setVisible(true);
+    // Wide enough for a whole description beside the figures.
+    impostaAltezza(9090, 1040);
+    COrpo->setFocus();
+    if (COrpo->rowCount() > 0)
+        COrpo->setCurrentCell(0, 0);
+    TXTDESART->clear();
+    if (dal.isValid())
+        MsgBox(s("Attenzione: Il valore indicato nella colonna prenotazioni esclude le\r\n"
+                 "operazioni effettuate con data antecedente il periodo richiesto."),
+               dialogs::vbOKOnly);
+}
+
+void frmSTAprenord::COrpo_ColumnClick(int colonna) {
+    direzioneOrdine = direzioneOrdine == 0 ? 1 : 0;
+    COrpo->sortItems(colonna, direzioneOrdine == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+// --- what the list page does -----------------------------------------------------------------------
+
+void frmSTAprenord::GENERAordineautomatico() {
+    const QString nl = s("\r\n");
+    if (MsgBox(s("La generazione automatica dell'ordine, confronta la giacenza (che deve essere corretta)") + nl +
+                   s("con le prenotazioni in corso, generando l'ordine al fornitore.") + nl + nl +
+                   s("Confermi la generazione automatica dell'ordine ? "),
+               dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
+        return;
+    // The answer is asked as before; a negative stock counts as 0 either way, and no stock moves
+    // without a movement that says why.
+    MsgBox(s("Gli eventuali articoli con giacenza negativa saranno elaborati con giacenza 0.") + nl +
+               s("E' possibile azzerare gli articoli con giacenza negativa.") + nl + nl +
+               s("Azzerare la giacenza negativa degli articoli ?"),
+           dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton1);
+    const bool contaOrdinati =
+        MsgBox(s("Nel determinare la quantità da ordinare, considerare le eventuali quantità già ordinate ?"),
+               dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbNo;
+    if (MsgBox(s("Procedere con l'elaborazione ? "),
+               dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
+        return;
+    // The rows in the order shown.
+    QList<RigaPrenord> righe;
+    for (int p = 0; p < COrpo->rowCount(); ++p)
+        if (const RigaPrenord* r = riga(p))
+            righe << *r;
+    int fatte = 0;
+    try {
+        fatte = GENERAordine(archivio(), righe, contaOrdinati, depositoPrincipale(), [this](int p) {
+            if (p > 0)
+                spunta(p - 1, false);
+            spunta(p, true);
+        });
+    } catch (const JetError& e) {
+        MsgBox(s("Attenzione: generazione dell'ordine interrotta (") + e.description() + s("). Articoli elaborati: ") +
+                   QString::number(fatte) + s("."),
+               dialogs::vbOKOnly + dialogs::vbCritical);
+        ELABORAlista();
+        return;
+    }
+    if (COrpo->rowCount() > 0) {
+        spunta(COrpo->rowCount() - 1, false);
+        spunta(0, true);
+    }
+    MsgBox(s("Generazione ordine conclusa."), dialogs::vbOKOnly);
+    QCoreApplication::processEvents();
+    ELABORAlista();
+    COrpo->setFocus();
+}
+
+void frmSTAprenord::MODIFICAquantitaordine(const QString& modo) {
+    const int p = COrpo->currentRow();
+    const RigaPrenord* r = riga(p);
+    if (!r)
+        return;
+    const bool daTrasmettere = modo == QLatin1String("DT");
+    const int colonna = daTrasmettere ? colonnaPrenord::DaOrdinare : colonnaPrenord::Ordinato;
+    const Currency attuale = daTrasmettere ? r->daOrdinare : r->ordinato;
+    const std::optional<QString> risposta =
+        InputBox(daTrasmettere ? s("Digitare la nuova quantità DA ORDINARE ") : s("Digitare la quantità ORDINATA "),
+                 daTrasmettere ? s("Modifica ordini DA TRASMETTERE ") : s("Modifica ordini GIA' TRASMESSO "),
+                 cella(p, colonna));
+    Currency q = attuale;
+    if (risposta && vb::IsNumeric(*risposta))
+        q = Currency::parse(*risposta);
+    if (q.isZero()) {
+        MsgBox(s("Attenzione: la quantità 0 non modifica l'ordine; l'ordine resta com'era."), dialogs::vbOKOnly);
+        COrpo->setFocus();
+        return;
+    }
+    if (q < Currency()) {
+        MsgBox(s("Attenzione: Quantità digitata errata."), dialogs::vbOKOnly);
+        COrpo->setFocus();
+        return;
+    }
+    if (MsgBox(s("Confermi la modifica della quantità ? "),
+               dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton1) != dialogs::vbYes) {
+        COrpo->setFocus();
+        return;
+    }
+    if (r->fornitore.isEmpty()) {
+        MsgBox(s("Attenzione: l'articolo non ha un fornitore in anagrafica: nessun ordine modificato."),
+               dialogs::vbOKOnly);
+        COrpo->setFocus();
+        return;
+    }
+    // The order line first: the list shows only what the archive holds.
+    scriveQuantitaOrdine(archivio(), r->codice, r->fornitore, depositoPrincipale(), daTrasmettere, q);
+    RigaPrenord& scritta = righe_[COrpo->item(p, 0)->data(kIndiceRiga).toInt()];
+    (daTrasmettere ? scritta.daOrdinare : scritta.ordinato) = q;
+    const QString f = ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita;
+    COrpo->item(p, colonna)->setText(vb::Format(q, f));
+    COrpo->setFocus();
+}
+
+void frmSTAprenord::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), stampanteIniziale, s("STA-INVENT"));
+    setEnabled(true);
+    QCoreApplication::processEvents();
+    if (risposta.isEmpty()) {
+        keyBar()->button(3)->setFocus();
+        return;
+    }
+    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
+    if (!scelta.printer.isEmpty())
+        printing::applyPrinterChoice(scelta.printer);
+}
+
+void frmSTAprenord::STAMPAlista(const QString& modoDato) {
+    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
+    db::Recordset ditta = archivio().openRecordset(s("SELECT * FROM vlm_ditt"));
+    setEnabled(false);
+    printing::STAmpe(modo, s("STAPREORD"), QString(), 1, s("STAPREORD"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
+    QCoreApplication::processEvents();
+    setEnabled(true);
+    COrpo->setFocus();
+}
+
+} // namespace velmo::orders

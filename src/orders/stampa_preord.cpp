@@ -1,0 +1,124 @@
+#include "orders/stampa_preord.h"
+
+#include "orders/frmSTAprenord.h"
+#include "orders/prenotazioni_ordini.h"
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "platform/vb.h"
+#include "util/module1.h"
+
+#include <QTableWidget>
+
+namespace velmo::orders {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+const long kColonne[7] = {100, 1800, 5800, 6900, 7900, 8900, 9900};
+constexpr int kLimite = 50;
+
+class Stampa {
+public:
+    Stampa(printing::PrintCall& c, frmSTAprenord& f) : c_(c), f_(f), pagina_(printing::currentRun()->MIAimg) {}
+
+    void esegue() {
+        testa();
+        QTableWidget* l = f_.COrpo;
+        const int righe = l->rowCount();
+        long y = 2100;
+        carattere(10, false);
+        int sullaPagina = 0;
+        for (int i = 0; i < righe; ++i) {
+            l->setCurrentCell(i, 0);
+            l->scrollToItem(l->item(i, 0));
+            if (QTableWidgetItem* v = l->item(i, 0))
+                v->setCheckState(Qt::Checked);
+            testo(f_.cella(i, colonnaPrenord::CodiceCasa), y, 100);
+            testo(f_.cella(i, colonnaPrenord::Descrizione).left(30), y, 1800);
+            // The figures as the list computed them, two decimals each.
+            const RigaPrenord* r = f_.riga(i);
+            const vb::Currency valori[5] = {r ? r->giacenza : vb::Currency(), r ? r->daOrdinare : vb::Currency(),
+                                            r ? r->ordinato : vb::Currency(), r ? r->prenotato : vb::Currency(),
+                                            r ? r->busta : vb::Currency()};
+            const long x[5] = {5100, 6200, 7200, 8200, 9300};
+            for (int k = 0; k < 5; ++k)
+                testo(app::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), y, x[k]);
+            ++sullaPagina;
+            y += 200;
+            if (sullaPagina > kLimite) {
+                printing::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+                pagina_.Cls();
+                ++numero_;
+                sullaPagina = 1;
+                testa();
+                y = 2100;
+                carattere(10, false);
+            }
+        }
+        printing::CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+        if (righe > 0) {
+            l->setCurrentCell(0, 0);
+            l->scrollToItem(l->item(0, 0));
+        }
+    }
+
+private:
+    void carattere(double dimensione, bool grassetto) {
+        pagina_.font.size = dimensione;
+        pagina_.font.bold = grassetto;
+    }
+    void testo(const QString& t, long y, long x) {
+        printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+    }
+    QString ditta(int n) const { return c_.RIGHEintestazione.value(n); }
+
+    void testa() {
+        printing::STAMPAlinea(100, 70, 11230, 1800, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
+                              c_.A_stavid, c_.A_MIAST);
+        printing::STAMPAlinea(2100, 70, 11230, 16200, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
+                              c_.A_stavid, c_.A_MIAST);
+        carattere(12, pagina_.font.bold);
+        long y = 100;
+        for (int n : {1, 2, 3}) {
+            testo(ditta(n), y, 100);
+            y += 250;
+        }
+        if (!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5)) {
+            testo(s("Partita Iva ") + ditta(4), y, 100);
+            y += 250;
+            testo(s("Codice Fiscale ") + ditta(5), y, 100);
+        } else {
+            testo(ditta(6), y, 100);
+        }
+        if (!ditta(9).isEmpty())
+            testo(ditta(9), y + 250, 100);
+        testo(s("Stampa ordini e prenotazioni    -Pagina ") + QString::number(numero_), 200, 6000);
+        testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
+        carattere(9, false);
+        for (int k = 0; k < 7; ++k) {
+            QString titolo = f_.COrpo->horizontalHeaderItem(k) ? f_.COrpo->horizontalHeaderItem(k)->text() : QString();
+            if (k == 3)
+                titolo = s("Daordin.");
+            else if (k == 5)
+                titolo = s("Prenotaz.");
+            testo(titolo, 1800, kColonne[k]);
+        }
+    }
+
+    printing::PrintCall& c_;
+    frmSTAprenord& f_;
+    print::Printer& pagina_;
+    int numero_ = 1;
+};
+
+} // namespace
+
+void STAMPApreord(printing::PrintCall& call) {
+    auto* f = qobject_cast<frmSTAprenord*>(forms::existing(QStringLiteral("frmSTAprenord")));
+    if (!printing::currentRun() || !f)
+        return;
+    Stampa(call, *f).esegue();
+}
+
+} // namespace velmo::orders

@@ -1,0 +1,270 @@
+#include "reports/frmSTAsospesi.h"
+
+#include "articles/finestre.h"
+#include "lookup/lista_modello.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "registries/scuole.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace velmo::reports {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+const int LARGHEZZE_ALTRI[] = {600, 2900, 1700, 1200, 1400, 600, 600, 1200, 900};
+const int LARGHEZZE_DOC[] = {600, 2900, 1700, 1200, 1100, 800, 600, 1200, 900};
+} // namespace
+
+frmSTAsospesi::frmSTAsospesi(QWidget* parent) : Form(QStringLiteral("frmSTAsospesi"), parent) {
+    setupUi(this);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k))
+            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
+    modello = new lookup::ModelloLista(this);
+    LISta->setModel(modello);
+    LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LISta->setSelectionMode(QAbstractItemView::SingleSelection);
+    LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LISta->setShowGrid(true);
+    LISta->verticalHeader()->setVisible(false);
+    LISta->setWordWrap(false);
+    connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        ORDINEdiscendente = ORDINEdiscendente == 0 ? 1 : 0;
+        modello->ordina(c, ORDINEdiscendente == 1);
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{TIPOsospeso->lineEdit(), SCUOLA->lineEdit(), CLIENTI->lineEdit(),
+                                                      txtclasse, txtsezione})
+        w->installEventFilter(this);
+    connect(chksoloazi, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            chksoloscolastico->setChecked(false);
+    });
+    connect(chksoloscolastico, &QCheckBox::toggled, this, [this](bool on) {
+        chkoperip->setEnabled(on);
+        chksolonon->setEnabled(on);
+        CLIENTI->setEnabled(!on);
+    });
+    LISta->setVisible(false);
+}
+
+void frmSTAsospesi::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : {txtclasse, txtsezione})
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : {TIPOsospeso, SCUOLA, CLIENTI, ORDINAmento})
+        articles::finestre::colora(c, ctx().COLOREvoci);
+    app::CARICAposizioneform(*this, s("STASOSpe"));
+    SCUOLA->clear();
+    registries::CARICAscuole(*this, s("FRMSTASOS"));
+    SCUOLA->setEditText(s("Tutte le scuole"));
+    TIPOsospeso->clear();
+    TIPOsospeso->addItems(vociTipoSospeso());
+    TIPOsospeso->setEditText(s("Tutti i sospesi"));
+    ORDINAmento->clear();
+    ORDINAmento->addItems(vociOrdinamento());
+    ORDINAmento->setEditText(s("Ordinati per nome"));
+    CLIENTI->clear();
+    CLIENTI->addItem(s("Tutti"));
+    if (ctx().DBazienda) {
+        db::Recordset r = ctx().DBazienda->openRecordset(
+            s("SELECT CODICE, RAGSOC FROM vlm_cl WHERE TRIM(IFNULL(RAGSOC, '')) <> '' OR CODICE = 'CL-GE' ORDER BY RAGSOC"));
+        for (; !r.eof(); r.MoveNext())
+            CLIENTI->addItem(r[s("RAGSOC")].str().leftJustified(33, u' ', true) + s(" --(") + r[s("CODICE")].str() + s(")"));
+    }
+    CLIENTI->setEditText(s("Tutti i clienti"));
+    tastiParametri();
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(true);
+}
+
+void frmSTAsospesi::Form_Activate() {
+    if (LISta->isVisible())
+        LISta->setFocus();
+    else
+        keyButton(0)->setFocus();
+}
+
+void frmSTAsospesi::Form_Unload() { app::SALVAposizioneform(*this, s("STASOSpe")); }
+
+void frmSTAsospesi::tastiParametri() {
+    LISTAattiva = false;
+    parametri->setVisible(true);
+    LISta->setVisible(false);
+}
+
+void frmSTAsospesi::tastiLista() {
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
+    keyButton(3)->setText(s("F&3 Seleziona stampante"));
+    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
+    keyButton(9)->setText(s("F&9 Stampa"));
+}
+
+void frmSTAsospesi::azione(int k) {
+    if (!keyButton(k) || !keyButton(k)->isEnabled())
+        return;
+    articles::finestre::esegui([this, k] {
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5:
+            if (!LISTAattiva)
+                ELABORAsospesi();
+            break;
+        case 8: STAMPAlista(s("V")); break;
+        case 9: STAMPAlista(s("S")); break;
+        default: break;
+        }
+    });
+}
+
+void frmSTAsospesi::ESEGUEtastoESC() {
+    if (!LISTAattiva) {
+        Unload();
+        return;
+    }
+    for (int k = 1; k <= 11; ++k)
+        keyButton(k)->setEnabled(k == 5);
+    tastiParametri();
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    cornice->resize(cornice->width(), cornice->height() - height() + std::max(minimumSizeHint().height(), 3780 / app::TWIPS_PER_PIXEL));
+    TIPOsospeso->setFocus();
+}
+
+void frmSTAsospesi::ELABORAsospesi() {
+    auto codice = [](QComboBox* c) {
+        QString v = c->currentText();
+        return app::ESTRAEcodicelista(v, false);
+    };
+    FiltriSospesi f;
+    f.tipo = codice(TIPOsospeso);
+    f.cliente = codice(CLIENTI);
+    f.scuola = codice(SCUOLA);
+    const int ordine = ORDINAmento->findText(ORDINAmento->currentText());
+    f.ordine = ordine < 0 ? 0 : ordine;
+    f.classe = txtclasse->text().trimmed();
+    f.sezione = txtsezione->text().trimmed();
+    f.escludiBanco = chkveba->isChecked();
+    f.soloConPartitaIva = chksoloazi->isChecked();
+    f.soloGenerici = chksoloscolastico->isChecked();
+    f.soloRiportate = chkoperip->isChecked();
+    f.soloDaRiportare = chksolonon->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ElencoSospesi e;
+    try {
+        e = reports::ELABORAsospesi(*ctx().DBazienda, f);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!e.messaggio.isEmpty()) {
+        MsgBox(e.messaggio, dialogs::vbOKOnly);
+        (f.soloConPartitaIva && f.soloGenerici ? static_cast<QWidget*>(chksoloscolastico) : TIPOsospeso)->setFocus();
+        return;
+    }
+    TIPOscelto = f.tipo;
+    righe = e.righe;
+    modello->reimposta(intestazioniSospesi(TIPOscelto));
+    std::vector<lookup::RigaLista> voci;
+    for (size_t i = 0; i < righe.size(); ++i)
+        voci.push_back({righe[i].celle, QVariant(int(i)), false});
+    modello->aggiungi(voci);
+    const bool doc = TIPOscelto == QLatin1String("DD") || TIPOscelto == QLatin1String("FD");
+    for (int c = 0; c < 9; ++c)
+        LISta->setColumnWidth(c, (doc ? LARGHEZZE_DOC : LARGHEZZE_ALTRI)[c] / app::TWIPS_PER_PIXEL + 12);
+    LISta->setColumnHidden(9, true);
+    LISta->resizeColumnToContents(1);
+    LISTAattiva = true;
+    tastiLista();
+    parametri->setVisible(false);
+    LISta->setVisible(true);
+    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+    cornice->resize(cornice->width(), cornice->height() - height() + std::max(height(), 8300 / app::TWIPS_PER_PIXEL));
+    LISta->setFocus();
+}
+
+std::vector<RigaSospesi> frmSTAsospesi::righeMostrate() const {
+    std::vector<RigaSospesi> out;
+    for (int r = 0; r < modello->righe(); ++r) {
+        const int i = modello->riga(r).tag.toInt();
+        if (i >= 0 && size_t(i) < righe.size())
+            out.push_back(righe[size_t(i)]);
+    }
+    return out;
+}
+
+void frmSTAsospesi::SCEGLIEstampante() {
+    setEnabled(false);
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-CLISCO"));
+    setEnabled(true);
+    if (risposta.isEmpty()) {
+        keyButton(3)->setFocus();
+        return;
+    }
+    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+}
+
+void frmSTAsospesi::STAMPAlista(const QString& modoDato) {
+    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
+    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
+    setEnabled(false);
+    printing::STAmpe(modo, s("STASOSPESI"), QString(), 1, s("STASOSPESI"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
+    setEnabled(true);
+    LISta->setFocus();
+}
+
+bool frmSTAsospesi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        azione(0);
+        return true;
+    }
+    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
+    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (invio && (in(CLIENTI) || in(SCUOLA))) {
+        articles::finestre::esegui([this, in] {
+            QComboBox* c = in(CLIENTI) ? CLIENTI : SCUOLA;
+            QString tipo = c == CLIENTI ? s("CLIENT") : s("SCUOLA");
+            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), QString()));
+            focusNextField(c);
+        });
+        return true;
+    }
+    if (invio && !in(LISta)) {
+        focusNextField(target);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        azione(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool frmSTAsospesi::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* campo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()))
+            campo = c;
+        articles::finestre::colora(campo, e->type() == QEvent::FocusIn ? ctx().COLOREinput : ctx().COLOREvoci);
+    }
+    return Form::eventFilter(watched, e);
+}
+
+} // namespace velmo::reports

@@ -1,0 +1,248 @@
+// The VAT registers: selection, rows and totals, sorting, the window's keys and the print.
+#include "accounting/frmRegIva.h"
+#include "accounting/registri_iva.h"
+#include "accounting/stampe_registri.h"
+#include "fixture_registri.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using namespace velmo::accounting;
+using vb::Currency;
+
+namespace {
+
+class RegistroIvaTest : public test::RegistriTest {
+protected:
+    Registro registro(const char* tipo = "V", const char* dal = "01/01/2025", const char* al = "31/12/2025") {
+        ParametriRegistro p;
+        p.registro = QLatin1String(tipo);
+        p.txtdat1 = QLatin1String(dal);
+        p.txtdat2 = QLatin1String(al);
+        return CARICAregistro(*arc, p);
+    }
+    static QString riga(const RigaReport& r) { return r.celle.join(QLatin1Char('|')); }
+};
+
+// One sales register with a document of two rates (slots 1 and 3), one whose only amounts
+// stand in the sixth slot, an amount too wide for its cell, a document whose slots add up to 0,
+// an unknown customer, and a credit note: the rows, the hidden keys on each document's last
+// row, and the totals as the sums of the amounts shown.
+TEST_F(RegistroIvaTest, SalesRegisterRowsAndTotals) {
+    parte("vlm_cl", "CL001", "ROSSI");
+    parte("vlm_cl", "CL002", "UNA RAGIONE SOCIALE DI TRENTA C");
+    documento("VF", 10, "2025-02-01", "CL001", "12", {{"22", 100, 22}, {nullptr, 0, 0}, {"4", 1234.5, 49.38}});
+    documento("VF", 11, "2025-02-02", "CL002", "13", {{nullptr, 0, 0}, {nullptr, 0, 0}, {nullptr, 0, 0},
+                                                      {nullptr, 0, 0}, {nullptr, 0, 0}, {"10", 50, 5}});
+    documento("VF", 12, "2025-02-03", "ZZ9", "14", {{"22", 123456.78, 27160.49}});
+    documento("VF", 13, "2025-02-04", "CL001", "15", {{"22", 100, -100}});
+    documento("NC", 14, "2025-02-05", "CL001", "3", {{"22", 50, 11}});
+    const Registro r = registro();
+    ASSERT_EQ(r.documenti, 5 - 1);
+    const QStringList attese{
+        "01-02-25|ROSSI -cl001|1|FT 12|01-02-25|  100,00|22|   22,00|  122,00",
+        "||||| 1234,50|4|   49,38| 1283,88|20250201|000012|CL001|10",
+        "02-02-25|UNA RAGIONE SOCIALE DI|1|FT 13|02-02-25|   50,00|10|    5,00|   55,00|20250202|000013|CL002|11",
+        "03-02-25|ZZ9|1|FT 14|03-02-25|123456,78|22|27160,49|150617,27|20250203|000014|ZZ9|12",
+        "05-02-25|ROSSI -cl001|1|NC 3|05-02-25|  -50,00|22|  -11,00|  -61,00|20250205|000003|CL001|14",
+        "|Totali||||124791,28||27225,87|152017,15",
+    };
+    ASSERT_EQ(r.righe.size(), static_cast<size_t>(attese.size()));
+    for (int i = 0; i < attese.size(); ++i)
+        EXPECT_EQ(riga(r.righe[static_cast<size_t>(i)]), attese[i]) << i;
+    EXPECT_EQ(r.TOTALEimponibile, Currency::parse(QStringLiteral("124791,28")));
+    EXPECT_EQ(r.TOTALEiva, Currency::parse(QStringLiteral("27225,87")));
+    EXPECT_EQ(r.righe[0].tag, QStringLiteral("10"));
+    EXPECT_TRUE(r.righe.back().ultima);
+}
+
+// What each parameter selects: kinds, section, period (an end alone is open at the start, a
+// start alone sets no period), purchases without a section filter and with a supplier invoice
+// without VAT summary that yields no row.
+TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
+    parte("vlm_fo", "FO1", "CARTIERA");
+    documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 10, 2.2}}, "1");
+    documento("VF", 2, "2025-03-10", "CL1", "2", {{"22", 20, 4.4}}, "2");
+    documento("NC", 3, "2025-06-10", "CL1", "1", {{"22", 30, 6.6}}, "1");
+    documento("VF", 4, "2024-12-31", "CL1", "9", {{"22", 40, 8.8}}, "1");
+    documento("VF", 5, "2025-01-11", "CL1", "", {{"22", 50, 11}}, "1");
+    documento("AM", 6, "2025-02-10", "FO1", "A/12", {{"22", 60, 13.2}}, "7");
+    documento("BF", 7, "2025-02-11", "FO1", "B/1", {{"22", 70, 15.4}}, "7");
+    documento("AM", 8, "2025-02-12", "FO1", "A/13", {}, "7", nullptr, false);
+    struct Caso {
+        const char* registro;
+        const char *dal, *al, *sez;
+        bool fatture, note;
+        const char* operazioni;
+    } casi[] = {
+        {"V", "01/01/2025", "31/12/2025", "", false, false, "1 2 3"},
+        {"V", "01/01/2025", "31/12/2025", "1", false, false, "1 3"},
+        {"V", "01/01/2025", "31/12/2025", "", true, false, "1 2"},
+        {"V", "01/01/2025", "31/12/2025", "", false, true, "3"},
+        {"V", "  /  /    ", "  /  /    ", "1", false, false, "4 1 3"},
+        {"V", "01/02/2025", "  /  /    ", "", false, false, "4 1 2 3"},
+        {"V", "  /  /    ", "31/01/2025", "", false, false, "4 1"},
+        {"V", "10/03/2025", "10/03/2025", "", false, false, "2"},
+        {"A", "01/01/2025", "31/12/2025", "1", false, false, "6 7"},
+    };
+    for (const Caso& c : casi) {
+        ParametriRegistro p;
+        p.registro = QLatin1String(c.registro);
+        p.txtdat1 = QLatin1String(c.dal);
+        p.txtdat2 = QLatin1String(c.al);
+        p.txtsez = QLatin1String(c.sez);
+        p.soloFatture = c.fatture;
+        p.soloNote = c.note;
+        const Registro r = CARICAregistro(*arc, p);
+        QStringList ops;
+        for (const RigaReport& x : r.righe)
+            if (x.celle.size() > cella_registro::Operazione)
+                ops << x.cella(cella_registro::Operazione);
+        EXPECT_EQ(ops.join(' '), QLatin1String(c.operazioni)) << c.registro << " " << c.dal << " " << c.al << " " << c.sez;
+    }
+    // The purchase number key is the number as stored; the purchase without summary was found.
+    ParametriRegistro p;
+    p.registro = QStringLiteral("A");
+    const Registro a = CARICAregistro(*arc, p);
+    EXPECT_EQ(a.righe[0].cella(cella_registro::Documento), QStringLiteral("FT A/12"));
+    EXPECT_EQ(a.righe[0].cella(cella_registro::ChiaveNumero), QStringLiteral("A/12"));
+    EXPECT_EQ(a.righe[0].cella(cella_registro::Parte), QStringLiteral("CARTIERA -fo1"));
+    EXPECT_TRUE(a.trovati);
+}
+
+TEST_F(RegistroIvaTest, ParameterChecks) {
+    struct Caso {
+        const char *dal, *al;
+        bool f, n;
+        const char *messaggio, *campo;
+    } casi[] = {
+        {"01/01/2025", "31/12/2025", true, true, "Attenzione: Selezione incompatibile (fatture o note credito).", "chksolon"},
+        {"32/01/2025", "  /  /    ", false, false, "Attenzione: Data inserita non valida.", "txtdat1"},
+        {"01/01/2025", "31/02/2025", false, false, "Attenzione: Data inserita non valida.", "txtdat2"},
+        {"31/12/2013", "01/01/2013", false, false, "Attenzione: Periodo di stampa non valido.", "txtdat1"},
+    };
+    for (const Caso& c : casi) {
+        ParametriRegistro p;
+        p.txtdat1 = QLatin1String(c.dal);
+        p.txtdat2 = QLatin1String(c.al);
+        p.soloFatture = c.f;
+        p.soloNote = c.n;
+        const auto e = CONTROLLAparametri(p);
+        ASSERT_TRUE(e) << c.dal;
+        EXPECT_EQ(e->messaggio, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(e->campo, QLatin1String(c.campo));
+    }
+    ParametriRegistro p;
+    p.txtdat1 = p.txtdat2 = QStringLiteral("01/01/2013");
+    EXPECT_FALSE(CONTROLLAparametri(p));
+}
+
+// A click on a head sorts whole documents: a document of two rates keeps its rows together
+// whichever way, and the totals row stays last.
+TEST_F(RegistroIvaTest, SortingKeepsDocumentsAndTotalsTogether) {
+    documento("VF", 1, "2025-01-10", "CL1", "30", {{"22", 10, 2.2}, {"4", 5, 0.2}});
+    documento("VF", 2, "2025-01-11", "CL1", "4", {{"22", 20, 4.4}});
+    documento("VF", 3, "2025-01-12", "CL1", "100", {{"22", 30, 6.6}, {"10", 1, 0.1}});
+    ModelloReport m;
+    m.impostaColonne(colonneRegistro());
+    m.impostaRighe(registro().righe);
+    auto ordine = [&] {
+        QStringList out;
+        for (const RigaReport& r : m.righe())
+            out << (r.ultima ? QStringLiteral("T") : r.tag);
+        return out.join(' ');
+    };
+    ASSERT_EQ(ordine(), QStringLiteral("1 1 2 3 3 T"));
+    m.ordina(cella_registro::ChiaveNumero, true);   // "000100", "000030", "000004"
+    EXPECT_EQ(ordine(), QStringLiteral("3 3 1 1 2 T"));
+    m.ordina(cella_registro::ChiaveData, false);
+    EXPECT_EQ(ordine(), QStringLiteral("1 1 2 3 3 T"));
+    m.ordina(cella_registro::Imponibile, true);     // a document's first row decides
+    EXPECT_EQ(ordine(), QStringLiteral("3 3 2 1 1 T"));
+    EXPECT_EQ(m.riga(0).cella(cella_registro::Documento), QStringLiteral("FT 100"));
+}
+
+// The window: F5 fills the list, an empty selection is told, printing a list that holds no
+// document is refused, and the menu's register type shows.
+TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {
+    auto* f = new frmRegIva;
+    std::unique_ptr<frmRegIva> tiene(f);
+    f->T_REGISTRO = QStringLiteral("V");
+    apri(*f);
+    EXPECT_EQ(f->TXTTREG->text(), QStringLiteral("Vendite"));
+    EXPECT_EQ(f->TIPOordinamento->currentText(), QStringLiteral("Per data registrazione"));
+    EXPECT_FALSE(f->CMDF8->isEnabled());
+    f->txtdat1->setText(QStringLiteral("01/01/2025"));
+    f->txtdat2->setText(QStringLiteral("31/12/2025"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun record selezionato."), dialogs::vbOK);
+    f->pressKey(5);
+    EXPECT_FALSE(f->CMDF8->isEnabled());
+
+    // Documents whose amounts add up to 0: an empty list and the whole working year.
+    documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 0, 0}});
+    f->pressKey(5);
+    EXPECT_EQ(f->modello.conta(), 0);
+    EXPECT_EQ(f->txtdat1->displayText(), QStringLiteral("01/01/2025"));
+    EXPECT_TRUE(f->CMDF8->isEnabled());
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna operazione da stampare."), dialogs::vbOK);
+    f->pressKey(8);
+
+    documento("VF", 2, "2025-01-11", "CL1", "2", {{"22", 10, 2.2}});
+    f->pressKey(5);
+    EXPECT_EQ(f->modello.conta(), 2);
+    f->impostaRegistro(QStringLiteral("A"));
+    EXPECT_EQ(f->TXTTREG->text(), QStringLiteral("Acquisti"));
+    EXPECT_EQ(f->property("Tregistro").toString(), QStringLiteral("A"));
+    f->Unload();
+}
+
+// The print: 68 rows on the first page, 67 on the next, the last row's amounts shifted by the
+// register type, the heading lines and the period line.
+TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
+    auto righe = [](int n) {
+        std::vector<RigaReport> v;
+        for (int i = 0; i < n; ++i) {
+            RigaReport r;
+            r.celle = {QStringLiteral("01-02-25"), QStringLiteral("ROSSI"), QStringLiteral("1"),
+                       QStringLiteral("FT UN NUMERO MOLTO LUNGO DI DOCUMENTO"), QStringLiteral("01-02-25"),
+                       QStringLiteral("  100,00"), QStringLiteral("22"), QStringLiteral("   22,00"), QStringLiteral("  122,00")};
+            v.push_back(r);
+        }
+        return v;
+    };
+    struct Caso {
+        int righe;
+        std::vector<int> perPagina;
+    } casi[] = {{68, {68, 0}}, {69, {68, 1}}, {134, {68, 66}}, {135, {68, 67, 0}}};
+    for (const Caso& c : casi) {
+        test::Anteprima a;
+        stampaRegistroIva(a.call, righe(c.righe), QStringLiteral("V"), QStringLiteral("01/01/2025"),
+                          QStringLiteral("31/12/2025"));
+        ASSERT_EQ(pagine(a.run), static_cast<int>(c.perPagina.size())) << c.righe;
+        for (size_t p = 0; p < c.perPagina.size(); ++p) {
+            const QStringList t = testi(a.run, static_cast<int>(p));
+            EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^100,\\d+ 01-02-25$"))).size(), c.perPagina[p]) << c.righe;
+            EXPECT_TRUE(t.contains(QStringLiteral("6000,200 Registro iva vendite -Pagina %1").arg(p + 1)));
+            EXPECT_TRUE(t.contains(QStringLiteral("6000,700 dal  01/01/2025 al 31/12/2025")));
+            EXPECT_TRUE(t.contains(QStringLiteral("6000,450 Data di stampa 10/04/2025")));
+        }
+    }
+    for (const auto& [registro, x5, x7, x8] : {std::tuple{"V", 7380, 9180, 10200}, std::tuple{"A", 7200, 8950, 10070}}) {
+        test::Anteprima a;
+        a.call.RIGHEintestazione[1] = QStringLiteral("Libreria Prova");
+        a.call.RIGHEintestazione[4] = QStringLiteral("IT01234567890");
+        a.call.RIGHEintestazione[5] = QStringLiteral("RSSMRA80A01H501U");
+        stampaRegistroIva(a.call, righe(3), QLatin1String(registro), QString(), QString());
+        const QStringList t = testi(a.run, 0);
+        EXPECT_TRUE(t.contains(QStringLiteral("7100,2200   100,00")));
+        EXPECT_TRUE(t.contains(QStringLiteral("%1,2600   100,00").arg(x5))) << t.join('\n').toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("%1,2600    22,00").arg(x7)));
+        EXPECT_TRUE(t.contains(QStringLiteral("%1,2600   122,00").arg(x8)));
+        EXPECT_TRUE(t.contains(QStringLiteral("4250,2200 FT UN NUMERO MOLTO LUNGO ")));
+        EXPECT_TRUE(t.contains(QStringLiteral("100,100 Libreria Prova")));
+        EXPECT_TRUE(t.contains(QStringLiteral("100,850 Partita Iva IT01234567890")));
+        EXPECT_TRUE(t.contains(QStringLiteral("100,1100 Codice Fiscale RSSMRA80A01H501U")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The printed consultation and the teacher list as drawn: the page furniture, the columns, the
+// separator lines, the page breaks by publisher and by length, and the pages kept.
+#include "fixture.h"
+
+#include "adoptions/insegnanti.h"
+#include "adoptions/stampa_adozioni.h"
+#include "platform/printer_run.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo::adoptions::test {
+namespace {
+
+class StampaAdozioni : public AdozioniTest {
+protected:
+    void SetUp() override {
+        AdozioniTest::SetUp();
+        ctx().STAMPAcornici = true;
+        ctx().DATAlavoro = QDate(2024, 6, 12);
+        run.reset();
+        call.A_stavid = QStringLiteral("V");
+        call.RIGHEintestazione = QStringList(22, QString());
+        call.RIGHEintestazione[1] = QStringLiteral("Libreria Centrale");
+        call.RIGHEintestazione[2] = QStringLiteral("Via Roma 1");
+        call.RIGHEintestazione[3] = QStringLiteral("00100 Roma");
+        call.RIGHEintestazione[4] = QStringLiteral("IT01234567890");
+        call.RIGHEintestazione[5] = QStringLiteral("RSSMRA70A01H501X");
+        call.RIGHEintestazione[6] = QStringLiteral("Partita Iva IT01234567890");
+        call.A_datiriepilogo = QStringLiteral("Edit. ZAN");
+    }
+    // A consultation row: code, description, volume, author, publisher, school, class,
+    // sections, flags, date, code.
+    static QStringList riga(const QString& codice, const QString& editore, const QString& data = QStringLiteral("15/09/12")) {
+        return {codice, QStringLiteral("Una descrizione lunga quaranta caratteri!"), QStringLiteral("Unico"),
+                QStringLiteral("Alessandro Manzoni"), editore, QStringLiteral("SC1"), QStringLiteral("1"), QStringLiteral("AB"),
+                QStringLiteral("SNN"), data, codice};
+    }
+    // The texts of a kept page at one X, top to bottom.
+    QStringList colonna(int pagina, int x) {
+        QStringList out;
+        for (const auto& it : run.PAGINEanteprima.at(size_t(pagina))->items)
+            if (it.kind == print::ItemKind::Text && it.x == x && it.y >= 2000)
+                out << QString::number(it.y) + QLatin1Char(':') + it.text;
+        return out;
+    }
+    QString testoA(int pagina, int x, int y) {
+        for (const auto& it : run.PAGINEanteprima.at(size_t(pagina))->items)
+            if (it.kind == print::ItemKind::Text && it.x == x && it.y == y)
+                return it.text;
+        return QStringLiteral("-");
+    }
+    int pagine() const {
+        int n = 0;
+        for (const auto& p : run.PAGINEanteprima)
+            n += p.has_value();
+        return n;
+    }
+    printing::PrintRun run;
+    printing::PrintCall call;
+};
+
+TEST_F(StampaAdozioni, ArredoEColonneDellaPagina) {
+    printing::RunScope scope(run);
+    std::vector<int> selezionate;
+    STAMPAadozioni(call, {riga(QStringLiteral("LIB1"), QStringLiteral("ZAN")), riga(QStringLiteral("LIB2"), QString(), QStringLiteral("non data"))},
+                   [&](int r) { selezionate.push_back(r); });
+    ASSERT_EQ(pagine(), 1);
+    EXPECT_EQ(testoA(0, 100, 100), QStringLiteral("Libreria Centrale"));
+    // The VAT number and the fiscal code differ: the fourth line names the VAT number.
+    EXPECT_EQ(testoA(0, 100, 850), QStringLiteral("Partita Iva IT01234567890"));
+    EXPECT_EQ(testoA(0, 6000, 200), QStringLiteral("Stampa adozioni"));
+    EXPECT_EQ(testoA(0, 6000, 700), QStringLiteral("Data di stampa 12/06/2024"));
+    EXPECT_EQ(testoA(0, 6000, 1200), QStringLiteral("Pagina 1  - Totale testi elab. 2"));
+    EXPECT_EQ(testoA(0, 100, 1400), QStringLiteral("Edit. ZAN"));
+    EXPECT_EQ(testoA(0, 1500, 1750), QStringLiteral("Descrizione"));
+    EXPECT_EQ(testoA(0, 1500, 2000), QStringLiteral("Una descrizione lunga quaranta c"));   // 32 characters
+    EXPECT_EQ(testoA(0, 5000, 2000), QStringLiteral("Uni"));
+    EXPECT_EQ(testoA(0, 5400, 2000), QStringLiteral("Alessandro"));
+    EXPECT_EQ(testoA(0, 10550, 2000), QStringLiteral("150912"));
+    EXPECT_EQ(testoA(0, 10550, 2200), QStringLiteral("non data"));
+    EXPECT_EQ(selezionate, (std::vector<int>{0, 1, 0}));
+    int cornici = 0;
+    for (const auto& it : run.PAGINEanteprima[0]->items)
+        cornici += it.kind == print::ItemKind::Box;
+    EXPECT_EQ(cornici, 2);
+}
+
+TEST_F(StampaAdozioni, SeparatoriESaltoPerProduttore) {
+    call.rigaSeparazione = QStringLiteral("1");
+    call.saltoProduttore = QStringLiteral("1");
+    printing::RunScope scope(run);
+    // LIB1 twice (the repeat has no publisher), lib1 in lower case is the same code, then a new
+    // publisher and a new code together.
+    STAMPAadozioni(call, {riga(QStringLiteral("LIB1"), QStringLiteral("ZAN")), riga(QStringLiteral("LIB1"), QString()),
+                          riga(QStringLiteral("lib1"), QString()), riga(QStringLiteral("LIB2"), QStringLiteral("zan")),
+                          riga(QStringLiteral("LIB3"), QStringLiteral("MON"))});
+    ASSERT_EQ(pagine(), 2);
+    const QString trattini(105, QLatin1Char('-'));
+    EXPECT_EQ(colonna(0, 100), (QStringList{"2000:LIB1", "2200:LIB1", "2400:lib1", "2600:" + trattini, "2750:LIB2"}));
+    // The new publisher's page begins with the separator line, then the row.
+    EXPECT_EQ(colonna(1, 100), (QStringList{"2000:" + trattini, "2150:LIB3"}));
+    EXPECT_EQ(testoA(1, 6000, 1200), QStringLiteral("Pagina 2  - Totale testi elab. 5"));
+}
+
+TEST_F(StampaAdozioni, PagineLungheELeListeVuote) {
+    {
+        printing::RunScope scope(run);
+        std::vector<QStringList> righe;
+        for (int i = 0; i < 157; ++i)
+            righe.push_back(riga(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("ZAN")));
+        STAMPAadozioni(call, righe);
+        ASSERT_EQ(pagine(), 3);
+        EXPECT_EQ(testoA(1, 6000, 1200), QStringLiteral("Pagina 2  - Totale testi elab. 157"));
+        int righeStampate = 0, yMassima = 0;
+        for (int p = 0; p < 3; ++p)
+            for (const QString& r : colonna(p, 100)) {
+                ++righeStampate;
+                yMassima = qMax(yMassima, r.section(QLatin1Char(':'), 0, 0).toInt());
+            }
+        EXPECT_EQ(righeStampate, 157);
+        EXPECT_LE(yMassima + 200, 16200);  // every row inside the body frame
+    }
+    run.reset();
+    run.MIAimg.Cls();
+    {
+        printing::RunScope scope(run);
+        STAMPAadozioni(call, {});
+        ASSERT_EQ(pagine(), 1);
+        EXPECT_EQ(testoA(0, 6000, 1200), QStringLiteral("Pagina 1  - Totale testi elab. 0"));
+        EXPECT_TRUE(colonna(0, 100).isEmpty());
+    }
+    // Without frames the pages have none.
+    run.reset();
+    run.MIAimg.Cls();
+    ctx().STAMPAcornici = false;
+    {
+        printing::RunScope scope(run);
+        STAMPAadozioni(call, {riga(QStringLiteral("LIB1"), QString())});
+        for (const auto& it : run.PAGINEanteprima[0]->items)
+            EXPECT_NE(it.kind, print::ItemKind::Box);
+    }
+}
+
+class Insegnanti : public AdozioniTest {
+protected:
+    void SetUp() override {
+        AdozioniTest::SetUp();
+        scuola(QStringLiteral("SC1"), QStringLiteral("Liceo Dante"), {{QStringLiteral("CODZONA"), QStringLiteral("Z1")}});
+        scuola(QStringLiteral("SC2"), QStringLiteral("Media Verdi"), {{QStringLiteral("CODZONA"), QStringLiteral("Z2")}});
+        docente("I1", "Bianchi Anna", {"SC1", "SC2"}, {"1A", "2B"}, {"IT"});
+        docente("I2", "Rossi Luca", {"", "", "SC1"}, {"", "", "21C"}, {"MA", "IT"});
+        docente("I3", "Verdi Carla", {"SC2", "", "SC1", "", ""}, {"3a", "", "1C"}, {"MA"});
+        docente("I4", "Neri Paolo", {}, {}, {});
+    }
+    void docente(const char* codice, const char* nome, std::initializer_list<const char*> scuole,
+                 std::initializer_list<const char*> classi, std::initializer_list<const char*> materie) {
+        QVariantMap m{{QStringLiteral("CODICE"), QLatin1String(codice)}, {QStringLiteral("CO_NO"), QLatin1String(nome)}};
+        int i = 1;
+        for (const char* x : scuole)
+            m.insert(QStringLiteral("SCUOLA%1").arg(i++), QLatin1String(x));
+        i = 1;
+        for (const char* x : classi)
+            m.insert(QStringLiteral("CL_SEZ%1").arg(i++), QLatin1String(x));
+        i = 1;
+        for (const char* x : materie)
+            m.insert(QStringLiteral("MAT%1").arg(i++), QLatin1String(x));
+        inserisce(*arc, QStringLiteral("vlm_ins"), m);
+    }
+    QStringList lista(const FiltriInsegnanti& f) {
+        QStringList out;
+        for (const RigaInsegnante& r : CARICAlista(*arc, f))
+            out << r.nome + QLatin1Char('|') + r.scuola + QLatin1Char('|') + r.classe;
+        return out;
+    }
+};
+
+TEST_F(Insegnanti, FiltriDiMateriaScuolaZonaClasseESezione) {
+    struct Caso {
+        const char* nome;
+        FiltriInsegnanti f;
+        QStringList attese;
+    } casi[] = {
+        {"tutti per nome", {}, {"Bianchi Anna|Liceo Dante --(SC1)|1A", "Neri Paolo||", "Rossi Luca|Liceo Dante --(SC1)|21C",
+                                "Verdi Carla|Media Verdi --(SC2)|3a"}},
+        {"materia in un'altra casella", {QStringLiteral("IT")}, {"Bianchi Anna|Liceo Dante --(SC1)|1A", "Rossi Luca|Liceo Dante --(SC1)|21C"}},
+        {"scuola: la sua classe", {QString(), QStringLiteral("SC1")},
+         {"Bianchi Anna|Liceo Dante --(SC1)|1A", "Rossi Luca|Liceo Dante --(SC1)|21C", "Verdi Carla|Liceo Dante --(SC1)|1C"}},
+        // The last school filled decides the zone.
+        {"zona", {QString(), QString(), QStringLiteral("Z1")}, {"Rossi Luca|Liceo Dante --(SC1)|21C", "Verdi Carla|Media Verdi --(SC2)|3a"}},
+        {"classe ovunque nel testo", {QString(), QString(), QString(), QString(), QStringLiteral("1")},
+         {"Bianchi Anna|Liceo Dante --(SC1)|1A", "Rossi Luca|Liceo Dante --(SC1)|21C", "Verdi Carla|Media Verdi --(SC2)|3a"}},
+        {"sezione con le maiuscole", {QString(), QString(), QString(), QString(), QString(), QStringLiteral("A")},
+         {"Bianchi Anna|Liceo Dante --(SC1)|1A"}},
+        {"classe e sezione in caselle diverse", {QString(), QString(), QString(), QString(), QStringLiteral("2"), QStringLiteral("A")},
+         {"Bianchi Anna|Liceo Dante --(SC1)|1A"}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(lista(c.f), c.attese) << c.nome;
+    FiltriInsegnanti perMateria;
+    perMateria.ordine = QStringLiteral("MA");
+    EXPECT_EQ(lista(perMateria).first(), QStringLiteral("Neri Paolo||"));
+    EXPECT_EQ(ordineInsegnanti(QStringLiteral("xx")), QStringLiteral(" ORDER BY CO_NO"));
+}
+
+TEST_F(Insegnanti, StampaDellElencoConLaCorniceDelleListe) {
+    printing::PrintRun run;
+    printing::PrintCall call;
+    call.A_stavid = QStringLiteral("V");
+    call.RIGHEintestazione = QStringList(22, QString());
+    call.RIGHEintestazione[1] = QStringLiteral("Libreria Centrale");
+    printing::RunScope scope(run);
+    std::vector<QStringList> righe;
+    for (const RigaInsegnante& r : CARICAlista(*arc, {}))
+        righe.push_back({r.nome, r.scuola, r.classe});
+    STAMPAelencoCornice(call, QStringLiteral("Consultazione insegnanti"),
+                        {{QStringLiteral("Cognome e nome"), 100, 40}, {QStringLiteral("Scuola"), 4300, 50}, {QStringLiteral("Classe"), 9600, 10}},
+                        righe);
+    QStringList testi;
+    for (const auto& it : run.PAGINEanteprima.at(0)->items)
+        if (it.kind == print::ItemKind::Text && it.y >= 1750)
+            testi << QStringLiteral("%1,%2 %3").arg(it.x).arg(it.y).arg(it.text);
+    EXPECT_EQ(testi.mid(0, 6), (QStringList{"100,1750 Cognome e nome", "4300,1750 Scuola", "9600,1750 Classe",
+                                            "100,2000 Bianchi Anna", "4300,2000 Liceo Dante --(SC1)", "9600,2000 1A"}));
+}
+
+} // namespace
+} // namespace velmo::adoptions::test

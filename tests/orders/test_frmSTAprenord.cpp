@@ -1,0 +1,238 @@
+// The orders-and-bookings window driven through its keys: the filter page, the list it builds,
+// the order proposals, an order quantity changed by hand and the way back.
+#include "ordini_prova.h"
+
+#include "orders/frmSTAprenord.h"
+#include "orders/orders.h"
+#include "orders/stampa_preord.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/printer_run.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+
+namespace velmo::testing {
+namespace {
+
+using orders::frmSTAprenord;
+
+class TestFrmSTAprenord : public ArchivioOrdini {
+protected:
+    void SetUp() override {
+        ArchivioOrdini::SetUp();
+        sys_ = fixture_.create(schema::DbKind::System);
+        ctx().DBsistema = sys_;
+        ctx().FORMATOquantita = QStringLiteral("0.00");
+        orders::registerOrders(app::commands());
+        db().execute(QStringLiteral("DELETE FROM vlm_art"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01s"));
+        articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
+        articoloOrdini(QStringLiteral("LIB2"), QStringLiteral("Geografia"));
+        articoloOrdini(QStringLiteral("LIB3"), QStringLiteral("Storia"));
+        // LIB1: 2 in stock, 6 booked (2 in the envelope); LIB2: 5 booked; LIB3 none.
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 2 WHERE CODICE = 'LIB1'"));
+        deposito(QStringLiteral("LIB1"), QStringLiteral("DP"), 2, 0, 6);
+        deposito(QStringLiteral("LIB2"), QStringLiteral("DP"), 0, 0, 5);
+        prenotazione(QStringLiteral("LIB1"), 4);
+        prenotazione(QStringLiteral("LIB1"), 2, QDate(2024, 3, 2), QStringLiteral("*"));
+        prenotazione(QStringLiteral("LIB2"), 5);
+        ordine(QStringLiteral("LIB2"), QStringLiteral("FORN1"), 1, 0);
+        partenza();
+        f = &orders::staprenord();
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->Show();
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        sys_.reset();
+        ArchivioOrdini::TearDown();
+    }
+    QStringList colonna(int c) {
+        QStringList l;
+        for (int r = 0; r < f->COrpo->rowCount(); ++r)
+            l << f->cella(r, c);
+        return l;
+    }
+    frmSTAprenord* f = nullptr;
+    db::DatabasePtr sys_;
+};
+
+TEST_F(TestFrmSTAprenord, FiltroListaOrdiniGeneratiEQuantitaCambiate) {
+    EXPECT_FALSE(f->paginaLista);
+    EXPECT_FALSE(f->COrpo->isVisible());
+    EXPECT_EQ(f->ORDINAMENTO->currentText(), QStringLiteral("P E R    D E S C R I Z I O N E"));
+    EXPECT_FALSE(f->keyBar()->button(1)->isEnabled());
+    EXPECT_EQ(f->keyBar()->button(5)->text(), QStringLiteral("F&5 Elabora"));
+    EXPECT_TRUE(f->TXTCODICE->hasFocus());
+    // "Tutti" adds nothing and is emptied by the build.
+    f->Fornitore->setEditText(QStringLiteral("Tutti"));
+
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista);
+    EXPECT_TRUE(f->COrpo->isVisible());
+    EXPECT_FALSE(f->parametri->isVisible());
+    EXPECT_TRUE(f->Fornitore->currentText().isEmpty());
+    EXPECT_EQ(f->keyBar()->button(1)->text(), QStringLiteral("F&1 Genera ordine"));
+    EXPECT_EQ(f->keyBar()->button(2)->text(), QStringLiteral("   F&2 Varia ordine           DA TRASMETTERE"));
+    // The booked counters rebuilt from the booking rows on the first fill.
+    EXPECT_EQ(colonna(0), (QStringList{"lib2", "lib1"}));
+    EXPECT_EQ(colonna(5), (QStringList{"5,00", "6,00"}));
+    EXPECT_EQ(colonna(6), (QStringList{"0,00", "2,00"}));
+    EXPECT_EQ(colonna(4), (QStringList{"1,00", "0,00"}));
+
+    // The first click on a heading sorts descending, the next ascending.
+    f->COrpo_ColumnClick(0);
+    EXPECT_EQ(colonna(0), (QStringList{"lib2", "lib1"}));
+    f->COrpo_ColumnClick(0);
+    EXPECT_EQ(colonna(0), (QStringList{"lib1", "lib2"}));
+
+    // F2 on LIB1: 0 and a negative quantity are refused and say why; 7 confirmed is written.
+    f->COrpo->setCurrentCell(0, 0);
+    dlg->expectInput(QStringLiteral("0"));
+    dlg->expectMsgBox(QStringLiteral("la quantità 0 non modifica l'ordine"), dialogs::vbOK);
+    f->keyBar()->button(2)->click();
+    dlg->expectInput(QStringLiteral("-3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Quantità digitata errata."), dialogs::vbOK);
+    f->keyBar()->button(2)->click();
+    EXPECT_TRUE(righeOrdine(QStringLiteral("LIB1")).isEmpty());
+    dlg->expectInput(QStringLiteral("7"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della quantità ? "), dialogs::vbYes);
+    f->keyBar()->button(2)->click();
+    EXPECT_EQ(righeOrdine(QStringLiteral("LIB1")), QStringList{QStringLiteral("LIB1 FORN1 DP 0/7")});
+    EXPECT_EQ(f->cella(0, 3), QStringLiteral("7,00"));
+    // Cancel keeps the quantity shown and still asks; No writes nothing.
+    dlg->expectInputCancel();
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della quantità ? "), dialogs::vbNo);
+    f->keyBar()->button(2)->click();
+    EXPECT_EQ(righeOrdine(QStringLiteral("LIB1")), QStringList{QStringLiteral("LIB1 FORN1 DP 0/7")});
+    // F6 changes only what is ordered.
+    dlg->expectInput(QStringLiteral("3"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della quantità ? "), dialogs::vbYes);
+    f->keyBar()->button(6)->click();
+    EXPECT_EQ(righeOrdine(QStringLiteral("LIB1")), QStringList{QStringLiteral("LIB1 FORN1 DP 3/7")});
+    EXPECT_EQ(f->cella(0, 3) + '/' + f->cella(0, 4), QStringLiteral("7,00/3,00"));
+
+    // F1: the order proposals from the bookings, not counting what is ordered.
+    dlg->expectMsgBox(QStringLiteral("Confermi la generazione automatica dell'ordine ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Azzerare la giacenza negativa degli articoli ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("considerare le eventuali quantità già ordinate ?"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Procedere con l'elaborazione ? "), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Generazione ordine conclusa."), dialogs::vbOK);
+    f->keyBar()->button(1)->click();
+    EXPECT_EQ(righeOrdine(), (QStringList{"LIB2 FORN1 DP 1/5", "LIB1 FORN1 DP 3/4"}));
+    // The list built again shows them.
+    EXPECT_EQ(colonna(0), (QStringList{"lib2", "lib1"}));
+    EXPECT_EQ(colonna(3), (QStringList{"5,00", "4,00"}));
+
+    // Esc: back to the filter page, the filter as it was; a second Esc closes.
+    QTest::keyClick(f->COrpo, Qt::Key_Escape);
+    EXPECT_FALSE(f->paginaLista);
+    EXPECT_TRUE(f->parametri->isVisible());
+    EXPECT_FALSE(f->COrpo->isVisible());
+    QTest::keyClick(f->TXTCODICE, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
+TEST_F(TestFrmSTAprenord, CodiceNessunaSelezioneEDataDellePrenotazioni) {
+    // An article code that is none.
+    f->TXTCODICE->setText(QStringLiteral("NESSUNO"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice articolo inesistente."), dialogs::vbOK);
+    QTest::keyClick(f->TXTCODICE, Qt::Key_Return);
+    EXPECT_EQ(f->TXTCODICE->text(), QStringLiteral("NESSUNO"));
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    QTest::keyClick(f->TXTCODICE, Qt::Key_F5);
+    EXPECT_FALSE(f->paginaLista);
+    // A code that is one: its description; F5 from the code lists that article.
+    f->TXTCODICE->setText(QStringLiteral("lib1"));
+    QTest::keyClick(f->TXTCODICE, Qt::Key_Return);
+    EXPECT_EQ(f->TXTCODICE->text(), QStringLiteral("LIB1"));
+    EXPECT_EQ(f->TXTDESART->text(), QStringLiteral("Grammatica"));
+    // With a booking date only what was booked since counts, and that is said.
+    ctx().DATAlavoro = QDate(2024, 3, 31);
+    f->TXTDAPRE->setText(QStringLiteral("02/03/2024"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Il valore indicato nella colonna prenotazioni esclude le\r\n"
+                                     "operazioni effettuate con data antecedente il periodo richiesto."),
+                      dialogs::vbOK);
+    QTest::keyClick(f->TXTCODICE, Qt::Key_F5);
+    ASSERT_TRUE(f->paginaLista);
+    EXPECT_EQ(f->COrpo->rowCount(), 1);
+    EXPECT_EQ(f->cella(0, 5), QStringLiteral("2,00"));
+    // The keyboard's F-keys do nothing on the list; the buttons do.
+    QTest::keyClick(f->COrpo, Qt::Key_F1);
+    dlg->expectAllAnswered();
+}
+
+// The list printed as it stands: 51 rows on the first page, the rest on the next, the figures
+// with two decimals under the company heading.
+TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
+    for (int i = 0; i < 50; ++i) {
+        const QString c = QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'));
+        articoloOrdini(c, QStringLiteral("Articolo con una descrizione molto lunga %1").arg(i));
+        deposito(c, QStringLiteral("DP"), 0, 0, 1);
+        prenotazione(c, 1);
+    }
+    f->keyBar()->button(5)->click();
+    ASSERT_EQ(f->COrpo->rowCount(), 52);
+    auto stampa = [this](int righe) {
+        while (f->COrpo->rowCount() > righe)
+            f->COrpo->removeRow(f->COrpo->rowCount() - 1);
+        printing::PrintRun run;
+        run.A_stavid = QStringLiteral("V");
+        printing::RunScope scope(run);
+        printing::PrintCall c;
+        c.A_stavid = QStringLiteral("V");
+        c.RIGHEintestazione = QStringList(22, QString());
+        c.RIGHEintestazione[1] = QStringLiteral("Libreria Rossi");
+        c.RIGHEintestazione[2] = QStringLiteral("Via Roma 1");
+        c.RIGHEintestazione[3] = QStringLiteral("40100 Bologna");
+        c.RIGHEintestazione[4] = QStringLiteral("IT01234567890");
+        c.RIGHEintestazione[5] = QStringLiteral("RSSMRA80A01A944X");
+        c.RIGHEintestazione[9] = QStringLiteral("Tel. 051 123456");
+        orders::STAMPApreord(c);
+        printing::CHIUDEpagine(run);
+        std::vector<print::Page> pagine;
+        for (const auto& p : run.PAGINEanteprima)
+            if (p)
+                pagine.push_back(*p);
+        return pagine;
+    };
+    auto testi = [](const print::Page& p) {
+        QStringList l;
+        for (const print::Item& i : p.items)
+            if (i.kind == print::ItemKind::Text)
+                l << QStringLiteral("%1,%2:%3").arg(i.y).arg(i.x).arg(i.text);
+        return l;
+    };
+    std::vector<print::Page> p = stampa(52);
+    ASSERT_EQ(p.size(), 2u);
+    QStringList t1 = testi(p[0]), t2 = testi(p[1]);
+    EXPECT_TRUE(t1.contains(QStringLiteral("200,6000:Stampa ordini e prenotazioni    -Pagina 1")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("200,6000:Stampa ordini e prenotazioni    -Pagina 2")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("850,100:Partita Iva IT01234567890")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1100,100:Codice Fiscale RSSMRA80A01A944X")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1350,100:Tel. 051 123456")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1800,6900:Daordin.")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("1800,8900:Prenotaz.")));
+    // The first row: the house code, the description cut to 30, the figures right-aligned in 12.
+    EXPECT_TRUE(t1.contains(QStringLiteral("2100,1800:Articolo con una descrizione m"))) << t1.join('\n').toStdString();
+    EXPECT_TRUE(t1.contains(QStringLiteral("2100,8200:        1,00")));
+    EXPECT_TRUE(t1.contains(QStringLiteral("12100,100:CC-LIB2")));  // row 51 still on page 1
+    EXPECT_TRUE(t2.contains(QStringLiteral("2100,100:CC-LIB1")));   // row 52 on page 2
+    // 51 rows: page 2 holds only its head.
+    p = stampa(51);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_FALSE(testi(p[1]).join('|').contains(QStringLiteral("2100,100:")));
+    // An empty list: one page, its head alone.
+    p = stampa(0);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(testi(p[0]).contains(QStringLiteral("1800,100:Codice")));
+}
+
+} // namespace
+} // namespace velmo::testing
