@@ -160,13 +160,25 @@ void frmHelp::mostraTotale() {
     TXTpartite->setText(s("Totale Partite Selezionate € ") + vb::Format(A_giace, s("0.00")));
 }
 
+int frmHelp::partiteTiccate() const {
+    int n = 0;
+    for (int i = 0; i < LISTA->topLevelItemCount(); ++i)
+        n += LISTA->topLevelItem(i)->text(7).toUpper() == QLatin1String("OK") ? 1 : 0;
+    return n;
+}
+
+bool frmHelp::limitePartite() {
+    // The journal entry takes six items at most: a seventh is not ticked.
+    if (partiteTiccate() < 6)
+        return false;
+    MsgBox(s("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
+    LISTA->setFocus();
+    return true;
+}
+
 void frmHelp::TICCAclick(QTreeWidgetItem* r) {
     if (!r)
         return;
-    if (PARTITEticcate >= 7) {
-        MsgBox(s("Attenzione: Raggiunto in limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
-        LISTA->setFocus();
-    }
     bool ok = false;
     if (r->text(7).toUpper() == QLatin1String("OK")) {
         const vb::Currency incasso = numero(r->text(5));
@@ -174,9 +186,10 @@ void frmHelp::TICCAclick(QTreeWidgetItem* r) {
         r->setText(7, QString());
         r->setText(8, testoImporto(residuo));
         r->setText(5, s("0"));
-        --PARTITEticcate;
         A_giace -= r->text(6) == QLatin1String("NC") ? -incasso : incasso;
     } else if (r->text(7).isEmpty()) {
+        if (limitePartite())
+            return;
         numero(r->text(5), &ok);
         if (!ok)
             r->setText(5, s("0"));
@@ -193,34 +206,41 @@ void frmHelp::TICCAclick(QTreeWidgetItem* r) {
             MsgBox(s("Attenzione: Valore immesso errato, utilizzare la virgola per i decimali."), dialogs::vbOKOnly);
             importo = vb::Currency();
         }
-        ++PARTITEticcate;
         A_giace += r->text(6) == QLatin1String("NC") ? -importo : importo;
         r->setText(8, testoImporto(numero(r->text(8)) - importo));
         r->setText(5, testoImporto(numero(r->text(5)) + importo));
         if (!importo.isZero())
             r->setText(7, s("OK"));
     }
+    PARTITEticcate = partiteTiccate();
     LISTA->setFocus();
-    if (PARTITEticcate != 7)
+    if (PARTITEticcate > 0)
         keyButton(5)->setEnabled(true);
     mostraTotale();
 }
 
 void frmHelp::TICCAinvio(QTreeWidgetItem* r) {
-    if (PARTITEticcate == 7)
-        MsgBox(s("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
     bool ok = false;
-    const vb::Currency residuo = numero(r->text(8), &ok);
-    const vb::Currency importo = ok && !r->text(8).isEmpty() ? residuo : numero(r->text(4));
     if (r->text(7).toUpper() == QLatin1String("OK")) {
+        // Unticked: the amount collected goes back to the residual.
+        const vb::Currency incasso = numero(r->text(5));
         r->setText(7, QString());
-        --PARTITEticcate;
-        A_giace -= importo;
+        r->setText(8, testoImporto(numero(r->text(8)) + incasso));
+        r->setText(5, s("0"));
+        A_giace -= incasso;
     } else if (r->text(7).isEmpty()) {
+        if (limitePartite())
+            return;
+        // Ticked with Enter: the whole residual (or the amount) is collected and handed over.
+        const vb::Currency residuo = numero(r->text(8), &ok);
+        const bool conResiduo = ok && !r->text(8).isEmpty();
+        const vb::Currency importo = conResiduo ? residuo : numero(r->text(4));
         r->setText(7, s("Ok"));
-        ++PARTITEticcate;
+        r->setText(5, testoImporto(numero(r->text(5)) + importo));
+        r->setText(8, testoImporto(conResiduo ? residuo - importo : vb::Currency()));
         A_giace += importo;
     }
+    PARTITEticcate = partiteTiccate();
     LISTA->setFocus();
     mostraTotale();
     if (PARTITEticcate != 0)
@@ -229,8 +249,15 @@ void frmHelp::TICCAinvio(QTreeWidgetItem* r) {
 
 // One hand-off file per ticked line, numbered from 1 in the list's order: five fields of ten
 // characters (document, operation, date, amount collected or amount, kind).
+QString filePartita(int n) {
+    // Each user's own files: two workstations handing items over at once never mix them.
+    QString utente = ctx().UTENTEcorrente.trimmed();
+    if (!files::isPlainName(utente))
+        utente.clear();
+    return files::joinWin(ctx().PERCORSOazienda, s("temp\\") + utente + QString::number(n) + s("-PARTITA"));
+}
+
 void frmHelp::consegnaPartite() {
-    const QString cartella = files::joinWin(ctx().PERCORSOazienda, s("temp"));
     int n = 0;
     for (int i = 0; i < LISTA->topLevelItemCount(); ++i) {
         QTreeWidgetItem* r = LISTA->topLevelItem(i);
@@ -240,7 +267,7 @@ void frmHelp::consegnaPartite() {
         const QString importo = vb::IsNumeric(r->text(5)) ? r->text(5) : r->text(4);
         const QString linea = campo(r->data(0, Qt::UserRole).toString().toUpper()) + campo(r->text(11)) +
                               campo(r->text(1)) + campo(importo) + campo(r->text(6));
-        files::writeLine(files::joinWin(cartella, QString::number(++n) + s("-PARTITA")), linea);
+        files::writeLine(filePartita(++n), linea);
     }
 }
 

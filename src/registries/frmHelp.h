@@ -98,6 +98,8 @@ private:
     void rigaPartita();
     void mostraTotale();
     void consegnaPartite();
+    int partiteTiccate() const;
+    bool limitePartite();
     bool chiusuraDaCodice_ = false;
     void adozioniAnnoPrecedente();
     QTreeWidgetItem* riga(const QStringList& celle);
@@ -112,6 +114,10 @@ frmHelp& help();
 // items of a customer or supplier ("PARTAPE") of account `r.codice1` and kind `r.codice2` are
 // built; any other card says it is not available and gives false.
 bool PREPARAscheda(RichiestaScheda& r);
+
+// The hand-off file of the n-th open item ticked on the open-items card (from 1), in the company's
+// temp folder, per user: "<user><n>-PARTITA".
+QString filePartita(int n);
 
 // The movement cards: of an article ("SCHEART", this year's rows and those of the delivery
 // documents; "SCHEART-AP" of the previous year), of a customer, supplier or teacher ("SCHECLI",

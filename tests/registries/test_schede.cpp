@@ -3,6 +3,7 @@
 // the producers of a supplier.
 #include "articles/fixture.h"
 
+#include "platform/files.h"
 #include "registries/frmHelp.h"
 
 #include <QGroupBox>
@@ -184,6 +185,70 @@ TEST_F(SchedeTest, AProducerIsListedUnderEitherOfItsUsualSuppliers) {
         codici << riga.section(u'|', 0, 0);
     codici.sort();
     EXPECT_EQ(codici, (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+}
+
+} // namespace
+
+namespace {
+
+class PartiteTest : public SchedeTest {
+protected:
+    void SetUp() override {
+        SchedeTest::SetUp();
+        ctx().UTENTEcorrente = QStringLiteral("ROSSI");
+        files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\temp"));
+        // Eight open items of the customer C1: 100 each, the first one partly collected.
+        for (int i = 1; i <= 8; ++i)
+            arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                        "IMPORTODOC, DATAINS, DOCUMENTO, DAMAGAZZ, TOTPARTITA) VALUES (?, 1, ?, 'VF', 'C', 'C1', "
+                                        "'D', 100, '2024-03-05', ?, 1, ?)"),
+                         {i, 400 + i, QStringLiteral("FT%1").arg(i), i == 1 ? 30 : 0});
+    }
+    QString partita(int n) { return files::readFirstLine(registries::filePartita(n)).value_or(QStringLiteral("-")); }
+    void apri(const std::function<void(frmHelp&)>& azioni) {
+        RichiestaScheda r;
+        r.tipoScheda = QStringLiteral("PARTAPE");
+        r.codice1 = QStringLiteral("C1");
+        r.codice2 = QStringLiteral("C");
+        dlg->onModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& h) { azioni(h); });
+        EXPECT_TRUE(registries::mostraScheda(r));
+    }
+};
+
+TEST_F(PartiteTest, TickedItemsAreHandedOverPerUserWithTheirAmountsAndAtMostSix) {
+    apri([&](frmHelp& h) {
+        ASSERT_EQ(h.LISTA->topLevelItemCount(), 8);
+        // A click asks the amount collected; Enter takes the whole residual.
+        dlg->expectInput(QStringLiteral("40"));
+        h.TICCAclick(h.LISTA->topLevelItem(0));
+        EXPECT_EQ(h.LISTA->topLevelItem(0)->text(8), QStringLiteral("30"));
+        for (int i = 1; i <= 5; ++i)
+            h.TICCAinvio(h.LISTA->topLevelItem(i));
+        EXPECT_EQ(h.LISTA->topLevelItem(1)->text(5), QStringLiteral("100"));
+        EXPECT_EQ(h.LISTA->topLevelItem(1)->text(8), QStringLiteral("0"));
+        // A seventh is refused, by click or by Enter.
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOK);
+        h.TICCAinvio(h.LISTA->topLevelItem(6));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOK);
+        h.TICCAclick(h.LISTA->topLevelItem(7));
+        EXPECT_TRUE(h.LISTA->topLevelItem(6)->text(7).isEmpty());
+        EXPECT_EQ(h.PARTITEticcate, 6);
+        EXPECT_EQ(h.TXTpartite->text(), QStringLiteral("Totale Partite Selezionate € 540,00"));
+        h.FINEselezione();
+    });
+    EXPECT_TRUE(registries::filePartita(1).endsWith(QStringLiteral("\\temp\\ROSSI1-PARTITA")));
+    EXPECT_EQ(partita(1), QStringLiteral("FT1       401       05/03/202440        VF        "));
+    EXPECT_EQ(partita(2).mid(30, 10), QStringLiteral("100       "));
+    EXPECT_EQ(partita(6).left(10), QStringLiteral("FT6       "));
+    EXPECT_EQ(partita(7), QStringLiteral("-"));
+}
+
+TEST_F(PartiteTest, EscHandsNothingOver) {
+    apri([&](frmHelp& h) {
+        h.TICCAinvio(h.LISTA->topLevelItem(0));
+        h.ESEGUEtastoESC();
+    });
+    EXPECT_EQ(partita(1), QStringLiteral("-"));
 }
 
 } // namespace
