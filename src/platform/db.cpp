@@ -489,6 +489,61 @@ void Database::compactTo(const QString& target)
     syncFolderOf(host);
 }
 
+void Database::backupTo(const QString& target)
+{
+    checkOpen();
+    const QString host = resolve(target);
+    const QFileInfo fi(host);
+    if (fi.exists())
+        fail(jet::DatabaseExists, QStringLiteral("Il database '%1' esiste già.").arg(target));
+    if (!fi.absoluteDir().exists())
+        fail(jet::BadPath, QStringLiteral("Percorso non valido: '%1'.").arg(target));
+    // Written beside the target under another name and renamed once complete.
+    const QString tmp = QStringLiteral("%1.%2.copia").arg(host).arg(QCoreApplication::applicationPid());
+    QFile::remove(tmp);
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(tmp).constData(), &dest,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    QString errore;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(dest, "main", db_, "main");
+        if (!b) {
+            rc = sqlite3_errcode(dest);
+            errore = QString::fromUtf8(sqlite3_errmsg(dest));
+        } else {
+            // Every page in one step: the source is read under one lock, so the copy is one state.
+            rc = sqlite3_backup_step(b, -1);
+            const int fine = sqlite3_backup_finish(b);
+            if (rc == SQLITE_DONE)
+                rc = fine;
+            if (rc != SQLITE_OK)
+                errore = QString::fromUtf8(sqlite3_errstr(rc));
+        }
+    } else {
+        errore = QString::fromUtf8(sqlite3_errstr(rc));
+    }
+    if (rc == SQLITE_OK && sqlite3_exec(dest, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        rc = sqlite3_errcode(dest);
+        errore = QString::fromUtf8(sqlite3_errmsg(dest));
+    }
+    sqlite3_close_v2(dest);
+    if (rc != SQLITE_OK) {
+        QFile::remove(tmp);
+        QFile::remove(tmp + QStringLiteral("-journal"));
+        const int code = rc & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            fail(jet::FileInUse, QStringLiteral("Impossibile copiare '%1': file già in uso.").arg(name_));
+        fail(jet::Generic, QStringLiteral("Copia di '%1' non riuscita: %2").arg(name_, errore));
+    }
+    syncFile(tmp);
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(host).constData()) != 0) {
+        const int err = errno;
+        QFile::remove(tmp);
+        fail(jet::Generic, QStringLiteral("Impossibile creare '%1' (%2).").arg(target, QString::fromLocal8Bit(strerror(err))));
+    }
+    syncFolderOf(host);
+}
+
 void Database::compact()
 {
     checkOpen();

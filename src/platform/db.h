@@ -99,6 +99,10 @@ public:
     void compact();
     // Writes a compacted copy of this database to `hostTarget`.
     void compactTo(const QString& hostTarget);
+    // Copies this database as it stands into a new file (Windows or host path) with SQLite's
+    // online backup: one consistent state even while other connections use the file. The copy
+    // appears whole or not at all; an existing target is 3204, a missing folder 3044.
+    void backupTo(const QString& target);
 
     sqlite3* handle() const { return db_; }
 

@@ -706,6 +706,19 @@ private:
                     variante[{art, x.numper.toUpper() + QLatin1Char('|') + tipoVar}].valori[S("GIACENZA")] += x.qua;
                 continue;
             }
+            if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("GI")) {
+                // Opening stock carried from last year: the article's and the variant's stock. An
+                // article kept by variant or lot counts its variants' rows, not its own.
+                const QString art = x.codice.toUpper();
+                const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);
+                if (tipoVar.isEmpty()) {
+                    articolo[art] += x.qua;
+                } else if (!x.numper.isEmpty()) {
+                    articolo[art] += x.qua;
+                    variante[{art, x.numper.toUpper() + QLatin1Char('|') + tipoVar}].valori[S("GIACENZA")] += x.qua;
+                }
+                continue;
+            }
             const magazzino::EffettoCodice* e = magazzino::effettoDi(codice);
             if (!e)
                 continue;

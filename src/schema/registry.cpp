@@ -110,6 +110,7 @@ const Registry& registry()
         declareBookingTables(reg); // sales and bookings (bookings)
         declareAdminTables(reg); // numerators and repairs (company)
         declareAccountingTables(reg); // causal template rows (accounting)
+        declareYearEndTables(reg); // year change (yearend)
         reg.applyExtensions();
         return reg;
     }();

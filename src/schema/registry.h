@@ -125,5 +125,6 @@ void declareBookingTables(Registry& r); // sales and bookings (bookings): tables
 void declareAdminTables(Registry& r); // numerators and repairs (company): tables_admin.cpp
 void declareAccountingTables(Registry& r); // causal template rows (accounting): tables_accounting.cpp
 void declareSalesTables(Registry& r); // sales documents: fiscal-form article data: tables_sales.cpp
+void declareYearEndTables(Registry& r); // year change: tables_yearend.cpp
 
 } // namespace velmo::schema

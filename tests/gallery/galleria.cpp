@@ -9,7 +9,6 @@
 #include "app/startup.h"
 #include "fidelity/fidelity.h"
 #include "orders/orders.h"
-#include "stock/stock.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -17,8 +16,10 @@
 #include "platform/forms.h"
 #include "platform/qtapp.h"
 #include "printing/printing.h"
+#include "tools/comandi_velmomax.h"
 #include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
+#include "yearend/cambio_anno_comandi.h"
 #include "schema/create.h"
 #include "schema/seeds.h"
 #include "util/edition.h"
@@ -384,16 +385,7 @@ void preparaProgramma() {
     setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     app::setInstallationSettings(app::InstallationSettings{});
     app::registerStartupForms();
-    app::registerCoreCommands(app::commands());
-    printing::registerPrinting();
-    app::commands().addForm(QStringLiteral("frmparametri"));
-    accounting::registerAccounting(app::commands());
-    orders::registerOrders(app::commands());
-    stock::registerStock(app::commands());
-    adoptions::registraScambioAdozioni(app::commands());
-    sales::registerFatturazioneDifferita(app::commands());
-    fidelity::registerFidelity(app::commands());
-    reports::registerSospesi(app::commands());
+    programma::registraComandiVelmomax(app::commands());
 }
 
 } // namespace galleria

@@ -1,0 +1,226 @@
+#include "yearend/cambio_anno_archivi.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/jeterror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostInfo>
+#include <QSet>
+
+#include <optional>
+
+#include <signal.h>
+
+namespace velmo::yearend {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+bool processoVivo(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+
+// The counters of the company record that start again from zero in the new year.
+const char* const kNumeratori[] = {"operazione", "OPERAQ", "OPERAS", "OPERCO", "OPERPREVEN", "progusato",
+                                   "operri",     "operst", "sezio",  "nocre",  "ft1",        "ft2",
+                                   "ft3",        "ft4",    "ft5",    "ft6",    "ft7",        "FT8",
+                                   "FT9",        "numbolla1", "numbolla2", "numbolla3", "numbolla4", "numbolla5",
+                                   "operpri"};
+
+// The tables of operations, movements and counters: empty in the new year.
+const char* const kMovimenti[] = {"vlm_01c", "vlm_01cb", "vlm_01e", "vlm_01f", "vlm_01i",
+                                  "vlm_01m", "vlm_01s",  "vlm_01t", "vlm_01tb"};
+
+bool campo(db::Database& db, const QString& tabella, const char* nome) {
+    return db.fieldExists(tabella, QLatin1String(nome));
+}
+
+// The new archive as the new year starts it.
+void preparaNuovo(db::Database& n, const Avanzamento& av) {
+    for (const char* t : {"vlm_art", "vlm_ditt"})
+        allineaTabella(n, QLatin1String(t));
+    av(s("-Azzera contatori"));
+    QStringList set{s("ANNO = IFNULL(ANNO, 0) + 1"), s("CODANNOPREC = ?")};
+    for (const char* c : kNumeratori)
+        if (campo(n, s("vlm_ditt"), c))
+            set << QLatin1String(c) + s(" = 0");
+    n.execute(s("UPDATE vlm_ditt SET ") + set.join(s(", ")), {ctx().AZIENDAcorrente});
+    av(s("-Archivio storico prezzi"));
+    n.execute(s("UPDATE vlm_art SET PREZZOANNOPREC = IFNULL(PREZZO, 0)"));
+    av(s("-Azzera movimenti"));
+    for (const char* t : kMovimenti)
+        if (n.tableExists(QLatin1String(t)))
+            n.execute(s("DELETE FROM ") + QLatin1String(t));
+    // Balance, debit and credit go back to zero together: the balance is their difference.
+    const std::pair<const char*, const char*> saldi[] = {
+        {"vlm_cl", "-Azzera saldo clienti"}, {"vlm_fo", "-Azzera saldo fornitori"}, {"vlm_con", "-Azzera saldo conti"}};
+    for (const auto& [t, fase] : saldi) {
+        av(s(fase));
+        QString sql = s("UPDATE ") + QLatin1String(t) + s(" SET SALDO = 0, SALDODARE = 0, SALDOAVERE = 0");
+        if (QLatin1String(t) == QLatin1String("vlm_fo"))
+            sql += s(", PROGORD = 0");
+        n.execute(sql);
+    }
+    av(s("-Azzera Giacenza"));
+    n.execute(s("UPDATE vlm_art SET GIACENZA = 0, GIAINI = 0, MODIQUA = 0"));
+}
+
+// The company list's row of the new year, when it has none.
+void aggiungeAnnoElenco(const QString& ragsoc, int anno) {
+    db::Database* sys = ctx().DBsistema.get();
+    if (!sys)
+        return;
+    const QString codice = ctx().AZIENDAcorrente;
+    if (sys->scalar(s("SELECT 1 FROM sys_azi WHERE CODICE = ? AND ANNO = ?"), {codice, anno}).isValid())
+        return;
+    // The new year keeps the company's password.
+    const QVariant password = sys->scalar(s("SELECT PASSWORD FROM sys_azi WHERE CODICE = ? AND ANNO = ?"),
+                                          {codice, vb::Val(ctx().ANNOcorrente)});
+    sys->execute(s("INSERT INTO sys_azi (RAGSOC, CODICE, ANNO, PASSWORD) VALUES (?, ?, ?, ?)"),
+                 {ragsoc, codice, anno, password});
+    try {
+        ctx().RSaziende.Requery(); // the login lists the new year
+    } catch (const JetError&) {
+        // no company list open (a run without the login's recordsets)
+    }
+}
+
+QString testoErrore(const JetError& e) { return e.description(); }
+
+} // namespace
+
+QStringList altriTerminali(db::Database& db) {
+    QStringList chi;
+    const QString qui = QHostInfo::localHostName();
+    const qint64 io = QCoreApplication::applicationPid();
+    QSet<QString> utentiNominati;
+    if (db.tableExists(s("vlm_blocchi"))) {
+        db::Recordset b = db.openRecordset(s("SELECT DISTINCT HOST, PID, UTENTE FROM vlm_blocchi ORDER BY HOST, UTENTE"));
+        for (; !b.EOF_(); b.MoveNext()) {
+            const QString host = b[s("HOST")].str();
+            const qint64 pid = b[s("PID")].value().toLongLong();
+            const bool altro = host.compare(qui, Qt::CaseInsensitive) != 0 || (pid != io && processoVivo(pid));
+            if (!altro)
+                continue;
+            const QString utente = b[s("UTENTE")].str();
+            utentiNominati.insert(utente.toUpper());
+            const QString voce = s("terminale ") + host + s(" (utente ") + utente + QLatin1Char(')');
+            if (!chi.contains(voce))
+                chi << voce;
+        }
+    }
+    // Documents taken by an older version leave no record of the workstation: the user is named.
+    for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
+        if (!db.tableExists(QLatin1String(t)) || !db.fieldExists(QLatin1String(t), s("STATUS_UTENTE")))
+            continue;
+        db::Recordset r = db.openRecordset(s("SELECT DISTINCT STATUS_UTENTE FROM ") + QLatin1String(t) +
+                                           s(" WHERE STATUS <> 0 AND IFNULL(STATUS_UTENTE, '') <> '' AND "
+                                             "UPPER(STATUS_UTENTE) <> UPPER(?)"),
+                                           {ctx().UTENTEcorrente});
+        for (; !r.EOF_(); r.MoveNext()) {
+            const QString u = r[s("STATUS_UTENTE")].str();
+            if (utentiNominati.contains(u.toUpper()))
+                continue;
+            utentiNominati.insert(u.toUpper());
+            chi << s("utente ") + u;
+        }
+    }
+    return chi;
+}
+
+EsitoGenerazione generaArchivi(const Avanzamento& av) {
+    db::Database& db = archivioAzienda();
+    const int anno = annoArchivio(db) + 1;
+    const QString cartella = cartellaAnno(ctx().AZIENDAcorrente, anno);
+    const QString nuovo = archivioAnno(ctx().AZIENDAcorrente, anno);
+    if (cartella.isEmpty()) {
+        MsgBox(s("Attenzione: il codice azienda ") + ctx().AZIENDAcorrente +
+                   s(" non può dare il nome di una cartella: generazione non eseguita."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        return EsitoGenerazione::Errore;
+    }
+    if (files::exists(cartella)) {
+        MsgBox(s("Attenzione: Passaggio anno già effettuato (cartella o nome file ") + nuovo + s(" già esistente)."),
+               dialogs::vbOKOnly);
+        // A folder holding the new year's archive lacks only its row of the company list.
+        if (files::fileExists(nuovo)) {
+            try {
+                db::DatabasePtr n = db::Database::open(nuovo, opzioniArchivio());
+                const QString ragsoc = n->scalar(s("SELECT DITTA FROM vlm_ditt LIMIT 1")).toString();
+                n->close();
+                aggiungeAnnoElenco(ragsoc, anno);
+            } catch (const JetError& e) {
+                MsgBox(s("Attenzione: errore ") + testoErrore(e) + s(" nella lettura di ") + nuovo, dialogs::vbOKOnly);
+            }
+        }
+        return EsitoGenerazione::GiaEffettuato;
+    }
+    const QStringList altri = altriTerminali(db);
+    if (!altri.isEmpty()) {
+        MsgBox(s("Attenzione: l'archivio è in uso: ") + altri.join(s(", ")) +
+                   s(".\nChiudere il programma sugli altri terminali e ripetere la generazione."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        return EsitoGenerazione::Rifiutato;
+    }
+
+    av(s("-Crea cartelle"));
+    if (!files::makeFolder(cartella)) {
+        MsgBox(s("Attenzione: errore impossibile creare la cartella nella creazione di ") + nuovo, dialogs::vbOKOnly);
+        return EsitoGenerazione::Errore;
+    }
+    // What this run made goes away whole on any failure.
+    auto elimina = [&] { QDir(files::hostPath(cartella)).removeRecursively(); };
+    QString ragsoc;
+    try {
+        av(s("-Copia files "));
+        {
+            // No other workstation may write while the copy is taken: a second connection holds
+            // the archive's write lock (an archive opened exclusively has no other writer).
+            db::DatabasePtr guardia;
+            if (!ctx().APERTURAesclusiva)
+                guardia = db::Database::open(db.hostPath(), opzioniArchivio());
+            std::optional<db::Transaction> scrittura;
+            if (guardia)
+                scrittura.emplace(*guardia);
+            db.backupTo(nuovo);
+        }
+        db::DatabasePtr n = db::Database::open(nuovo, opzioniArchivio());
+        {
+            db::Transaction t(*n);
+            preparaNuovo(*n, av);
+            t.commit();
+        }
+        ragsoc = n->scalar(s("SELECT DITTA FROM vlm_ditt LIMIT 1")).toString();
+        av(s("-Compatta database"));
+        n->compact();
+        n->close();
+        aggiungeAnnoElenco(ragsoc, anno);
+    } catch (const Annullato&) {
+        elimina();
+        MsgBox(s("Generazione degli archivi annullata: nessun archivio è stato modificato."), dialogs::vbOKOnly);
+        return EsitoGenerazione::Annullato;
+    } catch (const JetError& e) {
+        elimina();
+        const bool inUso = e.number() == jet::FileInUse || e.number() == jet::Locked || e.number() == jet::FileLocked;
+        MsgBox(inUso ? s("Attenzione: l'archivio è in uso da un altro terminale: generazione non eseguita.")
+                     : s("Attenzione: errore ") + testoErrore(e) + s(" nella creazione di ") + nuovo +
+                           s(".\nGenerazione non eseguita: l'archivio dell'anno in corso non è stato modificato."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        return EsitoGenerazione::Errore;
+    }
+    // The sales of the closing year that the carry-over of suspended operations reads as not
+    // carried yet.
+    try {
+        db.execute(s("UPDATE vlm_01t SET IMPORTATO = 0 WHERE TIPO = 'VF' AND (IFNULL(SCUOLA, '') <> '' OR MENUPROV = 'VP')"));
+    } catch (const JetError& e) {
+        MsgBox(s("Attenzione: errore ") + testoErrore(e) +
+                   s(" nell'azzeramento del test di importazione: le operazioni sospese potrebbero non essere riprese."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        return EsitoGenerazione::Errore;
+    }
+    return EsitoGenerazione::Fatto;
+}
+
+} // namespace velmo::yearend

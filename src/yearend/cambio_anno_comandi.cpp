@@ -1,0 +1,20 @@
+#include "yearend/cambio_anno_comandi.h"
+
+#include "platform/forms.h"
+#include "yearend/frmPASSanno.h"
+#include "yearend/frmRIPRgiac.h"
+#include "yearend/ricalcolo_progressivi.h"
+
+namespace velmo::yearend {
+
+void registerCambioAnno(app::CommandRegistry& r) {
+    forms::registerForm(QStringLiteral("frmPASSanno"), [] { return new frmPASSanno; });
+    forms::registerForm(QStringLiteral("frmRIPRgiac"), [] { return new frmRIPRgiac; });
+    r.addForm(QStringLiteral("frmPASSanno"));
+    r.addForm(QStringLiteral("frmRIPRgiac"));
+    r.addProcedure(QStringLiteral("RICALCOLAprog"), [](const app::Richiesta& q) {
+        RICALCOLAprog(q.argomenti.value(0, true).toBool());
+    });
+}
+
+} // namespace velmo::yearend

@@ -1,0 +1,81 @@
+#pragma once
+// An installation for the year-change tests, on temporary drives: the data folder C:\DIZOROZE,
+// the system database with its company list, company AZ1 signed into 2024 by the supervisor with
+// its archive, and the archive of another year made on request.
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "posting/verifica_archivio.h"
+#include "support/db_fixture.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drives.h"
+#include "support/verifica_prova.h"
+#include "util/installation_settings.h"
+#include "yearend/cambio_anno.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace velmo::yearend::test {
+
+inline QString s(const char* t) { return QString::fromUtf8(t); }
+
+class CambioAnnoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetContext();
+        forms::destroyInstances();
+        Context& c = ctx();
+        c.PERCORSOdati = s("C:\\DIZOROZE");
+        c.AZIENDAcorrente = s("AZ1");
+        c.ANNOcorrente = s("2024");
+        c.UTENTEcorrente = s("dizovu");
+        c.DEPOSITOprincipale = s("DP");
+        c.DATAlavoro = QDate(2024, 12, 30);
+        setClock([] { return QDateTime(QDate(2024, 12, 30), QTime(18, 0)); });
+        sys = fx.create(schema::DbKind::System);
+        sys->execute(s("INSERT INTO sys_azi (CODICE, ANNO, RAGSOC, PASSWORD) VALUES ('AZ1', 2024, 'Libreria Rossi', 'h:1')"));
+        c.DBsistema = sys;
+        aperto = archivio(s("AZ1"), 2024);
+        aperto->execute(s("INSERT INTO vlm_ditt (DITTA, VIA, CAP, CITTA, anno, codannoprec, MAGACE) VALUES "
+                          "('Libreria Rossi', 'Via Roma 1', '00100', 'Roma', 2024, 'AZ0', 'DP')"));
+        c.DBazienda = aperto;
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        for (auto& d : aperti)
+            if (d)
+                d->close();
+        resetContext();
+        setClock({});
+    }
+
+    // A new archive of a company and year in its folder, with the archives' password.
+    db::DatabasePtr archivio(const QString& codice, int anno) {
+        const QString percorso = drives.host(archivioAnno(codice, anno));
+        QDir().mkpath(QFileInfo(percorso).absolutePath());
+        db::DatabasePtr d = testing::makeDatabaseAt(percorso, schema::DbKind::Archive,
+                                                    app::installationSettings().passwordArchivi);
+        aperti.push_back(d);
+        return d;
+    }
+    db::DatabasePtr apri(const QString& codice, int anno) {
+        db::DatabasePtr d = db::Database::open(archivioAnno(codice, anno), opzioniArchivio());
+        aperti.push_back(d);
+        return d;
+    }
+    static QString testo(db::Database& d, const QString& sql, const QVariantList& p = {}) {
+        return d.scalar(sql, p).toString();
+    }
+
+    testing::TempDrives drives;
+    testing::ScriptedDialogsScope dlg;
+    testing::DbFixture fx;
+    db::DatabasePtr sys, aperto;
+    std::vector<db::DatabasePtr> aperti;
+};
+
+} // namespace velmo::yearend::test

@@ -1,0 +1,149 @@
+// The new year's archive: a copy of the closing year with operations, movements and counters
+// cleared, numerators at zero, balances and stock at zero; the company list gains the year.
+#include "cambio_anno_prova.h"
+
+#include "yearend/cambio_anno_archivi.h"
+
+#include <QCoreApplication>
+#include <QHostInfo>
+
+namespace velmo::yearend::test {
+namespace {
+
+class GenerazioneArchivi : public CambioAnnoTest {
+protected:
+    void SetUp() override {
+        CambioAnnoTest::SetUp();
+        aperto->execute(s("UPDATE vlm_ditt SET operazione = 1020, OPERCO = 876, OPERAQ = 40, ft1 = 5, FT9 = 2, "
+                          "numbolla2 = 3, nocre = 4, operpri = 8, TELEFONO = '06 123'"));
+        aperto->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, PREZZO, GIACENZA, BC) VALUES "
+                          "('A1', 'Atlante', 12.5, 7, '9788800000011'), ('A2', 'Biro', NULL, 3, NULL)"));
+        aperto->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, VENDUTO) VALUES ('A1', 'DP', 7, 2)"));
+        aperto->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, SALDODARE, SALDOAVERE, SALDO) VALUES "
+                          "('ROSSI', 'Rossi', 100, 40, 60)"));
+        aperto->execute(s("INSERT INTO vlm_fo (CODICE, RAGSOC, SALDODARE, SALDOAVERE, SALDO, PROGORD) VALUES "
+                          "('EDI', 'Editore', 10, 50, -40, 9)"));
+        aperto->execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION, SALDODARE, SALDOAVERE, SALDO) VALUES "
+                          "('0101', 'Cassa', 500, 0, 500)"));
+        // A booking sale, a school sale, a counter sale: the first two are carried later.
+        aperto->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, SCUOLA, IMPORTATO, OPE_AP, RIFOPEAP) VALUES "
+                          "(15, 'VF', 'VP', NULL, 33, 4, 4), (16, 'VF', 'VB', 'SM1', 5, 0, 0), "
+                          "(17, 'VF', 'VB', '', 7, 0, 0), (18, 'AM', 'VP', NULL, 9, 0, 0)"));
+        aperto->execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) VALUES "
+                          "(15, 'VF', 1, 'A1', 'VP', 1, 'DP'), (17, 'VF', 1, 'A1', 'VE', 2, 'DP')"));
+        aperto->execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC) VALUES "
+                          "(1, 1, 'C', 'ROSSI', 'D', 100)"));
+    }
+    Avanzamento registra() {
+        return Avanzamento([this](const QString& fase, const QString&, qint64, qint64) {
+            fasi << fase;
+            return fase != fermaA;
+        });
+    }
+    QStringList fasi;
+    QString fermaA;
+    const QString nuovo = s("C:\\DIZOROZE\\DATI\\AZ1_2025\\VelmomaxARC.mdb");
+};
+
+TEST_F(GenerazioneArchivi, NuovoAnnoDaUnaCopiaAzzerata) {
+    ASSERT_EQ(generaArchivi(registra()), EsitoGenerazione::Fatto);
+    EXPECT_EQ(fasi, QStringList({s("-Crea cartelle"), s("-Copia files "), s("-Azzera contatori"),
+                                 s("-Archivio storico prezzi"), s("-Azzera movimenti"), s("-Azzera saldo clienti"),
+                                 s("-Azzera saldo fornitori"), s("-Azzera saldo conti"), s("-Azzera Giacenza"),
+                                 s("-Compatta database")}));
+    ASSERT_TRUE(files::fileExists(nuovo));
+    db::DatabasePtr n = apri(s("AZ1"), 2025);
+    // The company record of the new year: the year, the link back, every numerator at zero.
+    EXPECT_EQ(testo(*n, s("SELECT anno || '|' || codannoprec || '|' || DITTA || '|' || TELEFONO || '|' || operazione || "
+                          "OPERCO || OPERAQ || ft1 || FT9 || numbolla2 || nocre || operpri FROM vlm_ditt")),
+              s("2025|AZ1|Libreria Rossi|06 123|00000000.0"));
+    // Articles kept with last year's price, stock at zero; no operation, movement or counter.
+    EXPECT_EQ(testo(*n, s("SELECT GROUP_CONCAT(CODICE || ' ' || PREZZOANNOPREC || ' ' || GIACENZA || ' ' || GIAINI || ' ' "
+                          "|| MODIQUA || ' ' || IFNULL(BC, '-'), ', ') FROM (SELECT * FROM vlm_art ORDER BY CODICE)")),
+              s("A1 12.5 0.0 0.0 0.0 9788800000011, A2 0.0 0.0 0.0 0.0 -"));
+    for (const char* t : {"vlm_01c", "vlm_01cb", "vlm_01e", "vlm_01f", "vlm_01i", "vlm_01m", "vlm_01s", "vlm_01t", "vlm_01tb"})
+        EXPECT_EQ(n->scalar(s("SELECT COUNT(*) FROM ") + QLatin1String(t)).toInt(), 0) << t;
+    // Balance, debit and credit at zero together; the supplier's order progressive too.
+    EXPECT_EQ(testo(*n, s("SELECT (SELECT SALDODARE + SALDOAVERE + SALDO FROM vlm_cl) || (SELECT SALDODARE + SALDOAVERE + "
+                          "SALDO + PROGORD FROM vlm_fo) || (SELECT SALDODARE + SALDOAVERE + SALDO FROM vlm_con)")),
+              s("0.00.00.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*n));
+    // The company list names the new year once, with the company's password.
+    EXPECT_EQ(testo(*sys, s("SELECT GROUP_CONCAT(CODICE || ' ' || ANNO || ' ' || RAGSOC || ' ' || PASSWORD, ', ') "
+                            "FROM sys_azi WHERE ANNO = 2025")),
+              s("AZ1 2025 Libreria Rossi h:1"));
+    // The closing year is as it was, but for the sales still to carry.
+    EXPECT_EQ(testo(*aperto, s("SELECT GROUP_CONCAT(OPERAZIONE || ' ' || IMPORTATO || ' ' || OPE_AP, ', ') FROM "
+                               "(SELECT * FROM vlm_01t ORDER BY OPERAZIONE)")),
+              s("15 0 4, 16 0 0, 17 7 0, 18 9 0"));
+    EXPECT_EQ(testo(*aperto, s("SELECT COUNT(*) || ' ' || (SELECT GIACENZA FROM vlm_art WHERE CODICE = 'A1') || ' ' || "
+                               "(SELECT SALDO FROM vlm_cl) || ' ' || (SELECT anno FROM vlm_ditt) FROM vlm_01c")),
+              s("2 7.0 60.0 2024"));
+    EXPECT_EQ(ctx().DBazienda, aperto);
+
+    // A second run finds the year made: it says so, touches neither archive, adds no row.
+    n->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO) VALUES (1, 'VF')"));
+    dlg->expectMsgBox(s("Attenzione: Passaggio anno già effettuato (cartella o nome file ") + nuovo + s(" già esistente)."),
+                      dialogs::vbOK);
+    EXPECT_EQ(generaArchivi(Avanzamento()), EsitoGenerazione::GiaEffettuato);
+    EXPECT_EQ(n->scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt(), 1);
+    EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025")).toInt(), 1);
+
+    // The folder and its archive without their row in the company list: the row is added.
+    sys->execute(s("DELETE FROM sys_azi WHERE ANNO = 2025"));
+    dlg->expectMsgBox(s("già effettuato"), dialogs::vbOK);
+    EXPECT_EQ(generaArchivi(Avanzamento()), EsitoGenerazione::GiaEffettuato);
+    EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025 AND CODICE = 'AZ1'")).toInt(), 1);
+}
+
+// What stops the generation before anything is made, and failures on the way that leave no new
+// folder, no company-list row and the closing year untouched.
+TEST_F(GenerazioneArchivi, RifiutiEFallimentiNonLascianoNulla) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* messaggio;
+        EsitoGenerazione esito;
+    } casi[] = {
+        {"terminale con un documento aperto",
+         [&] {
+             aperto->execute(s("CREATE TABLE IF NOT EXISTS vlm_blocchi (TABELLA TEXT, OPERAZIONE INTEGER, TIPO TEXT, "
+                               "UTENTE TEXT, HOST TEXT, PID INTEGER, AVVIO TEXT, DATAORA TEXT)"));
+             aperto->execute(s("INSERT INTO vlm_blocchi (TABELLA, OPERAZIONE, TIPO, UTENTE, HOST, PID) VALUES "
+                               "('vlm_01t', 17, 'VF', 'ANNA', 'CASSA2', 4242)"));
+         },
+         "Attenzione: l'archivio è in uso: terminale CASSA2 (utente ANNA).", EsitoGenerazione::Rifiutato},
+        {"documento preso da una versione precedente",
+         [&] { aperto->execute(s("UPDATE vlm_01t SET STATUS = -1, STATUS_UTENTE = 'LUCA' WHERE OPERAZIONE = 16")); },
+         "Attenzione: l'archivio è in uso: utente LUCA.", EsitoGenerazione::Rifiutato},
+        {"codice azienda che non è un nome", [&] { ctx().AZIENDAcorrente = s("..\\X"); },
+         "non può dare il nome di una cartella", EsitoGenerazione::Errore},
+        {"annullata a metà", [&] { fermaA = s("-Azzera saldo fornitori"); },
+         "Generazione degli archivi annullata: nessun archivio è stato modificato.", EsitoGenerazione::Annullato},
+        {"errore nella preparazione", [&] { aperto->execute(s("DROP TABLE vlm_con")); },
+         "Generazione non eseguita: l'archivio dell'anno in corso non è stato modificato.", EsitoGenerazione::Errore},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        k.prepara();
+        dlg->expectMsgBox(s(k.messaggio), dialogs::vbOK);
+        EXPECT_EQ(generaArchivi(registra()), k.esito);
+        EXPECT_FALSE(files::exists(s("C:\\DIZOROZE\\DATI\\AZ1_2025")));
+        EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi")).toInt(), 1);
+        EXPECT_EQ(testo(*aperto, s("SELECT GROUP_CONCAT(IMPORTATO, ' ') FROM (SELECT * FROM vlm_01t ORDER BY OPERAZIONE)")),
+                  s("33 5 7 9"));
+        // Put back for the next case.
+        ctx().AZIENDAcorrente = s("AZ1");
+        fermaA.clear();
+        aperto->execute(s("DELETE FROM vlm_blocchi"));
+        aperto->execute(s("UPDATE vlm_01t SET STATUS = 0, STATUS_UTENTE = NULL"));
+    }
+    // The lock of this very program names no other workstation.
+    aperto->execute(s("INSERT INTO vlm_blocchi (TABELLA, OPERAZIONE, TIPO, UTENTE, HOST, PID) VALUES ('vlm_01t', 17, 'VF', "
+                      "'DIZOVU', ?, ?)"),
+                    {QHostInfo::localHostName(), QCoreApplication::applicationPid()});
+    EXPECT_TRUE(altriTerminali(*aperto).isEmpty());
+}
+
+} // namespace
+} // namespace velmo::yearend::test
