@@ -113,8 +113,8 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
         campi << QString::fromLatin1(campo) + s(" = ?");
         valori << v;
     };
-    if (!iniziale)
-        campi << s("GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4)"), valori << quantita.toVariant();
+    // The stock stands on its rows, opening rows included: it moves with either kind.
+    campi << s("GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4)"), valori << quantita.toVariant();
     // The prices shown for a variant are the variant's own: the article keeps its prices.
     if (!variante && prezzoVendita != kPrezzoInvariato)
         metti("PREZZO", prezzoVendita.toVariant());
@@ -143,11 +143,6 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
                 quantita.toVariant(), maga, variante ? chiave : s(""), ctx().UTENTEcorrente, ctx().DATAlavoro,
                 posting::CREARECORDcontabile::oraCorrente()});
 
-    // A change of opening stock leaves the current stock alone: no rebuild carries it there.
-    if (iniziale) {
-        tr.commit();
-        return true;
-    }
     if (variante) {
         QString tv;
         QString sql = s("SELECT rowid, IFNULL(TIPOVARIANTE, '') FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?");

@@ -12,12 +12,13 @@ inline constexpr vb::Currency kPrezzoInvariato = vb::Currency::fromRaw(-9999LL *
 inline const QString kTestoInvariato = QStringLiteral("-9999");
 
 // Posts one stock variation of `codice` in `deposito` (empty: the main store) in one transaction:
-// the article's stock (ordinary mode) or the store row's opening stock (`giacenzaIniziale` 1 or
-// 2; `accumulo` non-empty adds to it, empty replaces it), the prices, location, barcode and
+// the article's stock, and in opening-stock mode (`giacenzaIniziale` 1 or 2) the store row's
+// opening stock as well (`accumulo` non-empty adds to it, empty replaces it), the prices, location, barcode and
 // description unless they carry the marker, and one movement row of the working date, time and
 // user ("VG", or "GI" for the opening stock) carrying the variant key when the article keeps
 // variants. Unless `nonRicalcolare` is set, the counters of the store (and of the variant) are
-// rebuilt from the movements; a change of opening stock leaves the current stock alone.
+// rebuilt from the movements. The stock stands on its rows, opening rows included, so a change
+// of opening stock moves the current stock too.
 // A variant's prices never go over the article's. Returns false, after telling the user, when
 // the barcode belongs to another article: nothing is written then. A missing article, or a
 // missing store row in opening-stock mode, throws JetError 3021 before anything is written.

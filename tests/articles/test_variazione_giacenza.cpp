@@ -66,38 +66,45 @@ TEST_F(VariazioneTest, StockOrOpeningStockMovesByTheQuantityWithOneDatedRow) {
         double quanto;
         int iniziale;
         const char* accumulo;
-        double prima;                      // the store row's opening stock before
+        int nonRicalcolare;
+        double prima;                      // the opening stock before, on its opening row
         double giacenza, giaini, deposito; // what the shop expects afterwards
         const char* tipo;
     };
-    // An ordinary variation rebuilds the store row from its rows (no opening rows here); a change
-    // of opening stock is not rebuilt and leaves the current stock alone.
+    // The stock stands on its rows, opening rows included: the rebuild makes the store row's
+    // opening stock and stock the sums of its rows.
     const Caso casi[] = {
-        {"carico di 5", 5, 0, "", 0, 5, 0, 5, "VG"},
-        {"scarico di 2", -2, 0, "", 0, -2, 0, -2, "VG"},
-        {"zero scrive comunque la riga", 0, 0, "", 0, 0, 0, 0, "VG"},
-        {"iniziale aggiunta", 4, 1, "GIAINI", 3, 0, 7, 0, "GI"},
-        {"iniziale con modo 2 uguale", 4, 2, "GIAINI", 3, 0, 7, 0, "GI"},
-        {"iniziale sostituita", 4, 1, "", 3, 0, 4, 0, "GI"},
-        {"iniziale diminuita", -1, 1, "GIAINI", 3, 0, 2, 0, "GI"},
+        {"carico di 5", 5, 0, "", 0, 0, 5, 0, 5, "VG"},
+        {"scarico di 2", -2, 0, "", 0, 0, -2, 0, -2, "VG"},
+        {"zero scrive comunque la riga", 0, 0, "", 0, 0, 0, 0, 0, "VG"},
+        {"iniziale aggiunta", 4, 1, "GIAINI", 0, 3, 7, 7, 7, "GI"},
+        {"iniziale con modo 2 uguale", 4, 2, "GIAINI", 0, 3, 7, 7, 7, "GI"},
+        {"iniziale diminuita", -1, 1, "GIAINI", 0, 3, 2, 2, 2, "GI"},
+        {"iniziale sostituita senza ricalcolo", 4, 1, "", 1, 3, 7, 4, 3, "GI"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         arc->execute(QStringLiteral("DELETE FROM vlm_01c"));
-        arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0 WHERE CODICE = 'LIB1'"));
-        arc->execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = 0, GIAINI = ? WHERE CODICE = 'LIB1'"), {k.prima});
-        ASSERT_TRUE(varia(k.quanto, QStringLiteral("LIB1"), k.iniziale, QString::fromLatin1(k.accumulo)));
+        arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE CODICE = 'LIB1'"), {k.prima});
+        arc->execute(QStringLiteral("UPDATE vlm_01s SET GIACENZA = ?, GIAINI = ? WHERE CODICE = 'LIB1'"), {k.prima, k.prima});
+        if (k.prima != 0)
+            arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, TEST_ACQU) "
+                                        "VALUES (1, 'GI', 1, 'LIB1', 'GI', ?, 'DP', 'N')"),
+                         {k.prima});
+        ASSERT_TRUE(varia(k.quanto, QStringLiteral("LIB1"), k.iniziale, QString::fromLatin1(k.accumulo), QString(), QString(),
+                          k.nonRicalcolare));
         EXPECT_EQ(giacenza(), k.giacenza);
         EXPECT_EQ(deposito("GIAINI"), k.giaini);
         EXPECT_EQ(deposito("GIACENZA"), k.deposito);
-        ASSERT_EQ(righe(), 1);
+        const QString riga = QStringLiteral("OPERAZIONE = -9999");
+        ASSERT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE ") + riga).toInt(), 1);
         EXPECT_EQ(testo(QStringLiteral("SELECT OPERAZIONE || '|' || TIPO || '|' || TQUA || '|' || NUMRIG || '|' || MAGA || "
-                                       "'|' || NUMPER || '|' || UTENTE || '|' || TEST_ACQU FROM vlm_01c")),
+                                       "'|' || NUMPER || '|' || UTENTE || '|' || TEST_ACQU FROM vlm_01c WHERE ") + riga),
                   QStringLiteral("-9999|%1|%1|1|DP||ROSSI|N").arg(QLatin1String(k.tipo)));
-        EXPECT_EQ(num(QStringLiteral("SELECT QUA FROM vlm_01c")), k.quanto);
-        EXPECT_EQ(valore(QStringLiteral("SELECT DATAOP FROM vlm_01c")).toDate(), QDate(2024, 9, 12));
-        EXPECT_FALSE(testo(QStringLiteral("SELECT ORA FROM vlm_01c")).isEmpty());
-        EXPECT_EQ(testo(QStringLiteral("SELECT DESCRIZ FROM vlm_01c")), QStringLiteral("Il libro"));
+        EXPECT_EQ(num(QStringLiteral("SELECT QUA FROM vlm_01c WHERE ") + riga), k.quanto);
+        EXPECT_EQ(valore(QStringLiteral("SELECT DATAOP FROM vlm_01c WHERE ") + riga).toDate(), QDate(2024, 9, 12));
+        EXPECT_FALSE(testo(QStringLiteral("SELECT ORA FROM vlm_01c WHERE ") + riga).isEmpty());
+        EXPECT_EQ(testo(QStringLiteral("SELECT DESCRIZ FROM vlm_01c WHERE ") + riga), QStringLiteral("Il libro"));
         EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
     }
 }
@@ -105,11 +112,15 @@ TEST_F(VariazioneTest, StockOrOpeningStockMovesByTheQuantityWithOneDatedRow) {
 TEST_F(VariazioneTest, RowsOfOneKindTakeTheNextNumberAndTheNoRebuildFlagLeavesTheStoreRow) {
     ASSERT_TRUE(varia(2));
     ASSERT_TRUE(varia(3, QStringLiteral("LIB1"), 0, QString(), QString(), QString(), 1));
+    EXPECT_EQ(giacenza(), 5.0);
+    EXPECT_EQ(deposito("GIACENZA"), 2.0); // the second variation was not rebuilt into it
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
+    // The next rebuild takes every row, the opening row too.
     ASSERT_TRUE(varia(1, QStringLiteral("LIB1"), 1, QStringLiteral("GIAINI")));
     EXPECT_EQ(testo(QStringLiteral("SELECT GROUP_CONCAT(TIPO || NUMRIG, ',') FROM (SELECT * FROM vlm_01c ORDER BY rowid)")),
               QStringLiteral("VG1,VG2,GI1"));
-    EXPECT_EQ(giacenza(), 5.0);
-    EXPECT_EQ(deposito("GIACENZA"), 2.0); // the second variation was not rebuilt into it
+    EXPECT_EQ(giacenza(), 6.0);
+    EXPECT_EQ(deposito("GIACENZA"), 6.0);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
 }
 
