@@ -18,7 +18,7 @@
 //    ("mediana_ms"; the list's own loading as "caricamento_ms").
 //
 //   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
-#include "bookings/ricalcolo_prenotazioni.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "orders/carico_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
@@ -234,7 +234,7 @@ void BM_RicalcoloPrenotazioni(benchmark::State& state) {
         a.db->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 0"));
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        articoli = bookings::RICALCOLAtutte(*a.db, [](int, int, const QString&, const QString&) { return true; });
+        articoli = articles::RICALCOLAtutte(*a.db, [](int, int, const QString&, const QString&) { return true; });
         tempi.push_back(bench::msDa(t0));
     }
     state.counters["articoli"] = articoli;

@@ -14,6 +14,7 @@
 #include "sales/frmVendite.h"
 #include "samples/frmSaggi.h"
 #include "util/allinea_database.h"
+#include "yearend/frmImp20.h"
 
 namespace velmo::app {
 
@@ -47,6 +48,7 @@ void registerCoreCommands(CommandRegistry& r) {
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset
     purchases::registraAcquisti(r); // purchases: the stock-load and supplier-return entry dialogs
+    yearend::registraImportazioni(r); // the imports from version 2.0
     r.addProcedure(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), [](const Richiesta& q) {
         ALLINEAdatabase(q.argomenti.value(0).toBool(), q.argomenti.value(1).toString());
     });

@@ -4,6 +4,7 @@
 #include "app/frmLancia.h"
 #include "app/frmMain.h"
 #include "app/frmLogin.h"
+#include "app/launcher_databases.h"
 #include "company/frmNuovaazi.h"
 #include "lookup/ricerca_motore.h"
 #include "platform/dialogs.h"
@@ -13,6 +14,7 @@
 #include "sales/cambio_cliente.h"
 #include "util/commands.h"
 #include "util/installation_settings.h"
+#include "yearend/importa_sistema20.h"
 
 #include <QApplication>
 
@@ -24,6 +26,8 @@ void registerStartupForms() {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmNuovaazi"), [] { return new company::frmNuovaazi; });
     forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    // A new system database without installation record takes version 2.0's tables.
+    setImportazioneSistema(yearend::IMPORTAsistema20);
 }
 
 bool preparaDischi() {

@@ -4,7 +4,7 @@
 #include "articles/codice_articolo.h"
 #include "articles/frmArticoli.h"
 #include "articles/liste_articolo.h"
-#include "articles/progressivi.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "articles/ricerca_articoli.h"
 #include "articles/ultima_ricerca.h"
 #include "lookup/memoria.h"
@@ -427,11 +427,9 @@ void frmArticoli::ESEGUEtastoF10() {
         keyBar()->button(11)->setText(QStringLiteral("F11 Stampa barcode"));
         focusNextField(Txtbc);
     } else if (ANAGRAFICA->currentIndex() == 1) {
-        // The booked quantity of the store shown, recounted from the open bookings.
-        QString codice = TXTCODICE->text(), maga = DEPOSITOcorrente, tipo, chiave, modo = QStringLiteral("PRENOT"),
-                errori;
-        if (!RICALCOLAprogressivi(codice, maga, tipo, chiave, modo, false, errori))
-            MsgBox(QStringLiteral("Attenzione: ") + errori.trimmed(), dialogs::vbOKOnly | dialogs::vbCritical);
+        // The booked quantity of the store in the box, recounted from the open bookings (every
+        // store of the article when the box names none).
+        RICALCOLAprenotazioni(*ctx().DBazienda, TXTCODICE->text(), codiceVoce(deposito->currentText()), false);
         VISUALIZZAarticolo();
         ANAGRAFICA->setCurrentIndex(1);
     }

@@ -30,7 +30,7 @@ namespace {
 
 // One movement row as the rebuild reads it: views on the row's bytes, valid until the next row.
 struct RigaMov {
-    QByteArrayView codice, maga, numper, tipo, tquaLetto;
+    QByteArrayView codice, maga, numper, tipo, tquaLetto, testAcqu;
     char tq[8] = {};
     int tqLen = 0;
     bool operazioneNulla = false;
@@ -41,14 +41,23 @@ struct RigaMov {
     QByteArrayView tqua() const { return QByteArrayView(tq, tqLen); }
     bool conChiave() const { return !numper.trimmed().isEmpty(); }
     QVariant numeroOperazione() const { return operazioneNulla ? QVariant() : QVariant(operazione); }
+    // A consignment row another load took whole ("DC" with the taking load's marks): it still
+    // stands for its consignment, as the archive check reads it.
+    bool sorgenteConsegna() const {
+        return (testAcqu == "S" || testAcqu == "s") && opeAcqu != 0 && opeAcqu != operazione;
+    }
 };
 
 // The counters the rebuild writes, in the order of its writes.
 const QString kContatori = QStringLiteral("GIACENZA, GIAINI, GIACENZAU, ACQUISTO, OMAFOR, RECLI, VENDUTO, OMAGGIO, "
                                           "RESOA, SAGGI, VIFOR, PRENOTATO");
 
-// The columns read, in this order; the movement filter has chosen the rows already.
-const QString kColonne = QStringLiteral("TQUA, TIPO, NUMPER, QUA, OPERAZIONE, MAGA, IFNULL(OPE_ACQU, 0), CODICE");
+// The columns read, in this order, from the rows table "01C" or "01CB"; the movement filter has
+// chosen the rows already, and the quantity is the one each row stands for.
+QString colonne(const char* codiceTabella) {
+    return QStringLiteral("TQUA, TIPO, NUMPER, ") + posting::QUANTITAmovimento(QLatin1String(codiceTabella)) +
+           QStringLiteral(", OPERAZIONE, MAGA, IFNULL(OPE_ACQU, 0), CODICE, IFNULL(TEST_ACQU, '')");
+}
 
 RigaMov leggiRiga(const Passo& p) {
     // A Null text comes back as a null view; a whole number is asked whether it is Null only
@@ -78,6 +87,7 @@ RigaMov leggiRiga(const Passo& p) {
     r.maga = p.grezzo(5);
     r.opeAcqu = p.intero(6);
     r.codice = p.grezzo(7);
+    r.testAcqu = p.grezzo(8);
     return r;
 }
 
@@ -89,7 +99,7 @@ inline bool eq(QByteArrayView a, const char (&b)[3]) {
 enum class Esito { Conta, Ignota };
 
 // Adds the rows of one movement type and document type to the totals.
-Esito somma(TotaliMovimenti& t, QByteArrayView tqua, QByteArrayView doc, Currency q) {
+Esito somma(TotaliMovimenti& t, QByteArrayView tqua, QByteArrayView doc, Currency q, bool sorgenteConsegna) {
     const bool am = eq(doc, "AM"), bf = eq(doc, "BF");
     const bool vf = eq(doc, "VF"), nc = eq(doc, "NC");
     if ((eq(tqua, "AM") || eq(tqua, "CM"))) {
@@ -98,6 +108,19 @@ Esito somma(TotaliMovimenti& t, QByteArrayView tqua, QByteArrayView doc, Currenc
             t.resiFornitore += q;
         else
             t.carico += q;
+    } else if (eq(tqua, "DC") && am) {
+        // A consignment row taken whole still stands for its consignment; the row of the load
+        // that bought it moves the quantity from consignment to purchases.
+        if (sorgenteConsegna) {
+            t.contoDeposito += q;
+        } else {
+            t.carico += q;
+            t.contoDeposito -= q;
+        }
+    } else if (eq(tqua, "DO") && am) {
+        // A consignment row kept as the supplier's gift.
+        t.omaggiFornitore += q;
+        t.contoDeposito -= q;
     } else if ((eq(tqua, "DA") || eq(tqua, "DC"))) {
         t.carico += q;
     } else if (eq(tqua, "BF")) {
@@ -159,11 +182,8 @@ struct Regole {
     QString modo;      // as the caller wrote it
     bool totali = false;
     // Whether a row is left out by the row rules.
-    bool salta(QByteArrayView tqua, bool conChiave, qint64 opeAcqu) const {
+    bool salta(QByteArrayView tqua, bool conChiave) const {
         if (!tipo.isEmpty() && chiave.isEmpty() && modo == QLatin1String("ANAGRAFICA") && conChiave)
-            return true;
-        // Acquired into another document, whatever its kind: that document counts it.
-        if (opeAcqu != 0)
             return true;
         if (eq(tqua, "GI") && !conChiave && !tipo.isEmpty())
             return true;
@@ -193,9 +213,9 @@ struct Ignota {
 // Adds one valid row to the totals of its article and store.
 void contaRiga(const RigaMov& m, const Regole& r, Letti& out, std::vector<Ignota>& ignote) {
     ++out.totali.righe;
-    if (r.salta(m.tqua(), m.conChiave(), m.opeAcqu))
+    if (r.salta(m.tqua(), m.conChiave()))
         return;
-    if (somma(out.totali, m.tqua(), m.tipo, m.qua) == Esito::Ignota)
+    if (somma(out.totali, m.tqua(), m.tipo, m.qua, m.sorgenteConsegna()) == Esito::Ignota)
         ignote.push_back({QString::fromUtf8(m.tqua()), m.numeroOperazione()});
 }
 
@@ -222,7 +242,7 @@ Letti leggi(db::Database& db, const QString& codice, const QString& magazzino, c
         const posting::CondizioneSql f =
             posting::FILTROschedaarticolo(QStringLiteral("CODICE"), codice, r.chiave, QLatin1String(t.codice), magazzino,
                                           r.tipo, QStringLiteral("TQUA"));
-        Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + QLatin1String(t.nome) + f.testo,
+        Passo p(db, QStringLiteral("SELECT ") + colonne(t.codice) + QStringLiteral(" FROM ") + QLatin1String(t.nome) + f.testo,
                 f.valori);
         while (p.riga())
             contaRiga(leggiRiga(p), r, l, ignote);
@@ -480,14 +500,11 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
         std::vector<Ignota> ignote;
         for (const Tabella& t : kTabelle) {
             // Every valid movement of the archive, with the rules of one article's rebuild (this
-            // year's rows, bookings and consignment carried over, nothing acquired elsewhere),
-            // added up as it comes.
+            // year's rows, bookings and consignment carried over), added up as it comes.
             QString codiceTabella = QLatin1String(t.codice);
             const QString n = QLatin1String(t.nome);
-            Passo p(db, QStringLiteral("SELECT ") + kColonne + QStringLiteral(" FROM ") + n +
-                            QStringLiteral(" WHERE IFNULL(%1.OPE_ACQU, 0) = 0 AND (%1.OPE_AP = 0 OR %1.TQUA = 'VP' OR "
-                                           "%1.TQUA = 'CD')")
-                                .arg(n) +
+            Passo p(db, QStringLiteral("SELECT ") + colonne(t.codice) + QStringLiteral(" FROM ") + n +
+                            QStringLiteral(" WHERE (%1.OPE_AP = 0 OR %1.TQUA = 'VP' OR %1.TQUA = 'CD')").arg(n) +
                             posting::FILTROmovimaga(codiceTabella),
                     {});
             while (p.riga()) {
@@ -495,7 +512,7 @@ bool RICALCOLAtuttiprogressivi(QString& errori) {
                 if (m.maga.isEmpty())
                     continue;
                 const size_t i = voce(m.codice, m.maga);
-                if (somma(voci[i].totali, m.tqua(), m.tipo, m.qua) == Esito::Ignota)
+                if (somma(voci[i].totali, m.tqua(), m.tipo, m.qua, m.sorgenteConsegna()) == Esito::Ignota)
                     ignote.push_back({i, QString::fromUtf8(m.tqua()), m.numeroOperazione()});
             }
         }

@@ -194,10 +194,14 @@ QVariant ModelloLista::data(const QModelIndex& index, int role) const {
         return r.colonne.value(index.column());
     if (role == Qt::CheckStateRole && index.column() == 0 && r.spuntata)
         return Qt::Checked;
+    if (role == Qt::TextAlignmentRole && aDestra_.contains(index.column()))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
 QVariant ModelloLista::headerData(int section, Qt::Orientation o, int role) const {
+    if (role == Qt::TextAlignmentRole && o == Qt::Horizontal && aDestra_.contains(section))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
     if (o == Qt::Horizontal)

@@ -56,6 +56,8 @@ public:
     int righe() const { return int(righe_.size()); }
     // Sorts every row by the texts of a column, as text without regard to case.
     void ordina(int colonna, bool discendente);
+    // Columns whose texts stand on the right (amounts and quantities).
+    void allineaADestra(const QList<int>& colonne) { aDestra_ = colonne; }
 
     // Lazy filling: asked for more rows while the source is not at its end.
     std::function<bool()> haAltri;
@@ -72,6 +74,7 @@ public:
 private:
     QStringList intestazioni_;
     std::vector<RigaLista> righe_;
+    QList<int> aDestra_;
 };
 
 } // namespace velmo::lookup

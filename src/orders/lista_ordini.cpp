@@ -1,6 +1,6 @@
 #include "orders/lista_ordini.h"
 
-#include "bookings/ricalcolo_prenotazioni.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "platform/context.h"
 #include "platform/files.h"
 
@@ -165,7 +165,7 @@ QList<RigaStaord> caricaListaStaord(db::Database& db, const OpzioniStaord& o, QL
         const QString descr = rs[s("DESCRIZ")].str();
         const QString colonna3 = volume.isEmpty() ? descr : descr.trimmed() + s(" /") + volume;
         if (o.ricalcolaPrenotazioni)
-            bookings::RICALCOLAprenotazioni(db, r.codice, o.deposito, true);
+            articles::RICALCOLAprenotazioni(db, r.codice, o.deposito, true);
         const QVariant pren =
             db.scalar(s("SELECT COALESCE(PRENOTATO, 0) FROM vlm_01s WHERE CODICE = ? AND MAGA = ? ORDER BY ROWID LIMIT 1"),
                       {r.codice, o.deposito});

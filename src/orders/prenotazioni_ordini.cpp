@@ -1,6 +1,6 @@
 #include "orders/prenotazioni_ordini.h"
 
-#include "bookings/ricalcolo_prenotazioni.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "bookings/somme_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -70,7 +70,7 @@ RigaPrenord rigaPrenord(db::Database& db, const db::Recordset& rec, const ModoPr
         r.prenotato = prenotatoNelPeriodo(db, r.codice, m);
     } else {
         if (m.ricalcola)
-            bookings::RICALCOLAprenotazioni(db, r.codice, m.deposito, true);
+            articles::RICALCOLAprenotazioni(db, r.codice, m.deposito, true);
         r.prenotato = prenotatoDeposito(db, r.codice, m.deposito);
     }
     r.busta = Currency::fromVariant(

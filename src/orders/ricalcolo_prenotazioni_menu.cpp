@@ -1,6 +1,6 @@
 #include "orders/ricalcolo_prenotazioni_menu.h"
 
-#include "bookings/ricalcolo_prenotazioni.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "company/finestre_gestione.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -48,7 +48,7 @@ void RICALCOLApren() {
     {
         qtapp::Clessidra clessidra;
         try {
-            fatti = bookings::RICALCOLAtutte(db, [&](int i, int n, const QString& codice, const QString& descrizione) {
+            fatti = articles::RICALCOLAtutte(db, [&](int i, int n, const QString& codice, const QString& descrizione) {
                 // The title follows every few milliseconds: the run does not wait for the screen.
                 if (principale && (i == 0 || i + 1 == n || orologio.elapsed() >= 50)) {
                     orologio.restart();

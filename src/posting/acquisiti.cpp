@@ -16,9 +16,10 @@ QString S(const char* t) { return QString::fromLatin1(t); }
 bool operazioni(const Acquisito& a) { return a.archivio.trimmed().toUpper() == QLatin1String("VLM_01T"); }
 
 // A part given back to a source row that is closed now: a new open row of the source with the
-// part, numbered after its last row.
+// part, numbered after its last row. Its packages stay on the closed row, which stood for them
+// all along; a consignment row no longer keeps the part among what was bought of it.
 void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a, const db::Recordset& sorgente,
-                     bool cons) {
+                     qint64 rowid, bool cons) {
     const int numrig = db.scalar(QStringLiteral("SELECT COALESCE(MAX(NUMRIG), 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?")
                                      .arg(righe),
                                  {a.opeSorg, a.tipo})
@@ -31,6 +32,7 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
             r.set(campo, sorgente[campo].value());
     r.set(S("NUMRIG"), numrig);
     r.set(S("QUA"), a.qua.toVariant());
+    r.set(S("COLLI"), 0);
     r.set(S("TEST_ACQU"), S("N"));
     r.set(S("OPE_ACQU"), 0);
     r.set(S("OPEFATDIF"), 0);
@@ -39,6 +41,9 @@ void nuovaRigaAperta(db::Database& db, const QString& righe, const Acquisito& a,
         r.set(S("QUAF"), 0);
     }
     r.Update();
+    if (cons)
+        db.execute(QStringLiteral("UPDATE %1 SET QUAF = ROUND(COALESCE(QUAF, 0) - ?, 4) WHERE rowid = ?").arg(righe),
+                   {a.qua.toVariant(), rowid});
 }
 
 } // namespace
@@ -118,7 +123,7 @@ void restituisceSorgente(db::Database& db, const Acquisito& a) {
     const bool chiusa = r[S("TEST_ACQU")].str().toUpper() == QLatin1String("S") || r[S("OPE_ACQU")].toLong() != 0 ||
                         r[S("OPEFATDIF")].toLong() != 0;
     if (chiusa) {
-        nuovaRigaAperta(db, righe, a, r, cons);
+        nuovaRigaAperta(db, righe, a, r, rowid, cons);
         return;
     }
     db.execute(QStringLiteral("UPDATE %1 SET QUA = ROUND(COALESCE(QUA, 0) + ?, 4)%2 WHERE rowid = ?")

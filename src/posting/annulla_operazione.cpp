@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/acquisiti.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
@@ -99,8 +100,8 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
 }
 
 // Takes one row back: its share of the VAT summary, then its stock, booking, order and party
-// counters. A row copied from a document that had already moved the stock (OPEFATDIF set)
-// gives nothing back.
+// counters. A row that stands for no stock movement (filtri_movimenti.h: a copy made by
+// invoicing, an extra description line) gives nothing back.
 void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db::Recordset& corpo, db::Recordset& iva,
                  const QString& kind, bool stornaContabilita) {
     const QString codice = corpo[S("CODICE")].str();
@@ -146,15 +147,15 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
             iva.Requery();
         }
     }
-    if (corpo[S("OPEFATDIF")].toLong() != 0)
+    // The rows this document acquired from delivery notes were given back before, with their
+    // stock side: their own movement is taken back here like any other row's.
+    RigaMovimento m;
+    m.codice = codice;
+    m.legatoa = corpo.hasField(S("LEGATOA")) ? corpo[S("LEGATOA")].str() : QString();
+    m.operazione = corpo[S("OPERAZIONE")].toLong();
+    m.opefatdif = corpo[S("OPEFATDIF")].toLong();
+    if (!rappresentaMovimento(m))
         return;
-    // An extra description line of its article's row ("n-_-code", its own code) moved nothing.
-    if (corpo.hasField(S("LEGATOA"))) {
-        const QString legame = corpo[S("LEGATOA")].str();
-        const int sep = legame.indexOf(S("-_-"));
-        if (sep >= 0 && legame.mid(sep + 3).compare(codice, Qt::CaseInsensitive) == 0)
-            return;
-    }
     RigaStorno s;
     s.tipo = corpo[S("TIPO")].str();
     s.tqua = corpo[S("TQUA")].str();

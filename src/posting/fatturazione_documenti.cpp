@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -99,7 +100,9 @@ public:
         for (vuota ? void() : sorgente.MoveFirst(); !sorgente.EOF_(); sorgente.MoveNext()) {
             copiaRiga(sorgente);
             ++esito.righeAggiunte;
-            if (ancheSorgente) {
+            // A voucher's row names the invoice that took it; a copy it made itself by invoicing
+            // keeps its own mark, or it would stand for goods its source stands for.
+            if (ancheSorgente && !copiaDiFatturazione(sorgente[S("OPERAZIONE")].toLong(), sorgente[S("OPEFATDIF")].toLong())) {
                 sorgente.Edit();
                 sorgente.set(S("OPEFATDIF"), f_.operazione);
                 sorgente.Update();

@@ -1,8 +1,18 @@
 #pragma once
 // Which operation rows count as stock movements. Every stock card, the article card, the sales
-// reports and the rebuild of the stock counters add the same condition to their queries, so
-// they all count the same rows: a delivery-note row taken over by its invoice, or a purchase
-// row acquired into another document, is counted once, in the document that now holds it.
+// reports, the rebuild of the stock counters and the archive check follow the one rule below,
+// so they all count the same rows: the rows that stand for goods the postings moved.
+//
+// A row stands for a stock movement unless it is
+// - a copy made by invoicing (OPEFATDIF is its own operation): an invoice's copies of delivery
+//   notes' or vouchers' rows repeat a movement their source rows stand for;
+// - written by the acquisition of a delivery-note row (vlm_acquisiti, "DDT" or "DDTVEN", a row
+//   written): its movement was taken back, the note's row stands for the goods;
+// - an extra description line of its article's row (LEGATOA "n-_-code", its own code);
+// - a row without article.
+// A source row keeps standing whatever invoice or document took it (OPEFATDIF 0 or another
+// operation's number). It stands for its quantity plus what acquisitions took off it in part
+// (a delivery-note row) or bought of it (QUAF of a consignment row): `QUANTITAmovimento`.
 #include <QString>
 #include <QVariantList>
 
@@ -14,15 +24,34 @@ struct CondizioneSql {
     QVariantList valori;
 };
 
+// What the rule reads of a row.
+struct RigaMovimento {
+    QString codice;
+    QString legatoa;
+    qint64 operazione = 0;
+    qint64 opefatdif = 0;
+    bool scrittaDaDdt = false; // written by the acquisition of a delivery-note row
+};
+
+// A copy made by invoicing: it names its own operation in OPEFATDIF.
+bool copiaDiFatturazione(qint64 operazione, qint64 opefatdif);
+// An extra description line: linked to a row of its own article ("n-_-code").
+bool rigaDescrizione(const QString& codice, const QString& legatoa);
+// The rule, on a row read into memory.
+bool rappresentaMovimento(const RigaMovimento& r);
+
 // The condition on valid movements of the rows table "01C" (vlm_01c) or "01CB" (vlm_01cb),
 // in any case; the caller's variable is upper-cased. It begins with " AND ((", to follow a
-// condition the caller already has, and holds no values of its own. A row passes when it is a
-// sale or customer-return row (VF, NC) that is not a copy of another operation's row
-// (OPEFATDIF 0 or its own operation), a sample, opening-stock, variation or reversal row (SS,
-// GI, VG, SV), or a load or supplier-return row (AM, BF) not acquired elsewhere; and it is
-// linked to no other row and not removed (TQUA "RE"). A Null in a compared field keeps the
-// row out. Another table code shows "anomalia filtro_movimaga" and gives the empty text.
+// condition the caller already has, and holds no values of its own. A row passes when it is of
+// a kind that moves stock (VF, NC, SS, GI, VG, SV, AM, BF), stands for a stock movement by the
+// rule above, and is not removed (TQUA "RE"). A Null movement type keeps the row out. Another
+// table code shows "anomalia filtro_movimaga" and gives the empty text.
 QString FILTROmovimaga(QString& tabella);
+
+// The quantity a row of "01C" or "01CB" (any case; anything else reads "01CB") stands for, as
+// an SQL expression on the table's own name: QUA, plus what acquisitions took off it in part,
+// plus what was bought of a consignment row (QUAF).
+QString QUANTITAmovimento(const QString& tabella);
 
 // The WHERE part of the query of one article's movements, with its ORDER BY: the rows of
 // `codice` in field `campoCodice` (as the caller's FROM clause names it), of `magazzino`

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/aggiorna_pc.h"
 #include "posting/calcolo.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
 #include "posting/movimenta_magazzino.h"
@@ -208,16 +209,15 @@ QString STORNAriga(RigaStorno& q) {
     }
     const QString risultato = vb::Format(v.netto, ctx().FORMATOprezzo) + QStringLiteral("A-_");
 
-    // Whether the stock goes back: not for quotes nor text-only rows, and only for a row that no
-    // deferred invoice has taken over (its own mark, read before it is rewritten).
+    // Whether the stock goes back: not for quotes nor text-only rows, nor for a copy made by
+    // invoicing, whose source row stands for the goods (its own mark, read before it is
+    // rewritten).
     const bool solo = q.soloMagazzino != 0;
     v.codiceMagazzino = solo ? QStringLiteral("VEVF") : v.tipoCombinato;
     v.muoveMagazzino = !q.codice.isEmpty() && q.programma != QLatin1String("PREVENTIVI");
-    if (v.muoveMagazzino && !solo) {
-        const QString opefatdif =
-            q.modifica > 0 && q.corpo ? (*q.corpo)[QStringLiteral("OPEFATDIF")].str() : QStringLiteral("0");
-        v.muoveMagazzino = opefatdif == QLatin1String("0");
-    }
+    if (v.muoveMagazzino && !solo && q.modifica > 0 && q.corpo)
+        v.muoveMagazzino = !copiaDiFatturazione((*q.corpo)[QStringLiteral("OPERAZIONE")].toLong(),
+                                                (*q.corpo)[QStringLiteral("OPEFATDIF")].toLong());
     v.stornaOrdine = chiedeStornoOrdine(q, v);
 
     try {

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "posting/calcolo.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/magazzino_comune.h"
@@ -84,7 +85,7 @@ struct Riga {
     Currency qua, quaf, colli, prezzo, sco[4], variaz;
     std::optional<Currency> quaOrdine; // what a booking put on its order line (unset: its quantity)
     qint64 opefatdif = 0, opeAcqu = 0;
-    bool legata = false;      // an extra description line of another row: it moves nothing
+    QString legatoa;          // the row it belongs to (an extra description line, a kit's component)
     bool presaDaDdt = false;  // written by an acquisition of a delivery-note row, whose stock the note moved
     Currency presaInParte;    // taken off this row in part by acquisitions (its stock stays the source's)
 };
@@ -208,13 +209,8 @@ private:
                     x.quaOrdine = c[S("QUAORDINE")].cur();
                 x.opefatdif = c[S("OPEFATDIF")].toLong();
                 x.opeAcqu = c[S("OPE_ACQU")].toLong();
-                // A row linked to another row of its own article ("n-_-code") is an extra
-                // description line; a kit's component carries the kit's code and moves its stock.
-                if (c.hasField(S("LEGATOA"))) {
-                    const QString legame = c[S("LEGATOA")].str().trimmed();
-                    const int sep = int(legame.indexOf(S("-_-")));
-                    x.legata = sep >= 0 && legame.mid(sep + 3).compare(x.codice, Qt::CaseInsensitive) == 0;
-                }
+                if (c.hasField(S("LEGATOA")))
+                    x.legatoa = c[S("LEGATOA")].str();
                 righe_.push_back(x);
             }
         }
@@ -402,7 +398,7 @@ private:
             std::map<QString, Currency> attesi;
             int contate = 0;
             for (const Riga* x : t.righe) {
-                if (x->codice.isEmpty() || x->legata)
+                if (x->codice.isEmpty() || rigaDescrizione(x->codice, x->legatoa))
                     continue;
                 // A row taken whole by another document left its header's totals.
                 if (x->testAcqu == QLatin1String("S") && x->opeAcqu != 0 && x->opeAcqu != x->operazione &&
@@ -664,19 +660,14 @@ private:
     // ---------------------------------------------------------------------------------------
     // Stock counters: article, store and variant, as the rows moved them.
 
-    // Whether the row stands for stock it moved: copies of rows that had moved it already (an
-    // invoice's rows from delivery notes, estimates' rows aside) and rows taken whole by
-    // another document (which stands for them) do not.
+    // Whether the row stands for stock it moved: the rule every card and the stock-counter
+    // rebuild follow (posting/filtri_movimenti.h).
     bool muoveMagazzino(const Riga& x) const {
-        if (x.codice.isEmpty() || x.legata || x.presaDaDdt)
+        if (!rappresentaMovimento({x.codice, x.legatoa, x.operazione, x.opefatdif, x.presaDaDdt}))
             return false;
-        if (x.opefatdif == 0)
-            return true;
-        if (x.opefatdif == x.operazione)
-            return false;
-        // A delivery-note row taken whole keeps standing for the goods it moved (the taking row's
-        // movement was taken back); without the record of acquisitions, the taking row stands.
-        if (!acquisizioni_ && x.testAcqu == QLatin1String("S") && x.opeAcqu == x.opefatdif)
+        // Without the record of acquisitions (an archive from before it) the taking row stands
+        // for a delivery-note row taken whole.
+        if (!acquisizioni_ && x.opefatdif != 0 && x.testAcqu == QLatin1String("S") && x.opeAcqu == x.opefatdif)
             return x.tqua == QLatin1String("DC"); // a consignment row still stands for its load
         return true;
     }
@@ -723,8 +714,10 @@ private:
             if (!e)
                 continue;
             Currency qua = x.qua + x.presaInParte; // what a delivery-note row was taken of in part
-            if (codice == QLatin1String("CDAM") && x.tqua == QLatin1String("CD"))
-                qua += x.quaf; // a consignment row taken in part keeps the quantity taken in QUAF
+            // A consignment row keeps what was bought of it in part in QUAF, also once the rest
+            // is taken whole ("DC").
+            if (codice == QLatin1String("CDAM") && (x.tqua == QLatin1String("CD") || x.tqua == QLatin1String("DC")))
+                qua += x.quaf;
             const QString art = x.codice.toUpper();
             const QString maga = (x.maga.isEmpty() ? principale : x.maga).toUpper();
             const QString tart = articoli_.value(art).tart;

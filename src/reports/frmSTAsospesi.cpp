@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace velmo::reports {
@@ -39,6 +40,7 @@ frmSTAsospesi::frmSTAsospesi(QWidget* parent) : Form(QStringLiteral("frmSTAsospe
     LISta->setShowGrid(true);
     LISta->verticalHeader()->setVisible(false);
     LISta->setWordWrap(false);
+    LISta->verticalHeader()->setDefaultSectionSize(LISta->fontMetrics().height() + 6);
     connect(LISta->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         ORDINEdiscendente = ORDINEdiscendente == 0 ? 1 : 0;
         modello->ordina(c, ORDINEdiscendente == 1);
@@ -87,6 +89,7 @@ void frmSTAsospesi::Form_Load() {
     tastiParametri();
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(true);
+    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
 }
 
 void frmSTAsospesi::Form_Activate() {
@@ -184,16 +187,27 @@ void frmSTAsospesi::ELABORAsospesi() {
         voci.push_back({righe[i].celle, QVariant(int(i)), false});
     modello->aggiungi(voci);
     const bool doc = TIPOscelto == QLatin1String("DD") || TIPOscelto == QLatin1String("FD");
-    for (int c = 0; c < 9; ++c)
-        LISta->setColumnWidth(c, (doc ? LARGHEZZE_DOC : LARGHEZZE_ALTRI)[c] / app::TWIPS_PER_PIXEL + 12);
+    // The widths of the kind, widened where a text needs more; the column that stays empty for
+    // delivery notes and invoices is not shown.
+    for (int c = 0; c < 9; ++c) {
+        LISta->resizeColumnToContents(c);
+        LISta->setColumnWidth(c, std::max((doc ? LARGHEZZE_DOC : LARGHEZZE_ALTRI)[c] / app::TWIPS_PER_PIXEL + 12,
+                                          LISta->columnWidth(c)));
+    }
+    LISta->setColumnHidden(8, doc);
     LISta->setColumnHidden(9, true);
-    LISta->resizeColumnToContents(1);
+    modello->allineaADestra({5, 6, 7, 8});
     LISTAattiva = true;
     tastiLista();
     parametri->setVisible(false);
     LISta->setVisible(true);
     QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    cornice->resize(cornice->width(), cornice->height() - height() + std::max(height(), 8300 / app::TWIPS_PER_PIXEL));
+    // Wide enough for every column, as far as the screen allows.
+    const QMargins m = principale->contentsMargins();
+    const int colonne = LISta->horizontalHeader()->length() + LISta->verticalScrollBar()->sizeHint().width() +
+                        2 * LISta->frameWidth() + m.left() + m.right() + cornice->width() - width();
+    const int larghezza = std::min(std::max(cornice->width(), colonne), forms::openingArea().width());
+    cornice->resize(larghezza, cornice->height() - height() + std::max(height(), 8300 / app::TWIPS_PER_PIXEL));
     LISta->setFocus();
 }
 
@@ -209,7 +223,7 @@ std::vector<RigaSospesi> frmSTAsospesi::righeMostrate() const {
 
 void frmSTAsospesi::SCEGLIEstampante() {
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-CLISCO"));
+    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));
     setEnabled(true);
     if (risposta.isEmpty()) {
         keyButton(3)->setFocus();

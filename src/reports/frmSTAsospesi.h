@@ -20,6 +20,7 @@ public:
     QString TIPOscelto;           // kind of the last elaboration
     bool LISTAattiva = false;
     int ORDINEdiscendente = 0;
+    QString STAMPANTEiniziale;    // the printer current when the window was loaded: the chooser's start
     std::vector<RigaSospesi> righe; // the list as filled, in its order on screen through the model
     lookup::ModelloLista* modello = nullptr;
 

@@ -10,7 +10,7 @@ const QString GENERICO = QStringLiteral("CL-GE");
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// A number as the list shows it: no fixed decimals, the decimal comma.
+// A quantity as the list shows it: no fixed decimals, the decimal comma. Amounts have two.
 QString piano(Currency c) {
     QString t = QString::number(c.toDouble(), 'f', 4);
     while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
@@ -58,7 +58,7 @@ struct Passo {
             const QString numero = r[ddt ? QStringLiteral("BOLLA") : QStringLiteral("FAT")].str();
             c[5] = (numero.isEmpty() ? QStringLiteral("0") : numero) + QLatin1Char(' ');
             c[6] = piano(r[QStringLiteral("ARTICV")].cur());
-            c[7] = piano(r[QStringLiteral("TOTALEL")].cur());
+            c[7] = dueDecimali(r[QStringLiteral("TOTALEL")].cur());
             c[9] = dueDecimali(credito);
         } else {
             const QString classe = r[QStringLiteral("CLASSE")].str();
@@ -75,7 +75,7 @@ struct Passo {
             if (totaleb.isZero()) {
                 c[7] = QStringLiteral(" ");
             } else {
-                c[7] = piano(totaleb) + (buono == QLatin1String("S") ? QStringLiteral(" Cons.")
+                c[7] = dueDecimali(totaleb) + (buono == QLatin1String("S") ? QStringLiteral(" Cons.")
                                          : daConsegnare             ? QStringLiteral(" Da cons.")
                                                                     : QString());
                 e.totali[3] += aDueDecimali(totaleb);
@@ -144,8 +144,9 @@ QString filtroSospesi(const FiltriSospesi& f, QVariantList& p) {
     // An invoice mark or a delivery-note number that is Null counts as none.
     const QString senzaFattura = QStringLiteral("(fat IS NULL OR fat = '' OR fat = '0')");
     const QString senzaBolla = QStringLiteral("(bolla IS NULL OR bolla = '' OR bolla = '0')");
+    // A voucher state or open-item mark counts in either letter case, as the rows read it.
     if (t.isEmpty())
-        w += QStringLiteral(" AND (IFNULL(DIFFERENZA, 0) <> 0 OR (IFNULL(TOTALEB, 0) <> 0 AND IFNULL(BUONO, '') <> 'S') "
+        w += QStringLiteral(" AND (IFNULL(DIFFERENZA, 0) <> 0 OR (IFNULL(TOTALEB, 0) <> 0 AND UPPER(IFNULL(BUONO, '')) <> 'S') "
                             "OR IFNULL(ARTICP, 0) <> 0)");
     else if (t == QLatin1String("NC"))
         w += QStringLiteral(" AND DIFFERENZA > 0");
@@ -159,9 +160,9 @@ QString filtroSospesi(const FiltriSospesi& f, QVariantList& p) {
              senzaBolla + QStringLiteral(" AND TESTFATT = 'S' AND tmov = 'BC'");
     else if (t == QLatin1String("FD"))
         w += QStringLiteral(" AND NOT ") + senzaFattura +
-             QStringLiteral(" AND IFNULL(TESTPARTITA, '') <> 'C' AND IFNULL(DIFFERENZA, 0) <> 0");
+             QStringLiteral(" AND UPPER(IFNULL(TESTPARTITA, '')) <> 'C' AND IFNULL(DIFFERENZA, 0) <> 0");
     else if (t == QLatin1String("BC"))
-        w += QStringLiteral(" AND IFNULL(TOTALEB, 0) <> 0 AND IFNULL(BUONO, '') <> 'S'");
+        w += QStringLiteral(" AND IFNULL(TOTALEB, 0) <> 0 AND UPPER(IFNULL(BUONO, '')) <> 'S'");
     else if (t == QLatin1String("CD"))
         w += QStringLiteral(" AND ((CED1 <> CED2) OR (CED1 IS NOT NULL AND CED2 IS NULL))");
     else if (t == QLatin1String("LP"))

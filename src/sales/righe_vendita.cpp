@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/composizione.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -377,9 +378,10 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         const QString codice = rs.corpo[s("CODICE")].str();
         const Currency quaPrima = rs.corpo[s("QUA")].cur();
         const Currency colliPrima = rs.corpo[s("COLLI")].cur();
-        // A row copied from a delivery note that had moved the stock: its reversal gives no stock
+        // A copy made by invoicing, whose source row moved the stock: its reversal gives no stock
         // back, so its new version takes none either.
-        const bool copiata = rs.corpo[s("OPEFATDIF")].toLong() != 0;
+        const bool copiata =
+            posting::copiaDiFatturazione(rs.corpo[s("OPERAZIONE")].toLong(), rs.corpo[s("OPEFATDIF")].toLong());
         const Currency pesoArt = Currency::fromVariant(db.scalar(s("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice}));
         const QString tart = db.scalar(s("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         // The old row out: its VAT share, its running figures, its counters.

@@ -619,8 +619,9 @@ void frmSaggi::SELEZIONAriga() {
     txttimov->setText(cella(COrpo, r, 18));
     TXTDATACONS->setText(cella(COrpo, r, 19));
     txtdatsca->setText(cella(COrpo, r, 20));
-    // A batch key stays whole in the first box.
+    // A batch key stays whole in the first box, whatever length an article loaded before left it.
     const QString variante = cella(COrpo, r, 21);
+    txtgen1->setMaxLength(k == QLatin1String("L") ? 20 : 5);
     if (k == QLatin1String("L")) {
         txtgen1->setText(variante);
         txtgen2->clear();

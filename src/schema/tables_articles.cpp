@@ -10,7 +10,10 @@ void declareArticleTables(Registry& r) {
                 {Index{QStringLiteral("vlm_art_descriz"), {QStringLiteral("DESCRIZ")}}}});
 
     r.add(Table{QStringLiteral("vlm_01s"), DbKind::Archive,
-                {text("CODICE", 20), text("MAGA", 20), zero(currency("GIACENZA"))},
+                // The subject and used-book price a version 2.0 archive kept per store, which
+                // its import brings onto the article.
+                {text("CODICE", 20), text("MAGA", 20), zero(currency("GIACENZA")), text("ARGOME", 100),
+                 currency("PREZZOU")},
                 {QStringLiteral("CODICE"), QStringLiteral("MAGA")},
                 {}});
 

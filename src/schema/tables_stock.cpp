@@ -104,7 +104,9 @@ void declareStockTables(Registry& r) {
                  boolean(s("SCRITTA")), text(s("CODICE"), 20), text(s("TIPOART"), 2), text(s("NUMPER"), 30),
                  zero(currency(s("COLLI"))), text(s("CLIFOR"), 20)},
                 {},
-                {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"})}});
+                {idx("vlm_acquisiti_operazione", {"OPERAZIONE", "TIPO"}),
+                 // The stock rule reads what was taken off each source row.
+                 idx("vlm_acquisiti_sorgente", {"OPESORG", "TIPO", "RIGASORG"})}});
 
     // Movement rows: the share of a consignment row already bought while the rest stays on
     // consignment (the acquisition dialog).

@@ -7,6 +7,7 @@
 #include "orders/file_ordini.h"
 #include "orders/orders.h"
 #include "printing/printing.h"
+#include "reports/reports.h"
 #include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 #include "stock/stock.h"
@@ -27,6 +28,7 @@ void registraComandiVelmomax(app::CommandRegistry& r) {
     sales::registerFatturazioneDifferita(r);
     fidelity::registerFidelity(r);
     reports::registerSospesi(r);
+    reports::registerReports(r);
     yearend::registerCambioAnno(r);
 }
 

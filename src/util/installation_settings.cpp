@@ -26,6 +26,7 @@ const Key kKeys[] = {
     {"database/immagini", "VELMO_PWD_IMMAGINI", &InstallationSettings::passwordImmagini},
     {"supervisore/password_iniziale", "VELMO_PWD_SUPERVISORE", &InstallationSettings::passwordSupervisore},
     {"catalogo/chiave_titoli", "VELMO_CHIAVE_TITOLI", &InstallationSettings::chiaveTitoliCatalogo},
+    {"importazione/piva_particolare", "VELMO_PIVA_PARTICOLARE", &InstallationSettings::pivaParticolare},
 };
 
 InstallationSettings& current() {

@@ -1,6 +1,6 @@
 #pragma once
-// Settings of an installation that the program must not carry as built-in secrets:
-// the database passwords and the built-in supervisor's initial password.
+// Settings of an installation that the program must not carry as built-in values: the database
+// passwords, the built-in supervisor's initial password, the firm of the version 2.0 import.
 // Read from the settings file beside the executable, then from environment variables,
 // over defaults equal to the values older installations were made with (docs/settings.md).
 #include "schema/registry.h"
@@ -19,6 +19,9 @@ struct InstallationSettings {
     QString passwordImmagini = QStringLiteral("BRISOLEN");   // picture database
     QString passwordSupervisore;                             // initial password of the built-in supervisor
     QString chiaveTitoliCatalogo = QStringLiteral("-17");    // the key the catalogues' titles are scrambled with
+    // The VAT number of the one firm whose articles keep their packaging levy when its version
+    // 2.0 archive is imported; empty: no firm.
+    QString pivaParticolare;
 
     // The password of a kind of database (Adoptions and Varia use the catalogues' password).
     QString databasePassword(schema::DbKind kind) const;

@@ -6,6 +6,7 @@
 #include "articles/frmArticoli.h"
 #include "articles/frmComposizioni.h"
 #include "articles/progressivi.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "registries/frmHelp.h"
 #include "platform/dialogs.h"
 #include "util/commands.h"
@@ -167,6 +168,50 @@ TEST_F(EditoreGiacenzeTest, RecalculatingAStandardArticleStoresTheStoreCounters)
     dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbNo);
     QTest::keyClick(w.get(), Qt::Key_F7);
     EXPECT_EQ(store(QStringLiteral("LIB1"), QStringLiteral("DP")), 9.0);
+}
+
+TEST_F(EditoreGiacenzeTest, F10OnTheStockPageRecountsTheBookingsOfTheStoreInTheBox) {
+    // Stale counters; open bookings of 3 and 2 here and 1 in a delivery document, one carried
+    // over from last year, one in the other store, a sample copy (not a booking).
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 9 WHERE CODICE = 'LIB1' AND MAGA = 'DP'"));
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET PRENOTATO = 4 WHERE CODICE = 'LIB1' AND MAGA = 'D2'"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, OPE_AP) VALUES "
+                                "(20, 'VF', 1, 'LIB1', 'VP', 3, 'DP', 0), (21, 'VF', 1, 'LIB1', 'VP', 2, 'DP', 0), "
+                                "(22, 'VF', 1, 'LIB1', 'VP', 5, 'DP', 77), (23, 'VF', 1, 'LIB1', 'VP', 1, 'D2', 0), "
+                                "(24, 'SS', 1, 'LIB1', 'SP', 4, 'DP', 0)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, OPE_AP) VALUES "
+                                "(30, 'VF', 1, 'LIB1', 'VP', 1, 'DP', 0)"));
+    const auto prenotato = [this](const char* maga) {
+        return num(QStringLiteral("SELECT PRENOTATO FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = ?"),
+                   {QLatin1String(maga)});
+    };
+    arc->execute(QStringLiteral("UPDATE vlm_art SET BC = '9788800000001' WHERE CODICE = 'LIB1'"));
+    mostra(QStringLiteral("LIB1"));
+    w->ANAGRAFICA->setCurrentIndex(1);
+    ASSERT_EQ(w->CMD(10)->text(), QStringLiteral("F1&0 Ricalcola prenotazioni"));
+    ASSERT_TRUE(w->CMD(10)->isEnabled());
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("9"));
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    EXPECT_EQ(prenotato("DP"), 6.0);
+    EXPECT_EQ(prenotato("D2"), 4.0);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("6"));
+    EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 1);
+    // The other store, chosen in the box.
+    w->deposito->setEditText(QStringLiteral("d2"));
+    ASSERT_TRUE(w->deposito_Invio());
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    EXPECT_EQ(prenotato("D2"), 1.0);
+    EXPECT_EQ(prenotato("DP"), 6.0);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("1"));
+    // The same counters as the menu command writes.
+    EXPECT_EQ(RICALCOLAtutte(*arc, {}), 2);
+    EXPECT_EQ(prenotato("DP"), 6.0);
+    // No open booking left in the store: said, and nothing is booked any more.
+    arc->execute(QStringLiteral("DELETE FROM vlm_01c WHERE MAGA = 'D2'"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbOK);
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    EXPECT_EQ(prenotato("D2"), 0.0);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTPRE"))->text(), QStringLiteral("0"));
 }
 
 TEST_F(EditoreGiacenzeTest, BarcodeFieldCompletesShortCodesAndOffersCreation) {

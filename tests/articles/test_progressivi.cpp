@@ -30,19 +30,22 @@ protected:
         const char* numper = "";
         qint64 opeAcqu = 0;
         qint64 opeAp = 0;
-        qint64 opefatdif = 0;
+        qint64 opefatdif = 0; // kPropria: the row's own operation
         const char* legatoa = "";
         const char* tabella = "vlm_01c";
+        const char* testAcqu = "N";
     };
+    static constexpr qint64 kPropria = -1;
     int operazione = 100;
     void mov(const Mov& m, const QString& codice = QStringLiteral("ART")) {
         ++operazione;
+        auto propria = [this](qint64 v) { return v == kPropria ? qint64(operazione) : v; };
         arc->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, NUMPER, OPE_ACQU, "
-                                    "OPE_AP, OPEFATDIF, LEGATOA) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                    "OPE_AP, OPEFATDIF, LEGATOA, TEST_ACQU) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(QLatin1String(m.tabella)),
                      {operazione, QString::fromLatin1(m.tipo), codice, QString::fromLatin1(m.tqua), m.qua,
-                      QString::fromLatin1(m.maga), QString::fromLatin1(m.numper), m.opeAcqu, m.opeAp, m.opefatdif,
-                      QString::fromLatin1(m.legatoa)});
+                      QString::fromLatin1(m.maga), QString::fromLatin1(m.numper), propria(m.opeAcqu), m.opeAp,
+                      propria(m.opefatdif), QString::fromLatin1(m.legatoa), QString::fromLatin1(m.testAcqu)});
     }
     bool ricalcola(QString modo = {}, QString tipo = {}, QString chiave = {}, QString maga = QStringLiteral("DP"),
                    bool totali = false, CaselleProgressivi* caselle = nullptr, QString codice = QStringLiteral("ART")) {
@@ -82,7 +85,9 @@ TEST_F(ProgressiviTest, EachMovementGoesToItsCounter) {
     } casi[] = {
         {"AM", "AM", {{"ACQUISTO", 2}, {"GIACENZA", 2}}},
         {"CM", "CM", {}}, // a document kind whose rows are not valid movements
-        {"DC", "AM", {{"ACQUISTO", 2}, {"GIACENZA", 2}}},
+        // A load's row that bought consignment goods: from consignment to purchases, as posted.
+        {"DC", "AM", {{"ACQUISTO", 2}, {"VIFOR", -2}}},
+        {"DO", "AM", {{"OMAFOR", 2}, {"VIFOR", -2}}}, // ... kept as the supplier's gift
         {"BF", "AM", {{"RESOA", 2}, {"GIACENZA", -2}}},
         {"BF", "BF", {{"RESOA", 2}, {"GIACENZA", -2}}},
         {"AM", "BF", {{"RESOA", 2}, {"GIACENZA", -2}}}, // a return document's row is a return
@@ -127,16 +132,47 @@ TEST_F(ProgressiviTest, EachMovementGoesToItsCounter) {
 
 TEST_F(ProgressiviTest, RowsThatAreNotValidMovementsCountNothing) {
     mov({"VE", "VF", 1});
-    mov({"VE", "VF", 10, "DP", "", 55});                  // acquired into another operation
     mov({"VE", "VF", 20, "DP", "", 0, 7});                // carried over from last year
     mov({"VP", "VF", 3, "DP", "", 0, 7});                 // ... but a booking of last year counts
-    mov({"VE", "VF", 40, "DP", "", 0, 0, 99});            // a copy made by deferred invoicing
-    mov({"VE", "VF", 80, "DP", "", 0, 0, 0, "X"});        // linked to another row
+    mov({"VE", "VF", 40, "DP", "", kPropria, 0, kPropria, "", "vlm_01c", "S"}); // a copy made by invoicing
+    mov({"VE", "VF", 4, "DP", "", 0, 0, 99});             // a voucher's row its invoice took: it stands
+    mov({"VE", "VF", 8, "DP", "", 99, 0, 99, "", "vlm_01cb", "S"}); // a delivery-note row taken whole
+    mov({"VE", "VF", 80, "DP", "", 0, 0, 0, "1-_-ART"});  // an extra description line of its row
+    mov({"VE", "VF", 16, "DP", "", 0, 0, 0, "1-_-KIT"});  // a kit's component moves its stock
     mov({"VE", "VF", 160, "ALTRO"});                      // another store
     mov({"VE", "VF", 2, "DP", "", 0, 0, 0, "", "vlm_01cb"}); // a delivery document
+    // A row written by acquiring a delivery-note row: its movement was taken back.
+    mov({"VE", "VF", 32});
+    arc->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, "
+                                "QUA, INTERA, SCRITTA) VALUES (?, 'VF', 1, 'VLM_01TB', 5, 1, 'DDTVEN', 32, 1, 1)"),
+                 {operazione});
     ASSERT_TRUE(ricalcola());
-    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 3);
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 1 + 4 + 8 + 16 + 2);
     EXPECT_EQ(contatori()[QStringLiteral("PRENOTATO")], 3);
+}
+
+// What a row stands for: its quantity, plus what acquisitions took off a delivery-note row in
+// part, plus what was bought of a consignment row (QUAF), also once its rest is taken whole.
+TEST_F(ProgressiviTest, ARowCountsWhatWasTakenOffItInPart) {
+    mov({"VE", "VF", 3, "DP", "", 0, 0, 0, "", "vlm_01cb"});
+    const int nota = operazione;
+    for (int parte : {1, 2})
+        arc->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, "
+                                    "COSA, QUA, INTERA, SCRITTA) VALUES (900, 'VF', ?, 'VLM_01TB', ?, 1, 'DDTVEN', ?, 0, 1)"),
+                     {parte, nota, parte});
+    // The same numbers in the other table, and a whole take, add nothing.
+    arc->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, "
+                                "QUA, INTERA, SCRITTA) VALUES (901, 'VF', 1, 'VLM_01T', ?, 1, 'DDTVEN', 50, 0, 1), "
+                                "(902, 'VF', 1, 'VLM_01TB', ?, 1, 'DDTVEN', 70, 1, 1)"),
+                 {nota, nota});
+    mov({"CD", "AM", 4});
+    arc->execute(QStringLiteral("UPDATE vlm_01c SET QUAF = 1 WHERE OPERAZIONE = ?"), {operazione});
+    mov({"DC", "AM", 5, "DP", "", 300, 0, 300, "", "vlm_01c", "S"}); // a consignment row taken whole
+    arc->execute(QStringLiteral("UPDATE vlm_01c SET QUAF = 2 WHERE OPERAZIONE = ?"), {operazione});
+    ASSERT_TRUE(ricalcola());
+    EXPECT_EQ(contatori()[QStringLiteral("VENDUTO")], 3 + 1 + 2);
+    EXPECT_EQ(contatori()[QStringLiteral("VIFOR")], 4 + 1 + 5 + 2);
+    EXPECT_EQ(giacenzaArticolo(), 12 - 6);
 }
 
 TEST_F(ProgressiviTest, UnknownMovementTypesAreToldAndTheRebuildGoesOn) {

@@ -2,7 +2,7 @@
 // the order proposals generated from the bookings and a changed order quantity.
 #include "ordini_prova.h"
 
-#include "bookings/ricalcolo_prenotazioni.h"
+#include "articles/ricalcolo_prenotazioni.h"
 #include "posting/vendita_aperta.h"
 #include "orders/filtro_ordini.h"
 #include "orders/prenotazioni_ordini.h"
@@ -148,32 +148,32 @@ TEST_F(PrenotazioniOrdini, RicalcoloDelPrenotatoDalleRighe) {
     db::Database& d = db();
     // No booking left: 0 booked, and said unless asked to be quiet.
     dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non movimentato !"), dialogs::vbOK);
-    EXPECT_TRUE(bookings::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("DP"), false));
+    EXPECT_TRUE(articles::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("DP"), false));
     EXPECT_EQ(prenotato("R1"), QStringLiteral("0"));
     prenotazioneIn("vlm_01c", QStringLiteral("R1"), 3, QDate(2024, 9, 1), "DP");
     prenotazioneIn("vlm_01c", QStringLiteral("R1"), 2, QDate(2024, 9, 1), "DP");
     prenotazioneIn("vlm_01cb", QStringLiteral("R1"), 1, QDate(2024, 9, 1), "DP");
     prenotazioneIn("vlm_01c", QStringLiteral("R1"), 4, QDate(2024, 9, 1), "DP", 12);  // carried over
     prenotazioneIn("vlm_01c", QStringLiteral("R1"), 2, QDate(2024, 9, 1), "M2");
-    EXPECT_TRUE(bookings::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("DP"), true));
+    EXPECT_TRUE(articles::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("DP"), true));
     EXPECT_EQ(prenotato("R1") + '/' + prenotato("R1", "M2"), QStringLiteral("6/8"));
     // No store: every store from its own rows.
-    EXPECT_TRUE(bookings::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QString(), true));
+    EXPECT_TRUE(articles::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QString(), true));
     EXPECT_EQ(prenotato("R1") + '/' + prenotato("R1", "M2"), QStringLiteral("6/2"));
     // A negative row is reported once and counted.
     prenotazioneIn("vlm_01c", QStringLiteral("R1"), -1, QDate(2024, 9, 1), "DP");
     dlg->expectMsgBox(QStringLiteral("Quantità negativa nell'operazione di "), dialogs::vbOK);
-    EXPECT_TRUE(bookings::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("DP"), true));
+    EXPECT_TRUE(articles::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("DP"), true));
     EXPECT_EQ(prenotato("R1"), QStringLiteral("5"));
     // Bookings but no stock row: nothing made, the error said.
     prenotazioneIn("vlm_01c", QStringLiteral("R1"), 1, QDate(2024, 9, 1), "M3");
     dlg->expectMsgBox(QStringLiteral("Codice articolo R1: ERRORE 3021"), dialogs::vbOK);
-    EXPECT_FALSE(bookings::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("M3"), true));
+    EXPECT_FALSE(articles::RICALCOLAprenotazioni(d, QStringLiteral("R1"), QStringLiteral("M3"), true));
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE MAGA = 'M3'")).toInt(), 0);
     // An empty main store is "DP".
     ctx().DEPOSITOprincipale.clear();
     dlg->expectMsgBox(QStringLiteral("Quantità negativa"), dialogs::vbOK);
-    EXPECT_TRUE(bookings::RICALCOLAprenotazioni(d, QStringLiteral("R1"), ctx().DEPOSITOprincipale, true));
+    EXPECT_TRUE(articles::RICALCOLAprenotazioni(d, QStringLiteral("R1"), ctx().DEPOSITOprincipale, true));
     EXPECT_EQ(ctx().DEPOSITOprincipale, QStringLiteral("DP"));
     dlg->expectAllAnswered();
 }
@@ -246,7 +246,7 @@ TEST_F(PrenotazioniOrdini, RicalcoloDiTuttiGliArticoli) {
     EXPECT_EQ(prenotato("T1") + '/' + prenotato("T2"), QStringLiteral("9/9"));
     // Every article in code order, each told to the progress.
     QStringList visti;
-    EXPECT_EQ(bookings::RICALCOLAtutte(db(), [&](int i, int n, const QString& c, const QString& d) {
+    EXPECT_EQ(articles::RICALCOLAtutte(db(), [&](int i, int n, const QString& c, const QString& d) {
                   visti << QStringLiteral("%1/%2 %3 %4").arg(i).arg(n).arg(c, d);
                   return true;
               }),

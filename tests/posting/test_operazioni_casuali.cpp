@@ -38,7 +38,10 @@
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "sales/storno_vendita.h"
+#include "samples/saggi_operazione.h"
+#include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
+#include "support/ricalcolo_prova.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,6 +114,13 @@ enum Tipo {
     StornoPrenot,      // F3 on a row of the bookings window
     AcquisizioneFornitore, // a supplier's delivery-note or consignment row taken into a load
     FatturazioneDifferita, // the deferred invoicing of the delivery notes waiting, one customer or all
+    FatturazioneBuoni, // vouchers (operations and delivery documents to invoice, without number) into an invoice
+    NuovoSaggio,       // a sample-copy operation for a teacher
+    RigaSaggio,        // a row delivered (F9), given (F6), booked (F4) or booked with supplier order (F5)
+    StornoSaggio,      // a sample-copy row taken back
+    ModificaSaggio,    // a sample-copy row changed in place
+    CopiaSaggio,       // an operation's rows issued again to another teacher
+    EliminaSaggio,     // a sample-copy operation deleted through the posting core
     NumeroTipi
 };
 
@@ -121,7 +131,9 @@ const char* nomeTipo(int t) {
                                        "RipostaAcquisto", "NumeraDocumento", "AcquisizioneDdt", "FatturazioneDdt",
                                        "CambioFornitore", "RiregistraCarico", "RiregistraReso", "NuovaPrenotazione",
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
-                                       "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita"};
+                                       "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita",
+                                       "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
+                                       "ModificaSaggio", "CopiaSaggio", "EliminaSaggio"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -148,7 +160,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3, 1};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -185,6 +197,7 @@ struct DocAcquisto {
 
 const char* const kClienti[] = {"ROSSI", "BIANCHI", "VERDI"};
 const char* const kFornitori[] = {"FORN1", "FORN2"};
+const char* const kInsegnanti[] = {"INS1", "INS2"};
 // Articles: code, VAT code, price (with VAT when prices include it).
 struct ArticoloProva {
     const char* codice;
@@ -222,15 +235,25 @@ protected:
         db().execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('VERDI', 'VERDI')"));
         db().execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FORN2', 'FORN2')"));
         db().execute(QStringLiteral("UPDATE vlm_ditt SET operaQ = 300"));
+        db().execute(QStringLiteral("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo', 'FIRENZE')"));
+        for (const char* i : kInsegnanti)
+            db().execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, SCUOLA1) VALUES (?, ?, 'SC1')"),
+                         {QLatin1String(i), QLatin1String(i)});
         for (const ArticoloProva& a : kArticoli)
             db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PESO, CODIVA, CODICEFO, PREZZO, "
                                         "GIACENZA) SELECT ?, ?, '', 0.5, ?, 'FORN1', ?, 0 WHERE NOT EXISTS "
                                         "(SELECT 1 FROM vlm_art WHERE CODICE = ?)"),
                          {QLatin1String(a.codice), QLatin1String(a.codice), QLatin1String(a.iva),
                           Currency::parse(QLatin1String(a.prezzo)).toVariant(), QLatin1String(a.codice)});
+        // The opening stock as the year change leaves it: an opening row per article, so that
+        // the stock rebuilt from the rows starts where the archive does.
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, DATAOP) "
+                                    "SELECT 0, 'GI', rowid, CODICE, 'GI', GIACENZA, ?, ? FROM vlm_art WHERE GIACENZA <> 0"),
+                     {ctx().DEPOSITOprincipale, QDate(2024, 1, 1)});
         vendite_.clear();
         acquisti_.clear();
         prenotazioni_.clear();
+        saggi_.clear();
         base_ = posting::verifica::riferimento(db());
         risposte().messaggi.clear();
     }
@@ -289,17 +312,29 @@ protected:
     }
 
     // One seed: its sequence, and on failure the seed and the reduced sequence in the test's
-    // output. True when the archive added up after every step.
+    // output. True when the archive added up after every step and the stock counters rebuilt
+    // from the rows came out as the postings left them.
     bool corsa(quint32 seme, int quante) {
         const bool netti = kPrezziNetti && seme % 2 == 1;
         const std::vector<Mossa> mosse = genera(seme, quante);
         QString rapporto;
         const int caduta = esegui(mosse, netti, &rapporto);
+        if (caduta < 0) {
+            const QString ricostruzione = ricostruisce();
+            if (!ricostruzione.isEmpty()) {
+                ADD_FAILURE() << "seme " << seme << (netti ? " (prezzi senza iva)" : " (prezzi con iva)")
+                              << ": il ricalcolo dei progressivi dopo " << quante << " operazioni cambia:\n"
+                              << ricostruzione.toStdString();
+                return false;
+            }
+        }
         if (!qgetenv("VELMO_CASUALI_VERBOSO").isEmpty()) {
             QStringList n;
             for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb", "vlm_01m", "vlm_ord"})
                 n << QLatin1String(t) + QLatin1Char('=') +
                          db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toString();
+            n << QStringLiteral("saggi=") +
+                     db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE TIPO = 'SS' AND CODICE <> ''")).toString();
             std::cout << "seme " << seme << ": " << n.join(QLatin1Char(' ')).toStdString() << std::endl;
         }
         if (caduta < 0)
@@ -316,6 +351,16 @@ protected:
                       << elenco.join(QStringLiteral("\n  ")).toStdString() << "\n"
                       << rapportoRidotto.toStdString();
         return false;
+    }
+
+    // The stock counters rebuilt from the rows by the project's rebuild of every article, as
+    // the postings left them; then the archive check once more. What changed, "" when nothing.
+    QString ricostruisce() {
+        risposte().messaggi.clear();
+        QStringList out = differenzeRicalcolo(db(), &base_);
+        if (!risposte().messaggi.isEmpty())
+            out << QStringLiteral("messaggi: ") + risposte().messaggi.join(QStringLiteral(" | "));
+        return out.join(QLatin1Char('\n'));
     }
 
     // --- one operation ---------------------------------------------------------------------
@@ -352,6 +397,13 @@ protected:
         case StornoPrenot: stornoPrenot(x); break;
         case AcquisizioneFornitore: acquisizioneFornitore(x); break;
         case FatturazioneDifferita: fatturazioneDifferita(x); break;
+        case FatturazioneBuoni: fatturazioneBuoni(x); break;
+        case NuovoSaggio: nuovoSaggio(x); break;
+        case RigaSaggio: rigaSaggio(x); break;
+        case StornoSaggio: stornoSaggio(x); break;
+        case ModificaSaggio: modificaSaggio(x); break;
+        case CopiaSaggio: copiaSaggio(x); break;
+        case EliminaSaggio: eliminaSaggio(x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -754,6 +806,32 @@ protected:
         lasciaRighe(*v);
     }
 
+    // The vouchers of the invoice's customer, from both table pairs, some ticked, invoiced into it.
+    void fatturazioneBuoni(const std::array<quint32, 6>& x) {
+        DocVendita* v = fattura(x[0]);
+        if (!v)
+            return;
+        QList<posting::DocumentoLista> lista;
+        int k = 0;
+        for (const char* t : {"vlm_01t", "vlm_01tb"}) {
+            db::Recordset c = sales::candidatiBuoni(db(), QLatin1String(t), v->cliente, QStringLiteral("VF"), v->d.operazione);
+            for (; !c.EOF_(); c.MoveNext(), ++k) {
+                posting::DocumentoLista l;
+                l.operazione = c[QStringLiteral("OPERAZIONE")].toLong();
+                l.data = QStringLiteral("15/03/2024");
+                l.colonna5 = QString::fromLatin1(t).toUpper();
+                l.spuntato = (x[1] >> (k % 8)) & 1 || k == 0;
+                lista << l;
+            }
+        }
+        if (lista.isEmpty())
+            return;
+        sales::RecordsetDocumento rs(db(), v->d);
+        posting::FATTURAbuoni(rs.testata, QStringLiteral("VENDITE"), lista);
+        v->numeroRiga = ultimaRiga(v->d.righe(), v->d.operazione, v->d.TI_PO);
+        lasciaRighe(*v);
+    }
+
     // The run of the deferred invoicing window over the notes waiting: its invoices are posted
     // whole and not edited afterwards.
     void fatturazioneDifferita(const std::array<quint32, 6>& x) {
@@ -977,6 +1055,101 @@ protected:
         inPasso(*p);
     }
 
+    // --- sample copies ----------------------------------------------------------------------
+
+    struct Saggi {
+        samples::OperazioneSaggi o;
+        posting::TotaliBanco totali;
+        int ultimaRiga = 0;
+        QString insegnante;
+    };
+
+    Saggi* saggio(quint32 k) { return saggi_.empty() ? nullptr : &saggi_[k % saggi_.size()]; }
+
+    void nuovoSaggio(const std::array<quint32, 6>& x) {
+        Saggi g;
+        g.insegnante = QLatin1String(kInsegnanti[x[0] % 2]);
+        const samples::NuovaOperazione n =
+            samples::NUOVAoperazione(db(), g.insegnante, QDate(2024, 3, 15), ctx().UTENTEcorrente);
+        if (!n.creata)
+            return;
+        g.o.operazione = n.operazione;
+        g.o.DATAscarico = QDate(2024, 3, 15);
+        saggi_.push_back(g);
+    }
+
+    void rigaSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        const ArticoloProva& a = kArticoli[x[1] % std::size(kArticoli)];
+        posting::RigaBanco r = rigaBanco(a, x, g->insegnante);
+        static const char* const kTasti[][2] = {{"F9", "SS"}, {"F6", "SO"}, {"F4", "SP"}, {"F5", "SP"}};
+        const auto& t = kTasti[x[2] % 4];
+        const Currency ordine = QLatin1String(t[0]) == QLatin1String("F5") ? posting::numero(r.TXTQUA) : Currency();
+        samples::SCRIVEriga(db(), g->o, r, QLatin1String(t[0]), QLatin1String(t[1]), ordine, g->ultimaRiga, g->totali);
+    }
+
+    void stornoSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        const QList<int> n = righe(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"));
+        if (!n.isEmpty())
+            samples::STORNAriga(db(), g->o, n[int(x[1] % n.size())], g->totali);
+    }
+
+    void modificaSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        const QList<int> n = righe(QStringLiteral("vlm_01c"), g->o.operazione, QStringLiteral("SS"));
+        if (n.isEmpty())
+            return;
+        const int numrig = n[int(x[1] % n.size())];
+        const QString codice =
+            db().scalar(QStringLiteral("SELECT CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = ?"),
+                        {g->o.operazione, numrig})
+                .toString();
+        for (const ArticoloProva& a : kArticoli)
+            if (codice == QLatin1String(a.codice)) {
+                posting::RigaBanco r = rigaBanco(a, x, g->insegnante);
+                samples::SALVAmodificariga(db(), g->o, numrig, r, g->totali);
+                return;
+            }
+    }
+
+    void copiaSaggio(const std::array<quint32, 6>& x) {
+        Saggi* g = saggio(x[0]);
+        if (!g)
+            return;
+        Saggi nuovo;
+        nuovo.insegnante = QLatin1String(kInsegnanti[x[1] % 2]);
+        const samples::NuovaOperazione n = samples::COPIAoperazione(db(), g->o.operazione, nuovo.insegnante,
+                                                                    QStringLiteral("SC1"), QDate(2024, 3, 15),
+                                                                    ctx().UTENTEcorrente);
+        if (!n.creata)
+            return;
+        nuovo.o.operazione = n.operazione;
+        nuovo.o.DATAscarico = QDate(2024, 3, 15);
+        nuovo.ultimaRiga = ultimaRiga(QStringLiteral("vlm_01c"), n.operazione, QStringLiteral("SS"));
+        saggi_.push_back(nuovo);
+    }
+
+    void eliminaSaggio(const std::array<quint32, 6>& x) {
+        if (saggi_.empty())
+            return;
+        const size_t k = x[0] % saggi_.size();
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("SAGGI");
+        o.tabella = QStringLiteral("vlm_01t");
+        o.operazione = saggi_[k].o.operazione;
+        o.tipo = QStringLiteral("SS");
+        if (posting::ELIMINAoperazione(db(), o, true))
+            saggi_.erase(saggi_.begin() + long(k));
+    }
+
+    std::vector<Saggi> saggi_;
     std::vector<Prenotazioni> prenotazioni_;
     std::vector<DocVendita> vendite_;
     std::vector<DocAcquisto> acquisti_;
@@ -990,6 +1163,102 @@ int numeroDa(const char* variabile, int predefinito) {
     bool ok = false;
     const int n = v.toInt(&ok);
     return ok && n > 0 ? n : predefinito;
+}
+
+// Each invoicing path on its own, step by step: after every step the archive adds up and the
+// stock counters rebuilt from the rows are those the postings left; a step's query shows the
+// path was taken (a count above 0).
+TEST_F(OperazioniCasuali, OgniPercorsoLasciaIProgressiviComeIlRicalcolo) {
+    struct Passo {
+        Mossa m;
+        const char* prova = nullptr;
+    };
+    auto M = [](int tipo, std::array<quint32, 6> x) { return Mossa{tipo, x}; };
+    const char* const kCopie = "SELECT COUNT(*) FROM vlm_01c WHERE OPEFATDIF = OPERAZIONE AND CODICE <> ''";
+    const char* const kSorgentiPrese =
+        "SELECT (SELECT COUNT(*) FROM vlm_01c WHERE OPEFATDIF NOT IN (0, OPERAZIONE)) + "
+        "(SELECT COUNT(*) FROM vlm_01cb WHERE OPEFATDIF NOT IN (0, OPERAZIONE))";
+    const struct {
+        const char* nome;
+        std::vector<Passo> passi;
+    } percorsi[] = {
+        {"bolle fatturate, poi la fattura eliminata",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 2, 1, 1})},
+          {M(RigaVendita, {0, 1, 1, 0, 3, 0})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneDdt, {0, 255}), kCopie},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) FROM vlm_01tb WHERE OPEFATDIF = 0 AND TESTFATT = 'S'"}}},
+        {"buoni fatturati, la fattura fatturata in un'altra, poi le fatture eliminate",
+         {{M(NuovaPrenotazione, {0})},
+          {M(VenditaBanco, {0, 0, 0, 1, 1, 1})},
+          {M(Prenota, {0, 2, 0, 2, 1, 1})},
+          {M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 1, 1, 3, 1, 1})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {0, 255}), kSorgentiPrese},
+          {M(NuovoDocumento, {0, 0})},
+          {M(FatturazioneBuoni, {1, 255}), "SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'VF' AND OPEFATDIF <> 0 "
+                                           "AND OPERAZIONE IN (SELECT OPEFATDIF FROM vlm_01c)"},
+          {M(EliminaDocumento, {2, 2})},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_01c WHERE OPEFATDIF <> 0"}}},
+        {"fatturazione differita",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {2, 1})},
+          {M(RigaVendita, {1, 3, 1, 1, 1, 1})},
+          {M(NumeraDocumento, {1})},
+          {M(FatturazioneDifferita, {0, 1}), kCopie}}},
+        {"righe di una bolla acquisite in parte e intere, poi la fattura eliminata",
+         {{M(NuovoDocumento, {2, 0})},
+          {M(RigaVendita, {0, 0, 1, 4, 1, 1})},
+          {M(NumeraDocumento, {0})},
+          {M(NuovoDocumento, {0, 0})},
+          {M(AcquisizioneDdt, {0, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA = 0"},
+          {M(AcquisizioneDdt, {0, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE INTERA <> 0"},
+          {M(EliminaDocumento, {1, 2}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"righe di bolle e di conto deposito del fornitore acquisite in parte e intere, poi il carico eliminato",
+         {{M(NuovoAcquisto, {1, 0})},
+          {M(RigaAcquisto, {0, 0, 1, 4, 3, 1})},
+          {M(RigaAcquisto, {0, 1, 0, 5, 4, 1})},
+          {M(NuovoAcquisto, {2, 0})},
+          {M(AcquisizioneFornitore, {0, 1, 0, 1, 1}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA = 0"},
+          {M(AcquisizioneFornitore, {0, 1, 0, 0}), "SELECT COUNT(*) FROM vlm_acquisiti WHERE COSA = 'DDT' AND INTERA <> 0"},
+          {M(AcquisizioneFornitore, {0, 0, 0, 1, 2, 1}), "SELECT COUNT(*) FROM vlm_01cb WHERE QUAF <> 0"},
+          {M(AcquisizioneFornitore, {0, 0, 0, 0, 0, 1}), "SELECT COUNT(*) FROM vlm_01cb WHERE TQUA = 'DC' AND QUAF <> 0"},
+          {M(EliminaDocumento, {1, 0}), "SELECT COUNT(*) = 0 FROM vlm_acquisiti"}}},
+        {"vendite, resi, carichi, resi al fornitore, omaggi, storni e modifiche",
+         {{M(NuovoDocumento, {0, 0})},
+          {M(RigaVendita, {0, 0, 1, 2, 1, 1})},
+          {M(RigaVendita, {0, 1, 0, 1, 1, 1})},
+          {M(NuovoDocumento, {1, 1})},
+          {M(RigaVendita, {1, 2, 1, 1, 1, 1})},
+          {M(ModificaVendita, {0, 0, 1, 3, 2, 0})},
+          {M(StornoVendita, {0, 1})},
+          {M(NuovoAcquisto, {2, 0})},
+          {M(RigaAcquisto, {0, 0, 1, 3, 1, 1})},
+          {M(OmaggioAcquisto, {0, 1, 1, 1, 1, 1})},
+          {M(NuovoAcquisto, {0, 1})},
+          {M(RigaAcquisto, {1, 0, 1, 0, 1, 1})},
+          {M(StornoAcquisto, {0, 1})},
+          {M(EliminaDocumento, {0, 2}), "SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'NC'"}}},
+    };
+    for (const auto& p : percorsi) {
+        nuovoArchivio(true);
+        for (size_t i = 0; i < p.passi.size(); ++i) {
+            const Passo& k = p.passi[i];
+            const std::string dove = std::string(p.nome) + ", passo " + std::to_string(i + 1) + " " + nomeTipo(k.m.tipo);
+            passo(k.m);
+            const std::vector<Violazione> v = posting::verifica::verificaArchivio(db(), base_);
+            EXPECT_TRUE(v.empty()) << dove << "\n" << posting::verifica::elenco(v).toStdString();
+            const QString r = ricostruisce();
+            EXPECT_TRUE(r.isEmpty()) << dove << "\n" << r.toStdString();
+            if (k.prova)
+                EXPECT_NE(db().scalar(QLatin1String(k.prova)).toInt(), 0) << dove << ": " << k.prova;
+        }
+    }
 }
 
 // The seeds of the CI: a few hundred operations each, prices with and without VAT.

@@ -94,18 +94,28 @@ TEST_F(StockStorno, StockOnlyReturnsACopyAsASale) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), 1);
 }
 
-TEST_F(StockStorno, ARowTakenOverByADeferredInvoiceMovesNoStock) {
-    auto op = operazione(905, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
-    RichiestaRiga r = richiesta(*op, QStringLiteral("VE"));
-    confermaRiga(*op, r, false);
-    db().execute(QStringLiteral("UPDATE vlm_01c SET OPEFATDIF = 77"));
-    riapri(*op);
-    op->suRiga(1);
-    RigaStorno s = storno(*op, r);
-    annullaRiga(*op, s, false);
-    EXPECT_EQ(giacenza(), Currency::fromInt(8));
-    op->testata.Requery();
-    EXPECT_EQ(op->testata[QStringLiteral("TOTALEL")].cur(), Currency());
+// A copy made by invoicing names its own operation and repeats a movement its source row stands
+// for: its reversal gives no stock back. A source row that an invoice took (another
+// operation's number) still stands for its goods and gives them back.
+TEST_F(StockStorno, OnlyACopyMadeByInvoicingMovesNoStock) {
+    const struct {
+        qint64 operazione, opefatdif;
+        bool restituisce;
+    } casi[] = {{905, 905, false}, {908, 77, true}, {909, 0, true}};
+    for (const auto& k : casi) {
+        auto op = operazione(k.operazione, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
+        RichiestaRiga r = richiesta(*op, QStringLiteral("VE"));
+        const Currency prima = giacenza();
+        confermaRiga(*op, r, false);
+        db().execute(QStringLiteral("UPDATE vlm_01c SET OPEFATDIF = ? WHERE OPERAZIONE = ?"), {k.opefatdif, k.operazione});
+        riapri(*op);
+        op->suRiga(1);
+        RigaStorno s = storno(*op, r);
+        annullaRiga(*op, s, false);
+        EXPECT_EQ(giacenza(), k.restituisce ? prima : prima - Currency::fromInt(2)) << k.opefatdif;
+        op->testata.Requery();
+        EXPECT_EQ(op->testata[QStringLiteral("TOTALEL")].cur(), Currency()) << k.opefatdif;
+    }
 }
 
 TEST_F(StockStorno, NoCountersRowIsAnAnomalyAndChangesNothing) {

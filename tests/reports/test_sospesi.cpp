@@ -57,7 +57,7 @@ TEST_F(Sospesi, EveryOpenOperationIsListedWithItsSummaryAndTheDeliveryDocumentsA
                                     QStringLiteral("R:Buoni libro da cons. 25,00"), QStringLiteral("R:Crediti 27,50"),
                                     QStringLiteral("R:Di cui rif. anno precedente 10,00"),
                                     QStringLiteral("R:* = Operazione anno precedente ")}));
-    EXPECT_EQ(e.righe[1].celle[7], QStringLiteral("25 Da cons."));
+    EXPECT_EQ(e.righe[1].celle[7], QStringLiteral("25,00 Da cons."));
     EXPECT_EQ(e.righe[1].celle[9], QStringLiteral("25,00N"));
     EXPECT_EQ(e.righe[1].celle[8], QStringLiteral("-12,50"));
 }
@@ -103,6 +103,28 @@ TEST_F(Sospesi, KindsSelectWhatTheyNameAndTheOfWhichCountsOnlyListedRows) {
     EXPECT_EQ(ELABORAsospesi(*arc, g).messaggio, QStringLiteral("Attenzione: la classe deve essere un numero."));
     g.classe = QStringLiteral("5");
     EXPECT_EQ(ELABORAsospesi(*arc, g).messaggio, QStringLiteral("Attenzione: Nessuna selezione secondo i parametri richiesti."));
+}
+
+TEST_F(Sospesi, AClosedItemOrADeliveredVoucherCountsAsSuchInEitherLetterCase) {
+    testata("vlm_01t", 20, "ROSSI", "Rossi Mario", 50, 10, "s", 0, 0, "''", "'8'");
+    testata("vlm_01t", 21, "ROSSI", "Rossi Mario", 5, 0, nullptr, 0, 0, "''", "'9'");
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = 'c' WHERE OPERAZIONE = 20"));
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET TESTPARTITA = 'a' WHERE OPERAZIONE = 21"));
+    const struct {
+        const char* tipo;
+        QStringList atteso;
+    } casi[] = {{"FD", {"21ROSSI  Rossi Mario"}}, {"BC", {"2Passante"}}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        FiltriSospesi f;
+        f.tipo = QLatin1String(c.tipo);
+        f.ordine = 1;
+        QStringList operazioni;
+        for (const QString& x : tags(ELABORAsospesi(*arc, f)))
+            if (!x.startsWith(QLatin1String("R:")))
+                operazioni << x;
+        EXPECT_EQ(operazioni, c.atteso);
+    }
 }
 
 } // namespace

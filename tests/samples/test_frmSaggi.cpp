@@ -68,5 +68,65 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {o.operazione}).toBool());
 }
 
+// A row's batch or variant key, selected in the rows list and changed with F1 and F4, is written
+// back whole: also after an article with variants has been in the entry row, whose boxes take
+// five characters each.
+TEST_F(FinestraSaggi, LaChiaveDelLottoRestaInteraNellaModificaDellaRiga) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, PREZZO, CODIVA, CODICEFO, GIACENZA) VALUES "
+                                "('LOT1', 'Farmaco a lotti', 'L', 10, '4', 'FORN1', 0), "
+                                "('VAR1', 'Maglia', 'A', 10, '4', 'FORN1', 0)"));
+    const struct {
+        const char* codice;
+        const char* chiave;
+        bool primaUnaVariante;
+    } casi[] = {
+        {"LOT1", "L2024-0001-ABCDE-77", false},
+        {"LOT1", "L2024-0001-ABCDE-77", true},
+        {"VAR1", "ROSSOXL   ", true},
+    };
+    for (const auto& k : casi) {
+        const QString chiave = QString::fromLatin1(k.chiave);
+        const OperazioneSaggi o = nuova();
+        ultima = 0;
+        posting::RigaBanco r = riga(QLatin1String(k.codice), QStringLiteral("2"));
+        r.TXTGEN1 = chiave.left(QLatin1String(k.codice) == QLatin1String("LOT1") ? 20 : 5);
+        r.TXTGEN2 = chiave.mid(r.TXTGEN1.size());
+        ASSERT_TRUE(scrivi(o, r, QStringLiteral("F9"), QStringLiteral("SS")).scritta) << k.codice;
+
+        w->ANAgrafica->setCurrentIndex(0);
+        w->TXTTESTricerca->setFocus();
+        w->TXTTESTricerca->clear();
+        QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+        QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+        w->ANAgrafica->setCurrentIndex(1);
+        if (k.primaUnaVariante) {
+            // An article with variants in the entry row, then given up.
+            QTest::keyClicks(w->txtcodart, QStringLiteral("VAR1"));
+            QTest::keyClick(w->txtcodart, Qt::Key_Return);
+            ASSERT_EQ(w->txtgen1->maxLength(), 5);
+            w->AZZERAriga();
+        }
+        ASSERT_EQ(w->COrpo->rowCount(), 1) << k.codice;
+        w->COrpo_ItemClick(0);
+        QTest::keyClick(w->COrpo, Qt::Key_F1);
+        w->txtqua->setText(QStringLiteral("3"));
+        QTest::keyClick(w->txtqua, Qt::Key_F4);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(valore(QStringLiteral("SELECT NUMPER FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = 1"),
+                         {o.operazione})
+                      .toString(),
+                  chiave)
+            << k.codice << ' ' << k.primaUnaVariante;
+        EXPECT_EQ(vb::Currency::fromVariant(valore(
+                      QStringLiteral("SELECT QUA FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' AND NUMRIG = 1"),
+                      {o.operazione})),
+                  euro("3"))
+            << k.codice;
+        EXPECT_TRUE(testing::archivioCoerente(*arc, &base)) << k.codice;
+        w->ANAgrafica->setCurrentIndex(0);
+        QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+    }
+}
+
 } // namespace
 } // namespace velmo::samples::test

@@ -1,4 +1,4 @@
-#include "bookings/ricalcolo_prenotazioni.h"
+#include "articles/ricalcolo_prenotazioni.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace velmo::bookings {
+namespace velmo::articles {
 
 using vb::Currency;
 
@@ -135,4 +135,4 @@ int RICALCOLAtutte(db::Database& db, const std::function<bool(int, int, const QS
     return fatti;
 }
 
-} // namespace velmo::bookings
+} // namespace velmo::articles

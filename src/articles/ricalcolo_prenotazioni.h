@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace velmo::bookings {
+namespace velmo::articles {
 
 // Rebuilds the counter of one store, or of every store of the article when `deposito` is empty
 // (each store from its own rows). No open booking left means 0 booked; "Attenzione: Articolo
@@ -25,4 +25,4 @@ int RICALCOLAtutte(db::Database& db, const std::function<bool(int, int, const QS
 // What the booking rows of the article in the store add up to (a negative row still counts).
 vb::Currency prenotatoDaRighe(db::Database& db, const QString& articolo, const QString& deposito);
 
-} // namespace velmo::bookings
+} // namespace velmo::articles

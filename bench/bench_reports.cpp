@@ -1,0 +1,213 @@
+// Stock reports on a generated archive of 100 000 articles, each in two stores, of every stock
+// sign, some with used stock:
+//  - BM_InventarioElenco: F5 "Elabora" of the inventory window with every article ("Tutte"),
+//    from the key until the list is shown ("totale_ms");
+//  - BM_InventarioAnteprima: F8 on that list, from the key until the preview has its pages and
+//    shows the first ("totale_ms");
+//  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
+//    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
+//  - BM_RapportoArticoli: F5 of the article-activity report over every article ("totale_ms");
+//  - BM_RapportoVenditeAnno: F5 of the periodic sales report over a year of 1 000 000 sale rows
+//    (100 000 operations of ten rows), synthetic listing, until the list is shown ("totale_ms").
+//
+//   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "printing/printing.h"
+#include "reports/frmSTAinv.h"
+#include "reports/frmSTArapporto.h"
+#include "reports/frmSTArapven.h"
+#include "reports/frmSTAscheart.h"
+#include "reports/reports.h"
+#include "support.h"
+#include "util/commands.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace velmo;
+
+namespace {
+
+constexpr int kArticoli = 100000;
+
+struct Magazzino : bench::Azienda {
+    Magazzino() : Azienda(Posto::Unita) {
+        db::Transaction t(*db);
+        bench::inserisciDitta(*db, 0, {{"anno", 2024}});
+        bench::inserisciAliquote(*db, {{"22", 22, "Iva 22"}});
+        bench::inserisciDeposito(*db);
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
+                                   "INSERT INTO vlm_art (CODICE, CODICECASA, DESCRIZ, GIACENZA, CODIVA, PREZZOA, PREZZO, "
+                                   "UM, TART) SELECT '978' || substr('0000000000' || n, -10), 'C' || n, "
+                                   "'Articolo di magazzino ' || n, n % 7 - 2, '22', 4.5 + n % 9, 12, 'PZ', 'D' FROM a")
+                        .arg(kArticoli - 1));
+        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU, ACQUISTO, VENDUTO) "
+                                   "SELECT CODICE, 'DP', GIACENZA - 1, 0, 6, rowid % 5 FROM vlm_art"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU) "
+                                   "SELECT CODICE, 'M2', 1, CASE WHEN rowid % 10 = 0 THEN 2 ELSE 0 END FROM vlm_art"));
+        // One article with 10 000 movements: 6 000 invoiced sales, 2 000 loads, 2 000 delivery notes.
+        db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C1', 'Cartoleria del Centro')"));
+        db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Editrice Nord')"));
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 7999) "
+                                   "INSERT INTO vlm_01t (OPERAZIONE, TIPO, FAT, DATAFAT) SELECT 1000 + n, "
+                                   "CASE WHEN n < 6000 THEN 'VF' ELSE 'AM' END, CASE WHEN n < 6000 THEN n ELSE '' END, "
+                                   "'2024-03-01' FROM a"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                   "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT OPERAZIONE, TIPO, 1, '9780000000123', 'Riga', "
+                                   "CASE WHEN TIPO = 'VF' THEN 'VE' ELSE 'AM' END, 1, 12.2, '2024-03-01', "
+                                   "CASE WHEN TIPO = 'VF' THEN 'C1' ELSE 'F1' END, CASE WHEN TIPO = 'VF' THEN 'C' ELSE 'F' "
+                                   "END, 'DP' FROM vlm_01t"));
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 1999) "
+                                   "INSERT INTO vlm_01tb (OPERAZIONE, TIPO, BOLLA, DATABOLLA) SELECT 20000 + n, 'VF', n, "
+                                   "'2024-03-02' FROM a"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                   "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT OPERAZIONE, 'VF', 1, '9780000000123', 'Riga', "
+                                   "'VE', 1, 12.2, '2024-03-02', 'CL-GE', 'C', 'DP' FROM vlm_01tb"));
+        // A year of sales: 100 000 operations of ten rows each, over every article.
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < 99999) "
+                                   "INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, FAT) SELECT 100000 + n, 'VF', "
+                                   "date('2024-01-01', '+' || (n % 366) || ' days'), CASE WHEN n % 3 = 0 THEN n ELSE '' END "
+                                   "FROM a"));
+        db->execute(QStringLiteral("WITH RECURSIVE r(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM r WHERE k < 10) "
+                                   "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, "
+                                   "DATAOP, CLIFOR, TCLIFOR, MAGA) SELECT t.OPERAZIONE, 'VF', r.k, '978' || "
+                                   "substr('0000000000' || ((t.OPERAZIONE * 7 + r.k * 13) % 100000), -10), 'Riga', 'VE', "
+                                   "1 + r.k % 3, 12.2, t.DATA, 'C1', 'C', 'DP' FROM vlm_01t t, r WHERE t.OPERAZIONE >= 100000"));
+        t.commit();
+        ctx().IVAstandard = QStringLiteral("22");
+        ctx().PREZZIivacompresa = QStringLiteral("S");
+        ctx().FORMATOquantita = QStringLiteral("0");
+        ctx().FORMATOprezzo = QStringLiteral("0.00");
+        ctx().DATAlavoro = QDate(2024, 12, 31);
+        ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
+        dialogs::setProvider(std::make_unique<bench::Risposte>());
+    }
+};
+
+std::unique_ptr<Magazzino> archivio;
+
+reports::frmSTAinv& finestra() {
+    static bool pronto = false;
+    if (!archivio)
+        archivio = std::make_unique<Magazzino>();
+    if (!pronto) {
+        printing::registerPrinting();
+        reports::registerReports(app::commands());
+        pronto = true;
+    }
+    reports::frmSTAinv& f = reports::stainv();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    return f;
+}
+
+void elenco(reports::frmSTAinv& f) {
+    if (f.LISTAattiva)
+        f.ESEGUEtastoESC();
+    f.GIAcenza->setCurrentIndex(0);
+    f.ESEGUEtasto(5);
+}
+
+void BM_InventarioElenco(benchmark::State& state) {
+    reports::frmSTAinv& f = finestra();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        elenco(f);
+        state.counters["totale_ms"] = bench::msDa(t0);
+    }
+    state.counters["righe"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() != kArticoli + 2)
+        state.SkipWithError("inventario incompleto");
+}
+
+void BM_InventarioAnteprima(benchmark::State& state) {
+    reports::frmSTAinv& f = finestra();
+    elenco(f);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(8);
+        state.counters["totale_ms"] = bench::msDa(t0);
+    }
+}
+
+void BM_SchedaArticolo(benchmark::State& state) {
+    finestra();
+    reports::frmSTAscheart& f = reports::stascheart();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (f.ELENCOattivo)
+            f.ESEGUEtastoESC();
+        f.TXTCODICE->setText(QStringLiteral("9780000000123"));
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(5);
+        ms.push_back(bench::msDa(t0));
+    }
+    state.counters["righe"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() < 10000)
+        state.SkipWithError("scheda incompleta");
+    bench::riporta(state, ms);
+}
+
+void BM_RapportoVenditeAnno(benchmark::State& state) {
+    finestra();
+    reports::frmSTArapven& f = reports::starapven();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    for (auto _ : state) {
+        if (f.ELENCOattivo)
+            f.ESEGUEtastoESC();
+        f.txtdat1->setText(QStringLiteral("01/01/2024"));
+        f.txtdat2->setText(QStringLiteral("31/12/2024"));
+        f.chkstasint->setChecked(true);
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(5);
+        state.counters["totale_ms"] = bench::msDa(t0);
+    }
+    state.counters["righe_lista"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() < 90000)
+        state.SkipWithError("rapporto incompleto");
+}
+
+
+void BM_RapportoArticoli(benchmark::State& state) {
+    finestra();
+    reports::frmSTArapporto& f = reports::starapporto();
+    if (!f.isLoaded())
+        bench::apriFinestra(f);
+    for (auto _ : state) {
+        if (f.ELENCOattivo)
+            f.ESEGUEtastoESC();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ESEGUEtasto(5);
+        state.counters["totale_ms"] = bench::msDa(t0);
+    }
+    state.counters["righe_lista"] = f.COrpo->topLevelItemCount();
+    if (f.COrpo->topLevelItemCount() != kArticoli)
+        state.SkipWithError("rapporto incompleto");
+}
+
+} // namespace
+
+BENCHMARK(BM_RapportoArticoli)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportoVenditeAnno)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventarioElenco)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventarioAnteprima)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    bench::finestreFuoriSchermo();
+    QApplication app(argc, argv);
+    const int esito = bench::eseguiBenchmark(argc, argv);
+    forms::destroyInstances();
+    archivio.reset();
+    return esito;
+}

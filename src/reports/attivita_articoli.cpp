@@ -1,0 +1,105 @@
+#include "reports/attivita_articoli.h"
+
+#include "articles/passo.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/calcolo.h"
+
+namespace velmo::reports {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString importo(Currency c) { return vb::Format(c, s("0.00")); }
+
+// The movement counters a store or variant row is listed by.
+const char* const kMovimenti =
+    "(%1.ACQUISTO + %1.RECLI + %1.OMAFOR + %1.VENDUTO + %1.RESOA + %1.PRENOTATO + %1.VICLI + %1.VIFOR + %1.SAGGI%2) <> 0";
+
+// The figures of a line: net purchased and sold, their values, the margin, the stock and its value.
+QStringList cifre(Currency vendita, Currency costo, Currency giacenza, Currency acquisto, Currency resoa, Currency venduto,
+                  Currency recli) {
+    using posting::calcolo::prodotto;
+    const QString fq = ctx().FORMATOquantita;
+    const Currency acquistato = acquisto - resoa, ceduto = venduto - recli;
+    const Currency valoreAcquisto = prodotto(acquistato, costo), valoreVendita = prodotto(ceduto, vendita);
+    const Currency valoreGiacenza = prodotto(giacenza, costo);
+    return {vb::Format(acquistato, fq), importo(valoreAcquisto), vb::Format(ceduto, fq), importo(valoreVendita),
+            importo(valoreVendita + valoreGiacenza - valoreAcquisto), vb::Format(giacenza, fq), importo(valoreGiacenza)};
+}
+
+} // namespace
+
+std::vector<ColonnaReport> colonneAttivita() {
+    return {{s("Codice"), 1200},        {s("Codicecasa"), 1500},    {s("Descrizione"), 2500}, {s("Acquisto"), 900, true},
+            {s("Valore"), 1100, true},  {s("Venduto"), 900, true},  {s("Valore"), 1100, true}, {s("Utile"), 900, true},
+            {s("Giacenza"), 900, true}, {s("Valore"), 1100, true},  {QString(), 0, true},     {QString(), 0}};
+}
+
+std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f, const Avanzamento& avanzamento,
+                                         bool* interrotto) {
+    if (interrotto)
+        *interrotto = false;
+    QStringList c{s(kMovimenti).arg(s("vlm_01s"), s(" + vlm_01s.GIAINI"))};
+    QVariantList v;
+    if (!f.deposito.isEmpty()) {
+        c << s("vlm_01s.MAGA = ?");
+        v << f.deposito;
+    }
+    condizioniArticolo(f, s("vlm_art"), c, v);
+    if (!f.codice.isEmpty()) {
+        c << s("vlm_art.CODICE = ?");
+        v << f.codice;
+    }
+    QString ordine = ordineArticolo(f.ordinamento, s("vlm_art"));
+    if (ordine.isEmpty())
+        ordine = ordineArticolo(s("DE"), s("vlm_art"));
+    // Each article once: its store rows only choose it and add up their counters.
+    const QString sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.VOLUME, "
+                          "vlm_art.PREZZO, vlm_art.PREZZOA, vlm_art.GIACENZA, SUM(vlm_01s.ACQUISTO), SUM(vlm_01s.RESOA), "
+                          "SUM(vlm_01s.VENDUTO), SUM(vlm_01s.RECLI) FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = "
+                          "vlm_art.CODICE WHERE (") +
+                        c.join(s(" AND ")) + s(") GROUP BY vlm_art.CODICE ORDER BY ") + ordine;
+    const QString sqlVarianti =
+        s("SELECT NUMPER, MAX(LISTINO), MAX(ULTIMOPREZZO), SUM(GIACENZA), SUM(ACQUISTO), SUM(RESOA), SUM(VENDUTO), "
+          "SUM(RECLI) FROM vlm_01e WHERE CODICE = ?%1 AND ")
+            .arg(f.deposito.isEmpty() ? QString() : s(" AND MAGA = ?")) +
+        s(kMovimenti).arg(s("vlm_01e"), s(" + vlm_01e.GIACENZA")) + s(" GROUP BY NUMPER ORDER BY NUMPER");
+    std::vector<RigaReport> righe;
+    articles::Passo p(db, sql, v);
+    int n = 0;
+    while (p.riga()) {
+        if (avanzamento && ++n % 1000 == 0 && !avanzamento(n)) {
+            if (interrotto)
+                *interrotto = true;
+            return {};
+        }
+        const QString codice = p.testo(0);
+        const QString tart = p.testo(1).toUpper();
+        const QString volume = p.testo(4);
+        const QString descrizione = volume.isEmpty() ? p.testo(3) : p.testo(3).left(30) + s(" /") + volume.left(3);
+        RigaReport r{codice.toLower(), codice, {p.testo(2), descrizione}};
+        if (tart != QLatin1String("A") && tart != QLatin1String("E")) {
+            r.celle << cifre(p.importo(5), p.importo(6), p.importo(7), p.importo(8), p.importo(9), p.importo(10),
+                             p.importo(11));
+            righe.push_back(std::move(r));
+            continue;
+        }
+        righe.push_back(std::move(r));
+        // Each variant once, valued at its own prices.
+        QVariantList k{codice};
+        if (!f.deposito.isEmpty())
+            k << f.deposito;
+        articles::Passo var(db, sqlVarianti, k);
+        while (var.riga())
+            righe.push_back({codice.toLower(), codice,
+                             QStringList{var.testo(0), QString()} +
+                                 cifre(var.importo(1), var.importo(2), var.importo(3), var.importo(4), var.importo(5),
+                                       var.importo(6), var.importo(7))});
+    }
+    return righe;
+}
+
+} // namespace velmo::reports

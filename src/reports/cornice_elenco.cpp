@@ -1,0 +1,138 @@
+#include "reports/cornice_elenco.h"
+
+#include "platform/context.h"
+#include "platform/printer_run.h"
+#include "platform/vb.h"
+#include "util/module1.h"
+
+#include <QDate>
+
+namespace velmo::reports {
+
+using namespace velmo::printing;
+
+namespace {
+
+QString riga(const QStringList& d, int i) { return i < d.size() ? d[i] : QString(); }
+
+} // namespace
+
+void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st) {
+    currentRun()->MIAimg.font.size = 12;
+    const qint32 col = ctx().COLOREstampadati;
+    STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
+    STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
+    STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
+    const QString piva = riga(d, 4), cf = riga(d, 5);
+    long y = 850;
+    if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
+        STAMPAtesto(QStringLiteral("Partita Iva ") + piva, y, 100, col, modo, st);
+        if (codiceFiscale)
+            STAMPAtesto(QStringLiteral("Codice Fiscale ") + cf, y += 250, 100, col, modo, st);
+    } else {
+        STAMPAtesto(riga(d, 6), y, 100, col, modo, st);
+    }
+    if (!riga(d, 9).isEmpty())
+        STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
+}
+
+namespace {
+
+void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QString& modo, const QString& st) {
+    print::Printer& pic = currentRun()->MIAimg;
+    const Context& x = ctx();
+    pic.font.size = 9.75;
+    pic.font.bold = false;
+    STAMPAlinea(100, 70, c.xDestro, 1500, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    STAMPAlinea(1700, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
+    pic.font.size = 12;
+    const qint32 col = x.COLOREstampadati;
+    bloccoDitta(d, c.codiceFiscale, modo, st);
+    STAMPAtesto(c.titolo, 200, 6000, col, modo, st);
+    long yData = c.yData, yPagina = c.yPagina;
+    if (c.passoTitolo > 0) {
+        long yt = 200;
+        for (const QString& t : c.righeTitolo)
+            STAMPAtesto(t, yt += c.passoTitolo, 6000, col, modo, st);
+        yData = yt + c.passoTitolo;
+        yPagina = yData + c.passoTitolo;
+    }
+    STAMPAtesto(QStringLiteral("Data di stampa ") + vb::dateText(x.DATAlavoro), yData, 6000, col, modo, st);
+    STAMPAtesto(QStringLiteral("Pagina ") + QString::number(pagina), yPagina, 6000, col, modo, st);
+    pic.font.bold = false;
+    pic.font.size = 9;
+    for (const ColonnaStampa& k : c.colonne)
+        STAMPAtesto(k.titolo, 1750, k.xTitolo, col, modo, st);
+    pic.font.size = c.corpo;
+}
+
+} // namespace
+
+QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
+    const QString t = c.cella == -2 ? r.testo : c.cella < 0 ? r.tag : (c.cella < r.celle.size() ? r.celle[c.cella] : QString());
+    switch (c.adatta) {
+    case Adatta::Intero:
+        return t;
+    case Adatta::Taglia:
+        return t.left(c.larghezza);
+    case Adatta::Destra:
+        return app::FORMATTAcolonna(t, c.larghezza, true);
+    case Adatta::DataBreve: {
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : t;
+    }
+    }
+    return t;
+}
+
+void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, const QStringList& d,
+                  const QString& modo, const QString& st) {
+    print::Printer& pic = currentRun()->MIAimg;
+    const qint32 col = ctx().COLOREstampadati;
+    int pagina = 1;
+    int limite = c.righePrimaPagina;
+    int n = 0;
+    arredo(c, d, pagina, modo, st);
+    long y = 2000;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const RigaReport& r = righe[i];
+        const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
+        const long alto = dettaglio.isEmpty() ? 200 : 500;
+        if (n >= limite || (n > 0 && y + alto > c.yFondo)) {
+            // A new page only for a row that is still to come.
+            CAMBIApagina(modo, st, true);
+            pic.Cls();
+            ++pagina;
+            limite = c.righePagina;
+            n = 0;
+            arredo(c, d, pagina, modo, st);
+            y = 2000;
+        }
+        for (const ColonnaStampa& k : c.colonne) {
+            QString t = testoColonna(k, r);
+            long x = k.xTesto;
+            const QString intero = (k.cella == -2 ? r.testo
+                                    : k.cella < 0 ? r.tag
+                                    : k.cella < r.celle.size() ? r.celle[k.cella]
+                                                               : QString())
+                                       .trimmed();
+            if (k.interoSuiTotali && r.tag.isEmpty())
+                t = intero;
+            if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {
+                // A number wider than its column is printed whole, ending where the column ends.
+                x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
+                t = intero;
+            }
+            STAMPAtesto(t, y, x, col, modo, st);
+        }
+        ++n;
+        if (!dettaglio.isEmpty()) {
+            STAMPAtesto(dettaglio, y + 200, 750, col, modo, st);
+            ++n;
+        }
+        y += alto;
+    }
+    CAMBIApagina(modo, st, false);
+}
+
+} // namespace velmo::reports

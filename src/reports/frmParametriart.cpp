@@ -1,0 +1,161 @@
+#include "reports/frmParametriart.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/qtapp.h"
+#include "platform/vb.h"
+#include "reports/campi_filtro.h"
+#include "reports/frmStasottosco.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLayout>
+
+namespace velmo::reports {
+
+namespace {
+const QString kNome = QStringLiteral("frmParametriart");
+const QString kPosizione = QStringLiteral("PARAMART");
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The columns the article list reads, one record per article and store.
+const char* const kColonne =
+    "SELECT vlm_art.CODICE, vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.UM, vlm_art.GIACENZA, "
+    "vlm_01s.SCORTA, vlm_01s.DTULVEN, vlm_01s.ULTIMOPREZZO, vlm_art.PREZZOA, vlm_art.CODICEPRO, vlm_art.CODICEFO, "
+    "vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5, vlm_art.DESCRIZ1, "
+    "vlm_art.DESCRIZ2, vlm_art.DESCRIZ3 FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE";
+} // namespace
+
+frmParametriart::frmParametriart() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    AZIONI->layout()->addWidget(keyBar());
+    keyBar()->setRows(2);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        keyBar()->button(k)->setVisible(true);
+    connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    connect(keyBar()->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
+    campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTIattivi = false; }, [this](QWidget* w) { focusNextField(w); });
+}
+
+frmParametriart& parametriart() { return *forms::instance<frmParametriart>(kNome); }
+
+void frmParametriart::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kPosizione);
+    COSA_RICHIAMO = COSA_RICHIAMO.toUpper();
+    campi_->colora();
+    TASTIattivi = true;
+    for (QLineEdit* e : {txtdes, txtdes2, txtauto})
+        e->clear();
+    txtdat1->setText(QString());
+    for (QCheckBox* c : {LIStino1, LIStino2, LIStino3, LIStino4, LIStino5, prezzoacq, PIURIGHE, lisic})
+        c->setChecked(false);
+    campi_->carica();
+    const bool sottoscorta = COSA_RICHIAMO == QLatin1String("SC");
+    ChKsottoscorta->setChecked(sottoscorta);
+    ChKsottoscorta->setVisible(!sottoscorta);
+    txtdat1->setEnabled(COSA_RICHIAMO == QLatin1String("AA"));
+    LISstini->setVisible(COSA_RICHIAMO == QLatin1String("LI"));
+    setWindowTitle(COSA_RICHIAMO == QLatin1String("LI") ? s("Parametri consultazione listini")
+                                                        : s("Filtro per stampa articoli"));
+    for (int k = 0; k <= 11; ++k)
+        keyBar()->button(k)->setEnabled(k == 0 || k == 5);
+    keyBar()->button(0)->setText(s("ESC per finire"));
+    const char* const didascalie[] = {"", "F&1", "F&2", "F&3", "F&4", "F&5 Elabora", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
+    for (int k = 1; k <= 11; ++k)
+        keyBar()->button(k)->setText(s(didascalie[k]));
+}
+
+void frmParametriart::Form_Activate() { txtdes->setFocus(); }
+
+void frmParametriart::Form_Unload() {
+    selezione_.reset();
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kPosizione);
+}
+
+bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtastoESC();
+        return true;
+    }
+    if (!TASTIattivi)
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (QWidget* w = focusWidget()) {
+            focusNextField(w);
+            return true;
+        }
+        return false;
+    }
+    if (e->key() == Qt::Key_F5) {
+        ESEGUEtastoF5();
+        return true;
+    }
+    return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11;
+}
+
+void frmParametriart::ESEGUEtastoESC() {
+    if (keyBar()->button(0)->isEnabled())
+        Unload();
+}
+
+void frmParametriart::ESEGUEtastoF5() {
+    if (!keyBar()->button(5)->isEnabled())
+        return;
+    const bool listini = COSA_RICHIAMO == QLatin1String("LI");
+    const std::array<bool, 6> prezzi{LIStino1->isChecked(), LIStino2->isChecked(), LIStino3->isChecked(),
+                                     LIStino4->isChecked(), LIStino5->isChecked(), prezzoacq->isChecked()};
+    if (listini && std::count(prezzi.begin(), prezzi.end(), true) > 3) {
+        MsgBox(s("Attenzione: Il numero massimo di listini stampabili è di 3."), dialogs::vbOKOnly);
+        LIStino1->setFocus();
+        return;
+    }
+    // A date that is not one is no condition; it never reaches the query as text.
+    QDate dal;
+    if (COSA_RICHIAMO == QLatin1String("AA") && !txtdat1->text().remove(QLatin1Char('/')).trimmed().isEmpty()) {
+        dal = QDate::fromString(txtdat1->text(), s("dd/MM/yyyy"));
+        if (!dal.isValid()) {
+            MsgBox(s("Attenzione: data non valida."), dialogs::vbOKOnly);
+            txtdat1->setFocus();
+            return;
+        }
+        txtdat1->setText(vb::dateText(dal));
+    }
+    FiltriInventario f = campi_->filtri();
+    f.giacenza.clear();
+    f.nonVendutiDal = dal;
+    if (COSA_RICHIAMO == QLatin1String("SC"))
+        f.sottoscorta = true;
+    try {
+        qtapp::Clessidra clessidra;
+        const CondizioniArticoli c = condizioniArticoli(f);
+        txtdes2->setText(f.descrizione2);
+        selezione_.emplace(archivioAzienda().openRecordset(s(kColonne) + c.where + c.ordine, c.valori));
+    } catch (const JetError& e) {
+        MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+        return;
+    }
+    if (selezione_->EOF_()) {
+        selezione_.reset();
+        MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
+        return;
+    }
+    selezione_->MoveLast();
+    frmStasottosco& lista = stasottosco();
+    lista.RS_FILTRO = &*selezione_;
+    lista.COSA_RICHIAMO = COSA_RICHIAMO;
+    lista.OPZIONI = OpzioniArticoli{COSA_RICHIAMO, txtdat1->text(), prezzi, PIURIGHE->isChecked()};
+    lista.Show(true);
+    lista.RS_FILTRO = nullptr;
+    keyBar()->button(0)->setFocus();
+}
+
+} // namespace velmo::reports

@@ -1,0 +1,40 @@
+#pragma once
+// frmParametriart ("Filtro per stampa articoli"): the article filter of the article list ("AA"),
+// the below-minimum list ("SC") and the price lists ("LI"). F5 opens the selection, one record
+// per article and store, and shows it in frmStasottosco above this window.
+#include "platform/db.h"
+#include "platform/forms.h"
+#include "ui_frmParametriart.h"
+
+#include <optional>
+
+namespace velmo::reports {
+
+class CampiFiltro;
+
+class frmParametriart : public Form, public Ui::frmParametriart {
+    Q_OBJECT
+    Q_PROPERTY(QString COSA_RICHIAMO MEMBER COSA_RICHIAMO)
+public:
+    frmParametriart();
+
+    QString COSA_RICHIAMO; // "AA", "SC" or "LI", set by the menu before the window is shown
+    bool TASTIattivi = true;
+
+    void ESEGUEtastoF5();
+    void ESEGUEtastoESC();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+
+private:
+    CampiFiltro* campi_ = nullptr;
+    std::optional<db::Recordset> selezione_;
+};
+
+frmParametriart& parametriart();
+
+} // namespace velmo::reports

@@ -1,0 +1,282 @@
+#include "reports/inventario.h"
+
+#include "articles/passo.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "posting/calcolo.h"
+#include "reports/prezzo_medio.h"
+
+namespace velmo::reports {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Voce {
+    const char* descrizione;
+    const char* codice;
+    const char* clausola;
+};
+
+const char* const kPerDescrizione = " ORDER BY vlm_art.DESCRIZ, vlm_art.VOLUME";
+const char* const kPerFornitore = " ORDER BY vlm_art.CODICEFO, vlm_art.DESCRIZ, vlm_art.VOLUME";
+
+const Voce kOrdinamenti[] = {
+    {"P E R    P R O D U T T O R E   ", "PR", " ORDER BY vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME"},
+    {"P E R    F O R N I T O R E", "FO", kPerFornitore},
+    {"P E R    D E S C R I Z I O N E", "DE", kPerDescrizione},
+    {"P E R    A U T O R E", "AU", " ORDER BY vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE"},
+    {"P E R    C O D I C E C A S A", "CC", " ORDER BY vlm_art.CODICECASA, vlm_art.CODICE"},
+    {"P E R    C O D I C E", "CD", " ORDER BY vlm_art.CODICE"},
+    {"P E R    PRODUTTORE/AUTORE", "PA",
+     " ORDER BY vlm_art.CODICEPRO, vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE"},
+    {"P E R    PRODUTTORE/FORNITORE", "PF",
+     " ORDER BY vlm_art.CODICEFO, vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE"},
+    {"P E R    F O R N I T O R E", "FO", kPerFornitore},
+};
+
+const Voce kGiacenze[] = {
+    {"Tutte ", "TT", ""},
+    {"Solo giacenze positive ", "GP", " >= 1"},
+    {"Solo giacenze negative", "GN", " < 0"},
+    {"Solo giacenze uguale a 0 ", "GZ", " = 0"},
+    {"Solo giacenze usato ", "GU", " <> 0"},
+};
+
+class Condizioni {
+public:
+    void aggiunge(const QString& c, const QVariantList& v = {}) {
+        testi_ << c;
+        valori_ << v;
+    }
+    void codice(const QString& codice, const char* campo) {
+        if (!codice.isEmpty())
+            aggiunge(QString::fromLatin1(campo) + s(" = ?"), {codice});
+    }
+    QString where() const { return s(" WHERE (") + testi_.join(s(" AND ")) + s(")"); }
+    QVariantList valori_;
+
+private:
+    QStringList testi_;
+};
+
+// The leading characters of a text field between two bounds, compared as the archive compares
+// texts.
+void inizio(Condizioni& c, const char* campo, const QString& da, const QString& a) {
+    c.aggiunge(s("substr(%1, 1, %2) COLLATE JETNOCASE BETWEEN ? AND ?").arg(QLatin1String(campo)).arg(da.trimmed().size()),
+               {da, a});
+}
+
+void senza(Condizioni& c, const QString& codice, const char* campo) {
+    if (codice == QLatin1String("-999999"))
+        c.aggiunge(s("(%1 = '' OR %1 IS NULL)").arg(QLatin1String(campo)));
+    else
+        c.codice(codice, campo);
+}
+
+QString formato(Currency v, const QString& pattern) { return vb::Format(v, pattern); }
+
+QString valore(Currency prezzo, Currency quantita) {
+    if (prezzo.isZero() || quantita.isZero())
+        return s("0");
+    return vb::Format(posting::calcolo::prodotto(prezzo, quantita), s("0.00"));
+}
+
+} // namespace
+
+QStringList ordinamentiInventario() {
+    QStringList l;
+    for (const Voce& v : kOrdinamenti)
+        l << s(v.descrizione) + lookup::CODICExlista(s(v.codice));
+    return l;
+}
+
+QStringList giacenzeInventario() {
+    QStringList l;
+    for (const Voce& v : kGiacenze)
+        l << s(v.descrizione) + lookup::CODICExlista(s(v.codice));
+    return l;
+}
+
+QStringList valorizzazioniInventario() {
+    return {s("Ultimo prezzo di acquisto"), s("Prezzo medio di acquisto"), s("Listino di vendita 1"),
+            s("Listino di vendita 2"),      s("Listino di vendita 3"),     s("Listino di vendita 4"),
+            s("Listino di vendita 5")};
+}
+
+CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
+    Condizioni c;
+    CondizioniArticoli out;
+    if (!f.descrizione.isEmpty()) {
+        if (f.descrizione2.isEmpty())
+            f.descrizione2 = f.descrizione;
+        inizio(c, "vlm_art.DESCRIZ", f.descrizione, f.descrizione2);
+    }
+    if (!f.autore.isEmpty())
+        inizio(c, "vlm_art.AUTORE", f.autore, f.autore);
+    senza(c, f.produttore, "vlm_art.CODICEPRO");
+    senza(c, f.fornitore, "vlm_art.CODICEFO");
+    c.codice(f.categoria, "vlm_art.CATMER");
+    c.codice(f.gruppo, "vlm_art.CODICEGRU");
+    c.codice(f.tipoArticolo, "vlm_art.TART");
+    c.codice(f.agente, "vlm_art.CODAGE");
+    c.codice(f.iva, "vlm_art.CODIVA");
+    c.codice(f.materia, "vlm_art.CODMAT");
+    c.codice(f.promozione, "vlm_art.PROMOZIONE");
+    if (!f.deposito.isEmpty()) {
+        c.codice(f.deposito, "vlm_01s.MAGA");
+        out.soloConDeposito = true;
+    }
+    c.codice(f.correlazione, "vlm_art.CODTIP");
+    QString giacenza = s("vlm_art.GIACENZA IS NOT NULL");
+    for (const Voce& v : kGiacenze)
+        if (f.giacenza == QLatin1String(v.codice) && *v.clausola)
+            giacenza = s("vlm_art.GIACENZA") + QLatin1String(v.clausola);
+    c.aggiunge(giacenza);
+    if (f.usato) {
+        c.aggiunge(s("vlm_01s.GIACENZAU <> 0"));
+        out.soloConDeposito = true;
+    }
+    if (f.prenotazioni) {
+        c.aggiunge(s("vlm_01s.PRENOTATO <> 0"));
+        out.soloConDeposito = true;
+    }
+    if (f.sottoscorta) {
+        c.aggiunge(s("(vlm_art.GIACENZA < vlm_01s.SCORTA AND vlm_01s.SCORTA <> 0)"));
+        out.soloConDeposito = true;
+    }
+    if (f.nonVendutiDal.isValid()) {
+        c.aggiunge(s("(vlm_01s.DTULVEN < ? OR vlm_01s.DTULVEN IS NULL)"), {f.nonVendutiDal});
+        out.soloConDeposito = true;
+    }
+    if (f.senzaGruppo)
+        c.aggiunge(s("(vlm_art.CATMER = '' AND vlm_art.CODICEGRU = '')"));
+    if (f.esclusi)
+        c.aggiunge(s("vlm_art.ESCLUDI <> 0"));
+    if (f.invisibili)
+        c.aggiunge(s("vlm_art.INVISIBILE <> 0"));
+    out.ordine = s(kPerDescrizione);
+    for (const Voce& v : kOrdinamenti)
+        if (f.ordinamento == QLatin1String(v.codice))
+            out.ordine = s(v.clausola);
+    out.where = c.where();
+    out.valori = c.valori_;
+    return out;
+}
+
+SelezioneSql selezioneInventario(FiltriInventario& f) {
+    const CondizioniArticoli c = condizioniArticoli(f);
+    const QString tabelle = c.soloConDeposito ? s(" vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE")
+                                              : s(" vlm_art LEFT JOIN vlm_01s ON vlm_art.CODICE = vlm_01s.CODICE");
+    SelezioneSql out;
+    // One record per article: the stores' rows only choose it and add up its used stock.
+    out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, "
+                "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM, vlm_art.CODIVA, "
+                "vlm_art.PREZZOA, vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5 "
+                "FROM") +
+              tabelle + c.where + s(" GROUP BY vlm_art.CODICE") + c.ordine;
+    out.valori = c.valori;
+    return out;
+}
+
+std::vector<ColonnaReport> colonneInventario() {
+    return {{s("Codice"), 1200},         {s("Codicecasa"), 1600},     {s("Descrizione"), 4000}, {s("Um"), 500},
+            {s("Giacenza"), 1100, true}, {s("Prezzo  "), 1100, true}, {s("Valore  "), 1500, true}};
+}
+
+std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
+                                          int* letti) {
+    const Context& x = ctx();
+    const QString fq = x.FORMATOquantita, fp = x.FORMATOprezzo;
+    // 1 last purchase price, 2 average, 3.. sale lists: the column of the selection for 1 and 3..
+    const int v = o.valorizzazione < 0 ? 0 : o.valorizzazione;
+    const bool medio = v == 1;
+    const int colonnaPrezzo = v == 0 || v == 1 ? 9 : 10 + (v - 2);
+    std::vector<RigaReport> righe;
+    Currency totQta, totValore;
+    articles::Passo sel(db, selezione.sql, selezione.valori);
+    if (letti)
+        *letti = 0;
+    while (sel.riga()) {
+        if (letti)
+            ++*letti;
+        const QString codice = sel.testo(0);
+        if (o.nonAdottati || o.adottati) {
+            const bool adottato =
+                db.scalar(s("SELECT 1 FROM vlm_rad WHERE codicelib = ? LIMIT 1"), {codice}).isValid();
+            if ((o.nonAdottati && adottato) || (o.adottati && !adottato))
+                continue;
+        }
+        if (sel.intero(2) != 0 && !o.esclusi)
+            continue;
+        const Currency giacenza = sel.importo(3);
+        const Currency usato = sel.importo(4);
+        if (o.giacenza.isEmpty() && giacenza <= Currency())
+            continue;
+        if (o.giacenza == QLatin1String("GP") && giacenza < Currency::fromInt(1))
+            continue;
+        if (o.giacenza == QLatin1String("GN") && giacenza >= Currency())
+            continue;
+        if (o.giacenza == QLatin1String("GZ") && !giacenza.isZero())
+            continue;
+        if ((o.usato || o.giacenza == QLatin1String("GU")) && usato.isZero())
+            continue;
+
+        const QString um = sel.testo(7), codiva = sel.testo(8);
+        RigaReport r{codice.toLower(), codice, {sel.testo(5), sel.testo(6), um}};
+        Currency qta = o.usato ? usato : giacenza;
+        r.celle << formato(qta, fq);
+        Currency prezzo;
+        if (medio) {
+            prezzo = CALCOLAprezzomedio(codice, codiva, {});
+            if (prezzo.isZero())
+                prezzo = sel.importo(9);
+        } else {
+            prezzo = sel.importo(colonnaPrezzo);
+        }
+        const QString tart = sel.testo(1).toUpper();
+        const bool varianti = o.dettaglio && (tart == QLatin1String("A") || tart == QLatin1String("E"));
+        if (varianti) {
+            prezzo = Currency();
+            qta = Currency();
+        }
+        totValore = totValore + posting::calcolo::prodotto(prezzo, qta);
+        totQta = totQta + qta;
+        r.celle << formato(prezzo, fp) << valore(prezzo, qta);
+        righe.push_back(std::move(r));
+        if (!varianti)
+            continue;
+        // Each variant once, its stock over the stores chosen.
+        QVariantList chiavi{codice};
+        if (!o.deposito.isEmpty())
+            chiavi << o.deposito;
+        articles::Passo var(db,
+                            s("SELECT NUMPER, SUM(GIACENZA), MAX(IFNULL(ULTIMOPREZZO, 0)) FROM vlm_01e "
+                              "WHERE CODICE = ? AND IFNULL(NUMPER, '') <> 'MODGIMODGI'%1 GROUP BY NUMPER "
+                              "HAVING SUM(GIACENZA) <> 0 ORDER BY NUMPER")
+                                .arg(o.deposito.isEmpty() ? QString() : s(" AND MAGA = ?")),
+                            chiavi);
+        while (var.riga()) {
+            const QString numper = var.testo(0);
+            const QString testoQta = formato(var.importo(1), fq);
+            const Currency q = Currency::parse(testoQta);
+            Currency p;
+            if (medio)
+                p = CALCOLAprezzomedio(codice, codiva, numper);
+            else if (v == 0)
+                p = var.importo(2);
+            else
+                p = sel.importo(colonnaPrezzo);
+            righe.push_back({codice.toLower(), codice, {numper, QString(), um, testoQta, formato(p, fp), valore(p, q)}});
+            totValore = totValore + posting::calcolo::prodotto(p, q);
+            totQta = totQta + q;
+        }
+    }
+    righe.push_back({QString(), QString(), {QString(), s("Totale Quantità"), QString(), formato(totQta, fq), QString(), QString()}});
+    righe.push_back({QString(), QString(), {QString(), s("Totale Valore"), QString(), QString(), QString(), vb::Format(totValore, s("0.00"))}});
+    return righe;
+}
+
+} // namespace velmo::reports

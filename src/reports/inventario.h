@@ -1,0 +1,76 @@
+#pragma once
+// The inventory: the selection of articles from the inventory window's filters, and the list
+// that values it, one row per article (and on request per variant) and two totals rows.
+#include "reports/lista_report.h"
+
+#include "platform/db.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
+
+namespace velmo::reports {
+
+// The filters, codes already taken out of their combo entries ("" for none).
+struct FiltriInventario {
+    QString descrizione, descrizione2, autore;
+    QString produttore, fornitore; // "-999999": the articles without one
+    QString categoria, gruppo, tipoArticolo, agente, iva, materia, promozione, deposito, correlazione;
+    QString giacenza; // "", "TT", "GP", "GN", "GZ", "GU"
+    QString ordinamento;
+    QDate nonVendutiDal; // only the store rows of no sale since that date
+    bool sottoscorta = false, prenotazioni = false, usato = false, senzaGruppo = false, esclusi = false,
+         invisibili = false;
+};
+
+struct SelezioneSql {
+    QString sql;
+    QVariantList valori;
+};
+
+// The conditions of the filters over vlm_art and its store rows vlm_01s (" WHERE (...)", never
+// empty: the stock condition is always there), whether they need a store row, and the ORDER BY
+// of the sort code (the description order for another code). An empty upper description bound
+// takes the lower one, in the caller's filters too.
+struct CondizioniArticoli {
+    QString where;
+    QVariantList valori;
+    bool soloConDeposito = false;
+    QString ordine;
+};
+CondizioniArticoli condizioniArticoli(FiltriInventario& f);
+
+// The sort entries "P E R ..." of the report filter windows, each with its code.
+QStringList ordinamentiInventario();
+// The stock entries of the inventory window, each with its code.
+QStringList giacenzeInventario();
+// The valuations of the inventory window, in list order.
+QStringList valorizzazioniInventario();
+
+// The selection query: one record per article (its stock whatever its stores; the used-book
+// stock summed over the store rows that pass), with every typed text and code bound. An empty
+// upper description bound takes the lower one, in the caller's filters too.
+SelezioneSql selezioneInventario(FiltriInventario& f);
+
+struct OpzioniInventario {
+    int valorizzazione = 0; // list index of the valuation: -1 or 0 last purchase price, 1 average,
+                            // 2 to 6 sale list 1 to 5
+    bool nonAdottati = false, adottati = false, esclusi = false, usato = false, dettaglio = false;
+    QString giacenza;       // as in FiltriInventario
+    QString deposito;       // the variant rows of this store only; every store when empty
+};
+
+// The columns of the inventory list.
+std::vector<ColonnaReport> colonneInventario();
+
+// The inventory list of the selection: article rows with their quantity, unit price and value
+// by the valuation, the variant rows of size-and-colour and newsstand articles on request, and
+// the rows "Totale Quantità" and "Totale Valore" (also for an empty list). `letti` receives the
+// number of records of the selection, before the filters of the list.
+std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,
+                                          int* letti = nullptr);
+
+} // namespace velmo::reports

@@ -1,0 +1,374 @@
+#include "reports/scheda_articolo.h"
+
+#include "articles/passo.h"
+#include "lookup/codici.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "posting/filtri_movimenti.h"
+#include "posting/iva.h"
+#include "posting/tipi_movimento.h"
+#include "posting/totali_movimenti.h"
+
+#include <QHash>
+
+namespace velmo::reports {
+
+using vb::Currency;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Tipo {
+    const char* descrizione;
+    const char* codice;
+};
+const Tipo kTipi[] = {
+    {"TUTTI I MOVIMENTI", ""},
+    {"Carico di magazzino", "AM"},
+    {"Carico di magazzino: omaggio", "OF"},
+    {"Carico conto deposito", "DA"},
+    {"Carico da conto deposito", "CD"},
+    {"Reso al fornitore", "BF"},
+    {"--------------------------------------------------------------------------", ""},
+    {"Vendita", "VE"},
+    {"Prenotazioni", "VP"},
+    {"Omaggio a cliente", "OC"},
+    {"Reso da clienti", "NC"},
+    {"Scarico saggi", "SS"},
+    {"Scarico saggi: Omaggio", "SO"},
+    {"Scarico saggi: Prenotazioni", "SP"},
+    {"--------------------------------------------------------------------------", ""},
+    {"Usato", "U"},
+    {"Vendita Usato", "VU"},
+    {"Acquisto usato", "AU"},
+    {"Conto deposito usato", "DU"},
+    {"Prenotazioni usato", "PU"},
+};
+
+// The columns read from a record of a pass, in this order.
+const char* const kColonne =
+    "%1.CODICE, %1.DESCRIZ, %1.DATAOP, %2.OPERAZIONE, %1.TQUA, %1.TIPO, %1.CLIFOR, %1.TCLIFOR, %1.QUA, %1.PREZZO, "
+    "%1.SCO1, %1.SCO2, %1.SCO3, %1.SCO4, %1.VARIAZ, %2.SCODE, %1.OPE_ACQU, %1.NUMPER, %3.CODICECASA, "
+    "%3.CODIVA, %2.FAT, %2.DATAFAT, %2.BOLLA, %2.DATABOLLA, %2.NOME, %3.CODICE, %3.TART, %2.DATA, "
+    "%3.GIACENZA, %3.PREZZOA, %1.MAGA";
+
+QString data(const QString& iso) { return dataLista(iso); }
+
+// The party's name for the description, cut as the card shows it.
+QString nomeParte(db::Database& db, const QString& clifor, const QString& tclifor) {
+    const char* tabella = nullptr;
+    const char* campo = "RAGSOC";
+    int lunghezza = 15;
+    if (tclifor == QLatin1String("C"))
+        tabella = "vlm_cl";
+    else if (tclifor == QLatin1String("F"))
+        tabella = "vlm_fo";
+    else if (tclifor == QLatin1String("I")) {
+        tabella = "vlm_ins";
+        campo = "CO_NO";
+        lunghezza = 20;
+    }
+    if (!tabella)
+        return {};
+    const QVariant v = db.scalar(
+        s("SELECT %1 FROM %2 WHERE CODICE = ? LIMIT 1").arg(QLatin1String(campo), QLatin1String(tabella)), {clifor});
+    return v.toString().left(lunghezza);
+}
+
+} // namespace
+
+QString dataLista(const QString& iso) {
+    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+    return d.isValid() ? vb::dateText(d) : iso;
+}
+
+QString DescrittoreMovimenti::descrive(const articles::Passo& p) {
+    const QString clifor = p.testo(mClifor).toUpper();
+    const QString tclifor = p.testo(mTclifor);
+    DatiDescrizione d{p.testo(mCodice), p.testo(mCodiceCasa), p.testo(mNumper), p.testo(mFat),
+                      p.nullo(mDataFat) ? QString() : data(p.testo(mDataFat)), p.testo(mBolla),
+                      p.nullo(mDataBolla) ? QString() : data(p.testo(mDataBolla)), QString(), clifor, tclifor};
+    if (clifor == QLatin1String("CL-GE")) {
+        d.nome = p.testo(mNome);
+    } else {
+        const QString k = tclifor + QLatin1Char('\x1f') + p.testo(mClifor);
+        auto it = nomi_.constFind(k);
+        if (it == nomi_.constEnd())
+            it = nomi_.insert(k, nomeParte(db_, p.testo(mClifor), tclifor));
+        d.nome = *it;
+    }
+    return DESCRIVEmovimento(d);
+}
+
+QStringList tipiMovimentoScheda() {
+    QStringList l;
+    for (const Tipo& t : kTipi)
+        l << (*t.codice ? s(t.descrizione) + lookup::CODICExlista(s(t.codice)) : s(t.descrizione));
+    return l;
+}
+
+QStringList ordinamentiScheda() {
+    return ordinamentiInventario() << s("P E R    D A T A   M O V I M E N T O ") + lookup::CODICExlista(s("DM"));
+}
+
+void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c, QVariantList& v) {
+    auto codice = [&](const QString& valore, const char* campo) {
+        if (!valore.isEmpty()) {
+            c << a + QLatin1Char('.') + QLatin1String(campo) + s(" = ?");
+            v << valore;
+        }
+    };
+    if (!f.descrizione.isEmpty()) {
+        c << s("substr(%1.DESCRIZ, 1, %2) COLLATE JETNOCASE BETWEEN ? AND ?").arg(a).arg(f.descrizione.trimmed().size());
+        v << f.descrizione << (f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2);
+    }
+    codice(f.produttore, "CODICEPRO");
+    codice(f.fornitore, "CODICEFO");
+    codice(f.categoria, "CATMER");
+    codice(f.gruppo, "CODICEGRU");
+    codice(f.tipoArticolo, "TART");
+    codice(f.agente, "CODAGE");
+    codice(f.iva, "CODIVA");
+    codice(f.materia, "CODMAT");
+    codice(f.promozione, "PROMOZIONE");
+    codice(f.correlazione, "CODTIP");
+}
+
+QString ordineArticolo(const QString& k, const QString& a) {
+    if (k == QLatin1String("PR"))
+        return s("%1.CODICEPRO, %1.DESCRIZ, %1.VOLUME").arg(a);
+    if (k == QLatin1String("FO"))
+        return s("%1.CODICEFO, %1.DESCRIZ, %1.VOLUME").arg(a);
+    if (k == QLatin1String("CO") || k == QLatin1String("AU"))
+        return s("%1.AUTORE, %1.DESCRIZ, %1.VOLUME, %1.CODICE").arg(a);
+    if (k == QLatin1String("CC"))
+        return s("%1.CODICECASA, %1.CODICE").arg(a);
+    if (k == QLatin1String("CD"))
+        return s("%1.CODICE").arg(a);
+    if (k == QLatin1String("PA") || k == QLatin1String("PC"))
+        return s("%1.CODICEPRO, %1.AUTORE, %1.DESCRIZ, %1.VOLUME, %1.CODICE").arg(a);
+    if (k == QLatin1String("PF"))
+        return s("%1.CODICEFO, %1.CODICEPRO, %1.DESCRIZ, %1.VOLUME, %1.CODICE").arg(a);
+    if (k == QLatin1String("DM"))
+        return {};
+    return s("%1.DESCRIZ, %1.VOLUME").arg(a);
+}
+
+namespace {
+
+// Whether the sort code adds the movement date after the article's order.
+bool anchePerData(const QString& k) {
+    static const char* const noti[] = {"PR", "FO", "", "DE", "CO", "AU", "CC", "CD", "PA", "PC", "PF", "DM"};
+    for (const char* n : noti)
+        if (k == QLatin1String(n))
+            return false;
+    return true;
+}
+
+} // namespace
+
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango) {
+    const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
+    const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
+    const QString a = conRango ? s("rango") : s("vlm_art");
+    QString tabella = bolle ? s("01CB") : s("01C");
+    SelezioneSql q;
+    QStringList c;
+    auto aggiunge = [&](const QString& condizione, const QVariantList& v = {}) {
+        c << condizione;
+        q.valori << v;
+    };
+    // The valid movements, by the one rule of the stock cards (copies made by invoicing never
+    // count, the rows they copied do).
+    aggiunge(s("1 = 1") + posting::FILTROmovimaga(tabella));
+    QStringList ca;
+    QVariantList va;
+    condizioniArticolo(f, s("vlm_art"), ca, va);
+    if (!conRango) {
+        for (int i = 0; i < ca.size(); ++i)
+            c << ca[i];
+        q.valori << va;
+    } else if (!ca.isEmpty()) {
+        // The articles' conditions chose the ranked articles: a row needs one of them.
+        c << s("rango.k IS NOT NULL");
+    }
+    // The movements made in the chosen store.
+    if (!f.deposito.isEmpty())
+        aggiunge(t + s(".MAGA = ?"), {f.deposito});
+    if (!f.fornitoreMovimenti.isEmpty())
+        aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'F')").arg(t), {f.fornitoreMovimenti});
+    if (!f.clienteMovimenti.isEmpty())
+        aggiunge(s("(%1.CLIFOR = ? AND %1.TCLIFOR = 'C')").arg(t), {f.clienteMovimenti});
+    // Both days included, whether the date carries a time or not.
+    if (f.dal.isValid() && f.al.isValid())
+        aggiunge(s("%1.DATAOP >= ? AND %1.DATAOP < ?").arg(t), {f.dal, f.al.addDays(1)});
+    if (!f.tipoMovimentazione.isEmpty())
+        aggiunge(t + s(".TIPOMOV = ?"), {f.tipoMovimentazione});
+    if (!f.variante.isEmpty())
+        aggiunge(t + s(".NUMPER = ?"), {f.variante});
+    if (f.tipoMovimento == QLatin1String("U"))
+        aggiunge(t + s(".TESTUSATO = 'S'"));
+    else if (!f.tipoMovimento.isEmpty())
+        aggiunge(t + s(".TQUA = ?"), {f.tipoMovimento});
+    if (!f.codice.isEmpty())
+        aggiunge(t + s(".CODICE = ?"), {f.codice});
+
+    const QString k = f.ordinamento;
+    QStringList ordine;
+    if (const QString art = ordineArticolo(k, s("vlm_art")); !art.isEmpty())
+        ordine << (conRango ? s("rango.r") : art);
+    if (k == QLatin1String("DM") || anchePerData(k))
+        ordine << t + s(".DATAOP");
+    // The rows keep the order they were written in where the chosen order ties.
+    ordine << t + s(".rowid");
+
+    const QString join = conRango ? s("temp.rango AS rango ON rango.k = lower(%1.CODICE)").arg(t)
+                                  : s("vlm_art ON %1.CODICE = vlm_art.CODICE").arg(t);
+    q.sql = s("SELECT ") + s(kColonne).arg(t, h, a) +
+            s(" FROM (%1 LEFT JOIN %3) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) WHERE (")
+                .arg(t, h, join) +
+            c.join(s(" AND ")) + s(") ORDER BY ") + ordine.join(s(", "));
+    return q;
+}
+
+void preparaRango(db::Database& db, const FiltriScheda& f) {
+    QStringList c;
+    QVariantList v;
+    condizioniArticolo(f, s("vlm_art"), c, v);
+    QString ordine = ordineArticolo(f.ordinamento, s("vlm_art"));
+    ordine = (ordine.isEmpty() ? QString() : ordine + s(", ")) + s("vlm_art.CODICE");
+    db.execute(s("DROP TABLE IF EXISTS temp.rango"));
+    db.execute(s("CREATE TEMP TABLE rango (k TEXT PRIMARY KEY, r INTEGER, CODICE, CODICECASA, CODIVA, TART, GIACENZA, "
+                 "PREZZOA) WITHOUT ROWID"));
+    // The same code in other letter case is one article, as the archive compares codes.
+    db.execute(s("INSERT OR IGNORE INTO temp.rango SELECT lower(vlm_art.CODICE), row_number() OVER (ORDER BY %1), "
+                 "vlm_art.CODICE, vlm_art.CODICECASA, vlm_art.CODIVA, vlm_art.TART, vlm_art.GIACENZA, vlm_art.PREZZOA "
+                 "FROM vlm_art%2")
+                   .arg(ordine, c.isEmpty() ? QString() : s(" WHERE ") + c.join(s(" AND "))),
+               v);
+}
+
+void togliRango(db::Database& db) { db.execute(s("DROP TABLE IF EXISTS temp.rango")); }
+
+QString DESCRIVEmovimento(const DatiDescrizione& d) {
+    const QString tipo = ctx().TIPOcodicestampa.toUpper();
+    QString t;
+    if (tipo == QLatin1String("A"))
+        t = s("Cod.casa ") + d.codiceCasa;
+    else if (tipo == QLatin1String("C"))
+        t = s("Articolo ") + d.codice;
+    if (!d.numper.trimmed().isEmpty())
+        t += s(" Variante ") + d.numper;
+    if (!d.fat.isEmpty()) {
+        t += s("  Ft. ") + d.fat;
+        if (!d.dataFat.isEmpty())
+            t += s(" del ") + d.dataFat;
+    } else if (!d.bolla.isEmpty()) {
+        t += s("  Ddt ") + d.bolla;
+        if (!d.dataBolla.isEmpty())
+            t += s(" del ") + d.dataBolla;
+    }
+    if (d.clifor.toUpper() == QLatin1String("CL-GE")) {
+        t += (d.nome.isEmpty() ? s(" Cliente generico") : d.nome).left(20);
+    } else if (!d.nome.isEmpty()) {
+        // `nome` holds the party's name found for its kind.
+        const char* etichetta = d.tclifor == QLatin1String("C")   ? "  Cl: "
+                                : d.tclifor == QLatin1String("F") ? "  Fo: "
+                                                                  : "  Ins: ";
+        t += s(etichetta) + d.nome;
+    }
+    return t.trimmed();
+}
+
+std::vector<ColonnaReport> colonneScheda() {
+    return {{s("Codice"), 1500},     {s("Descrizione"), 3500}, {s("Data"), 1100},        {s("Ope."), 700},
+            {s("Tipo"), 1500},       {s("Cl-Fo-Ins"), 900},    {s("Q.tà"), 930, true},   {s("Prezzo"), 1020, true},
+            {QString(), 0, true},    {QString(), 0}};
+}
+
+std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti,
+                                       const Avanzamento& avanzamento, bool* interrotto) {
+    if (interrotto)
+        *interrotto = false;
+    Context& x = ctx();
+    posting::TotaliMovimenti& totali = x.TOTALImovimenti;
+    posting::azzeraTotaliMovimenti(totali);
+    const bool codiceCasa = x.TIPOcodicestampa.toUpper() == QLatin1String("C");
+    const QString iva = x.IVAstandard;
+    std::vector<RigaReport> righe;
+    int n = 0;
+    DescrittoreMovimenti descrittore(db);
+    QHash<QString, Currency> netti;
+    for (bool bolle : {false, true}) {
+        const SelezioneSql q = queryScheda(f, bolle);
+        articles::Passo p(db, q.sql, q.valori);
+        while (p.riga()) {
+            ++n;
+            if (avanzamento && n % 1000 == 0 && !avanzamento(n)) {
+                if (interrotto)
+                    *interrotto = true;
+                if (letti)
+                    *letti = n;
+                return {};
+            }
+            const QString tqua = p.testo(4);
+            const QString opeAcqu = p.nullo(16) ? QString() : p.testo(16);
+            const bool acquisito = !opeAcqu.isEmpty() && opeAcqu != QLatin1String("0");
+            // A consignment row acquired into another operation is there already.
+            if (tqua == QLatin1String("DC") && acquisito)
+                continue;
+            const QString codiceRiga = p.testo(0);
+            const QString casa = p.testo(18);
+            const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
+            const QString tipo = p.testo(5);
+            const QString clifor = p.testo(6).toUpper();
+            const QString tclifor = p.testo(7);
+            // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
+            Currency s1 = p.importo(10), s2 = p.importo(11), s3 = p.importo(12), s4 = p.importo(13);
+            const QString codiva = p.testo(19).isEmpty() ? iva : p.testo(19);
+            const bool scode = p.testo(15).toUpper() == QLatin1String("S");
+            // The same price, discounts, VAT code and kind give the same net price: worked out once.
+            const QString chiave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                                       .arg(p.importo(9).raw())
+                                       .arg(s1.raw())
+                                       .arg(s2.raw())
+                                       .arg(s3.raw())
+                                       .arg(s4.raw())
+                                       .arg(p.importo(14).raw())
+                                       .arg(scode)
+                                       .arg(codiva, tipo);
+            auto np = netti.constFind(chiave);
+            if (np == netti.constEnd())
+                np = netti.insert(chiave, posting::SCORPORAprezzo(p.importo(9), s1, s2, s3, s4, p.importo(14), scode,
+                                                                  codiva, {}, tipo, false, true));
+            const Currency netto = *np;
+            const QString prezzo = vb::Format(netto, x.FORMATOprezzo);
+            const Currency qua = p.importo(8);
+            righe.push_back({codice,
+                             descrittore.descrive(p),
+                             {p.testo(1), p.nullo(2) ? QString() : data(p.testo(2)), p.testo(3),
+                              posting::VEDETIPOoperazione(tqua, tipo.isEmpty() ? tqua : tipo), clifor,
+                              vb::Format(qua, x.FORMATOquantita), prezzo, codice, tclifor}});
+            // A consignment load acquired elsewhere is listed but counted there.
+            if (tqua == QLatin1String("DA") && !p.nullo(16))
+                continue;
+            Currency unitario = Currency::parse(prezzo);
+            posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false,
+                                             QString::fromLatin1(posting::kSchedaArticolo), {}, {});
+        }
+    }
+    if (letti)
+        *letti = n;
+    if (n == 0)
+        return righe;
+    posting::RigheTotaliMovimenti t;
+    Currency zero;
+    posting::TOTALIZZAtipooperazione(totali, {}, {}, {}, zero, false, true, QString::fromLatin1(posting::kSchedaArticolo),
+                                     {}, {}, &t);
+    for (const auto& r : t.righe)
+        righe.push_back({r.testo, QString(), r.sottovoci});
+    return righe;
+}
+
+} // namespace velmo::reports

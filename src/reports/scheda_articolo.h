@@ -1,0 +1,100 @@
+#pragma once
+// The article card report: every valid stock movement of the chosen articles in a period, one
+// list line per movement with a description of its document and party, then the totals by
+// movement type.
+#include "reports/inventario.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+#include <QHash>
+
+#include <functional>
+
+namespace velmo::db {
+class Database;
+}
+namespace velmo::articles {
+class Passo;
+}
+
+namespace velmo::reports {
+
+struct FiltriScheda {
+    // The article filters, codes out of their combo entries.
+    QString produttore, fornitore, categoria, gruppo, tipoArticolo, agente, iva, materia, promozione, deposito,
+        correlazione;
+    QString fornitoreMovimenti, clienteMovimenti; // the party whose movements are wanted
+    QDate dal, al;             // both valid, or no period
+    QString tipoMovimentazione; // TIPOMOV, as typed
+    QString variante;          // NUMPER, the two boxes joined
+    QString tipoMovimento;     // the movement type code ("U": every used-book row)
+    QString codice;            // the article code, as typed
+    QString ordinamento;       // the sort code
+    QString descrizione, descrizione2; // the first characters of the article's description
+};
+
+// The movement kinds of the card ("TUTTI I MOVIMENTI", "Carico di magazzino --(AM)", ...).
+QStringList tipiMovimentoScheda();
+// The sort entries of the card: those of the report filters and the movement date.
+QStringList ordinamentiScheda();
+
+// The query of one pass: the rows of sales and stock operations, or of delivery documents
+// (`bolle`), with their article and header, valid movements only; every value bound. With
+// `conRango` the articles come from the ranked articles of preparaRango (a large run reads
+// them once, and orders the rows by their rank).
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false);
+// The articles that pass the article filters, each with its rank in the chosen order, in a
+// temporary table of the connection; togliRango drops it.
+void preparaRango(db::Database& db, const FiltriScheda& f);
+// The conditions on the article's own fields of the filters (producer, supplier, category,
+// group, type, agent, VAT code, subject, promotion, correlation, description range), on the
+// article table `a`, with their values.
+void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c, QVariantList& v);
+// The article order of a sort code on the article table `a`; empty for the movement date.
+QString ordineArticolo(const QString& codice, const QString& a);
+void togliRango(db::Database& db);
+
+// The description of a movement: the code the first column does not show, the variant, the
+// invoice or delivery note with its date, the party's name.
+struct DatiDescrizione {
+    QString codice, codiceCasa, numper, fat, dataFat, bolla, dataBolla, nome, clifor, tclifor;
+};
+QString DESCRIVEmovimento(const DatiDescrizione& d);
+
+// The columns of a record of queryScheda, in order.
+enum ColonnaMovimento {
+    mCodice, mDescriz, mDataop, mOperazione, mTqua, mTipo, mClifor, mTclifor, mQua, mPrezzo, mSco1, mSco2, mSco3, mSco4,
+    mVariaz, mScode, mOpeAcqu, mNumper, mCodiceCasa, mCodiva, mFat, mDataFat, mBolla, mDataBolla, mNome,
+    mCodiceArticolo, mTart, mData, mGiacenza, mPrezzoA, mMaga
+};
+
+// The description of the current record of a queryScheda pass, each party's name read once.
+class DescrittoreMovimenti {
+public:
+    explicit DescrittoreMovimenti(db::Database& db) : db_(db) {}
+    QString descrive(const articles::Passo& p);
+
+private:
+    db::Database& db_;
+    QHash<QString, QString> nomi_;
+};
+
+// A date of the archive as the lists show it ("GG/MM/AAAA"); another text as it is.
+QString dataLista(const QString& iso);
+
+// The card's list: the lines of the vlm_01c movements, those of the vlm_01cb movements, then
+// one line per non-zero total by movement type; empty when neither pass has a row. `righe`
+// receives the number of movement rows read.
+// `avanzamento`, when given, is told every thousand rows how many were read; false stops the
+// run, which then gives no lines and sets `interrotto`.
+using Avanzamento = std::function<bool(int letti)>;
+std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr,
+                                       const Avanzamento& avanzamento = {}, bool* interrotto = nullptr);
+
+// The columns of the card's list.
+std::vector<ColonnaReport> colonneScheda();
+
+} // namespace velmo::reports

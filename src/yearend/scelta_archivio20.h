@@ -1,0 +1,25 @@
+#pragma once
+// What the two import windows share: choosing and opening the version 2.0 archive, and the
+// progress controls of their frame "Contatore".
+#include "yearend/archivio20.h"
+#include "yearend/importa20.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace velmo::yearend {
+
+// The open-file dialog of the imports; the chosen file opened read-only. Nothing (after a
+// message, unless the dialog was cancelled) when the file is the open company archive itself or
+// cannot be read as an archive.
+std::unique_ptr<Archivio20> scegliArchivio20();
+
+// The progress of a run in the window's controls; pending window events are handled at each
+// step, so the window repaints while it works.
+Avanzamento avanzamentoFinestra(QGroupBox* contatore, QLabel* record, QProgressBar* barra, QLineEdit* valore);
+
+} // namespace velmo::yearend

@@ -1,0 +1,49 @@
+#pragma once
+// A company archive for the report tests: the printing area installed, the prints captured,
+// and a few helpers that write articles, store rows and movement rows.
+#include "printing_fixture.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace velmo::reports::test {
+
+class ArchivioReport : public printing::test::PrintingTest {
+protected:
+    void SetUp() override {
+        PrintingTest::SetUp();
+        ctx().DATAlavoro = QDate(2026, 12, 15);
+        ctx().FORMATOquantita = QStringLiteral("0");
+        ctx().FORMATOprezzo = QStringLiteral("0.00");
+        ctx().ANNOcorrente = QStringLiteral("2026");
+        db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', 'Iva 22%', 22), "
+                                   "('CI', '4', 'Iva 4%', 4)"));
+    }
+    struct Articolo {
+        const char* codice;
+        const char* descriz = "";
+        double giacenza = 0;
+        double prezzoa = 0;
+        const char* tart = "D";
+        bool escludi = false;
+        const char* codiceFo = "";
+        const char* codicePro = "";
+        double prezzo = 0;
+    };
+    void articolo(const Articolo& a) {
+        db->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, PREZZOA, TART, ESCLUDI, CODICEFO, "
+                                   "CODICEPRO, PREZZO, CODIVA, UM, CODICECASA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '22', "
+                                   "'PZ', ?)"),
+                    {QString::fromUtf8(a.codice), QString::fromUtf8(a.descriz), a.giacenza, a.prezzoa,
+                     QString::fromUtf8(a.tart), a.escludi, QString::fromUtf8(a.codiceFo), QString::fromUtf8(a.codicePro),
+                     a.prezzo, QStringLiteral("C-") + QString::fromUtf8(a.codice)});
+    }
+    void deposito(const char* codice, const char* maga, double giacenza, double giacenzau = 0, double scorta = 0,
+                  double prenotato = 0) {
+        db->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU, SCORTA, PRENOTATO) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    {QString::fromUtf8(codice), QString::fromUtf8(maga), giacenza, giacenzau, scorta, prenotato});
+    }
+};
+
+} // namespace velmo::reports::test

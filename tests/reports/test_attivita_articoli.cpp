@@ -1,0 +1,108 @@
+// The article-activity report: each article once with its counters, variant lines, the window
+// and the print.
+#include "archivio_report.h"
+
+#include "platform/forms.h"
+#include "reports/attivita_articoli.h"
+#include "reports/frmSTArapporto.h"
+#include "reports/reports.h"
+#include "util/commands.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velmo::reports {
+namespace {
+
+class AttivitaArticoli : public test::ArchivioReport {
+protected:
+    void SetUp() override {
+        ArchivioReport::SetUp();
+        app::CommandRegistry r;
+        registerReports(r);
+        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
+                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
+                    << QStringLiteral("STAMPARAPperiodico") << QStringLiteral("STAMPArapporto");
+        articolo({"LIB", "Libro di storia", 9, 12, "D", false, "", "", 20});
+        contatori("vlm_01s", "LIB", "DP", "", 0, 10, 1, 6, 1);
+        contatori("vlm_01s", "LIB", "M2", "", 0, 5, 0, 2, 0);
+        articolo({"MAG", "Maglia", 3, 0, "A"});
+        contatori("vlm_01s", "MAG", "DP", "", 0, 4, 0, 1, 0);
+        contatori("vlm_01e", "MAG", "DP", "ROSSO", 2, 3, 0, 1, 0, 30, 15);
+        contatori("vlm_01e", "MAG", "M2", "ROSSO", 1, 1, 0, 0, 0, 30, 15);
+        contatori("vlm_01e", "MAG", "DP", "BLU", 0, 0, 0, 0, 0, 30, 15);
+        articolo({"FERMO", "Fermo", 4, 1});
+        contatori("vlm_01s", "FERMO", "DP", "", 4, 0, 0, 0, 0);
+        articolo({"NULLA", "Nulla", 0, 1});
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        ArchivioReport::TearDown();
+    }
+    void contatori(const char* tabella, const char* codice, const char* maga, const char* numper, double giacenza,
+                   double acquisto, double resoa, double venduto, double recli, double listino = 0, double ultimo = 0) {
+        const bool variante = QLatin1String(tabella) == QLatin1String("vlm_01e");
+        db->execute(QStringLiteral("INSERT INTO %1 (CODICE, MAGA, NUMPER, GIACENZA, ACQUISTO, RESOA, VENDUTO, RECLI%2) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?%3)")
+                        .arg(QLatin1String(tabella), variante ? QStringLiteral(", LISTINO, ULTIMOPREZZO") : QString(),
+                             variante ? QStringLiteral(", ?, ?") : QString()),
+                    variante ? QVariantList{QLatin1String(codice), QLatin1String(maga), QLatin1String(numper), giacenza,
+                                            acquisto, resoa, venduto, recli, listino, ultimo}
+                             : QVariantList{QLatin1String(codice), QLatin1String(maga), QLatin1String(numper), giacenza,
+                                            acquisto, resoa, venduto, recli});
+    }
+    static QStringList testo(const std::vector<RigaReport>& righe) {
+        QStringList out;
+        for (const RigaReport& r : righe)
+            out << r.testo + QLatin1Char('[') + r.tag + QStringLiteral("] ") + r.celle.join(QLatin1Char('|'));
+        return out;
+    }
+};
+
+TEST_F(AttivitaArticoli, EachArticleOnceAndItsVariants) {
+    EXPECT_EQ(testo(rapportoArticoli(*db, {})),
+              // FERMO has stock but no movement on its counters: not listed.
+              (QStringList{"lib[LIB] C-LIB|Libro di storia|14|168,00|7|140,00|80,00|9|108,00",
+                           "mag[MAG] C-MAG|Maglia", "mag[MAG] ROSSO||4|60,00|1|30,00|15,00|3|45,00"}));
+    // The chosen store's counters; the article's stock stays its total.
+    FiltriScheda f;
+    f.deposito = QStringLiteral("DP");
+    f.codice = QStringLiteral("LIB");
+    EXPECT_EQ(testo(rapportoArticoli(*db, f)), QStringList{"lib[LIB] C-LIB|Libro di storia|9|108,00|5|100,00|100,00|9|108,00"});
+    f.deposito = QStringLiteral("M2");
+    f.codice = QStringLiteral("MAG");
+    EXPECT_TRUE(rapportoArticoli(*db, f).empty()); // no store row of MAG in M2
+}
+
+TEST_F(AttivitaArticoli, WindowAndPrint) {
+    frmSTArapporto& f = starapporto();
+    f.Show();
+    EXPECT_FALSE(f.keyBar()->button(10)->isEnabled());
+    EXPECT_EQ(f.ORDINAMENTO->currentText(), QStringLiteral("P E R    D E S C R I Z I O N E"));
+    QTest::keyClick(f.TXTCODICE, Qt::Key_F5);
+    ASSERT_TRUE(f.ELENCOattivo);
+    ASSERT_EQ(f.COrpo->topLevelItemCount(), 3);
+    f.keyBar()->button(9)->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::map<int, QStringList> perY;
+    for (const auto& it : jobs[0].pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y >= 1750)
+            perY[it.y] << QString::number(it.x) + QLatin1Char(':') + it.text;
+    EXPECT_EQ(perY[1750], (QStringList{"100:Codice", "1400:Codicecasa", "3100:Descrizione", "5700:Acquisto", "6650:Valore",
+                                       "8080:Venduto", "9300:Valore", "10500:Utile"}));
+    EXPECT_EQ(perY[2000], (QStringList{"100:lib", "1400:C-LIB", "3100:Libro di storia", "5700:14", "6650:168,00", "8080:7",
+                                       "8700:    140,00", "9700:       80,00"}));
+    const QStringList testi = printing::test::texts(jobs[0].pages[0]);
+    EXPECT_TRUE(testi.contains(QStringLiteral("Stampa rapporto articolo")));
+    QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    f.TXTCODICE->setText(QStringLiteral("NULLA"));
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    f.keyBar()->button(5)->click();
+    EXPECT_FALSE(f.ELENCOattivo);
+}
+
+} // namespace
+} // namespace velmo::reports

@@ -1,0 +1,99 @@
+// The article-report filter: its modes, its checks and the selection it hands to the list.
+#include "archivio_report.h"
+
+#include "platform/forms.h"
+#include "reports/frmParametriart.h"
+#include "reports/frmStasottosco.h"
+#include "reports/reports.h"
+#include "util/commands.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmo::reports {
+namespace {
+
+class FiltroArticoli : public test::ArchivioReport {
+protected:
+    void SetUp() override {
+        ArchivioReport::SetUp();
+        registerReports(r);
+        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
+                    << QStringLiteral("STAMPEvarie");
+        articolo({"BASSO", "ATLANTE", 2, 5});
+        deposito("BASSO", "DP", 2, 0, 4);
+        deposito("BASSO", "M2", 0, 0, 0);
+        articolo({"ALTO", "BOTANICA", 9, 5});
+        deposito("ALTO", "DP", 9, 0, 4);
+        db->execute(QStringLiteral("UPDATE vlm_01s SET DTULVEN = '2026-10-01' WHERE CODICE = 'ALTO'"));
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        ArchivioReport::TearDown();
+    }
+    frmParametriart& apre(const char* modo) {
+        app::Richiesta q;
+        q.membri = {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(modo)}};
+        r.run(QStringLiteral("frmParametriart"), q);
+        return parametriart();
+    }
+    // F5, with the list's rows as the modal list window shows them.
+    QStringList elabora(frmParametriart& f) {
+        QStringList righe;
+        dlg->onModal<frmStasottosco>(QStringLiteral("frmStasottosco"), [&](frmStasottosco& l) {
+            for (const RigaReport& x : righeLista(*l.LIsta))
+                righe << x.tag + QLatin1Char(' ') + x.celle.join(QLatin1Char('|'));
+            l.Unload();
+        });
+        f.keyBar()->button(5)->click();
+        return righe;
+    }
+    app::CommandRegistry r;
+};
+
+TEST_F(FiltroArticoli, BelowMinimumStoreByStore) {
+    frmParametriart& f = apre("sc");
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Filtro per stampa articoli"));
+    EXPECT_TRUE(f.ChKsottoscorta->isChecked());
+    EXPECT_FALSE(f.ChKsottoscorta->isVisibleTo(&f));
+    EXPECT_FALSE(f.LISstini->isVisibleTo(&f));
+    // A store whose minimum is 0 never lists the article.
+    EXPECT_EQ(elabora(f), QStringList{"BASSO C-BASSO|ATLANTE|PZ|2|4|5,00"});
+    EXPECT_TRUE(f.isLoaded());
+}
+
+TEST_F(FiltroArticoli, ArticleListNotSoldSinceADate) {
+    frmParametriart& f = apre("AA");
+    EXPECT_TRUE(f.txtdat1->isEnabled());
+    EXPECT_EQ(elabora(f).size(), 3); // one row per article and store
+    f.txtdat1->setText(QStringLiteral("01/11/2026"));
+    // Never sold in a store, or not since the date; the last sale in place of the price.
+    EXPECT_EQ(elabora(f), (QStringList{"BASSO C-BASSO|ATLANTE|PZ|||", "BASSO C-BASSO|ATLANTE|PZ|||",
+                                       "ALTO C-ALTO|BOTANICA|PZ|||01/10/2026"}));
+    f.txtdat1->setText(QStringLiteral("01/09/2026"));
+    EXPECT_EQ(elabora(f), (QStringList{"BASSO C-BASSO|ATLANTE|PZ|||", "BASSO C-BASSO|ATLANTE|PZ|||"}));
+    f.txtdat1->setText(QStringLiteral("31/02/2026"));
+    dlg->expectMsgBox(QStringLiteral("data non valida"), dialogs::vbOK);
+    EXPECT_TRUE(elabora(f).isEmpty());
+}
+
+TEST_F(FiltroArticoli, PriceListsAtMostThreeAndNothingSelected) {
+    frmParametriart& f = apre("LI");
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Parametri consultazione listini"));
+    EXPECT_TRUE(f.LISstini->isVisibleTo(&f));
+    for (QCheckBox* c : {f.LIStino1, f.LIStino2, f.LIStino3, f.prezzoacq})
+        c->setChecked(true);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Il numero massimo di listini stampabili è di 3."), dialogs::vbOK);
+    EXPECT_TRUE(elabora(f).isEmpty());
+    f.LIStino3->setChecked(false);
+    EXPECT_EQ(elabora(f).first(), QStringLiteral("BASSO C-BASSO|ATLANTE|      0,00|      0,00|      0,00"));
+    f.txtdes->setText(QStringLiteral("zz\"'"));
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    EXPECT_TRUE(elabora(f).isEmpty());
+    QTest::keyClick(f.txtdes, Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+} // namespace
+} // namespace velmo::reports

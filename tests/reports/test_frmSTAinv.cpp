@@ -1,0 +1,163 @@
+// The inventory window: its two states, its keys and its print.
+#include "archivio_report.h"
+
+#include "platform/forms.h"
+#include "reports/frmSTAinv.h"
+#include "reports/reports.h"
+#include "util/commands.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace velmo::reports {
+namespace {
+
+class FinestraInventario : public test::ArchivioReport {
+protected:
+    void SetUp() override {
+        ArchivioReport::SetUp();
+        app::CommandRegistry r;
+        registerReports(r);
+        registered_ << QStringLiteral("STAMPAinventario");
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        ArchivioReport::TearDown();
+    }
+    frmSTAinv& apre() {
+        frmSTAinv& f = stainv();
+        f.Show();
+        return f;
+    }
+    // The rows printed on a page: the texts drawn from Y 2000 down, by line.
+    static QStringList righe(const print::Page& p) {
+        std::map<int, QStringList> perY;
+        for (const auto& it : p.items)
+            if (it.kind == print::ItemKind::Text && it.y >= 2000)
+                perY[it.y] << it.text;
+        QStringList out;
+        for (const auto& [y, t] : perY)
+            out << t.join(QLatin1Char('|'));
+        return out;
+    }
+};
+
+TEST_F(FinestraInventario, FromTheFiltersToTheListAndBack) {
+    articolo({"LIB1", "Atlante", 5, 12.5});
+    deposito("LIB1", "DP", 3);
+    deposito("LIB1", "M2", 2);
+    frmSTAinv& f = apre();
+    EXPECT_TRUE(f.parametri->isVisibleTo(&f));
+    EXPECT_EQ(f.TIPOprezzo->currentText(), QStringLiteral("Ultimo prezzo di acquisto"));
+    EXPECT_EQ(f.txtdata->text(), QStringLiteral("15/12/2026"));
+    EXPECT_FALSE(f.keyBar()->button(8)->isEnabled());
+
+    QTest::keyClick(f.txtdes, Qt::Key_F5);
+    ASSERT_TRUE(f.LISTAattiva);
+    // The window grows to show the list.
+    EXPECT_GE(f.width(), f.COrpo->minimumWidth());
+    EXPECT_GE(f.height(), f.COrpo->minimumHeight());
+    EXPECT_FALSE(f.parametri->isVisibleTo(&f));
+    EXPECT_TRUE(f.COrpo->isVisibleTo(&f));
+    ASSERT_EQ(f.COrpo->topLevelItemCount(), 3);
+    EXPECT_EQ(f.COrpo->topLevelItem(0)->text(0), QStringLiteral("lib1"));
+    EXPECT_EQ(f.COrpo->topLevelItem(0)->text(6), QStringLiteral("62,50"));
+    EXPECT_EQ(f.keyBar()->button(8)->text(), QStringLiteral("F&8 Anteprima di stampa"));
+    EXPECT_FALSE(f.keyBar()->button(5)->isEnabled());
+
+    // Sorting by a column leaves the two totals at the foot.
+    f.COrpo->header()->sectionClicked(4);
+    EXPECT_EQ(f.COrpo->topLevelItem(1)->text(2), QStringLiteral("Totale Quantità"));
+    EXPECT_EQ(f.COrpo->topLevelItem(2)->text(2), QStringLiteral("Totale Valore"));
+    // Printed as the list holds it, the code as stored.
+    QTest::keyClick(f.COrpo, Qt::Key_F9);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    const QStringList testi = printing::test::texts(jobs[0].pages[0]);
+    EXPECT_TRUE(testi.contains(QStringLiteral("Stampa inventario")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("Data di stampa 15/12/2026")));
+    EXPECT_EQ(righe(jobs[0].pages[0]), (QStringList{"LIB1|C-LIB1|Atlante|PZ|       5|   12,50|   62,50",
+                                                    "||Totale Quantità||       5|        |        ",
+                                                    "||Totale Valore||        |        |   62,50"}));
+
+    QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    EXPECT_FALSE(f.LISTAattiva);
+    EXPECT_TRUE(f.parametri->isVisibleTo(&f));
+    EXPECT_TRUE(f.keyBar()->button(5)->isEnabled());
+    QTest::keyClick(f.txtdes, Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(FinestraInventario, ANumberWiderThanItsColumnIsPrintedWhole) {
+    articolo({"CARO", "Enciclopedia", 5, 123456.78});
+    frmSTAinv& f = apre();
+    f.ESEGUEtasto(5);
+    f.ESEGUEtasto(9);
+    ASSERT_EQ(jobs.size(), 1u);
+    std::map<QString, int> x;
+    for (const auto& it : jobs[0].pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y == 2000)
+            x[it.text] = it.x;
+    ASSERT_TRUE(x.count(QStringLiteral("617283,90"))) << "il valore è tagliato";
+    ASSERT_TRUE(x.count(QStringLiteral("123456,78")));
+    // Both end where their columns end: one character to the left of where 8 would start.
+    EXPECT_LT(x[QStringLiteral("617283,90")], 10150);
+    EXPECT_LT(x[QStringLiteral("123456,78")], 9050);
+}
+
+TEST_F(FinestraInventario, NothingSelected) {
+    articolo({"LIB1", "Atlante", 5, 12.5});
+    frmSTAinv& f = apre();
+    f.txtdes->setText(QStringLiteral("zzz"));
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    f.ESEGUEtasto(5);
+    EXPECT_FALSE(f.LISTAattiva);
+    EXPECT_TRUE(f.parametri->isVisibleTo(&f));
+    EXPECT_TRUE(f.keyBar()->button(5)->isEnabled());
+}
+
+TEST_F(FinestraInventario, AfterAComboTheKeysAreTheButtonsOnly) {
+    articolo({"LIB1", "Atlante", 5, 12.5});
+    frmSTAinv& f = apre();
+    f.Correlazioni->setFocus();
+    QTest::keyClick(f.Correlazioni, Qt::Key_F5);
+    EXPECT_TRUE(f.LISTAattiva);
+    QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    f.Produttore->setFocus();
+    QTest::keyClick(f.Produttore, Qt::Key_F5);
+    EXPECT_FALSE(f.LISTAattiva);
+    f.keyBar()->button(5)->click();
+    EXPECT_TRUE(f.LISTAattiva);
+}
+
+TEST_F(FinestraInventario, PagesOfSixtySevenRowsAndAnEmptyReport) {
+    for (int i = 1; i <= 66; ++i)
+        articolo({QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(), "Libro", 1, 2});
+    frmSTAinv& f = apre();
+    f.ESEGUEtasto(5);
+    ASSERT_EQ(f.COrpo->topLevelItemCount(), 68); // 66 articles and the two totals
+    f.ESEGUEtasto(9);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 2u);
+    EXPECT_EQ(righe(jobs[0].pages[0]).size(), 67);
+    EXPECT_EQ(righe(jobs[0].pages[1]), QStringList{"||Totale Valore||        |        |  132,00"});
+    EXPECT_TRUE(printing::test::texts(jobs[0].pages[1]).contains(QStringLiteral("Pagina 2")));
+    f.Unload();
+    forms::destroyInstances();
+
+    // With no list to print the report is its frame alone.
+    jobs.clear();
+    stampa(QStringLiteral("S"), QStringLiteral("STAINVEN"));
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_TRUE(righe(jobs[0].pages[0]).isEmpty());
+    EXPECT_TRUE(printing::test::texts(jobs[0].pages[0]).contains(QStringLiteral("Pagina 1")));
+    EXPECT_TRUE(dlg->messages().isEmpty());
+}
+
+} // namespace
+} // namespace velmo::reports

@@ -1,0 +1,213 @@
+// The article card report: which movements it lists, their lines and descriptions, the totals
+// by movement type, the window and the print.
+#include "archivio_report.h"
+
+#include "platform/forms.h"
+#include "reports/frmSTAscheart.h"
+#include "reports/reports.h"
+#include "reports/scheda_articolo.h"
+#include "util/commands.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velmo::reports {
+namespace {
+
+class SchedaArticolo : public test::ArchivioReport {
+protected:
+    void SetUp() override {
+        ArchivioReport::SetUp();
+        app::CommandRegistry r;
+        registerReports(r);
+        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
+                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo");
+        ctx().IVAstandard = QStringLiteral("22");
+        ctx().PREZZIivacompresa = QStringLiteral("S");
+        ctx().TIPOcodicestampa = QStringLiteral("A");
+        articolo({"LIB", "Atlante", 5, 5});
+        db->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C1', 'Cartoleria del Centro')"));
+        db->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Editrice Nord')"));
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        ArchivioReport::TearDown();
+    }
+    struct Mov {
+        const char* tabella;
+        qint64 operazione;
+        const char* tipo;
+        const char* tqua;
+        double qua;
+        double prezzo;
+        const char* data;
+        const char* clifor = "";
+        const char* tclifor = "";
+        qint64 opefatdif = 0;
+        QVariant opeAcqu = 0;
+        const char* numper = "";
+        const char* codice = "LIB";
+    };
+    void mov(const Mov& m) {
+        db->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
+                                   "CLIFOR, TCLIFOR, MAGA, OPEFATDIF, OPE_ACQU, NUMPER) VALUES (?, ?, ?, ?, 'Riga', ?, ?, "
+                                   "?, ?, ?, ?, 'DP', ?, ?, ?)")
+                        .arg(QLatin1String(m.tabella)),
+                    {m.operazione, QLatin1String(m.tipo), ++riga_, QLatin1String(m.codice), QLatin1String(m.tqua), m.qua,
+                     m.prezzo, QDate::fromString(QLatin1String(m.data), Qt::ISODate), QLatin1String(m.clifor),
+                     QLatin1String(m.tclifor), m.opefatdif, m.opeAcqu, QLatin1String(m.numper)});
+    }
+    void testata(const char* tabella, qint64 operazione, const char* tipo, const char* fat, const char* datafat,
+                 const char* bolla = "", const char* databolla = "") {
+        db->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, FAT, DATAFAT, BOLLA, DATABOLLA) VALUES (?, ?, ?, ?, "
+                                   "?, ?)")
+                        .arg(QLatin1String(tabella)),
+                    {operazione, QLatin1String(tipo), QLatin1String(fat),
+                     *datafat ? QVariant(QDate::fromString(QLatin1String(datafat), Qt::ISODate)) : QVariant(),
+                     QLatin1String(bolla),
+                     *databolla ? QVariant(QDate::fromString(QLatin1String(databolla), Qt::ISODate)) : QVariant()});
+    }
+    void movimentiTipici() {
+        testata("vlm_01t", 10, "AM", "", "");
+        mov({"vlm_01c", 10, "AM", "AM", 10, 5, "2026-02-01", "F1", "F"});
+        testata("vlm_01t", 20, "VF", "15", "2026-03-10");
+        mov({"vlm_01c", 20, "VF", "VE", 2, 12.2, "2026-03-10", "C1", "C"});
+        testata("vlm_01t", 21, "GI", "", "");
+        mov({"vlm_01c", 21, "GI", "GI", 4, 0, "2026-01-01"});
+        mov({"vlm_01c", 22, "AM", "DC", 1, 5, "2026-02-02", "F1", "F", 22, 22}); // a copy made by invoicing
+        testata("vlm_01t", 23, "AM", "", "");
+        mov({"vlm_01c", 23, "AM", "DA", 1, 5, "2026-02-03", "F1", "F", 0, 0});  // listed, counted there
+        testata("vlm_01tb", 30, "VF", "", "", "7", "2026-03-05");
+        mov({"vlm_01cb", 30, "VF", "VE", 1, 12.2, "2026-03-05", "CL-GE", "C"});
+        mov({"vlm_01c", 20, "VF", "VE", 3, 12.2, "2026-03-06", "C1", "C", 20, 20}); // invoice 20's copy of a note's row
+    }
+    static QStringList testo(const std::vector<RigaReport>& righe) {
+        QStringList out;
+        for (const RigaReport& r : righe)
+            out << r.testo + QLatin1Char('|') + r.celle.mid(0, 7).join(QLatin1Char('|')) + QStringLiteral(" [") + r.tag +
+                       QLatin1Char(']');
+        return out;
+    }
+    int riga_ = 0;
+};
+
+TEST_F(SchedaArticolo, LinesDescriptionsAndTotalsByMovementType) {
+    movimentiTipici();
+    int letti = 0;
+    const auto righe = schedaArticoli(*db, {}, &letti);
+    EXPECT_EQ(letti, 5); // copies made by invoicing are no valid movements
+    QStringList attese{
+        "LIB|Riga|01/02/2026|10|Carico|F1|10|5,00 [Cod.casa C-LIB  Fo: Editrice Nord]",
+        "LIB|Riga|10/03/2026|20|Vendita|C1|2|10,00 [Cod.casa C-LIB  Ft. 15 del 10/03/2026  Cl: Cartoleria del]",
+        "LIB|Riga|01/01/2026|21|Giacenza iniziale||4|0,00 [Cod.casa C-LIB]",
+        "LIB|Riga|03/02/2026|23|Carico dep.|F1|1|5,00 [Cod.casa C-LIB  Fo: Editrice Nord]",
+        "LIB|Riga|05/03/2026|30|Vendita|CL-GE|1|10,00 [Cod.casa C-LIB  Ddt 7 del 05/03/2026 Cliente generico]",
+    };
+    ASSERT_GE(righe.size(), attese.size());
+    EXPECT_EQ(testo(righe).mid(0, 5), attese);
+    // The load at its price (not taken off VAT), the sales net of VAT: 2 + 1 pieces at 10,00.
+    QStringList totali;
+    for (size_t i = 5; i < righe.size(); ++i)
+        totali << righe[i].celle[0] + QLatin1Char('=') + righe[i].celle[4];
+    EXPECT_EQ(totali, (QStringList{"Carico magazzino=50,00", "Venduto cli.(ivato)=30,00"}));
+    EXPECT_TRUE(dlg->messages().isEmpty());
+}
+
+TEST_F(SchedaArticolo, Filters) {
+    movimentiTipici();
+    articolo({"ALTRO", "Botanica", 1, 1});
+    testata("vlm_01t", 40, "VF", "", "");
+    mov({"vlm_01c", 40, "VF", "VE", 1, 12.2, "2026-03-10", "C1", "C", 0, 0, "ROSSO", "ALTRO"});
+    auto conta = [&](const FiltriScheda& f) {
+        QStringList out;
+        for (const RigaReport& r : schedaArticoli(*db, f))
+            if (!r.testo.isEmpty())
+                out << r.testo + QLatin1Char('/') + r.celle[2];
+        return out;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(FiltriScheda&)> imposta;
+        QStringList attese;
+    } casi[] = {
+        {"codice", [](FiltriScheda& f) { f.codice = QStringLiteral("ALTRO"); }, {"ALTRO/40"}},
+        {"periodo", [](FiltriScheda& f) {
+             f.dal = QDate(2026, 3, 10);
+             f.al = QDate(2026, 3, 10);
+         }, {"LIB/20", "ALTRO/40"}},
+        {"cliente", [](FiltriScheda& f) { f.clienteMovimenti = QStringLiteral("C1"); }, {"LIB/20", "ALTRO/40"}},
+        {"cliente e fornitore", [](FiltriScheda& f) {
+             f.clienteMovimenti = QStringLiteral("C1");
+             f.fornitoreMovimenti = QStringLiteral("F1");
+         }, {}},
+        {"tipo", [](FiltriScheda& f) { f.tipoMovimento = QStringLiteral("AM"); }, {"LIB/10"}},
+        {"variante", [](FiltriScheda& f) { f.variante = QStringLiteral("ROSSO"); }, {"ALTRO/40"}},
+        {"per data", [](FiltriScheda& f) { f.ordinamento = QStringLiteral("DM"); },
+         {"LIB/21", "LIB/10", "LIB/23", "LIB/20", "ALTRO/40", "LIB/30"}},
+    };
+    for (const Caso& c : casi) {
+        FiltriScheda f;
+        c.imposta(f);
+        EXPECT_EQ(conta(f), c.attese) << c.nome;
+    }
+}
+
+TEST_F(SchedaArticolo, TheExampleDescription) {
+    ctx().TIPOcodicestampa = QStringLiteral("C");
+    DatiDescrizione d{QStringLiteral("A100"), {}, QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("10/01/2013"),
+                      {}, {}, QStringLiteral("Cartoleria del Centro").left(15), QStringLiteral("C1"), QStringLiteral("C")};
+    EXPECT_EQ(DESCRIVEmovimento(d), QStringLiteral("Articolo A100 Variante 2  Ft. 15 del 10/01/2013  Cl: Cartoleria del"));
+    ctx().TIPOcodicestampa.clear();
+    d = {};
+    d.clifor = QStringLiteral("cl-ge");
+    EXPECT_EQ(DESCRIVEmovimento(d), QStringLiteral("Cliente generico"));
+}
+
+TEST_F(SchedaArticolo, WindowRunAndPrint) {
+    movimentiTipici();
+    frmSTAscheart& f = stascheart();
+    f.Show();
+    EXPECT_EQ(f.TIPOmov->count(), 20);
+    EXPECT_EQ(f.TIPOmov->currentText(), QStringLiteral("Seleziona tipo movimento"));
+    EXPECT_EQ(f.ORDINAMENTO->count(), 10);
+    f.txtdat1->setText(QStringLiteral("10/03/2026"));
+    QTest::keyClick(f.txtdat1, Qt::Key_F5);
+    ASSERT_TRUE(f.ELENCOattivo);
+    EXPECT_EQ(f.txtdat2->text(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(f.COrpo->topLevelItemCount(), 2); // the sale and its total
+    QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    EXPECT_FALSE(f.ELENCOattivo);
+
+    f.txtdat1->clear();
+    f.txtdat2->clear();
+    f.keyBar()->button(5)->click();
+    ASSERT_TRUE(f.ELENCOattivo);
+    f.keyBar()->button(10)->click();
+    EXPECT_TRUE(f.conDettagli());
+    f.keyBar()->button(9)->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::map<int, QStringList> perY;
+    for (const auto& it : jobs[0].pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y >= 1750)
+            perY[it.y] << QString::number(it.x) + QLatin1Char(':') + it.text;
+    EXPECT_EQ(perY[1750].mid(0, 3), (QStringList{"100:Codice", "1750:Descrizione", "5050:Data"}));
+    EXPECT_EQ(perY[2000], (QStringList{"100:LIB", "1750:Riga", "5050:01/02/26", "6100:10", "6650:Carico", "8000:F1",
+                                       "8600:        10", "9750:        5,00"}));
+    EXPECT_EQ(perY[2200], QStringList{"750:Cod.casa C-LIB  Fo: Editrice Nord"});
+    EXPECT_EQ(perY[2500].value(1), QStringLiteral("1750:Riga"));
+    EXPECT_TRUE(printing::test::texts(jobs[0].pages[0]).contains(QStringLiteral("Stampa scheda articolo")));
+
+    // Nothing in the period: the message, and the window stays with its filters.
+    QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    f.txtdat1->setText(QStringLiteral("01/01/2020"));
+    f.txtdat2->setText(QStringLiteral("02/01/2020"));
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    f.keyBar()->button(5)->click();
+    EXPECT_FALSE(f.ELENCOattivo);
+}
+
+} // namespace
+} // namespace velmo::reports

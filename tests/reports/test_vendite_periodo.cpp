@@ -1,0 +1,219 @@
+// The periodic sales report: the sale rows of a period by article, the analysis of the sales,
+// the collections, the window and the print.
+#include "archivio_report.h"
+
+#include "platform/forms.h"
+#include "reports/frmSTArapven.h"
+#include "reports/reports.h"
+#include "reports/vendite_periodo.h"
+#include "util/commands.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velmo::reports {
+namespace {
+
+class VenditePeriodo : public test::ArchivioReport {
+protected:
+    void SetUp() override {
+        ArchivioReport::SetUp();
+        app::CommandRegistry r;
+        registerReports(r);
+        registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
+                    << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
+                    << QStringLiteral("STAMPARAPperiodico");
+        Context& x = ctx();
+        x.IVAstandard = QStringLiteral("22");
+        x.PREZZIivacompresa = QStringLiteral("S");
+        x.FORMATOquantita = QStringLiteral("0");
+        x.CONTOcassa = QStringLiteral("0101");
+        x.CONTOpos = QStringLiteral("0103");
+        x.DATAlavoro = QDate(2026, 3, 10);
+        articolo({"A1", "Atlante", 7, 5});
+        articolo({"A2", "Botanica", 3, 5});
+        // Invoiced, 2 at 12,20 with VAT.
+        vendita("vlm_01t", "vlm_01c", 20, "A1", 2, "2026-03-10", "2026-03-10", "15", "");
+        // At the counter, in an operation opened on another day.
+        vendita("vlm_01t", "vlm_01c", 21, "A1", 1, "2026-03-09", "2026-03-10", "", "");
+        // With both an invoice and a delivery note.
+        vendita("vlm_01t", "vlm_01c", 22, "A2", 1, "2026-03-10", "2026-03-10", "16", "8");
+        // A delivery note, 1 at 24,40.
+        vendita("vlm_01tb", "vlm_01cb", 30, "A2", 1, "2026-03-10", "2026-03-10", "", "7", 24.4);
+        // Not sales: a booking, and a sale of another day.
+        vendita("vlm_01t", "vlm_01c", 23, "A1", 1, "2026-03-10", "2026-03-10", "", "", 12.2, "VP");
+        vendita("vlm_01t", "vlm_01c", 24, "A1", 1, "2026-03-01", "2026-03-01", "", "");
+        for (auto [conto, sezione, importo, data] :
+             {std::tuple{"0101", "D", 100.0, "2026-03-10"}, {"0101", "a", 20.0, "2026-03-10"},
+              {"0103", "D", 30.555, "2026-03-10"}, {"0101", "D", 999.0, "2026-02-10"}})
+            db->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                                       "DATAINS) VALUES (?, 1, 'O', ?, ?, ?, ?)"),
+                        {++numero_, QLatin1String(conto), QLatin1String(sezione), importo,
+                         QDate::fromString(QLatin1String(data), Qt::ISODate)});
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        ArchivioReport::TearDown();
+    }
+    void vendita(const char* testata, const char* righe, qint64 ope, const char* codice, double qua, const char* data,
+                 const char* dataop, const char* fat, const char* bolla, double prezzo = 12.2, const char* tqua = "VE") {
+        db->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, DATA, FAT, BOLLA) VALUES (?, 'VF', ?, ?, ?)")
+                        .arg(QLatin1String(testata)),
+                    {ope, QDate::fromString(QLatin1String(data), Qt::ISODate), QLatin1String(fat), QLatin1String(bolla)});
+        db->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
+                                   "MAGA) VALUES (?, 'VF', 1, ?, 'Riga', ?, ?, ?, ?, 'DP')")
+                        .arg(QLatin1String(righe)),
+                    {ope, QLatin1String(codice), QLatin1String(tqua), qua, prezzo,
+                     QDate::fromString(QLatin1String(dataop), Qt::ISODate)});
+    }
+    FiltriVendite filtri(bool sintetica) {
+        FiltriVendite f;
+        f.articoli.dal = f.articoli.al = QDate(2026, 3, 10);
+        f.sintetica = sintetica;
+        f.supervisore = true;
+        return f;
+    }
+    static QStringList righe(const RapportoVendite& r, int colonne = 7) {
+        QStringList out;
+        for (const RigaReport& x : r.righe)
+            out << QString(x.testo + QLatin1Char('|') + x.celle.mid(0, colonne).join(QLatin1Char('|')))
+                       .remove(QRegularExpression(QStringLiteral("[| ]+$")));
+        return out;
+    }
+    qint64 numero_ = 0;
+};
+
+TEST_F(VenditePeriodo, DetailedListingAnalysisAndCollections) {
+    FiltriVendite f = filtri(false);
+    const RapportoVendite r = rapportoVendite(*db, f);
+    EXPECT_EQ(r.letti, 4);
+    EXPECT_EQ(righe(r), (QStringList{
+                            "a1|Riga|10/03/2026|20|2|12,20|10,00|7",
+                            "a1|Riga|10/03/2026|*21|1|12,20|5,00|7",
+                            "a2|Riga|10/03/2026|22|1|12,20|5,00|3",
+                            "a2|Riga|10/03/2026|30|1|24,40|15,00|3",
+                            "*|Imponibile vendite| | | |60,00",
+                            "*|Venduto cli.(ivato)| | | |73,20",
+                            "*",
+                            "*|Analisi delle vendite",
+                            "*|(*) Vendite del periodo richiesto|||1|12,20",
+                            "*|ma effettuate in schede di aperte",
+                            "*|in date non comprese nella richiesta",
+                            "*|Vendite con fattura|||3|36,60",
+                            "*|Vendite con DDT|||1|24,40",
+                            "*|Vendite al banco|||1|12,20",
+                            "*||||-----------|-----------",
+                            "*|Totali|||5|73,20",
+                            "*",
+                            "*|Incassi||||110,56",
+                            "*|per cassa||||80,00",
+                            "*|con pos ||||30,56",
+                        }));
+}
+
+TEST_F(VenditePeriodo, SyntheticAndDetailedListingsAgree) {
+    FiltriVendite d = filtri(false), s = filtri(true);
+    const RapportoVendite dettagliato = rapportoVendite(*db, d);
+    const RapportoVendite sintetico = rapportoVendite(*db, s);
+    const AnalisiVendite& a = dettagliato.analisi;
+    const AnalisiVendite& b = sintetico.analisi;
+    for (auto [x, y] : {std::pair{a.qFattura, b.qFattura}, {a.iFattura, b.iFattura}, {a.qDdt, b.qDdt}, {a.iDdt, b.iDdt},
+                        {a.qBanco, b.qBanco}, {a.iBanco, b.iBanco}, {a.qAltreDate, b.qAltreDate},
+                        {a.iAltreDate, b.iAltreDate}, {a.qTotale, b.qTotale}, {a.iTotale, b.iTotale}})
+        EXPECT_EQ(x, y);
+    // One line an article and pass, with the article's totals.
+    EXPECT_EQ(righe(sintetico).mid(0, 3), (QStringList{"a1|Riga|10/03/2026|  |3,00|36,60|15,00|7",
+                                                      "a2|Riga|10/03/2026|  |1,00|12,20|5,00|3",
+                                                      "a2|Riga|10/03/2026|  |1,00|24,40|15,00|3"}));
+    EXPECT_EQ(righe(sintetico).mid(3), righe(dettagliato).mid(4));
+}
+
+TEST_F(VenditePeriodo, NothingSoldCollectionsStillListed) {
+    FiltriVendite f = filtri(false);
+    f.articoli.codice = QStringLiteral("NESSUNO");
+    EXPECT_EQ(rapportoVendite(*db, f).letti, 0);
+    EXPECT_EQ(TOTALIZZAincassi(*db, QStringLiteral("0101"), QDate(2026, 2, 1), QDate(2026, 3, 31)), vb::Currency::fromInt(1079));
+    EXPECT_EQ(TOTALIZZAincassi(*db, QString(), QDate(2026, 2, 1), QDate(2026, 3, 31)), vb::Currency());
+}
+
+TEST_F(VenditePeriodo, ArticleFiltersAndOrder) {
+    db->execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ED2' WHERE CODICE = 'A2'"));
+    auto codici = [&](FiltriVendite& f) {
+        QStringList out;
+        for (const RigaReport& r : rapportoVendite(*db, f).righe)
+            if (r.testo != QLatin1String("*"))
+                out << r.testo + QLatin1Char('/') + r.celle[2];
+        return out;
+    };
+    FiltriVendite f = filtri(false);
+    f.articoli.produttore = QStringLiteral("ED2");
+    EXPECT_EQ(codici(f), (QStringList{"a2/22", "a2/30"}));
+    f = filtri(false);
+    f.descrizione = QStringLiteral("bot");
+    EXPECT_EQ(codici(f), (QStringList{"a2/22", "a2/30"}));
+    EXPECT_EQ(f.descrizione2, QStringLiteral("bot"));
+    // By producer: the article without one first.
+    f = filtri(false);
+    f.articoli.ordinamento = QStringLiteral("PR");
+    db->execute(QStringLiteral("UPDATE vlm_art SET CODICEPRO = 'ZZ' WHERE CODICE = 'A1'"));
+    EXPECT_EQ(codici(f), (QStringList{"a2/22", "a1/20", "a1/*21", "a2/30"}));
+}
+
+TEST_F(VenditePeriodo, ALongRunTellsItsProgressAndStopsWhenAsked) {
+    db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM a WHERE n < 2500) "
+                               "INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, "
+                               "MAGA) SELECT 5000 + n, 'VF', 1, 'A1', 'Riga', 'VE', 1, 12.2, '2026-03-10', 'DP' FROM a"));
+    QList<int> visti;
+    auto ferma = [&](int letti) {
+        visti << letti;
+        return letti < 2000;
+    };
+    FiltriVendite f = filtri(false);
+    const RapportoVendite r = rapportoVendite(*db, f, ferma);
+    EXPECT_TRUE(r.interrotto);
+    EXPECT_TRUE(r.righe.empty());
+    EXPECT_EQ(visti, (QList<int>{1000, 2000}));
+    bool interrotto = false;
+    visti.clear();
+    EXPECT_TRUE(schedaArticoli(*db, f.articoli, nullptr, ferma, &interrotto).empty());
+    EXPECT_TRUE(interrotto);
+    // Let go on, the whole run.
+    const RapportoVendite tutto = rapportoVendite(*db, f, [](int) { return true; });
+    EXPECT_FALSE(tutto.interrotto);
+    EXPECT_EQ(tutto.letti, 2504);
+}
+
+TEST_F(VenditePeriodo, WindowAndPrint) {
+    frmSTArapven& f = starapven();
+    f.Show();
+    EXPECT_EQ(f.txtdat1->text(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(f.txtdat2->text(), QStringLiteral("10/03/2026"));
+    QTest::keyClick(f.txtdat1, Qt::Key_F5);
+    ASSERT_TRUE(f.ELENCOattivo);
+    EXPECT_EQ(f.COrpo->headerItem()->text(5), QStringLiteral("Prezzo Ivato"));
+    f.keyBar()->button(9)->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList testi = printing::test::texts(jobs[0].pages[0]);
+    for (const char* t : {"Stampa rapporto periodico", "Dal 10/03/2026 al 10/03/2026", "Pre ivato", "Utile Imp."})
+        EXPECT_TRUE(testi.contains(QLatin1String(t))) << t;
+    std::map<int, QStringList> perY;
+    for (const auto& it : jobs[0].pages[0].items)
+        if (it.kind == print::ItemKind::Text && it.y == 2000)
+            perY[it.y] << QString::number(it.x) + QLatin1Char(':') + it.text;
+    EXPECT_EQ(perY[2000], (QStringList{"100:A1", "1750:Riga", "5050:10/03/26", "6100:20", "6650:2", "7700:12,20",
+                                       "8300:     10,00", "9500:           7"}));
+    QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    f.txtdat1->setText(QStringLiteral("01/01/2020"));
+    f.txtdat2->clear();
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    f.keyBar()->button(5)->click();
+    EXPECT_EQ(f.txtdat2->text(), QStringLiteral("01/01/2020"));
+    EXPECT_FALSE(f.ELENCOattivo);
+}
+
+} // namespace
+} // namespace velmo::reports
