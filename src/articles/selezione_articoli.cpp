@@ -1,6 +1,5 @@
 #include "articles/selezione_articoli.h"
 
-#include "lookup/codici.h"
 
 #include <QHash>
 
@@ -20,14 +19,6 @@ public:
     void seCodice(const QString& codice, const char* campo) {
         if (!codice.isEmpty())
             aggiunge(QString::fromLatin1(campo) + s(" = ?"), {codice});
-    }
-    // "-999999" stands for the articles without a code there.
-    void seCodiceOVuoto(const QString& codice, const char* campo) {
-        const QString c = QString::fromLatin1(campo);
-        if (codice == QLatin1String("-999999"))
-            aggiunge(s("(") + c + s(" = '' OR ") + c + s(" IS NULL)"));
-        else
-            seCodice(codice, campo);
     }
     // The first characters of the field, as many as the lower bound has, between the bounds.
     void intervallo(const QString& da, const QString& a, const char* campo) {
@@ -148,72 +139,9 @@ std::optional<SelezioneArticoli> selezioneGiacenze(db::Database& db, const Filtr
                              c.valori()};
 }
 
-const QStringList& ordinamentiArticoli() {
-    static const QStringList l = [] {
-        QStringList r;
-        for (const Ordinamento& o : kOrdinamenti)
-            r << s(o.caption) + lookup::CODICExlista(s(o.codice));
-        return r;
-    }();
-    return l;
-}
-
-IntervalloVendita intervalloVendita(const QDate& primo, const QDate& secondo) {
-    if (!primo.isValid())
-        return {};
-    const QDate fine = secondo.isValid() ? secondo : primo;
-    if (fine != primo)
-        return {primo, fine};
-    if (primo.year() >= 2000)
-        return {QDate(), primo};
-    return {};
-}
-
 DestinatariSelezione& destinatariSelezione() {
     static DestinatariSelezione d;
     return d;
-}
-
-SelezioneArticoli selezioneArticoli(db::Database& db, const FiltroArticoli& f) {
-    Condizioni c;
-    c.intervallo(f.descrizioneDa, f.descrizioneA, "vlm_art.DESCRIZ");
-    c.intervallo(f.autore, f.autore, "vlm_art.AUTORE");
-    c.seCodiceOVuoto(f.produttore, "vlm_art.CODICEPRO");
-    c.seCodiceOVuoto(f.fornitore, "vlm_art.CODICEFO");
-    c.seCodice(f.categoria, "vlm_art.CATMER");
-    c.seCodice(f.gruppo, "vlm_art.CODICEGRU");
-    c.seCodice(f.tipoArticolo, "vlm_art.TART");
-    c.seCodice(f.agente, "vlm_art.CODAGE");
-    c.seCodice(f.iva, "vlm_art.CODIVA");
-    c.seCodice(f.materia, "vlm_art.CODMAT");
-    c.seCodice(f.promozione, "vlm_art.PROMOZIONE");
-    c.seCodice(f.deposito, "vlm_01s.MAGA");
-    c.seCodice(f.correlazione, "vlm_art.CODTIP");
-    const QString g = f.giacenza.trimmed().toUpper();
-    // Positive means at least one whole piece.
-    if (g == QLatin1String("GP"))
-        c.aggiunge(s("vlm_art.GIACENZA >= 1"));
-    else if (g == QLatin1String("GN"))
-        c.aggiunge(s("vlm_art.GIACENZA < 0"));
-    else if (g == QLatin1String("GZ"))
-        c.aggiunge(s("vlm_art.GIACENZA = 0"));
-    if (f.sottoscorta)
-        c.aggiunge(s("(vlm_art.GIACENZA < vlm_01s.SCORTA AND vlm_01s.SCORTA <> 0)"));
-    if (f.prenotazioni)
-        c.aggiunge(s("vlm_01s.PRENOTATO >= 1"));
-    if (f.invisibili)
-        c.aggiunge(s("vlm_art.INVISIBILE <> 0"));
-    const IntervalloVendita v = intervalloVendita(f.venditaDa, f.venditaA);
-    if (v.da.isValid())
-        c.aggiunge(s("vlm_01s.DTULVEN >= ?"), {v.da});
-    if (v.a.isValid())
-        c.aggiunge(s("vlm_01s.DTULVEN <= ?"), {v.a});
-    QString ordine = s(kOrdineDescrizione);
-    for (const Ordinamento& o : kOrdinamenti)
-        if (f.ordinamento.trimmed().toUpper() == QLatin1String(o.codice))
-            ordine = s(o.clausola);
-    return {s("SELECT ") + colonneUnite(db, {s("vlm_01s"), s("vlm_art")}) + s(" FROM") + kUnione + c.where() + ordine,
-            c.valori()};
 }
 
 } // namespace velmo::articles

@@ -1,6 +1,5 @@
 #pragma once
-// The stock area of the full program: the stock variation window with its filter and the
-// article report and price-list filter.
+// The stock area of the full program: the stock variation window with its filter.
 
 namespace velmo::app {
 class CommandRegistry;

@@ -5,7 +5,6 @@
 #include "articles/catalogo.h"
 #include "articles/frmVarList.h"
 #include "articles/ricerca_catalogo.h"
-#include "articles/selezione_articoli.h"
 #include "articles/variazione_listini.h"
 #include "schema/create.h"
 
@@ -69,11 +68,12 @@ protected:
         // L1 stands in two stores: the filter gives it twice.
         arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA) VALUES ('L1', 'D2')"));
     }
+    // The rows as the article filter hands them over: one per article and store row.
     db::Recordset selezione() {
-        FiltroArticoli f;
-        f.ordinamento = QStringLiteral("CD");
-        const SelezioneArticoli s = selezioneArticoli(*arc, f);
-        return arc->openRecordset(s.sql, s.parametri);
+        return arc->openRecordset(QStringLiteral(
+            "SELECT vlm_art.CODICE, vlm_art.DESCRIZ, vlm_art.CODIVA, vlm_art.PREZZOA, vlm_art.PREZZO, vlm_art.PREZZO2, "
+            "vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5 FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = "
+            "vlm_art.CODICE ORDER BY vlm_art.CODICE"));
     }
     QString prezzi(const char* codice) {
         return valore(QStringLiteral("SELECT PREZZO || '|' || PREZZO2 FROM vlm_art WHERE CODICE = ?"), {QString::fromLatin1(codice)})

@@ -1,5 +1,5 @@
 // The gallery's stock windows: the stock variation window empty, with an article in the fields
-// and with a filtered list, its filter, and the article report filter in its modes.
+// and with a filtered list, and its filter.
 #include "galleria.h"
 
 #include "lookup/lista_modello.h"
@@ -7,7 +7,6 @@
 #include "platform/forms.h"
 #include "stock/frmINSgiacenze.h"
 #include "stock/frmInsgiacenzepara.h"
-#include "stock/frmParametriart.h"
 
 using namespace velmo;
 
@@ -19,12 +18,6 @@ stock::frmINSgiacenze* apre() {
     return &f;
 }
 
-QWidget* parametri(const char* modo) {
-    stock::frmParametriart& f = stock::parametriart();
-    f.COSA_RICHIAMO = QString::fromLatin1(modo);
-    f.Show();
-    return &f;
-}
 
 // A filtered record made up in the query: the sample company has no store rows.
 QString record(const char* codice, const char* descriz, const char* autore, int giacenza, int prenotato) {
@@ -72,7 +65,4 @@ static galleria::Voci voci({
          f.Show();
          return &f;
      }},
-    {QStringLiteral("frmParametriart"), QStringLiteral("articoli"), [](galleria::Campione&) { return parametri("AA"); }},
-    {QStringLiteral("frmParametriart"), QStringLiteral("sottoscorta"), [](galleria::Campione&) { return parametri("SC"); }},
-    {QStringLiteral("frmParametriart"), QStringLiteral("listini"), [](galleria::Campione&) { return parametri("LI"); }},
 });
