@@ -201,9 +201,9 @@ void frmSTApartite::AZZERAfiltri() {
 
 void frmSTApartite::cambiaDettagli() {
     const QString t = CMDF10->text().toUpper();
-    CMDF10->setText(t.isEmpty() || t == QLatin1String("STAMPA CON DETTAGLI") || t == QLatin1String("F1&0")
-                        ? S("STAMPA SENZA DETTAGLI")
-                        : S("STAMPA CON DETTAGLI"));
+    // Only the caption changes: the list and its print are the same either way.
+    CMDF10->setText(t.isEmpty() || t == QLatin1String("STAMPA CON DETTAGLI") ? S("STAMPA SENZA DETTAGLI")
+                                                                              : S("STAMPA CON DETTAGLI"));
 }
 
 ParametriPartite frmSTApartite::parametri() {

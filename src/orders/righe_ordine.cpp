@@ -257,7 +257,7 @@ const std::array<ColonnaLista, 31> kColonneLista = {{
     {"Giac.", 800},        {"Pren.", 800},       {"Ordin.", 800},       {"Da ord.", 800},
     {"acquistato", 0},     {"reso", 0},          {"venduto", 0},        {"ultprezzo", 0},
     {"ULTSCONTO", 0},      {"prezzo", 0},        {"sconto", 0},         {"COD ART", 0},
-    {"altro Cod", 0},      {"NOTE", 0},          {"cod.base", 0},       {"T.ordinato", 0},
+    {"altro Cod", 0},      {"NOTE", 0},          {"cod.spec", 0},       {"T.ordinato", 0},
     {"T. da ord", 0},      {"scorta", 0},        {"ULT FOR", 0},        {"ULT PRE", 0},
     {"ULT PRE FOR ABI ", 0}, {"TIPOARTICOLO", 0}, {"barcode", 0},
 }};

@@ -12,6 +12,7 @@ enum class Preparazione {
     Nessuna,
     DestinatarioVendite,  // recipient block of the document's customer (kind "VENDITE")
     DestinatarioCliente,  // recipient block of the customer registry's record, from "FRMCLIENTI" only
+    DestinatarioInsegnante, // recipient block of the document's teacher (sample copies)
     Fornitore,            // supplier block in the recipient lines
     Adozioni,             // the adoption consultation's two check boxes
     Etichetta,            // label mode: no module, the window composes the label

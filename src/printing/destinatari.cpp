@@ -47,6 +47,24 @@ QStringList CARICAdestinatario(const QString& kind, const db::Recordset& rs) {
         f[6] = documento(rs[QStringLiteral("DOCUMENTO")]);
         return f;
     }
+    if (kind.toUpper() == QLatin1String("SAGGI")) {
+        // A sample-copy document goes to the teacher of its header, from the teachers' registry.
+        db::Recordset ins = archive().openRecordset(QStringLiteral("SELECT * FROM vlm_ins WHERE codice = ?"),
+                                                    {rs[QStringLiteral("CLIFOR")].str()});
+        if (ins.EOF_()) {
+            f[1] = NonTrovata;
+            return f;
+        }
+        f[1] = ins[QStringLiteral("CO_NO")].str();
+        f[3] = ins[QStringLiteral("VIA")].str();
+        const db::FieldValue cap = ins[QStringLiteral("cap")];
+        f[5] = rigaCitta(cap.isNull() ? QString() : capStampa(cap.str()), ins[QStringLiteral("CITTA")].str(),
+                         ins[QStringLiteral("provI")].str())
+                   .trimmed();
+        f[8] = ins[QStringLiteral("TELEFONO")].str();
+        f[9] = ins[QStringLiteral("EMAIL")].str();
+        return f;
+    }
     const QString code = rs[vendite ? QStringLiteral("CLIFOR") : QStringLiteral("CODICE")].str();
     db::Recordset cl = archive().openRecordset(QStringLiteral("SELECT * FROM vlm_cl WHERE codice = ?"), {code});
     if (cl.EOF_()) {

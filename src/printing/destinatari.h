@@ -20,7 +20,8 @@ QString rigaCitta(const QString& cap, const QString& citta, const QString& prov)
 // The recipient record of a customer document (kind "VENDITE": `rs` is the document header,
 // the generic customer "CL-GE" prints the name data typed on it) or of the customer registry
 // (kind "ANAGRAFICA": `rs` is the customer record). Fields 1..12; "ANAGRAFICA NON TROVATA"
-// in field 1 when the customer has no row. Reads only.
+// in field 1 when the customer has no row. Kind "SAGGI": `rs` is a sample-copy header, the
+// teacher of its CLIFOR fills the same fields. Reads only.
 QStringList CARICAdestinatario(const QString& kind, const db::Recordset& rs);
 
 // The teacher lines 1..15 of the teacher whose CODICE stands in `rs` (kind "ANAGRAFICA").

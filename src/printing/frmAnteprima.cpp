@@ -241,6 +241,9 @@ void frmAnteprima::ESEGUEstampa() {
     case Preparazione::DestinatarioVendite:
         CARICAdestinatario(QStringLiteral("VENDITE"));
         break;
+    case Preparazione::DestinatarioInsegnante:
+        CARICAdestinatario(QStringLiteral("SAGGI"));
+        break;
     case Preparazione::DestinatarioCliente:
         if (A_origine == QLatin1String("FRMCLIENTI")) CARICAdestinatario(QStringLiteral("ANAGRAFICA"));
         break;

@@ -32,7 +32,9 @@ public:
 private:
     bool preventivo() const { return c_.A_cosa == QLatin1String("RICPREV"); }
     bool banco() const { return c_.A_origine == QLatin1String("VENBAN"); }
-    bool contabile() const { return !banco() && !preventivo(); }
+    // A sample-copy receipt: copies delivered and booked, nothing to pay.
+    bool saggi() const { return c_.A_cosa == QLatin1String("RICSAG"); }
+    bool contabile() const { return !banco() && !preventivo() && !saggi(); }
     bool autore() const { return c_.A_MODULO == QLatin1String("CAU"); }
     QString cliente(int n) const { return c_.RIGHEdestinatario.value(n); }
     void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
@@ -93,7 +95,7 @@ void RicevutaVendita::cornice() {
     voce(S("Tipo"), y, 9500);
     voce(S("Data"), y, 10350);
 
-    voce(S("Vendite"), 13700, 100);
+    voce(saggi() ? S("Consegnati") : S("Vendite"), 13700, 100);
     voce(S("Q.tà"), 13950, 100);
     voce(S("Importo"), 13950, 800);
     if (!preventivo()) {
@@ -221,7 +223,11 @@ void RicevutaVendita::riga(db::Recordset& r) {
         ammontare = dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
     }
     dato(ammontare, y_, 8150);
-    dato(posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO"))), y_, 9500);
+    // The sample-copy kinds in words that fit the column before the date.
+    const QString etichetta = saggi() && tipo == QLatin1String("SO")   ? S("Omaggio")
+                              : saggi() && tipo == QLatin1String("SP") ? posting::VEDETIPOoperazione(S("VP"), QString())
+                                                                        : posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO")));
+    dato(etichetta, y_, 9500);
     dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10350);
     totQta_ += qta;
     ++totRighe_;

@@ -107,6 +107,7 @@ public:
     void SBLOCCAcampi();
     void RICALCOLAoperazione();
     void VISUALIZZAprenotazioni();
+    void STAMPAricevuta(const QString& modo); // "S" print, "V" preview
     void LEGGEvariante();
     void CALCOLAtotaleriga();
     void MOSTRAdatiarticolo(bool visibile);

@@ -194,6 +194,8 @@ void frmSaggi::ESEGUEtastoF(int n) {
                 NUOVAoperazione();
         } else if (n == 3) {
             ELIMINAoperazione();
+        } else if (n == 7) {
+            STAMPAricevuta(s("S"));
         }
         return;
     }
@@ -231,6 +233,8 @@ void frmSaggi::ESEGUEtastoF(int n) {
             TXTTESTricerca->setFocus();
         } else if (n == 4 && st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
             SALVAsceltascuola();
+        } else if (n == 6 || n == 7) {
+            STAMPAricevuta(n == 6 ? s("V") : s("S"));
         }
         return;
     }

@@ -153,6 +153,12 @@ TEST_F(ListaPartiteTest, WindowStatesAndMessages) {
     EXPECT_EQ(f->TIPOconto->currentText(), QStringLiteral("Clienti --(C)"));
     EXPECT_TRUE(f->PARAMetri->isVisible());
     EXPECT_FALSE(f->COrpo->isVisible());
+    // F10 toggles its own caption, from the bare key caption too; the list resets it.
+    f->pressKey(10);
+    EXPECT_EQ(f->CMDF10->text(), QStringLiteral("STAMPA CON DETTAGLI"));
+    f->pressKey(10);
+    EXPECT_EQ(f->CMDF10->text(), QStringLiteral("STAMPA SENZA DETTAGLI"));
+    f->pressKey(10);
     f->pressKey(1);
     dlg->expectMsgBox(QStringLiteral("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOK);
     f->pressKey(5);

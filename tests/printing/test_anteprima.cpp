@@ -90,6 +90,7 @@ TEST_F(Anteprima, EveryCodeReachesItsModuleWithItsPreparation) {
         {"RICVEN", "STAMPAricevuta", "Rossi Mario", "S", true},
         {"RICDDT", "STAMPAricevuta", "Rossi Mario", "S", true},
         {"RICPREV", "STAMPAricevuta", "Rossi Mario", "S", true},
+        {"RICSAG", "STAMPAricevuta", "ANAGRAFICA NON TROVATA", "S", true},
         {"STACLISCO", "STAMPEvarie", "", "S", false},
         {"STAANART", "STAMPEvarie", "", "S", false},
         {"STASOSPESI", "STAMPEvarie", "", "S", false},

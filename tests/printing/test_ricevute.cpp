@@ -134,6 +134,54 @@ TEST_F(Ricevute, EachCallerSeesItsOwnSummaryBox) {
     }
 }
 
+// A sample-copy operation goes to its teacher, as the teachers' registry has them; the rows say
+// what was delivered, given and booked, and the boxes count the copies: there is nothing to pay.
+TEST_F(Ricevute, SampleCopyReceiptGoesToTheTeacherWithTheCopiesDeliveredAndBooked) {
+    db->execute(S("INSERT INTO vlm_ins (CODICE, CO_NO, VIA, cap, CITTA, provI, TELEFONO) VALUES "
+                  "('INS1', 'Verdi Anna', 'Via Dante 5', '20100', 'Milano', 'MI', '02 777')"));
+    db->execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA) VALUES "
+                  "(42, 'SS', 'INS1', 'I', '2026-03-09'), (43, 'SS', 'GONE', 'I', '2026-03-09')"));
+    const char* righe[][3] = {{"LIB1", "SS", "2"}, {"LIB2", "SO", "1"}, {"LIB2", "SP", "3"}};
+    int n = 0;
+    for (const auto& r : righe)
+        db->execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, TQUA, DATAOP, DASTAMP) "
+                      "VALUES (42, 'SS', ?, ?, 'Libro', ?, 10, ?, '2026-03-09', 'S')"),
+                    {++n, S(r[0]), S(r[2]).toInt(), S(r[1])});
+    const QString fig = valore("-?1", 3) + valore("-?2", 20) + valore("-?3", 3) + valore("-?4", 30);
+    struct Caso {
+        int operazione;
+        const char* destinatario;
+        bool righe;
+    } casi[] = {{42, "Verdi Anna", true}, {43, "ANAGRAFICA NON TROVATA", false}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.operazione);
+        db::Recordset t = db->openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'SS'"), {k.operazione});
+        db::Recordset c = db->openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'SS' ORDER BY NUMRIG"),
+                                            {k.operazione});
+        jobs.clear();
+        STAmpe(S("S"), S("RICSAG"), S("SN"), 1, S("SAGGI"), &t, &c, nullptr, ctx().STAMPANTEcorrente, S("V"), S("0"),
+               S("0"), false, false, fig, nullptr);
+        ASSERT_EQ(jobs.size(), 1u);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const print::Page& p = jobs[0].pages[0];
+        EXPECT_EQ(pos(p, S(k.destinatario)), S("6500,600"));
+        EXPECT_EQ(has(p, S("Via Dante 5")), k.righe);
+        EXPECT_EQ(has(p, S("20100 Milano -MI")), k.righe);
+        EXPECT_EQ(has(p, S("Tel. 02 777")), k.righe);
+        for (const char* tipo : {"Saggio", "Omaggio", "Prenotaz."}) EXPECT_EQ(has(p, S(tipo)), k.righe) << tipo;
+        // Delivered and booked copies in the boxes; no payments, no accounts.
+        EXPECT_TRUE(has(p, S("Consegnati")));
+        EXPECT_FALSE(has(p, S("Vendite")));
+        EXPECT_TRUE(has(p, S("Prenotazioni")));
+        EXPECT_EQ(pos(p, S("20,00   ")), S("1000,14200"));
+        EXPECT_EQ(pos(p, S("30,00   ")), S("4500,14200"));
+        EXPECT_FALSE(has(p, S("Riepilogo contabile")));
+        EXPECT_FALSE(has(p, S("Ultimi Pagamenti")));
+        EXPECT_TRUE(has(p, S("Firma per ricevuta") + QString(44, u'_')));
+        if (k.righe) pdf(jobs[0].pages, S("ricevuta_saggi"), {S("Verdi Anna"), S("Consegnati")});
+    }
+}
+
 TEST_F(Ricevute, ReceiptPagesCopiesLayoutsAndTheDaysMovements) {
     for (int i = 1; i <= 60; ++i) riga(i, S("LIB2"), S("Libro %1").arg(i), 1, 10, 0, S("VE"), i % 2 ? S("2026-03-10") : S("2026-03-09"));
     auto pages = ricevuta(S("RICVEN"), S("SN"), S("VENBAN"), valore("-?1", 60));

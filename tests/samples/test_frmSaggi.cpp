@@ -2,6 +2,7 @@
 // delivered from the entry row, the row taken back from the rows list.
 #include "fixture_saggi.h"
 
+#include "platform/printer_run.h"
 #include "samples/frmSaggi.h"
 
 #include <QTest>
@@ -126,6 +127,74 @@ TEST_F(FinestraSaggi, LaChiaveDelLottoRestaInteraNellaModificaDellaRiga) {
         w->ANAgrafica->setCurrentIndex(0);
         QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
     }
+}
+
+// The receipt of an operation, previewed from the footer with F6 and printed with F7 there or
+// from the header: it goes to the teacher with the rows the list shows (a copy taken back is
+// left out), the copies delivered and booked, the company's layout and copies for samples.
+TEST_F(FinestraSaggi, LaRicevutaDelloScaricoSiStampaDalPiedeEDallaTestata) {
+    struct Richiesta {
+        QString mode, code, module, caller, riepilogo;
+        float copies = 0;
+        bool testata = false;
+        QStringList righe;
+    };
+    std::vector<Richiesta> stampe;
+    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+        Richiesta q{r.mode, r.code, r.module, r.caller, r.riepilogo, r.copies, r.rs1 == &w->RStesta, {}};
+        for (r.rs2->MoveFirst(); !r.rs2->EOF_(); r.rs2->MoveNext())
+            q.righe << (*r.rs2)[QStringLiteral("TQUA")].str() + QLatin1Char(' ') + (*r.rs2)[QStringLiteral("CODICE")].str();
+        stampe.push_back(q);
+    });
+    struct Ripristina {
+        ~Ripristina() { printing::setPrintEntry({}); }
+    } ripristina;
+    ctx().PRGSTAsaggi = QStringLiteral("STANDARD");
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET stsag = 2"));
+
+    const OperazioneSaggi o = nuova();
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F4"), QStringLiteral("SP")).scritta);
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    w->TXTTESTricerca->setFocus();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    w->ANAgrafica->setCurrentIndex(1);
+    ASSERT_EQ(w->COrpo->rowCount(), 3);
+    // The last copy of LIB2 delivered is taken back.
+    for (int i = 0; i < w->COrpo->rowCount(); ++i)
+        if (w->COrpo->item(i, 14)->text() == QStringLiteral("0003"))
+            w->COrpo_ItemClick(i);
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    QTest::keyClick(w->COrpo, Qt::Key_F3);
+    ASSERT_EQ(w->COrpo->rowCount(), 2);
+
+    w->ANAgrafica->setCurrentIndex(2);
+    ASSERT_EQ(w->CMD(6)->text(), QStringLiteral("F&6 Anteprima ricevuta"));
+    QTest::keyClick(w->CMD(0), Qt::Key_F6);
+    QTest::keyClick(w->CMD(0), Qt::Key_F7);
+    w->ANAgrafica->setCurrentIndex(0);
+    ASSERT_EQ(w->CMD(7)->text(), QStringLiteral("F&7 Stampa ricevuta"));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_F7);
+    dlg->expectAllAnswered();
+
+    ASSERT_EQ(stampe.size(), 3u);
+    const char* modi[] = {"V", "S", "S"};
+    for (size_t i = 0; i < stampe.size(); ++i) {
+        const Richiesta& r = stampe[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.mode, QLatin1String(modi[i]));
+        EXPECT_EQ(r.code, QStringLiteral("RICSAG"));
+        EXPECT_EQ(r.module, QStringLiteral("STANDARD"));
+        EXPECT_EQ(r.copies, 2.0F);
+        EXPECT_TRUE(r.testata);
+        EXPECT_EQ(r.righe, (QStringList{QStringLiteral("SS LIB1"), QStringLiteral("SP LIB2")}));
+        // Two copies of LIB1 at 10 delivered, one of LIB2 at 20 booked.
+        EXPECT_TRUE(r.riepilogo.startsWith(QStringLiteral("-?1000000002,00-?2000000020,00-?3000000001,00-?4000000020,00")))
+            << r.riepilogo.toStdString();
+    }
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
 }
 
 } // namespace
