@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "posting/annulla_operazione.h"
 #include "posting/tipi.h"
+#include "registries/frmHelp.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -23,9 +24,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString filePartita(int n) {
-    return files::joinWin(ctx().PERCORSOazienda, s("temp\\") + QString::number(n) + s("-PARTITA"));
-}
+QString filePartita(int n) { return registries::filePartita(n); }
 
 } // namespace
 

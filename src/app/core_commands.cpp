@@ -1,5 +1,6 @@
 #include "app/core_commands.h"
 
+#include "articles/catalogo_comandi.h"
 #include "adoptions/adozioni.h"
 #include "articles/frmArticoli.h"
 #include "bookings/frmVenprenot.h"
@@ -42,6 +43,7 @@ void registerCoreCommands(CommandRegistry& r) {
     // samples: the sample-copy window, a new numbered instance per use.
     r.addDocument(QStringLiteral("frmSaggi"), [] { return new samples::frmSaggi; });
     articles::registraArticoli(r); // articles: the article editor
+    articles::registraCatalogo(r); // articles: the catalogue commands and the bulk price variation
     adoptions::registraAdozioni(r); // adoptions: the adoption lists, pupils and consultation
     registries::registraTabelle(r); // registries: the coded-list editors and the VAT rates
     company::registraGestione(r);   // numerators, accounting interface, users, archive reset

@@ -106,13 +106,4 @@ bool esisteArticolo(const QString& codice);
 
 } // namespace velmo::articles
 
-namespace velmo::articles {
-// Books a stock variation typed by hand: one "VG" movement of the article in `deposito` (with
-// the variant key when the type keeps variants), and the counters of that store rebuilt from
-// the movements, in one transaction.
-void MODIFICAgiacenza(vb::Currency variazione, const QString& codice, const QString& deposito, const QString& chiave,
-                      const QString& tipo, const QString& descrizione);
-// Rebuilds from the movements every variant, issue or lot row of the article in `deposito` and
-// then the store row, in one transaction; the article's total is the sum over its stores.
-void RICALCOLAvarianti(const QString& codice, const QString& deposito);
-} // namespace velmo::articles
+#include "articles/variazione_giacenza.h"

@@ -604,6 +604,9 @@ void frmArticoli::CMDSCHEDA_Click() {
     r.campo1 = QStringLiteral("vlm_01C.CODICE");
     r.campo2 = chiave.isEmpty() ? QString() : QStringLiteral(" NUMPER ");
     r.tipoCliFor = TIPOarticolocorrente;
+    // The summary's opening and final stock are those the card shows.
+    r.giacenzaIniziale = vb::Currency::parse(valore(QStringLiteral("txtgiaini")).trimmed());
+    r.giacenza = vb::Currency::parse(valore(QStringLiteral("txtgia")).trimmed());
     registries::mostraScheda(r);
     setEnabled(true);
     CMDSCHEDA->setEnabled(true);

@@ -470,7 +470,9 @@ void frmArticoli::MODIFICAgiacenzaarticolo() {
         }
     }
     try {
-        MODIFICAgiacenza(variazione, TXTCODICE->text(), DEPOSITOcorrente, chiave, TIPOarticolocorrente, Txtdes->text());
+        // Only the stock: the card's other fields are written when it is saved.
+        MODIFICAgiacenza(variazione, TXTCODICE->text(), kPrezzoInvariato, kPrezzoInvariato, chiave, TIPOarticolocorrente,
+                         kTestoInvariato, kTestoInvariato, kTestoInvariato, 0, 0, QString(), DEPOSITOcorrente);
     } catch (...) {
         AZIONI->setEnabled(true);
         throw;

@@ -502,13 +502,13 @@ void frmInsordini::VARIAgiacenza() {
         fuocoLista();
         return;
     }
-    {
-        db::Database& db = archivioAzienda();
-        db::Transaction t(db);
-        articles::MODIFICAgiacenza(d, txtcodart->text(), ctx().DEPOSITOprincipale, QString(), QString(), txtdes->text());
-        if (!txtdes->text().isEmpty())
-            db.execute(s("UPDATE vlm_art SET DESCRIZ = ? WHERE CODICE = ?"), {txtdes->text(), txtcodart->text()});
-        t.commit();
+    // An empty description box leaves the article's description as it is.
+    if (!articles::MODIFICAgiacenza(d, txtcodart->text(), articles::kPrezzoInvariato, articles::kPrezzoInvariato,
+                                    QString(), QString(), articles::kTestoInvariato, articles::kTestoInvariato,
+                                    txtdes->text().isEmpty() ? articles::kTestoInvariato : txtdes->text(), 0, 0,
+                                    QString())) {
+        fuocoLista();
+        return;
     }
     if (COrpo->currentRow() >= 0 && COrpo->rowCount() > 0)
         impostaCella(COrpo->currentRow() + 1, colonna::Giacenza, testo(giacenza + d));

@@ -71,7 +71,11 @@ frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
     TXTpartite = ui.TXTpartite;
     LISTA = ui.LISTA;
     connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
-    connect(keyButton(5), &QPushButton::clicked, this, [this] { FINEselezione(); });
+    collegaTastiScheda();
+    connect(keyButton(5), &QPushButton::clicked, this, [this] {
+        if (DA_DOVE == QLatin1String("PARTAPE"))
+            FINEselezione();
+    });
     connect(LISTA, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (DA_DOVE != QLatin1String("PARTAPE"))
             Unload();
@@ -156,13 +160,25 @@ void frmHelp::mostraTotale() {
     TXTpartite->setText(s("Totale Partite Selezionate € ") + vb::Format(A_giace, s("0.00")));
 }
 
+int frmHelp::partiteTiccate() const {
+    int n = 0;
+    for (int i = 0; i < LISTA->topLevelItemCount(); ++i)
+        n += LISTA->topLevelItem(i)->text(7).toUpper() == QLatin1String("OK") ? 1 : 0;
+    return n;
+}
+
+bool frmHelp::limitePartite() {
+    // The journal entry takes six items at most: a seventh is not ticked.
+    if (partiteTiccate() < 6)
+        return false;
+    MsgBox(s("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
+    LISTA->setFocus();
+    return true;
+}
+
 void frmHelp::TICCAclick(QTreeWidgetItem* r) {
     if (!r)
         return;
-    if (PARTITEticcate >= 7) {
-        MsgBox(s("Attenzione: Raggiunto in limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
-        LISTA->setFocus();
-    }
     bool ok = false;
     if (r->text(7).toUpper() == QLatin1String("OK")) {
         const vb::Currency incasso = numero(r->text(5));
@@ -170,9 +186,10 @@ void frmHelp::TICCAclick(QTreeWidgetItem* r) {
         r->setText(7, QString());
         r->setText(8, testoImporto(residuo));
         r->setText(5, s("0"));
-        --PARTITEticcate;
         A_giace -= r->text(6) == QLatin1String("NC") ? -incasso : incasso;
     } else if (r->text(7).isEmpty()) {
+        if (limitePartite())
+            return;
         numero(r->text(5), &ok);
         if (!ok)
             r->setText(5, s("0"));
@@ -189,34 +206,41 @@ void frmHelp::TICCAclick(QTreeWidgetItem* r) {
             MsgBox(s("Attenzione: Valore immesso errato, utilizzare la virgola per i decimali."), dialogs::vbOKOnly);
             importo = vb::Currency();
         }
-        ++PARTITEticcate;
         A_giace += r->text(6) == QLatin1String("NC") ? -importo : importo;
         r->setText(8, testoImporto(numero(r->text(8)) - importo));
         r->setText(5, testoImporto(numero(r->text(5)) + importo));
         if (!importo.isZero())
             r->setText(7, s("OK"));
     }
+    PARTITEticcate = partiteTiccate();
     LISTA->setFocus();
-    if (PARTITEticcate != 7)
+    if (PARTITEticcate > 0)
         keyButton(5)->setEnabled(true);
     mostraTotale();
 }
 
 void frmHelp::TICCAinvio(QTreeWidgetItem* r) {
-    if (PARTITEticcate == 7)
-        MsgBox(s("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOKOnly);
     bool ok = false;
-    const vb::Currency residuo = numero(r->text(8), &ok);
-    const vb::Currency importo = ok && !r->text(8).isEmpty() ? residuo : numero(r->text(4));
     if (r->text(7).toUpper() == QLatin1String("OK")) {
+        // Unticked: the amount collected goes back to the residual.
+        const vb::Currency incasso = numero(r->text(5));
         r->setText(7, QString());
-        --PARTITEticcate;
-        A_giace -= importo;
+        r->setText(8, testoImporto(numero(r->text(8)) + incasso));
+        r->setText(5, s("0"));
+        A_giace -= incasso;
     } else if (r->text(7).isEmpty()) {
+        if (limitePartite())
+            return;
+        // Ticked with Enter: the whole residual (or the amount) is collected and handed over.
+        const vb::Currency residuo = numero(r->text(8), &ok);
+        const bool conResiduo = ok && !r->text(8).isEmpty();
+        const vb::Currency importo = conResiduo ? residuo : numero(r->text(4));
         r->setText(7, s("Ok"));
-        ++PARTITEticcate;
+        r->setText(5, testoImporto(numero(r->text(5)) + importo));
+        r->setText(8, testoImporto(conResiduo ? residuo - importo : vb::Currency()));
         A_giace += importo;
     }
+    PARTITEticcate = partiteTiccate();
     LISTA->setFocus();
     mostraTotale();
     if (PARTITEticcate != 0)
@@ -225,8 +249,15 @@ void frmHelp::TICCAinvio(QTreeWidgetItem* r) {
 
 // One hand-off file per ticked line, numbered from 1 in the list's order: five fields of ten
 // characters (document, operation, date, amount collected or amount, kind).
+QString filePartita(int n) {
+    // Each user's own files: two workstations handing items over at once never mix them.
+    QString utente = ctx().UTENTEcorrente.trimmed();
+    if (!files::isPlainName(utente))
+        utente.clear();
+    return files::joinWin(ctx().PERCORSOazienda, s("temp\\") + utente + QString::number(n) + s("-PARTITA"));
+}
+
 void frmHelp::consegnaPartite() {
-    const QString cartella = files::joinWin(ctx().PERCORSOazienda, s("temp"));
     int n = 0;
     for (int i = 0; i < LISTA->topLevelItemCount(); ++i) {
         QTreeWidgetItem* r = LISTA->topLevelItem(i);
@@ -236,14 +267,17 @@ void frmHelp::consegnaPartite() {
         const QString importo = vb::IsNumeric(r->text(5)) ? r->text(5) : r->text(4);
         const QString linea = campo(r->data(0, Qt::UserRole).toString().toUpper()) + campo(r->text(11)) +
                               campo(r->text(1)) + campo(importo) + campo(r->text(6));
-        files::writeLine(files::joinWin(cartella, QString::number(++n) + s("-PARTITA")), linea);
+        files::writeLine(filePartita(++n), linea);
     }
 }
 
 void frmHelp::Form_Activate() { LISTA->setFocus(); }
 
 QTreeWidgetItem* frmHelp::riga(const QStringList& celle) {
-    auto* item = new QTreeWidgetItem(LISTA);
+    // While the rows are read the lines are gathered and added to the list at once.
+    auto* item = lotto_ ? new QTreeWidgetItem() : new QTreeWidgetItem(LISTA);
+    if (lotto_)
+        lotto_->append(item);
     for (int i = 0; i < celle.size() && i < LISTA->columnCount(); ++i)
         item->setText(i, celle[i]);
     return item;
@@ -257,7 +291,6 @@ void frmHelp::Form_Load() {
     LISTA->setHeaderLabels(titoli);
     for (int i = 0; i < titoli.size(); ++i)
         LISTA->setColumnWidth(i, larghezzaTwips(i < LUNcampo.size() ? LUNcampo[i] : 0) / kTwipsPerPixel);
-    // No card built here belongs to a party or an article.
     Anagrafici->setVisible(false);
     const bool partite = DA_DOVE == QLatin1String("PARTAPE");
     TXTpartite->setVisible(partite);
@@ -265,28 +298,32 @@ void frmHelp::Form_Load() {
     A_giace = vb::Currency();
     if (QPushButton* f5 = keyButton(5)) {
         f5->setText(partite ? s("F&5 Fine selezione partite") : s("F&5"));
-        f5->setVisible(partite);
-        f5->setEnabled(false);
+        f5->setVisible(partite || DA_DOVE == QLatin1String("SCHEART"));
+        f5->setEnabled(!partite);
     }
     if (partite)
         TXTpartite->setText(s("Totale Partite Selezionate "));
+    impostaScheda();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    LISTA->setUpdatesEnabled(false);
     try {
-        if (MIORS) {
-            for (; !MIORS->EOF_(); MIORS->MoveNext())
-                DA_DOVE == QLatin1String("PARTAPE") ? rigaPartita() : AGGIUNGErigalista();
-        }
+        leggeRighe();
     } catch (...) {
+        LISTA->setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
         MIORS.reset();
+        MIORStb.reset();
         MIORS2.reset();
         throw;
     }
+    LISTA->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     MIORS.reset();
+    MIORStb.reset();
     if (DA_DOVE == QLatin1String("SCHE-VEAP"))
         adozioniAnnoPrecedente();
+    righeChiusura();
     if (LISTA->topLevelItemCount() > 0)
         LISTA->setCurrentItem(LISTA->topLevelItem(0));
 }
@@ -296,7 +333,9 @@ void frmHelp::AGGIUNGErigalista() {
     const db::Recordset& rs = *MIORS;
     const QStringList nomi = rs.fieldNames();
     QStringList celle;
-    for (int i = 0; i < nomi.size(); ++i) {
+    // The fields past the headings are not shown: only the key and the rules read them.
+    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(LISTA->columnCount(), 1)));
+    for (int i = 0; i < mostrate; ++i) {
         const QString nome = nomi[i].toUpper();
         const db::FieldValue v = rs.field(i);
         QString cella = v.str();
@@ -308,11 +347,13 @@ void frmHelp::AGGIUNGErigalista() {
                    v.date().isValid()) {
             cella = vb::Format(v.date(), s("dd/mm/yy"));
         }
+        regolaCella(nome, cella);
         celle << (i == 0 ? cella.trimmed() : cella);
     }
     QTreeWidgetItem* item = riga(celle);
     if (RITcampo >= 0 && RITcampo < nomi.size())
         item->setData(0, Qt::UserRole, rs.field(RITcampo).str());
+    dopoRiga(item);
 }
 
 // An open item: number, date, document, side, amount, collected "0", kind, mark, residual,
@@ -379,6 +420,32 @@ bool schedaStatoOrdini(const RichiestaScheda& r) {
     return true;
 }
 
+// The stock variations of an article, by date. A party kind given (other than "E") keeps the rows
+// of that kind only.
+bool schedaVariazioni(const RichiestaScheda& r) {
+    QString sql = s(" select codice, descriz, dataOP, Qua, NUMPER, tipo FROM vlm_01C WHERE CODICE = ? AND tipo = 'VG'");
+    QVariantList p{r.codice1};
+    if (!r.tipoCliFor.isEmpty() && r.tipoCliFor != QLatin1String("E")) {
+        sql += s(" AND TCLIFOR = ?");
+        p << r.tipoCliFor;
+    }
+    db::Recordset rs = archivioAzienda().openRecordset(sql + s(" ORDER BY DATAOP, rowid"), p);
+    if (rs.EOF_())
+        return false;
+    const int n = rs.RecordCount();
+    frmHelp& h = help();
+    h.INTESTA = s("Archivio Lista variazioni di giacenza  (") + QString::number(n) +
+                (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");
+    h.Intestazionetabella = s("Codice|Descrizione|Data|Q.tà|Variante");
+    h.NOMcampi = s("codice|descriz|dataOP|Qua|NUMPER|tipo");
+    h.LUNcampo = {10, 35, 10, 8, 12, 0};
+    h.RITcampo = 0;
+    h.DETTALIOTIPO = false;
+    h.DA_DOVE = r.tipoScheda;
+    h.MIORS = std::move(rs);
+    return true;
+}
+
 // The rows of an account with an amount (the open ones registering a document, for the open
 // items), in order of entry date.
 bool schedaConto(const RichiestaScheda& r) {
@@ -426,6 +493,10 @@ bool PREPARAscheda(RichiestaScheda& r) {
     r.tipoCliFor = r.tipoCliFor.toUpper();
     if (r.tipoScheda == QLatin1String("STATO-ORD"))
         return schedaStatoOrdini(r);
+    if (schedaDiMovimenti(r.tipoScheda))
+        return schedaMovimenti(r);
+    if (r.tipoScheda == QLatin1String("VISVARIAZ"))
+        return schedaVariazioni(r);
     if (r.tipoScheda == QLatin1String("VISSCHE") || r.tipoScheda == QLatin1String("PARTAPE"))
         return schedaConto(r);
     const Presentazione* p = presentazione(r.tipoScheda);

@@ -4,6 +4,7 @@
 // when the opener hands them over in MIORS2, the adoptions it wants shown after them.
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "posting/totali_movimenti.h"
 #include "platform/vb.h"
 #include "registries/servizi.h"
 
@@ -36,6 +37,12 @@ public:
     bool DETTALIOTIPO = true;      // movement types shown as their labels
     std::optional<db::Recordset> MIORS;
     std::optional<db::Recordset> MIORS2;
+    std::optional<db::Recordset> MIORStb;  // the card's rows of the delivery documents
+    bool A_RIEPILOGO = false;              // the summary by movement type closes the card
+    vb::Currency A_giaini;                 // opening stock of the article card
+    // The stock the opener shows, for the article card's "Giacenza finale".
+    std::optional<vb::Currency> giacenzaMostrata;
+    QString CODICEscheda;                  // whose card it is: article, party or operation
 
     QGroupBox* AZIONI = nullptr;
     QGroupBox* Anagrafici = nullptr;
@@ -44,6 +51,15 @@ public:
     QTreeWidget* LISTA = nullptr;
 
     void ESEGUEtastoESC();
+    // Article card: keep only the booking ("F5") or the sale ("F6") lines.
+    void FILTRAlista(const QString& tasto);
+    // The detail text of the selected movement line, in a message.
+    void MOSTRAdettaglio();
+    // Article card: print ("S") or preview ("V") through the print entry.
+    void STAMPAscheda(const QString& modo);
+    // The running total of the variations listed (stock-variation card).
+    vb::Currency totaleVariazioni() const { return totaleVariazioni_; }
+    posting::TotaliMovimenti TOTALItipooperazione{};
     // The open-items card ("PARTAPE"): a click ticks a line with the amount collected (asked),
     // Enter ticks or unticks it with its residual; F5 ends the selection and hands the ticked
     // lines over.
@@ -60,9 +76,30 @@ protected:
 
 private:
     void AGGIUNGErigalista();
+    // The card-type rules around the rows (frmHelp_schede.cpp).
+    void collegaTastiScheda();
+    void impostaScheda();
+    bool rigaDaMostrare() const;
+    void regolaCella(const QString& nome, QString& cella) const;
+    void PREPARAdettaglio(QTreeWidgetItem* riga);
+    void dopoRiga(QTreeWidgetItem* riga);
+    void righeChiusura();
+    void leggeRighe();
+    vb::Currency totaleVariazioni_;
+    // Positions of the fields the rules read in the source being listed (-1: not there).
+    struct Campi {
+        int OPERAZIONE = -1, TQUA = -1, TIPO = -1, PREZZO = -1, SCO1 = -1, SCO2 = -1, SCO3 = -1, SCO4 = -1,
+            ART_CODIVA = -1, NUMPER = -1, FAT = -1, DATAFAT = -1, BOLLA = -1, DATABOLLA = -1, NOME = -1, SCUOLA = -1,
+            CLASSE = -1, SEZIONE = -1, QUA = -1, OPE_ACQU = -1;
+    } campi_;
+    void leggeCampi();
+    QList<QTreeWidgetItem*>* lotto_ = nullptr;
+    db::FieldValue campo(int posizione) const;
     void rigaPartita();
     void mostraTotale();
     void consegnaPartite();
+    int partiteTiccate() const;
+    bool limitePartite();
     bool chiusuraDaCodice_ = false;
     void adozioniAnnoPrecedente();
     QTreeWidgetItem* riga(const QStringList& celle);
@@ -77,5 +114,15 @@ frmHelp& help();
 // items of a customer or supplier ("PARTAPE") of account `r.codice1` and kind `r.codice2` are
 // built; any other card says it is not available and gives false.
 bool PREPARAscheda(RichiestaScheda& r);
+
+// The hand-off file of the n-th open item ticked on the open-items card (from 1), in the company's
+// temp folder, per user: "<user><n>-PARTITA".
+QString filePartita(int n);
+
+// The movement cards: of an article ("SCHEART", this year's rows and those of the delivery
+// documents; "SCHEART-AP" of the previous year), of a customer, supplier or teacher ("SCHECLI",
+// "SCHEFOR", "SCHEINS"), of one load ("SCHECAR") and the producers of a supplier ("PRO-FOR").
+bool schedaDiMovimenti(const QString& tipo);
+bool schedaMovimenti(RichiestaScheda& r);
 
 } // namespace velmo::registries

@@ -7,11 +7,13 @@
 // and the removal of an opening movement work on the archive directly, the card viewer and
 // the price list say that they are not available.
 #include "platform/db.h"
+#include "platform/vb.h"
 #include "util/module1.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 
@@ -35,8 +37,10 @@ struct RichiestaScheda {
     QString ordine;
     QString campo1;       // filter fields compared with the codes (bound values)
     QString campo2;
-    QString tipoCliFor;   // "C", "F" or empty
+    QString tipoCliFor;   // "C", "F" or empty; the variant kind of an article card
     db::DatabasePtr archivio; // the archive read by a previous-year card
+    // The article card's opening stock and the stock the opener shows, for its summary.
+    std::optional<vb::Currency> giacenzaIniziale, giacenza;
 };
 
 struct Servizi {

@@ -1,5 +1,6 @@
 #include "reports/frmParametriart.h"
 
+#include "articles/selezione_articoli.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -26,7 +27,7 @@ const char* const kColonne =
     "SELECT vlm_art.CODICE, vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.UM, vlm_art.GIACENZA, "
     "vlm_01s.SCORTA, vlm_01s.DTULVEN, vlm_01s.ULTIMOPREZZO, vlm_art.PREZZOA, vlm_art.CODICEPRO, vlm_art.CODICEFO, "
     "vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5, vlm_art.DESCRIZ1, "
-    "vlm_art.DESCRIZ2, vlm_art.DESCRIZ3 FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE";
+    "vlm_art.DESCRIZ2, vlm_art.DESCRIZ3, vlm_art.CODIVA FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE";
 } // namespace
 
 frmParametriart::frmParametriart() : Form(kNome) {
@@ -149,6 +150,15 @@ void frmParametriart::ESEGUEtastoF5() {
         return;
     }
     selezione_->MoveLast();
+    // The bulk price change takes the selection and the filter closes.
+    if (COSA_RICHIAMO == QLatin1String("VARLIS")) {
+        if (const auto& consegna = articles::destinatariSelezione().variazioneListini) {
+            consegna(std::move(*selezione_));
+            selezione_.reset();
+            Unload();
+        }
+        return;
+    }
     frmStasottosco& lista = stasottosco();
     lista.RS_FILTRO = &*selezione_;
     lista.COSA_RICHIAMO = COSA_RICHIAMO;

@@ -10,6 +10,7 @@
 #include "reports/reports.h"
 #include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
+#include "stock/stock.h"
 #include "yearend/cambio_anno_comandi.h"
 
 namespace velmo::programma {
@@ -22,6 +23,7 @@ void registraComandiVelmomax(app::CommandRegistry& r) {
     accounting::registerAccounting(r);
     orders::registerFileOrdini();
     orders::registerOrders(r);
+    stock::registerStock(r);
     adoptions::registraScambioAdozioni(r);
     sales::registerFatturazioneDifferita(r);
     fidelity::registerFidelity(r);

@@ -1,5 +1,7 @@
 #include "util/installation_settings.h"
 
+#include "platform/context.h"
+
 #include "platform/files.h"
 #include "util/edition.h"
 
@@ -23,6 +25,7 @@ const Key kKeys[] = {
     {"database/cataloghi", "VELMO_PWD_CATALOGHI", &InstallationSettings::passwordCataloghi},
     {"database/immagini", "VELMO_PWD_IMMAGINI", &InstallationSettings::passwordImmagini},
     {"supervisore/password_iniziale", "VELMO_PWD_SUPERVISORE", &InstallationSettings::passwordSupervisore},
+    {"catalogo/chiave_titoli", "VELMO_CHIAVE_TITOLI", &InstallationSettings::chiaveTitoliCatalogo},
     {"importazione/piva_particolare", "VELMO_PIVA_PARTICOLARE", &InstallationSettings::pivaParticolare},
 };
 
@@ -62,6 +65,10 @@ InstallationSettings InstallationSettings::load(const Edition& edition, const QS
 }
 
 const InstallationSettings& installationSettings() { return current(); }
-void setInstallationSettings(const InstallationSettings& s) { current() = s; }
+void setInstallationSettings(const InstallationSettings& s) {
+    current() = s;
+    // Every reader of the catalogues' titles takes the key from the working context.
+    ctx().CHIAVEcatalogo = s.chiaveTitoliCatalogo;
+}
 
 } // namespace velmo::app

@@ -18,6 +18,7 @@ struct InstallationSettings {
     QString passwordCataloghi = QStringLiteral("HSJB.NFBA"); // book catalogues
     QString passwordImmagini = QStringLiteral("BRISOLEN");   // picture database
     QString passwordSupervisore;                             // initial password of the built-in supervisor
+    QString chiaveTitoliCatalogo = QStringLiteral("-17");    // the key the catalogues' titles are scrambled with
     // The VAT number of the one firm whose articles keep their packaging levy when its version
     // 2.0 archive is imported; empty: no firm.
     QString pivaParticolare;

@@ -7,6 +7,7 @@
 #include "articles/frmComposizioni.h"
 #include "articles/progressivi.h"
 #include "articles/ricalcolo_prenotazioni.h"
+#include "registries/frmHelp.h"
 #include "platform/dialogs.h"
 #include "util/commands.h"
 
@@ -317,9 +318,15 @@ TEST_F(EditoreGiacenzeTest, LinkedWindowsOpenForTheArticleShown) {
     // Windows of parts of the program not present leave the editor as it was.
     w->CMDLISTINI->click();
     EXPECT_TRUE(w->isEnabled());
+    // The movement card of the article shown, with the stock the editor shows.
     w->imposta(QStringLiteral("txtgiaini"), QStringLiteral("x"));
-    dlg->expectMsgBox(QStringLiteral("non è disponibile"), dialogs::vbOK);
+    QString scheda;
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&](registries::frmHelp& h) {
+        scheda = h.TXTCODICE->text() + QLatin1Char('|') + h.Txtcitta->text();
+        h.ESEGUEtastoESC();
+    });
     w->CMDSCHEDA->click();
+    EXPECT_EQ(scheda, QStringLiteral("LIB1|") + w->txtgia->text());
     EXPECT_EQ(w->valore(QStringLiteral("txtgiaini")), QStringLiteral("0"));
     EXPECT_TRUE(w->CMDSCHEDA->isEnabled());
     EXPECT_TRUE(w->isEnabled());

@@ -286,10 +286,10 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZAO FROM vlm_01s WHERE CODICE = 'LIB1'"))),
               eur("3"));
 
-    // F8 asks the card viewer for the article's card (this test links none) and gives the
-    // window back.
-    dlg->expectMsgBox(QStringLiteral("la scheda movimenti non è disponibile"), dialogs::vbOK);
+    // F8 asks the card viewer for the article's card (an article without movements has none, so
+    // nothing is shown) and gives the window back.
     f->ESEGUEtastoF8();
+    EXPECT_EQ(dlg->pending(), 0u);
     EXPECT_TRUE(f->isEnabled());
 
     // F10 writes the changed house code into the article.

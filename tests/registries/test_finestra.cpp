@@ -801,13 +801,13 @@ TEST_F(FinestraTest, CardsAndPriceListThroughTheirAreas) {
     EXPECT_EQ(altre, (QStringList{"CC0001", "listino C0001 (finestra disattivata)", "FF0001"}));
 }
 
-TEST_F(FinestraTest, CardsNotInstalledSayTheyAreNotAvailable) {
+TEST_F(FinestraTest, ACardWithoutRowsShowsNothingAndAMissingPriceListSaysSo) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
     frmClienti& c = apri(clienti());
     carica(c, QStringLiteral("C0001"));
-    dlg->expectMsgBox(QStringLiteral("Attenzione: la scheda movimenti non è disponibile in questa versione del programma."),
-                      dialogs::vbOK);
+    // A customer without movements: no card, no message.
     c.CMDSCHEDA->click();
+    EXPECT_EQ(dlg->pending(), 0u);
     dlg->expectMsgBox(QStringLiteral("Attenzione: la gestione dei listini non è disponibile"), dialogs::vbOK);
     c.CMDLISTINI->click();
     EXPECT_TRUE(c.CMDSCHEDA->isEnabled());

@@ -2,6 +2,7 @@
 #include "archivio_report.h"
 
 #include "platform/forms.h"
+#include "articles/selezione_articoli.h"
 #include "reports/frmParametriart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/reports.h"
@@ -92,6 +93,22 @@ TEST_F(FiltroArticoli, PriceListsAtMostThreeAndNothingSelected) {
     dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
     EXPECT_TRUE(elabora(f).isEmpty());
     QTest::keyClick(f.txtdes, Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(FiltroArticoli, TheBulkPriceChangeTakesTheSelectionAndTheFilterCloses) {
+    // The change reads each row's VAT code with its prices.
+    int righe = -1;
+    bool iva = false;
+    articles::destinatariSelezione().variazioneListini = [&](db::Recordset rs) {
+        righe = rs.RecordCount();
+        iva = rs.hasField(QStringLiteral("CODIVA"));
+    };
+    frmParametriart& f = apre("VARLIS");
+    f.keyBar()->button(5)->click();
+    articles::destinatariSelezione() = {};
+    EXPECT_EQ(righe, 3);
+    EXPECT_TRUE(iva);
     EXPECT_FALSE(f.isLoaded());
 }
 

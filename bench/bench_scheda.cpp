@@ -1,0 +1,106 @@
+// The article card of an article with 10 000 movement rows on an archive of 100 000 articles:
+// from the preparation of the card to its lines shown, with the summary by movement type
+// ("mediana_ms").
+//
+//   bench_scheda [--benchmark_min_time=2]     (VELMO_BENCH_DIR: folder of the archive)
+#include "platform/context.h"
+#include "platform/forms.h"
+#include "registries/frmHelp.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace velmo;
+
+namespace {
+
+constexpr int kArticoli = 100000;
+constexpr int kMovimenti = 10000;
+
+struct Scheda : bench::Azienda {
+    Scheda() : Azienda(Posto::Unita) {
+        db::Transaction t(*db);
+        bench::inserisciDitta(*db, 0, {{"anno", 2024}});
+        bench::inserisciAliquote(*db, {{"4", 4, "Iva 4"}});
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
+                                   "INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO) "
+                                   "SELECT 'A' || substr('0000000' || n, -7), 'Articolo ' || n, '4', 10 FROM a")
+                        .arg(kArticoli - 1));
+        // Sales and loads of one article, one operation each, and a few rows of others.
+        db->execute(QStringLiteral("WITH RECURSIVE a(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM a WHERE n < %1) "
+                                   "INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, DATA, FAT, DATAFAT) "
+                                   "SELECT n, CASE n % 3 WHEN 0 THEN 'AM' ELSE 'VF' END, 'CL' || (n % 500), 'C', "
+                                   "'Cliente ' || (n % 500), date('2024-01-01', '+' || (n % 300) || ' days'), n, "
+                                   "date('2024-01-01', '+' || (n % 300) || ' days') FROM a")
+                        .arg(kMovimenti));
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, SCO1, MAGA, "
+                                   "CLIFOR, TCLIFOR, DATAOP, OPE_ACQU) SELECT OPERAZIONE, TIPO, 1, 'A0000042', "
+                                   "CASE TIPO WHEN 'AM' THEN 'AM' ELSE 'VE' END, 1 + OPERAZIONE % 3, 10, 5, 'DP', CLIFOR, "
+                                   "TCLIFOR, DATA, 0 FROM vlm_01t"));
+        db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, DATAOP) "
+                                   "SELECT OPERAZIONE, TIPO, 2, 'A' || substr('0000000' || (OPERAZIONE * 7 % %1), -7), "
+                                   "'VE', 1, 10, 'DP', DATA FROM vlm_01t")
+                        .arg(kArticoli));
+        t.commit();
+        db->execute(QStringLiteral("ANALYZE"));
+        creaSistema();
+        ctx().PREZZIivacompresa = QStringLiteral("S");
+        dialogs::setProvider(std::make_unique<bench::Risposte>());
+    }
+};
+
+std::unique_ptr<Scheda> archivio;
+
+Scheda& scheda() {
+    if (!archivio)
+        archivio = std::make_unique<Scheda>();
+    return *archivio;
+}
+
+void BM_SchedaArticolo(benchmark::State& state) {
+    scheda();
+    std::vector<double> tempi;
+    int righe = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        registries::RichiestaScheda r;
+        r.tipoScheda = QStringLiteral("SCHEART");
+        r.codice1 = QStringLiteral("A0000042");
+        r.giacenza = vb::Currency::fromInt(100);
+        if (!registries::PREPARAhelp(r)) {
+            state.SkipWithError("nessuna scheda");
+            break;
+        }
+        registries::frmHelp& h = registries::help();
+        h.Load();
+        righe = h.LISTA->topLevelItemCount();
+        tempi.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        h.Unload();
+        state.ResumeTiming();
+        if (righe < kMovimenti) {
+            state.SkipWithError("la scheda non mostra ogni movimento");
+            break;
+        }
+    }
+    state.counters["righe"] = righe;
+    bench::riporta(state, tempi);
+}
+
+} // namespace
+
+BENCHMARK(BM_SchedaArticolo)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    bench::finestreFuoriSchermo();
+    QApplication app(argc, argv);
+    const int esito = bench::eseguiBenchmark(argc, argv);
+    forms::destroyInstances();
+    archivio.reset();
+    return esito;
+}

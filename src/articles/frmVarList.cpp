@@ -1,0 +1,244 @@
+#include "articles/frmVarList.h"
+
+#include "articles/finestre.h"
+#include "articles/variazione_listini.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "registries/servizi.h"
+#include "util/commands.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QTimer>
+
+namespace velmo::articles {
+
+namespace {
+const QString kNome = QStringLiteral("frmVarList");
+const QString kPosizione = QStringLiteral("varlist");
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+// A percentage box: a key the numeric filter refuses empties it (after its message), the first
+// character typed at the start replaces the old value, a full stop is the decimal comma.
+bool tastoPercentuale(QLineEdit* p, QKeyEvent* e) {
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || (k >= Qt::Key_F1 && k <= Qt::Key_F11) || k == Qt::Key_Escape)
+        return false;
+    if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+        p->clear();
+        return true;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return false;
+    if (p->cursorPosition() == 0 && !p->hasSelectedText())
+        p->clear();
+    p->insert(t == QLatin1String(".") ? s(",") : t);
+    return true;
+}
+} // namespace
+
+frmVarList::frmVarList() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    AZIONI->layout()->addWidget(keyBar());
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k) {
+        QPushButton* b = keyBar()->button(k);
+        b->setVisible(k <= 7);
+        b->setEnabled(false);
+    }
+    connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
+    connect(keyBar()->button(4), &QPushButton::clicked, this, [this] { ESEGUEtastoF4(); });
+    connect(keyBar()->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
+    for (int n = 1; n <= 5; ++n) {
+        QLineEdit* p = percentuale(n);
+        p->installEventFilter(this);
+        onKeyDown(p, [p](QKeyEvent* e) { return tastoPercentuale(p, e); });
+    }
+}
+
+frmVarList& varlist() {
+    if (!forms::registeredNames().contains(kNome))
+        forms::registerForm(kNome, [] { return new frmVarList; });
+    return *forms::instance<frmVarList>(kNome);
+}
+
+QLineEdit* frmVarList::percentuale(int n) const {
+    QLineEdit* const l[] = {txtvar1, txtvar2, txtvar3, TXTVAR4, TXTVAR5};
+    return l[n - 1];
+}
+QCheckBox* frmVarList::elabora(int n) const {
+    QCheckBox* const l[] = {chklist1, chklist2, chklist3, CHKLIST4, CHKLIST5};
+    return l[n - 1];
+}
+QComboBox* frmVarList::base(int n) const {
+    QComboBox* const l[] = {PARTENZA1, PARTENZA2, PARTENZA3, PARTENZA4, PARTENZA5};
+    return l[n - 1];
+}
+
+void frmVarList::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        finestre::colora(c, ctx().COLOREvoci);
+    for (int n = 1; n <= 5; ++n) {
+        base(n)->clear();
+        base(n)->addItems({s("Prezzo di acquisto"), s("Listino 1"), s("Listino 2"), s("Listino 3"), s("Listino 4"),
+                           s("Listino 5")});
+        base(n)->setEditText(s("Prezzo acquisto"));
+        percentuale(n)->clear();
+        elabora(n)->setChecked(false);
+    }
+    arrotondamento->clear();
+    arrotondamento->addItems({s("Nessun arrotondamento"), s("Escludi i centesimi"), s("1 decimale"), s("2 decimali"),
+                              s("3 decimali"), s("4 decimali")});
+    arrotondamento->setEditText(s("Nessun arrotondamento"));
+    ARTicolo->clear();
+    ARtico->setTitle(s("Articolo in elaborazione"));
+    const char* const captions[] = {"&Esc per finire", "F&1", "F&2 ", "F&3", "F&4 Filtra articoli", "F&5 Elabora", "F&6", "F&7"};
+    for (int k = 0; k <= 7; ++k) {
+        keyBar()->button(k)->setText(s(captions[k]));
+        keyBar()->button(k)->setEnabled(k == 0 || k == 4);
+    }
+    A_RS.reset();
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kPosizione);
+}
+
+void frmVarList::Form_Unload() {
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kPosizione);
+    A_RS.reset();
+}
+
+bool frmVarList::Form_QueryUnload(UnloadMode) { return inCorso_; }
+
+bool frmVarList::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        ESEGUEtastoESC();
+        return true;
+    case Qt::Key_F4:
+        ESEGUEtastoF4();
+        return true;
+    case Qt::Key_F5:
+        ESEGUEtastoF5();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (target)
+            focusNextField(qobject_cast<QComboBox*>(target->parentWidget()) ? target->parentWidget() : target);
+        return true;
+    default:
+        return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11;
+    }
+}
+
+bool frmVarList::eventFilter(QObject* o, QEvent* e) {
+    if (auto* box = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            finestre::colora(box, ctx().COLOREinput);
+            QTimer::singleShot(0, box, [box] { box->setCursorPosition(0); });
+        } else if (e->type() == QEvent::FocusOut) {
+            finestre::colora(box, ctx().COLOREvoci);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmVarList::ESEGUEtastoESC() {
+    if (!inCorso_ && keyBar()->button(0)->isEnabled())
+        Unload();
+}
+
+void frmVarList::ESEGUEtastoF4() {
+    if (inCorso_ || !keyBar()->button(4)->isEnabled())
+        return;
+    app::Richiesta q;
+    q.membri = {{s("COSA_RICHIAMO"), s("VARLIS")}};
+    q.modale = true;
+    if (!app::commands().run(s("frmParametriart"), q)) {
+        registries::nonDisponibile(s("La selezione degli articoli"));
+        return;
+    }
+    if (!A_RS)
+        return;
+    keyBar()->button(5)->setEnabled(true);
+    bool digitate = false;
+    for (int n = 1; n <= 5; ++n)
+        digitate = digitate || !percentuale(n)->text().isEmpty();
+    if (digitate)
+        keyBar()->button(5)->setFocus();
+    else
+        txtvar1->setFocus();
+}
+
+void frmVarList::ESEGUEtastoF5() {
+    if (inCorso_ || !keyBar()->button(5)->isEnabled())
+        return;
+    bool digitate = false, spuntate = false;
+    for (int n = 1; n <= 5; ++n) {
+        digitate = digitate || !percentuale(n)->text().isEmpty();
+        spuntate = spuntate || elabora(n)->isChecked();
+    }
+    if (!digitate) {
+        MsgBox(s("Attenzione: Non è stata digitata nessuna percentuale di variazione."), dialogs::vbOKOnly);
+        txtvar1->setFocus();
+        return;
+    }
+    if (!spuntate) {
+        MsgBox(s("Attenzione: Non è stato selezionato il listino da elaborare."), dialogs::vbOKOnly);
+        chklist1->setFocus();
+        return;
+    }
+    if (!A_RS) {
+        MsgBox(s("Attenzione: Selezione articoli non effettuata."), dialogs::vbOKOnly);
+        keyBar()->button(4)->setFocus();
+        return;
+    }
+    // A list to process needs a base it knows: none is computed from an amount left over.
+    for (int n = 1; n <= 5; ++n)
+        if (elabora(n)->isChecked() && !colonnaBase(base(n)->currentText())) {
+            MsgBox(s("Attenzione: Base di partenza del listino %1 non valida.").arg(n), dialogs::vbOKOnly);
+            base(n)->setFocus();
+            return;
+        }
+    ELABORAselezione();
+}
+
+void frmVarList::ELABORAselezione() {
+    std::array<ListinoDaVariare, 5> listini;
+    for (int n = 1; n <= 5; ++n)
+        listini[size_t(n - 1)] = {elabora(n)->isChecked(), base(n)->currentText(), percentuale(n)->text()};
+    inCorso_ = true;
+    AZIONI->setEnabled(false);
+    try {
+        ::velmo::articles::ELABORAselezione(archivioAzienda(), *A_RS, listini, arrotondamento->currentText(),
+                                            [this](const QString& codice, const QString& descr, int pos, int tot) {
+                                                ARTicolo->setText(codice + u' ' + descr);
+                                                ARtico->setTitle(s("Articolo selezionati %1").arg(tot) + QString(15, u' ') +
+                                                                 s("Rercord numero %1").arg(pos));
+                                                QCoreApplication::processEvents();
+                                            });
+    } catch (const JetError& e) {
+        inCorso_ = false;
+        AZIONI->setEnabled(true);
+        A_RS.reset();
+        MsgBox(e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+        return;
+    }
+    inCorso_ = false;
+    AZIONI->setEnabled(true);
+    A_RS.reset();
+    MsgBox(s("Elaborazione conclusa"), dialogs::vbOKOnly);
+    keyBar()->button(0)->setFocus();
+}
+
+} // namespace velmo::articles

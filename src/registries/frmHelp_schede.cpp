@@ -1,0 +1,539 @@
+// The movement cards of the card viewer: their queries, the data frame of whose card it is, the
+// rules of their lines, the closing lines and the article card's filters and print.
+#include "registries/frmHelp.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/printer_run.h"
+#include "platform/vb.h"
+#include "posting/calcolo.h"
+#include "posting/filtri_movimenti.h"
+#include "posting/iva.h"
+#include "util/installation_settings.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace velmo::registries {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+bool is(const QString& a, const char* b) { return a == QLatin1String(b); }
+
+const char* const kTitoli = "Codice|Descrizione|Data|Ope.|Tipo|Q.tà|Prezzo";
+
+// The columns of an article card on the rows table `c` and its headers `t`: the first seven
+// are shown, the others feed the line's rules and detail.
+QString campiArticolo(const char* c, const char* t) {
+    return s("%2.CLIFOR AS CLIFOR, %2.NOME AS NOME, %1.DATAOP AS DATAOP, %1.OPERAZIONE AS OPERAZIONE, %1.TQUA AS TQUA, "
+             "%1.QUA AS QUA, %1.PREZZO AS PREZZO, %1.NUMPER AS NUMPER, %2.BOLLA AS BOLLA, %2.DATABOLLA AS DATABOLLA, "
+             "%2.FAT AS FAT, %2.DATAFAT AS DATAFAT, %1.TIPO AS TIPO, %2.SCUOLA AS SCUOLA, %2.SEZIONE AS SEZIONE, "
+             "%2.CLASSE AS CLASSE, %1.CODICE AS CODICE, %1.SCO1 AS SCO1, %1.SCO2 AS SCO2, %1.SCO3 AS SCO3, "
+             "%1.SCO4 AS SCO4, vlm_art.CODIVA AS ART_CODIVA, %1.OPE_ACQU AS OPE_ACQU")
+        .arg(QLatin1String(c), QLatin1String(t));
+}
+// Of a party card, or of the rows of one operation.
+QString campiParte(const char* c, const char* t) {
+    return s("%1.CODICE AS CODICE, %1.DESCRIZ AS DESCRIZ, %2.DATA AS DATA, %1.OPERAZIONE AS OPERAZIONE, %1.TIPO AS TIPO, "
+             "%1.QUA AS QUA, %1.PREZZO AS PREZZO, %1.NUMPER AS NUMPER, %2.BOLLA AS BOLLA, %2.DATABOLLA AS DATABOLLA, "
+             "%2.FAT AS FAT, %2.DATAFAT AS DATAFAT, %1.CLIFOR AS CLIFOR, %1.TCLIFOR AS TCLIFOR")
+        .arg(QLatin1String(c), QLatin1String(t));
+}
+// Operation rows with their headers; a stock variation belongs to no operation, so its row
+// comes without a header.
+QString righeConTestate(const char* c, const char* t, bool anche) {
+    return s(" %1 %3 JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE LEFT JOIN vlm_art ON "
+             "%1.CODICE = vlm_art.CODICE ")
+        .arg(QLatin1String(c), QLatin1String(t), anche ? s("LEFT") : s("INNER"));
+}
+
+QString didascalia(const QString& testo, int n) {
+    return s("Archivio ") + testo + s(" (") + QString::number(n) + (n == 1 ? s(" record selezionato") : s(" record selezionati")) +
+           s(")");
+}
+
+int posizione(const db::Recordset& rs, const char* campo) {
+    const QStringList nomi = rs.fieldNames();
+    for (int i = 0; i < nomi.size(); ++i)
+        if (nomi[i].compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+// A query of the card, or none after telling why: the card then has no rows.
+std::optional<db::Recordset> apri(db::Database& db, const QString& sql, const QVariantList& p) {
+    try {
+        db::Recordset rs = db.openRecordset(sql, p);
+        if (rs.EOF_())
+            return std::nullopt;
+        return rs;
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+        return std::nullopt;
+    }
+}
+
+void imposta(frmHelp& h, const QString& tipo, const QString& titoli, QList<int> larghezze, const char* ritorno,
+             db::Recordset&& rs, bool comeTb) {
+    h.RITcampo = posizione(rs, ritorno);
+    h.DA_DOVE = tipo;
+    h.LUNcampo = std::move(larghezze);
+    h.NOMcampi = rs.fieldNames().join(u'|');
+    h.DETTALIOTIPO = true;
+    h.Intestazionetabella = titoli;
+    if (comeTb)
+        h.MIORStb = std::move(rs);
+    else
+        h.MIORS = std::move(rs);
+}
+
+} // namespace
+
+bool schedaDiMovimenti(const QString& tipo) {
+    for (const char* t : {"SCHEART", "SCHEART-AP", "SCHECLI", "SCHEFOR", "SCHEINS", "SCHECAR", "PRO-FOR"})
+        if (tipo == QLatin1String(t))
+            return true;
+    return false;
+}
+
+bool schedaMovimenti(RichiestaScheda& r) {
+    frmHelp& h = help();
+    const QString tipo = r.tipoScheda;
+    h.MIORS.reset();
+    h.MIORStb.reset();
+    h.CODICEscheda = r.codice1;
+    h.A_giaini = r.giacenzaIniziale.value_or(vb::Currency());
+    h.giacenzaMostrata = r.giacenza;
+    // The variant kind of an article card (the party kind of the other cards).
+    const QString tipoParte = r.tipoCliFor.toUpper();
+    db::Database& arc = archivioAzienda();
+
+    if (is(tipo, "SCHEART") || is(tipo, "SCHEART-AP")) {
+        db::DatabasePtr anno;
+        if (is(tipo, "SCHEART-AP")) {
+            // The previous year's archive, shared and read-only.
+            try {
+                db::OpenOptions o;
+                o.readOnly = true;
+                o.password = app::installationSettings().passwordArchivi;
+                anno = r.archivio && r.archivio->isOpen() ? r.archivio : db::Database::open(ctx().PERCORSOannoprec1, o);
+            } catch (const JetError& e) {
+                MsgBox(e.description(), dialogs::vbOKOnly);
+                return false;
+            }
+        }
+        db::Database& db = anno ? *anno : arc;
+        const posting::CondizioneSql w = posting::FILTROschedaarticolo(
+            s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"), QString(), tipoParte, s("vlm_01c.DATAOP, vlm_01c.OPERAZIONE"));
+        std::optional<db::Recordset> prima = apri(
+            db, s(" select ") + campiArticolo("vlm_01c", "vlm_01t") + s(" FROM") + righeConTestate("vlm_01c", "vlm_01t", true) + w.testo,
+            w.valori);
+        bool fatto = false;
+        int righe = 0;
+        if (prima) {
+            righe = prima->RecordCount();
+            imposta(h, tipo, s(kTitoli), {10, 30, 8, 5, 10, 8, 9, 0}, "CODICE", std::move(*prima), false);
+            h.A_RIEPILOGO = true;
+            fatto = true;
+        }
+        if (is(tipo, "SCHEART")) {
+            const posting::CondizioneSql wb = posting::FILTROschedaarticolo(s("vlm_01cb.CODICE"), r.codice1, r.codice2,
+                                                                            s("01CB"), QString(), tipoParte, QString());
+            std::optional<db::Recordset> seconda = apri(arc,
+                                                        s(" select ") + campiArticolo("vlm_01cb", "vlm_01tb") + s(" FROM") +
+                                                            righeConTestate("vlm_01cb", "vlm_01tb", false) + wb.testo,
+                                                        wb.valori);
+            if (seconda) {
+                righe += seconda->RecordCount();
+                imposta(h, tipo, s(kTitoli), {10, 35, 8, 5, 10, 8, 9}, "CODICE", std::move(*seconda), true);
+                fatto = true;
+            }
+        }
+        if (fatto)
+            h.INTESTA = didascalia(s("movimenti di magazzino"), righe);
+        return fatto;
+    }
+
+    if (is(tipo, "SCHECLI") || is(tipo, "SCHEFOR") || is(tipo, "SCHEINS")) {
+        const QString parte = is(tipo, "SCHECLI") ? s("C") : is(tipo, "SCHEFOR") ? s("F") : s("I");
+        QString where = s(" WHERE vlm_01c.CLIFOR = ? AND vlm_01c.TCLIFOR = ?");
+        if (!is(tipo, "SCHEINS")) {
+            QString t = s("01C");
+            where += posting::FILTROmovimaga(t);
+        }
+        std::optional<db::Recordset> prima =
+            apri(arc,
+                 s(" select ") + campiParte("vlm_01c", "vlm_01t") +
+                     s(" FROM vlm_01t INNER JOIN vlm_01c ON vlm_01t.TIPO = vlm_01c.TIPO AND vlm_01t.OPERAZIONE = "
+                       "vlm_01c.OPERAZIONE INNER JOIN vlm_art ON vlm_01c.CODICE = vlm_art.CODICE") +
+                     where + s(" ORDER BY vlm_01t.DATA, vlm_01c.OPERAZIONE"),
+                 {r.codice1, parte});
+        const QString testo = is(tipo, "SCHECLI")   ? s("movimenti di magazzino cliente ")
+                              : is(tipo, "SCHEFOR") ? s("movimenti di magazzino fornitore")
+                                                    : s("movimenti di magazzino insegnante ");
+        bool fatto = false;
+        int righe = 0;
+        if (prima) {
+            righe = prima->RecordCount();
+            imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*prima), false);
+            fatto = true;
+        }
+        if (!is(tipo, "SCHEINS")) {
+            std::optional<db::Recordset> seconda =
+                apri(arc,
+                     s(" select ") + campiParte("vlm_01cb", "vlm_01tb") +
+                         s(" FROM vlm_01tb INNER JOIN vlm_01cb ON vlm_01tb.TIPO = vlm_01cb.TIPO AND vlm_01tb.OPERAZIONE = "
+                           "vlm_01cb.OPERAZIONE INNER JOIN vlm_art ON vlm_01cb.CODICE = vlm_art.CODICE "
+                           "WHERE vlm_01cb.CLIFOR = ? AND vlm_01cb.TCLIFOR = ?"),
+                     {r.codice1, parte});
+            if (seconda) {
+                righe += seconda->RecordCount();
+                imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*seconda), true);
+                fatto = true;
+            }
+        }
+        h.A_RIEPILOGO = false;
+        if (fatto)
+            h.INTESTA = didascalia(testo, righe);
+        return fatto;
+    }
+
+    if (is(tipo, "SCHECAR")) {
+        // The load's rows from whichever rows table holds them.
+        const bool bolle = r.campo1.toLower().startsWith(QLatin1String("vlm_01cb"));
+        const char* c = bolle ? "vlm_01cb" : "vlm_01c";
+        const char* t = bolle ? "vlm_01tb" : "vlm_01t";
+        std::optional<db::Recordset> rs =
+            apri(arc,
+                 s(" select ") + campiParte(c, t) +
+                     s(" FROM %1 INNER JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE "
+                       "WHERE %1.OPERAZIONE = ? AND %1.TIPO = 'AM' AND %1.TCLIFOR = 'F' ORDER BY %1.NUMRIG")
+                         .arg(QLatin1String(c), QLatin1String(t)),
+                 {r.codice1.trimmed().toLongLong()});
+        if (!rs)
+            return false;
+        h.INTESTA = didascalia(s("movimenti dell'operazione ") + r.codice1, rs->RecordCount());
+        imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*rs), false);
+        return true;
+    }
+
+    // "PRO-FOR": the producers whose usual supplier, first or second, is the supplier.
+    std::optional<db::Recordset> rs = apri(
+        arc,
+        s(" select vlm_pro.CODICE AS CODICE, vlm_pro.DESCRIZ AS DESCRIZ, vlm_fo.RAGSOC AS RAGSOC FROM vlm_pro INNER JOIN "
+          "vlm_fo ON (vlm_pro.FORNITORE2 = vlm_fo.CODICE) OR (vlm_pro.FORNITORE = vlm_fo.CODICE) WHERE "
+          "vlm_fo.CODICE = ? ORDER BY vlm_fo.RAGSOC, vlm_pro.CODICE"),
+        {r.codice1});
+    if (!rs)
+        return false;
+    h.INTESTA = didascalia(s("produttori distribuiti dal fornitore ") + r.codice1, rs->RecordCount());
+    imposta(h, tipo, s("Codice|Ragione sociale"), {10, 95, 0}, "RAGSOC", std::move(*rs), false);
+    return true;
+}
+
+// --- the window ------------------------------------------------------------------------------------
+
+void frmHelp::collegaTastiScheda() {
+    connect(keyButton(5), &QPushButton::clicked, this, [this] {
+        if (is(DA_DOVE, "SCHEART"))
+            FILTRAlista(s("f5"));
+    });
+    connect(keyButton(6), &QPushButton::clicked, this, [this] {
+        if (is(DA_DOVE, "SCHEART"))
+            FILTRAlista(s("f6"));
+    });
+    connect(keyButton(8), &QPushButton::clicked, this, [this] {
+        if (is(DA_DOVE, "SCHEART"))
+            STAMPAscheda(s("V"));
+    });
+    connect(keyButton(9), &QPushButton::clicked, this, [this] {
+        if (is(DA_DOVE, "SCHEART"))
+            STAMPAscheda(s("S"));
+    });
+    connect(LISTA, &QTreeWidget::itemClicked, this, [this] {
+        if (!is(DA_DOVE, "PRO-FOR") && !is(DA_DOVE, "PARTAPE"))
+            MOSTRAdettaglio();
+    });
+}
+
+void frmHelp::impostaScheda() {
+    posting::azzeraTotaliMovimenti(TOTALItipooperazione);
+    totaleVariazioni_ = vb::Currency();
+    QFont f(s("Courier New"));
+    f.setPointSize(is(DA_DOVE, "STATO-ORD") ? 9 : 10);
+    LISTA->setFont(f);
+    for (int k = is(DA_DOVE, "PARTAPE") ? 6 : 5; k <= 9; ++k)
+        if (QPushButton* b = keyButton(k))
+            b->setText(s("F&") + QString::number(k));
+    Lblcitta->setStyleSheet(QString());
+    Lblcitta->setToolTip(QString());
+    // The data frame shows whose card was asked for, read from the archive.
+    struct Dati {
+        const char *titolo, *sql, *terzo;
+    };
+    Dati d{nullptr, nullptr, nullptr};
+    if (is(DA_DOVE, "SCHEART"))
+        d = {"Dati articolo", "SELECT CODICE, DESCRIZ, GIACENZA FROM vlm_art WHERE CODICE = ?", "Giacenza"};
+    else if (is(DA_DOVE, "SCHECLI"))
+        d = {"Dati cliente", "SELECT CODICE, RAGSOC, CITTA FROM vlm_cl WHERE CODICE = ?", "Città"};
+    else if (is(DA_DOVE, "SCHEFOR"))
+        d = {"Dati fornitore", "SELECT CODICE, RAGSOC, CITTA FROM vlm_fo WHERE CODICE = ?", "Città"};
+    else if (is(DA_DOVE, "SCHEINS"))
+        d = {"Dati insegnante", "SELECT CODICE, NOME, CITTA FROM vlm_ins WHERE CODICE = ?", "Città"};
+    if (!d.titolo)
+        return;
+    Anagrafici->setVisible(true);
+    Anagrafici->setTitle(s(d.titolo));
+    Lblragsoc->setText(is(DA_DOVE, "SCHEART") ? s("Descrizione") : s("Ragione  Sociale"));
+    Lblcitta->setText(s(d.terzo));
+    TXTCODICE->setText(CODICEscheda);
+    Txtdescriz->clear();
+    Txtcitta->clear();
+    try {
+        db::Recordset rs = archivioAzienda().openRecordset(s(d.sql), {CODICEscheda});
+        if (!rs.EOF_()) {
+            TXTCODICE->setText(rs.field(0).str());
+            Txtdescriz->setText(rs.field(1).str());
+            Txtcitta->setText(rs.field(2).str());
+        }
+    } catch (const JetError&) {
+        // A registry without the town column shows the code and name alone.
+    }
+    if (is(DA_DOVE, "SCHEART")) {
+        if (giacenzaMostrata)
+            Txtcitta->setText(posting::calcolo::testoImporto(*giacenzaMostrata));
+        keyButton(8)->setText(s("F&8 Anteprima"));
+        keyButton(9)->setText(s("F&9 Stampa"));
+    }
+}
+
+void frmHelp::leggeRighe() {
+    QList<QTreeWidgetItem*> righe;
+    lotto_ = &righe;
+    struct Fine {
+        frmHelp* h;
+        QList<QTreeWidgetItem*>& r;
+        ~Fine() {
+            h->lotto_ = nullptr;
+            h->LISTA->addTopLevelItems(r);
+        }
+    } fine{this, righe};
+    const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
+    auto legge = [&] {
+        leggeCampi();
+        const bool partite = is(DA_DOVE, "PARTAPE");
+        for (; !MIORS->EOF_(); MIORS->MoveNext()) {
+            if (partite)
+                rigaPartita();
+            else if (!articolo || rigaDaMostrare())
+                AGGIUNGErigalista();
+        }
+    };
+    if (!MIORS && MIORStb) {
+        MIORS = std::move(MIORStb);
+        MIORStb.reset();
+    }
+    if (!MIORS)
+        return;
+    legge();
+    if (MIORStb) {
+        MIORS = std::move(MIORStb);
+        MIORStb.reset();
+        legge();
+    }
+}
+
+void frmHelp::leggeCampi() {
+    campi_ = Campi{};
+    const QStringList nomi = MIORS->fieldNames();
+    struct Voce {
+        const char* nome;
+        int Campi::*posto;
+    };
+    static const Voce kVoci[] = {
+        {"OPERAZIONE", &Campi::OPERAZIONE}, {"TQUA", &Campi::TQUA},       {"TIPO", &Campi::TIPO},
+        {"PREZZO", &Campi::PREZZO},         {"SCO1", &Campi::SCO1},       {"SCO2", &Campi::SCO2},
+        {"SCO3", &Campi::SCO3},             {"SCO4", &Campi::SCO4},       {"ART_CODIVA", &Campi::ART_CODIVA},
+        {"NUMPER", &Campi::NUMPER},         {"FAT", &Campi::FAT},         {"DATAFAT", &Campi::DATAFAT},
+        {"BOLLA", &Campi::BOLLA},           {"DATABOLLA", &Campi::DATABOLLA}, {"NOME", &Campi::NOME},
+        {"SCUOLA", &Campi::SCUOLA},         {"CLASSE", &Campi::CLASSE},   {"SEZIONE", &Campi::SEZIONE},
+        {"QUA", &Campi::QUA},               {"OPE_ACQU", &Campi::OPE_ACQU}};
+    for (int i = 0; i < nomi.size(); ++i)
+        for (const Voce& v : kVoci)
+            if (campi_.*v.posto < 0 && nomi[i].compare(QLatin1String(v.nome), Qt::CaseInsensitive) == 0)
+                campi_.*v.posto = i;
+}
+
+db::FieldValue frmHelp::campo(int posizione) const {
+    return posizione < 0 ? db::FieldValue() : MIORS->field(posizione);
+}
+
+bool frmHelp::rigaDaMostrare() const {
+    const QString acquisita = campo(campi_.OPE_ACQU).str().trimmed();
+    // Rows acquired into another document stand there: invoiced consignment and sale rows.
+    if (campo(campi_.TQUA).str() == QLatin1String("DC") && !acquisita.isEmpty() && acquisita != QLatin1String("0"))
+        return false;
+    if (vb::Val(acquisita) != 0 && campo(campi_.TIPO).str() == QLatin1String("VF"))
+        return false;
+    return true;
+}
+
+void frmHelp::regolaCella(const QString& nome, QString& cella) const {
+    if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP")))
+        return;
+    const bool operazione = nome == QLatin1String("NOME") || nome == QLatin1String("OPERAZIONE");
+    if (!operazione && nome != QLatin1String("PREZZO"))
+        return;
+    if (operazione) {
+        // A change of stock outside any document.
+        if (campo(campi_.OPERAZIONE).value().toLongLong() == -9999)
+            cella = nome == QLatin1String("OPERAZIONE")                  ? s("0")
+                    : campo(campi_.TQUA).str() == QLatin1String("GI") ? s("Giacenza iniziale")
+                                                                        : s("Variazione giacenza");
+        return;
+    }
+    const QString tipo = campo(campi_.TIPO).str();
+    const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
+    const vb::Currency prezzo = campo(campi_.PREZZO).cur();
+    if (ivato || prezzo.isZero())
+        return;
+    vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
+                 s4 = campo(campi_.SCO4).cur();
+    // The unit price after the discounts, without VAT where the prices hold it.
+    try {
+        cella = posting::calcolo::testoImporto(posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false,
+                                                                       campo(campi_.ART_CODIVA).str(), QString(), tipo,
+                                                                       false, true));
+    } catch (const JetError&) {
+        // An article without a known VAT code shows its stored price.
+    }
+}
+
+void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
+    if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
+        return;
+    auto testo = [this](int p) { return campo(p).str(); };
+    auto data = [this](int p) {
+        const db::FieldValue v = campo(p);
+        return v.date().isValid() ? vb::dateText(v.date()) : v.str();
+    };
+    QString t;
+    if (!testo(campi_.NUMPER).trimmed().isEmpty())
+        t = s("Variante ") + testo(campi_.NUMPER);
+    if (const QString fat = testo(campi_.FAT); !fat.isEmpty()) {
+        t += s("         Fattura ") + fat;
+        if (const QString d = data(campi_.DATAFAT); !d.isEmpty())
+            t += s(" del ") + d;
+    } else if (const QString bolla = testo(campi_.BOLLA); !bolla.isEmpty()) {
+        t += s("          DDT ") + bolla;
+        if (const QString d = data(campi_.DATABOLLA); !d.isEmpty())
+            t += s(" del ") + d;
+    }
+    if (t.isEmpty() && is(DA_DOVE, "SCHEART")) {
+        const QString nome = testo(campi_.NOME);
+        if (!nome.isEmpty()) {
+            const QString tipo = testo(campi_.TIPO).toUpper();
+            t = (tipo == QLatin1String("SS") ? s("Insegnante: ") : tipo == QLatin1String("VF") ? s("Cliente: ") : QString()) +
+                nome;
+        }
+        if (const QString scuola = testo(campi_.SCUOLA); !scuola.isEmpty()) {
+            t += s(" -Scuola ") + scuola;
+            if (vb::Val(testo(campi_.CLASSE)) != 0)
+                t += s(" ,Classe ") + testo(campi_.CLASSE);
+            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty())
+                t += s(" ,Sezione ") + sezione;
+        }
+    }
+    t = t.trimmed();
+    riga->setData(0, Qt::UserRole, t.isEmpty() ? s("Nessun dettaglio.") : t);
+}
+
+void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
+    if (is(DA_DOVE, "VISVARIAZ"))
+        totaleVariazioni_ += campo(campi_.QUA).cur();
+    PREPARAdettaglio(riga);
+    if (A_RIEPILOGO) {
+        vb::Currency uno = vb::Currency::fromInt(1);
+        posting::TOTALIZZAtipooperazione(TOTALItipooperazione, campo(campi_.TQUA).str(), campo(campi_.TIPO).str(),
+                                         campo(campi_.QUA).cur(), uno, true, false, s(posting::kSchedaMovimenti),
+                                         vb::Currency(), vb::Currency());
+    }
+}
+
+void frmHelp::righeChiusura() {
+    if (is(DA_DOVE, "SCHEART")) {
+        // Stock changed by hand: the stock label says so.
+        if (archivioAzienda()
+                .scalar(s("SELECT 1 FROM vlm_01c WHERE CODICE = ? AND TQUA = 'VG' LIMIT 1"), {TXTCODICE->text()})
+                .isValid()) {
+            Lblcitta->setStyleSheet(s("background-color: #ff0000;"));
+            Lblcitta->setText(s("* Giacenza *"));
+            Lblcitta->setToolTip(s("Sono presenti movimenti di variazione giacenza"));
+            Anagrafici->setEnabled(true);
+        }
+    }
+    if (is(DA_DOVE, "VISVARIAZ"))
+        riga({QString(), s("Totale variazioni"), QString(), vb::Format(totaleVariazioni_, ctx().FORMATOquantita)});
+    if (!A_RIEPILOGO)
+        return;
+    if (!A_giaini.isZero())
+        riga({QString(), s("Giacenza iniziale"), QString(), QString(), QString(), posting::calcolo::testoImporto(A_giaini)});
+    struct Lista : posting::ListaTotaliMovimenti {
+        frmHelp* h;
+        void aggiungeRiga(const QString& testo, const QStringList& sottovoci) override {
+            QStringList celle{testo};
+            celle << sottovoci;
+            h->riga(celle);
+        }
+    } lista;
+    lista.h = this;
+    vb::Currency zero;
+    posting::TOTALIZZAtipooperazione(TOTALItipooperazione, QString(), QString(), vb::Currency(), zero, false, true,
+                                     s(posting::kSchedaMovimenti), vb::Currency(), vb::Currency(), &lista);
+    // The stock the opener showed, as it passed it.
+    if (giacenzaMostrata && !giacenzaMostrata->isZero())
+        riga({QString(), s("Giacenza finale"), QString(), QString(), QString(),
+              posting::calcolo::testoImporto(*giacenzaMostrata)});
+    if (is(DA_DOVE, "SCHEART")) {
+        keyButton(5)->setText(s("F&4 Visualizza solo prenotazioni"));
+        keyButton(6)->setText(s("F&6 Visualizza solo vendite"));
+    }
+}
+
+void frmHelp::FILTRAlista(const QString& tasto) {
+    const QString t = tasto.toUpper();
+    const char* tenuta = t == QLatin1String("F5") ? "PRENOTAZ." : t == QLatin1String("F6") ? "VENDITA" : nullptr;
+    if (!tenuta)
+        return;
+    for (int i = LISTA->topLevelItemCount() - 1; i >= 0; --i)
+        if (LISTA->topLevelItem(i)->text(4).toUpper() != QLatin1String(tenuta))
+            delete LISTA->takeTopLevelItem(i);
+}
+
+void frmHelp::MOSTRAdettaglio() {
+    QTreeWidgetItem* r = LISTA->currentItem();
+    if (r && (is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR") || is(DA_DOVE, "SCHEART-AP"))) {
+        const QString dettaglio = r->data(0, Qt::UserRole).toString();
+        if (!dettaglio.isEmpty())
+            MsgBox(dettaglio, dialogs::vbOKOnly);
+    }
+    LISTA->setFocus();
+}
+
+void frmHelp::STAMPAscheda(const QString& modoDato) {
+    QString modo = modoDato.toUpper();
+    if (modo != QLatin1String("S"))
+        modo = s("V");
+    db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
+    setEnabled(false);
+    printing::STAmpe(modo, s("SCHEART-ANA"), QString(), 1, s("ANAART"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
+           s("0"), QString(), false, false, s("False"), &ditta);
+    setEnabled(true);
+}
+
+} // namespace velmo::registries

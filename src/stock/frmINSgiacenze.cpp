@@ -1,0 +1,471 @@
+// The stock variation window: opening and closing, the two key bars, the key actions, Esc, the
+// entry fields' events and the clearing of the fields.
+#include "stock/frmINSgiacenze.h"
+
+#include "articles/finestre.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/magazzino_comune.h"
+#include "sales/frmVendite_campo.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QTimer>
+
+namespace velmo::stock {
+
+namespace {
+const QString kNome = QStringLiteral("frmINSgiacenze");
+const QString kPosizione = QStringLiteral("nCARgiac");
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+void tasto(QPushButton* b, const char* caption, bool acceso) {
+    if (caption)
+        b->setText(QString::fromUtf8(caption));
+    b->setEnabled(acceso);
+}
+
+// Every row carries its check box, ticked or not.
+class ModelloGiacenze : public lookup::ModelloLista {
+public:
+    using ModelloLista::ModelloLista;
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role == Qt::CheckStateRole && i.column() == 0)
+            return riga(i.row()).spuntata ? Qt::Checked : Qt::Unchecked;
+        return ModelloLista::data(i, role);
+    }
+};
+} // namespace
+
+frmINSgiacenze::frmINSgiacenze() : Form(kNome) {
+    setupUi(this);
+    setObjectName(kNome);
+    AZIONI->layout()->addWidget(keyBar());
+    keyBar()->setRows(2);
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k) {
+        QPushButton* b = keyBar()->button(k);
+        b->setVisible(true);
+        connect(b, &QPushButton::clicked, this, [this, k] { k == 0 ? ESEGUEtastoESC() : ESEGUEtasto(k); });
+    }
+    keyBar()->button(0)->setText(s("&Esc per finire"));
+    modello_ = new ModelloGiacenze(this);
+    COrpo->setModel(modello_);
+    COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
+    COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    COrpo->verticalHeader()->hide();
+    COrpo->setWordWrap(false);
+    COrpo->setVisible(false);
+    connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (!riempimento_ && i.isValid())
+            COrpo_Click(i.row() + 1);
+    });
+    COrpo->installEventFilter(this);
+    onKeyDown(COrpo, [this](QKeyEvent* e) { return tastoLista(e); });
+    preparaCampi();
+}
+
+frmINSgiacenze& giacenze() { return *forms::instance<frmINSgiacenze>(kNome); }
+
+// --- opening and closing -------------------------------------------------------------------------
+
+void frmINSgiacenze::Form_Load() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    riempimento_ = true;
+    chiusa_ = false;
+    COLORAcampi();
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, kPosizione);
+    RICErca = STATOarticolo = FILtrato = false;
+    RIGAlista = 0;
+    TIPOarticolocorrente.clear();
+    Arsfiltro.reset();
+    modello_->reimposta({});
+    COrpo->setVisible(false);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+    chkgiaini->setChecked(false);
+    setWindowTitle(s("Inserimento Giacenze"));
+    IMPOSTAtastiricerca();
+    riempimento_ = false;
+    // The saved height is not used: the window opens without its list.
+    impostaAltezza(3720);
+}
+
+void frmINSgiacenze::Form_Activate() {
+    if ((!STATOarticolo && RICErca) || righeLista() == 0) {
+        txtcodart->setEnabled(true);
+        txtcodart->setFocus();
+    } else {
+        COrpo->setEnabled(true);
+        COrpo->setVisible(true);
+        COrpo->setFocus();
+    }
+}
+
+void frmINSgiacenze::Form_Unload() {
+    chiusa_ = true;
+    if (ctx().DBazienda)
+        app::SALVAposizioneform(*this, kPosizione);
+    Arsfiltro.reset();
+}
+
+bool frmINSgiacenze::Form_KeyDown(QKeyEvent* e, QWidget*) {
+    // The window acts on Esc alone, once per key press.
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtastoESC();
+        return true;
+    }
+    return false;
+}
+
+void frmINSgiacenze::COLORAcampi() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+}
+
+bool frmINSgiacenze::listaVisibile() const { return COrpo->isVisibleTo(const_cast<frmINSgiacenze*>(this)); }
+
+void frmINSgiacenze::impostaAltezza(int twips) {
+    altezzaTwips = twips;
+    // The heights are the original's proportions: the list shows only in the tall one.
+    COrpo->setVisible(twips >= 8000);
+    if (layout())
+        layout()->activate();
+    const int pixel = twips * logicalDpiY() / 1440;
+    int altezza = qMax(minimumSizeHint().height(), pixel);
+    if (listaVisibile())
+        altezza = qMin(qMax(altezza, minimumSizeHint().height() + 200), 720);
+    else
+        altezza = minimumSizeHint().height();
+    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
+    const int extra = cornice == this ? 0 : cornice->height() - height();
+    cornice->resize(cornice->width(), altezza + extra);
+}
+
+// --- key bars ------------------------------------------------------------------------------------
+
+void frmINSgiacenze::IMPOSTAtastiricerca() {
+    FunctionKeyBar* k = keyBar();
+    tasto(k->button(1), "F&1 Produttore", true);
+    tasto(k->button(2), "F&2 Descrizione", true);
+    tasto(k->button(3), "F&3 Autore", true);
+    tasto(k->button(4), "F&4 Filtra articoli", true);
+    tasto(k->button(5), "F&5", false);
+    tasto(k->button(6), "F&6 Codicecasa", true);
+    tasto(k->button(7), "F&7 Fornitore", true);
+    tasto(k->button(8), "F&8 Argomento", true);
+    tasto(k->button(9), "F&9", false);
+    tasto(k->button(10), "F1&0 Ricerca su traccia", true);
+    tasto(k->button(11), RICErca ? "&F11 Fine rierca nella lista" : nullptr, RICErca);
+    Txtdes->setEnabled(true);
+    Txtdes->setReadOnly(false);
+    Txtdes->setMaxLength(55);
+    txtcodart->setReadOnly(false);
+    txtqua->setReadOnly(false);
+}
+
+void frmINSgiacenze::IMPOSTAtastiarticolo() {
+    FunctionKeyBar* k = keyBar();
+    for (int n : {1, 2, 3, 5, 6, 7, 10})
+        k->button(n)->setEnabled(false);
+    tasto(k->button(4), FILtrato ? "F&4 Rimuove filtro" : nullptr, FILtrato);
+    tasto(k->button(8), "F&8 Lista variazioni", true);
+    tasto(k->button(9), "F&9 Memorizza variazioni", true);
+    const bool righe = righeLista() > 0;
+    tasto(k->button(11), righe ? (RICErca ? "&F11 Fine ricerca nella lista" : "&F11 Ricerca nella lista") : nullptr, righe);
+}
+
+// --- key actions ---------------------------------------------------------------------------------
+
+void frmINSgiacenze::esegui(const std::function<void()>& azione) {
+    // A database error ends the action with its message; the window stays open.
+    articles::finestre::esegui(azione);
+}
+
+void frmINSgiacenze::ESEGUEtastoESC() {
+    if (!keyBar()->button(0)->isEnabled())
+        return;
+    const bool righe = righeLista() > 0;
+    if (STATOarticolo && !RICErca) {
+        AZZERAcampi();
+        impostaAltezza(3735);
+        IMPOSTAtastiricerca();
+        txtcodart->setEnabled(true);
+        txtcodart->setFocus();
+        STATOarticolo = false;
+    } else if (!RICErca || !righe) {
+        Unload();
+    } else {
+        // Back to the list, on the row of the article in the fields.
+        txtcodart->setEnabled(!STATOarticolo);
+        RICErca = false;
+        STATOarticolo = true;
+        if (RIGAlista == 0)
+            RIGAlista = 1;
+        impostaAltezza(8130);
+        IMPOSTAtastiarticolo();
+        selezionaRiga(RIGAlista);
+        COrpo->setFocus();
+    }
+}
+
+void frmINSgiacenze::ESEGUEtasto(int k) {
+    if (k < 1 || k > 11 || !keyBar()->button(k)->isEnabled())
+        return;
+    esegui([this, k] {
+        if (STATOarticolo) {
+            if (k == 10) {
+                if (!TIPOarticolocorrente.isEmpty())
+                    SCEGLIEvariante();
+            } else {
+                ESEGUEtastoarticolo(k);
+            }
+            return;
+        }
+        static const char* const kRicerca[] = {nullptr, "F1", "F2", "F3", nullptr, nullptr, "F6", "F7", "F8",
+                                               nullptr, "F10", nullptr};
+        if (k == 4) {
+            FILTRAarticoli();
+        } else if (k == 11) {
+            ESEGUEtastoarticolo(11);
+        } else if (kRicerca[k]) {
+            RICERCAarticolo(QString::fromLatin1(kRicerca[k]));
+            if (k != 6)
+                dopoRicerca();
+        }
+    });
+}
+
+void frmINSgiacenze::ESEGUEtastoarticolo(int k) {
+    switch (k) {
+    case 4:
+        RIMUOVEfiltro();
+        break;
+    case 8:
+        MOSTRAvariazioni();
+        break;
+    case 9:
+        MEMORIZZAvariazioni();
+        break;
+    case 11:
+        if (RICErca) {
+            RICErca = STATOarticolo = false;
+            impostaAltezza(3345);
+            IMPOSTAtastiricerca();
+            txtcodart->setEnabled(true);
+            txtcodart->setFocus();
+        } else {
+            AVVIAricercalista();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmINSgiacenze::dopoRicerca() {
+    if (chiusa_)
+        return;
+    if (!STATOarticolo) {
+        txtcodart->setFocus();
+    } else if (!TIPOarticolocorrente.isEmpty()) {
+        CARICAvariante();
+        txtgen1->setFocus();
+    } else {
+        txtqua->setFocus();
+    }
+}
+
+void frmINSgiacenze::fuocoArticolo() { (TIPOarticolocorrente.isEmpty() ? txtqua : txtgen1)->setFocus(); }
+
+// --- fields --------------------------------------------------------------------------------------
+
+void frmINSgiacenze::preparaCampi() {
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        e->installEventFilter(this);
+        if (e == txtqua || e == txtpre || e == txtpreve) {
+            onKeyDown(e, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); });
+            continue;
+        }
+        onKeyDown(e, [this, e](QKeyEvent* k) {
+            if (e == txtcodart) {
+                if (sales::campo::tastoF(k)) {
+                    ESEGUEtasto(k->key() - Qt::Key_F1 + 1);
+                    return true;
+                }
+                if (sales::campo::invio(k)) {
+                    esegui([this] { CODICE_Invio(); });
+                    return true;
+                }
+                return false;
+            }
+            if (e == txtgen1 || e == txtgen2) {
+                if (sales::campo::tastoF(k)) {
+                    if (k->key() == Qt::Key_F10)
+                        esegui([this] { SCEGLIEvariante(); });
+                    return true;
+                }
+                if (sales::campo::invio(k)) {
+                    if (e == txtgen1) {
+                        esegui([this] { CARICAvariante(); });
+                        if (txtgen2->isEnabled() && txtgen2->isVisible())
+                            txtgen2->setFocus();
+                        else
+                            focusNextField(txtgen2);
+                    } else {
+                        if (!txtgen2->text().isEmpty())
+                            esegui([this] { CARICAvariante(); });
+                        focusNextField(txtgen2);
+                    }
+                    return true;
+                }
+                return false;
+            }
+            // The other fields: Enter moves on, the function keys do nothing.
+            if (sales::campo::invio(k)) {
+                focusNextField(e);
+                return true;
+            }
+            return sales::campo::tastoF(k);
+        });
+    }
+    // A quantity typed with as many decimals as the company's quantities have moves on.
+    connect(txtqua, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (riempimento_ || !txtqua->hasFocus() || !posting::magazzino::numerico(t) ||
+            !posting::magazzino::numerico(txtpre->text()))
+            return;
+        const QString formato = ctx().FORMATOquantita;
+        const int decimali = formato == QLatin1String("0.00") ? 2 : formato == QLatin1String("0.0000") ? 4 : 0;
+        const int virgola = int(t.indexOf(QLatin1Char(',')));
+        if (decimali > 0 && virgola >= 0 && t.size() - virgola - 1 == decimali)
+            txtpre->setFocus();
+    });
+}
+
+bool frmINSgiacenze::tastoNumerico(QLineEdit* box, QKeyEvent* e) {
+    const int k = e->key();
+    if (sales::campo::tastoF(e)) {
+        const int n = k - Qt::Key_F1 + 1;
+        esegui([this, n] { ESEGUEtastoarticolo(n); });
+        if (!chiusa_ && isVisible() && box->isEnabled() && STATOarticolo)
+            box->setFocus();
+        return true;
+    }
+    if (sales::campo::invio(e)) {
+        (box == txtqua ? txtpre : box == txtpre ? txtpreve : txtqua)->setFocus();
+        return true;
+    }
+    if (k == Qt::Key_Up || k == Qt::Key_Down)
+        return true;
+    return sales::campo::tastoNumerico(box, e, sales::regole::Virgola::Una);
+}
+
+bool frmINSgiacenze::tastoLista(QKeyEvent* e) {
+    const int k = e->key();
+    if (sales::campo::invio(e)) {
+        txtqua->setFocus();
+        return true;
+    }
+    if (!sales::campo::tastoF(e))
+        return false;
+    const int n = k - Qt::Key_F1 + 1;
+    if (n == 8 || n == 11 || (n == 9 && STATOarticolo))
+        esegui([this, n] { ESEGUEtastoarticolo(n); });
+    return true;
+}
+
+void frmINSgiacenze::entraCampo(QLineEdit* box) {
+    if (riempimento_)
+        return;
+    articles::finestre::colora(box, ctx().COLOREinput);
+    if (box == txtcodart) {
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    } else if (box == txtgen1) {
+        static const QHash<QString, std::pair<const char*, const char*>> kVarianti{
+            {s("E"), {"F1&0 Help uscite", "Numero di uscita"}},
+            {s("A"), {"F1&0 Taglie/Colori", "Taglia e colore"}},
+            {s("V"), {"F1&0 Varianti", "Varianti articolo"}},
+            {s("L"), {"F1&0 Lotti", "Lotto articolo"}}};
+        keyBar()->button(10)->setEnabled(true);
+        if (kVarianti.contains(TIPOarticolocorrente)) {
+            keyBar()->button(10)->setText(s(kVarianti.value(TIPOarticolocorrente).first));
+            lblvariante->setText(s(kVarianti.value(TIPOarticolocorrente).second));
+        }
+        txtgen1->setText(txtgen1->text().trimmed());
+    } else if (box == txtgen2) {
+        if (txtgen1->text().isEmpty() && txtgen1->isVisible())
+            txtgen1->setFocus();
+        else
+            txtgen2->setText(txtgen2->text().trimmed());
+    } else if (box == txtqua || box == txtpre || box == txtpreve) {
+        if (STATOarticolo) {
+            IMPOSTAtastiarticolo();
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        } else {
+            // No article: the figures do not keep the focus.
+            IMPOSTAtastiricerca();
+            if (listaVisibile() && righeLista() > 0)
+                COrpo->setFocus();
+            else
+                txtcodart->setFocus();
+        }
+    }
+}
+
+void frmINSgiacenze::lasciaCampo(QLineEdit* box) {
+    if (riempimento_ || chiusa_ || !isVisible())
+        return;
+    articles::finestre::colora(box, ctx().COLOREvoci);
+    if (box == txtgen1) {
+        if (!txtgen1->text().trimmed().isEmpty() && txtgen1->text().size() != 5)
+            txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
+    } else if (box == txtpre) {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("1"));
+        if (txtpre->text().isEmpty())
+            txtpre->setText(s("0"));
+    } else if (box == txtqua && STATOarticolo) {
+        if (txtqua->text().isEmpty())
+            txtqua->setText(s("0"));
+        if (txtqua->text() != QLatin1String("-") && !posting::magazzino::numerico(txtqua->text())) {
+            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            txtqua->setFocus();
+        }
+    }
+}
+
+bool frmINSgiacenze::eventFilter(QObject* o, QEvent* e) {
+    if (o == COrpo && e->type() == QEvent::FocusIn && !riempimento_) {
+        if (!RICErca)
+            keyBar()->button(11)->setText(s("&F11 Ricerca nella lista"));
+        else
+            (STATOarticolo ? txtqua : txtcodart)->setFocus();
+    } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn)
+            entraCampo(box);
+        else if (e->type() == QEvent::FocusOut)
+            lasciaCampo(box);
+    }
+    return Form::eventFilter(o, e);
+}
+
+void frmINSgiacenze::AZZERAcampi() {
+    const bool prima = riempimento_;
+    riempimento_ = true;
+    setWindowTitle(s("Variazione giacenze"));
+    for (QLineEdit* e : {txtcodart, Txtdes, Txtcodcas, txtcodint, txtgen1, txtgen2, txtbar, txtubi})
+        e->clear();
+    for (QLineEdit* e : {txtqua, txtpre, txtpreve, txtgia, txtgiaini})
+        e->setText(s("0"));
+    lblvariante->setText(s("&Varianti"));
+    chkgiaini->setChecked(false);
+    riempimento_ = prima;
+}
+
+} // namespace velmo::stock

@@ -1,0 +1,32 @@
+#pragma once
+// frmInsgiacenzepara ("Filtro per variazione giacenze"): the stock variation window shows it
+// modally to choose the articles of its list. F5 hands the selection to that window (Arsfiltro);
+// Esc, or F5 with nothing asked, closes it without one.
+#include "platform/forms.h"
+#include "ui_frmInsgiacenzepara.h"
+
+namespace velmo::stock {
+
+class frmInsgiacenzepara : public Form, public Ui::frmInsgiacenzepara {
+    Q_OBJECT
+public:
+    frmInsgiacenzepara();
+
+    bool FOCUStesto = false;   // one of the text boxes has the focus: Enter and the F-keys act
+
+    void ESEGUEtastoF5();
+    void ESEGUEtastoESC();
+    void ELABORAfiltro();
+    void IMPOSTAcolori();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+frmInsgiacenzepara& insgiacenzepara();
+
+} // namespace velmo::stock

@@ -1,0 +1,254 @@
+// The movement cards of the card viewer: the article card over this year's rows and the delivery
+// documents' rows, with its line rules, closing lines, filters and detail; the customer card;
+// the producers of a supplier.
+#include "articles/fixture.h"
+
+#include "platform/files.h"
+#include "registries/frmHelp.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using registries::frmHelp;
+using registries::RichiestaScheda;
+using vb::Currency;
+
+namespace {
+
+class SchedeTest : public articles::test::ArticoliTest {
+protected:
+    void SetUp() override {
+        ArticoliTest::SetUp();
+        ctx().PREZZIivacompresa = QStringLiteral("S");
+        arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '10', 'Iva 10', 10)"));
+        Art a;
+        a.codice = QStringLiteral("LIB1");
+        a.descriz = QStringLiteral("Il libro");
+        a.giacenza = 7;
+        articolo(a);
+        arc->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '10'"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_cl (CODICE, RAGSOC, CITTA) VALUES ('ROSSI', 'Mario Rossi', 'Torino')"));
+        // Headers and rows: a sale invoiced, a credit note, a booking of a school, a sale acquired
+        // into another document, a change of stock by hand and a delivery note.
+        struct T {
+            int op;
+            const char *tipo, *clifor, *nome, *fat, *data;
+        };
+        for (const T& t : {T{1, "VF", "ROSSI", "Mario Rossi", "15", "2024-02-01"}, T{2, "NC", "ROSSI", "Mario Rossi", "", "2024-02-10"},
+                           T{3, "VF", "BIANCHI", "Anna Bianchi", "", "2024-03-01"}, T{4, "VF", "ROSSI", "Mario Rossi", "", "2024-03-05"}})
+            arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, FAT, DATAFAT, DATA, SCUOLA, "
+                                        "CLASSE, SEZIONE) VALUES (?, ?, ?, 'C', ?, ?, ?, ?, ?, ?, ?)"),
+                         {t.op, QString::fromLatin1(t.tipo), QString::fromLatin1(t.clifor), QString::fromLatin1(t.nome),
+                          QString::fromLatin1(t.fat), t.fat[0] ? QVariant(QDate(2024, 2, 1)) : QVariant(),
+                          QDate::fromString(QString::fromLatin1(t.data), Qt::ISODate),
+                          t.op == 3 ? QVariant(QStringLiteral("LICEO X")) : QVariant(), t.op == 3 ? QVariant(QStringLiteral("3")) : QVariant(),
+                          t.op == 3 ? QVariant(QStringLiteral("B")) : QVariant()});
+        struct R {
+            int op;
+            const char *tipo, *tqua;
+            double qua, prezzo, sco1;
+            int acquisita;
+            const char* data;
+        };
+        for (const R& r : {R{1, "VF", "VE", 2, 12, 0, 0, "2024-02-01"}, R{2, "NC", "VE", 1, 22, 0, 0, "2024-02-10"},
+                           R{3, "VF", "VP", 1, 12, 0, 0, "2024-03-01"}, R{4, "VF", "VE", 5, 12, 0, 99, "2024-03-05"},
+                           R{-9999, "VG", "VG", 3, 0, 0, 0, "2024-01-15"}})
+            arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, SCO1, MAGA, "
+                                        "CLIFOR, TCLIFOR, DATAOP, OPE_ACQU) VALUES (?, ?, 1, 'LIB1', ?, ?, ?, ?, 'DP', ?, ?, ?, ?)"),
+                         {r.op, QString::fromLatin1(r.tipo), QString::fromLatin1(r.tqua), r.qua, r.prezzo, r.sco1,
+                          r.op > 0 ? QVariant(QStringLiteral("ROSSI")) : QVariant(), r.op > 0 ? QVariant(QStringLiteral("C")) : QVariant(),
+                          QDate::fromString(QString::fromLatin1(r.data), Qt::ISODate), r.acquisita});
+        arc->execute(QStringLiteral("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, BOLLA, DATA) VALUES "
+                                    "(10, 'VF', 'ROSSI', 'C', 'Mario Rossi', '7', '2024-04-01')"));
+        arc->execute(QStringLiteral("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, CLIFOR, "
+                                    "TCLIFOR, DATAOP) VALUES (10, 'VF', 1, 'LIB1', 'VE', 4, 12, 'DP', 'ROSSI', 'C', '2024-04-01')"));
+    }
+    void TearDown() override {
+        forms::destroyInstances();
+        ArticoliTest::TearDown();
+    }
+    // The card shown: its caption and lines ("cell|cell|..." of the shown columns).
+    struct Vista {
+        QString titolo, codice, descrizione, terzo, etichetta;
+        QStringList righe, dettagli;
+    };
+    Vista mostra(RichiestaScheda r, const std::function<void(frmHelp&)>& anche = {}) {
+        Vista v;
+        dlg->onModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& h) {
+            v.titolo = h.windowTitle();
+            v.codice = h.TXTCODICE->text();
+            v.descrizione = h.Txtdescriz->text();
+            v.terzo = h.Txtcitta->text();
+            v.etichetta = h.Lblcitta->text();
+            for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i) {
+                QStringList c;
+                for (int k = 0; k < h.LISTA->columnCount(); ++k)
+                    c << h.LISTA->topLevelItem(i)->text(k);
+                v.righe << c.join(u'|');
+                v.dettagli << h.LISTA->topLevelItem(i)->data(0, Qt::UserRole).toString();
+            }
+            if (anche)
+                anche(h);
+            h.ESEGUEtastoESC();
+        });
+        EXPECT_TRUE(registries::mostraScheda(r));
+        return v;
+    }
+};
+
+TEST_F(SchedeTest, TheArticleCardListsItsMovementsWithTheirRulesAndClosesWithTheSummary) {
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("scheart");
+    r.codice1 = QStringLiteral("LIB1");
+    r.giacenzaIniziale = Currency::fromInt(2);
+    r.giacenza = Currency::fromInt(7);
+    const Vista v = mostra(r);
+    // The caption counts the rows found; the acquired sale among them is not listed.
+    EXPECT_EQ(v.titolo, QStringLiteral("Archivio movimenti di magazzino (6 record selezionati)"));
+    EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo, QStringLiteral("LIB1|Il libro|7"));
+    EXPECT_EQ(v.etichetta, QStringLiteral("* Giacenza *"));
+    ASSERT_GE(v.righe.size(), 5);
+    // By date: the change of stock by hand first; a credit note's row reads as a return, its price
+    // without VAT (22 / 1,1); the delivery note's rows after those of the documents.
+    EXPECT_EQ(v.righe[0], QStringLiteral("|Variazione giacenza|15/01/24|0|Variazione giacenza|3|0"));
+    EXPECT_EQ(v.righe[1], QStringLiteral("ROSSI|Mario Rossi|01/02/24|1|Vendita|2|12"));
+    EXPECT_EQ(v.righe[2], QStringLiteral("ROSSI|Mario Rossi|10/02/24|2|Reso da cli.|1|20"));
+    EXPECT_EQ(v.righe[3], QStringLiteral("BIANCHI|Anna Bianchi|01/03/24|3|Prenotaz.|1|12"));
+    EXPECT_EQ(v.righe[4], QStringLiteral("ROSSI|Mario Rossi|01/04/24|10|Vendita|4|12"));
+    EXPECT_EQ(v.dettagli[1], QStringLiteral("Fattura 15 del 01/02/2024"));
+    EXPECT_EQ(v.dettagli[3], QStringLiteral("Cliente: Anna Bianchi -Scuola LICEO X ,Classe 3 ,Sezione B"));
+    EXPECT_EQ(v.dettagli[4], QStringLiteral("DDT 7"));
+    // The summary: opening stock, the totals by movement type, and the stock the editor showed.
+    const QString chiusura = v.righe.mid(5).join(u'\n');
+    EXPECT_TRUE(chiusura.contains(QStringLiteral("|Giacenza iniziale||||2"))) << chiusura.toStdString();
+    EXPECT_TRUE(chiusura.contains(QStringLiteral("|Giacenza finale||||7"))) << chiusura.toStdString();
+}
+
+TEST_F(SchedeTest, TheArticleCardKeepsOnlyBookingsOrSalesAndShowsTheDetailOfALine) {
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEART");
+    r.codice1 = QStringLiteral("LIB1");
+    QStringList prenotazioni;
+    int righeDopoF6 = -1;
+    mostra(r, [&](frmHelp& h) {
+        EXPECT_EQ(h.keyButton(5)->text(), QStringLiteral("F&4 Visualizza solo prenotazioni"));
+        dlg->expectMsgBox(QStringLiteral("Fattura 15 del 01/02/2024"), dialogs::vbOK);
+        h.LISTA->setCurrentItem(h.LISTA->topLevelItem(1));
+        h.MOSTRAdettaglio();
+        h.keyButton(5)->click();
+        for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
+            prenotazioni << h.LISTA->topLevelItem(i)->text(4);
+        h.keyButton(6)->click();
+        righeDopoF6 = h.LISTA->topLevelItemCount();
+    });
+    EXPECT_EQ(prenotazioni, QStringList{QStringLiteral("Prenotaz.")});
+    EXPECT_EQ(righeDopoF6, 0);
+}
+
+TEST_F(SchedeTest, ACustomerCardShowsTheCustomerAskedForAndBothKindsOfDocuments) {
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHECLI");
+    r.codice1 = QStringLiteral("ROSSI");
+    const Vista v = mostra(r);
+    // Three rows of the documents (the acquired sale is no valid movement: its copy stands) and
+    // the delivery note's row.
+    EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo, QStringLiteral("ROSSI|Mario Rossi|Torino"));
+    EXPECT_TRUE(v.titolo.startsWith(QStringLiteral("Archivio movimenti di magazzino cliente  ("))) << v.titolo.toStdString();
+    EXPECT_EQ(v.righe.size(), 5);
+    EXPECT_TRUE(v.righe.last().startsWith(QStringLiteral("LIB1|")));
+
+    // A customer without movements has no card.
+    RichiestaScheda vuota;
+    vuota.tipoScheda = QStringLiteral("SCHECLI");
+    vuota.codice1 = QStringLiteral("NESSUNO");
+    EXPECT_FALSE(registries::PREPARAhelp(vuota));
+}
+
+TEST_F(SchedeTest, AProducerIsListedUnderEitherOfItsUsualSuppliers) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Distribuzione Uno'), ('F2', 'Due')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ, FORNITORE, FORNITORE2) VALUES "
+                                "('P1', 'Primo', 'F1', NULL), ('P2', 'Secondo', 'F2', 'F1'), ('P3', 'Terzo', 'F2', NULL)"));
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("PRO-FOR");
+    r.codice1 = QStringLiteral("F1");
+    r.codice2 = QStringLiteral("F1");
+    const Vista v = mostra(r);
+    EXPECT_EQ(v.titolo, QStringLiteral("Archivio produttori distribuiti dal fornitore F1 (2 record selezionati)"));
+    QStringList codici;
+    for (const QString& riga : v.righe)
+        codici << riga.section(u'|', 0, 0);
+    codici.sort();
+    EXPECT_EQ(codici, (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+}
+
+} // namespace
+
+namespace {
+
+class PartiteTest : public SchedeTest {
+protected:
+    void SetUp() override {
+        SchedeTest::SetUp();
+        ctx().UTENTEcorrente = QStringLiteral("ROSSI");
+        files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\temp"));
+        // Eight open items of the customer C1: 100 each, the first one partly collected.
+        for (int i = 1; i <= 8; ++i)
+            arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                        "IMPORTODOC, DATAINS, DOCUMENTO, DAMAGAZZ, TOTPARTITA) VALUES (?, 1, ?, 'VF', 'C', 'C1', "
+                                        "'D', 100, '2024-03-05', ?, 1, ?)"),
+                         {i, 400 + i, QStringLiteral("FT%1").arg(i), i == 1 ? 30 : 0});
+    }
+    QString partita(int n) { return files::readFirstLine(registries::filePartita(n)).value_or(QStringLiteral("-")); }
+    void apri(const std::function<void(frmHelp&)>& azioni) {
+        RichiestaScheda r;
+        r.tipoScheda = QStringLiteral("PARTAPE");
+        r.codice1 = QStringLiteral("C1");
+        r.codice2 = QStringLiteral("C");
+        dlg->onModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& h) { azioni(h); });
+        EXPECT_TRUE(registries::mostraScheda(r));
+    }
+};
+
+TEST_F(PartiteTest, TickedItemsAreHandedOverPerUserWithTheirAmountsAndAtMostSix) {
+    apri([&](frmHelp& h) {
+        ASSERT_EQ(h.LISTA->topLevelItemCount(), 8);
+        // A click asks the amount collected; Enter takes the whole residual.
+        dlg->expectInput(QStringLiteral("40"));
+        h.TICCAclick(h.LISTA->topLevelItem(0));
+        EXPECT_EQ(h.LISTA->topLevelItem(0)->text(8), QStringLiteral("30"));
+        for (int i = 1; i <= 5; ++i)
+            h.TICCAinvio(h.LISTA->topLevelItem(i));
+        EXPECT_EQ(h.LISTA->topLevelItem(1)->text(5), QStringLiteral("100"));
+        EXPECT_EQ(h.LISTA->topLevelItem(1)->text(8), QStringLiteral("0"));
+        // A seventh is refused, by click or by Enter.
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOK);
+        h.TICCAinvio(h.LISTA->topLevelItem(6));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOK);
+        h.TICCAclick(h.LISTA->topLevelItem(7));
+        EXPECT_TRUE(h.LISTA->topLevelItem(6)->text(7).isEmpty());
+        EXPECT_EQ(h.PARTITEticcate, 6);
+        EXPECT_EQ(h.TXTpartite->text(), QStringLiteral("Totale Partite Selezionate € 540,00"));
+        h.FINEselezione();
+    });
+    EXPECT_TRUE(registries::filePartita(1).endsWith(QStringLiteral("\\temp\\ROSSI1-PARTITA")));
+    EXPECT_EQ(partita(1), QStringLiteral("FT1       401       05/03/202440        VF        "));
+    EXPECT_EQ(partita(2).mid(30, 10), QStringLiteral("100       "));
+    EXPECT_EQ(partita(6).left(10), QStringLiteral("FT6       "));
+    EXPECT_EQ(partita(7), QStringLiteral("-"));
+}
+
+TEST_F(PartiteTest, EscHandsNothingOver) {
+    apri([&](frmHelp& h) {
+        h.TICCAinvio(h.LISTA->topLevelItem(0));
+        h.ESEGUEtastoESC();
+    });
+    EXPECT_EQ(partita(1), QStringLiteral("-"));
+}
+
+} // namespace
