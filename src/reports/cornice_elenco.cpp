@@ -92,7 +92,7 @@ QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
     case Adatta::Destra:
         return app::FORMATTAcolonna(t, c.larghezza, true);
     case Adatta::DataBreve: {
-        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : t;
     }
     }
@@ -122,7 +122,8 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             arredo(c, d, pagina, modo, st);
             y = c.yRighe;
         }
-        for (const ColonnaStampa& k : c.colonne) {
+        const bool breve = c.riepilogo && c.riepilogo(i);
+        for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
             QString t = testoColonna(k, r);
             long x = k.xTesto;
             const QString intero = (k.cella == -2 ? r.testo

@@ -18,7 +18,7 @@ enum class Adatta {
     Taglia,  // its first `larghezza` characters
     Destra,  // right-aligned in `larghezza` characters; a longer number is printed whole,
              // ending at the column's right edge
-    DataBreve, // a date "GG/MM/AAAA" as "GG/MM/AA"; any other text as it is
+    DataBreve, // a date "GG/MM/AAAA" (blanks around it aside) as "GG/MM/AA"; any other text as it is
 };
 
 struct ColonnaStampa {
@@ -61,6 +61,10 @@ struct CorniceElenco {
     // A title block of the layout's own in place of the title, date and page lines (page number
     // from 1); it writes in the type the company block leaves.
     std::function<void(int pagina, const QString& modo, const QString& stampante)> bloccoTitolo;
+    // Rows printed in a shorter form of their own (a list's summary rows): `riepilogo` answers
+    // true for the row's index in the list, and such a row prints `colonneRiepilogo` only.
+    std::function<bool(size_t riga)> riepilogo;
+    std::vector<ColonnaStampa> colonneRiepilogo;
 };
 
 // The company block at the top left of a page, from the company heading lines (1 name, 2 street,

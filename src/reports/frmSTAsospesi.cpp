@@ -221,6 +221,15 @@ std::vector<RigaSospesi> frmSTAsospesi::righeMostrate() const {
     return out;
 }
 
+void frmSTAsospesi::dopoStampa() {
+    for (int r = 0; r < modello->righe(); ++r)
+        modello->impostaSpunta(r, true);
+    if (modello->righe() == 0)
+        return;
+    LISta->selectRow(0);
+    LISta->scrollTo(modello->index(0, 0));
+}
+
 void frmSTAsospesi::SCEGLIEstampante() {
     setEnabled(false);
     const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));

@@ -30,6 +30,8 @@ public:
     void STAMPAlista(const QString& modo);
     // The rows as shown (sorted or not), each with its summary mark.
     std::vector<RigaSospesi> righeMostrate() const;
+    // After a print: every printed row keeps its check mark, the first row is the current one.
+    void dopoStampa();
 
 protected:
     void Form_Load() override;

@@ -9,6 +9,7 @@
 #include "reports/frmSTArapporto.h"
 #include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
+#include "reports/frmSTAsospesi.h"
 #include "reports/frmStasottosco.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampa_anagrafiche.h"
@@ -51,6 +52,8 @@ void registerReports(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAclifor"));
     forms::registerForm(QStringLiteral("frmSTAclisco"), [] { return new frmSTAclisco; });
     r.addForm(QStringLiteral("frmSTAclisco"));
+    forms::registerForm(QStringLiteral("frmSTAsospesi"), [] { return new frmSTAsospesi; });
+    r.addForm(QStringLiteral("frmSTAsospesi"));
     printing::registerPrintModule(QStringLiteral("STAMPArapporto"), [](printing::PrintCall& c) {
         auto* f = dynamic_cast<frmSTArapporto*>(forms::existing(QStringLiteral("frmSTArapporto")));
         QStringList titoli;
@@ -113,9 +116,14 @@ void registerReports(app::CommandRegistry& r) {
                 f->LISta->scrollToItem(f->LISta->topLevelItem(0));
             }
         } else if (codice == QLatin1String("STASOSPESI")) {
-            // The open operations have their layout beside their consultation window.
-            if (const printing::PrintModule* m = printing::findPrintModule(QStringLiteral("STAMPAsospesi")))
-                (*m)(c);
+            auto* f = dynamic_cast<frmSTAsospesi*>(forms::existing(QStringLiteral("frmSTAsospesi")));
+            TitoloSospesi t;
+            if (f)
+                t = {f->TIPOsospeso->currentText(), f->SCUOLA->currentText(), f->txtclasse->text(), f->txtsezione->text()};
+            STAMPAsospesi(f ? f->righeMostrate() : std::vector<RigaSospesi>{}, t, c.RIGHEintestazione, c.A_stavid,
+                          c.A_MIAST);
+            if (f)
+                f->dopoStampa();
         } else if (codice == QLatin1String("STAUSATO")) {
             ClasseUsato classe;
             if (c.A_RS1 && !c.A_RS1->EOF_()) {

@@ -20,6 +20,42 @@ CorniceElenco cornice(const char* titolo) {
     c.codiceFiscale = true;
     return c;
 }
+
+// The title block of the school lists: title and page, the date, the school of the combo entry
+// when it has a code, the class and section; gives the Y of the line that follows.
+long titoloScuola(const QString& titolo, int pagina, const QString& scuola, const QString& classe,
+                  const QString& sezione, const QString& modo, const QString& st) {
+    using printing::STAMPAtesto;
+    const qint32 col = ctx().COLOREstampadati;
+    STAMPAtesto(titolo + s("-Pagina ") + QString::number(pagina), 200, 6000, col, modo, st);
+    STAMPAtesto(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), 450, 6000, col, modo, st);
+    long y = 700;
+    QString voce = scuola, descrizione = scuola;
+    if (!app::ESTRAEcodicelista(voce, false).isEmpty()) {
+        STAMPAtesto(s("Scuola ") + app::ESTRAEcodicelista(descrizione, true), y, 6000, col, modo, st);
+        y += 250;
+    }
+    if (!classe.isEmpty() || !sezione.isEmpty()) {
+        QString r;
+        if (!classe.isEmpty())
+            r = s("Classe ") + classe + s("   ");
+        if (!sezione.isEmpty())
+            r += s("Sezione ") + sezione;
+        STAMPAtesto(r, y, 6000, col, modo, st);
+        y += 250;
+    }
+    return y;
+}
+
+// The page of the school lists: boxes down to Y 1700 and from Y 1900, headings at Y 1950.
+CorniceElenco corniceScuola(const char* titolo) {
+    CorniceElenco c = cornice(titolo);
+    c.yRiquadro1 = 1700;
+    c.yRiquadro2 = 1900;
+    c.yColonne = 1950;
+    c.yRighe = 2200;
+    return c;
+}
 } // namespace
 
 void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
@@ -60,31 +96,10 @@ void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 
 void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
                              const QString& modo, const QString& st) {
     using namespace velmo::printing;
-    CorniceElenco c = cornice("Stampa clienti scolastico");
-    c.yRiquadro1 = 1700;
-    c.yRiquadro2 = 1900;
-    c.yColonne = 1950;
-    c.yRighe = 2200;
+    CorniceElenco c = corniceScuola("Stampa clienti scolastico");
     c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
-        const qint32 col = ctx().COLOREstampadati;
-        STAMPAtesto(s("Stampa clienti scolastico") + s("-Pagina ") + QString::number(pagina), 200, 6000, col, modo, st);
-        STAMPAtesto(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), 450, 6000, col, modo, st);
-        long y = 700;
-        QString voce = t.scuola, descrizione = t.scuola;
-        if (!app::ESTRAEcodicelista(voce, false).isEmpty()) {
-            STAMPAtesto(s("Scuola ") + app::ESTRAEcodicelista(descrizione, true), y, 6000, col, modo, st);
-            y += 250;
-        }
-        if (!t.classe.isEmpty() || !t.sezione.isEmpty()) {
-            QString r;
-            if (!t.classe.isEmpty())
-                r = s("Classe ") + t.classe + s("   ");
-            if (!t.sezione.isEmpty())
-                r += s("Sezione ") + t.sezione;
-            STAMPAtesto(r, y, 6000, col, modo, st);
-            y += 250;
-        }
-        STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, col, modo, st);
+        const long y = titoloScuola(s("Stampa clienti scolastico"), pagina, t.scuola, t.classe, t.sezione, modo, st);
+        printing::STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, ctx().COLOREstampadati, modo, st);
     };
     // The count and the total lines are printed whole.
     c.colonne = {
@@ -97,6 +112,59 @@ void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloC
         {s("Importo"), 10300, 9900, 5, Adatta::Destra, 10},
     };
     stampaElenco(c, righe, ditta, modo, st);
+}
+
+void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t, const QStringList& ditta,
+                   const QString& modo, const QString& st) {
+    QString voce = t.tipo;
+    const bool ddt = app::ESTRAEcodicelista(voce, false) == QLatin1String("DD");
+    CorniceElenco c = corniceScuola("Stampa operazioni sospese ");
+    c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
+        const long y = titoloScuola(s("Stampa operazioni sospese "), pagina, t.scuola, t.classe, t.sezione, modo, st);
+        QString tipo = t.tipo;
+        const QString descrizione = app::ESTRAEcodicelista(tipo, true);
+        if (!descrizione.isEmpty())
+            printing::STAMPAtesto(descrizione, y, 6000, ctx().COLOREstampadati, modo, st);
+    };
+    // Cells by the list's columns after the operation: 0 customer, 1 town, 2 telephone, 3 date
+    // or school, 4 and 5 counts, 6 the delivery-note total of the summary, 7 the balance (empty
+    // for delivery notes), 8 a delivery note's amount or the voucher code. The heading of the
+    // delivery documents (a row without an operation) prints whole.
+    c.colonne = {
+        {s("Oper."), 100, 100, -1},
+        {s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true},
+        {s("Città"), 4000, 4000, 1, Adatta::Taglia, 14},
+        {s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13},
+    };
+    if (ddt) {
+        c.colonne.insert(c.colonne.end(), {
+                                              {s("Data  ddt"), 7200, 7200, 3, Adatta::DataBreve},
+                                              {s("Num ddt"), 8400, 8300, 4, Adatta::Destra, 4},
+                                              {s("Q.tà "), 9200, 9200, 5, Adatta::Destra, 2},
+                                              {s("Importo"), 10400, 10100, 8},
+                                              {QString(), 11000, 10650, 7, Adatta::Destra, 8},
+                                          });
+    } else {
+        c.colonne.insert(c.colonne.end(), {
+                                              {s("Scuola"), 7200, 7200, 3, Adatta::DataBreve},
+                                              {s("Pren."), 8200, 8100, 4, Adatta::Destra, 4},
+                                              {s("Ced."), 8850, 8850, 5, Adatta::Destra, 2},
+                                              {s("Buono"), 9600, 9300, 8},
+                                              {s("Importo"), 10450, 10100, 7, Adatta::Destra, 8},
+                                          });
+    }
+    // The summary rows are known by their mark, wherever they stand in the list.
+    c.colonneRiepilogo = {{QString(), 700, 700, 0}};
+    if (ddt)
+        c.colonneRiepilogo.push_back({QString(), 10000, 10000, 6});
+    std::vector<bool> riepilogo;
+    std::vector<RigaReport> elenco;
+    for (const RigaSospesi& r : righe) {
+        riepilogo.push_back(r.riepilogo);
+        elenco.push_back({r.celle.value(0), r.tag, r.celle.mid(1)});
+    }
+    c.riepilogo = [riepilogo](size_t i) { return riepilogo[i]; };
+    stampaElenco(c, elenco, ditta, modo, st);
 }
 
 QStringList righeUsato(const QString& riepilogo) {

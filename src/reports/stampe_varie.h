@@ -1,7 +1,9 @@
 #pragma once
-// The lists of the article-list window as printed pages: the article registry ("STAANART") and
-// the price lists ("STALIST"), on the page of the shared list printer.
+// The layouts of the shared list printer: the article registry ("STAANART") and the price
+// lists ("STALIST") of the article-list window, the school customers ("STACLISCO"), the open
+// operations ("STASOSPESI") and the used-book stock ("STAUSATO").
 #include "reports/lista_report.h"
+#include "reports/sospesi.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,16 @@ struct TitoloClisco {
 };
 void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
                              const QString& modo, const QString& stampante);
+
+// The open operations of the consultation ("STASOSPESI") as its list shows them: the kind,
+// school, class and section as the window's fields hold them (the kind and school as their combo
+// texts), the rows in their order on screen; a row marked as summary prints in the summary form.
+// The delivery notes ("DD") have columns of their own.
+struct TitoloSospesi {
+    QString tipo, scuola, classe, sezione;
+};
+void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t, const QStringList& ditta,
+                   const QString& modo, const QString& stampante);
 
 // The used-book stock of a class ("STAUSATO"): the school, class and section of the operation
 // (`scuola`, `classe`, `sezione`), then one line per title of the window's summary text

@@ -8,7 +8,6 @@
 #include "orders/orders.h"
 #include "printing/printing.h"
 #include "reports/reports.h"
-#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 #include "stock/stock.h"
 #include "yearend/cambio_anno_comandi.h"
@@ -27,7 +26,6 @@ void registraComandiVelmomax(app::CommandRegistry& r) {
     adoptions::registraScambioAdozioni(r);
     sales::registerFatturazioneDifferita(r);
     fidelity::registerFidelity(r);
-    reports::registerSospesi(r);
     reports::registerReports(r);
     yearend::registerCambioAnno(r);
 }

@@ -17,7 +17,6 @@
 #include "platform/qtapp.h"
 #include "printing/printing.h"
 #include "tools/comandi_velmomax.h"
-#include "reports/stampa_sospesi.h"
 #include "sales/registra_differita.h"
 #include "yearend/cambio_anno_comandi.h"
 #include "schema/create.h"

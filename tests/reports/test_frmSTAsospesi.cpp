@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/printer_run.h"
 #include "reports/frmSTAsospesi.h"
-#include "reports/stampa_sospesi.h"
+#include "reports/reports.h"
 #include "schema/create.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
@@ -97,7 +97,7 @@ protected:
     frmSTAsospesi& apri() {
         static app::CommandRegistry r;
         static const bool fatto = [] {
-            registerSospesi(r);
+            registerReports(r);
             return true;
         }();
         (void)fatto;

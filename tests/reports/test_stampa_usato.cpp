@@ -94,16 +94,13 @@ TEST_F(StampaUsato, TitleBlockAndPages) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
-TEST_F(StampaUsato, TheSharedListPrinterHandsTheOpenOperationsToTheirLayout) {
-    int chiamate = 0;
-    module(QStringLiteral("STAMPAsospesi"), [&](printing::PrintCall& c) {
-        ++chiamate;
-        EXPECT_EQ(c.A_cosa, QStringLiteral("STASOSPESI"));
-    });
+TEST_F(StampaUsato, TheSharedListPrinterDrawsTheOpenOperationsItself) {
     printing::STAmpe(QStringLiteral("S"), QStringLiteral("STASOSPESI"), QString(), 1, QStringLiteral("STASOSPESI"), nullptr,
                      nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false,
                      false, QString(), nullptr);
-    EXPECT_EQ(chiamate, 1);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    EXPECT_EQ(pos(jobs[0].pages[0], QStringLiteral("Stampa operazioni sospese -Pagina 1")), QStringLiteral("6000,200"));
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
