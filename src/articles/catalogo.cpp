@@ -74,9 +74,16 @@ namespace {
 
 void copiaJet(const QString& jetHost, const QString& destinazione, std::optional<schema::DbKind> tipo,
               const QString& password) {
+    jet_file::FileJet jet(jetHost);
     SorgenteTabelle s;
-    s.tabelle = jet_file::tabelle(jetHost);
-    s.leggi = [&jetHost](const QString& tabella, const auto& riga) { jet_file::leggiTabella(jetHost, tabella, riga); };
+    s.tabelle = jet.tabelle();
+    s.leggi = [&jet](const QString& tabella, const auto& riga) {
+        const QStringList colonne = jet.campi(tabella);
+        jet.leggi(tabella, [&](const QVariantList& valori) {
+            riga(colonne, valori);
+            return true;
+        });
+    };
     copiaTabelle(s, destinazione, tipo, password);
 }
 

@@ -1,6 +1,7 @@
 #include "yearend/archivio20.h"
 
 #include "platform/db.h"
+#include "platform/jet_file.h"
 #include "platform/jeterror.h"
 
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <sys/stat.h>
 
 namespace velmo::yearend {
-
-std::unique_ptr<Archivio20> apriArchivioJet(const QString& percorsoHost); // archivio20_jet.cpp
 
 QString Archivio20::tabella(const QString& nome) {
     for (const QString& t : tabelle())
@@ -97,19 +96,37 @@ private:
     QStringList tabelle_;
 };
 
+// A Jet file, through the platform's reader. A table the file lacks has no fields and no rows.
+class ArchivioJet : public Archivio20 {
+public:
+    explicit ArchivioJet(const QString& percorso) : file_(percorso) {}
+    QString percorso() const override { return file_.percorso(); }
+    QStringList tabelle() override { return file_.tabelle(); }
+    QStringList campi(const QString& tabella) override {
+        return file_.tabella(tabella).isEmpty() ? QStringList() : file_.campi(tabella);
+    }
+    qint64 conta(const QString& tabella) override { return file_.tabella(tabella).isEmpty() ? 0 : file_.conta(tabella); }
+    void leggi(const QString& tabella, const std::function<bool(const QVariantList&)>& riga) override {
+        if (!file_.tabella(tabella).isEmpty())
+            file_.leggi(tabella, riga);
+    }
+
+private:
+    jet_file::FileJet file_;
+};
+
 } // namespace
 
 std::unique_ptr<Archivio20> apriArchivio20(const QString& percorsoHost, const QString& password) {
     QFile f(percorsoHost);
     if (!QFileInfo(percorsoHost).isFile() || !f.open(QIODevice::ReadOnly))
         throw JetError(jet::FileNotFound, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorsoHost));
-    const QByteArray testa = f.read(32);
     f.close();
-    if (testa.startsWith(QByteArrayLiteral("SQLite format 3")))
-        return std::make_unique<ArchivioSqlite>(percorsoHost, password);
-    // A Jet file names its engine at byte 4 of its first page.
-    if (testa.mid(4, 15) == QByteArrayLiteral("Standard Jet DB") || testa.mid(4, 15) == QByteArrayLiteral("Standard ACE DB"))
-        return apriArchivioJet(percorsoHost);
+    switch (jet_file::formato(percorsoHost)) {
+    case jet_file::Formato::SQLite: return std::make_unique<ArchivioSqlite>(percorsoHost, password);
+    case jet_file::Formato::Jet: return std::make_unique<ArchivioJet>(percorsoHost);
+    default: break;
+    }
     throw JetError(jet::NotADatabase, QStringLiteral("Il file '%1' non è un archivio.").arg(percorsoHost));
 }
 

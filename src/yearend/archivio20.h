@@ -1,7 +1,7 @@
 #pragma once
-// A company archive of version 2.0, as the imports read it: a Jet file (".MDB") read through
-// libmdb, or the same tables in an SQLite file. Always opened read-only. Callers name tables by
-// our own schema's names; the file's catalogue only says whether such a table is there, so no
+// A company archive of version 2.0, as the imports read it: a Jet file (".MDB") read through the
+// platform's Jet reader (platform/jet_file.h), or the same tables in an SQLite file. Always
+// opened read-only. Callers name tables by our own schema's names; the file's catalogue only says whether such a table is there, so no
 // name read from the file ever reaches a statement.
 #include <QString>
 #include <QStringList>

@@ -8,10 +8,13 @@
 #include "articles/catalogo_varia.h"
 #include "articles/integra_catalogo.h"
 #include "platform/files.h"
+#include "platform/jet_file.h"
 #include "platform/jeterror.h"
 #include "schema/create.h"
+#include "support/jet_prova.h"
 #include "util/installation_settings.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -145,6 +148,55 @@ TEST_F(CatalogoTest, ReceivedTablesAreCopiedIntoOurFormat) {
     // The catalogue's own columns keep their type: a price is a number.
     EXPECT_EQ(d->scalar(QStringLiteral("SELECT typeof(PREZZO) FROM vlm_cat WHERE BC = '978A'")).toString(),
               QStringLiteral("real"));
+}
+
+TEST_F(CatalogoTest, AJetCatalogueIsCopiedIntoOurFormatAndKeptBeside) {
+    using velmo::testing::TabellaJet;
+    // The titles as a shop receives them: the registry's columns, two the registry lacks, a title
+    // left empty and one never given; beside them a listing table of its own.
+    TabellaJet titoli{QStringLiteral("VLM_CAT"),
+                      {{QStringLiteral("BC"), 10, 20},
+                       {QStringLiteral("TITOLO"), 10, 100},
+                       {QStringLiteral("PREZZO"), 5},
+                       {QStringLiteral("PROG"), 4},
+                       {QStringLiteral("ANNO_INS"), 10, 4},
+                       {QStringLiteral("ISBN"), 10, 20},
+                       {QStringLiteral("AGGIORNATO"), 8}},
+                      {}};
+    titoli.righe.push_back({QStringLiteral("9788800000011"), QStringLiteral("STORIA D'ITALIA – È COSÌ"),
+                            QVariant::fromValue(Currency::fromRaw(125000)), 41, QStringLiteral("2013"),
+                            QStringLiteral("88-00-1"), QDateTime(QDate(2013, 3, 1), QTime(10, 30))});
+    titoli.righe.push_back({QStringLiteral("9788800000028"), QStringLiteral(""), QVariant(), QVariant(), QVariant(),
+                            QVariant(), QVariant()});
+    titoli.righe.push_back({QStringLiteral("9788800000035"), QVariant(), QVariant::fromValue(Currency::fromInt(7)), 43,
+                            QVariant(), QVariant(), QVariant()});
+    TabellaJet elenco{QStringLiteral("DOSVANAG"), {{QStringLiteral("CAMPO1"), 10, 255}}, {{QStringLiteral("\"A\",\"B\"")}}};
+    const QString percorso = kDati + QStringLiteral("\\CATALOGO2013N.MDB");
+    ASSERT_TRUE(velmo::testing::scriviJet4(files::hostPath(percorso), {titoli, elenco}));
+
+    db::DatabasePtr d = apriCatalogo(percorso, schema::DbKind::Catalogue, passwordCatalogo());
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT GROUP_CONCAT(BC || ':' || IFNULL(TITOLO, '-') || ':' || IFNULL(PREZZO, '-') || ':' "
+                                       "|| IFNULL(PROG, '-') || ':' || IFNULL(ANNO_INS, '-') || ':' || IFNULL(ISBN, '-') || ':' "
+                                       "|| IFNULL(AGGIORNATO, '-'), ' | ') FROM (SELECT * FROM vlm_cat ORDER BY BC)"))
+                  .toString(),
+              QStringLiteral("9788800000011:STORIA D'ITALIA – È COSÌ:12.5:41:2013:88-00-1:2013-03-01T10:30:00 | "
+                             "9788800000028::-:-:-:-:- | 9788800000035:-:7.0:43:-:-:-"));
+    // The empty title stays an empty text, the missing one Null; the price is a number.
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT GROUP_CONCAT(typeof(TITOLO) || '/' || typeof(PREZZO), ' ') "
+                                       "FROM (SELECT * FROM vlm_cat ORDER BY BC)"))
+                  .toString(),
+              QStringLiteral("text/real text/null null/real"));
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT CAMPO1 FROM DOSVANAG")).toString(), QStringLiteral("\"A\",\"B\""));
+    // A title is found by its barcode.
+    EXPECT_EQ(d->scalar(QStringLiteral("SELECT PROG FROM vlm_cat WHERE BC = ?"), {QStringLiteral("9788800000035")}).toInt(), 43);
+    d->close();
+    d.reset();
+    // The received file stays beside the copy as it came; a second opening copies nothing again.
+    EXPECT_EQ(jet_file::formato(files::hostPath(percorso)), jet_file::Formato::SQLite);
+    EXPECT_EQ(jet_file::formato(files::hostPath(percorso + QStringLiteral(".jet"))), jet_file::Formato::Jet);
+    EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".conv")));
+    apriCatalogo(percorso, schema::DbKind::Catalogue, passwordCatalogo())->close();
+    EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".1.jet")));
 }
 
 TEST_F(CatalogoTest, TheYearlyUpdateAssignsCodesPricesAndHouseCodesAndWritesTheYear) {

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "support/contesto_prova.h"
 #include "util/installation_settings.h"
+#include "yearend/archivio20.h"
 
 #include <QStringList>
 
@@ -102,5 +103,32 @@ vb::Currency Import20Test::eur(const char* testo) {
 }
 
 QVariant Import20Test::valore(const QString& sql, const QVariantList& p) { return arc_->scalar(sql, p); }
+
+std::vector<TabellaJet> tabelleDa(const QString& percorsoSqlite, const QString& password) {
+    std::vector<TabellaJet> out;
+    db::OpenOptions o;
+    o.password = password;
+    o.readOnly = true;
+    db::DatabasePtr db = db::Database::open(percorsoSqlite, o);
+    auto sorgente = yearend::apriArchivio20(percorsoSqlite, password);
+    for (const QString& nome : db->tableNames()) {
+        TabellaJet t;
+        t.nome = nome;
+        for (const db::FieldInfo& c : db->fields(nome)) {
+            int tipo = c.jetType;
+            if (tipo == 101)
+                tipo = 4; // a counter is a long
+            if (tipo == 9 || tipo == 11 || tipo == 0)
+                tipo = 12;
+            t.colonne.push_back({c.name, tipo, c.size > 0 ? c.size : 255});
+        }
+        sorgente->leggi(nome, [&](const QVariantList& r) {
+            t.righe.push_back(r);
+            return true;
+        });
+        out.push_back(std::move(t));
+    }
+    return out;
+}
 
 } // namespace velmo::testing

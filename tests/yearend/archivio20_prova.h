@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "schema/registry.h"
 #include "support/db_fixture.h"
+#include "support/jet_prova.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drives.h"
 
@@ -20,6 +21,10 @@ namespace velmo::testing {
 
 // The tables of a version 2.0 company archive (all of them, or only those named).
 std::vector<schema::Table> layout20(const QStringList& soltanto = {});
+
+// The tables of an SQLite archive as Jet tables: every table, its columns with their Jet types
+// and every row.
+std::vector<TabellaJet> tabelleDa(const QString& percorsoSqlite, const QString& password);
 
 using Valori = std::initializer_list<std::pair<const char*, QVariant>>;
 // Adds one row by field names.

@@ -1,7 +1,7 @@
 // A version 2.0 archive in a real Jet file: every kind of value read back as it was written,
 // Null told from the empty text, system tables left out, and the same rows for the standard
 // Jet tools of the system (mdbtools) when they are installed.
-#include "jet_prova.h"
+#include "support/jet_prova.h"
 
 #include "platform/jeterror.h"
 #include "platform/vb.h"

@@ -2,7 +2,7 @@
 // the old layout, a full run followed by the archive check, and a failed run that leaves the
 // archive as it was.
 #include "archivio20_prova.h"
-#include "jet_prova.h"
+#include "support/jet_prova.h"
 
 #include "accounting/accounting.h"
 #include "platform/context.h"

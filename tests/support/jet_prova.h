@@ -2,8 +2,8 @@
 // A small Jet 4 database file written by the tests themselves: page 0 with its encrypted
 // header, the catalogue (MSysObjects) and, per table, its definition pages, its usage maps and
 // its data pages, rows in the Jet 4 row layout (texts in UCS-2, memos held in the row). No
-// index is written: a Jet reader walks the data pages. It stands for an archive a shop brings
-// from its old installation, made here from the tests' own data.
+// index is written: a Jet reader walks the data pages. It stands for a file a shop brings from
+// outside (a version 2.0 archive, a catalogue), made here from the tests' own data.
 #include <QString>
 #include <QVariant>
 
@@ -26,9 +26,5 @@ struct TabellaJet {
 
 // Writes the file (replacing it). Returns false when it cannot be written.
 bool scriviJet4(const QString& percorsoHost, const std::vector<TabellaJet>& tabelle);
-
-// The tables of an SQLite archive as Jet tables: every table, its columns with their Jet types
-// and every row.
-std::vector<TabellaJet> tabelleDa(const QString& percorsoSqlite, const QString& password);
 
 } // namespace velmo::testing

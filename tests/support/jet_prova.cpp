@@ -1,8 +1,6 @@
-#include "jet_prova.h"
+#include "support/jet_prova.h"
 
-#include "platform/db.h"
 #include "platform/vb.h"
-#include "yearend/archivio20.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -363,33 +361,6 @@ bool scriviJet4(const QString& percorsoHost, const std::vector<TabellaJet>& tabe
         if (out.write(p) != P)
             return false;
     return true;
-}
-
-std::vector<TabellaJet> tabelleDa(const QString& percorsoSqlite, const QString& password) {
-    std::vector<TabellaJet> out;
-    db::OpenOptions o;
-    o.password = password;
-    o.readOnly = true;
-    db::DatabasePtr db = db::Database::open(percorsoSqlite, o);
-    auto sorgente = yearend::apriArchivio20(percorsoSqlite, password);
-    for (const QString& nome : db->tableNames()) {
-        TabellaJet t;
-        t.nome = nome;
-        for (const db::FieldInfo& c : db->fields(nome)) {
-            int tipo = c.jetType;
-            if (tipo == 101)
-                tipo = 4; // a counter is a long
-            if (tipo == 9 || tipo == 11 || tipo == 0)
-                tipo = 12;
-            t.colonne.push_back({c.name, tipo, c.size > 0 ? c.size : 255});
-        }
-        sorgente->leggi(nome, [&](const QVariantList& r) {
-            t.righe.push_back(r);
-            return true;
-        });
-        out.push_back(std::move(t));
-    }
-    return out;
 }
 
 } // namespace velmo::testing
