@@ -209,7 +209,9 @@ FatturaEmessa EMETTEfattura(db::Database& db, const std::vector<NotaDifferita>& 
         if (e.note.isEmpty()) return e;
         {
             RecordsetDocumento rs(db, d);
-            posting::RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), rs.testata, rs.corpo, rs.iva);
+            // An invoice whose totals cannot be worked out is not issued: its refusal was shown.
+            if (!posting::RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), rs.testata, rs.corpo, rs.iva))
+                throw posting::PostingRefused(S("Attenzione: totali della fattura non ricalcolati."));
         }
         REGISTRAdocumento(db, d, c);
         e.incassato = incassato(db, operazione);

@@ -221,6 +221,28 @@ TEST_F(Differita, OpenNotesAreLeftOutAndUsedNumbersStopTheRun) {
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
+TEST_F(Differita, AnInvoiceWhoseTotalsCannotBeWorkedOutIsNotIssued) {
+    const auto base = posting::verifica::riferimento(db());
+    const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
+    const qint64 b = nota(S("BIANCHI"), 7, QDate(2024, 3, 6), {{"LIB1", 1, "10"}});
+    // A VAT summary that refuses its amounts: the invoice's totals cannot be stored.
+    db().execute(S("CREATE TRIGGER rifiuta_iva BEFORE UPDATE ON vlm_01i WHEN NEW.TOTIMP1 <> 0 OR NEW.TOTIMP2 <> 0 "
+                   "OR NEW.TOTIMP3 <> 0 BEGIN SELECT RAISE(ABORT, 'importi rifiutati'); END"));
+    const int contatore = valore(S("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toInt();
+    dlg->expectMsgBox(S("Attenzione: Ricalcolo dei totali non riuscito"), dialogs::vbOK);
+    const sales::EsitoDifferita r = esegui();
+    EXPECT_TRUE(r.interrotta);
+    EXPECT_EQ(r.fatture, 0);
+    EXPECT_EQ(fatturaDi(a), 0);
+    EXPECT_EQ(fatturaDi(b), 0);
+    EXPECT_EQ(valore(S("SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'VF'")).toInt(), 0);
+    EXPECT_EQ(valore(S("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toInt(), contatore);
+    db().execute(S("DROP TRIGGER rifiuta_iva"));
+    EXPECT_EQ(sales::SELEZIONAddt(db(), {}).size(), 2u);
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) {
     const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 2, "10"}});
     // A payment taken at delivery, on the cash account, and its customer line.
