@@ -107,12 +107,12 @@ QString FIDELITYaggiunge(db::Database& db, qint32 gruppoScontrino, qint64 operaz
         parametri << gruppoScontrino;
     }
     sql += QStringLiteral(" ORDER BY vlm_art.codicegru, vlm_01c.NUMRIG");
+    // The rows are read inside the write that counts and marks them, so two workstations never
+    // count one sale twice.
+    db::Transaction t(db);
     db::Recordset r = db.openRecordset(sql, parametri);
     if (r.eof())
         return errore;
-
-    // The movements and the marks of the rows they count stand or fall together.
-    db::Transaction t(db);
     if (generica) {
         Currency totale;
         QVariantList contate;
