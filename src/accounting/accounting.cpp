@@ -46,6 +46,10 @@ void registerAccounting(app::CommandRegistry& r) {
     // documents, for every account from the menu, with the progress in the main caption.
     registries::servizi().RICALCOLAcoge = [](const QString& conto, const QString& tipo, const QString& archivio,
                                              bool silenzioso) { RICALCOLAcoge(conto, tipo, archivio, silenzioso); };
+    registries::servizi().RICALCOLAcogeArchivio = [](db::Database& db, const QString& conto, const QString& tipo,
+                                                     const QString& archivio, bool silenzioso) {
+        RICALCOLAcoge(db, conto, tipo, archivio, silenzioso);
+    };
     registries::servizi().VISUALIZZAscheda = [](const QString& tipo, const QString& conto) { VISUALIZZAscheda(tipo, conto); };
     // The card's print reads the card window as it stands.
     printing::registerPrintModule(QStringLiteral("STAMPAschecont"), [](printing::PrintCall& c) {

@@ -42,6 +42,30 @@ Servizi& servizi() {
     return s;
 }
 
+namespace {
+
+// The balances of one account, or of every account of a table (empty code), from all its rows.
+bool saldiDaRighe(db::Database& db, const QString& tabella, const QString& tipo, const QString& conto) {
+    const QString somma = QStringLiteral("(SELECT ROUND(IFNULL(SUM(IMPORTODOC), 0), 4) FROM vlm_01m m WHERE m.TCLIFOR = ? "
+                                         "AND m.CONTO = %1.CODICE AND UPPER(m.SEZIONE) = '%2')");
+    const QString dare = somma.arg(tabella, QStringLiteral("D")), avere = somma.arg(tabella, QStringLiteral("A"));
+    QString sql = QStringLiteral("UPDATE %1 SET SALDODARE = %2, SALDOAVERE = %3, SALDO = ROUND(%2 - %3, 4)").arg(tabella, dare, avere);
+    QVariantList par{tipo, tipo, tipo, tipo};
+    if (!conto.isEmpty()) {
+        sql += QStringLiteral(" WHERE CODICE = ?");
+        par << conto;
+    }
+    db::Transaction tr(db);
+    db.execute(sql, par);
+    const bool righe = conto.isEmpty() ||
+                       db.scalar(QStringLiteral("SELECT 1 FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? LIMIT 1"), {conto, tipo})
+                           .isValid();
+    tr.commit();
+    return righe;
+}
+
+} // namespace
+
 void RICALCOLAcoge(const QString& conto, const QString& tipo, const QString& archivioPrecedente, bool silenzioso) {
     if (servizi().RICALCOLAcoge) {
         servizi().RICALCOLAcoge(conto, tipo, archivioPrecedente, silenzioso);
@@ -51,26 +75,27 @@ void RICALCOLAcoge(const QString& conto, const QString& tipo, const QString& arc
     const QString tabella = tabellaConto(t);
     if (conto.isEmpty() || tabella.isEmpty())
         return;
-    db::Database& db = archivio(archivioPrecedente);
-    db::Transaction tr(db);
-    db::Recordset righe = db.openRecordset(
-        QStringLiteral("SELECT SEZIONE, IMPORTODOC FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? ORDER BY OPERAZIONE"),
-        {conto, t});
-    vb::Currency dare, avere;
-    const bool nessuno = righe.EOF_();
-    for (; !righe.EOF_(); righe.MoveNext()) {
-        const QString sezione = righe[QStringLiteral("SEZIONE")].str().toUpper();
-        const vb::Currency importo = righe[QStringLiteral("IMPORTODOC")].cur();
-        if (sezione == QLatin1String("D"))
-            dare += importo;
-        else if (sezione == QLatin1String("A"))
-            avere += importo;
+    const bool righe = saldiDaRighe(archivio(archivioPrecedente), tabella, t == QLatin1String("S") ? QStringLiteral("O") : t, conto);
+    if (!righe && !silenzioso)
+        MsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOKOnly);
+}
+
+void RICALCOLAcoge(db::Database& db, const QString& conto, const QString& tipo, const QString& archivio,
+                   bool silenzioso) {
+    if (servizi().RICALCOLAcogeArchivio) {
+        servizi().RICALCOLAcogeArchivio(db, conto, tipo, archivio, silenzioso);
+        return;
     }
-    righe.Close();
-    db.execute(QStringLiteral("UPDATE %1 SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE CODICE = ?").arg(tabella),
-               {dare.toVariant(), avere.toVariant(), (dare - avere).toVariant(), conto});
-    tr.commit();
-    if (nessuno && !silenzioso)
+    const QString t = tipo.toUpper();
+    if (conto.isEmpty() || t.isEmpty()) {
+        for (const char* k : {"C", "F", "O"})
+            saldiDaRighe(db, tabellaConto(QLatin1String(k)), QLatin1String(k), QString());
+        return;
+    }
+    const QString tabella = tabellaConto(t);
+    if (tabella.isEmpty())
+        return;
+    if (!saldiDaRighe(db, tabella, t == QLatin1String("S") ? QStringLiteral("O") : t, conto) && !silenzioso)
         MsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOKOnly);
 }
 

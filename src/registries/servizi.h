@@ -47,6 +47,11 @@ struct Servizi {
     // Accounting: balances of one account rebuilt from its accounting lines.
     std::function<void(const QString& conto, const QString& tipo, const QString& archivio, bool silenzioso)>
         RICALCOLAcoge;
+    // Accounting: the same on a given archive, inside the caller's transaction (`archivio` not
+    // empty: the archive is a previous year's).
+    std::function<void(db::Database& db, const QString& conto, const QString& tipo, const QString& archivio,
+                       bool silenzioso)>
+        RICALCOLAcogeArchivio;
     // Accounting: removal of the opening movement of one account.
     std::function<void(const QString& conto, const QString& tipo)> ELIMINAapertura;
     // Accounting: the account card of a party in the card viewer.
@@ -66,6 +71,10 @@ void nonDisponibile(const QString& cosa);
 
 // Calls through the hooks, with the fallbacks described above.
 void RICALCOLAcoge(const QString& conto, const QString& tipo, const QString& archivio, bool silenzioso);
+// On archive `db`; an empty code or kind rebuilds every customer, supplier and sub-account. The
+// fallback counts every row of an account.
+void RICALCOLAcoge(db::Database& db, const QString& conto, const QString& tipo, const QString& archivio,
+                   bool silenzioso);
 void ELIMINAapertura(const QString& conto, const QString& tipo);
 void VISUALIZZAscheda(const QString& tipo, const QString& conto);
 // The card viewer: through the hooks when both are installed, else the program's own viewer

@@ -1,5 +1,5 @@
-// The gallery's year-change windows: the generation of the next year and the stock carry-over,
-// opened and during a run.
+// The gallery's year-change windows: the generation of the next year and the stock and balance
+// carry-overs, opened and during a run.
 #include "galleria.h"
 
 #include "platform/context.h"
@@ -10,6 +10,7 @@
 #include "util/installation_settings.h"
 #include "yearend/cambio_anno.h"
 #include "yearend/frmRIPRgiac.h"
+#include "yearend/frmRIPRsal.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -38,6 +39,34 @@ yearend::frmRIPRgiac* giacenze() {
     return f;
 }
 
+// The balances window checks the accounting interface when it opens: the sample company gets
+// one for the opening, and its sub-accounts.
+yearend::frmRIPRsal* saldi() {
+    annoPrecedente();
+    Context& x = ctx();
+    using C = Context;
+    const std::pair<QString C::*, const char*> interfaccia[] = {
+        {&C::IVAstandard, "22"},          {&C::IVAesente, "E15"},         {&C::IVAtrasporto, "22"},
+        {&C::CONTOcassa, "0901"},         {&C::CONTOriba, "0902"},        {&C::CONTOricavitrasporto, "0903"},
+        {&C::CONTOvendite, "0904"},       {&C::CONTOriporto, "0905"},     {&C::CONTOivavendite, "0906"},
+        {&C::CONTOabbuoni, "0907"},       {&C::CONTOricaviesenti, "0908"}, {&C::CONTOspesetrasporto, "0909"}};
+    QStringList prima;
+    for (const auto& [campo, valore] : interfaccia) {
+        prima << x.*campo;
+        x.*campo = QLatin1String(valore);
+        if (valore[0] == '0')
+            x.DBazienda->execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) SELECT ?, 'Conto interfaccia' "
+                                                "WHERE NOT EXISTS (SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
+                                 {x.*campo, x.*campo});
+    }
+    auto* f = forms::instance<yearend::frmRIPRsal>(QStringLiteral("frmRIPRsal"));
+    f->Show();
+    int i = 0;
+    for (const auto& voce : interfaccia)
+        x.*voce.first = prima[i++];
+    return f;
+}
+
 } // namespace
 
 static galleria::Voci voci({
@@ -56,6 +85,20 @@ static galleria::Voci voci({
          f->ui->txtartinela->setText(QStringLiteral("9788808123456 Grammatica italiana per la scuola media"));
          f->ui->barraAvanzamento->setRange(0, 1000);
          f->ui->barraAvanzamento->setValue(412);
+         f->ui->cmdAnnulla->setEnabled(true);
+         f->keyButton(5)->setEnabled(false);
+         f->keyButton(0)->setEnabled(false);
+         return f;
+     }},
+    {QStringLiteral("frmRIPRsal"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return saldi(); }},
+    {QStringLiteral("frmRIPRsal"), QStringLiteral("elaborazione"),
+     [](galleria::Campione&) -> QWidget* {
+         yearend::frmRIPRsal* f = saldi();
+         // As a run shows itself among the customers.
+         f->ui->ARTinela->setTitle(QStringLiteral("Archivio in elaborazione: Clienti."));
+         f->ui->txtartinela->setText(QStringLiteral("20000/8125    CL08124  Cartoleria Bianchi di Bianchi Luca & C. s.n.c."));
+         f->ui->barraAvanzamento->setRange(0, 1000);
+         f->ui->barraAvanzamento->setValue(406);
          f->ui->cmdAnnulla->setEnabled(true);
          f->keyButton(5)->setEnabled(false);
          f->keyButton(0)->setEnabled(false);
