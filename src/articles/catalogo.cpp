@@ -89,6 +89,20 @@ void copiaJet(const QString& jetHost, const QString& destinazione, std::optional
 
 } // namespace
 
+bool scambiaCopia(const QString& percorso, const QString& copia, const QString& conservato,
+                  const std::function<bool(const QString&, const QString&)>& rinomina) {
+    if (!rinomina(percorso, conservato)) {
+        files::removeFile(copia);
+        return false;
+    }
+    if (rinomina(copia, percorso))
+        return true;
+    // The copy cannot take the name: the received file goes back under it.
+    rinomina(conservato, percorso);
+    files::removeFile(copia);
+    return false;
+}
+
 QString cartellaCataloghi() {
     try {
         const db::Recordset& inst = ctx().RSdatiinstallazione;
@@ -129,8 +143,11 @@ db::DatabasePtr apriCatalogo(const QString& percorso, std::optional<schema::DbKi
         QString conservato = percorso + s(".jet");
         for (int n = 1; files::exists(conservato); ++n)
             conservato = percorso + s(".%1.jet").arg(n);
-        if (!files::renameFile(percorso, conservato) || !files::renameFile(copia, percorso))
+        if (!scambiaCopia(percorso, copia, conservato)) {
+            MsgBox(s("Attenzione: impossibile sostituire il file %1 con la sua copia: il file resta com'era.").arg(nome),
+                   dialogs::vbOKOnly | dialogs::vbExclamation);
             throw JetError(jet::FileLocked, s("Impossibile sostituire il file %1.").arg(nome));
+        }
         break;
     }
     case jet_file::Formato::Altro:

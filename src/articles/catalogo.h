@@ -4,6 +4,7 @@
 // is expected is read read-only and copied into our format under its own name (the Jet file
 // stays beside it as "<name>.jet"); any other file is refused with a message naming it.
 #include "platform/db.h"
+#include "platform/files.h"
 #include "schema/registry.h"
 
 #include <QString>
@@ -48,6 +49,12 @@ struct SorgenteTabelle {
 // take the source's columns as text. One transaction: the file is whole or it is not there.
 void copiaTabelle(const SorgenteTabelle& sorgente, const QString& destinazione, std::optional<schema::DbKind> tipo,
                   const QString& password);
+
+// Swaps the complete copy of a received file in under the received name, the received file kept
+// as `conservato`. When the copy cannot take the name the received file is put back under its
+// own and the copy removed: false then.
+bool scambiaCopia(const QString& percorso, const QString& copia, const QString& conservato,
+                  const std::function<bool(const QString&, const QString&)>& rinomina = files::renameFile);
 
 // A catalogue window holds the catalogue: runs that rewrite it must wait until it is closed.
 bool catalogoInUso();

@@ -3,6 +3,8 @@
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
 #include "articles/catalogo_varia.h"
+#include "articles/frmCatalogo.h"
+#include "articles/frmListini.h"
 #include "articles/frmVarList.h"
 #include "articles/integra_catalogo.h"
 #include "articles/selezione_articoli.h"
@@ -69,6 +71,10 @@ void conMessaggio(const std::function<void()>& f) {
 void registraCatalogo(app::CommandRegistry& r) {
     forms::registerForm(s("frmVarList"), [] { return new frmVarList; });
     r.addForm(s("frmVarList"));
+    forms::registerForm(s("frmCatalogo"), [] { return new frmCatalogo; });
+    r.addForm(s("frmCatalogo"));
+    forms::registerForm(s("frmListini"), [] { return new frmListini; });
+    r.addForm(s("frmListini"));
     destinatariSelezione().variazioneListini = [](db::Recordset rs) { varlist().A_RS = std::move(rs); };
     r.addProcedure(s("AGGIORNAcatalogoNEW"),
                    [](const app::Richiesta&) { conMessaggio([] { AGGIORNAcatalogoNEW(avanzamentoVisibile()); }); });

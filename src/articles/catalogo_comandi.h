@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue commands of the main window and the bulk price variation window, as the
-// command registry reaches them.
+// The catalogue commands of the main window, the catalogue and customer price-list windows and
+// the bulk price variation window, as the command registry reaches them.
 namespace velmo::app {
 class CommandRegistry;
 }

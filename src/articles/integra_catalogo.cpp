@@ -110,10 +110,13 @@ EsitoCatalogo integraSupplemento(db::Database& sup, db::Database& dest, db::Data
             campi << col(c.editore) + s(" = ?"),
                 valori << codiceEditore(archivio, s0[s("EDITORE")].str(), s0[s("bc")].str());
         valori << r.rowid;
+        db::Transaction marca(sup);
         db::Transaction t(dest);
         dest.execute(s("UPDATE %1 SET ").arg(col(c.tabella)) + campi.join(s(", ")) + s(" WHERE rowid = ?"), valori);
         sup.execute(s("UPDATE vlm_cat SET INTEGRATO = 'S' WHERE rowid = ?"), {s0[s("R")].value()});
+        // Two files: the mark is kept only once the change is in the target.
         t.commit();
+        marca.commit();
         ++e.modificati;
     }
 
@@ -152,6 +155,7 @@ EsitoCatalogo integraSupplemento(db::Database& sup, db::Database& dest, db::Data
         const QString isbn = (r.hasField(s("isbn")) ? r[s("isbn")] : r[s("bc")]).str().toUpper();
         const QString editore = codiceEditore(archivio, r[s("EDITORE")].str(), isbn);
         const QVariant prezzo = r[s("prezzO")].isNull() ? QVariant() : r[s("prezzO")].cur().toVariant();
+        db::Transaction marca(sup);
         db::Transaction t(dest);
         if (tipo == DestinazioneSupplemento::Articoli) {
             dest.execute(s("INSERT INTO vlm_art (BC, CODICECASA, AUTORE, DESCRIZ, VOLUME, PREZZO, CODICEPRO, CODICE) "
@@ -170,6 +174,7 @@ EsitoCatalogo integraSupplemento(db::Database& sup, db::Database& dest, db::Data
         }
         sup.execute(s("UPDATE vlm_cat SET INTEGRATO = 'S' WHERE rowid = ?"), {nuove[size_t(i)]});
         t.commit();
+        marca.commit();
         ++e.aggiunti;
     }
     return e;

@@ -55,6 +55,9 @@ EsitoVariazioneListini ELABORAselezione(db::Database& db, db::Recordset& sel, co
     // An article of several store rows comes more than once: its prices change once.
     QSet<QString> fatti;
     int posizione = 0;
+    // The whole run is one transaction: a run stopped half-way changes nothing, so running it
+    // again never raises an article twice.
+    db::Transaction t(db);
     for (sel.MoveFirst(); !sel.EOF_(); sel.MoveNext()) {
         ++posizione;
         const QString codice = sel.hasField(s("vlm_art.codice")) ? sel[s("vlm_art.codice")].str() : sel[s("codice")].str();
@@ -98,10 +101,10 @@ EsitoVariazioneListini ELABORAselezione(db::Database& db, db::Recordset& sel, co
         if (!campi.isEmpty()) {
             valori << codice;
             db.execute(s("UPDATE vlm_art SET ") + campi.join(s(", ")) + s(" WHERE CODICE = ?"), valori);
-            // One statement: the article's lists change together or not at all.
             ++e.modificati;
         }
     }
+    t.commit();
     return e;
 }
 

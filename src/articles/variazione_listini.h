@@ -35,8 +35,8 @@ struct EsitoVariazioneListini {
     int modificati = 0;   // articles whose lists were written
 };
 
-// The run over the selection from its first row: each article once, in its own transaction,
-// skipped when its code is empty, it no longer exists or it is excluded from the variations.
+// The run over the selection from its first row, in one transaction (all articles or none):
+// each article once, skipped when its code is empty, it no longer exists or it is excluded from the variations.
 // `mostra` is told each row (code, description, 1-based position, rows of the selection).
 EsitoVariazioneListini ELABORAselezione(db::Database& db, db::Recordset& selezione,
                                         const std::array<ListinoDaVariare, 5>& listini, const QString& arrotondamento,

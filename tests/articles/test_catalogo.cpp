@@ -12,6 +12,7 @@
 #include "platform/jeterror.h"
 #include "schema/create.h"
 #include "support/jet_prova.h"
+#include "support/verifica_prova.h"
 #include "util/installation_settings.h"
 
 #include <QDateTime>
@@ -199,6 +200,33 @@ TEST_F(CatalogoTest, AJetCatalogueIsCopiedIntoOurFormatAndKeptBeside) {
     EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".1.jet")));
 }
 
+TEST_F(CatalogoTest, AReceivedFileThatCannotBeSwappedForItsCopyKeepsItsName) {
+    const QString percorso = kDati + QStringLiteral("\\RICEVUTO.MDB");
+    auto scrivi = [](const QString& p, const QByteArray& b) {
+        QFile f(files::hostPath(p));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    };
+    auto leggi = [](const QString& p) {
+        QFile f(files::hostPath(p));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(manca)");
+    };
+    // The n-th rename fails (0: none).
+    for (int guasto : {0, 1, 2}) {
+        SCOPED_TRACE(guasto);
+        scrivi(percorso, "ricevuto");
+        scrivi(percorso + QStringLiteral(".conv"), "copia");
+        int n = 0;
+        const bool ok = scambiaCopia(percorso, percorso + QStringLiteral(".conv"), percorso + QStringLiteral(".jet"),
+                                     [&](const QString& da, const QString& a) { return ++n != guasto && files::renameFile(da, a); });
+        EXPECT_EQ(ok, guasto == 0);
+        EXPECT_EQ(leggi(percorso), guasto == 0 ? QByteArray("copia") : QByteArray("ricevuto"));
+        EXPECT_EQ(files::fileExists(percorso + QStringLiteral(".jet")), guasto == 0);
+        EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".conv")));
+        files::removeFile(percorso + QStringLiteral(".jet"));
+    }
+}
+
 TEST_F(CatalogoTest, TheYearlyUpdateAssignsCodesPricesAndHouseCodesAndWritesTheYear) {
     dlg->expectMsgBox(QStringLiteral("Si vuole procedere"), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("ELABORAZIONE CONCLUSA."), dialogs::vbOK);
@@ -348,6 +376,32 @@ TEST_F(SupplementoTest, MatchedArticlesTakeTheSupplementAndTheRestIsAddedOnce) {
     e = integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {});
     EXPECT_EQ(e.aggiunti, 0);
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICECASA = 'NUOVO'")).toInt(), 1);
+}
+
+TEST_F(SupplementoTest, ARowIsMarkedUsedOnlyOnceItsChangeIsInTheTarget) {
+    const auto base = posting::verifica::riferimento(*arc);
+    // The change of L4 cannot be committed (a deferred check fails at commit time).
+    arc->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    arc->execute(QStringLiteral("CREATE TABLE padre (id INTEGER PRIMARY KEY)"));
+    arc->execute(QStringLiteral("CREATE TABLE figlio (p INTEGER REFERENCES padre(id) DEFERRABLE INITIALLY DEFERRED)"));
+    arc->execute(QStringLiteral("CREATE TRIGGER guasto AFTER UPDATE ON vlm_art WHEN NEW.CODICE = 'L4' "
+                                "BEGIN INSERT INTO figlio VALUES (1); END"));
+    EXPECT_THROW(integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {}), JetError);
+    EXPECT_FALSE(arc->inTransaction());
+    EXPECT_FALSE(sup->inTransaction());
+    auto marcate = [&] {
+        return sup->scalar(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(INTEGRATO, '-'), '') FROM (SELECT * FROM vlm_cat ORDER BY rowid)"))
+            .toString();
+    };
+    // L3 (second row) went in; L4's row is not marked, the new title not yet added.
+    EXPECT_EQ(marcate(), QStringLiteral("-S-"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT IFNULL(AUTORE, '') FROM vlm_art WHERE CODICE = 'L4'")).toString(), QString());
+    arc->execute(QStringLiteral("DROP TRIGGER guasto"));
+    const EsitoCatalogo e = integraSupplemento(*sup, *arc, *arc, DestinazioneSupplemento::Articoli, {});
+    EXPECT_EQ(e.aggiunti, 1);
+    EXPECT_EQ(marcate(), QStringLiteral("SSS"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT AUTORE FROM vlm_art WHERE CODICE = 'L4'")).toString(), QStringLiteral("UN AUTORE DAL N"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(SupplementoTest, IntoTheCatalogueANewTitleIsStoredScrambledWithItsPublisher) {

@@ -7,6 +7,8 @@
 #include "articles/ricerca_catalogo.h"
 #include "articles/variazione_listini.h"
 #include "schema/create.h"
+#include "support/verifica_prova.h"
+#include "platform/jeterror.h"
 
 #include <QApplication>
 
@@ -111,6 +113,28 @@ TEST_F(ListiniTest, EachArticleChangesOnceFromThePricesBeforeTheRun) {
     EXPECT_EQ(prezzi("L1"), QStringLiteral("16.0|110.0"));
     EXPECT_EQ(prezzi("L2"), QStringLiteral("22.0|22.0"));
     EXPECT_EQ(prezzi("L3"), QStringLiteral("13.0|33.0"));
+}
+
+TEST_F(ListiniTest, ARunFailingHalfWayChangesNothingSoASecondRunRaisesOnce) {
+    const auto base = posting::verifica::riferimento(*arc);
+    // L3 cannot be written: L1 and L2 come before it in the selection.
+    arc->execute(QStringLiteral("CREATE TRIGGER blocca BEFORE UPDATE ON vlm_art WHEN NEW.CODICE = 'L3' "
+                                "BEGIN SELECT RAISE(ABORT, 'bloccato'); END"));
+    std::array<ListinoDaVariare, 5> l;
+    l[0] = {true, QStringLiteral("Listino 1"), QStringLiteral("10")};
+    db::Recordset rs = selezione();
+    EXPECT_THROW(ELABORAselezione(*arc, rs, l, QStringLiteral("Nessun arrotondamento"), {}), JetError);
+    EXPECT_FALSE(arc->inTransaction());
+    EXPECT_EQ(prezzi("L1"), QStringLiteral("100.0|50.0"));
+    EXPECT_EQ(prezzi("L2"), QStringLiteral("20.0|20.0"));
+    EXPECT_EQ(prezzi("L3"), QStringLiteral("30.0|30.0"));
+    arc->execute(QStringLiteral("DROP TRIGGER blocca"));
+    rs = selezione();
+    ELABORAselezione(*arc, rs, l, QStringLiteral("Nessun arrotondamento"), {});
+    EXPECT_EQ(prezzi("L1"), QStringLiteral("110.0|50.0")); // raised once
+    EXPECT_EQ(prezzi("L2"), QStringLiteral("22.0|20.0"));
+    EXPECT_EQ(prezzi("L3"), QStringLiteral("33.0|30.0"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 TEST_F(ListiniTest, TheWindowChecksItsSettingsBeforeRunning) {
