@@ -158,53 +158,74 @@ QString CLASSEnuova(db::Database& corrente, const QString& scuola, const QVarian
     return bookings::nuovaClasse(corrente, scuola, classe.isNull() ? s("0") : classe.toString()).classe;
 }
 
-qint64 OPERAZIONEriportata(db::Database& corrente, qint64 vecchia) {
-    return corrente
-        .scalar(s("SELECT OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND OPE_AP = ? AND RIFOPEAP = ? "
-                  "AND UPPER(IFNULL(MENUPROV, '')) = 'VP' ORDER BY OPERAZIONE LIMIT 1"),
-                {vecchia, vecchia})
-        .toLongLong();
+std::map<qint64, qint64> OPERAZIONIriportate(db::Database& corrente) {
+    std::map<qint64, qint64> copie;
+    db::Recordset r = corrente.openRecordset(
+        s("SELECT OPE_AP, OPERAZIONE FROM vlm_01t WHERE TIPO = 'VF' AND IFNULL(OPE_AP, 0) <> 0 AND OPE_AP = RIFOPEAP "
+          "AND UPPER(IFNULL(MENUPROV, '')) = 'VP' ORDER BY OPERAZIONE"));
+    for (; !r.EOF_(); r.MoveNext())
+        copie.emplace(r[s("OPE_AP")].toLong(), r[s("OPERAZIONE")].toLong());
+    return copie;
 }
 
-qint64 NUOVAoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& v) {
+NuovaOperazione NUOVAoperazione(db::Database& corrente, const OperazioneSospesa& v) {
     const Context& c = ctx();
-    db::Transaction t(corrente);
     QString area = s("VENDITE");
     const QString numeri = posting::NUOVAope(corrente, area);
     const int sep = int(numeri.indexOf(QLatin1String("_-")));
     if (sep < 0)
         throw JetError(jet::Generic, s("numeri dell'operazione non assegnati"));
-    const qint64 nuova = numeri.left(sep).toLongLong();
-    const qint32 operco = qint32(numeri.mid(sep + 2, 10).toLong());
+    NuovaOperazione n;
+    n.operazione = numeri.left(sep).toLongLong();
+    n.operco = qint32(numeri.mid(sep + 2, 10).toLong());
     // The company record's counters may lag behind the archive: a number in use is never taken twice.
-    if (corrente.scalar(s("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO IN ('VF', 'NC')"), {nuova}).isValid())
-        throw JetError(jet::DuplicateKey, s("il numero di operazione ") + QString::number(nuova) + s(" è già usato"));
-    if (corrente.scalar(s("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ?"), {operco}).isValid())
-        throw JetError(jet::DuplicateKey, s("il numero contabile ") + QString::number(operco) + s(" è già usato"));
+    if (corrente.scalar(s("SELECT 1 FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO IN ('VF', 'NC')"), {n.operazione})
+            .isValid())
+        throw JetError(jet::DuplicateKey,
+                       s("il numero di operazione ") + QString::number(n.operazione) + s(" è già usato"));
+    if (corrente.scalar(s("SELECT 1 FROM vlm_01m WHERE OPERAZIONE = ?"), {n.operco}).isValid())
+        throw JetError(jet::DuplicateKey, s("il numero contabile ") + QString::number(n.operco) + s(" è già usato"));
 
     const QString scuola = v.scuola.isNull() ? QString() : v.scuola.toString();
     corrente.execute(
         s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, OPERCO, DATA, UTENTE, RIFOPEAP, TESTPARTITA, MENUPROV, OPE_AP, NOME, "
           "VIA, CITTA, CAP, DOCUMENTO, TELEFONO, EMAIL, SCUOLA, CLASSE, SEZIONE, CLIFOR, TCLIFOR, CODIVA) "
           "VALUES (?, 'VF', ?, ?, ?, ?, 'A', 'VP', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-        {nuova, operco, c.DATAlavoro, c.UTENTEcorrente, v.operazione, v.operazione, testo(v.nome), testo(v.via),
-         testo(v.citta), v.cap.isNull() ? QVariant(s("0")) : v.cap, testo(v.documento), testo(v.telefono),
-         testo(v.email), scuola, CLASSEnuova(corrente, scuola, v.classe), testo(v.sezione),
+        {n.operazione, n.operco, c.DATAlavoro, c.UTENTEcorrente, v.operazione, v.operazione, testo(v.nome),
+         testo(v.via), testo(v.citta), v.cap.isNull() ? QVariant(s("0")) : v.cap, testo(v.documento),
+         testo(v.telefono), testo(v.email), scuola, CLASSEnuova(corrente, scuola, v.classe), testo(v.sezione),
          v.clifor.isNull() ? QVariant(GENERICO) : v.clifor, v.tclifor.isNull() ? QVariant(s("C")) : v.tclifor});
-    posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(nuova), s("VF"), operco);
-    REGISTRAriporto(corrente, nuova, operco);
+    posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(n.operazione), s("VF"), n.operco);
+    REGISTRAriporto(corrente, n.operazione, n.operco);
+    return n;
+}
+
+void RIPRENDEoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& v,
+                        const NuovaOperazione& n) {
     if (!v.differenza.isZero())
-        bookings::AGGIUNGEcredito(corrente, v.differenza, nuova, GENERICO);
-    if (!c.NONIMPORTAsospesi)
-        RIPRENDErighe(corrente, precedente, nuova, v.operazione);
-    RICALCOLAtotali(corrente, nuova);
-    RISCRIVEregistrazione(corrente, nuova, operco, v.differenza);
+        bookings::AGGIUNGEcredito(corrente, v.differenza, n.operazione, GENERICO);
+    if (!ctx().NONIMPORTAsospesi)
+        RIPRENDErighe(corrente, precedente, n.operazione, v.operazione);
+    RICALCOLAtotali(corrente, n.operazione);
+    RISCRIVEregistrazione(corrente, n.operazione, n.operco, v.differenza);
+}
+
+qint64 RIPORTAoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& v) {
+    db::Transaction t(corrente);
+    const NuovaOperazione n = NUOVAoperazione(corrente, v);
+    RIPRENDEoperazione(corrente, precedente, v, n);
     t.commit();
-    return nuova;
+    return n.operazione;
 }
 
 EsitoSospesi RIPRENDEsospesi(db::Database& corrente, db::Database& precedente, const Avanzamento& avanzamento) {
     EsitoSospesi e;
+    if (!utenteAbilitato()) {
+        e.contiMancanti = true;
+        e.errore = s("Attenzione: La procedura deve essere eseguita dal server.");
+        MsgBox(e.errore, dialogs::vbOKOnly);
+        return e;
+    }
     const EsitoConti conti = CONTROLLAconti(corrente);
     if (!conti.riuscito()) {
         e.contiMancanti = true;
@@ -222,6 +243,8 @@ EsitoSospesi RIPRENDEsospesi(db::Database& corrente, db::Database& precedente, c
     MsgBox(s("Attenzione: \r\nTutte le eventuali operazioni con buono libro da consegnare protranno essere consultate "
              "negli archivi dell'anno precedente.\""),
            dialogs::vbOKOnly);
+    // The copies an earlier run wrote, by the old operation: read once, not per operation.
+    const std::map<qint64, qint64> copie = OPERAZIONIriportate(corrente);
     const qint64 m = e.selezionate;
     for (qint64 i = 0; i < m; ++i) {
         const OperazioneSospesa& v = scelte[size_t(i)];
@@ -238,11 +261,12 @@ EsitoSospesi RIPRENDEsospesi(db::Database& corrente, db::Database& precedente, c
         avanzamento(riga, QString::number(v.operazione) + s("   ") + nome, i, m);
         qint64 nuova = 0;
         try {
-            nuova = OPERAZIONEriportata(corrente, v.operazione);
+            const auto copia = copie.find(v.operazione);
+            nuova = copia == copie.end() ? 0 : copia->second;
             if (nuova != 0) {
                 ++e.segnate;
             } else {
-                nuova = NUOVAoperazione(corrente, precedente, v);
+                nuova = RIPORTAoperazione(corrente, precedente, v);
                 ++e.riportate;
             }
             // Marked only once its copy is in the archive.

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
 #include <vector>
 
 namespace velmo::yearend {
@@ -47,17 +48,34 @@ std::vector<OperazioneSospesa> SELEZIONAsospesi(db::Database& precedente);
 // raises it.
 QString CLASSEnuova(db::Database& corrente, const QString& scuola, const QVariant& classe);
 
-// The carried operation already in the open archive (found by its link to last year's), 0 when
-// there is none.
-qint64 OPERAZIONEriportata(db::Database& corrente, qint64 vecchia);
+// The operations of the open archive carried from last year, found by their link: last year's
+// number to this year's (the first one when there are more).
+std::map<qint64, qint64> OPERAZIONIriportate(db::Database& corrente);
 
-// The new operation of one old one, header to entry, in one transaction on `corrente` (the
-// company archive of the working context). Returns its number. JetError and PostingRefused go
+// The numbers of the new operation of one old one.
+struct NuovaOperazione {
+    qint64 operazione = 0;
+    qint32 operco = 0; // its sale entry's accounting number
+};
+
+// The new operation's beginning: its numbers from the company record, its header linked to the
+// old one (OPE_AP, RIFOPEAP) with the buyer's data and the next class, its empty VAT summary and
+// its sale entry at zero. The caller holds the transaction on `corrente`, the working context's
+// company archive.
+NuovaOperazione NUOVAoperazione(db::Database& corrente, const OperazioneSospesa& vecchia);
+
+// The rest of it: the open difference as a credit or debit carried from last year, the open rows
+// (unless the company carries the buyer's data only), the totals and the sale entry's amounts.
+// The caller holds the transaction.
+void RIPRENDEoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& vecchia,
+                        const NuovaOperazione& nuova);
+
+// Both in one transaction; returns the new operation's number. JetError and PostingRefused go
 // to the caller, with nothing of the operation left.
-qint64 NUOVAoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& vecchia);
+qint64 RIPORTAoperazione(db::Database& corrente, db::Database& precedente, const OperazioneSospesa& vecchia);
 
 struct EsitoSospesi {
-    bool contiMancanti = false; // refused before starting: an interface check failed
+    bool contiMancanti = false; // refused before starting: not the supervisor, or an interface check failed
     qint64 selezionate = 0;     // operations selected
     qint64 riportate = 0;       // new operations written
     qint64 segnate = 0;         // copies found from an earlier run, only marked now
@@ -67,7 +85,7 @@ struct EsitoSospesi {
     bool riuscito() const { return !contiMancanti && errore.isEmpty(); }
 };
 
-// The whole run. Shows "Attenzione: Nessuna operazione sospesa nell'anno precedente." on an
+// The whole run, for the supervisor only. Shows "Attenzione: Nessuna operazione sospesa nell'anno precedente." on an
 // empty selection and the note on the book vouchers before the first operation. Stops at the
 // first operation that cannot be written, with nothing of it left, and tells which one; the
 // operations before it stay carried and marked. Annullato (the user pressed Cancel) stops it

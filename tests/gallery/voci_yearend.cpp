@@ -10,6 +10,7 @@
 #include "util/installation_settings.h"
 #include "yearend/cambio_anno.h"
 #include "yearend/frmRIPRgiac.h"
+#include "yearend/frmRIPRsos.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -38,6 +39,26 @@ yearend::frmRIPRgiac* giacenze() {
     return f;
 }
 
+// The carry-over of suspended operations checks the accounting interface as it opens: the
+// sample company gets its accounts.
+yearend::frmRIPRsos* sospesi() {
+    annoPrecedente();
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni, &x.CONTOricaviesenti, &x.CONTOspesetrasporto}) {
+        *conto = QStringLiteral("06%1").arg(++n, 2, 10, QLatin1Char('0'));
+        ctx().DBazienda->execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                                 {*conto, QStringLiteral("Conto ") + *conto});
+    }
+    auto* f = forms::instance<yearend::frmRIPRsos>(QStringLiteral("frmRIPRsos"));
+    f->Show();
+    return f;
+}
+
 } // namespace
 
 static galleria::Voci voci({
@@ -56,6 +77,20 @@ static galleria::Voci voci({
          f->ui->txtartinela->setText(QStringLiteral("9788808123456 Grammatica italiana per la scuola media"));
          f->ui->barraAvanzamento->setRange(0, 1000);
          f->ui->barraAvanzamento->setValue(412);
+         f->ui->cmdAnnulla->setEnabled(true);
+         f->keyButton(5)->setEnabled(false);
+         f->keyButton(0)->setEnabled(false);
+         return f;
+     }},
+    {QStringLiteral("frmRIPRsos"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return sospesi(); }},
+    {QStringLiteral("frmRIPRsos"), QStringLiteral("elaborazione"),
+     [](galleria::Campione&) -> QWidget* {
+         yearend::frmRIPRsos* f = sospesi();
+         // As a run shows itself half-way through the operations.
+         f->ui->ARTinela->setTitle(QStringLiteral("Operazione in elaborazione 1204 su 3000 record da elaborare."));
+         f->ui->txtartinela->setText(QStringLiteral("25871   Bianchi Maria Antonietta"));
+         f->ui->barraAvanzamento->setRange(0, 1000);
+         f->ui->barraAvanzamento->setValue(401);
          f->ui->cmdAnnulla->setEnabled(true);
          f->keyButton(5)->setEnabled(false);
          f->keyButton(0)->setEnabled(false);
