@@ -303,8 +303,24 @@ TEST_F(RiportoSospesi, InterruzioneERipresaSenzaDoppioni) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
 }
 
-// The interface checks: a gap of the sales interface is told by its own message, an interface
-// account missing from the chart by the account's; either way the run writes nothing.
+// Cancel stops the run between two operations: the one done stays carried and marked.
+TEST_F(RiportoSospesi, AnnullaTraDueOperazioni) {
+    vecchia(1, s("Primo"), s("ARTICP"), {1});
+    rigaVecchia(1, 1, "LIB1", "VP", 1, 10);
+    vecchia(2, s("Secondo"), s("ARTICP"), {1});
+    rigaVecchia(2, 1, "LIB2", "VP", 1, 20);
+    const auto base = posting::verifica::riferimento(*aperto);
+    int passi = 0;
+    dlg->expectMsgBox(s("buono libro"), dialogs::vbOK);
+    EXPECT_THROW(riprende(Avanzamento([&](const QString&, const QString&, qint64, qint64) { return ++passi < 2; })),
+                 Annullato);
+    EXPECT_EQ(t(s("SELECT GROUP_CONCAT(OPERAZIONE || '<' || OPE_AP, ' ') FROM vlm_01t")), s("101<1"));
+    EXPECT_EQ(testo(*prec, s("SELECT GROUP_CONCAT(OPERAZIONE || '=' || IMPORTATO, ' ') FROM vlm_01t")), s("1=101 2=0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
+}
+
+// Who may run it and the interface checks: a gap of the sales interface is told by its own
+// message, an interface account missing from the chart by the account's; the run writes nothing.
 TEST_F(RiportoSospesi, ContiDellInterfaccia) {
     vecchia(1, s("Primo"), s("ARTICP"), {1});
     struct Caso {
@@ -320,6 +336,8 @@ TEST_F(RiportoSospesi, ContiDellInterfaccia) {
          "Attenzione: Conto ricavi esenti non definito nell'inerfaccia contabile.", true},
         {"iva vendite fuori dal piano", [&] { aperto->execute(s("DELETE FROM vlm_con WHERE CODICE = '0301'")); },
          "Attenzione: Conto iva vendite non definito nell'inerfaccia contabile.", true},
+        {"non il supervisore", [] { ctx().UTENTEcorrente = s("MARIO"); },
+         "Attenzione: La procedura deve essere eseguita dal server.", true},
         {"ricevute bancarie fuori dal piano", [&] { aperto->execute(s("DELETE FROM vlm_con WHERE CODICE = '0102'")); },
          "Attenzione: Conto ricevute bancarie non definito nell'inerfaccia contabile.", true},
     };
