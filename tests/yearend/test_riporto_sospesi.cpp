@@ -303,6 +303,34 @@ TEST_F(RiportoSospesi, InterruzioneERipresaSenzaDoppioni) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
 }
 
+// A mark that cannot be written stops the run and says the copy stands; the next run only
+// marks it.
+TEST_F(RiportoSospesi, SegnoNonScritto) {
+    vecchia(1, s("Primo"), s("ARTICP, DIFFERENZA"), {1, 4});
+    rigaVecchia(1, 1, "LIB1", "VP", 1, 10);
+    const auto base = posting::verifica::riferimento(*aperto);
+    db::OpenOptions o = opzioniArchivio();
+    o.readOnly = true;
+    db::DatabasePtr solaLettura = db::Database::open(archivioAnno(s("AZ0"), 2024), o);
+    aperti.push_back(solaLettura);
+    dlg->expectMsgBox(s("buono libro"), dialogs::vbOK);
+    EsitoSospesi e = RIPRENDEsospesi(*aperto, *solaLettura, Avanzamento());
+    EXPECT_EQ(e.fallita, 1);
+    EXPECT_TRUE(e.errore.contains(s("operazione 1 (Primo)"))) << e.errore.toStdString();
+    EXPECT_TRUE(e.errore.contains(s("L'operazione 101 è stata scritta"))) << e.errore.toStdString();
+    EXPECT_EQ(testo(*prec, s("SELECT IMPORTATO FROM vlm_01t")), s("0"));
+
+    dlg->expectMsgBox(s("buono libro"), dialogs::vbOK);
+    e = riprende();
+    ASSERT_TRUE(e.riuscito()) << e.errore.toStdString();
+    EXPECT_EQ(e.segnate, 1);
+    EXPECT_EQ(e.riportate, 0);
+    EXPECT_EQ(testo(*prec, s("SELECT IMPORTATO FROM vlm_01t")), s("101"));
+    EXPECT_EQ(t(s("SELECT COUNT(*) || ' ' || SUM(ARTICP) FROM vlm_01t")), s("1 1.0"));
+    EXPECT_EQ(saldo("vlm_cl", "CL-GE"), Currency::fromDouble(4));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
+}
+
 // Cancel stops the run between two operations: the one done stays carried and marked.
 TEST_F(RiportoSospesi, AnnullaTraDueOperazioni) {
     vecchia(1, s("Primo"), s("ARTICP"), {1});
