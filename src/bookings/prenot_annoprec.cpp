@@ -26,11 +26,7 @@ QString campo(const db::Recordset& rs, const char* nome) {
     return rs.hasField(s(nome)) ? rs[s(nome)].str() : QString();
 }
 
-// The class after the move up, and the coupons or voucher the school gives for it.
-struct Classe {
-    QString classe;
-    std::optional<Currency> cedole, buono;
-};
+} // namespace
 
 Classe nuovaClasse(db::Database& db, const QString& scuola, const QString& vecchia) {
     Classe c;
@@ -58,6 +54,8 @@ Classe nuovaClasse(db::Database& db, const QString& scuola, const QString& vecch
     c.classe = QString::number(n);
     return c;
 }
+
+namespace {
 
 constexpr int SI_NO = dialogs::vbYesNo + dialogs::vbInformation;
 

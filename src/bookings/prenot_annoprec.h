@@ -7,7 +7,18 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velmo::bookings {
+
+// The class after the move up to the next school year (an empty class counts as 0), kept at
+// the last class of the school's type ("E" and "S" 5, "M" 3; a school without a type only
+// moves it up), and the coupons or voucher the school gives for it.
+struct Classe {
+    QString classe;
+    std::optional<vb::Currency> cedole, buono;
+};
+Classe nuovaClasse(db::Database& db, const QString& scuola, const QString& vecchia);
 
 // The previous year's company archive: opened at its path when one is known, otherwise the
 // connection the working context holds open; null (after "Attenzione: Archivi anno precedente

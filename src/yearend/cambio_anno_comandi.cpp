@@ -4,6 +4,7 @@
 #include "yearend/frmPASSanno.h"
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/frmRIPRsal.h"
+#include "yearend/frmRIPRsos.h"
 #include "yearend/ricalcolo_progressivi.h"
 
 namespace velmo::yearend {
@@ -15,6 +16,8 @@ void registerCambioAnno(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmPASSanno"));
     r.addForm(QStringLiteral("frmRIPRgiac"));
     r.addForm(QStringLiteral("frmRIPRsal"));
+    forms::registerForm(QStringLiteral("frmRIPRsos"), [] { return new frmRIPRsos; });
+    r.addForm(QStringLiteral("frmRIPRsos"));
     r.addProcedure(QStringLiteral("RICALCOLAprog"), [](const app::Richiesta& q) {
         RICALCOLAprog(q.argomenti.value(0, true).toBool());
     });

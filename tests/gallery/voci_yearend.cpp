@@ -11,6 +11,7 @@
 #include "yearend/cambio_anno.h"
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/frmRIPRsal.h"
+#include "yearend/frmRIPRsos.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -39,9 +40,10 @@ yearend::frmRIPRgiac* giacenze() {
     return f;
 }
 
-// The balances window checks the accounting interface when it opens: the sample company gets
+// The carry-over windows check the accounting interface when they open: the sample company gets
 // one for the opening, and its sub-accounts.
-yearend::frmRIPRsal* saldi() {
+template <class F>
+F* conInterfaccia(const QString& nome) {
     annoPrecedente();
     Context& x = ctx();
     using C = Context;
@@ -59,13 +61,16 @@ yearend::frmRIPRsal* saldi() {
                                                 "WHERE NOT EXISTS (SELECT 1 FROM vlm_con WHERE CODICE = ?)"),
                                  {x.*campo, x.*campo});
     }
-    auto* f = forms::instance<yearend::frmRIPRsal>(QStringLiteral("frmRIPRsal"));
+    auto* f = forms::instance<F>(nome);
     f->Show();
     int i = 0;
     for (const auto& voce : interfaccia)
         x.*voce.first = prima[i++];
     return f;
 }
+
+yearend::frmRIPRsal* saldi() { return conInterfaccia<yearend::frmRIPRsal>(QStringLiteral("frmRIPRsal")); }
+yearend::frmRIPRsos* sospesi() { return conInterfaccia<yearend::frmRIPRsos>(QStringLiteral("frmRIPRsos")); }
 
 } // namespace
 
@@ -99,6 +104,20 @@ static galleria::Voci voci({
          f->ui->txtartinela->setText(QStringLiteral("20000/8125    CL08124  Cartoleria Bianchi di Bianchi Luca & C. s.n.c."));
          f->ui->barraAvanzamento->setRange(0, 1000);
          f->ui->barraAvanzamento->setValue(406);
+         f->ui->cmdAnnulla->setEnabled(true);
+         f->keyButton(5)->setEnabled(false);
+         f->keyButton(0)->setEnabled(false);
+         return f;
+     }},
+    {QStringLiteral("frmRIPRsos"), QStringLiteral("vuota"), [](galleria::Campione&) -> QWidget* { return sospesi(); }},
+    {QStringLiteral("frmRIPRsos"), QStringLiteral("elaborazione"),
+     [](galleria::Campione&) -> QWidget* {
+         yearend::frmRIPRsos* f = sospesi();
+         // As a run shows itself half-way through the operations.
+         f->ui->ARTinela->setTitle(QStringLiteral("Operazione in elaborazione 1204 su 3000 record da elaborare."));
+         f->ui->txtartinela->setText(QStringLiteral("25871   Bianchi Maria Antonietta"));
+         f->ui->barraAvanzamento->setRange(0, 1000);
+         f->ui->barraAvanzamento->setValue(401);
          f->ui->cmdAnnulla->setEnabled(true);
          f->keyButton(5)->setEnabled(false);
          f->keyButton(0)->setEnabled(false);

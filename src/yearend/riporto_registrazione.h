@@ -1,0 +1,29 @@
+#pragma once
+// The sale entry of an operation carried from last year: posted first with zero amounts (the
+// generic customer in Dare, sales revenue and sales VAT in Avere), then rewritten in place with
+// the figures of the header and VAT summary as they stand once the carried rows are counted.
+#include "platform/db.h"
+#include "platform/vb.h"
+#include "posting/tipi.h"
+
+#include <QString>
+
+namespace velmo::yearend {
+
+// The three slots of the zero entry: "CL-GE" "C" "D", CONTOvendite "O" "A", CONTOivavendite "O" "A".
+posting::ArrayContabili vociRiporto();
+
+// Posts the zero entry of operation `operazione` (kind "VF") under accounting number `operco`,
+// rows 1 to 3. The caller holds the transaction.
+void REGISTRAriporto(db::Database& db, qint64 operazione, qint32 operco);
+
+// Rewrites that entry: slot 1 (the first "CL-GE" row, a Null account counting as it) takes the
+// header's TOTALEL, slot 2 (the first revenue row) the six taxable totals and the used-book
+// amount, slot 3 (the first VAT row) the six VAT totals; a second revenue or VAT row is deleted;
+// a slot without its row is filled from the interface accounts. The rows are rewritten in
+// NUMRIGA order and the balances moved by what changed. Then a non-zero `differenza` is written
+// on the header. The caller holds the transaction. Returns the slots posted.
+posting::ArrayContabili RISCRIVEregistrazione(db::Database& db, qint64 operazione, qint32 operco,
+                                              vb::Currency differenza);
+
+} // namespace velmo::yearend
