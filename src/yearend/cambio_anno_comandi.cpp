@@ -2,6 +2,8 @@
 
 #include "platform/forms.h"
 #include "yearend/frmPASSanno.h"
+#include "yearend/frmRIPRaltro.h"
+#include "yearend/frmRIPRdepos.h"
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/ricalcolo_progressivi.h"
 
@@ -12,6 +14,10 @@ void registerCambioAnno(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmRIPRgiac"), [] { return new frmRIPRgiac; });
     r.addForm(QStringLiteral("frmPASSanno"));
     r.addForm(QStringLiteral("frmRIPRgiac"));
+    forms::registerForm(QStringLiteral("frmRIPRaltro"), [] { return new frmRIPRaltro; });
+    forms::registerForm(QStringLiteral("frmRIPRdepos"), [] { return new frmRIPRdepos; });
+    r.addForm(QStringLiteral("frmRIPRaltro"));
+    r.addForm(QStringLiteral("frmRIPRdepos"));
     r.addProcedure(QStringLiteral("RICALCOLAprog"), [](const app::Richiesta& q) {
         RICALCOLAprog(q.argomenti.value(0, true).toBool());
     });
