@@ -9,6 +9,8 @@
 #include "ui_CorniceCambioAnno.h"
 #include "util/installation_settings.h"
 #include "yearend/cambio_anno.h"
+#include "yearend/frmRIPRaltro.h"
+#include "yearend/frmRIPRdepos.h"
 #include "yearend/frmRIPRgiac.h"
 
 #include <QLineEdit>
@@ -38,6 +40,35 @@ yearend::frmRIPRgiac* giacenze() {
     return f;
 }
 
+// The accounting interface the carry-over windows check, set and in the chart of accounts.
+void interfaccia() {
+    Context& c = ctx();
+    const std::pair<QString Context::*, const char*> conti[] = {
+        {&Context::CONTOcassa, "CASSA"},        {&Context::CONTOriba, "RIBA"},       {&Context::CONTOricavitrasporto, "RICTRA"},
+        {&Context::CONTOvendite, "VENDITE"},    {&Context::CONTOriporto, "RIPORTI"}, {&Context::CONTOivavendite, "IVAVEN"},
+        {&Context::CONTOabbuoni, "ABBUONI"},    {&Context::CONTOspesetrasporto, "SPETRA"},
+        {&Context::CONTOspesevarie, "SPEVAR"},  {&Context::CONTOacquisti, "ACQUISTI"}, {&Context::CONTOivaacquisti, "IVAACQ"},
+        {&Context::CONTOricaviesenti, "RICESE"}};
+    for (const auto& [campo, codice] : conti) {
+        if ((c.*campo).isEmpty())
+            c.*campo = QString::fromUtf8(codice);
+        if (!c.DBazienda->scalar(QStringLiteral("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {c.*campo}).isValid())
+            c.DBazienda->execute(QStringLiteral("INSERT INTO vlm_con (CODICE) VALUES (?)"), {c.*campo});
+    }
+    for (QString Context::*iva : {&Context::IVAstandard, &Context::IVAesente, &Context::IVAtrasporto})
+        if ((c.*iva).isEmpty())
+            c.*iva = QStringLiteral("22");
+}
+
+template <class F>
+F* ripresa(const char* nome) {
+    annoPrecedente();
+    interfaccia();
+    auto* f = forms::instance<F>(QString::fromUtf8(nome));
+    f->Show();
+    return f;
+}
+
 } // namespace
 
 static galleria::Voci voci({
@@ -61,4 +92,20 @@ static galleria::Voci voci({
          f->keyButton(0)->setEnabled(false);
          return f;
      }},
+    {QStringLiteral("frmRIPRaltro"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return ripresa<yearend::frmRIPRaltro>("frmRIPRaltro"); }},
+    {QStringLiteral("frmRIPRaltro"), QStringLiteral("elaborazione"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = ripresa<yearend::frmRIPRaltro>("frmRIPRaltro");
+         // As a run shows itself in the second pass.
+         f->ui->txtartinela->setText(QStringLiteral("Operazione in elaborazione 01TB-BUONI   -3 su 12 record da elaborare."));
+         f->ui->barraAvanzamento->setRange(0, 1000);
+         f->ui->barraAvanzamento->setValue(250);
+         f->ui->cmdAnnulla->setEnabled(true);
+         f->keyButton(5)->setEnabled(false);
+         f->keyButton(0)->setEnabled(false);
+         return f;
+     }},
+    {QStringLiteral("frmRIPRdepos"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return ripresa<yearend::frmRIPRdepos>("frmRIPRdepos"); }},
 });
