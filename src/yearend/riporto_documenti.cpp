@@ -142,6 +142,12 @@ bool nuoviNumeri(db::Database& db, const char* area, qint64& operazione, qint32&
                          s("\nLe operazioni elaborate prima sono state riprese.")};
 }
 
+// The posting core writes to the open archive: the run must be on it.
+void controllaArchivio(db::Database& corrente) {
+    if (!ctx().DBazienda || ctx().DBazienda.get() != &corrente)
+        throw RipresaFallita{s("Attenzione: ripresa non eseguita: l'archivio indicato non è quello aperto.")};
+}
+
 QString causaDi(const JetError& e) { return e.description() + s(" (") + QString::number(e.number()) + s(")"); }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,6 +475,7 @@ QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale) {
 }
 
 EsitoRipresa RIPRENDEsospesi(db::Database& corrente, db::Database& precedente, const Avanzamento& avanzamento) {
+    controllaArchivio(corrente);
     EsitoRipresa esito;
     Campi campi(corrente);
     for (const PassoSospesi& p : kPassiSospesi) {
@@ -518,6 +525,7 @@ EsitoRipresa RIPRENDEsospesi(db::Database& corrente, db::Database& precedente, c
 }
 
 EsitoRipresa RIPRENDEdeposito(db::Database& corrente, db::Database& precedente, const Avanzamento& avanzamento) {
+    controllaArchivio(corrente);
     EsitoRipresa esito;
     Campi campi(corrente);
     for (const PassoDeposito& p : kPassiDeposito) {
