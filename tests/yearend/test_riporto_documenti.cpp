@@ -434,3 +434,43 @@ TEST_F(FinestreRiporto, RipresaDaF5) {
 
 } // namespace
 } // namespace velmo::yearend::test
+
+namespace velmo::yearend::test {
+namespace {
+
+// A run that stops at a document says so, naming it, and never that it was done; Cancel stops
+// between documents, and what was carried stays carried.
+TEST_F(FinestreRiporto, FermataECancellazioneDallaFinestra) {
+    testata("vlm_01t", 1, s("ROSSI"), s("2024-01-01"), QVariant());
+    riga("vlm_01c", 1, 1, "L1", "VE", 1, 10);
+    testata("vlm_01t", 2, s("ROSSI"), s("2024-01-02"), QVariant());
+    riga("vlm_01c", 2, 1, "ROTTO", "VE", 1, 10);
+    aperto->execute(s("CREATE TRIGGER rifiuta BEFORE INSERT ON vlm_01c WHEN NEW.CODICE = 'ROTTO' "
+                      "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+    frmRIPRaltro* a = altro();
+    a->Show();
+    ASSERT_TRUE(a->isLoaded());
+    dlg->expectMsgBox(s("ripresa dei buoni"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Attenzione: ripresa interrotta all'operazione 2 dell'anno precedente (01T-BUONI)"), dialogs::vbOK);
+    a->keyButton(5)->click();
+    for (const QString& m : dlg->messages())
+        EXPECT_NE(m, s("Elaborazione conclusa."));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 1);
+    EXPECT_TRUE(a->keyButton(5)->isEnabled());
+
+    // Cancel pressed as the next run shows its first document: nothing more is carried.
+    aperto->execute(s("DROP TRIGGER rifiuta"));
+    QObject::connect(a->ui->txtartinela, &QLineEdit::textChanged, a, [&] {
+        if (a->ui->cmdAnnulla->isEnabled())
+            a->ui->cmdAnnulla->click();
+    });
+    dlg->expectMsgBox(s("ripresa dei buoni"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Elaborazione annullata"), dialogs::vbOK);
+    a->keyButton(5)->click();
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 1);
+    EXPECT_EQ(n(*prec, s("SELECT IMPORTATO FROM vlm_01t WHERE OPERAZIONE = 2")), 0);
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+} // namespace
+} // namespace velmo::yearend::test
