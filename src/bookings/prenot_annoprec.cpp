@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/saldi.h"
@@ -11,7 +12,7 @@
 #include "util/installation_settings.h"
 
 #include <QDateTime>
-#include <QSet>
+#include <QHash>
 
 namespace velmo::bookings {
 
@@ -118,25 +119,43 @@ void AGGIUNGEcredito(db::Database& db, Currency importo, qint64 operazione, cons
 }
 
 int AGGIUNGerigheannoprec(db::Database& db, db::Database& annoPrec, qint64 nuova, qint64 vecchia) {
-    QSet<QString> presenti;
+    QHash<QString, QString> presenti;
     for (const db::FieldInfo& f : db.fields(s("vlm_01c")))
-        presenti.insert(f.name.toUpper());
+        presenti.insert(f.name.toUpper(), f.name);
+    // Only the bookings and the used copies left on consignment go on into the new year; the
+    // other rows of the old operation stay last year's.
     db::Recordset vecchie = annoPrec.openRecordset(
-        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {vecchia});
-    QStringList campi;
-    for (const QString& f : vecchie.fieldNames())
-        if (presenti.contains(f.toUpper()) && f.compare(s("OPERAZIONE"), Qt::CaseInsensitive) != 0 &&
-            f.compare(s("OPE_AP"), Qt::CaseInsensitive) != 0)
+        s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND UPPER(TQUA) IN ('VP', 'DU') ORDER BY NUMRIG"),
+        {vecchia});
+    QStringList campi, nomi;
+    for (const QString& f : vecchie.fieldNames()) {
+        const QString chiave = f.toUpper();
+        if (presenti.contains(chiave) && chiave != QLatin1String("OPERAZIONE") && chiave != QLatin1String("OPE_AP") &&
+            !nomi.contains(presenti.value(chiave))) {
             campi << f;
-    const QString sql = s("INSERT INTO vlm_01c (OPERAZIONE, OPE_AP") + (campi.isEmpty() ? QString() : s(", ")) +
-                        campi.join(s(", ")) + s(") VALUES (?, ?") + QString(s(", ?")).repeated(int(campi.size())) +
-                        s(")");
+            nomi << presenti.value(chiave);
+        }
+    }
+    const QString sql = s("INSERT INTO vlm_01c (OPERAZIONE, OPE_AP") + (nomi.isEmpty() ? QString() : s(", ")) +
+                        nomi.join(s(", ")) + s(") VALUES (?, 0") + QString(s(", ?")).repeated(int(nomi.size())) + s(")");
+    auto campo = [&](const char* n) { return vecchie.hasField(s(n)) ? vecchie[s(n)] : db::FieldValue(); };
     int copiate = 0;
     for (; !vecchie.EOF_(); vecchie.MoveNext()) {
-        QVariantList valori{nuova, vecchia};
+        QVariantList valori{nuova};
         for (const QString& f : campi)
             valori << vecchie[f].value();
         db.execute(sql, valori);
+        // The booked quantity and the used copies held count in the new year's counters.
+        posting::RigaRiportata r;
+        r.codice = campo("CODICE").str();
+        r.tqua = campo("TQUA").str();
+        r.tipo = campo("TIPO").str();
+        r.maga = campo("MAGA").str();
+        r.numper = campo("NUMPER").str();
+        r.legatoa = campo("LEGATOA").str();
+        r.qua = campo("QUA").cur();
+        r.colli = campo("COLLI").cur();
+        posting::MUOVEcontatoririportati(db, r);
         ++copiate;
     }
     return copiate;

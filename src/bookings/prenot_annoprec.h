@@ -50,9 +50,12 @@ qint64 IMPORTAcliente(db::Database& db, db::Database& annoPrec, const Importazio
 // (PostingRefused). The caller holds the transaction.
 void AGGIUNGEcredito(db::Database& db, vb::Currency importo, qint64 operazione, const QString& cliente);
 
-// Copies the rows of `vecchia` in `annoPrec` into `nuova` of `db`, field by field by name
-// (fields the current archive lacks are left out); each keeps its link to the old operation
-// in OPE_AP. Returns the rows copied. The caller holds the transaction.
+// Brings into `nuova` of `db` the booking rows ("VP") and the used copies left on consignment
+// ("DU") of operation `vecchia` (kind VF) of `annoPrec`, any case of the movement type: each
+// copied field by field by name (fields the current archive lacks are left out), with its row
+// number, under the new operation and with OPE_AP 0, as this year's rows; their quantities move
+// this year's booked and used-copy counters. The other rows stay last year's. Returns the rows
+// copied. The caller holds the transaction.
 int AGGIUNGerigheannoprec(db::Database& db, db::Database& annoPrec, qint64 nuova, qint64 vecchia);
 
 } // namespace velmo::bookings

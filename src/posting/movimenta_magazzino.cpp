@@ -4,6 +4,7 @@
 #include "posting/aggiorna_pc.h"
 #include "posting/iva.h"
 #include "posting/magazzino_comune.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/ordini.h"
 
 namespace velmo::posting {
@@ -116,6 +117,41 @@ void controlloSconto(db::Database& db, qint64 variante, Currency netto, const QS
 }
 
 } // namespace
+
+void MUOVEcontatoririportati(db::Database& db, const RigaRiportata& r) {
+    const QString tqua = r.tqua.trimmed().toUpper();
+    if (r.codice.isEmpty() || (r.opeAp != 0 && tqua != QLatin1String("VP") && tqua != QLatin1String("CD")) ||
+        rigaDescrizione(r.codice, r.legatoa))
+        return;
+    const magazzino::EffettoCodice* e = magazzino::effettoDi(RIASSEGNAtipo(tqua, r.tipo.trimmed().toUpper()));
+    if (!e)
+        return;
+    QString maga = r.maga;
+    if (maga.isEmpty())
+        maga = ctx().DEPOSITOprincipale.isEmpty() ? QStringLiteral("DP") : ctx().DEPOSITOprincipale;
+    const QString tart =
+        db.scalar(QStringLiteral("SELECT TART FROM vlm_art WHERE CODICE = ? LIMIT 1"), {r.codice}).toString().trimmed().toUpper();
+    const QString variante = magazzino::varianteInEffetto(tart);
+    Modifiche art, dep, var;
+    if (e->giacenza != 0) {
+        art.somma("GIACENZA", e->giacenza > 0 ? r.qua : -r.qua);
+        var.somma("GIACENZA", e->giacenza > 0 ? r.qua : -r.qua);
+    }
+    for (const magazzino::Contatore& c : e->contatori) {
+        const Currency base = c.perColli ? r.colli : r.qua;
+        dep.somma(c.campo, c.segno > 0 ? base : -base);
+        var.somma(c.campo, c.segno > 0 ? base : -base);
+    }
+    if (!art.vuota()) {
+        const qint64 a = magazzino::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {r.codice});
+        if (a >= 0)
+            art.scrivi(db, QStringLiteral("vlm_art"), a);
+    }
+    if (!dep.vuota())
+        dep.scrivi(db, QStringLiteral("vlm_01s"), magazzino::rigaDeposito(db, r.codice, maga, true));
+    if (!variante.isEmpty() && !var.vuota())
+        var.scrivi(db, QStringLiteral("vlm_01e"), magazzino::rigaVariante(db, r.codice, r.numper, variante, maga, true));
+}
 
 void MOVIMENTAmagazzino(RigaMagazzino& r) {
     const QString variante = magazzino::varianteInEffetto(r.tipoVariante);

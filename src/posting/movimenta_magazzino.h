@@ -15,6 +15,19 @@ namespace velmo::posting {
 // caller holds the transaction; an anomaly is reported and refused (PostingRefused).
 void MOVIMENTAmagazzino(RigaMagazzino& r);
 
+// The counters a row brought from last year's archive moves in this year's: the article's
+// stock, its store and variant counters by the row's combined code, as the rebuild of the
+// counters counts it (this year's rows, OPE_AP 0, and carried bookings and consignment rows;
+// any case of the movement type). The store, variant and article rows needed must exist or
+// are created (the article by the caller). Nothing else of a posting (prices, order lines,
+// dates) is touched. The caller holds the transaction.
+struct RigaRiportata {
+    QString codice, tqua, tipo, maga, numper, legatoa;
+    vb::Currency qua, colli;
+    qint64 opeAp = 0;
+};
+void MUOVEcontatoririportati(db::Database& db, const RigaRiportata& r);
+
 namespace magazzino {
 
 // What a combined code moves, written as the row moves it; its reversal moves the same

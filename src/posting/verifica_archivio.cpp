@@ -85,6 +85,7 @@ struct Riga {
     Currency qua, quaf, colli, prezzo, sco[4], variaz;
     std::optional<Currency> quaOrdine; // what a booking put on its order line (unset: its quantity)
     qint64 opefatdif = 0, opeAcqu = 0;
+    qint64 opeAp = 0;         // carried from last year's operation (0: this year's own row)
     QString legatoa;          // the row it belongs to (an extra description line, a kit's component)
     bool presaDaDdt = false;  // written by an acquisition of a delivery-note row, whose stock the note moved
     Currency presaInParte;    // taken off this row in part by acquisitions (its stock stays the source's)
@@ -97,6 +98,7 @@ struct Testata {
     bool scode = false;
     QDate data, datafat, databolla;
     qint64 operco = 0;
+    qint64 opeAp = 0;
     Currency sconto, spesetra, spesefat, speseese, tconai;
     std::map<QString, Currency> totali;
     std::vector<const Riga*> righe;
@@ -172,6 +174,7 @@ private:
                 t.datafat = h[S("DATAFAT")].date();
                 t.databolla = h[S("DATABOLLA")].date();
                 t.operco = h[S("OPERCO")].toLong();
+                t.opeAp = h[S("OPE_AP")].toLong();
                 t.sconto = h[S("SCONTO")].cur();
                 t.spesetra = h[S("SPESETRA")].cur();
                 t.spesefat = h[S("SPESEFAT")].cur();
@@ -209,6 +212,7 @@ private:
                     x.quaOrdine = c[S("QUAORDINE")].cur();
                 x.opefatdif = c[S("OPEFATDIF")].toLong();
                 x.opeAcqu = c[S("OPE_ACQU")].toLong();
+                x.opeAp = c[S("OPE_AP")].toLong();
                 if (c.hasField(S("LEGATOA")))
                     x.legatoa = c[S("LEGATOA")].str();
                 righe_.push_back(x);
@@ -262,6 +266,22 @@ private:
         acquisizioni_ = true;
     }
     bool acquisizioni_ = false;
+
+    // A row carried from last year with its document (not a booking or consignment row, which
+    // go on as this year's).
+    static bool rigaRiportata(const Riga& x) {
+        return x.opeAp != 0 && x.tqua != QLatin1String("VP") && x.tqua != QLatin1String("CD");
+    }
+    // A document carried from last year that holds none of this year's own rows: the summary
+    // and the entry it got at the carry-over hold no amounts.
+    static bool riportata(const Testata& t) {
+        if (t.opeAp == 0)
+            return false;
+        for (const Riga* x : t.righe)
+            if (!x->codice.isEmpty() && x->opeAp == 0 && !in(x->tqua, {"VP", "DU"}))
+                return false;
+        return true;
+    }
 
     bool codiceNoto(const QString& codice) const { return aliquote_.contains(codice.trimmed().toUpper()); }
 
@@ -490,6 +510,8 @@ private:
             for (const Riga* x : t->righe) {
                 if (x->codice.isEmpty() || x->prezzo.isZero())
                     continue;
+                if (rigaRiportata(*x))
+                    continue; // its VAT is in last year's summary
                 if (in(x->tqua, {"OC", "OF", "VP", "CD", "DO", "SP", "RE"}))
                     continue;
                 const Articolo art = articoli_.value(x->codice.toUpper());
@@ -523,6 +545,8 @@ private:
             }
             if (!completo)
                 continue;
+            // A document carried from last year: its expenses and entry stand in last year's books.
+            const bool riportato = riportata(*t);
             // The document discount as the save applies it, bucket by bucket.
             const double sconto = t->sconto.toDouble();
             if (sconto != 0 && t->tabella == QLatin1String("vlm_01t") && in(tipo, {"VF", "NC"}))
@@ -553,7 +577,7 @@ private:
             r_.confronta(S("vlm_01i"), chiave, S("IMPORTOUSATO"), usato, iva[S("IMPORTOUSATO")].cur(), centesimi(1));
 
             // Expenses: transport, other and exempt, each at its code's rate.
-            if (t->tabella == QLatin1String("vlm_01t")) {
+            if (t->tabella == QLatin1String("vlm_01t") && !riportato) {
                 const Currency spese = t->spesetra + t->spesefat + t->speseese;
                 r_.confronta(S("vlm_01i"), chiave, S("IMPTRA + IMPALT + IMPESE (spese del documento)"), spese, speseImp,
                              centesimi(1));
@@ -575,7 +599,8 @@ private:
 
             // The document's own entry: the party line is the document's total, the VAT lines
             // its VAT.
-            if (t->tabella != QLatin1String("vlm_01t") || t->operco == 0 || !in(tipo, {"VF", "NC", "AM", "BF"}))
+            if (t->tabella != QLatin1String("vlm_01t") || t->operco == 0 || !in(tipo, {"VF", "NC", "AM", "BF"}) ||
+                riportato)
                 continue;
             const bool acquisto = in(tipo, {"AM", "BF"});
             const QString lato = in(tipo, {"VF", "BF"}) ? S("D") : S("A");
@@ -663,6 +688,9 @@ private:
     // Whether the row stands for stock it moved: the rule every card and the stock-counter
     // rebuild follow (posting/filtri_movimenti.h).
     bool muoveMagazzino(const Riga& x) const {
+        // Rows carried from last year moved last year's stock, but for bookings and consignment.
+        if (rigaRiportata(x))
+            return false;
         if (!rappresentaMovimento({x.codice, x.legatoa, x.operazione, x.opefatdif, x.presaDaDdt}))
             return false;
         // Without the record of acquisitions (an archive from before it) the taking row stands

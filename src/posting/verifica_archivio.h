@@ -5,6 +5,11 @@
 // every header total equals the rows it sums; every VAT summary equals the VAT of its rows; no
 // operation, document or accounting number is used twice. It only reads.
 //
+// Rows carried from last year with their document (OPE_AP set; not bookings or consignment rows,
+// which go on as this year's) moved last year's stock and VAT: they count in the header's totals
+// only, and a document holding no row of this year keeps the empty summary and entry of its
+// carry-over.
+//
 // Figures left out because they are not a sum of rows: the store row's own GIACENZA (the stock
 // movement keeps the stock on the article and the variant), the header's PESO and TOTCOLLI
 // (typed on the foot), the header's TCONAI (typed), supplier-order lines without a starting

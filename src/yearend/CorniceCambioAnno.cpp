@@ -17,7 +17,19 @@ namespace velmo::yearend {
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
+CorniceCambioAnno* detentore = nullptr; // the window holding the previous year's archive
 } // namespace
+
+CorniceCambioAnno* CorniceCambioAnno::archivioPrecedenteInUso() { return detentore; }
+
+void CorniceCambioAnno::rilasciaArchivioPrecedente() {
+    if (DBprecedente) {
+        DBprecedente->close();
+        DBprecedente.reset();
+    }
+    if (detentore == this)
+        detentore = nullptr;
+}
 
 // While a run goes, the program takes input only for the Cancel button: nothing else can start
 // on the archive that the run holds in one transaction.
@@ -83,6 +95,7 @@ CorniceCambioAnno::CorniceCambioAnno(const QString& nome, const QString& titolo,
 }
 
 CorniceCambioAnno::~CorniceCambioAnno() {
+    rilasciaArchivioPrecedente();
     delete filtro_;
     delete ui;
 }
@@ -151,6 +164,9 @@ bool CorniceCambioAnno::APREarchivioannoprec() {
     };
     if (!utenteAbilitato())
         return esce(s("Attenzione: La procedura deve essere eseguita dal server."));
+    // One carry-over at a time works on the previous year's archive.
+    if (detentore && detentore != this)
+        return esce(s("Attenzione: Archivi anno precedente in uso da un'altra ripresa dati: chiudere prima quella finestra."));
     ui->txtannoprec->setText(QString::number(annoAperto - 1));
     codiceAnnoPrecedente = RSditta.EOF_() ? QString() : RSditta[s("codannoprec")].str();
     if (codiceAnnoPrecedente.isEmpty())
@@ -164,6 +180,7 @@ bool CorniceCambioAnno::APREarchivioannoprec() {
     o.readOnly = precedenteInSolaLettura();
     try {
         DBprecedente = db::Database::open(percorsoAnnoPrecedente, o);
+        detentore = this;
     } catch (const JetError& e) {
         DBprecedente.reset();
         return esce(s("Attenzione: archivi anno precedente non aperti (") + e.description() + s(")."));
@@ -175,10 +192,7 @@ bool CorniceCambioAnno::APREarchivioannoprec() {
 
 void CorniceCambioAnno::Form_Unload() {
     app::SALVAposizioneform(*this, identificativo_);
-    if (DBprecedente) {
-        DBprecedente->close();
-        DBprecedente.reset();
-    }
+    rilasciaArchivioPrecedente();
 }
 
 bool CorniceCambioAnno::Form_QueryUnload(UnloadMode) { return inCorso; }

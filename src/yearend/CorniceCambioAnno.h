@@ -42,6 +42,10 @@ public:
     Avanzamento avanzamento();
     bool annullato() const { return annulla_; }
 
+    // The carry-over window that holds the previous year's archive (nullptr when none): one at a
+    // time, from its opening until it is unloaded or destroyed.
+    static CorniceCambioAnno* archivioPrecedenteInUso();
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -66,6 +70,7 @@ protected:
 private:
     bool MOSTRAdatiazienda();
     bool APREarchivioannoprec();
+    void rilasciaArchivioPrecedente();
     Tipo tipo_;
     QString identificativo_;
     QString elaborazione_;

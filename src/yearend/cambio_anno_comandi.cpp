@@ -2,6 +2,8 @@
 
 #include "platform/forms.h"
 #include "yearend/frmPASSanno.h"
+#include "yearend/frmRIPRaltro.h"
+#include "yearend/frmRIPRdepos.h"
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/frmRIPRsal.h"
 #include "yearend/frmRIPRsos.h"
@@ -13,11 +15,11 @@ void registerCambioAnno(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmPASSanno"), [] { return new frmPASSanno; });
     forms::registerForm(QStringLiteral("frmRIPRgiac"), [] { return new frmRIPRgiac; });
     forms::registerForm(QStringLiteral("frmRIPRsal"), [] { return new frmRIPRsal; });
-    r.addForm(QStringLiteral("frmPASSanno"));
-    r.addForm(QStringLiteral("frmRIPRgiac"));
-    r.addForm(QStringLiteral("frmRIPRsal"));
     forms::registerForm(QStringLiteral("frmRIPRsos"), [] { return new frmRIPRsos; });
-    r.addForm(QStringLiteral("frmRIPRsos"));
+    forms::registerForm(QStringLiteral("frmRIPRaltro"), [] { return new frmRIPRaltro; });
+    forms::registerForm(QStringLiteral("frmRIPRdepos"), [] { return new frmRIPRdepos; });
+    for (const char* nome : {"frmPASSanno", "frmRIPRgiac", "frmRIPRsal", "frmRIPRsos", "frmRIPRaltro", "frmRIPRdepos"})
+        r.addForm(QString::fromLatin1(nome));
     r.addProcedure(QStringLiteral("RICALCOLAprog"), [](const app::Richiesta& q) {
         RICALCOLAprog(q.argomenti.value(0, true).toBool());
     });

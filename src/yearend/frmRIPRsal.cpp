@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/interfaccia.h"
 #include "ui_CorniceCambioAnno.h"
+#include "yearend/riporto_conti.h"
 #include "yearend/riporto_saldi.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ frmRIPRsal::Controllo frmRIPRsal::CONTROLLAconti() {
     QString tipo = s("VE");
     if (!posting::CONTROLLAinterfaccia(tipo))
         return Controllo::Interfaccia;
-    const QString mancante = contoInterfacciaMancante(archivioAzienda());
+    const QString mancante = yearend::CONTROLLAconti(archivioAzienda(), false);
     if (mancante.isEmpty())
         return Controllo::Pronto;
     MsgBox(mancante, dialogs::vbOKOnly);

@@ -153,28 +153,7 @@ private:
     QSet<QString> campiCorrenti_;
 };
 
-// The interface accounts a carry-over needs as sub-accounts, in the order they are looked for.
-struct ContoRichiesto {
-    QString Context::*campo;
-    const char* messaggio;
-};
-const ContoRichiesto kContiRichiesti[] = {
-    {&Context::CONTOricaviesenti, "Attenzione: Conto ricavi esenti non definito nell'inerfaccia contabile."},
-    {&Context::CONTOvendite, "Attenzione: Conto ricavi non definito nell'inerfaccia contabile."},
-    {&Context::CONTOivavendite, "Attenzione: Conto iva vendite non definito nell'inerfaccia contabile."},
-    {&Context::CONTOspesetrasporto, "Attenzione: Conto trasporti non definito nell'inerfaccia contabile."},
-    {&Context::CONTOriba, "Attenzione: Conto ricevute bancarie non definito nell'inerfaccia contabile."},
-    {&Context::CONTOriporto, "Attenzione: Conto riporti non definito nell'inerfaccia contabile."},
-};
-
 } // namespace
-
-QString contoInterfacciaMancante(db::Database& corrente) {
-    for (const ContoRichiesto& c : kContiRichiesti)
-        if (!corrente.scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ? LIMIT 1"), {ctx().*c.campo}).isValid())
-            return s(c.messaggio);
-    return {};
-}
 
 int ELIMINAaperture(db::Database& db) {
     return db.execute(s("DELETE FROM vlm_01m WHERE TIPOMOMA = ?"), {s(TIPO_APERTURA)});

@@ -17,11 +17,6 @@ namespace velmo::yearend {
 // Marks an opening row.
 inline constexpr const char* TIPO_APERTURA = "AC";
 
-// The first of the six interface accounts of the carry-overs (exempt revenue, sales, sales VAT,
-// transport, bank receipts, carry-over) that `corrente` has no sub-account for, as the message
-// that names it; empty when every one is there. An account left empty is missing like any other.
-QString contoInterfacciaMancante(db::Database& corrente);
-
 // Deletes every opening row of `db`. Returns the rows deleted.
 int ELIMINAaperture(db::Database& db);
 

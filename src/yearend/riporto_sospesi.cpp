@@ -3,13 +3,11 @@
 #include "bookings/prenot_annoprec.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "posting/filtri_movimenti.h"
 #include "posting/interfaccia.h"
-#include "posting/magazzino_comune.h"
-#include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/totali.h"
+#include "yearend/riporto_conti.h"
 #include "yearend/riporto_registrazione.h"
 
 namespace velmo::yearend {
@@ -24,69 +22,20 @@ const QString GENERICO = QStringLiteral("CL-GE");
 
 QVariant testo(const QVariant& v) { return v.isNull() ? QVariant(QString()) : v; }
 
-// The carried rows still open move the counters of this year as every posting and the stock
-// rebuild count them: a booking the booked pieces, a used book left on deposit the used stock.
-void MUOVEcontatori(db::Database& db, qint64 operazione) {
-    struct Riga {
-        QString codice, tqua, tipo, maga, numper, legatoa, tart;
-        Currency qua, colli;
-        qint64 opefatdif;
-        bool articolo;
-    };
-    std::vector<Riga> righe;
-    {
-        db::Recordset r = db.openRecordset(
-            s("SELECT c.CODICE, c.TQUA, c.TIPO, c.MAGA, c.NUMPER, c.LEGATOA, c.QUA, c.COLLI, c.OPEFATDIF, a.TART, "
-              "a.CODICE AS ARTICOLO FROM vlm_01c c LEFT JOIN vlm_art a ON a.CODICE = c.CODICE "
-              "WHERE c.OPERAZIONE = ? AND c.TIPO = 'VF' ORDER BY c.NUMRIG"),
-            {operazione});
-        for (; !r.EOF_(); r.MoveNext())
-            righe.push_back({r[s("CODICE")].str(), r[s("TQUA")].str().trimmed().toUpper(), r[s("TIPO")].str().toUpper(),
-                             r[s("MAGA")].str(), r[s("NUMPER")].str(), r[s("LEGATOA")].str(), r[s("TART")].str(),
-                             r[s("QUA")].cur(), r[s("COLLI")].cur(), r[s("OPEFATDIF")].toLong(),
-                             !r[s("ARTICOLO")].isNull()});
-    }
-    const QString principale = ctx().DEPOSITOprincipale.isEmpty() ? s("DP") : ctx().DEPOSITOprincipale;
-    for (const Riga& x : righe) {
-        if (!posting::rappresentaMovimento({x.codice, x.legatoa, operazione, x.opefatdif, false}))
-            continue;
-        const posting::magazzino::EffettoCodice* e = posting::magazzino::effettoDi(x.tqua + x.tipo);
-        if (!e)
-            continue;
-        if (!x.articolo)
-            throw JetError(jet::NoCurrentRecord, s("articolo ") + x.codice + s(" inesistente nell'anno attuale"));
-        const QString maga = x.maga.isEmpty() ? principale : x.maga;
-        const QString variante = posting::magazzino::varianteInEffetto(x.tart);
-        posting::magazzino::Modifiche art, dep, var;
-        if (e->giacenza != 0) {
-            const Currency g = e->giacenza > 0 ? x.qua : Currency() - x.qua;
-            art.somma("GIACENZA", g);
-            var.somma("GIACENZA", g);
-        }
-        for (const posting::magazzino::Contatore& k : e->contatori) {
-            const Currency base = k.perColli ? x.colli : x.qua;
-            const Currency v = k.segno > 0 ? base : Currency() - base;
-            dep.somma(k.campo, v);
-            var.somma(k.campo, v);
-        }
-        if (!art.vuota())
-            db.execute(s("UPDATE vlm_art SET GIACENZA = IFNULL(GIACENZA, 0) + ? WHERE CODICE = ?"),
-                       {(e->giacenza > 0 ? x.qua : Currency() - x.qua).toVariant(), x.codice});
-        dep.scrivi(db, s("vlm_01s"), posting::magazzino::rigaDeposito(db, x.codice, maga, true));
-        if (!variante.isEmpty())
-            var.scrivi(db, s("vlm_01e"), posting::magazzino::rigaVariante(db, x.codice, x.numper, variante, maga, true));
-    }
-}
-
 // Of the rows of last year's operation only the bookings and the used books left on deposit
-// stay open: they become rows of this year's operation.
+// stay open: they become rows of this year's operation, moving this year's counters. A title
+// missing from this year's articles stops the operation, named.
 void RIPRENDErighe(db::Database& db, db::Database& precedente, qint64 nuova, qint64 vecchia) {
+    db::Recordset r = precedente.openRecordset(
+        s("SELECT DISTINCT CODICE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
+          "UPPER(IFNULL(TQUA, '')) IN ('VP', 'DU') AND IFNULL(CODICE, '') <> ''"),
+        {vecchia});
+    for (; !r.EOF_(); r.MoveNext()) {
+        const QString codice = r[s("CODICE")].str();
+        if (!db.scalar(s("SELECT 1 FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice}).isValid())
+            throw JetError(jet::NoCurrentRecord, s("articolo ") + codice + s(" inesistente nell'anno attuale"));
+    }
     bookings::AGGIUNGerigheannoprec(db, precedente, nuova, vecchia);
-    db.execute(s("UPDATE vlm_01c SET OPE_AP = 0 WHERE OPERAZIONE = ? AND TIPO = 'VF' AND "
-                 "UPPER(IFNULL(TQUA, '')) IN ('VP', 'DU')"),
-               {nuova});
-    db.execute(s("DELETE FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' AND IFNULL(OPE_AP, 0) <> 0"), {nuova});
-    MUOVEcontatori(db, nuova);
 }
 
 void RICALCOLAtotali(db::Database& db, qint64 nuova) {
@@ -106,21 +55,7 @@ EsitoConti CONTROLLAconti(db::Database& corrente) {
     e.interfaccia = posting::CONTROLLAinterfaccia(tipo);
     if (!e.interfaccia)
         return e;
-    const Context& c = ctx();
-    const std::pair<const QString*, const char*> conti[] = {
-        {&c.CONTOricaviesenti, "Attenzione: Conto ricavi esenti non definito nell'inerfaccia contabile."},
-        {&c.CONTOvendite, "Attenzione: Conto ricavi non definito nell'inerfaccia contabile."},
-        {&c.CONTOivavendite, "Attenzione: Conto iva vendite non definito nell'inerfaccia contabile."},
-        {&c.CONTOspesetrasporto, "Attenzione: Conto trasporti non definito nell'inerfaccia contabile."},
-        {&c.CONTOriba, "Attenzione: Conto ricevute bancarie non definito nell'inerfaccia contabile."},
-        {&c.CONTOriporto, "Attenzione: Conto riporti non definito nell'inerfaccia contabile."},
-    };
-    for (const auto& [conto, messaggio] : conti) {
-        if (!corrente.scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {*conto}).isValid()) {
-            e.mancante = s(messaggio);
-            return e;
-        }
-    }
+    e.mancante = CONTROLLAconti(corrente, false);
     return e;
 }
 

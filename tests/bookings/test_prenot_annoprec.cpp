@@ -68,12 +68,15 @@ TEST_F(AnnoPrecedente, ImportaClienteRigheEResiduo) {
               QStringLiteral("Rossi Ugo|Via Po 3|00185|2|B|ROSSI|VP|15|15"));
     EXPECT_EQ(Currency::fromVariant(nuovo(n, "COALESCE(TOTALEB, 0)")), euro("50"));
     EXPECT_EQ(prec->scalar(QStringLiteral("SELECT IMPORTATO FROM vlm_01t WHERE OPERAZIONE = 15")).toLongLong(), n);
-    // Only the old operation's rows, each still pointing at it.
+    // Of the old operation's rows only its booking comes, as this year's booking (OPE_AP 0, its
+    // quantity booked in the store); the sale row stays last year's.
     EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(NUMRIG || ' ' || TQUA || ' ' || CODICE || ' ' || OPE_AP, ', ') "
                                     "FROM vlm_01c WHERE OPERAZIONE = ?"),
                      {n})
                   .toString(),
-              QStringLiteral("1 VP LIB1 15, 2 VE LIB2 15"));
+              QStringLiteral("1 VP LIB1 0"));
+    EXPECT_EQ(Currency::fromVariant(valore(QStringLiteral("SELECT PRENOTATO FROM vlm_01s WHERE CODICE = 'LIB1' AND MAGA = 'DP'"))),
+              euro("1"));
     // The balance on the imported customer against the carry-over account, added for it.
     EXPECT_EQ(valore(QStringLiteral("SELECT GROUP_CONCAT(TCLIFOR || ' ' || CONTO || ' ' || SEZIONE || ' ' || "
                                     "IMPORTODOC || ' ' || DESCRIZIONE, ', ') FROM vlm_01m WHERE OPERMOMA = ?"),

@@ -9,6 +9,8 @@
 #include "ui_CorniceCambioAnno.h"
 #include "util/installation_settings.h"
 #include "yearend/cambio_anno.h"
+#include "yearend/frmRIPRaltro.h"
+#include "yearend/frmRIPRdepos.h"
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/frmRIPRsal.h"
 #include "yearend/frmRIPRsos.h"
@@ -51,7 +53,8 @@ F* conInterfaccia(const QString& nome) {
         {&C::IVAstandard, "22"},          {&C::IVAesente, "E15"},         {&C::IVAtrasporto, "22"},
         {&C::CONTOcassa, "0901"},         {&C::CONTOriba, "0902"},        {&C::CONTOricavitrasporto, "0903"},
         {&C::CONTOvendite, "0904"},       {&C::CONTOriporto, "0905"},     {&C::CONTOivavendite, "0906"},
-        {&C::CONTOabbuoni, "0907"},       {&C::CONTOricaviesenti, "0908"}, {&C::CONTOspesetrasporto, "0909"}};
+        {&C::CONTOabbuoni, "0907"},       {&C::CONTOricaviesenti, "0908"}, {&C::CONTOspesetrasporto, "0909"},
+        {&C::CONTOspesevarie, "0910"},    {&C::CONTOacquisti, "0911"},    {&C::CONTOivaacquisti, "0912"}};
     QStringList prima;
     for (const auto& [campo, valore] : interfaccia) {
         prima << x.*campo;
@@ -71,6 +74,9 @@ F* conInterfaccia(const QString& nome) {
 
 yearend::frmRIPRsal* saldi() { return conInterfaccia<yearend::frmRIPRsal>(QStringLiteral("frmRIPRsal")); }
 yearend::frmRIPRsos* sospesi() { return conInterfaccia<yearend::frmRIPRsos>(QStringLiteral("frmRIPRsos")); }
+
+yearend::frmRIPRaltro* altro() { return conInterfaccia<yearend::frmRIPRaltro>(QStringLiteral("frmRIPRaltro")); }
+yearend::frmRIPRdepos* deposito() { return conInterfaccia<yearend::frmRIPRdepos>(QStringLiteral("frmRIPRdepos")); }
 
 } // namespace
 
@@ -123,4 +129,20 @@ static galleria::Voci voci({
          f->keyButton(0)->setEnabled(false);
          return f;
      }},
+    {QStringLiteral("frmRIPRaltro"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return altro(); }},
+    {QStringLiteral("frmRIPRaltro"), QStringLiteral("elaborazione"),
+     [](galleria::Campione&) -> QWidget* {
+         auto* f = altro();
+         // As a run shows itself in the second pass.
+         f->ui->txtartinela->setText(QStringLiteral("Operazione in elaborazione 01TB-BUONI   -3 su 12 record da elaborare."));
+         f->ui->barraAvanzamento->setRange(0, 1000);
+         f->ui->barraAvanzamento->setValue(250);
+         f->ui->cmdAnnulla->setEnabled(true);
+         f->keyButton(5)->setEnabled(false);
+         f->keyButton(0)->setEnabled(false);
+         return f;
+     }},
+    {QStringLiteral("frmRIPRdepos"), QStringLiteral("vuota"),
+     [](galleria::Campione&) -> QWidget* { return deposito(); }},
 });

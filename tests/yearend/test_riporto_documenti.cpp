@@ -1,0 +1,476 @@
+// The carry-over of last year's open delivery vouchers and notes and of the consignment stock:
+// what is selected as open, what a carried document and a party's consignment become in the
+// new year, a second run and a run stopped half-way, the booking rows of a previous-year
+// operation, and the windows that run them.
+#include "cambio_anno_prova.h"
+
+#include "bookings/prenot_annoprec.h"
+#include "ui_CorniceCambioAnno.h"
+#include "yearend/frmRIPRaltro.h"
+#include "yearend/frmRIPRdepos.h"
+#include "yearend/frmRIPRgiac.h"
+#include "yearend/riporto_conti.h"
+#include "yearend/riporto_documenti.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmo::yearend::test {
+namespace {
+
+class RiportoDocumenti : public CambioAnnoTest {
+protected:
+    void SetUp() override {
+        CambioAnnoTest::SetUp();
+        Context& c = ctx();
+        c.ANNOcorrente = s("2025");
+        c.UTENTEcorrente = s("DIZOVU");
+        c.DATAlavoro = QDate(2025, 1, 10);
+        aperto->execute(s("UPDATE vlm_ditt SET anno = 2025"));
+        c.IVAstandard = s("22"), c.IVAesente = s("E"), c.IVAtrasporto = s("22");
+        c.CONTOcassa = s("CAS"), c.CONTOriba = s("RIB"), c.CONTOricavitrasporto = s("RTR");
+        c.CONTOvendite = s("VEN"), c.CONTOriporto = s("RIP"), c.CONTOivavendite = s("IVV");
+        c.CONTOabbuoni = s("ABB"), c.CONTOspesetrasporto = s("STR"), c.CONTOspesevarie = s("SPV");
+        c.CONTOacquisti = s("ACQ"), c.CONTOivaacquisti = s("IVA"), c.CONTOricaviesenti = s("RES");
+        for (const char* conto : {"CAS", "RIB", "RTR", "VEN", "RIP", "IVV", "ABB", "STR", "SPV", "ACQ", "IVA", "RES"})
+            aperto->execute(s("INSERT INTO vlm_con (CODICE) VALUES (?)"), {s(conto)});
+        prec = archivio(s("AZ0"), 2024);
+    }
+
+    // A header of last year (kind VF unless given) and its rows.
+    void testata(const char* tabella, qint64 op, const QString& cliente, const QString& data, const QVariant& bolla,
+                 const char* altro = "") {
+        prec->execute(s("INSERT INTO %1 (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, BOLLA, DATABOLLA, FAT, TESTFATT, "
+                        "IMPORTATO, TOTALEL, ARTICV, TOTALEP, ARTICP, OPERCO, SPESETRA) "
+                        "VALUES (?, 'VF', 'C', ?, ?, ?, '2024-11-02', '', 'S', 0, 0, 0, 0, 0, 900 + ?, 0)")
+                          .arg(s(tabella)),
+                      {op, cliente, data, bolla, op});
+        if (*altro)
+            prec->execute(s("UPDATE %1 SET %2 WHERE OPERAZIONE = ?").arg(s(tabella), s(altro)), {op});
+    }
+    // A row; the header's totals follow it.
+    void riga(const char* righe, qint64 op, int numrig, const char* codice, const char* tqua, int qua, int prezzo,
+              const char* tipo = "VF", const QString& cliente = {}) {
+        prec->execute(s("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, COLLI, PREZZO, CODIVA, MAGA, "
+                        "CLIFOR, TCLIFOR, TEST_ACQU, OPE_ACQU, OPEFATDIF, OPE_AP) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', 'DP', ?, ?, 'N', 0, 0, 0)")
+                          .arg(s(righe)),
+                      {op, s(tipo), numrig, s(codice), s(tqua), qua, qua, prezzo, cliente,
+                       s(tipo) == QLatin1String("AM") ? s("F") : s("C")});
+        const QString testate = s(righe) == QLatin1String("vlm_01c") ? s("vlm_01t") : s("vlm_01tb");
+        const bool prenotata = QString::fromUtf8(tqua).toUpper() == QLatin1String("VP");
+        prec->execute(s("UPDATE %1 SET %2 = %2 + ?, %3 = %3 + ? WHERE OPERAZIONE = ? AND TIPO = ?")
+                          .arg(testate, prenotata ? s("TOTALEP") : s("TOTALEL"), prenotata ? s("ARTICP") : s("ARTICV")),
+                      {qua * prezzo, qua, op, s(tipo)});
+    }
+    QString t(db::Database& d, const QString& sql, const QVariantList& p = {}) { return testo(d, sql, p); }
+    qint64 n(db::Database& d, const QString& sql, const QVariantList& p = {}) { return d.scalar(sql, p).toLongLong(); }
+
+    db::DatabasePtr prec;
+};
+
+// What each selection finds open among last year's documents and rows.
+TEST_F(RiportoDocumenti, FiltroDeiSospesi) {
+    testata("vlm_01t", 1, s("ROSSI"), s("2024-03-01"), QVariant());  // a voucher (no delivery-note number)
+    testata("vlm_01t", 2, s("ROSSI"), s("2024-03-01"), s("0"));      // a voucher too
+    testata("vlm_01t", 3, s("ROSSI"), s("2024-03-01"), s("B7"));     // a delivery note
+    testata("vlm_01t", 4, s("cl-ge"), s("2024-03-01"), QVariant());  // the generic customer
+    testata("vlm_01t", 5, s("ROSSI"), s("2024-03-01"), QVariant(), "FAT = '12'");     // invoiced
+    testata("vlm_01t", 6, s("ROSSI"), s("2024-03-01"), QVariant(), "OPEFATDIF = 80"); // in a deferred invoice
+    testata("vlm_01t", 7, s("ROSSI"), s("2024-03-01"), QVariant(), "OPEFATDIF = NULL, FAT = NULL"); // open
+    testata("vlm_01t", 8, s("ROSSI"), s("2024-03-01"), s("B8"), "IMPORTATO = 44");    // carried already
+    testata("vlm_01t", 9, s("ROSSI"), s("2024-03-01"), QVariant(), "TESTFATT = 'N'"); // not to be invoiced
+    testata("vlm_01t", 10, QString(), s("2024-03-01"), QVariant(), "CLIFOR = NULL");  // no customer
+    testata("vlm_01t", 11, s("ROSSI"), s("2024-03-01"), QVariant(), "TIPO = 'NC'");   // a return
+    riga("vlm_01c", 20, 1, "L1", "CD", 2, 5, "VF", s("ROSSI"));
+    riga("vlm_01c", 20, 2, "L1", "CD", 0, 5, "VF", s("ROSSI"));    // nothing left
+    riga("vlm_01c", 21, 1, "L1", "CD", 1, 5, "VF", s("CL-GE"));    // generic
+    riga("vlm_01c", 22, 1, "L1", "VE", 1, 5, "VF", s("ROSSI"));    // a sale
+    riga("vlm_01c", 23, 1, "L1", "CD", 1, 5, "VF", s("ROSSI"));
+    prec->execute(s("UPDATE vlm_01c SET OPEFATDIF = 81 WHERE OPERAZIONE = 23")); // invoiced
+    riga("vlm_01c", 27, 1, "L1", "CD", 1, 5, "VF", s("ROSSI"));
+    prec->execute(s("UPDATE vlm_01c SET TEST_ACQU = 'S' WHERE OPERAZIONE = 27")); // taken
+    riga("vlm_01c", 24, 1, "L1", "CD", 1, 5, "AM", s("BIANCHI"));
+    riga("vlm_01c", 25, 1, "L1", "CD", 1, 5, "AM", s("gen"));
+
+    auto trovati = [&](const char* tabella, const char* codice, const char* tipo, const char* sel) {
+        const posting::CondizioneSql c = FILTROsospesi(s(codice), s(tipo), s(sel));
+        db::Recordset rs = prec->openRecordset(s("SELECT OPERAZIONE FROM ") + s(tabella) + c.testo, c.valori);
+        QStringList v;
+        for (; !rs.EOF_(); rs.MoveNext())
+            v << rs[s("OPERAZIONE")].str();
+        return v.join(s(" "));
+    };
+    EXPECT_EQ(trovati("vlm_01t", "CL-GE", "C", "BUONI"), s("1 2 7"));
+    EXPECT_EQ(trovati("vlm_01t", "CL-GE", "C", "buoni"), s("1 2 7"));
+    EXPECT_EQ(trovati("vlm_01t", "CL-GE", "C", "DDT"), s("3"));
+    EXPECT_EQ(trovati("vlm_01c", "CL-GE", "C", "CONTO"), s("20"));
+    EXPECT_EQ(trovati("vlm_01c", "GEN", "F", "CONTO"), s("24"));
+    // Another party code leaves nobody out; another selection keeps the base condition only.
+    EXPECT_EQ(trovati("vlm_01c", "ROSSI", "F", "CONTO"), s("24 25"));
+    EXPECT_EQ(trovati("vlm_01t", "CL-GE", "C", "ALTRO"), s("1 2 3 5 6 7 8 9 11"));
+    // Vouchers in the order of the date's day number plus the operation number: 2 (1 March + 2)
+    // ties with 1 (2 March + 1), 7 (28 February + 7) comes last.
+    prec->execute(s("UPDATE vlm_01t SET DATA = '2024-02-28' WHERE OPERAZIONE = 7"));
+    prec->execute(s("UPDATE vlm_01t SET DATA = '2024-03-02' WHERE OPERAZIONE = 1"));
+    EXPECT_EQ(trovati("vlm_01t", "CL-GE", "C", "BUONI"), s("1 2 7"));
+    EXPECT_EQ(testoAvanzamento(s("01TB-BUONI"), 3, 12),
+              s("Operazione in elaborazione 01TB-BUONI   -3 su 12 record da elaborare."));
+}
+
+// The four passes: each document becomes a sales operation of this year with its rows, a zero
+// VAT summary and a zero registration; last year's is marked; a second run carries nothing.
+TEST_F(RiportoDocumenti, RipresaBuoniEDdt) {
+    prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, SALDODARE, SALDO) VALUES ('BIANCHI', 'Bianchi Ada', 80, 80)"));
+    prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi vecchio')"));
+    aperto->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi Ugo')"));
+    testata("vlm_01t", 30, s("ROSSI"), s("2024-05-02"), QVariant());
+    riga("vlm_01c", 30, 1, "L1", "VE", 2, 10);
+    riga("vlm_01c", 30, 2, "L2", "vp", 3, 7); // a booking, in small letters
+    testata("vlm_01t", 12, s("BIANCHI"), s("2024-05-02"), s("0"));
+    riga("vlm_01c", 12, 1, "L1", "VE", 1, 10);
+    testata("vlm_01tb", 40, s("ROSSI"), s("2024-06-01"), QVariant());
+    riga("vlm_01cb", 40, 1, "L3", "VE", 4, 5);
+    testata("vlm_01tb", 41, s("VERDI"), s("2024-06-01"), s("D41"), "SPESETRA = 6");
+    riga("vlm_01cb", 41, 1, "L3", "VE", 1, 5);
+    testata("vlm_01t", 50, s("Cl-Ge"), s("2024-06-01"), QVariant()); // never carried
+    riga("vlm_01c", 50, 1, "L1", "VE", 1, 5);
+    // A row of this year bearing an old number is nobody's business.
+    aperto->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA) VALUES (30, 'VF', 'C', 'ROSSI', '2025-01-02')"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+
+    const EsitoRipresa e = RIPRENDEbuoniddt(*aperto, *prec, {});
+    EXPECT_EQ(e.operazioni, 4);
+    EXPECT_EQ(e.righe, 5);
+    // Pass 1 in date plus number order (12 before 30), then pass 2 (40), then the notes (41).
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || '>' || IMPORTATO, ' ') FROM "
+                         "(SELECT OPERAZIONE, IMPORTATO FROM vlm_01t UNION ALL SELECT OPERAZIONE, IMPORTATO FROM vlm_01tb "
+                         "ORDER BY IMPORTATO, OPERAZIONE)")),
+              s("50>0 12>101 30>102 40>103 41>104"));
+    EXPECT_EQ(t(*aperto, s("SELECT operazione || ' ' || operCO FROM vlm_ditt")), s("104 504"));
+    // The new header: last year's customer, note and totals, this year's date, numbers and links.
+    EXPECT_EQ(t(*aperto, s("SELECT CLIFOR || ' ' || DATA || ' ' || OPERCO || ' ' || OPE_AP || ' ' || RIFOPEAP || ' ' || "
+                           "TESTPARTITA || ' ' || TOTALEL || ' ' || TOTALEP || ' ' || UTENTE FROM vlm_01t WHERE OPERAZIONE = 102")),
+              s("ROSSI 2025-01-10 502 30 30 A 20.0 21.0 DIZOVU"));
+    EXPECT_EQ(t(*aperto, s("SELECT BOLLA || ' ' || DATABOLLA || ' ' || SPESETRA FROM vlm_01tb WHERE OPERAZIONE = 104")),
+              s("D41 2024-11-02 6.0"));
+    // Rows under the new number; the booking as this year's row.
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || TQUA || ':' || OPE_AP, ' ') FROM vlm_01c WHERE OPERAZIONE = 102")),
+              s("1VE:30 2vp:0"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 103 AND OPE_AP = 40")), 1);
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 30")), 0);
+    // The booking is booked this year.
+    EXPECT_EQ(t(*aperto, s("SELECT PRENOTATO || '' FROM vlm_01s WHERE CODICE = 'L2' AND MAGA = 'DP'")), s("3.0"));
+    // A zero summary and three zero lines per document.
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01i WHERE TIPO = 'VF' AND TOTIMP1 = 0 AND TOTIVA1 = 0")), 4);
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIGA || TCLIFOR || CONTO || SEZIONE || IMPORTODOC, ' ') FROM "
+                           "(SELECT * FROM vlm_01m WHERE OPERMOMA = 101 AND OPERAZIONE = 501 ORDER BY NUMRIGA)")),
+              s("1CBIANCHID0.0 2OVENA0.0 3OIVVA0.0"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01m WHERE IMPORTODOC <> 0")), 0);
+    // Customers: the one there untouched, the missing one copied without last year's balance,
+    // the unknown one by its code.
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(CODICE || ':' || IFNULL(RAGSOC, '') || ':' || SALDO, ' ') FROM "
+                           "(SELECT * FROM vlm_cl ORDER BY CODICE)")),
+              s("BIANCHI:Bianchi Ada:0.0 ROSSI:Rossi Ugo:0.0 VERDI::0.0"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+
+    // Again: nothing open, no number taken.
+    const EsitoRipresa ancora = RIPRENDEbuoniddt(*aperto, *prec, {});
+    EXPECT_EQ(ancora.operazioni + ancora.segnati, 0);
+    EXPECT_EQ(t(*aperto, s("SELECT operazione || ' ' || operCO FROM vlm_ditt")), s("104 504"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+// A document that cannot be written stops the run there, named, with nothing of it kept; a
+// copy whose mark was lost is found by its link and only marked.
+TEST_F(RiportoDocumenti, FermataSuUnDocumento) {
+    testata("vlm_01t", 1, s("ROSSI"), s("2024-01-01"), QVariant());
+    riga("vlm_01c", 1, 1, "L1", "VE", 1, 10);
+    testata("vlm_01t", 2, s("ROSSI"), s("2024-01-02"), QVariant());
+    riga("vlm_01c", 2, 1, "ROTTO", "VE", 1, 10);
+    testata("vlm_01t", 3, s("ROSSI"), s("2024-01-03"), QVariant());
+    aperto->execute(s("CREATE TRIGGER rifiuta BEFORE INSERT ON vlm_01c WHEN NEW.CODICE = 'ROTTO' "
+                      "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+    try {
+        RIPRENDEbuoniddt(*aperto, *prec, {});
+        ADD_FAILURE() << "la ripresa doveva fermarsi";
+    } catch (const RipresaFallita& f) {
+        EXPECT_TRUE(f.messaggio.contains(s("operazione 2 dell'anno precedente (01T-BUONI)"))) << f.messaggio.toStdString();
+    }
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || '>' || IMPORTATO, ' ') FROM vlm_01t")), s("1>1 2>0 3>0"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 1);
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01i")), 1);
+    EXPECT_EQ(t(*aperto, s("SELECT operazione FROM vlm_ditt")), s("1"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+
+    // The fault mended, and the first document's mark lost as by a stop between copy and mark.
+    aperto->execute(s("DROP TRIGGER rifiuta"));
+    prec->execute(s("UPDATE vlm_01t SET IMPORTATO = 0 WHERE OPERAZIONE = 1"));
+    const EsitoRipresa e = RIPRENDEbuoniddt(*aperto, *prec, {});
+    EXPECT_EQ(e.segnati, 1);
+    EXPECT_EQ(e.operazioni, 2);
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || '>' || IMPORTATO, ' ') FROM vlm_01t")), s("1>1 2>2 3>3"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t WHERE OPE_AP = 1")), 1);
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+// Consignment: one new operation per party and table pair, its rows numbered on from 1 and
+// linked to their own old operation, its totals those of its rows; last year's rows marked.
+TEST_F(RiportoDocumenti, RipresaContoDeposito) {
+    prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, SALDOAVERE, SALDO) VALUES ('ROSSI', 'Rossi Ugo', 9, -9)"));
+    prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 7, '', '4'), "
+                    "('L1', 'Grammatica', 2, '', '4'), ('L3', 'Dizionario', 0, '', '4')"));
+    testata("vlm_01t", 40, s("ROSSI"), s("2024-04-01"), QVariant(), "NOME = 'operazione 40'");
+    testata("vlm_01t", 25, s("rossi"), s("2024-02-01"), QVariant(), "NOME = 'operazione 25'");
+    riga("vlm_01c", 40, 1, "L1", "CD", 2, 10, "VF", s("ROSSI"));
+    riga("vlm_01c", 40, 2, "L2", "VE", 1, 10, "VF", s("ROSSI")); // sold: stays
+    riga("vlm_01c", 25, 1, "L1", "CD", 1, 10, "VF", s("rossi"));
+    riga("vlm_01c", 25, 2, "L3", "CD", 4, 10, "VF", s("ROSSI"));
+    riga("vlm_01c", 25, 3, "L3", "CD", 4, 10, "VF", s("ROSSI"));
+    prec->execute(s("UPDATE vlm_01c SET TEST_ACQU = 'S', OPE_ACQU = 77 WHERE OPERAZIONE = 25 AND NUMRIG = 3")); // taken
+    riga("vlm_01c", 26, 1, "L1", "CD", 1, 10, "VF", s("CL-GE"));
+    testata("vlm_01tb", 60, s("ROSSI"), s("2024-04-01"), QVariant());
+    riga("vlm_01cb", 60, 1, "L1", "CD", 3, 10, "VF", s("ROSSI"));
+    // A supplier's consignment load, the supplier unknown in both years.
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO, TOTALEP, ARTICP) "
+                    "VALUES (8, 'AM', 'F', 'edit', '2024-03-01', 30, 999, 99)"));
+    riga("vlm_01c", 8, 1, "L9", "CD", 5, 4, "AM", s("edit"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+    // The rows' VAT code, known this year, for the totals of the new operations.
+    prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+    prec->execute(s("UPDATE vlm_01cb SET CODIVA = '4'"));
+    aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+
+    const EsitoRipresa e = RIPRENDEdeposito(*aperto, *prec, {});
+    EXPECT_TRUE(e.trovato);
+    EXPECT_EQ(e.operazioni, 3);
+    EXPECT_EQ(e.righe, 5);
+    // Pass 1: the copy of operation 25, then 40's row; pass 2: the note's row; pass 3: the load.
+    EXPECT_EQ(t(*aperto, s("SELECT NOME || ' ' || OPE_AP || ' ' || RIFOPEAP || ' ' || OPERCO || ' ' || TESTPARTITA "
+                           "FROM vlm_01t WHERE OPERAZIONE = 101 AND TIPO = 'VF'")),
+              s("operazione 25 25 25 0 A"));
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || CODICE || ':' || OPE_AP || ':' || QUA, ' ') FROM "
+                           "(SELECT * FROM vlm_01c WHERE OPERAZIONE = 101 ORDER BY NUMRIG)")),
+              s("1L1:25:1.0 2L3:25:4.0 3L1:40:2.0"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01cb WHERE OPERAZIONE = 102 AND OPE_AP = 60")), 1);
+    EXPECT_EQ(t(*aperto, s("SELECT CLIFOR || ' ' || OPERAZIONE || ' ' || TOTALEP || ' ' || ARTICP FROM vlm_01t WHERE TIPO = 'AM'")),
+              s("edit 201 20.0 5.0"));
+    // Last year's rows marked with the operation that took them; the others left as they were.
+    EXPECT_EQ(t(*prec, s("SELECT group_concat(OPERAZIONE || '/' || NUMRIG || TEST_ACQU || OPE_ACQU, ' ') FROM "
+                         "(SELECT * FROM vlm_01c ORDER BY OPERAZIONE, NUMRIG)")),
+              s("8/1S201 25/1S101 25/2S101 25/3S77 26/1N0 40/1S101 40/2N0"));
+    // Parties: the customer copied without its balance, the supplier by its code in capitals.
+    EXPECT_EQ(t(*aperto, s("SELECT RAGSOC || ' ' || SALDO FROM vlm_cl")), s("Rossi Ugo 0.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT CODICE FROM vlm_fo")), s("EDIT"));
+    // The load on consignment is this year's stock of the supplier's goods.
+    EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || '' FROM vlm_art WHERE CODICE = 'L9'")), s("5.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT VIFOR || '' FROM vlm_01s WHERE CODICE = 'L9'")), s("5.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT operazione || ' ' || operaQ FROM vlm_ditt")), s("102 201"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+
+    // A second run finds nothing open.
+    const EsitoRipresa ancora = RIPRENDEdeposito(*aperto, *prec, {});
+    EXPECT_FALSE(ancora.trovato);
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01c")), 4);
+
+    // A party's copy whose marks were lost is only marked again.
+    prec->execute(s("UPDATE vlm_01cb SET TEST_ACQU = 'N', OPE_ACQU = 0"));
+    const EsitoRipresa ripresa = RIPRENDEdeposito(*aperto, *prec, {});
+    EXPECT_EQ(ripresa.segnati, 1);
+    EXPECT_EQ(ripresa.operazioni, 0);
+    EXPECT_EQ(t(*prec, s("SELECT TEST_ACQU || OPE_ACQU FROM vlm_01cb")), s("S102"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01cb")), 1);
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+// The booking and used-copy rows of an old operation come into a new one as this year's rows;
+// the others stay behind.
+TEST_F(RiportoDocumenti, RigheDiUnaOperazioneDellAnnoPrecedente) {
+    prec->execute(s("ALTER TABLE vlm_01c ADD COLUMN VECCHIOCAMPO TEXT"));
+    riga("vlm_01c", 7, 1, "L1", "VE", 1, 10);
+    riga("vlm_01c", 7, 2, "L2", "VP", 2, 10);
+    riga("vlm_01c", 7, 3, "L3", "DU", 1, 4);
+    riga("vlm_01c", 7, 4, "L2", "vp", 1, 10);
+    riga("vlm_01c", 7, 5, "L4", "VP", 1, 10);
+    prec->execute(s("UPDATE vlm_01c SET TQUA = NULL WHERE NUMRIG = 5"));
+    aperto->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPE_AP, RIFOPEAP) "
+                      "VALUES (300, 'VF', 'C', 'ROSSI', '2025-01-10', 7, 7)"));
+    {
+        db::Transaction tr(*aperto);
+        EXPECT_EQ(bookings::AGGIUNGerigheannoprec(*aperto, *prec, 300, 7), 3);
+        tr.commit();
+    }
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || TQUA || ':' || OPE_AP, ' ') FROM "
+                           "(SELECT * FROM vlm_01c WHERE OPERAZIONE = 300 ORDER BY NUMRIG)")),
+              s("2VP:0 3DU:0 4vp:0"));
+    EXPECT_EQ(t(*aperto, s("SELECT PRENOTATO || '' FROM vlm_01s WHERE CODICE = 'L2'")), s("3.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT GIACENZAU || '' FROM vlm_01s WHERE CODICE = 'L3'")), s("1.0"));
+    // The header's totals are the caller's to set; here only the counters are checked.
+    aperto->execute(s("UPDATE vlm_01t SET TOTALEP = 30, ARTICP = 3, TOTALEDU = 4, ARTICDU = 1 WHERE OPERAZIONE = 300"));
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    // An old operation without such rows adds nothing.
+    EXPECT_EQ(bookings::AGGIUNGerigheannoprec(*aperto, *prec, 301, 99), 0);
+}
+
+// The windows: the checks before a run, one window at a time on last year's archive, and a run
+// from F5 with its progress.
+class FinestreRiporto : public RiportoDocumenti {
+protected:
+    void SetUp() override {
+        RiportoDocumenti::SetUp();
+        forms::registerForm(s("frmRIPRaltro"), [] { return new frmRIPRaltro; });
+        forms::registerForm(s("frmRIPRdepos"), [] { return new frmRIPRdepos; });
+        forms::registerForm(s("frmRIPRgiac"), [] { return new frmRIPRgiac; });
+    }
+    frmRIPRaltro* altro() { return forms::instance<frmRIPRaltro>(s("frmRIPRaltro")); }
+    frmRIPRdepos* depos() { return forms::instance<frmRIPRdepos>(s("frmRIPRdepos")); }
+};
+
+TEST_F(FinestreRiporto, UnaRipresaAllaVolta) {
+    frmRIPRaltro* a = altro();
+    a->Show();
+    ASSERT_TRUE(a->isLoaded());
+    EXPECT_EQ(CorniceCambioAnno::archivioPrecedenteInUso(), a);
+    for (const char* nome : {"frmRIPRdepos", "frmRIPRgiac"}) {
+        SCOPED_TRACE(nome);
+        dlg->expectMsgBox(s("Attenzione: Archivi anno precedente in uso da un'altra ripresa dati: chiudere prima quella "
+                            "finestra."),
+                          dialogs::vbOK);
+        Form* f = forms::instance(s(nome));
+        f->Show();
+        EXPECT_FALSE(f->isLoaded());
+    }
+    EXPECT_EQ(CorniceCambioAnno::archivioPrecedenteInUso(), a);
+    a->ESEGUEtastoESC();
+    EXPECT_EQ(CorniceCambioAnno::archivioPrecedenteInUso(), nullptr);
+    frmRIPRdepos* d = depos();
+    d->Show();
+    EXPECT_TRUE(d->isLoaded());
+    EXPECT_TRUE(d->DBprecedente);
+    // Destroyed without unloading, it lets go too.
+    forms::destroyInstances();
+    EXPECT_EQ(CorniceCambioAnno::archivioPrecedenteInUso(), nullptr);
+}
+
+// A missing account closes the window with its message (the purchase accounts only for the
+// consignment); a gap in the interface leaves it open, and F5 then runs nothing.
+TEST_F(FinestreRiporto, ContiDellInterfaccia) {
+    struct Caso {
+        const char* finestra;
+        const char* conto;
+        const char* messaggio;
+    } casi[] = {
+        {"frmRIPRaltro", "RES", "Attenzione: Conto ricavi esenti non definito nell'inerfaccia contabile."},
+        {"frmRIPRaltro", "RIB", "Attenzione: Conto ricevute bancarie non definito nell'inerfaccia contabile."},
+        {"frmRIPRaltro", "ACQ", nullptr},
+        {"frmRIPRdepos", "ACQ", "Attenzione: Conto merci conto acquisti non definito nell'inerfaccia contabile."},
+        {"frmRIPRdepos", "IVA", "Attenzione: Conto iva acquisti non definito nell'inerfaccia contabile."},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.finestra) + " " + k.conto);
+        aperto->execute(s("DELETE FROM vlm_con WHERE CODICE = ?"), {s(k.conto)});
+        if (k.messaggio)
+            dlg->expectMsgBox(s(k.messaggio), dialogs::vbOK);
+        Form* f = forms::instance(s(k.finestra));
+        f->Show();
+        EXPECT_EQ(f->isLoaded(), k.messaggio == nullptr);
+        forms::destroyInstances();
+        aperto->execute(s("INSERT INTO vlm_con (CODICE) VALUES (?)"), {s(k.conto)});
+    }
+
+    testata("vlm_01t", 1, s("ROSSI"), s("2024-01-01"), QVariant());
+    ctx().CONTOivavendite.clear();
+    dlg->expectMsgBox(s("Sottoconto iva conto vendite non definito"), dialogs::vbOK);
+    frmRIPRaltro* a = altro();
+    a->Show();
+    ASSERT_TRUE(a->isLoaded());
+    dlg->expectMsgBox(s("Sottoconto iva conto vendite non definito"), dialogs::vbOK);
+    a->keyButton(5)->click();
+    EXPECT_TRUE(a->isLoaded());
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 0);
+}
+
+// F5 asks; Yes runs with F5 and Esc off and the progress shown; the run ends with its message
+// and F5 stays on.
+TEST_F(FinestreRiporto, RipresaDaF5) {
+    testata("vlm_01t", 1, s("ROSSI"), s("2024-01-01"), QVariant());
+    riga("vlm_01c", 1, 1, "L1", "VE", 1, 10);
+    frmRIPRaltro* a = altro();
+    a->Show();
+    ASSERT_TRUE(a->isLoaded());
+    EXPECT_EQ(a->windowTitle(), s("Ripresa buoni e ddt sospesi"));
+    dlg->expectMsgBox(s("Si vuole procedere con la ripresa dei buoni e ddt  sospesi dell'anno precedente ?"), dialogs::vbNo);
+    a->keyButton(5)->click();
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 0);
+
+    bool durante = false;
+    QObject::connect(a->ui->txtartinela, &QLineEdit::textChanged, a, [&] {
+        if (durante)
+            return;
+        durante = true;
+        EXPECT_FALSE(a->keyButton(5)->isEnabled());
+        EXPECT_FALSE(a->keyButton(0)->isEnabled());
+        EXPECT_EQ(a->ui->txtartinela->text(), s("Operazione in elaborazione 01T-BUONI   -1 su 1 record da elaborare."));
+    });
+    dlg->expectMsgBox(s("ripresa dei buoni"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Elaborazione conclusa."), dialogs::vbOK);
+    a->keyButton(5)->click();
+    EXPECT_TRUE(durante);
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t WHERE OPE_AP = 1")), 1);
+    EXPECT_TRUE(a->keyButton(5)->isEnabled());
+    EXPECT_TRUE(a->keyButton(0)->isEnabled());
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    a->ESEGUEtastoESC();
+
+    // The consignment window says when there is nothing to carry.
+    frmRIPRdepos* d = depos();
+    d->Show();
+    ASSERT_TRUE(d->isLoaded());
+    dlg->expectMsgBox(s("ripresa dei articoli ancora in conto deposito"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Nessuna operazione da riportare dall'anno precedente."), dialogs::vbOK);
+    d->keyButton(5)->click();
+    EXPECT_TRUE(d->keyButton(5)->isEnabled());
+}
+
+} // namespace
+} // namespace velmo::yearend::test
+
+namespace velmo::yearend::test {
+namespace {
+
+// A run that stops at a document says so, naming it, and never that it was done; Cancel stops
+// between documents, and what was carried stays carried.
+TEST_F(FinestreRiporto, FermataECancellazioneDallaFinestra) {
+    testata("vlm_01t", 1, s("ROSSI"), s("2024-01-01"), QVariant());
+    riga("vlm_01c", 1, 1, "L1", "VE", 1, 10);
+    testata("vlm_01t", 2, s("ROSSI"), s("2024-01-02"), QVariant());
+    riga("vlm_01c", 2, 1, "ROTTO", "VE", 1, 10);
+    aperto->execute(s("CREATE TRIGGER rifiuta BEFORE INSERT ON vlm_01c WHEN NEW.CODICE = 'ROTTO' "
+                      "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+    frmRIPRaltro* a = altro();
+    a->Show();
+    ASSERT_TRUE(a->isLoaded());
+    dlg->expectMsgBox(s("ripresa dei buoni"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Attenzione: ripresa interrotta all'operazione 2 dell'anno precedente (01T-BUONI)"), dialogs::vbOK);
+    a->keyButton(5)->click();
+    for (const QString& m : dlg->messages())
+        EXPECT_NE(m, s("Elaborazione conclusa."));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 1);
+    EXPECT_TRUE(a->keyButton(5)->isEnabled());
+
+    // Cancel pressed as the next run shows its first document: nothing more is carried.
+    aperto->execute(s("DROP TRIGGER rifiuta"));
+    QObject::connect(a->ui->txtartinela, &QLineEdit::textChanged, a, [&] {
+        if (a->ui->cmdAnnulla->isEnabled())
+            a->ui->cmdAnnulla->click();
+    });
+    dlg->expectMsgBox(s("ripresa dei buoni"), dialogs::vbYes);
+    dlg->expectMsgBox(s("Elaborazione annullata"), dialogs::vbOK);
+    a->keyButton(5)->click();
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01t")), 1);
+    EXPECT_EQ(n(*prec, s("SELECT IMPORTATO FROM vlm_01t WHERE OPERAZIONE = 2")), 0);
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+} // namespace
+} // namespace velmo::yearend::test
