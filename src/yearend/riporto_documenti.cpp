@@ -2,15 +2,15 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
-#include "posting/calcolo.h"
-#include "posting/iva.h"
 #include "posting/movimenta_magazzino.h"
 #include "posting/numerazione.h"
-#include "posting/prog_ope.h"
 #include "posting/registrazione.h"
 #include "posting/riepilogo_iva.h"
-#include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
+#include "posting/calcolo.h"
+#include "posting/iva.h"
+#include "posting/prog_ope.h"
+#include "posting/riga_magazzino.h"
 
 #include <QHash>
 #include <QSet>
@@ -25,292 +25,246 @@ using vb::Currency;
 
 namespace {
 
-QString s(const char *t) { return QString::fromUtf8(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 
 using Imposti = std::vector<std::pair<QString, QVariant>>;
 
-// The fields of the open archive's tables, by name in capitals (asked once per
-// run).
+// The fields of the open archive's tables, by name in capitals (asked once per run).
 class Campi {
 public:
-  explicit Campi(db::Database &db) : db_(db) {}
-  const QHash<QString, QString> &di(const QString &tabella) {
-    auto it = campi_.find(tabella);
-    if (it == campi_.end()) {
-      QHash<QString, QString> c;
-      for (const db::FieldInfo &f : db_.fields(tabella))
-        c.insert(f.name.toUpper(), f.name);
-      it = campi_.insert(tabella, c);
+    explicit Campi(db::Database& db) : db_(db) {}
+    const QHash<QString, QString>& di(const QString& tabella) {
+        auto it = campi_.find(tabella);
+        if (it == campi_.end()) {
+            QHash<QString, QString> c;
+            for (const db::FieldInfo& f : db_.fields(tabella))
+                c.insert(f.name.toUpper(), f.name);
+            it = campi_.insert(tabella, c);
+        }
+        return *it;
     }
-    return *it;
-  }
 
 private:
-  db::Database &db_;
-  QHash<QString, QHash<QString, QString>> campi_;
+    db::Database& db_;
+    QHash<QString, QHash<QString, QString>> campi_;
 };
 
-// A record of the previous year copied by field name into `tabella` of the open
-// archive: the fields the table lacks are left out, then the fields the copy
-// sets itself.
-void inserisciCopia(db::Database &db, Campi &campi, const QString &tabella,
-                    const db::Recordset &origine, const Imposti &imposti) {
-  const QHash<QString, QString> &presenti = campi.di(tabella);
-  QSet<QString> propri;
-  for (const auto &[nome, valore] : imposti)
-    propri.insert(nome.toUpper());
-  QStringList nomi;
-  QVariantList valori;
-  for (const QString &f : origine.fieldNames()) {
-    const QString chiave = f.toUpper();
-    const auto it = presenti.find(chiave);
-    if (it == presenti.end() || propri.contains(chiave))
-      continue;
-    propri.insert(chiave); // a name given twice by the source counts once
-    nomi << *it;
-    valori << origine[f].value();
-  }
-  for (const auto &[nome, valore] : imposti) {
-    if (!presenti.contains(nome.toUpper()))
-      continue;
-    nomi << nome;
-    valori << valore;
-  }
-  db.execute(
-      s("INSERT INTO %1 (%2) VALUES (%3)")
-          .arg(tabella, nomi.join(s(", ")),
-               QStringList(QList<QString>(nomi.size(), s("?"))).join(s(", "))),
-      valori);
+// A record of the previous year copied by field name into `tabella` of the open archive: the
+// fields the table lacks are left out, then the fields the copy sets itself.
+void inserisciCopia(db::Database& db, Campi& campi, const QString& tabella, const db::Recordset& origine,
+                    const Imposti& imposti) {
+    const QHash<QString, QString>& presenti = campi.di(tabella);
+    QSet<QString> propri;
+    for (const auto& [nome, valore] : imposti)
+        propri.insert(nome.toUpper());
+    QStringList nomi;
+    QVariantList valori;
+    for (const QString& f : origine.fieldNames()) {
+        const QString chiave = f.toUpper();
+        const auto it = presenti.find(chiave);
+        if (it == presenti.end() || propri.contains(chiave))
+            continue;
+        propri.insert(chiave); // a name given twice by the source counts once
+        nomi << *it;
+        valori << origine[f].value();
+    }
+    for (const auto& [nome, valore] : imposti) {
+        if (!presenti.contains(nome.toUpper()))
+            continue;
+        nomi << nome;
+        valori << valore;
+    }
+    db.execute(s("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tabella, nomi.join(s(", ")), QStringList(QList<QString>(nomi.size(), s("?"))).join(s(", "))),
+               valori);
 }
 
-// A party the open archive lacks: its record of the previous year copied whole
-// (balances at 0), or a record of its code alone when last year had none
-// either.
-void assicuraParte(db::Database &cur, db::Database &prec, Campi &campi,
-                   const QString &tabella, const QString &codice) {
-  if (cur.scalar(
-             s("SELECT 1 FROM %1 WHERE UPPER(CODICE) = UPPER(?)").arg(tabella),
-             {codice})
-          .isValid())
-    return;
-  db::Recordset vecchio = prec.openRecordset(
-      s("SELECT * FROM %1 WHERE UPPER(CODICE) = UPPER(?)").arg(tabella),
-      {codice});
-  if (vecchio.EOF_()) {
-    cur.execute(s("INSERT INTO %1 (CODICE) VALUES (?)").arg(tabella), {codice});
-    return;
-  }
-  // This year's balances are the sums of this year's entries: last year's do
-  // not come along.
-  inserisciCopia(cur, campi, tabella, vecchio,
-                 {{s("SALDODARE"), 0}, {s("SALDOAVERE"), 0}, {s("SALDO"), 0}});
+// A party the open archive lacks: its record of the previous year copied whole (balances at 0),
+// or a record of its code alone when last year had none either.
+void assicuraParte(db::Database& cur, db::Database& prec, Campi& campi, const QString& tabella, const QString& codice) {
+    if (cur.scalar(s("SELECT 1 FROM %1 WHERE UPPER(CODICE) = UPPER(?)").arg(tabella), {codice}).isValid())
+        return;
+    db::Recordset vecchio = prec.openRecordset(s("SELECT * FROM %1 WHERE UPPER(CODICE) = UPPER(?)").arg(tabella), {codice});
+    if (vecchio.EOF_()) {
+        cur.execute(s("INSERT INTO %1 (CODICE) VALUES (?)").arg(tabella), {codice});
+        return;
+    }
+    // This year's balances are the sums of this year's entries: last year's do not come along.
+    inserisciCopia(cur, campi, tabella, vecchio, {{s("SALDODARE"), 0}, {s("SALDOAVERE"), 0}, {s("SALDO"), 0}});
 }
 
-// The article of a carried row that moves stock: copied from the previous year
-// when missing, its stock at 0 (this year's stock is what this year's rows give
-// it).
-void assicuraArticolo(db::Database &cur, db::Database &prec, Campi &campi,
-                      const QString &codice) {
-  if (codice.isEmpty() ||
-      cur.scalar(s("SELECT 1 FROM vlm_art WHERE CODICE = ?"), {codice})
-          .isValid())
-    return;
-  db::Recordset vecchio =
-      prec.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
-  if (vecchio.EOF_())
-    cur.execute(s("INSERT INTO vlm_art (CODICE) VALUES (?)"), {codice});
-  else
-    inserisciCopia(cur, campi, s("vlm_art"), vecchio, {{s("GIACENZA"), 0}});
+// The article of a carried row that moves stock: copied from the previous year when missing,
+// its stock at 0 (this year's stock is what this year's rows give it).
+void assicuraArticolo(db::Database& cur, db::Database& prec, Campi& campi, const QString& codice) {
+    if (codice.isEmpty() || cur.scalar(s("SELECT 1 FROM vlm_art WHERE CODICE = ?"), {codice}).isValid())
+        return;
+    db::Recordset vecchio = prec.openRecordset(s("SELECT * FROM vlm_art WHERE CODICE = ?"), {codice});
+    if (vecchio.EOF_())
+        cur.execute(s("INSERT INTO vlm_art (CODICE) VALUES (?)"), {codice});
+    else
+        inserisciCopia(cur, campi, s("vlm_art"), vecchio, {{s("GIACENZA"), 0}});
 }
 
 // The counters a copied row moves in the open archive.
-void contaRiga(db::Database &db, const db::Recordset &r, qint64 opeAp) {
-  // An older archive may lack a field: it reads as empty.
-  auto campo = [&](const char *n) {
-    return r.hasField(s(n)) ? r[s(n)] : db::FieldValue();
-  };
-  posting::RigaRiportata x;
-  x.codice = campo("CODICE").str();
-  x.tqua = campo("TQUA").str();
-  x.tipo = campo("TIPO").str();
-  x.maga = campo("MAGA").str();
-  x.numper = campo("NUMPER").str();
-  x.legatoa = campo("LEGATOA").str();
-  x.qua = campo("QUA").cur();
-  x.colli = campo("COLLI").cur();
-  x.opeAp = opeAp;
-  posting::MUOVEcontatoririportati(db, x);
+void contaRiga(db::Database& db, const db::Recordset& r, qint64 opeAp) {
+    // An older archive may lack a field: it reads as empty.
+    auto campo = [&](const char* n) { return r.hasField(s(n)) ? r[s(n)] : db::FieldValue(); };
+    posting::RigaRiportata x;
+    x.codice = campo("CODICE").str();
+    x.tqua = campo("TQUA").str();
+    x.tipo = campo("TIPO").str();
+    x.maga = campo("MAGA").str();
+    x.numper = campo("NUMPER").str();
+    x.legatoa = campo("LEGATOA").str();
+    x.qua = campo("QUA").cur();
+    x.colli = campo("COLLI").cur();
+    x.opeAp = opeAp;
+    posting::MUOVEcontatoririportati(db, x);
 }
 
 // The numbers of a new operation: false when the numbering gave none.
-bool nuoviNumeri(db::Database &db, const char *area, qint64 &operazione,
-                 qint32 &contabile) {
-  QString a = s(area);
-  const QString numeri = posting::NUOVAope(db, a);
-  const int sep = int(numeri.indexOf(QLatin1String("_-")));
-  if (sep < 0)
-    return false;
-  operazione = numeri.left(sep).toLongLong();
-  contabile = numeri.mid(sep + 2, 10).toInt();
-  return operazione != 0;
+bool nuoviNumeri(db::Database& db, const char* area, qint64& operazione, qint32& contabile) {
+    QString a = s(area);
+    const QString numeri = posting::NUOVAope(db, a);
+    const int sep = int(numeri.indexOf(QLatin1String("_-")));
+    if (sep < 0)
+        return false;
+    operazione = numeri.left(sep).toLongLong();
+    contabile = numeri.mid(sep + 2, 10).toInt();
+    return operazione != 0;
 }
 
-[[noreturn]] void fallita(const QString &documento, const QString &causa,
-                          bool copiata) {
-  throw RipresaFallita{
-      s("Attenzione: ripresa interrotta ") + documento + s(": ") + causa +
-      (copiata ? s(".\nL'operazione è stata copiata ma non segnata come "
-                   "ripresa: la prossima "
-                   "elaborazione la segnerà senza copiarla di nuovo.")
-               : s(".\nL'operazione non è stata ripresa.")) +
-      s("\nLe operazioni elaborate prima sono state riprese.")};
+[[noreturn]] void fallita(const QString& documento, const QString& causa, bool copiata) {
+    throw RipresaFallita{s("Attenzione: ripresa interrotta ") + documento + s(": ") + causa +
+                         (copiata ? s(".\nL'operazione è stata copiata ma non segnata come ripresa: la prossima "
+                                      "elaborazione la segnerà senza copiarla di nuovo.")
+                                  : s(".\nL'operazione non è stata ripresa.")) +
+                         s("\nLe operazioni elaborate prima sono state riprese.")};
 }
 
 // The posting core writes to the open archive: the run must be on it.
-void controllaArchivio(db::Database &corrente) {
-  if (!ctx().DBazienda || ctx().DBazienda.get() != &corrente)
-    throw RipresaFallita{s("Attenzione: ripresa non eseguita: l'archivio "
-                           "indicato non è quello aperto.")};
+void controllaArchivio(db::Database& corrente) {
+    if (!ctx().DBazienda || ctx().DBazienda.get() != &corrente)
+        throw RipresaFallita{s("Attenzione: ripresa non eseguita: l'archivio indicato non è quello aperto.")};
 }
 
-QString causaDi(const JetError &e) {
-  return e.description() + s(" (") + QString::number(e.number()) + s(")");
-}
+QString causaDi(const JetError& e) { return e.description() + s(" (") + QString::number(e.number()) + s(")"); }
 
-// One document's copy, then last year's mark on it: a failure of either stops
-// the run naming the document (a mark that failed leaves the copy for the next
-// run to find). `copia` returns false for a document no longer there, which is
-// neither copied nor marked.
+// One document's copy, then last year's mark on it: a failure of either stops the run naming the
+// document (a mark that failed leaves the copy for the next run to find). `copia` returns false
+// for a document no longer there, which is neither copied nor marked.
 template <class Copia, class Segno>
-void riprendeDocumento(const QString &documento, Copia &&copia, Segno &&segno) {
-  try {
-    if (!copia())
-      return;
-  } catch (const posting::PostingRefused &e) {
-    fallita(documento, e.message(), false);
-  } catch (const JetError &e) {
-    fallita(documento, causaDi(e), false);
-  }
-  try {
-    segno();
-  } catch (const JetError &e) {
-    fallita(documento, causaDi(e), true);
-  }
+void riprendeDocumento(const QString& documento, Copia&& copia, Segno&& segno) {
+    try {
+        if (!copia())
+            return;
+    } catch (const posting::PostingRefused& e) {
+        fallita(documento, e.message(), false);
+    } catch (const JetError& e) {
+        fallita(documento, causaDi(e), false);
+    }
+    try {
+        segno();
+    } catch (const JetError& e) {
+        fallita(documento, causaDi(e), true);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Delivery vouchers and notes.
 
 struct PassoSospesi {
-  const char *etichetta;
-  const char *testata;
-  const char *righe;
-  const char *selezione;
+    const char* etichetta;
+    const char* testata;
+    const char* righe;
+    const char* selezione;
 };
-constexpr PassoSospesi kPassiSospesi[] = {
-    {"01T-BUONI", "vlm_01t", "vlm_01c", "BUONI"},
-    {"01TB-BUONI", "vlm_01tb", "vlm_01cb", "BUONI"},
-    {"01T-DDT", "vlm_01t", "vlm_01c", "DDT"},
-    {"01TB-DDT", "vlm_01tb", "vlm_01cb", "DDT"}};
+constexpr PassoSospesi kPassiSospesi[] = {{"01T-BUONI", "vlm_01t", "vlm_01c", "BUONI"},
+                                          {"01TB-BUONI", "vlm_01tb", "vlm_01cb", "BUONI"},
+                                          {"01T-DDT", "vlm_01t", "vlm_01c", "DDT"},
+                                          {"01TB-DDT", "vlm_01tb", "vlm_01cb", "DDT"}};
 
-std::vector<qint64> selezionati(db::Database &prec, const QString &tabella,
-                                const posting::CondizioneSql &c,
-                                const char *campo) {
-  std::vector<qint64> v;
-  db::Recordset rs = prec.openRecordset(
-      s("SELECT %1 FROM ").arg(s(campo)) + tabella + c.testo, c.valori);
-  for (; !rs.EOF_(); rs.MoveNext())
-    v.push_back(rs[s(campo)].toLong());
-  return v;
+std::vector<qint64> selezionati(db::Database& prec, const QString& tabella, const posting::CondizioneSql& c,
+                                const char* campo) {
+    std::vector<qint64> v;
+    db::Recordset rs = prec.openRecordset(s("SELECT %1 FROM ").arg(s(campo)) + tabella + c.testo, c.valori);
+    for (; !rs.EOF_(); rs.MoveNext())
+        v.push_back(rs[s(campo)].toLong());
+    return v;
 }
 
-// One document: header, VAT summary, customer, registration and rows in one
-// transaction. Returns the new operation number.
-qint64 copiaDocumento(db::Database &cur, db::Database &prec, Campi &campi,
-                      const PassoSospesi &p, const db::Recordset &h,
-                      qint64 vecchia, int &righe) {
-  const Context &c = ctx();
-  const QString testata = s(p.testata);
-  db::Transaction t(cur);
-  qint64 nuova = 0;
-  qint32 contabile = 0;
-  if (!nuoviNumeri(cur, "VENDITE", nuova, contabile))
-    throw posting::PostingRefused(
-        s("numerazione delle vendite non disponibile"));
-  const QDate data = c.DATAlavoro.isValid() ? c.DATAlavoro : now().date();
-  inserisciCopia(cur, campi, testata, h,
-                 {{s("OPERAZIONE"), nuova},
-                  {s("TIPO"), s("VF")},
-                  {s("OPERCO"), contabile},
-                  {s("DATA"), data},
-                  {s("UTENTE"), c.UTENTEcorrente},
-                  {s("RIFOPEAP"), vecchia},
-                  {s("OPE_AP"), vecchia},
-                  {s("TESTPARTITA"), s("A")},
-                  {s("STATUS"), false},
-                  {s("STATUS_UTENTE"), QString()},
-                  {s("IMPORTATO"), 0}});
-  posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(nuova), s("VF"),
-                          contabile);
-  const QString cliente = h[s("CLIFOR")].str();
-  assicuraParte(cur, prec, campi, s("vlm_cl"), cliente);
+// One document: header, VAT summary, customer, registration and rows in one transaction.
+// Returns the new operation number.
+qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const PassoSospesi& p,
+                      const db::Recordset& h, qint64 vecchia, int& righe) {
+    const Context& c = ctx();
+    const QString testata = s(p.testata);
+    db::Transaction t(cur);
+    qint64 nuova = 0;
+    qint32 contabile = 0;
+    if (!nuoviNumeri(cur, "VENDITE", nuova, contabile))
+        throw posting::PostingRefused(s("numerazione delle vendite non disponibile"));
+    const QDate data = c.DATAlavoro.isValid() ? c.DATAlavoro : now().date();
+    inserisciCopia(cur, campi, testata, h,
+                   {{s("OPERAZIONE"), nuova},
+                    {s("TIPO"), s("VF")},
+                    {s("OPERCO"), contabile},
+                    {s("DATA"), data},
+                    {s("UTENTE"), c.UTENTEcorrente},
+                    {s("RIFOPEAP"), vecchia},
+                    {s("OPE_AP"), vecchia},
+                    {s("TESTPARTITA"), s("A")},
+                    {s("STATUS"), false},
+                    {s("STATUS_UTENTE"), QString()},
+                    {s("IMPORTATO"), 0}});
+    posting::AGGIUNGERECiva(s("vlm_01i"), QString::number(nuova), s("VF"), contabile);
+    const QString cliente = h[s("CLIFOR")].str();
+    assicuraParte(cur, prec, campi, s("vlm_cl"), cliente);
 
-  db::Recordset rsCoge =
-      cur.openRecordset(s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND "
-                          "TIPOMOMA = 'VF' ORDER BY NUMRIGA"),
-                        {nuova});
-  db::Recordset rsTesta = cur.openRecordset(
-      s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(testata),
-      {nuova});
-  db::Recordset rsIva = cur.openRecordset(
-      s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {nuova});
-  posting::ArrayContabili a, salvati;
-  a.conto[1] = cliente, a.tipo[1] = s("C"), a.sezione[1] = s("D");
-  a.conto[2] = c.CONTOvendite, a.tipo[2] = s("O"), a.sezione[2] = s("A");
-  a.conto[3] = c.CONTOivavendite, a.tipo[3] = s("O"), a.sezione[3] = s("A");
-  posting::Registrazione r;
-  r.operMoma = QString::number(nuova);
-  r.tipoMoma = s("VF");
-  r.tipoContabile = s("FTV");
-  r.operazione = contabile;
-  r.nuoveRighe = true;
-  r.programma = s("VENDITE");
-  r.dataIns = data;
-  r.dataDoc = data;
-  posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva,
-                                                  &rsTesta);
+    db::Recordset rsCoge = cur.openRecordset(
+        s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' ORDER BY NUMRIGA"), {nuova});
+    db::Recordset rsTesta = cur.openRecordset(s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(testata), {nuova});
+    db::Recordset rsIva = cur.openRecordset(s("SELECT * FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"), {nuova});
+    posting::ArrayContabili a, salvati;
+    a.conto[1] = cliente, a.tipo[1] = s("C"), a.sezione[1] = s("D");
+    a.conto[2] = c.CONTOvendite, a.tipo[2] = s("O"), a.sezione[2] = s("A");
+    a.conto[3] = c.CONTOivavendite, a.tipo[3] = s("O"), a.sezione[3] = s("A");
+    posting::Registrazione r;
+    r.operMoma = QString::number(nuova);
+    r.tipoMoma = s("VF");
+    r.tipoContabile = s("FTV");
+    r.operazione = contabile;
+    r.nuoveRighe = true;
+    r.programma = s("VENDITE");
+    r.dataIns = data;
+    r.dataDoc = data;
+    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
 
-  db::Recordset vecchie = prec.openRecordset(
-      s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG")
-          .arg(s(p.righe)),
-      {vecchia});
-  for (; !vecchie.EOF_(); vecchie.MoveNext()) {
-    // A booking stays a booking of this year; the other rows keep their link to
-    // last year.
-    const qint64 opeAp =
-        vecchie[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VP")
-            ? 0
-            : vecchia;
-    inserisciCopia(cur, campi, s(p.righe), vecchie,
-                   {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), opeAp}});
-    contaRiga(cur, vecchie, opeAp);
-    ++righe;
-  }
-  t.commit();
-  return nuova;
+    db::Recordset vecchie = prec.openRecordset(
+        s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG").arg(s(p.righe)), {vecchia});
+    for (; !vecchie.EOF_(); vecchie.MoveNext()) {
+        // A booking stays a booking of this year; the other rows keep their link to last year.
+        const qint64 opeAp = vecchie[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VP") ? 0 : vecchia;
+        inserisciCopia(cur, campi, s(p.righe), vecchie,
+                       {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), opeAp}});
+        contaRiga(cur, vecchie, opeAp);
+        ++righe;
+    }
+    t.commit();
+    return nuova;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Consignment.
 
 struct PassoDeposito {
-  const char *etichetta;
-  const char *testata;
-  const char *righe;
-  const char *tipo;
-  const char *generico;
-  const char *area;
-  const char *anagrafica;
+    const char* etichetta;
+    const char* testata;
+    const char* righe;
+    const char* tipo;
+    const char* generico;
+    const char* area;
+    const char* anagrafica;
 };
 constexpr PassoDeposito kPassiDeposito[] = {
     {"01T-CONTO", "vlm_01t", "vlm_01c", "C", "CL-GE", "VENDITE", "vlm_cl"},
@@ -318,382 +272,305 @@ constexpr PassoDeposito kPassiDeposito[] = {
     {"01T-CONTO", "vlm_01t", "vlm_01c", "F", "GEN", "CARICO", "vlm_fo"},
     {"01TB-CONTO", "vlm_01tb", "vlm_01cb", "F", "GEN", "CARICO", "vlm_fo"}};
 
-// An old operation of a party with open consignment rows, and those rows (by
-// rowid).
+// An old operation of a party with open consignment rows, and those rows (by rowid).
 struct Vecchia {
-  qint64 operazione = 0;
-  QString tipo;
-  std::vector<qint64> righe;
+    qint64 operazione = 0;
+    QString tipo;
+    std::vector<qint64> righe;
 };
 struct Gruppo {
-  QString parte; // in capitals
-  std::vector<Vecchia> operazioni;
-  size_t righe() const {
-    size_t n = 0;
-    for (const Vecchia &v : operazioni)
-      n += v.righe.size();
-    return n;
-  }
+    QString parte; // in capitals
+    std::vector<Vecchia> operazioni;
+    size_t righe() const {
+        size_t n = 0;
+        for (const Vecchia& v : operazioni)
+            n += v.righe.size();
+        return n;
+    }
 };
 
-std::vector<Gruppo> gruppiDeposito(db::Database &prec, const PassoDeposito &p) {
-  const posting::CondizioneSql c =
-      FILTROsospesi(s(p.generico), s(p.tipo), s("CONTO"));
-  db::Recordset rs = prec.openRecordset(
-      s("SELECT rowid AS RIGA_ID, OPERAZIONE, TIPO, CLIFOR FROM ") +
-          s(p.righe) + c.testo,
-      c.valori);
-  std::vector<Gruppo> gruppi;
-  std::map<QString, size_t> indice;
-  for (; !rs.EOF_(); rs.MoveNext()) {
-    const QString parte = rs[s("CLIFOR")].str().toUpper();
-    auto it = indice.find(parte);
-    if (it == indice.end()) {
-      it = indice.emplace(parte, gruppi.size()).first;
-      gruppi.push_back({parte, {}});
+std::vector<Gruppo> gruppiDeposito(db::Database& prec, const PassoDeposito& p) {
+    const posting::CondizioneSql c = FILTROsospesi(s(p.generico), s(p.tipo), s("CONTO"));
+    db::Recordset rs = prec.openRecordset(
+        s("SELECT rowid AS RIGA_ID, OPERAZIONE, TIPO, CLIFOR FROM ") + s(p.righe) + c.testo, c.valori);
+    std::vector<Gruppo> gruppi;
+    std::map<QString, size_t> indice;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString parte = rs[s("CLIFOR")].str().toUpper();
+        auto it = indice.find(parte);
+        if (it == indice.end()) {
+            it = indice.emplace(parte, gruppi.size()).first;
+            gruppi.push_back({parte, {}});
+        }
+        Gruppo& g = gruppi[it->second];
+        const qint64 op = rs[s("OPERAZIONE")].toLong();
+        const QString tipo = rs[s("TIPO")].str();
+        auto v = std::find_if(g.operazioni.begin(), g.operazioni.end(),
+                              [&](const Vecchia& x) { return x.operazione == op && x.tipo == tipo; });
+        if (v == g.operazioni.end()) {
+            g.operazioni.push_back({op, tipo, {}});
+            v = g.operazioni.end() - 1;
+        }
+        v->righe.push_back(rs[s("RIGA_ID")].toLong());
     }
-    Gruppo &g = gruppi[it->second];
-    const qint64 op = rs[s("OPERAZIONE")].toLong();
-    const QString tipo = rs[s("TIPO")].str();
-    auto v = std::find_if(
-        g.operazioni.begin(), g.operazioni.end(),
-        [&](const Vecchia &x) { return x.operazione == op && x.tipo == tipo; });
-    if (v == g.operazioni.end()) {
-      g.operazioni.push_back({op, tipo, {}});
-      v = g.operazioni.end() - 1;
-    }
-    v->righe.push_back(rs[s("RIGA_ID")].toLong());
-  }
-  for (Gruppo &g : gruppi)
-    std::stable_sort(g.operazioni.begin(), g.operazioni.end(),
-                     [](const Vecchia &a, const Vecchia &b) {
-                       return a.operazione < b.operazione;
-                     });
-  return gruppi;
+    for (Gruppo& g : gruppi)
+        std::stable_sort(g.operazioni.begin(), g.operazioni.end(),
+                         [](const Vecchia& a, const Vecchia& b) { return a.operazione < b.operazione; });
+    return gruppi;
 }
 
-// The operation an interrupted run wrote for this party and left unmarked: its
-// header copies the party's first old operation, and for each old operation it
-// holds as many more copies than last year marked as there are rows still open.
-// 0 when there is none.
-qint64 copiaNonSegnata(db::Database &cur, db::Database &prec,
-                       const PassoDeposito &p, const Gruppo &g) {
-  const Vecchia &prima = g.operazioni.front();
-  db::Recordset h = cur.openRecordset(
-      s("SELECT OPERAZIONE FROM %1 WHERE TCLIFOR = ? AND UPPER(CLIFOR) = ? AND "
-        "OPE_AP = ? AND RIFOPEAP = ? "
-        "AND IFNULL(OPERCO, 0) = 0 ORDER BY OPERAZIONE DESC")
-          .arg(s(p.testata)),
-      {s(p.tipo), g.parte, prima.operazione, prima.operazione});
-  for (; !h.EOF_(); h.MoveNext()) {
-    const qint64 nuova = h[s("OPERAZIONE")].toLong();
-    bool tutte = true;
-    for (const Vecchia &v : g.operazioni) {
-      const qint64 copie =
-          cur.scalar(s("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND "
-                       "OPE_AP = ? AND "
-                       "UPPER(TQUA) = 'CD' AND UPPER(CLIFOR) = ?")
-                         .arg(s(p.righe)),
-                     {nuova, v.operazione, g.parte})
-              .toLongLong();
-      const qint64 segnate =
-          prec.scalar(s("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO "
-                        "= ? AND "
-                        "OPE_ACQU = ? AND UPPER(TEST_ACQU) = 'S'")
-                          .arg(s(p.righe)),
-                      {v.operazione, v.tipo, nuova})
-              .toLongLong();
-      if (copie - segnate != qint64(v.righe.size())) {
-        tutte = false;
-        break;
-      }
+// The operation an interrupted run wrote for this party and left unmarked: its header copies the
+// party's first old operation, and for each old operation it holds as many more copies than
+// last year marked as there are rows still open. 0 when there is none.
+qint64 copiaNonSegnata(db::Database& cur, db::Database& prec, const PassoDeposito& p, const Gruppo& g) {
+    const Vecchia& prima = g.operazioni.front();
+    db::Recordset h = cur.openRecordset(
+        s("SELECT OPERAZIONE FROM %1 WHERE TCLIFOR = ? AND UPPER(CLIFOR) = ? AND OPE_AP = ? AND RIFOPEAP = ? "
+          "AND IFNULL(OPERCO, 0) = 0 ORDER BY OPERAZIONE DESC")
+            .arg(s(p.testata)),
+        {s(p.tipo), g.parte, prima.operazione, prima.operazione});
+    for (; !h.EOF_(); h.MoveNext()) {
+        const qint64 nuova = h[s("OPERAZIONE")].toLong();
+        bool tutte = true;
+        for (const Vecchia& v : g.operazioni) {
+            const qint64 copie = cur.scalar(s("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND OPE_AP = ? AND "
+                                              "UPPER(TQUA) = 'CD' AND UPPER(CLIFOR) = ?")
+                                                .arg(s(p.righe)),
+                                            {nuova, v.operazione, g.parte})
+                                     .toLongLong();
+            const qint64 segnate = prec.scalar(s("SELECT COUNT(*) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? AND "
+                                                 "OPE_ACQU = ? AND UPPER(TEST_ACQU) = 'S'")
+                                                   .arg(s(p.righe)),
+                                               {v.operazione, v.tipo, nuova})
+                                       .toLongLong();
+            if (copie - segnate != qint64(v.righe.size())) {
+                tutte = false;
+                break;
+            }
+        }
+        if (tutte)
+            return nuova;
     }
-    if (tutte)
-      return nuova;
-  }
-  return 0;
+    return 0;
 }
 
-// One party's consignment rows of a pass into one new operation, in one
-// transaction.
-qint64 copiaDeposito(db::Database &cur, db::Database &prec, Campi &campi,
-                     const PassoDeposito &p, const Gruppo &g,
-                     const Avanzamento &avanzamento, qint64 &contatore,
-                     qint64 totale, int &righe) {
-  const Context &c = ctx();
-  const QString testata = s(p.testata);
-  db::Transaction t(cur);
-  qint64 nuova = 0;
-  qint32 contabile = 0;
-  if (!nuoviNumeri(cur, p.area, nuova, contabile))
-    throw posting::PostingRefused(s("numerazione non disponibile"));
-  const Vecchia &prima = g.operazioni.front();
-  db::Recordset h = prec.openRecordset(
-      s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TCLIFOR = ? AND TIPO = ?")
-          .arg(testata),
-      {prima.operazione, s(p.tipo), prima.tipo});
-  const Imposti propri{{s("OPERAZIONE"), nuova},
-                       {s("TIPO"), prima.tipo},
-                       {s("OPERCO"), 0},
-                       {s("RIFOPEAP"), prima.operazione},
-                       {s("OPE_AP"), prima.operazione},
-                       {s("TESTPARTITA"), s("A")},
-                       {s("STATUS"), false},
-                       {s("STATUS_UTENTE"), QString()}};
-  if (!h.EOF_()) {
-    inserisciCopia(cur, campi, testata, h, propri);
-  } else {
-    // An old operation without its header: the new one names the party and the
-    // day.
-    Imposti minimi = propri;
-    minimi.push_back({s("TCLIFOR"), s(p.tipo)});
-    minimi.push_back({s("CLIFOR"), g.parte});
-    minimi.push_back(
-        {s("DATA"), c.DATAlavoro.isValid() ? c.DATAlavoro : now().date()});
-    minimi.push_back({s("UTENTE"), c.UTENTEcorrente});
-    QStringList nomi;
-    QVariantList valori;
-    for (const auto &[n, v] : minimi)
-      nomi << n, valori << v;
-    cur.execute(
-        s("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(
-                testata, nomi.join(s(", ")),
-                QStringList(QList<QString>(nomi.size(), s("?"))).join(s(", "))),
-        valori);
-  }
-  assicuraParte(cur, prec, campi, s(p.anagrafica), g.parte);
-  int numrig = 0;
-  for (const Vecchia &v : g.operazioni) {
-    for (qint64 id : v.righe) {
-      db::Recordset r = prec.openRecordset(
-          s("SELECT * FROM %1 WHERE rowid = ?").arg(s(p.righe)), {id});
-      if (r.EOF_())
-        continue;
-      avanzamento(s("Operazione in elaborazione"),
-                  testoAvanzamento(s(p.etichetta), ++contatore, totale),
-                  contatore - 1, totale);
-      assicuraArticolo(cur, prec, campi, r[s("CODICE")].str());
-      inserisciCopia(cur, campi, s(p.righe), r,
-                     {{s("OPERAZIONE"), nuova},
-                      {s("OPE_AP"), v.operazione},
-                      {s("NUMRIG"), ++numrig}});
-      contaRiga(cur, r, v.operazione);
-      ++righe;
-    }
-  }
-  // The header's totals are those of the rows it holds, as the row writer
-  // counts them (a consignment load's value and pieces; a customer's
-  // consignment rows count none).
-  cur.execute(s("UPDATE %1 SET TOTALEL = 0, ARTICV = 0, TOTALEP = 0, ARTICP = "
-                "0, TOTALEVU = 0, ARTICVU = 0, "
-                "TOTALEDU = 0, ARTICDU = 0, TOTALEAU = 0, ARTICAU = 0, "
-                "TOTALEPU = 0, ARTICPU = 0, TOTCOLLI = 0 "
-                "WHERE OPERAZIONE = ? AND TIPO = ?")
-                  .arg(testata),
-              {nuova, prima.tipo});
-  db::Recordset testa = cur.openRecordset(
-      s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
-      {nuova, prima.tipo});
-  const QString ivaTestata = testa[s("CODIVA")].str();
-  const bool scode = testa[s("SCODE")].str().toUpper() == QLatin1String("S");
-  db::Recordset corpo = cur.openRecordset(
-      s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG")
-          .arg(s(p.righe)),
-      {nuova, prima.tipo});
-  testa.Edit();
-  for (; !corpo.EOF_(); corpo.MoveNext()) {
-    const QString codice = posting::RIASSEGNAtipo(
-        corpo[s("TQUA")].str().trimmed().toUpper(), corpo[s("TIPO")].str());
-    if (codice != QLatin1String("CDAM") || corpo[s("CODICE")].str().isEmpty())
-      continue;
-    Currency s1 = corpo[s("SCO1")].cur(), s2 = corpo[s("SCO2")].cur(),
-             s3 = corpo[s("SCO3")].cur(), s4 = corpo[s("SCO4")].cur();
-    const Currency prezzo = corpo[s("PREZZO")].cur();
-    const QString ivaRiga = corpo[s("CODIVA")].str();
-    Currency netto;
-    if (ivaRiga.isEmpty() && ivaTestata.isEmpty()) {
-      netto = prezzo;
-      for (Currency sc : {s1, s2, s3, s4})
-        netto = netto - posting::calcolo::percento(netto, sc);
-      netto += corpo[s("VARIAZ")].cur();
+// One party's consignment rows of a pass into one new operation, in one transaction.
+qint64 copiaDeposito(db::Database& cur, db::Database& prec, Campi& campi, const PassoDeposito& p, const Gruppo& g,
+                     const Avanzamento& avanzamento, qint64& contatore, qint64 totale, int& righe) {
+    const Context& c = ctx();
+    const QString testata = s(p.testata);
+    db::Transaction t(cur);
+    qint64 nuova = 0;
+    qint32 contabile = 0;
+    if (!nuoviNumeri(cur, p.area, nuova, contabile))
+        throw posting::PostingRefused(s("numerazione non disponibile"));
+    const Vecchia& prima = g.operazioni.front();
+    db::Recordset h = prec.openRecordset(s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TCLIFOR = ? AND TIPO = ?").arg(testata),
+                                         {prima.operazione, s(p.tipo), prima.tipo});
+    const Imposti propri{{s("OPERAZIONE"), nuova},       {s("TIPO"), prima.tipo},   {s("OPERCO"), 0},
+                         {s("RIFOPEAP"), prima.operazione}, {s("OPE_AP"), prima.operazione}, {s("TESTPARTITA"), s("A")},
+                         {s("STATUS"), false},          {s("STATUS_UTENTE"), QString()}};
+    if (!h.EOF_()) {
+        inserisciCopia(cur, campi, testata, h, propri);
     } else {
-      netto = posting::SCORPORAprezzo(
-          prezzo, s1, s2, s3, s4, corpo[s("VARIAZ")].cur(), scode, ivaRiga,
-          ivaTestata, corpo[s("TIPO")].str(), false, false);
+        // An old operation without its header: the new one names the party and the day.
+        Imposti minimi = propri;
+        minimi.push_back({s("TCLIFOR"), s(p.tipo)});
+        minimi.push_back({s("CLIFOR"), g.parte});
+        minimi.push_back({s("DATA"), c.DATAlavoro.isValid() ? c.DATAlavoro : now().date()});
+        minimi.push_back({s("UTENTE"), c.UTENTEcorrente});
+        QStringList nomi;
+        QVariantList valori;
+        for (const auto& [n, v] : minimi)
+            nomi << n, valori << v;
+        cur.execute(s("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(testata, nomi.join(s(", ")), QStringList(QList<QString>(nomi.size(), s("?"))).join(s(", "))),
+                    valori);
     }
-    posting::movimentaProgOPE(testa, corpo[s("QUA")].cur(),
-                              corpo[s("COLLI")].cur(), netto, 0, codice,
-                              Currency());
-  }
-  testa.Update();
-  t.commit();
-  return nuova;
+    assicuraParte(cur, prec, campi, s(p.anagrafica), g.parte);
+    int numrig = 0;
+    for (const Vecchia& v : g.operazioni) {
+        for (qint64 id : v.righe) {
+            db::Recordset r = prec.openRecordset(s("SELECT * FROM %1 WHERE rowid = ?").arg(s(p.righe)), {id});
+            if (r.EOF_())
+                continue;
+            avanzamento(s("Operazione in elaborazione"), testoAvanzamento(s(p.etichetta), ++contatore, totale),
+                        contatore - 1, totale);
+            assicuraArticolo(cur, prec, campi, r[s("CODICE")].str());
+            inserisciCopia(cur, campi, s(p.righe), r,
+                           {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), v.operazione}, {s("NUMRIG"), ++numrig}});
+            contaRiga(cur, r, v.operazione);
+            ++righe;
+        }
+    }
+    // The header's totals are those of the rows it holds, as the row writer counts them (a
+    // consignment load's value and pieces; a customer's consignment rows count none).
+    cur.execute(s("UPDATE %1 SET TOTALEL = 0, ARTICV = 0, TOTALEP = 0, ARTICP = 0, TOTALEVU = 0, ARTICVU = 0, "
+                  "TOTALEDU = 0, ARTICDU = 0, TOTALEAU = 0, ARTICAU = 0, TOTALEPU = 0, ARTICPU = 0, TOTCOLLI = 0 "
+                  "WHERE OPERAZIONE = ? AND TIPO = ?")
+                    .arg(testata),
+                {nuova, prima.tipo});
+    db::Recordset testa = cur.openRecordset(s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                                            {nuova, prima.tipo});
+    const QString ivaTestata = testa[s("CODIVA")].str();
+    const bool scode = testa[s("SCODE")].str().toUpper() == QLatin1String("S");
+    db::Recordset corpo = cur.openRecordset(
+        s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG").arg(s(p.righe)), {nuova, prima.tipo});
+    testa.Edit();
+    for (; !corpo.EOF_(); corpo.MoveNext()) {
+        const QString codice = posting::RIASSEGNAtipo(corpo[s("TQUA")].str().trimmed().toUpper(), corpo[s("TIPO")].str());
+        if (codice != QLatin1String("CDAM") || corpo[s("CODICE")].str().isEmpty())
+            continue;
+        Currency s1 = corpo[s("SCO1")].cur(), s2 = corpo[s("SCO2")].cur(), s3 = corpo[s("SCO3")].cur(),
+                 s4 = corpo[s("SCO4")].cur();
+        const Currency prezzo = corpo[s("PREZZO")].cur();
+        const QString ivaRiga = corpo[s("CODIVA")].str();
+        Currency netto;
+        if (ivaRiga.isEmpty() && ivaTestata.isEmpty()) {
+            netto = prezzo;
+            for (Currency sc : {s1, s2, s3, s4})
+                netto = netto - posting::calcolo::percento(netto, sc);
+            netto += corpo[s("VARIAZ")].cur();
+        } else {
+            netto = posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, corpo[s("VARIAZ")].cur(), scode, ivaRiga, ivaTestata,
+                                            corpo[s("TIPO")].str(), false, false);
+        }
+        posting::movimentaProgOPE(testa, corpo[s("QUA")].cur(), corpo[s("COLLI")].cur(), netto, 0, codice, Currency());
+    }
+    testa.Update();
+    t.commit();
+    return nuova;
 }
 
-void segnaDeposito(db::Database &prec, const PassoDeposito &p, const Gruppo &g,
-                   qint64 nuova) {
-  db::Transaction t(prec);
-  for (const Vecchia &v : g.operazioni)
-    for (qint64 id : v.righe)
-      prec.execute(
-          s("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ? WHERE rowid = ?")
-              .arg(s(p.righe)),
-          {nuova, id});
-  t.commit();
+void segnaDeposito(db::Database& prec, const PassoDeposito& p, const Gruppo& g, qint64 nuova) {
+    db::Transaction t(prec);
+    for (const Vecchia& v : g.operazioni)
+        for (qint64 id : v.righe)
+            prec.execute(s("UPDATE %1 SET TEST_ACQU = 'S', OPE_ACQU = ? WHERE rowid = ?").arg(s(p.righe)), {nuova, id});
+    t.commit();
 }
 
 } // namespace
 
-posting::CondizioneSql FILTROsospesi(const QString &codice, const QString &tipo,
-                                     const QString &selezione) {
-  posting::CondizioneSql c;
-  const QString sel = selezione.toUpper();
-  const QString parte = codice.toUpper();
-  const bool documenti =
-      sel == QLatin1String("BUONI") || sel == QLatin1String("DDT");
-  c.testo = s(" WHERE ( TCLIFOR = ? AND CLIFOR IS NOT NULL ");
-  c.valori << tipo;
-  if (parte == QLatin1String("CL-GE") || parte == QLatin1String("GEN")) {
-    c.testo += s(" AND UPPER(CLIFOR) <> ? ");
-    c.valori << parte;
-  }
-  if (documenti && tipo == QLatin1String("C")) {
-    c.testo += s(" AND TIPO = ? AND (OPEFATDIF = 0 OR OPEFATDIF IS NULL) AND "
-                 "(FAT = ? OR FAT = ? OR FAT IS NULL) ");
-    c.valori << s("VF") << QString(QLatin1String("")) << s("0");
-    if (sel == QLatin1String("BUONI"))
-      c.testo += s(" AND (BOLLA = ? OR BOLLA = ? OR BOLLA IS NULL) ");
-    else
-      c.testo += s(" AND (BOLLA <> ? AND BOLLA <> ?) ");
-    c.valori << QString(QLatin1String("")) << s("0");
-  }
-  if (sel == QLatin1String("CONTO")) {
-    c.testo += s(" AND QUA <> 0 AND TQUA = ? AND TEST_ACQU = ? AND OPE_ACQU = "
-                 "0 AND OPEFATDIF = 0 ");
-    c.valori << s("CD") << s("N");
-  }
-  if (documenti) {
-    c.testo += s(" AND TESTFATT = ? AND (IMPORTATO IS NULL OR IMPORTATO = 0) ");
-    c.valori << s("S");
-  }
-  c.testo += s(")");
-  // The date as a day number plus the operation number, as the old archives
-  // added them.
-  if (documenti)
-    c.testo +=
-        s(" ORDER BY (julianday(DATA) - 2415018.5) + OPERAZIONE, OPERAZIONE");
-  else if (sel == QLatin1String("CONTO"))
-    c.testo += s(" ORDER BY CLIFOR, OPERAZIONE, NUMRIG");
-  return c;
-}
-
-QString testoAvanzamento(const QString &etichetta, qint64 n, qint64 totale) {
-  return s("Operazione in elaborazione ") + etichetta + s("   -") +
-         QString::number(n) + s(" su ") + QString::number(totale) +
-         s(" record da elaborare.");
-}
-
-EsitoRipresa RIPRENDEbuoniddt(db::Database &corrente, db::Database &precedente,
-                              const Avanzamento &avanzamento) {
-  controllaArchivio(corrente);
-  EsitoRipresa esito;
-  Campi campi(corrente);
-  for (const PassoSospesi &p : kPassiSospesi) {
-    const QString testata = s(p.testata);
-    const std::vector<qint64> ops = selezionati(
-        precedente, testata, FILTROsospesi(s("CL-GE"), s("C"), s(p.selezione)),
-        "OPERAZIONE");
-    const qint64 totale = qint64(ops.size());
-    for (qint64 i = 0; i < totale; ++i) {
-      avanzamento(s("Operazione in elaborazione"),
-                  testoAvanzamento(s(p.etichetta), i + 1, totale), i, totale);
-      esito.trovato = true;
-      const qint64 vecchia = ops[size_t(i)];
-      const QString documento =
-          s("all'operazione ") + QString::number(vecchia) +
-          s(" dell'anno precedente (") + s(p.etichetta) + s(")");
-      qint64 nuova = 0;
-      riprendeDocumento(
-          documento,
-          [&] {
-            db::Recordset h = precedente.openRecordset(
-                s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'")
-                    .arg(testata),
-                {vecchia});
-            if (h.EOF_())
-              return false;
-            // Copied by a run that stopped before marking it: only the mark is
-            // missing.
-            nuova = corrente
-                        .scalar(s("SELECT OPERAZIONE FROM %1 WHERE TIPO = 'VF' "
-                                  "AND OPE_AP = ? AND RIFOPEAP = ? "
-                                  "AND IFNULL(OPERCO, 0) <> 0 ORDER BY "
-                                  "OPERAZIONE LIMIT 1")
-                                    .arg(testata),
-                                {vecchia, vecchia})
-                        .toLongLong();
-            if (nuova != 0) {
-              ++esito.segnati;
-            } else {
-              nuova = copiaDocumento(corrente, precedente, campi, p, h, vecchia,
-                                     esito.righe);
-              ++esito.operazioni;
-            }
-            return true;
-          },
-          [&] {
-            precedente.execute(s("UPDATE %1 SET IMPORTATO = ? WHERE OPERAZIONE "
-                                 "= ? AND TIPO = 'VF'")
-                                   .arg(testata),
-                               {nuova, vecchia});
-          });
+posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione) {
+    posting::CondizioneSql c;
+    const QString sel = selezione.toUpper();
+    const QString parte = codice.toUpper();
+    const bool documenti = sel == QLatin1String("BUONI") || sel == QLatin1String("DDT");
+    c.testo = s(" WHERE ( TCLIFOR = ? AND CLIFOR IS NOT NULL ");
+    c.valori << tipo;
+    if (parte == QLatin1String("CL-GE") || parte == QLatin1String("GEN")) {
+        c.testo += s(" AND UPPER(CLIFOR) <> ? ");
+        c.valori << parte;
     }
-  }
-  return esito;
+    if (documenti && tipo == QLatin1String("C")) {
+        c.testo += s(" AND TIPO = ? AND (OPEFATDIF = 0 OR OPEFATDIF IS NULL) AND (FAT = ? OR FAT = ? OR FAT IS NULL) ");
+        c.valori << s("VF") << QString(QLatin1String("")) << s("0");
+        if (sel == QLatin1String("BUONI"))
+            c.testo += s(" AND (BOLLA = ? OR BOLLA = ? OR BOLLA IS NULL) ");
+        else
+            c.testo += s(" AND (BOLLA <> ? AND BOLLA <> ?) ");
+        c.valori << QString(QLatin1String("")) << s("0");
+    }
+    if (sel == QLatin1String("CONTO")) {
+        c.testo += s(" AND QUA <> 0 AND TQUA = ? AND TEST_ACQU = ? AND OPE_ACQU = 0 AND OPEFATDIF = 0 ");
+        c.valori << s("CD") << s("N");
+    }
+    if (documenti) {
+        c.testo += s(" AND TESTFATT = ? AND (IMPORTATO IS NULL OR IMPORTATO = 0) ");
+        c.valori << s("S");
+    }
+    c.testo += s(")");
+    // The date as a day number plus the operation number, as the old archives added them.
+    if (documenti)
+        c.testo += s(" ORDER BY (julianday(DATA) - 2415018.5) + OPERAZIONE, OPERAZIONE");
+    else if (sel == QLatin1String("CONTO"))
+        c.testo += s(" ORDER BY CLIFOR, OPERAZIONE, NUMRIG");
+    return c;
 }
 
-EsitoRipresa RIPRENDEdeposito(db::Database &corrente, db::Database &precedente,
-                              const Avanzamento &avanzamento) {
-  controllaArchivio(corrente);
-  EsitoRipresa esito;
-  Campi campi(corrente);
-  for (const PassoDeposito &p : kPassiDeposito) {
-    const std::vector<Gruppo> gruppi = gruppiDeposito(precedente, p);
-    qint64 totale = 0;
-    for (const Gruppo &g : gruppi)
-      totale += qint64(g.righe());
-    if (totale == 0)
-      continue;
-    esito.trovato = true;
-    qint64 contatore = 0;
-    for (const Gruppo &g : gruppi) {
-      const QString documento =
-          s("alle righe in conto deposito di ") +
-          (s(p.tipo) == QLatin1String("F") ? s("fornitore ") : s("cliente ")) +
-          g.parte + s(" (") + s(p.etichetta) + s(", operazione ") +
-          QString::number(g.operazioni.front().operazione) +
-          s(" dell'anno precedente)");
-      qint64 nuova = 0;
-      riprendeDocumento(
-          documento,
-          [&] {
-            nuova = copiaNonSegnata(corrente, precedente, p, g);
-            if (nuova != 0) {
-              contatore += qint64(g.righe());
-              ++esito.segnati;
-            } else {
-              nuova =
-                  copiaDeposito(corrente, precedente, campi, p, g, avanzamento,
-                                contatore, totale, esito.righe);
-              ++esito.operazioni;
-            }
-            return true;
-          },
-          [&] { segnaDeposito(precedente, p, g, nuova); });
+QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale) {
+    return s("Operazione in elaborazione ") + etichetta + s("   -") + QString::number(n) + s(" su ") +
+           QString::number(totale) + s(" record da elaborare.");
+}
+
+EsitoRipresa RIPRENDEbuoniddt(db::Database& corrente, db::Database& precedente, const Avanzamento& avanzamento) {
+    controllaArchivio(corrente);
+    EsitoRipresa esito;
+    Campi campi(corrente);
+    for (const PassoSospesi& p : kPassiSospesi) {
+        const QString testata = s(p.testata);
+        const std::vector<qint64> ops = selezionati(precedente, testata, FILTROsospesi(s("CL-GE"), s("C"), s(p.selezione)),
+                                                    "OPERAZIONE");
+        const qint64 totale = qint64(ops.size());
+        for (qint64 i = 0; i < totale; ++i) {
+            avanzamento(s("Operazione in elaborazione"), testoAvanzamento(s(p.etichetta), i + 1, totale), i, totale);
+            esito.trovato = true;
+            const qint64 vecchia = ops[size_t(i)];
+            const QString documento = s("all'operazione ") + QString::number(vecchia) + s(" dell'anno precedente (") +
+                                      s(p.etichetta) + s(")");
+            qint64 nuova = 0;
+            riprendeDocumento(documento, [&] {
+                db::Recordset h = precedente.openRecordset(
+                    s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(testata), {vecchia});
+                if (h.EOF_())
+                    return false;
+                // Copied by a run that stopped before marking it: only the mark is missing.
+                nuova = corrente
+                            .scalar(s("SELECT OPERAZIONE FROM %1 WHERE TIPO = 'VF' AND OPE_AP = ? AND RIFOPEAP = ? "
+                                      "AND IFNULL(OPERCO, 0) <> 0 ORDER BY OPERAZIONE LIMIT 1")
+                                        .arg(testata),
+                                    {vecchia, vecchia})
+                            .toLongLong();
+                if (nuova != 0) {
+                    ++esito.segnati;
+                } else {
+                    nuova = copiaDocumento(corrente, precedente, campi, p, h, vecchia, esito.righe);
+                    ++esito.operazioni;
+                }
+                return true;
+            }, [&] {
+                precedente.execute(s("UPDATE %1 SET IMPORTATO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'").arg(testata),
+                                   {nuova, vecchia});
+            });
+        }
     }
-  }
-  return esito;
+    return esito;
+}
+
+EsitoRipresa RIPRENDEdeposito(db::Database& corrente, db::Database& precedente, const Avanzamento& avanzamento) {
+    controllaArchivio(corrente);
+    EsitoRipresa esito;
+    Campi campi(corrente);
+    for (const PassoDeposito& p : kPassiDeposito) {
+        const std::vector<Gruppo> gruppi = gruppiDeposito(precedente, p);
+        qint64 totale = 0;
+        for (const Gruppo& g : gruppi)
+            totale += qint64(g.righe());
+        if (totale == 0)
+            continue;
+        esito.trovato = true;
+        qint64 contatore = 0;
+        for (const Gruppo& g : gruppi) {
+            const QString documento = s("alle righe in conto deposito di ") +
+                                      (s(p.tipo) == QLatin1String("F") ? s("fornitore ") : s("cliente ")) + g.parte +
+                                      s(" (") + s(p.etichetta) + s(", operazione ") +
+                                      QString::number(g.operazioni.front().operazione) + s(" dell'anno precedente)");
+            qint64 nuova = 0;
+            riprendeDocumento(documento, [&] {
+                nuova = copiaNonSegnata(corrente, precedente, p, g);
+                if (nuova != 0) {
+                    contatore += qint64(g.righe());
+                    ++esito.segnati;
+                } else {
+                    nuova = copiaDeposito(corrente, precedente, campi, p, g, avanzamento, contatore, totale, esito.righe);
+                    ++esito.operazioni;
+                }
+                return true;
+            }, [&] { segnaDeposito(precedente, p, g, nuova); });
+        }
+    }
+    return esito;
 }
 
 } // namespace velmo::yearend
