@@ -8,6 +8,7 @@
 #include "platform/printer_run.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -220,27 +221,10 @@ void frmSTAprogre::SELEZIONAconti() {
     COrpo->setFocus();
 }
 
-void frmSTAprogre::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAprogre::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
 
-void frmSTAprogre::STAMPAsaldi(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    // The list is printed as it stands, each account's card lines included.
-    printing::STAmpe(modo, s("STAPROGRE"), QString(), 1, s("STAPROGRE"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
-}
+// The list is printed as it stands, each account's card lines included.
+void frmSTAprogre::STAMPAsaldi(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STAPROGRE"), COrpo); }
 
 StampaProgressivi frmSTAprogre::perStampa() const {
     StampaProgressivi sp{TIpo, ZONA->currentText(), AGENTE->currentText(), TXTPROV->text(),

@@ -9,6 +9,7 @@
 #include "platform/printer_run.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -241,26 +242,9 @@ void frmSchecon::ESEGUEtastoESC() {
         AZZERAparametri();
 }
 
-void frmSchecon::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-SCHE"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSchecon::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-SCHE")); }
 
-void frmSchecon::AVVIAstampa(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    printing::STAmpe(modo, s("SCHECON"), QString(), 1, s("SCHECON"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    LISta->setFocus();
-}
+void frmSchecon::AVVIAstampa(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("SCHECON"), LISta); }
 
 StampaScheda frmSchecon::perStampa() const {
     StampaScheda st{Tipoconti->currentText(), COnto->currentText(), TXTFATINI->text(), TXTFATFIN->text(),

@@ -7,6 +7,7 @@
 #include "platform/printer_run.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -260,26 +261,9 @@ void frmSTAclifor::PREPARAquery() {
     COrpo->setFocus();
 }
 
-void frmSTAclifor::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAclifor::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
 
-void frmSTAclifor::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s(" SELECT * FROM vlm_DITT "));
-    setEnabled(false);
-    printing::STAmpe(modo, s("STACLFOPRO"), QString(), 1, s("STACLFOPRO"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
-}
+void frmSTAclifor::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLFOPRO"), COrpo); }
 
 bool frmSTAclifor::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

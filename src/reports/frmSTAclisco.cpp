@@ -8,6 +8,7 @@
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -175,26 +176,9 @@ void frmSTAclisco::ELABORAlista() {
     LISta->setFocus();
 }
 
-void frmSTAclisco::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-CLISCO"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAclisco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-CLISCO")); }
 
-void frmSTAclisco::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    printing::STAmpe(modo, s("STACLISCO"), QString(), 1, s("STACLISCO"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    LISta->setFocus();
-}
+void frmSTAclisco::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLISCO"), LISta); }
 
 bool frmSTAclisco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

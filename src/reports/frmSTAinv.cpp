@@ -8,6 +8,7 @@
 #include "platform/vb.h"
 #include "reports/campi_filtro.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -211,17 +212,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     COrpo->setFocus();
 }
 
-void frmSTAinv::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString scelta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
-    setEnabled(true);
-    if (scelta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    if (scelta.contains(s("--1--")))
-        printing::applyPrinterChoice(printing::parsePrinterChoice(scelta).printer);
-}
+void frmSTAinv::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-INVENT")); }
 
 void frmSTAinv::STAMPAelenco(const QString& modo) {
     const QString m = modo == QLatin1String("S") ? modo : s("V");

@@ -8,6 +8,7 @@
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -230,26 +231,9 @@ void frmSTAsospesi::dopoStampa() {
     LISta->scrollTo(modello->index(0, 0));
 }
 
-void frmSTAsospesi::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAsospesi::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-CLISCO")); }
 
-void frmSTAsospesi::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    printing::STAmpe(modo, s("STASOSPESI"), QString(), 1, s("STASOSPESI"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    LISta->setFocus();
-}
+void frmSTAsospesi::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STASOSPESI"), LISta); }
 
 bool frmSTAsospesi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

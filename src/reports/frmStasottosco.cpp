@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -80,17 +81,7 @@ bool frmStasottosco::Form_KeyDown(QKeyEvent* e, QWidget*) {
     return tasto && !LISTAcaricata;
 }
 
-void frmStasottosco::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString scelta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-SOTT"));
-    setEnabled(true);
-    if (scelta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    if (scelta.contains(s("--1--")))
-        printing::applyPrinterChoice(printing::parsePrinterChoice(scelta).printer);
-}
+void frmStasottosco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-SOTT")); }
 
 void frmStasottosco::STAMPAlista(const QString& modo) {
     const QString m = modo == QLatin1String("S") ? modo : s("V");
