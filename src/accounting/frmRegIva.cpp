@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -194,16 +195,7 @@ void frmRegIva::lista_Click(const QModelIndex& indice) {
         txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
 }
 
-void frmRegIva::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), STAMPANTEscelta, S("STA-SCHE"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        CMDF3->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmRegIva::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEscelta, S("STA-SCHE")); }
 
 void frmRegIva::STAMPAregistro(const QString& modo) {
     if (modello.conta() == 0) {
@@ -213,12 +205,7 @@ void frmRegIva::STAMPAregistro(const QString& modo) {
     }
     if (!ctx().DBazienda)
         return;
-    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
-    setEnabled(false);
-    printing::STAmpe(m, S("REGIVA"), QString(), 1, S("REGIVA"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, S("V"),
-                     S("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
+    printing::STAMPAlistaFinestra(*this, modo, S("REGIVA"), lista);
     if (modello.conta() > 0)
         lista->selectRow(0);
     lista->setFocus();

@@ -8,6 +8,7 @@
 #include "platform/printer_run.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -275,16 +276,7 @@ void frmSTApartite::mostraTag(int riga) {
     COrpo->setFocus();
 }
 
-void frmSTApartite::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), STAMPANTEiniziale, S("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        CMDF3->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTApartite::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, S("STA-INVENT")); }
 
 void frmSTApartite::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
@@ -295,13 +287,7 @@ void frmSTApartite::STAMPAlista(const QString& modo) {
         COrpo->setFocus();
         return;
     }
-    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
-    setEnabled(false);
-    printing::STAmpe(m, S("STAPARTITARI"), QString(), 1, S("STAPROGRE"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     S("V"), S("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
+    printing::STAMPAlistaFinestra(*this, modo, S("STAPARTITARI"), COrpo, S("STAPROGRE"));
 }
 
 } // namespace velmo::accounting

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/printer_run.h"
 #include "util/module1.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -215,16 +216,7 @@ void frmSTAvenfisc::COrpo_ColumnClick(int colonna) {
     modello.ordina(colonna, ordine == 1);
 }
 
-void frmSTAvenfisc::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), stampanteIniziale, S("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        CMDF3->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAvenfisc::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, stampanteIniziale, S("STA-INVENT")); }
 
 void frmSTAvenfisc::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
@@ -234,13 +226,7 @@ void frmSTAvenfisc::STAMPAlista(const QString& modo) {
         COrpo->setFocus();
         return;
     }
-    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
-    setEnabled(false);
-    printing::STAmpe(m, S("STAVENFIS"), QString(), 1, S("STAVENFIS"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     S("V"), S("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
+    printing::STAMPAlistaFinestra(*this, modo, S("STAVENFIS"), COrpo);
 }
 
 void frmSTAvenfisc::CREAfiletelematico() {

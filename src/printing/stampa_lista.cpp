@@ -19,11 +19,12 @@ void SCEGLIEstampanteLista(Form& finestra, const QString& stampante, const QStri
     applyPrinterChoice(parsePrinterChoice(risposta).printer);
 }
 
-void STAMPAlistaFinestra(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista) {
+void STAMPAlistaFinestra(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista,
+                         const QString& chiamante) {
     const QString m = modo == QLatin1String("S") ? modo : QStringLiteral("V");
     db::Recordset ditta = ctx().DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
     finestra.setEnabled(false);
-    STAmpe(m, codice, QString(), 1, codice, &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, QStringLiteral("V"),
+    STAmpe(m, codice, QString(), 1, chiamante.isEmpty() ? codice : chiamante, &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, QStringLiteral("V"),
            QStringLiteral("0"), QString(), false, false, QString(), &ditta);
     finestra.setEnabled(true);
     lista->setFocus();

@@ -12,8 +12,10 @@ namespace velmo::printing {
 // on F3.
 void SCEGLIEstampanteLista(Form& finestra, const QString& stampante, const QString& tipo);
 
-// Prints ("S") or previews (any other mode) the print code `codice` on the current printer;
-// the window waits disabled and the focus goes back to `lista`.
-void STAMPAlistaFinestra(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista);
+// Prints ("S") or previews (any other mode) the print code `codice` on the current printer, for
+// `chiamante` (the code itself when empty); the window waits disabled and the focus goes back
+// to `lista`.
+void STAMPAlistaFinestra(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista,
+                         const QString& chiamante = QString());
 
 } // namespace velmo::printing
