@@ -5,8 +5,9 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
-#include "util/module1.h"
+#include "platform/qtapp.h"
 #include "printing/stampa_lista.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -148,15 +149,11 @@ void frmRegIva::ELABORAregistro() {
     }
     if (!ctx().DBazienda)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Registro r;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         r = CARICAregistro(*ctx().DBazienda, p);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!r.trovati) {
         MsgBox(S("Attenzione: Nessun record selezionato."), dialogs::vbOK);
         txtdat1->setFocus();

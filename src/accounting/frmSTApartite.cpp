@@ -6,9 +6,10 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -233,15 +234,11 @@ void frmSTApartite::ELABORApartite() {
         MsgBox(S("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOK);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Partitari r;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         r = CARICApartite(*ctx().DBazienda, p);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (r.selezionati == 0) {
         MsgBox(S("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOK);
         TIPOconto->setFocus();

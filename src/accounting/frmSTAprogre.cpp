@@ -6,9 +6,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -186,17 +187,13 @@ void frmSTAprogre::SELEZIONAconti() {
     }
     FiltriProgressivi f{TIpo, zona, agente, TXTPROV->text(), CODICEordine, chkschecon->isChecked(),
                         chkpartite->isChecked(), chkzero->isChecked()};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<Progressivi> p;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         db::Recordset conti = accounting::SELEZIONAconti(*ctx().DBazienda, f);
         if (!conti.EOF_())
             p = ELABORAsaldi(*ctx().DBazienda, conti, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!p) {
         MsgBox(s("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOKOnly);
         TIPOconto->setFocus();

@@ -7,8 +7,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
-#include "util/module1.h"
+#include "platform/qtapp.h"
 #include "printing/stampa_lista.h"
+#include "util/module1.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -186,15 +187,11 @@ void frmSTAvenfisc::ELABORAvendite() {
             w->setFocus();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     VenditeFiscali v;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         v = CARICAvendite(*ctx().DBazienda, leggeParametri());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (v.record == 0) {
         MsgBox(S("Nessuna selezione."), dialogs::vbOK);
         txtdat1->setFocus();
@@ -246,15 +243,11 @@ void frmSTAvenfisc::CREAfiletelematico() {
     }
     QString codice = INTERmediario->currentText();
     codice = app::ESTRAEcodicelista(codice, false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     FileTelematico f;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         f = COMPONEfile(*ctx().DBazienda, codice, txtanno->text(), txttrim->text(), modello.righe());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     for (const QString& avviso : f.avvisi)
         MsgBox(avviso, dialogs::vbOK);
     if (!f.errore.isEmpty()) {

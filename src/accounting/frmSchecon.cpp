@@ -7,9 +7,9 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>

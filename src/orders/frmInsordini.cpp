@@ -3,10 +3,10 @@
 #include "orders/frmInsordini.h"
 
 #include "articles/finestra_articolo.h"
-#include "orders/barra_ordini.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "lookup/combo.h"
+#include "orders/barra_ordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/righe_ordine.h"
 #include "orders/viste_ordini.h"

@@ -2,8 +2,8 @@
 // load, the load summary and the accounting summary.
 #include "platform/context.h"
 #include "platform/db.h"
-#include "printing/foglio.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 #include "printing/stampa_ricevuta.h"
 #include "printing/stampa_ricevute.h"

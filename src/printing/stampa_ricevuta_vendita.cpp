@@ -2,8 +2,8 @@
 // operation, the sold and booked figures, the latest payments and the accounting summary.
 #include "platform/context.h"
 #include "platform/db.h"
-#include "printing/foglio.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 #include "printing/stampa_ricevuta.h"
 #include "printing/stampa_ricevute.h"

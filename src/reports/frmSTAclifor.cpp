@@ -5,9 +5,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -236,15 +237,11 @@ FiltriAnagrafiche frmSTAclifor::filtri() {
 
 void frmSTAclifor::PREPARAquery() {
     const FiltriAnagrafiche f = filtri();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoAnagrafiche e;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         e = ELABORAanagrafiche(*ctx().DBazienda, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!e.messaggio.isEmpty()) {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         keyButton(0)->setFocus();

@@ -4,11 +4,12 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
 #include "platform/vb.h"
+#include "printing/stampa_lista.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,15 +154,11 @@ FiltriClisco frmSTAclisco::filtri() {
 
 void frmSTAclisco::ELABORAlista() {
     const FiltriClisco f = filtri();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoClisco e;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         e = reports::ELABORAlista(*ctx().DBazienda, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!e.messaggio.isEmpty()) {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         return;

@@ -6,9 +6,9 @@
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
+#include "printing/stampa_lista.h"
 #include "reports/campi_filtro.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -5,10 +5,11 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,15 +167,11 @@ void frmSTAsospesi::ELABORAsospesi() {
     f.soloGenerici = chksoloscolastico->isChecked();
     f.soloRiportate = chkoperip->isChecked();
     f.soloDaRiportare = chksolonon->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoSospesi e;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         e = reports::ELABORAsospesi(*ctx().DBazienda, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!e.messaggio.isEmpty()) {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         (f.soloConPartitaIva && f.soloGenerici ? static_cast<QWidget*>(chksoloscolastico) : TIPOsospeso)->setFocus();

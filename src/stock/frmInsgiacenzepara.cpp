@@ -1,8 +1,8 @@
 #include "stock/frmInsgiacenzepara.h"
 
-#include "lookup/combo_attributi.h"
 #include "articles/selezione_articoli.h"
 #include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
 #include "lookup/lista_modello.h"
 #include "platform/context.h"
 #include "platform/qtapp.h"
