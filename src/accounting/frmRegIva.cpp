@@ -71,9 +71,7 @@ void frmRegIva::Form_Load() {
     ultimo = Registro{};
     VERSOordinamento = 0;
     colonnaOrdinata = -1;
-    CMDF3->setText(S("F&3 Seleziona stampante"));
-    CMDF8->setText(S("F&8 Anteprima di stampa"));
-    CMDF9->setText(S("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     for (QPushButton* b : {CMDF1, CMDF2, CMDF4, CMDF6, CMDF7, CMDF10, CMDF11})
         b->setEnabled(false);
     CMDF8->setEnabled(false);

@@ -186,9 +186,7 @@ void frmSTApartite::IMPOSTAtastilista() {
     LISTAvisibile = true;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(acceso[k]);
-    CMDF3->setText(S("F&3 Seleziona stampante"));
-    CMDF8->setText(S("F&8 Anteprima di stampa"));
-    CMDF9->setText(S("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     CMDF10->setText(S("STAMPA SENZA DETTAGLI"));
 }
 

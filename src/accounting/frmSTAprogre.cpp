@@ -140,9 +140,7 @@ void frmSTAprogre::IMPOSTAtastilista() {
     LISTAattiva = true;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 0 || k == 3 || k == 8 || k == 9 || k == 10);
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     keyButton(10)->setText(kSenzaDettagli);
 }
 

@@ -105,9 +105,7 @@ void frmSchecon::Form_Load() {
     tipoordinamento->setPlaceholderText(s("Per data registrazione"));
     CARICAconti();
     TASTIattivi = true;
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     keyButton(8)->setEnabled(false);
     keyButton(9)->setEnabled(false);
     txtdat1->setText(app::MASCHERAdatavuota);

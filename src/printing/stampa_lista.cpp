@@ -8,6 +8,12 @@
 
 namespace velmo::printing {
 
+void didascalieStampaLista(Form& finestra) {
+    finestra.keyButton(3)->setText(QStringLiteral("F&3 Seleziona stampante"));
+    finestra.keyButton(8)->setText(QStringLiteral("F&8 Anteprima di stampa"));
+    finestra.keyButton(9)->setText(QStringLiteral("F&9 Stampa"));
+}
+
 void SCEGLIEstampanteLista(Form& finestra, const QString& stampante, const QString& tipo) {
     finestra.setEnabled(false);
     const QString risposta = CAMBIAstampante(QStringLiteral("SELSTA"), stampante, tipo);

@@ -7,6 +7,9 @@
 
 namespace velmo::printing {
 
+// The captions of the list page's print keys: F3 printer, F8 preview, F9 print.
+void didascalieStampaLista(Form& finestra);
+
 // The printer chooser for the report kind `tipo` ("STA-INVENT" ...) from `stampante`, the
 // window waiting disabled; a printer chosen becomes the current one, none puts the focus back
 // on F3.

@@ -89,9 +89,7 @@ void frmSTAclisco::tastiFiltri() {
 void frmSTAclisco::tastiLista() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
 }
 
 void frmSTAclisco::altezza(int twips) {

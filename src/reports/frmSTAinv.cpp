@@ -195,9 +195,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     LISTAattiva = true;
     for (int k : {1, 2, 4, 5, 6, 7, 10, 11})
         keyBar()->button(k)->setEnabled(false);
-    keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-    keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-    keyBar()->button(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     for (int k : {3, 8, 9})
         keyBar()->button(k)->setEnabled(true);
     parametri->setVisible(false);

@@ -65,9 +65,7 @@ void frmStasottosco::CARICAlista() {
     }
     LISTAcaricata = true;
     STAMPANTEiniziale = ctx().STAMPANTEcorrente;
-    keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-    keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-    keyBar()->button(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
 }
 
 void frmStasottosco::Form_Activate() { LIsta->setFocus(); }
