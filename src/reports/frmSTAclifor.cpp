@@ -144,12 +144,7 @@ void frmSTAclifor::tastiLista() {
     keyButton(10)->setText(kSenzaDettagli);
 }
 
-void frmSTAclifor::altezza(int twips) {
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    const int h = std::max(twips / app::TWIPS_PER_PIXEL, minimumSizeHint().height());
-    cornice->resize(cornice->width(), cornice->height() - height() + h);
-}
+void frmSTAclifor::altezza(int twips) { altezzaFinestra(*this, twips); }
 
 bool frmSTAclifor::conDettagli() const {
     return keyButton(10)->text().trimmed().toUpper() == kConDettagli;

@@ -92,12 +92,7 @@ void frmSTAclisco::tastiLista() {
     printing::didascalieStampaLista(*this);
 }
 
-void frmSTAclisco::altezza(int twips) {
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    const int h = std::max(twips / app::TWIPS_PER_PIXEL, minimumSizeHint().height());
-    cornice->resize(cornice->width(), cornice->height() - height() + h);
-}
+void frmSTAclisco::altezza(int twips) { altezzaFinestra(*this, twips); }
 
 void frmSTAclisco::ESEGUEtasto(int k) {
     if (!keyButton(k) || !keyButton(k)->isEnabled())

@@ -8,6 +8,7 @@
 #include "platform/qtapp.h"
 #include "printing/stampa_lista.h"
 #include "registries/scuole.h"
+#include "reports/lista_report.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -141,9 +142,7 @@ void frmSTAsospesi::ESEGUEtastoESC() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 5);
     tastiParametri();
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    cornice->resize(cornice->width(), cornice->height() - height() + std::max(minimumSizeHint().height(), 3780 / app::TWIPS_PER_PIXEL));
+    altezzaFinestra(*this, 3780);
     TIPOsospeso->setFocus();
 }
 
