@@ -29,6 +29,27 @@ void FoglioRicevuta::ditta() {
     pic_.font.size = 12;
 }
 
+void FoglioRicevuta::voltaPagina() {
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+    pic_.Cls();
+    ++pagina_;
+    pagina();
+}
+
+QStringList FoglioRicevuta::righeRiferimenti(bool scontrino) const {
+    QStringList linee;
+    auto rif = [&](const char* campo, const char* data, const QString& caption) {
+        const QString n = campi::txt(testa_, S(campo));
+        if (n.isEmpty() || (QLatin1String(campo) == QLatin1String("SCONTRINO") && n == QLatin1String("0"))) return;
+        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
+        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
+    };
+    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
+    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
+    if (scontrino) rif("SCONTRINO", "DATASCONTRINO", S("Rif. scontrino n° "));
+    return linee;
+}
+
 QString FoglioRicevuta::codiceStampa(const QString& codice, const QString& codiceCasa) {
     return ctx().TIPOcodicestampa != QLatin1String("A") && !codiceCasa.isEmpty() ? codiceCasa : codice;
 }

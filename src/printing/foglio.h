@@ -43,6 +43,15 @@ class FoglioRicevuta : public Foglio {
 protected:
     explicit FoglioRicevuta(PrintCall& c)
         : Foglio(c), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
+    virtual ~FoglioRicevuta() = default;
+
+    // A page's frame, company block and heading.
+    virtual void pagina() = 0;
+    // The page ends and the next one starts with its frame, company block and heading.
+    void voltaPagina();
+    // The references of the operation under the rows: delivery note, invoice and, with
+    // `scontrino`, the fiscal receipt ("0" is none), each with its date when it has one.
+    QStringList righeRiferimenti(bool scontrino) const;
 
     static constexpr long kInizioRighe = 2300;
     static constexpr long kFondo = 13500;

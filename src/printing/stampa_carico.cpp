@@ -30,7 +30,7 @@ private:
     void fornitore();
     void cornice();
     void testata();
-    void pagina();
+    void pagina() override;
     void righe();
     void riga(db::Recordset& r);
     void totali(long passo);
@@ -155,11 +155,8 @@ void Carico::righe() {
         ++totRighe_;
         if (righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) {
             totali(150);
-            CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+            voltaPagina();
             righePagina_ = 0;
-            pic_.Cls();
-            ++pagina_;
-            pagina();
             y_ = kInizioRighe;
         }
         ++righePagina_;
@@ -170,23 +167,12 @@ void Carico::righe() {
 }
 
 void Carico::riferimenti() {
-    QStringList linee;
-    auto rif = [&](const char* campo, const char* data, const QString& caption) {
-        const QString n = txt(testa_, S(campo));
-        if (n.isEmpty()) return;
-        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
-        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
-    };
-    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
-    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
+    const QStringList linee = righeRiferimenti(false);
     // The totals and references stay above the foot: when the rows leave no room for them,
     // they go to a page of their own.
     const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
     if (spazio > 0 && y_ + spazio + 150 > kFondo) {
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        pic_.Cls();
-        ++pagina_;
-        pagina();
+        voltaPagina();
         y_ = kInizioRighe;
         CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
     }

@@ -37,7 +37,7 @@ private:
 
     void cornice();
     void testata();
-    void pagina();
+    void pagina() override;
     void righe();
     void riga(db::Recordset& r);
     bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
@@ -122,11 +122,8 @@ void RicevutaVendita::totali(long passo) {
 
 void RicevutaVendita::nuovaPagina() {
     totali(150);
-    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+    voltaPagina();
     righePagina_ = 0;
-    pic_.Cls();
-    ++pagina_;
-    pagina();
     righeFont();
     y_ = kInizioRighe;
 }
@@ -213,24 +210,12 @@ void RicevutaVendita::righe() {
 }
 
 void RicevutaVendita::riferimenti() {
-    QStringList linee;
-    auto rif = [&](const char* campo, const char* data, const QString& caption) {
-        const QString n = txt(testa_, S(campo));
-        if (n.isEmpty() || (QLatin1String(campo) == QLatin1String("SCONTRINO") && n == QLatin1String("0"))) return;
-        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
-        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
-    };
-    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
-    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
-    rif("SCONTRINO", "DATASCONTRINO", S("Rif. scontrino n° "));
+    const QStringList linee = righeRiferimenti(true);
     // The totals and references stay above the summary box: when the rows leave no room for
     // them, they go to a page of their own.
     const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
     if (spazio > 0 && y_ + spazio + 200 > kFondo) {
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        pic_.Cls();
-        ++pagina_;
-        pagina();
+        voltaPagina();
         righeFont();
         y_ = kInizioRighe;
         CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
