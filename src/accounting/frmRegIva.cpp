@@ -5,6 +5,8 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -69,9 +71,7 @@ void frmRegIva::Form_Load() {
     ultimo = Registro{};
     VERSOordinamento = 0;
     colonnaOrdinata = -1;
-    CMDF3->setText(S("F&3 Seleziona stampante"));
-    CMDF8->setText(S("F&8 Anteprima di stampa"));
-    CMDF9->setText(S("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     for (QPushButton* b : {CMDF1, CMDF2, CMDF4, CMDF6, CMDF7, CMDF10, CMDF11})
         b->setEnabled(false);
     CMDF8->setEnabled(false);
@@ -147,15 +147,11 @@ void frmRegIva::ELABORAregistro() {
     }
     if (!ctx().DBazienda)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Registro r;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         r = CARICAregistro(*ctx().DBazienda, p);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!r.trovati) {
         MsgBox(S("Attenzione: Nessun record selezionato."), dialogs::vbOK);
         txtdat1->setFocus();
@@ -194,16 +190,7 @@ void frmRegIva::lista_Click(const QModelIndex& indice) {
         txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
 }
 
-void frmRegIva::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), STAMPANTEscelta, S("STA-SCHE"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        CMDF3->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmRegIva::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEscelta, S("STA-SCHE")); }
 
 void frmRegIva::STAMPAregistro(const QString& modo) {
     if (modello.conta() == 0) {
@@ -213,12 +200,7 @@ void frmRegIva::STAMPAregistro(const QString& modo) {
     }
     if (!ctx().DBazienda)
         return;
-    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
-    setEnabled(false);
-    printing::STAmpe(m, S("REGIVA"), QString(), 1, S("REGIVA"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, S("V"),
-                     S("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
+    printing::STAMPAlistaFinestra(*this, modo, S("REGIVA"), lista);
     if (modello.conta() > 0)
         lista->selectRow(0);
     lista->setFocus();

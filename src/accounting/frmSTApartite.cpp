@@ -6,6 +6,8 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -184,9 +186,7 @@ void frmSTApartite::IMPOSTAtastilista() {
     LISTAvisibile = true;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(acceso[k]);
-    CMDF3->setText(S("F&3 Seleziona stampante"));
-    CMDF8->setText(S("F&8 Anteprima di stampa"));
-    CMDF9->setText(S("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     CMDF10->setText(S("STAMPA SENZA DETTAGLI"));
 }
 
@@ -232,15 +232,11 @@ void frmSTApartite::ELABORApartite() {
         MsgBox(S("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOK);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Partitari r;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         r = CARICApartite(*ctx().DBazienda, p);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (r.selezionati == 0) {
         MsgBox(S("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOK);
         TIPOconto->setFocus();
@@ -275,16 +271,7 @@ void frmSTApartite::mostraTag(int riga) {
     COrpo->setFocus();
 }
 
-void frmSTApartite::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), STAMPANTEiniziale, S("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        CMDF3->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTApartite::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, S("STA-INVENT")); }
 
 void frmSTApartite::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
@@ -295,13 +282,7 @@ void frmSTApartite::STAMPAlista(const QString& modo) {
         COrpo->setFocus();
         return;
     }
-    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
-    setEnabled(false);
-    printing::STAmpe(m, S("STAPARTITARI"), QString(), 1, S("STAPROGRE"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     S("V"), S("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
+    printing::STAMPAlistaFinestra(*this, modo, S("STAPARTITARI"), COrpo, S("STAPROGRE"));
 }
 
 } // namespace velmo::accounting

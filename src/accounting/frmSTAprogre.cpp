@@ -6,6 +6,8 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -138,9 +140,7 @@ void frmSTAprogre::IMPOSTAtastilista() {
     LISTAattiva = true;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 0 || k == 3 || k == 8 || k == 9 || k == 10);
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     keyButton(10)->setText(kSenzaDettagli);
 }
 
@@ -185,17 +185,13 @@ void frmSTAprogre::SELEZIONAconti() {
     }
     FiltriProgressivi f{TIpo, zona, agente, TXTPROV->text(), CODICEordine, chkschecon->isChecked(),
                         chkpartite->isChecked(), chkzero->isChecked()};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<Progressivi> p;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         db::Recordset conti = accounting::SELEZIONAconti(*ctx().DBazienda, f);
         if (!conti.EOF_())
             p = ELABORAsaldi(*ctx().DBazienda, conti, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!p) {
         MsgBox(s("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOKOnly);
         TIPOconto->setFocus();
@@ -220,27 +216,10 @@ void frmSTAprogre::SELEZIONAconti() {
     COrpo->setFocus();
 }
 
-void frmSTAprogre::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAprogre::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
 
-void frmSTAprogre::STAMPAsaldi(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    // The list is printed as it stands, each account's card lines included.
-    printing::STAmpe(modo, s("STAPROGRE"), QString(), 1, s("STAPROGRE"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
-}
+// The list is printed as it stands, each account's card lines included.
+void frmSTAprogre::STAMPAsaldi(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STAPROGRE"), COrpo); }
 
 StampaProgressivi frmSTAprogre::perStampa() const {
     StampaProgressivi sp{TIpo, ZONA->currentText(), AGENTE->currentText(), TXTPROV->text(),

@@ -7,6 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -185,15 +187,11 @@ void frmSTAvenfisc::ELABORAvendite() {
             w->setFocus();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     VenditeFiscali v;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         v = CARICAvendite(*ctx().DBazienda, leggeParametri());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (v.record == 0) {
         MsgBox(S("Nessuna selezione."), dialogs::vbOK);
         txtdat1->setFocus();
@@ -215,16 +213,7 @@ void frmSTAvenfisc::COrpo_ColumnClick(int colonna) {
     modello.ordina(colonna, ordine == 1);
 }
 
-void frmSTAvenfisc::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), stampanteIniziale, S("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        CMDF3->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAvenfisc::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, stampanteIniziale, S("STA-INVENT")); }
 
 void frmSTAvenfisc::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
@@ -234,13 +223,7 @@ void frmSTAvenfisc::STAMPAlista(const QString& modo) {
         COrpo->setFocus();
         return;
     }
-    const QString m = modo == QLatin1String("S") ? S("S") : S("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(S(" SELECT * FROM VLM_DITT "));
-    setEnabled(false);
-    printing::STAmpe(m, S("STAVENFIS"), QString(), 1, S("STAVENFIS"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     S("V"), S("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
+    printing::STAMPAlistaFinestra(*this, modo, S("STAVENFIS"), COrpo);
 }
 
 void frmSTAvenfisc::CREAfiletelematico() {
@@ -260,15 +243,11 @@ void frmSTAvenfisc::CREAfiletelematico() {
     }
     QString codice = INTERmediario->currentText();
     codice = app::ESTRAEcodicelista(codice, false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     FileTelematico f;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         f = COMPONEfile(*ctx().DBazienda, codice, txtanno->text(), txttrim->text(), modello.righe());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     for (const QString& avviso : f.avvisi)
         MsgBox(avviso, dialogs::vbOK);
     if (!f.errore.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -104,9 +105,7 @@ void frmSchecon::Form_Load() {
     tipoordinamento->setPlaceholderText(s("Per data registrazione"));
     CARICAconti();
     TASTIattivi = true;
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     keyButton(8)->setEnabled(false);
     keyButton(9)->setEnabled(false);
     txtdat1->setText(app::MASCHERAdatavuota);
@@ -241,26 +240,9 @@ void frmSchecon::ESEGUEtastoESC() {
         AZZERAparametri();
 }
 
-void frmSchecon::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-SCHE"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSchecon::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-SCHE")); }
 
-void frmSchecon::AVVIAstampa(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    printing::STAmpe(modo, s("SCHECON"), QString(), 1, s("SCHECON"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    LISta->setFocus();
-}
+void frmSchecon::AVVIAstampa(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("SCHECON"), LISta); }
 
 StampaScheda frmSchecon::perStampa() const {
     StampaScheda st{Tipoconti->currentText(), COnto->currentText(), TXTFATINI->text(), TXTFATFIN->text(),

@@ -2,10 +2,11 @@
 // events, the views of the article in hand and the re-filter.
 #include "orders/frmInsordini.h"
 
-#include "orders/barra_ordini.h"
+#include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "lookup/combo.h"
+#include "orders/barra_ordini.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/righe_ordine.h"
 #include "orders/viste_ordini.h"
@@ -28,11 +29,7 @@ const QString kNome = QStringLiteral("frmInsordini");
 const QString kPosizione = QStringLiteral("NinsORD");
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-void tasto(QPushButton* b, const char* caption, bool acceso) {
-    if (caption)
-        b->setText(QString::fromUtf8(caption));
-    b->setEnabled(acceso);
-}
+using articles::tasto;
 } // namespace
 
 frmInsordini::frmInsordini() : Form(kNome) {
@@ -167,18 +164,7 @@ void frmInsordini::impostaAltezza(int twips) {
 // --- key bars ------------------------------------------------------------------------------------
 
 void frmInsordini::IMPOSTAtastiricerca() {
-    FunctionKeyBar* k = keyBar();
-    tasto(k->button(1), "F&1 Produttore", true);
-    tasto(k->button(2), "F&2 Descrizione", true);
-    tasto(k->button(3), "F&3 Autore", true);
-    tasto(k->button(4), "F&4 Filtra articoli", true);
-    tasto(k->button(5), "F&5", false);
-    tasto(k->button(6), "F&6 Codicecasa", true);
-    tasto(k->button(7), "F&7 Fornitore", true);
-    tasto(k->button(8), "F&8 Argomento", true);
-    tasto(k->button(9), "F&9", false);
-    tasto(k->button(10), "F1&0 Ricerca su traccia", true);
-    tasto(k->button(11), RICErca ? "&F11 Fine rierca nella lista" : nullptr, RICErca);
+    articles::tastiRicercaArticolo(*keyBar(), RICErca);
 }
 
 void frmInsordini::IMPOSTAtastiordine() {

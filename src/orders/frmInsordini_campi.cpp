@@ -5,6 +5,7 @@
 
 #include "articles/articolo_record.h"
 #include "articles/codice_articolo.h"
+#include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
@@ -131,16 +132,7 @@ void frmInsordini::entraCampo(QLineEdit* box) {
     if (box == txtcodart) {
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     } else if (box == txtgen1) {
-        static const QHash<QString, std::pair<const char*, const char*>> kVarianti{
-            {s("E"), {"F1&0 Help uscite", "Numero di uscita"}},
-            {s("A"), {"F1&0 Taglie/Colori", "Taglia e colore"}},
-            {s("V"), {"F1&0 Varianti", "Varianti articolo"}},
-            {s("L"), {"F1&0 Lotti", "Lotto articolo"}}};
-        keyBar()->button(10)->setEnabled(true);
-        if (kVarianti.contains(VARIANTEarticolo)) {
-            keyBar()->button(10)->setText(s(kVarianti.value(VARIANTEarticolo).first));
-            lblvarianti->setText(s(kVarianti.value(VARIANTEarticolo).second));
-        }
+        articles::tastoVariante(keyBar()->button(10), lblvarianti, VARIANTEarticolo);
         txtgen1->setText(txtgen1->text().trimmed());
     } else if (box == txtgen2) {
         if (txtgen1->text().isEmpty() && txtgen1->isVisible())
@@ -518,12 +510,8 @@ void frmInsordini::VARIAgiacenza() {
 // --- variants and batches -----------------------------------------------------------------------------------
 
 void frmInsordini::SCEGLIEvariante() {
-    const QString chiave = articles::HELPvarianti(VARIANTEarticolo, txtcodart->text());
-    if (!chiave.isEmpty()) {
-        txtgen1->setText(chiave.mid(0, 5));
-        txtgen2->setText(chiave.mid(5, 5));
+    if (articles::scegliVariante(VARIANTEarticolo, txtcodart->text(), txtgen1, txtgen2))
         CARICAvariante();
-    }
     txtgen1->setFocus();
 }
 

@@ -1,26 +1,19 @@
 #include "orders/frmRICordini.h"
 
-#include "articles/codice_articolo.h"
 #include "articles/finestre.h"
 #include "company/finestre_gestione.h"
-#include "lookup/combo.h"
-#include "lookup/combo_attributi.h"
 #include "lookup/memoria.h"
 #include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "platform/jeterror.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QProgressDialog>
 
 #include <memory>
@@ -30,103 +23,21 @@ namespace velmo::orders {
 namespace {
 const QString kNome = QStringLiteral("frmRICordini");
 QString s(const char* t) { return QString::fromUtf8(t); }
-
-struct Lista {
-    QComboBox* frmRICordini::*combo;
-    const char* tipo;
-    const char* lista;
-};
-const Lista kListe[] = {
-    {&frmRICordini::Produttore, "PRODUT", ""},     {&frmRICordini::Fornitore, "FORNIT", ""},
-    {&frmRICordini::Categorie, "CODCATE", "CA"},   {&frmRICordini::Gruppo, "CODGRUP", "CM"},
-    {&frmRICordini::AGENTE, "CODCORR", "AG"},      {&frmRICordini::iva, "CODIVA", "CI"},
-    {&frmRICordini::MATERIA, "CODMATE", "MA"},     {&frmRICordini::promozioni, "CODCORR", "PR"},
-    {&frmRICordini::deposito, "CODDEPO", "DE"},    {&frmRICordini::Correlazioni, "CODCORR", "TI"},
-};
-
-QString codice(const QComboBox* c) {
-    QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
-}
 } // namespace
 
-frmRICordini::frmRICordini() : Form(kNome) {
+frmRICordini::frmRICordini() : FinestraArticoliOrdini(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
-    for (QLineEdit* e : {TXTCODICE, TXTDAPRE, TXTDESART})
-        e->installEventFilter(this);
-    for (QComboBox* c : findChildren<QComboBox*>()) {
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-    }
-    connect(TXTCODICE, &QLineEdit::textEdited, this, [this] { TXTDESART->clear(); });
-    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
-        const int k = e->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            articles::finestre::esegui([this] { TXTCODICE_Invio(); });
-            return true;
-        }
-        if (k < Qt::Key_F1 || k > Qt::Key_F11)
-            return false;
-        const int n = k - Qt::Key_F1 + 1;
-        switch (n) {
-        case 1:
-        case 2:
-        case 3:
-        case 8:
-            cerca(QStringLiteral("F%1").arg(n));
-            break;
-        case 6:
-            if (!TXTCODICE->text().isEmpty())
-                cerca(s("F6"));
-            break;
-        case 5:
-        case 9:
-        case 11:
-            ESEGUEtasto(n);
-            break;
-        default:
-            break;
-        }
-        return true;
-    });
-    for (const Lista& l : kListe) {
-        QComboBox* c = this->*l.combo;
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-                return false;
-            validaLista(c, true);
-            return true;
-        });
-    }
+    collegaCampi({TXTCODICE, TXTDESART, TXTDAPRE, AZIONI, Produttore, Fornitore, Categorie, Gruppo, AGENTE, iva, MATERIA,
+                  promozioni, deposito, Correlazioni});
 }
 
 frmRICordini& ricordini() { return *forms::instance<frmRICordini>(kNome); }
 
 void frmRICordini::Form_Load() {
-    if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kNome);
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+    apriFiltro();
     resize(width(), qMax(minimumSizeHint().height(), 6435 * logicalDpiY() / 1440));
-    COLORAcampi();
-    tastiFinestra = true;
-    for (QComboBox* c : findChildren<QComboBox*>())
-        c->clear();
-    if (ctx().DBazienda) {
-        lookup::CARICAcorrelazioni(*this, kNome);
-        lookup::CARICAtipoarticolo(*this, kNome);
-        lookup::CARICAproduttori(*this, kNome);
-        lookup::CARICAfornitori(*this, kNome);
-        lookup::CARICAcategoria(*this, kNome);
-        lookup::CARICAagente(*this, kNome);
-        lookup::CARICAiva(*this, kNome);
-        lookup::CARICApromozioni(*this, kNome);
-        lookup::CARICAmateria(*this, kNome);
-        lookup::CARICAdeposito(*this, kNome);
-        lookup::CARICAgruppo(*this, kNome);
-    }
     ORDINAMENTO->addItems(ordinamentiRicalcolo());
     ORDINAMENTO->setEditText(kOrdinamentoDescrizione);
     CMBTIPOarticolo->setEditText(QString());
@@ -147,18 +58,8 @@ void frmRICordini::Form_Unload() {
         app::SALVAposizioneform(*this, kNome);
 }
 
-void frmRICordini::COLORAcampi() {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        articles::finestre::colora(e, ctx().COLOREvoci);
-    for (QComboBox* c : findChildren<QComboBox*>())
-        articles::finestre::colora(c, ctx().COLOREvoci);
-}
-
 void frmRICordini::AZZERAfiltro() {
-    TXTDESART->clear();
-    TXTCODICE->clear();
-    for (QComboBox* c : {Produttore, Fornitore, Gruppo, deposito, Correlazioni, AGENTE, Categorie, MATERIA, iva, promozioni})
-        c->setEditText(QString());
+    svuotaFiltro();
     IMPOSTAtastiricerca();
     parametri->setVisible(true);
 }
@@ -182,57 +83,6 @@ void frmRICordini::IMPOSTAtastiricerca() {
     for (int k = 0; k <= 11; ++k) {
         keyBar()->button(k)->setText(s(kTasti[k].caption));
         keyBar()->button(k)->setEnabled(kTasti[k].acceso);
-    }
-}
-
-bool frmRICordini::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (!tastiFinestra)
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextField(target);
-        return true;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
-}
-
-bool frmRICordini::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        const bool entra = e->type() == QEvent::FocusIn;
-        QWidget* w = qobject_cast<QWidget*>(o);
-        QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-        if (campo && campo != TXTDESART && campo != articolo) {
-            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
-            if (entra && campo != Correlazioni)
-                tastiFinestra = false;
-            if (entra && (campo == TXTCODICE || campo == TXTDAPRE))
-                qobject_cast<QLineEdit*>(campo)->selectAll();
-            if (!entra && o == campo) {
-                if (auto* c = qobject_cast<QComboBox*>(campo); c && c != CMBTIPOarticolo && c != ORDINAMENTO)
-                    validaLista(c, false);
-            }
-        } else if (campo == TXTDESART) {
-            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
-        }
-    }
-    return Form::eventFilter(o, e);
-}
-
-void frmRICordini::validaLista(QComboBox* c, bool invio) {
-    for (const Lista& l : kListe) {
-        if (this->*l.combo != c)
-            continue;
-        QString tipo = s(l.tipo);
-        articles::finestre::esegui([&] { c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(l.lista))); });
-        if (invio && !c->currentText().isEmpty())
-            focusNextField(c);
     }
 }
 
@@ -266,42 +116,6 @@ void frmRICordini::ESEGUEtasto(int k) {
     default:
         break;
     }
-}
-
-void frmRICordini::cerca(const QString& tasto) {
-    AZIONI->setEnabled(false);
-    QString r;
-    articles::finestre::esegui([&] { r = RICERCAarticoloRicalcolo(tasto, TXTCODICE->text()); });
-    AZIONI->setEnabled(true);
-    if (r == articles::CAMPONULLO)
-        r.clear();
-    TXTCODICE->setText(r);
-    TXTDESART->clear();
-    if (!r.isEmpty())
-        articles::finestre::esegui([this] { descrizioneArticolo(); });
-}
-
-void frmRICordini::descrizioneArticolo() {
-    db::Recordset a = archivioAzienda().openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {TXTCODICE->text()});
-    if (!a.EOF_())
-        TXTDESART->setText(a[s("DESCRIZ")].str());
-}
-
-void frmRICordini::TXTCODICE_Invio() {
-    const QString t = TXTCODICE->text();
-    if (t.isEmpty())
-        return;
-    QString r = articles::RICERCACODICEarticolo(t, 1);
-    if (r.isEmpty()) {
-        MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
-        return;
-    }
-    for (const QString& marca : {articles::MARCAbarcode, articles::MARCAalternativo})
-        if (const qsizetype p = r.indexOf(marca); p >= 0)
-            r = r.left(p);
-    TXTCODICE->setText(r);
-    TXTDESART->clear();
-    descrizioneArticolo();
 }
 
 OpzioniRicalcolo frmRICordini::opzioni() const {

@@ -3,26 +3,21 @@
 // quantities to order of their supplier lines from the bookings (ricalcolo_ordini.h). Reserved to
 // the supervisor: it rewrites the order lines of the whole archive.
 #include "orders/ricalcolo_ordini.h"
-#include "platform/forms.h"
+#include "orders/finestra_articoli_ordini.h"
 #include "ui_frmRICordini.h"
 
 namespace velmo::orders {
 
-class frmRICordini : public Form, public Ui::frmRICordini {
+class frmRICordini : public FinestraArticoliOrdini, public Ui::frmRICordini {
     Q_OBJECT
 public:
     frmRICordini();
 
-    bool tastiFinestra = true;   // Enter and the F-keys act at window level until a field takes the focus
-
-    void ESEGUEtasto(int tasto); // 0 Esc, 1..11 F1..F11 (the buttons, and the keys at window level)
+    void ESEGUEtasto(int tasto) override; // 0 Esc, 1..11 F1..F11 (the buttons, and the keys at window level)
     void ESEGUEtastoESC() { ESEGUEtasto(0); }
     void ELABORAselezione();
     void AZZERAfiltro();
     void IMPOSTAtastiricerca();
-    void COLORAcampi();
-    void TXTCODICE_Invio();
-    void descrizioneArticolo();
     // The options as the run reads them, once.
     OpzioniRicalcolo opzioni() const;
 
@@ -33,12 +28,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void cerca(const QString& tasto);
-    void validaLista(QComboBox* c, bool invio);
     bool inCorso_ = false;
 };
 

@@ -1,10 +1,7 @@
 #include "orders/frmSTAprenord.h"
 
-#include "articles/codice_articolo.h"
-#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
-#include "lookup/combo.h"
 #include "lookup/memoria.h"
 #include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
@@ -15,13 +12,10 @@
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableWidget>
 
 namespace velmo::orders {
@@ -33,24 +27,6 @@ const QString kNome = QStringLiteral("frmSTAprenord");
 QString s(const char* t) { return QString::fromUtf8(t); }
 constexpr int kIndiceRiga = Qt::UserRole + 1;
 
-struct Lista {
-    QComboBox* frmSTAprenord::*combo;
-    const char* tipo;
-    const char* lista;
-};
-const Lista kListe[] = {
-    {&frmSTAprenord::Produttore, "PRODUT", ""},     {&frmSTAprenord::Fornitore, "FORNIT", ""},
-    {&frmSTAprenord::Categorie, "CODCATE", "CA"},   {&frmSTAprenord::Gruppo, "CODGRUP", "CM"},
-    {&frmSTAprenord::AGENTE, "CODCORR", "AG"},      {&frmSTAprenord::iva, "CODIVA", "CI"},
-    {&frmSTAprenord::MATERIA, "CODMATE", "MA"},     {&frmSTAprenord::promozioni, "CODCORR", "PR"},
-    {&frmSTAprenord::deposito, "CODDEPO", "DE"},    {&frmSTAprenord::Correlazioni, "CODCORR", "TI"},
-};
-
-QString codice(const QComboBox* c) {
-    QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
-}
-
 db::Database& archivio() { return *ctx().DBazienda; }
 
 int twips(const QWidget* w, int t) { return t * w->logicalDpiY() / 1440; }
@@ -60,18 +36,14 @@ QString depositoPrincipale() {
 }
 } // namespace
 
-frmSTAprenord::frmSTAprenord() : Form(kNome) {
+frmSTAprenord::frmSTAprenord() : FinestraArticoliOrdini(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
     // The list page's captions are long ("Varia ordine DA TRASMETTERE"): three rows of four.
     keyBar()->setRows(3);
-    for (QLineEdit* e : {TXTCODICE, TXTDAPRE, TXTDESART})
-        e->installEventFilter(this);
-    for (QComboBox* c : findChildren<QComboBox*>()) {
-        c->installEventFilter(this);
-        c->lineEdit()->installEventFilter(this);
-    }
+    collegaCampi({TXTCODICE, TXTDESART, TXTDAPRE, AZIONI, Produttore, Fornitore, Categorie, Gruppo, AGENTE, iva, MATERIA,
+                  promozioni, deposito, Correlazioni});
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,46 +51,6 @@ frmSTAprenord::frmSTAprenord() : Form(kNome) {
     COrpo->setWordWrap(false);
     COrpo->horizontalHeader()->setSectionsClickable(true);
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
-    connect(TXTCODICE, &QLineEdit::textEdited, this, [this] { TXTDESART->clear(); });
-    onKeyDown(TXTCODICE, [this](QKeyEvent* e) {
-        const int k = e->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            articles::finestre::esegui([this] { TXTCODICE_Invio(); });
-            return true;
-        }
-        if (k < Qt::Key_F1 || k > Qt::Key_F11)
-            return false;
-        const int n = k - Qt::Key_F1 + 1;
-        switch (n) {
-        case 1:
-        case 2:
-        case 3:
-        case 8:
-            cerca(QStringLiteral("F%1").arg(n));
-            break;
-        case 6:
-            if (!TXTCODICE->text().isEmpty())
-                cerca(s("F6"));
-            break;
-        case 5:
-        case 9:
-        case 11:
-            ESEGUEtasto(n);
-            break;
-        default:
-            break;
-        }
-        return true;
-    });
-    for (const Lista& l : kListe) {
-        QComboBox* c = this->*l.combo;
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-                return false;
-            validaLista(c, true);
-            return true;
-        });
-    }
 }
 
 frmSTAprenord& staprenord() { return *forms::instance<frmSTAprenord>(kNome); }
@@ -126,27 +58,7 @@ frmSTAprenord& staprenord() { return *forms::instance<frmSTAprenord>(kNome); }
 // --- opening and closing ---------------------------------------------------------------------------
 
 void frmSTAprenord::Form_Load() {
-    if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kNome);
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
-    COLORAcampi();
-    tastiFinestra = true;
-    for (QComboBox* c : findChildren<QComboBox*>())
-        c->clear();
-    if (ctx().DBazienda) {
-        lookup::CARICAcorrelazioni(*this, kNome);
-        lookup::CARICAtipoarticolo(*this, kNome);
-        lookup::CARICAproduttori(*this, kNome);
-        lookup::CARICAfornitori(*this, kNome);
-        lookup::CARICAcategoria(*this, kNome);
-        lookup::CARICAagente(*this, kNome);
-        lookup::CARICAiva(*this, kNome);
-        lookup::CARICApromozioni(*this, kNome);
-        lookup::CARICAmateria(*this, kNome);
-        lookup::CARICAdeposito(*this, kNome);
-        lookup::CARICAgruppo(*this, kNome);
-    }
+    apriFiltro();
     keyBar()->button(0)->setText(s("ESC per finire"));
     keyBar()->button(5)->setText(s("F&5 Elabora"));
     ORDINAMENTO->addItems(ordinamentiPrenord());
@@ -173,18 +85,8 @@ void frmSTAprenord::Form_Unload() {
         app::SALVAposizioneform(*this, kNome);
 }
 
-void frmSTAprenord::COLORAcampi() {
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        articles::finestre::colora(e, ctx().COLOREvoci);
-    for (QComboBox* c : findChildren<QComboBox*>())
-        articles::finestre::colora(c, ctx().COLOREvoci);
-}
-
 void frmSTAprenord::AZZERAfiltro() {
-    TXTDESART->clear();
-    TXTCODICE->clear();
-    for (QComboBox* c : {Produttore, Fornitore, Gruppo, deposito, Correlazioni, AGENTE, Categorie, MATERIA, iva, promozioni})
-        c->setEditText(QString());
+    svuotaFiltro();
     IMPOSTAtastifiltro();
 }
 
@@ -263,57 +165,6 @@ void frmSTAprenord::IMPOSTAtastilista() {
     }
 }
 
-bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (!tastiFinestra)
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextField(target);
-        return true;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
-}
-
-bool frmSTAprenord::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        const bool entra = e->type() == QEvent::FocusIn;
-        QWidget* w = qobject_cast<QWidget*>(o);
-        QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-        if (campo && campo != TXTDESART) {
-            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
-            if (entra && campo != Correlazioni)
-                tastiFinestra = false;
-            if (entra && (campo == TXTCODICE || campo == TXTDAPRE))
-                qobject_cast<QLineEdit*>(campo)->selectAll();
-            if (!entra && o == campo) {
-                if (auto* c = qobject_cast<QComboBox*>(campo); c && c != CMBTIPOarticolo && c != ORDINAMENTO)
-                    validaLista(c, false);
-            }
-        } else if (campo == TXTDESART) {
-            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
-        }
-    }
-    return Form::eventFilter(o, e);
-}
-
-void frmSTAprenord::validaLista(QComboBox* c, bool invio) {
-    for (const Lista& l : kListe) {
-        if (this->*l.combo != c)
-            continue;
-        QString tipo = s(l.tipo);
-        articles::finestre::esegui([&] { c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(l.lista))); });
-        if (invio && !c->currentText().isEmpty())
-            focusNextField(c);
-    }
-}
-
 void frmSTAprenord::ESEGUEtasto(int k) {
     if (!keyBar()->button(k)->isEnabled())
         return;
@@ -377,19 +228,6 @@ void frmSTAprenord::ESEGUEtasto(int k) {
 
 // --- the article code ------------------------------------------------------------------------------
 
-void frmSTAprenord::cerca(const QString& tasto) {
-    AZIONI->setEnabled(false);
-    QString r;
-    articles::finestre::esegui([&] { r = RICERCAarticoloRicalcolo(tasto, TXTCODICE->text()); });
-    AZIONI->setEnabled(true);
-    if (r == articles::CAMPONULLO)
-        r.clear();
-    TXTCODICE->setText(r);
-    TXTDESART->clear();
-    if (!r.isEmpty())
-        articles::finestre::esegui([this] { descrizioneArticolo(); });
-}
-
 void frmSTAprenord::ultimoArticolo(bool modificato) {
     QString finestra = s("ARTICO"), tipo = modificato ? s("MOD") : s("INS"), modo = s("LEGGE");
     TXTCODICE->setText(lookup::ULTIMOinseritomodificato(finestra, tipo, modo, TXTCODICE->text()));
@@ -399,28 +237,9 @@ void frmSTAprenord::ultimoArticolo(bool modificato) {
     TXTCODICE->setFocus();
 }
 
-void frmSTAprenord::descrizioneArticolo() {
-    db::Recordset a = archivio().openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {TXTCODICE->text()});
-    if (!a.EOF_())
-        TXTDESART->setText(a[s("DESCRIZ")].str());
-}
-
 void frmSTAprenord::TXTCODICE_Invio() {
-    const QString t = TXTCODICE->text();
-    if (t.isEmpty())
-        return;
-    QString r = articles::RICERCACODICEarticolo(t, 1);
-    if (r.isEmpty()) {
-        MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
+    if (!leggiCodice())
         TXTCODICE->setFocus();
-        return;
-    }
-    for (const QString& marca : {articles::MARCAalternativo, articles::MARCAbarcode})
-        if (const qsizetype p = r.indexOf(marca); p >= 0)
-            r = r.left(p);
-    TXTCODICE->setText(r);
-    TXTDESART->clear();
-    descrizioneArticolo();
 }
 
 // --- the list --------------------------------------------------------------------------------------

@@ -4,35 +4,33 @@
 // ordered, its bookings and what of them is in envelopes; from the list the shop generates the
 // order proposals from the bookings, corrects an article's order quantities and prints the list.
 #include "orders/prenotazioni_ordini.h"
-#include "platform/forms.h"
+#include "orders/finestra_articoli_ordini.h"
 #include "ui_frmSTAprenord.h"
 
 #include <QList>
 
 namespace velmo::orders {
 
-class frmSTAprenord : public Form, public Ui::frmSTAprenord {
+class frmSTAprenord : public FinestraArticoliOrdini, public Ui::frmSTAprenord {
     Q_OBJECT
 public:
     frmSTAprenord();
 
     bool paginaLista = false;        // the list page is shown
-    bool tastiFinestra = true;       // Enter and the F-keys act at window level until a field takes the focus
     int direzioneOrdine = 0;         // the last sort by a column: 0 ascending, 1 descending
     bool prenotazioniRicalcolate = false;
     QString stampanteIniziale;       // the printer when the window loaded
 
-    void ESEGUEtasto(int tasto);     // 0 Esc, 1..11 F1..F11 (the buttons)
+    void ESEGUEtasto(int tasto) override;     // 0 Esc, 1..11 F1..F11 (the buttons)
     void IMPOSTAtastifiltro();
     void IMPOSTAtastilista();
     void AZZERAfiltro();
-    void COLORAcampi();
     void ELABORAlista();
     void GENERAordineautomatico();
     void MODIFICAquantitaordine(const QString& modo);
     void SCEGLIEstampante();
     void STAMPAlista(const QString& modo);
-    void TXTCODICE_Invio();
+    void TXTCODICE_Invio() override;
     void COrpo_ColumnClick(int colonna);
 
     // The row of the list at a shown position (0-based), as it was filled; null for none.
@@ -43,14 +41,9 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void cerca(const QString& tasto);
     void ultimoArticolo(bool modificato);
-    void descrizioneArticolo();
-    void validaLista(QComboBox* c, bool invio);
     void mostraFiltro();
     void impostaAltezza(int twips, int larghezzaMinima = 0);
     void spunta(int posizione, bool si);

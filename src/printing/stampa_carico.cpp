@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 #include "printing/stampa_ricevuta.h"
 #include "printing/stampa_ricevute.h"
@@ -19,57 +20,25 @@ using campi::txt;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QString importo(vb::Currency v) { return vb::Format(v.round(2), S("0.00")); }
-QString numero(vb::Currency v) { return vb::Format(QVariant(v.round(2).toDouble()), QString()); }
-
-class Carico {
+class Carico : public FoglioRicevuta {
 public:
-    explicit Carico(PrintCall& c)
-        : c_(c), pic_(currentRun()->MIAimg), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {
-        fornitore();
-    }
+    explicit Carico(PrintCall& c) : FoglioRicevuta(c) { fornitore(); }
 
     void copia();
 
 private:
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
-    void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
-    }
-    void righeFont() { pic_.font = print::Font{S("Courier New"), 8.5}; }
-    QString quantita(vb::Currency q) const {
-        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
-    }
-
     void fornitore();
     void cornice();
-    void ditta();
     void testata();
-    void pagina();
+    void pagina() override;
     void righe();
     void riga(db::Recordset& r);
     void totali(long passo);
     void riferimenti();
     void piede();
 
-    PrintCall& c_;
-    print::Printer& pic_;
-    db::Recordset& testa_;
-    db::Recordset* righe_;
-    RiepilogoRicevuta fig_;
     QString nome_, via_, citta_, tel_;
-
-    static constexpr long kInizioRighe = 2300;
-    static constexpr long kFondo = 13500;
-    static constexpr long kMargine = 520;
-    long y_ = 0;
-    int pagina_ = 1;
-    int righePagina_ = 0;
     int limiteRighe_ = 70;
-    int totRighe_ = 0;
-    vb::Currency totQta_;
 };
 
 // The supplier block as the preview prepared it; the generic supplier's data typed on the
@@ -87,13 +56,9 @@ void Carico::fornitore() {
 }
 
 void Carico::cornice() {
-    const long R = pic_.Width - kMargine;
     pic_.font.size = 9.75;
     pic_.font.bold = false;
-    box(100, 70, R, 2000);
-    box(2100, 70, R, kFondo);
-    box(2400, 70, R, 2400);
-    box(13600, 70, R, 15500);
+    riquadri();
     const std::pair<const char*, long> colonne[] = {{"Articolo", 100}, {"Descrizione", 2180}, {"Q.tà", 5500},
                                                    {"Prezzo", 6400},   {"Sco", 7550},          {"Importo", 8050},
                                                    {"Tipo", 9350},     {"Data", 10350}};
@@ -109,19 +74,6 @@ void Carico::cornice() {
     voce(S("Totale Op."), 14750, 100);
     voce(S("Pagato"), 14750, 1500);
     voce(S("Differenza"), 14750, 2750);
-}
-
-void Carico::ditta() {
-    pic_.font.bold = true;
-    pic_.font.size = 12;
-    long y = 100;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
-        dato(t, y, 100);
-        y += 250;
-    }
-    voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
-    pic_.font.bold = false;
-    pic_.font.size = 12;
 }
 
 void Carico::testata() {
@@ -163,31 +115,21 @@ void Carico::riga(db::Recordset& r) {
     db::Recordset art = x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA FROM vlm_art WHERE CODICE = ?"), {codice});
     const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
     const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
+    dato(codiceStampa(codice, casa), y_, 100);
     const QString descr = txt(r, S("DESCRIZ"));
     dato(app::DIVIDEdescrizione(descr, 28, QString(), S("1")), y_, 2180);
     const vb::Currency qta = cur(r, S("QUA"));
     dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 5000);
     const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    dato(dx(vb::Format(pr.scorporato(false, false), x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo), 11), y_,
-         5900);
+    dato(prezzo(pr), y_, 5900);
     const QString tipo = txt(r, S("TQUA")).toUpper();
-    QString ammontare;
+    QString importoRiga;
     if (tipo != QLatin1String("OC")) {
-        const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
-        long ys = y_;
-        if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
-            pic_.font.size = 7;
-            ys += 25;
-        }
-        dato(((d1.isZero() ? QString() : campi::sconto(d1, S("0.00")) + S(" ")) + campi::sconto(d2, S("0")) + S(" ") +
-              campi::sconto(d3, S("0")) + S(" ") + campi::sconto(d4, S("0")))
-                 .trimmed(),
-             ys, 7550);
+        sconti(r, y_, 7550);
         pic_.font.size = 8.5;
-        ammontare = dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
+        importoRiga = ammontare(qta, pr);
     }
-    dato(ammontare, y_, 7500);
+    dato(importoRiga, y_, 7500);
     dato(posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO"))), y_, 9000);
     dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10200);
     totQta_ += qta;
@@ -213,11 +155,8 @@ void Carico::righe() {
         ++totRighe_;
         if (righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_)) {
             totali(150);
-            CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+            voltaPagina();
             righePagina_ = 0;
-            pic_.Cls();
-            ++pagina_;
-            pagina();
             y_ = kInizioRighe;
         }
         ++righePagina_;
@@ -228,23 +167,12 @@ void Carico::righe() {
 }
 
 void Carico::riferimenti() {
-    QStringList linee;
-    auto rif = [&](const char* campo, const char* data, const QString& caption) {
-        const QString n = txt(testa_, S(campo));
-        if (n.isEmpty()) return;
-        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
-        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
-    };
-    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
-    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
+    const QStringList linee = righeRiferimenti(false);
     // The totals and references stay above the foot: when the rows leave no room for them,
     // they go to a page of their own.
     const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
     if (spazio > 0 && y_ + spazio + 150 > kFondo) {
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        pic_.Cls();
-        ++pagina_;
-        pagina();
+        voltaPagina();
         y_ = kInizioRighe;
         CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
     }
@@ -295,17 +223,7 @@ void Carico::copia() {
 } // namespace
 
 void STAMPAcarico(PrintCall& call) {
-    PrintRun* run = currentRun();
-    if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
-    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
-    if (call.A_MODULO != QLatin1String("SN") && call.A_MODULO != QLatin1String("STANDARD")) return;
-    // The copies are drawn here, each from a new sheet: the printer makes one of each.
-    if (run->printer) run->printer->Copies = 1;
-    for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
-        Carico(call).copia();
-        if (k == static_cast<int>(call.A_ncopie) || call.A_stavid == QLatin1String("V")) break;
-        if (run->printer) run->printer->NewPage();
-    }
+    stampaCopie(call, {S("SN"), S("STANDARD")}, [&] { Carico(call).copia(); });
 }
 
 } // namespace velmo::printing

@@ -7,6 +7,7 @@
 #include "platform/db.h"
 #include "posting/iva_data.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 
 namespace velmo::printing {
@@ -20,10 +21,10 @@ using campi::txt;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-class Ddt {
+class Ddt : public Foglio {
 public:
     Ddt(PrintCall& c, db::Recordset& ditta)
-        : c_(c), pic_(currentRun()->MIAimg), ditta_(ditta), testa_(*c.A_RS1), righe_(c.A_RS2), modulo_(c.A_MODULO) {}
+        : Foglio(c), ditta_(ditta), testa_(*c.A_RS1), righe_(c.A_RS2), modulo_(c.A_MODULO) {}
 
     void stampa();
 
@@ -35,17 +36,6 @@ private:
         return Famiglia::Standard;
     }
     bool cantiere() const { return famiglia() == Famiglia::Cantiere; }
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
-    void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
-    }
-    void righeFont() { pic_.font = print::Font{S("Courier New"), 8.5}; }
-    QString quantita(vb::Currency q) const {
-        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
-    }
-
     void parte();
     void cornice();
     void intestazioneDitta();
@@ -65,8 +55,6 @@ private:
     void privacy();
     void chiusura();
 
-    PrintCall& c_;
-    print::Printer& pic_;
     db::Recordset& ditta_;
     db::Recordset& testa_;
     db::Recordset* righe_;

@@ -6,6 +6,7 @@
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture.h"
 #include "printing/stampa_fatture_campi.h"
 
@@ -24,22 +25,16 @@ using campi::txt;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-class FatturaFD {
+class FatturaFD : public Foglio {
 public:
-    FatturaFD(PrintCall& c, db::Recordset& ditta) : c_(c), pic_(currentRun()->MIAimg), ditta_(ditta), testa_(*c.A_RS1) {}
+    FatturaFD(PrintCall& c, db::Recordset& ditta) : Foglio(c), ditta_(ditta), testa_(*c.A_RS1) {}
 
     void stampa();
 
 private:
     bool preventivo() const { return c_.A_cosa == QLatin1String("PREVENT"); }
     QString riga(int n) const { return c_.RIGHEdestinatario.value(n); }
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
-    void corpo() { pic_.font = print::Font{S("Courier New"), 8.5}; }
-    QString quantita(vb::Currency q) const {
-        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
-    }
+    void corpo() { righeFont(); }
 
     void inizioPagina();
     void cliente();
@@ -53,8 +48,6 @@ private:
     void privacy();
     void totali();
 
-    PrintCall& c_;
-    print::Printer& pic_;
     db::Recordset& ditta_;
     db::Recordset& testa_;
 

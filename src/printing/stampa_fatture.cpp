@@ -9,9 +9,11 @@
 #include "posting/iva.h"
 #include "posting/iva_data.h"
 #include "posting/tipi.h"
+#include "printing/foglio.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace velmo::printing {
 
@@ -193,10 +195,11 @@ vb::Currency totaleCastelletto(const std::vector<RigaCastelletto>& righe) {
 
 namespace {
 
-class Fattura {
+class Fattura : public Foglio {
 public:
+    // `run` is the current print run, whose sheet the base draws on.
     Fattura(PrintCall& c, PrintRun& run, db::Recordset& ditta)
-        : c_(c), run_(run), pic_(run.MIAimg), ditta_(ditta), testa_(*c.A_RS1), corpo_(c.A_RS2), iva_(c.A_RS3) {}
+        : Foglio(c), run_(run), ditta_(ditta), testa_(*c.A_RS1), corpo_(c.A_RS2), iva_(c.A_RS3) {}
 
     void stampa();
 
@@ -211,18 +214,12 @@ private:
     }
     QString riga(int n, const QStringList& l) const { return l.value(n); }
 
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
-    void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
-    }
     void corpo(double punti) { pic_.font.name = S("Courier New"), pic_.font.size = punti; }
 
     QString aliquota(const QString& codice, bool esenzione) { return aliquote_.testo(codice, esenzione); }
-    QString quantita(vb::Currency q) const {
-        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
-    }
+    // The deferred-VAT wording of a document with deferred VAT (empty, after the message, when
+    // its code is missing); none for a document without.
+    std::optional<QString> ivaDifferita();
 
     void cornice();
     void corniceFA();
@@ -240,9 +237,7 @@ private:
     void fineCorpo();
     void piede();
 
-    PrintCall& c_;
     PrintRun& run_;
-    print::Printer& pic_;
     db::Recordset& ditta_;
     db::Recordset& testa_;
     db::Recordset* corpo_;
@@ -262,6 +257,20 @@ private:
     campi::Aliquote aliquote_;
 };
 
+
+std::optional<QString> Fattura::ivaDifferita() {
+    const QString ivaDiff = txt(testa_, S("IVADIFFERITA")).trimmed();
+    if (ivaDiff.isEmpty() || ivaDiff.toUpper() == QLatin1String("N"))
+        return std::nullopt;
+    QString differita;
+    db::Recordset alt = ctx().DBazienda->openRecordset(S("SELECT DES, C1 FROM vlm_alt WHERE TIP = ? AND COD = ?"),
+                                                       {S("ID"), S("ID")});
+    if (alt.EOF_())
+        MsgBox(S("Attenzione: Codice iva relativa all'iva differita non inserito (ID)."), dialogs::vbExclamation);
+    else
+        differita = alt[S("DES")].str() + alt[S("C1")].str();
+    return differita;
+}
 
 void Fattura::corniceFA() {
     const long R = destra_;
@@ -332,14 +341,8 @@ void Fattura::cornice() {
 
     QString differita;
     QString didascalia = S("Castelletto iva.");
-    const QString ivaDiff = txt(testa_, S("IVADIFFERITA")).trimmed();
-    if (!preventivo() && !ivaDiff.isEmpty() && ivaDiff.toUpper() != QLatin1String("N")) {
-        db::Recordset alt = ctx().DBazienda->openRecordset(
-            S("SELECT DES, C1 FROM vlm_alt WHERE TIP = ? AND COD = ?"), {S("ID"), S("ID")});
-        if (alt.EOF_())
-            MsgBox(S("Attenzione: Codice iva relativa all'iva differita non inserito (ID)."), dialogs::vbExclamation);
-        else
-            differita = alt[S("DES")].str() + alt[S("C1")].str();
+    if (const auto d = preventivo() ? std::nullopt : ivaDifferita()) {
+        differita = *d;
         didascalia += S("     ") + differita;
     }
     voce(didascalia, base_ + 1300, 200);
@@ -745,7 +748,6 @@ void Fattura::piede() {
 
 void Fattura::bandaFA() {
     const long T = base_;
-    const Context& x = ctx();
     long y = y_ + 250;
     const QString mesfat = txt(ditta_, S("MESFAT")), messve1 = txt(ditta_, S("MESSVE1"));
     if (!mesfat.isEmpty()) dato(mesfat, y, 100);
@@ -754,14 +756,8 @@ void Fattura::bandaFA() {
     voce(S("Tot Merce Sconto   Tot.Netto   Trasporto  Altrespese   Spese es.      Totale Colli"), T + 100, 200);
     QString differita;
     QString titolo = S("Castelletto iva.");
-    const QString ivaDiff = txt(testa_, S("IVADIFFERITA")).trimmed();
-    if (!ivaDiff.isEmpty() && ivaDiff.toUpper() != QLatin1String("N")) {
-        db::Recordset alt = x.DBazienda->openRecordset(S("SELECT DES, C1 FROM vlm_alt WHERE TIP = ? AND COD = ?"),
-                                                       {S("ID"), S("ID")});
-        if (alt.EOF_())
-            MsgBox(S("Attenzione: Codice iva relativa all'iva differita non inserito (ID)."), dialogs::vbExclamation);
-        else
-            differita = alt[S("DES")].str() + alt[S("C1")].str();
+    if (const auto d = ivaDifferita()) {
+        differita = *d;
         titolo += S("     ") + differita;
     }
     voce(titolo, T + 600, 200);

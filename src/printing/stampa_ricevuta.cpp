@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "posting/iva.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 #include "util/module1.h"
 
@@ -64,10 +65,10 @@ RiepilogoRicevuta leggiRiepilogo(const QString& testo) {
 
 namespace {
 
-class Ricevuta {
+class Ricevuta : public Foglio {
 public:
     Ricevuta(PrintCall& c, db::Recordset& ditta)
-        : c_(c), pic_(currentRun()->MIAimg), ditta_(ditta), testa_(*c.A_RS1), righe_(c.A_RS2), mov_(c.A_RS4),
+        : Foglio(c), ditta_(ditta), testa_(*c.A_RS1), righe_(c.A_RS2), mov_(c.A_RS4),
           modulo_(c.A_MODULO), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
 
     void stampa();
@@ -78,16 +79,7 @@ private:
     bool snt() const { return modulo_ == QLatin1String("SPT") || modulo_ == QLatin1String("SNT"); }
     QString ditta(int n) const { return c_.RIGHEintestazione.value(n); }
     QString cliente(int n) const { return c_.RIGHEdestinatario.value(n); }
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
-    void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
-    }
     double centro() { return CENTRAtesto(QString(), c_.A_stavid, c_.A_MIAST); }
-    QString quantita(vb::Currency q) const {
-        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
-    }
     bool cedole() const;
 
     void cornice();
@@ -102,8 +94,6 @@ private:
     void privacy();
     void riepilogo();
 
-    PrintCall& c_;
-    print::Printer& pic_;
     db::Recordset& ditta_;
     db::Recordset& testa_;
     db::Recordset* righe_;

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "posting/tipi_movimento.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 #include "printing/stampa_ricevuta.h"
 #include "printing/stampa_ricevute.h"
@@ -19,13 +20,9 @@ using campi::txt;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QString importo(vb::Currency v) { return vb::Format(v.round(2), S("0.00")); }
-QString numero(vb::Currency v) { return vb::Format(QVariant(v.round(2).toDouble()), QString()); }
-
-class RicevutaVendita {
+class RicevutaVendita : public FoglioRicevuta {
 public:
-    RicevutaVendita(PrintCall& c)
-        : c_(c), pic_(currentRun()->MIAimg), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
+    explicit RicevutaVendita(PrintCall& c) : FoglioRicevuta(c) {}
 
     void copia();
 
@@ -37,21 +34,10 @@ private:
     bool contabile() const { return !banco() && !preventivo() && !saggi(); }
     bool autore() const { return c_.A_MODULO == QLatin1String("CAU"); }
     QString cliente(int n) const { return c_.RIGHEdestinatario.value(n); }
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
-    void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
-    }
-    void righeFont() { pic_.font = print::Font{S("Courier New"), 8.5}; }
-    QString quantita(vb::Currency q) const {
-        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? S("0") : ctx().FORMATOquantita);
-    }
 
     void cornice();
-    void ditta();
     void testata();
-    void pagina();
+    void pagina() override;
     void righe();
     void riga(db::Recordset& r);
     bool paginaPiena() const { return righePagina_ + 1 >= limiteRighe_ || CONTROLLAfinepagina(kFondo, y_); }
@@ -60,31 +46,13 @@ private:
     void riferimenti();
     void chiusura();
 
-    PrintCall& c_;
-    print::Printer& pic_;
-    db::Recordset& testa_;
-    db::Recordset* righe_;
-    RiepilogoRicevuta fig_;
-
-    static constexpr long kInizioRighe = 2300;
-    static constexpr long kFondo = 13500;
-    static constexpr long kMargine = 520;
     static constexpr long kXQta = 5150;
-    long y_ = 0;
-    int pagina_ = 1;
-    int righePagina_ = 0;
     int limiteRighe_ = 55;
-    int totRighe_ = 0;
-    vb::Currency totQta_;
 };
 
 void RicevutaVendita::cornice() {
-    const long R = pic_.Width - kMargine;
     pic_.font.size = 9.75;
-    box(100, 70, R, 2000);
-    box(2100, 70, R, kFondo);
-    box(2400, 70, R, 2400);
-    box(13600, 70, R, 15500);
+    riquadri();
     const long y = 2150;
     voce(S("Articolo"), y, 100);
     voce(S("Descrizione"), y, 1600);
@@ -110,19 +78,6 @@ void RicevutaVendita::cornice() {
         voce(S("Pagato"), 14750, 1500);
         voce(S("Differenza"), 14750, 2600);
     }
-}
-
-void RicevutaVendita::ditta() {
-    pic_.font.bold = true;
-    pic_.font.size = 12;
-    long y = 100;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
-        dato(t, y, 100);
-        y += 250;
-    }
-    voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
-    pic_.font.bold = false;
-    pic_.font.size = 12;
 }
 
 void RicevutaVendita::testata() {
@@ -167,11 +122,8 @@ void RicevutaVendita::totali(long passo) {
 
 void RicevutaVendita::nuovaPagina() {
     totali(150);
-    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+    voltaPagina();
     righePagina_ = 0;
-    pic_.Cls();
-    ++pagina_;
-    pagina();
     righeFont();
     y_ = kInizioRighe;
 }
@@ -193,36 +145,25 @@ void RicevutaVendita::riga(db::Recordset& r) {
         x.DBazienda->openRecordset(S("SELECT CODICECASA, CODIVA, AUTORE FROM vlm_art WHERE CODICE = ?"), {codice});
     const QString casa = art.EOF_() ? QString() : art[S("CODICECASA")].str();
     const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
-    dato(x.TIPOcodicestampa != QLatin1String("A") && !casa.isEmpty() ? casa : codice, y_, 100);
+    dato(codiceStampa(codice, casa), y_, 100);
     const QString descr = txt(r, S("DESCRIZ"));
     dato(app::DIVIDEdescrizione(descr, 35, QString(), S("1")), y_, 1600);
     const vb::Currency qta = cur(r, S("QUA"));
     dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, kXQta);
     const campi::PrezzoRiga pr(r, testa_, ivaArt);
-    dato(dx(vb::Format(pr.scorporato(false, false), x.FORMATOprezzo.isEmpty() ? S("0.00") : x.FORMATOprezzo), 11), y_,
-         5950);
+    dato(prezzo(pr), y_, 5950);
     const QString tipo = txt(r, S("TQUA")).toUpper();
-    QString ammontare;
+    QString importoRiga;
     if (tipo != QLatin1String("OC")) {
         if (autore()) {
             dato((art.EOF_() ? QString() : art[S("AUTORE")].str()).left(10), y_, 7200);
         } else {
-            const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")),
-                               d4 = cur(r, S("SCO4"));
-            long ys = y_;
-            if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
-                pic_.font.size = 7;
-                ys += 25;
-            }
-            dato(((d1.isZero() ? QString() : campi::sconto(d1, S("0.00")) + S(" ")) + campi::sconto(d2, S("0")) + S(" ") +
-                  campi::sconto(d3, S("0")) + S(" ") + campi::sconto(d4, S("0")))
-                     .trimmed(),
-                 ys, 7200);
+            sconti(r, y_, 7200);
         }
         pic_.font.size = 8.5;
-        ammontare = dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
+        importoRiga = ammontare(qta, pr);
     }
-    dato(ammontare, y_, 8150);
+    dato(importoRiga, y_, 8150);
     // The sample-copy kinds in words that fit the column before the date.
     const QString etichetta = saggi() && tipo == QLatin1String("SO")   ? S("Omaggio")
                               : saggi() && tipo == QLatin1String("SP") ? posting::VEDETIPOoperazione(S("VP"), QString())
@@ -269,24 +210,12 @@ void RicevutaVendita::righe() {
 }
 
 void RicevutaVendita::riferimenti() {
-    QStringList linee;
-    auto rif = [&](const char* campo, const char* data, const QString& caption) {
-        const QString n = txt(testa_, S(campo));
-        if (n.isEmpty() || (QLatin1String(campo) == QLatin1String("SCONTRINO") && n == QLatin1String("0"))) return;
-        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
-        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
-    };
-    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
-    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
-    rif("SCONTRINO", "DATASCONTRINO", S("Rif. scontrino n° "));
+    const QStringList linee = righeRiferimenti(true);
     // The totals and references stay above the summary box: when the rows leave no room for
     // them, they go to a page of their own.
     const long spazio = (ctx().STAMPAtotalequantita ? 300 : 0) + 300 * linee.size();
     if (spazio > 0 && y_ + spazio + 200 > kFondo) {
-        CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
-        pic_.Cls();
-        ++pagina_;
-        pagina();
+        voltaPagina();
         righeFont();
         y_ = kInizioRighe;
         CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
@@ -374,18 +303,7 @@ void RicevutaVendita::copia() {
 } // namespace
 
 void STAMPAricevuta(PrintCall& call) {
-    PrintRun* run = currentRun();
-    if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
-    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
-    static const QStringList moduli{S("SN"), S("STANDARD"), S("CAU")};
-    if (!moduli.contains(call.A_MODULO)) return;
-    // The copies are drawn here, each from a new sheet: the printer makes one of each.
-    if (run->printer) run->printer->Copies = 1;
-    for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
-        RicevutaVendita(call).copia();
-        if (k == static_cast<int>(call.A_ncopie) || call.A_stavid == QLatin1String("V")) break;
-        if (run->printer) run->printer->NewPage();
-    }
+    stampaCopie(call, {S("SN"), S("STANDARD"), S("CAU")}, [&] { RicevutaVendita(call).copia(); });
 }
 
 } // namespace velmo::printing

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "printing/foglio.h"
 #include "printing/stampa_fatture_campi.h"
 #include "printing/stampa_ricevute.h"
 
@@ -16,23 +17,17 @@ using campi::txt;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-class RichiestaFiscale {
+class RichiestaFiscale : public Foglio {
 public:
-    RichiestaFiscale(PrintCall& c, bool mq) : c_(c), pic_(currentRun()->MIAimg), testa_(*c.A_RS1), righe_(c.A_RS4), mq_(mq) {}
+    RichiestaFiscale(PrintCall& c, bool mq) : Foglio(c), testa_(*c.A_RS1), righe_(c.A_RS4), mq_(mq) {}
 
     void copia();
 
 private:
     QString cliente(int n) const { return c_.RIGHEdestinatario.value(n); }
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
-    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
-    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
     void riga(const QString& t) {
         dato(t, y_, 100);
         y_ += 250;
-    }
-    void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, S("B"), c_.A_stavid, c_.A_MIAST);
     }
     bool haRighe() const { return righe_ && !(righe_->EOF_() && righe_->BOF()); }
     QString numeroRichiesta() const { return txt(testa_, S("NUMRICSF")).trimmed(); }
@@ -51,8 +46,6 @@ private:
     void righeMQ();
     void acquirenteMQ();
 
-    PrintCall& c_;
-    print::Printer& pic_;
     db::Recordset& testa_;
     db::Recordset* righe_;
     bool mq_;

@@ -1,14 +1,11 @@
 #include "purchases/frmAcqMaster.h"
 
-#include "lookup/codici.h"
-#include "lookup/ricerca_operazioni.h"
 #include "platform/dialogs.h"
 #include "purchases/frmAcquisti.h"
 #include "purchases/frmResoMaster.h"
 #include "util/commands.h"
 #include "util/module1.h"
 
-#include <QApplication>
 
 namespace velmo::purchases {
 
@@ -43,14 +40,8 @@ void frmAcqMaster::INSERISCEoperazione() {
         rifiuta(*r);
         return;
     }
-    const auto nome = ragioneSociale(CODICEfornitore());
-    if (!nome) {
-        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+    if (!fornitoreCodificato())
         return;
-    }
-    const QString voce = *nome + lookup::CODICExlista(CODICEfornitore());
-    FORNitori->addItem(voce);
-    FORNitori->setEditText(voce);
     const bool ddt = OPTddt->isChecked();
     const QString numero = ddt ? txtNddt->text().trimmed() : txtNfat->text().trimmed();
     const QString domanda = domandaDuplicatoCarico(ddt, numero, CODICEfornitore());
@@ -65,47 +56,20 @@ void frmAcqMaster::INSERISCEoperazione() {
 }
 
 void frmAcqMaster::RICHIAMAoperazione() {
-    QString testo = FORNitori->currentText();
-    QString codice = app::ESTRAEcodicelista(testo, false);
-    if (codice.isEmpty()) {
-        if (FORNitori->currentText().trimmed().isEmpty()) {
-            rifiuta({QStringLiteral("Selezionare il fornitore."), QStringLiteral("FORNitori")});
-            return;
-        }
-        codice = FORNitori->currentText().trimmed();
-    }
+    const QString codice = fornitoreDaRichiamare();
+    if (codice.isEmpty())
+        return;
     if (!OPTfat->isChecked() && !OPTddt->isChecked()) {
         rifiuta({QStringLiteral("Selezionare il tipo movimento da richiamare."), QStringLiteral("OPTfat")});
         return;
     }
-    if (!ragioneSociale(codice)) {
-        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
-        return;
-    }
     const bool ddt = OPTddt->isChecked();
-    const QString scelta = lookup::RICERCAcaricoreso(codice, QStringLiteral("OPE-CAR"), ddt ? QStringLiteral("DF") : QString(),
-                                                  QStringLiteral("H-ACQ"), QStringLiteral(" order by NOME,DATA"),
-                                                  QStringLiteral("AM"))
-                               .toString();
-    QApplication::restoreOverrideCursor();
-    if (scelta.isEmpty()) {
-        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita per il fornitore selezionato."),
-                 QStringLiteral("FORNitori")});
-        return;
-    }
-    apri(Apertura::Scelta, ddt, true, scelta);
+    richiamaDelFornitore(codice, ddt,
+                         {QStringLiteral("OPE-CAR"), ddt ? QStringLiteral("DF") : QString(), QStringLiteral("H-ACQ"),
+                          QStringLiteral("AM")});
 }
 
-void frmAcqMaster::RICHIAMAultimo(const QString& tipo) {
-    const bool ddt = tipo != QLatin1String("FT");
-    const QString numero = ultimaOperazione(Programma::Carico, ddt);
-    if (numero.isEmpty()) {
-        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita."), QStringLiteral("FORNitori")});
-        return;
-    }
-    // The last load is posted as it opens: it passes the accounting-interface check too.
-    apri(Apertura::Ultima, ddt, true, numero);
-}
+void frmAcqMaster::RICHIAMAultimo(const QString& tipo) { richiamaUltima(tipo); }
 
 void frmAcqMaster::APREmenuricerca() {
     if (!OPTfat->isChecked() && !OPTddt->isChecked()) {

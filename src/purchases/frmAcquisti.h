@@ -108,6 +108,14 @@ public:
     void ESEGUEtastoF11();
     // One key's caption and state; "" keeps the caption.
     void tasto(int indice, bool attivo, const QString& didascalia = QString());
+    // A function key on the rows page: the row's own action while a row is open, else the search.
+    void tastoRighe(int n);
+    // Closes the operation, frees it and waits for the next search.
+    void chiudeOperazione();
+    // "Si vuole veramente uscire senza salvare ?" answered No: the focus goes to Save.
+    bool restaPerSalvare();
+    // The receipt of the load previewed ("V") or printed ("S"), the window on `pagina` after it.
+    void stampaRicevuta(const QString& modo, int pagina);
 
     // --- pages and shell controls (frmAcquisti_schede.cpp) --------------------------------------
     void ANAgrafica_Click(int paginaLasciata);

@@ -12,6 +12,7 @@
 #include "posting/blocchi.h"
 #include "posting/tipi.h"
 #include "purchases/apertura_acquisti.h"
+#include "purchases/lista_righe_acquisto.h"
 #include "purchases/operazione_acquisto.h"
 #include "sales/frmComodo.h"
 #include "util/commands.h"
@@ -28,11 +29,17 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) {
-    const QString nome = QLatin1String(n);
-    if (!r.hasField(nome) || r[nome].isNull())
-        return vuoto;
-    return r[nome].str();
+// The transport list's entry for a stored transport code (sender when empty); "" for a code it
+// does not know.
+QString voceTrasporto(const QString& codice) {
+    const QString tr = codice.toUpper();
+    if (tr.isEmpty() || tr == QLatin1String("M"))
+        return s("Mittente  --(MI)");
+    if (tr == QLatin1String("D"))
+        return s("Destinatarario --(DE)");
+    if (tr == QLatin1String("V"))
+        return s("Vettore --(VE)");
+    return QString();
 }
 
 // A number as stored, in the working locale ("12,5"); "0" when Null.
@@ -270,15 +277,8 @@ void frmAcquisti::VISUALIZZAtestata() {
         voce(INSTallatore, "CODCONS", "CO");
         voce(ASPetto, "CODASPE", "AB");
         if (r.hasField(s("TRASPORTO")) && !r[s("TRASPORTO")].isNull()) {
-            const QString tr = r[s("TRASPORTO")].str().toUpper();
-            if (tr.isEmpty() || tr == QLatin1String("M"))
-                TRAsporto->setCurrentText(s("Mittente  --(MI)"));
-            else if (tr == QLatin1String("D"))
-                TRAsporto->setCurrentText(s("Destinatarario --(DE)"));
-            else if (tr == QLatin1String("V"))
-                TRAsporto->setCurrentText(s("Vettore --(VE)"));
-            else
-                TRAsporto->setCurrentText(r[s("TRASPORTO")].str());
+            const QString voce = voceTrasporto(r[s("TRASPORTO")].str());
+            TRAsporto->setCurrentText(voce.isEmpty() ? r[s("TRASPORTO")].str() : voce);
         }
     }
     const QString fatt = campo(r, "TESTFATT").toUpper();
@@ -335,15 +335,9 @@ void frmAcquisti::LEGGEfornitore() {
         voce(Banca, "CODBANC", "CB");
         voce(VETtore, "CODVETT", "CV");
         voce(IVAforzata, "CODIVA", "CI");
-        if (!fo[s("TRASPORTO")].isNull()) {
-            const QString tr = fo[s("TRASPORTO")].str().toUpper();
-            if (tr.isEmpty() || tr == QLatin1String("M"))
-                TRAsporto->setCurrentText(s("Mittente  --(MI)"));
-            else if (tr == QLatin1String("D"))
-                TRAsporto->setCurrentText(s("Destinatarario --(DE)"));
-            else if (tr == QLatin1String("V"))
-                TRAsporto->setCurrentText(s("Vettore --(VE)"));
-        }
+        if (!fo[s("TRASPORTO")].isNull())
+            if (const QString voce = voceTrasporto(fo[s("TRASPORTO")].str()); !voce.isEmpty())
+                TRAsporto->setCurrentText(voce);
         if (fo.hasField(s("SCONTODEFISCALIZZATO")) && fo[s("SCONTODEFISCALIZZATO")].toBool())
             chkdefiscalizza->setChecked(true);
         if (fo[s("PREZZIIVAINCLUSA")].toBool())

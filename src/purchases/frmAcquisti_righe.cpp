@@ -31,13 +31,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) {
-    const QString nome = QLatin1String(n);
-    if (!r.hasField(nome) || r[nome].isNull())
-        return vuoto;
-    return r[nome].str();
-}
-
 QString cella(QTableWidget* t, int riga, int colonna) {
     QTableWidgetItem* it = t->item(riga, colonna - 1);
     return it ? it->text() : QString();

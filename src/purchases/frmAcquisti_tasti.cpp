@@ -69,6 +69,37 @@ void frmAcquisti::IMPOSTAtastiricerca() {
     }
 }
 
+void frmAcquisti::tastoRighe(int n) {
+    if (st.RIGAattiva)
+        ESEGUEtastoFarticoli(n);
+    else
+        RICERCAarticolo(QStringLiteral("F%1").arg(n));
+}
+
+void frmAcquisti::chiudeOperazione() {
+    CHIUDEoperazione(false);
+    SBLOCCAoperazione();
+    IMPOSTAtastiricerca();
+    TXTTESTricerca->setFocus();
+}
+
+bool frmAcquisti::restaPerSalvare() {
+    if (MsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "),
+               dialogs::vbYesNo | dialogs::vbDefaultButton2) != dialogs::vbNo)
+        return false;
+    CMD(4)->setFocus();
+    return true;
+}
+
+void frmAcquisti::stampaRicevuta(const QString& modo, int pagina) {
+    st.FASEcorrente = QStringLiteral("STAMPA");
+    setEnabled(false);
+    STAMPAricevutacarico(modo);
+    setEnabled(true);
+    scheda(pagina);
+    CMD(0)->setFocus();
+}
+
 // --- Esc -----------------------------------------------------------------------------------
 
 void frmAcquisti::ESEGUEtastoESC() {
@@ -78,10 +109,7 @@ void frmAcquisti::ESEGUEtastoESC() {
             Unload();
             return;
         }
-        CHIUDEoperazione(false);
-        SBLOCCAoperazione();
-        IMPOSTAtastiricerca();
-        TXTTESTricerca->setFocus();
+        chiudeOperazione();
         return;
     case 1:
         if (st.RIGAattiva) {
@@ -114,11 +142,8 @@ void frmAcquisti::ESEGUEtastoESC() {
                                      : (bolla.isEmpty() || txtPnumddt->text().trimmed() != bolla);
         }
         if (!st.RIEPILOGOsalvato && diversi) {
-            if (MsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "),
-                       dialogs::vbYesNo | dialogs::vbDefaultButton2) == dialogs::vbNo) {
-                CMD(4)->setFocus();
+            if (restaPerSalvare())
                 return;
-            }
         } else if (st.RIREGISTRAZIONErichiesta && RECORDcontabile) {
             REGISTRAcontabile();
             st.RIREGISTRAZIONErichiesta = false;
@@ -143,12 +168,8 @@ void frmAcquisti::ESEGUEtastoESC() {
             txtcodart->setFocus();
             return;
         }
-        if (numero && importo != 0 && CMD(4)->isEnabled() &&
-            MsgBox(QStringLiteral("ATTENZIONE:  Si vuole veramente uscire senza salvare ? "),
-                   dialogs::vbYesNo | dialogs::vbDefaultButton2) == dialogs::vbNo) {
-            CMD(4)->setFocus();
+        if (numero && importo != 0 && CMD(4)->isEnabled() && restaPerSalvare())
             return;
-        }
         st.MODOpagamento.clear();
         frmpagamenti->hide();
         const bool senzaNumeri = vuotoOZero(txtPnumfat->text()) && vuotoOZero(txtPnumddt->text());
@@ -176,10 +197,7 @@ void frmAcquisti::ESEGUEtastoF1() {
             CERCAoperazione(QStringLiteral("F1"));
         return;
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(1);
-        else
-            RICERCAarticolo(QStringLiteral("F1"));
+        tastoRighe(1);
         return;
     case 2:
         if (st.DDTfatturato) {
@@ -218,10 +236,7 @@ void frmAcquisti::ESEGUEtastoF2() {
         CAMBIAfornitore();
         return;
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(2);
-        else
-            RICERCAarticolo(QStringLiteral("F2"));
+        tastoRighe(2);
         return;
     case 2:
         if (TI_PO == QLatin1String("BF"))
@@ -237,18 +252,11 @@ void frmAcquisti::ESEGUEtastoF3() {
         return;
     switch (ANAgrafica->currentIndex()) {
     case 0:
-        if (st.OPERAZIONEaperta && ELIMINAoperazione()) {
-            CHIUDEoperazione(false);
-            SBLOCCAoperazione();
-            IMPOSTAtastiricerca();
-            TXTTESTricerca->setFocus();
-        }
+        if (st.OPERAZIONEaperta && ELIMINAoperazione())
+            chiudeOperazione();
         return;
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(3);
-        else
-            RICERCAarticolo(QStringLiteral("F3"));
+        tastoRighe(3);
         return;
     case 2:
         if (PRO_GRAMMAMMA == QLatin1String("ACQUISTI"))
@@ -357,18 +365,10 @@ void frmAcquisti::ESEGUEtastoF6() {
             RIREGISTRAoperazione();
         return;
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(6);
-        else
-            RICERCAarticolo(QStringLiteral("F6"));
+        tastoRighe(6);
         return;
     case 2:
-        st.FASEcorrente = QStringLiteral("STAMPA");
-        setEnabled(false);
-        STAMPAricevutacarico(QStringLiteral("V"));
-        setEnabled(true);
-        scheda(2);
-        CMD(0)->setFocus();
+        stampaRicevuta(QStringLiteral("V"), 2);
         return;
     }
 }
@@ -381,20 +381,11 @@ void frmAcquisti::ESEGUEtastoF7() {
     case 2: {
         if (ANAgrafica->currentIndex() == 0 && !st.OPERAZIONEaperta)
             return;
-        const int pagina = ANAgrafica->currentIndex();
-        st.FASEcorrente = QStringLiteral("STAMPA");
-        setEnabled(false);
-        STAMPAricevutacarico(QStringLiteral("S"));
-        setEnabled(true);
-        scheda(pagina);
-        CMD(0)->setFocus();
+        stampaRicevuta(QStringLiteral("S"), ANAgrafica->currentIndex());
         return;
     }
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(7);
-        else
-            RICERCAarticolo(QStringLiteral("F7"));
+        tastoRighe(7);
         return;
     }
 }
@@ -404,10 +395,7 @@ void frmAcquisti::ESEGUEtastoF8() {
         return;
     switch (ANAgrafica->currentIndex()) {
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(8);
-        else
-            RICERCAarticolo(QStringLiteral("F8"));
+        tastoRighe(8);
         return;
     case 2:
         if (resoFornitore() && !txtPnumddt->text().trimmed().isEmpty())
@@ -425,10 +413,7 @@ void frmAcquisti::ESEGUEtastoF9() {
             STAMPAddt(QStringLiteral("S"));
         return;
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(9);
-        else
-            RICERCAarticolo(QStringLiteral("F9"));
+        tastoRighe(9);
         return;
     case 2:
         if (resoFornitore() && !txtPnumddt->text().trimmed().isEmpty())
@@ -448,10 +433,7 @@ void frmAcquisti::ESEGUEtastoF10() {
             STAMPAetichetta();
         return;
     case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(10);
-        else
-            RICERCAarticolo(QStringLiteral("F10"));
+        tastoRighe(10);
         return;
     case 2:
         if (TI_PO == QLatin1String("BF"))

@@ -1,14 +1,10 @@
 #include "purchases/frmResoMaster.h"
 
 #include "company/numeratori.h"
-#include "lookup/codici.h"
-#include "lookup/ricerca_operazioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "purchases/frmAcquisti.h"
-#include "util/module1.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace velmo::purchases {
@@ -94,14 +90,8 @@ void frmResoMaster::CONTROLLAnuovaoperazione() {
         rifiuta(*r);
         return;
     }
-    const auto nome = ragioneSociale(CODICEfornitore());
-    if (!nome) {
-        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+    if (!fornitoreCodificato())
         return;
-    }
-    const QString voce = *nome + lookup::CODICExlista(CODICEfornitore());
-    FORNitori->addItem(voce);
-    FORNitori->setEditText(voce);
     const bool ddt = OPTddt->isChecked();
     if (!ddt && !chiede(domandaNotaCreditoReso(txtNfat->text().trimmed(), CODICEfornitore()))) {
         txtNfat->setFocus();
@@ -127,43 +117,16 @@ void frmResoMaster::CONTROLLAnuovaoperazione() {
 }
 
 void frmResoMaster::RICHIAMAoperazione() {
-    QString testo = FORNitori->currentText();
-    QString codice = app::ESTRAEcodicelista(testo, false);
-    if (codice.isEmpty()) {
-        if (FORNitori->currentText().trimmed().isEmpty()) {
-            rifiuta({QStringLiteral("Selezionare il fornitore."), QStringLiteral("FORNitori")});
-            return;
-        }
-        codice = FORNitori->currentText().trimmed();
-    }
-    if (!ragioneSociale(codice)) {
-        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+    const QString codice = fornitoreDaRichiamare();
+    if (codice.isEmpty())
         return;
-    }
     const bool ddt = OPTddt->isChecked();
-    const QString scelta = lookup::RICERCAcaricoreso(codice, QStringLiteral("OPE-RES"),
-                                                  ddt ? QStringLiteral("DF") : QStringLiteral("FN"), QStringLiteral("H-RES"),
-                                                  QStringLiteral(" order by NOME,DATA"), QStringLiteral("BF"))
-                               .toString();
-    QApplication::restoreOverrideCursor();
-    if (scelta.isEmpty()) {
-        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita per il fornitore selezionato."),
-                 QStringLiteral("FORNitori")});
-        return;
-    }
-    apri(Apertura::Scelta, ddt, true, scelta);
+    richiamaDelFornitore(codice, ddt,
+                         {QStringLiteral("OPE-RES"), ddt ? QStringLiteral("DF") : QStringLiteral("FN"),
+                          QStringLiteral("H-RES"), QStringLiteral("BF")});
 }
 
-void frmResoMaster::RICHIAMAultima(const QString& tipo) {
-    const bool ddt = tipo != QLatin1String("FT");
-    const QString numero = ultimaOperazione(Programma::Reso, ddt);
-    if (numero.isEmpty()) {
-        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita."), QStringLiteral("FORNitori")});
-        return;
-    }
-    // Posted as it opens: it passes the accounting-interface check too.
-    apri(Apertura::Ultima, ddt, true, numero);
-}
+void frmResoMaster::RICHIAMAultima(const QString& tipo) { richiamaUltima(tipo); }
 
 void frmResoMaster::ESEGUEtastoF8() {
     if (!CMDF8->isEnabled())

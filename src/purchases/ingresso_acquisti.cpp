@@ -2,6 +2,7 @@
 
 #include "lookup/codici.h"
 #include "lookup/combo.h"
+#include "lookup/ricerca_operazioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -254,6 +255,57 @@ void DialogoIngresso::copiaDocumento(frmAcquisti& f) const {
     f.VDATAcar = dataDigitata(ddt ? dDdt_->text() : dFat_->text());
     f.VNUMdoc = ddt ? nDdt_->text() : nFat_->text();
     f.DATAoper = f.VDATAcar;
+}
+
+bool DialogoIngresso::fornitoreCodificato() {
+    const auto nome = ragioneSociale(CODICEfornitore());
+    if (!nome) {
+        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+        return false;
+    }
+    const QString voce = *nome + lookup::CODICExlista(CODICEfornitore());
+    fornitori_->addItem(voce);
+    fornitori_->setEditText(voce);
+    return true;
+}
+
+QString DialogoIngresso::fornitoreDaRichiamare() {
+    QString testo = fornitori_->currentText();
+    QString codice = app::ESTRAEcodicelista(testo, false);
+    if (!codice.isEmpty())
+        return codice;
+    if (fornitori_->currentText().trimmed().isEmpty()) {
+        rifiuta({QStringLiteral("Selezionare il fornitore."), QStringLiteral("FORNitori")});
+        return QString();
+    }
+    return fornitori_->currentText().trimmed();
+}
+
+void DialogoIngresso::richiamaDelFornitore(const QString& codice, bool ddt, const RicercaFornitore& ricerca) {
+    if (!ragioneSociale(codice)) {
+        rifiuta({QStringLiteral("Attenzione: Fornitore non codificato."), QStringLiteral("FORNitori")});
+        return;
+    }
+    const QString scelta = lookup::RICERCAcaricoreso(codice, ricerca.operazioni, ricerca.documenti, ricerca.storico,
+                                                  QStringLiteral(" order by NOME,DATA"), ricerca.tipo)
+                               .toString();
+    QApplication::restoreOverrideCursor();
+    if (scelta.isEmpty()) {
+        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita per il fornitore selezionato."),
+                 QStringLiteral("FORNitori")});
+        return;
+    }
+    apri(Apertura::Scelta, ddt, true, scelta);
+}
+
+void DialogoIngresso::richiamaUltima(const QString& tipo) {
+    const bool ddt = tipo != QLatin1String("FT");
+    const QString numero = ultimaOperazione(programma_, ddt);
+    if (numero.isEmpty()) {
+        rifiuta({QStringLiteral("Attenzione: Nessuna operazione inserita."), QStringLiteral("FORNitori")});
+        return;
+    }
+    apri(Apertura::Ultima, ddt, true, numero);
 }
 
 bool DialogoIngresso::apri(Apertura a, bool ddt, bool controllo, const QString& numeroOperazione,

@@ -54,6 +54,20 @@ protected:
               const std::function<void(frmAcquisti&)>& documento = {});
     // The supplier document of a new operation copied into the window.
     void copiaDocumento(frmAcquisti& f) const;
+    // The dialog's supplier written back in the combo as its entry; false (refused) when the
+    // archive does not have it.
+    bool fornitoreCodificato();
+    // The supplier of a recall: the entry's code, else the text typed; "" (refused) when empty.
+    QString fornitoreDaRichiamare();
+    // The operations of a known supplier offered by the search of `ricerca` (its kinds of
+    // operation and document, history and article kind); the one chosen opens, posted.
+    struct RicercaFornitore {
+        QString operazioni, documenti, storico, tipo;
+    };
+    void richiamaDelFornitore(const QString& codice, bool ddt, const RicercaFornitore& ricerca);
+    // The last operation of the dialog's kind ("FT" on invoice, else delivery note) opens
+    // posted: it passes the accounting-interface check too.
+    void richiamaUltima(const QString& tipo);
 
     virtual void nuovaOperazione() = 0; // F11
 

@@ -14,13 +14,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {}) {
-    const QString nome = QLatin1String(n);
-    if (!r.hasField(nome) || r[nome].isNull())
-        return vuoto;
-    return r[nome].str();
-}
-
 QString numero(const db::Recordset& r, const char* n, const QString& formato) {
     const QString nome = QLatin1String(n);
     if (!r.hasField(nome) || r[nome].isNull())
@@ -33,6 +26,13 @@ QString dataBreve(const QDate& d) {
 }
 
 } // namespace
+
+QString campo(const db::Recordset& r, const char* n, const QString& vuoto) {
+    const QString nome = QLatin1String(n);
+    if (!r.hasField(nome) || r[nome].isNull())
+        return vuoto;
+    return r[nome].str();
+}
 
 const std::array<QString, COLONNE_LISTA_ACQUISTI>& intestazioniListaAcquisti() {
     static const std::array<QString, COLONNE_LISTA_ACQUISTI> h = [] {

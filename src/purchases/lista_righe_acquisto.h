@@ -39,4 +39,7 @@ struct ContestoLinea {
 // in force at the operation's date is asked about; Yes stores the article's code on the row.
 LineaAcquisto lineaAcquisto(db::Database& db, const db::Recordset& r, const ContestoLinea& c);
 
+// A field's text as stored; `vuoto` when it is Null or the table has no such column.
+QString campo(const db::Recordset& r, const char* n, const QString& vuoto = {});
+
 } // namespace velmo::purchases

@@ -5,6 +5,8 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -138,18 +140,11 @@ void frmSTAclifor::tastiLista() {
     LISTAattiva = true;
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9 || k == 10);
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     keyButton(10)->setText(kSenzaDettagli);
 }
 
-void frmSTAclifor::altezza(int twips) {
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    const int h = std::max(twips / app::TWIPS_PER_PIXEL, minimumSizeHint().height());
-    cornice->resize(cornice->width(), cornice->height() - height() + h);
-}
+void frmSTAclifor::altezza(int twips) { altezzaFinestra(*this, twips); }
 
 bool frmSTAclifor::conDettagli() const {
     return keyButton(10)->text().trimmed().toUpper() == kConDettagli;
@@ -235,15 +230,11 @@ FiltriAnagrafiche frmSTAclifor::filtri() {
 
 void frmSTAclifor::PREPARAquery() {
     const FiltriAnagrafiche f = filtri();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoAnagrafiche e;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         e = ELABORAanagrafiche(*ctx().DBazienda, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!e.messaggio.isEmpty()) {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         keyButton(0)->setFocus();
@@ -260,26 +251,9 @@ void frmSTAclifor::PREPARAquery() {
     COrpo->setFocus();
 }
 
-void frmSTAclifor::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-INVENT"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAclifor::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
 
-void frmSTAclifor::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s(" SELECT * FROM vlm_DITT "));
-    setEnabled(false);
-    printing::STAmpe(modo, s("STACLFOPRO"), QString(), 1, s("STACLFOPRO"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    COrpo->setFocus();
-}
+void frmSTAclifor::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLFOPRO"), COrpo); }
 
 bool frmSTAclifor::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

@@ -4,7 +4,9 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
 #include "platform/vb.h"
+#include "printing/stampa_lista.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
@@ -87,17 +89,10 @@ void frmSTAclisco::tastiFiltri() {
 void frmSTAclisco::tastiLista() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
 }
 
-void frmSTAclisco::altezza(int twips) {
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    const int h = std::max(twips / app::TWIPS_PER_PIXEL, minimumSizeHint().height());
-    cornice->resize(cornice->width(), cornice->height() - height() + h);
-}
+void frmSTAclisco::altezza(int twips) { altezzaFinestra(*this, twips); }
 
 void frmSTAclisco::ESEGUEtasto(int k) {
     if (!keyButton(k) || !keyButton(k)->isEnabled())
@@ -152,15 +147,11 @@ FiltriClisco frmSTAclisco::filtri() {
 
 void frmSTAclisco::ELABORAlista() {
     const FiltriClisco f = filtri();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoClisco e;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         e = reports::ELABORAlista(*ctx().DBazienda, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!e.messaggio.isEmpty()) {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         return;
@@ -175,26 +166,9 @@ void frmSTAclisco::ELABORAlista() {
     LISta->setFocus();
 }
 
-void frmSTAclisco::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), ctx().STAMPANTEcorrente, s("STA-CLISCO"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAclisco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-CLISCO")); }
 
-void frmSTAclisco::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    printing::STAmpe(modo, s("STACLISCO"), QString(), 1, s("STACLISCO"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    LISta->setFocus();
-}
+void frmSTAclisco::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLISCO"), LISta); }
 
 bool frmSTAclisco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

@@ -6,6 +6,7 @@
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
+#include "printing/stampa_lista.h"
 #include "reports/campi_filtro.h"
 #include "util/module1.h"
 
@@ -194,9 +195,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     LISTAattiva = true;
     for (int k : {1, 2, 4, 5, 6, 7, 10, 11})
         keyBar()->button(k)->setEnabled(false);
-    keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-    keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-    keyBar()->button(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     for (int k : {3, 8, 9})
         keyBar()->button(k)->setEnabled(true);
     parametri->setVisible(false);
@@ -211,17 +210,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     COrpo->setFocus();
 }
 
-void frmSTAinv::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString scelta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
-    setEnabled(true);
-    if (scelta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    if (scelta.contains(s("--1--")))
-        printing::applyPrinterChoice(printing::parsePrinterChoice(scelta).printer);
-}
+void frmSTAinv::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-INVENT")); }
 
 void frmSTAinv::STAMPAelenco(const QString& modo) {
     const QString m = modo == QLatin1String("S") ? modo : s("V");

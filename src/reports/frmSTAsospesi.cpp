@@ -5,7 +5,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 #include "registries/scuole.h"
+#include "reports/lista_report.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -110,9 +113,7 @@ void frmSTAsospesi::tastiParametri() {
 void frmSTAsospesi::tastiLista() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    keyButton(3)->setText(s("F&3 Seleziona stampante"));
-    keyButton(8)->setText(s("F&8 Anteprima di stampa"));
-    keyButton(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
 }
 
 void frmSTAsospesi::azione(int k) {
@@ -141,9 +142,7 @@ void frmSTAsospesi::ESEGUEtastoESC() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 5);
     tastiParametri();
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    cornice->resize(cornice->width(), cornice->height() - height() + std::max(minimumSizeHint().height(), 3780 / app::TWIPS_PER_PIXEL));
+    altezzaFinestra(*this, 3780);
     TIPOsospeso->setFocus();
 }
 
@@ -165,15 +164,11 @@ void frmSTAsospesi::ELABORAsospesi() {
     f.soloGenerici = chksoloscolastico->isChecked();
     f.soloRiportate = chkoperip->isChecked();
     f.soloDaRiportare = chksolonon->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ElencoSospesi e;
-    try {
+    {
+        qtapp::Clessidra clessidra;
         e = reports::ELABORAsospesi(*ctx().DBazienda, f);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (!e.messaggio.isEmpty()) {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         (f.soloConPartitaIva && f.soloGenerici ? static_cast<QWidget*>(chksoloscolastico) : TIPOsospeso)->setFocus();
@@ -230,26 +225,9 @@ void frmSTAsospesi::dopoStampa() {
     LISta->scrollTo(modello->index(0, 0));
 }
 
-void frmSTAsospesi::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyButton(3)->setFocus();
-        return;
-    }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
-}
+void frmSTAsospesi::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-CLISCO")); }
 
-void frmSTAsospesi::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    printing::STAmpe(modo, s("STASOSPESI"), QString(), 1, s("STASOSPESI"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    setEnabled(true);
-    LISta->setFocus();
-}
+void frmSTAsospesi::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STASOSPESI"), LISta); }
 
 bool frmSTAsospesi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

@@ -6,6 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
+#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -64,9 +65,7 @@ void frmStasottosco::CARICAlista() {
     }
     LISTAcaricata = true;
     STAMPANTEiniziale = ctx().STAMPANTEcorrente;
-    keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-    keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-    keyBar()->button(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
 }
 
 void frmStasottosco::Form_Activate() { LIsta->setFocus(); }
@@ -80,17 +79,7 @@ bool frmStasottosco::Form_KeyDown(QKeyEvent* e, QWidget*) {
     return tasto && !LISTAcaricata;
 }
 
-void frmStasottosco::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString scelta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-SOTT"));
-    setEnabled(true);
-    if (scelta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    if (scelta.contains(s("--1--")))
-        printing::applyPrinterChoice(printing::parsePrinterChoice(scelta).printer);
-}
+void frmStasottosco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-SOTT")); }
 
 void frmStasottosco::STAMPAlista(const QString& modo) {
     const QString m = modo == QLatin1String("S") ? modo : s("V");

@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace velmo::reports {
 
@@ -94,6 +97,14 @@ void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
     }
     lista.sortItems(colonna, ordineInverso == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
     lista.addTopLevelItems(piede);
+}
+
+void altezzaFinestra(QWidget& finestra, int twips) {
+    finestra.setWindowState(finestra.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    QWidget* padre = finestra.parentWidget();
+    QWidget* cornice = padre && padre->inherits("QMdiSubWindow") ? padre : &finestra;
+    const int h = std::max(twips / app::TWIPS_PER_PIXEL, finestra.minimumSizeHint().height());
+    cornice->resize(cornice->width(), cornice->height() - finestra.height() + h);
 }
 
 } // namespace velmo::reports

@@ -9,6 +9,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 namespace velmo::reports {
 
@@ -36,5 +37,9 @@ QString tagRiga(const QTreeWidgetItem& riga);
 // 0 ascending) and the list is sorted on that column's texts. The lines at the foot without a
 // tag and without a text (or with "*"), the totals and summaries, stay at the foot.
 void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso);
+
+// A report window brought back to its normal state and to the height of the page it shows
+// (`twips`, never below what its fields need); inside the main window its frame takes it.
+void altezzaFinestra(QWidget& finestra, int twips);
 
 } // namespace velmo::reports

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
+#include "printing/stampa_lista.h"
 #include "reports/campi_filtro.h"
 #include "util/module1.h"
 
@@ -140,9 +141,7 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
 void RapportoArticoli::IMPOSTAtastielenco() {
     for (int k = 1; k <= 11; ++k)
         keyBar()->button(k)->setEnabled(k == 3 || k == 8 || k == 9 || (k == 10 && !assetto_.senzaDettagli.isEmpty()));
-    keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-    keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-    keyBar()->button(9)->setText(s("F&9 Stampa"));
+    printing::didascalieStampaLista(*this);
     ELENCOattivo = true;
 }
 

@@ -17,11 +17,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-[[noreturn]] void rifiuta(const QString& messaggio) {
-    MsgBox(messaggio);
-    throw posting::PostingRefused(messaggio);
-}
-
 // The number and accounting number of NUOVAope's answer ("42_-0"); refused without the separator.
 NuovaOperazione numero(db::Database& db) {
     QString area = s("SAGGI");

@@ -20,11 +20,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-[[noreturn]] void rifiuta(const QString& messaggio) {
-    MsgBox(messaggio);
-    throw posting::PostingRefused(messaggio);
-}
-
 void riportaErrore(const JetError& err) {
     MsgBox(s("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) + s(" ") + err.description() +
            s(")."));
@@ -151,6 +146,11 @@ QString tipoArticolo(db::Database& db, const QString& codice) {
 }
 
 } // namespace
+
+[[noreturn]] void rifiuta(const QString& messaggio) {
+    MsgBox(messaggio);
+    throw posting::PostingRefused(messaggio);
+}
 
 QString marcatore(int numrig, const QString& codice) { return posting::testoLegame(numrig, codice); }
 

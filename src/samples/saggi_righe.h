@@ -29,6 +29,9 @@ struct OperazioneSaggi {
     QDate DATAscarico; // working date when the window was loaded: the date of its rows
 };
 
+// Tells the refusal and stops the posting (posting::PostingRefused).
+[[noreturn]] void rifiuta(const QString& messaggio);
+
 // The link text that a row brought by row `numrig` of article `codice` carries ("7-_-ABC123").
 QString marcatore(int numrig, const QString& codice);
 

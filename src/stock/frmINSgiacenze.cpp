@@ -2,6 +2,7 @@
 // entry fields' events and the clearing of the fields.
 #include "stock/frmINSgiacenze.h"
 
+#include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -22,11 +23,7 @@ const QString kNome = QStringLiteral("frmINSgiacenze");
 const QString kPosizione = QStringLiteral("nCARgiac");
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-void tasto(QPushButton* b, const char* caption, bool acceso) {
-    if (caption)
-        b->setText(QString::fromUtf8(caption));
-    b->setEnabled(acceso);
-}
+using articles::tasto;
 
 // Every row carries its check box, ticked or not.
 class ModelloGiacenze : public lookup::ModelloLista {
@@ -151,18 +148,7 @@ void frmINSgiacenze::impostaAltezza(int twips) {
 // --- key bars ------------------------------------------------------------------------------------
 
 void frmINSgiacenze::IMPOSTAtastiricerca() {
-    FunctionKeyBar* k = keyBar();
-    tasto(k->button(1), "F&1 Produttore", true);
-    tasto(k->button(2), "F&2 Descrizione", true);
-    tasto(k->button(3), "F&3 Autore", true);
-    tasto(k->button(4), "F&4 Filtra articoli", true);
-    tasto(k->button(5), "F&5", false);
-    tasto(k->button(6), "F&6 Codicecasa", true);
-    tasto(k->button(7), "F&7 Fornitore", true);
-    tasto(k->button(8), "F&8 Argomento", true);
-    tasto(k->button(9), "F&9", false);
-    tasto(k->button(10), "F1&0 Ricerca su traccia", true);
-    tasto(k->button(11), RICErca ? "&F11 Fine rierca nella lista" : nullptr, RICErca);
+    articles::tastiRicercaArticolo(*keyBar(), RICErca);
     Txtdes->setEnabled(true);
     Txtdes->setReadOnly(false);
     Txtdes->setMaxLength(55);
@@ -387,16 +373,7 @@ void frmINSgiacenze::entraCampo(QLineEdit* box) {
     if (box == txtcodart) {
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     } else if (box == txtgen1) {
-        static const QHash<QString, std::pair<const char*, const char*>> kVarianti{
-            {s("E"), {"F1&0 Help uscite", "Numero di uscita"}},
-            {s("A"), {"F1&0 Taglie/Colori", "Taglia e colore"}},
-            {s("V"), {"F1&0 Varianti", "Varianti articolo"}},
-            {s("L"), {"F1&0 Lotti", "Lotto articolo"}}};
-        keyBar()->button(10)->setEnabled(true);
-        if (kVarianti.contains(TIPOarticolocorrente)) {
-            keyBar()->button(10)->setText(s(kVarianti.value(TIPOarticolocorrente).first));
-            lblvariante->setText(s(kVarianti.value(TIPOarticolocorrente).second));
-        }
+        articles::tastoVariante(keyBar()->button(10), lblvariante, TIPOarticolocorrente);
         txtgen1->setText(txtgen1->text().trimmed());
     } else if (box == txtgen2) {
         if (txtgen1->text().isEmpty() && txtgen1->isVisible())

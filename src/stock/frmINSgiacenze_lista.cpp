@@ -3,6 +3,7 @@
 #include "stock/frmINSgiacenze.h"
 
 #include "articles/codice_articolo.h"
+#include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "articles/ricerca_articoli.h"
@@ -365,12 +366,8 @@ void frmINSgiacenze::RICERCAarticolo(const QString& chiave) {
 // --- variants ------------------------------------------------------------------------------------
 
 void frmINSgiacenze::SCEGLIEvariante() {
-    const QString chiave = articles::HELPvarianti(TIPOarticolocorrente, txtcodart->text());
-    if (!chiave.isEmpty()) {
-        txtgen1->setText(chiave.mid(0, 5));
-        txtgen2->setText(chiave.mid(5, 5));
+    if (articles::scegliVariante(TIPOarticolocorrente, txtcodart->text(), txtgen1, txtgen2))
         CARICAvariante();
-    }
     txtgen1->setFocus();
 }
 

@@ -2,29 +2,23 @@
 // frmInsgiacenzepara ("Filtro per variazione giacenze"): the stock variation window shows it
 // modally to choose the articles of its list. F5 hands the selection to that window (Arsfiltro);
 // Esc, or F5 with nothing asked, closes it without one.
-#include "platform/forms.h"
+#include "articles/finestra_filtro.h"
 #include "ui_frmInsgiacenzepara.h"
 
 namespace velmo::stock {
 
-class frmInsgiacenzepara : public Form, public Ui::frmInsgiacenzepara {
+class frmInsgiacenzepara : public articles::FinestraFiltro, public Ui::frmInsgiacenzepara {
     Q_OBJECT
 public:
     frmInsgiacenzepara();
 
-    bool FOCUStesto = false;   // one of the text boxes has the focus: Enter and the F-keys act
-
-    void ESEGUEtastoF5();
-    void ESEGUEtastoESC();
     void ELABORAfiltro();
-    void IMPOSTAcolori();
+    void IMPOSTAcolori() { coloraCampi(); }
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void filtra() override { ELABORAfiltro(); }
 };
 
 frmInsgiacenzepara& insgiacenzepara();

@@ -1,0 +1,219 @@
+#include "orders/finestra_articoli_ordini.h"
+
+#include "articles/codice_articolo.h"
+#include "articles/finestre.h"
+#include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
+#include "orders/viste_ordini.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "registries/tabelle_codici.h"
+#include "util/module1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace velmo::orders {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+} // namespace
+
+void FinestraArticoliOrdini::collegaCampi(const Campi& campi) {
+    campi_ = campi;
+    QLineEdit* codice = campi.codice;
+    for (QLineEdit* e : {codice, campi.dataPrenotazioni, campi.descrizione})
+        e->installEventFilter(this);
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+    }
+    connect(codice, &QLineEdit::textEdited, this, [this] { campi_.descrizione->clear(); });
+    onKeyDown(codice, [this](QKeyEvent* e) {
+        const int k = e->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            articles::finestre::esegui([this] { TXTCODICE_Invio(); });
+            return true;
+        }
+        if (k < Qt::Key_F1 || k > Qt::Key_F11)
+            return false;
+        const int n = k - Qt::Key_F1 + 1;
+        switch (n) {
+        case 1:
+        case 2:
+        case 3:
+        case 8:
+            cerca(QStringLiteral("F%1").arg(n));
+            break;
+        case 6:
+            if (!campi_.codice->text().isEmpty())
+                cerca(s("F6"));
+            break;
+        case 5:
+        case 9:
+        case 11:
+            ESEGUEtasto(n);
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+    for (QComboBox* c : {campi.produttore, campi.fornitore, campi.categorie, campi.gruppo, campi.agente, campi.iva,
+                         campi.materia, campi.promozioni, campi.deposito, campi.correlazioni}) {
+        onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+                return false;
+            validaLista(c, true);
+            return true;
+        });
+    }
+}
+
+void FinestraArticoliOrdini::apriFiltro() {
+    const QString nome = formName();
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, nome);
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    COLORAcampi();
+    tastiFinestra = true;
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->clear();
+    if (ctx().DBazienda) {
+        lookup::CARICAcorrelazioni(*this, nome);
+        lookup::CARICAtipoarticolo(*this, nome);
+        lookup::CARICAproduttori(*this, nome);
+        lookup::CARICAfornitori(*this, nome);
+        lookup::CARICAcategoria(*this, nome);
+        lookup::CARICAagente(*this, nome);
+        lookup::CARICAiva(*this, nome);
+        lookup::CARICApromozioni(*this, nome);
+        lookup::CARICAmateria(*this, nome);
+        lookup::CARICAdeposito(*this, nome);
+        lookup::CARICAgruppo(*this, nome);
+    }
+}
+
+void FinestraArticoliOrdini::COLORAcampi() {
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        articles::finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        articles::finestre::colora(c, ctx().COLOREvoci);
+}
+
+void FinestraArticoliOrdini::svuotaFiltro() {
+    campi_.descrizione->clear();
+    campi_.codice->clear();
+    for (QComboBox* c : {campi_.produttore, campi_.fornitore, campi_.gruppo, campi_.deposito, campi_.correlazioni,
+                         campi_.agente, campi_.categorie, campi_.materia, campi_.iva, campi_.promozioni})
+        c->setEditText(QString());
+}
+
+bool FinestraArticoliOrdini::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    if (e->key() == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    if (!tastiFinestra)
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextField(target);
+        return true;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
+        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+bool FinestraArticoliOrdini::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const bool entra = e->type() == QEvent::FocusIn;
+        QWidget* w = qobject_cast<QWidget*>(o);
+        QWidget* campo = w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (campo && campo != campi_.descrizione) {
+            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+            if (entra && campo != campi_.correlazioni)
+                tastiFinestra = false;
+            if (entra && (campo == campi_.codice || campo == campi_.dataPrenotazioni))
+                qobject_cast<QLineEdit*>(campo)->selectAll();
+            // The combos without a table (article kind, sort) are not in the checked list.
+            if (!entra && o == campo)
+                if (auto* c = qobject_cast<QComboBox*>(campo))
+                    validaLista(c, false);
+        } else if (campo == campi_.descrizione) {
+            articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void FinestraArticoliOrdini::validaLista(QComboBox* c, bool invio) {
+    static const struct {
+        QComboBox* Campi::*combo;
+        const char* tipo;
+        const char* lista;
+    } kListe[] = {
+        {&Campi::produttore, "PRODUT", ""},   {&Campi::fornitore, "FORNIT", ""},      {&Campi::categorie, "CODCATE", "CA"},
+        {&Campi::gruppo, "CODGRUP", "CM"},    {&Campi::agente, "CODCORR", "AG"},      {&Campi::iva, "CODIVA", "CI"},
+        {&Campi::materia, "CODMATE", "MA"},   {&Campi::promozioni, "CODCORR", "PR"},  {&Campi::deposito, "CODDEPO", "DE"},
+        {&Campi::correlazioni, "CODCORR", "TI"},
+    };
+    for (const auto& l : kListe) {
+        if (campi_.*l.combo != c)
+            continue;
+        QString tipo = s(l.tipo);
+        articles::finestre::esegui([&] { c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(l.lista))); });
+        if (invio && !c->currentText().isEmpty())
+            focusNextField(c);
+    }
+}
+
+void FinestraArticoliOrdini::cerca(const QString& tasto) {
+    campi_.azioni->setEnabled(false);
+    QString r;
+    articles::finestre::esegui([&] { r = RICERCAarticoloRicalcolo(tasto, campi_.codice->text()); });
+    campi_.azioni->setEnabled(true);
+    if (r == articles::CAMPONULLO)
+        r.clear();
+    campi_.codice->setText(r);
+    campi_.descrizione->clear();
+    if (!r.isEmpty())
+        articles::finestre::esegui([this] { descrizioneArticolo(); });
+}
+
+QString FinestraArticoliOrdini::codice(const QComboBox* c) {
+    QString t = c->currentText();
+    return app::ESTRAEcodicelista(t, false);
+}
+
+void FinestraArticoliOrdini::descrizioneArticolo() {
+    db::Recordset a =
+        archivioAzienda().openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {campi_.codice->text()});
+    if (!a.EOF_())
+        campi_.descrizione->setText(a[s("DESCRIZ")].str());
+}
+
+bool FinestraArticoliOrdini::leggiCodice() {
+    const QString t = campi_.codice->text();
+    if (t.isEmpty())
+        return true;
+    QString r = articles::RICERCACODICEarticolo(t, 1);
+    if (r.isEmpty()) {
+        MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
+        return false;
+    }
+    for (const QString& marca : {articles::MARCAbarcode, articles::MARCAalternativo})
+        if (const qsizetype p = r.indexOf(marca); p >= 0)
+            r = r.left(p);
+    campi_.codice->setText(r);
+    campi_.descrizione->clear();
+    descrizioneArticolo();
+    return true;
+}
+
+} // namespace velmo::orders

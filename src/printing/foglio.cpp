@@ -1,0 +1,93 @@
+#include "printing/foglio.h"
+
+#include "printing/stampa_fatture_campi.h"
+
+namespace velmo::printing {
+
+namespace {
+QString S(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+void FoglioRicevuta::riquadri() {
+    const long R = pic_.Width - kMargine;
+    box(100, 70, R, 2000);
+    box(2100, 70, R, kFondo);
+    box(2400, 70, R, 2400);
+    box(13600, 70, R, 15500);
+}
+
+void FoglioRicevuta::ditta() {
+    pic_.font.bold = true;
+    pic_.font.size = 12;
+    long y = 100;
+    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
+        dato(t, y, 100);
+        y += 250;
+    }
+    voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
+    pic_.font.bold = false;
+    pic_.font.size = 12;
+}
+
+void FoglioRicevuta::voltaPagina() {
+    CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+    pic_.Cls();
+    ++pagina_;
+    pagina();
+}
+
+QStringList FoglioRicevuta::righeRiferimenti(bool scontrino) const {
+    QStringList linee;
+    auto rif = [&](const char* campo, const char* data, const QString& caption) {
+        const QString n = campi::txt(testa_, S(campo));
+        if (n.isEmpty() || (QLatin1String(campo) == QLatin1String("SCONTRINO") && n == QLatin1String("0"))) return;
+        const QString d = campi::dataCampo(testa_, S(data), S("dd/mm/yyyy"));
+        linee << caption + n + (d.isEmpty() ? QString() : S(" del ") + d);
+    };
+    rif("BOLLA", "DATABOLLA", S("Rif. ddt n° "));
+    rif("FAT", "DATAFAT", S("Rif. fattura n° "));
+    if (scontrino) rif("SCONTRINO", "DATASCONTRINO", S("Rif. scontrino n° "));
+    return linee;
+}
+
+QString FoglioRicevuta::codiceStampa(const QString& codice, const QString& codiceCasa) {
+    return ctx().TIPOcodicestampa != QLatin1String("A") && !codiceCasa.isEmpty() ? codiceCasa : codice;
+}
+
+QString FoglioRicevuta::prezzo(const campi::PrezzoRiga& pr) {
+    const QString& formato = ctx().FORMATOprezzo;
+    return campi::dx(vb::Format(pr.scorporato(false, false), formato.isEmpty() ? S("0.00") : formato), 11);
+}
+
+void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x) {
+    using campi::cur;
+    using campi::sconto;
+    const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
+    if (!d1.isZero() && !d2.isZero() && !d3.isZero()) {
+        pic_.font.size = 7;
+        y += 25;
+    }
+    dato(((d1.isZero() ? QString() : sconto(d1, S("0.00")) + S(" ")) + sconto(d2, S("0")) + S(" ") + sconto(d3, S("0")) +
+          S(" ") + sconto(d4, S("0")))
+             .trimmed(),
+         y, x);
+}
+
+QString FoglioRicevuta::ammontare(vb::Currency qta, const campi::PrezzoRiga& pr) {
+    return campi::dx(vb::Format((qta * pr.scorporato(true, false)).round(2), S("0.00")), 12);
+}
+
+void stampaCopie(PrintCall& call, const QStringList& moduli, const std::function<void()>& copia) {
+    PrintRun* run = currentRun();
+    if (!run || !call.A_RS1 || call.A_RS1->EOF_() || call.A_RS1->BOF()) return;
+    if (!call.A_newope && !ctx().STAMPAsemprecopie) call.A_ncopie = 1;
+    if (!moduli.contains(call.A_MODULO)) return;
+    if (run->printer) run->printer->Copies = 1;
+    for (int k = 1; k <= static_cast<int>(call.A_ncopie); ++k) {
+        copia();
+        if (k == static_cast<int>(call.A_ncopie) || call.A_stavid == QLatin1String("V")) break;
+        if (run->printer) run->printer->NewPage();
+    }
+}
+
+} // namespace velmo::printing

@@ -1,0 +1,91 @@
+#pragma once
+// What the document layouts drawn on the preview's sheet share: the call, the sheet, and
+// texts, labels and frames in the company's print colours.
+#include "platform/context.h"
+#include "platform/printer_run.h"
+#include "platform/vb.h"
+#include "printing/stampa_ricevuta.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace velmo::printing {
+
+namespace campi {
+class PrezzoRiga;
+}
+
+class Foglio {
+protected:
+    explicit Foglio(PrintCall& c) : c_(c), pic_(currentRun()->MIAimg) {}
+
+    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
+    void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
+    void box(long y1, long x1, long x2, long y2) {
+        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, QStringLiteral("B"), c_.A_stavid, c_.A_MIAST);
+    }
+    void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
+    static QString quantita(vb::Currency q) {
+        return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);
+    }
+
+    PrintCall& c_;
+    print::Printer& pic_;
+};
+
+// The receipts of one operation (a sale, a stock load): header (RS1), rows (RS2) and the
+// summary figures; the heading boxes, the company block with the page number, and the cells
+// of an article row.
+class FoglioRicevuta : public Foglio {
+protected:
+    explicit FoglioRicevuta(PrintCall& c)
+        : Foglio(c), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
+    virtual ~FoglioRicevuta() = default;
+
+    // A page's frame, company block and heading.
+    virtual void pagina() = 0;
+    // The page ends and the next one starts with its frame, company block and heading.
+    void voltaPagina();
+    // The references of the operation under the rows: delivery note, invoice and, with
+    // `scontrino`, the fiscal receipt ("0" is none), each with its date when it has one.
+    QStringList righeRiferimenti(bool scontrino) const;
+
+    static constexpr long kInizioRighe = 2300;
+    static constexpr long kFondo = 13500;
+    static constexpr long kMargine = 520;
+
+    // Summary amounts: two decimals; summary quantities: the plain number ("3", "2,5").
+    static QString importo(vb::Currency v) { return vb::Format(v.round(2), QStringLiteral("0.00")); }
+    static QString numero(vb::Currency v) { return vb::Format(QVariant(v.round(2).toDouble()), QString()); }
+
+    // Company box, rows box, the line under the column titles and the summary box.
+    void riquadri();
+    // The company lines and the page number.
+    void ditta();
+    // The code a row prints: the house code when the shop prints those and the article has one.
+    static QString codiceStampa(const QString& codice, const QString& codiceCasa);
+    // The row's price without VAT, before discounts, in the shop's price format.
+    static QString prezzo(const campi::PrezzoRiga& pr);
+    // The row's discounts at `x`, smaller and lower when three of them are there.
+    void sconti(const db::Recordset& r, long y, long x);
+    // The row's amount: quantity by the discounted price without VAT.
+    static QString ammontare(vb::Currency qta, const campi::PrezzoRiga& pr);
+
+    db::Recordset& testa_;
+    db::Recordset* righe_;
+    RiepilogoRicevuta fig_;
+    long y_ = 0;
+    int pagina_ = 1;
+    int righePagina_ = 0;
+    int totRighe_ = 0;
+    vb::Currency totQta_;
+};
+
+// The copies of a receipt, each drawn from a new sheet (the printer makes one of each); one in
+// preview. Nothing without a header row or for a layout not in `moduli`.
+void stampaCopie(PrintCall& call, const QStringList& moduli, const std::function<void()>& copia);
+
+} // namespace velmo::printing
