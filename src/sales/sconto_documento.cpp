@@ -37,14 +37,16 @@ bool tabellaIvaAmmessa(const QString& t) {
 }
 
 // Sets the line's amount and moves its party's balance by the change. False when there is no line.
-bool impostaRiga(db::Database& db, qint64 operazione, const QString& tipo, const QString& tclifor, const QString& conto,
-                 Currency nuovo) {
+// Only a line of the sale entry `registrazione` (the summary's accounting number) is touched: the
+// customer's line of a collection moved onto the document names the same customer.
+bool impostaRiga(db::Database& db, qint64 operazione, const QString& tipo, qint64 registrazione, const QString& tclifor,
+                 const QString& conto, Currency nuovo) {
     if (conto.isEmpty())
         return false;
     db::Recordset rs = db.openRecordset(
         s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
-          "ORDER BY OPERAZIONE, NUMRIGA"),
-        {operazione, tipo, tclifor, conto});
+          "AND (? = 0 OR OPERAZIONE = ?) ORDER BY OPERAZIONE, NUMRIGA"),
+        {operazione, tipo, tclifor, conto, registrazione, registrazione});
     if (rs.EOF_())
         return false;
     const Currency vecchio = rs[s("IMPORTODOC")].cur();
@@ -97,11 +99,12 @@ EsitoSconto APPLICAscontodocumento(db::Database& db, const QString& tabellaIva, 
     imposta = centesimi(imposta);
 
     const Context& c = ctx();
-    if (!impostaRiga(db, operazione, tipo, s("C"), cliente, imp + imposta))
+    const qint64 registrazione = iva[s("OPERAZIONE")].toLong();
+    if (!impostaRiga(db, operazione, tipo, registrazione, s("C"), cliente, imp + imposta))
         esito.righeMancanti << s("cliente");
-    if (!impostaRiga(db, operazione, tipo, s("O"), c.CONTOivavendite, imposta))
+    if (!impostaRiga(db, operazione, tipo, registrazione, s("O"), c.CONTOivavendite, imposta))
         esito.righeMancanti << s("iva");
-    if (!impostaRiga(db, operazione, tipo, s("O"), c.CONTOvendite, ricavi))
+    if (!impostaRiga(db, operazione, tipo, registrazione, s("O"), c.CONTOvendite, ricavi))
         esito.righeMancanti << s("ricavi");
     t.commit();
     esito.applicato = true;

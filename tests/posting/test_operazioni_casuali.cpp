@@ -45,6 +45,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -1287,6 +1288,36 @@ TEST_F(OperazioniCasuali, LungaCorsa) {
     }
     std::cout << "operazioni casuali: " << fatte << " in " << corse << " sequenze, " << fallite << " fallite, "
               << tempo.elapsed() / 1000.0 << " s" << std::endl;
+}
+
+// A sequence as a failure prints it, run again step by step (skipped without
+// VELMO_CASUALI_SEQUENZA, e.g. "NuovoDocumento(1,2,3,4,5,6) Prenota(...)"; VELMO_CASUALI_NETTI=1
+// for prices without VAT), with the check's findings after the step where it stops adding up.
+TEST_F(OperazioniCasuali, Ripeti) {
+    const QString testo = QString::fromLocal8Bit(qgetenv("VELMO_CASUALI_SEQUENZA"));
+    if (testo.trimmed().isEmpty())
+        GTEST_SKIP() << "VELMO_CASUALI_SEQUENZA non impostata";
+    std::vector<Mossa> mosse;
+    static const QRegularExpression voce(QStringLiteral("(\\w+)\\(([0-9,\\s]*)\\)"));
+    for (auto it = voce.globalMatch(testo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Mossa mossa;
+        mossa.tipo = -1;
+        for (int t = 0; t < NumeroTipi; ++t)
+            if (m.captured(1) == QLatin1String(nomeTipo(t)))
+                mossa.tipo = t;
+        ASSERT_GE(mossa.tipo, 0) << "operazione sconosciuta: " << m.captured(1).toStdString();
+        const QStringList numeri = m.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (int k = 0; k < numeri.size() && k < 6; ++k)
+            mossa.x[size_t(k)] = numeri[k].trimmed().toUInt();
+        mosse.push_back(mossa);
+    }
+    ASSERT_FALSE(mosse.empty());
+    QString rapporto;
+    const int caduta = esegui(mosse, numeroDa("VELMO_CASUALI_NETTI", 0) != 0, &rapporto);
+    EXPECT_LT(caduta, 0) << "l'archivio non quadra dopo l'operazione " << caduta + 1 << " ("
+                         << (caduta >= 0 ? descrivi(mosse[size_t(caduta)]).toStdString() : std::string()) << "):\n"
+                         << rapporto.toStdString();
 }
 
 } // namespace

@@ -118,6 +118,21 @@ TEST_F(Finalizzazione, DiscountMovesLinesAndBalancesByWhatTheyHeld) {
     }
 }
 
+// A deposit collected on a voucher and moved onto the invoice names the same customer: the
+// discount rewrites the invoice's own entry only.
+TEST_F(Finalizzazione, DiscountLeavesACollectionOnTheDocumentAlone) {
+    fattura(7, QStringLiteral("VF"), false);
+    db().execute(QStringLiteral("UPDATE vlm_01i SET OPERAZIONE = 500 WHERE OPERMAGA = 7"));
+    riga(400, 1, 7, QStringLiteral("VF"), QStringLiteral("C"), QStringLiteral("ROSSI"), QStringLiteral("A"), "30");
+    riga(400, 2, 7, QStringLiteral("VF"), QStringLiteral("O"), ctx().CONTOcassa, QStringLiteral("D"), "30");
+    const EsitoSconto e = APPLICAscontodocumento(db(), QStringLiteral("vlm_01i"), 7, QStringLiteral("VF"), QStringLiteral("ROSSI"), 10);
+    EXPECT_TRUE(e.righeMancanti.isEmpty());
+    EXPECT_EQ(righe(400), (QStringList{QStringLiteral("1 C ROSSI A 30,00"), QStringLiteral("2 O ") + ctx().CONTOcassa +
+                                                                                 QStringLiteral(" D 30,00")}));
+    EXPECT_EQ(righe(500).value(0), QStringLiteral("1 C ROSSI D 122,00"));
+    EXPECT_TRUE(saldiCoerenti());
+}
+
 TEST_F(Finalizzazione, DiscountSkipsAMissingLineAndNamesIt) {
     testata(QStringLiteral("vlm_01t"), 9, QStringLiteral("VF"), QStringLiteral("ROSSI"));
     riepilogoIva(9, QStringLiteral("VF"), QStringLiteral("22"), "100", "22");
