@@ -374,6 +374,12 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         RecordsetDocumento rs(db, d);
         richiediRiga(rs, numrig);
         const QString tqua = rs.corpo[s("TQUA")].str();
+        // An eliminated booking holds nothing to change: written again it would count goods that
+        // neither the stock nor the entry has.
+        if (tqua.trimmed().toUpper() == QLatin1String("RE")) {
+            MsgBox(QString::fromUtf8("Attenzione: la riga è una prenotazione eliminata e non può essere modificata."));
+            return e;
+        }
         tasto = rs.corpo[s("TIPOF")].str();
         const QString codice = rs.corpo[s("CODICE")].str();
         const Currency quaPrima = rs.corpo[s("QUA")].cur();

@@ -1290,13 +1290,8 @@ TEST_F(OperazioniCasuali, LungaCorsa) {
               << tempo.elapsed() / 1000.0 << " s" << std::endl;
 }
 
-// A sequence as a failure prints it, run again step by step (skipped without
-// VELMO_CASUALI_SEQUENZA, e.g. "NuovoDocumento(1,2,3,4,5,6) Prenota(...)"; VELMO_CASUALI_NETTI=1
-// for prices without VAT), with the check's findings after the step where it stops adding up.
-TEST_F(OperazioniCasuali, Ripeti) {
-    const QString testo = QString::fromLocal8Bit(qgetenv("VELMO_CASUALI_SEQUENZA"));
-    if (testo.trimmed().isEmpty())
-        GTEST_SKIP() << "VELMO_CASUALI_SEQUENZA non impostata";
+// A sequence as a failure prints it: "NuovoDocumento(1,2,3,4,5,6) Prenota(...)".
+std::vector<Mossa> leggeSequenza(const QString& testo) {
     std::vector<Mossa> mosse;
     static const QRegularExpression voce(QStringLiteral("(\\w+)\\(([0-9,\\s]*)\\)"));
     for (auto it = voce.globalMatch(testo); it.hasNext();) {
@@ -1306,13 +1301,56 @@ TEST_F(OperazioniCasuali, Ripeti) {
         for (int t = 0; t < NumeroTipi; ++t)
             if (m.captured(1) == QLatin1String(nomeTipo(t)))
                 mossa.tipo = t;
-        ASSERT_GE(mossa.tipo, 0) << "operazione sconosciuta: " << m.captured(1).toStdString();
+        if (mossa.tipo < 0)
+            return {};
         const QStringList numeri = m.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (int k = 0; k < numeri.size() && k < 6; ++k)
             mossa.x[size_t(k)] = numeri[k].trimmed().toUInt();
         mosse.push_back(mossa);
     }
-    ASSERT_FALSE(mosse.empty());
+    return mosse;
+}
+
+// Sequences the long run once reduced a fault to, kept as they stand.
+TEST_F(OperazioniCasuali, SequenzeTrovate) {
+    const struct {
+        const char* cosa;
+        const char* sequenza;
+    } casi[] = {
+        {"un acconto passato alla fattura con il buono, poi lo sconto di documento",
+         "NuovaPrenotazione(678,394,976,837,616,986) NuovoDocumento(799,833,703,773,454,81) "
+         "NuovoDocumento(538,183,140,625,698,946) Acconto(72,655,573,690,468,354) NuovoDocumento(372,336,861,23,924,861) "
+         "PrenotaOrdina(692,953,334,398,962,422) FatturazioneBuoni(417,204,718,284,955,353) "
+         "NuovoDocumento(654,959,135,950,63,888) NuovoDocumento(473,291,138,348,631,783) "
+         "SalvaVendita(532,936,611,456,555,480)"},
+        {"una prenotazione eliminata passata alla fattura con il buono, poi modificata",
+         "NuovaPrenotazione(678,394,976,837,616,986) Prenota(602,9,525,757,713,56) StornoPrenot(981,443,667,458,612,484) "
+         "NuovoDocumento(799,833,703,773,454,81) Prenota(303,13,302,590,153,788) VenditaBanco(121,374,300,231,390,927) "
+         "NuovoDocumento(538,183,140,625,698,946) NuovaPrenotazione(485,164,93,730,712,572) "
+         "NuovoDocumento(372,336,861,23,924,861) PrenotaOrdina(692,953,334,398,962,422) "
+         "RigaVendita(236,61,655,778,927,389) FatturazioneBuoni(417,204,718,284,955,353) "
+         "StornoVendita(152,967,50,843,900,153) NuovoDocumento(177,734,797,131,804,855) "
+         "StornoVendita(538,19,747,901,920,45) NuovoDocumento(216,439,80,711,709,568) "
+         "ModificaVendita(247,547,227,146,620,288)"},
+    };
+    for (const auto& c : casi) {
+        const std::vector<Mossa> mosse = leggeSequenza(QLatin1String(c.sequenza));
+        ASSERT_FALSE(mosse.empty()) << c.cosa;
+        QString rapporto;
+        const int caduta = esegui(mosse, false, &rapporto);
+        EXPECT_LT(caduta, 0) << c.cosa << ": l'archivio non quadra dopo l'operazione " << caduta + 1 << ":\n"
+                             << rapporto.toStdString();
+    }
+}
+
+// A printed sequence run again step by step (skipped without VELMO_CASUALI_SEQUENZA;
+// VELMO_CASUALI_NETTI=1 for prices without VAT), with the check's findings where it stops adding up.
+TEST_F(OperazioniCasuali, Ripeti) {
+    const QString testo = QString::fromLocal8Bit(qgetenv("VELMO_CASUALI_SEQUENZA"));
+    if (testo.trimmed().isEmpty())
+        GTEST_SKIP() << "VELMO_CASUALI_SEQUENZA non impostata";
+    const std::vector<Mossa> mosse = leggeSequenza(testo);
+    ASSERT_FALSE(mosse.empty()) << "sequenza non leggibile";
     QString rapporto;
     const int caduta = esegui(mosse, numeroDa("VELMO_CASUALI_NETTI", 0) != 0, &rapporto);
     EXPECT_LT(caduta, 0) << "l'archivio non quadra dopo l'operazione " << caduta + 1 << " ("
