@@ -3,7 +3,6 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
-#include "posting/interfaccia.h"
 #include "yearend/riporto_conti.h"
 
 #include <QCoreApplication>
@@ -20,40 +19,23 @@ CorniceRiporto::CorniceRiporto(const QString& nome, const QString& titolo, const
     : CorniceCambioAnno(nome, titolo, Tipo::Riporto, identificativo, s("Operazione in elaborazione"), parent),
       domanda_(domanda), acquisti_(acquisti) {}
 
-CorniceRiporto::Controllo CorniceRiporto::controlla() {
-    QString tipo = s("VE");
-    bool ok = posting::CONTROLLAinterfaccia(tipo);
-    if (ok && acquisti_) {
-        tipo = s("AQ");
-        ok = posting::CONTROLLAinterfaccia(tipo);
-    }
-    if (!ok)
-        return Controllo::Interfaccia;
-    const QString manca = CONTROLLAconti(archivioAzienda(), acquisti_);
-    if (!manca.isEmpty()) {
-        MsgBox(manca, dialogs::vbOKOnly);
-        return Controllo::Conto;
-    }
-    return Controllo::Ok;
-}
-
 bool CorniceRiporto::caricaAltro() {
     // An interface gap leaves the window open (its messages said what to set); a missing
     // account closes it.
-    return controlla() != Controllo::Conto;
+    return CONTROLLAriporto(archivioAzienda(), acquisti_) != ControlloRiporto::ContoMancante;
 }
 
 void CorniceRiporto::ESEGUEtastoF5() {
     if (inCorso || !keyButton(5)->isEnabled() || !DBprecedente)
         return;
     // Nothing is posted to an interface the user has not completed meanwhile.
-    switch (controlla()) {
-    case Controllo::Ok:
+    switch (CONTROLLAriporto(archivioAzienda(), acquisti_)) {
+    case ControlloRiporto::Pronto:
         break;
-    case Controllo::Interfaccia:
+    case ControlloRiporto::Interfaccia:
         keyButton(0)->setFocus();
         return;
-    case Controllo::Conto:
+    case ControlloRiporto::ContoMancante:
         QCoreApplication::processEvents();
         Unload();
         return;

@@ -23,10 +23,6 @@ protected:
     virtual QString messaggioFinale(const EsitoRipresa& esito) const = 0;
 
 private:
-    // Whether a run may start: an interface gap (each shown; the window stays open) or a missing
-    // account (shown; the window closes) stops it.
-    enum class Controllo { Ok, Interfaccia, Conto };
-    Controllo controlla();
     QString domanda_;
     bool acquisti_;
 };

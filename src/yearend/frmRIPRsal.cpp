@@ -2,7 +2,6 @@
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "posting/interfaccia.h"
 #include "ui_CorniceCambioAnno.h"
 #include "yearend/riporto_conti.h"
 #include "yearend/riporto_saldi.h"
@@ -21,29 +20,20 @@ frmRIPRsal::frmRIPRsal(QWidget* parent)
     : CorniceCambioAnno(s("frmRIPRsal"), s("Ripresa saldi clienti,fornitori e sottoconti"), Tipo::Riporto,
                         s("frmriprsal"), s("Archivio in eleborazione"), parent) {}
 
-bool frmRIPRsal::caricaAltro() { return CONTROLLAconti() != Controllo::ContoMancante; }
-
-frmRIPRsal::Controllo frmRIPRsal::CONTROLLAconti() {
-    QString tipo = s("VE");
-    if (!posting::CONTROLLAinterfaccia(tipo))
-        return Controllo::Interfaccia;
-    const QString mancante = yearend::CONTROLLAconti(archivioAzienda(), false);
-    if (mancante.isEmpty())
-        return Controllo::Pronto;
-    MsgBox(mancante, dialogs::vbOKOnly);
-    return Controllo::ContoMancante;
+bool frmRIPRsal::caricaAltro() {
+    return CONTROLLAriporto(archivioAzienda(), false) != ControlloRiporto::ContoMancante;
 }
 
 void frmRIPRsal::ESEGUEtastoF5() {
     if (inCorso || !keyButton(5)->isEnabled())
         return;
     // The interface may have been completed, or emptied, since the window opened.
-    switch (CONTROLLAconti()) {
-    case Controllo::Pronto:
+    switch (CONTROLLAriporto(archivioAzienda(), false)) {
+    case ControlloRiporto::Pronto:
         break;
-    case Controllo::Interfaccia:
+    case ControlloRiporto::Interfaccia:
         return;
-    case Controllo::ContoMancante:
+    case ControlloRiporto::ContoMancante:
         QCoreApplication::processEvents();
         Unload();
         return;

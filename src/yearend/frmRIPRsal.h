@@ -16,13 +16,6 @@ public:
 
 protected:
     bool caricaAltro() override;
-
-private:
-    // The accounting interface complete and its accounts present, each gap told in its message:
-    // a gap of the interface leaves the window open, a missing account closes it; the run starts
-    // only when both are right.
-    enum class Controllo { Pronto, Interfaccia, ContoMancante };
-    Controllo CONTROLLAconti();
 };
 
 } // namespace velmo::yearend

@@ -1,6 +1,8 @@
 #include "yearend/riporto_conti.h"
 
 #include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/interfaccia.h"
 
 namespace velmo::yearend {
 
@@ -35,6 +37,22 @@ QString CONTROLLAconti(db::Database& db, bool acquisti) {
             return QString::fromUtf8(c.messaggio);
     }
     return {};
+}
+
+ControlloRiporto CONTROLLAriporto(db::Database& db, bool acquisti) {
+    QString tipo = QStringLiteral("VE");
+    bool ok = posting::CONTROLLAinterfaccia(tipo);
+    if (ok && acquisti) {
+        tipo = QStringLiteral("AQ");
+        ok = posting::CONTROLLAinterfaccia(tipo);
+    }
+    if (!ok)
+        return ControlloRiporto::Interfaccia;
+    const QString manca = CONTROLLAconti(db, acquisti);
+    if (manca.isEmpty())
+        return ControlloRiporto::Pronto;
+    MsgBox(manca, dialogs::vbOKOnly);
+    return ControlloRiporto::ContoMancante;
 }
 
 } // namespace velmo::yearend

@@ -12,4 +12,10 @@ namespace velmo::yearend {
 // accounts of the consignment carry-over. An account left empty counts as missing.
 QString CONTROLLAconti(db::Database& db, bool acquisti);
 
+// Whether a carry-over window may run on `db`: the interface check ("VE", then "AQ" with
+// `acquisti`) shows a message for each gap; then the first interface account missing from the
+// chart is shown.
+enum class ControlloRiporto { Pronto, Interfaccia, ContoMancante };
+ControlloRiporto CONTROLLAriporto(db::Database& db, bool acquisti);
+
 } // namespace velmo::yearend
