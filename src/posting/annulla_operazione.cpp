@@ -154,6 +154,9 @@ void annullaRiga(db::Database& db, const Tabelle& t, db::Recordset& testata, db:
     m.legatoa = corpo.hasField(S("LEGATOA")) ? corpo[S("LEGATOA")].str() : QString();
     m.operazione = corpo[S("OPERAZIONE")].toLong();
     m.opefatdif = corpo[S("OPEFATDIF")].toLong();
+    if (corpo.hasField(S("OPE_AP")))
+        m.opeAp = corpo[S("OPE_AP")].toLong();
+    m.tqua = corpo[S("TQUA")].str();
     if (!rappresentaMovimento(m))
         return;
     RigaStorno s;

@@ -42,9 +42,14 @@ bool rigaDescrizione(const QString& codice, const QString& legatoa) {
     return sep >= 0 && legame.mid(sep + 3).compare(codice, Qt::CaseInsensitive) == 0;
 }
 
+bool rigaAnnoPrecedente(qint64 opeAp, const QString& tqua) {
+    const QString t = tqua.trimmed().toUpper();
+    return opeAp != 0 && t != QLatin1String("VP") && t != QLatin1String("CD");
+}
+
 bool rappresentaMovimento(const RigaMovimento& r) {
     return !r.codice.isEmpty() && !r.scrittaDaDdt && !rigaDescrizione(r.codice, r.legatoa) &&
-           !copiaDiFatturazione(r.operazione, r.opefatdif);
+           !copiaDiFatturazione(r.operazione, r.opefatdif) && !rigaAnnoPrecedente(r.opeAp, r.tqua);
 }
 
 QString FILTROmovimaga(QString& tabella) {

@@ -31,7 +31,13 @@ struct RigaMovimento {
     qint64 operazione = 0;
     qint64 opefatdif = 0;
     bool scrittaDaDdt = false; // written by the acquisition of a delivery-note row
+    qint64 opeAp = 0;          // the operation of last year it was carried from (0: this year's)
+    QString tqua;              // its movement type, any case
 };
+
+// A row carried from last year with its document (OPE_AP set): it moved last year's stock and
+// VAT, except bookings and consignment rows, which go on as this year's.
+bool rigaAnnoPrecedente(qint64 opeAp, const QString& tqua);
 
 // A copy made by invoicing: it names its own operation in OPEFATDIF.
 bool copiaDiFatturazione(qint64 operazione, qint64 opefatdif);

@@ -267,11 +267,7 @@ private:
     }
     bool acquisizioni_ = false;
 
-    // A row carried from last year with its document (not a booking or consignment row, which
-    // go on as this year's).
-    static bool rigaRiportata(const Riga& x) {
-        return x.opeAp != 0 && x.tqua != QLatin1String("VP") && x.tqua != QLatin1String("CD");
-    }
+    static bool rigaRiportata(const Riga& x) { return rigaAnnoPrecedente(x.opeAp, x.tqua); }
     // A document carried from last year that holds none of this year's own rows: the summary
     // and the entry it got at the carry-over hold no amounts.
     static bool riportata(const Testata& t) {
@@ -688,10 +684,7 @@ private:
     // Whether the row stands for stock it moved: the rule every card and the stock-counter
     // rebuild follow (posting/filtri_movimenti.h).
     bool muoveMagazzino(const Riga& x) const {
-        // Rows carried from last year moved last year's stock, but for bookings and consignment.
-        if (rigaRiportata(x))
-            return false;
-        if (!rappresentaMovimento({x.codice, x.legatoa, x.operazione, x.opefatdif, x.presaDaDdt}))
+        if (!rappresentaMovimento({x.codice, x.legatoa, x.operazione, x.opefatdif, x.presaDaDdt, x.opeAp, x.tqua}))
             return false;
         // Without the record of acquisitions (an archive from before it) the taking row stands
         // for a delivery-note row taken whole.

@@ -119,6 +119,26 @@ TEST_F(FiltriMovimenti, OnlyValidMovementsPassInBothRowTables) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+// Rows carried from last year with their document moved last year's stock: in memory as in the
+// article card's and the rebuild's SQL, only bookings and consignment rows go on as this year's.
+TEST_F(FiltriMovimenti, RowsCarriedFromLastYearStandOnlyAsBookingsAndConsignment) {
+    const struct {
+        qint64 opeAp;
+        const char* tqua;
+        bool sta;
+    } casi[] = {{0, "VE", true}, {30, "VE", false}, {30, "ve", false}, {30, "VP", true},
+                {30, "vp", true}, {30, "CD", true}, {30, "DU", false}, {0, "DU", true}};
+    for (const auto& c : casi) {
+        RigaMovimento m;
+        m.codice = QStringLiteral("ART");
+        m.operazione = 5;
+        m.opeAp = c.opeAp;
+        m.tqua = QLatin1String(c.tqua);
+        EXPECT_EQ(rappresentaMovimento(m), c.sta) << c.opeAp << " " << c.tqua;
+        EXPECT_EQ(rigaAnnoPrecedente(c.opeAp, QLatin1String(c.tqua)), !c.sta) << c.opeAp << " " << c.tqua;
+    }
+}
+
 // The quantity a row stands for, on the rows of both tables.
 TEST_F(FiltriMovimenti, TheQuantityARowStandsFor) {
     for (const char* t : {"vlm_01c", "vlm_01cb"}) {
