@@ -503,6 +503,16 @@ EsitoRipresa RIPRENDEbuoniddt(db::Database& corrente, db::Database& precedente, 
         const std::vector<qint64> ops = selezionati(precedente, testata, FILTROsospesi(s("CL-GE"), s("C"), s(p.selezione)),
                                                     "OPERAZIONE");
         const qint64 totale = qint64(ops.size());
+        // The copies an earlier run wrote, by last year's operation: read once a pass.
+        std::map<qint64, qint64> copie;
+        if (totale > 0) {
+            db::Recordset r = corrente.openRecordset(
+                s("SELECT OPE_AP, OPERAZIONE FROM %1 WHERE TIPO = 'VF' AND IFNULL(OPE_AP, 0) <> 0 AND OPE_AP = RIFOPEAP "
+                  "AND IFNULL(OPERCO, 0) <> 0 ORDER BY OPERAZIONE")
+                    .arg(testata));
+            for (; !r.EOF_(); r.MoveNext())
+                copie.emplace(r[s("OPE_AP")].toLong(), r[s("OPERAZIONE")].toLong());
+        }
         for (qint64 i = 0; i < totale; ++i) {
             avanzamento(s("Operazione in elaborazione"), testoAvanzamento(s(p.etichetta), i + 1, totale), i, totale);
             esito.trovato = true;
@@ -516,12 +526,8 @@ EsitoRipresa RIPRENDEbuoniddt(db::Database& corrente, db::Database& precedente, 
                 if (h.EOF_())
                     return false;
                 // Copied by a run that stopped before marking it: only the mark is missing.
-                nuova = corrente
-                            .scalar(s("SELECT OPERAZIONE FROM %1 WHERE TIPO = 'VF' AND OPE_AP = ? AND RIFOPEAP = ? "
-                                      "AND IFNULL(OPERCO, 0) <> 0 ORDER BY OPERAZIONE LIMIT 1")
-                                        .arg(testata),
-                                    {vecchia, vecchia})
-                            .toLongLong();
+                const auto copia = copie.find(vecchia);
+                nuova = copia == copie.end() ? 0 : copia->second;
                 if (nuova != 0) {
                     ++esito.segnati;
                 } else {
