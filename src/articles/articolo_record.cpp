@@ -5,6 +5,7 @@
 #include "platform/db.h"
 #include "platform/vb.h"
 #include "posting/calcolo.h"
+#include "posting/giacenza_deposito.h"
 #include "util/module1.h"
 
 namespace velmo::articles {
@@ -205,7 +206,10 @@ ContatoriArticolo LEGGEcontatori(const QString& codice, const QString& deposito,
                                    std::pair{"txtdatultacq", "DTULACQ"}})
         c.testi[QString::fromLatin1(ctl)] =
             testoValoreArticolo(rs[QString::fromLatin1(col)].value(), TipoCampo::Data, QString());
-    c.giacenza = testoValoreArticolo(rs[QStringLiteral("GIACENZA")].value(), TipoCampo::Numero, QStringLiteral("0"));
+    // A variant row's stock is moved by the postings; a store row's own figure is not.
+    c.giacenza = variante ? testoValoreArticolo(rs[QStringLiteral("GIACENZA")].value(), TipoCampo::Numero, QStringLiteral("0"))
+                          : testoValoreArticolo(posting::GIACENZAdeposito(arc(), codice, deposito).toVariant(),
+                                                TipoCampo::Numero, QStringLiteral("0"));
     c.ultimoPrezzo =
         testoValoreArticolo(rs[QStringLiteral("ULTIMOPREZZO")].value(), TipoCampo::Numero, QStringLiteral("0"));
     if (variante)

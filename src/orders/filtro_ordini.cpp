@@ -2,6 +2,7 @@
 
 #include "lookup/codici.h"
 #include "orders/righe_ordine.h"
+#include "posting/giacenza_deposito.h"
 
 #include <utility>
 #include <vector>
@@ -106,9 +107,10 @@ std::optional<Selezione> selezioneInserimento(const FiltroInserimento& f) {
     if (conTipoScuola)
         c.aggiunge(s("vlm_rad.SCUOLA IN (SELECT CODICEISTI FROM vlm_sc WHERE TIPOSCUOLA = ?)"), {tipoScuola});
     c.seCodice(f.deposito, "vlm_01s.MAGA");
-    // A store row below its own minimum; rows without a minimum are left out.
+    // A store below its own minimum, by the stock the postings moved there; rows without a
+    // minimum are left out.
     if (f.sottoscorta)
-        c.aggiunge(s("(vlm_01s.GIACENZA < vlm_01s.SCORTA AND vlm_01s.SCORTA <> 0)"));
+        c.aggiunge(s("(") + posting::GIACENZAdepositoSql(s("vlm_01s")) + s(" < vlm_01s.SCORTA AND vlm_01s.SCORTA <> 0)"));
     if (f.prenotazioni)
         c.aggiunge(s("vlm_01s.PRENOTATO >= 1"));
     if (c.vuote())

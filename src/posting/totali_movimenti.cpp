@@ -31,6 +31,10 @@ const char* const kDidascalie[31] = {
     "Storno vendita",
 };
 
+// A used book given to a customer, beside the new books' gifts.
+const char* const kOmaggioUsato = "Omaggio usato";
+constexpr size_t kSlotOmaggioUsato = 23;
+
 bool rapportoVendite(const QString& finestraU) { return finestraU == QLatin1String("FRMSTARAPVEN"); }
 
 void nonPrevisto(const QString& testo) { MsgBox(testo, dialogs::vbOKOnly); }
@@ -98,6 +102,12 @@ void somma(TotaliMovimenti& s, const QString& t, const QString& d, Currency q, C
         s[18] += q * a;
     else if (is(t, "SV"))
         s[19] += q * a;
+    else if (is(t, "OU")) {
+        if (vf)
+            s[kSlotOmaggioUsato] += q * a;
+        else if (nc)
+            s[kSlotOmaggioUsato] -= q * a;
+    }
     else if (!is(t, "RE") && !is(t, "GI"))
         nonPrevisto(QStringLiteral("Attenzione : movimento non previsto ") + d + QLatin1Char(' ') + t);
 }
@@ -110,7 +120,9 @@ void elenca(TotaliMovimenti& s, const QString& finestraU, ListaTotaliMovimenti* 
     for (int i = 1; i <= 30; ++i) {
         if (s[size_t(i)] == Currency())
             continue;
-        QString didascalia = i < 20 ? QString::fromUtf8(kDidascalie[i]) : QString();
+        QString didascalia = i < 20                           ? QString::fromUtf8(kDidascalie[i])
+                             : size_t(i) == kSlotOmaggioUsato ? QString::fromUtf8(kOmaggioUsato)
+                                                              : QString();
         if (rapportoVendite(finestraU) && i == 2)
             didascalia = QStringLiteral("Imponibile vendite");
         if (rapportoVendite(finestraU) && i == 3)

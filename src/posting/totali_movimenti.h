@@ -14,7 +14,8 @@
 namespace velmo::posting {
 
 // Slots 1 to 30 (0 unused): one slot per movement kind (1 to 19), the amounts of the used-book
-// quantities of slots 12 to 14 (20 to 22); 23 to 30 are left to the callers' own sums.
+// quantities of slots 12 to 14 (20 to 22), the used-book gifts (23, "Omaggio usato"); 24 to 30
+// are left to the callers' own sums.
 using TotaliMovimenti = std::array<vb::Currency, 31>;
 
 // The list a card or report shows its summary lines in. Kept apart from the windows so that

@@ -9,6 +9,7 @@
 #include "posting/movimenta_magazzino.h"
 #include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
+#include "posting/verifica_vendite.h"
 
 #include <QDate>
 #include <QHash>
@@ -121,6 +122,7 @@ public:
         riepiloghi();
         numeri();
         magazzino();
+        for (const Violazione& v : verificaVendite(db_)) r_.confronta(v.tabella, v.chiave, v.voce, v.atteso, v.trovato);
         if (ordini_)
             righeOrdine();
         return std::move(r_.trovate);

@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "posting/calcolo.h"
+#include "posting/giacenza_deposito.h"
 
 namespace velmo::reports {
 
@@ -56,9 +57,12 @@ std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f
     QString ordine = ordineArticolo(f.ordinamento, s("vlm_art"));
     if (ordine.isEmpty())
         ordine = ordineArticolo(s("DE"), s("vlm_art"));
-    // Each article once: its store rows only choose it and add up their counters.
+    // Each article once: its store rows only choose it and add up their counters. With a store
+    // chosen the stock, its value and the margin are the store's.
+    const QString giacenza = f.deposito.isEmpty() ? s("vlm_art.GIACENZA")
+                                                  : s("SUM(") + posting::GIACENZAdepositoSql(s("vlm_01s")) + s(")");
     const QString sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.VOLUME, "
-                          "vlm_art.PREZZO, vlm_art.PREZZOA, vlm_art.GIACENZA, SUM(vlm_01s.ACQUISTO), SUM(vlm_01s.RESOA), "
+                          "vlm_art.PREZZO, vlm_art.PREZZOA, ") + giacenza + s(", SUM(vlm_01s.ACQUISTO), SUM(vlm_01s.RESOA), "
                           "SUM(vlm_01s.VENDUTO), SUM(vlm_01s.RECLI) FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = "
                           "vlm_art.CODICE WHERE (") +
                         c.join(s(" AND ")) + s(") GROUP BY vlm_art.CODICE ORDER BY ") + ordine;

@@ -5,11 +5,26 @@
 #include "posting/calcolo.h"
 #include "posting/iva.h"
 
+#include <algorithm>
+
 namespace velmo::reports {
 
 using vb::Currency;
 
-Currency CALCOLAprezzomedio(const QString& codice, const QString& codiceIva, const QString& chiave) {
+namespace {
+
+// The decimals of the price format ("0.00": 2); with no format nothing is cut.
+int decimaliPrezzo() {
+    const QString f = ctx().FORMATOprezzo.trimmed();
+    if (f.isEmpty())
+        return 4;
+    const qsizetype punto = f.indexOf(QLatin1Char('.'));
+    return punto < 0 ? 0 : int(std::min<qsizetype>(4, f.size() - punto - 1));
+}
+
+} // namespace
+
+Currency CALCOLAprezzomedio(const QString& codice, const QString& /*codiceIva*/, const QString& chiave) {
     QString sql = QStringLiteral("SELECT PREZZO, SCO1, SCO2, SCO3, SCO4, QUA FROM vlm_01c "
                                  "WHERE TIPO = 'AM' AND TQUA = 'AM' AND CODICE = ?");
     QVariantList valori{codice};
@@ -20,9 +35,12 @@ Currency CALCOLAprezzomedio(const QString& codice, const QString& codiceIva, con
     Currency valore, quantita;
     articles::Passo p(archivioAzienda(), sql, valori);
     while (p.riga()) {
-        Currency s1 = p.importo(1), s2 = p.importo(2), s3 = p.importo(3), s4 = p.importo(4);
+        // A load's price holds no VAT: its net price needs no VAT code, and an article without
+        // one is valued all the same.
+        Currency prezzo = p.importo(0);
+        posting::SCORPORAsconto(p.importo(1), p.importo(2), p.importo(3), p.importo(4), Currency::fromInt(1), prezzo, {});
         const Currency netto =
-            posting::SCORPORAprezzo(p.importo(0), s1, s2, s3, s4, {}, false, codiceIva, {}, QStringLiteral("AM"), false, true);
+            posting::calcolo::arrotonda(posting::calcolo::esatta(prezzo), decimaliPrezzo(), posting::calcolo::Arrotonda::LontanoDaZero);
         if (netto.isZero())
             continue;
         const Currency q = p.importo(5);

@@ -168,7 +168,7 @@ bool anchePerData(const QString& k) {
 
 } // namespace
 
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango) {
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const QString& altreColonne) {
     const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
     const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
     const QString a = conRango ? s("rango") : s("vlm_art");
@@ -225,7 +225,7 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango) {
 
     const QString join = conRango ? s("temp.rango AS rango ON rango.k = lower(%1.CODICE)").arg(t)
                                   : s("vlm_art ON %1.CODICE = vlm_art.CODICE").arg(t);
-    q.sql = s("SELECT ") + s(kColonne).arg(t, h, a) +
+    q.sql = s("SELECT ") + s(kColonne).arg(t, h, a) + (altreColonne.isEmpty() ? QString() : s(", ") + altreColonne) +
             s(" FROM (%1 LEFT JOIN %3) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) WHERE (")
                 .arg(t, h, join) +
             c.join(s(" AND ")) + s(") ORDER BY ") + ordine.join(s(", "));
@@ -325,9 +325,14 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
             const QString clifor = p.testo(6).toUpper();
             const QString tclifor = p.testo(7);
             // The net unit price; a purchase price is not taken off VAT (the row's kind says so).
+            // A sale or a customer's return is counted as the customer paid it ("Venduto
+            // cli.(ivato)"): with VAT when the prices include it.
             Currency s1 = p.importo(10), s2 = p.importo(11), s3 = p.importo(12), s4 = p.importo(13);
             const QString codiva = p.testo(19).isEmpty() ? iva : p.testo(19);
             const bool scode = p.testo(15).toUpper() == QLatin1String("S");
+            const QString tquaU = tqua.toUpper(), tipoU = tipo.toUpper();
+            const bool ivato = (tquaU == QLatin1String("VE") || tquaU == QLatin1String("NC")) &&
+                               (tipoU == QLatin1String("VF") || tipoU == QLatin1String("NC"));
             // The same price, discounts, VAT code and kind give the same net price: worked out once.
             const QString chiave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                                        .arg(p.importo(9).raw())
@@ -337,11 +342,11 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
                                        .arg(s4.raw())
                                        .arg(p.importo(14).raw())
                                        .arg(scode)
-                                       .arg(codiva, tipo);
+                                       .arg(codiva, tipo + (ivato ? QStringLiteral("|I") : QString()));
             auto np = netti.constFind(chiave);
             if (np == netti.constEnd())
                 np = netti.insert(chiave, posting::SCORPORAprezzo(p.importo(9), s1, s2, s3, s4, p.importo(14), scode,
-                                                                  codiva, {}, tipo, false, true));
+                                                                  codiva, {}, tipo, false, !ivato));
             const Currency netto = *np;
             const QString prezzo = vb::Format(netto, x.FORMATOprezzo);
             const Currency qua = p.importo(8);
@@ -350,8 +355,8 @@ std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, 
                              {p.testo(1), p.nullo(2) ? QString() : data(p.testo(2)), p.testo(3),
                               posting::VEDETIPOoperazione(tqua, tipo.isEmpty() ? tqua : tipo), clifor,
                               vb::Format(qua, x.FORMATOquantita), prezzo, codice, tclifor}});
-            // A consignment load acquired elsewhere is listed but counted there.
-            if (tqua == QLatin1String("DA") && !p.nullo(16))
+            // A consignment load acquired into another operation is listed but counted there.
+            if (tqua == QLatin1String("DA") && acquisito)
                 continue;
             Currency unitario = Currency::parse(prezzo);
             posting::TOTALIZZAtipooperazione(totali, tqua, tipo, qua, unitario, false, false,

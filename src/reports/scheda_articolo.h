@@ -44,8 +44,8 @@ QStringList ordinamentiScheda();
 // The query of one pass: the rows of sales and stock operations, or of delivery documents
 // (`bolle`), with their article and header, valid movements only; every value bound. With
 // `conRango` the articles come from the ranked articles of preparaRango (a large run reads
-// them once, and orders the rows by their rank).
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false);
+// them once, and orders the rows by their rank). `altreColonne` follow the columns below.
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false, const QString& altreColonne = {});
 // The articles that pass the article filters, each with its rank in the chosen order, in a
 // temporary table of the connection; togliRango drops it.
 void preparaRango(db::Database& db, const FiltriScheda& f);
@@ -68,7 +68,7 @@ QString DESCRIVEmovimento(const DatiDescrizione& d);
 enum ColonnaMovimento {
     mCodice, mDescriz, mDataop, mOperazione, mTqua, mTipo, mClifor, mTclifor, mQua, mPrezzo, mSco1, mSco2, mSco3, mSco4,
     mVariaz, mScode, mOpeAcqu, mNumper, mCodiceCasa, mCodiva, mFat, mDataFat, mBolla, mDataBolla, mNome,
-    mCodiceArticolo, mTart, mData, mGiacenza, mPrezzoA, mMaga
+    mCodiceArticolo, mTart, mData, mGiacenza, mPrezzoA, mMaga, mAltreColonne
 };
 
 // The description of the current record of a queryScheda pass, each party's name read once.

@@ -3,7 +3,9 @@
 #include "articles/passo.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "posting/analisi_vendite.h"
 #include "posting/calcolo.h"
+#include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
 #include "posting/totali_movimenti.h"
 
@@ -19,6 +21,9 @@ using vb::Currency;
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// The columns queryVendite adds to the card's.
+enum { mDocumento = mAltreColonne, mQuantita };
 QString importo(Currency c) { return vb::Format(c, s("0.00")); }
 
 // A summary line: "*", then the sub-items in order.
@@ -43,7 +48,13 @@ SelezioneSql queryVendite(FiltriVendite& f, bool bolle) {
     a.tipoMovimento = s("VE"); // sales only
     a.descrizione = f.descrizione;
     a.descrizione2 = f.descrizione2;
-    return queryScheda(a, bolle, true);
+    const QString righe = bolle ? s("vlm_01cb") : s("vlm_01c");
+    const QString testata = bolle ? s("vlm_01tb") : s("vlm_01t");
+    // How the sale was documented, and the goods the row stands for (a delivery-note row taken
+    // in part still stands for what was taken of it), by the rules the archive check follows.
+    return queryScheda(a, bolle, true,
+                       posting::DOCUMENTOvenditaSql(righe, testata) + s(", ") +
+                           posting::QUANTITAmovimento(bolle ? s("01CB") : s("01C")));
 }
 
 std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f) {
@@ -151,7 +162,7 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
                 }
             }
             const QString codiceRiga = f.sintetica ? precedente : QString::fromUtf8(codiceGrezzo);
-            const Currency qua = p.importo(mQua);
+            const Currency qua = p.importo(mQuantita);
             // Sold in an operation of another date: the same in both listings, shown only in the
             // detailed one.
             const bool altraData = p.grezzo(mData).first(qMin<qsizetype>(10, p.grezzo(mData).size())) !=
@@ -205,10 +216,11 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
             iArt = iArt + valore;
             qArt = qArt + qua;
             // Each row once in the total, and in one way of documenting it.
-            if (!p.grezzo(mFat).isEmpty()) {
+            const qint64 documento = p.intero(mDocumento);
+            if (documento == qint64(posting::DocumentoVendita::Fattura)) {
                 a.qFattura = a.qFattura + qua;
                 a.iFattura = a.iFattura + valore;
-            } else if (!p.grezzo(mBolla).isEmpty()) {
+            } else if (documento == qint64(posting::DocumentoVendita::Ddt)) {
                 a.qDdt = a.qDdt + qua;
                 a.iDdt = a.iDdt + valore;
             } else {
@@ -237,7 +249,9 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
             RigaReport r{codice.toLower(), descrittore.descrive(p), {}};
             r.celle << p.testo(mDescriz) << (p.nullo(mDataop) ? QString() : dataLista(p.testo(mDataop)));
             if (f.sintetica)
-                r.celle << s("  ") << QString() << QString() << (f.senzaUtile ? s("-") : importo(iArt));
+                // The margin comes at the article's end, to a supervisor only: nothing stands
+                // there before it.
+                r.celle << s("  ") << QString() << QString() << (f.senzaUtile ? s("-") : QString());
             else
                 r.celle << (altraData ? s("*") : QString()) + p.testo(mOperazione) << vb::Format(qua, x.FORMATOquantita)
                         << vb::Format(senzaIva ? imponibile : netto, x.FORMATOprezzo)

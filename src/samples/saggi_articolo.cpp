@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "posting/calcolo.h"
+#include "posting/giacenza_deposito.h"
 #include "posting/iva.h"
 
 namespace velmo::samples {
@@ -104,14 +105,16 @@ ArticoloSaggio CARICAarticolo(db::Database& db, const RichiestaArticoloSaggio& r
                                              {r.codice, ctx().DEPOSITOprincipale});
     if (!m.EOF_()) {
         v.deposito = true;
-        v.txtgia = numero(m, "GIACENZA", s("0"));
+        // The stock the postings move, not the store row's own figure.
+        const Currency giacenza = posting::GIACENZAdeposito(db, r.codice, ctx().DEPOSITOprincipale);
+        v.txtgia = posting::calcolo::testoImporto(giacenza);
         v.txtgiacolli = numero(m, "PRENOTATO", s("0"));
         v.txtott = numero(m, "GIACENZAO", QString());
         v.txtDATULT = m[s("DTULACQ")].isNull() ? QString() : vb::dateText(m[s("DTULACQ")].date());
         v.txtscorta = numero(m, "SCORTA", QString());
         const Currency scorta = m[s("SCORTA")].cur();
         v.sottoscorta = ctx().AVVISOsottoscorta && !m[s("SCORTA")].isNull() && !scorta.isZero() &&
-                        m[s("GIACENZA")].cur() <= scorta;
+                        giacenza <= scorta;
         if (k == QLatin1String("E")) {
             const QString numper = t(m, "NUMPER");
             v.txtgen1 = numper.mid(0, 5);

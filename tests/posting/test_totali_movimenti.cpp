@@ -79,6 +79,8 @@ TEST_F(TotaliMovimentiTest, EveryMovementKindInTheArticleCard) {
         {"VG", "VG", {{17, "6,00"}}},  {"DA", "AM", {{18, "6,00"}}},  {"DC", "AM", {{18, "6,00"}}},
         {"SV", "SV", {{19, "6,00"}}},  {"RE", "VF", {}},              {"GI", "GI", {}},
         {"ve", "vf", {{5, "6,00"}}},
+        // A used book given to a customer counts as the used-book gifts, a return takes it back.
+        {"OU", "VF", {{23, "6,00"}}},  {"ou", "nc", {{23, "-6,00"}}}, {"OU", "SS", {}},
     };
     for (const Caso& c : casi) {
         t = {};
@@ -91,10 +93,10 @@ TEST_F(TotaliMovimentiTest, EveryMovementKindInTheArticleCard) {
 TEST_F(TotaliMovimentiTest, UnexpectedMovementsAreReportedAndLeftOut) {
     dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto."), dialogs::vbOK);
     aggiunge("frmSTAscheart", "", "VF", "2", "3");
-    dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto VF OU"), dialogs::vbOK);
-    aggiunge("frmSTAscheart", "ou", "vf", "2", "3");
+    dlg->expectMsgBox(QStringLiteral("Attenzione : movimento non previsto VF XX"), dialogs::vbOK);
+    aggiunge("frmSTAscheart", "xx", "vf", "2", "3");
     EXPECT_TRUE(slot().empty());
-    EXPECT_EQ(dlg->messages(), (QStringList{"Attenzione : movimento non previsto.", "Attenzione : movimento non previsto VF OU"}));
+    EXPECT_EQ(dlg->messages(), (QStringList{"Attenzione : movimento non previsto.", "Attenzione : movimento non previsto VF XX"}));
 }
 
 TEST_F(TotaliMovimentiTest, QuantityOnlyLeavesOneInTheCallersPrice) {
@@ -112,14 +114,16 @@ TEST_F(TotaliMovimentiTest, SummaryLines) {
     aggiunge("frmSTAscheart", "OF", "AM", "1", "4");
     aggiunge("frmSTAscheart", "OF", "BF", "1", "4");
     aggiunge("frmSTAscheart", "OC", "NC", "1", "2.5");
+    aggiunge("frmSTAscheart", "OU", "VF", "2", "4");
     const RigheTotaliMovimenti r = elenca("FRMSTASCHEART");
-    ASSERT_EQ(r.righe.size(), 3u);
+    ASSERT_EQ(r.righe.size(), 4u);
     const QStringList spazi(18, QStringLiteral(" "));
     EXPECT_EQ(r.righe[0].testo, QString());
     EXPECT_EQ(r.righe[0].sottovoci, QStringList({"Venduto cli.(ivato)", " ", " ", " ", "20,00", " "}) + spazi);
     EXPECT_EQ(r.righe[1].sottovoci, QStringList({"Omaggio a clienti", " ", " ", " ", "-2,50", " "}) + spazi);
     EXPECT_EQ(r.righe[2].sottovoci, QStringList({"Vendita usato", " ", " ", " ", " ", "3,00", "15,00"}) + spazi);
     EXPECT_EQ(r.righe[2].sottovoci.size(), 25);
+    EXPECT_EQ(r.righe[3].sottovoci, QStringList({"Omaggio usato", " ", " ", " ", "8,00", " "}) + spazi);
     EXPECT_EQ(t[20], Currency());
     EXPECT_EQ(t[12], Currency::fromInt(3));
 

@@ -67,11 +67,13 @@ TEST_F(AttivitaArticoli, EachArticleOnceAndItsVariants) {
               // FERMO has stock but no movement on its counters: not listed.
               (QStringList{"lib[LIB] C-LIB|Libro di storia|14|168,00|7|140,00|80,00|9|108,00",
                            "mag[MAG] C-MAG|Maglia", "mag[MAG] ROSSO||4|60,00|1|30,00|15,00|3|45,00"}));
-    // The chosen store's counters; the article's stock stays its total.
+    // The chosen store's counters, and its stock as they add up (10 loaded, 1 returned to the
+    // supplier, 6 sold, 1 brought back: 4 at 12,00), not the article's 9 in all stores; the
+    // margin 5 x 20 + 48 - 9 x 12. The store row's own GIACENZA (0) is moved by no posting.
     FiltriScheda f;
     f.deposito = QStringLiteral("DP");
     f.codice = QStringLiteral("LIB");
-    EXPECT_EQ(testo(rapportoArticoli(*db, f)), QStringList{"lib[LIB] C-LIB|Libro di storia|9|108,00|5|100,00|100,00|9|108,00"});
+    EXPECT_EQ(testo(rapportoArticoli(*db, f)), QStringList{"lib[LIB] C-LIB|Libro di storia|9|108,00|5|100,00|40,00|4|48,00"});
     f.deposito = QStringLiteral("M2");
     f.codice = QStringLiteral("MAG");
     EXPECT_TRUE(rapportoArticoli(*db, f).empty()); // no store row of MAG in M2

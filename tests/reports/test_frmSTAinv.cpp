@@ -109,6 +109,25 @@ TEST_F(FinestraInventario, ANumberWiderThanItsColumnIsPrintedWhole) {
     EXPECT_LT(x[QStringLiteral("123456,78")], 9050);
 }
 
+TEST_F(FinestraInventario, AtAveragePriceAnArticleWithoutVatCodeIsValuedByItsLoads) {
+    articolo({"LIB1", "Atlante", 4, 12.5});
+    articolo({"SENZA", "Botanica", 3, 9});
+    db->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '' WHERE CODICE = 'SENZA'"));
+    // Loaded 2 at 10,00 less 10% and 2 at 6,00: 7,50 on average; a load's price holds no VAT.
+    db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, SCO1) VALUES "
+                               "(1, 'AM', 1, 'SENZA', 'AM', 2, 10, 10), (1, 'AM', 2, 'SENZA', 'AM', 2, 6, 0)"));
+    frmSTAinv& f = apre();
+    f.TIPOprezzo->setCurrentIndex(1);
+    ASSERT_EQ(f.TIPOprezzo->currentText(), QStringLiteral("Prezzo medio di acquisto"));
+    QTest::keyClick(f.txtdes, Qt::Key_F5);
+    ASSERT_TRUE(f.LISTAattiva);
+    ASSERT_EQ(f.COrpo->topLevelItemCount(), 4);
+    EXPECT_EQ(f.COrpo->topLevelItem(1)->text(0), QStringLiteral("senza"));
+    EXPECT_EQ(f.COrpo->topLevelItem(1)->text(6), QStringLiteral("22,50"));
+    EXPECT_EQ(f.COrpo->topLevelItem(3)->text(6), QStringLiteral("72,50"));
+    EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(FinestraInventario, NothingSelected) {
     articolo({"LIB1", "Atlante", 5, 12.5});
     frmSTAinv& f = apre();

@@ -79,7 +79,7 @@ protected:
         mov({"vlm_01c", 21, "GI", "GI", 4, 0, "2026-01-01"});
         mov({"vlm_01c", 22, "AM", "DC", 1, 5, "2026-02-02", "F1", "F", 22, 22}); // a copy made by invoicing
         testata("vlm_01t", 23, "AM", "", "");
-        mov({"vlm_01c", 23, "AM", "DA", 1, 5, "2026-02-03", "F1", "F", 0, 0});  // listed, counted there
+        mov({"vlm_01c", 23, "AM", "DA", 1, 5, "2026-02-03", "F1", "F", 0, 0});  // a consignment load
         testata("vlm_01tb", 30, "VF", "", "", "7", "2026-03-05");
         mov({"vlm_01cb", 30, "VF", "VE", 1, 12.2, "2026-03-05", "CL-GE", "C"});
         mov({"vlm_01c", 20, "VF", "VE", 3, 12.2, "2026-03-06", "C1", "C", 20, 20}); // invoice 20's copy of a note's row
@@ -101,18 +101,19 @@ TEST_F(SchedaArticolo, LinesDescriptionsAndTotalsByMovementType) {
     EXPECT_EQ(letti, 5); // copies made by invoicing are no valid movements
     QStringList attese{
         "LIB|Riga|01/02/2026|10|Carico|F1|10|5,00 [Cod.casa C-LIB  Fo: Editrice Nord]",
-        "LIB|Riga|10/03/2026|20|Vendita|C1|2|10,00 [Cod.casa C-LIB  Ft. 15 del 10/03/2026  Cl: Cartoleria del]",
+        "LIB|Riga|10/03/2026|20|Vendita|C1|2|12,20 [Cod.casa C-LIB  Ft. 15 del 10/03/2026  Cl: Cartoleria del]",
         "LIB|Riga|01/01/2026|21|Giacenza iniziale||4|0,00 [Cod.casa C-LIB]",
         "LIB|Riga|03/02/2026|23|Carico dep.|F1|1|5,00 [Cod.casa C-LIB  Fo: Editrice Nord]",
-        "LIB|Riga|05/03/2026|30|Vendita|CL-GE|1|10,00 [Cod.casa C-LIB  Ddt 7 del 05/03/2026 Cliente generico]",
+        "LIB|Riga|05/03/2026|30|Vendita|CL-GE|1|12,20 [Cod.casa C-LIB  Ddt 7 del 05/03/2026 Cliente generico]",
     };
     ASSERT_GE(righe.size(), attese.size());
     EXPECT_EQ(testo(righe).mid(0, 5), attese);
-    // The load at its price (not taken off VAT), the sales net of VAT: 2 + 1 pieces at 10,00.
+    // The load at its price (not taken off VAT), the sales as the customers paid them, VAT
+    // included: 2 + 1 pieces at 12,20; the consignment load, not acquired elsewhere, counts.
     QStringList totali;
     for (size_t i = 5; i < righe.size(); ++i)
         totali << righe[i].celle[0] + QLatin1Char('=') + righe[i].celle[4];
-    EXPECT_EQ(totali, (QStringList{"Carico magazzino=50,00", "Venduto cli.(ivato)=30,00"}));
+    EXPECT_EQ(totali, (QStringList{"Carico magazzino=50,00", "Venduto cli.(ivato)=36,60", "Acquisti da conto dep.=5,00"}));
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
