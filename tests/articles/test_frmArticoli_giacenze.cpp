@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,33 @@ TEST_F(EditoreGiacenzeTest, TheStoreChosenIsTheOneShownChangedAndRecalculated) {
     EXPECT_FALSE(w->deposito_Invio());
     EXPECT_EQ(w->deposito->currentText(), QString());
     EXPECT_EQ(w->DEPOSITOcorrente, QStringLiteral("D2"));
+}
+
+TEST_F(EditoreGiacenzeTest, TheStockShownIsWhatThePostingsMovedInTheStore) {
+    // A sale of 2 in the main store, as its posting leaves it: the row, the store's counter and
+    // the article's stock; the store row's own GIACENZA is moved by no posting.
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) VALUES "
+                                "(50, 'VF', 1, 'LIB1', 'VE', 2, 'DP')"));
+    arc->execute(QStringLiteral("UPDATE vlm_01s SET VENDUTO = 2 WHERE CODICE = 'LIB1' AND MAGA = 'DP'"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 6 WHERE CODICE = 'LIB1'"));
+    mostra(QStringLiteral("LIB1"));
+    EXPECT_EQ(w->txtgia->text(), QStringLiteral("3")); // 5 opening, 2 sold
+    // The card opened from the editor closes with the same stock.
+    QStringList righe;
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&](registries::frmHelp& h) {
+        righe << h.Txtcitta->text();
+        for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
+            if (h.LISTA->topLevelItem(i)->text(1) == QStringLiteral("Giacenza finale"))
+                righe << h.LISTA->topLevelItem(i)->text(5);
+        h.ESEGUEtastoESC();
+    });
+    w->CMDSCHEDA->click();
+    EXPECT_EQ(righe, (QStringList{"3", "3"}));
+    // The other store keeps its own.
+    w->ANAGRAFICA->setCurrentIndex(1);
+    w->deposito->setEditText(QStringLiteral("D2"));
+    EXPECT_TRUE(w->deposito_Invio());
+    EXPECT_EQ(w->txtgia->text(), QStringLiteral("3"));
 }
 
 TEST_F(EditoreGiacenzeTest, RecalculatingAStandardArticleStoresTheStoreCounters) {

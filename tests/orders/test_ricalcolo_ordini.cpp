@@ -33,10 +33,16 @@ protected:
 };
 
 TEST_F(Selezioni, FiltroDellInserimentoOrdini) {
-    deposito(QStringLiteral("A2"), QStringLiteral("NEG"), 1, 5);   // below its own minimum in the shop
+    // Minimum 5 in the shop, loaded 8 and sold 1 there: 7, above it, whatever the store row's
+    // own figure (1), which no posting moves, still says.
+    deposito(QStringLiteral("A2"), QStringLiteral("NEG"), 1, 5);
+    db().execute(QStringLiteral("UPDATE vlm_01s SET ACQUISTO = 8, VENDUTO = 1 WHERE CODICE = 'A2' AND MAGA = 'NEG'"));
     deposito(QStringLiteral("A3"), QStringLiteral("DP"), 9, 0);    // no minimum
     db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 40 WHERE CODICE = 'A2'"));
-    deposito(QStringLiteral("A4"), QStringLiteral("DP"), 0, 0, 2);
+    // Minimum 3, an opening stock of 2: below it.
+    deposito(QStringLiteral("A4"), QStringLiteral("DP"), 0, 3, 2);
+    db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) VALUES "
+                                "(-9999, 'GI', 1, 'A4', 'GI', 2, 'DP')"));
     db().execute(QStringLiteral("INSERT INTO vlm_rad (scuola, classe, codicelib) VALUES ('SC1', '1', 'A3'), ('SC2', '1', 'A4')"));
     struct Caso {
         const char* nome;
@@ -55,7 +61,7 @@ TEST_F(Selezioni, FiltroDellInserimentoOrdini) {
         {"fornitore", [](FiltroInserimento& f) { f.fornitore = QStringLiteral("FORN2"); }, {QStringLiteral("A4@DP")}},
         {"deposito", [](FiltroInserimento& f) { f.descrizioneDa = QStringLiteral("B"); f.deposito = QStringLiteral("NEG"); },
          {QStringLiteral("A2@NEG")}},
-        {"sottoscorta", [](FiltroInserimento& f) { f.sottoscorta = true; }, {QStringLiteral("A2@NEG")}},
+        {"sottoscorta", [](FiltroInserimento& f) { f.sottoscorta = true; }, {QStringLiteral("A4@DP")}},
         {"prenotati", [](FiltroInserimento& f) { f.prenotazioni = true; }, {QStringLiteral("A4@DP")}},
         {"classe", [](FiltroInserimento& f) { f.classe = QStringLiteral("1"); }, {QStringLiteral("A3@DP"), QStringLiteral("A4@DP")}},
         {"scuola", [](FiltroInserimento& f) { f.scuola = QStringLiteral("SC2"); }, {QStringLiteral("A4@DP")}},

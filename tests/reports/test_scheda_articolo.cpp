@@ -117,6 +117,31 @@ TEST_F(SchedaArticolo, LinesDescriptionsAndTotalsByMovementType) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+TEST_F(SchedaArticolo, TotalsAsTheShopReadsThem) {
+    // 2 at 10,00 sold, prices with VAT or without: "Venduto cli.(ivato)" is 20,00 either way; a
+    // used book given to a customer (at 4,00, net of its 22% like every gift: 3,28 when prices
+    // include VAT) and a consignment load count on lines of their own.
+    for (auto [ivaCompresa, omaggio] : {std::pair{"S", "3,28"}, {"N", "4,00"}}) {
+        db->execute(QStringLiteral("DELETE FROM vlm_01c"));
+        db->execute(QStringLiteral("DELETE FROM vlm_01t"));
+        ctx().PREZZIivacompresa = QLatin1String(ivaCompresa);
+        testata("vlm_01t", 20, "VF", "15", "2026-03-10");
+        mov({"vlm_01c", 20, "VF", "VE", 2, 10, "2026-03-10", "C1", "C"});
+        mov({"vlm_01c", 20, "VF", "OU", 1, 4, "2026-03-10", "C1", "C"});
+        testata("vlm_01t", 23, "AM", "", "");
+        mov({"vlm_01c", 23, "AM", "DA", 3, 5, "2026-02-03", "F1", "F"});
+        mov({"vlm_01c", 23, "AM", "DA", 1, 5, "2026-02-03", "F1", "F", 0, 77}); // acquired by operation 77
+        QStringList totali;
+        for (const RigaReport& r : schedaArticoli(*db, {}))
+            if (r.testo.isEmpty())
+                totali << r.celle[0] + QLatin1Char('=') + r.celle[4];
+        EXPECT_EQ(totali, (QStringList{"Venduto cli.(ivato)=20,00", "Acquisti da conto dep.=15,00",
+                                       QStringLiteral("Omaggio usato=") + QLatin1String(omaggio)}))
+            << ivaCompresa;
+    }
+    EXPECT_TRUE(dlg->messages().isEmpty()) << dlg->messages().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SchedaArticolo, Filters) {
     movimentiTipici();
     articolo({"ALTRO", "Botanica", 1, 1});

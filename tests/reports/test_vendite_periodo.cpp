@@ -132,6 +132,25 @@ TEST_F(VenditePeriodo, SyntheticAndDetailedListingsAgree) {
     EXPECT_EQ(righe(sintetico).mid(3), righe(dettagliato).mid(4));
 }
 
+TEST_F(VenditePeriodo, TheSyntheticMarginIsASupervisorsOnly) {
+    // The window's user is no supervisor: the margin column of an article's line stays empty, it
+    // never shows the sales amount of the article's first row (24,40) meanwhile.
+    frmSTArapven& w = starapven();
+    w.Show();
+    w.chkstasint->setChecked(true);
+    QTest::keyClick(w.txtdat1, Qt::Key_F5);
+    ASSERT_TRUE(w.ELENCOattivo);
+    ASSERT_GE(w.COrpo->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.COrpo->topLevelItem(i)->text(6), QString()) << i;
+        EXPECT_FALSE(w.COrpo->topLevelItem(i)->text(5).isEmpty()) << i;
+    }
+    EXPECT_EQ(w.COrpo->topLevelItem(0)->text(5), QStringLiteral("36,60"));
+    // A supervisor has the article's margin there.
+    FiltriVendite f = filtri(true);
+    EXPECT_EQ(rapportoVendite(*db, f).righe[0].celle[5], QStringLiteral("15,00"));
+}
+
 TEST_F(VenditePeriodo, NothingSoldCollectionsStillListed) {
     FiltriVendite f = filtri(false);
     f.articoli.codice = QStringLiteral("NESSUNO");

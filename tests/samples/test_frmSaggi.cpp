@@ -69,6 +69,32 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {o.operazione}).toBool());
 }
 
+// The stock box shows what the postings moved in the main store: 2 copies of 2 delivered leave
+// 0, whatever the store row's own figure (moved by no posting) still says.
+TEST_F(FinestraSaggi, LaGiacenzaMostrataSegueLeConsegne) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, PREZZO, GIACENZA, CODICEFO) VALUES "
+                                "('SAG', 'Antologia', '4', 15, 2, 'FORN1')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA) VALUES ('SAG', 'DP', 2)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) VALUES "
+                                "(-9999, 'GI', 1, 'SAG', 'GI', 2, 'DP')")); // the opening stock
+    base = posting::verifica::riferimento(*arc);
+    const OperazioneSaggi o = nuova();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    w->ANAgrafica->setCurrentIndex(1);
+    QTest::keyClicks(w->txtcodart, QStringLiteral("SAG"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    EXPECT_EQ(w->txtgia->text(), QStringLiteral("2"));
+    w->txtqua->setText(QStringLiteral("2"));
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    ASSERT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 SAG 2")});
+    QTest::keyClicks(w->txtcodart, QStringLiteral("SAG"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    EXPECT_EQ(w->txtgia->text(), QStringLiteral("0"));
+    EXPECT_EQ(giacenza(QStringLiteral("SAG")), euro("0"));
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+}
+
 // A row's batch or variant key, selected in the rows list and changed with F1 and F4, is written
 // back whole: also after an article with variants has been in the entry row, whose boxes take
 // five characters each.
