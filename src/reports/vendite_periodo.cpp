@@ -39,7 +39,7 @@ bool AnalisiVendite::vuota() const {
     return true;
 }
 
-SelezioneSql queryVendite(FiltriVendite& f, bool bolle) {
+SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese) {
     if (!f.descrizione.isEmpty() && f.descrizione2.isEmpty())
         f.descrizione2 = f.descrizione;
     FiltriScheda a = f.articoli;
@@ -54,7 +54,7 @@ SelezioneSql queryVendite(FiltriVendite& f, bool bolle) {
     // in part still stands for what was taken of it), by the rules the archive check follows.
     return queryScheda(a, bolle, true,
                        posting::DOCUMENTOvenditaSql(righe, testata) + s(", ") +
-                           posting::QUANTITAmovimento(bolle ? s("01CB") : s("01C")));
+                           (prese ? posting::QUANTITAmovimento(bolle ? s("01CB") : s("01C")) : righe + s(".QUA")));
 }
 
 std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f) {
@@ -121,8 +121,13 @@ RapportoVendite rapportoVendite(db::Database& db, FiltriVendite& f, const Avanza
             }
         }
     } rango{db};
+    // Without rows taken in part the quantity a row stands for is its own: a year of sales is
+    // read without asking each row.
+    const bool prese =
+        db.scalar(s("SELECT 1 FROM vlm_acquisiti WHERE INTERA = 0 AND UPPER(TRIM(COSA)) IN ('DDT', 'DDTVEN') LIMIT 1"))
+            .isValid();
     for (bool bolle : {false, true}) {
-        const SelezioneSql q = queryVendite(f, bolle);
+        const SelezioneSql q = queryVendite(f, bolle, prese);
         articles::Passo p(db, q.sql, q.valori);
         QString precedente;
         QByteArray precedenteGrezzo;

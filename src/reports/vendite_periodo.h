@@ -26,8 +26,10 @@ struct FiltriVendite {
     bool supervisore = false;         // the margin totals of the synthetic listing are shown
 };
 
-// The query of one pass over the sale rows (movement type VE) with their article and header.
-SelezioneSql queryVendite(FiltriVendite& f, bool bolle);
+// The query of one pass over the sale rows (movement type VE) with their article and header,
+// how each sale was documented and the goods each row stands for; `prese` false when no
+// delivery-note row was taken in part (each row then stands for its own quantity).
+SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese = true);
 
 // The columns of the report's list.
 std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f);

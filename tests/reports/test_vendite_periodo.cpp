@@ -151,6 +151,21 @@ TEST_F(VenditePeriodo, TheSyntheticMarginIsASupervisorsOnly) {
     EXPECT_EQ(rapportoVendite(*db, f).righe[0].celle[5], QStringLiteral("15,00"));
 }
 
+TEST_F(VenditePeriodo, ANoteRowTakenInPartCountsItsGoodsOnce) {
+    // Delivery note 7 had 2 at 24,40; an invoice (operation 40) took 1 of them row by row: the
+    // note's row is left with 1, the row written into the invoice stands for nothing (the note
+    // moved the goods), and the report counts the 2 pieces once, with the note.
+    db->execute(QStringLiteral("UPDATE vlm_01cb SET QUA = 1 WHERE OPERAZIONE = 30"));
+    db->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, "
+                               "INTERA, SCRITTA, CODICE) VALUES (40, 'VF', 1, 'VLM_01TB', 30, 1, 'DDTVEN', 1, 0, 1, 'A2')"));
+    vendita("vlm_01t", "vlm_01c", 40, "A2", 1, "2026-03-10", "2026-03-10", "17", "", 24.4);
+    FiltriVendite f = filtri(false);
+    const QStringList r = righe(rapportoVendite(*db, f));
+    EXPECT_TRUE(r.contains(QStringLiteral("a2|Riga|10/03/2026|30|2|24,40|30,00|3"))) << r.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("*|Vendite con DDT|||2|48,80")));
+    EXPECT_TRUE(r.contains(QStringLiteral("*|Totali|||6|97,60")));
+}
+
 TEST_F(VenditePeriodo, NothingSoldCollectionsStillListed) {
     FiltriVendite f = filtri(false);
     f.articoli.codice = QStringLiteral("NESSUNO");
