@@ -79,6 +79,23 @@ TEST_F(AttivitaArticoli, EachArticleOnceAndItsVariants) {
     EXPECT_TRUE(rapportoArticoli(*db, f).empty()); // no store row of MAG in M2
 }
 
+TEST_F(AttivitaArticoli, AStoreChosenInTheWindowShowsThatStoresStock) {
+    db->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'M2', 'Negozio')"));
+    frmSTArapporto& f = starapporto();
+    f.Show();
+    f.TXTCODICE->setText(QStringLiteral("LIB"));
+    f.deposito->setEditText(QStringLiteral("Negozio --(M2)"));
+    QTest::keyClick(f.TXTCODICE, Qt::Key_F5);
+    ASSERT_TRUE(f.ELENCOattivo);
+    ASSERT_EQ(f.COrpo->topLevelItemCount(), 1);
+    // Loaded 5 and sold 2 in M2: 3 at 12,00 there, not the article's 9; the margin 2 x 20 +
+    // 36 - 5 x 12.
+    QStringList celle;
+    for (int c = 3; c <= 9; ++c)
+        celle << f.COrpo->topLevelItem(0)->text(c);
+    EXPECT_EQ(celle, (QStringList{"5", "60,00", "2", "40,00", "16,00", "3", "36,00"}));
+}
+
 TEST_F(AttivitaArticoli, WindowAndPrint) {
     frmSTArapporto& f = starapporto();
     f.Show();
