@@ -21,10 +21,10 @@ using vb::Currency;
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
+QString importo(Currency c) { return vb::Format(c, s("0.00")); }
 
 // The columns queryVendite adds to the card's.
 enum { mDocumento = mAltreColonne, mQuantita };
-QString importo(Currency c) { return vb::Format(c, s("0.00")); }
 
 // A summary line: "*", then the sub-items in order.
 RigaReport riga(const QStringList& celle) { return {s("*"), QString(), celle}; }
