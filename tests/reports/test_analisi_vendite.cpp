@@ -92,8 +92,8 @@ TEST_F(AnalisiVendite, DeferredInvoicingMovesTheNotesGoodsUnderTheInvoice) {
     p.data = QDate(2024, 3, 31);
     const sales::EsitoDifferita r = sales::EMETTEfatture(db(), sales::SELEZIONAddt(db(), {}), p);
     ASSERT_EQ(r.fatture, 1);
-    // The 3 pieces of ROSSI's two notes are on invoice 11 now; BIANCHI's 3 still go with their
-    // note; each piece once in the totals.
+    // The 3 copies of ROSSI's two notes are on invoice 11 now; BIANCHI's 3 still go with their
+    // note; each copy once in the totals.
     EXPECT_EQ(analisi(), (QStringList{"Vendite con fattura 3 30,00", "Vendite con DDT 3 30,00", "Totali 6 60,00"}));
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }

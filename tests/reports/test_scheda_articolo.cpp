@@ -109,7 +109,7 @@ TEST_F(SchedaArticolo, LinesDescriptionsAndTotalsByMovementType) {
     ASSERT_GE(righe.size(), attese.size());
     EXPECT_EQ(testo(righe).mid(0, 5), attese);
     // The load at its price (not taken off VAT), the sales as the customers paid them, VAT
-    // included: 2 + 1 pieces at 12,20; the consignment load, not acquired elsewhere, counts.
+    // included: 2 + 1 copies at 12,20; the consignment load, not acquired elsewhere, counts.
     QStringList totali;
     for (size_t i = 5; i < righe.size(); ++i)
         totali << righe[i].celle[0] + QLatin1Char('=') + righe[i].celle[4];

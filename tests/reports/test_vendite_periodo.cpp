@@ -154,7 +154,7 @@ TEST_F(VenditePeriodo, TheSyntheticMarginIsASupervisorsOnly) {
 TEST_F(VenditePeriodo, ANoteRowTakenInPartCountsItsGoodsOnce) {
     // Delivery note 7 had 2 at 24,40; an invoice (operation 40) took 1 of them row by row: the
     // note's row is left with 1, the row written into the invoice stands for nothing (the note
-    // moved the goods), and the report counts the 2 pieces once, with the note.
+    // moved the goods), and the report counts the 2 copies once, with the note.
     db->execute(QStringLiteral("UPDATE vlm_01cb SET QUA = 1 WHERE OPERAZIONE = 30"));
     db->execute(QStringLiteral("INSERT INTO vlm_acquisiti (OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, "
                                "INTERA, SCRITTA, CODICE) VALUES (40, 'VF', 1, 'VLM_01TB', 30, 1, 'DDTVEN', 1, 0, 1, 'A2')"));
