@@ -217,6 +217,14 @@ void frmCarordini::CONFERMAriga(int codice) {
         }
     }
     const Currency quantita = numero(TXTQUA->text());
+    // A negative quantity would load a negative row and order more: refused before anything
+    // is asked or written.
+    if (quantita < Currency() || (vb::IsNumeric(TXTQUACOLLI->text()) && numero(TXTQUACOLLI->text()) < Currency())) {
+        MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+        QCoreApplication::processEvents();
+        campoQuantita()->setFocus();
+        return;
+    }
     if (codice == 115) {
         if (!domanda(s("Attenzione: Procedere con il riordino di ") + TXTQUA->text() + s(" quantità ? "),
                      dialogs::vbDefaultButton1)) {

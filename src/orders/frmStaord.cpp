@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
@@ -23,6 +24,8 @@
 #include <QLocale>
 #include <QStorageInfo>
 #include <QTableWidget>
+
+#include <optional>
 
 namespace velmo::orders {
 
@@ -717,10 +720,38 @@ void frmStaord::stampa(const QString& modo) {
     scrittoreOrdini().codicePerTutti = TXTcodcliente->text();
     scrittoreOrdini().elaboraSu = ELABORAsu->currentText();
     stampaEseguita = false;
-    printing::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
-                     ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
+    // An effective print marks the lines ordered, numbers the orders and writes their files as
+    // it draws: all of it stays only when the whole run was drawn and the printer took it.
+    std::optional<db::Transaction> scritture;
+    if (effettiva) {
+        scritture.emplace(archivio());
+        scrittoreOrdini().iniziaRaccolta();
+    }
+    const int rifiutati = print::documentiRifiutati();
+    try {
+        printing::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
+                         ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
+    } catch (...) {
+        scrittoreOrdini().annullaRaccolta();
+        throw;
+    }
     setEnabled(true);
     lista->setFocus();
+    if (effettiva) {
+        if (stampaEseguita && modo == QLatin1String("S") && print::documentiRifiutati() != rifiutati) {
+            stampaEseguita = false;
+            MsgBox(s("Attenzione: l'ordine non è stato stampato: nessuna riga è stata segnata come ordinata e "
+                     "nessun file ordine è stato creato."),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
+        }
+        if (stampaEseguita) {
+            scritture->commit();
+            scrittoreOrdini().chiudeRaccolta();
+        } else {
+            scritture.reset();
+            scrittoreOrdini().annullaRaccolta();
+        }
+    }
     // A print that drew nothing changed nothing: the window stays on its list.
     if (effettiva && stampaEseguita) {
         if (modo == QLatin1String("V"))
