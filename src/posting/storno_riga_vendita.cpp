@@ -77,7 +77,8 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
     s.costo = QStringLiteral("0");
     // Exactly what the booking put on its supplier's order line, never a line without supplier.
-    s.quaOrdine = quantitaOrdinata(c);
+    const Currency ordinata = quantitaOrdinata(c);
+    s.quaOrdine = ordinata;
     s.numper = c[QStringLiteral("NUMPER")].str();
     s.testata = &rs.testata;
     s.corpo = &rs.corpo;
@@ -91,7 +92,8 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.maga = c[QStringLiteral("MAGA")].str();
     s.peso = art.peso;
     posting::STORNArecord::STORNAriga(s);
-    if (!s.quaOrdine.isZero()) {
+    // Reversed, the row orders nothing any more, whatever the line still held of it.
+    if (!ordinata.isZero()) {
         rs.richiediRiga(numrig);
         registraOrdinata(rs.corpo, Currency());
     }

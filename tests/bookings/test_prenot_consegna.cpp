@@ -173,5 +173,48 @@ TEST_F(ConsegnaPrenot, ModificaRifiutataLasciaLaRigaComEra) {
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("27"));
 }
 
+// Handing over a booked copy takes back of the supplier's order line only what is still to
+// order of its own booking: another customer's copy still to order stays, and nothing is asked.
+TEST_F(ConsegnaPrenot, LaConsegnaNonTogliePiuDellOrdineDellaSuaPrenotazione) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FX', 'Distributore')"));
+    auto prenotaConOrdine = [this](posting::VenditaAperta& op, const char* qua) {
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("10"));
+        r.txtfor = QStringLiteral("FX");
+        const posting::EsitoRiga e =
+            posting::SCRIVEriga(*arc, op, r, QStringLiteral("F5"), QStringLiteral("VP"), posting::numero(r.TXTQUA), 0,
+                                ultima, totali);
+        EXPECT_TRUE(e.scritta);
+        return e.numrig;
+    };
+    auto daOrdinare = [this] {
+        return Currency::fromVariant(arc->scalar(QStringLiteral("SELECT COALESCE(SUM(QUANTITA), 0) FROM vlm_ord "
+                                                                "WHERE CODICE = 'LIB1' AND FORNIT = 'FX'")));
+    };
+    // Bianchi's copy ordered, the order sent and the goods in; then Verdi books one more.
+    const int pb = prenotaConOrdine(v, "1");
+    ASSERT_EQ(daOrdinare(), euro("1"));
+    arc->execute(QStringLiteral("UPDATE vlm_ord SET QUANTITA = 0, QUANT = 0 WHERE CODICE = 'LIB1'"));
+    posting::VenditaAperta verdi = apri(QStringLiteral("Verdi Anna"));
+    int ultimaVerdi = 0;
+    std::swap(ultima, ultimaVerdi);
+    const int pv = prenotaConOrdine(verdi, "1");
+    std::swap(ultima, ultimaVerdi);
+    ASSERT_EQ(daOrdinare(), euro("1"));
+
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    const EsitoConsegna a = CONSEGNAprenotato(*arc, v, pb, QStringLiteral("F9"), r, ultima, totali);
+    ASSERT_TRUE(a.eseguita);
+    EXPECT_EQ(daOrdinare(), euro("1"));  // Verdi's copy is still to order
+
+    // Verdi's copy handed over from stock before it was ordered: its order is taken back.
+    std::swap(ultima, ultimaVerdi);
+    r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    const EsitoConsegna b = CONSEGNAprenotato(*arc, verdi, pv, QStringLiteral("F9"), r, ultima, totali);
+    std::swap(ultima, ultimaVerdi);
+    ASSERT_TRUE(b.eseguita);
+    EXPECT_EQ(daOrdinare(), Currency());
+    dlg->expectAllAnswered();
+}
+
 } // namespace
 } // namespace velmo::bookings::test
