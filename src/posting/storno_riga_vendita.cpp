@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -56,6 +57,9 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     const QuotaIva quota = quotaIva(c, v.SCODEoperazione, componente);
     muoviIva(rs, v, quota, quantita, posting::REGISTRAiva::STORNA);
     muoviTotali(totali, tasto, tqua, netto, quantita, componente, -1);
+    // A used copy bought at the counter gives its cash back to the drawer with it.
+    if (contaAcquistoUsato(v, tqua))
+        REGISTRAacquistousato(db, v, calcolo::prodotto(netto, quantita), -1);
 
     const DatiArticoloRiga art = articoloDi(db, codice);
     rs.richiediRiga(numrig);
@@ -350,6 +354,8 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         }
         if (!codice.isEmpty())
             aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
+        if (contaAcquistoUsato(v, tqua))
+            REGISTRAacquistousato(db, v, calcolo::prodotto(e.netto, quantita), 1);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;

@@ -5,6 +5,8 @@
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/registrazione.h"
+#include "platform/context.h"
 
 namespace velmo::posting {
 
@@ -47,10 +49,65 @@ BarraTasti IMPOSTAtastiusato() {
     return b;
 }
 
+bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua) {
+    return tqua.trimmed().toUpper() == QLatin1String("AU") && v.PRO_GRAMMAMMA == QLatin1String("VENDITE_V");
+}
+
+void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v, Currency importo, int segno) {
+    importo = importo.round(2);
+    if (importo.isZero())
+        return;
+    const bool avanti = segno > 0;
+    ArrayContabili a;
+    a.conto[1] = ctx().CONTOacquisti;
+    a.tipo[1] = QStringLiteral("O");
+    a.importo[1] = importo;
+    a.sezione[1] = avanti ? QStringLiteral("D") : QStringLiteral("A");
+    a.conto[2] = ctx().CONTOcassa;
+    a.tipo[2] = QStringLiteral("O");
+    a.importo[2] = importo;
+    a.sezione[2] = avanti ? QStringLiteral("A") : QStringLiteral("D");
+    for (int k = 3; k <= ULTIMO_SLOT; ++k) {
+        a.tipo[k] = QStringLiteral("C");
+        a.sezione[k] = QStringLiteral("A");
+    }
+    ArrayContabili nessuna;
+    db::Recordset coge = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        {v.operazione, v.TI_PO});
+    Registrazione r = interno::registrazioneVendita(v, QStringLiteral("PAG"), 0, true, 0);
+    r.dataIns = ctx().DATAlavoro;
+    r.descrizione = avanti ? QStringLiteral("Acquisto usato") : QStringLiteral("Storno acquisto usato");
+    r.righe.datains[1] = ctx().DATAlavoro;
+    r.righe.datains[2] = ctx().DATAlavoro;
+    CREARECORDcontabile::REGISTRAcontabile(r, a, nessuna, coge);
+}
+
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali) {
     riga.TXTSCO1 = testoNumero(SCONTOusatoacquisto);
-    return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
+    // The copy and the cash paid for it go together: the drawer and the books agree.
+    const TotaliBanco totaliPrima = totali;
+    const int ultimaPrima = ULTIMAriga;
+    EsitoRiga e;
+    try {
+        db::Transaction t(db);
+        e = SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
+        if (e.scritta && contaAcquistoUsato(v, QStringLiteral("AU")))
+            REGISTRAacquistousato(db, v, calcolo::prodotto(e.netto, numero(riga.TXTQUA)), 1);
+        t.commit();
+    } catch (const PostingRefused&) {
+        totali = totaliPrima;
+        ULTIMAriga = ultimaPrima;
+        return EsitoRiga{};
+    } catch (const JetError& err) {
+        totali = totaliPrima;
+        ULTIMAriga = ultimaPrima;
+        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
+               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        return EsitoRiga{};
+    }
+    return e;
 }
 
 EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatovendita,

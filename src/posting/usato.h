@@ -11,9 +11,18 @@ namespace velmo::posting {
 BarraTasti IMPOSTAtastiusato();
 inline const QString CAPTIONescusato = QStringLiteral("ESC Fine usato");
 
-// F2 in used-book mode: discount 1 = the company's used-book purchase discount, row "F2"/"AU".
+// F2 in used-book mode: discount 1 = the company's used-book purchase discount, row "F2"/"AU",
+// and the cash paid for it posted with the row (REGISTRAacquistousato).
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, vb::Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali);
+
+// The money of a used copy bought at the counter: a payment entry of the operation, purchases
+// account D and cash A (`segno` 1), or its mirror when the purchase row is taken back (-1).
+// Runs inside the caller's transaction; nothing for an amount of 0.
+void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v, vb::Currency importo, int segno);
+// Whether a row of movement type `tqua` is a used copy bought at the counter, whose cash the
+// payment entry above carries (in the bookings window such a copy is credited to the customer).
+bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua);
 
 // F9 in used-book mode: discount 1 = the company's used-book sale discount; the price-0 question
 // (when `AVVISOprezzozero`) and, with no copy picked, the "VUOI FORZARE ??" question; then the

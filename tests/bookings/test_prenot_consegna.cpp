@@ -2,6 +2,9 @@
 #include "support/operazioni_prenot.h"
 
 #include "bookings/prenot_consegna.h"
+#include "bookings/prenot_pagamento.h"
+#include "counter/scontrino_dati.h"
+#include "platform/files.h"
 #include "platform/dialogs.h"
 #include "posting/storno_riga_vendita.h"
 
@@ -213,6 +216,26 @@ TEST_F(ConsegnaPrenot, LaConsegnaNonTogliePiuDellOrdineDellaSuaPrenotazione) {
     std::swap(ultima, ultimaVerdi);
     ASSERT_TRUE(b.eseguita);
     EXPECT_EQ(daOrdinare(), Currency());
+    dlg->expectAllAnswered();
+}
+
+// A booking handed over and collected with "INCASSO (CHIUDE OPERAZIONE)" takes cash as a
+// counter sale does: its receipt group's data file is written, the receipt is offered when the
+// register is connected, and the rows written next go to the next group.
+TEST_F(ConsegnaPrenot, LIncassoDellaConsegnaOffreLoScontrino) {
+    ctx().REGCASSAtipo = QStringLiteral("1");
+    ctx().REGCASSAcollegato = true;
+    v.GRUPPOscontrino = 1;
+    const int p = prenota("1");
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_TRUE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali).eseguita);
+    dlg->expectMsgBox(QStringLiteral("Si vuole emettere lo scontrino ? "), dialogs::vbNo);
+    EXPECT_EQ(EMETTEscontrinoincasso(*arc, v.operazione, 1, euro("10")), 2);
+    const QString file = counter::percorsoScontrino(ctx().PERCORSOazienda, ctx().UTENTEcorrente, v.operazione, 1);
+    const std::optional<QByteArray> dati = files::readBytes(file);
+    ASSERT_TRUE(dati.has_value()) << file.toStdString();
+    EXPECT_TRUE(dati->startsWith("VE|")) << dati->toStdString();
+    EXPECT_TRUE(dati->contains("PAG = 10.00")) << dati->toStdString();
     dlg->expectAllAnswered();
 }
 

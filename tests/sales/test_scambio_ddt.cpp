@@ -363,6 +363,7 @@ TEST_F(Scambio, OnlyAnEightOrThirteenDigitBarcodeReachesTheArticle) {
 }
 
 TEST_F(Scambio, ARowOfAnotherStoreMovesThatStoreAndItsCountersAreRebuilt) {
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'M2', 'Magazzino due')"));
     db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART) VALUES ('B', 'Libro', 'D')"));
     rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
     db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'M2'"));
@@ -377,6 +378,44 @@ TEST_F(Scambio, ARowOfAnotherStoreMovesThatStoreAndItsCountersAreRebuilt) {
     EXPECT_EQ(campo(QStringLiteral("SELECT GROUP_CONCAT(MAGA || ':' || GIACENZA) FROM vlm_01s WHERE CODICE = 'B'")),
               QStringLiteral("M2:4.0"));
     EXPECT_EQ(campo(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'B'")), QStringLiteral("4"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// A delivery note from a shop with VAT codes or stores this one does not have: an unknown VAT
+// code refuses the whole file before anything is written; a row of an unknown store is loaded
+// into the main store, and both are said.
+TEST_F(Scambio, UnknownVatCodesAreRefusedAndUnknownStoresGoToTheMainStore) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART) VALUES ('B', 'Libro', 'D')"));
+    rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'X9', CODIVA = '77'"));
+    QStringList l = esporta();
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    const auto base = posting::verifica::riferimento(db());
+    dlg->expectFile(file(l));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: codici iva non presenti in questo archivio (tabelle varie):\r\n"
+                                     "riga "),
+                      dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), acquisto());
+    EXPECT_TRUE(acquistate().isEmpty());
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE MAGA = 'X9'")), QStringLiteral("0"));
+
+    // With a VAT code of this shop the rows come in, into the main store.
+    rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'X9'"));
+    l = esporta();
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    dlg->expectFile(file(l));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: depositi non presenti in questo archivio, righe caricate nel "
+                                     "deposito principale DP:\r\nriga "),
+                      dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), acquisto());
+    EXPECT_EQ(acquistate().size(), 2);
+    EXPECT_EQ(campo(QStringLiteral("SELECT MAGA FROM vlm_01cb WHERE CODICE = 'B'")), QStringLiteral("DP"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE MAGA = 'X9'")), QStringLiteral("0"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'B'")), QStringLiteral("4"));
+    dlg->expectAllAnswered();
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
