@@ -6,7 +6,6 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "posting/calcolo.h"
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
@@ -57,9 +56,6 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     const QuotaIva quota = quotaIva(c, v.SCODEoperazione, componente);
     muoviIva(rs, v, quota, quantita, posting::REGISTRAiva::STORNA);
     muoviTotali(totali, tasto, tqua, netto, quantita, componente, -1);
-    // A used copy bought at the counter gives its cash back to the drawer with it.
-    if (contaAcquistoUsato(v, tqua))
-        REGISTRAacquistousato(db, v, calcolo::prodotto(netto, quantita), -1);
 
     const DatiArticoloRiga art = articoloDi(db, codice);
     rs.richiediRiga(numrig);
@@ -184,6 +180,9 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
             }
             e.ricaricaLista = !legate.isEmpty();
         }
+        // A used copy bought at the counter gives its cash back to the drawer with it.
+        if (contaAcquistoUsato(v, tqua))
+            REGISTRAacquistousato(db, v);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;
@@ -354,8 +353,9 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         }
         if (!codice.isEmpty())
             aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
+        // A used copy bought at the counter: its cash follows the row as it now stands.
         if (contaAcquistoUsato(v, tqua))
-            REGISTRAacquistousato(db, v, calcolo::prodotto(e.netto, quantita), 1);
+            REGISTRAacquistousato(db, v);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;

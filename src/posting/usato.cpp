@@ -53,31 +53,59 @@ bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua) {
     return tqua.trimmed().toUpper() == QLatin1String("AU") && v.PRO_GRAMMAMMA == QLatin1String("VENDITE_V");
 }
 
-void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v, Currency importo, int segno) {
-    importo = importo.round(2);
+void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
+    const QString descrizione = QStringLiteral("Acquisto usato");
+    ArrayContabili nessuna;
+    // The entry as it stands goes, its amounts out of the balances.
+    db::Recordset vecchie = db.openRecordset(
+        QStringLiteral("SELECT DISTINCT OPERAZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND DESCRIZIONE = ? "
+                       "AND TIPORIGA = 'P'"),
+        {v.operazione, v.TI_PO, descrizione});
+    QList<qint32> numeri;
+    for (; !vecchie.EOF_(); vecchie.MoveNext())
+        numeri << static_cast<qint32>(vecchie[QStringLiteral("OPERAZIONE")].toLong());
+    for (qint32 n : numeri) {
+        db::Recordset coge = db.openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? ORDER BY NUMRIGA"), {n});
+        Registrazione r = interno::registrazioneVendita(v, QStringLiteral("PAG"), n, false, 0);
+        r.soloStorno = true;
+        ArrayContabili vuoti;
+        CREARECORDcontabile::REGISTRAcontabile(r, vuoti, nessuna, coge);
+        db.execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ?"),
+                   {n, v.operazione, v.TI_PO});
+    }
+    // The copies bought here and paid from the drawer: not those taken on consignment, which
+    // are settled with their owner.
+    Currency importo;
+    db::Recordset righe = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(TQUA) = 'AU' AND "
+                       "UPPER(COALESCE(TIPOUSATOINGR, 'AU')) = 'AU'"),
+        {v.operazione, v.TI_PO});
+    for (; !righe.EOF_(); righe.MoveNext())
+        importo += calcolo::prodotto(interno::nettoRiga(righe, v.SCODEoperazione), righe[QStringLiteral("QUA")].cur()).round(2);
     if (importo.isZero())
         return;
-    const bool avanti = segno > 0;
+    const bool avanti = importo > Currency();
+    const Currency valore = avanti ? importo : Currency() - importo;
     ArrayContabili a;
     a.conto[1] = ctx().CONTOacquisti;
     a.tipo[1] = QStringLiteral("O");
-    a.importo[1] = importo;
+    a.importo[1] = valore;
     a.sezione[1] = avanti ? QStringLiteral("D") : QStringLiteral("A");
     a.conto[2] = ctx().CONTOcassa;
     a.tipo[2] = QStringLiteral("O");
-    a.importo[2] = importo;
+    a.importo[2] = valore;
     a.sezione[2] = avanti ? QStringLiteral("A") : QStringLiteral("D");
     for (int k = 3; k <= ULTIMO_SLOT; ++k) {
         a.tipo[k] = QStringLiteral("C");
         a.sezione[k] = QStringLiteral("A");
     }
-    ArrayContabili nessuna;
     db::Recordset coge = db.openRecordset(
         QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
         {v.operazione, v.TI_PO});
     Registrazione r = interno::registrazioneVendita(v, QStringLiteral("PAG"), 0, true, 0);
     r.dataIns = ctx().DATAlavoro;
-    r.descrizione = avanti ? QStringLiteral("Acquisto usato") : QStringLiteral("Storno acquisto usato");
+    r.descrizione = descrizione;
     r.righe.datains[1] = ctx().DATAlavoro;
     r.righe.datains[2] = ctx().DATAlavoro;
     CREARECORDcontabile::REGISTRAcontabile(r, a, nessuna, coge);
@@ -86,28 +114,7 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v, Currency im
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali) {
     riga.TXTSCO1 = testoNumero(SCONTOusatoacquisto);
-    // The copy and the cash paid for it go together: the drawer and the books agree.
-    const TotaliBanco totaliPrima = totali;
-    const int ultimaPrima = ULTIMAriga;
-    EsitoRiga e;
-    try {
-        db::Transaction t(db);
-        e = SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
-        if (e.scritta && contaAcquistoUsato(v, QStringLiteral("AU")))
-            REGISTRAacquistousato(db, v, calcolo::prodotto(e.netto, numero(riga.TXTQUA)), 1);
-        t.commit();
-    } catch (const PostingRefused&) {
-        totali = totaliPrima;
-        ULTIMAriga = ultimaPrima;
-        return EsitoRiga{};
-    } catch (const JetError& err) {
-        totali = totaliPrima;
-        ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
-        return EsitoRiga{};
-    }
-    return e;
+    return SCRIVEriga(db, v, riga, QStringLiteral("F2"), QStringLiteral("AU"), {}, 0, ULTIMAriga, totali);
 }
 
 EsitoRiga VENDEusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatovendita,

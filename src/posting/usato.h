@@ -11,15 +11,16 @@ namespace velmo::posting {
 BarraTasti IMPOSTAtastiusato();
 inline const QString CAPTIONescusato = QStringLiteral("ESC Fine usato");
 
-// F2 in used-book mode: discount 1 = the company's used-book purchase discount, row "F2"/"AU",
-// and the cash paid for it posted with the row (REGISTRAacquistousato).
+// F2 in used-book mode: discount 1 = the company's used-book purchase discount, row "F2"/"AU"
+// (the row writer posts the cash paid for it).
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, vb::Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali);
 
-// The money of a used copy bought at the counter: a payment entry of the operation, purchases
-// account D and cash A (`segno` 1), or its mirror when the purchase row is taken back (-1).
-// Runs inside the caller's transaction; nothing for an amount of 0.
-void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v, vb::Currency importo, int segno);
+// The money of the used copies bought at the counter: one payment entry of the operation,
+// purchases account D and cash A for the copies' value, posted again (the old one taken out
+// of the balances and removed) whenever a purchase row is written, changed or taken back, and
+// none when nothing is left bought. Runs inside the caller's transaction.
+void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v);
 // Whether a row of movement type `tqua` is a used copy bought at the counter, whose cash the
 // payment entry above carries (in the bookings window such a copy is credited to the customer).
 bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua);
