@@ -255,10 +255,15 @@ TEST_F(TestFrmStaord, UnSoloFileTuttoONiente) {
     f->TipoEspor->setEditText(QStringLiteral("Formato testo --(1)"));
     f->TXTcodcliente->setEnabled(true);
     f->TXTcodcliente->setText(QStringLiteral("CLI9"));
-    dlg->expectMsgBox(QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
-                                     "nell'anagrafica del fornitore."),
-                      dialogs::vbOK);
-    f->keyBar()->button(9)->click();
+    // Said before anything is drawn, by print and by preview alike.
+    for (int k : {9, 8}) {
+        if (k == 8)
+            dlg->expectMsgBox(QStringLiteral("SI VUOLE COMUNQUE CONTINUARE ?"), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
+                                         "nell'anagrafica del fornitore FORN2; nessun ordine è stato stampato."),
+                          dialogs::vbOK);
+        f->keyBar()->button(k)->click();
+    }
     EXPECT_EQ(righeOrdine(), prima);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(SUM(progord), 0) FROM vlm_fo")).toInt(), 0);
     EXPECT_TRUE(files::listFolder(orders::CREAFILEordini::cartellaOrdini()).isEmpty());

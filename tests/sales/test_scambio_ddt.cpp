@@ -97,6 +97,9 @@ protected:
 // column), a description row, a size-and-colour article with its variant's list price, a row
 // whose article has been deleted, and a booking row.
 void Scambio::documento() {
+    // The book's VAT code is one both shops keep.
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) SELECT 'CI', '74', 'Iva 4%' WHERE NOT EXISTS "
+                                "(SELECT 1 FROM vlm_alt WHERE TIP = 'CI' AND COD = '74')"));
     db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, DESCRIZ1, PREZZO, PREZZO5, CODICECASA, PREZZOA, UM, "
                               "CODICEGRU, TART, PREZZOU, ANNOARTFISC, PRECODICE, CODIVA, BC) VALUES "
                               "('LIB1', 'Il libro', ?, 12.5, 9, 'CASA-1', 8.25, 'PZ', 'LIB', 'D', 6, "
@@ -429,6 +432,9 @@ TEST_F(Scambio, ADeliveryNoteGoesToTheOtherShopAndOneComesBack) {
     files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\002_2024"));
     db::DatabasePtr secondo =
         schema::createDatabase(QStringLiteral("C:\\VELMO\\DATI\\002_2024\\VelmomaxARC.mdb"), schema::DbKind::Archive);
+    // The second shop keeps the same VAT codes.
+    secondo->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', 'Iva 22%', 22), "
+                                    "('CI', '74', 'Iva 4%', 4)"));
     const auto righeDi = [](db::Database& d, qint64 op, const QString& tipo) {
         QStringList out;
         db::Recordset r = d.openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = ? AND "
