@@ -132,7 +132,7 @@ void frmVenprenot::CALCOLAtotaleriga() {
         return;
     // Texts that are no numbers (pasted, two commas) count as 0, never as a failure.
     const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? posting::calcolo::testoImporto(*totale) : s("0"));
+    txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
 }
 
 void frmVenprenot::POSIZIONApannelloarticolo(bool) {

@@ -233,8 +233,9 @@ void frmVenprenot::REGISTRApagamento() {
     if (!st.OPERAZIONEcaricata)
         return;
     EsitoPagamento e;
+    const CampiPagamento campi = campiPagamento();
     try {
-        e = bookings::REGISTRApagamento(*ctx().DBazienda, numeroMostrato(), campiPagamento());
+        e = bookings::REGISTRApagamento(*ctx().DBazienda, numeroMostrato(), campi);
     } catch (const JetError& err) {
         MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
     }
@@ -242,6 +243,10 @@ void frmVenprenot::REGISTRApagamento() {
         TXTpIMP->setFocus();
         return;
     }
+    // The collection that closes the operation sends the copies handed over to the register.
+    if (e.registrato && bookings::codicePagamentoDescrizione(campi) == QLatin1String("CO"))
+        st.GRUPPOscontrino = bookings::EMETTEscontrinoincasso(*ctx().DBazienda, numeroMostrato(), st.GRUPPOscontrino,
+                                                              e.incassato);
     txtincmom->setText(vb::Format(posting::numero(txtincmom->text()) + e.incassato, s("0.00")));
     TXTpIMP->setText(s("0"));
     LISTApag->hide();

@@ -1,5 +1,6 @@
 #include "bookings/prenot_pagamento.h"
 
+#include "counter/scontrino_dati.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -354,6 +355,25 @@ bool ELIMINAincasso(db::Database& db, qint64 operazione, qint64 operazioneContab
         aggiungeTestata(db, operazione, "PAGATO", Currency() - x);
     t.commit();
     return true;
+}
+
+int EMETTEscontrinoincasso(db::Database& db, qint64 operazione, int gruppo, Currency incassato) {
+    posting::VenditaAperta v;
+    v.operazione = operazione;
+    v.TI_PO = s("VF");
+    v.PRO_GRAMMAMMA = s("VENDITE_P");
+    v.GRUPPOscontrino = gruppo;
+    v.SCODEoperazione =
+        db.scalar(s("SELECT SCODE FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione}).toString().toUpper() ==
+        QLatin1String("S");
+    counter::Emissione em;
+    em.REGCASSAtipo = ctx().REGCASSAtipo;
+    em.REGCASSAcollegato = ctx().REGCASSAcollegato;
+    em.PERCORSOazienda = ctx().PERCORSOazienda;
+    em.utente = ctx().UTENTEcorrente;
+    const QString importo = vb::Format(incassato, s("0.00"));
+    counter::CampiIncasso campi{importo, s("0"), importo, importo, s("0")};
+    return counter::EMETTEscontrino(db, em, v, campi);
 }
 
 } // namespace velmo::bookings

@@ -62,6 +62,12 @@ struct EsitoPagamento {
 // valid section are refused with a message; an unknown code records nothing.
 EsitoPagamento REGISTRApagamento(db::Database& db, qint64 operazione, const CampiPagamento& c);
 
+// A collection that closes the operation ("CO") takes the cash of the copies handed over: their
+// receipt group `gruppo` goes to the register as the counter's does (the data file, then
+// "Si vuole emettere lo scontrino ? " when the register is connected). Returns the receipt
+// group of the rows written next.
+int EMETTEscontrinoincasso(db::Database& db, qint64 operazione, int gruppo, vb::Currency incassato);
+
 // On entering the payments page with a deposit above the booked value (or a deposit and no
 // booking), offers the share of the deposit to use as payment and records it ("CU"): the
 // header's deposit goes down and the paid amount up by the same. Returns the amount used.

@@ -551,7 +551,7 @@ void frmVenbanco::CALCOLAtotaleriga() {
     if (!totale)
         return;
     const bool numerici = vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text());
-    txttotrig->setText(numerici ? numeroSemplice(*totale) : s("0"));
+    txttotrig->setText(numerici ? posting::calcolo::testoTotaleRiga(*totale) : s("0"));
 }
 
 void frmVenbanco::AZZERAinputriga() {

@@ -117,8 +117,9 @@ bool SCRIVEfilescontrino(db::Database& db, const QString& REGCASSAtipo, const QS
                     allunga(punto(vb::Format(rs[QStringLiteral("QUA")].cur(), QStringLiteral("0.0000"))), 13) +
                     QStringLiteral("| DES = ") + rs[QStringLiteral("DESCRIZ")].str() + QStringLiteral("| XBC = ") +
                     rs[QStringLiteral("BC")].str();
+            // A used copy sold takes cash like any sale: the register gets its line too.
             const QString t = tqua.toUpper();
-            if (t != QLatin1String("VE") && t != QLatin1String("OC"))
+            if (t != QLatin1String("VE") && t != QLatin1String("OC") && t != QLatin1String("VU"))
                 reparto.clear();
             if (!reparto.trimmed().isEmpty() && reparto.toUpper() != QLatin1String("EI") &&
                 !tra(REGCASSAtipo, {"99", "-1"}))

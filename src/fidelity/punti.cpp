@@ -4,7 +4,7 @@
 #include "platform/vb.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -29,8 +29,14 @@ Currency netto(const db::Recordset& r) {
     return nettoRiga(r[QStringLiteral("PREZZO")].cur(), sconti, r[QStringLiteral("QUA")].cur());
 }
 
+// Whole points, rounded down, computed on the exact amounts: in binary 3,30 / 1,1 falls just
+// short of 3.
 qint64 punti(Currency importo, Currency spesa) {
-    return static_cast<qint64>(std::floor(importo.toDouble() / spesa.toDouble()));
+    const std::int64_t a = importo.raw(), b = spesa.raw();
+    std::int64_t q = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0)))
+        --q;
+    return q;
 }
 
 // The sale row a movement is dated and numbered from: the first row it counts.

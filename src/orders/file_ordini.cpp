@@ -189,6 +189,7 @@ EsitoFileOrdine CREAFILEordini::apre(ChiamataFileOrdine& c, bool reso) {
                 s("Attenzione: il file ") + percorso + s(" non è stato sostituito: nessun file ordine creato.")};
     if (!files::writeLines(percorso, testa))
         return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile creare il file ") + percorso + s(".")};
+    scritto(percorso);
     tipoAperto_ = tipo;
     aperto_ = true;
     return {EsitoFileOrdine::Fatto, {}};
@@ -271,8 +272,10 @@ void CREAFILEordini::copiaSuDrive() const {
     const QString destinazione = QString(lettera) + s(":\\") + fileModo_.mid(dove + 8).left(30);
     for (int prova = 0; prova < 2; ++prova) {
         const bool pronto = files::driveExists(lettera);
-        if (pronto && files::copyFile(fileModo_, destinazione, true))
+        if (pronto && files::copyFile(fileModo_, destinazione, true)) {
+            scritto(destinazione);
             return;
+        }
         if (prova == 1) {
             MsgBox(s("Attenzione: copia del file su ") + destinazione + s(" non riuscita; il file resta in ") + fileModo_ +
                        s("."),
@@ -317,6 +320,7 @@ EsitoFileOrdine CREAFILEordini::chiudeFoglio(ChiamataFileOrdine& c) {
         return {EsitoFileOrdine::Fallito, mancaNome(files::fileNameWin(percorso))};
     if (!foglio_.exportTo(percorso))
         return {EsitoFileOrdine::Fallito, s("Attenzione: impossibile salvare il file ") + percorso + s(".")};
+    scritto(percorso);
     const QString scelta = elaboraSu.trimmed();
     // A drive that is not ready leaves the saved file as it is, and says so.
     if (!scelta.isEmpty() && scelta.toUpper() != QLatin1String("NESSUNA ELABORAZIONE")) {
@@ -325,8 +329,33 @@ EsitoFileOrdine CREAFILEordini::chiudeFoglio(ChiamataFileOrdine& c) {
             MsgBox(s("Attenzione: copia del file su ") + destinazione + s(" non riuscita; il file resta in ") + percorso +
                        s("."),
                    dialogs::vbOKOnly + dialogs::vbExclamation);
+        else
+            scritto(destinazione);
     }
     return {EsitoFileOrdine::Fatto, {}};
+}
+
+void CREAFILEordini::scritto(const QString& percorso) const {
+    if (raccolta_ && !scritti_.contains(percorso))
+        scritti_ << percorso;
+}
+
+void CREAFILEordini::iniziaRaccolta() {
+    raccolta_ = true;
+    scritti_.clear();
+}
+
+void CREAFILEordini::annullaRaccolta() {
+    for (const QString& f : std::as_const(scritti_))
+        files::removeFile(f);
+    aperto_ = false;
+    tipoAperto_.clear();
+    chiudeRaccolta();
+}
+
+void CREAFILEordini::chiudeRaccolta() {
+    raccolta_ = false;
+    scritti_.clear();
 }
 
 purchases::EsitoFileReso scriviReso(CREAFILEordini& w, const purchases::RichiestaFileReso& reso) {

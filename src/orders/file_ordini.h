@@ -51,6 +51,13 @@ public:
 
     EsitoFileOrdine SCRIVEfileordine(ChiamataFileOrdine& c);
 
+    // One run of prints that must leave all of its files or none: from `iniziaRaccolta` every
+    // file made (drive copies included) is kept in mind; `annullaRaccolta` removes them,
+    // `chiudeRaccolta` keeps them.
+    void iniziaRaccolta();
+    void annullaRaccolta();
+    void chiudeRaccolta();
+
     // The file recorded at the last open: the file's path, or for the spreadsheet the folder
     // with the return prefix, or the bare folder for the types that write nothing.
     const QString& FILEmodo() const { return fileModo_; }
@@ -73,6 +80,9 @@ private:
     bool aperto_ = false;
     bool resoAperto_ = false;
     sheet::Foglio foglio_;
+    bool raccolta_ = false;
+    mutable QStringList scritti_;
+    void scritto(const QString& percorso) const;
 };
 
 // The program's one writer (every caller shares it: one file at a time).

@@ -6,6 +6,7 @@
 #include "articles/liste_articolo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/calcolo.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 #include "registries/servizi.h"
@@ -217,6 +218,14 @@ void frmCarordini::CONFERMAriga(int codice) {
         }
     }
     const Currency quantita = numero(TXTQUA->text());
+    // A negative quantity would load a negative row and order more: refused before anything
+    // is asked or written.
+    if (quantita < Currency() || (vb::IsNumeric(TXTQUACOLLI->text()) && numero(TXTQUACOLLI->text()) < Currency())) {
+        MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+        QCoreApplication::processEvents();
+        campoQuantita()->setFocus();
+        return;
+    }
     if (codice == 115) {
         if (!domanda(s("Attenzione: Procedere con il riordino di ") + TXTQUA->text() + s(" quantità ? "),
                      dialogs::vbDefaultButton1)) {
@@ -374,7 +383,7 @@ void frmCarordini::CALCOLAtotaleriga() {
     const std::optional<Currency> totale =
         sales::campo::totaleRigaDigitata(TXTQUA, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {txttotrig});
     if (totale) {
-        txttotrig->setText(testoNumero(*totale));
+        txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));
         const Currency quantita = numero(TXTQUA->text());
         if (!totale->isZero() && !quantita.isZero())
             TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));

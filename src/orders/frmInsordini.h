@@ -33,6 +33,7 @@ public:
     int RIGAcorrente = 0;         // 1-based row of the article in hand, 0 for none
     QString VARIANTEarticolo;
     QString CODICEcorrelazione;
+    QString CODICEmostrato;           // the article whose figures the panel shows
     bool ordineDiscendente = false;   // the direction of the next sort by a column
     int ULTIMOtastolista = 0;
     int altezzaTwips = 0;             // the height last asked for (twips)
@@ -51,6 +52,9 @@ public:
     void CARICAarticolo();
     void RICERCAarticolo(const QString& tasto);
     void CARICAsituazione();
+    // True when the code box holds the article the panel shows; a code typed over it is found
+    // first (or refused) and the key does nothing until the user sees that article.
+    bool articoloMostrato();
 
     // --- the order line ------------------------------------------------------------------
     bool INSERISCEordine();

@@ -185,6 +185,7 @@ void frmInsordini::AZZERAarticolo() {
     for (QLineEdit* e : {Txtann1acq, Txtann1res, TXTANN1VEN, Txtann2acq, Txtann2res, TXTANN2VEN, txtann3acq, Txtann3res,
                          TXTANN3VEN})
         e->setText(s("0"));
+    CODICEmostrato.clear();
     riempimento_ = prima;
 }
 
@@ -235,6 +236,7 @@ void frmInsordini::CARICAarticolo() {
     if (a[s("CODIVA")].str().isEmpty())
         MsgBox(s("Attenzione: Codice iva non definito in anagrafica articoli."), dialogs::vbOKOnly);
     riempimento_ = true;
+    CODICEmostrato = a[s("CODICE")].str();
     txtdes->setText(a[s("DESCRIZ")].str());
     Txtcodcas->setText(a[s("CODICECASA")].str());
     const QString abituale = a[s("CODICEFO")].str().isEmpty() ? s("GEN") : a[s("CODICEFO")].str();
@@ -333,9 +335,39 @@ void frmInsordini::CARICAsituazione() {
     riempimento_ = false;
 }
 
+bool frmInsordini::articoloMostrato() {
+    const QString digitato = txtcodart->text().trimmed();
+    if (digitato.isEmpty() && !CODICEmostrato.isEmpty())
+        txtcodart->setText(CODICEmostrato);
+    else if (CODICEmostrato.isEmpty() || digitato.compare(CODICEmostrato, Qt::CaseInsensitive) != 0) {
+        const QString mostrato = CODICEmostrato;
+        if (!digitato.isEmpty())
+            CODICE_Invio();
+        const bool caricato = !txtcodart->text().isEmpty() && txtcodart->text() == CODICEmostrato;
+        if (!caricato) {
+            riempimento_ = true;
+            txtcodart->setText(mostrato);
+            riempimento_ = false;
+            MsgBox(digitato.isEmpty() ? s("Attenzione: Articolo non trovato.")
+                                      : s("Attenzione: Articolo non trovato (") + digitato + s(")."),
+                   dialogs::vbOKOnly);
+            (mostrato.isEmpty() ? txtcodart : txtqua)->setFocus();
+        }
+        return false;
+    }
+    // Deleted meanwhile by another workstation: nothing to change.
+    if (!archivioAzienda().scalar(s("SELECT 1 FROM vlm_art WHERE CODICE = ?"), {CODICEmostrato}).isValid()) {
+        MsgBox(s("Attenzione: Articolo non trovato (") + CODICEmostrato + s(")."), dialogs::vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
 // --- the order line ------------------------------------------------------------------------------------
 
 bool frmInsordini::INSERISCEordine() {
+    if (!articoloMostrato())
+        return false;
     QString codice = fornitoreScelto();
     if (codice.isEmpty() && !chklostesso->isChecked()) {
         codice = txtforabi->text();
@@ -361,6 +393,12 @@ bool frmInsordini::INSERISCEordine() {
         TXTSCO1->setText(s("0"));
     if (txtqua->text() == QLatin1String("0") || !numerico(txtqua->text())) {
         MsgBox(s("Attenzione: Non è stata inserita la quantità."), dialogs::vbOKOnly);
+        txtqua->setFocus();
+        return false;
+    }
+    // A negative quantity would reach the order sent to the supplier.
+    if (valore(txtqua->text()) < Currency()) {
+        MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
         txtqua->setFocus();
         return false;
     }
@@ -411,6 +449,8 @@ bool frmInsordini::INSERISCEordine() {
 // --- minimum stock and stock -------------------------------------------------------------------------------
 
 void frmInsordini::ASSEGNAscorta() {
+    if (!articoloMostrato())
+        return;
     if (!numerico(txtqua->text())) {
         MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
         txtqua->setFocus();
@@ -423,6 +463,8 @@ void frmInsordini::ASSEGNAscorta() {
 }
 
 void frmInsordini::AGGIUNGEgiacenza() {
+    if (!articoloMostrato())
+        return;
     if (!numerico(txtqua->text()) || valore(txtqua->text()).isZero()) {
         MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
         txtqua->setFocus();
@@ -442,6 +484,10 @@ void frmInsordini::AGGIUNGEgiacenza() {
 }
 
 void frmInsordini::VARIAscorta() {
+    if (!articoloMostrato()) {
+        IMPOSTAtastiordine();
+        return;
+    }
     if (!numerico(Txtscor->text()))
         Txtscor->setText(s("0"));
     const Currency m = valore(Txtscor->text());
@@ -478,6 +524,10 @@ void frmInsordini::VARIAscorta() {
 }
 
 void frmInsordini::VARIAgiacenza() {
+    if (!articoloMostrato()) {
+        IMPOSTAtastiordine();
+        return;
+    }
     if (!numerico(txtgia->text()))
         txtgia->setText(s("0"));
     const Currency giacenza = valore(txtgia->text());
@@ -630,6 +680,7 @@ void frmInsordini::CARICArigalista() {
         return;
     riempimento_ = true;
     txtcodart->setText(COrpo->item(r - 1, 0)->data(Qt::UserRole).toString());
+    CODICEmostrato = txtcodart->text();
     txtdes->setText(cella(r, colonna::Descrizione));
     // The quantity starts empty: F9 adds only what the user types.
     txtqua->clear();

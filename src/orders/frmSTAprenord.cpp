@@ -373,12 +373,12 @@ void frmSTAprenord::GENERAordineautomatico() {
                    s("Confermi la generazione automatica dell'ordine ? "),
                dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
         return;
-    // The answer is asked as before; a negative stock counts as 0 either way, and no stock moves
-    // without a movement that says why.
-    MsgBox(s("Gli eventuali articoli con giacenza negativa saranno elaborati con giacenza 0.") + nl +
-               s("E' possibile azzerare gli articoli con giacenza negativa.") + nl + nl +
-               s("Azzerare la giacenza negativa degli articoli ?"),
-           dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton1);
+    // A negative stock counts as 0 either way; zeroed, it moves by a stock variation that says why.
+    const bool azzeraNegativa =
+        MsgBox(s("Gli eventuali articoli con giacenza negativa saranno elaborati con giacenza 0.") + nl +
+                   s("E' possibile azzerare gli articoli con giacenza negativa.") + nl + nl +
+                   s("Azzerare la giacenza negativa degli articoli ?"),
+               dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton1) != dialogs::vbNo;
     const bool contaOrdinati =
         MsgBox(s("Nel determinare la quantità da ordinare, considerare le eventuali quantità già ordinate ?"),
                dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbNo;
@@ -391,12 +391,16 @@ void frmSTAprenord::GENERAordineautomatico() {
         if (const RigaPrenord* r = riga(p))
             righe << *r;
     int fatte = 0;
+    QStringList senzaFornitore;
     try {
-        fatte = GENERAordine(archivio(), righe, contaOrdinati, depositoPrincipale(), [this](int p) {
-            if (p > 0)
-                spunta(p - 1, false);
-            spunta(p, true);
-        });
+        fatte = GENERAordine(
+            archivio(), righe, contaOrdinati, depositoPrincipale(),
+            [this](int p) {
+                if (p > 0)
+                    spunta(p - 1, false);
+                spunta(p, true);
+            },
+            azzeraNegativa, &senzaFornitore);
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: generazione dell'ordine interrotta (") + e.description() + s("). Articoli elaborati: ") +
                    QString::number(fatte) + s("."),
@@ -408,6 +412,10 @@ void frmSTAprenord::GENERAordineautomatico() {
         spunta(COrpo->rowCount() - 1, false);
         spunta(0, true);
     }
+    if (!senzaFornitore.isEmpty())
+        MsgBox(s("Attenzione: articoli senza fornitore in anagrafica, nessun ordine generato:") + nl +
+                   senzaFornitore.join(s(", ")),
+               dialogs::vbOKOnly + dialogs::vbExclamation);
     MsgBox(s("Generazione ordine conclusa."), dialogs::vbOKOnly);
     QCoreApplication::processEvents();
     ELABORAlista();

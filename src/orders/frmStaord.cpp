@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
@@ -23,6 +24,8 @@
 #include <QLocale>
 #include <QStorageInfo>
 #include <QTableWidget>
+
+#include <optional>
 
 namespace velmo::orders {
 
@@ -717,10 +720,64 @@ void frmStaord::stampa(const QString& modo) {
     scrittoreOrdini().codicePerTutti = TXTcodcliente->text();
     scrittoreOrdini().elaboraSu = ELABORAsu->currentText();
     stampaEseguita = false;
-    printing::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
-                     ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
+    // An export for every supplier needs each one's customer code: a supplier without one would
+    // stop the run halfway, after the first ones were ordered and numbered.
+    if (effettiva && !codice(TipoEspor).isEmpty()) {
+        QStringList visti;
+        for (const RigaStaord& r : std::as_const(righe_)) {
+            if (visti.contains(r.fornitore, Qt::CaseInsensitive))
+                continue;
+            visti << r.fornitore;
+            if (archivio()
+                    .scalar(s("SELECT COALESCE(NOSTROCODICE, '') FROM vlm_fo WHERE CODICE = ?"), {r.fornitore})
+                    .toString()
+                    .trimmed()
+                    .isEmpty()) {
+                MsgBox(s("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente nell'anagrafica del "
+                         "fornitore ") +
+                           r.fornitore + s("; nessun ordine è stato stampato."),
+                       dialogs::vbOKOnly);
+                setEnabled(true);
+                lista->setFocus();
+                return;
+            }
+        }
+    }
+    // An effective print marks the lines ordered, numbers the orders and writes their files as
+    // it draws: printed, all of it stays only when the whole run was drawn and the printer took
+    // it. (A preview is not held open on a write: what it drew stays, as the question said.)
+    std::optional<db::Transaction> scritture;
+    const bool tutto = effettiva && modo == QLatin1String("S");
+    if (tutto) {
+        scritture.emplace(archivio());
+        scrittoreOrdini().iniziaRaccolta();
+    }
+    const int rifiutati = print::documentiRifiutati();
+    try {
+        printing::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
+                         ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
+    } catch (...) {
+        if (tutto)
+            scrittoreOrdini().annullaRaccolta();
+        throw;
+    }
     setEnabled(true);
     lista->setFocus();
+    if (tutto) {
+        if (stampaEseguita && print::documentiRifiutati() != rifiutati) {
+            stampaEseguita = false;
+            MsgBox(s("Attenzione: l'ordine non è stato stampato: nessuna riga è stata segnata come ordinata e "
+                     "nessun file ordine è stato creato."),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
+        }
+        if (stampaEseguita) {
+            scritture->commit();
+            scrittoreOrdini().chiudeRaccolta();
+        } else {
+            scritture.reset();
+            scrittoreOrdini().annullaRaccolta();
+        }
+    }
     // A print that drew nothing changed nothing: the window stays on its list.
     if (effettiva && stampaEseguita) {
         if (modo == QLatin1String("V"))

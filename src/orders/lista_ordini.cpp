@@ -144,6 +144,9 @@ QList<RigaStaord> caricaListaStaord(db::Database& db, const OpzioniStaord& o, QL
         QString codice2 = codicecasa ? casa : (base.isEmpty() ? casa : base);
         if (o.barcode)
             codice2 = bc;
+        // A book entered by its ISBN alone has no house code: the supplier reads its barcode.
+        if (codice2.isEmpty())
+            codice2 = bc;
         Currency tolta;
         if (rettifica) {
             for (int volte = 0; volte < 3; ++volte) {
@@ -184,6 +187,10 @@ QList<RigaStaord> caricaListaStaord(db::Database& db, const OpzioniStaord& o, QL
             prezzo = rs[s("PREZZOA")].cur();
         r.prezzo = prezzo;
         r.daOrdinare = rs[s("QUANTITA")].cur() - tolta;
+        // A line the adjustment takes wholly has nothing left to send: it would reach the
+        // supplier, and the line, as a negative order.
+        if (o.daTrasmettere && !tolta.isZero() && r.daOrdinare <= Currency())
+            continue;
         r.ordinato = rs[s("QUANT")].cur();
         r.giacenza = rs[s("GIACENZA")].cur();
         // A line without a store counts as the main store's; showing it writes nothing.

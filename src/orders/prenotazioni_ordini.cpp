@@ -4,6 +4,7 @@
 #include "bookings/somme_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "posting/anagrafica_art.h"
 #include "posting/tipi_movimento.h"
 #include "posting/vendita_aperta.h"
 
@@ -108,12 +109,18 @@ qint64 lineaOCrea(db::Database& db, const QString& codice, const QString& fornit
 } // namespace
 
 int GENERAordine(db::Database& db, const QList<RigaPrenord>& righe, bool contaOrdinati, const QString& deposito,
-                 const std::function<void(int)>& passo) {
+                 const std::function<void(int)>& passo, bool azzeraNegativa, QStringList* senzaFornitore) {
     int fatte = 0;
     for (int i = 0; i < righe.size(); ++i) {
         const RigaPrenord& r = righe[i];
         if (passo)
             passo(i);
+        // A line without a supplier is an order nobody can be sent.
+        if (r.fornitore.trimmed().isEmpty()) {
+            if (senzaFornitore)
+                *senzaFornitore << r.codice;
+            continue;
+        }
         const Currency giacenza = r.giacenza < Currency() ? Currency() : r.giacenza;
         Currency q = r.prenotato - giacenza;
         if (contaOrdinati)
@@ -123,6 +130,13 @@ int GENERAordine(db::Database& db, const QList<RigaPrenord>& righe, bool contaOr
         db::Transaction t(db);
         const qint64 id = lineaOCrea(db, r.codice, r.fornitore, deposito);
         db.execute(s("UPDATE vlm_ord SET QUANTITA = ? WHERE ROWID = ?"), {q.toVariant(), id});
+        if (azzeraNegativa) {
+            // What the article holds now, not what the list showed.
+            const Currency ora =
+                Currency::fromVariant(db.scalar(s("SELECT GIACENZA FROM vlm_art WHERE CODICE = ?"), {r.codice}));
+            if (ora < Currency())
+                posting::MODIFICAscorta(Currency() - ora, r.codice, s("GIAC-ART"));
+        }
         t.commit();
         ++fatte;
     }

@@ -49,11 +49,13 @@ RigaPrenord rigaPrenord(db::Database& db, const db::Recordset& record, const Mod
 // The order proposal of each row: the quantity still to order of the article's line for its
 // supplier in the main store (a line without store counts as the main store's, one is made
 // when missing) becomes booked - stock (a negative stock as 0), less what is ordered when
-// `contaOrdinati`; never below 0. Stock is not touched. Each row is written in its own
-// transaction; `passo` is told each row before it is written. Returns the rows done; an error
-// stops the run and is thrown.
+// `contaOrdinati`; never below 0. With `azzeraNegativa` an article's negative stock is brought
+// to 0 by a stock variation. An article without a supplier gets no line: its code goes to
+// `senzaFornitore`. Each row is written in its own transaction; `passo` is told each row before
+// it is written. Returns the rows done; an error stops the run and is thrown.
 int GENERAordine(db::Database& db, const QList<RigaPrenord>& righe, bool contaOrdinati, const QString& deposito,
-                 const std::function<void(int)>& passo = {});
+                 const std::function<void(int)>& passo = {}, bool azzeraNegativa = false,
+                 QStringList* senzaFornitore = nullptr);
 
 // The order line of the article and supplier in the main store (or without store); 0 when none.
 qint64 lineaPrenord(db::Database& db, const QString& codice, const QString& fornitore, const QString& deposito);

@@ -181,6 +181,13 @@ JobSettings Printer::settings() const {
     return s;
 }
 
+namespace {
+int& rifiutati() {
+    static int n = 0;
+    return n;
+}
+} // namespace
+
 bool Printer::EndDoc() {
     error_.clear();
     Job job;
@@ -195,8 +202,12 @@ bool Printer::EndDoc() {
     bool drawn = false;
     for (const auto& p : job.pages) drawn = drawn || !p.isEmpty();
     if (!drawn) return true;
-    return sendToDevice(job, &error_);
+    const bool inviato = sendToDevice(job, &error_);
+    if (!inviato) ++rifiutati();
+    return inviato;
 }
+
+int documentiRifiutati() { return rifiutati(); }
 
 void Printer::KillDoc() {
     finished_.clear();

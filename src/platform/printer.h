@@ -179,6 +179,11 @@ bool printPages(const JobSettings& settings, const std::vector<Page>& pages, QSt
 // cancelled the file name (error empty).
 bool sendToDevice(const Job& job, QString* error);
 
+// How many documents the devices refused (EndDoc false: an error, or the PDF file name
+// cancelled) since the program started: a caller that records a print as done compares it
+// before and after the print.
+int documentiRifiutati();
+
 // Tests and tools replace the device with a sink that receives every finished document;
 // an empty function restores the devices.
 using OutputSink = std::function<bool(const Job& job, QString* error)>;

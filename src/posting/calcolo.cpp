@@ -87,4 +87,6 @@ QString testoImporto(vb::Currency c) {
     return negativo ? QLatin1Char('-') + t : t;
 }
 
+QString testoTotaleRiga(vb::Currency c) { return testoImporto(c.round(2)); }
+
 } // namespace velmo::posting::calcolo

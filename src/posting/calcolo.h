@@ -45,5 +45,7 @@ Frazione scorporo(vb::Currency a, vb::Currency r);
 // An amount as the program hands it back in text: decimal comma, no thousands separator, no
 // trailing zeros, "0" for zero ("120,6", "-5", "0,0125").
 QString testoImporto(vb::Currency c);
+// The total of a row being typed as the document adds it: to the cent.
+QString testoTotaleRiga(vb::Currency c);
 
 } // namespace velmo::posting::calcolo

@@ -1,4 +1,5 @@
 #include "posting/riga_vendita.h"
+#include "posting/usato.h"
 #include "posting/vendita_interno.h"
 
 #include "platform/context.h"
@@ -218,6 +219,9 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
             e.righeLegate.clear();
             return e;
         }
+        // A used copy bought at the counter takes its cash out of the drawer in the books too.
+        if (contaAcquistoUsato(v, tqua))
+            REGISTRAacquistousato(db, v);
         t.commit();
         totali = nuovi;
         ULTIMAriga = ultima;

@@ -77,7 +77,8 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.codivaTestata = rs.testata[QStringLiteral("CODIVA")].str();
     s.costo = QStringLiteral("0");
     // Exactly what the booking put on its supplier's order line, never a line without supplier.
-    s.quaOrdine = quantitaOrdinata(c);
+    const Currency ordinata = quantitaOrdinata(c);
+    s.quaOrdine = ordinata;
     s.numper = c[QStringLiteral("NUMPER")].str();
     s.testata = &rs.testata;
     s.corpo = &rs.corpo;
@@ -91,7 +92,8 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
     s.maga = c[QStringLiteral("MAGA")].str();
     s.peso = art.peso;
     posting::STORNArecord::STORNAriga(s);
-    if (!s.quaOrdine.isZero()) {
+    // Reversed, the row orders nothing any more, whatever the line still held of it.
+    if (!ordinata.isZero()) {
         rs.richiediRiga(numrig);
         registraOrdinata(rs.corpo, Currency());
     }
@@ -178,6 +180,9 @@ EsitoStorno STORNArigacorpo(db::Database& db, const VenditaAperta& v, int numrig
             }
             e.ricaricaLista = !legate.isEmpty();
         }
+        // A used copy bought at the counter gives its cash back to the drawer with it.
+        if (contaAcquistoUsato(v, tqua))
+            REGISTRAacquistousato(db, v);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;
@@ -348,6 +353,9 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         }
         if (!codice.isEmpty())
             aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
+        // A used copy bought at the counter: its cash follows the row as it now stands.
+        if (contaAcquistoUsato(v, tqua))
+            REGISTRAacquistousato(db, v);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;

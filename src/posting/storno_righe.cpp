@@ -12,6 +12,8 @@
 #include "posting/prog_ope.h"
 #include "posting/riga_magazzino.h"
 
+#include <algorithm>
+
 namespace velmo::posting::STORNArecord {
 
 using vb::Currency;
@@ -25,12 +27,7 @@ struct Valori {
     Currency quantita, colli, lordo, netto;
     Currency sco1, sco2, sco3, sco4;
     bool muoveMagazzino = false;
-    bool stornaOrdine = true; // the user's answer for a booking's order line
 };
-
-bool domanda(const QString& testo) {
-    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation) == dialogs::vbYes;
-}
 
 // Row and header: the row leaves the running totals and takes the reversed quantity.
 void AGGIORNAriga(RigaStorno& q, const Valori& v) {
@@ -68,16 +65,54 @@ void AGGIORNAriga(RigaStorno& q, const Valori& v) {
     corpo.Update();
 }
 
-// The booking's quantity to order comes off the order line of the article and supplier.
-void STORNAordine(const RigaStorno& q, const Valori& v) {
+// The booking's quantity to order comes off the order line of the article and supplier, as
+// far as the line still holds it to order beyond what the other open bookings with supplier
+// order put there: once the order was sent the line holds other customers' copies, which stay.
+void STORNAordine(RigaStorno& q) {
     if (q.quaOrdine.isZero())
         return;
+    db::Database& db = magazzino::archivio();
     const qint64 riga = rigaOrdine(q.codice, q.tipoVariante, q.fornit, QString(), true);
-    if (!v.stornaOrdine)
+    const Currency daOrdinare =
+        Currency::fromVariant(db.scalar(QStringLiteral("SELECT COALESCE(QUANTITA, 0) FROM vlm_ord WHERE rowid = ?"), {riga}));
+    const qint64 operazione = (*q.testata)[QStringLiteral("OPERAZIONE")].toLong();
+    // What the other bookings with supplier order of the article and supplier put on the line,
+    // counted as the archive check counts it (copies made by invoicing and linked text rows
+    // stand for no booking of their own).
+    Currency altre;
+    for (const char* tabella : {"vlm_01c", "vlm_01cb"}) {
+        db::Recordset r = db.openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE CODICE = ? AND FORNIT = ? AND UPPER(TIPOF) = 'F5' AND "
+                           "((UPPER(TQUA) = 'VP' AND TIPO = 'VF') OR (UPPER(TQUA) = 'SP' AND TIPO = 'SS'))")
+                .arg(QLatin1String(tabella)),
+            {q.codice, q.fornit});
+        for (; !r.EOF_(); r.MoveNext()) {
+            const qint64 op = r[QStringLiteral("OPERAZIONE")].toLong();
+            if (op == operazione && r[QStringLiteral("TIPO")].str() == q.tipo &&
+                r[QStringLiteral("NUMRIG")].toLong() == q.numrig)
+                continue;
+            const RigaMovimento m{r[QStringLiteral("CODICE")].str(),
+                                  r.hasField(QStringLiteral("LEGATOA")) ? r[QStringLiteral("LEGATOA")].str() : QString(),
+                                  op,
+                                  r[QStringLiteral("OPEFATDIF")].toLong(),
+                                  false,
+                                  r[QStringLiteral("OPE_AP")].toLong(),
+                                  r[QStringLiteral("TQUA")].str()};
+            if (!rappresentaMovimento(m))
+                continue;
+            const bool propria = r.hasField(QStringLiteral("QUAORDINE")) && !r[QStringLiteral("QUAORDINE")].isNull();
+            altre += propria ? r[QStringLiteral("QUAORDINE")].cur() : r[QStringLiteral("QUA")].cur();
+        }
+    }
+    Currency libera = daOrdinare - altre;
+    if (libera < Currency())
+        libera = Currency();
+    q.quaOrdine = std::min(q.quaOrdine, libera);
+    if (q.quaOrdine.isZero())
         return;
     magazzino::Modifiche m;
     m.somma("QUANTITA", -q.quaOrdine);
-    m.scrivi(magazzino::archivio(), QStringLiteral("vlm_ord"), riga);
+    m.scrivi(db, QStringLiteral("vlm_ord"), riga);
 }
 
 // Stock: every counter the row moved goes back by the opposite amount.
@@ -118,7 +153,7 @@ void STORNAmagazzino(RigaStorno& q, const Valori& v) {
             var.somma(c.campo, c.segno > 0 ? -base : base);
         }
         if (effetto->ordini)
-            STORNAordine(q, v);
+            STORNAordine(q);
         if (effetto->prezzoParte) {
             DatiPrezzoParte d;
             d.articolo = q.codice;
@@ -151,30 +186,6 @@ void STORNAmagazzino(RigaStorno& q, const Valori& v) {
     if (!t.isEmpty() && t != QLatin1String("D") && t != QLatin1String("C") && lettera != QLatin1String("I") &&
         !lettera.isEmpty())
         magazzino::assicuraPrezzo(db, q.parte, lettera, q.codice);
-}
-
-// Asked before anything is written: a booking whose order line holds less than the quantity
-// to take off.
-bool chiedeStornoOrdine(const RigaStorno& q, const Valori& v) {
-    if (!v.muoveMagazzino || q.quaOrdine.isZero())
-        return true;
-    if (v.codiceMagazzino != QLatin1String("VPVF") && v.codiceMagazzino != QLatin1String("SPSS"))
-        return true;
-    db::Database& db = magazzino::archivio();
-    if (magazzino::primaRiga(db, QStringLiteral("SELECT rowid FROM vlm_art WHERE CODICE = ? LIMIT 1"), {q.codice}) < 0 ||
-        magazzino::rigaDeposito(db, q.codice, q.maga, false) < 0)
-        return true; // refused as an anomaly anyway
-    const QVariant letta = db.scalar(
-        QStringLiteral("SELECT QUANTITA FROM vlm_ord WHERE CODICE = ? AND FORNIT = ? LIMIT 1"), {q.codice, q.fornit});
-    const Currency quantita = Currency::fromVariant(letta);
-    if (!(quantita < q.quaOrdine))
-        return true;
-    return domanda(QStringLiteral("Attenzione: L'ordine per l'articolo ") + q.codice + QStringLiteral(" al fornitore ") +
-                   q.fornit + QStringLiteral(" è stato stampato in definitivo.") + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Lo storno della quantità prenotata ( ") + calcolo::testoImporto(q.quaOrdine) +
-                   QStringLiteral(") porterebbe la quantità da ordinare a ") +
-                   calcolo::testoImporto(quantita - q.quaOrdine) + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Si vuole procedere con lo storno dell'ordine al fornitore ?"));
 }
 
 } // namespace
@@ -218,7 +229,9 @@ QString STORNAriga(RigaStorno& q) {
     if (v.muoveMagazzino && !solo && q.modifica > 0 && q.corpo)
         v.muoveMagazzino = !copiaDiFatturazione((*q.corpo)[QStringLiteral("OPERAZIONE")].toLong(),
                                                 (*q.corpo)[QStringLiteral("OPEFATDIF")].toLong());
-    v.stornaOrdine = chiedeStornoOrdine(q, v);
+    // What the order line no longer holds to order is not asked about: it stays as it is.
+    if (!v.muoveMagazzino)
+        q.quaOrdine = Currency();
 
     try {
         magazzino::Posting p;

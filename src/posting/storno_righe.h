@@ -29,7 +29,8 @@ struct RigaStorno {
     QString codiva;                // 14
     QString codivaTestata;         // 15
     QString costo;                 // 16 in/out: only normalised
-    vb::Currency quaOrdine;        // 17 quantity to take off the supplier order of a booking
+    vb::Currency quaOrdine;        // 17 quantity to take off the supplier order of a booking; after
+                                   //    the reversal, what was taken off
     QString numper;                // 18 variant key
     db::Recordset* testata = nullptr; // 19 on the operation's header
     db::Recordset* corpo = nullptr;   // 20 on the row to reverse when `modifica` > 0

@@ -5,6 +5,8 @@
 #include "platform/jeterror.h"
 #include "posting/calcolo.h"
 #include "posting/iva.h"
+#include "posting/registrazione.h"
+#include "platform/context.h"
 
 namespace velmo::posting {
 
@@ -45,6 +47,68 @@ BarraTasti IMPOSTAtastiusato() {
     b[3] = {QStringLiteral("F&3 Visualizza conto vendita"), true};
     b[9] = {QStringLiteral("F&9 Consegna usato"), true};
     return b;
+}
+
+bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua) {
+    return tqua.trimmed().toUpper() == QLatin1String("AU") && v.PRO_GRAMMAMMA == QLatin1String("VENDITE_V");
+}
+
+void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
+    const QString descrizione = QStringLiteral("Acquisto usato");
+    ArrayContabili nessuna;
+    // The entry as it stands goes, its amounts out of the balances.
+    db::Recordset vecchie = db.openRecordset(
+        QStringLiteral("SELECT DISTINCT OPERAZIONE FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND DESCRIZIONE = ? "
+                       "AND TIPORIGA = 'P'"),
+        {v.operazione, v.TI_PO, descrizione});
+    QList<qint32> numeri;
+    for (; !vecchie.EOF_(); vecchie.MoveNext())
+        numeri << static_cast<qint32>(vecchie[QStringLiteral("OPERAZIONE")].toLong());
+    for (qint32 n : numeri) {
+        db::Recordset coge = db.openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? ORDER BY NUMRIGA"), {n});
+        Registrazione r = interno::registrazioneVendita(v, QStringLiteral("PAG"), n, false, 0);
+        r.soloStorno = true;
+        ArrayContabili vuoti;
+        CREARECORDcontabile::REGISTRAcontabile(r, vuoti, nessuna, coge);
+        db.execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ?"),
+                   {n, v.operazione, v.TI_PO});
+    }
+    // The copies bought here and paid from the drawer: not those taken on consignment, which
+    // are settled with their owner.
+    Currency importo;
+    db::Recordset righe = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? AND UPPER(TQUA) = 'AU' AND "
+                       "UPPER(COALESCE(TIPOUSATOINGR, 'AU')) = 'AU'"),
+        {v.operazione, v.TI_PO});
+    for (; !righe.EOF_(); righe.MoveNext())
+        importo += calcolo::prodotto(interno::nettoRiga(righe, v.SCODEoperazione), righe[QStringLiteral("QUA")].cur()).round(2);
+    if (importo.isZero())
+        return;
+    const bool avanti = importo > Currency();
+    const Currency valore = avanti ? importo : Currency() - importo;
+    ArrayContabili a;
+    a.conto[1] = ctx().CONTOacquisti;
+    a.tipo[1] = QStringLiteral("O");
+    a.importo[1] = valore;
+    a.sezione[1] = avanti ? QStringLiteral("D") : QStringLiteral("A");
+    a.conto[2] = ctx().CONTOcassa;
+    a.tipo[2] = QStringLiteral("O");
+    a.importo[2] = valore;
+    a.sezione[2] = avanti ? QStringLiteral("A") : QStringLiteral("D");
+    for (int k = 3; k <= ULTIMO_SLOT; ++k) {
+        a.tipo[k] = QStringLiteral("C");
+        a.sezione[k] = QStringLiteral("A");
+    }
+    db::Recordset coge = db.openRecordset(
+        QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+        {v.operazione, v.TI_PO});
+    Registrazione r = interno::registrazioneVendita(v, QStringLiteral("PAG"), 0, true, 0);
+    r.dataIns = ctx().DATAlavoro;
+    r.descrizione = descrizione;
+    r.righe.datains[1] = ctx().DATAlavoro;
+    r.righe.datains[2] = ctx().DATAlavoro;
+    CREARECORDcontabile::REGISTRAcontabile(r, a, nessuna, coge);
 }
 
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,

@@ -11,9 +11,19 @@ namespace velmo::posting {
 BarraTasti IMPOSTAtastiusato();
 inline const QString CAPTIONescusato = QStringLiteral("ESC Fine usato");
 
-// F2 in used-book mode: discount 1 = the company's used-book purchase discount, row "F2"/"AU".
+// F2 in used-book mode: discount 1 = the company's used-book purchase discount, row "F2"/"AU"
+// (the row writer posts the cash paid for it).
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, vb::Currency SCONTOusatoacquisto,
                         int& ULTIMAriga, TotaliBanco& totali);
+
+// The money of the used copies bought at the counter: one payment entry of the operation,
+// purchases account D and cash A for the copies' value, posted again (the old one taken out
+// of the balances and removed) whenever a purchase row is written, changed or taken back, and
+// none when nothing is left bought. Runs inside the caller's transaction.
+void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v);
+// Whether a row of movement type `tqua` is a used copy bought at the counter, whose cash the
+// payment entry above carries (in the bookings window such a copy is credited to the customer).
+bool contaAcquistoUsato(const VenditaAperta& v, const QString& tqua);
 
 // F9 in used-book mode: discount 1 = the company's used-book sale discount; the price-0 question
 // (when `AVVISOprezzozero`) and, with no copy picked, the "VUOI FORZARE ??" question; then the

@@ -63,7 +63,9 @@ public:
         bloccoFornitore();
         titolo();
         intestazioni();
-        righe();
+        // A supplier refused halfway leaves the run undone: the caller takes back what it wrote.
+        if (!righe())
+            return;
         if (codiceFiltro().isEmpty())
             testo(totale(s("Totale generale articoli "), righeTotali_, quantitaTotale_, valoreTotale_, true),
                   y_ + 400 + extra_, 100);
@@ -469,7 +471,7 @@ private:
         }
     }
 
-    void righe() {
+    bool righe() {
         QTableWidget* l = f_.lista;
         y_ = logo_ ? 4100 : 3100;
         righeFornitore_ = 0;
@@ -486,7 +488,7 @@ private:
                     fineFornitore(i);
                     fornitore_ = nuovo;
                     if (!datiFornitore())
-                        return;
+                        return false;
                     cornici();
                     numero_ = 1;
                     grassetto(true, 12);
@@ -531,6 +533,7 @@ private:
               y_ + 400 + extra_, 100);
         if (conFile_)
             chiamata("CHIUDE", n - 1, true, quantitaRiga(n - 1), unFile() ? quantitaTotale_ : quantitaFornitore_);
+        return true;
     }
 
     PrintCall& c_;

@@ -391,7 +391,7 @@ void frmAcquisti::CALCOLAtotaleriga() {
                                                                   {TXTTOTPARPRE, txttotrig});
     if (!totale)
         return;
-    txttotrig->setText(posting::calcolo::testoImporto(*totale));
+    txttotrig->setText(posting::calcolo::testoTotaleRiga(*totale));
     const vb::Currency quantita = posting::numero(txtqua->text());
     if (!totale->isZero() && !quantita.isZero())
         TXTPREUNITARIO->setText(vb::Format(*totale / quantita, ctx().FORMATOprezzo));

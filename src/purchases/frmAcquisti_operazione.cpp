@@ -245,6 +245,9 @@ void frmAcquisti::VISUALIZZAtestata() {
     db::Recordset& r = *RStesta;
     op.CONAIcodiceiva = campo(r, "CODIVACONAI");
     op.CONAIpercentuale = r[s("CONAI")].cur();
+    // What the document moved: goods loaded, or sent back on a return; consignment loads apart.
+    lbl_txtartv->setText(resoFornitore() ? s("Art. resi") : s("Art. caricati"));
+    lbl_txtvalv->setText(resoFornitore() ? s("Valore resi") : s("Valore caricati"));
     txtartp->setText(comeMemorizzato(r, "ARTICP"));
     txtartv->setText(comeMemorizzato(r, "ARTICV"));
     txtarto->setText(comeMemorizzato(r, "ARTICVU"));

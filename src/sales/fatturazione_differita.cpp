@@ -90,8 +90,13 @@ bool CONTROLLAdate(const QString& data, const QString& seconda) {
     return !d.isValid() || a >= d;
 }
 
+// A note's destination as one text: the code, and for the free destination "DDD" its text too.
+const QString kDestinazione = QStringLiteral("(TRIM(IFNULL(CODDEST, '')) || CASE WHEN UPPER(TRIM(IFNULL(CODDEST, ''))) = "
+                                             "'DDD' THEN '|' || TRIM(IFNULL(DESTLIBERA, '')) ELSE '' END)");
+
 std::vector<NotaDifferita> SELEZIONAddt(db::Database& db, const FiltroDifferita& f) {
-    QString sql = S("SELECT OPERAZIONE, CLIFOR, CODPAGA, CODIVA, BOLLA, DATABOLLA, STATUS, STATUS_UTENTE FROM vlm_01tb "
+    QString sql = S("SELECT OPERAZIONE, CLIFOR, CODPAGA, CODIVA, BOLLA, DATABOLLA, STATUS, STATUS_UTENTE, ") + kDestinazione +
+                  S(" AS DESTINAZIONE FROM vlm_01tb "
                     "WHERE (IFNULL(FAT, '') = '' OR FAT = '0') AND OPEFATDIF = 0 AND IFNULL(BOLLA, '') <> '' "
                     "AND BOLLA <> '0' AND TCLIFOR = 'C' AND TESTFATT = 'S' AND TIPO = 'VF'");
     QVariantList v;
@@ -110,7 +115,8 @@ std::vector<NotaDifferita> SELEZIONAddt(db::Database& db, const FiltroDifferita&
           << static_cast<qint64>(f.numeroA.trimmed().isEmpty() ? 999999 : vb::Val(f.numeroA));
     }
     // Payment and VAT codes as the grouping compares them: letter case ignored, Null as empty.
-    sql += S(" ORDER BY CLIFOR, UPPER(IFNULL(CODPAGA, '')), UPPER(IFNULL(CODIVA, '')), DATABOLLA, OPERAZIONE");
+    sql += S(" ORDER BY CLIFOR, UPPER(IFNULL(CODPAGA, '')), UPPER(IFNULL(CODIVA, '')), UPPER(") + kDestinazione +
+           S("), DATABOLLA, OPERAZIONE");
     db::Recordset rs = db.openRecordset(sql, v);
     std::vector<NotaDifferita> out;
     for (; !rs.EOF_(); rs.MoveNext()) {
@@ -120,6 +126,7 @@ std::vector<NotaDifferita> SELEZIONAddt(db::Database& db, const FiltroDifferita&
         n.codpaga = rs[S("CODPAGA")].str();
         n.codiva = rs[S("CODIVA")].str();
         n.bolla = rs[S("BOLLA")].str();
+        n.destinazione = rs[S("DESTINAZIONE")].str();
         n.databolla = rs[S("DATABOLLA")].date();
         n.aperta = rs[S("STATUS")].toBool();
         n.titolare = rs[S("STATUS_UTENTE")].str();
@@ -134,7 +141,8 @@ std::vector<std::vector<NotaDifferita>> raggruppaNote(const std::vector<NotaDiff
         const bool stessa = !gruppi.empty() && [&] {
             const NotaDifferita& p = gruppi.back().front();
             return p.clifor.toUpper() == n.clifor.toUpper() && p.codpaga.toUpper() == n.codpaga.toUpper() &&
-                   p.codiva.trimmed().toUpper() == n.codiva.trimmed().toUpper();
+                   p.codiva.trimmed().toUpper() == n.codiva.trimmed().toUpper() &&
+                   p.destinazione.toUpper() == n.destinazione.toUpper();
         }();
         if (!stessa) gruppi.emplace_back();
         gruppi.back().push_back(n);

@@ -33,6 +33,7 @@ struct FiltroDifferita {
 struct NotaDifferita {
     qint64 operazione = 0;
     QString clifor, codpaga, codiva, bolla;
+    QString destinazione; // the goods' destination: its code, or the free text of code "DDD"
     QDate databolla;
     bool aperta = false; // open in a document window somewhere: left out of the run
     QString titolare;    // who holds it open
@@ -43,7 +44,8 @@ struct NotaDifferita {
 std::vector<NotaDifferita> SELEZIONAddt(db::Database& db, const FiltroDifferita& f);
 
 // The runs of consecutive notes that make one invoice each: same customer and payment code
-// (letter case ignored, Null as empty) and same VAT code.
+// (letter case ignored, Null as empty), same VAT code and same destination (an invoice states
+// one destination for all of its goods).
 std::vector<std::vector<NotaDifferita>> raggruppaNote(const std::vector<NotaDifferita>& note);
 
 // The invoice data of the window.

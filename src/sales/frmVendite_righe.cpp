@@ -253,7 +253,7 @@ void frmVendite::CALCOLAtotaleriga() {
     const std::optional<Currency> importo = campo::totaleRigaDigitata(
         txtqua, TXTQUACOLLI, txtpre, {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}, {Txttotpar, TXTTOTPARPRE, txttotrig});
     if (importo)
-        txttotrig->setText(posting::calcolo::testoImporto(*importo));
+        txttotrig->setText(posting::calcolo::testoTotaleRiga(*importo));
 }
 
 void frmVendite::VISUALIZZAgiacenzavariante() {

@@ -471,8 +471,34 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
                    dialogs::vbOKOnly);
 
     const QString principale = depositoPrincipale();
+    // The other shop's VAT codes and stores may not be this shop's: an unknown VAT code stops
+    // the import before anything is written; a row of an unknown store is loaded into the main
+    // store, and the user is told.
+    auto conosciuto = [&db](const char* tipo, const QString& codice) {
+        return db.scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = ? AND COD = ? LIMIT 1"),
+                         {QLatin1String(tipo), codice})
+            .isValid();
+    };
+    QStringList ivaSconosciute;
+    for (const RigaFile& r : file.righe) {
+        if (r.tqua == QLatin1String("VP") || r.codice.isEmpty())
+            continue;
+        if (!r.codiva.trimmed().isEmpty() && !conosciuto("CI", r.codiva.trimmed()))
+            ivaSconosciute << QStringLiteral("riga %1: codice iva %2").arg(r.linea).arg(r.codiva.trimmed());
+        if (r.conArticolo && !r.codivaArticolo.trimmed().isEmpty() && !conosciuto("CI", r.codivaArticolo.trimmed()))
+            ivaSconosciute << QStringLiteral("riga %1: codice iva %2 dell'articolo %3")
+                                  .arg(r.linea)
+                                  .arg(r.codivaArticolo.trimmed(), r.codice);
+    }
+    if (!ivaSconosciute.isEmpty()) {
+        MsgBox(QStringLiteral("Attenzione: codici iva non presenti in questo archivio (tabelle varie):") + A_CAPO +
+                   ivaSconosciute.join(A_CAPO) + A_CAPO + QStringLiteral("Nessuna riga acquisita."),
+               dialogs::vbOKOnly);
+        fine();
+        return numero;
+    }
     const bool carico = acquisto.tipo.trimmed().toUpper() == QLatin1String("AM");
-    QStringList senzaArticolo;
+    QStringList senzaArticolo, depositiSconosciuti;
     try {
         db::Transaction t(db);
         // Numbers after the rows already there: a second import before the rows are read back
@@ -501,7 +527,11 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
                 senzaArticolo << QStringLiteral("riga %1: %2").arg(r.linea).arg(r.codice.isEmpty() ? r.descriz : r.codice);
                 continue;
             }
-            const QString deposito = r.maga.isEmpty() ? principale : r.maga;
+            QString deposito = r.maga.isEmpty() ? principale : r.maga;
+            if (deposito.compare(principale, Qt::CaseInsensitive) != 0 && !conosciuto("DE", deposito)) {
+                depositiSconosciuti << QStringLiteral("riga %1: deposito %2").arg(r.linea).arg(deposito);
+                deposito = principale;
+            }
             QString tqua = r.tqua, tmov = r.tmov;
             if (carico) {
                 tmov.clear();
@@ -559,6 +589,11 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
     }
     if (!senzaArticolo.isEmpty())
         MsgBox(QStringLiteral("Attenzione: righe senza articolo non acquisite:") + A_CAPO + senzaArticolo.join(A_CAPO),
+               dialogs::vbOKOnly);
+    if (!depositiSconosciuti.isEmpty())
+        MsgBox(QStringLiteral("Attenzione: depositi non presenti in questo archivio, righe caricate nel deposito "
+                              "principale ") +
+                   principale + QStringLiteral(":") + A_CAPO + depositiSconosciuti.join(A_CAPO),
                dialogs::vbOKOnly);
     fine();
     return numero;

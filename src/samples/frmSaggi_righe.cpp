@@ -11,6 +11,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
+#include "posting/calcolo.h"
 #include "posting/riga_vendita.h"
 #include "posting/totali.h"
 #include "samples/saggi_articolo.h"
@@ -749,7 +750,7 @@ void frmSaggi::CALCOLAtotaleriga() {
         if (c->text().isEmpty())
             c->setText(s("0"));
     if (t)
-        txttotrig->setText(posting::testoNumero(*t));
+        txttotrig->setText(posting::calcolo::testoTotaleRiga(*t));
 }
 
 void frmSaggi::MOSTRAdatiarticolo(bool visibile) {

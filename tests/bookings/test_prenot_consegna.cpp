@@ -2,6 +2,9 @@
 #include "support/operazioni_prenot.h"
 
 #include "bookings/prenot_consegna.h"
+#include "bookings/prenot_pagamento.h"
+#include "counter/scontrino_dati.h"
+#include "platform/files.h"
 #include "platform/dialogs.h"
 #include "posting/storno_riga_vendita.h"
 
@@ -171,6 +174,69 @@ TEST_F(ConsegnaPrenot, ModificaRifiutataLasciaLaRigaComEra) {
     ASSERT_TRUE(posting::SALVAriga(*arc, v, w.numrig, r, ultima, ctx().PERCORSOazienda, totali).scritta);
     EXPECT_EQ(righe(), QStringList{QStringLiteral("1 VE 3")});
     EXPECT_EQ(testa(v.operazione, QStringLiteral("TOTALEL")), euro("27"));
+}
+
+// Handing over a booked copy takes back of the supplier's order line only what is still to
+// order of its own booking: another customer's copy still to order stays, and nothing is asked.
+TEST_F(ConsegnaPrenot, LaConsegnaNonTogliePiuDellOrdineDellaSuaPrenotazione) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('FX', 'Distributore')"));
+    auto prenotaConOrdine = [this](posting::VenditaAperta& op, const char* qua) {
+        posting::RigaBanco r = riga(QStringLiteral("LIB1"), QLatin1String(qua), QStringLiteral("10"));
+        r.txtfor = QStringLiteral("FX");
+        const posting::EsitoRiga e =
+            posting::SCRIVEriga(*arc, op, r, QStringLiteral("F5"), QStringLiteral("VP"), posting::numero(r.TXTQUA), 0,
+                                ultima, totali);
+        EXPECT_TRUE(e.scritta);
+        return e.numrig;
+    };
+    auto daOrdinare = [this] {
+        return Currency::fromVariant(arc->scalar(QStringLiteral("SELECT COALESCE(SUM(QUANTITA), 0) FROM vlm_ord "
+                                                                "WHERE CODICE = 'LIB1' AND FORNIT = 'FX'")));
+    };
+    // Bianchi's copy ordered, the order sent and the goods in; then Verdi books one more.
+    const int pb = prenotaConOrdine(v, "1");
+    ASSERT_EQ(daOrdinare(), euro("1"));
+    arc->execute(QStringLiteral("UPDATE vlm_ord SET QUANTITA = 0, QUANT = 0 WHERE CODICE = 'LIB1'"));
+    posting::VenditaAperta verdi = apri(QStringLiteral("Verdi Anna"));
+    int ultimaVerdi = 0;
+    std::swap(ultima, ultimaVerdi);
+    const int pv = prenotaConOrdine(verdi, "1");
+    std::swap(ultima, ultimaVerdi);
+    ASSERT_EQ(daOrdinare(), euro("1"));
+
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    const EsitoConsegna a = CONSEGNAprenotato(*arc, v, pb, QStringLiteral("F9"), r, ultima, totali);
+    ASSERT_TRUE(a.eseguita);
+    EXPECT_EQ(daOrdinare(), euro("1"));  // Verdi's copy is still to order
+
+    // Verdi's copy handed over from stock before it was ordered: its order is taken back.
+    std::swap(ultima, ultimaVerdi);
+    r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    const EsitoConsegna b = CONSEGNAprenotato(*arc, verdi, pv, QStringLiteral("F9"), r, ultima, totali);
+    std::swap(ultima, ultimaVerdi);
+    ASSERT_TRUE(b.eseguita);
+    EXPECT_EQ(daOrdinare(), Currency());
+    dlg->expectAllAnswered();
+}
+
+// A booking handed over and collected with "INCASSO (CHIUDE OPERAZIONE)" takes cash as a
+// counter sale does: its receipt group's data file is written, the receipt is offered when the
+// register is connected, and the rows written next go to the next group.
+TEST_F(ConsegnaPrenot, LIncassoDellaConsegnaOffreLoScontrino) {
+    ctx().REGCASSAtipo = QStringLiteral("1");
+    ctx().REGCASSAcollegato = true;
+    v.GRUPPOscontrino = 1;
+    const int p = prenota("1");
+    posting::RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_TRUE(CONSEGNAprenotato(*arc, v, p, QStringLiteral("F9"), r, ultima, totali).eseguita);
+    dlg->expectMsgBox(QStringLiteral("Si vuole emettere lo scontrino ? "), dialogs::vbNo);
+    EXPECT_EQ(EMETTEscontrinoincasso(*arc, v.operazione, 1, euro("10")), 2);
+    const QString file = counter::percorsoScontrino(ctx().PERCORSOazienda, ctx().UTENTEcorrente, v.operazione, 1);
+    const std::optional<QByteArray> dati = files::readBytes(file);
+    ASSERT_TRUE(dati.has_value()) << file.toStdString();
+    EXPECT_TRUE(dati->startsWith("VE|")) << dati->toStdString();
+    EXPECT_TRUE(dati->contains("PAG = 10.00")) << dati->toStdString();
+    dlg->expectAllAnswered();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "posting/storno_riga_vendita.h"
 #include "posting/usato.h"
+#include "support/verifica_prova.h"
 
 namespace velmo::counter::test {
 
@@ -134,6 +135,36 @@ TEST_F(UsatoBanco, CopiaNonSegnabileNonLasciaLaRigaDiVendita) {
     arc->execute(QStringLiteral("DROP TRIGGER guasto"));
     EXPECT_TRUE(vendi(prog, QStringLiteral("9")).scritta);
     EXPECT_EQ(stato(prog), QStringLiteral("AU S 42.0"));
+}
+
+// A copy bought back at the counter for 7,80 takes 7,80 out of the drawer in the books too:
+// purchases 7,80 D and cash 7,80 A, in the same write as the row; taking the row back gives the
+// cash back the same way. The archive adds up after each step.
+TEST_F(UsatoBanco, AcquistoUsatoRegistraLaCassaEIlSuoStorno) {
+    const auto base = posting::verifica::riferimento(*arc);
+    auto saldo = [this](const char* conto) {
+        return Currency::fromVariant(valore(
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN SEZIONE = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END), 0) "
+                           "FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'O'"),
+            {QLatin1String(conto)}));
+    };
+    const Currency cassa = saldo("0101"), acquisti = saldo("0401");
+    RigaBanco r = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("7,8"));
+    const EsitoRiga e = ACQUISTAusato(*arc, v, r, Currency(), ultima, totali);
+    ASSERT_TRUE(e.scritta);
+    EXPECT_EQ(saldo("0101"), cassa - euro("7.80"));
+    EXPECT_EQ(saldo("0401"), acquisti + euro("7.80"));
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01m WHERE OPERMOMA = ? AND DESCRIZIONE = 'Acquisto usato'"),
+                     {v.operazione})
+                  .toInt(),
+              2);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    const EsitoStorno s = STORNArigacorpo(*arc, v, e.numrig, true, ctx().PERCORSOazienda, totali);
+    ASSERT_TRUE(s.eseguito);
+    EXPECT_EQ(saldo("0101"), cassa);
+    EXPECT_EQ(saldo("0401"), acquisti);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 }
 
 } // namespace

@@ -113,5 +113,22 @@ TEST_F(ScontrinoDati, EmissioneSenzaRegistratorePassaAlGruppoSuccessivo) {
     EXPECT_FALSE(files::fileExists(file(2)));
 }
 
+// A used copy sold at the counter reaches the register as a line of its own, at its price less
+// the used-book discount; a copy bought from the customer takes no cash and sends none.
+TEST_F(ScontrinoDati, LaVenditaDellUsatoHaLaSuaRiga) {
+    RigaBanco usato = riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("7"));
+    usato.TXTSCO1 = QStringLiteral("20");
+    scrivi(usato, "F9", "VU");
+    scrivi(riga(QStringLiteral("LIB1"), QStringLiteral("1"), QStringLiteral("6")), "F2", "AU");
+    CampiIncasso c{QStringLiteral("5,60"), QStringLiteral("0"), QStringLiteral("5,60"), QString(), QStringLiteral("0")};
+    ASSERT_TRUE(SCRIVEfilescontrino(*arc, QStringLiteral("1"), ctx().PERCORSOazienda, ctx().UTENTEcorrente, v, c));
+    const QString testo = QString::fromLatin1(drives.readFile(file(1)));
+    const QStringList righe = testo.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 6) << testo.toStdString();
+    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("VU|REP = 2| IVA = 4.00  | PRE = 5.60 "))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("| QTA = 1.0000 ")));
+    EXPECT_EQ(righe[1], QStringLiteral("TVEN= 5.60"));
+}
+
 } // namespace
 } // namespace velmo::counter::test

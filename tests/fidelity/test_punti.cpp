@@ -144,5 +144,32 @@ TEST_F(PuntiFidelity, TheSaleWindowsReachTheRoutineOnlyOnceTheFullProgramInstall
     EXPECT_EQ(movimenti(QStringLiteral("C1")), QStringList{QStringLiteral("LIB:3")});
 }
 
+// A spend per point with decimals: the points are the whole spends the amount holds, exactly
+// (3,30 at 1,1 a point is 3, not the 2 a binary division gives), a return takes them back.
+TEST_F(PuntiFidelity, SpesaConDecimaliDaIPuntiInteriEsatti) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'DEC', 'Decimali', '1,1')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_art (CODICE, CODICEGRU) VALUES ('D1', 'DEC')"));
+    struct Caso {
+        const char* prezzo;
+        const char* qua;
+        int punti;
+    } const casi[] = {{"3.3", "1", 3}, {"1.1", "3", 3}, {"2.2", "1", 2}, {"1.09", "1", 0},
+                      {"6.6", "1", 6}, {"-3.3", "1", -3}, {"-1", "1", -1}};
+    qint64 op = 100;
+    for (const Caso& c : casi) {
+        arc->execute(QStringLiteral("DELETE FROM vlm_punti"));
+        riga(++op, 1, "D1", c.prezzo, c.qua);
+        EXPECT_EQ(aggiunge(op, QStringLiteral("C1")), QString());
+        EXPECT_EQ(movimenti(QStringLiteral("C1")), QStringList{QStringLiteral("DEC:%1").arg(c.punti)}) << c.prezzo;
+    }
+    // The same rule on the whole sale at the generic rate.
+    arc->execute(QStringLiteral("DELETE FROM vlm_punti"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, c1) VALUES ('CM', 'F-C', 'Generico', '1,1')"));
+    riga(200, 1, "N1", "1.1", "1");
+    riga(200, 2, "D1", "2.2", "1");
+    EXPECT_EQ(aggiunge(200, QStringLiteral("TUTTO")), QString());
+    EXPECT_EQ(movimenti(QStringLiteral("TUTTO")), QStringList{QStringLiteral("F-C:3")});
+}
+
 } // namespace
 } // namespace velmo::fidelity

@@ -212,5 +212,40 @@ TEST_F(TestFrmCarordini, RigaESaldoScrittiInsiemeEPannelloDelFornitore) {
     EXPECT_TRUE(archivioQuadra());
 }
 
+// A negative quantity is refused by F9 (after the two "No" it used to reach) and by F4 before
+// anything is asked or written: no row, stock and order lines as they were.
+TEST_F(TestFrmCarordini, QuantitaNegativaRifiutataPrimaDiScrivere) {
+    const QString giacenza = db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).toString();
+    apre([this, giacenza](frmCarordini& f) {
+        struct Caso {
+            Qt::Key tasto;
+            const char* quantita;
+        };
+        for (const Caso& c : {Caso{Qt::Key_F9, "-1"}, Caso{Qt::Key_F4, "-2"}, Caso{Qt::Key_F6, "-1"}, Caso{Qt::Key_F5, "-3"}}) {
+            {
+                // The value as it reaches the key, without the box's own check on leaving it.
+                const QSignalBlocker b(f.TXTQUA);
+                f.TXTQUA->setText(QString::fromUtf8(c.quantita));
+            }
+            dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+            QTest::keyClick(f.TXTQUA, c.tasto);
+            EXPECT_EQ(f.COrpo->rowCount(), 3) << c.tasto;
+            EXPECT_EQ(f.TXTCODART->text(), QStringLiteral("ART1"));
+        }
+        EXPECT_TRUE(righeScritte().isEmpty());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'ART1'")).toString(), giacenza);
+        EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("5/0"));
+        // The same line loaded with what arrived goes on as before.
+        f.TXTQUA->setText(QStringLiteral("5"));
+        f.keyBar()->button(9)->click();
+        EXPECT_EQ(f.COrpo->rowCount(), 2);
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_EQ(righeScritte(), QStringList{"1 ART1 AM 5 M    ROSSO"});
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART1")), QStringLiteral("0/0"));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
 } // namespace
 } // namespace velmo::testing

@@ -360,5 +360,58 @@ TEST_F(TestFrmInsordini, ListaOrdinataERicercaNellaLista) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// A code typed over the article shown, without Enter, is found before any key changes an
+// article: F3 then shows the typed article and changes nothing; a code that is no article is
+// named in Italian; a negative quantity never reaches an order line.
+TEST_F(TestFrmInsordini, CodiceDigitatoSenzaInvioEQuantitaNegativa) {
+    partenza();
+    auto stato = [this](const char* c) {
+        return valore((std::string("SELECT GIACENZA FROM vlm_art WHERE CODICE = '") + c + "'").c_str()) + ' ' +
+               db().scalar(QStringLiteral("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {QString::fromLatin1(c)}).toString();
+    };
+    codice("LIB1");
+    ASSERT_TRUE(f->FASEordine);
+    EXPECT_EQ(f->txtdes->text(), QStringLiteral("Grammatica"));
+    f->txtcodart->setText(QStringLiteral("LIB2"));
+    f->keyBar()->button(3)->click();
+    EXPECT_EQ(f->txtcodart->text(), QStringLiteral("LIB2"));
+    EXPECT_EQ(f->txtdes->text(), QStringLiteral("Geografia"));
+    EXPECT_EQ(stato("LIB1"), QStringLiteral("10 Grammatica"));
+    EXPECT_EQ(stato("LIB2"), QStringLiteral("0 Geografia"));
+    // Now F3 acts on the article shown, and its description stays its own.
+    dlg->expectInput(QStringLiteral("-2"));
+    dlg->expectMsgBox(QStringLiteral("Confermi la modifica della giacenza ? "), dialogs::vbYes);
+    f->keyBar()->button(3)->click();
+    EXPECT_EQ(stato("LIB2"), QStringLiteral("-2 Geografia"));
+    EXPECT_EQ(stato("LIB1"), QStringLiteral("10 Grammatica"));
+
+    // A code that is no article: F1 and F3 say so and write nothing, the article shown stays.
+    for (int k : {1, 3}) {
+        f->txtcodart->setText(QStringLiteral("NOART"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Articolo non trovato (NOART)."), dialogs::vbOK);
+        f->keyBar()->button(k)->click();
+        EXPECT_EQ(f->txtcodart->text(), QStringLiteral("LIB2")) << k;
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE CODICE = 'NOART'")).toInt(), 0);
+
+    // F9 with a code typed over the article orders nothing until that article is seen.
+    f->txtqua->setText(QStringLiteral("3"));
+    f->txtcodart->setText(QStringLiteral("LIB1"));
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_TRUE(righeOrdine().isEmpty());
+    EXPECT_EQ(f->txtdes->text(), QStringLiteral("Grammatica"));
+
+    // A negative quantity to order is refused.
+    f->txtqua->setText(QStringLiteral("-3"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_TRUE(righeOrdine().isEmpty());
+    f->txtqua->setText(QStringLiteral("3"));
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righeOrdine(), QStringList{QStringLiteral("LIB1 FORN1 DP 0/3 [CC-LIB1]")});
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(archivioQuadra());
+}
+
 } // namespace
 } // namespace velmo::testing

@@ -8,6 +8,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
+#include "posting/vendita_aperta.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -56,6 +57,9 @@ protected:
         for (int r = 0; r < f->COrpo->rowCount(); ++r)
             l << f->cella(r, c);
         return l;
+    }
+    QString valoreArchivio(const char* sql) {
+        return posting::testoNumero(vb::Currency::fromVariant(db().scalar(QString::fromLatin1(sql))));
     }
     frmSTAprenord* f = nullptr;
     db::DatabasePtr sys_;
@@ -232,6 +236,51 @@ TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
     p = stampa(0);
     ASSERT_EQ(p.size(), 1u);
     EXPECT_TRUE(testi(p[0]).contains(QStringLiteral("1800,100:Codice")));
+}
+
+// The generation honours "Azzerare la giacenza negativa": Yes brings a negative stock to 0 by a
+// stock variation, No leaves it; an article with no supplier gets no order line and is named.
+TEST_F(TestFrmSTAprenord, GiacenzaNegativaAzzerataSeRichiestoEArticoloSenzaFornitore) {
+    for (const bool azzera : {false, true}) {
+        db().execute(QStringLiteral("DELETE FROM vlm_art WHERE CODICE IN ('NEG', 'NOFOR')"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE IN ('NEG', 'NOFOR')"));
+        db().execute(QStringLiteral("DELETE FROM vlm_01c WHERE CODICE IN ('NEG', 'NOFOR')"));
+        db().execute(QStringLiteral("DELETE FROM vlm_ord"));
+        articoloOrdini(QStringLiteral("NEG"), QStringLiteral("Negativo"));
+        articoloOrdini(QStringLiteral("NOFOR"), QStringLiteral("Senza fornitore"), {}, QString());
+        // Three sold more than there were: the stock row and the article agree with the movement.
+        db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = -3 WHERE CODICE = 'NEG'"));
+        deposito(QStringLiteral("NEG"), QStringLiteral("DP"), -3, 0, 2);
+        db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, TEST_ACQU) "
+                                    "VALUES (-9999, 'VG', 1, 'NEG', 'VG', -3, 'DP', 'N')"));
+        prenotazione(QStringLiteral("NEG"), 2);
+        deposito(QStringLiteral("NOFOR"), QStringLiteral("DP"), 0, 0, 1);
+        prenotazione(QStringLiteral("NOFOR"), 1);
+        partenza();
+        if (f->paginaLista)
+            QTest::keyClick(f->COrpo, Qt::Key_Escape);
+        f->keyBar()->button(5)->click();
+        ASSERT_TRUE(f->paginaLista);
+        dlg->expectMsgBox(QStringLiteral("Confermi la generazione automatica dell'ordine ? "), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Azzerare la giacenza negativa degli articoli ?"),
+                          azzera ? dialogs::vbYes : dialogs::vbNo);
+        dlg->expectMsgBox(QStringLiteral("considerare le eventuali quantità già ordinate ?"), dialogs::vbNo);
+        dlg->expectMsgBox(QStringLiteral("Procedere con l'elaborazione ? "), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: articoli senza fornitore in anagrafica, nessun ordine generato:\r\nNOFOR"),
+                          dialogs::vbOK);
+        dlg->expectMsgBox(QStringLiteral("Generazione ordine conclusa."), dialogs::vbOK);
+        f->keyBar()->button(1)->click();
+        // A negative stock counts as 0 in the proposal either way.
+        EXPECT_EQ(righeOrdine(QStringLiteral("NEG")), QStringList{QStringLiteral("NEG FORN1 DP 0/2")}) << azzera;
+        EXPECT_TRUE(righeOrdine(QStringLiteral("NOFOR")).isEmpty());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_ord WHERE FORNIT IS NULL OR FORNIT = ''")).toInt(), 0);
+        const QString atteso = azzera ? QStringLiteral("0") : QStringLiteral("-3");
+        EXPECT_EQ(valoreArchivio("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'NEG'"), atteso) << azzera;
+        EXPECT_EQ(valoreArchivio("SELECT GIACENZA FROM vlm_01s WHERE CODICE = 'NEG' AND MAGA = 'DP'"), atteso);
+        EXPECT_EQ(valoreArchivio("SELECT COALESCE(SUM(QUA), 0) FROM vlm_01c WHERE CODICE = 'NEG' AND TQUA = 'VG'"), atteso);
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(archivioQuadra()) << azzera;
+    }
 }
 
 } // namespace

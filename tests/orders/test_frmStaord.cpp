@@ -3,10 +3,13 @@
 // back to be ordered.
 #include "ordini_prova.h"
 
+#include "orders/file_ordini.h"
 #include "orders/frmStaord.h"
 #include "orders/lista_ordini.h"
 #include "orders/orders.h"
+#include "printing/printing.h"
 #include "printing/stampa_ordini.h"
+#include "platform/printer.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -180,6 +183,96 @@ TEST_F(TestFrmStaord, GliOrdinatiRiportatiDaOrdinareSoloNelDepositoDellArticolo)
     dlg->expectAllAnswered();
 }
 
+// An effective print marks the lines ordered, numbers the order and writes its file only when
+// the printer took it: refused, everything stays as it was and the window stays on its list.
+// A book with only its barcode goes out under the barcode.
+TEST_F(TestFrmStaord, StampaEffettivaRifiutataNonSegnaNullaPoiRiuscitaConIlBarcode) {
+    files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\ordini"));
+    printing::registerPrinting();
+    dlg->setPrinters({{QStringLiteral("Ufficio"), true}});
+    ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'N1' WHERE CODICE = 'FORN1'"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL WHERE CODICE = 'FORN2'"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET CODICECASA = NULL, BC = '9788800000017' WHERE CODICE = 'L200'"));
+    const QStringList prima{"L100 FORN1 DP 3/2", "L200 FORN1 DP 4/5", "L300 FORN2 DP 0/7"};
+    ASSERT_EQ(righeOrdine(), prima);
+    f->chkeffesi->setChecked(true);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista());
+    auto numeri = [this] { return db().scalar(QStringLiteral("SELECT COALESCE(SUM(progord), 0) FROM vlm_fo")).toInt(); };
+    const QString cartella = orders::CREAFILEordini::cartellaOrdini();
+
+    print::setOutputSink([](const print::Job&, QString* e) {
+        *e = QStringLiteral("nessuna stampante");
+        return false;
+    });
+    dlg->expectMsgBox(QStringLiteral("stampa non riuscita"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'ordine non è stato stampato: nessuna riga è stata segnata come "
+                                     "ordinata e nessun file ordine è stato creato."),
+                      dialogs::vbOK);
+    f->keyBar()->button(9)->click();
+    EXPECT_EQ(righeOrdine(), prima);
+    EXPECT_EQ(numeri(), 0);
+    EXPECT_TRUE(files::listFolder(cartella).isEmpty()) << files::listFolder(cartella).join(' ').toStdString();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->paginaLista());
+
+    int stampati = 0;
+    print::setOutputSink([&stampati](const print::Job&, QString*) {
+        ++stampati;
+        return true;
+    });
+    f->keyBar()->button(9)->click();
+    EXPECT_GT(stampati, 0);
+    EXPECT_EQ(righeOrdine(), (QStringList{"L100 FORN1 DP 5/0", "L200 FORN1 DP 9/0", "L300 FORN2 DP 7/0"}));
+    EXPECT_EQ(numeri(), 2);
+    const std::optional<QStringList> righe = files::readLines(files::joinWin(cartella, QStringLiteral("FORN1_N1_1.txt")));
+    ASSERT_TRUE(righe.has_value()) << files::listFolder(cartella).join(' ').toStdString();
+    ASSERT_EQ(righe->size(), 4);
+    EXPECT_EQ(righe->at(0), QStringLiteral("A"));
+    EXPECT_TRUE(righe->at(1).startsWith(QStringLiteral("L100")));
+    EXPECT_TRUE(righe->at(2).startsWith(QStringLiteral("9788800000017"))) << righe->at(2).toStdString();
+    EXPECT_EQ(righe->at(3), QStringLiteral("B"));
+    EXPECT_FALSE(f->isVisible());
+    print::setOutputSink({});
+    dlg->expectAllAnswered();
+}
+
+// One file for every supplier: a supplier without its customer code stops the run, and the
+// suppliers before it are neither ordered nor numbered, their file not left half-written.
+TEST_F(TestFrmStaord, UnSoloFileTuttoONiente) {
+    files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\ordini"));
+    printing::registerPrinting();
+    dlg->setPrinters({{QStringLiteral("Ufficio"), true}});
+    ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
+    db().execute(QStringLiteral("UPDATE vlm_fo SET NOSTROCODICE = 'N1' WHERE CODICE = 'FORN1'"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET NOSTROCODICE = NULL WHERE CODICE = 'FORN2'"));
+    print::setOutputSink([](const print::Job&, QString*) { return true; });
+    const QStringList prima = righeOrdine();
+    f->chkeffesi->setChecked(true);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista());
+    f->TipoEspor->setEditText(QStringLiteral("Formato testo --(1)"));
+    f->TXTcodcliente->setEnabled(true);
+    f->TXTcodcliente->setText(QStringLiteral("CLI9"));
+    // Said before anything is drawn, by print and by preview alike.
+    for (int k : {9, 8}) {
+        if (k == 8)
+            dlg->expectMsgBox(QStringLiteral("SI VUOLE COMUNQUE CONTINUARE ?"), dialogs::vbYes);
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente "
+                                         "nell'anagrafica del fornitore FORN2; nessun ordine è stato stampato."),
+                          dialogs::vbOK);
+        f->keyBar()->button(k)->click();
+    }
+    EXPECT_EQ(righeOrdine(), prima);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(SUM(progord), 0) FROM vlm_fo")).toInt(), 0);
+    EXPECT_TRUE(files::listFolder(orders::CREAFILEordini::cartellaOrdini()).isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    print::setOutputSink({});
+    orders::scrittoreOrdini().codicePerTutti.clear();
+    dlg->expectAllAnswered();
+}
+
 class ListaOrdiniStaord : public ArchivioOrdini {};
 
 TEST_F(ListaOrdiniStaord, CodiciDelFornitoreDescrizioniERettificaDiTreRighe) {
@@ -301,6 +394,25 @@ TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
     EXPECT_EQ(files::readLines(ctx().PERCORSOazienda + QStringLiteral("\\ordini\\FORN1_C77_5.txt")).value_or(QStringList{}),
               (QStringList{"A", "L100         \t2,00", "L200         \t5,00", "B"}));
     dlg->expectAllAnswered();
+}
+
+// An adjustment that takes more than the line holds leaves nothing to send: the line is not
+// listed, so it never reaches the supplier or the order as a negative quantity.
+TEST_F(ListaOrdiniStaord, RettificaMaggioreDellaRigaNonMandaQuantitaNegative) {
+    db().execute(QStringLiteral("DELETE FROM vlm_art"));
+    articoloOrdini(QStringLiteral("R1"), QStringLiteral("Romanzo"));
+    articoloOrdini(QStringLiteral("R2"), QStringLiteral("Racconti"));
+    ordine(QStringLiteral("R1"), QStringLiteral("FORN1"), 0, 3);
+    ordine(QStringLiteral("R2"), QStringLiteral("FORN1"), 0, 3);
+    orders::OpzioniStaord o;
+    o.deposito = QStringLiteral("DP");
+    o.codicecasaOrdini = true;
+    o.daTrasmettere = true;
+    QList<orders::Rettifica> r{{QStringLiteral("CC-R1"), Currency::fromInt(5)}, {QStringLiteral("CC-R2"), Currency::fromInt(1)}};
+    const QList<orders::RigaStaord> l = orders::caricaListaStaord(db(), o, &r);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].codice, QStringLiteral("R2"));
+    EXPECT_EQ(l[0].daOrdinare, Currency::fromInt(2));
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
 #include "support/ricalcolo_prova.h"
+#include "operazioni_casuali_ordini.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -122,6 +123,10 @@ enum Tipo {
     ModificaSaggio,    // a sample-copy row changed in place
     CopiaSaggio,       // an operation's rows issued again to another teacher
     EliminaSaggio,     // a sample-copy operation deleted through the posting core
+    CaricoOrdini,      // goods received against a supplier's order (operazioni_casuali_ordini.h)
+    VariazioneGiacenza, // a stock variation of the order-entry window
+    GeneraOrdini,      // order proposals from the bookings
+    VenditaFidelity,   // a sale to a fidelity card's holder, its points credited
     NumeroTipi
 };
 
@@ -134,7 +139,8 @@ const char* nomeTipo(int t) {
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
                                        "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita",
                                        "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
-                                       "ModificaSaggio", "CopiaSaggio", "EliminaSaggio"};
+                                       "ModificaSaggio", "CopiaSaggio", "EliminaSaggio", "CaricoOrdini",
+                                       "VariazioneGiacenza", "GeneraOrdini", "VenditaFidelity"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -161,7 +167,8 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
+                                              2, 2, 1, 2};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -405,6 +412,10 @@ protected:
         case ModificaSaggio: modificaSaggio(x); break;
         case CopiaSaggio: copiaSaggio(x); break;
         case EliminaSaggio: eliminaSaggio(x); break;
+        case CaricoOrdini: casuali::caricoOrdini(db(), x); break;
+        case VariazioneGiacenza: casuali::variazioneGiacenza(db(), x); break;
+        case GeneraOrdini: casuali::generaOrdini(db(), x); break;
+        case VenditaFidelity: casuali::venditaFidelity(db(), x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
@@ -737,6 +748,8 @@ protected:
         const bool ok = ddt ? sales::ASSEGNAnumeroddt(db(), v->d, n) : sales::ASSEGNAnumerofattura(db(), v->d, n);
         if (!ok)
             return;
+        if (ddt)
+            casuali::destinazione(db(), v->d.operazione, x[2]);
         // The save that follows the number; a delivery note is marked to be invoiced.
         sales::DatiPiede p = piede(*v);
         p.txtdafatturare = ddt;

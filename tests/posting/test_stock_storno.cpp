@@ -133,8 +133,12 @@ TEST_F(StockStorno, NoCountersRowIsAnAnomalyAndChangesNothing) {
     EXPECT_EQ(op->testata[QStringLiteral("TOTALEL")].cur(), Currency::fromInt(20));
 }
 
-TEST_F(StockStorno, TheOrderLineQuestion) {
+// A booking's reversal takes back from the order line only what the line still holds to order
+// beyond the other open bookings: once the order was sent, what is to order is other customers'
+// copies, which stay; nothing is asked and the line never goes below zero.
+TEST_F(StockStorno, TheOrderLineGivesBackOnlyWhatItStillHoldsToOrderForTheBooking) {
     auto op = operazione(907, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
+    auto daOrdinare = [this] { return Currency::fromVariant(db().scalar(QStringLiteral("SELECT QUANTITA FROM vlm_ord"))); };
     RichiestaRiga r = richiesta(*op, QStringLiteral("VP"));
     r.quaOrdine = Currency::fromInt(3);
     confermaRiga(*op, r, false);
@@ -143,25 +147,33 @@ TEST_F(StockStorno, TheOrderLineQuestion) {
     riapri(*op);
     op->suRiga(1);
     RigaStorno s = storno(*op, r);
-    dlg->expectMsgBox(QStringLiteral("Attenzione: L'ordine per l'articolo ART1 al fornitore FORN1 è stato stampato in "
-                                     "definitivo.\r\n\r\nLo storno della quantità prenotata ( 3) porterebbe la quantità "
-                                     "da ordinare a -2\r\n\r\nSi vuole procedere con lo storno dell'ordine al fornitore ?"),
-                      dialogs::vbNo);
     annullaRiga(*op, s, false);
-    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT QUANTITA FROM vlm_ord"))), Currency::fromInt(1));
+    EXPECT_EQ(daOrdinare(), Currency());
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PRENOTATO FROM vlm_01s"))), Currency());
 
-    // With Yes the line goes below zero.
+    // Two bookings: the first one's order sent and received, the second still to order. The
+    // first one's reversal leaves the second one's copy on the line; the second takes it back.
     RichiestaRiga r2 = richiesta(*op, QStringLiteral("VP"), 2);
-    r2.quaOrdine = Currency::fromInt(3);
+    r2.quaOrdine = Currency::fromInt(2);
+    r2.tasto = QStringLiteral("F5");
     confermaRiga(*op, r2, false);
-    db().execute(QStringLiteral("UPDATE vlm_ord SET QUANTITA = 1"));
+    db().execute(QStringLiteral("UPDATE vlm_ord SET QUANTITA = 0, QUANT = 0"));
+    RichiestaRiga r3 = richiesta(*op, QStringLiteral("VP"), 3);
+    r3.quaOrdine = Currency::fromInt(2);
+    r3.tasto = QStringLiteral("F5");
+    confermaRiga(*op, r3, false);
+    ASSERT_EQ(daOrdinare(), Currency::fromInt(2));
     riapri(*op);
     op->suRiga(2);
     RigaStorno s2 = storno(*op, r2, 2);
-    dlg->expectMsgBox(QStringLiteral("porterebbe la quantità da ordinare a -2"), dialogs::vbYes);
     annullaRiga(*op, s2, false);
-    EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT QUANTITA FROM vlm_ord"))), Currency::fromInt(-2));
+    EXPECT_EQ(daOrdinare(), Currency::fromInt(2));
+    riapri(*op);
+    op->suRiga(3);
+    RigaStorno s3 = storno(*op, r3, 3);
+    annullaRiga(*op, s3, false);
+    EXPECT_EQ(daOrdinare(), Currency());
+    dlg->expectAllAnswered();
 }
 
 TEST_F(StockStorno, ASupplierReturnTakesTheReturnedQuantityBack) {

@@ -534,6 +534,11 @@ TEST_F(CampiAcquisti, TheRowTotalAndNetUnitPriceFollowTheFiguresAsTyped) {
     f->txtpre->setText(QStringLiteral("0"));
     EXPECT_EQ(f->txttotrig->text(), "0");
     EXPECT_EQ(f->TXTPREUNITARIO->text(), "85,50");
+    // 3 x (24,90 - 25 %) is 56,025: the row shows it to the cent, as the document adds it.
+    f->TXTSCO2->setText(QStringLiteral("0"));
+    f->TXTSCO1->setText(QStringLiteral("25"));
+    f->txtpre->setText(QStringLiteral("24,9"));
+    EXPECT_EQ(f->txttotrig->text(), "56,02");
 }
 
 TEST_F(CampiAcquisti, TheCursorMovesThroughTheRowInItsOrder) {

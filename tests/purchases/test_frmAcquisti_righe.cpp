@@ -146,6 +146,11 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
               QStringLiteral("%1/1 F FORN1 A 42,7|%1/2 O 0401 D 30|%1/3 O 0302 D 7,7|%1/4 O 0402 D 5").arg(operco));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT STATUS_UTENTE FROM vlm_01t WHERE OPERAZIONE = ?"), {numero}).toString(),
               QLatin1String("ANNA"));
+    // The summary of a load shows the goods loaded as loaded, never as returns.
+    EXPECT_EQ(f->lbl_txtartv->text(), QLatin1String("Art. caricati"));
+    EXPECT_EQ(f->lbl_txtvalv->text(), QLatin1String("Valore caricati"));
+    EXPECT_EQ(f->txtartv->text(), QLatin1String("3"));
+    EXPECT_EQ(f->txtvalv->text(), QLatin1String("30,00"));
 }
 
 // A supplier's gift of 4 copies at 10,00: 40,00 in the gifts total, still 40,00 once the

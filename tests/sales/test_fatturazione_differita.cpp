@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace velmo::testing {
 namespace {
 
@@ -140,6 +142,44 @@ TEST_F(Differita, EachCustomersNotesBecomeOnePostedInvoiceAndTheCounterFollows) 
     ASSERT_TRUE(posting::ELIMINAoperazione(db(), o, true));
     EXPECT_EQ(sales::SELEZIONAddt(db(), {}).size(), 2u);
     EXPECT_EQ(importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'")), saldoRossi);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+// Notes of one customer going to different destinations: one invoice per destination, each
+// stating its own; notes to the same destination still share an invoice. The free destination
+// counts by its text.
+TEST_F(Differita, OneInvoicePerDestination) {
+    const auto base = posting::verifica::riferimento(db());
+    const qint64 a = nota(S("ROSSI"), 6, QDate(2024, 3, 5), {{"LIB1", 1, "10"}});
+    const qint64 b = nota(S("ROSSI"), 7, QDate(2024, 3, 6), {{"LIB1", 2, "10"}});
+    const qint64 c = nota(S("ROSSI"), 8, QDate(2024, 3, 7), {{"CAN1", 1, "2,5"}});
+    const qint64 d = nota(S("ROSSI"), 9, QDate(2024, 3, 8), {{"CAN1", 2, "2,5"}});
+    const qint64 e = nota(S("ROSSI"), 10, QDate(2024, 3, 9), {{"CAN1", 3, "2,5"}});
+    db().execute(S("UPDATE vlm_01tb SET CODDEST = 'D1' WHERE OPERAZIONE IN (?, ?)"), {a, c});
+    db().execute(S("UPDATE vlm_01tb SET CODDEST = 'D2' WHERE OPERAZIONE = ?"), {b});
+    db().execute(S("UPDATE vlm_01tb SET CODDEST = 'DDD', DESTLIBERA = 'Via Po 1' WHERE OPERAZIONE = ?"), {d});
+    db().execute(S("UPDATE vlm_01tb SET CODDEST = 'DDD', DESTLIBERA = 'Via Roma 9' WHERE OPERAZIONE = ?"), {e});
+    const sales::EsitoDifferita r = esegui();
+    EXPECT_EQ(r.fatture, 4);
+    EXPECT_FALSE(r.interrotta);
+    EXPECT_EQ(fatturaDi(a), fatturaDi(c));
+    std::set<qint64> fatture;
+    for (qint64 n : {a, b, c, d, e})
+        fatture.insert(fatturaDi(n));
+    EXPECT_EQ(fatture.size(), 4u);
+    auto destinazione = [this](qint64 ddt) {
+        return valore(S("SELECT CODDEST || '|' || IFNULL(DESTLIBERA, '') FROM vlm_01t WHERE OPERAZIONE = ?"),
+                      {fatturaDi(ddt)})
+            .toString();
+    };
+    EXPECT_EQ(destinazione(a), S("D1|"));
+    EXPECT_EQ(destinazione(b), S("D2|"));
+    EXPECT_EQ(destinazione(d), S("DDD|Via Po 1"));
+    EXPECT_EQ(destinazione(e), S("DDD|Via Roma 9"));
+    // Each invoice carries its own notes' goods: 1 x 10 + 1 x 2,50 for the head office.
+    EXPECT_EQ(importo(S("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {fatturaDi(a)}), eur("12.50"));
+    EXPECT_EQ(importo(S("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {fatturaDi(b)}), eur("20.00"));
+    EXPECT_TRUE(saldiCoerenti());
     EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 

@@ -97,6 +97,9 @@ protected:
 // column), a description row, a size-and-colour article with its variant's list price, a row
 // whose article has been deleted, and a booking row.
 void Scambio::documento() {
+    // The book's VAT code is one both shops keep.
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) SELECT 'CI', '74', 'Iva 4%' WHERE NOT EXISTS "
+                                "(SELECT 1 FROM vlm_alt WHERE TIP = 'CI' AND COD = '74')"));
     db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, DESCRIZ1, PREZZO, PREZZO5, CODICECASA, PREZZOA, UM, "
                               "CODICEGRU, TART, PREZZOU, ANNOARTFISC, PRECODICE, CODIVA, BC) VALUES "
                               "('LIB1', 'Il libro', ?, 12.5, 9, 'CASA-1', 8.25, 'PZ', 'LIB', 'D', 6, "
@@ -363,6 +366,7 @@ TEST_F(Scambio, OnlyAnEightOrThirteenDigitBarcodeReachesTheArticle) {
 }
 
 TEST_F(Scambio, ARowOfAnotherStoreMovesThatStoreAndItsCountersAreRebuilt) {
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'M2', 'Magazzino due')"));
     db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART) VALUES ('B', 'Libro', 'D')"));
     rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
     db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'M2'"));
@@ -380,6 +384,44 @@ TEST_F(Scambio, ARowOfAnotherStoreMovesThatStoreAndItsCountersAreRebuilt) {
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
+// A delivery note from a shop with VAT codes or stores this one does not have: an unknown VAT
+// code refuses the whole file before anything is written; a row of an unknown store is loaded
+// into the main store, and both are said.
+TEST_F(Scambio, UnknownVatCodesAreRefusedAndUnknownStoresGoToTheMainStore) {
+    db().execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, TART) VALUES ('B', 'Libro', 'D')"));
+    rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'X9', CODIVA = '77'"));
+    QStringList l = esporta();
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    const auto base = posting::verifica::riferimento(db());
+    dlg->expectFile(file(l));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: codici iva non presenti in questo archivio (tabelle varie):\r\n"
+                                     "riga "),
+                      dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), acquisto());
+    EXPECT_TRUE(acquistate().isEmpty());
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE MAGA = 'X9'")), QStringLiteral("0"));
+
+    // With a VAT code of this shop the rows come in, into the main store.
+    rigaDdt(1, QStringLiteral("B"), QStringLiteral("Libro"), "1", "4", QStringLiteral("VE"));
+    db().execute(QStringLiteral("UPDATE vlm_01cb SET MAGA = 'X9'"));
+    l = esporta();
+    db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
+    dlg->expectFile(file(l));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: depositi non presenti in questo archivio, righe caricate nel "
+                                     "deposito principale DP:\r\nriga "),
+                      dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
+    IMPORTAdafile(QStringLiteral("DDT"), acquisto());
+    EXPECT_EQ(acquistate().size(), 2);
+    EXPECT_EQ(campo(QStringLiteral("SELECT MAGA FROM vlm_01cb WHERE CODICE = 'B'")), QStringLiteral("DP"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_01s WHERE MAGA = 'X9'")), QStringLiteral("0"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'B'")), QStringLiteral("4"));
+    dlg->expectAllAnswered();
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // Two shops: a delivery note of the first becomes a goods receipt of the second, whose own
 // delivery note goes back the other way; each file brings the rows and the articles whole.
 TEST_F(Scambio, ADeliveryNoteGoesToTheOtherShopAndOneComesBack) {
@@ -390,6 +432,9 @@ TEST_F(Scambio, ADeliveryNoteGoesToTheOtherShopAndOneComesBack) {
     files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\002_2024"));
     db::DatabasePtr secondo =
         schema::createDatabase(QStringLiteral("C:\\VELMO\\DATI\\002_2024\\VelmomaxARC.mdb"), schema::DbKind::Archive);
+    // The second shop keeps the same VAT codes.
+    secondo->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '22', 'Iva 22%', 22), "
+                                    "('CI', '74', 'Iva 4%', 4)"));
     const auto righeDi = [](db::Database& d, qint64 op, const QString& tipo) {
         QStringList out;
         db::Recordset r = d.openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = ? AND TIPO = ? AND "
