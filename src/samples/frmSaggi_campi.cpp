@@ -1,9 +1,10 @@
 // The sample-copy window's entry fields: the colour of the field in focus, the numeric boxes
-// (the first key replaces the value, a point is a comma, a barcode is no amount), the row total,
+// (the first key replaces the value, a point is a comma), the row total,
 // the checks on leaving a box, F10 offered for an edited article field, the variant boxes, the
 // teacher's conditions copied with a click, and the connections of lists and buttons.
 #include "samples/frmSaggi.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -48,6 +49,7 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
 
 void frmSaggi::numerico(QLineEdit* c) {
     numerici_.insert(c);
+    caselle::numerica(c);
     alClic_[c] = [c] {
         if (c->isEnabled() && !c->isReadOnly())
             c->clear();
@@ -238,7 +240,7 @@ void frmSaggi::collegaCampi() {
             MOSTRAdatiarticolo(false);
         });
     }
-    // The row total follows what is typed; a scanned barcode is no quantity and no price.
+    // The row total follows what is typed.
     auto calcolabile = [this] {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                !txtcodart->text().isEmpty();
@@ -246,8 +248,6 @@ void frmSaggi::collegaCampi() {
     connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
-        if (posting::TRATTASIdiBARCODE(txtpre->text()))
-            txtpre->clear();
         CALCOLAtotaleriga();
         tasto(10, s("F1&0 Aggiorna prezzo"), true);
         st.CAMPOATTUALE = s("PREZZO");
@@ -255,8 +255,6 @@ void frmSaggi::collegaCampi() {
     connect(txtqua, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
-        if (posting::TRATTASIdiBARCODE(txtqua->text()))
-            txtqua->clear();
         CALCOLAtotaleriga();
         if (txtqua->text().contains(QLatin1Char(',')) &&
             sales::regole::quantitaCompleta(txtqua->text().trimmed(), ctx().FORMATOquantita))

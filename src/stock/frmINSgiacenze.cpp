@@ -4,6 +4,7 @@
 
 #include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/magazzino_comune.h"
@@ -276,6 +277,7 @@ void frmINSgiacenze::preparaCampi() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         if (e == txtqua || e == txtpre || e == txtpreve) {
+            caselle::numerica(e);
             onKeyDown(e, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); });
             continue;
         }

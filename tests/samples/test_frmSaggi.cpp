@@ -5,6 +5,7 @@
 #include "platform/printer_run.h"
 #include "samples/frmSaggi.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace velmo::samples::test {
@@ -67,6 +68,38 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     w->ANAgrafica->setCurrentIndex(0);
     QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {o.operazione}).toBool());
+}
+
+// An EAN-13 scanned into the quantity box, as the scanner types it, is no number of copies:
+// refused whether the scan ends with Enter or F9 follows it, the quantity stays what it was and
+// F9 then delivers that many copies.
+TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    w->TXTTESTricerca->setFocus();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    w->ANAgrafica->setCurrentIndex(1);
+    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    w->txtqua->setFocus();
+    w->txtqua->setText(QStringLiteral("2"));
+    for (Qt::Key fine : {Qt::Key_Return, Qt::Key_F9}) {
+        w->txtqua->selectAll();
+        dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
+        QTest::keyClicks(w->txtqua, QStringLiteral("9788800100011"));
+        QTest::keyClick(w->txtqua, fine);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->txtqua->text(), QStringLiteral("2")) << fine;
+        EXPECT_TRUE(w->txtqua->hasFocus()) << fine;
+        EXPECT_TRUE(righe(o.operazione).isEmpty()) << fine;
+    }
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 2")});
+    EXPECT_EQ(giacenza(QStringLiteral("LIB1")), euro("3"));
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
 }
 
 // A row's batch or variant key, selected in the rows list and changed with F1 and F4, is written
