@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace velmo::samples {
 
@@ -295,6 +296,34 @@ void frmSaggi::collegaCampi() {
     connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
     connect(LIStino, QOverload<int>::of(&QComboBox::activated), this, [this] { LIStino_Click(); });
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r); });
+    // The rows list by keyboard. The entry boxes send an empty row back to the code box, so Tab
+    // from an empty code box goes to the list; the arrows move along it, Enter (see invio) or
+    // the space bar selects the row for Modifica and Storna as a click does, Shift+Tab goes back.
+    onKeyDown(txtcodart, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Tab || (e->modifiers() & ~Qt::KeypadModifier) || !txtcodart->text().isEmpty() ||
+            COrpo->rowCount() == 0 || !COrpo->isVisibleTo(this) || !COrpo->isEnabled())
+            return false;
+        COrpo->setFocus(Qt::TabFocusReason);
+        if (COrpo->currentRow() < 0)
+            for (int c = 0; c < COrpo->columnCount(); ++c)
+                if (!COrpo->isColumnHidden(c)) {
+                    COrpo->setCurrentCell(0, c);
+                    break;
+                }
+        return true;
+    });
+    onKeyDown(COrpo, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Space) {
+            if (COrpo->currentRow() >= 0)
+                COrpo_ItemClick(COrpo->currentRow());
+            return true;
+        }
+        if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier))) {
+            txtcodart->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    });
     QPushButton* navigazione[] = {TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(navigazione[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
