@@ -4,6 +4,7 @@
 
 #include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
+#include "platform/dimensioni.h"
 #include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -141,9 +142,7 @@ void frmINSgiacenze::impostaAltezza(int twips) {
         altezza = qMin(qMax(altezza, minimumSizeHint().height() + 200), 720);
     else
         altezza = minimumSizeHint().height();
-    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-    const int extra = cornice == this ? 0 : cornice->height() - height();
-    cornice->resize(cornice->width(), altezza + extra);
+    forms::dimensiona(*this, QSize(0, altezza));
 }
 
 // --- key bars ------------------------------------------------------------------------------------
