@@ -140,7 +140,7 @@ void frmRegIva::AZZERAparametri() {
 void frmRegIva::ELABORAregistro() {
     const ParametriRegistro p = parametri();
     if (const auto errore = CONTROLLAparametri(p)) {
-        MsgBox(errore->messaggio, dialogs::vbOK);
+        MsgBox(errore->messaggio, dialogs::vbOKOnly);
         if (QWidget* w = findChild<QWidget*>(errore->campo))
             w->setFocus();
         return;
@@ -153,7 +153,7 @@ void frmRegIva::ELABORAregistro() {
         r = CARICAregistro(*ctx().DBazienda, p);
     }
     if (!r.trovati) {
-        MsgBox(S("Attenzione: Nessun record selezionato."), dialogs::vbOK);
+        MsgBox(S("Attenzione: Nessun record selezionato."), dialogs::vbOKOnly);
         txtdat1->setFocus();
         return;
     }
@@ -194,7 +194,7 @@ void frmRegIva::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAM
 
 void frmRegIva::STAMPAregistro(const QString& modo) {
     if (modello.conta() == 0) {
-        MsgBox(S("Attenzione: Nessuna operazione da stampare."), dialogs::vbOK);
+        MsgBox(S("Attenzione: Nessuna operazione da stampare."), dialogs::vbOKOnly);
         txtdat1->setFocus();
         return;
     }

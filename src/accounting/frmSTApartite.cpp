@@ -229,7 +229,7 @@ void frmSTApartite::ELABORApartite() {
     TIpo = p.tipo;
     ORDINAMENTOscelto = p.ordinamento;
     if (TIpo.isEmpty()) {
-        MsgBox(S("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOK);
+        MsgBox(S("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOKOnly);
         return;
     }
     Partitari r;
@@ -238,7 +238,7 @@ void frmSTApartite::ELABORApartite() {
         r = CARICApartite(*ctx().DBazienda, p);
     }
     if (r.selezionati == 0) {
-        MsgBox(S("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOK);
+        MsgBox(S("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOKOnly);
         TIPOconto->setFocus();
         return;
     }
@@ -267,7 +267,7 @@ void frmSTApartite::COrpo_Click(const QModelIndex& indice) {
 void frmSTApartite::mostraTag(int riga) {
     if (riga < 0 || riga >= modello.conta())
         return;
-    MsgBox(modello.riga(riga).tag, dialogs::vbOK);
+    MsgBox(modello.riga(riga).tag, dialogs::vbOKOnly);
     COrpo->setFocus();
 }
 
@@ -278,7 +278,7 @@ void frmSTApartite::STAMPAlista(const QString& modo) {
         return;
     // The list always ends with its total row: it alone means no account was listed.
     if (modello.conta() <= 1) {
-        MsgBox(S("Attenzione: Nessun conto da stampare."), dialogs::vbOK);
+        MsgBox(S("Attenzione: Nessun conto da stampare."), dialogs::vbOKOnly);
         COrpo->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "articles/finestre.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
@@ -63,9 +64,14 @@ frmSTAprogre::frmSTAprogre(QWidget* parent) : Form(QStringLiteral("frmSTAprogre"
 }
 
 void frmSTAprogre::altezza(int h) {
-    // Inside the main window the frame around the window takes the new height.
-    QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    cornice->resize(cornice->width(), cornice->height() + h - height());
+    // Grown for the list within the area the window lies in; back at its own size for the
+    // filters. Inside the main window the frame takes the new height.
+    if (COrpo->isVisibleTo(this)) {
+        forms::crescePerLista(*this, QSize(0, h));
+    } else {
+        forms::tornaAllaMisura(*this);
+        forms::dimensiona(*this, QSize(0, h));
+    }
 }
 
 void frmSTAprogre::mostraTag(int riga) {

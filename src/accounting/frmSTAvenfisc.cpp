@@ -42,7 +42,7 @@ frmSTAvenfisc::frmSTAvenfisc() : Form(S("frmSTAvenfisc")) {
     connect(COrpo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { COrpo_ColumnClick(c); });
     connect(COrpo, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
-            MsgBox(modello.riga(i.row()).tag, dialogs::vbOK);
+            MsgBox(modello.riga(i.row()).tag, dialogs::vbOKOnly);
     });
     for (QLineEdit* e : {txtdat1, txtdat2, TXTPROV, txtanno, txttrim})
         e->installEventFilter(this);
@@ -182,7 +182,7 @@ void frmSTAvenfisc::ELABORAvendite() {
     if (p.txtdat2 != prima2)
         txtdat2->setText(p.txtdat2);
     if (errore) {
-        MsgBox(errore->messaggio, dialogs::vbOK);
+        MsgBox(errore->messaggio, dialogs::vbOKOnly);
         if (QWidget* w = findChild<QWidget*>(errore->campo))
             w->setFocus();
         return;
@@ -193,7 +193,7 @@ void frmSTAvenfisc::ELABORAvendite() {
         v = CARICAvendite(*ctx().DBazienda, leggeParametri());
     }
     if (v.record == 0) {
-        MsgBox(S("Nessuna selezione."), dialogs::vbOK);
+        MsgBox(S("Nessuna selezione."), dialogs::vbOKOnly);
         txtdat1->setFocus();
         return;
     }
@@ -219,7 +219,7 @@ void frmSTAvenfisc::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
         return;
     if (modello.conta() == 0) {
-        MsgBox(S("Attenzione: Nessuna vendita da stampare."), dialogs::vbOK);
+        MsgBox(S("Attenzione: Nessuna vendita da stampare."), dialogs::vbOKOnly);
         COrpo->setFocus();
         return;
     }
@@ -238,7 +238,7 @@ void frmSTAvenfisc::CREAfiletelematico() {
     if (!risposta || risposta->isEmpty())
         return;
     if (const auto rifiuto = CONTROLLAnomefile(*risposta)) {
-        MsgBox(*rifiuto, dialogs::vbOK);
+        MsgBox(*rifiuto, dialogs::vbOKOnly);
         return;
     }
     QString codice = INTERmediario->currentText();
@@ -249,14 +249,14 @@ void frmSTAvenfisc::CREAfiletelematico() {
         f = COMPONEfile(*ctx().DBazienda, codice, txtanno->text(), txttrim->text(), modello.righe());
     }
     for (const QString& avviso : f.avvisi)
-        MsgBox(avviso, dialogs::vbOK);
+        MsgBox(avviso, dialogs::vbOKOnly);
     if (!f.errore.isEmpty()) {
-        MsgBox(f.errore, dialogs::vbOK);
+        MsgBox(f.errore, dialogs::vbOKOnly);
         return;
     }
     QString errore;
     if (!SCRIVEfiletelematico(cartella, *risposta, f.dati, &errore))
-        MsgBox(errore, dialogs::vbOK);
+        MsgBox(errore, dialogs::vbOKOnly);
 }
 
 } // namespace velmo::accounting

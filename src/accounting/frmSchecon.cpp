@@ -59,9 +59,12 @@ frmSchecon::frmSchecon(QWidget* parent) : Form(QStringLiteral("frmSchecon"), par
     connect(LISta, &QTableView::clicked, this, [this](const QModelIndex& i) {
         txtdettaglio->setText(dettaglioRiga(modello->riga(i.row())));
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{Tipoconti->lineEdit(), COnto->lineEdit(), txtdat1, txtdat2,
-                                                      TXTFATINI, TXTFATFIN})
+    // An editable combo takes the focus itself and hands its focus events to its line edit
+    // directly, past any filter there: the combos are watched, not their line edits.
+    for (QWidget* w : std::initializer_list<QWidget*>{Tipoconti, COnto, txtdat1, txtdat2, TXTFATINI, TXTFATFIN})
         w->installEventFilter(this);
+    // A kind picked in the list loads its accounts at once, before the focus moves on.
+    connect(Tipoconti, QOverload<int>::of(&QComboBox::activated), this, [this] { CARICAconti(); });
     connect(chkoggi, &QCheckBox::toggled, this, [this] {
         txtdat1->setText(vb::dateText(ctx().DATAlavoro));
         txtdat2->setText(vb::dateText(ctx().DATAlavoro));

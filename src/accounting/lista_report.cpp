@@ -1,8 +1,9 @@
 #include "accounting/lista_report.h"
 
+#include "platform/dimensioni.h"
+
 #include <QFont>
 #include <QHeaderView>
-#include <QMdiSubWindow>
 #include <QTableView>
 
 #include <algorithm>
@@ -100,11 +101,9 @@ QVariant ModelloReport::headerData(int section, Qt::Orientation orientation, int
 
 void adattaAltezza(QWidget& finestra) {
     const QSize voluta = finestra.sizeHint().expandedTo(finestra.minimumSizeHint());
-    const int larga = qMax(finestra.width(), voluta.width());
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(finestra.parentWidget()))
-        cornice->resize(cornice->width() - finestra.width() + larga, cornice->height() - finestra.height() + voluta.height());
-    else
-        finestra.resize(larga, voluta.height());
+    // Within the area the window lies in: moved up where it would run past the foot, its
+    // list scrolling where the area is smaller.
+    forms::dimensiona(finestra, QSize(qMax(finestra.width(), voluta.width()), voluta.height()));
 }
 
 QString allineaImporto(const QString& testo, int larghezza) { return testo.rightJustified(larghezza, QLatin1Char(' ')); }

@@ -4,6 +4,7 @@
 #include "articles/finestre.h"
 #include "lookup/combo.h"
 #include "lookup/helpanag.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
@@ -112,14 +113,16 @@ void frmConsado::tasti() {
 }
 
 namespace {
-// The window's height in twips: the list's state is the taller one.
+// The window's height in twips: the list's state is the taller one, grown within the area the
+// window lies in; the filters' state is the window's own size.
 void altezza(QWidget& f, int twips) {
-    if (f.layout())
-        f.layout()->activate();
-    const int voluta = qMax(f.minimumSizeHint().height(), twips / app::TWIPS_PER_PIXEL);
-    QWidget* cornice = f.parentWidget() && !f.isWindow() ? f.parentWidget() : &f;
-    const int extra = cornice == &f ? 0 : cornice->height() - f.height();
-    cornice->resize(cornice->width(), qMin(voluta, 700) + extra);
+    const QSize voluta(0, twips / app::TWIPS_PER_PIXEL);
+    if (twips >= 9090) {
+        forms::crescePerLista(f, voluta);
+    } else {
+        forms::tornaAllaMisura(f);
+        forms::dimensiona(f, voluta);
+    }
 }
 } // namespace
 

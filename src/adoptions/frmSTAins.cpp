@@ -5,6 +5,7 @@
 #include "articles/finestre.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "registries/scuole.h"
@@ -103,9 +104,8 @@ void frmSTAins::statoParametri(bool apertura) {
     for (int k = 1; k <= 11; ++k)
         keyBar()->button(k)->setEnabled(apertura || k == 5);
     if (!apertura) {
-        QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-        cornice->resize(cornice->width(), qMax(minimumSizeHint().height(), 3780 / app::TWIPS_PER_PIXEL) +
-                                              (cornice == this ? 0 : cornice->height() - height()));
+        forms::tornaAllaMisura(*this);
+        forms::dimensiona(*this, QSize(0, 3780 / app::TWIPS_PER_PIXEL));
     }
 }
 
@@ -217,8 +217,7 @@ void frmSTAins::CARICAlista(const std::vector<RigaInsegnante>& righe) {
     keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
     keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
     keyBar()->button(9)->setText(s("F&9 Stampa"));
-    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-    cornice->resize(cornice->width(), qMin(8300 / app::TWIPS_PER_PIXEL, 700) + (cornice == this ? 0 : cornice->height() - height()));
+    forms::crescePerLista(*this, QSize(0, 8300 / app::TWIPS_PER_PIXEL));
     LISta->setFocus();
 }
 

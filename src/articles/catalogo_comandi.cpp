@@ -35,26 +35,34 @@ QWidget* finestraPrincipale() {
 }
 
 // The progress of a long catalogue run: the main window's caption and a bar with Cancel,
-// refreshed a few times a second.
+// refreshed a few times a second. The bar appears with the first progress, once the run has
+// asked its questions: shown before them, as a modal window, it would keep them from being
+// answered.
 AvanzamentoCatalogo avanzamentoVisibile() {
-    auto barra = std::make_shared<QProgressDialog>(s("Aggiornamento del catalogo in corso..."), s("Annulla"), 0, 100,
-                                                   finestraPrincipale());
-    barra->setWindowTitle(s("Catalogo"));
-    barra->setMinimumDuration(0);
-    barra->setWindowModality(Qt::WindowModal);
+    auto barra = std::make_shared<std::unique_ptr<QProgressDialog>>();
     auto orologio = std::make_shared<QElapsedTimer>();
-    orologio->start();
     return [barra, orologio](const QString& testo, qint64 posizione, qint64 totale) {
+        if (!*barra) {
+            *barra = std::make_unique<QProgressDialog>(s("Aggiornamento del catalogo in corso..."), s("Annulla"), 0, 100,
+                                                       finestraPrincipale());
+            (*barra)->setWindowTitle(s("Catalogo"));
+            (*barra)->setMinimumDuration(0);
+            (*barra)->setAutoClose(false);
+            (*barra)->setAutoReset(false);
+            (*barra)->setWindowModality(Qt::WindowModal);
+            orologio->start();
+        }
+        QProgressDialog& b = **barra;
         if (posizione == 0 || orologio->elapsed() >= 150) {
             orologio->restart();
             if (QWidget* w = finestraPrincipale())
                 w->setWindowTitle(testo);
-            barra->setLabelText(testo);
-            barra->setMaximum(int(qMax<qint64>(totale, 1)));
-            barra->setValue(int(posizione));
+            b.setLabelText(testo);
+            b.setMaximum(int(qMax<qint64>(totale, 1)));
+            b.setValue(int(posizione));
             QCoreApplication::processEvents();
         }
-        return !barra->wasCanceled();
+        return !b.wasCanceled();
     };
 }
 

@@ -4,6 +4,7 @@
 // derived from the school and class). Such a field handles all its keys itself.
 #include "bookings/frmVenprenot.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -172,6 +173,7 @@ void frmVenprenot::collegaCampiRiga() {
                            {TXTSCO4, regole::Virgola::Spazio, LIStino}};
     for (const Campo& k : campi) {
         QLineEdit* c = k.c;
+        caselle::numerica(c);
         auto tasti = [this, k, senzaCodice](QKeyEvent* e) {
             QLineEdit* c = k.c;
             // Without an article the quantity is no place to type; price and packs go on.
@@ -271,9 +273,6 @@ void frmVenprenot::collegaCampiRiga() {
     connect(txtqua, &QLineEdit::textChanged, this, [this, calcolabile] {
         if (ricalcolo_ || st.LISTAadozioniaperta || !calcolabile())
             return;
-        // A barcode read into the quantity is never a quantity.
-        if (posting::TRATTASIdiBARCODE(txtqua->text()))
-            txtqua->clear();
         CALCOLAtotaleriga();
         if (txtqua->text().contains(QLatin1Char(',')) && regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
             txtpre->setFocus();
@@ -284,8 +283,6 @@ void frmVenprenot::collegaCampiRiga() {
     connect(txtpre, &QLineEdit::textChanged, this, [this, calcolabile] {
         if (ricalcolo_ || st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato || !calcolabile())
             return;
-        if (posting::TRATTASIdiBARCODE(txtpre->text()))
-            txtpre->clear();
         CALCOLAtotaleriga();
         // F10 now offers to write the price into the article.
         st.CAMPOricerca = s("PREZZO");
@@ -476,6 +473,8 @@ void frmVenprenot::collegaPannelloVarianti() {
         campoProprio(c, {}, {}, invioTab(c));
 
     // Quantity and price of the panel, mirrored into the row's own fields.
+    for (QLineEdit* c : {txtquavar, txtprevar, txtquaado, txtpreado, txtscoado})
+        caselle::numerica(c);
     auto senzaCodice = [this] {
         if (txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
             txtcodart->setFocus();
@@ -520,8 +519,6 @@ void frmVenprenot::collegaPannelloVarianti() {
         if (st.LISTAadozioniaperta || !ANAart->isEnabled() || !vb::IsNumeric(txtquavar->text()) ||
             !vb::IsNumeric(txtpre->text()) || txtcodart->text().isEmpty())
             return;
-        if (posting::TRATTASIdiBARCODE(txtquavar->text()))
-            txtquavar->clear();
         if (txtquavar->text().contains(QLatin1Char(',')) &&
             regole::quantitaCompleta(txtquavar->text().trimmed(), ctx().FORMATOquantita))
             txtprevar->setFocus();
@@ -564,8 +561,6 @@ void frmVenprenot::collegaPannelloVarianti() {
             !vb::IsNumeric(txtquavar->text()) || !vb::IsNumeric(txtprevar->text()) || txtcodart->text().isEmpty() ||
             !txtprevar->hasFocus())
             return;
-        if (posting::TRATTASIdiBARCODE(txtprevar->text()))
-            txtprevar->clear();
         CALCOLAtotaleriga();
         st.CAMPOricerca = s("PREZZO");
         tasto(10, s("F1&0 Aggiorna prezzo"), true);
@@ -706,6 +701,7 @@ void frmVenprenot::collegaCampiTestata() {
         return false;
     });
 
+    caselle::numerica(TXTIMPBUO);
     campoProprio(TXTIMPBUO, {}, [this] {
                      if (TXTIMPBUO->text().isEmpty())
                          TXTIMPBUO->setText(s("0"));

@@ -4,6 +4,7 @@
 // never proposed as money to collect.
 #include "bookings/frmVenprenot.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -210,6 +211,8 @@ void frmVenprenot::collegaCampiPiede() {
     txtPdiff->installEventFilter(this);
 
     // Delivered coupons.
+    for (QLineEdit* c : {TXTpIMP, txtPnumced, txtPvalced})
+        caselle::numerica(c);
     for (QLineEdit* c : {txtPnumced, txtPvalced})
         connect(c, &QLineEdit::textEdited, this, [this] { tasto(5, s("F&5 Salva dati cedole"), true); });
     campoProprio(txtPnumced, {}, [this] { AGGIORNAcedole(); },

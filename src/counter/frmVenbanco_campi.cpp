@@ -4,6 +4,7 @@
 #include "counter/frmVenbanco.h"
 
 #include "articles/codice_articolo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -423,6 +424,7 @@ void frmVenbanco::collegaCampi() {
                                  {TXTSCO1, TXTSCO2, 0},     {TXTSCO2, TXTSCO3, 2}, {TXTSCO3, TXTSCO4, 2},
                                  {TXTSCO4, nullptr, 2}};
     for (const Numerico& n : numerici) {
+        caselle::numerica(n.campo);
         onKeyDown(n.campo, [this, n](QKeyEvent* e) {
             QLineEdit* c = n.campo;
             if ((c == txtpre || c == TXTQUACOLLI) && txtcodart->text().isEmpty() && txtcodart->isEnabled())
@@ -476,10 +478,6 @@ void frmVenbanco::collegaCampi() {
     connect(txtpre, &QLineEdit::textChanged, this, [this] {
         if (txtcodart->text().isEmpty() || !ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
             return;
-        if (posting::TRATTASIdiBARCODE(txtpre->text())) {
-            txtpre->clear();
-            return;
-        }
         CALCOLAtotaleriga();
         if (!caricamentoArticolo_)
             offertaF10(s("PREZZO"), s("F1&0 Aggiorna prezzo"));
@@ -498,10 +496,6 @@ bool frmVenbanco::quantitaEPrezzoNumerici() const {
 void frmVenbanco::txtqua_Change() {
     if (!ANAart->isEnabled() || ricalcolo_ || !quantitaEPrezzoNumerici())
         return;
-    if (posting::TRATTASIdiBARCODE(txtqua->text())) {
-        txtqua->clear();
-        txtqua->selectAll();
-    }
     CALCOLAtotaleriga();
     const QString t = txtqua->text();
     const int virgola = t.indexOf(QLatin1Char(','));

@@ -8,6 +8,7 @@
 #include "counter/registratore.h"
 #include "counter/scheda_contabile.h"
 #include "counter/scontrino_dati.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -542,6 +543,7 @@ bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmVenbanco::collegaPagamento() {
+    caselle::numerica(txtpagato);
     onKeyDown(txtpagato, [this](QKeyEvent* e) { return txtpagato_KeyDown(e); });
     connect(txtpagato, &QLineEdit::textChanged, this, [this] { txtpagato_Change(); });
     onKeyDown(TXTGRUSCO, [this](QKeyEvent* e) {

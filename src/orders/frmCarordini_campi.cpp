@@ -5,6 +5,7 @@
 #include "articles/codice_articolo.h"
 #include "articles/finestre.h"
 #include "articles/ricerca_articoli.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -47,6 +48,9 @@ void frmCarordini::preparaCampi() {
     dopoF_[TXTRIC2] = TXTRIC3;
     dopoF_[TXTGEN2] = TXTGEN1;
 
+    for (QLineEdit* e : {TXTQUACOLLI, TXTQUA, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtmag, TXTRIC1, TXTRIC2,
+                         TXTRIC3, TXTRIC4, TXTRIC5, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
+        caselle::numerica(e);
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
@@ -292,12 +296,6 @@ void frmCarordini::cambiaImporto(QLineEdit* box) {
     } else {
         if (TXTCODART->text().isEmpty())
             return;
-        if (box == txtpre && posting::TRATTASIdiBARCODE(txtpre->text())) {
-            riempimento_ = true;
-            txtpre->clear();
-            riempimento_ = false;
-            txtpre->selectAll();
-        }
     }
     CALCOLAtotaleriga();
 }

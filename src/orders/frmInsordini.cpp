@@ -10,6 +10,7 @@
 #include "orders/frmInsordinipara.h"
 #include "orders/righe_ordine.h"
 #include "orders/viste_ordini.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -156,9 +157,7 @@ void frmInsordini::impostaAltezza(int twips) {
     int altezza = qMax(minimumSizeHint().height(), pixel);
     if (listaVisibile())
         altezza = qMin(qMax(altezza, minimumSizeHint().height() + 160), 720);
-    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-    const int extra = cornice == this ? 0 : cornice->height() - height();
-    cornice->resize(cornice->width(), altezza + extra);
+    forms::dimensiona(*this, QSize(0, altezza));
 }
 
 // --- key bars ------------------------------------------------------------------------------------

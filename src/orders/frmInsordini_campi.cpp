@@ -12,6 +12,7 @@
 #include "lookup/codici.h"
 #include "orders/frmInsordinipara.h"
 #include "orders/righe_ordine.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -52,6 +53,8 @@ void frmInsordini::preparaCampi() {
     invio_[TXTSCO1] = TXTcodspec;
     invio_[TXTcodspec] = txtnote;
     invio_[txtnote] = txtqua;
+    for (QLineEdit* e : {txtqua, txtpre, TXTSCO1})
+        caselle::numerica(e);
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });

@@ -6,6 +6,7 @@
 #include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/viste_ordini.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -102,12 +103,14 @@ void frmSTAprenord::impostaAltezza(int altezzaTwips, int larghezzaMinima) {
     // window) grows to what the page shown needs.
     if (layout())
         layout()->activate();
-    const int altezza = qMin(qMax(minimumSizeHint().height(), twips(this, altezzaTwips)), 720);
-    const int larghezza = qMin(qMax(qMax(width(), minimumSizeHint().width()), larghezzaMinima), 1360);
-    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-    const int extraA = cornice == this ? 0 : cornice->height() - height();
-    const int extraL = cornice == this ? 0 : cornice->width() - width();
-    cornice->resize(larghezza + extraL, altezza + extraA);
+    // Grown for its list within the area it lies in; back at its own size for the filters.
+    const QSize voluta(qMax(width(), larghezzaMinima), twips(this, altezzaTwips));
+    if (paginaLista) {
+        forms::crescePerLista(*this, voluta);
+    } else {
+        forms::tornaAllaMisura(*this);
+        forms::dimensiona(*this, voluta);
+    }
 }
 
 // --- key bars and keys -----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "lookup/combo.h"
 #include "orders/barra_ordini.h"
 #include "orders/file_ordini.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -147,10 +148,14 @@ void frmStaord::Form_Unload() {
 void frmStaord::impostaAltezza(int twips) {
     if (layout())
         layout()->activate();
-    const int altezza = qMin(qMax(minimumSizeHint().height(), twips * logicalDpiY() / 1440), 720);
-    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-    const int extra = cornice == this ? 0 : cornice->height() - height();
-    cornice->resize(qMax(cornice->width(), minimumSizeHint().width()), altezza + extra);
+    // Grown for its list within the area it lies in; back at its own size for the filters.
+    const QSize voluta(0, twips * logicalDpiY() / 1440);
+    if (paginaLista()) {
+        forms::crescePerLista(*this, voluta);
+    } else {
+        forms::tornaAllaMisura(*this);
+        forms::dimensiona(*this, voluta);
+    }
 }
 
 // --- key bars and keys -----------------------------------------------------------------------------

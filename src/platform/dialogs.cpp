@@ -34,23 +34,29 @@ QStringList qtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString desc = parts[i].trimmed();
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& p : patterns)
+        QStringList scritti = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : scritti)
             p = p.trimmed();
-        patterns.removeAll(QString());
-        if (patterns.isEmpty())
+        scritti.removeAll(QString());
+        if (scritti.isEmpty())
             continue;
+        // "*.*" is every file there, names without a dot too; Qt reads it as names with a dot.
+        QStringList patterns;
+        for (const QString& p : scritti)
+            patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+        patterns.removeDuplicates();
         const QString joined = patterns.join(QLatin1Char(' '));
         // Qt reads the patterns from the last parenthesis of the text: a description that
         // already shows them must not show them twice, and one that does not gets them added.
         const QString shown = QLatin1Char('(') + joined + QLatin1Char(')');
-        const QString shownVb = QLatin1Char('(') + patterns.join(QLatin1Char(';')) + QLatin1Char(')');
-        if (desc.endsWith(shown))
-            out << desc;
-        else if (desc.endsWith(shownVb))
-            out << desc.left(desc.size() - shownVb.size()) + shown;
-        else
-            out << (desc.isEmpty() ? shown : desc + QLatin1Char(' ') + shown);
+        QString testo = desc;
+        for (const QString& giaMostrati : {QLatin1Char('(') + scritti.join(QLatin1Char(' ')) + QLatin1Char(')'),
+                                           QLatin1Char('(') + scritti.join(QLatin1Char(';')) + QLatin1Char(')'), shown})
+            if (testo.endsWith(giaMostrati)) {
+                testo = testo.left(testo.size() - giaMostrati.size()).trimmed();
+                break;
+            }
+        out << (testo.isEmpty() ? shown : testo + QLatin1Char(' ') + shown);
     }
     return out;
 }

@@ -76,6 +76,9 @@ namespace velmo {
 inline int MsgBox(const QString& text, int flags = 0, const QString& title = QString()) {
     return dialogs::provider().msgBox(text, flags, title);
 }
+// The style of a message box is a sum of MsgFlags: an answer passed in its place (vbOK is 1, the
+// style of OK and Annulla) would show buttons the call never asked for.
+int MsgBox(const QString& text, dialogs::MsgResult flags, const QString& title = QString()) = delete;
 inline std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(), const QString& def = QString()) {
     return dialogs::provider().inputBox(prompt, title, def);
 }

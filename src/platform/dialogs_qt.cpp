@@ -76,10 +76,12 @@ QString runFileDialog(const FileDialogRequest& req, bool save) {
         if (req.filterIndex >= 1 && req.filterIndex <= filters.size())
             dlg.selectNameFilter(filters[req.filterIndex - 1]);
     }
+    // A name typed to open a file is the file's name as typed: the default extension only
+    // completes a name given to a file being saved.
     QString ext = req.defaultExt;
     if (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);
-    if (!ext.isEmpty())
+    if (save && !ext.isEmpty())
         dlg.setDefaultSuffix(ext);
     if (!req.initialDir.isEmpty())
         dlg.setDirectory(files::hostPath(req.initialDir));

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "platform/casella_numerica.h"
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>
@@ -293,6 +294,8 @@ void Form::onKeyDown(QWidget* control, std::function<bool(QKeyEvent*)> handler) 
 
 bool Form::routeKey(QWidget* target, QKeyEvent* e) {
     QPointer<QWidget> guard(target);
+    if (caselle::tasto(target, e))
+        return true;
     if (Form_KeyDown(e, target))
         return true;
     if (!guard)

@@ -5,6 +5,7 @@
 #include "purchases/frmAcquisti.h"
 
 #include "company/numeratori.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -112,6 +113,7 @@ void frmAcquisti::collegaCampiDocumento() {
     }
     // The CONAI amount: figures only. A change is stored like the other figures of the
     // footer (unsaved until F4), or it would be lost on leaving the page.
+    caselle::numerica(txtconai);
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);
@@ -166,6 +168,7 @@ void frmAcquisti::collegaCampiDocumento() {
     // Footer discount and expenses: figures only; F4 saves the footer, recomputing the
     // totals when it comes from the discount.
     for (QLineEdit* c : {txtPsco, txtspetra, txtspeimp, txtspeese}) {
+        caselle::numerica(c);
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 focusNextField(c);
@@ -237,6 +240,7 @@ void frmAcquisti::collegaCampiDocumento() {
     for (QLineEdit* c : {txtCODcli, txtass, txtdesope})
         c->setProperty("senzaSelezione", true);
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this] { TXTpIMP_Change(); });
+    caselle::numerica(TXTpIMP);
     onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
         if (invio(e)) {
             if (txtass->isEnabled())

@@ -6,6 +6,7 @@
 
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -133,6 +134,7 @@ void frmAcquisti::collegaCampiRiga() {
     // `mancante`: with no article code the key first sends the cursor there (`ferma`: and
     // goes no further).
     auto numerico = [this](QLineEdit* c, Virgola v, QWidget* poi, bool mancante, bool ferma) {
+        caselle::numerica(c);
         onKeyDown(c, [this, c, v, poi, mancante, ferma](QKeyEvent* e) {
             if (mancante && txtcodart->text().isEmpty() && txtcodart->isEnabled()) {
                 txtcodart->setFocus();
@@ -408,13 +410,6 @@ bool ricalcolabile(const frmAcquisti& f) {
 void frmAcquisti::txtqua_Change() {
     if (!ricalcolabile(*this))
         return;
-    // A barcode read into the quantity by mistake is not a quantity: dropped once it is whole,
-    // so that no tail of it is left behind as a figure (an EAN-8 goes when the box is left).
-    if (lettoDalLettore(txtqua->text(), true)) {
-        txtqua->clear();
-        txtqua->deselect();
-        return;
-    }
     CALCOLAtotaleriga();
     if (sales::regole::quantitaCompleta(txtqua->text(), ctx().FORMATOquantita)) {
         txtpre->setFocus();
@@ -426,11 +421,6 @@ void frmAcquisti::txtqua_Change() {
 void frmAcquisti::txtpre_Change() {
     if (!ricalcolabile(*this))
         return;
-    if (lettoDalLettore(txtpre->text(), true)) {
-        txtpre->clear();
-        txtpre->selectAll();
-        return;
-    }
     CALCOLAtotaleriga();
 }
 
@@ -451,8 +441,6 @@ bool frmAcquisti::TXTQUACOLLI_LostFocus() {
 }
 
 void frmAcquisti::txtqua_LostFocus() {
-    if (lettoDalLettore(txtqua->text()))
-        txtqua->clear();
     if (txtqua->text().isEmpty())
         txtqua->setText(QStringLiteral("0"));
     if (!vb::IsNumeric(txtqua->text())) {
@@ -465,8 +453,6 @@ void frmAcquisti::txtqua_LostFocus() {
 }
 
 void frmAcquisti::txtpre_LostFocus() {
-    if (lettoDalLettore(txtpre->text()))
-        txtpre->clear();
     if (txtqua->text().isEmpty())
         txtqua->setText(QStringLiteral("1"));
     if (txtpre->text().isEmpty())

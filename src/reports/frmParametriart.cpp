@@ -43,14 +43,19 @@ frmParametriart::frmParametriart() : Form(kNome) {
     campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTIattivi = false; }, [this](QWidget* w) { focusNextField(w); });
 }
 
+// The price-list filter shows boxes the article filter has not: each keeps its own size.
+QString frmParametriart::posizione() const {
+    return COSA_RICHIAMO.compare(QLatin1String("LI"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PARAMLIS") : kPosizione;
+}
+
 frmParametriart& parametriart() { return *forms::instance<frmParametriart>(kNome); }
 
 void frmParametriart::Form_Load() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
-    if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
     COSA_RICHIAMO = COSA_RICHIAMO.toUpper();
+    if (ctx().DBazienda)
+        app::CARICAposizioneform(*this, posizione());
     campi_->colora();
     TASTIattivi = true;
     for (QLineEdit* e : {txtdes, txtdes2, txtauto})
@@ -79,7 +84,7 @@ void frmParametriart::Form_Activate() { txtdes->setFocus(); }
 void frmParametriart::Form_Unload() {
     selezione_.reset();
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        app::SALVAposizioneform(*this, posizione());
 }
 
 bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) {

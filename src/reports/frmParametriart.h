@@ -31,6 +31,8 @@ protected:
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
+    // The identifier its position and size are saved under, by what it filters.
+    QString posizione() const;
     CampiFiltro* campi_ = nullptr;
     std::optional<db::Recordset> selezione_;
 };

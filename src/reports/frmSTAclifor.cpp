@@ -247,7 +247,7 @@ void frmSTAclifor::PREPARAquery() {
     tastiLista();
     PARAMetri->setVisible(false);
     COrpo->setVisible(true);
-    altezza(9090);
+    altezzaLista(*this, 9090);
     COrpo->setFocus();
 }
 

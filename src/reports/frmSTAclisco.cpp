@@ -162,7 +162,7 @@ void frmSTAclisco::ELABORAlista() {
     tastiLista();
     parametri->setVisible(false);
     LISta->setVisible(true);
-    altezza(8250);
+    altezzaLista(*this, 8250);
     LISta->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/frmSTAinv.h"
 
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -152,6 +153,7 @@ void frmSTAinv::ESEGUEtastoESC() {
     parametri->setVisible(true);
     spFondo->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layFinestra->invalidate();
+    forms::tornaAllaMisura(*this);
     LISTAattiva = false;
     txtdes->setFocus();
 }
@@ -204,9 +206,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     layFinestra->invalidate();
     // The list takes the room of the filters, and the window grows to show it.
     layFinestra->activate();
-    const QSize manca = (minimumSizeHint() - size()).expandedTo(QSize(0, 0));
-    QWidget* cornice = parentWidget() && parentWidget()->windowType() == Qt::SubWindow ? parentWidget() : this;
-    cornice->resize(cornice->size() + manca);
+    forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
     COrpo->setFocus();
 }
 

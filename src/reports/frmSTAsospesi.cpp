@@ -4,6 +4,7 @@
 #include "lookup/lista_modello.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/dimensioni.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "printing/stampa_lista.h"
@@ -201,8 +202,8 @@ void frmSTAsospesi::ELABORAsospesi() {
     const QMargins m = principale->contentsMargins();
     const int colonne = LISta->horizontalHeader()->length() + LISta->verticalScrollBar()->sizeHint().width() +
                         2 * LISta->frameWidth() + m.left() + m.right() + cornice->width() - width();
-    const int larghezza = std::min(std::max(cornice->width(), colonne), forms::openingArea().width());
-    cornice->resize(larghezza, cornice->height() - height() + std::max(height(), 8300 / app::TWIPS_PER_PIXEL));
+    const int larghezza = std::max(cornice->width(), colonne) - (cornice->width() - width());
+    forms::crescePerLista(*this, QSize(larghezza, std::max(height(), 8300 / app::TWIPS_PER_PIXEL)));
     LISta->setFocus();
 }
 

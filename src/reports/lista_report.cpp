@@ -1,5 +1,6 @@
 #include "reports/lista_report.h"
 
+#include "platform/dimensioni.h"
 #include "util/module1.h"
 
 #include <QFontMetrics>
@@ -101,10 +102,13 @@ void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
 
 void altezzaFinestra(QWidget& finestra, int twips) {
     finestra.setWindowState(finestra.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    QWidget* padre = finestra.parentWidget();
-    QWidget* cornice = padre && padre->inherits("QMdiSubWindow") ? padre : &finestra;
-    const int h = std::max(twips / app::TWIPS_PER_PIXEL, finestra.minimumSizeHint().height());
-    cornice->resize(cornice->width(), cornice->height() - finestra.height() + h);
+    forms::tornaAllaMisura(finestra);
+    forms::dimensiona(finestra, QSize(0, twips / app::TWIPS_PER_PIXEL));
+}
+
+void altezzaLista(QWidget& finestra, int twips) {
+    finestra.setWindowState(finestra.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    forms::crescePerLista(finestra, QSize(0, twips / app::TWIPS_PER_PIXEL));
 }
 
 } // namespace velmo::reports

@@ -38,8 +38,12 @@ QString tagRiga(const QTreeWidgetItem& riga);
 // tag and without a text (or with "*"), the totals and summaries, stay at the foot.
 void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso);
 
-// A report window brought back to its normal state and to the height of the page it shows
-// (`twips`, never below what its fields need); inside the main window its frame takes it.
+// A report window brought back to its normal state and to the height of its filters
+// (`twips`, never below what its fields need, never past the area it lies in); inside the main
+// window its frame takes it.
 void altezzaFinestra(QWidget& finestra, int twips);
+// The same for its list, which it grows to within the area it lies in (moving up where it
+// would run past its foot); the height of its filters stays the one saved for it.
+void altezzaLista(QWidget& finestra, int twips);
 
 } // namespace velmo::reports

@@ -3,6 +3,7 @@
 #include "articles/codice_articolo.h"
 #include "articles/ricerca_articoli.h"
 #include "lookup/memoria.h"
+#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -136,6 +137,7 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
     if (fondo_)
         fondo_->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layout_->invalidate();
+    forms::tornaAllaMisura(*this);
 }
 
 void RapportoArticoli::IMPOSTAtastielenco() {
@@ -158,9 +160,7 @@ void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, c
         fondo_->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout_->invalidate();
     layout_->activate();
-    const QSize manca = (minimumSizeHint() - size()).expandedTo(QSize(0, 0));
-    QWidget* cornice = parentWidget() && parentWidget()->windowType() == Qt::SubWindow ? parentWidget() : this;
-    cornice->resize(cornice->size() + manca);
+    forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
     lista_->setFocus();
     descrizione_->clear();
 }

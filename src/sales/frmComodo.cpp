@@ -3,6 +3,7 @@
 
 #include "lookup/codici.h"
 #include "lookup/combo.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -176,6 +177,7 @@ void frmComodo::preparaCampiRiga() {
         QLineEdit* box = anello[i];
         QLineEdit* dopo = anello[(i + 1) % anello.size()];
         const bool intero = i >= 4;
+        caselle::numerica(box);
         box->installEventFilter(this);
         if (box == TXTQUA)
             connect(TXTQUA, &QLineEdit::textEdited, this, [this] { TXTQUA_Change(); });

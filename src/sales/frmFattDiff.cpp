@@ -372,6 +372,11 @@ bool frmFattDiff::Form_KeyDown(QKeyEvent* e, QWidget*) {
         ESEGUEtasto(0);
         return true;
     }
+    // A function key does what its button does, from whichever field has the focus.
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
+        return true;
+    }
     return false;
 }
 

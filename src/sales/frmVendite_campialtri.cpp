@@ -5,6 +5,7 @@
 // chooser of the fiscal-form request.
 #include "sales/frmVendite.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/vb.h"
 #include "sales/frmVendite_campo.h"
@@ -113,6 +114,7 @@ void frmVendite::collegaCampiAltri() {
     };
 
     // Packaging levy: a number, read when the document is saved.
+    caselle::numerica(txtconai);
     onKeyDown(txtconai, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtconai);

@@ -4,6 +4,7 @@
 #include "sales/frmVendite.h"
 
 #include "company/numeratori.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -115,6 +116,9 @@ void frmVendite::collegaCampiPiede() {
         const vb::Currency differenza = vb::Currency::fromDouble(vb::IsNumeric(txtAdiff->text()) ? vb::CDbl(txtAdiff->text()) : 0);
         txtPdiff->setText(vb::Format(differenza - posting::SCONTOpiede(venduto, percentuale), QStringLiteral("0.00")));
     });
+    // The figures of the foot: the discount and the payment's amount.
+    caselle::numerica(txtPsco);
+    caselle::numerica(TXTpIMP);
     onKeyDown(txtPsco, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtPsco);

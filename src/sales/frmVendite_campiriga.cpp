@@ -5,10 +5,10 @@
 // row amount recomputed as the user types.
 #include "sales/frmVendite.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
-#include "posting/anagrafica_art.h"
 #include "sales/frmVendite_campo.h"
 #include "util/module1.h"
 
@@ -65,6 +65,7 @@ void frmVendite::collegaCampiRiga() {
     // other key through the numeric filter, characters by the field's comma rule.
     auto tastiNumerici = [this](QLineEdit* c, regole::Virgola virgola, std::function<bool()> prima,
                                 std::function<void()> suInvio) {
+        caselle::numerica(c);
         onKeyDown(c, [this, c, virgola, prima, suInvio](QKeyEvent* e) {
             if (prima && prima())
                 return true;
@@ -176,11 +177,6 @@ void frmVendite::collegaCampiRiga() {
     connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
         if (!rigaCalcolabile())
             return;
-        // A barcode read into the quantity is never a quantity.
-        if (posting::TRATTASIdiBARCODE(txtqua->text())) {
-            txtqua->clear();
-            txtqua->setCursorPosition(0);
-        }
         CALCOLAtotaleriga();
         if (!txtqua->text().contains(QLatin1Char(',')))
             return;
@@ -218,10 +214,6 @@ void frmVendite::collegaCampiRiga() {
     connect(txtpre, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
         if (!rigaCalcolabile())
             return;
-        if (posting::TRATTASIdiBARCODE(txtpre->text())) {
-            txtpre->clear();
-            txtpre->setCursorPosition(0);
-        }
         CALCOLAtotaleriga();
         // A price typed by the user may be written back to the article with F10.
         if (txtpre->hasFocus()) {

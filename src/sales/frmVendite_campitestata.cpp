@@ -3,6 +3,7 @@
 // quote's object, the request number of fiscal forms and the VAT number.
 #include "sales/frmVendite.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -59,6 +60,7 @@ void frmVendite::collegaCampiTestata() {
     }
     // Expenses: amounts; F4 saves.
     for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese}) {
+        caselle::numerica(c);
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 focusNextField(c);

@@ -1,9 +1,10 @@
 // The sample-copy window's entry fields: the colour of the field in focus, the numeric boxes
-// (the first key replaces the value, a point is a comma, a barcode is no amount), the row total,
+// (the first key replaces the value, a point is a comma), the row total,
 // the checks on leaving a box, F10 offered for an edited article field, the variant boxes, the
 // teacher's conditions copied with a click, and the connections of lists and buttons.
 #include "samples/frmSaggi.h"
 
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
@@ -11,6 +12,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace velmo::samples {
 
@@ -48,6 +50,7 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
 
 void frmSaggi::numerico(QLineEdit* c) {
     numerici_.insert(c);
+    caselle::numerica(c);
     alClic_[c] = [c] {
         if (c->isEnabled() && !c->isReadOnly())
             c->clear();
@@ -238,7 +241,7 @@ void frmSaggi::collegaCampi() {
             MOSTRAdatiarticolo(false);
         });
     }
-    // The row total follows what is typed; a scanned barcode is no quantity and no price.
+    // The row total follows what is typed.
     auto calcolabile = [this] {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
                !txtcodart->text().isEmpty();
@@ -246,8 +249,6 @@ void frmSaggi::collegaCampi() {
     connect(txtpre, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
-        if (posting::TRATTASIdiBARCODE(txtpre->text()))
-            txtpre->clear();
         CALCOLAtotaleriga();
         tasto(10, s("F1&0 Aggiorna prezzo"), true);
         st.CAMPOATTUALE = s("PREZZO");
@@ -255,8 +256,6 @@ void frmSaggi::collegaCampi() {
     connect(txtqua, &QLineEdit::textEdited, this, [this, calcolabile] {
         if (!calcolabile())
             return;
-        if (posting::TRATTASIdiBARCODE(txtqua->text()))
-            txtqua->clear();
         CALCOLAtotaleriga();
         if (txtqua->text().contains(QLatin1Char(',')) &&
             sales::regole::quantitaCompleta(txtqua->text().trimmed(), ctx().FORMATOquantita))
@@ -297,6 +296,34 @@ void frmSaggi::collegaCampi() {
     connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
     connect(LIStino, QOverload<int>::of(&QComboBox::activated), this, [this] { LIStino_Click(); });
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r); });
+    // The rows list by keyboard. The entry boxes send an empty row back to the code box, so Tab
+    // from an empty code box goes to the list; the arrows move along it, Enter (see invio) or
+    // the space bar selects the row for Modifica and Storna as a click does, Shift+Tab goes back.
+    onKeyDown(txtcodart, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Tab || (e->modifiers() & ~Qt::KeypadModifier) || !txtcodart->text().isEmpty() ||
+            COrpo->rowCount() == 0 || !COrpo->isVisibleTo(this) || !COrpo->isEnabled())
+            return false;
+        COrpo->setFocus(Qt::TabFocusReason);
+        if (COrpo->currentRow() < 0)
+            for (int c = 0; c < COrpo->columnCount(); ++c)
+                if (!COrpo->isColumnHidden(c)) {
+                    COrpo->setCurrentCell(0, c);
+                    break;
+                }
+        return true;
+    });
+    onKeyDown(COrpo, [this](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Space) {
+            if (COrpo->currentRow() >= 0)
+                COrpo_ItemClick(COrpo->currentRow());
+            return true;
+        }
+        if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ShiftModifier))) {
+            txtcodart->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    });
     QPushButton* navigazione[] = {TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(navigazione[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });

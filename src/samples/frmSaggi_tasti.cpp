@@ -71,6 +71,9 @@ bool frmSaggi::invio(QWidget* target) {
         LISTAinseg_Invio();
     } else if (target == listascuole || target->parent() == listascuole) {
         listascuole_Invio();
+    } else if (target == COrpo) {
+        if (COrpo->currentRow() >= 0)
+            COrpo_ItemClick(COrpo->currentRow()); // the row, selected as by a click
     } else if (target == LIStino || target->parent() == LIStino) {
         txtqua->setFocus();
     } else if (target == txtpre) {

@@ -4,6 +4,8 @@
 
 #include "articles/finestra_articolo.h"
 #include "articles/finestre.h"
+#include "platform/dimensioni.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "posting/magazzino_comune.h"
@@ -140,9 +142,7 @@ void frmINSgiacenze::impostaAltezza(int twips) {
         altezza = qMin(qMax(altezza, minimumSizeHint().height() + 200), 720);
     else
         altezza = minimumSizeHint().height();
-    QWidget* cornice = parentWidget() && !isWindow() ? parentWidget() : this;
-    const int extra = cornice == this ? 0 : cornice->height() - height();
-    cornice->resize(cornice->width(), altezza + extra);
+    forms::dimensiona(*this, QSize(0, altezza));
 }
 
 // --- key bars ------------------------------------------------------------------------------------
@@ -276,6 +276,7 @@ void frmINSgiacenze::preparaCampi() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->installEventFilter(this);
         if (e == txtqua || e == txtpre || e == txtpreve) {
+            caselle::numerica(e);
             onKeyDown(e, [this, e](QKeyEvent* k) { return tastoNumerico(e, k); });
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/dimensioni.h"
 
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -57,6 +58,9 @@ void CARICAposizioneform(QWidget& window, const QString& identifier) {
         w.move(left, top);
         if (height > 0 && width > 0)
             w.resize(width, height);
+        // A size saved by an older layout or another state never squeezes the window's boxes,
+        // and a position saved on a larger screen is brought back inside.
+        forms::dimensiona(window, QSize());
     } catch (...) {
     }
 }
@@ -73,11 +77,13 @@ void SALVAposizioneform(QWidget& window, QString& identifier) {
         else
             rs.Edit();
         const QWidget& w = frameOf(window);
+        // The window's own size, not the one it grew to for a list.
+        const QSize misura = forms::misuraPropria(window);
         rs.set(QStringLiteral("ID"), identifier);
         rs.set(QStringLiteral("Top"), double(w.y() * TWIPS_PER_PIXEL));
         rs.set(QStringLiteral("Left"), double(w.x() * TWIPS_PER_PIXEL));
-        rs.set(QStringLiteral("Height"), double(w.height() * TWIPS_PER_PIXEL));
-        rs.set(QStringLiteral("Width"), double(w.width() * TWIPS_PER_PIXEL));
+        rs.set(QStringLiteral("Height"), double(misura.height() * TWIPS_PER_PIXEL));
+        rs.set(QStringLiteral("Width"), double(misura.width() * TWIPS_PER_PIXEL));
         try {
             rs.set(QStringLiteral("TERM"), ctx().UTENTEcorrente);
         } catch (...) {

@@ -213,6 +213,8 @@ TEST_F(FileTelematicoTest, WindowWritesThePlainNameInItsFolderOnlyWhenEveryCheck
     dlg->expectInput(QStringLiteral("VenFisc2024"));
     dlg->expectMsgBox(QStringLiteral("Partita iva del cliente non definita in anagrafica (CL2)."), dialogs::vbOK);
     f->pressKey(6);
+    ASSERT_NE(dlg->lastCall(), nullptr);
+    EXPECT_EQ(dlg->lastCall()->flags & 7, dialogs::vbOKOnly); // OK alone, no Annulla
     EXPECT_EQ(files::readBytes(file).value_or(QByteArray()), QByteArray("vecchio"));
 
     arc->execute(QStringLiteral("UPDATE vlm_cl SET PIVA = '09876543210' WHERE CODICE = 'CL2'"));

@@ -162,6 +162,8 @@ TEST_F(ListaPartiteTest, WindowStatesAndMessages) {
     f->pressKey(1);
     dlg->expectMsgBox(QStringLiteral("Attenzione: non è stato selezionato il tipo di conto da consultare."), dialogs::vbOK);
     f->pressKey(5);
+    ASSERT_NE(dlg->lastCall(), nullptr);
+    EXPECT_EQ(dlg->lastCall()->flags & 7, dialogs::vbOKOnly); // OK alone, no Annulla
     f->TIPOconto->setCurrentIndex(0);
     f->TXTPROV->setText(QStringLiteral("XX"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna selezione secondo i parametri richiesti."), dialogs::vbOK);

@@ -176,6 +176,8 @@ TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {
     f->txtdat2->setText(QStringLiteral("31/12/2025"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun record selezionato."), dialogs::vbOK);
     f->pressKey(5);
+    ASSERT_NE(dlg->lastCall(), nullptr);
+    EXPECT_EQ(dlg->lastCall()->flags & 7, dialogs::vbOKOnly); // OK alone, no Annulla
     EXPECT_FALSE(f->CMDF8->isEnabled());
 
     // Documents whose amounts add up to 0: an empty list and the whole working year.

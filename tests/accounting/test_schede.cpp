@@ -5,6 +5,7 @@
 #include "platform/printer_run.h"
 #include "registrazioni_prova.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableView>
@@ -213,6 +214,39 @@ TEST_F(Schede, TheWindowBuildsTheCardByKeysAndGoesBackToTheFilters) {
     EXPECT_EQ(f.COnto->currentText(), "Rossi Mario --(C1)");
     tasto(f.COnto, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+}
+
+// "Tipo conto" changed by keys (arrow down, then Tab) or picked in its list loads the accounts
+// of that kind: a supplier's card can be opened.
+TEST_F(Schede, ChangingTheKindOfAccountLoadsItsAccounts) {
+    riga(1, "F", "F1", "A", 50, "2024-03-01");
+    f_ = std::make_unique<frmSchecon>();
+    frmSchecon& f = apri(*f_);
+    ASSERT_TRUE(f.COnto->itemText(1).startsWith("Rossi Mario"));
+    f.Tipoconti->setFocus();
+    QApplication::processEvents();
+    tasto(f.Tipoconti, Qt::Key_Down);
+    ASSERT_EQ(f.Tipoconti->currentText(), QStringLiteral("Fornitore"));
+    tasto(f.Tipoconti, Qt::Key_Tab);
+    QApplication::processEvents();
+    QStringList voci;
+    for (int i = 0; i < f.COnto->count(); ++i)
+        voci << f.COnto->itemText(i);
+    EXPECT_TRUE(voci.join(QLatin1Char(';')).contains(QStringLiteral("Cartiera Srl"))) << voci.join(QLatin1Char(';')).toStdString();
+    EXPECT_FALSE(voci.join(QString()).contains(QStringLiteral("Rossi Mario")));
+    f.COnto->setFocus();
+    f.COnto->setEditText(QStringLiteral("f1"));
+    tasto(f.COnto, Qt::Key_F5);
+    EXPECT_TRUE(f.COnto->currentText().startsWith(QStringLiteral("Cartiera Srl"))) << f.COnto->currentText().toStdString();
+    EXPECT_FALSE(f.PARAM->isEnabled());
+    EXPECT_GT(f.modello->righe(), 0);
+    tasto(f.LISta, Qt::Key_Escape);
+
+    // Picked with the mouse in its list, the kind loads its accounts at once.
+    f.Tipoconti->setCurrentIndex(2);
+    emit f.Tipoconti->activated(2);
+    EXPECT_EQ(f.TIPOlettera, QStringLiteral("S"));
+    EXPECT_FALSE(f.COnto->itemText(0).contains(QStringLiteral("Cartiera")));
 }
 
 } // namespace

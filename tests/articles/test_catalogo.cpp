@@ -5,6 +5,7 @@
 
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
+#include "articles/catalogo_comandi.h"
 #include "articles/catalogo_varia.h"
 #include "articles/integra_catalogo.h"
 #include "platform/files.h"
@@ -13,10 +14,13 @@
 #include "schema/create.h"
 #include "support/jet_prova.h"
 #include "support/verifica_prova.h"
+#include "util/commands.h"
 #include "util/installation_settings.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QProgressDialog>
 
 #include <gtest/gtest.h>
 
@@ -488,3 +492,81 @@ TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhol
 }
 
 } // namespace
+
+namespace {
+
+// Stands between the program and the scripted answers: at every message it notes whether a
+// progress bar was already there, in the way of the question.
+class SentinellaBarra : public dialogs::Provider {
+public:
+    explicit SentinellaBarra(dialogs::Provider& risposte) : risposte_(risposte) {}
+    int msgBox(const QString& text, int flags, const QString& title) override {
+        bool barra = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            barra = barra || qobject_cast<QProgressDialog*>(w);
+        (barra ? conBarra : senzaBarra) << text.section(QLatin1Char('\r'), 0, 0);
+        return risposte_.msgBox(text, flags, title);
+    }
+    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& d) override {
+        return risposte_.inputBox(p, t, d);
+    }
+    QString fileOpen(const dialogs::FileDialogRequest& r) override { return risposte_.fileOpen(r); }
+    QString fileSave(const dialogs::FileDialogRequest& r) override { return risposte_.fileSave(r); }
+    std::optional<QColor> chooseColor(const QColor& c) override { return risposte_.chooseColor(c); }
+    QString choosePrinter(const QString& c) override { return risposte_.choosePrinter(c); }
+    QList<dialogs::PrinterInfo> printers() override { return risposte_.printers(); }
+    void runModal(Form& f) override { risposte_.runModal(f); }
+    QStringList conBarra, senzaBarra;
+
+private:
+    dialogs::Provider& risposte_;
+};
+
+struct Sentinella {
+    explicit Sentinella(dialogs::Provider& risposte) {
+        auto s = std::make_unique<SentinellaBarra>(risposte);
+        vista = s.get();
+        prima = dialogs::setProvider(std::move(s));
+    }
+    ~Sentinella() { dialogs::setProvider(std::move(prima)); }
+    SentinellaBarra* vista;
+    std::unique_ptr<dialogs::Provider> prima;
+};
+
+} // namespace
+
+// Utilità > Database > Aggiorna catalogo as the menu runs it: its questions come before any
+// progress bar, which would keep them from being answered, and the run ends done.
+TEST_F(CatalogoTest, TheMenuCommandAsksFirstAndShowsItsProgressAfter) {
+    app::CommandRegistry r;
+    registraCatalogo(r);
+    dlg->expectMsgBox(QStringLiteral("Si vuole procedere"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("ELABORAZIONE CONCLUSA."), dialogs::vbOK);
+    {
+        Sentinella s(dlg.get());
+        ASSERT_TRUE(r.run(QStringLiteral("AGGIORNAcatalogoNEW")));
+        EXPECT_EQ(s.vista->senzaBarra, QStringList{QStringLiteral("Il tempo necessario all'aggiornamento del catalogo varia "
+                                                                  "da 10 a 60 minuti;")});
+        EXPECT_EQ(s.vista->conBarra, QStringList{QStringLiteral("ELABORAZIONE CONCLUSA.")});
+    }
+    dlg->expectAllAnswered();
+    EXPECT_EQ(ctx().ANNOcatalogo, kAnnoCatalogo);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr); // gone with the run
+}
+
+// The catalogue integration from the menu: both questions answered, the supplement integrated.
+TEST_F(SupplementoTest, TheMenuCommandAsksFirstAndShowsItsProgressAfter) {
+    app::CommandRegistry r;
+    registraCatalogo(r);
+    dlg->expectMsgBox(QStringLiteral("Aggiornare il catalogo generale ?"), dialogs::vbNo);
+    dlg->expectMsgBox(QStringLiteral("Aggiornare l'anagrafica articoli ?"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa."), dialogs::vbOK);
+    {
+        Sentinella s(dlg.get());
+        ASSERT_TRUE(r.run(QStringLiteral("integra_catalogo")));
+        EXPECT_EQ(s.vista->senzaBarra.size(), 2);
+    }
+    dlg->expectAllAnswered();
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICECASA = 'NUOVO'")).toInt(), 1);
+}

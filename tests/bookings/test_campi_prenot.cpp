@@ -88,13 +88,22 @@ TEST_F(CampiPrenot, TotaleRigaSegueQuantitaPrezzoESconti) {
     } casi[] = {
         {w->txtpre, "12.5.3", "12,53"},  // full stop to comma, a second comma dropped
         {w->TXTSCO1, "1.5.", "1,5,"},    // the first discount takes a second comma
-        {w->txtqua, "80000017", "1"},    // a scanned barcode is no quantity
-        {w->txtpre, "80000017", "0"},    // nor a price
     };
     for (const Caso& c : casi) {
         c.campo->setFocus();
         scrive(QString::fromLatin1(c.tasti));
         EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.atteso)) << c.tasti;
+    }
+    // A scanned EAN-8 is no quantity, nor a price: refused, the figure stays as it was.
+    for (QLineEdit* c : {w->txtqua, w->txtpre}) {
+        c->setFocus();
+        const QString prima = c->text();
+        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        scrive(QStringLiteral("80000017"));
+        QTest::keyClick(c, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(c->text(), prima) << c->objectName().toStdString();
+        EXPECT_EQ(focus(), c);
     }
     // A click empties the quantity; leaving it empty brings back 1.
     QTest::mouseClick(w->txtqua, Qt::LeftButton);

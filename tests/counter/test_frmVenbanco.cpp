@@ -478,9 +478,17 @@ TEST_F(FinestraBancoTest, PriceDiscountsAndTheirCharacterRules) {
     w->TXTSCO2->setText(QStringLiteral("5"));
     w->txtqua->setText(QStringLiteral("2"));
     EXPECT_EQ(w->txttotrig->text(), QStringLiteral("17,1"));
-    // A barcode scanned into the quantity is removed; the quantity then goes back to 1.
-    w->txtqua->setText(QStringLiteral("97888000"));
-    EXPECT_EQ(w->txtqua->text(), QStringLiteral("1"));
+    // A barcode scanned into the quantity, digits and Enter, is refused: the row keeps its
+    // quantity and its total, and the Enter writes no row.
+    w->txtqua->setFocus();
+    w->txtqua->selectAll();
+    dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
+    scrive(QStringLiteral("9788804668237"));
+    premi(Qt::Key_Return);
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->txttotrig->text(), QStringLiteral("17,1"));
+    EXPECT_EQ(focus(), w->txtqua);
+    EXPECT_EQ(w->COrpo->rowCount(), 0);
     // Enter in the fourth discount leads to the price list, Enter there to the quantity.
     w->TXTSCO4->setFocus();
     premi(Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLocale>
@@ -137,7 +138,10 @@ TEST(QtNameFilters, LanguageFilterBecomesQtFilters) {
         QStringList qt;
     } rows[] = {
         {"Testo|*.txt", {"Testo (*.txt)"}},
-        {"Database (*.mdb)|*.mdb|Tutti i file (*.*)|*.*", {"Database (*.mdb)", "Tutti i file (*.*)"}},
+        // "*.*" is every file, also a name without a dot.
+        {"Database (*.mdb)|*.mdb|Tutti i file (*.*)|*.*", {"Database (*.mdb)", "Tutti i file (*)"}},
+        {"File dati (*.*)|*.*|", {"File dati (*)"}},
+        {"Tutti|*.*;*", {"Tutti (*)"}},
         {"Immagini (*.bmp;*.jpg)|*.bmp;*.jpg", {"Immagini (*.bmp *.jpg)"}},
         {"Immagini|*.bmp; *.jpg|", {"Immagini (*.bmp *.jpg)"}},
         {"", {}},
@@ -231,8 +235,8 @@ TEST(QtDialogs, FileDialogTakesAndGivesWindowsPaths) {
     auto qtp = makeQtProvider();
     whenShown<QFileDialog>([host](QFileDialog* d) {
         EXPECT_EQ(QDir(d->directory()).canonicalPath(), QFileInfo(host).dir().canonicalPath());
-        EXPECT_EQ(d->nameFilters(), (QStringList{"Testo (*.txt)", "Tutti i file (*.*)"}));
-        EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Tutti i file (*.*)"));
+        EXPECT_EQ(d->nameFilters(), (QStringList{"Testo (*.txt)", "Tutti i file (*)"}));
+        EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Tutti i file (*)"));
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Apri ordine"));
         d->selectFile(host);
         QMetaObject::invokeMethod(d, "accept");
@@ -245,6 +249,45 @@ TEST(QtDialogs, FileDialogTakesAndGivesWindowsPaths) {
     EXPECT_EQ(qtp->fileOpen(req), QStringLiteral("C:\\Ordini\\FORN01.TXT"));
 
     whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_EQ(qtp->fileSave(req), QString());
+}
+
+// A file without an extension, written by another shop's program, is shown under "*.*" and
+// opened by its name typed as it is: no ".txt" is added to it. A name given to save still takes
+// the default extension.
+TEST(QtDialogs, AnyFileCanBeOpenedByItsNameAsTyped) {
+    velmo::testing::TempDrives drives;
+    drives.writeFile(QStringLiteral("C:\\Arrivi\\OPE12DOC7CLI001"), "x");
+    auto qtp = makeQtProvider();
+    FileDialogRequest req;
+    req.filter = QStringLiteral("File dati (*.*)|*.*|");
+    req.defaultExt = QStringLiteral(".txt");
+    req.initialDir = QStringLiteral("C:\\Arrivi");
+    whenShown<QFileDialog>([](QFileDialog* d) {
+        const QString filtro = d->selectedNameFilter();
+        const QString modelli = filtro.mid(filtro.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+        EXPECT_TRUE(QDir::match(modelli.split(QLatin1Char(' ')), QStringLiteral("OPE12DOC7CLI001"))) << filtro.toStdString();
+        auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nome, nullptr);
+        nome->setText(QStringLiteral("OPE12DOC7CLI001")); // typed in the name box
+        // A dialog that refused the name would stay open, its message over it: the test ends
+        // both rather than hang.
+        QTimer::singleShot(500, d, [d] {
+            if (!d->isVisible())
+                return;
+            ADD_FAILURE() << "the dialog refused the typed name";
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                m->reject();
+            d->reject();
+        });
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(qtp->fileOpen(req), QStringLiteral("C:\\Arrivi\\OPE12DOC7CLI001"));
+
+    whenShown<QFileDialog>([](QFileDialog* d) {
+        EXPECT_EQ(d->defaultSuffix(), QStringLiteral("txt"));
+        d->reject();
+    });
     EXPECT_EQ(qtp->fileSave(req), QString());
 }
 

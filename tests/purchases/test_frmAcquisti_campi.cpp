@@ -591,16 +591,19 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
     EXPECT_EQ(fuoco(), f->txtqua);
     digita(f->txtqua, QStringLiteral("0"));
     EXPECT_EQ(fuoco(), f->txtpre);
-    // A barcode read into the quantity or the price is no figure: an EAN-8 goes when the box is
-    // left (dropped at its eighth digit, the tail of an EAN-13 would stay behind as a figure).
-    entra(f->txtqua);
-    f->txtqua->setText(QStringLiteral("80012345"));
-    entra(f->txtpre);
-    EXPECT_EQ(f->txtqua->text(), "0");
+    // A scanned EAN-8 is no figure, in the quantity nor in the price: refused, the figure stays.
     f->txtqua->setText(QStringLiteral("1"));
-    f->txtpre->setText(QStringLiteral("80012345"));
-    entra(f->txtqua);
-    EXPECT_EQ(f->txtpre->text(), "0");
+    f->txtpre->setText(QStringLiteral("12"));
+    for (QLineEdit* c : {f->txtqua, f->txtpre}) {
+        entra(c);
+        const QString prima = c->text();
+        dlg->expectMsgBox(QStringLiteral("codice a barre"), dialogs::vbOK);
+        digita(c, QStringLiteral("80012345"));
+        QTest::keyClick(c, Qt::Key_Return);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(c->text(), prima) << c->objectName().toStdString();
+        EXPECT_EQ(fuoco(), c);
+    }
     // Not a number: said, and the cursor goes back.
     entra(f->txtqua);
     f->txtqua->setText(QStringLiteral("1,2,3"));

@@ -226,8 +226,9 @@ TEST_F(FinestraRigheTest, DescriptionLinesCarryTheArticleAndMoveNothing) {
 }
 
 // A 13-digit barcode read into the quantity, key by key as the scanner types it, is no quantity:
-// the box never keeps its last digits; an 8-digit one is dropped when the box is left, and a row
-// is never written with one.
+// the box keeps ten characters, and not the first ten digits of the code either; the scan's
+// Enter writes nothing and F9 then writes the quantity that was there. A row is never written
+// with a code put into the box otherwise.
 TEST_F(FinestraRigheTest, ABarcodeReadIntoTheQuantityIsNeverTakenForIt) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
@@ -235,17 +236,19 @@ TEST_F(FinestraRigheTest, ABarcodeReadIntoTheQuantityIsNeverTakenForIt) {
     f->activateWindow();
     f->txtcodart->setText(QStringLiteral("LIB1"));
     f->CARICAarticolo();
+    f->txtpre->setText(QStringLiteral("10"));
     f->txtqua->setFocus();
-    f->txtqua->clear();
-    QTest::keyClicks(f->txtqua, QStringLiteral("9788804668237"));
+    f->txtqua->setText(QStringLiteral("2"));
+    f->txtqua->selectAll();
+    ASSERT_EQ(f->txtqua->maxLength(), 10);
+    dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
+    QTest::keyClicks(f->txtqua, QStringLiteral("8012345678901"));
     QTest::keyClick(f->txtqua, Qt::Key_Return); // the scanner's own Enter
     QCoreApplication::processEvents();
-    EXPECT_NE(QApplication::focusWidget(), f->txtqua);
-    EXPECT_EQ(f->txtqua->text(), QLatin1String("0"));
-
-    f->txtqua->setText(QStringLiteral("97888046"));
-    f->txtqua_LostFocus();
-    EXPECT_EQ(f->txtqua->text(), QLatin1String("0"));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(QApplication::focusWidget(), f->txtqua);
+    EXPECT_EQ(f->txtqua->text(), QLatin1String("2"));
+    EXPECT_EQ(f->COrpo->rowCount(), 0);
 
     f->txtqua->setText(QStringLiteral("97888046"));
     f->txtpre->setText(QStringLiteral("10"));
@@ -253,9 +256,9 @@ TEST_F(FinestraRigheTest, ABarcodeReadIntoTheQuantityIsNeverTakenForIt) {
     f->ESEGUEtastoF9();
     dlg->expectAllAnswered();
     EXPECT_EQ(f->COrpo->rowCount(), 0);
-    // Back in the box, emptied: entering an empty quantity proposes 1.
+    // Back in the box, emptied.
     EXPECT_EQ(QApplication::focusWidget(), f->txtqua);
-    EXPECT_EQ(f->txtqua->text(), QLatin1String("1"));
+    EXPECT_EQ(f->txtqua->text(), QString());
     EXPECT_EQ(giacenza("LIB1"), Currency());
 }
 

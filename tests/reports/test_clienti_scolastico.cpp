@@ -8,6 +8,9 @@
 #include "reports/reports.h"
 #include "util/commands.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -197,6 +200,33 @@ TEST_F(ClientiScolastico, WindowStatesAndSorting) {
     EXPECT_EQ(f.SCUOLA->currentText(), QString());
     f.ESEGUEtasto(0);
     EXPECT_FALSE(f.isVisible());
+}
+
+// Inside the main window's document area (1366x660 under menu and toolbar) the list after F5
+// grows within the area, its key bar in sight, even from a frame placed low; Esc brings the
+// filters back at their own size.
+TEST_F(ClientiScolastico, TheListGrowsWithinTheMainWindowAndTheFiltersKeepTheirSize) {
+    QMdiArea area;
+    area.resize(1366, 660);
+    frmSTAclisco& f = staclisco();
+    QMdiSubWindow* cornice = area.addSubWindow(&f);
+    area.show();
+    f.Show();
+    cornice->move(200, 420);
+    const QSize filtri = cornice->size();
+    const QRect dentro = area.viewport()->rect();
+    QTest::keyClicks(f.txtdat1, QStringLiteral("15092024"));
+    f.ESEGUEtasto(5);
+    ASSERT_TRUE(f.LISTAattiva);
+    EXPECT_GT(cornice->height(), filtri.height());
+    EXPECT_TRUE(dentro.contains(cornice->geometry()))
+        << cornice->geometry().y() << "+" << cornice->geometry().height() << " in " << dentro.height();
+    QPushButton* esc = f.keyButton(0);
+    EXPECT_TRUE(dentro.contains(QRect(esc->mapTo(area.viewport(), QPoint(0, 0)), esc->size())));
+    f.ESEGUEtasto(0);
+    EXPECT_FALSE(f.LISTAattiva);
+    EXPECT_EQ(cornice->size(), filtri);
+    f.ESEGUEtasto(0);
 }
 
 TEST_F(ClientiScolastico, PrintedList) {

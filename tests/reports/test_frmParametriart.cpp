@@ -6,6 +6,7 @@
 #include "reports/frmParametriart.h"
 #include "reports/frmStasottosco.h"
 #include "reports/reports.h"
+#include "schema/create.h"
 #include "util/commands.h"
 
 #include <QTest>
@@ -52,6 +53,34 @@ protected:
     }
     app::CommandRegistry r;
 };
+
+// The price-list filter and the article filter are one window in two modes with different
+// boxes: each keeps its own saved size, and a size saved by one never squeezes the other.
+TEST_F(FiltroArticoli, EachModeKeepsItsOwnSavedSize) {
+    db::DatabasePtr sys = schema::createDatabase(QStringLiteral("C:\\VELMO\\velmo_sys.mdb"), schema::DbKind::System);
+    ctx().DBsistema = sys;
+    auto salvati = [&] {
+        QStringList id;
+        for (db::Recordset rs = sys->openRecordset(QStringLiteral("SELECT ID FROM sys_Form ORDER BY ID")); !rs.EOF_();
+             rs.MoveNext())
+            id << rs[QStringLiteral("ID")].str();
+        return id;
+    };
+    frmParametriart& articoli = apre("AA");
+    articoli.Unload();
+    EXPECT_EQ(salvati(), QStringList{QStringLiteral("PARAMART")});
+    // A small size saved for the article filter, as an older screen left it.
+    sys->execute(QStringLiteral("UPDATE sys_Form SET Width = 1500, Height = 1500"));
+    frmParametriart& listini = apre("LI");
+    EXPECT_GE(listini.width(), listini.minimumSizeHint().width());
+    EXPECT_GE(listini.height(), listini.minimumSizeHint().height());
+    listini.Unload();
+    EXPECT_EQ(salvati(), (QStringList{QStringLiteral("PARAMART"), QStringLiteral("PARAMLIS")}));
+    frmParametriart& ancora = apre("AA");
+    EXPECT_GE(ancora.width(), ancora.minimumSizeHint().width());
+    ancora.Unload();
+    ctx().DBsistema.reset();
+}
 
 TEST_F(FiltroArticoli, BelowMinimumStoreByStore) {
     frmParametriart& f = apre("sc");

@@ -213,9 +213,14 @@ TEST_F(FattDiff, F3ChoosesThePrinterAndTheInvoiceModule) {
                 {"Ufficio--1--MODULO FD --(FD)--2--", "FD", "Ufficio"},
                 {"", "FD", "Ufficio"},
                 {"Nessuna--1----2--", "SN", "Ufficio"}};
+    // F3 pressed in any field does what its button does.
+    QWidget* campi[] = {w->CLIente, w->txtsez, w->TIPOfatturazione, w->txtdatafatt};
+    int i = 0;
     for (const Caso& c : casi) {
         risposta = QLatin1String(c.risposta);
-        w->ESEGUEtasto(3);
+        QWidget* campo = campi[i++ % 4];
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_F3);
         EXPECT_EQ(w->moduloFattura, QLatin1String(c.modulo)) << c.risposta;
         EXPECT_EQ(ctx().STAMPANTEcorrente, QLatin1String(c.stampante)) << c.risposta;
     }

@@ -346,10 +346,16 @@ TEST_F(CampiRiga, TheQuantityMovesOnAtThePatternsDecimalsAndNeverTakesABarcode) 
     EXPECT_EQ(f->txtqua->text(), QStringLiteral("2,5"));
     QTest::keyClick(f->txtqua, Qt::Key_0);
     EXPECT_TRUE(f->txtpre->hasFocus());
-    f->txtqua->setText(QStringLiteral("8001234567890"));
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("1"));
-    f->txtqua->setText(QStringLiteral("800123456789")); // twelve digits are a quantity
-    EXPECT_EQ(f->txtqua->text(), QStringLiteral("800123456789"));
+    // A barcode scanned into the quantity (its digits, then Enter) is refused: the quantity
+    // stays as it was and the focus with it.
+    f->txtqua->setText(QStringLiteral("3"));
+    entra(f->txtqua);
+    dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
+    QTest::keyClicks(f->txtqua, QStringLiteral("8001234567890"));
+    QTest::keyClick(f->txtqua, Qt::Key_Return);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(f->txtqua->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f->txtqua->hasFocus());
     // Home and a digit replace the quantity.
     f->txtqua->setText(QStringLiteral("12"));
     entra(f->txtqua);

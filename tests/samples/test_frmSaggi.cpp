@@ -5,6 +5,7 @@
 #include "platform/printer_run.h"
 #include "samples/frmSaggi.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace velmo::samples::test {
@@ -93,6 +94,79 @@ TEST_F(FinestraSaggi, LaGiacenzaMostrataSegueLeConsegne) {
     EXPECT_EQ(w->txtgia->text(), QStringLiteral("0"));
     EXPECT_EQ(giacenza(QStringLiteral("SAG")), euro("0"));
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+}
+
+// An EAN-13 scanned into the quantity box, as the scanner types it, is no number of copies:
+// refused whether the scan ends with Enter or F9 follows it, the quantity stays what it was and
+// F9 then delivers that many copies.
+TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    w->TXTTESTricerca->setFocus();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    w->ANAgrafica->setCurrentIndex(1);
+    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    w->txtqua->setFocus();
+    w->txtqua->setText(QStringLiteral("2"));
+    for (Qt::Key fine : {Qt::Key_Return, Qt::Key_F9}) {
+        w->txtqua->selectAll();
+        dlg->expectMsgBox(QStringLiteral("un codice a barre non è una quantità"), dialogs::vbOK);
+        QTest::keyClicks(w->txtqua, QStringLiteral("9788800100011"));
+        QTest::keyClick(w->txtqua, fine);
+        dlg->expectAllAnswered();
+        EXPECT_EQ(w->txtqua->text(), QStringLiteral("2")) << fine;
+        EXPECT_TRUE(w->txtqua->hasFocus()) << fine;
+        EXPECT_TRUE(righe(o.operazione).isEmpty()) << fine;
+    }
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 2")});
+    EXPECT_EQ(giacenza(QStringLiteral("LIB1")), euro("3"));
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+}
+
+// The rows list by keyboard alone: Tab from the empty code box reaches it, the arrows move
+// along it, Enter selects the row (its article comes into the entry row, the keys offer Modifica
+// and Storna), F3 takes it back; Shift+Tab returns to the code box.
+TEST_F(FinestraSaggi, LeRigheSiScelgonoEStornanoDaTastiera) {
+    const OperazioneSaggi o = nuova();
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
+    QApplication::setActiveWindow(w.get());
+    w->TXTTESTricerca->setFocus();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    w->ANAgrafica->setCurrentIndex(1);
+    ASSERT_EQ(w->COrpo->rowCount(), 2);
+    w->txtcodart->setFocus();
+    QTest::keyClick(w->txtcodart, Qt::Key_Tab);
+    ASSERT_TRUE(w->COrpo->hasFocus());
+    QTest::keyClick(w->COrpo, Qt::Key_Backtab);
+    EXPECT_TRUE(w->txtcodart->hasFocus());
+    QTest::keyClick(w->txtcodart, Qt::Key_Tab);
+    ASSERT_TRUE(w->COrpo->hasFocus());
+    // The list shows the last row first: down to the first one written, LIB1.
+    int lib1 = -1;
+    for (int i = 0; i < w->COrpo->rowCount(); ++i)
+        if (w->COrpo->item(i, 0)->text() == QStringLiteral("LIB1"))
+            lib1 = i;
+    ASSERT_GE(lib1, 0);
+    while (w->COrpo->currentRow() < lib1)
+        QTest::keyClick(w->COrpo, Qt::Key_Down);
+    QTest::keyClick(w->COrpo, Qt::Key_Return);
+    EXPECT_EQ(w->txtcodart->text(), QStringLiteral("LIB1"));
+    EXPECT_EQ(w->CMD(3)->text(), QStringLiteral("F&3 Storna"));
+    dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE LA VENDITA ? "), dialogs::vbYes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(righe(o.operazione), (QStringList{QStringLiteral("1 SS F9 LIB1 0"), QStringLiteral("2 SS F9 LIB2 1")}));
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
 }
 
 // A row's batch or variant key, selected in the rows list and changed with F1 and F4, is written
