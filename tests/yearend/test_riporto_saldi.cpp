@@ -100,17 +100,22 @@ protected:
         return r;
     }
 
-    // Every customer, supplier and sub-account of last year opens the year with its closing balance.
+    // Every customer, supplier and sub-account of last year opens the year with the balance its
+    // rows closed with (whatever its card stored).
     void saldiComeAnnoPrecedente() {
-        for (const char* t : {"vlm_cl", "vlm_fo", "vlm_con"}) {
-            db::Recordset p = prec->openRecordset(s("SELECT CODICE, SALDODARE - SALDOAVERE AS S FROM %1").arg(s(t)));
+        for (const auto& [t, tipo] : {std::pair{"vlm_cl", "C"}, std::pair{"vlm_fo", "F"}, std::pair{"vlm_con", "O"}}) {
+            db::Recordset p = prec->openRecordset(s("SELECT CODICE FROM %1").arg(s(t)));
             for (; !p.EOF_(); p.MoveNext()) {
                 const QString codice = p[s("CODICE")].str();
                 if (codice.trimmed().isEmpty())
                     continue;
+                const QVariant chiuso = prec->scalar(
+                    s("SELECT TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m WHERE "
+                      "TCLIFOR = ? AND CONTO = ?"),
+                    {s(tipo), codice});
                 const QVariant ora =
                     aperto->scalar(s("SELECT SALDODARE - SALDOAVERE FROM %1 WHERE CODICE = ?").arg(s(t)), {codice});
-                EXPECT_EQ(Currency::fromVariant(ora), p[s("S")].cur()) << t << ' ' << codice.toStdString();
+                EXPECT_EQ(Currency::fromVariant(ora), Currency::fromVariant(chiuso)) << t << ' ' << codice.toStdString();
             }
         }
     }
@@ -133,6 +138,7 @@ TEST_F(RiportoSaldi, SaldiApertiSecondoIlSegno) {
         if (!contabilita)
             registries::servizi().RICALCOLAcogeArchivio = nullptr;
         annoConMovimenti();
+        const auto base = posting::verifica::riferimento(*prec);
         const EsitoSaldi e = esegui();
         registries::servizi().RICALCOLAcogeArchivio = gancio;
 
@@ -154,13 +160,14 @@ TEST_F(RiportoSaldi, SaldiApertiSecondoIlSegno) {
         EXPECT_EQ(m[s("UTENTE")].str(), s("dizovu"));
         EXPECT_TRUE(m[s("OPERAZIONE")].isNull());
         EXPECT_EQ(m[s("OPERMOMA")].toLong(), 0);
-        // Last year's stored balances now equal its rows (C001 had 99 in debit more).
+        // The closed year keeps its stored balances, even where they are out of step with its
+        // rows (C001 had 99 in debit more): the carry-over only reads it.
         EXPECT_EQ(prec->scalar(s("SELECT SALDODARE || ' ' || SALDOAVERE || ' ' || SALDO FROM vlm_cl WHERE CODICE = 'C001'"))
                       .toString(),
-                  s("1000.0 1250.0 -250.0"));
+                  s("99.0 0.0 0.0"));
         saldiComeAnnoPrecedente();
         EXPECT_TRUE(testing::archivioCoerente(*aperto));
-        EXPECT_TRUE(testing::archivioCoerente(*prec));
+        EXPECT_TRUE(testing::archivioCoerente(*prec, &base));
         for (db::Database* d : {aperto.get(), prec.get()})
             for (const char* t : {"vlm_01m", "vlm_cl", "vlm_fo"})
                 d->execute(s("DELETE FROM ") + s(t));
