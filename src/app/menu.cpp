@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "util/allinea_database.h"
 #include "util/commands.h"
 #include "util/finestra_principale.h"
@@ -70,7 +71,8 @@ VoceMenu tabella(const char* nome, const char* caption, const char* classe, cons
                     {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(tipo)}, {QStringLiteral("DA_DOVE"), QStringLiteral("ANAG")}});
 }
 
-// A year carry-over window: an error while it opens leaves the user at the main window.
+// A year carry-over window: an error while it opens leaves the user at the main window, with the
+// window closed and the error told (by the main window, as for every command).
 VoceMenu ripresa(const char* nome, const char* caption, const char* classe) {
     const QString c = QString::fromLatin1(classe);
     return voce(
@@ -81,6 +83,9 @@ VoceMenu ripresa(const char* nome, const char* caption, const char* classe) {
             } catch (const ProgramEnded&) {
                 throw;
             } catch (...) {
+                if (Form* f = forms::existing(c); f && f->isLoaded())
+                    f->Unload();
+                throw;
             }
         },
         Diritto::Supervisore);
