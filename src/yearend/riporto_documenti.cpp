@@ -489,6 +489,32 @@ posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo,
     return c;
 }
 
+std::map<QString, Currency> contoDepositoFornitori(db::Database& corrente, db::Database& precedente) {
+    std::map<QString, Currency> quantita;
+    auto somma = [&](db::Recordset r) {
+        for (; !r.EOF_(); r.MoveNext()) {
+            const QString tipo = r[s("TIPO")].str().trimmed().toUpper();
+            const Currency q = r[s("QUA")].cur();
+            if (tipo == QLatin1String("AM"))
+                quantita[r[s("CODICE")].str().trimmed().toUpper()] += q;
+            else if (tipo == QLatin1String("BF"))
+                quantita[r[s("CODICE")].str().trimmed().toUpper()] -= q;
+        }
+    };
+    for (const PassoDeposito& p : kPassiDeposito) {
+        if (s(p.tipo) != QLatin1String("F"))
+            continue;
+        const posting::CondizioneSql c = FILTROsospesi(s(p.generico), s(p.tipo), s("CONTO"));
+        somma(precedente.openRecordset(s("SELECT CODICE, TIPO, QUA FROM (SELECT * FROM ") + s(p.righe) + c.testo +
+                                           s(") WHERE IFNULL(NUMPER, '') = ''"),
+                                       c.valori));
+        somma(corrente.openRecordset(s("SELECT CODICE, TIPO, QUA FROM ") + s(p.righe) +
+                                     s(" WHERE UPPER(TQUA) = 'CD' AND IFNULL(OPE_AP, 0) <> 0 AND TCLIFOR = 'F' AND "
+                                       "IFNULL(NUMPER, '') = ''")));
+    }
+    return quantita;
+}
+
 QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale) {
     return s("Operazione in elaborazione ") + etichetta + s("   -") + QString::number(n) + s(" su ") +
            QString::number(totale) + s(" record da elaborare.");

@@ -12,10 +12,13 @@
 // of the open archive. Both runs work on the open archive as the posting core does
 // (ctx().DBazienda, which `corrente` must be).
 #include "platform/db.h"
+#include "platform/vb.h"
 #include "posting/filtri_movimenti.h"
 #include "yearend/cambio_anno.h"
 
 #include <QString>
+
+#include <map>
 
 namespace velmo::yearend {
 
@@ -41,6 +44,12 @@ struct EsitoRipresa {
 struct RipresaFallita {
     QString messaggio;
 };
+
+// The suppliers' consignment of last year that the new year counts in its stock as its own
+// consignment rows: the open rows still to carry and those carried already (loads AM add, returns
+// BF take off, as the stock counts them), by article code in capitals; rows without a variant.
+// Last year's closing stock holds it too, so the opening stock leaves it out.
+std::map<QString, vb::Currency> contoDepositoFornitori(db::Database& corrente, db::Database& precedente);
 
 // frmRIPRaltro's RIPRENDEsospesi: the four passes of vouchers and delivery notes ("01T-BUONI", "01TB-BUONI", "01T-DDT",
 // "01TB-DDT"). RipresaFallita at the first document that cannot be carried or marked; Annullato

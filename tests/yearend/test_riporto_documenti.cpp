@@ -11,6 +11,7 @@
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/riporto_conti.h"
 #include "yearend/riporto_documenti.h"
+#include "yearend/riporto_giacenze.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,6 +282,45 @@ TEST_F(RiportoDocumenti, RipresaContoDeposito) {
     EXPECT_EQ(t(*prec, s("SELECT TEST_ACQU || OPE_ACQU FROM vlm_01cb")), s("S102"));
     EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01cb")), 1);
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+// The suppliers' consignment held at the end of the year is in last year's stock: with the stock
+// carried and the consignment rows carried, in either order and run again, the shelf holds what
+// it held (68, of which 9 on consignment), and the two used copies stay used copies.
+TEST_F(RiportoDocumenti, ContoDepositoFornitoreEUsatoUnaVolta) {
+    for (const bool giacenzePrima : {true, false}) {
+        SCOPED_TRACE(giacenzePrima ? "giacenze, poi conto deposito" : "conto deposito, poi giacenze");
+        prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 68, '', '4')"));
+        prec->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU) VALUES ('L9', 'DP', 68, 2)"));
+        prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO) "
+                        "VALUES (8, 'AM', 'F', 'EDI', '2024-03-01', 30)"));
+        riga("vlm_01c", 8, 1, "L9", "CD", 9, 4, "AM", s("EDI"));
+        prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+        aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+        aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+        auto giacenze = [&] { EXPECT_TRUE(RIPRENDEgiacenze(*aperto, *prec, {}).riuscito()); };
+        auto deposito = [&] { RIPRENDEdeposito(*aperto, *prec, {}); };
+        if (giacenzePrima) {
+            giacenze();
+            EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || ' ' || (SELECT GIACENZAU FROM vlm_01s WHERE CODICE = 'L9' AND "
+                                   "MAGA = 'DP') FROM vlm_art WHERE CODICE = 'L9'")),
+                      s("59.0 2.0"));
+            deposito();
+        } else {
+            deposito();
+            giacenze();
+        }
+        giacenze();
+        EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || ' ' || (SELECT GIACENZAU FROM vlm_01s WHERE CODICE = 'L9' AND MAGA = 'DP') "
+                               "|| ' ' || (SELECT VIFOR FROM vlm_01s WHERE CODICE = 'L9' AND MAGA = 'DP') FROM vlm_art "
+                               "WHERE CODICE = 'L9'")),
+                  s("68.0 2.0 9.0"));
+        EXPECT_TRUE(testing::archivioCoerente(*aperto));
+        dlg->expectAllAnswered();
+        for (db::Database* d : {aperto.get(), prec.get()})
+            for (const char* tab : {"vlm_art", "vlm_01s", "vlm_01t", "vlm_01c", "vlm_01i", "vlm_01m", "vlm_alt", "vlm_fo"})
+                d->execute(s("DELETE FROM ") + s(tab));
+    }
 }
 
 // The booking and used-copy rows of an old operation come into a new one as this year's rows;
