@@ -250,6 +250,20 @@ void CorniceCambioAnno::fineElaborazione() {
 
 void CorniceCambioAnno::mostraFase(const QString& fase) { ui->ARTinela->setTitle(fase); }
 
+void CorniceCambioAnno::iniziaControllo() {
+    inizioControllo_.reset();
+    if (DBprecedente)
+        inizioControllo_ = inizioRiporto(archivioAzienda(), *DBprecedente);
+}
+
+QString CorniceCambioAnno::esitoControllo(PassoRiporto passo) {
+    if (!DBprecedente || !inizioControllo_)
+        return {};
+    const std::optional<InizioRiporto> inizio = std::move(inizioControllo_);
+    inizioControllo_.reset();
+    return messaggioVerifica(verificaRiporto(archivioAzienda(), *DBprecedente, {passo}, &*inizio));
+}
+
 Avanzamento CorniceCambioAnno::avanzamento() {
     return Avanzamento([this](const QString& fase, const QString& voce, qint64 n, qint64 m) {
         // The screen is brought up to date a few times a second, and on every change of phase.

@@ -452,7 +452,15 @@ void segnaDeposito(db::Database& prec, const PassoDeposito& p, const Gruppo& g, 
 
 } // namespace
 
-posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione) {
+std::vector<PassoDocumenti> passiDocumenti() {
+    std::vector<PassoDocumenti> v;
+    for (const PassoSospesi& p : kPassiSospesi)
+        v.push_back({p.testata, p.selezione});
+    return v;
+}
+
+posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione,
+                                     bool ancheRiportati) {
     posting::CondizioneSql c;
     const QString sel = selezione.toUpper();
     const QString parte = codice.toUpper();
@@ -477,7 +485,7 @@ posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo,
         c.valori << s("CD") << s("N");
     }
     if (documenti) {
-        c.testo += s(" AND TESTFATT = ? AND (IMPORTATO IS NULL OR IMPORTATO = 0) ");
+        c.testo += ancheRiportati ? s(" AND TESTFATT = ? ") : s(" AND TESTFATT = ? AND (IMPORTATO IS NULL OR IMPORTATO = 0) ");
         c.valori << s("S");
     }
     c.testo += s(")");

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 namespace velmo::yearend {
 
@@ -28,7 +29,16 @@ namespace velmo::yearend {
 // `selezione` (any case) "BUONI" delivery vouchers, "DDT" delivery notes (headers, of kind VF
 // for customers, not invoiced, still to be invoiced, never carried), "CONTO" open consignment
 // rows (quantity, "CD", not taken, not invoiced); any other word the base condition alone.
-posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione);
+// `ancheRiportati` keeps the vouchers and notes carried already (the carry-over check).
+posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione,
+                                     bool ancheRiportati = false);
+
+// The passes of vouchers and delivery notes: the table of last year's headers and the selection.
+struct PassoDocumenti {
+    const char* testata;
+    const char* selezione;
+};
+std::vector<PassoDocumenti> passiDocumenti();
 
 // "Operazione in elaborazione <label>   -<n> su <m> record da elaborare."
 QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale);
