@@ -245,9 +245,16 @@ qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const
     for (; !vecchie.EOF_(); vecchie.MoveNext()) {
         // A booking stays a booking of this year; the other rows keep their link to last year.
         const qint64 opeAp = vecchie[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VP") ? 0 : vecchia;
-        inserisciCopia(cur, campi, s(p.righe), vecchie,
-                       {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), opeAp}});
-        contaRiga(cur, vecchie, opeAp);
+        Imposti imposti{{s("OPERAZIONE"), nuova}, {s("OPE_AP"), opeAp}};
+        // A document that took rows of others into itself names itself on its copies of them:
+        // the new number, or the copies would stand for rows taken by another document.
+        for (const char* campo : {"OPEFATDIF", "OPE_ACQU"})
+            if (vecchie.hasField(s(campo)) && vecchie[s(campo)].toLong() == vecchia)
+                imposti.push_back({s(campo), nuova});
+        inserisciCopia(cur, campi, s(p.righe), vecchie, imposti);
+        // Such a copy moves nothing: the row it copies did.
+        if (!vecchie.hasField(s("OPEFATDIF")) || vecchie[s("OPEFATDIF")].toLong() != vecchia)
+            contaRiga(cur, vecchie, opeAp);
         ++righe;
     }
     t.commit();
