@@ -182,6 +182,28 @@ TEST_F(RiportoDocumenti, RipresaBuoniEDdt) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
 }
 
+// A voucher document that took other vouchers' rows into itself before the year ended (its own
+// copies of them name it): carried, its header totals are those of its rows, and the copies
+// move no counter of the new year (the rows they copy did, last year).
+TEST_F(RiportoDocumenti, DocumentoConRighePreseDaAltri) {
+    testata("vlm_01t", 80, s("VERDI"), s("2024-05-02"), QVariant());
+    riga("vlm_01c", 80, 1, "L1", "VE", 2, 10);
+    riga("vlm_01c", 80, 2, "L2", "VP", 3, 7);
+    prec->execute(s("UPDATE vlm_01c SET OPEFATDIF = 80, TEST_ACQU = 'S', OPE_ACQU = 80 WHERE OPERAZIONE = 80"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+    const auto base = posting::verifica::riferimento(*aperto);
+    const EsitoRipresa e = RIPRENDEbuoniddt(*aperto, *prec, {});
+    EXPECT_EQ(e.operazioni, 1);
+    EXPECT_EQ(t(*aperto, s("SELECT TOTALEL || ' ' || ARTICV || ' ' || TOTALEP || ' ' || ARTICP FROM vlm_01t WHERE "
+                           "OPERAZIONE = 101")),
+              s("20.0 2.0 21.0 3.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || ':' || OPEFATDIF || ':' || OPE_ACQU, ' ') FROM "
+                           "(SELECT * FROM vlm_01c WHERE OPERAZIONE = 101 ORDER BY NUMRIG)")),
+              s("1:101:101 2:101:101"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01s WHERE PRENOTATO <> 0")), 0);
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
+}
+
 // A document that cannot be written stops the run there, named, with nothing of it kept; a
 // copy whose mark was lost is found by its link and only marked.
 TEST_F(RiportoDocumenti, FermataSuUnDocumento) {
