@@ -5,6 +5,7 @@
 #include "ui_CorniceCambioAnno.h"
 #include "yearend/frmPASSanno.h"
 #include "yearend/frmRIPRgiac.h"
+#include "util/finestra_principale.h"
 #include "yearend/ricalcolo_progressivi.h"
 
 #include <QAbstractButton>
@@ -243,7 +244,18 @@ TEST_F(FinestreCambioAnno, RicalcoloProgressiviArticoli) {
     aperto->execute(s("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA) VALUES "
                       "('F1', 'DP', 'AB', 'S', 0), ('F1', 'DP', 'AB', 'M', 0), ('F1', 'DP', 'AB', 'MODGIMODGI', 2)"));
     dlg->expectMsgBox(s("Elaborazione conclusa."), dialogs::vbOK);
+    // The main window's caption counts every article, each with its code, and comes back.
+    QWidget principale;
+    principale.setWindowTitle(s("Velmomax"));
+    QStringList captions;
+    QObject::connect(&principale, &QWidget::windowTitleChanged, [&](const QString& c) { captions << c; });
+    app::impostaFinestraPrincipale([&](bool) { return &principale; });
     EXPECT_TRUE(RICALCOLAprog(false));
+    app::impostaFinestraPrincipale({});
+    const QString spazi(10, QLatin1Char(' '));
+    captions.removeDuplicates();
+    EXPECT_EQ(captions, (QStringList{s("Record 0/ di 2") + spazi + s("F1 Felpa"), s("Record 1/ di 2") + spazi + s("P1 Penna"),
+                                     s("Velmomax")}));
     // 15 bought, 4 sold, 2 in the variations row, 1 taken off without a variant.
     EXPECT_EQ(testo(*aperto, s("SELECT GROUP_CONCAT(CODICE || ' ' || GIACENZA, '; ') FROM (SELECT * FROM vlm_art ORDER BY "
                                "CODICE)")),
