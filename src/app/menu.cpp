@@ -91,6 +91,13 @@ VoceMenu ripresa(const char* nome, const char* caption, const char* classe) {
         Diritto::Supervisore);
 }
 
+// The archives of another year are kept by signing into that year: the sign-in lists the years
+// of the company (a closed year is open for reading, util/anno_chiuso.h).
+void accessoAltroAnno() {
+    if (Form* login = forms::instance(QStringLiteral("frmLogin")))
+        login->Show();
+}
+
 VoceMenu procedura(const char* nome, const char* caption, const char* comando, QVariantList argomenti = {},
                    Diritto diritto = Diritto::Tutti) {
     const QString c = QString::fromLatin1(comando);
@@ -249,7 +256,7 @@ std::vector<VoceMenu> menuVelmomax() {
                        ripresa("ripaltro", "Ripresa buoni e ddt di vendita", "frmRIPRaltro"),
                        ripresa("riprdep", "Ripresa conto deposito clienti e fornitori", "frmRIPRdepos"),
                        nulla("p", "                        -------------"),
-                       nulla("gaap", "Gestione archivi anno precedente"),
+                       voce("gaap", "Gestione archivi anno precedente", {}, [](frmMain&) { accessoAltroAnno(); }),
                        nulla("pas", "Gestione archivi anno successivo")}));
 
     auto parametriArt = [](const char* nome, const char* caption, const char* tipo) {

@@ -1,7 +1,10 @@
 #include "posting/numerazione.h"
 
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/tipi.h"
+#include "util/anno_chiuso.h"
 
 #include <limits>
 
@@ -61,6 +64,12 @@ QString NUOVAope(db::Database& db, QString& area) {
             c = &contatore;
     if (!c)
         return QString();
+    // A closed year takes no new operation; its journal entries may still close its accounts.
+    if (!c->soloNumero && &db == ctx().DBazienda.get() && app::annoChiuso()) {
+        const QString testo = app::messaggioAnnoChiuso();
+        MsgBox(testo, dialogs::vbOKOnly | dialogs::vbExclamation);
+        throw PostingRefused(testo);
+    }
 
     db::Transaction t(db);
     const QString campo = QLatin1String(c->campo);

@@ -2,6 +2,8 @@
 // cleared, numerators at zero, balances and stock at zero; the company list gains the year.
 #include "cambio_anno_prova.h"
 
+#include "posting/numerazione.h"
+#include "posting/tipi.h"
 #include "yearend/cambio_anno_archivi.h"
 
 #include <QCoreApplication>
@@ -99,6 +101,30 @@ TEST_F(GenerazioneArchivi, NuovoAnnoDaUnaCopiaAzzerata) {
     dlg->expectMsgBox(s("già effettuato"), dialogs::vbOK);
     EXPECT_EQ(generaArchivi(Avanzamento()), EsitoGenerazione::GiaEffettuato);
     EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025 AND CODICE = 'AZ1'")).toInt(), 1);
+}
+
+// Once the new year stands, the closing year takes no new sale, load, quote or sample copy, but
+// still its journal entries; before, it takes them all.
+TEST_F(GenerazioneArchivi, LAnnoChiusoNonPrendeNuoveOperazioni) {
+    QString area = s("VENDITE");
+    EXPECT_FALSE(posting::NUOVAope(area).isEmpty());
+    ASSERT_EQ(generaArchivi(registra()), EsitoGenerazione::Fatto);
+    for (const char* a : {"VENDITE", "CARICO", "PREVENTIVI", "SAGGI", "RESO"}) {
+        SCOPED_TRACE(a);
+        area = s(a);
+        dlg->expectMsgBox(s("Attenzione: l'anno 2024 è chiuso, l'archivio dell'anno 2025 è già stato generato: l'anno 2024 "
+                            "si consulta, ma non accetta nuove operazioni. Registrarle nell'anno 2025."),
+                          dialogs::vbOK);
+        EXPECT_THROW(posting::NUOVAope(area), posting::PostingRefused);
+    }
+    EXPECT_EQ(testo(*aperto, s("SELECT operazione || ' ' || OPERCO FROM vlm_ditt")), s("1021 877"));
+    area = s("COGE");
+    EXPECT_EQ(posting::NUOVAope(area), s("878"));
+    // Signed into the new year, it takes them.
+    ctx().ANNOcorrente = s("2025");
+    ctx().DBazienda = apri(s("AZ1"), 2025);
+    area = s("VENDITE");
+    EXPECT_EQ(posting::NUOVAope(area), s("1_-1"));
 }
 
 // What stops the generation before anything is made, and failures on the way that leave no new
