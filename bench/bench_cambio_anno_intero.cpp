@@ -7,6 +7,7 @@
 //
 //   bench_cambio_anno_intero      (VELMO_BENCH_DIR: folder of the archives)
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "schema/create.h"
 #include "support.h"
@@ -165,7 +166,7 @@ void CambioAnnoIntero(benchmark::State& state) {
         yearend::ricalcolaSaldi(*db);
         t.commit();
     }
-    bench::Risposte risposte;
+    auto precedenti = dialogs::setProvider(std::make_unique<bench::Risposte>());
     for (auto _ : state) {
         QDir(files::hostPath(yearend::cartellaAnno(QStringLiteral("001"), 2025))).removeRecursively();
         c.DBazienda = db;
@@ -214,6 +215,7 @@ void CambioAnnoIntero(benchmark::State& state) {
         state.counters["operazioni_nuovo_anno"] = nuovo->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t")).toDouble();
         nuovo->close();
     }
+    dialogs::setProvider(std::move(precedenti));
     c.DBazienda.reset();
     db->close();
 }
