@@ -540,6 +540,21 @@ TEST_F(FinestraRiportoSospesi, DaF5AllaChiusura) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
 }
 
+// With nothing to carry, the message a run shows is closed by a key, as a person closes it (the
+// real message boxes), and the window stays open for Esc.
+TEST_F(FinestraRiportoSospesi, NienteDaRiprendereSiChiudeDaTastiera) {
+    frmRIPRsos* f = finestra();
+    f->Show();
+    ASSERT_TRUE(f->isLoaded());
+    RisposteReali r({QMessageBox::Yes, QMessageBox::Ok});
+    f->keyButton(5)->click();
+    EXPECT_EQ(r.tentativi, 0);
+    EXPECT_EQ(r.testi, (QStringList{s("Si vuole procedere con la ripresa delle operazioni sospese dell'anno precedente ?"),
+                                    s("Attenzione: Nessuna operazione sospesa nell'anno precedente.")}));
+    EXPECT_TRUE(f->isLoaded());
+    EXPECT_TRUE(f->keyButton(0)->isEnabled());
+}
+
 // A run that stops says where and does not say it ended; the window stays open.
 TEST_F(FinestraRiportoSospesi, ErroreNonConclude) {
     vecchia(4, s("Gialli"), s("ARTICP"), {1});
