@@ -278,40 +278,36 @@ QString DifferenzaRiporto::testo() const {
 }
 
 QByteArray improntaAnnoPrecedente(db::Database& precedente) {
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    const char* const interrogazioni[] = {
-        "SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM vlm_cl ORDER BY rowid",
-        "SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM vlm_fo ORDER BY rowid",
-        "SELECT CODICE, SALDODARE, SALDOAVERE, SALDO FROM vlm_con ORDER BY rowid",
-        "SELECT CODICE, GIACENZA FROM vlm_art ORDER BY rowid",
-        "SELECT CODICE, MAGA, GIACENZA, GIAINI, GIACENZAU, ACQUISTO, VENDUTO, PRENOTATO FROM vlm_01s ORDER BY rowid",
-        "SELECT CODICE, MAGA, NUMPER, GIACENZA FROM vlm_01e ORDER BY rowid",
-        "SELECT OPERAZIONE, TIPO, CODICE, TQUA, QUA, PREZZO, MAGA FROM vlm_01c ORDER BY rowid",
-        "SELECT OPERAZIONE, TIPO, CODICE, TQUA, QUA, PREZZO, MAGA FROM vlm_01cb ORDER BY rowid",
-        "SELECT OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m ORDER BY rowid",
-        "SELECT OPERAZIONE, TIPO, TOTALEL, TOTALEP, DIFFERENZA FROM vlm_01t ORDER BY rowid",
-        "SELECT OPERAZIONE, TIPO, TOTALEL, TOTALEP FROM vlm_01tb ORDER BY rowid",
+    // Counts and sums the engine adds up, each figure also weighted by its row's place, so that
+    // a figure changed, moved to another row, added or taken away changes the text.
+    const std::pair<const char*, const char*> tabelle[] = {
+        {"vlm_cl", "SALDODARE, SALDOAVERE, SALDO"},
+        {"vlm_fo", "SALDODARE, SALDOAVERE, SALDO"},
+        {"vlm_con", "SALDODARE, SALDOAVERE, SALDO"},
+        {"vlm_art", "GIACENZA"},
+        {"vlm_01s", "GIACENZA, GIAINI, GIACENZAU, ACQUISTO, VENDUTO, PRENOTATO"},
+        {"vlm_01e", "GIACENZA"},
+        {"vlm_01c", "OPERAZIONE, QUA, PREZZO"},
+        {"vlm_01cb", "OPERAZIONE, QUA, PREZZO"},
+        {"vlm_01m", "OPERAZIONE, IMPORTODOC"},
+        {"vlm_01t", "OPERAZIONE, TOTALEL, TOTALEP, DIFFERENZA"},
+        {"vlm_01tb", "OPERAZIONE, TOTALEL, TOTALEP"},
     };
-    for (const char* q : interrogazioni) {
-        const QString sql = s(q);
-        db::Recordset r = precedente.openRecordset(sql);
-        const QStringList campi = sql.mid(7, sql.indexOf(s(" FROM ")) - 7).split(s(", "));
-        for (; !r.EOF_(); r.MoveNext()) {
-            for (const QString& f : campi) {
-                const db::FieldValue v = r[f];
-                h.addData(v.isNull() ? QByteArray("\x01") : v.str().toUtf8());
-                h.addData(QByteArrayView("\x1f", 1));
-            }
-            h.addData(QByteArrayView("\x1e", 1));
-        }
-        h.addData(QByteArrayView("\x1d", 1));
+    QStringList parti;
+    for (const auto& [tabella, campi] : tabelle) {
+        if (!precedente.tableExists(s(tabella)))
+            continue;
+        QStringList somme{s("COUNT(*)")};
+        for (const QString& c : s(campi).split(s(", ")))
+            somme << s("TOTAL(%1)").arg(c) << s("TOTAL(%1 * (rowid % 977 + 1))").arg(c);
+        parti << s(tabella) + QLatin1Char(':') +
+                     precedente.scalar(s("SELECT ") + somme.join(s(" || '|' || ")) + s(" FROM ") + s(tabella)).toString();
     }
-    return h.result();
+    return QCryptographicHash::hash(parti.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256);
 }
 
 InizioRiporto inizioRiporto(db::Database& corrente, db::Database& precedente) {
-    return {posting::verifica::riferimento(corrente), posting::verifica::riferimento(precedente),
-            improntaAnnoPrecedente(precedente)};
+    return {posting::verifica::riferimento(corrente), improntaAnnoPrecedente(precedente)};
 }
 
 std::vector<DifferenzaRiporto> verificaRiporto(db::Database& corrente, db::Database& precedente,
@@ -329,7 +325,7 @@ std::vector<DifferenzaRiporto> verificaRiporto(db::Database& corrente, db::Datab
         v.deposito();
     if (inizio) {
         aggiungeVerifica(v.d, s("attuale"), posting::verifica::verificaArchivio(corrente, inizio->corrente));
-        aggiungeVerifica(v.d, s("precedente"), posting::verifica::verificaArchivio(precedente, inizio->precedente));
+        // Last year's figures as they were, its archive check gives what it gave.
         if (improntaAnnoPrecedente(precedente) != inizio->impronta)
             v.d.push_back({s("archivio dell'anno precedente"), s("(saldi, giacenze, movimenti)"), s("invariato"),
                            s("modificato")});

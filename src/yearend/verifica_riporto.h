@@ -8,8 +8,8 @@
 //   balance (the generic customer's open deposits on the carry-over account);
 // - open business: every suspended operation, delivery voucher and note, and consignment row
 //   still open at the end of last year stands once in the new year;
-// - and, for every step, neither archive stops adding up (the archive check finds nothing it did
-//   not find before) and last year's figures are those it had before the step.
+// - and, for every step, the new year does not stop adding up (the archive check finds nothing it
+//   did not find before) and last year's figures are those it had before the step.
 // It only reads.
 #include "platform/db.h"
 #include "posting/verifica_archivio.h"
@@ -32,10 +32,11 @@ struct DifferenzaRiporto {
     QString testo() const;
 };
 
-// Both archives as a step finds them: what their archive check already finds, and last year's
-// figures (balances, stock, rows, totals) in one fingerprint.
+// Both archives as a step finds them: what the new year's archive check already finds, and last
+// year's figures (balances, stock, rows, totals) in one fingerprint (figures unchanged, its
+// archive check finds what it found).
 struct InizioRiporto {
-    posting::verifica::Riferimento corrente, precedente;
+    posting::verifica::Riferimento corrente;
     QByteArray impronta;
 };
 InizioRiporto inizioRiporto(db::Database& corrente, db::Database& precedente);
@@ -45,7 +46,7 @@ InizioRiporto inizioRiporto(db::Database& corrente, db::Database& precedente);
 QByteArray improntaAnnoPrecedente(db::Database& precedente);
 
 // The check of the steps named (all of them when `passi` is empty); with `inizio`, also that
-// neither archive stopped adding up and last year's figures did not change since then.
+// the new year did not stop adding up and last year's figures did not change since then.
 std::vector<DifferenzaRiporto> verificaRiporto(db::Database& corrente, db::Database& precedente,
                                                const std::vector<PassoRiporto>& passi = {},
                                                const InizioRiporto* inizio = nullptr);

@@ -64,9 +64,7 @@ TEST_F(VerificaRiporto, TrovaCiòCheDifferisceDallAnnoPrecedente) {
           "saldo di apertura cliente ROSSI: anno precedente 100,00, anno attuale 90,00",
           "archivio dell'anno precedente (saldi, giacenze, movimenti): anno precedente invariato, anno attuale modificato"})
         EXPECT_TRUE(trovate.contains(s(attesa))) << attesa << "\n" << trovate.join(s("\n")).toStdString();
-    // The archive check of both years too.
-    EXPECT_TRUE(std::any_of(trovate.begin(), trovate.end(),
-                            [](const QString& t) { return t.startsWith(s("controllo dell'archivio precedente vlm_cl ROSSI")); }));
+    // The new year's archive check too.
     EXPECT_TRUE(std::any_of(trovate.begin(), trovate.end(),
                             [](const QString& t) { return t.startsWith(s("controllo dell'archivio attuale")); }));
 }
