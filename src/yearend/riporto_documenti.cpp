@@ -510,22 +510,22 @@ std::map<QString, Currency> contoDepositoFornitori(db::Database& corrente, db::D
         for (; !r.EOF_(); r.MoveNext()) {
             const QString tipo = r[s("TIPO")].str().trimmed().toUpper();
             const Currency q = r[s("QUA")].cur();
+            const QString numper = r[s("NUMPER")].str().trimmed().toUpper();
+            const QString chiave = r[s("CODICE")].str().trimmed().toUpper() +
+                                   (numper.isEmpty() ? QString() : QLatin1Char('|') + numper);
             if (tipo == QLatin1String("AM"))
-                quantita[r[s("CODICE")].str().trimmed().toUpper()] += q;
+                quantita[chiave] += q;
             else if (tipo == QLatin1String("BF"))
-                quantita[r[s("CODICE")].str().trimmed().toUpper()] -= q;
+                quantita[chiave] -= q;
         }
     };
     for (const PassoDeposito& p : kPassiDeposito) {
         if (s(p.tipo) != QLatin1String("F"))
             continue;
         const posting::CondizioneSql c = FILTROsospesi(s(p.generico), s(p.tipo), s("CONTO"));
-        somma(precedente.openRecordset(s("SELECT CODICE, TIPO, QUA FROM (SELECT * FROM ") + s(p.righe) + c.testo +
-                                           s(") WHERE IFNULL(NUMPER, '') = ''"),
-                                       c.valori));
-        somma(corrente.openRecordset(s("SELECT CODICE, TIPO, QUA FROM ") + s(p.righe) +
-                                     s(" WHERE UPPER(TQUA) = 'CD' AND IFNULL(OPE_AP, 0) <> 0 AND TCLIFOR = 'F' AND "
-                                       "IFNULL(NUMPER, '') = ''")));
+        somma(precedente.openRecordset(s("SELECT CODICE, TIPO, QUA, NUMPER FROM ") + s(p.righe) + c.testo, c.valori));
+        somma(corrente.openRecordset(s("SELECT CODICE, TIPO, QUA, NUMPER FROM ") + s(p.righe) +
+                                     s(" WHERE UPPER(TQUA) = 'CD' AND IFNULL(OPE_AP, 0) <> 0 AND TCLIFOR = 'F'")));
     }
     return quantita;
 }

@@ -57,7 +57,8 @@ struct RipresaFallita {
 
 // The suppliers' consignment of last year that the new year counts in its stock as its own
 // consignment rows: the open rows still to carry and those carried already (loads AM add, returns
-// BF take off, as the stock counts them), by article code in capitals; rows without a variant.
+// BF take off, as the stock counts them), by article code in capitals, and by code, "|" and
+// variant or lot for the rows of one.
 // Last year's closing stock holds it too, so the opening stock leaves it out.
 std::map<QString, vb::Currency> contoDepositoFornitori(db::Database& corrente, db::Database& precedente);
 

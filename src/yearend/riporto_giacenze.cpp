@@ -45,6 +45,8 @@ struct Contesto {
     QString magazzino;  // the main store
     QString utente;
     int lunghezzaDescrizione = 55;
+    // The suppliers' consignment that comes back as this year's rows (contoDepositoFornitori).
+    const std::map<QString, Currency>* deposito = nullptr;
 };
 
 // The opening quantity an earlier run left for the article (or one of its variants).
@@ -263,7 +265,11 @@ qint64 SCORREvarianti(const Contesto& c, const ArticoloPrecedente& art) {
         varianti.back().giacenza += r[s("GIACENZA")].cur();
     }
     qint64 n = 0;
-    for (const VariantePrecedente& v : varianti) {
+    for (VariantePrecedente& v : varianti) {
+        if (c.deposito)
+            if (const auto d = c.deposito->find(art.codice.trimmed().toUpper() + QLatin1Char('|') + v.numper.trimmed().toUpper());
+                d != c.deposito->end())
+                v.giacenza -= d->second;
         if (v.giacenza <= Currency())
             continue;
         RIPRENDEvariante(c, art, v);
@@ -387,6 +393,7 @@ EsitoRiporto RIPRENDEgiacenze(db::Database& corrente, db::Database& precedente, 
         return esito;
     }
     const std::map<QString, Currency> deposito = contoDepositoFornitori(corrente, precedente);
+    c.deposito = &deposito;
     {
         articles::Passo a(precedente,
                           s("SELECT CODICE, DESCRIZ, TART, GIACENZA, PREZZOA, PREZZOU FROM vlm_art ORDER BY CODICE"), {});

@@ -101,7 +101,11 @@ public:
             }
         }
         for (const auto& [chiave, q] : varianti) {
-            const Currency attesa = q > Currency() ? q : Currency();
+            Currency attesa = q;
+            if (const auto c = deposito.find(chiave); c != deposito.end())
+                attesa -= c->second;
+            if (attesa < Currency())
+                attesa = Currency();
             const auto a = apertureVar.find(chiave);
             const Currency trovata = a == apertureVar.end() ? Currency() : a->second;
             if (attesa != trovata)

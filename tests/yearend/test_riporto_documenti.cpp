@@ -12,6 +12,7 @@
 #include "yearend/riporto_conti.h"
 #include "yearend/riporto_documenti.h"
 #include "yearend/riporto_giacenze.h"
+#include "yearend/verifica_riporto.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +318,11 @@ TEST_F(RiportoDocumenti, ContoDepositoFornitoreEUsatoUnaVolta) {
         prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO) "
                         "VALUES (8, 'AM', 'F', 'EDI', '2024-03-01', 30)"));
         riga("vlm_01c", 8, 1, "L9", "CD", 9, 4, "AM", s("EDI"));
+        // A sweatshirt kept by size: 5 of size M, 2 of them on consignment.
+        prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('V9', 'Felpa', 5, 'A', '4')"));
+        prec->execute(s("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA) VALUES ('V9', 'DP', 'AB', 'M', 5)"));
+        riga("vlm_01c", 8, 2, "V9", "CD", 2, 10, "AM", s("EDI"));
+        prec->execute(s("UPDATE vlm_01c SET NUMPER = 'M', COLLI = 0 WHERE CODICE = 'V9'"));
         prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
         aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
         aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
@@ -337,10 +343,12 @@ TEST_F(RiportoDocumenti, ContoDepositoFornitoreEUsatoUnaVolta) {
                                "|| ' ' || (SELECT VIFOR FROM vlm_01s WHERE CODICE = 'L9' AND MAGA = 'DP') FROM vlm_art "
                                "WHERE CODICE = 'L9'")),
                   s("68.0 2.0 9.0"));
+        EXPECT_EQ(t(*aperto, s("SELECT TOTAL(GIACENZA) || '' FROM vlm_01e WHERE CODICE = 'V9' AND NUMPER = 'M'")), s("5.0"));
         EXPECT_TRUE(testing::archivioCoerente(*aperto));
+        EXPECT_TRUE(verificaRiporto(*aperto, *prec, {PassoRiporto::Giacenze, PassoRiporto::Deposito}).empty());
         dlg->expectAllAnswered();
         for (db::Database* d : {aperto.get(), prec.get()})
-            for (const char* tab : {"vlm_art", "vlm_01s", "vlm_01t", "vlm_01c", "vlm_01i", "vlm_01m", "vlm_alt", "vlm_fo"})
+            for (const char* tab : {"vlm_art", "vlm_01s", "vlm_01e", "vlm_01t", "vlm_01c", "vlm_01i", "vlm_01m", "vlm_alt", "vlm_fo"})
                 d->execute(s("DELETE FROM ") + s(tab));
     }
 }
