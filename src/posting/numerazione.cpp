@@ -3,7 +3,6 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
-#include "posting/tipi.h"
 #include "util/anno_chiuso.h"
 
 #include <limits>
@@ -64,11 +63,11 @@ QString NUOVAope(db::Database& db, QString& area) {
             c = &contatore;
     if (!c)
         return QString();
-    // A closed year takes no new operation; its journal entries may still close its accounts.
+    // A closed year takes no new operation (every caller stops on the empty answer); its journal
+    // entries may still close its accounts.
     if (!c->soloNumero && &db == ctx().DBazienda.get() && app::annoChiuso()) {
-        const QString testo = app::messaggioAnnoChiuso();
-        MsgBox(testo, dialogs::vbOKOnly | dialogs::vbExclamation);
-        throw PostingRefused(testo);
+        MsgBox(app::messaggioAnnoChiuso(), dialogs::vbOKOnly | dialogs::vbExclamation);
+        return QString();
     }
 
     db::Transaction t(db);

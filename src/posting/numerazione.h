@@ -13,7 +13,7 @@ namespace velmo::posting {
 // any other area gives "" and changes nothing. The area is upper-cased in the caller's
 // variable. A Null counter counts as 0. Runs on the company archive (ctx().DBazienda). In a
 // closed year (util/anno_chiuso.h) every area but "COGE" is refused: its message is shown and
-// PostingRefused thrown.
+// the answer is "", as for an unknown area.
 QString NUOVAope(QString& area);
 QString NUOVAope(db::Database& db, QString& area);
 

@@ -3,7 +3,6 @@
 #include "cambio_anno_prova.h"
 
 #include "posting/numerazione.h"
-#include "posting/tipi.h"
 #include "yearend/cambio_anno_archivi.h"
 
 #include <QCoreApplication>
@@ -115,7 +114,7 @@ TEST_F(GenerazioneArchivi, LAnnoChiusoNonPrendeNuoveOperazioni) {
         dlg->expectMsgBox(s("Attenzione: l'anno 2024 è chiuso, l'archivio dell'anno 2025 è già stato generato: l'anno 2024 "
                             "si consulta, ma non accetta nuove operazioni. Registrarle nell'anno 2025."),
                           dialogs::vbOK);
-        EXPECT_THROW(posting::NUOVAope(area), posting::PostingRefused);
+        EXPECT_EQ(posting::NUOVAope(area), QString());
     }
     EXPECT_EQ(testo(*aperto, s("SELECT operazione || ' ' || OPERCO FROM vlm_ditt")), s("1021 877"));
     area = s("COGE");
