@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "util/allinea_database.h"
 #include "util/commands.h"
 #include "util/finestra_principale.h"
@@ -70,7 +71,8 @@ VoceMenu tabella(const char* nome, const char* caption, const char* classe, cons
                     {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(tipo)}, {QStringLiteral("DA_DOVE"), QStringLiteral("ANAG")}});
 }
 
-// A year carry-over window: an error while it opens leaves the user at the main window.
+// A year carry-over window: an error while it opens leaves the user at the main window, with the
+// window closed and the error told (by the main window, as for every command).
 VoceMenu ripresa(const char* nome, const char* caption, const char* classe) {
     const QString c = QString::fromLatin1(classe);
     return voce(
@@ -81,9 +83,19 @@ VoceMenu ripresa(const char* nome, const char* caption, const char* classe) {
             } catch (const ProgramEnded&) {
                 throw;
             } catch (...) {
+                if (Form* f = forms::existing(c); f && f->isLoaded())
+                    f->Unload();
+                throw;
             }
         },
         Diritto::Supervisore);
+}
+
+// The archives of another year are kept by signing into that year: the sign-in lists the years
+// of the company (a closed year is open for reading, util/anno_chiuso.h).
+void accessoAltroAnno() {
+    if (Form* login = forms::instance(QStringLiteral("frmLogin")))
+        login->Show();
 }
 
 VoceMenu procedura(const char* nome, const char* caption, const char* comando, QVariantList argomenti = {},
@@ -244,7 +256,7 @@ std::vector<VoceMenu> menuVelmomax() {
                        ripresa("ripaltro", "Ripresa buoni e ddt di vendita", "frmRIPRaltro"),
                        ripresa("riprdep", "Ripresa conto deposito clienti e fornitori", "frmRIPRdepos"),
                        nulla("p", "                        -------------"),
-                       nulla("gaap", "Gestione archivi anno precedente"),
+                       voce("gaap", "Gestione archivi anno precedente", {}, [](frmMain&) { accessoAltroAnno(); }),
                        nulla("pas", "Gestione archivi anno successivo")}));
 
     auto parametriArt = [](const char* nome, const char* caption, const char* tipo) {

@@ -1,7 +1,9 @@
 #include "posting/numerazione.h"
 
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "util/anno_chiuso.h"
 
 #include <limits>
 
@@ -61,6 +63,12 @@ QString NUOVAope(db::Database& db, QString& area) {
             c = &contatore;
     if (!c)
         return QString();
+    // A closed year takes no new operation (every caller stops on the empty answer); its journal
+    // entries may still close its accounts.
+    if (!c->soloNumero && &db == ctx().DBazienda.get() && app::annoChiuso()) {
+        MsgBox(app::messaggioAnnoChiuso(), dialogs::vbOKOnly | dialogs::vbExclamation);
+        return QString();
+    }
 
     db::Transaction t(db);
     const QString campo = QLatin1String(c->campo);

@@ -11,7 +11,9 @@ namespace velmo::posting {
 // The next number of an area: "VENDITE" and "CARICO" give "<number>_-<accounting number>",
 // "PREVENTIVI", "SAGGI" and "RESO" give "<number>_-0", "COGE" the accounting number alone;
 // any other area gives "" and changes nothing. The area is upper-cased in the caller's
-// variable. A Null counter counts as 0. Runs on the company archive (ctx().DBazienda).
+// variable. A Null counter counts as 0. Runs on the company archive (ctx().DBazienda). In a
+// closed year (util/anno_chiuso.h) every area but "COGE" is refused: its message is shown and
+// the answer is "", as for an unknown area.
 QString NUOVAope(QString& area);
 QString NUOVAope(db::Database& db, QString& area);
 

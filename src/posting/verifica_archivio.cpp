@@ -720,6 +720,12 @@ private:
                     variante[{art, x.numper.toUpper() + QLatin1Char('|') + tipoVar}].valori[S("GIACENZA")] += x.qua;
                 continue;
             }
+            if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("AU")) {
+                // Used copies carried from last year: the store's used-book stock.
+                deposito[{x.codice.toUpper(), (x.maga.isEmpty() ? principale : x.maga).toUpper()}].valori[S("GIACENZAU")] +=
+                    x.qua;
+                continue;
+            }
             if (x.tipo == QLatin1String("GI") && x.tqua == QLatin1String("GI")) {
                 // Opening stock carried from last year: the article's and the variant's stock. An
                 // article kept by variant or lot counts its variants' rows, not its own.

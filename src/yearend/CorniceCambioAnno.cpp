@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace velmo::yearend {
 
@@ -31,8 +32,9 @@ void CorniceCambioAnno::rilasciaArchivioPrecedente() {
         detentore = nullptr;
 }
 
-// While a run goes, the program takes input only for the Cancel button: nothing else can start
-// on the archive that the run holds in one transaction.
+// While a run goes, the program takes input only for the Cancel button and for the message
+// boxes the run itself shows (a modal window, which Qt already keeps the rest of the program
+// out of): nothing else can start on the archive that the run holds in one transaction.
 class CorniceCambioAnno::FiltroInput : public QObject {
 public:
     explicit FiltroInput(QWidget* annulla) : annulla_(annulla) {}
@@ -46,10 +48,21 @@ public:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
         case QEvent::Wheel:
-            return o != annulla_;
+            // A window passes the event on to its widgets, which are filtered one by one.
+            if (qobject_cast<QWindow*>(o))
+                return false;
+            return o != annulla_ && !inFinestraModale(o);
         default:
             return false;
         }
+    }
+
+    // Whether `o` belongs to a modal window shown over the run (a message box, an input box).
+    static bool inFinestraModale(QObject* o) {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale)
+            return false;
+        return o->isWidgetType() && static_cast<QWidget*>(o)->window() == modale;
     }
 
 private:
@@ -236,6 +249,20 @@ void CorniceCambioAnno::fineElaborazione() {
 }
 
 void CorniceCambioAnno::mostraFase(const QString& fase) { ui->ARTinela->setTitle(fase); }
+
+void CorniceCambioAnno::iniziaControllo() {
+    inizioControllo_.reset();
+    if (DBprecedente)
+        inizioControllo_ = inizioRiporto(archivioAzienda(), *DBprecedente);
+}
+
+QString CorniceCambioAnno::esitoControllo(PassoRiporto passo) {
+    if (!DBprecedente || !inizioControllo_)
+        return {};
+    const std::optional<InizioRiporto> inizio = std::move(inizioControllo_);
+    inizioControllo_.reset();
+    return messaggioVerifica(verificaRiporto(archivioAzienda(), *DBprecedente, {passo}, &*inizio));
+}
 
 Avanzamento CorniceCambioAnno::avanzamento() {
     return Avanzamento([this](const QString& fase, const QString& voce, qint64 n, qint64 m) {

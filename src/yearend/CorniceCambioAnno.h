@@ -7,8 +7,11 @@
 #include "platform/db.h"
 #include "platform/forms.h"
 #include "yearend/cambio_anno.h"
+#include "yearend/verifica_riporto.h"
 
 #include <QElapsedTimer>
+
+#include <optional>
 
 namespace Ui {
 class CorniceCambioAnno;
@@ -61,6 +64,11 @@ protected:
     void iniziaElaborazione();
     void fineElaborazione();
 
+    // The carry-over check around a run: taken before it, and after it the message that tells
+    // what differs from last year (empty when nothing does, or when nothing was taken).
+    void iniziaControllo();
+    QString esitoControllo(PassoRiporto passo);
+
     // The phase shown in the window's caption (the generation) or the progress frame's caption.
     virtual void mostraFase(const QString& fase);
 
@@ -77,6 +85,7 @@ private:
     bool annulla_ = false;
     QString faseMostrata_;
     QElapsedTimer orologio_;
+    std::optional<InizioRiporto> inizioControllo_;
     class FiltroInput;
     FiltroInput* filtro_ = nullptr;
 };

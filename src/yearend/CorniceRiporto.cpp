@@ -15,9 +15,9 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 CorniceRiporto::CorniceRiporto(const QString& nome, const QString& titolo, const QString& identificativo,
-                               const QString& domanda, bool acquisti, QWidget* parent)
+                               const QString& domanda, bool acquisti, PassoRiporto passo, QWidget* parent)
     : CorniceCambioAnno(nome, titolo, Tipo::Riporto, identificativo, s("Operazione in elaborazione"), parent),
-      domanda_(domanda), acquisti_(acquisti) {}
+      domanda_(domanda), acquisti_(acquisti), passo_(passo) {}
 
 bool CorniceRiporto::caricaAltro() {
     // An interface gap leaves the window open (its messages said what to set); a missing
@@ -51,8 +51,12 @@ void CorniceRiporto::ESEGUEtastoF5() {
     EsitoRipresa esito;
     QString messaggio;
     try {
+        iniziaControllo();
         esito = esegui(archivioAzienda(), *DBprecedente);
         fatto = true;
+        // A run that went through says so only when the new year holds what the old one left.
+        messaggio = esitoControllo(passo_);
+        fatto = messaggio.isEmpty();
     } catch (const RipresaFallita& f) {
         messaggio = f.messaggio;
     } catch (const Annullato&) {

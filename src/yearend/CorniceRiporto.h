@@ -12,7 +12,7 @@ class CorniceRiporto : public CorniceCambioAnno {
     Q_OBJECT
 public:
     CorniceRiporto(const QString& nome, const QString& titolo, const QString& identificativo, const QString& domanda,
-                   bool acquisti, QWidget* parent = nullptr);
+                   bool acquisti, PassoRiporto passo, QWidget* parent = nullptr);
     void ESEGUEtastoF5() override;
 
 protected:
@@ -25,6 +25,7 @@ protected:
 private:
     QString domanda_;
     bool acquisti_;
+    PassoRiporto passo_;
 };
 
 } // namespace velmo::yearend

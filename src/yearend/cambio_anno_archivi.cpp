@@ -12,7 +12,12 @@
 
 #include <optional>
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace velmo::yearend {
 
@@ -130,6 +135,49 @@ QStringList altriTerminali(db::Database& db) {
     return chi;
 }
 
+namespace {
+
+// Whether the company list names the company's year.
+bool annoInElenco(int anno) {
+    db::Database* sys = ctx().DBsistema.get();
+    return sys && sys->scalar(s("SELECT 1 FROM sys_azi WHERE CODICE = ? AND ANNO = ?"), {ctx().AZIENDAcorrente, anno})
+                      .isValid();
+}
+
+// The sales of the closing year that the carry-over of suspended operations reads as not carried
+// yet. Done after the new archive stands whole and before the company list names its year: until
+// then nobody can sign into the new year and carry anything, so doing it again is harmless.
+void azzeraTestImportazione(db::Database& db) {
+    db.execute(s("UPDATE vlm_01t SET IMPORTATO = 0 WHERE TIPO = 'VF' AND (IFNULL(SCUOLA, '') <> '' OR MENUPROV = 'VP')"));
+}
+
+// The new year's archive as a whole copy: the year of the new year in its company record. A
+// folder without it is what a generation killed half-way left there before the archive was built
+// under another name.
+bool archivioIntero(const QString& nuovo, int anno) {
+    if (!files::fileExists(nuovo))
+        return false;
+    try {
+        db::DatabasePtr n = db::Database::open(nuovo, opzioniArchivio());
+        const bool intero = n->tableExists(s("vlm_ditt")) && annoArchivio(*n) == anno;
+        n->close();
+        return intero;
+    } catch (const JetError&) {
+        return false;
+    }
+}
+
+// Makes a folder's new entries survive a power cut (the rename that puts the new year in place).
+void sincronizzaCartella(const QString& hostCartella) {
+    const int fd = ::open(QFile::encodeName(hostCartella).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 EsitoGenerazione generaArchivi(const Avanzamento& av) {
     db::Database& db = archivioAzienda();
     const int anno = annoArchivio(db) + 1;
@@ -141,19 +189,38 @@ EsitoGenerazione generaArchivi(const Avanzamento& av) {
                dialogs::vbOKOnly | dialogs::vbExclamation);
         return EsitoGenerazione::Errore;
     }
+    // The new archive is built whole under this name and only then renamed into place.
+    const QString provvisoria = cartella + s(".parziale");
+    const QString hostCartella = files::hostPath(cartella);
+    const QString hostProvvisoria = files::hostPath(provvisoria);
+    if (files::exists(cartella) && !archivioIntero(nuovo, anno)) {
+        // Left by a generation killed half-way: nobody could sign into it; made again.
+        if (annoInElenco(anno) || !QDir(hostCartella).removeRecursively()) {
+            MsgBox(s("Attenzione: la cartella ") + cartella + s(" non contiene un archivio dell'anno ") +
+                       QString::number(anno) + s(": controllarla e rimuoverla, poi ripetere la generazione."),
+                   dialogs::vbOKOnly | dialogs::vbExclamation);
+            return EsitoGenerazione::Errore;
+        }
+    }
     if (files::exists(cartella)) {
+        const bool completa = annoInElenco(anno);
         MsgBox(s("Attenzione: Passaggio anno già effettuato (cartella o nome file ") + nuovo + s(" già esistente)."),
                dialogs::vbOKOnly);
-        // A folder holding the new year's archive lacks only its row of the company list.
-        if (files::fileExists(nuovo)) {
-            try {
-                db::DatabasePtr n = db::Database::open(nuovo, opzioniArchivio());
-                const QString ragsoc = n->scalar(s("SELECT DITTA FROM vlm_ditt LIMIT 1")).toString();
-                n->close();
-                aggiungeAnnoElenco(ragsoc, anno);
-            } catch (const JetError& e) {
-                MsgBox(s("Attenzione: errore ") + testoErrore(e) + s(" nella lettura di ") + nuovo, dialogs::vbOKOnly);
+        // A whole new archive whose year the company list lacks: the run that made it stopped
+        // before its last two steps (or the row was taken away), which are done now.
+        try {
+            db::DatabasePtr n = db::Database::open(nuovo, opzioniArchivio());
+            const QString ragsoc = n->scalar(s("SELECT DITTA FROM vlm_ditt LIMIT 1")).toString();
+            n->close();
+            if (!completa) {
+                db::Transaction t(db);
+                azzeraTestImportazione(db);
+                t.commit();
             }
+            aggiungeAnnoElenco(ragsoc, anno);
+        } catch (const JetError& e) {
+            MsgBox(s("Attenzione: errore ") + testoErrore(e) + s(" nella lettura di ") + nuovo, dialogs::vbOKOnly);
+            return EsitoGenerazione::Errore;
         }
         return EsitoGenerazione::GiaEffettuato;
     }
@@ -166,14 +233,17 @@ EsitoGenerazione generaArchivi(const Avanzamento& av) {
     }
 
     av(s("-Crea cartelle"));
-    if (!files::makeFolder(cartella)) {
+    // What a run killed before the rename left under the other name.
+    QDir(hostProvvisoria).removeRecursively();
+    if (!files::makeFolder(provvisoria)) {
         MsgBox(s("Attenzione: errore impossibile creare la cartella nella creazione di ") + nuovo, dialogs::vbOKOnly);
         return EsitoGenerazione::Errore;
     }
     // What this run made goes away whole on any failure.
-    auto elimina = [&] { QDir(files::hostPath(cartella)).removeRecursively(); };
+    auto elimina = [&] { QDir(hostProvvisoria).removeRecursively(); };
     QString ragsoc;
     try {
+        const QString copia = files::joinWin(provvisoria, nomeArchivio());
         av(s("-Copia files "));
         {
             // No other workstation may write while the copy is taken: a second connection holds
@@ -184,9 +254,9 @@ EsitoGenerazione generaArchivi(const Avanzamento& av) {
             std::optional<db::Transaction> scrittura;
             if (guardia)
                 scrittura.emplace(*guardia);
-            db.backupTo(nuovo);
+            db.backupTo(copia);
         }
-        db::DatabasePtr n = db::Database::open(nuovo, opzioniArchivio());
+        db::DatabasePtr n = db::Database::open(copia, opzioniArchivio());
         {
             db::Transaction t(*n);
             preparaNuovo(*n, av);
@@ -196,7 +266,10 @@ EsitoGenerazione generaArchivi(const Avanzamento& av) {
         av(s("-Compatta database"));
         n->compact();
         n->close();
-        aggiungeAnnoElenco(ragsoc, anno);
+        n.reset();
+        if (!QDir().rename(hostProvvisoria, hostCartella))
+            throw JetError(jet::Generic, s("impossibile dare alla cartella il nome ") + cartella);
+        sincronizzaCartella(QFileInfo(hostCartella).absolutePath());
     } catch (const Annullato&) {
         elimina();
         MsgBox(s("Generazione degli archivi annullata: nessun archivio è stato modificato."), dialogs::vbOKOnly);
@@ -210,16 +283,19 @@ EsitoGenerazione generaArchivi(const Avanzamento& av) {
                dialogs::vbOKOnly | dialogs::vbExclamation);
         return EsitoGenerazione::Errore;
     }
-    // The sales of the closing year that the carry-over of suspended operations reads as not
-    // carried yet.
+    // The new archive stands whole: the marks of the closing year, then the company list, which
+    // lets the users sign into the new year.
     try {
-        db.execute(s("UPDATE vlm_01t SET IMPORTATO = 0 WHERE TIPO = 'VF' AND (IFNULL(SCUOLA, '') <> '' OR MENUPROV = 'VP')"));
+        db::Transaction t(db);
+        azzeraTestImportazione(db);
+        t.commit();
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: errore ") + testoErrore(e) +
-                   s(" nell'azzeramento del test di importazione: le operazioni sospese potrebbero non essere riprese."),
+                   s(" nell'azzeramento del test di importazione: ripetere la generazione per completarla."),
                dialogs::vbOKOnly | dialogs::vbExclamation);
         return EsitoGenerazione::Errore;
     }
+    aggiungeAnnoElenco(ragsoc, anno);
     return EsitoGenerazione::Fatto;
 }
 

@@ -6,7 +6,7 @@ frmRIPRaltro::frmRIPRaltro(QWidget* parent)
     : CorniceRiporto(QStringLiteral("frmRIPRaltro"), QStringLiteral("Ripresa buoni e ddt sospesi"),
                      QStringLiteral("frmripaltro"),
                      QStringLiteral("Si vuole procedere con la ripresa dei buoni e ddt  sospesi dell'anno precedente ?"),
-                     false, parent) {}
+                     false, PassoRiporto::BuoniDdt, parent) {}
 
 EsitoRipresa frmRIPRaltro::esegui(db::Database& corrente, db::Database& precedente) {
     return RIPRENDEbuoniddt(corrente, precedente, avanzamento());

@@ -6,7 +6,7 @@ frmRIPRdepos::frmRIPRdepos(QWidget* parent)
     : CorniceRiporto(
           QStringLiteral("frmRIPRdepos"), QStringLiteral("Ripresa conto deposito"), QStringLiteral("frmripdepos"),
           QStringLiteral("Si vuole procedere con la ripresa dei articoli ancora in conto deposito nell'anno precedente ?"),
-          true, parent) {}
+          true, PassoRiporto::Deposito, parent) {}
 
 EsitoRipresa frmRIPRdepos::esegui(db::Database& corrente, db::Database& precedente) {
     return RIPRENDEdeposito(corrente, precedente, avanzamento());

@@ -34,15 +34,20 @@ void frmRIPRgiac::RIPRENDEgiacenze() {
     iniziaElaborazione();
     bool fatto = false;
     QString messaggio;
+    bool scritto = false;
     try {
+        iniziaControllo();
         const EsitoRiporto esito = yearend::RIPRENDEgiacenze(archivioAzienda(), *DBprecedente, avanzamento());
-        if (esito.precedenteVuoto)
+        if (esito.precedenteVuoto) {
             messaggio = s("Attenzione: Nessun articolo nell'anno precedente.");
-        else if (!esito.riuscito())
+        } else if (!esito.riuscito()) {
             messaggio = s("Attenzione: ricalcolo dei progressivi non eseguito, nessuna giacenza è stata ripresa.\n") +
                         esito.ricalcolo.errori.trimmed();
-        else
-            fatto = true;
+        } else {
+            scritto = true;
+            messaggio = esitoControllo(PassoRiporto::Giacenze);
+            fatto = messaggio.isEmpty();
+        }
     } catch (const Annullato&) {
         messaggio = s("Elaborazione annullata: nessuna giacenza è stata ripresa.");
     } catch (const JetError& e) {
@@ -52,7 +57,7 @@ void frmRIPRgiac::RIPRENDEgiacenze() {
     fineElaborazione();
     // A carry-over that went through is not run again from this window; one that left nothing
     // written may be tried again.
-    keyButton(5)->setEnabled(!fatto);
+    keyButton(5)->setEnabled(!scritto);
     MsgBox(fatto ? s("Elaborazione conclusa.") : messaggio,
            fatto ? dialogs::vbOKOnly : dialogs::vbOKOnly | dialogs::vbExclamation);
     QCoreApplication::processEvents();

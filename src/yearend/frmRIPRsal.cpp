@@ -53,10 +53,13 @@ void frmRIPRsal::RIPRENDEsaldi() {
     bool fatto = false;
     QString messaggio;
     EsitoSaldi esito;
+    QString controllo;
     try {
+        iniziaControllo();
         esito = yearend::RIPRENDEsaldi(archivioAzienda(), *DBprecedente, ctx().DATAlavoro, ctx().UTENTEcorrente,
                                        avanzamento());
         fatto = true;
+        controllo = esitoControllo(PassoRiporto::Saldi);
     } catch (const Annullato&) {
         messaggio = s("Elaborazione annullata: nessun saldo è stato ripreso.");
     } catch (const JetError& e) {
@@ -78,7 +81,10 @@ void frmRIPRsal::RIPRENDEsaldi() {
         MsgBox(s("Attenzione: Nessun record nell'archivio anagrafica FORNITORI"), dialogs::vbOKOnly);
     if (esito.nessunConto)
         MsgBox(s("Attenzione: Nessun record nell'archivio anagrafica CONTI."), dialogs::vbOKOnly);
-    MsgBox(s("Ripresa dati conclusa."), dialogs::vbOKOnly);
+    if (controllo.isEmpty())
+        MsgBox(s("Ripresa dati conclusa."), dialogs::vbOKOnly);
+    else
+        MsgBox(controllo, dialogs::vbOKOnly | dialogs::vbExclamation);
     QCoreApplication::processEvents();
     ui->txtartinela->clear();
     keyButton(0)->setFocus();

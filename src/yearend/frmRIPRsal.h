@@ -16,6 +16,8 @@ public:
 
 protected:
     bool caricaAltro() override;
+    // Last year's balances are read from its rows: its archive is never written.
+    bool precedenteInSolaLettura() const override { return true; }
 };
 
 } // namespace velmo::yearend

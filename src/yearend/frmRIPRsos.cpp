@@ -47,8 +47,12 @@ void frmRIPRsos::RIPRENDEsospesi() {
     iniziaElaborazione();
     EsitoSospesi esito;
     bool annullata = false;
+    QString controllo;
     try {
+        iniziaControllo();
         esito = yearend::RIPRENDEsospesi(archivioAzienda(), *DBprecedente, avanzamento());
+        if (esito.riuscito() && esito.selezionate > 0)
+            controllo = esitoControllo(PassoRiporto::Sospesi);
     } catch (const Annullato&) {
         annullata = true;
     } catch (const JetError& e) {
@@ -63,6 +67,8 @@ void frmRIPRsos::RIPRENDEsospesi() {
                dialogs::vbOKOnly | dialogs::vbExclamation);
     } else if (!esito.errore.isEmpty() && !esito.contiMancanti) {
         MsgBox(esito.errore, dialogs::vbOKOnly | dialogs::vbExclamation);
+    } else if (!controllo.isEmpty()) {
+        MsgBox(controllo, dialogs::vbOKOnly | dialogs::vbExclamation);
     } else if (esito.riuscito() && esito.selezionate > 0) {
         MsgBox(s("Ripresa dati conclusa."), dialogs::vbOKOnly);
         QCoreApplication::processEvents();

@@ -36,7 +36,7 @@ vb::Currency quantita(const QVariant& v) {
 } // namespace
 
 EsitoGiacenze importaGiacenze(Archivio20& origine, db::Database& archivio, QuantitaGiacenza scelta, const QString& deposito,
-                              const Avanzamento& avanzamento) {
+                              const AvanzamentoImport& avanzamento) {
     const QString tabella = QStringLiteral("vlm_01s");
     if (origine.tabella(tabella).isEmpty())
         throw ErroreImport(QStringLiteral("Impossibile continuare: l'archivio scelto non contiene le giacenze degli articoli."));

@@ -23,6 +23,6 @@ struct EsitoGiacenze {
 // Throws ErroreImport (nothing changed) when the source has no stock table or cannot be read,
 // or a row cannot be stored.
 EsitoGiacenze importaGiacenze(Archivio20& origine, db::Database& archivio, QuantitaGiacenza quantita,
-                              const QString& deposito, const Avanzamento& avanzamento = {});
+                              const QString& deposito, const AvanzamentoImport& avanzamento = {});
 
 } // namespace velmo::yearend

@@ -40,7 +40,7 @@ QStringList vociTrasferimento(const std::vector<TabellaImport>& tabelle);
 
 // Progress of the run: the frame's caption (table or archive in hand), "Record n di m" and the
 // value being copied.
-struct Avanzamento {
+struct AvanzamentoImport {
     std::function<void(const QString&)> titolo;
     std::function<void(qint64 fatti, qint64 totale)> record;
     std::function<void(const QString&)> valore;
@@ -66,7 +66,7 @@ private:
 // it returns, the program is to end. Throws ErroreImport, the archive as it was: also when the
 // archive has no article after the transfer, since its summaries could not be linked then.
 void importa20(Archivio20& origine, db::Database& archivio, const std::vector<TabellaImport>& tabelle,
-                      const OpzioniImport& opzioni, const Avanzamento& avanzamento = {});
+                      const OpzioniImport& opzioni, const AvanzamentoImport& avanzamento = {});
 
 // --- the stages, in the order of the run (each inside the run's transaction) --------------
 
@@ -78,7 +78,7 @@ bool dittaParticolare(Archivio20& origine, const QString& pivaParticolare);
 // a record that cannot be stored throws ErroreImport naming it. `scriviIn`: another table of
 // the same fields that receives the rows (the staging table of the VAT summaries).
 void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImport& t, bool completa,
-                  bool DITTAparticolare, const Avanzamento& avanzamento, const QString& scriviIn = {});
+                  bool DITTAparticolare, const AvanzamentoImport& avanzamento, const QString& scriviIn = {});
 // Accounts without code removed; the coded lists replaced by the source's; the interface
 // accounts that the company record leaves empty created and set.
 void convertiConti(Archivio20& origine, db::Database& archivio);
@@ -90,9 +90,9 @@ QString codiceModulo(const QString& campo, const QString& valore);
 void svuotaArchivioBolle(db::Database& archivio);
 // Subject, stock and used-book price of the main store's stock row onto each article; false
 // when the archive has no article.
-bool convertiArticoli(db::Database& archivio, const QString& deposito, const Avanzamento& avanzamento);
+bool convertiArticoli(db::Database& archivio, const QString& deposito, const AvanzamentoImport& avanzamento);
 // The entry kind of the used-book purchase ("AU") and deposit ("DU") rows.
-void convertiUsato(db::Database& archivio, const Avanzamento& avanzamento);
+void convertiUsato(db::Database& archivio, const AvanzamentoImport& avanzamento);
 // The VAT summaries linked to their headers and accounting numbers; those without a place,
 // and the entries of purchases posted only with an invoice that have none, removed. A version
 // 2.0 archive's summaries all carry OPERMAGA 0, which the table's key (OPERMAGA, TIPO) cannot
@@ -100,7 +100,7 @@ void convertiUsato(db::Database& archivio, const Avanzamento& avanzamento);
 // and enter vlm_01i once linked.
 extern const QString kSostaIva;
 void apriSosta(db::Database& archivio);
-void collegaRiepiloghiIva(db::Database& archivio, bool aggiornaContabilitaAcquisti, const Avanzamento& avanzamento);
+void collegaRiepiloghiIva(db::Database& archivio, bool aggiornaContabilitaAcquisti, const AvanzamentoImport& avanzamento);
 // Customers' uninvoiced delivery notes and vouchers into the delivery-note archive (a document
 // leaves its table only once its copy is stored).
 void spostaBolle(db::Database& archivio, bool soloFatturabili);

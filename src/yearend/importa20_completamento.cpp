@@ -114,7 +114,7 @@ void impostaColori(db::Database& archivio) {
 }
 
 void importa20(Archivio20& origine, db::Database& archivio, const std::vector<TabellaImport>& tabelle,
-                      const OpzioniImport& opzioni, const Avanzamento& avanzamento) {
+                      const OpzioniImport& opzioni, const AvanzamentoImport& avanzamento) {
     const bool completa = opzioni.completa;
     // Every table to copy is read whole before anything changes.
     auto illeggibile = [](const QString& tabella, const JetError& e) {

@@ -138,7 +138,7 @@ void svuotaArchivioBolle(db::Database& archivio) {
     archivio.execute(QStringLiteral("DELETE FROM vlm_01cb"));
 }
 
-bool convertiArticoli(db::Database& archivio, const QString& deposito, const Avanzamento& avanzamento) {
+bool convertiArticoli(db::Database& archivio, const QString& deposito, const AvanzamentoImport& avanzamento) {
     const qint64 articoli = archivio.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_art")).toLongLong();
     if (articoli == 0)
         return false;
@@ -163,7 +163,7 @@ bool convertiArticoli(db::Database& archivio, const QString& deposito, const Ava
     return true;
 }
 
-void convertiUsato(db::Database& archivio, const Avanzamento& avanzamento) {
+void convertiUsato(db::Database& archivio, const AvanzamentoImport& avanzamento) {
     for (const char* tqua : {"AU", "DU"}) {
         const qint64 righe =
             archivio.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE TQUA = ?"), {S(tqua)}).toLongLong();

@@ -22,7 +22,7 @@ void apriSosta(db::Database& archivio) {
     archivio.execute(QStringLiteral("DELETE FROM main.vlm_01i"));
 }
 
-void collegaRiepiloghiIva(db::Database& archivio, bool aggiornaContabilitaAcquisti, const Avanzamento& avanzamento) {
+void collegaRiepiloghiIva(db::Database& archivio, bool aggiornaContabilitaAcquisti, const AvanzamentoImport& avanzamento) {
     const QString T = kSostaIva;
     auto mostra = [&](const QString& dove, const QVariantList& p) {
         const qint64 n = archivio.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + T + QStringLiteral(" WHERE ") + dove, p).toLongLong();

@@ -224,7 +224,7 @@ bool dittaParticolare(Archivio20& origine, const QString& pivaParticolare) {
 }
 
 void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImport& t, bool completa,
-                  bool DITTAparticolare, const Avanzamento& avanzamento, const QString& scriviIn) {
+                  bool DITTAparticolare, const AvanzamentoImport& avanzamento, const QString& scriviIn) {
     const QString& dest = t.destinazione;
     const QString bersaglio = scriviIn.isEmpty() ? dest : scriviIn;
     const std::vector<db::FieldInfo> campi = archivio.fields(dest);

@@ -79,29 +79,32 @@ EsitoRicalcolo ricalcolaArchivio(db::Database& db, const Avanzamento& avanzament
         return esito;
     }
     const QString fase = s("Ricalcolo progressivi articoli");
-    avanzamento(fase, QString(), 0, m);
+    struct Articolo {
+        QString codice, descrizione, tipo;
+    };
+    // Every article, in code order: the progress counts them all, though only those kept by
+    // variant or lot have more to do after the pass over the rows.
+    std::vector<Articolo> articoli;
+    articoli.reserve(size_t(m));
+    {
+        db::Recordset a = db.openRecordset(s("SELECT CODICE, DESCRIZ, TART FROM vlm_art ORDER BY CODICE"));
+        for (; !a.EOF_(); a.MoveNext())
+            articoli.push_back({a[s("CODICE")].str(), a[s("DESCRIZ")].str(), a[s("TART")].str().trimmed().toUpper()});
+    }
+    const qint64 n = qint64(articoli.size());
+    auto voce = [](const Articolo& a) { return a.codice + QLatin1Char(' ') + a.descrizione; };
+    avanzamento(fase + s(" - Record 0 di ") + QString::number(n), n > 0 ? voce(articoli.front()) : QString(), 0, n);
     // Every store row from the movements, in one pass over the rows.
     if (!articles::RICALCOLAtuttiprogressivi(esito.errori)) {
         esito.riuscito = false;
         return esito;
     }
     const QString principale = ctx().DEPOSITOprincipale.isEmpty() ? s("DP") : ctx().DEPOSITOprincipale;
-    struct Articolo {
-        QString codice, descrizione, tipo;
-    };
-    std::vector<Articolo> varianti;
-    {
-        db::Recordset a = db.openRecordset(
-            s("SELECT CODICE, DESCRIZ, TART FROM vlm_art WHERE UPPER(TRIM(IFNULL(TART, ''))) IN ('A', 'E', 'L') "
-              "ORDER BY CODICE"));
-        for (; !a.EOF_(); a.MoveNext())
-            varianti.push_back({a[s("CODICE")].str(), a[s("DESCRIZ")].str(), a[s("TART")].str().trimmed().toUpper()});
-    }
-    const qint64 n = qint64(varianti.size());
     for (qint64 i = 0; i < n; ++i) {
-        const Articolo& art = varianti[size_t(i)];
-        avanzamento(fase + s(" - Record ") + QString::number(i) + s(" di ") + QString::number(n),
-                    art.codice + QLatin1Char(' ') + art.descrizione, i, n);
+        const Articolo& art = articoli[size_t(i)];
+        avanzamento(fase + s(" - Record ") + QString::number(i) + s(" di ") + QString::number(n), voce(art), i, n);
+        if (art.tipo != QLatin1String("A") && art.tipo != QLatin1String("E") && art.tipo != QLatin1String("L"))
+            continue;
         // Each variant or lot in the store it lies in, then the sums of each store.
         QStringList magazzini;
         {

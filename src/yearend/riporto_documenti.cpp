@@ -245,9 +245,16 @@ qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const
     for (; !vecchie.EOF_(); vecchie.MoveNext()) {
         // A booking stays a booking of this year; the other rows keep their link to last year.
         const qint64 opeAp = vecchie[s("TQUA")].str().trimmed().toUpper() == QLatin1String("VP") ? 0 : vecchia;
-        inserisciCopia(cur, campi, s(p.righe), vecchie,
-                       {{s("OPERAZIONE"), nuova}, {s("OPE_AP"), opeAp}});
-        contaRiga(cur, vecchie, opeAp);
+        Imposti imposti{{s("OPERAZIONE"), nuova}, {s("OPE_AP"), opeAp}};
+        // A document that took rows of others into itself names itself on its copies of them:
+        // the new number, or the copies would stand for rows taken by another document.
+        for (const char* campo : {"OPEFATDIF", "OPE_ACQU"})
+            if (vecchie.hasField(s(campo)) && vecchie[s(campo)].toLong() == vecchia)
+                imposti.push_back({s(campo), nuova});
+        inserisciCopia(cur, campi, s(p.righe), vecchie, imposti);
+        // Such a copy moves nothing: the row it copies did.
+        if (!vecchie.hasField(s("OPEFATDIF")) || vecchie[s("OPEFATDIF")].toLong() != vecchia)
+            contaRiga(cur, vecchie, opeAp);
         ++righe;
     }
     t.commit();
@@ -452,7 +459,15 @@ void segnaDeposito(db::Database& prec, const PassoDeposito& p, const Gruppo& g, 
 
 } // namespace
 
-posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione) {
+std::vector<PassoDocumenti> passiDocumenti() {
+    std::vector<PassoDocumenti> v;
+    for (const PassoSospesi& p : kPassiSospesi)
+        v.push_back({p.testata, p.selezione});
+    return v;
+}
+
+posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione,
+                                     bool ancheRiportati) {
     posting::CondizioneSql c;
     const QString sel = selezione.toUpper();
     const QString parte = codice.toUpper();
@@ -477,7 +492,7 @@ posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo,
         c.valori << s("CD") << s("N");
     }
     if (documenti) {
-        c.testo += s(" AND TESTFATT = ? AND (IMPORTATO IS NULL OR IMPORTATO = 0) ");
+        c.testo += ancheRiportati ? s(" AND TESTFATT = ? ") : s(" AND TESTFATT = ? AND (IMPORTATO IS NULL OR IMPORTATO = 0) ");
         c.valori << s("S");
     }
     c.testo += s(")");
@@ -487,6 +502,32 @@ posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo,
     else if (sel == QLatin1String("CONTO"))
         c.testo += s(" ORDER BY CLIFOR, OPERAZIONE, NUMRIG");
     return c;
+}
+
+std::map<QString, Currency> contoDepositoFornitori(db::Database& corrente, db::Database& precedente) {
+    std::map<QString, Currency> quantita;
+    auto somma = [&](db::Recordset r) {
+        for (; !r.EOF_(); r.MoveNext()) {
+            const QString tipo = r[s("TIPO")].str().trimmed().toUpper();
+            const Currency q = r[s("QUA")].cur();
+            const QString numper = r[s("NUMPER")].str().trimmed().toUpper();
+            const QString chiave = r[s("CODICE")].str().trimmed().toUpper() +
+                                   (numper.isEmpty() ? QString() : QLatin1Char('|') + numper);
+            if (tipo == QLatin1String("AM"))
+                quantita[chiave] += q;
+            else if (tipo == QLatin1String("BF"))
+                quantita[chiave] -= q;
+        }
+    };
+    for (const PassoDeposito& p : kPassiDeposito) {
+        if (s(p.tipo) != QLatin1String("F"))
+            continue;
+        const posting::CondizioneSql c = FILTROsospesi(s(p.generico), s(p.tipo), s("CONTO"));
+        somma(precedente.openRecordset(s("SELECT CODICE, TIPO, QUA, NUMPER FROM ") + s(p.righe) + c.testo, c.valori));
+        somma(corrente.openRecordset(s("SELECT CODICE, TIPO, QUA, NUMPER FROM ") + s(p.righe) +
+                                     s(" WHERE UPPER(TQUA) = 'CD' AND IFNULL(OPE_AP, 0) <> 0 AND TCLIFOR = 'F'")));
+    }
+    return quantita;
 }
 
 QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale) {

@@ -12,10 +12,14 @@
 // of the open archive. Both runs work on the open archive as the posting core does
 // (ctx().DBazienda, which `corrente` must be).
 #include "platform/db.h"
+#include "platform/vb.h"
 #include "posting/filtri_movimenti.h"
 #include "yearend/cambio_anno.h"
 
 #include <QString>
+
+#include <map>
+#include <vector>
 
 namespace velmo::yearend {
 
@@ -25,7 +29,16 @@ namespace velmo::yearend {
 // `selezione` (any case) "BUONI" delivery vouchers, "DDT" delivery notes (headers, of kind VF
 // for customers, not invoiced, still to be invoiced, never carried), "CONTO" open consignment
 // rows (quantity, "CD", not taken, not invoiced); any other word the base condition alone.
-posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione);
+// `ancheRiportati` keeps the vouchers and notes carried already (the carry-over check).
+posting::CondizioneSql FILTROsospesi(const QString& codice, const QString& tipo, const QString& selezione,
+                                     bool ancheRiportati = false);
+
+// The passes of vouchers and delivery notes: the table of last year's headers and the selection.
+struct PassoDocumenti {
+    const char* testata;
+    const char* selezione;
+};
+std::vector<PassoDocumenti> passiDocumenti();
 
 // "Operazione in elaborazione <label>   -<n> su <m> record da elaborare."
 QString testoAvanzamento(const QString& etichetta, qint64 n, qint64 totale);
@@ -41,6 +54,13 @@ struct EsitoRipresa {
 struct RipresaFallita {
     QString messaggio;
 };
+
+// The suppliers' consignment of last year that the new year counts in its stock as its own
+// consignment rows: the open rows still to carry and those carried already (loads AM add, returns
+// BF take off, as the stock counts them), by article code in capitals, and by code, "|" and
+// variant or lot for the rows of one.
+// Last year's closing stock holds it too, so the opening stock leaves it out.
+std::map<QString, vb::Currency> contoDepositoFornitori(db::Database& corrente, db::Database& precedente);
 
 // frmRIPRaltro's RIPRENDEsospesi: the four passes of vouchers and delivery notes ("01T-BUONI", "01TB-BUONI", "01T-DDT",
 // "01TB-DDT"). RipresaFallita at the first document that cannot be carried or marked; Annullato

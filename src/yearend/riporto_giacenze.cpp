@@ -3,6 +3,7 @@
 #include "articles/passo.h"
 #include "platform/context.h"
 #include "posting/totali.h"
+#include "yearend/riporto_documenti.h"
 
 #include <QSet>
 
@@ -44,18 +45,34 @@ struct Contesto {
     QString magazzino;  // the main store
     QString utente;
     int lunghezzaDescrizione = 55;
+    // The suppliers' consignment that comes back as this year's rows (contoDepositoFornitori).
+    const std::map<QString, Currency>* deposito = nullptr;
 };
 
 // The opening quantity an earlier run left for the article (or one of its variants).
 Currency aperturaPrecedente(db::Database& db, const QString& codice, const QString& numper) {
     const QVariant v =
         numper.isEmpty()
-            ? db.scalar(s("SELECT QUA FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND IFNULL(NUMPER, '') = '' "
-                          "ORDER BY rowid LIMIT 1"),
+            ? db.scalar(s("SELECT QUA FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND TQUA = 'GI' AND "
+                          "IFNULL(NUMPER, '') = '' ORDER BY rowid LIMIT 1"),
                         {codice})
-            : db.scalar(s("SELECT QUA FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND NUMPER = ? ORDER BY rowid LIMIT 1"),
+            : db.scalar(s("SELECT QUA FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND TQUA = 'GI' AND NUMPER = ? "
+                          "ORDER BY rowid LIMIT 1"),
                         {codice, numper});
     return Currency::fromVariant(v);
+}
+
+// A row of the opening-stock operation: its movement (GI the stock, AU the used books held),
+// numbered as every operation's rows are.
+void scriviRigaApertura(const Contesto& c, const QString& codice, const QString& numper, const QString& tqua,
+                        const QString& magazzino, Currency quantita, const QString& descrizione, const QVariant& prezzoa) {
+    c.cur.execute(s("INSERT INTO vlm_01c (TEST_ACQU, OPE_ACQU, NUMRIG, UTENTE, OPERAZIONE, CODICE, TIPO, CLIFOR, "
+                    "TCLIFOR, FORNIT, PRODUT, CODIVA, COLLI, NUMPER, TMOV, SCO1, SCO2, SCO3, SCO4, VARIAZ, ORA, DESCRIZ, "
+                    "TIPOF, GRSCONTRINO, MAGA, TQUA, QUA, DATAOP, PREZZO) VALUES ('N', 0, (SELECT IFNULL(MAX(NUMRIG), 0) + 1 "
+                    "FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'GI'), ?, ?, ?, 'GI', '', '', '', '', '', 0, ?, '', 0, 0, "
+                    "0, 0, 0, ?, ?, '', 0, ?, ?, ?, ?, ?)"),
+                  {OPERAZIONE_GIACENZE, c.utente, OPERAZIONE_GIACENZE, codice, numper, now(),
+                   descrizione.left(c.lunghezzaDescrizione), magazzino, tqua, quantita.toVariant(), c.data, prezzoa});
 }
 
 // The article's (or variant's) opening-stock row: added when missing, then its quantity, date
@@ -64,25 +81,18 @@ void SCRIVErigaGI(const Contesto& c, const QString& codice, const QString& numpe
                   const QString& descrizione, const QVariant& prezzoa) {
     const QVariant riga =
         numper.isEmpty()
-            ? c.cur.scalar(s("SELECT rowid FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND IFNULL(NUMPER, '') = '' "
-                             "ORDER BY rowid LIMIT 1"),
+            ? c.cur.scalar(s("SELECT rowid FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND TQUA = 'GI' AND "
+                             "IFNULL(NUMPER, '') = '' ORDER BY rowid LIMIT 1"),
                            {codice})
-            : c.cur.scalar(s("SELECT rowid FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND NUMPER = ? "
-                             "ORDER BY rowid LIMIT 1"),
+            : c.cur.scalar(s("SELECT rowid FROM vlm_01c WHERE CODICE = ? AND TIPO = 'GI' AND TQUA = 'GI' AND "
+                             "NUMPER = ? ORDER BY rowid LIMIT 1"),
                            {codice, numper});
     if (riga.isValid()) {
         c.cur.execute(s("UPDATE vlm_01c SET QUA = ?, DATAOP = ?, PREZZO = ? WHERE rowid = ?"),
                       {quantita.toVariant(), c.data, prezzoa, riga});
         return;
     }
-    // The rows of the opening-stock operation are numbered as every operation's rows are.
-    c.cur.execute(s("INSERT INTO vlm_01c (TEST_ACQU, OPE_ACQU, NUMRIG, UTENTE, OPERAZIONE, CODICE, TIPO, CLIFOR, "
-                    "TCLIFOR, FORNIT, PRODUT, CODIVA, COLLI, NUMPER, TMOV, SCO1, SCO2, SCO3, SCO4, VARIAZ, ORA, DESCRIZ, "
-                    "TIPOF, GRSCONTRINO, MAGA, TQUA, QUA, DATAOP, PREZZO) VALUES ('N', 0, (SELECT IFNULL(MAX(NUMRIG), 0) + 1 "
-                    "FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'GI'), ?, ?, ?, 'GI', '', '', '', '', '', 0, ?, '', 0, 0, "
-                    "0, 0, 0, ?, ?, '', 0, ?, 'GI', ?, ?, ?)"),
-                  {OPERAZIONE_GIACENZE, c.utente, OPERAZIONE_GIACENZE, codice, numper, now(),
-                   descrizione.left(c.lunghezzaDescrizione), c.magazzino, quantita.toVariant(), c.data, prezzoa});
+    scriviRigaApertura(c, codice, numper, s("GI"), c.magazzino, quantita, descrizione, prezzoa);
 }
 
 // Last year's main-store row of the article: the stock parameters the new row takes. An article
@@ -174,6 +184,21 @@ void RIPRENDEarticolo(const Contesto& c, const ArticoloPrecedente& art) {
                    art.codice, c.magazzino});
 }
 
+// The used copies each store held at the end of last year: an opening row of used books ("AU")
+// of the opening-stock operation, which the rebuild counts in the store's used-book stock.
+qint64 RIPRENDEusato(const Contesto& c, const ArticoloPrecedente& art) {
+    if (!c.cur.scalar(s("SELECT 1 FROM vlm_art WHERE CODICE = ?"), {art.codice}).isValid())
+        return 0;
+    db::Recordset r = c.prec.openRecordset(
+        s("SELECT MAGA, GIACENZAU FROM vlm_01s WHERE CODICE = ? AND GIACENZAU > 0 AND IFNULL(MAGA, '') <> '' ORDER BY MAGA"),
+        {art.codice});
+    qint64 n = 0;
+    for (; !r.EOF_(); r.MoveNext(), ++n)
+        scriviRigaApertura(c, art.codice, QString(), s("AU"), r[s("MAGA")].str(), r[s("GIACENZAU")].cur(),
+                           art.descrizione, art.prezzou);
+    return n;
+}
+
 // One variant or lot of last year, with the stock of all its stores.
 struct VariantePrecedente {
     QString numper;
@@ -240,7 +265,11 @@ qint64 SCORREvarianti(const Contesto& c, const ArticoloPrecedente& art) {
         varianti.back().giacenza += r[s("GIACENZA")].cur();
     }
     qint64 n = 0;
-    for (const VariantePrecedente& v : varianti) {
+    for (VariantePrecedente& v : varianti) {
+        if (c.deposito)
+            if (const auto d = c.deposito->find(art.codice.trimmed().toUpper() + QLatin1Char('|') + v.numper.trimmed().toUpper());
+                d != c.deposito->end())
+                v.giacenza -= d->second;
         if (v.giacenza <= Currency())
             continue;
         RIPRENDEvariante(c, art, v);
@@ -300,15 +329,16 @@ int ELIMINAdoppioni(db::Database& db, const Avanzamento& av) {
 }
 
 int STORNArigheGI(db::Database& db, const Avanzamento& av) {
-    db::Recordset r = db.openRecordset(s("SELECT rowid AS R, CODICE, NUMPER, QUA, DESCRIZ FROM vlm_01c WHERE TIPO = 'GI' "
-                                         "ORDER BY CODICE"));
+    db::Recordset r = db.openRecordset(s("SELECT rowid AS R, CODICE, NUMPER, QUA, DESCRIZ, TQUA FROM vlm_01c WHERE "
+                                         "TIPO = 'GI' ORDER BY CODICE"));
     const qint64 m = r.RecordCount();
     int n = 0;
     for (; !r.EOF_(); r.MoveNext()) {
         ++n;
         const QVariant riga = r[s("R")].value();
         const QString codice = r[s("CODICE")].str().toUpper();
-        if (!codice.isEmpty()) {
+        // A row of used books moved no stock of its own: the rebuild takes it out of the used stock.
+        if (!codice.isEmpty() && r[s("TQUA")].str().trimmed().toUpper() != QLatin1String("AU")) {
             const Currency quantita = r[s("QUA")].cur();
             const QString numper = r[s("NUMPER")].str().toUpper();
             db::Recordset a = db.openRecordset(s("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice});
@@ -362,6 +392,8 @@ EsitoRiporto RIPRENDEgiacenze(db::Database& corrente, db::Database& precedente, 
         t.commit();
         return esito;
     }
+    const std::map<QString, Currency> deposito = contoDepositoFornitori(corrente, precedente);
+    c.deposito = &deposito;
     {
         articles::Passo a(precedente,
                           s("SELECT CODICE, DESCRIZ, TART, GIACENZA, PREZZOA, PREZZOU FROM vlm_art ORDER BY CODICE"), {});
@@ -375,10 +407,14 @@ EsitoRiporto RIPRENDEgiacenze(db::Database& corrente, db::Database& precedente, 
             art.prezzou = a.nullo(5) ? Currency().toVariant() : a.importo(5).toVariant();
             av(s("Ripresa giacenze - Record ") + QString::number(n) + s(" di ") + QString::number(esito.articoli),
                art.codice + QLatin1Char(' ') + art.descrizione, n, esito.articoli);
+            // What the suppliers' consignment brings back as this year's own rows is not opened twice.
+            if (const auto d = deposito.find(art.codice.trimmed().toUpper()); d != deposito.end())
+                art.giacenza -= d->second;
             if (art.giacenza > Currency()) {
                 RIPRENDEarticolo(c, art);
                 ++esito.riportati;
             }
+            RIPRENDEusato(c, art);
             esito.varianti += SCORREvarianti(c, art);
         }
     }

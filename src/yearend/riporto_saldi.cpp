@@ -2,9 +2,11 @@
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
-#include "registries/servizi.h"
+#include "yearend/riporto_sospesi.h"
 
 #include <QSet>
+
+#include <vector>
 
 namespace velmo::yearend {
 
@@ -39,7 +41,24 @@ const Passata kPassate[] = {
 class Riporto {
 public:
     Riporto(db::Database& cur, db::Database& prec, const QDate& data, const QString& utente, const Avanzamento& av)
-        : cur_(cur), prec_(prec), data_(data), utente_(utente), av_(av) {}
+        : cur_(cur), prec_(prec), data_(data), utente_(utente), av_(av), chiusura_(saldiApertura(prec)) {}
+
+    // The carry-over account when last year's sub-accounts lack it: it opens with the deposits
+    // moved onto it.
+    void contoRiporto(EsitoSaldi& e) {
+        const QString conto = ctx().CONTOriporto.trimmed();
+        if (conto.isEmpty() || prec_.scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            return;
+        const auto d = chiusura_.find({s("O"), conto.toUpper()});
+        if (d == chiusura_.end() || d->second.saldo().isZero())
+            return;
+        if (!cur_.scalar(s("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid()) {
+            cur_.execute(s("INSERT INTO vlm_con (CODICE) VALUES (?)"), {conto});
+            ++e.aggiunti;
+        }
+        if (scriviApertura(s("O"), conto, d->second.saldo()))
+            ++e.righe;
+    }
 
     // One pass over last year's table; false when the table is empty.
     bool ELABORAarchivio(const Passata& p, qint64& gestiti, EsitoSaldi& e) {
@@ -71,7 +90,8 @@ public:
                     COPIAanagrafica(r, tabella, codice);
                 ++e.aggiunti;
             }
-            const Currency saldo = r[s("SALDODARE")].cur() - r[s("SALDOAVERE")].cur();
+            const auto chiuso = chiusura_.find({s(p.tipo), codice.trimmed().toUpper()});
+            const Currency saldo = chiuso == chiusura_.end() ? Currency() : chiuso->second.saldo();
             if (scriviApertura(s(p.tipo), codice, saldo)) {
                 ++e.righe;
                 if (conto)
@@ -150,6 +170,7 @@ private:
     QDate data_;
     QString utente_;
     const Avanzamento& av_;
+    SaldiConti chiusura_;
     QSet<QString> campiCorrenti_;
 };
 
@@ -157,6 +178,68 @@ private:
 
 int ELIMINAaperture(db::Database& db) {
     return db.execute(s("DELETE FROM vlm_01m WHERE TIPOMOMA = ?"), {s(TIPO_APERTURA)});
+}
+
+void ricalcolaSaldi(db::Database& db) {
+    const SaldiConti saldi = saldiDaRighe(db);
+    for (const auto& [tabella, tipo] : {std::pair{"vlm_cl", "C"}, std::pair{"vlm_fo", "F"}, std::pair{"vlm_con", "O"}}) {
+        db::Recordset r = db.openRecordset(s("SELECT rowid AS R, CODICE, SALDODARE, SALDOAVERE, SALDO FROM ") + s(tabella));
+        std::vector<std::pair<qint64, DareAvere>> diversi;
+        for (; !r.EOF_(); r.MoveNext()) {
+            const auto it = saldi.find({s(tipo), r[s("CODICE")].str().trimmed().toUpper()});
+            const DareAvere d = it == saldi.end() ? DareAvere{} : it->second;
+            if (d.dare != r[s("SALDODARE")].cur() || d.avere != r[s("SALDOAVERE")].cur() || d.saldo() != r[s("SALDO")].cur())
+                diversi.emplace_back(r[s("R")].toLong(), d);
+        }
+        r.Close();
+        for (const auto& [riga, d] : diversi)
+            db.execute(s("UPDATE ") + s(tabella) + s(" SET SALDODARE = ?, SALDOAVERE = ?, SALDO = ? WHERE rowid = ?"),
+                       {d.dare.toVariant(), d.avere.toVariant(), d.saldo().toVariant(), riga});
+    }
+}
+
+SaldiConti saldiDaRighe(db::Database& db) {
+    SaldiConti saldi;
+    db::Recordset m = db.openRecordset(s("SELECT TCLIFOR, CONTO, SEZIONE, IMPORTODOC FROM vlm_01m"));
+    for (; !m.EOF_(); m.MoveNext()) {
+        const QString conto = m[s("CONTO")].str().trimmed().toUpper();
+        if (conto.isEmpty())
+            continue;
+        const QString sezione = m[s("SEZIONE")].str().trimmed().toUpper();
+        DareAvere& d = saldi[{m[s("TCLIFOR")].str().trimmed().toUpper(), conto}];
+        if (sezione == QLatin1String("D"))
+            d.dare += m[s("IMPORTODOC")].cur();
+        else if (sezione == QLatin1String("A"))
+            d.avere += m[s("IMPORTODOC")].cur();
+    }
+    return saldi;
+}
+
+SaldiConti saldiApertura(db::Database& precedente) {
+    SaldiConti saldi = saldiDaRighe(precedente);
+    // The deposits of the generic customer's open operations go on with those operations, which
+    // the carry-over of suspended operations brings into the new year against the carry-over
+    // account: the opening moves them from the customer onto that account, so that the two
+    // carry-overs together take each deposit over once, in whichever order they run.
+    const Currency depositi = depositiRiportati(precedente);
+    const QString conto = ctx().CONTOriporto.trimmed();
+    if (!depositi.isZero() && !conto.isEmpty()) {
+        saldi[{s("C"), CLIENTE_GENERICO}].dare -= depositi;
+        saldi[{s("O"), conto.toUpper()}].dare += depositi;
+    }
+    return saldi;
+}
+
+Currency depositiRiportati(db::Database& precedente) {
+    Currency totale;
+    if (!precedente.fieldExists(s("vlm_01t"), s("DIFFERENZA")))
+        return totale;
+    db::Recordset r = precedente.openRecordset(s("SELECT DIFFERENZA FROM vlm_01t WHERE ") + condizioneSospese() +
+                                                   s(" AND IFNULL(DIFFERENZA, 0) <> 0"),
+                                               parametriSospese());
+    for (; !r.EOF_(); r.MoveNext())
+        totale += r[s("DIFFERENZA")].cur();
+    return totale;
 }
 
 bool rigaApertura(Currency saldo, RigaApertura& riga) {
@@ -170,12 +253,13 @@ bool rigaApertura(Currency saldo, RigaApertura& riga) {
 EsitoSaldi RIPRENDEsaldi(db::Database& corrente, db::Database& precedente, const QDate& dataLavoro,
                          const QString& utente, const Avanzamento& av) {
     EsitoSaldi e;
-    const QDate apertura(dataLavoro.year(), 1, 1);
-    // Last year's closing balances as its rows say, not as they were last stored.
-    db::Transaction tp(precedente);
+    // The new year's first day, whatever the working date says (it may still stand in the
+    // closing year).
+    const int anno = annoArchivio(corrente);
+    const QDate apertura(anno > 0 ? anno : dataLavoro.year(), 1, 1);
+    // Last year's closing balances as its rows add up, the rule every posting follows: read,
+    // never written back (the closed year keeps its own figures).
     av(s("Ricalcolo saldi anno precedente"));
-    registries::RICALCOLAcoge(precedente, QString(), QString(), s("PREC"), true);
-
     db::Transaction tc(corrente);
     av(s("Eliminazione aperture conti precedenti"));
     e.tolte = ELIMINAaperture(corrente);
@@ -184,12 +268,11 @@ EsitoSaldi RIPRENDEsaldi(db::Database& corrente, db::Database& precedente, const
     qint64* gestiti[] = {&e.clienti, &e.fornitori, &e.conti};
     for (int i = 0; i < 3; ++i)
         *vuoti[i] = !riporto.ELABORAarchivio(kPassate[i], *gestiti[i], e);
+    riporto.contoRiporto(e);
     // Every balance of the year from its rows: those that just got their opening row, and those
     // that lost the one of an earlier run.
     av(s("Ricalcolo saldi"));
-    registries::RICALCOLAcoge(corrente, QString(), QString(), QString(), true);
-    // Last year's balances first: should this year's commit fail, they only equal their rows.
-    tp.commit();
+    ricalcolaSaldi(corrente);
     tc.commit();
     return e;
 }

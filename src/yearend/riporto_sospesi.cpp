@@ -59,6 +59,16 @@ EsitoConti CONTROLLAconti(db::Database& corrente) {
     return e;
 }
 
+QString condizioneSospese() {
+    // Every operation the generation marked stands in it, carried or not; so do the others
+    // never carried. One without the buyer's name is never carried.
+    return s("TIPO = ? AND CLIFOR = ? AND (FAT = ? OR FAT = ? OR FAT IS NULL) AND (ARTICP <> 0 OR DIFFERENZA <> 0) "
+             "AND TRIM(IFNULL(NOME, '')) <> '' AND (IFNULL(IMPORTATO, 0) = 0 OR IFNULL(SCUOLA, '') <> '' OR "
+             "MENUPROV = 'VP')");
+}
+
+QVariantList parametriSospese() { return {s("VF"), GENERICO, s("0"), QString()}; }
+
 std::vector<OperazioneSospesa> SELEZIONAsospesi(db::Database& precedente) {
     // An archive of an older version may lack the carry-over's fields.
     allineaTabella(precedente, s("vlm_01t"));

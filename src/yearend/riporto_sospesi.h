@@ -38,6 +38,14 @@ struct OperazioneSospesa {
     vb::Currency differenza; // above zero the customer owes, below zero the shop owes
 };
 
+// The generic customer, whose suspended operations are carried.
+inline const QString CLIENTE_GENERICO = QStringLiteral("CL-GE");
+
+// The operations of last year's vlm_01t that this carry-over takes into the new year, those it
+// carried already included: a condition on the header, with its parameters.
+QString condizioneSospese();
+QVariantList parametriSospese();
+
 // The headers of last year to carry, in ascending operation number: kind "VF", customer "CL-GE",
 // never carried (IMPORTATO Null or 0), no invoice (FAT "0", empty or Null), books booked or an
 // open difference.

@@ -42,8 +42,8 @@ std::unique_ptr<Archivio20> scegliArchivio20() {
     }
 }
 
-Avanzamento avanzamentoFinestra(QGroupBox* contatore, QLabel* record, QProgressBar* barra, QLineEdit* valore) {
-    Avanzamento a;
+AvanzamentoImport avanzamentoFinestra(QGroupBox* contatore, QLabel* record, QProgressBar* barra, QLineEdit* valore) {
+    AvanzamentoImport a;
     a.titolo = [contatore](const QString& t) {
         contatore->setTitle(t);
         QCoreApplication::processEvents();

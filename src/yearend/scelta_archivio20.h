@@ -20,6 +20,6 @@ std::unique_ptr<Archivio20> scegliArchivio20();
 
 // The progress of a run in the window's controls; pending window events are handled at each
 // step, so the window repaints while it works.
-Avanzamento avanzamentoFinestra(QGroupBox* contatore, QLabel* record, QProgressBar* barra, QLineEdit* valore);
+AvanzamentoImport avanzamentoFinestra(QGroupBox* contatore, QLabel* record, QProgressBar* barra, QLineEdit* valore);
 
 } // namespace velmo::yearend

@@ -445,13 +445,13 @@ TEST_F(MainWindowTest, ProtectedUtilityRunsOnlyWithItsAccessCode) {
     qunsetenv("VELMO_CODICE_CATALOGO_VARIA");
 }
 
-TEST_F(MainWindowTest, ErrorsOfACarryOverWindowAreIgnoredOthersAreReported) {
+TEST_F(MainWindowTest, ErrorsOfACarryOverWindowAreReportedAsOthers) {
     ctx().UTENTEcorrente = QStringLiteral("DIZOVU");
     commands().addWindow(QStringLiteral("frmRIPRsal"), [](const Richiesta&) { throw JetError(3078, QStringLiteral("manca")); });
     commands().addWindow(QStringLiteral("frmSTAinv"), [](const Richiesta&) { throw JetError(3078, QStringLiteral("manca")); });
     finestra();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: errore 3078 - manca"), dialogs::vbOK);
     clic(QStringLiteral("ripsal"));
-    EXPECT_TRUE(dlg->calls().empty());
     dlg->expectMsgBox(QStringLiteral("manca"), dialogs::vbOK);
     clic(QStringLiteral("inv"));
 }

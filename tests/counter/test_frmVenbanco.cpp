@@ -127,6 +127,21 @@ TEST_F(FinestraBancoTest, TheMenuCommandOpensNumberedWindowsUpToFour) {
 
 // --- a whole sale through the keys -------------------------------------------------------------
 
+// Once the next year's archive is made and in the company list, the closed year takes no new
+// counter sale: F11 says so, and no number is used.
+TEST_F(FinestraBancoTest, AClosedYearTakesNoNewSale) {
+    files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\001_2025"));
+    ASSERT_TRUE(QFile::copy(drives.host(kArchivio), drives.host(QStringLiteral("C:\\VELMO\\DATI\\001_2025\\VelmomaxARC.mdb"))));
+    sys->execute(QStringLiteral("INSERT INTO sys_azi (CODICE, ANNO, RAGSOC) VALUES ('001', 2025, 'Libreria')"));
+    w->TXTTESTricerca->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: l'anno 2024 è chiuso, l'archivio dell'anno 2025 è già stato generato"),
+                      dialogs::vbOK);
+    premi(Qt::Key_F11);
+    EXPECT_FALSE(w->st.OPERAZIONEaperta);
+    EXPECT_EQ(valore(QStringLiteral("SELECT operazione FROM vlm_ditt")).toInt(), 41);
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 42")).toInt(), 0);
+}
+
 TEST_F(FinestraBancoTest, ASaleFromTheFirstScanToTheCollection) {
     nuovaVendita();
     const qint64 oper = 42; // the company counter held 41

@@ -336,6 +336,9 @@ protected:
                 return false;
             }
         }
+        // The closing year a run leaves, kept for the year change's own long run (tests/yearend).
+        if (const QString cartella = qEnvironmentVariable("VELMO_CASUALI_CONSERVA"); !cartella.isEmpty() && caduta < 0)
+            db().execute(QStringLiteral("VACUUM INTO ?"), {cartella + QStringLiteral("/seme_%1.mdb").arg(seme)});
         if (!qgetenv("VELMO_CASUALI_VERBOSO").isEmpty()) {
             QStringList n;
             for (const char* t : {"vlm_01t", "vlm_01tb", "vlm_01c", "vlm_01cb", "vlm_01m", "vlm_ord"})

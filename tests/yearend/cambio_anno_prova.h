@@ -14,8 +14,15 @@
 #include "util/installation_settings.h"
 #include "yearend/cambio_anno.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +83,49 @@ protected:
     testing::DbFixture fx;
     db::DatabasePtr sys, aperto;
     std::vector<db::DatabasePtr> aperti;
+};
+
+// The program's own message boxes, answered as a person does: a key pressed on the button of the
+// box that is up, through the application's whole event path (the year-change frame's input
+// filter included).
+class RisposteReali {
+public:
+    explicit RisposteReali(std::deque<QMessageBox::StandardButton> risposte)
+        : risposte_(std::move(risposte)), prima_(dialogs::setProvider(dialogs::makeQtProvider())) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { rispondi(); });
+        timer_.start(20);
+    }
+    ~RisposteReali() { dialogs::setProvider(std::move(prima_)); }
+    QStringList testi;
+    int tentativi = 0; // keys sent that the box did not take
+
+private:
+    void rispondi() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || risposte_.empty())
+            return;
+        QAbstractButton* b = box->button(risposte_.front());
+        if (!b)
+            return;
+        if (box != ultimo_) {
+            ultimo_ = box;
+            testi << box->text();
+        } else if (++tentativi > 50) {
+            // The key never reached it: close it from outside, so that the test ends and fails.
+            box->done(0);
+            return;
+        }
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        if (box->clickedButton() == b) {
+            risposte_.pop_front();
+            ultimo_ = nullptr;
+        }
+    }
+    std::deque<QMessageBox::StandardButton> risposte_;
+    std::unique_ptr<dialogs::Provider> prima_;
+    QTimer timer_;
+    QMessageBox* ultimo_ = nullptr;
 };
 
 } // namespace velmo::yearend::test

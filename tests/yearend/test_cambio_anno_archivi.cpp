@@ -2,10 +2,16 @@
 // cleared, numerators at zero, balances and stock at zero; the company list gains the year.
 #include "cambio_anno_prova.h"
 
+#include "posting/numerazione.h"
 #include "yearend/cambio_anno_archivi.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
+#include <QProcess>
+
+#include <iostream>
+
+#include <signal.h>
 
 namespace velmo::yearend::test {
 namespace {
@@ -96,6 +102,30 @@ TEST_F(GenerazioneArchivi, NuovoAnnoDaUnaCopiaAzzerata) {
     EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025 AND CODICE = 'AZ1'")).toInt(), 1);
 }
 
+// Once the new year stands, the closing year takes no new sale, load, quote or sample copy, but
+// still its journal entries; before, it takes them all.
+TEST_F(GenerazioneArchivi, LAnnoChiusoNonPrendeNuoveOperazioni) {
+    QString area = s("VENDITE");
+    EXPECT_FALSE(posting::NUOVAope(area).isEmpty());
+    ASSERT_EQ(generaArchivi(registra()), EsitoGenerazione::Fatto);
+    for (const char* a : {"VENDITE", "CARICO", "PREVENTIVI", "SAGGI", "RESO"}) {
+        SCOPED_TRACE(a);
+        area = s(a);
+        dlg->expectMsgBox(s("Attenzione: l'anno 2024 è chiuso, l'archivio dell'anno 2025 è già stato generato: l'anno 2024 "
+                            "si consulta, ma non accetta nuove operazioni. Registrarle nell'anno 2025."),
+                          dialogs::vbOK);
+        EXPECT_EQ(posting::NUOVAope(area), QString());
+    }
+    EXPECT_EQ(testo(*aperto, s("SELECT operazione || ' ' || OPERCO FROM vlm_ditt")), s("1021 877"));
+    area = s("COGE");
+    EXPECT_EQ(posting::NUOVAope(area), s("878"));
+    // Signed into the new year, it takes them.
+    ctx().ANNOcorrente = s("2025");
+    ctx().DBazienda = apri(s("AZ1"), 2025);
+    area = s("VENDITE");
+    EXPECT_EQ(posting::NUOVAope(area), s("1_-1"));
+}
+
 // What stops the generation before anything is made, and failures on the way that leave no new
 // folder, no company-list row and the closing year untouched.
 TEST_F(GenerazioneArchivi, RifiutiEFallimentiNonLascianoNulla) {
@@ -143,6 +173,114 @@ TEST_F(GenerazioneArchivi, RifiutiEFallimentiNonLascianoNulla) {
                       "'DIZOVU', ?, ?)"),
                     {QHostInfo::localHostName(), QCoreApplication::applicationPid()});
     EXPECT_TRUE(altriTerminali(*aperto).isEmpty());
+}
+
+// Answers every message box with OK and writes its text on the standard output.
+class ScriveMessaggi : public dialogs::Provider {
+public:
+    int msgBox(const QString& text, int, const QString&) override {
+        std::cout << "MSG=" << text.toStdString() << std::endl;
+        return dialogs::vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    void runModal(Form&) override {}
+};
+
+// The generation in a process of its own, killed at the phase the test names: started by the
+// test below with the drives, the system database and the phase.
+TEST(GenerazioneInterrotta, Figlio) {
+    const QByteArray drives = qgetenv("VELMO_GENERAZIONE_DRIVES");
+    if (drives.isEmpty())
+        GTEST_SKIP() << "only as the process of GenerazioneArchivi.UccisaInOgniPuntoSiRifa";
+    qputenv("VELMO_DRIVES", drives);
+    resetContext();
+    Context& c = ctx();
+    c.PERCORSOdati = s("C:\\DIZOROZE");
+    c.AZIENDAcorrente = s("AZ1");
+    c.ANNOcorrente = s("2024");
+    c.UTENTEcorrente = s("dizovu");
+    c.DBsistema = db::Database::open(qEnvironmentVariable("VELMO_GENERAZIONE_SISTEMA"));
+    c.DBazienda = db::Database::open(archivioAnno(s("AZ1"), 2024), opzioniArchivio());
+    auto prima = dialogs::setProvider(std::make_unique<ScriveMessaggi>());
+    const QString punto = qEnvironmentVariable("VELMO_GENERAZIONE_PUNTO");
+    const EsitoGenerazione e = generaArchivi(Avanzamento([&](const QString& fase, const QString&, qint64, qint64) {
+        if (fase == punto)
+            ::raise(SIGKILL);
+        return true;
+    }));
+    std::cout << "ESITO=" << int(e) << std::endl;
+    dialogs::setProvider(std::move(prima));
+}
+
+// Killed at any point of the generation, the new year is there whole or not at all, the closing
+// year's marks follow only a whole copy, and running it again completes it, once.
+TEST_F(GenerazioneArchivi, UccisaInOgniPuntoSiRifa) {
+    aperto->close();
+    auto figlio = [&](const char* punto) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(s("VELMO_GENERAZIONE_DRIVES"), drives.root());
+        env.insert(s("VELMO_GENERAZIONE_SISTEMA"), sys->hostPath());
+        env.insert(s("VELMO_GENERAZIONE_PUNTO"), s(punto));
+        env.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {s("--gtest_filter=GenerazioneInterrotta.Figlio")});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return p.exitStatus() == QProcess::CrashExit ? QString() : QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    const QString cartella = s("C:\\DIZOROZE\\DATI\\AZ1_2025");
+    auto importati = [&] {
+        db::DatabasePtr d = apri(s("AZ1"), 2024);
+        return testo(*d, s("SELECT GROUP_CONCAT(IMPORTATO, ' ') FROM (SELECT * FROM vlm_01t ORDER BY OPERAZIONE)"));
+    };
+    // Killed before the copy, inside the zeroing, before the rename: nothing of the new year.
+    for (const char* punto : {"-Copia files ", "-Azzera movimenti", "-Azzera Giacenza", "-Compatta database"}) {
+        SCOPED_TRACE(punto);
+        EXPECT_TRUE(figlio(punto).isEmpty());
+        EXPECT_FALSE(files::exists(cartella));
+        EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025")).toInt(), 0);
+        EXPECT_EQ(importati(), s("33 5 7 9"));
+    }
+    // What a kill in the middle of the copy leaves under the other name does not stop a new run.
+    drives.writeFile(cartella + s(".parziale\\VelmomaxARC.mdb"), QByteArray("SQLite format 3", 15));
+    // A folder left by an older version killed in the copy, with no archive in it, neither.
+    QDir().mkpath(drives.host(cartella));
+    EXPECT_NE(figlio("").indexOf(s("ESITO=0")), -1);
+    ASSERT_TRUE(files::fileExists(nuovo));
+    EXPECT_FALSE(files::exists(cartella + s(".parziale")));
+    EXPECT_EQ(importati(), s("0 0 7 9"));
+    db::DatabasePtr n = apri(s("AZ1"), 2025);
+    EXPECT_EQ(testo(*n, s("SELECT anno || ' ' || (SELECT COUNT(*) FROM vlm_01t) || ' ' || (SELECT COUNT(*) FROM vlm_01m) "
+                          "FROM vlm_ditt")),
+              s("2025 0 0"));
+    EXPECT_TRUE(testing::archivioCoerente(*n));
+    n->close();
+    EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025")).toInt(), 1);
+
+    // Killed after the rename, before the marks and the company list: running again completes it.
+    sys->execute(s("DELETE FROM sys_azi WHERE ANNO = 2025"));
+    {
+        db::DatabasePtr d = apri(s("AZ1"), 2024);
+        d->execute(s("UPDATE vlm_01t SET IMPORTATO = 33 WHERE OPERAZIONE = 15"));
+        d->close();
+    }
+    EXPECT_NE(figlio("").indexOf(s("ESITO=1")), -1);
+    EXPECT_EQ(importati(), s("0 0 7 9"));
+    EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025")).toInt(), 1);
+    // Once it is complete, a run says so and changes nothing (a carried operation stays marked).
+    {
+        db::DatabasePtr d = apri(s("AZ1"), 2024);
+        d->execute(s("UPDATE vlm_01t SET IMPORTATO = 33 WHERE OPERAZIONE = 15"));
+        d->close();
+    }
+    EXPECT_NE(figlio("").indexOf(s("ESITO=1")), -1);
+    EXPECT_EQ(importati(), s("33 0 7 9"));
+    EXPECT_EQ(sys->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025")).toInt(), 1);
 }
 
 } // namespace

@@ -5,11 +5,17 @@
 #include "ui_CorniceCambioAnno.h"
 #include "yearend/frmPASSanno.h"
 #include "yearend/frmRIPRgiac.h"
+#include "util/finestra_principale.h"
 #include "yearend/ricalcolo_progressivi.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <deque>
 
 namespace velmo::yearend::test {
 namespace {
@@ -155,6 +161,28 @@ TEST_F(FinestreCambioAnno, GenerazioneDaF5) {
     EXPECT_FALSE(f->isLoaded());
 }
 
+// A generation refused while it runs: its message box is closed by a key, and the window goes.
+TEST_F(FinestreCambioAnno, MessaggiDiUnaGenerazioneInCorsoSiChiudonoDaTastiera) {
+    archivio(s("AZ1"), 2026)->execute(s("INSERT INTO vlm_ditt (DITTA, anno) VALUES ('Libreria Rossi', 2026)"));
+    sys->execute(s("INSERT INTO sys_azi (CODICE, ANNO, RAGSOC) VALUES ('AZ1', 2026, 'Libreria Rossi')"));
+    auto* f = forms::instance<frmPASSanno>(s("frmPASSanno"));
+    f->Show();
+    ASSERT_TRUE(f->isLoaded());
+    RisposteReali r({QMessageBox::Yes, QMessageBox::Ok});
+    f->keyButton(5)->click();
+    EXPECT_EQ(r.tentativi, 0);
+    ASSERT_EQ(r.testi.size(), 2) << r.testi.join(s(" | ")).toStdString();
+    EXPECT_EQ(r.testi[0], s("Si vuole procedere con la generazione degli archivi per l'anno 2026"));
+    EXPECT_TRUE(r.testi[1].startsWith(s("Attenzione: Passaggio anno già effettuato"))) << r.testi[1].toStdString();
+    EXPECT_FALSE(f->isLoaded());
+    // The program takes input again once the run is over.
+    QLineEdit prova;
+    prova.show();
+    prova.setFocus();
+    QTest::keyClicks(&prova, s("ok"));
+    EXPECT_EQ(prova.text(), s("ok"));
+}
+
 // The rebuild of every article: a size-and-colour article adds its variants into the store, with
 // the variations row and the variations typed without a variant.
 TEST_F(FinestreCambioAnno, RicalcoloProgressiviArticoli) {
@@ -173,7 +201,18 @@ TEST_F(FinestreCambioAnno, RicalcoloProgressiviArticoli) {
     aperto->execute(s("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA) VALUES "
                       "('F1', 'DP', 'AB', 'S', 0), ('F1', 'DP', 'AB', 'M', 0), ('F1', 'DP', 'AB', 'MODGIMODGI', 2)"));
     dlg->expectMsgBox(s("Elaborazione conclusa."), dialogs::vbOK);
+    // The main window's caption counts every article, each with its code, and comes back.
+    QWidget principale;
+    principale.setWindowTitle(s("Velmomax"));
+    QStringList captions;
+    QObject::connect(&principale, &QWidget::windowTitleChanged, [&](const QString& c) { captions << c; });
+    app::impostaFinestraPrincipale([&](bool) { return &principale; });
     EXPECT_TRUE(RICALCOLAprog(false));
+    app::impostaFinestraPrincipale({});
+    const QString spazi(10, QLatin1Char(' '));
+    captions.removeDuplicates();
+    EXPECT_EQ(captions, (QStringList{s("Record 0/ di 2") + spazi + s("F1 Felpa"), s("Record 1/ di 2") + spazi + s("P1 Penna"),
+                                     s("Velmomax")}));
     // 15 bought, 4 sold, 2 in the variations row, 1 taken off without a variant.
     EXPECT_EQ(testo(*aperto, s("SELECT GROUP_CONCAT(CODICE || ' ' || GIACENZA, '; ') FROM (SELECT * FROM vlm_art ORDER BY "
                                "CODICE)")),

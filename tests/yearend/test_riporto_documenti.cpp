@@ -11,6 +11,8 @@
 #include "yearend/frmRIPRgiac.h"
 #include "yearend/riporto_conti.h"
 #include "yearend/riporto_documenti.h"
+#include "yearend/riporto_giacenze.h"
+#include "yearend/verifica_riporto.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +183,28 @@ TEST_F(RiportoDocumenti, RipresaBuoniEDdt) {
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
 }
 
+// A voucher document that took other vouchers' rows into itself before the year ended (its own
+// copies of them name it): carried, its header totals are those of its rows, and the copies
+// move no counter of the new year (the rows they copy did, last year).
+TEST_F(RiportoDocumenti, DocumentoConRighePreseDaAltri) {
+    testata("vlm_01t", 80, s("VERDI"), s("2024-05-02"), QVariant());
+    riga("vlm_01c", 80, 1, "L1", "VE", 2, 10);
+    riga("vlm_01c", 80, 2, "L2", "VP", 3, 7);
+    prec->execute(s("UPDATE vlm_01c SET OPEFATDIF = 80, TEST_ACQU = 'S', OPE_ACQU = 80 WHERE OPERAZIONE = 80"));
+    aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operCO = 500"));
+    const auto base = posting::verifica::riferimento(*aperto);
+    const EsitoRipresa e = RIPRENDEbuoniddt(*aperto, *prec, {});
+    EXPECT_EQ(e.operazioni, 1);
+    EXPECT_EQ(t(*aperto, s("SELECT TOTALEL || ' ' || ARTICV || ' ' || TOTALEP || ' ' || ARTICP FROM vlm_01t WHERE "
+                           "OPERAZIONE = 101")),
+              s("20.0 2.0 21.0 3.0"));
+    EXPECT_EQ(t(*aperto, s("SELECT group_concat(NUMRIG || ':' || OPEFATDIF || ':' || OPE_ACQU, ' ') FROM "
+                           "(SELECT * FROM vlm_01c WHERE OPERAZIONE = 101 ORDER BY NUMRIG)")),
+              s("1:101:101 2:101:101"));
+    EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01s WHERE PRENOTATO <> 0")), 0);
+    EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
+}
+
 // A document that cannot be written stops the run there, named, with nothing of it kept; a
 // copy whose mark was lost is found by its link and only marked.
 TEST_F(RiportoDocumenti, FermataSuUnDocumento) {
@@ -281,6 +305,52 @@ TEST_F(RiportoDocumenti, RipresaContoDeposito) {
     EXPECT_EQ(t(*prec, s("SELECT TEST_ACQU || OPE_ACQU FROM vlm_01cb")), s("S102"));
     EXPECT_EQ(n(*aperto, s("SELECT COUNT(*) FROM vlm_01cb")), 1);
     EXPECT_TRUE(testing::archivioCoerente(*aperto));
+}
+
+// The suppliers' consignment held at the end of the year is in last year's stock: with the stock
+// carried and the consignment rows carried, in either order and run again, the shelf holds what
+// it held (68, of which 9 on consignment), and the two used copies stay used copies.
+TEST_F(RiportoDocumenti, ContoDepositoFornitoreEUsatoUnaVolta) {
+    for (const bool giacenzePrima : {true, false}) {
+        SCOPED_TRACE(giacenzePrima ? "giacenze, poi conto deposito" : "conto deposito, poi giacenze");
+        prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('L9', 'Atlante', 68, '', '4')"));
+        prec->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIACENZAU) VALUES ('L9', 'DP', 68, 2)"));
+        prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, OPERCO) "
+                        "VALUES (8, 'AM', 'F', 'EDI', '2024-03-01', 30)"));
+        riga("vlm_01c", 8, 1, "L9", "CD", 9, 4, "AM", s("EDI"));
+        // A sweatshirt kept by size: 5 of size M, 2 of them on consignment.
+        prec->execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA, TART, CODIVA) VALUES ('V9', 'Felpa', 5, 'A', '4')"));
+        prec->execute(s("INSERT INTO vlm_01e (CODICE, MAGA, TIPOVARIANTE, NUMPER, GIACENZA) VALUES ('V9', 'DP', 'AB', 'M', 5)"));
+        riga("vlm_01c", 8, 2, "V9", "CD", 2, 10, "AM", s("EDI"));
+        prec->execute(s("UPDATE vlm_01c SET NUMPER = 'M', COLLI = 0 WHERE CODICE = 'V9'"));
+        prec->execute(s("UPDATE vlm_01c SET CODIVA = '4'"));
+        aperto->execute(s("INSERT INTO vlm_alt (TIP, COD, N1) VALUES ('CI', '4', 4)"));
+        aperto->execute(s("UPDATE vlm_ditt SET operazione = 100, operaQ = 200, operCO = 500"));
+        auto giacenze = [&] { EXPECT_TRUE(RIPRENDEgiacenze(*aperto, *prec, {}).riuscito()); };
+        auto deposito = [&] { RIPRENDEdeposito(*aperto, *prec, {}); };
+        if (giacenzePrima) {
+            giacenze();
+            EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || ' ' || (SELECT GIACENZAU FROM vlm_01s WHERE CODICE = 'L9' AND "
+                                   "MAGA = 'DP') FROM vlm_art WHERE CODICE = 'L9'")),
+                      s("59.0 2.0"));
+            deposito();
+        } else {
+            deposito();
+            giacenze();
+        }
+        giacenze();
+        EXPECT_EQ(t(*aperto, s("SELECT GIACENZA || ' ' || (SELECT GIACENZAU FROM vlm_01s WHERE CODICE = 'L9' AND MAGA = 'DP') "
+                               "|| ' ' || (SELECT VIFOR FROM vlm_01s WHERE CODICE = 'L9' AND MAGA = 'DP') FROM vlm_art "
+                               "WHERE CODICE = 'L9'")),
+                  s("68.0 2.0 9.0"));
+        EXPECT_EQ(t(*aperto, s("SELECT TOTAL(GIACENZA) || '' FROM vlm_01e WHERE CODICE = 'V9' AND NUMPER = 'M'")), s("5.0"));
+        EXPECT_TRUE(testing::archivioCoerente(*aperto));
+        EXPECT_TRUE(verificaRiporto(*aperto, *prec, {PassoRiporto::Giacenze, PassoRiporto::Deposito}).empty());
+        dlg->expectAllAnswered();
+        for (db::Database* d : {aperto.get(), prec.get()})
+            for (const char* tab : {"vlm_art", "vlm_01s", "vlm_01e", "vlm_01t", "vlm_01c", "vlm_01i", "vlm_01m", "vlm_alt", "vlm_fo"})
+                d->execute(s("DELETE FROM ") + s(tab));
+    }
 }
 
 // The booking and used-copy rows of an old operation come into a new one as this year's rows;

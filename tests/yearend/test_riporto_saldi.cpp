@@ -100,17 +100,22 @@ protected:
         return r;
     }
 
-    // Every customer, supplier and sub-account of last year opens the year with its closing balance.
+    // Every customer, supplier and sub-account of last year opens the year with the balance its
+    // rows closed with (whatever its card stored).
     void saldiComeAnnoPrecedente() {
-        for (const char* t : {"vlm_cl", "vlm_fo", "vlm_con"}) {
-            db::Recordset p = prec->openRecordset(s("SELECT CODICE, SALDODARE - SALDOAVERE AS S FROM %1").arg(s(t)));
+        for (const auto& [t, tipo] : {std::pair{"vlm_cl", "C"}, std::pair{"vlm_fo", "F"}, std::pair{"vlm_con", "O"}}) {
+            db::Recordset p = prec->openRecordset(s("SELECT CODICE FROM %1").arg(s(t)));
             for (; !p.EOF_(); p.MoveNext()) {
                 const QString codice = p[s("CODICE")].str();
                 if (codice.trimmed().isEmpty())
                     continue;
+                const QVariant chiuso = prec->scalar(
+                    s("SELECT TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m WHERE "
+                      "TCLIFOR = ? AND CONTO = ?"),
+                    {s(tipo), codice});
                 const QVariant ora =
                     aperto->scalar(s("SELECT SALDODARE - SALDOAVERE FROM %1 WHERE CODICE = ?").arg(s(t)), {codice});
-                EXPECT_EQ(Currency::fromVariant(ora), p[s("S")].cur()) << t << ' ' << codice.toStdString();
+                EXPECT_EQ(Currency::fromVariant(ora), Currency::fromVariant(chiuso)) << t << ' ' << codice.toStdString();
             }
         }
     }
@@ -133,6 +138,7 @@ TEST_F(RiportoSaldi, SaldiApertiSecondoIlSegno) {
         if (!contabilita)
             registries::servizi().RICALCOLAcogeArchivio = nullptr;
         annoConMovimenti();
+        const auto base = posting::verifica::riferimento(*prec);
         const EsitoSaldi e = esegui();
         registries::servizi().RICALCOLAcogeArchivio = gancio;
 
@@ -154,17 +160,66 @@ TEST_F(RiportoSaldi, SaldiApertiSecondoIlSegno) {
         EXPECT_EQ(m[s("UTENTE")].str(), s("dizovu"));
         EXPECT_TRUE(m[s("OPERAZIONE")].isNull());
         EXPECT_EQ(m[s("OPERMOMA")].toLong(), 0);
-        // Last year's stored balances now equal its rows (C001 had 99 in debit more).
+        // The closed year keeps its stored balances, even where they are out of step with its
+        // rows (C001 had 99 in debit more): the carry-over only reads it.
         EXPECT_EQ(prec->scalar(s("SELECT SALDODARE || ' ' || SALDOAVERE || ' ' || SALDO FROM vlm_cl WHERE CODICE = 'C001'"))
                       .toString(),
-                  s("1000.0 1250.0 -250.0"));
+                  s("99.0 0.0 0.0"));
         saldiComeAnnoPrecedente();
         EXPECT_TRUE(testing::archivioCoerente(*aperto));
-        EXPECT_TRUE(testing::archivioCoerente(*prec));
+        EXPECT_TRUE(testing::archivioCoerente(*prec, &base));
         for (db::Database* d : {aperto.get(), prec.get()})
             for (const char* t : {"vlm_01m", "vlm_cl", "vlm_fo"})
                 d->execute(s("DELETE FROM ") + s(t));
     }
+}
+
+// A delivery note invoiced by a deferred invoice keeps its entry (the invoice posts it no
+// more): its customer opens the year owing it. The closed year is only read, and the openings
+// are dated on the new year's first day also while the working date stands in the old year.
+TEST_F(RiportoSaldi, DocumentiDiUnaFatturaDifferitaRestanoNelSaldo) {
+    ctx().DATAlavoro = QDate(2024, 12, 30);
+    prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, SALDODARE, SALDOAVERE, SALDO) VALUES "
+                    "('ROSSI', 'Rossi Anna', 631.78, 0, 631.78)"));
+    aperto->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('ROSSI', 'Rossi Anna')"));
+    // Two delivery notes taken over by invoice 500, and a sale of the year.
+    prec->execute(s("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO, OPEFATDIF) VALUES "
+                    "(60, 'VF', 'ROSSI', 'C', 70, 500), (61, 'VF', 'ROSSI', 'C', 71, 500)"));
+    prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, OPERCO) VALUES (500, 'VF', 'ROSSI', 'C', 0), "
+                    "(80, 'VF', 'ROSSI', 'C', 90)"));
+    const struct {
+        int operco, operazione;
+        const char *cliente, *ricavo, *iva;
+    } registrazioni[] = {{70, 60, "300.00", "245.90", "54.10"}, {71, 61, "112.73", "92.40", "20.33"},
+                         {90, 80, "219.05", "179.55", "39.50"}};
+    for (const auto& r : registrazioni) {
+        int n = 0;
+        for (const auto& [tipo, conto, sezione, importo] :
+             {std::tuple{"C", "ROSSI", "D", r.cliente}, {"O", "0501", "A", r.ricavo}, {"O", "0301", "A", r.iva}}) {
+            prec->execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                            "IMPORTODOC, DATAINS) VALUES (?, ?, ?, 'VF', ?, ?, ?, ?, '2024-05-02')"),
+                          {r.operco, ++n, r.operazione, s(tipo), s(conto), s(sezione), eur(importo).toVariant()});
+            if (s(tipo) == s("O"))
+                prec->execute(s("UPDATE vlm_con SET SALDOAVERE = SALDOAVERE + ?, SALDO = SALDO - ? WHERE CODICE = ?"),
+                              {eur(importo).toVariant(), eur(importo).toVariant(), s(conto)});
+        }
+    }
+    EXPECT_TRUE(testing::archivioCoerente(*prec));
+    const QString saldiPrec = s("SELECT (SELECT GROUP_CONCAT(CODICE || ' ' || SALDODARE || ' ' || SALDOAVERE) FROM vlm_cl) "
+                                "|| '|' || (SELECT GROUP_CONCAT(CODICE || ' ' || SALDODARE || ' ' || SALDOAVERE) FROM vlm_con)");
+    const QString primaPrec = testo(*prec, saldiPrec);
+    esegui();
+    EXPECT_EQ(aperture().at(s("C ROSSI")), s("D 631.78"));
+    EXPECT_EQ(importo(*aperto, "SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'"), eur("631.78"));
+    // The opening entry balances: what the customer owes stands against revenue and VAT.
+    EXPECT_EQ(importo(*aperto, "SELECT TOTAL(CASE SEZIONE WHEN 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m"),
+              Currency());
+    EXPECT_EQ(testo(*aperto, s("SELECT GROUP_CONCAT(DISTINCT DATAINS) FROM vlm_01m WHERE TIPOMOMA = 'AC'")), s("2025-01-01"));
+    saldiComeAnnoPrecedente();
+    EXPECT_TRUE(testing::archivioCoerente(*aperto));
+    EXPECT_TRUE(testing::archivioCoerente(*prec));
+    EXPECT_EQ(testo(*prec, saldiPrec),
+              primaPrec);
 }
 
 // Records missing this year come from last year: customers and suppliers whole but for the

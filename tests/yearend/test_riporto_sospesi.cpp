@@ -8,6 +8,7 @@
 #include "yearend/frmRIPRsos.h"
 #include "yearend/ricalcolo_progressivi.h"
 #include "yearend/riporto_registrazione.h"
+#include "yearend/riporto_saldi.h"
 #include "yearend/riporto_sospesi.h"
 
 #include <QLineEdit>
@@ -124,6 +125,56 @@ TEST_F(RiportoSospesi, SceltaDelleOperazioni) {
 
 // The next school year's class, held at the school type's last class; a type left empty, a
 // type missing and a school not found only move it up once.
+// A booking deposit of 30,00 stands once on the generic customer of the new year, whichever of
+// the two carry-overs (balances, suspended operations) runs first, and each run again.
+TEST_F(RiportoSospesi, DepositoRiportatoUnaVolta) {
+    for (const bool saldiPrima : {true, false}) {
+        SCOPED_TRACE(saldiPrima ? "saldi, poi sospese" : "sospese, poi saldi");
+        prec->execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, SALDOAVERE, SALDO) VALUES ('CL-GE', 'Cliente generico', 30, -30)"));
+        prec->execute(s("INSERT INTO vlm_con (CODICE, DESCRIZION, SALDODARE, SALDO) VALUES ('0101', 'Cassa', 30, 30), "
+                        "('0201', 'Riporti', 0, 0)"));
+        vecchia(31, s("Bianchi Anna"), s("ARTICP, TOTALEP, DIFFERENZA, MENUPROV, OPERCO"), {1, 10, -30, s("VP"), 40});
+        rigaVecchia(31, 1, "LIB1", "VP", 1, 10);
+        prec->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, PRENOTATO) VALUES ('LIB1', 'DP', 1)"));
+        prec->execute(s("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC) "
+                        "VALUES (40, 1, 31, 'VF', 'O', '0101', 'D', 30), (40, 2, 31, 'VF', 'C', 'CL-GE', 'A', 30)"));
+        ASSERT_TRUE(testing::archivioCoerente(*prec));
+        auto saldi = [&] { RIPRENDEsaldi(*aperto, *prec, ctx().DATAlavoro, ctx().UTENTEcorrente, {}); };
+        auto sospese = [&] {
+            dlg->expectMsgBox(s("buono libro"), dialogs::vbOK);
+            EXPECT_TRUE(riprende().riuscito());
+        };
+        for (int volta = 0; volta < 2; ++volta) {
+            if (saldiPrima) {
+                saldi();
+                if (volta == 0)
+                    sospese();
+            } else {
+                if (volta == 0)
+                    sospese();
+                saldi();
+            }
+        }
+        auto saldo = [&](const char* tabella, const char* codice) {
+            return Currency::fromVariant(aperto->scalar(s("SELECT SALDO FROM %1 WHERE CODICE = ?").arg(s(tabella)), {s(codice)}));
+        };
+        EXPECT_EQ(saldo("vlm_cl", "CL-GE"), Currency::fromInt(-30));
+        EXPECT_EQ(saldo("vlm_con", "0201"), Currency());
+        EXPECT_EQ(saldo("vlm_con", "0101"), Currency::fromInt(30));
+        EXPECT_TRUE(testing::archivioCoerente(*aperto));
+        EXPECT_TRUE(testing::archivioCoerente(*prec));
+        for (db::Database* d : {aperto.get(), prec.get()})
+            for (const char* tab : {"vlm_01m", "vlm_01t", "vlm_01c", "vlm_01i"})
+                d->execute(s("DELETE FROM ") + s(tab));
+        prec->execute(s("DELETE FROM vlm_cl"));
+        prec->execute(s("DELETE FROM vlm_con"));
+        prec->execute(s("DELETE FROM vlm_01s"));
+        aperto->execute(s("UPDATE vlm_cl SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
+        aperto->execute(s("UPDATE vlm_con SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
+        aperto->execute(s("DELETE FROM vlm_01s"));
+    }
+}
+
 TEST_F(RiportoSospesi, ClasseDellAnnoNuovo) {
     struct Caso {
         const char* scuola;
@@ -487,6 +538,21 @@ TEST_F(FinestraRiportoSospesi, DaF5AllaChiusura) {
     EXPECT_FALSE(f->isLoaded());
     EXPECT_EQ(testo(*prec, s("SELECT IMPORTATO FROM vlm_01t")), s("101"));
     EXPECT_TRUE(testing::archivioCoerente(*aperto, &base));
+}
+
+// With nothing to carry, the message a run shows is closed by a key, as a person closes it (the
+// real message boxes), and the window stays open for Esc.
+TEST_F(FinestraRiportoSospesi, NienteDaRiprendereSiChiudeDaTastiera) {
+    frmRIPRsos* f = finestra();
+    f->Show();
+    ASSERT_TRUE(f->isLoaded());
+    RisposteReali r({QMessageBox::Yes, QMessageBox::Ok});
+    f->keyButton(5)->click();
+    EXPECT_EQ(r.tentativi, 0);
+    EXPECT_EQ(r.testi, (QStringList{s("Si vuole procedere con la ripresa delle operazioni sospese dell'anno precedente ?"),
+                                    s("Attenzione: Nessuna operazione sospesa nell'anno precedente.")}));
+    EXPECT_TRUE(f->isLoaded());
+    EXPECT_TRUE(f->keyButton(0)->isEnabled());
 }
 
 // A run that stops says where and does not say it ended; the window stays open.
