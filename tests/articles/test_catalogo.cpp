@@ -116,10 +116,15 @@ TEST_F(CatalogoTest, OurFilesOpenAndAnythingElseIsRefusedByName) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(k.contenuto);
         f.close();
-        dlg->expectMsgBox(QStringLiteral("Attenzione: il file %1 non è un catalogo valido").arg(QString::fromLatin1(k.nome)),
-                          dialogs::vbOK);
-        EXPECT_THROW(apriCatalogo(percorso), JetError);
-        dlg->expectAllAnswered();
+        // Refused by name; the caller tells it, once.
+        try {
+            apriCatalogo(percorso);
+            ADD_FAILURE();
+        } catch (const JetError& e) {
+            EXPECT_TRUE(e.description().startsWith(
+                QStringLiteral("Attenzione: il file %1 non è un catalogo valido").arg(QString::fromLatin1(k.nome))));
+        }
+        EXPECT_TRUE(dlg->messages().isEmpty());
         // The received file is left as it came, and no half copy stays beside it.
         EXPECT_TRUE(files::fileExists(percorso));
         EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".conv")));
