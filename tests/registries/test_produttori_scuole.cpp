@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace velmo;
@@ -212,6 +214,8 @@ TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBa
     EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("I0001"));
     f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
     f.TXTCAP->setText(QStringLiteral("00184"));
+    // An address longer than twenty characters is typed and kept whole.
+    QTest::keyClicks(f.Txtemail, QStringLiteral("maria.rossi@liceo-classico-dante.edu.it"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita)."), dialogs::vbOK);
     f.CMD(4)->click();
     EXPECT_TRUE(f.RECORDcaricato);
@@ -226,6 +230,7 @@ TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBa
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(QString::fromLatin1(drives.readFile(QStringLiteral("C:\\VELMO\\ROSSIINSINSEG"))).trimmed(), QStringLiteral("I0001"));
     EXPECT_EQ(val(QStringLiteral("SELECT CAP FROM vlm_ins")).toString(), QStringLiteral("00184"));
+    EXPECT_EQ(val(QStringLiteral("SELECT EMAIL FROM vlm_ins")).toString(), QStringLiteral("maria.rossi@liceo-classico-dante.edu.it"));
     EXPECT_EQ(val(QStringLiteral("SELECT MAT1 FROM vlm_ins")).toString(), QStringLiteral("IT"));
     EXPECT_EQ(val(QStringLiteral("SELECT SCUOLA1 FROM vlm_ins")).toString(), QStringLiteral("S1"));
     EXPECT_EQ(val(QStringLiteral("SELECT UMOD FROM vlm_ins")).toString(), QStringLiteral("2024-09-12"));
