@@ -284,7 +284,7 @@ void frmHelp::impostaScheda() {
     else if (is(DA_DOVE, "SCHEFOR"))
         d = {"Dati fornitore", "SELECT CODICE, RAGSOC, CITTA FROM vlm_fo WHERE CODICE = ?", "Città"};
     else if (is(DA_DOVE, "SCHEINS"))
-        d = {"Dati insegnante", "SELECT CODICE, NOME, CITTA FROM vlm_ins WHERE CODICE = ?", "Città"};
+        d = {"Dati insegnante", "SELECT CODICE, CO_NO, CITTA FROM vlm_ins WHERE CODICE = ?", "Città"};
     if (!d.titolo)
         return;
     Anagrafici->setVisible(true);

@@ -170,6 +170,20 @@ TEST_F(SchedeTest, ACustomerCardShowsTheCustomerAskedForAndBothKindsOfDocuments)
     EXPECT_FALSE(registries::PREPARAhelp(vuota));
 }
 
+TEST_F(SchedeTest, TheTeacherCardShowsTheTeachersNameAndTown) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, CITTA) VALUES ('I1', 'Rossi Maria', 'Roma')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, DATA) VALUES "
+                                "(20, 'SG', 'I1', 'I', 'Rossi Maria', '2024-05-02')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, CLIFOR, TCLIFOR, "
+                                "DATAOP) VALUES (20, 'SG', 1, 'LIB1', 'SG', 1, 'DP', 'I1', 'I', '2024-05-02')"));
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEINS");
+    r.codice1 = QStringLiteral("I1");
+    r.tipoCliFor = QStringLiteral("I");
+    const Vista v = mostra(r);
+    EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo, QStringLiteral("I1|Rossi Maria|Roma"));
+}
+
 TEST_F(SchedeTest, AProducerIsListedUnderEitherOfItsUsualSuppliers) {
     arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Distribuzione Uno'), ('F2', 'Due')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ, FORNITORE, FORNITORE2) VALUES "
