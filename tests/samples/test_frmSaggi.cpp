@@ -70,6 +70,11 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     EXPECT_FALSE(valore(QStringLiteral("SELECT STATUS FROM vlm_01t WHERE OPERAZIONE = ?"), {o.operazione}).toBool());
 }
 
+TEST_F(FinestraSaggi, LeColonneDellElencoInsegnantiSonoAllineate) {
+    const QFontMetrics fm(w->LISTAinseg->font());
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")), fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+}
+
 // Nothing of one article or operation is handed to the next: the teacher's agreed price of the
 // article before, the totals, the date and the school of the operation before.
 TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazioneDopo) {
