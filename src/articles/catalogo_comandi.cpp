@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include <memory>
@@ -44,7 +45,18 @@ AvanzamentoCatalogo avanzamentoVisibile() {
     barra->setWindowModality(Qt::WindowModal);
     auto orologio = std::make_shared<QElapsedTimer>();
     orologio->start();
-    return [barra, orologio](const QString& testo, qint64 posizione, qint64 totale) {
+    // The main window gets its own caption back when the run is over, however it ends.
+    struct Didascalia {
+        QPointer<QWidget> finestra;
+        QString testo;
+        ~Didascalia() {
+            if (finestra)
+                finestra->setWindowTitle(testo);
+        }
+    };
+    QWidget* principale = finestraPrincipale();
+    auto didascalia = std::make_shared<Didascalia>(Didascalia{principale, principale ? principale->windowTitle() : QString()});
+    return [barra, orologio, didascalia](const QString& testo, qint64 posizione, qint64 totale) {
         if (posizione == 0 || orologio->elapsed() >= 150) {
             orologio->restart();
             if (QWidget* w = finestraPrincipale())

@@ -6,6 +6,7 @@
 #include "articles/aggiorna_catalogo.h"
 #include "articles/catalogo.h"
 #include "articles/catalogo_varia.h"
+#include "articles/catalogo_comandi.h"
 #include "articles/integra_catalogo.h"
 #include "platform/files.h"
 #include "platform/jet_file.h"
@@ -13,10 +14,12 @@
 #include "schema/create.h"
 #include "support/jet_prova.h"
 #include "support/verifica_prova.h"
+#include "util/commands.h"
 #include "util/installation_settings.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -484,6 +487,18 @@ TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhol
               QStringLiteral("UN LIBRO"));
     d->close();
     EXPECT_FALSE(files::fileExists(varia + QStringLiteral(".nuovo")));
+    // Run from the menu, the progress shown in the main window's caption gives it back at the end.
+    {
+        QMainWindow principale;
+        principale.setWindowTitle(QStringLiteral("Velmomax - Libreria"));
+        principale.show();
+        app::CommandRegistry r;
+        registraCatalogo(r);
+        dlg->expectMsgBox(QStringLiteral("Catalogo di varia costruito."), dialogs::vbOK);
+        EXPECT_TRUE(r.run(QStringLiteral("CREAvaria.CREAcatalogovaria")));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(principale.windowTitle(), QStringLiteral("Velmomax - Libreria"));
+    }
     // A cancelled rebuild leaves the catalogue as it was.
     const EsitoCatalogo a = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, [](const QString&, qint64 p, qint64) { return p < 1; });
     EXPECT_TRUE(a.annullato);
