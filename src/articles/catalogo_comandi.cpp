@@ -57,7 +57,7 @@ AvanzamentoCatalogo avanzamentoVisibile() {
     QWidget* principale = finestraPrincipale();
     auto didascalia = std::make_shared<Didascalia>(Didascalia{principale, principale ? principale->windowTitle() : QString()});
     return [barra, orologio, didascalia](const QString& testo, qint64 posizione, qint64 totale) {
-        if (posizione == 0 || orologio->elapsed() >= 150) {
+        if (posizione == 0 || posizione >= totale || orologio->elapsed() >= 150) {
             orologio->restart();
             if (QWidget* w = finestraPrincipale())
                 w->setWindowTitle(testo);

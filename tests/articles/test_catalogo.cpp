@@ -476,7 +476,13 @@ TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhol
     // A good line, one that cannot be cut, another good one, and the first again (same barcode).
     elenco->execute(QStringLiteral("INSERT INTO DOSVANAG VALUES (?), ('riga rotta'), (?), (?)"), {buona, seconda, buona});
     elenco->close();
-    const EsitoCatalogo e = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, {});
+    QStringList contati;
+    const EsitoCatalogo e = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, [&](const QString& t, qint64, qint64) {
+        contati << t;
+        return true;
+    });
+    // The progress counts the titles written: before each line, and the last count at the end.
+    EXPECT_EQ(contati, (QStringList{"0", "1", "1", "2", "2"}));
     EXPECT_EQ(e.aggiunti, 2);
     EXPECT_EQ(e.saltati, 2);
     db::DatabasePtr d = apriCatalogo(varia, schema::DbKind::Varia, passwordCatalogo());
