@@ -236,6 +236,28 @@ TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBa
     EXPECT_EQ(val(QStringLiteral("SELECT UMOD FROM vlm_ins")).toString(), QStringLiteral("2024-09-12"));
 }
 
+TEST_F(RegistriScuolaTest, ATeacherOfANewArchiveIsToldWhereSubjectsAreMadeAndSeesOneAddedMeanwhile) {
+    frmInsegnanti& f = finestra<frmInsegnanti>("frmInsegnanti");
+    f.DA_DOVE = QStringLiteral("NUOVOINSEG");
+    dlg->expectMsgBox(QStringLiteral("confermare l'inserimento di un nuovo insegnante."), dialogs::vbYes);
+    tasto(f.TXTCODICE, Qt::Key_Return);
+    f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita).\r\nInserire prima le "
+                                     "materie in Anagrafiche > Tabelle varie > Materie."),
+                      dialogs::vbOK);
+    f.CMD(4)->click();
+    dlg->expectAllAnswered();
+    // The subject made meanwhile in its table is in the list when the window comes back.
+    alt(QStringLiteral("MA"), QStringLiteral("IT"), QStringLiteral("Italiano"));
+    {
+        Form materie(QStringLiteral("frmMaterie"));
+        materie.Activate();
+    }
+    f.Activate();
+    EXPECT_GE(f.MATERIA[0]->findText(QStringLiteral("Italiano --(IT)")), 0);
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Rossi Maria"));
+}
+
 TEST_F(RegistriScuolaTest, TeacherWithSampleCopiesIsNotDeletedAndUnknownCodesStay) {
     arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, MAT1, SCUOLA1) VALUES ('I1', 'Bianchi', 'XX', 'SX')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, CLIFOR, TCLIFOR) VALUES (1, 'SS', 'I1', 'I')"));
