@@ -89,6 +89,13 @@ RecordTelematico::RecordTelematico(QChar tipo) : tipo_(tipo), dati_(kDati, QLati
 void RecordTelematico::metti(int da, int larghezza, const QString& campo, const QString& valore) {
     if (!errore_.isEmpty())
         return;
+    // A line break or a tab inside a value would split the record or move the fields after it.
+    for (const QChar c : valore)
+        if (c.category() == QChar::Other_Control) {
+            errore_ = S("Attenzione: record ") + tipo_ + S(", campo \"") + campo + S("\": il valore \"") + valore.trimmed() +
+                      S("\" contiene un a capo o un carattere di controllo.");
+            return;
+        }
     if (valore.size() > larghezza) {
         errore_ = S("Attenzione: record ") + tipo_ + S(", campo \"") + campo + S("\": il valore \"") + valore +
                   S("\" supera i %1 caratteri del campo.").arg(larghezza);
@@ -329,7 +336,7 @@ EsitoRecord COMPONErecordB(const db::Recordset& d, const QString& anno, const QS
     RecordTelematico r(QLatin1Char('B'));
     r.testo(2, 16, S("codice fiscale"), v("cf"), false);
     r.fisso(18, S("00000001"));
-    r.testo(26, 11, S("partita iva"), v("PIVA"), false);
+    r.numero(26, 11, S("partita iva"), v("PIVA"));
     if (persona) {
         r.testo(37, 24, S("cognome"), v("legalerappr"));
         r.testo(61, 20, S("nome"), v("legalerapprnome"));

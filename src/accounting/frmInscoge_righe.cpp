@@ -8,8 +8,10 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "util/module1.h"
+#include "util/numero_campo.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace velmo::accounting {
@@ -36,6 +38,17 @@ size_t posizioneOrdinata(const std::vector<RigaLista>& righe, const QString& ass
     while (i < righe.size() && righe[i][COL_ASSEGNO].compare(assegno, Qt::CaseInsensitive) >= 0)
         ++i;
     return i;
+}
+
+// An amount as the entry keeps it: cents, and no more than the balances hold to the
+// ten-thousandth. Refused with a message (none for a box that holds no number, as before).
+bool importoAccettato(QLineEdit* box) {
+    const app::NumeroCampo n = app::leggeNumeroCampo(box->text(), 2, vb::Currency::parse(s("9999999999,99")));
+    if (!n.valore && vb::IsNumeric(box->text()))
+        MsgBox(n.messaggio, dialogs::vbOKOnly);
+    if (!n.valore)
+        box->setFocus();
+    return n.valore.has_value();
 }
 
 } // namespace
@@ -116,10 +129,8 @@ void frmInscoge::AGGIORNAtotali() {
 }
 
 void frmInscoge::SALVAriganuova() {
-    if (!vb::IsNumeric(TXTIMP->text())) {
-        TXTIMP->setFocus();
+    if (!importoAccettato(TXTIMP))
         return;
-    }
     if (RIGAinserita)
         RIGAselezionata = numeroRighe();
     if (RIGAselezionata < 1 || RIGAselezionata > numeroRighe())
@@ -191,10 +202,8 @@ void frmInscoge::SALVAriganuova() {
 }
 
 void frmInscoge::SALVArigamodifica() {
-    if (!vb::IsNumeric(TXTIMP->text())) {
-        TXTIMP->setFocus();
+    if (!importoAccettato(TXTIMP))
         return;
-    }
     if (RIGAinserita) {
         ++RIGHEtotali;
         RIGAselezionata = numeroRighe();

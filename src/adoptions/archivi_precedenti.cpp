@@ -63,11 +63,9 @@ QString cartellaDati() {
 } // namespace
 
 void ArchiviPrecedenti::chiude() {
-    for (db::DatabasePtr& d : archivi) {
-        if (d)
-            d->close();
+    // Released only: the working context keeps the archives open until the program ends.
+    for (db::DatabasePtr& d : archivi)
         d.reset();
-    }
 }
 
 QString percorsoArchivio(const QString& codice, int anno) {
@@ -86,18 +84,30 @@ ArchiviPrecedenti ARkPREC() {
     Legame l = legame(*c.DBazienda);
     if (!l.valido() || l.anno != c.ANNOcorrente.trimmed().toInt() - 1)
         return out;
+    // The working context keeps what is opened here, so that every window's previous-year
+    // lookups find it; its availability flags follow the files actually found.
+    db::DatabasePtr* contesto[] = {&c.DBannoprec1, &c.DBannoprec2, &c.DBannoprec3};
     for (int passo = 1; passo <= 3; ++passo) {
         if (passo == 3 && !c.ANNOPREC3aperto)
             break;
+        const QString percorso = files::isPlainName(l.codice) ? percorsoArchivio(l.codice, l.anno) : QString();
+        const bool esiste = !percorso.isEmpty() && files::fileExists(percorso);
+        if (passo == 1 && esiste)
+            c.ANNOPREC1aperto = true;
         if (!elencata(l)) {
             nonTrovati(l);
             break;
         }
-        const QString percorso = percorsoArchivio(l.codice, l.anno);
-        if (!files::isPlainName(l.codice) || !files::fileExists(percorso))
+        if (!esiste) {
+            if (passo == 2)
+                c.ANNOPREC2aperto = false;
+            if (passo >= 2)
+                c.ANNOPREC3aperto = false;
             break;
+        }
         db::DatabasePtr d = apre(percorso);
         out.archivi[size_t(passo - 1)] = d;
+        *contesto[passo - 1] = d;
         l = legame(*d);
         if (!l.valido())
             break;

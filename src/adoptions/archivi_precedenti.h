@@ -1,7 +1,7 @@
 #pragma once
 // The company archives of the three years before the open one, for the adoption lists' history
 // and previous lists. They are found in the installation's data folder (for every user), opened
-// read-only and closed when the holder goes.
+// read-only and left in the working context (DBannoprec1..3) for the other windows' lookups.
 #include "platform/db.h"
 
 #include <array>
@@ -41,8 +41,10 @@ QString percorsoArchivio(const QString& codice, int anno);
 // Follows the chain of company records (codannoprec, ANNO - 1) from the open archive for up to
 // three years. A year back that the company list does not name is reported and ends the chain;
 // a missing file ends it silently; so does a company record of another year than the one
-// signed into. The login's availability of the third year back is respected. Nothing is
-// opened when no company archive is open.
+// signed into. The login's availability of the third year back is respected, and the flags
+// follow the files found (one year back available when its file exists, two and three years
+// back not when theirs is missing). What is opened also goes to ctx().DBannoprec1..3, replacing
+// the handles of an earlier call. Nothing is opened when no company archive is open.
 ArchiviPrecedenti ARkPREC();
 
 } // namespace velmo::adoptions

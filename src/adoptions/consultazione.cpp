@@ -51,12 +51,14 @@ std::vector<RigaConsultazione> ELABORAconsultazione(db::Database& db, const Filt
     se(f.materia, "a.CODMAT");
     se(f.classe, "r.CLASSE");
     const QString esclusione = f.esclusione.toUpper();
+    // An empty flag is unset, which the lists read as "N": such a row is not excluded.
+    auto no = [](const char* campo) { return s("(%1 IS NULL OR %1 = '' OR %1 = 'N')").arg(QLatin1String(campo)); };
     if (esclusione == QLatin1String("P"))
-        condizioni << s("r.INPOSSESSO = 'N'");
+        condizioni << no("r.INPOSSESSO");
     else if (esclusione == QLatin1String("C"))
-        condizioni << s("r.CONSIGLIAT = 'N'");
+        condizioni << no("r.CONSIGLIAT");
     else if (esclusione == QLatin1String("N"))
-        condizioni << s("r.NUOVAADO = 'N'");
+        condizioni << no("r.NUOVAADO");
     QStringList sezioni;
     for (int i = 1; i <= 19; ++i)
         sezioni << s("r.S%1 AS S%1").arg(i);

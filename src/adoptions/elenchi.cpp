@@ -122,30 +122,36 @@ EsitoSalvataggio SALVAadozione(db::Database& db, const Salvataggio& v) {
     if (art.EOF_())
         return EsitoSalvataggio::ArticoloMancante;
     bool cambiato = false;
-    auto confronta = [&](const char* campo, const QString& nuovo) {
-        const db::FieldValue vecchio = art[QLatin1String(campo)];
-        if (!vecchio.isNull() && vecchio.str().toUpper() != nuovo.toUpper())
+    bool scrive = false;
+    auto campo = [&](const char* nome, const std::optional<QString>& nuovo) {
+        if (!nuovo)
+            return;
+        const db::FieldValue vecchio = art[QLatin1String(nome)];
+        if (!vecchio.isNull() && vecchio.str().toUpper() != nuovo->toUpper())
             cambiato = true;
+        if (!scrive)
+            art.Edit();
+        scrive = true;
+        art.set(QLatin1String(nome), *nuovo);
     };
-    confronta("codicecasa", v.codicecasa);
-    confronta("descriz", v.descriz);
-    confronta("volume", v.volume);
-    confronta("autore", v.autore);
-    art.Edit();
-    art.set(s("codicecasa"), v.codicecasa);
-    art.set(s("descriz"), v.descriz);
-    art.set(s("volume"), v.volume);
-    art.set(s("autore"), v.autore);
-    if (vb::IsNumeric(v.prezzo)) {
-        const vb::Currency prezzo = vb::Currency::parse(v.prezzo);
+    campo("codicecasa", v.codicecasa);
+    campo("descriz", v.descriz);
+    campo("volume", v.volume);
+    campo("autore", v.autore);
+    if (v.prezzo && vb::IsNumeric(*v.prezzo)) {
+        const vb::Currency prezzo = vb::Currency::parse(*v.prezzo);
         // A price that was never stored counts as changed once one is typed.
         if (art[s("prezzo")].isNull() || art[s("prezzo")].cur() != prezzo)
             cambiato = true;
+        if (!scrive)
+            art.Edit();
+        scrive = true;
         art.set(s("prezzo"), prezzo.toVariant());
     }
     if (cambiato)
         art.set(s("UMOD"), v.dataLavoro);
-    art.Update();
+    if (scrive)
+        art.Update();
 
     db::Recordset rad = db.openRecordset(s("SELECT * FROM vlm_rad WHERE scuola = ? AND classe = ? AND codicelib = ? LIMIT 1"),
                                          {v.scuola, v.classe, v.codice});
@@ -230,10 +236,12 @@ RicercaArticoli ricercaArticoli(const QString& criterio, const QString& valore, 
         r.parametri = {valore};
         return r;
     }
-    const int n = int(valore.trimmed().size());
+    // The blanks around a typed value are no part of what is looked for.
+    const QString cercato = valore.trimmed();
+    const int n = int(cercato.size());
     r.sql = s("SELECT %1 FROM vlm_art WHERE %2 IS NOT NULL AND SUBSTR(%2, 1, ?) %3 ? COLLATE JETNOCASE ORDER BY %4")
                 .arg(colonne.join(QLatin1Char(',')), colonna, dopo ? s(">=") : s("="), ordine);
-    r.parametri = {n, valore};
+    r.parametri = {n, cercato};
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 namespace velmo::adoptions {
@@ -49,18 +50,19 @@ std::vector<QStringList> adozioniPrecedenti(db::Database& db, const QString& scu
 // "TUTTE" (any case) 0.
 int totaleSezioni(const QString& sezioni);
 
-// What the save writes: the article data as typed and the adoption of the title in the class.
+// What the save writes: the article data the user edited (a value left out is not written, so
+// what was loaded stays as it is) and the adoption of the title in the class.
 struct Salvataggio {
     QString scuola, classe, codice;
-    QString codicecasa, descriz, volume, autore;
-    QString prezzo;                 // written when numeric
+    std::optional<QString> codicecasa, descriz, volume, autore;
+    std::optional<QString> prezzo;  // written when numeric
     QString sezioni;                // upper-cased into S1..S19
     QString nuovaado, inpossesso, consigliat, priorita;
     QString totaleDigitato;         // kept when the sections' own total is 0 (a typed total)
     QDate dataLavoro;
 };
 enum class EsitoSalvataggio { Salvato, ArticoloMancante };
-// The article's data (UMOD moves when one of them changed) and the adoption row (created with
+// The article's data given (UMOD moves when one of them changed) and the adoption row (created with
 // ADOTTATODAL, else edited), in one transaction. The total of sections is the sections' own
 // total unless that is 0 and a total was typed.
 EsitoSalvataggio SALVAadozione(db::Database& db, const Salvataggio& s);

@@ -94,6 +94,13 @@ void IMPORTAadozioni() {
         MsgBox(s("Attenzione: Impossibile leggere il file ") + file + s("."), dialogs::vbOKOnly | dialogs::vbCritical);
         return;
     }
+    // A file that is not what it claims is refused before the adoptions database is touched.
+    if (const std::optional<QString> difetto = difettoFileScambio(*byte)) {
+        MsgBox(s("Attenzione: il file ") + file + s(" non è un file di scambio adozioni (") + *difetto +
+                   s("). Nessuna adozione importata."),
+               dialogs::vbOKOnly | dialogs::vbExclamation);
+        return;
+    }
     try {
         Didascalia didascalia;
         db::DatabasePtr ado = app::apreArchivioAdozioni(true);

@@ -146,6 +146,8 @@ void frmElenchi::Form_Load() {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     TXTSCUCLASSE->clear();
+    elencoScuola_.clear();
+    elencoClasse_.clear();
     cancella->setChecked(false);
     SCUOLA->clear();
     SCUOLA->setEditText(QString());

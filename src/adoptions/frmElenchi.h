@@ -114,6 +114,8 @@ private:
     void esegui(const std::function<void()>& azione);
     bool fuocoTXTCODICE();
     QSet<QString> visitati_;   // rows ticked in the walk down this class list
+    // The school and class of the list shown, which the tab "Cancella adozioni" names.
+    QString elencoScuola_, elencoClasse_;
     bool chiusa_ = false;
     bool caricamento_ = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "util/campo_caricato.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -42,15 +43,17 @@ void frmElenchi::CARICAarticolo() {
         return;
     }
     MODOarticolo = true;
-    Txtbc->setText(rs[s("bc")].str());
-    TXTpro->setText(rs[s("codicepro")].str());
-    txtforn->setText(rs[s("codicefo")].str());
-    Txtcod->setText(rs[s("codicecasa")].str());
-    Txtdes->setText(rs[s("descriz")].str());
-    txtvolume->setText(rs[s("volume")].str());
-    txtautore->setText(rs[s("autore")].str());
-    txtlist1->setText(rs[s("prezzo")].isNull() ? s("0") : articles::finestre::testo(rs[s("prezzo")].cur()));
-    txtgiacenza->setText(rs[s("giacenza")].isNull() ? s("0") : articles::finestre::testo(rs[s("giacenza")].cur()));
+    // Shown whole, whatever the box lets the user type.
+    app::mostraIntero(Txtbc, rs[s("bc")].str());
+    app::mostraIntero(TXTpro, rs[s("codicepro")].str());
+    app::mostraIntero(txtforn, rs[s("codicefo")].str());
+    app::mostraIntero(Txtcod, rs[s("codicecasa")].str());
+    app::mostraIntero(Txtdes, rs[s("descriz")].str());
+    app::mostraIntero(txtvolume, rs[s("volume")].str());
+    app::mostraIntero(txtautore, rs[s("autore")].str());
+    app::mostraIntero(txtlist1, rs[s("prezzo")].isNull() ? s("0") : articles::finestre::testo(rs[s("prezzo")].cur()));
+    app::mostraIntero(txtgiacenza,
+                      rs[s("giacenza")].isNull() ? s("0") : articles::finestre::testo(rs[s("giacenza")].cur()));
     const QDate umod = rs[s("umod")].date();
     TXTUMOD->setText(umod.isValid() ? vb::dateText(umod) : QString());
     txtmateria->setText(rs[s("codmat")].str());
@@ -114,11 +117,12 @@ void frmElenchi::SALVAadozione() {
     v.scuola = SCUOLAcorrente;
     v.classe = txtclasse->text();
     v.codice = TXTCODICE->text();
-    v.codicecasa = Txtcod->text();
-    v.descriz = Txtdes->text();
-    v.volume = txtvolume->text();
-    v.autore = txtautore->text();
-    v.prezzo = txtlist1->text();
+    // Only what the user edited goes back into the article.
+    v.codicecasa = app::modificato(Txtcod);
+    v.descriz = app::modificato(Txtdes);
+    v.volume = app::modificato(txtvolume);
+    v.autore = app::modificato(txtautore);
+    v.prezzo = app::modificato(txtlist1);
     v.sezioni = txtsez->text();
     v.nuovaado = Txtnuoado->text();
     v.inpossesso = txtpos->text();
@@ -137,7 +141,7 @@ void frmElenchi::SALVAadozione() {
         AZZERAarticolo();
         return;
     }
-    setWindowTitle(s("Elenchi      -Ultimo articolo modificato: ") + v.codice + QLatin1Char(' ') + v.descriz);
+    setWindowTitle(s("Elenchi      -Ultimo articolo modificato: ") + v.codice + QLatin1Char(' ') + Txtdes->text());
     CARICAelenco();
     AZZERAarticolo();
 }
@@ -212,7 +216,8 @@ void frmElenchi::ELIMINAelenco() {
         ADOzioni->setFocus();
         return;
     }
-    if (adoptions::ELIMINAelenco(*ctx().DBazienda, SCUOLAcorrente, txtclasse->text()) > 0) {
+    if (!elencoScuola_.isEmpty() && !elencoClasse_.isEmpty() &&
+        adoptions::ELIMINAelenco(*ctx().DBazienda, elencoScuola_, elencoClasse_) > 0) {
         ADOzioni->setRowCount(0);
         ordini->setRowCount(0);
     }

@@ -99,6 +99,11 @@ void frmElenchi::CARICAelenco() {
     }
     NUMEROrighe = 0;
     const QString classe = txtclasse->text();
+    // The whole-list delete acts on the list shown, named on its tab, not on a class typed since.
+    elencoScuola_ = SCUOLAcorrente;
+    elencoClasse_ = classe;
+    QString voce = SCUOLA->currentText();
+    TXTSCUCLASSE->setPlainText(app::ESTRAEcodicelista(voce, true) + s("\nClasse ") + classe);
     // The lists are drawn once, when they are filled.
     setUpdatesEnabled(false);
     struct Ridisegna {
@@ -151,8 +156,6 @@ void frmElenchi::CARICAelenco() {
             CARICAstorico(anni);
         CARICAadozioniprecedenti();
     }
-    QString voce = SCUOLA->currentText();
-    TXTSCUCLASSE->setPlainText(app::ESTRAEcodicelista(voce, true) + s("\nClasse ") + classe);
     caricamento_ = true;
     ANAGRAFICA->setCurrentIndex(0);
     caricamento_ = false;

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace velmo::adoptions {
 
 namespace {
@@ -91,6 +93,38 @@ QStringList righeFile(const QByteArray& byte) {
     if (!righe.isEmpty() && righe.last().isEmpty())
         righe.removeLast();
     return righe;
+}
+
+std::optional<QString> difettoFileScambio(const QByteArray& byte) {
+    if (byte.isEmpty())
+        return s("il file è vuoto");
+    if (byte.startsWith("\xFF\xFE") || byte.startsWith("\xFE\xFF"))
+        return s("il file è scritto in UTF-16");
+    if (byte.startsWith("\xEF\xBB\xBF"))
+        return s("il file è scritto in UTF-8");
+    for (const char c : byte) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\r' && u != '\n' && u != '\t')
+            return s("il file non è un file di testo");
+    }
+    if (!byte.endsWith('\n'))
+        return s("il file è incompleto: l'ultima riga è interrotta");
+    const QStringList righe = righeFile(byte);
+    const QString intestazione = senzaFinali(righe.value(0));
+    const QString anno = intestazione.right(4);
+    const bool annoLetto = anno.size() == 4 && std::all_of(anno.begin(), anno.end(), [](QChar c) { return c.isDigit(); }) &&
+                           (intestazione.size() == 4 || intestazione.at(intestazione.size() - 5) == QLatin1Char(' '));
+    if (!annoLetto)
+        return s("la prima riga non è l'intestazione di una libreria (manca l'anno in fondo)");
+    for (int i = 1; i < righe.size(); ++i) {
+        const QString& riga = righe.at(i);
+        const QString prezzo = colonne(riga, 114, 124).trimmed();
+        const QString data = colonne(riga, 214, 228).trimmed();
+        if (colonne(riga, 1, 13).trimmed().isEmpty() || riga.size() < 124 || (!prezzo.isEmpty() && !vb::IsNumeric(prezzo)) ||
+            (!data.isEmpty() && !vb::IsDate(data)))
+            return s("la riga %1 non è una riga di adozione").arg(i + 1);
+    }
+    return std::nullopt;
 }
 
 Esportazione esportaAdozioni(db::Database& db, const QStringList& escluse, const std::function<void(int, int)>& avanzamento) {

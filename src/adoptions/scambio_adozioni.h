@@ -40,6 +40,12 @@ RigaScambio leggeAdozione(const QString& riga);
 QByteArray testoFile(const QStringList& righe);
 QStringList righeFile(const QByteArray& byte);
 
+// Why `byte` is no adoption exchange file ("il file è vuoto", "la riga 3 non è una riga di
+// adozione"...), or nothing when it is one: text of one byte per character, a header ending in
+// its year, every adoption line with its barcode, reaching the price, price and date columns
+// blank or readable, every line ended by its line break (a cut file is not read).
+std::optional<QString> difettoFileScambio(const QByteArray& byte);
+
 // --- export and import --------------------------------------------------------------------------
 
 // Every adoption of the archive whose article exists and has a barcode, ordered by article, the

@@ -136,23 +136,18 @@ db::DatabasePtr apriCatalogo(const QString& percorso, std::optional<schema::DbKi
             copiaJet(host, copia, tipo, password);
         } catch (const JetError& e) {
             files::removeFile(copia);
-            MsgBox(s("Attenzione: il file %1 non è un catalogo valido (%2).").arg(nome, e.description()),
-                   dialogs::vbOKOnly | dialogs::vbExclamation);
-            throw JetError(jet::NotADatabase, s("Il file %1 non è un catalogo valido.").arg(nome));
+            throw JetError(jet::NotADatabase, s("Attenzione: il file %1 non è un catalogo valido (%2).").arg(nome, e.description()));
         }
         QString conservato = percorso + s(".jet");
         for (int n = 1; files::exists(conservato); ++n)
             conservato = percorso + s(".%1.jet").arg(n);
-        if (!scambiaCopia(percorso, copia, conservato)) {
-            MsgBox(s("Attenzione: impossibile sostituire il file %1 con la sua copia: il file resta com'era.").arg(nome),
-                   dialogs::vbOKOnly | dialogs::vbExclamation);
-            throw JetError(jet::FileLocked, s("Impossibile sostituire il file %1.").arg(nome));
-        }
+        if (!scambiaCopia(percorso, copia, conservato))
+            throw JetError(jet::FileLocked,
+                           s("Attenzione: impossibile sostituire il file %1 con la sua copia: il file resta com'era.").arg(nome));
         break;
     }
     case jet_file::Formato::Altro:
-        MsgBox(s("Attenzione: il file %1 non è un catalogo valido.").arg(nome), dialogs::vbOKOnly | dialogs::vbExclamation);
-        throw JetError(jet::NotADatabase, s("Il file %1 non è un catalogo valido.").arg(nome));
+        throw JetError(jet::NotADatabase, s("Attenzione: il file %1 non è un catalogo valido.").arg(nome));
     }
     db::OpenOptions o;
     o.password = password;

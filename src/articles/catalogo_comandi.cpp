@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include <memory>
@@ -41,7 +42,18 @@ QWidget* finestraPrincipale() {
 AvanzamentoCatalogo avanzamentoVisibile() {
     auto barra = std::make_shared<std::unique_ptr<QProgressDialog>>();
     auto orologio = std::make_shared<QElapsedTimer>();
-    return [barra, orologio](const QString& testo, qint64 posizione, qint64 totale) {
+    // The main window gets its own caption back when the run is over, however it ends.
+    struct Didascalia {
+        QPointer<QWidget> finestra;
+        QString testo;
+        ~Didascalia() {
+            if (finestra)
+                finestra->setWindowTitle(testo);
+        }
+    };
+    QWidget* principale = finestraPrincipale();
+    auto didascalia = std::make_shared<Didascalia>(Didascalia{principale, principale ? principale->windowTitle() : QString()});
+    return [barra, orologio, didascalia](const QString& testo, qint64 posizione, qint64 totale) {
         if (!*barra) {
             *barra = std::make_unique<QProgressDialog>(s("Aggiornamento del catalogo in corso..."), s("Annulla"), 0, 100,
                                                        finestraPrincipale());
@@ -53,7 +65,7 @@ AvanzamentoCatalogo avanzamentoVisibile() {
             orologio->start();
         }
         QProgressDialog& b = **barra;
-        if (posizione == 0 || orologio->elapsed() >= 150) {
+        if (posizione == 0 || posizione >= totale || orologio->elapsed() >= 150) {
             orologio->restart();
             if (QWidget* w = finestraPrincipale())
                 w->setWindowTitle(testo);

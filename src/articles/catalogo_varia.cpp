@@ -90,6 +90,9 @@ EsitoCatalogo CREAcatalogovaria(const QString& sorgente, const QString& catalogo
                         v->bc.isEmpty() ? QVariant() : QVariant(v->bc), QString::number(numero), numero});
             ++e.aggiunti;
         }
+        // The count of the titles written, the last one included.
+        if (avanza && !e.annullato)
+            avanza(QString::number(numero), totale, totale);
         if (e.annullato) {
             d->close();
             files::removeFile(nuovo);

@@ -80,7 +80,10 @@ void frmCatalogo::Form_Activate() {
                                         passwordCatalogo());
     } catch (const JetError& e) {
         ctx().DBcatalogo.reset();
-        MsgBox(s("Attenzione: impossibile aprire il catalogo: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+        // A file that is no catalogue is told once, in the words of the opening.
+        const bool detto = e.number() == jet::NotADatabase || e.number() == jet::FileLocked;
+        MsgBox(detto ? e.description() : s("Attenzione: impossibile aprire il catalogo: ") + e.description(),
+               dialogs::vbOKOnly | dialogs::vbCritical);
     }
     impostaTasti();
     TXTCODICE->setFocus();

@@ -83,8 +83,9 @@ void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
             MOSTRAimportato(numero);
             return;
         }
-        TXTTESTricerca->setText(risposta);
-        if (CARICAoperazione())
+        // Opened as by its number: with its rows.
+        apreDaNumero(risposta);
+        if (st.OPERAZIONEcaricata)
             scheda(0);
         TXTTESTricerca->setFocus();
         return;
@@ -102,8 +103,8 @@ void frmVenprenot::RICERCAcliente(const QString& tastoRicerca) {
         TXTTESTricerca->setFocus();
         return;
     }
-    TXTTESTricerca->setText(risposta);
-    if (!CARICAoperazione()) {
+    apreDaNumero(risposta);
+    if (!st.OPERAZIONEcaricata) {
         TXTTESTricerca->setFocus();
         return;
     }

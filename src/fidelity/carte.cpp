@@ -2,6 +2,20 @@
 
 namespace velmo::fidelity {
 
+std::optional<QString> codiceCarta(const QString& digitato, QString& motivo) {
+    const QString codice = digitato.trimmed();
+    if (codice.isEmpty()) {
+        motivo = QStringLiteral("il codice è fatto solo di spazi");
+        return std::nullopt;
+    }
+    for (const QChar c : codice)
+        if (c.category() == QChar::Other_Control) {
+            motivo = QStringLiteral("il codice contiene una tabulazione o un altro carattere di controllo");
+            return std::nullopt;
+        }
+    return codice;
+}
+
 std::optional<SchedaCarta> LEGGEcarta(db::Database& db, const QString& codice) {
     db::Recordset r = db.openRecordset(QStringLiteral("SELECT * FROM vlm_fidel WHERE FIDELITY = ?"), {codice});
     if (r.eof())

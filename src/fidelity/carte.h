@@ -18,6 +18,11 @@ struct SchedaCarta {
     bool consenti = false;    // points gathered across groups and articles without one
 };
 
+// The card code as a new card stores it: without the blanks and line ends around it. Nothing,
+// with the reason in `motivo`, when nothing is left or a tab or another control character
+// stands inside it.
+std::optional<QString> codiceCarta(const QString& digitato, QString& motivo);
+
 // The card of `codice`; nullopt when there is none.
 std::optional<SchedaCarta> LEGGEcarta(db::Database& db, const QString& codice);
 

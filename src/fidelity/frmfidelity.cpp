@@ -197,6 +197,19 @@ void frmfidelity::AZZERAscheda() {
 
 void frmfidelity::NUOVAscheda() {
     QString codice = txtCodice->text();
+    if (!codice.isEmpty()) {
+        QString motivo;
+        const std::optional<QString> pulito = codiceCarta(codice, motivo);
+        if (!pulito) {
+            MsgBox(QStringLiteral("Attenzione: codice della carta non valido (") + motivo + QStringLiteral(")."),
+                   dialogs::vbOKOnly);
+            txtCodice->setFocus();
+            txtCodice->selectAll();
+            return;
+        }
+        codice = *pulito;
+        txtCodice->setText(codice);
+    }
     const QString domanda =
         codice.isEmpty()
             ? QStringLiteral("Cliccare sul pulsante Si per confermare l'inserimento di un nuovo record.")

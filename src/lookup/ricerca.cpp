@@ -156,8 +156,9 @@ std::optional<DefinizioneRicerca> definizioneRicerca(const QString& tipo, const 
         return d;
     }
     if (tipo == QLatin1String("01TSAG")) {
-        DefinizioneRicerca d = def("saggi", " vlm_01T ", "Utente|clifor|nome|Data|OPERAZIONE", {8, 8, 30, 7, 10, 0},
-                                   "Utente|Codice|Cognome e nome|Data", "OPERAZIONE");
+        // The operation's number is shown: it is what the shop looks for.
+        DefinizioneRicerca d = def("saggi", " vlm_01T ", "Utente|Operazione|clifor|nome|Data", {8, 6, 8, 30, 10},
+                                   "Utente|Oper.|Codice|Cognome e nome|Data", "OPERAZIONE");
         d.ordine = QStringLiteral(" order by NOME,data");
         return d;
     }

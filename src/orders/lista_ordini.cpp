@@ -58,6 +58,9 @@ FileRettifica leggeRettifica(const QString& percorso) {
         const QString& r = righe->at(i);
         const qsizetype tab = r.indexOf(u'\t');
         const QString numero = s("riga ") + QString::number(i + 1) + s(": ");
+        // The head line the program writes at the top of its own order files.
+        if (i == 0 && r.trimmed() == QLatin1String("A"))
+            continue;
         if (tab < 0) {
             if (!r.trimmed().isEmpty())
                 f.scartate << numero + s("senza tabulazione (") + r.trimmed() + u')';

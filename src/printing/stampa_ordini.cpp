@@ -134,12 +134,18 @@ private:
     bool datiFornitore() {
         QStringList righe(16, QString());
         CARICAfornitore(c_.A_RS1, s("ORDINI"), righe, fornitore_, false);
-        const bool vuoto = (f_.Fornitore->currentText().isEmpty() && !f_.chkcam->isChecked()) || f_.chkNOfor->isChecked();
+        const bool vuoto = f_.Fornitore->currentText().isEmpty() && !f_.chkcam->isChecked();
+        const bool trovato = righe[1] != QLatin1String("ANAGRAFICA NON TROVATA");
         if (vuoto)
             for (int i : {1, 2, 3, 6, 7, 8, 10, 11})
                 righe[i].clear();
         else if (!codiceEsportazione().isEmpty())
             righe[10] = codiceEsportazione();
+        // Not printing the supplier's data hides its name and address only: the customer code,
+        // order number and export type the order file needs stay.
+        if (!vuoto && f_.chkNOfor->isChecked())
+            for (int i : {1, 2, 3, 6})
+                righe[i].clear();
         if (righe[7].isEmpty() && !codiceEsportazione().isEmpty()) {
             MsgBox(s("Attenzione: Esportazione dell'ordine impossibile, manca il codice cliente nell'anagrafica del "
                      "fornitore."),
@@ -147,7 +153,7 @@ private:
             return false;
         }
         // The number is taken once the supplier passed its check: a refused one wastes none.
-        if (f_.chkeffesi->isChecked() && !vuoto && righe[1] != QLatin1String("ANAGRAFICA NON TROVATA")) {
+        if (f_.chkeffesi->isChecked() && !vuoto && trovato) {
             QStringList numerate(16, QString());
             CARICAfornitore(c_.A_RS1, s("ORDINI"), numerate, fornitore_, true);
             righe[8] = numerate[8];

@@ -50,8 +50,10 @@ void frmAcquisti::collegaCampiDocumento() {
     const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(naviga[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });
-    connect(txtDfat, &QLineEdit::textChanged, this, [this] { txtPdatafat->setText(txtDfat->text()); });
-    connect(txtDddt, &QLineEdit::textChanged, this, [this] { txtPdataddt->setText(txtDddt->text()); });
+    // The printed dates keep their two-digit year; the header's is typed with four.
+    auto breve = [](const QString& t) { return vb::IsDate(t.trimmed()) ? vb::parseDate(t.trimmed()).toString(QStringLiteral("dd/MM/yy")) : t.left(8); };
+    connect(txtDfat, &QLineEdit::textChanged, this, [this, breve] { txtPdatafat->setText(breve(txtDfat->text())); });
+    connect(txtDddt, &QLineEdit::textChanged, this, [this, breve] { txtPdataddt->setText(breve(txtDddt->text())); });
     connect(txtNfat, &QLineEdit::textChanged, this, [this] { txtPnumfat->setText(txtNfat->text()); });
     connect(txtNddt, &QLineEdit::textChanged, this, [this] { txtPnumddt->setText(txtNddt->text()); });
     // The supplier's document: Enter goes from date to number and back, F4 checks it

@@ -58,9 +58,9 @@ QString dueDecimali(const db::Recordset& r, const char* n) {
 // A date typed in a "##/##/##" box (or with the full year).
 QDate dataCampo(const QString& testo) { return vb::parseDate(testo.trimmed()); }
 
-QString dataBreve(const db::Recordset& r, const char* n, const QString& vuota) {
+QString dataBreve(const db::Recordset& r, const char* n, const QString& vuota, const QString& formato = QStringLiteral("dd/MM/yy")) {
     const QDate d = r.hasField(QLatin1String(n)) ? r[QLatin1String(n)].date() : QDate();
-    return d.isValid() ? d.toString(s("dd/MM/yy")) : vuota;
+    return d.isValid() ? d.toString(formato) : vuota;
 }
 
 } // namespace
@@ -200,13 +200,14 @@ void frmAcquisti::CARICAoperazione() {
     TXTTOTPARPRE->setText(dueDecimali(*RStesta, "TOTALEP"));
     totaliDallaTestata();
 
-    txtDfat->setText(dataBreve(*RStesta, "DATAFAT", s("00/00/00")));
+    // The supplier's document dates show their four-digit year, as the opening dialog takes it.
+    txtDfat->setText(dataBreve(*RStesta, "DATAFAT", s("00/00/0000"), s("dd/MM/yyyy")));
     txtNfat->setText(campo(*RStesta, "FAT"));
     txtPfatsez->setText(campo(*RStesta, "SEZIONALE", s("0")));
     txtPnumfat->setText(txtNfat->text());
     txtPdatafat->setText(dataBreve(*RStesta, "DATAFAT", QString()));
     if (!(*RStesta)[s("BOLLA")].isNull()) {
-        txtDddt->setText(dataBreve(*RStesta, "DATABOLLA", s("  /  /  ")));
+        txtDddt->setText(dataBreve(*RStesta, "DATABOLLA", s("  /  /    "), s("dd/MM/yyyy")));
         txtNddt->setText(campo(*RStesta, "BOLLA"));
         txtPnumddt->setText(txtNddt->text());
         txtPdataddt->setText(dataBreve(*RStesta, "DATABOLLA", QString()));

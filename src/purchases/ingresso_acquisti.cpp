@@ -246,10 +246,10 @@ VociIngresso DialogoIngresso::voci() const {
 void DialogoIngresso::copiaDocumento(frmAcquisti& f) const {
     f.txtNddt->setText(nDdt_->text());
     if (const QDate d = dataDigitata(dDdt_->text()); d.isValid())
-        f.txtDddt->setText(d.toString(QStringLiteral("dd/MM/yy")));
+        f.txtDddt->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
     f.txtNfat->setText(nFat_->text());
     if (const QDate d = dataDigitata(dFat_->text()); d.isValid())
-        f.txtDfat->setText(d.toString(QStringLiteral("dd/MM/yy")));
+        f.txtDfat->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
     const bool ddt = optDdt_->isChecked();
     f.TXTDATOPE->setText(ddt ? dDdt_->text() : dFat_->text());
     f.VDATAcar = dataDigitata(ddt ? dDdt_->text() : dFat_->text());

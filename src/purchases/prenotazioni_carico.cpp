@@ -121,6 +121,21 @@ QString testoDisponibilita(const QString& descrizione, const QDate& dataPrenotaz
 
 int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QString& emailAzienda) {
     int inviati = 0;
+    // The customers of a load are told once: a second run asks first.
+    const QString testata = tabellaTestataAcquisto(t.testata);
+    const bool giaInviate =
+        db.scalar(QStringLiteral("SELECT COALESCE(EMAILBUSTA, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                  {operazione, t.tipo})
+            .toBool();
+    if (giaInviate && MsgBox(QStringLiteral("Attenzione: E-mail ai clienti con articoli in busta già inviate per questo "
+                                            "carico.\r\n\r\nSi vuole inviarle di nuovo ? "),
+                             dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes)
+        return 0;
+    const auto segna = [&] {
+        if (inviati > 0)
+            db.execute(QStringLiteral("UPDATE %1 SET EMAILBUSTA = 1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
+                       {operazione, t.tipo});
+    };
     QSet<QString> articoli;
     QSet<qint64> avvisate; // one message per booking
     db::Recordset carico = db.openRecordset(
@@ -153,11 +168,13 @@ int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 o
                                   testoDisponibilita(buste[s("DESCRIZ")].str(), buste[s("DATAP")].date()))) {
                 MsgBox(QStringLiteral("Attenzione: invio interrotto; messaggi inviati: ") + QString::number(inviati) +
                        QStringLiteral("."));
+                segna();
                 return inviati;
             }
             ++inviati;
         }
     }
+    segna();
     return inviati;
 }
 

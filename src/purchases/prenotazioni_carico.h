@@ -30,7 +30,8 @@ EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint6
 // article of the load, however many rows of the load carry that article. A booking without a
 // valid customer address is passed over; an empty company address stops at the first booking
 // found ("Impossibile inviare E-Mail, indirizzo mittente non specificato in anagrafica
-// azienda."). Returns the messages that left.
+// azienda."). A load whose customers were told already asks before telling them again (No
+// sends nothing). Returns the messages that left.
 int INVIAemaildisponibilita(db::Database& db, const TabelleAcquisto& t, qint64 operazione, const QString& emailAzienda);
 
 // The text of the availability message for one booking.

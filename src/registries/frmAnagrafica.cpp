@@ -420,6 +420,16 @@ void frmAnagrafica::ESEGUEtastoESC() {
     if (!abilitato(0))
         return;
     if (RECORDcaricato && CAMPOcorrente != QLatin1String("NOTE")) {
+        // What was typed into a new party is not thrown away without asking.
+        bool digitato = false;
+        for (QLineEdit* e : findChildren<QLineEdit*>())
+            digitato = digitato || (e != txtCodice && e->isModified());
+        if (NUOVOinserito && digitato &&
+            MsgBox(QStringLiteral("Salvare i dati appena inseriti ?"), dialogs::vbYesNo | dialogs::vbInformation) ==
+                dialogs::vbYes) {
+            ESEGUEtastoF4();
+            return;
+        }
         AZZERAmaschera();
         fuoco(txtCodice);
         QCoreApplication::processEvents();

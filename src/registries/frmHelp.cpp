@@ -467,6 +467,7 @@ bool schedaConto(const RichiestaScheda& r) {
         return false;
     const int n = rs.RecordCount();
     frmHelp& h = help();
+    h.CODICEscheda = r.codice1;
     const QString titolo = partite ? s("partite aperte ") : s("scheda contabile ");
     h.INTESTA = s("Archivio ") + titolo + s(" (") + QString::number(n) +
                 (n == 1 ? s(" record selezionato") : s(" record selezionati")) + s(")");

@@ -284,7 +284,12 @@ void frmHelp::impostaScheda() {
     else if (is(DA_DOVE, "SCHEFOR"))
         d = {"Dati fornitore", "SELECT CODICE, RAGSOC, CITTA FROM vlm_fo WHERE CODICE = ?", "Città"};
     else if (is(DA_DOVE, "SCHEINS"))
-        d = {"Dati insegnante", "SELECT CODICE, NOME, CITTA FROM vlm_ins WHERE CODICE = ?", "Città"};
+        d = {"Dati insegnante", "SELECT CODICE, CO_NO, CITTA FROM vlm_ins WHERE CODICE = ?", "Città"};
+    else if (is(DA_DOVE, "SCHECONCLI"))
+        d = {"Dati cliente", "SELECT CODICE, RAGSOC, SALDO FROM vlm_cl WHERE CODICE = ?", "Saldo"};
+    else if (is(DA_DOVE, "SCHECONFOR"))
+        d = {"Dati fornitore", "SELECT CODICE, RAGSOC, SALDO FROM vlm_fo WHERE CODICE = ?", "Saldo"};
+    const bool saldo = is(DA_DOVE, "SCHECONCLI") || is(DA_DOVE, "SCHECONFOR");
     if (!d.titolo)
         return;
     Anagrafici->setVisible(true);
@@ -299,7 +304,7 @@ void frmHelp::impostaScheda() {
         if (!rs.EOF_()) {
             TXTCODICE->setText(rs.field(0).str());
             Txtdescriz->setText(rs.field(1).str());
-            Txtcitta->setText(rs.field(2).str());
+            Txtcitta->setText(saldo ? vb::Format(rs.field(2).cur(), s("0.00")) : rs.field(2).str());
         }
     } catch (const JetError&) {
         // A registry without the town column shows the code and name alone.
@@ -324,16 +329,32 @@ void frmHelp::leggeRighe() {
         }
     } fine{this, righe};
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
+    int mostrate = 0;
     auto legge = [&] {
         leggeCampi();
         const bool partite = is(DA_DOVE, "PARTAPE");
         for (; !MIORS->EOF_(); MIORS->MoveNext()) {
-            if (partite)
+            if (partite) {
                 rigaPartita();
-            else if (!articolo || rigaDaMostrare())
+            } else if (!articolo || rigaDaMostrare()) {
                 AGGIUNGErigalista();
+                ++mostrate;
+            }
         }
     };
+    // The article card's caption counts the movements it lists, of both sources, and not the
+    // rows acquired into another document, which it leaves out.
+    struct Didascalia {
+        frmHelp* h;
+        const bool& articolo;
+        const int& mostrate;
+        ~Didascalia() {
+            if (articolo && mostrate > 0) {
+                h->INTESTA = didascalia(s("movimenti di magazzino"), mostrate);
+                h->setWindowTitle(h->INTESTA);
+            }
+        }
+    } titolo{this, articolo, mostrate};
     if (!MIORS && MIORStb) {
         MIORS = std::move(MIORStb);
         MIORStb.reset();

@@ -87,6 +87,17 @@ void frmInsegnanti::Form_Load() {
 }
 
 void frmInsegnanti::Form_Activate() {
+    // A subject added meanwhile (Tabelle > Materie) is in the lists at once; what they show stays.
+    if (isLoaded()) {
+        QStringList mostrate;
+        for (QComboBox* m : MATERIA)
+            mostrate << m->currentText();
+        for (QComboBox* m : MATERIA)
+            m->clear();
+        lookup::CARICAmateria(*this, QStringLiteral("frmInsegnanti"));
+        for (int i = 0; i < 5; ++i)
+            MATERIA[size_t(i)]->setEditText(mostrate.value(i));
+    }
     if (TXTCODICE->isEnabled())
         TXTCODICE->setFocus();
     else if (RECORDcaricato)
@@ -243,7 +254,11 @@ bool frmInsegnanti::SALVAinsegnante() {
     for (QComboBox* m : MATERIA)
         materie += m->currentText();
     if (materie.isEmpty()) {
-        MsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita)."), dialogs::vbOKOnly);
+        // A new archive holds no subjects yet: the message says where they are made.
+        const bool nessuna = !archivioAzienda().scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = 'MA' LIMIT 1")).isValid();
+        MsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita).") +
+                   (nessuna ? QStringLiteral("\r\nInserire prima le materie in Anagrafiche > Tabelle varie > Materie.") : QString()),
+               dialogs::vbOKOnly);
         MATERIA[0]->setFocus();
         return false;
     }

@@ -8,12 +8,15 @@
 #include "platform/vb.h"
 #include "reports/campi_filtro.h"
 #include "reports/frmStasottosco.h"
+#include "reports/inventario.h"
 #include "util/module1.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLayout>
+
+#include <optional>
 
 namespace velmo::reports {
 
@@ -28,6 +31,26 @@ const char* const kColonne =
     "vlm_01s.SCORTA, vlm_01s.DTULVEN, vlm_01s.ULTIMOPREZZO, vlm_art.PREZZOA, vlm_art.CODICEPRO, vlm_art.CODICEFO, "
     "vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5, vlm_art.DESCRIZ1, "
     "vlm_art.DESCRIZ2, vlm_art.DESCRIZ3, vlm_art.CODIVA FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE";
+
+// The article list and the price lists show an article once, whatever its stores: the store
+// rows that pass give its last sale and last price.
+QString colonneUnaVolta() {
+    QString c = QString::fromLatin1(kColonne);
+    c.replace(QStringLiteral("vlm_01s.SCORTA,"), QStringLiteral("MAX(vlm_01s.SCORTA) AS SCORTA,"));
+    c.replace(QStringLiteral("vlm_01s.DTULVEN,"), QStringLiteral("MAX(vlm_01s.DTULVEN) AS DTULVEN,"));
+    c.replace(QStringLiteral("vlm_01s.ULTIMOPREZZO,"), QStringLiteral("MAX(vlm_01s.ULTIMOPREZZO) AS ULTIMOPREZZO,"));
+    return c;
+}
+
+// A date box: empty, a valid date, or not a date (nothing when it is not one).
+std::optional<QDate> dataCampo(const QString& testo, bool& errata) {
+    errata = false;
+    if (QString(testo).remove(QLatin1Char('/')).trimmed().isEmpty())
+        return std::nullopt;
+    const QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+    errata = !d.isValid();
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
 } // namespace
 
 frmParametriart::frmParametriart() : Form(kNome) {
@@ -61,6 +84,11 @@ void frmParametriart::Form_Load() {
     for (QLineEdit* e : {txtdes, txtdes2, txtauto})
         e->clear();
     txtdat1->setText(QString());
+    txtdat2->setText(QString());
+    GIAcenza->clear();
+    GIAcenza->addItems(giacenzeArticoli());
+    GIAcenza->setCurrentIndex(-1);
+    GIAcenza->setEditText(QString());
     for (QCheckBox* c : {LIStino1, LIStino2, LIStino3, LIStino4, LIStino5, prezzoacq, PIURIGHE, lisic})
         c->setChecked(false);
     campi_->carica();
@@ -68,6 +96,7 @@ void frmParametriart::Form_Load() {
     ChKsottoscorta->setChecked(sottoscorta);
     ChKsottoscorta->setVisible(!sottoscorta);
     txtdat1->setEnabled(COSA_RICHIAMO == QLatin1String("AA"));
+    txtdat2->setEnabled(COSA_RICHIAMO == QLatin1String("AA"));
     LISstini->setVisible(COSA_RICHIAMO == QLatin1String("LI"));
     setWindowTitle(COSA_RICHIAMO == QLatin1String("LI") ? s("Parametri consultazione listini")
                                                         : s("Filtro per stampa articoli"));
@@ -125,26 +154,41 @@ void frmParametriart::ESEGUEtastoF5() {
         return;
     }
     // A date that is not one is no condition; it never reaches the query as text.
-    QDate dal;
-    if (COSA_RICHIAMO == QLatin1String("AA") && !txtdat1->text().remove(QLatin1Char('/')).trimmed().isEmpty()) {
-        dal = QDate::fromString(txtdat1->text(), s("dd/MM/yyyy"));
-        if (!dal.isValid()) {
-            MsgBox(s("Attenzione: data non valida."), dialogs::vbOKOnly);
-            txtdat1->setFocus();
-            return;
+    QDate dal, al;
+    if (COSA_RICHIAMO == QLatin1String("AA")) {
+        for (QLineEdit* e : {txtdat1, txtdat2}) {
+            bool errata = false;
+            const std::optional<QDate> d = dataCampo(e->text(), errata);
+            if (errata) {
+                MsgBox(s("Attenzione: data non valida."), dialogs::vbOKOnly);
+                e->setFocus();
+                return;
+            }
+            (e == txtdat1 ? dal : al) = d.value_or(QDate());
         }
-        txtdat1->setText(vb::dateText(dal));
+        if (dal.isValid() && !al.isValid())
+            al = dal;
+        if (dal.isValid()) {
+            txtdat1->setText(vb::dateText(dal));
+            txtdat2->setText(vb::dateText(al));
+        }
+        // Before the year 2000 a single date asks nothing.
+        if (dal == al && dal.isValid() && dal.year() < 2000)
+            dal = al = QDate();
     }
     FiltriInventario f = campi_->filtri();
-    f.giacenza.clear();
     f.nonVendutiDal = dal;
+    f.nonVendutiAl = al;
     if (COSA_RICHIAMO == QLatin1String("SC"))
         f.sottoscorta = true;
     try {
         qtapp::Clessidra clessidra;
         const CondizioniArticoli c = condizioniArticoli(f);
         txtdes2->setText(f.descrizione2);
-        selezione_.emplace(archivioAzienda().openRecordset(s(kColonne) + c.where + c.ordine, c.valori));
+        const bool unaVolta = COSA_RICHIAMO == QLatin1String("AA") || COSA_RICHIAMO == QLatin1String("LI");
+        selezione_.emplace(archivioAzienda().openRecordset(
+            unaVolta ? colonneUnaVolta() + c.where + s(" GROUP BY vlm_art.CODICE") + c.ordine : s(kColonne) + c.where + c.ordine,
+            c.valori));
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
         return;

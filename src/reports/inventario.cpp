@@ -93,6 +93,14 @@ QStringList ordinamentiInventario() {
     return l;
 }
 
+QStringList giacenzeArticoli() {
+    QStringList l;
+    for (const Voce& v : kGiacenze)
+        if (QLatin1String(v.codice) != QLatin1String("GU"))
+            l << s(v.descrizione) + lookup::CODICExlista(s(v.codice));
+    return l;
+}
+
 QStringList giacenzeInventario() {
     QStringList l;
     for (const Voce& v : kGiacenze)
@@ -134,6 +142,11 @@ CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
     for (const Voce& v : kGiacenze)
         if (f.giacenza == QLatin1String(v.codice) && *v.clausola)
             giacenza = s("vlm_art.GIACENZA") + QLatin1String(v.clausola);
+    // The used-book stock is the store rows', whatever the article's total stock.
+    if (f.giacenza == QLatin1String("GU")) {
+        giacenza = s("vlm_01s.GIACENZAU <> 0");
+        out.soloConDeposito = true;
+    }
     c.aggiunge(giacenza);
     if (f.usato) {
         c.aggiunge(s("vlm_01s.GIACENZAU <> 0"));
@@ -148,11 +161,15 @@ CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
         out.soloConDeposito = true;
     }
     if (f.nonVendutiDal.isValid()) {
-        c.aggiunge(s("(vlm_01s.DTULVEN < ? OR vlm_01s.DTULVEN IS NULL)"), {f.nonVendutiDal});
+        if (f.nonVendutiAl.isValid() && f.nonVendutiAl != f.nonVendutiDal)
+            c.aggiunge(s("(vlm_01s.DTULVEN >= ? AND vlm_01s.DTULVEN <= ?)"), {f.nonVendutiDal, f.nonVendutiAl});
+        else
+            c.aggiunge(s("vlm_01s.DTULVEN <= ?"), {f.nonVendutiDal});
         out.soloConDeposito = true;
     }
+    // No group and no category: an empty field or one never written.
     if (f.senzaGruppo)
-        c.aggiunge(s("(vlm_art.CATMER = '' AND vlm_art.CODICEGRU = '')"));
+        c.aggiunge(s("(IFNULL(vlm_art.CATMER, '') = '' AND IFNULL(vlm_art.CODICEGRU, '') = '')"));
     if (f.esclusi)
         c.aggiunge(s("vlm_art.ESCLUDI <> 0"));
     if (f.invisibili)

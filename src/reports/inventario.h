@@ -21,7 +21,9 @@ struct FiltriInventario {
     QString categoria, gruppo, tipoArticolo, agente, iva, materia, promozione, deposito, correlazione;
     QString giacenza; // "", "TT", "GP", "GN", "GZ", "GU"
     QString ordinamento;
-    QDate nonVendutiDal; // only the store rows of no sale since that date
+    // The store rows last sold within [nonVendutiDal, nonVendutiAl], or on or before
+    // nonVendutiDal when the second date is not given or is the same.
+    QDate nonVendutiDal, nonVendutiAl;
     bool sottoscorta = false, prenotazioni = false, usato = false, senzaGruppo = false, esclusi = false,
          invisibili = false;
 };
@@ -43,6 +45,9 @@ struct CondizioniArticoli {
 };
 CondizioniArticoli condizioniArticoli(FiltriInventario& f);
 
+// The stock-sign entries of the article report filter (all, positive, negative, zero), each with
+// its code.
+QStringList giacenzeArticoli();
 // The sort entries "P E R ..." of the report filter windows, each with its code.
 QStringList ordinamentiInventario();
 // The stock entries of the inventory window, each with its code.

@@ -297,6 +297,23 @@ void scriveArticolo(db::Database& db, const RigaFile& r, const QString& deposito
     db.execute(QStringLiteral("UPDATE vlm_01e SET LISTINO = ? WHERE rowid = ?"), {r.listino.toVariant(), id});
 }
 
+// A loaded row whose article neither shop has, made an article of this shop from what the row
+// carries when that is enough (a code, a description, a VAT code, no variant): the purchase
+// keeps the row as the paper note has it.
+bool creaArticoloDaRiga(db::Database& db, const RigaFile& r, const QString& fornitore, const QString& deposito) {
+    if (r.codice.trimmed().isEmpty() || r.descriz.trimmed().isEmpty() || r.codiva.trimmed().isEmpty() ||
+        !r.numper.trimmed().isEmpty())
+        return false;
+    db.execute(QStringLiteral("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, CODICEFO, PREZZOA, TART, DATAINS) "
+                              "VALUES (?, ?, ?, ?, ?, '', ?)"),
+               {r.codice, r.descriz.trimmed(), r.codiva.trimmed(), fornitore, r.prezzo.toVariant(),
+                ctx().DATAlavoro.isValid() ? ctx().DATAlavoro : QDate::currentDate()});
+    if (barcodeValido(r.bc))
+        db.execute(QStringLiteral("UPDATE vlm_art SET BC = ? WHERE CODICE = ?"), {r.bc, r.codice});
+    recordDeposito(db, r.codice, r.numper, deposito);
+    return true;
+}
+
 // The packages of a row, which the counter rebuild leaves alone, move the store's (and the
 // variant's) package stock as the posting core moves them for the row's combined code.
 void muoveColli(db::Database& db, const QString& codice, const QString& deposito, const QString& tart,
@@ -519,18 +536,31 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
         for (const RigaFile& r : file.righe) {
             if (r.tqua == QLatin1String("VP"))
                 continue;
-            // A row without an article would move the stock of nothing: it is left out and listed.
-            const QVariant tartQui =
+            QVariant tartQui =
                 r.codice.isEmpty() ? QVariant() : db.scalar(QStringLiteral("SELECT IFNULL(TART, '') FROM vlm_art WHERE CODICE = ?"),
                                                             {r.codice});
-            if (r.codice.isEmpty() || (!r.conArticolo && !tartQui.isValid())) {
-                senzaArticolo << QStringLiteral("riga %1: %2").arg(r.linea).arg(r.codice.isEmpty() ? r.descriz : r.codice);
-                continue;
-            }
             QString deposito = r.maga.isEmpty() ? principale : r.maga;
             if (deposito.compare(principale, Qt::CaseInsensitive) != 0 && !conosciuto("DE", deposito)) {
                 depositiSconosciuti << QStringLiteral("riga %1: deposito %2").arg(r.linea).arg(deposito);
                 deposito = principale;
+            }
+            // A row without an article is kept as the paper note has it: a new article when the
+            // row carries enough to make one, otherwise a description row, which moves no stock.
+            if (carico && !r.codice.isEmpty() && !r.conArticolo && !tartQui.isValid() &&
+                creaArticoloDaRiga(db, r, acquisto.fornitore, deposito)) {
+                senzaArticolo << QStringLiteral("riga %1: %2 (nuovo articolo creato)").arg(r.linea).arg(r.codice);
+                tartQui = QString();
+            }
+            if (r.codice.isEmpty() || (!r.conArticolo && !tartQui.isValid())) {
+                const QString testo = r.codice.isEmpty() ? r.descriz : (r.codice + QLatin1Char(' ') + r.descriz).trimmed();
+                inserisciRiga(db, tabella,
+                              perRiga(++numero) + QVariantList{QString(), testo, 0, 0, 0, 0, 0, 0, QStringLiteral("AM"),
+                                                               QString(), QString(), QString(), QVariant(), 0, QString(),
+                                                               QVariant(), QVariant(), principale});
+                senzaArticolo << QStringLiteral("riga %1: %2 (acquisita come descrizione)")
+                                     .arg(r.linea)
+                                     .arg(r.codice.isEmpty() ? r.descriz.trimmed() : r.codice);
+                continue;
             }
             QString tqua = r.tqua, tmov = r.tmov;
             if (carico) {
@@ -588,7 +618,8 @@ int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto) {
         return acquisto.ultimaRiga;
     }
     if (!senzaArticolo.isEmpty())
-        MsgBox(QStringLiteral("Attenzione: righe senza articolo non acquisite:") + A_CAPO + senzaArticolo.join(A_CAPO),
+        MsgBox(QStringLiteral("Attenzione: righe del documento senza articolo in archivio:") + A_CAPO +
+                   senzaArticolo.join(A_CAPO),
                dialogs::vbOKOnly);
     if (!depositiSconosciuti.isEmpty())
         MsgBox(QStringLiteral("Attenzione: depositi non presenti in questo archivio, righe caricate nel deposito "

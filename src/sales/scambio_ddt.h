@@ -87,9 +87,10 @@ struct AcquistoDestinazione {
 
 // Asks for a file and reads it into the purchase, in one write: a reference row, one row per row
 // line, the sender's articles written into the registry with the stock records of the store each
-// row goes to, and the counters of that store rebuilt. Booking rows are refused one by one; rows
-// without an article (no code, or an article that neither the file nor this archive knows) are
-// left out and listed. A file whose lines do not all read, or one that a purchase still standing
+// row goes to, and the counters of that store rebuilt. Booking rows are refused one by one; a
+// loaded row whose article neither the file nor this archive knows becomes an article of this
+// archive when it carries a code, a description and a VAT code (and no variant), otherwise it is kept,
+// like a row without a code, as a description row; both are listed. A file whose lines do not all read, or one that a purchase still standing
 // has taken already, writes nothing. Only the kind "DDT" reads anything. Reports with its own
 // messages. Returns the last row number written (the given one when nothing was written).
 int IMPORTAdafile(QString tipo, const AcquistoDestinazione& acquisto);

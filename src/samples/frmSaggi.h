@@ -112,6 +112,7 @@ public:
     void CALCOLAtotaleriga();
     void MOSTRAdatiarticolo(bool visibile);
     void APPLICAprezzocliente();
+    void svuotaDatiInsegnante();
     bool NUOVOarticolo();
     void txtcodart_Invio();
     void ricercaArticolo(int tasto); // F1, F2, F3, F6, F7, F8, F10 with no article loaded

@@ -6,6 +6,7 @@
 #include "util/colori.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,8 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 frmSaggi::frmSaggi() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
+    // The teacher entries are columns of blanks-padded texts: they line up only in a fixed pitch.
+    LISTAinseg->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setWindowTitle(s("Saggi"));
     setKeyDispatch(false);
     keyBar()->setRows(2);

@@ -258,6 +258,8 @@ void frmSaggi::CARICAarticolo() {
     }
     st.PREZZOcliente = a.PREZZOcliente;
     st.PROGRESSIVIcliente = a.PROGRESSIVIcliente;
+    // The teacher's data of one article never stand beside the next one.
+    svuotaDatiInsegnante();
     if (a.PREZZOcliente) {
         TXTPRECLI->setText(a.TXTPRECLI);
         txtscocli1->setText(a.txtscocli1);
@@ -320,6 +322,8 @@ void frmSaggi::AZZERAriga() {
     txtqua->setText(s("1"));
     DATIarticolo->hide();
     daticliart->hide();
+    svuotaDatiInsegnante();
+    st.PREZZOcliente = st.PROGRESSIVIcliente = false;
     TXTDATACONS->setText(kMascheraData);
     txtdatsca->setText(kMascheraData);
     txtdatsca->setEnabled(false);
@@ -758,7 +762,18 @@ void frmSaggi::MOSTRAdatiarticolo(bool visibile) {
     daticliart->setVisible(visibile && (st.PREZZOcliente || st.PROGRESSIVIcliente));
 }
 
+void frmSaggi::svuotaDatiInsegnante() {
+    for (QLineEdit* c : {TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4, txtdatcli, txtultqua, Txtultpre,
+                         txttotven, txttotreso})
+        c->clear();
+}
+
 void frmSaggi::APPLICAprezzocliente() {
+    // Only a price agreed for this article with this teacher is given to the row.
+    if (!st.PREZZOcliente) {
+        txtqua->setFocus();
+        return;
+    }
     txtpre->setText(TXTPRECLI->text());
     TXTSCO1->setText(txtscocli1->text());
     TXTSCO2->setText(txtscocli2->text());

@@ -133,10 +133,11 @@ void frmSaggi::AZZERAtestata() {
     st.NUMEROriga = 0;
     for (QLineEdit* c : {txtartp, txtartv, txtvalp, txtvalv})
         c->clear();
-    TXTTOTOPE->setText(s("0"));
-    txttotrig->setText(s("0"));
+    // Nothing of the operation left stays for the next one: totals, date and school included.
+    for (QLineEdit* c : {TXTTOTOPE, txttotrig, Txttotpar, txtTOTqua, TXTTOTPARPRE})
+        c->setText(s("0"));
     for (QLineEdit* c : {TXTTESTricerca, Txtdescriz, TXTVIA, TXTCAP, Txtcitta, Txtprov, TXTTELefono, TXTfax, txtcodfisc,
-                         TXTOPECON, txtCODcli})
+                         TXTOPECON, txtCODcli, TXTDATOPE, TXTSCU})
         c->clear();
     IMPOSTAtastiricerca();
     st.MODOcorpo = s("INPUTLIBERO");

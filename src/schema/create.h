@@ -11,6 +11,11 @@ void createTable(db::Database& db, const Table& table);
 // does not); the rows the table holds get its default, a counter numbers them in their order.
 void addField(db::Database& db, const QString& table, const Field& field);
 
+// Makes an existing Text field of `table` hold `size` characters (never fewer than it holds):
+// an archive made when the field was narrower takes the longer values its windows accept.
+// The rows stay as they are. False when the table has no such Text field.
+bool widenTextField(db::Database& db, const QString& table, const QString& field, int size);
+
 // Creates every table of `kind` that the database lacks (existing tables are left alone).
 void createTables(db::Database& db, DbKind kind);
 // Creates a new database file of `kind` with all its tables.

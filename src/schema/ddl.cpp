@@ -11,7 +11,11 @@
 // into them by any statement is stored as 0.
 #include "schema/create.h"
 
+#include <QRegularExpression>
+
 #include "platform/jeterror.h"
+
+#include <QRegularExpression>
 
 namespace velmo::schema {
 
@@ -174,6 +178,47 @@ void addField(db::Database& db, const QString& table, const Field& f)
         addCounterTrigger(db, n, f.name);
     }
     tr.commit();
+}
+
+bool widenTextField(db::Database& db, const QString& table, const QString& field, int size)
+{
+    checkOpen(db);
+    const Name n = split(table);
+    const QString sql = db.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                                      .arg(quoteId(n.schema)),
+                                  {n.table})
+                            .toString();
+    // The column as this layer declares it: its type and its length check.
+    const QString nome = QRegularExpression::escape(quoteId(field));
+    const QRegularExpression tipo(nome + QStringLiteral(" VARCHAR\\((\\d+)\\)"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression controllo(QStringLiteral("CHECK \\(length\\(") + nome + QStringLiteral("\\) <= (\\d+)\\)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch mt = tipo.match(sql), mc = controllo.match(sql);
+    if (!mt.hasMatch() || !mc.hasMatch())
+        return false;
+    if (mt.captured(1).toInt() >= size && mc.captured(1).toInt() >= size)
+        return true;
+    QString nuovo = sql;
+    nuovo.replace(mc.capturedStart(1), mc.capturedLength(1), QString::number(size));
+    nuovo.replace(mt.capturedStart(1), mt.capturedLength(1), QString::number(size));
+    // Only the declaration changes, not how the rows are stored: SQLite's own way of such a
+    // change is to rewrite the schema text and move its version on.
+    db.clearStatementCache();
+    db::Transaction tr(db);
+    const qint64 versione = db.scalar(QStringLiteral("PRAGMA %1.schema_version").arg(quoteId(n.schema))).toLongLong();
+    db.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+    try {
+        db.execute(QStringLiteral("UPDATE %1.sqlite_master SET sql = ? WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                       .arg(quoteId(n.schema)),
+                   {nuovo, n.table});
+        db.execute(QStringLiteral("PRAGMA %1.schema_version = %2").arg(quoteId(n.schema)).arg(versione + 1));
+    } catch (...) {
+        db.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+        throw;
+    }
+    db.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    tr.commit();
+    return true;
 }
 
 } // namespace velmo::schema

@@ -10,9 +10,10 @@ void declareBookingTables(Registry& r) {
              {memo(QStringLiteral("NOTE")), zero(long_(QStringLiteral("IMPORTATO"))), integer(QStringLiteral("CED1")),
               integer(QStringLiteral("CED2")), text(QStringLiteral("DESCED"), 50), date(QStringLiteral("DATABUONO")),
               date(QStringLiteral("DATABUONOI")), zero(long_(QStringLiteral("RIFOPEAP")))});
-    // The stock load that put a booking in the envelope, and the load's mark that it did.
+    // The stock load that put a booking in the envelope, the load's mark that it did, and that
+    // its customers were told by e-mail.
     for (const char* t : {"vlm_01t", "vlm_01tb"})
-        r.extend(DbKind::Archive, QLatin1String(t), {boolean(QStringLiteral("ASSBUSTA"))});
+        r.extend(DbKind::Archive, QLatin1String(t), {boolean(QStringLiteral("ASSBUSTA")), boolean(QStringLiteral("EMAILBUSTA"))});
     // QUAORDINE: what a booking with supplier order added to the supplier's order line, so that
     // its reversal, change or delivery takes back exactly that (an automatic order may be 0).
     // Null on rows written before it was kept: their order was the row's quantity.

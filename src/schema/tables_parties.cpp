@@ -22,7 +22,7 @@ std::vector<Field> commonPartyFields() {
         text(QStringLiteral("CF"), 16),
         text(QStringLiteral("TIPO"), 3),
         text(QStringLiteral("INTERNET"), 30),
-        text(QStringLiteral("EMAIL"), 30),
+        text(QStringLiteral("EMAIL"), 100),
         text(QStringLiteral("NOMEUTENTE"), 20),
         // The web password is kept as a salted hash, longer than the typed text.
         text(QStringLiteral("PASSWORD"), 200),

@@ -16,6 +16,7 @@
 #include "registries/servizi.h"
 #include "stock/frmInsgiacenzepara.h"
 #include "stock/lista_giacenze.h"
+#include "util/numero_campo.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -398,10 +399,19 @@ void frmINSgiacenze::CARICAvariante() {
 // --- storing and the variations card ---------------------------------------------------------------
 
 bool frmINSgiacenze::MEMORIZZAvariazioni() {
-    for (QLineEdit* e : {txtqua, txtpre, txtpreve})
+    // The quantity posts only as typed: no number, or more decimals than the quantities keep,
+    // is told and posts nothing.
+    const app::NumeroCampo q =
+        app::leggeNumeroCampo(txtqua->text(), app::decimaliFormato(ctx().FORMATOquantita), Currency::fromInt(999999999));
+    if (!q.valore) {
+        MsgBox(q.messaggio, dialogs::vbOKOnly);
+        txtqua->setFocus();
+        return false;
+    }
+    for (QLineEdit* e : {txtpre, txtpreve})
         if (!posting::magazzino::numerico(e->text()))
             e->setText(s("0"));
-    const Currency quantita = valore(txtqua->text());
+    const Currency quantita = *q.valore;
     QString chiave = txtgen1->text() + txtgen2->text();
     if (!TIPOarticolocorrente.isEmpty()) {
         chiave = articles::chiaveVariante(txtgen1->text(), txtgen2->text());

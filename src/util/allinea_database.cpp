@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QVersionNumber>
@@ -209,17 +210,26 @@ void aggiungiCampiRegistro(db::Database& d, schema::DbKind kind, Esito& esito) {
     for (const schema::Table* t : schema::registry().tables(kind)) {
         if (!tabelle.contains(t->name.toLower()))
             continue;
-        QSet<QString> esistenti;
+        QHash<QString, db::FieldInfo> esistenti;
         try {
             for (const db::FieldInfo& f : d.fields(t->name))
-                esistenti.insert(f.name.toLower());
+                esistenti.insert(f.name.toLower(), f);
         } catch (const JetError& e) {
             esito.registra(e);
             continue;
         }
         for (const schema::Field& f : t->fields) {
-            if (esistenti.contains(f.name.toLower()))
+            if (const auto c = esistenti.constFind(f.name.toLower()); c != esistenti.constEnd()) {
+                // A text field made narrower by an older version takes the registry's width.
+                if (f.type == db::JetType::Text && c->jetType == int(db::JetType::Text) && c->size > 0 && c->size < f.size) {
+                    try {
+                        schema::widenTextField(d, t->name, c->name, f.size);
+                    } catch (const JetError& e) {
+                        esito.registra(e);
+                    }
+                }
                 continue;
+            }
             try {
                 schema::addField(d, t->name, f);
             } catch (const JetError& e) {

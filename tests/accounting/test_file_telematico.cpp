@@ -156,6 +156,15 @@ TEST_F(FileTelematicoTest, ChecksStopTheFile) {
          "Serie stampato non definito in Anagrafiche/Tabelle varie/Articoli fiscali/Serie stampati (ART1 - SX)."},
         {"DELETE FROM vlm_cl WHERE CODICE = 'CL2'", "A1", "Codice cliente non trovato in archivio (CL2)."},
         {"SELECT 1", "ZZ", "Anomalia lettura intermediario."},
+        // A VAT number of letters, a value ending in a line break (it would split the record).
+        {"UPDATE vlm_ditt SET piva = 'ABCDEFGHIJK'", "A1",
+         "Attenzione: record B, campo \"partita iva\": il valore \"ABCDEFGHIJK\" non è un numero."},
+        {"UPDATE vlm_ditt SET cflegale = 'BNCLGU70B02F20' || char(13, 10)", "A1",
+         "Attenzione: record A, campo \"codice fiscale\": il valore \"BNCLGU70B02F20\" contiene un a capo o un carattere "
+         "di controllo."},
+        {"UPDATE vlm_ditt SET via = 'Via Roma' || char(10) || '1'", "A1",
+         "Attenzione: record A, campo \"indirizzo della sede\": il valore \"VIA ROMA\n1\" contiene un a capo o un "
+         "carattere di controllo."},
     };
     // The list as the window showed it before the archive changed.
     const std::vector<RigaReport> righe = lista();

@@ -111,6 +111,38 @@ TEST_F(Inscoge, ANewEntryFromACausalIsTypedAndSavedByKeys) {
     EXPECT_TRUE(archivioCoerente());
 }
 
+TEST_F(Inscoge, AnAmountWithMoreThanTwoDecimalsOrBeyondTheRangeIsRefusedWithAMessage) {
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("c1"));
+    struct Caso {
+        const char* importo;
+        const char* messaggio;
+    } casi[] = {
+        {"12,345", "Attenzione: il valore 12,345 ha più di 2 decimali."},
+        {"12345678901234", "Attenzione: il valore 12345678901234 supera il massimo ammesso (9.999.999.999,99)."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.importo);
+        scrivi(f.TXTIMP, QString::fromLatin1(c.importo));
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        tasto(f.TXTIMP, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        // The row is not taken: the amount stays to be typed again.
+        EXPECT_EQ(f.riga(1)[COL_IMPORTO], "0");
+    }
+    scrivi(f.TXTIMP, QStringLiteral("9999999999,99"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    EXPECT_EQ(f.riga(1)[COL_IMPORTO], "9999999999,99");
+    tasto(f.TXTIMP, Qt::Key_F5);
+    dlg->expectMsgBox("Registazione n° 42", dialogs::vbOK);
+    tasto(f.TXTIMP, Qt::Key_F4);
+    EXPECT_EQ(saldi("vlm_cl", "C1"), "0,00/9999999999,99/-9999999999,99");
+    EXPECT_TRUE(archivioCoerente());
+}
+
 TEST_F(Inscoge, AFreeEntryStartsFromTheInsertRowKey) {
     frmInscoge& f = finestra();
     tasto(f.TXTTESTricerca, Qt::Key_F11);

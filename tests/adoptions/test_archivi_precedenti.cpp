@@ -43,8 +43,15 @@ TEST_F(ArchiviPrec, TreAnniIndietroInSolaLettura) {
     EXPECT_EQ(p.archivi[2]->scalar(QStringLiteral("SELECT ANNO FROM vlm_ditt")).toInt(), 2021);
     EXPECT_THROW(p.archivi[0]->execute(QStringLiteral("UPDATE vlm_ditt SET ANNO = 1")), JetError);
     EXPECT_TRUE(dlg->messages().isEmpty());
+    // The working context holds them for every other window's previous-year lookups, also
+    // after the window that opened them let them go.
+    EXPECT_EQ(ctx().DBannoprec1, p.archivi[0]);
+    EXPECT_EQ(ctx().DBannoprec2, p.archivi[1]);
+    EXPECT_EQ(ctx().DBannoprec3, p.archivi[2]);
     p.chiude();
     EXPECT_EQ(aperti(p), QStringLiteral("---"));
+    ASSERT_TRUE(ctx().DBannoprec1 && ctx().DBannoprec1->isOpen());
+    EXPECT_EQ(ctx().DBannoprec1->scalar(QStringLiteral("SELECT ANNO FROM vlm_ditt")).toInt(), 2023);
 }
 
 TEST_F(ArchiviPrec, CateneInterrotte) {
@@ -53,13 +60,18 @@ TEST_F(ArchiviPrec, CateneInterrotte) {
         bool elencato2023, file2023, elencato2022, file2022, terzo;
         const char* aperti;
         const char* messaggio;
+        const char* flag;   // ANNOPREC1aperto..3 afterwards (one year back starts False)
     } casi[] = {
-        {"tutti", true, true, true, true, true, "123", ""},
-        {"anno prima non elencato", false, true, true, true, true, "---", "ATTENZIONE ARCHIVI AZIENDA   001   ANNO   2023 NON TROVATI."},
-        {"anno prima senza file", true, false, true, true, true, "---", ""},
-        {"due anni prima senza file", true, true, true, false, true, "1--", ""},
-        {"due anni prima non elencato", true, true, false, true, true, "1--", "ATTENZIONE ARCHIVI AZIENDA   001   ANNO   2022 NON TROVATI."},
-        {"terzo non disponibile al login", true, true, true, true, false, "12-", ""},
+        {"tutti", true, true, true, true, true, "123", "", "SSS"},
+        {"anno prima non elencato", false, true, true, true, true, "---", "ATTENZIONE ARCHIVI AZIENDA   001   ANNO   2023 NON TROVATI.", "SSS"},
+        {"anno prima senza file", true, false, true, true, true, "---", "", "-SS"},
+        {"due anni prima senza file", true, true, true, false, true, "1--", "", "S--"},
+        {"due anni prima non elencato", true, true, false, true, true, "1--", "ATTENZIONE ARCHIVI AZIENDA   001   ANNO   2022 NON TROVATI.", "SSS"},
+        {"terzo non disponibile al login", true, true, true, true, false, "12-", "", "SS-"},
+    };
+    auto flag = [] {
+        const Context& c = ctx();
+        return QStringLiteral("%1%2%3").arg(c.ANNOPREC1aperto ? 'S' : '-').arg(c.ANNOPREC2aperto ? 'S' : '-').arg(c.ANNOPREC3aperto ? 'S' : '-');
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -69,10 +81,13 @@ TEST_F(ArchiviPrec, CateneInterrotte) {
         anno(2023, "001", c.elencato2023, c.file2023);
         anno(2022, "001", c.elencato2022, c.file2022);
         anno(2021, "", true, true);
+        ctx().ANNOPREC1aperto = false;
+        ctx().ANNOPREC2aperto = true;
         ctx().ANNOPREC3aperto = c.terzo;
         if (*c.messaggio)
             dlg->expectMsgBox(QString::fromLatin1(c.messaggio), dialogs::vbOK);
         EXPECT_EQ(aperti(ARkPREC()), QString::fromLatin1(c.aperti));
+        EXPECT_EQ(flag(), QString::fromLatin1(c.flag));
         dlg->expectAllAnswered();
     }
     // A company record of another year, or no link: nothing, no message.

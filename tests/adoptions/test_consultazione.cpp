@@ -65,8 +65,14 @@ TEST_F(Consultazione, FiltriEsclusioniEClasse) {
         {"tipo superiori", [](FiltriConsultazione& f) { f.tipoScuola = QStringLiteral("S"); }, {"LIB2/SC12", "LIB1/SC11"}},
         {"scuola", [](FiltriConsultazione& f) { f.scuola = QStringLiteral("SC2"); }, {"LIB1/SC22"}},
         {"classe", [](FiltriConsultazione& f) { f.classe = QStringLiteral("2"); }, {"LIB2/SC12", "LIB1/SC22"}},
-        // Only the rows whose flag is "N": a Null flag is left out too.
-        {"esclude in possesso", [](FiltriConsultazione& f) { f.esclusione = QStringLiteral("P"); }, {"LIB1/SC11"}},
+        // Only the rows whose flag is "N" or unset (Null or empty, which the lists read as "N").
+        {"esclude in possesso", [](FiltriConsultazione& f) { f.esclusione = QStringLiteral("P"); }, {"LIB1/SC11", "LIB1/SC22"}},
+        {"esclude in possesso, flag vuoto",
+         [this](FiltriConsultazione& f) {
+             arc->execute(QStringLiteral("UPDATE vlm_rad SET INPOSSESSO = '' WHERE scuola = 'SC2'"));
+             f.esclusione = QStringLiteral("P");
+         },
+         {"LIB1/SC11", "LIB1/SC22"}},
         {"esclude consigliati", [](FiltriConsultazione& f) { f.esclusione = QStringLiteral("c"); }, {"LIB1/SC11", "LIB1/SC22"}},
         {"esclude nuove", [](FiltriConsultazione& f) { f.esclusione = QStringLiteral("N"); }, {"LIB2/SC12", "LIB1/SC22"}},
         {"codice con apice", [](FiltriConsultazione& f) { f.scuola = QStringLiteral("SC1' OR '1'='1"); }, {}},

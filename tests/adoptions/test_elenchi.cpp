@@ -167,8 +167,9 @@ TEST_F(Elenchi, RicercheDegliArticoliPerPrefisso) {
     // The producer chosen in its list: exactly its code, not those it begins.
     articolo(QStringLiteral("P1"), QStringLiteral("Fisica"), {{QStringLiteral("CODICEPRO"), QStringLiteral("ZA")}});
     EXPECT_EQ(codici("F1", QStringLiteral("za")), QStringList{"P1"});
-    // Blanks around the value: the length counts without them, the value is compared with them.
-    EXPECT_EQ(codici("F2", QStringLiteral(" gramm")), QStringList{});
+    // Blanks around the value are no part of it.
+    EXPECT_EQ(codici("F2", QStringLiteral(" gramm  ")), (QStringList{"LIB1", "A1"}));
+    EXPECT_EQ(codici("F3", QStringLiteral("  d'a")), QStringList{"A1"});
     EXPECT_EQ(codici("F2", QString()).size(), 7);  // every article with a description
     const RicercaArticoli otto = ricercaArticoli(QStringLiteral("f8"), QString(), false);
     EXPECT_EQ(otto.intestazioni, QStringLiteral("Codice|Codicecasa|Prod.|Descrizione|Utilizzato per|Prezzo|Giacenza"));

@@ -5,6 +5,7 @@
 
 #include "adoptions/adozioni.h"
 #include "adoptions/frmElenchi.h"
+#include "articles/liste_articolo.h"
 #include "lookup/memoria.h"
 #include "platform/forms.h"
 #include "platform/printer_run.h"
@@ -182,6 +183,57 @@ TEST_F(FinestraElenchi, EliminaAdozioneEIntereElenco) {
     EXPECT_EQ(f.ANAGRAFICA->currentIndex(), 0);
 }
 
+TEST_F(FinestraElenchi, TestiPiuLunghiDelCampoMostratiInteriESalvatiComeCaricati) {
+    const QString lunga = QStringLiteral("Grammatica della lingua italiana per il biennio, con esercizi e verifiche (80)");
+    const QString autore = QStringLiteral("Rossi, Bianchi e Verdi (a cura di)");
+    articolo(QStringLiteral("LUNGO"), lunga, {{QStringLiteral("AUTORE"), autore}, {QStringLiteral("UMOD"), QDate(2023, 1, 1)}});
+    adozione(QStringLiteral("SC1"), QStringLiteral("1"), QStringLiteral("LUNGO"), QStringLiteral("A"), QStringLiteral("S"),
+             QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("9"));
+    frmElenchi& f = classe();
+    ASSERT_EQ(f.ADOzioni->rowCount(), 6);
+    f.ADOzioni_ItemClick(6);
+    ASSERT_EQ(f.TXTCODICE->text(), QStringLiteral("LUNGO"));
+    EXPECT_EQ(f.Txtdes->text(), lunga);
+    EXPECT_EQ(f.txtautore->text(), autore);
+    QTest::keyClicks(f.txtsez, QStringLiteral("B"));
+    tasto(Qt::Key_F4);
+    // The adoption changed, the article did not: nothing of it cut, its date kept.
+    EXPECT_EQ(val(QStringLiteral("SELECT S1 || S2 FROM vlm_rad WHERE codicelib = 'LUNGO'")).toString(), QStringLiteral("AB"));
+    EXPECT_EQ(righe(QStringLiteral("SELECT DESCRIZ, AUTORE, UMOD FROM vlm_art WHERE codice = 'LUNGO'")),
+              QStringList{lunga + QLatin1Char('|') + autore + QStringLiteral("|01/01/2023")});
+
+    // What the user types is saved, and only that; the box still limits what is typed anew.
+    f.ESEGUEtasto(0);
+    f.ADOzioni_ItemClick(6);
+    f.txtautore->setFocus();
+    f.txtautore->selectAll();
+    QTest::keyClicks(f.txtautore, QStringLiteral("Neri Giovanni Maria"));
+    EXPECT_EQ(f.txtautore->text(), QStringLiteral("Neri Giovanni Maria"));
+    tasto(Qt::Key_F4);
+    EXPECT_EQ(righe(QStringLiteral("SELECT DESCRIZ, AUTORE, UMOD FROM vlm_art WHERE codice = 'LUNGO'")),
+              QStringList{lunga + QStringLiteral("|Neri Giovanni Maria|12/06/2024")});
+    f.ESEGUEtasto(0);
+    f.TXTCODICE->setText(QStringLiteral("LIB1"));
+    f.CARICAarticolo();
+    EXPECT_EQ(f.txtautore->maxLength(), 13);
+}
+
+TEST_F(FinestraElenchi, CancellaIlSoloElencoCheLaSchedaNomina) {
+    adozione(QStringLiteral("SC1"), QStringLiteral("2"), QStringLiteral("LIB1"), QStringLiteral("A"));
+    alunni(QStringLiteral("SC1"), QStringLiteral("2"), QStringLiteral("LIB1"), QStringLiteral("A"), 18);
+    frmElenchi& f = classe();
+    // Back to the class, "2" typed without Enter: the tab still names class 1, the list shown.
+    f.txtclasse->setFocus();
+    f.txtclasse->selectAll();
+    QTest::keyClicks(f.txtclasse, QStringLiteral("2"));
+    f.ANAGRAFICA->setCurrentIndex(3);
+    EXPECT_EQ(f.TXTSCUCLASSE->toPlainText(), QStringLiteral("LICEO DANTE\nClasse 1"));
+    dlg->expectMsgBox(QStringLiteral("cancellazione di tutte le adozioni della classe"), dialogs::vbYes);
+    f.cancella->click();
+    EXPECT_EQ(righe(QStringLiteral("SELECT DISTINCT classe FROM vlm_rad")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(righe(QStringLiteral("SELECT CLASSE || ALUNNI FROM vlm_alu")), QStringList{QStringLiteral("218")});
+}
+
 TEST_F(FinestraElenchi, NuovoArticoloLasciatoSenzaSalvareNonCaricaNulla) {
     // An article inserted in an earlier editing stays where it is.
     QString fin = QStringLiteral("ARTICO"), tipo = QStringLiteral("INS"), modo = QStringLiteral("SCRIVE");
@@ -315,9 +367,13 @@ TEST_F(FinestraElenchi, AnniPrecedentiStoricoEElenchiDellaClasse) {
                                   "LIB1|Titolo 1|C|SNN", "|- Anno 2022 *       Classe 2-||", "OLD|Vecchio|AB|NNs"}));
     EXPECT_EQ((QStringList{f.txtann1->text(), f.Txtann1acq->text(), f.txtann2->text(), f.Txtann2acq->text(), f.txtann3->text()}),
               (QStringList{"2023", "23", "2022", "22", ""}));
-    // Read-only and closed with the window.
+    // Read-only, and left in the working context where the other windows' lookups find it.
     f.Unload();
     EXPECT_FALSE(f.archiviPrecedenti.almenoUno());
+    ASSERT_TRUE(ctx().DBannoprec1 && ctx().DBannoprec1->isOpen());
+    dlg->expectMsgBox(QStringLiteral("Nessuna adozione."), dialogs::vbOK);
+    articles::VEDEadozioni(QStringLiteral("LIB1"), QString(), true);
+    dlg->expectAllAnswered();
 }
 
 } // namespace

@@ -183,5 +183,43 @@ TEST_F(Scambio, ImportazioneDalMenuCreaIlDatabaseNellaCartellaDati) {
     dlg->expectAllAnswered();
 }
 
+TEST_F(Scambio, UnFileCheNonEDiScambioVieneRifiutatoSenzaScrivereNulla) {
+    const QByteArray buono = esportaAdozioni(*arc, {}).file;
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QString::fromLatin1(buono))
+        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+    struct Caso {
+        const char* nome;
+        QByteArray byte;
+        const char* perche;
+    } casi[] = {
+        {"vuoto", QByteArray(), "il file è vuoto"},
+        {"UTF-16", utf16, "il file è scritto in UTF-16"},
+        {"immagine", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "il file non è un file di testo"},
+        {"CSV", "barcode;titolo;scuola;classe;anno\r\n9788808123456;Grammatica;Liceo;1;2013\r\n",
+         "la prima riga non è l'intestazione di una libreria"},
+        {"troncato", buono.left(buono.size() - 40), "il file è incompleto"},
+        {"riga corta", buono.left(buono.indexOf("\r\n") + 2) + "9788808123456 Grammatica\r\n", "la riga 2 non è una riga di adozione"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        drives.writeFile(QStringLiteral("C:\\ALTRA\\file.txt"), c.byte);
+        dlg->expectFile(QStringLiteral("C:\\ALTRA\\file.txt"));
+        dlg->expectMsgBox(QStringLiteral("Attenzione: il file C:\\ALTRA\\file.txt non è un file di scambio adozioni (") +
+                              QString::fromUtf8(c.perche),
+                          dialogs::vbOK);
+        IMPORTAadozioni();
+        dlg->expectAllAnswered();
+        EXPECT_TRUE(dlg->messages().last().endsWith(QStringLiteral("Nessuna adozione importata.")));
+        EXPECT_FALSE(QFile::exists(drives.host(QStringLiteral("C:\\VELMO\\DATI\\VelmomaxADOZIONI.MDB"))));
+    }
+    // The same file whole is taken.
+    drives.writeFile(QStringLiteral("C:\\ALTRA\\file.txt"), buono);
+    dlg->expectFile(QStringLiteral("C:\\ALTRA\\file.txt"));
+    dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
+    IMPORTAadozioni();
+    EXPECT_FALSE(difettoFileScambio(buono));
+}
+
 } // namespace
 } // namespace velmo::adoptions::test

@@ -7,6 +7,7 @@
 #include "articles/catalogo.h"
 #include "articles/catalogo_comandi.h"
 #include "articles/catalogo_varia.h"
+#include "articles/catalogo_comandi.h"
 #include "articles/integra_catalogo.h"
 #include "platform/files.h"
 #include "platform/jet_file.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QMainWindow>
 #include <QProgressDialog>
 
 #include <gtest/gtest.h>
@@ -120,10 +122,15 @@ TEST_F(CatalogoTest, OurFilesOpenAndAnythingElseIsRefusedByName) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(k.contenuto);
         f.close();
-        dlg->expectMsgBox(QStringLiteral("Attenzione: il file %1 non è un catalogo valido").arg(QString::fromLatin1(k.nome)),
-                          dialogs::vbOK);
-        EXPECT_THROW(apriCatalogo(percorso), JetError);
-        dlg->expectAllAnswered();
+        // Refused by name; the caller tells it, once.
+        try {
+            apriCatalogo(percorso);
+            ADD_FAILURE();
+        } catch (const JetError& e) {
+            EXPECT_TRUE(e.description().startsWith(
+                QStringLiteral("Attenzione: il file %1 non è un catalogo valido").arg(QString::fromLatin1(k.nome))));
+        }
+        EXPECT_TRUE(dlg->messages().isEmpty());
         // The received file is left as it came, and no half copy stays beside it.
         EXPECT_TRUE(files::fileExists(percorso));
         EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".conv")));
@@ -472,7 +479,13 @@ TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhol
     // A good line, one that cannot be cut, another good one, and the first again (same barcode).
     elenco->execute(QStringLiteral("INSERT INTO DOSVANAG VALUES (?), ('riga rotta'), (?), (?)"), {buona, seconda, buona});
     elenco->close();
-    const EsitoCatalogo e = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, {});
+    QStringList contati;
+    const EsitoCatalogo e = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, [&](const QString& t, qint64, qint64) {
+        contati << t;
+        return true;
+    });
+    // The progress counts the titles written: before each line, and the last count at the end.
+    EXPECT_EQ(contati, (QStringList{"0", "1", "1", "2", "2"}));
     EXPECT_EQ(e.aggiunti, 2);
     EXPECT_EQ(e.saltati, 2);
     db::DatabasePtr d = apriCatalogo(varia, schema::DbKind::Varia, passwordCatalogo());
@@ -483,6 +496,18 @@ TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhol
               QStringLiteral("UN LIBRO"));
     d->close();
     EXPECT_FALSE(files::fileExists(varia + QStringLiteral(".nuovo")));
+    // Run from the menu, the progress shown in the main window's caption gives it back at the end.
+    {
+        QMainWindow principale;
+        principale.setWindowTitle(QStringLiteral("Velmomax - Libreria"));
+        principale.show();
+        app::CommandRegistry r;
+        registraCatalogo(r);
+        dlg->expectMsgBox(QStringLiteral("Catalogo di varia costruito."), dialogs::vbOK);
+        EXPECT_TRUE(r.run(QStringLiteral("CREAvaria.CREAcatalogovaria")));
+        dlg->expectAllAnswered();
+        EXPECT_EQ(principale.windowTitle(), QStringLiteral("Velmomax - Libreria"));
+    }
     // A cancelled rebuild leaves the catalogue as it was.
     const EsitoCatalogo a = CREAcatalogovaria(QStringLiteral("C:\\AA.MDB"), varia, [](const QString&, qint64 p, qint64) { return p < 1; });
     EXPECT_TRUE(a.annullato);

@@ -119,6 +119,18 @@ TEST_F(CatalogoFinestraTest, TheCatalogueIsHeldWhileTheWindowIsOpenAndTheKeysSea
     EXPECT_EQ(catalogo().windowTitle(), QStringLiteral("Catalogo"));
 }
 
+TEST_F(CatalogoFinestraTest, AFileThatIsNoCatalogueIsToldOnce) {
+    QFile f(files::hostPath(kDati + QStringLiteral("\\CATALOGO.MDB")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("codice;titolo\r\n");
+    f.close();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: il file CATALOGO.MDB non è un catalogo valido."), dialogs::vbOK);
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmCatalogo")));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(dlg->messages().size(), 1);
+    EXPECT_FALSE(catalogoInUso());
+}
+
 TEST_F(CatalogoFinestraTest, TheEditorGetsTheExportedTitleOrLearnsThatNoneWasChosen) {
     apri();
     struct Caso {

@@ -114,6 +114,19 @@ TEST_F(RicercaClienti, ClosedListGoesStraightToThePreviousYear) {
     EXPECT_EQ(w->TXTNUMOPE->text(), s("60"));
 }
 
+// A booking chosen in the F1 list opens as by its number: with its rows on the rows page.
+TEST_F(RicercaClienti, ABookingChosenFromF1OpensWithItsRows) {
+    ctx().ANNOPREC1aperto = false;
+    arc->execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, CODIVA, MAGA) "
+                   "VALUES (60, 'VF', 1, 'LIB1', 'Libro uno', 'VP', 1, 10, '4', 'DP')"));
+    risposta = [](lookup::ArgomentiRicerca&) { return QVariant(s("60")); };
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F1);
+    ASSERT_TRUE(w->st.OPERAZIONEcaricata);
+    EXPECT_EQ(w->TXTNUMOPE->text(), s("60"));
+    EXPECT_EQ(w->COrpo->rowCount(), 1);
+}
+
 // A choice without its hand-off, or a declined question: nothing imported, nothing marked.
 TEST_F(RicercaClienti, NothingImportedWithoutHandOffOrConsent) {
     const int prima = conta(s("SELECT COUNT(*) FROM vlm_01t"));

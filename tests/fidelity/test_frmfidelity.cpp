@@ -116,6 +116,45 @@ TEST_F(FinestraFidelity, ACodeLongerThanTheFieldAndADeleteWithMovementsAreRefuse
     EXPECT_TRUE(f.RECORDcaricato);
 }
 
+TEST_F(FinestraFidelity, ANewCodeIsStoredWithoutTheBlanksAroundItAndOneWithControlsIsRefused) {
+    frmfidelity& f = finestra();
+    struct Caso {
+        const char* digitato;
+        const char* messaggio;   // refused, or nothing when stored as `salvato`
+        const char* salvato;
+    } casi[] = {
+        {" ", "Attenzione: codice della carta non valido (il codice è fatto solo di spazi).", nullptr},
+        {"A\tB", "Attenzione: codice della carta non valido (il codice contiene una tabulazione", nullptr},
+        {"C123\r\n", nullptr, "C123"},
+        {"  X  ", nullptr, "X"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        f.txtCodice->setFocus();
+        f.txtCodice->setText(QString::fromLatin1(c.digitato));
+        if (c.messaggio) {
+            dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        } else {
+            dlg->expectMsgBox(QStringLiteral("inserimento di un nuovo codice (") + QString::fromLatin1(c.salvato) + QLatin1Char(')'),
+                              dialogs::vbYes);
+        }
+        tasto(f.txtCodice, Qt::Key_F5);
+        dlg->expectAllAnswered();
+        if (c.messaggio) {
+            EXPECT_FALSE(f.RECORDcaricato);
+            continue;
+        }
+        ASSERT_TRUE(f.RECORDcaricato);
+        EXPECT_EQ(f.txtCodice->text(), QString::fromLatin1(c.salvato));
+        f.CMD(4)->click();
+    }
+    QStringList codici;
+    db::Recordset rs = arc->openRecordset(QStringLiteral("SELECT FIDELITY FROM vlm_fidel ORDER BY FIDELITY"));
+    for (; !rs.EOF_(); rs.MoveNext())
+        codici << rs.field(0).str();
+    EXPECT_EQ(codici, (QStringList{QStringLiteral("C123"), QStringLiteral("X")}));
+}
+
 TEST_F(FinestraFidelity, TheUnloadingPanelWritesUnloadingsAndTheViewShowsThem) {
     arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CM', '001', 'Libri')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_fidel (FIDELITY, INTESTATARIO) VALUES ('F1', 'Neri Anna')"));

@@ -100,6 +100,8 @@ protected:
         dlg->onModal<lookup::frmHelpanag>(QStringLiteral("frmHelpanag"), [this](lookup::frmHelpanag& l) {
             tipo = l.NOMEFORM;
             caption = l.windowTitle();
+            intestazioni = l.Intestazionetabella;
+            larghezze = l.LUNcampo;
             l.caricaTutto();
             mostrate.clear();
             for (int r = 0; r < l.modello().righe(); ++r)
@@ -110,9 +112,24 @@ protected:
     }
     velmo::testing::TempDrives drives;
     db::DatabasePtr arc;
-    QString tipo, caption;
+    QString tipo, caption, intestazioni;
+    QList<int> larghezze;
     QStringList mostrate;
 };
+
+TEST_F(OperazioniTest, TheSampleCopySearchShowsTheOperationNumber) {
+    for (int n : {21, 22})
+        arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, NOME, DATA) VALUES "
+                                    "(?, 'SS', 'I', 'I1', 'BIANCHI LUCIA', '2024-05-02')"),
+                     {n});
+    lista();
+    RICERCAmovimaga(QStringLiteral("F1"), QStringLiteral("SAGGI"), QStringLiteral("BIANCHI"), QStringLiteral("VLM_01T"));
+    EXPECT_EQ(mostrate, (QStringList{"21", "22"}));
+    const QStringList h = intestazioni.toUpper().split(u'|');
+    const int oper = int(h.indexOf(QStringLiteral("OPER.")));
+    ASSERT_GE(oper, 0) << intestazioni.toStdString();
+    EXPECT_GT(larghezze.value(oper), 0);
+}
 
 TEST_F(OperazioniTest, DocumentWindowsListTheirOwnOperations) {
     lista();

@@ -114,7 +114,7 @@ TEST_F(TestFrmStaord, ListaConRettificaVerificaEModificheDelleQuantita) {
     dlg->expectFile(file);
     f->chkrett->setChecked(true);
     EXPECT_EQ(f->FILErettifica, file);
-    dlg->expectMsgBox(QStringLiteral("righe del file di rettifica non utilizzate:\r\nriga 1: senza tabulazione (A)\r\n"
+    dlg->expectMsgBox(QStringLiteral("righe del file di rettifica non utilizzate:\r\n"
                                      "riga 5: quantità non numerica (due) per L200"),
                       dialogs::vbOK);
     f->keyBar()->button(5)->click();
@@ -321,7 +321,8 @@ TEST_F(ListaOrdiniStaord, FileDiRettificaConLeRigheNonUtilizzabiliElencate) {
     EXPECT_EQ(f.righe[0].codice, QStringLiteral("L100"));
     EXPECT_EQ(f.righe[0].quantita, Currency::fromInt(2));
     EXPECT_EQ(f.righe[1].quantita, Currency::fromInt(1234567890));  // ten characters after the tab
-    EXPECT_EQ(f.scartate, (QStringList{"riga 1: senza tabulazione (A)", "riga 3: senza codice"}));
+    // The head line "A" of the program's own order file is no adjustment: it is not reported.
+    EXPECT_EQ(f.scartate, (QStringList{"riga 3: senza codice"}));
     EXPECT_FALSE(orders::leggeRettifica(QStringLiteral("C:\\manca.txt")).letto);
 }
 
@@ -413,6 +414,41 @@ TEST_F(ListaOrdiniStaord, RettificaMaggioreDellaRigaNonMandaQuantitaNegative) {
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].codice, QStringLiteral("R2"));
     EXPECT_EQ(l[0].daOrdinare, Currency::fromInt(2));
+}
+
+// "Non indicare i dati del fornitore" leaves the supplier's name off the page, not the order
+// file: the customer code and the number it needs stay.
+TEST_F(TestFrmStaord, SenzaIDatiDelFornitoreIlFileDellOrdineSiScriveComunque) {
+    files::makeFolder(ctx().PERCORSOazienda + QStringLiteral("\\ordini"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'C77', PROGORD = 4 WHERE CODICE = 'FORN1'"));
+    db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = NULL WHERE CODICE = 'FORN2'"));
+    db().execute(QStringLiteral("UPDATE vlm_art SET PREZZOA = 5"));
+    f->chkeffesi->setChecked(true);
+    f->chkNOfor->setChecked(true);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista());
+    printing::PrintRun run;
+    run.A_stavid = QStringLiteral("V");
+    printing::RunScope scope(run);
+    printing::PrintCall c;
+    c.A_MODULO = QStringLiteral("SN");
+    c.A_stavid = QStringLiteral("V");
+    c.RIGHEintestazione = QStringList(22, QString());
+    c.A_RS1 = f->RSordini.get();
+    printing::STAMPAordini(c);
+    printing::CHIUDEpagine(run);
+    QStringList testi;
+    for (const auto& pagina : run.PAGINEanteprima)
+        if (pagina)
+            for (const print::Item& i : pagina->items)
+                if (i.kind == print::ItemKind::Text)
+                    testi << i.text;
+    EXPECT_TRUE(f->stampaEseguita);
+    EXPECT_FALSE(testi.contains(QStringLiteral("Spettabile")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("Numero ordine 5"))) << testi.join('|').toStdString();
+    EXPECT_EQ(files::readLines(ctx().PERCORSOazienda + QStringLiteral("\\ordini\\FORN1_C77_5.txt")).value_or(QStringList{}),
+              (QStringList{"A", "L100         \t2,00", "L200         \t5,00", "B"}));
+    dlg->expectAllAnswered();
 }
 
 } // namespace

@@ -112,9 +112,11 @@ TEST_F(CampiAcquisti, TheSupplierDocumentMirrorsIntoTheFooterAndMovesBetweenDate
     f->dnfat->setEnabled(true);
     entra(f->txtDfat);
     QTest::keyClicks(f->txtDfat, QStringLiteral("1"));
-    EXPECT_EQ(f->txtPdatafat->displayText(), f->txtDfat->displayText());
-    QTest::keyClicks(f->txtDfat, QStringLiteral("20326"));
-    EXPECT_EQ(f->txtPdatafat->text(), "12/03/26");
+    EXPECT_TRUE(f->txtPdatafat->text().startsWith(QLatin1Char('1')));
+    // The year typed with four digits, as the opening dialog takes it: the footer keeps two.
+    QTest::keyClicks(f->txtDfat, QStringLiteral("9122026"));
+    EXPECT_EQ(f->txtDfat->text(), "19/12/2026");
+    EXPECT_EQ(f->txtPdatafat->text(), "19/12/26");
     QTest::keyClick(f->txtDfat, Qt::Key_Return);
     EXPECT_EQ(fuoco(), f->txtNfat);
     QTest::keyClicks(f->txtNfat, QStringLiteral("A/45"));
@@ -129,9 +131,10 @@ TEST_F(CampiAcquisti, TheSupplierDocumentMirrorsIntoTheFooterAndMovesBetweenDate
     f->st.FORNITOREscelto = QStringLiteral("F1");
     QTest::keyClick(f->txtDddt, Qt::Key_F4);
     EXPECT_TRUE(f->st.OPERAZIONEaperta);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT FROM vlm_01t WHERE OPERAZIONE = ?"), {f->TXTTESTricerca->text()})
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FAT || ' ' || DATAFAT FROM vlm_01t WHERE OPERAZIONE = ?"),
+                          {f->TXTTESTricerca->text()})
                   .toString(),
-              "A/45");
+              "A/45 2026-12-19");
 }
 
 TEST_F(CampiAcquisti, EnteringTheDeliveryNoteOfAStockLoadLeavesNoNumberButtonAndNoExpenses) {

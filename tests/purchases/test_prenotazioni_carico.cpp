@@ -129,6 +129,14 @@ TEST_F(PrenotazioniCaricoTest, OneMessagePerBookingInTheEnvelope) {
     EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QString()), 0);
     EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 1);
     EXPECT_EQ(QDir(uscita).entryList(QDir::Files).size(), 1);
+    // Pressed again: asked first; No sends nothing, Yes sends again.
+    dlg->expectMsgBox(QStringLiteral("E-mail ai clienti con articoli in busta già inviate per questo carico."), dialogs::vbNo);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 0);
+    EXPECT_EQ(QDir(uscita).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(dlg->calls().back().flags & dialogs::vbDefaultButton2, dialogs::vbDefaultButton2);
+    dlg->expectMsgBox(QStringLiteral("Si vuole inviarle di nuovo ?"), dialogs::vbYes);
+    EXPECT_EQ(INVIAemaildisponibilita(db(), kCarico, 10, QStringLiteral("libreria@esempio.it")), 1);
+    dlg->expectAllAnswered();
     mail::impostaCartellaUscita(QString());
     EXPECT_EQ(testoDisponibilita(QStringLiteral("LIBRO A"), QDate(2024, 2, 3)),
               QStringLiteral("Con la presente comunichiamo che in data odierna è disponibile, presso il nostro punto "

@@ -525,6 +525,30 @@ TEST_F(FinestraTest, RequesterDataFromTheRegistryData) {
 
 // --- new party --------------------------------------------------------------------------------------------------
 
+TEST_F(FinestraTest, EscOnANewPartyWithTypedDataAsksBeforeThrowingThemAway) {
+    frmClienti& f = apri(clienti());
+    for (const int risposta : {dialogs::vbNo, dialogs::vbYes}) {
+        SCOPED_TRACE(risposta);
+        f.txtCodice->setText(risposta == dialogs::vbNo ? QStringLiteral("NEW1") : QStringLiteral("NEW2"));
+        dlg->expectInputCancel();
+        dlg->expectMsgBox(QStringLiteral("confermare l'inserimento di un nuovo cliente"), dialogs::vbYes);
+        f.CMD(5)->click();
+        ASSERT_TRUE(f.NUOVOinserito);
+        digita(f, f.Txtdescriz, QStringLiteral("Bianchi Anna"));
+        digita(f, f.TXTVIA, QStringLiteral("Via Dante 3"));
+        dlg->expectMsgBox(QStringLiteral("Salvare i dati appena inseriti ?"), risposta);
+        if (risposta == dialogs::vbYes)   // saved as F4 saves a new customer
+            dlg->expectMsgBox(QStringLiteral("Si vuole stampare l'informativa al cliente ?"), dialogs::vbNo);
+        tasto(f.TXTVIA, Qt::Key_Escape);
+        dlg->expectAllAnswered();
+    }
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("NEW1"), QStringLiteral("RAGSOC")).toString(), QString());
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("NEW2"), QStringLiteral("RAGSOC")).toString(),
+              QStringLiteral("Bianchi Anna"));
+    EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("NEW2"), QStringLiteral("VIA")).toString(),
+              QStringLiteral("Via Dante 3"));
+}
+
 TEST_F(FinestraTest, NewPartyWithTypedCodeOrVatNumber) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"PIVA", "12345678903"}});
     frmClienti& f = apri(clienti());

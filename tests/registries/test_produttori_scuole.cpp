@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace velmo;
@@ -212,6 +214,8 @@ TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBa
     EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("I0001"));
     f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
     f.TXTCAP->setText(QStringLiteral("00184"));
+    // An address longer than twenty characters is typed and kept whole.
+    QTest::keyClicks(f.Txtemail, QStringLiteral("maria.rossi@liceo-classico-dante.edu.it"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita)."), dialogs::vbOK);
     f.CMD(4)->click();
     EXPECT_TRUE(f.RECORDcaricato);
@@ -226,9 +230,32 @@ TEST_F(RegistriScuolaTest, TeacherNeedsASubjectKeepsOnePostcodeAndHandsItsCodeBa
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(QString::fromLatin1(drives.readFile(QStringLiteral("C:\\VELMO\\ROSSIINSINSEG"))).trimmed(), QStringLiteral("I0001"));
     EXPECT_EQ(val(QStringLiteral("SELECT CAP FROM vlm_ins")).toString(), QStringLiteral("00184"));
+    EXPECT_EQ(val(QStringLiteral("SELECT EMAIL FROM vlm_ins")).toString(), QStringLiteral("maria.rossi@liceo-classico-dante.edu.it"));
     EXPECT_EQ(val(QStringLiteral("SELECT MAT1 FROM vlm_ins")).toString(), QStringLiteral("IT"));
     EXPECT_EQ(val(QStringLiteral("SELECT SCUOLA1 FROM vlm_ins")).toString(), QStringLiteral("S1"));
     EXPECT_EQ(val(QStringLiteral("SELECT UMOD FROM vlm_ins")).toString(), QStringLiteral("2024-09-12"));
+}
+
+TEST_F(RegistriScuolaTest, ATeacherOfANewArchiveIsToldWhereSubjectsAreMadeAndSeesOneAddedMeanwhile) {
+    frmInsegnanti& f = finestra<frmInsegnanti>("frmInsegnanti");
+    f.DA_DOVE = QStringLiteral("NUOVOINSEG");
+    dlg->expectMsgBox(QStringLiteral("confermare l'inserimento di un nuovo insegnante."), dialogs::vbYes);
+    tasto(f.TXTCODICE, Qt::Key_Return);
+    f.Txtdescriz->setText(QStringLiteral("Rossi Maria"));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Impossibile salvare (nessuna materia inserita).\r\nInserire prima le "
+                                     "materie in Anagrafiche > Tabelle varie > Materie."),
+                      dialogs::vbOK);
+    f.CMD(4)->click();
+    dlg->expectAllAnswered();
+    // The subject made meanwhile in its table is in the list when the window comes back.
+    alt(QStringLiteral("MA"), QStringLiteral("IT"), QStringLiteral("Italiano"));
+    {
+        Form materie(QStringLiteral("frmMaterie"));
+        materie.Activate();
+    }
+    f.Activate();
+    EXPECT_GE(f.MATERIA[0]->findText(QStringLiteral("Italiano --(IT)")), 0);
+    EXPECT_EQ(f.Txtdescriz->text(), QStringLiteral("Rossi Maria"));
 }
 
 TEST_F(RegistriScuolaTest, TeacherWithSampleCopiesIsNotDeletedAndUnknownCodesStay) {

@@ -109,8 +109,8 @@ TEST_F(SchedeTest, TheArticleCardListsItsMovementsWithTheirRulesAndClosesWithThe
     r.giacenzaIniziale = Currency::fromInt(2);
     r.giacenza = Currency::fromInt(7);
     const Vista v = mostra(r);
-    // The caption counts the rows found; the acquired sale among them is not listed.
-    EXPECT_EQ(v.titolo, QStringLiteral("Archivio movimenti di magazzino (6 record selezionati)"));
+    // The caption counts the rows listed, of both sources; the acquired sale is not listed, nor counted.
+    EXPECT_EQ(v.titolo, QStringLiteral("Archivio movimenti di magazzino (5 record selezionati)"));
     EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo, QStringLiteral("LIB1|Il libro|7"));
     EXPECT_EQ(v.etichetta, QStringLiteral("* Giacenza *"));
     ASSERT_GE(v.righe.size(), 5);
@@ -170,6 +170,20 @@ TEST_F(SchedeTest, ACustomerCardShowsTheCustomerAskedForAndBothKindsOfDocuments)
     EXPECT_FALSE(registries::PREPARAhelp(vuota));
 }
 
+TEST_F(SchedeTest, TheTeacherCardShowsTheTeachersNameAndTown) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_ins (CODICE, CO_NO, CITTA) VALUES ('I1', 'Rossi Maria', 'Roma')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, DATA) VALUES "
+                                "(20, 'SG', 'I1', 'I', 'Rossi Maria', '2024-05-02')"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, CLIFOR, TCLIFOR, "
+                                "DATAOP) VALUES (20, 'SG', 1, 'LIB1', 'SG', 1, 'DP', 'I1', 'I', '2024-05-02')"));
+    RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEINS");
+    r.codice1 = QStringLiteral("I1");
+    r.tipoCliFor = QStringLiteral("I");
+    const Vista v = mostra(r);
+    EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo, QStringLiteral("I1|Rossi Maria|Roma"));
+}
+
 TEST_F(SchedeTest, AProducerIsListedUnderEitherOfItsUsualSuppliers) {
     arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC) VALUES ('F1', 'Distribuzione Uno'), ('F2', 'Due')"));
     arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ, FORNITORE, FORNITORE2) VALUES "
@@ -214,6 +228,33 @@ protected:
         EXPECT_TRUE(registries::mostraScheda(r));
     }
 };
+
+TEST_F(SchedeTest, TheAccountCardsOfCustomersAndSuppliersShowWhoseAndTheBalance) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_fo (CODICE, RAGSOC, SALDO) VALUES ('F1', 'Distribuzione Uno', -150.5)"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDO = 42 WHERE CODICE = 'ROSSI'"));
+    for (const char* parte : {"F1|F", "ROSSI|C"}) {
+        const QStringList p = QString::fromLatin1(parte).split(u'|');
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DATAINS) "
+                                    "VALUES (?, 1, ?, ?, 'A', 10, '2024-03-05')"),
+                     {p[1] == QLatin1String("F") ? 71 : 72, p[1], p[0]});
+    }
+    struct Caso {
+        const char *codice, *tipo, *titolo, *nome, *saldo;
+    } casi[] = {{"F1", "F", "Dati fornitore", "Distribuzione Uno", "-150,50"}, {"ROSSI", "C", "Dati cliente", "Mario Rossi", "42,00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        RichiestaScheda r;
+        r.tipoScheda = QStringLiteral("VISSCHE");
+        r.codice1 = QString::fromLatin1(c.codice);
+        r.codice2 = QString::fromLatin1(c.tipo);
+        QString cornice;
+        const Vista v = mostra(r, [&](frmHelp& h) { cornice = h.Anagrafici->isVisible() ? h.Anagrafici->title() : QString(); });
+        EXPECT_EQ(cornice, QString::fromLatin1(c.titolo));
+        EXPECT_EQ(v.etichetta, QStringLiteral("Saldo"));
+        EXPECT_EQ(v.codice + u'|' + v.descrizione + u'|' + v.terzo,
+                  QString::fromLatin1(c.codice) + u'|' + QString::fromLatin1(c.nome) + u'|' + QString::fromLatin1(c.saldo));
+    }
+}
 
 TEST_F(PartiteTest, TickedItemsAreHandedOverPerUserWithTheirAmountsAndAtMostSix) {
     apri([&](frmHelp& h) {

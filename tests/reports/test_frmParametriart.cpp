@@ -93,19 +93,35 @@ TEST_F(FiltroArticoli, BelowMinimumStoreByStore) {
     EXPECT_TRUE(f.isLoaded());
 }
 
-TEST_F(FiltroArticoli, ArticleListNotSoldSinceADate) {
+TEST_F(FiltroArticoli, ArticleListNotSoldSinceADateOrWithinTwoDatesAndByStockSign) {
     frmParametriart& f = apre("AA");
     EXPECT_TRUE(f.txtdat1->isEnabled());
-    EXPECT_EQ(elabora(f).size(), 3); // one row per article and store
+    EXPECT_TRUE(f.txtdat2->isEnabled());
+    // One row per article, whatever its stores.
+    EXPECT_EQ(elabora(f).size(), 2);
+    // A single date: last sold on or before it; the second date takes the first.
     f.txtdat1->setText(QStringLiteral("01/11/2026"));
-    // Never sold in a store, or not since the date; the last sale in place of the price.
-    EXPECT_EQ(elabora(f), (QStringList{"BASSO C-BASSO|ATLANTE|PZ|||", "BASSO C-BASSO|ATLANTE|PZ|||",
-                                       "ALTO C-ALTO|BOTANICA|PZ|||01/10/2026"}));
+    EXPECT_EQ(elabora(f), QStringList{"ALTO C-ALTO|BOTANICA|PZ|||01/10/2026"});
+    EXPECT_EQ(f.txtdat2->text(), QStringLiteral("01/11/2026"));
+    f.txtdat2->setText(QString());
     f.txtdat1->setText(QStringLiteral("01/09/2026"));
-    EXPECT_EQ(elabora(f), (QStringList{"BASSO C-BASSO|ATLANTE|PZ|||", "BASSO C-BASSO|ATLANTE|PZ|||"}));
-    f.txtdat1->setText(QStringLiteral("31/02/2026"));
+    dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
+    EXPECT_TRUE(elabora(f).isEmpty());
+    // "Non venduti dal ... al ...": last sold within the two dates.
+    f.txtdat2->setText(QStringLiteral("15/10/2026"));
+    EXPECT_EQ(elabora(f), QStringList{"ALTO C-ALTO|BOTANICA|PZ|||01/10/2026"});
+    f.txtdat2->setText(QStringLiteral("31/02/2026"));
     dlg->expectMsgBox(QStringLiteral("data non valida"), dialogs::vbOK);
     EXPECT_TRUE(elabora(f).isEmpty());
+    f.txtdat1->setText(QString());
+    f.txtdat2->setText(QString());
+    // The stock-sign list: at least 1 for "Solo giacenze positive".
+    db->execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 0.5 WHERE CODICE = 'BASSO'"));
+    f.GIAcenza->setEditText(QStringLiteral("Solo giacenze positive  --(GP)"));
+    const QStringList positive = elabora(f);
+    ASSERT_EQ(positive.size(), 1);
+    EXPECT_TRUE(positive.first().startsWith(QStringLiteral("ALTO ")));
+    dlg->expectAllAnswered();
 }
 
 TEST_F(FiltroArticoli, PriceListsAtMostThreeAndNothingSelected) {

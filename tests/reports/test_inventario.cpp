@@ -84,7 +84,7 @@ TEST_F(Inventario, StockEntries) {
         {"GP", false, {"POS"}},
         {"GN", false, {"NEG"}},
         {"GZ", false, {"ZER", "USA"}},
-        {"GU", false, {}}, // a stock that is not 0, and some used stock: none has both
+        {"GU", false, {"USA"}}, // used stock in its store rows, whatever the total stock
         {"TT", true, {"USA"}},
     };
     for (const Caso& c : casi) {
@@ -132,7 +132,11 @@ TEST_F(Inventario, FiltersOfTheSelection) {
          }, {"A3"}},
         {"sottoscorta", [](FiltriInventario& f) { f.sottoscorta = true; }, {"A1"}},
         {"per fornitore", [](FiltriInventario& f) { f.ordinamento = QStringLiteral("FO"); }, {"A2", "A1"}},
+        // No group and no category: empty or never written (A2's are Null, A1's a category).
+        {"senza gruppo e categoria", [](FiltriInventario& f) { f.senzaGruppo = true; }, {"A2"}},
     };
+    db->execute(QStringLiteral("UPDATE vlm_art SET CATMER = 'C1', CODICEGRU = '' WHERE CODICE = 'A1'"));
+    db->execute(QStringLiteral("UPDATE vlm_art SET CATMER = NULL, CODICEGRU = NULL WHERE CODICE = 'A2'"));
     for (const Caso& c : casi) {
         FiltriInventario f;
         c.imposta(f);

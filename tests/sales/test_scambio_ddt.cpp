@@ -232,18 +232,22 @@ TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
     dlg->expectMsgBox(QStringLiteral("Attezione: Riga di prenotazione, importazione non effetttuata.\r\n"
                                      "Codice articolo PRENOTATO"),
                       dialogs::vbOK);
-    // The description row and the article that neither shop knows move no stock: left out, and said.
-    dlg->expectMsgBox(QStringLiteral("Attenzione: righe senza articolo non acquisite:\r\nriga 4: ") +
-                          QString(55, QLatin1Char('x')) + QStringLiteral("\r\nriga 6: SPARITO"),
+    // The purchase keeps every row of the paper note: the description row as a description
+    // row, the article that neither shop knows made from what its row carries; both are said.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: righe del documento senza articolo in archivio:\r\nriga 4: ") +
+                          QString(55, QLatin1Char('x')) +
+                          QStringLiteral(" (acquisita come descrizione)\r\nriga 6: SPARITO (nuovo articolo creato)"),
                       dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
-    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 11);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 13);
 
     EXPECT_EQ(acquistate(), (QStringList{
                                 QStringLiteral("8     prima"),
                                 QStringLiteral("9  AM  DP Rif. F/77"),
                                 QStringLiteral("10 LIB1 AM  DP Il libro"),
-                                QStringLiteral("11 MAGLIA OF  DP Maglia taglia 42"),
+                                QStringLiteral("11  AM  DP ") + QString(55, QLatin1Char('x')),
+                                QStringLiteral("12 MAGLIA OF  DP Maglia taglia 42"),
+                                QStringLiteral("13 SPARITO AM  DP Articolo tolto"),
                             }));
     EXPECT_EQ(campo(QStringLiteral("SELECT UTENTE || DASTAMP || CLIFOR || TCLIFOR || PREZZO || '/' || QUA || '/' || SCO1 "
                                    "|| '/' || COLLI || BC FROM vlm_01cb WHERE OPERAZIONE = 50 AND NUMRIG = 10")),
@@ -256,12 +260,15 @@ TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
               QStringLiteral("Il libro|") + QString(55, QLatin1Char('s')) + QStringLiteral("|12.5|9.0|CASA-1|8.25|PZLIBD|6.0|2024PR74|9788800000001"));
     EXPECT_EQ(campo(QStringLiteral("SELECT DESCRIZ || AUTORE || TART FROM vlm_art WHERE CODICE = 'MAGLIA'")),
               QStringLiteral("MagliaRestaa"));
-    // The article whose data the sender lacked is not invented.
-    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'SPARITO'")), QStringLiteral("0"));
+    // The article whose registry data the sender lacked is made from its row: code, description,
+    // VAT code, the supplier and the price paid.
+    EXPECT_EQ(campo(QStringLiteral("SELECT DESCRIZ || '|' || CODIVA || '|' || CODICEFO || '|' || PREZZOA || '|' || "
+                                   "IFNULL(TART, '') FROM vlm_art WHERE CODICE = 'SPARITO'")),
+              QStringLiteral("Articolo tolto|22|FORN1|5.0|"));
     // Store records of the main store, the variant with the line's list price, the counters rebuilt.
     EXPECT_EQ(campo(QStringLiteral("SELECT GROUP_CONCAT(CODICE || ':' || NUMPER || ':' || GIACENZA, ' ') FROM "
                                    "(SELECT * FROM vlm_01s WHERE MAGA = 'DP' ORDER BY CODICE)")),
-              QStringLiteral("LIB1::2.0 MAGLIA:42:1.0"));
+              QStringLiteral("LIB1::2.0 MAGLIA:42:1.0 SPARITO::1.0"));
     EXPECT_EQ(campo(QStringLiteral("SELECT CODICE || MAGA || TIPOVARIANTE || NUMPER || '|' || LISTINO || '|' || GIACENZA "
                                    "FROM vlm_01e")),
               QStringLiteral("MAGLIADPAB42|21.5|1.0"));
@@ -272,14 +279,17 @@ TEST_F(Scambio, ImportAddsTheReferenceAndTheRowsAndWritesTheSendersArticles) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: il file è già stato acquisito nell'operazione 50 del "), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
     EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 7);
-    EXPECT_EQ(acquistate().size(), 4);
-    // Once that purchase is gone the file may be read in again.
+    EXPECT_EQ(acquistate().size(), 6);
+    // Once that purchase is gone the file may be read in again: the article made the first
+    // time is this shop's own now.
     db().execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 50"));
     dlg->expectFile(arrivo);
     dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
-    dlg->expectMsgBox(QStringLiteral("righe senza articolo non acquisite"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("righe del documento senza articolo in archivio:\r\nriga 4: ") +
+                          QString(55, QLatin1Char('x')) + QStringLiteral(" (acquisita come descrizione)"),
+                      dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
-    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 10);
+    EXPECT_EQ(IMPORTAdafile(QStringLiteral("ddt"), acquisto()), 12);
 }
 
 TEST_F(Scambio, AReturnKeepsTheCodesAndAWrongFileWritesNothing) {
@@ -288,13 +298,16 @@ TEST_F(Scambio, AReturnKeepsTheCodesAndAWrongFileWritesNothing) {
     tipoAcquisto = QStringLiteral("BF");
     dlg->expectFile(file(l));
     dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
-    dlg->expectMsgBox(QStringLiteral("righe senza articolo non acquisite"), dialogs::vbOK);
+    // A return makes no article: the unknown one is kept as a description row.
+    dlg->expectMsgBox(QStringLiteral("riga 6: SPARITO (acquisita come descrizione)"), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
     IMPORTAdafile(QStringLiteral("DDT"), acquisto(QStringLiteral("BF")));
     const QStringList r = acquistate();
-    ASSERT_EQ(r.size(), 3);
+    ASSERT_EQ(r.size(), 5);
     EXPECT_EQ(r[1], QStringLiteral("9 LIB1 VE BC DP Il libro"));
-    EXPECT_EQ(r[2], QStringLiteral("10 MAGLIA OC BC DP Maglia taglia 42"));
+    EXPECT_EQ(r[3], QStringLiteral("11 MAGLIA OC BC DP Maglia taglia 42"));
+    EXPECT_EQ(r[4], QStringLiteral("12  AM  DP SPARITO Articolo tolto"));
+    EXPECT_EQ(campo(QStringLiteral("SELECT COUNT(*) FROM vlm_art WHERE CODICE = 'SPARITO'")), QStringLiteral("0"));
     db().execute(QStringLiteral("DELETE FROM vlm_01cb WHERE OPERAZIONE = 50"));
 
     QStringList numeroRotto = l, negativo = l, colliRotti = l, tipoIgnoto = l, senzaCodice = l;
@@ -462,12 +475,13 @@ TEST_F(Scambio, ADeliveryNoteGoesToTheOtherShopAndOneComesBack) {
     const auto baseSecondo = posting::verifica::riferimento(*secondo);
     dlg->expectFile(file(daPrimo));
     dlg->expectMsgBox(QStringLiteral("Codice articolo PRENOTATO"), dialogs::vbOK);
-    dlg->expectMsgBox(QStringLiteral("righe senza articolo non acquisite"), dialogs::vbOK);
+    dlg->expectMsgBox(QStringLiteral("righe del documento senza articolo in archivio"), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("Importazione terminata."), dialogs::vbOK);
     IMPORTAdafile(QStringLiteral("DDT"), {QStringLiteral("vlm_01cb"), QStringLiteral("56"), QStringLiteral("PRIMO"), 70,
                                           QStringLiteral("AM"), 0, QStringLiteral("F")});
-    // The rows with an article arrive as they left (the booking and the unknown article stay behind).
-    EXPECT_EQ(righeDi(*secondo, 70, QStringLiteral("AM")), (QStringList{spedite[0], spedite[1]}));
+    // The rows arrive as they left, the article unknown to both made from its row (the booking
+    // stays behind).
+    EXPECT_EQ(righeDi(*secondo, 70, QStringLiteral("AM")), (QStringList{spedite[0], spedite[1], spedite[2]}));
     EXPECT_EQ(articolo(*secondo, "LIB1"), articolo(*primo, "LIB1"));
     EXPECT_EQ(db::FieldValue(secondo->scalar(QStringLiteral("SELECT GIACENZA FROM vlm_art WHERE CODICE = 'LIB1'"))).str(),
               QStringLiteral("2"));

@@ -297,5 +297,47 @@ TEST_F(FinestraSaggi, LaRicevutaDelloScaricoSiStampaDalPiedeEDallaTestata) {
     QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
 }
 
+TEST_F(FinestraSaggi, LeColonneDellElencoInsegnantiSonoAllineate) {
+    const QFontMetrics fm(w->LISTAinseg->font());
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")), fm.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+}
+
+// Nothing of one article or operation is handed to the next: the teacher's agreed price of the
+// article before, the totals, the date and the school of the operation before.
+TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazioneDopo) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_pc (CODARTIC, CODCLIFOR, CLIFOR, PREZZO) VALUES ('LIB1', 'INS1', 'I', 7)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01p (CODARTIC, CODCLIFOR, CLIFOR, TOTACVE) VALUES ('LIB2', 'INS1', 'I', 1)"));
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    w->TXTTESTricerca->setFocus();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    ASSERT_FALSE(w->TXTDATOPE->text().trimmed().isEmpty());
+    w->ANAgrafica->setCurrentIndex(1);
+    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    EXPECT_EQ(w->TXTPRECLI->text(), QStringLiteral("7,00"));
+    QTest::keyClick(w->txtqua, Qt::Key_Escape);
+    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB2"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    EXPECT_EQ(w->TXTPRECLI->text(), QString());
+    // A click where the agreed price stood gives the article no price of another one.
+    ASSERT_TRUE(w->TXTPRECLI->isVisible());
+    QTest::mouseClick(w->TXTPRECLI, Qt::LeftButton);
+    EXPECT_EQ(w->txtpre->text(), QStringLiteral("20"));
+    w->txtqua->setText(QStringLiteral("2"));
+    QTest::keyClick(w->txtqua, Qt::Key_F9);
+    EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB2 2")});
+    EXPECT_NE(w->txtTOTqua->text(), QStringLiteral("0"));
+    // Esc back to the header, Esc out of the operation: the next one starts from nothing.
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+    for (QLineEdit* e : {w->Txttotpar, w->txtTOTqua, w->TXTTOTPARPRE, w->TXTTOTOPE})
+        EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+    EXPECT_TRUE(w->TXTDATOPE->text().trimmed().isEmpty());
+    EXPECT_TRUE(w->TXTSCU->text().isEmpty());
+    EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+}
+
 } // namespace
 } // namespace velmo::samples::test

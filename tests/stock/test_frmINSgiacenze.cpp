@@ -281,3 +281,41 @@ TEST_F(FinestraGiacenze, TheMenuCommandOpensTheWindow) {
 }
 
 } // namespace
+TEST_F(FinestraGiacenze, F9RefusesAQuantityThatIsNoNumberOrHasMoreDecimalsThanKept) {
+    struct Caso {
+        const char* formato;
+        const char* digitato;   // by the keys, a full stop becoming the comma
+        const char* messaggio;
+    } casi[] = {
+        {"0.00", "1.000.000", "Attenzione: il valore 1,000000 ha più di 2 decimali."},
+        {"0", "2.5", "Attenzione: il valore 2,5 non può avere decimali."},
+        {"0.00", "", "Attenzione: Valore errato."},
+        {"0.00", "-", "Attenzione: Valore errato."},
+    };
+    const int righe = valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        ctx().FORMATOquantita = QString::fromLatin1(c.formato);
+        codice("ALG1");
+        ASSERT_TRUE(f->STATOarticolo);
+        f->txtqua->setFocus();
+        f->txtqua->clear();
+        QTest::keyClicks(f->txtqua, QString::fromLatin1(c.digitato));
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        QTest::keyClick(f->txtqua, Qt::Key_F9);
+        dlg->expectAllAnswered();
+        // Nothing posted; the article stays in the fields for the quantity to be typed again.
+        EXPECT_TRUE(f->STATOarticolo);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtqua);
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c")).toInt(), righe);
+        EXPECT_EQ(giacenza("ALG1"), 12);
+        QTest::keyClick(f->txtqua, Qt::Key_Escape);
+    }
+    // A quantity within the decimals kept posts as typed.
+    ctx().FORMATOquantita = QStringLiteral("0");
+    codice("ALG1");
+    f->txtqua->setText(QStringLiteral("1000000"));
+    QTest::keyClick(f->txtqua, Qt::Key_F9);
+    EXPECT_EQ(giacenza("ALG1"), 1000012);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
+}

@@ -59,6 +59,11 @@ void creaVecchioArchivio(db::Database& d) {
             for (schema::Field& f : t.fields)
                 if (f.name == QLatin1String("swift"))
                     f.size = 20;
+        // The e-mail of customers and suppliers held 30 characters.
+        if (t.name == QLatin1String("vlm_cl") || t.name == QLatin1String("vlm_fo"))
+            for (schema::Field& f : t.fields)
+                if (f.name.compare(QLatin1String("EMAIL"), Qt::CaseInsensitive) == 0)
+                    f.size = 30;
         schema::createTable(d, t);
     }
 }
@@ -186,6 +191,23 @@ TEST_F(AllineaTest, OldArchiveAndTemplateEndWithTheColumnsOfANewArchive) {
             EXPECT_EQ(f.size, 20);
         }
     EXPECT_EQ(c.DBazienda->scalar("SELECT DITTA FROM vlm_ditt").toString(), "Vecchia");
+    // The e-mail fields narrower than today's take the longer addresses; the rows stay.
+    for (const char* tabella : {"vlm_cl", "vlm_fo"}) {
+        SCOPED_TRACE(tabella);
+        for (const db::FieldInfo& f : c.DBazienda->fields(QLatin1String(tabella)))
+            if (f.name.compare(QLatin1String("EMAIL"), Qt::CaseInsensitive) == 0)
+                EXPECT_EQ(f.size, 100);
+        const QString lungo = QStringLiteral("amministrazione.fornitori@libreria-esempio-lunga.it");   // 51
+        c.DBazienda->execute(QStringLiteral("INSERT INTO %1 (CODICE, EMAIL) VALUES ('MAIL1', ?)").arg(QLatin1String(tabella)),
+                             {lungo});
+        EXPECT_EQ(c.DBazienda->scalar(QStringLiteral("SELECT EMAIL FROM %1 WHERE CODICE = 'MAIL1'").arg(QLatin1String(tabella)))
+                      .toString(),
+                  lungo);
+        EXPECT_THROW(c.DBazienda->execute(QStringLiteral("UPDATE %1 SET EMAIL = ? WHERE CODICE = 'MAIL1'").arg(QLatin1String(tabella)),
+                                          {QString(101, QLatin1Char('x'))}),
+                     JetError);
+    }
+    EXPECT_EQ(c.DBazienda->scalar("SELECT RAGSOC FROM vlm_cl WHERE CODICE <> 'MAIL1'").toString(), "Rossi");
 
     // The system additions ran: login shown again over a reopened users' list.
     EXPECT_EQ(loginMostrato, 1);

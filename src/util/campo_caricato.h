@@ -1,0 +1,20 @@
+#pragma once
+// A value loaded from the archive into a text box, and what a save writes back for it. A box's
+// length limit stops what the user types; it never cuts what the program loads, and a save
+// writes back only the boxes the user edited.
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace velmo::app {
+
+// Puts `valore` into `box` whole: a value longer than the box's own limit raises the limit to
+// its length (the box scrolls); a shorter one brings back the box's own limit.
+void mostraIntero(QLineEdit* box, const QString& valore);
+
+// The box's text when the user edited it since it was loaded; nothing otherwise.
+std::optional<QString> modificato(const QLineEdit* box);
+
+} // namespace velmo::app
