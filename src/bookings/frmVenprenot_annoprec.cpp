@@ -153,7 +153,7 @@ QString frmVenprenot::IMPORTAclienteannoprec() {
         if (prec != c.DBannoprec1)
             prec->close();
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         TXTTESTricerca->clear();
         return {};
     }
@@ -221,7 +221,7 @@ void frmVenprenot::VISUALIZZAannoprecedente() {
         }
     } catch (const JetError& e) {
         setEnabled(true);
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return;
     }
     setEnabled(true);
@@ -239,7 +239,7 @@ void frmVenprenot::VISUALIZZAadozioniarticolo(const QString& codice) {
     try {
         articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     setEnabled(true);
     activateWindow();

@@ -441,7 +441,7 @@ TEST_F(DbTransactions, AFailureSpeaksItalianAndItsDetailGoesToTheLog)
         QString dettaglio;
     } casi[] = {
         {[&] { other->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('B')")); },
-         QStringLiteral("Impossibile aggiornare: dati bloccati da un altro utente."), QStringLiteral("database is locked")},
+         QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."), QStringLiteral("database is locked")},
         {[&] { db->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('A')")); },
          QStringLiteral("Valore duplicato nell'indice o nella chiave primaria."), QStringLiteral("UNIQUE constraint failed")},
         {[&] { db->execute(QStringLiteral("SELECT nulla FROM t")); },
