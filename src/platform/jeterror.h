@@ -56,7 +56,7 @@ inline QString erroreDatabase(const JetError& e)
 {
     if (e.number() == jet::Locked)
         return e.description();
-    return erroreDatabase(e);
+    return QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description());
 }
 
 // The same, to stand inside a sentence ("… non eseguita (errore 3022 Valore duplicato …)").
