@@ -6,6 +6,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/blocchi.h"
 #include "posting/numerazione.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -183,9 +184,12 @@ EsitoBloccoCoge PRENDEblocco(db::Database& db, qint64 n, const QString& utente, 
         throw JetError(jet::NoCurrentRecord, s("Attenzione: Operazione non trovata."));
     const db::FieldValue titolare = r[s("STATUS_UTENTE")];
     const bool libero = !r[s("STATUS")].toBool() || titolare.isNull();
-    if (!libero && titolare.str() != utente && !(cedente && titolare.str() == *cedente))
+    // The lock of a workstation of this machine whose program ended abruptly is free.
+    if (!libero && titolare.str() != utente && !(cedente && titolare.str() == *cedente) &&
+        !posting::bloccoRegistrazioneSpento(db, n, titolare.str()))
         return {false, titolare.str()};
     db.execute(s("UPDATE vlm_01m SET STATUS = 1, STATUS_UTENTE = ? WHERE rowid = ?"), {utente, r[s("riga")].toLong()});
+    posting::annotaBloccoRegistrazione(db, n, utente);
     t.commit();
     return {true, {}};
 }
@@ -201,6 +205,7 @@ bool LIBERAblocco(db::Database& db, qint64 n, const QString& utente) {
         return false;
     db.execute(s("UPDATE vlm_01m SET STATUS = 0, STATUS_UTENTE = '' WHERE OPERAZIONE = ? AND IFNULL(TIPOMOMA, '') <> 'AC'"),
                {n});
+    posting::dimenticaBloccoRegistrazione(db, n);
     t.commit();
     return true;
 }

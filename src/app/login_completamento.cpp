@@ -11,6 +11,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "purchases/ripristino_acquisti.h"
 #include "util/archivio_adozioni.h"
 #include "platform/log.h"
 #include "platform/printer.h"
@@ -146,7 +147,7 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
         CONTROLLAarkprec();
     // What this workstation left unfinished when the program ended abruptly.
     try {
-        counter::RIPRISTINAvenditeinterrotte();
+        counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto});
     } catch (const JetError& err) {
         log::error(QStringLiteral("ripristino delle operazioni interrotte: ") + err.description());
     }

@@ -153,7 +153,7 @@ bool frmVenprenot::listaAdozioni(bool usato) {
         voci = usato ? VOCIusato(db, p, righeTenute(), codiciAnnoPrecedente_) : VOCIadozioni(db, p, righeTenute());
     } catch (const JetError& e) {
         keyBar()->setEnabled(true);
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return false;
     }
     QTableWidget* lista = usato ? Usato : ADOzioni;
@@ -497,7 +497,7 @@ void frmVenprenot::CONSEGNAadozione(const QString& tastoRiga) {
             e = CONSEGNAprenotato(*ctx().DBazienda, v, cella(ADOzioni, r, 10).toInt(), tastoRiga, riga, st.ULTIMAriga,
                                   totali);
         } catch (const JetError& err) {
-            MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
+            MsgBox(erroreDatabase(err), dialogs::vbCritical);
             return;
         }
         if (!e.eseguita) {
@@ -599,7 +599,7 @@ void frmVenprenot::PRENOTAadozione(const QString& tastoRiga) {
                 return;
             }
         } catch (const JetError& err) {
-            MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
+            MsgBox(erroreDatabase(err), dialogs::vbCritical);
             return;
         }
         st.RIGHEmodificate = true;

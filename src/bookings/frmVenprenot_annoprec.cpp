@@ -154,7 +154,7 @@ QString frmVenprenot::IMPORTAclienteannoprec() {
         if (prec != c.DBannoprec1)
             prec->close();
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         TXTTESTricerca->clear();
         return {};
     }
@@ -222,7 +222,7 @@ void frmVenprenot::VISUALIZZAannoprecedente() {
         }
     } catch (const JetError& e) {
         setEnabled(true);
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return;
     }
     setEnabled(true);
@@ -240,7 +240,7 @@ void frmVenprenot::VISUALIZZAadozioniarticolo(const QString& codice) {
     try {
         articles::VEDEadozioni(txtcodart->text(), txtbar->text(), true);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     setEnabled(true);
     activateWindow();

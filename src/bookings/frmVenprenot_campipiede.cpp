@@ -298,7 +298,7 @@ void frmVenprenot::SALVAcedole() {
                    {txtdescedole->text().toUpper(), numeroMostrato()});
         tr.commit();
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return;
     }
     VISUALIZZAtestata();

@@ -92,7 +92,7 @@ bool frmVenprenot::CONTROLLAcarta(QLineEdit* casella) {
             CREAcarta(db, numero, t, ctx().DATAlavoro, consenso == dialogs::vbYes ? Consenso::Dato : Consenso::Negato);
             chkinformativa->setChecked(consenso == dialogs::vbYes);
         } catch (const JetError& e) {
-            MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+            MsgBox(erroreDatabase(e), dialogs::vbCritical);
             return false;
         }
         return true;

@@ -131,7 +131,7 @@ bool frmVenprenot::CARICAoperazione() {
         }
         return true;
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         blocco_->rilascia();
         return rifiuta();
     }
@@ -169,7 +169,7 @@ void frmVenprenot::CHIUDEoperazione() {
             TOGLIEentratavuota(*ctx().DBazienda, venditaPrenotazioni(numeroMostrato(), st.DATAoperazione));
         } catch (const posting::PostingRefused&) {
         } catch (const JetError& e) {
-            MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+            MsgBox(erroreDatabase(e), dialogs::vbCritical);
         }
     }
     AZZERAimporti();
@@ -242,7 +242,7 @@ void frmVenprenot::SALVAnotetestata() {
         ctx().DBazienda->execute(s("UPDATE vlm_01t SET NOTE = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                                  {txtnote->toPlainText().trimmed(), numeroMostrato()});
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return;
     }
     CMD(0)->setFocus();
@@ -274,7 +274,7 @@ void frmVenprenot::ELIMINAincasso(qint64 operazioneContabile) {
         eliminato = bookings::ELIMINAincasso(*ctx().DBazienda, numeroMostrato(), operazioneContabile,
                                              ctx().UTENTEabilitatomodifiche);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     if (eliminato)
         CHIUDEoperazione();
@@ -307,7 +307,7 @@ void frmVenprenot::NUOVAoperazione() {
         // The counters move on all the same, so that the next F11 finds a free number.
         tr.commit();
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         TXTTESTricerca->setFocus();
         return;
     }
@@ -482,7 +482,7 @@ void frmVenprenot::SALVAtestata() {
     try {
         bookings::SALVAtestata(*ctx().DBazienda, numeroMostrato(), d, ctx().DATAlavoro);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return;
     }
     CARICAmovimenti();

@@ -237,7 +237,7 @@ void frmVenprenot::REGISTRApagamento() {
     try {
         e = bookings::REGISTRApagamento(*ctx().DBazienda, numeroMostrato(), campi);
     } catch (const JetError& err) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(err), dialogs::vbCritical);
     }
     if (e.inEntrata) {
         TXTpIMP->setFocus();
@@ -271,7 +271,7 @@ void frmVenprenot::UTILIZZAcauzione() {
         bookings::UTILIZZAcauzione(*ctx().DBazienda, numeroMostrato(), Conti->currentText(), txtCODcli->text(),
                                    txtPdiff->text());
     } catch (const JetError& err) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(err), dialogs::vbCritical);
     }
     CARICAmovimenti();
 }

@@ -55,7 +55,7 @@ void frmVenprenot::STAMPAricevutaprenotazioni(const QString& modoDato) {
                          &d.corpo, &d.iva, ctx().STAMPANTEcorrente, s("V"), s("0"),
                          chkinformativa->isChecked() ? s("1") : s("0"), false, st.OPERAZIONEnuova, riepilogo, &d.coge);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     setEnabled(true);
     st.MODOfinestra = modoPrima;
@@ -141,7 +141,7 @@ void frmVenprenot::STAMPAgiacenzeusato() {
                          ctx().STAMPANTEcorrente, s("S"), s("0"), chkinformativa->isChecked() ? s("1") : s("0"), false,
                          st.OPERAZIONEnuova, testoGiacenzeUsato(voci), &d.coge);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     setEnabled(true);
 }

@@ -82,7 +82,7 @@ void frmVenprenot::CARICAlistarighe() {
         for (const LineaRiga& l : linee)
             aggiungeLinea(COrpo, l);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     ORDINAlistarighe();
 }
@@ -248,7 +248,7 @@ void frmVenprenot::CARICAarticolo() {
     try {
         d = posting::CARICAarticolo(db, r);
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         txtcodart->setFocus();
         return;
     }
@@ -430,7 +430,7 @@ QString frmVenprenot::SCRIVEriga(const QString& tastoRiga, const QString& tqua, 
     try {
         e = posting::SCRIVEriga(*ctx().DBazienda, v, r, tastoRiga, tqua, quaOrdine, 0, st.ULTIMAriga, totali);
     } catch (const JetError& err) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(err.number()).arg(err.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(err), dialogs::vbCritical);
         return s("ERRORE");
     }
     if (!e.scritta)

@@ -56,7 +56,7 @@ void frmVenprenot::AGGIUNGEpuntifidelity() {
     try {
         bookings::AGGIUNGEpuntifidelity(*ctx().DBazienda, op, txtfidelity1->text(), txtfidelity2->text());
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
 }
 

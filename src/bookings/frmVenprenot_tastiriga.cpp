@@ -34,7 +34,7 @@ QString cella(const QTableWidget* t, int r, int c) {
     return it ? it->text() : QString();
 }
 void errore(const JetError& e) {
-    MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+    MsgBox(erroreDatabase(e), dialogs::vbCritical);
 }
 } // namespace
 

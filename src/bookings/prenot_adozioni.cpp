@@ -101,8 +101,7 @@ QList<int> PRENOTAadozioni(db::Database& db, const posting::VenditaAperta& v, co
     } catch (const JetError& err) {
         totali = prima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Prenotazione non eseguita (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: Prenotazione non eseguita (") + dettaglioErrore(err) + QStringLiteral(")."));
         return {};
     }
     return scritte;
@@ -141,8 +140,7 @@ QList<int> CONSEGNAadozioni(db::Database& db, const posting::VenditaAperta& v, c
     } catch (const JetError& err) {
         totali = prima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Consegna non eseguita (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: Consegna non eseguita (") + dettaglioErrore(err) + QStringLiteral(")."));
         return {};
     }
     return scritte;

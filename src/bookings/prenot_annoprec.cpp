@@ -253,7 +253,7 @@ qint64 IMPORTAcliente(db::Database& db, db::Database& annoPrec, const Importazio
     } catch (const posting::PostingRefused&) {
         return 0;
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         return 0;
     }
     // Marked only once the new operation stands: a failed copy leaves the old one importable.
@@ -261,7 +261,7 @@ qint64 IMPORTAcliente(db::Database& db, db::Database& annoPrec, const Importazio
         annoPrec.execute(s("UPDATE vlm_01t SET IMPORTATO = ? WHERE OPERAZIONE = ? AND TIPO = 'VF'"),
                          {nuova, imp.vecchia});
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
     TXTTESTricerca = QString::number(nuova);
     return nuova;

@@ -143,8 +143,7 @@ EsitoConsegna CONSEGNAprenotato(db::Database& db, const posting::VenditaAperta& 
     } catch (const posting::PostingRefused&) {
         return annulla();
     } catch (const JetError& err) {
-        MsgBox(QStringLiteral("Attenzione: Consegna non eseguita (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: Consegna non eseguita (") + dettaglioErrore(err) + QStringLiteral(")."));
         return annulla();
     }
     // The booked amount shown follows the header, which the reversal lowered.

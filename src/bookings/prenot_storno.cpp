@@ -86,8 +86,7 @@ EsitoStornoPrenot STORNArigaPrenot(db::Database& db, const posting::VenditaApert
         t.commit();
     } catch (const JetError& err) {
         totali = prima;
-        MsgBox(QStringLiteral("Attenzione: Storno non eseguito (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(err) + QStringLiteral(")."));
         return EsitoStornoPrenot{};
     }
     e.eseguito = true;

@@ -123,8 +123,7 @@ EsitoVenditaUsato VENDEusato(db::Database& db, const posting::VenditaAperta& v, 
     } catch (const JetError& err) {
         totali = totaliPrima;
         ULTIMAriga = ultimaPrima;
-        MsgBox(QStringLiteral("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
         return EsitoVenditaUsato{};
     }
     riga.USATOselezionato = {};

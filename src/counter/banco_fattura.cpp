@@ -193,8 +193,7 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
     } catch (const posting::PostingRefused&) {
         return EsitoTrasforma{};
     } catch (const JetError& err) {
-        MsgBox(QStringLiteral("Attenzione: Operazione non eseguita (errore ") + QString::number(err.number()) +
-               QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: Operazione non eseguita (") + dettaglioErrore(err) + QStringLiteral(")."));
         return EsitoTrasforma{};
     }
     salvati = copia;

@@ -8,7 +8,11 @@
 #include "posting/tipi.h"
 #include "posting/vendita_interno.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace velmo::counter {
 
@@ -17,16 +21,19 @@ using posting::numero;
 using posting::righeRegistrate;
 namespace interno = posting::interno;
 
-void RIPRISTINAvenditeinterrotte() {
+void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri) {
     db::Database* db = ctx().DBazienda.get();
     if (!db || !db->isOpen())
         return;
     QStringList riallineate, sbloccate, fallite;
+    // The other kinds realigned, by heading, in the order they were first met.
+    QList<QPair<QString, QStringList>> altreRiallineate;
     for (const posting::TestataBloccabile& t : posting::blocchiAbbandonati(*db)) {
         const QString numero = QString::number(t.operazione);
         try {
             db::Transaction tr(*db);
             bool vendita = false;
+            QString altro;
             if (t.tabella == QLatin1String("vlm_01t")) {
                 db::Recordset h = db->openRecordset(
                     QStringLiteral("SELECT MENUPROV, OPERCO FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
@@ -42,9 +49,19 @@ void RIPRISTINAvenditeinterrotte() {
                     interno::ripostaVendita(*db, v, contabile, salvati, 0);
                 }
             }
+            for (size_t i = 0; !vendita && altro.isEmpty() && i < altri.size(); ++i)
+                altro = altri[i](*db, t);
             posting::liberaAbbandonato(*db, t);
             tr.commit();
-            (vendita ? riallineate : sbloccate) << numero;
+            if (!altro.isEmpty()) {
+                auto it = std::find_if(altreRiallineate.begin(), altreRiallineate.end(),
+                                       [&](const auto& g) { return g.first == altro; });
+                if (it == altreRiallineate.end())
+                    it = altreRiallineate.insert(altreRiallineate.end(), {altro, {}});
+                it->second << numero;
+            } else {
+                (vendita ? riallineate : sbloccate) << numero;
+            }
         } catch (const posting::PostingRefused&) {
             fallite << numero;
         } catch (const JetError& e) {
@@ -52,13 +69,15 @@ void RIPRISTINAvenditeinterrotte() {
             fallite << numero;
         }
     }
-    if (riallineate.isEmpty() && sbloccate.isEmpty() && fallite.isEmpty())
+    if (riallineate.isEmpty() && sbloccate.isEmpty() && fallite.isEmpty() && altreRiallineate.isEmpty())
         return;
     QString testo = QStringLiteral("Attenzione: su questa postazione il programma si era chiuso senza terminare "
                                    "alcune operazioni.");
     if (!riallineate.isEmpty())
         testo += QStringLiteral("\r\nVendite al banco riallineate in contabilità e sbloccate: ") +
                  riallineate.join(QStringLiteral(", ")) + u'.';
+    for (const auto& g : altreRiallineate)
+        testo += QStringLiteral("\r\n") + g.first + g.second.join(QStringLiteral(", ")) + u'.';
     if (!sbloccate.isEmpty())
         testo += QStringLiteral("\r\nAltre operazioni sbloccate: ") + sbloccate.join(QStringLiteral(", ")) + u'.';
     if (!fallite.isEmpty())

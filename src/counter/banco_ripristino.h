@@ -2,8 +2,22 @@
 // A workstation's sign-in after the program ended abruptly on it: the counter sales that a
 // process of this machine left locked get their sale entry posted again over what the archive
 // holds, and every lock such a process left is released; one message says which.
+#include "platform/db.h"
+#include "posting/blocchi.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
 namespace velmo::counter {
 
-void RIPRISTINAvenditeinterrotte();
+// Another kind of operation that can be left with its rows but without its entry (a purchase
+// whose goods were received): the realigner posts it again in the recovery's transaction and
+// returns the heading it is listed under in the message ("Carichi … riallineati …: "), or an
+// empty text when the header is not its kind.
+using Riallineatore = std::function<QString(db::Database&, const posting::TestataBloccabile&)>;
+
+void RIPRISTINAvenditeinterrotte(const std::vector<Riallineatore>& altri = {});
 
 } // namespace velmo::counter

@@ -271,7 +271,7 @@ void frmVenbanco::CARICAoperazione() {
         CHIUDEoperazione(false);
         TXTTESTricerca->setFocus();
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         blocco_->rilascia();
         RStesta.reset();
         CHIUDEoperazione(false);

@@ -83,7 +83,7 @@ void frmVenbanco::REGISTRAcontabilita() {
     } catch (const posting::PostingRefused&) {
         // Reported by the posting: nothing of it stays.
     } catch (const JetError& e) {
-        MsgBox(s("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
     }
 }
 

@@ -319,7 +319,7 @@ QString describe(int number, const QString& msg)
     case jet::FieldExists: text = QStringLiteral("Il campo esiste già."); break;
     case jet::TableExists: text = QStringLiteral("La tabella esiste già."); break;
     case jet::UndefinedFunction: text = QStringLiteral("Funzione non definita nell'espressione."); break;
-    case jet::Locked: text = QStringLiteral("Impossibile aggiornare: dati bloccati da un altro utente."); break;
+    case jet::Locked: text = QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."); break;
     case jet::ReadOnly: text = QStringLiteral("Impossibile aggiornare: database o oggetto di sola lettura."); break;
     case jet::NotADatabase: text = QStringLiteral("Formato di database non riconosciuto."); break;
     case jet::FileNotFound: text = QStringLiteral("File non trovato."); break;

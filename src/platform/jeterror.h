@@ -50,4 +50,21 @@ private:
     QString description_;
 };
 
+// What a user reads of a database error. A lock held by another workstation says what
+// happened and what to do, without the engine's number; any other error keeps its number.
+inline QString erroreDatabase(const JetError& e)
+{
+    if (e.number() == jet::Locked)
+        return e.description();
+    return QStringLiteral("Errore %1: %2").arg(e.number()).arg(e.description());
+}
+
+// The same, to stand inside a sentence ("… non eseguita (errore 3022 Valore duplicato …)").
+inline QString dettaglioErrore(const JetError& e)
+{
+    if (e.number() == jet::Locked)
+        return e.description();
+    return QStringLiteral("errore %1 %2").arg(e.number()).arg(e.description());
+}
+
 } // namespace velmo

@@ -65,9 +65,8 @@ namespace {
 // A database error shows its number; the handler's transactions were rolled back on the way out.
 void mostraErrore(const std::exception& e) {
     const auto* jet = dynamic_cast<const JetError*>(&e);
-    const QString testo = jet ? QStringLiteral("Errore ") + QString::number(jet->number()) + QStringLiteral(": ") +
-                                    jet->description()
-                              : QStringLiteral("Errore: ") + QString::fromLocal8Bit(e.what());
+    const QString testo =
+        jet ? erroreDatabase(*jet) : QString(QStringLiteral("Errore: ") + QString::fromLocal8Bit(e.what()));
     MsgBox(testo + QStringLiteral("\nL'operazione non è stata completata."), dialogs::vbCritical);
 }
 

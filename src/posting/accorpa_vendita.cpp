@@ -325,7 +325,7 @@ EsitoAccorpa TRASFERISCEvendita(db::Database& db, const VenditaAperta& v, const 
     } catch (const posting::PostingRefused&) {
         return EsitoAccorpa{};   // already reported
     } catch (const JetError& err) {
-        MsgBox(S("Attenzione: vendita non accorpata (errore %1: %2).").arg(err.number()).arg(err.description()),
+        MsgBox(S("Attenzione: vendita non accorpata (%1).").arg(dettaglioErrore(err)),
                dialogs::vbOKOnly);
         return EsitoAccorpa{};
     }

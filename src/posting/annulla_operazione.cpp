@@ -364,7 +364,7 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
     } catch (const PostingRefused&) {
         return false; // reported where it was refused; nothing of the deletion stays
     } catch (const JetError& e) {
-        MsgBox(S("Attenzione: Eliminazione non eseguita (errore ") + QString::number(e.number()) + S(" ") + e.description() +
+        MsgBox(S("Attenzione: Eliminazione non eseguita (") + dettaglioErrore(e) +
                S(")."));
         return false;
     }

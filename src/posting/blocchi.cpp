@@ -274,10 +274,40 @@ void SBLOCCAtutti() noexcept {
         b->rilascia();
 }
 
+namespace {
+const QString kRegistrazioni = QStringLiteral("vlm_01m");
+const QString kTipoRegistrazione = QStringLiteral("CG");
+TestataBloccabile registrazione(qint64 operazione) { return {kRegistrazioni, operazione, kTipoRegistrazione}; }
+} // namespace
+
+const QString& tabellaRegistrazioni() { return kRegistrazioni; }
+
+void annotaBloccoRegistrazione(db::Database& db, qint64 operazione, const QString& utente) {
+    annotaTitolare(db, kRegistrazioni, registrazione(operazione), utente);
+}
+
+void dimenticaBloccoRegistrazione(db::Database& db, qint64 operazione) {
+    dimenticaTitolare(db, kRegistrazioni, registrazione(operazione));
+}
+
+bool bloccoRegistrazioneSpento(db::Database& db, qint64 operazione, const QString& utente) {
+    return titolareSpento(db, kRegistrazioni, registrazione(operazione), utente);
+}
+
 std::vector<TestataBloccabile> blocchiAbbandonati(db::Database& db) {
     std::vector<TestataBloccabile> out;
     if (!db.tableExists(kRegistro))
         return out;
+    {
+        db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT b.OPERAZIONE, b.PID, b.AVVIO FROM vlm_blocchi b WHERE b.TABELLA = ? AND b.TIPO = ? "
+                           "AND b.HOST = ? AND EXISTS (SELECT 1 FROM vlm_01m m WHERE m.OPERAZIONE = b.OPERAZIONE "
+                           "AND m.STATUS <> 0 AND m.STATUS_UTENTE = b.UTENTE) ORDER BY b.OPERAZIONE"),
+            {kRegistrazioni, kTipoRegistrazione, questaMacchina()});
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (!processoAttivo(rs[QStringLiteral("PID")].value().toLongLong(), rs[QStringLiteral("AVVIO")].str()))
+                out.push_back(registrazione(rs[QStringLiteral("OPERAZIONE")].value().toLongLong()));
+    }
     for (const char* tab : {"vlm_01t", "vlm_01tb", "vlm_pr"}) {
         const QString tabella = QString::fromLatin1(tab);
         db::Recordset rs = db.openRecordset(
@@ -294,6 +324,13 @@ std::vector<TestataBloccabile> blocchiAbbandonati(db::Database& db) {
 }
 
 void liberaAbbandonato(db::Database& db, const TestataBloccabile& t) {
+    if (t.tabella.trimmed().compare(kRegistrazioni, Qt::CaseInsensitive) == 0) {
+        db.execute(QStringLiteral("UPDATE vlm_01m SET STATUS = 0, STATUS_UTENTE = '' WHERE OPERAZIONE = ? "
+                                  "AND IFNULL(TIPOMOMA, '') <> 'AC'"),
+                   {t.operazione});
+        dimenticaBloccoRegistrazione(db, t.operazione);
+        return;
+    }
     const QString tabella = tabellaValida(t.tabella);
     scriveBlocco(db, tabella, t, false, QString(QLatin1String("")));
     dimenticaTitolare(db, tabella, t);

@@ -96,6 +96,16 @@ std::vector<TestataBloccabile> blocchiAbbandonati(db::Database& db);
 // Frees such a header and forgets its holder; in the caller's transaction.
 void liberaAbbandonato(db::Database& db, const TestataBloccabile& t);
 
+// A journal entry is locked on its rows (vlm_01m STATUS and STATUS_UTENTE); its holder is
+// recorded as a header's is, under the table "vlm_01m" and kind "CG", so that the entry a
+// workstation left locked when it ended abruptly is freed at the next sign-in (it is listed by
+// blocchiAbbandonati and freed by liberaAbbandonato) and is free for the taking meanwhile.
+// In the caller's transaction.
+const QString& tabellaRegistrazioni();
+void annotaBloccoRegistrazione(db::Database& db, qint64 operazione, const QString& utente);
+void dimenticaBloccoRegistrazione(db::Database& db, qint64 operazione);
+bool bloccoRegistrazioneSpento(db::Database& db, qint64 operazione, const QString& utente);
+
 // Opening a purchase: the accounting rows left behind by an earlier posting of the supplier's
 // invoice `fat` (document kind `tipo`, marked as from stock, no operation linked) are deleted,
 // only those of the registrations of `fornitore`, their amounts taken out of the balances. One

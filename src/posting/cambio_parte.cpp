@@ -138,7 +138,7 @@ bool CAMBIAclifor(CambioParte& c) {
         rileggi(c.testa, c.corpo);
         return false;
     } catch (const JetError& e) {
-        MsgBox(S("Attenzione: Variazione non eseguita (errore ") + QString::number(e.number()) + S(" ") + e.description() +
+        MsgBox(S("Attenzione: Variazione non eseguita (") + dettaglioErrore(e) +
                S(")."));
         rileggi(c.testa, c.corpo);
         return false;

@@ -373,8 +373,7 @@ EsitoFatturazione fattura(db::Recordset& testata, const QList<DocumentoLista>& l
         // Reported where it was refused; nothing of the call stays.
         return EsitoFatturazione{};
     } catch (const JetError& e) {
-        MsgBox(S("Attenzione: Acquisizione non eseguita (errore ") + QString::number(e.number()) + S(" ") +
-               e.description() + S(")."));
+        MsgBox(S("Attenzione: Acquisizione non eseguita (") + dettaglioErrore(e) + S(")."));
         return EsitoFatturazione{};
     }
     if (!esito.giaFatturati.isEmpty()) {

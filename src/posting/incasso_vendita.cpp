@@ -18,8 +18,7 @@ db::Recordset righeEntrata(db::Database& db, const VenditaAperta& v, qint32 oper
 }
 
 void errore(const JetError& err) {
-    MsgBox(QStringLiteral("Attenzione: Registrazione non eseguita (errore ") + QString::number(err.number()) +
-           QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+    MsgBox(QStringLiteral("Attenzione: Registrazione non eseguita (") + dettaglioErrore(err) + QStringLiteral(")."));
 }
 
 } // namespace

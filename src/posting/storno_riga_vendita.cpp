@@ -101,8 +101,7 @@ Currency stornaCorrente(db::Database& db, Recordsets& rs, const VenditaAperta& v
 }
 
 void messaggioErrore(const JetError& err) {
-    MsgBox(QStringLiteral("Attenzione: Storno non eseguito (errore ") + QString::number(err.number()) +
-           QStringLiteral(" ") + err.description() + QStringLiteral(")."));
+    MsgBox(QStringLiteral("Attenzione: Storno non eseguito (") + dettaglioErrore(err) + QStringLiteral(")."));
 }
 
 QString fileStorno(const QString& PERCORSOazienda, qint64 operazione) {

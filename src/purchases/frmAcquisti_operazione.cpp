@@ -176,8 +176,7 @@ void frmAcquisti::CARICAoperazione() {
         }
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& e) {
-        MsgBox(s("Attenzione: apertura dell'operazione non riuscita (errore ") + QString::number(e.number()) + u' ' +
-               e.description() + s(")."));
+        MsgBox(s("Attenzione: apertura dell'operazione non riuscita (") + dettaglioErrore(e) + s(")."));
     }
     apriTestata();
     RScorpo = std::make_unique<db::Recordset>(db.openRecordset(
@@ -385,8 +384,7 @@ void frmAcquisti::REGISTRAcontabile() {
     } catch (const posting::PostingRefused&) {
         return;
     } catch (const JetError& e) {
-        MsgBox(s("Attenzione: registrazione contabile non riuscita (errore ") + QString::number(e.number()) + u' ' +
-               e.description() + s(")."));
+        MsgBox(s("Attenzione: registrazione contabile non riuscita (") + dettaglioErrore(e) + s(")."));
         return;
     }
     st.NUMEROregistrazioni = op.contabilita.NUMEROregistrazioni;

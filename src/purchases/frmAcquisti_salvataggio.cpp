@@ -78,8 +78,7 @@ void frmAcquisti::SALVAdocumento(bool&) {
                                          op.contabilita);
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& e) {
-        MsgBox(QStringLiteral("Attenzione: piede non salvato (errore ") + QString::number(e.number()) + u' ' +
-               e.description() + QStringLiteral(")."));
+        MsgBox(QStringLiteral("Attenzione: piede non salvato (") + dettaglioErrore(e) + QStringLiteral(")."));
     }
     txtconai->setText(r.txtconai);
     for (auto [e, testo] : {std::pair{txtspetra, r.txtspetra}, {txtspeimp, r.txtspeimp}, {txtspeese, r.txtspeese},

@@ -166,7 +166,7 @@ void frmAnagrafica::esegui(const std::function<void()>& passo) {
         passo();
     } catch (const JetError& e) {
         QApplication::restoreOverrideCursor();
-        MsgBox(QStringLiteral("Attenzione: operazione non eseguita (errore %1: %2).").arg(e.number()).arg(e.description()),
+        MsgBox(QStringLiteral("Attenzione: operazione non eseguita (%1).").arg(dettaglioErrore(e)),
                dialogs::vbCritical);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();

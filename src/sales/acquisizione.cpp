@@ -91,8 +91,7 @@ void messaggio(const QString& t) {
 }
 
 void erroreArchivio(const JetError& e) {
-    MsgBox(QStringLiteral("Attenzione: Acquisizione non eseguita (errore ") + QString::number(e.number()) +
-           QStringLiteral(" ") + e.description() + QStringLiteral(")."));
+    MsgBox(QStringLiteral("Attenzione: Acquisizione non eseguita (") + dettaglioErrore(e) + QStringLiteral(")."));
 }
 
 // The condition the anomaly messages show.

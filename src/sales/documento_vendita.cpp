@@ -76,8 +76,7 @@ void rifiuta(const QString& messaggio) {
 }
 
 void erroreArchivio(const JetError& e, const QString& cosa) {
-    MsgBox(QStringLiteral("Attenzione: ") + cosa + QStringLiteral(" non registrato (errore ") +
-           QString::number(e.number()) + QStringLiteral(" ") + e.description() + QStringLiteral(")."));
+    MsgBox(QStringLiteral("Attenzione: ") + cosa + QStringLiteral(" non registrato (") + dettaglioErrore(e) + QStringLiteral(")."));
 }
 
 EsitoNuovo NUOVOdocumento(db::Database& db, const Documento& d, const NuovoDocumento& n) {

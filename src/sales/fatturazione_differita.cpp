@@ -150,22 +150,31 @@ std::vector<std::vector<NotaDifferita>> raggruppaNote(const std::vector<NotaDiff
     return gruppi;
 }
 
+namespace {
+struct NumeroUsato {}; // the invoice number was found taken inside the write
+} // namespace
+
 FatturaEmessa EMETTEfattura(db::Database& db, const std::vector<NotaDifferita>& note, const ParametriFattura& p) {
     FatturaEmessa e;
     if (note.empty()) return e;
-    const QVariant usato = db.scalar(S("SELECT 1 FROM vlm_01t WHERE TIPO = 'VF' AND FAT = ? AND SEZIONALE = ? "
-                                       "AND substr(DATAFAT, 1, 4) = ?"),
-                                     {QString::number(p.numero), QString::number(p.sezione), QString::number(p.data.year())});
-    if (!usato.isNull()) {
+    auto usato = [&] {
         MsgBox(S("Attenzione: la fattura numero %1 del sezionale %2 esiste già: fatturazione interrotta.")
                    .arg(p.numero)
                    .arg(p.sezione),
                dialogs::vbExclamation);
+        e = FatturaEmessa{};
         e.errore = true;
         return e;
-    }
+    };
     try {
         db::Transaction t(db);
+        // Looked for inside the write, so that another workstation cannot take the number between
+        // the look and the invoice.
+        if (!db.scalar(S("SELECT 1 FROM vlm_01t WHERE TIPO = 'VF' AND FAT = ? AND SEZIONALE = ? "
+                         "AND substr(DATAFAT, 1, 4) = ?"),
+                       {QString::number(p.numero), QString::number(p.sezione), QString::number(p.data.year())})
+                 .isNull())
+            throw NumeroUsato{};
         // Notes held open by a document window are left to their holder, checked inside the write.
         std::vector<NotaDifferita> libere;
         for (const NotaDifferita& n : note) {
@@ -229,12 +238,14 @@ FatturaEmessa EMETTEfattura(db::Database& db, const std::vector<NotaDifferita>& 
         e.emessa = true;
         e.operazione = operazione;
         e.numero = p.numero;
+    } catch (const NumeroUsato&) {
+        return usato(); // said once the write is rolled back, not while it holds the archive
     } catch (const posting::PostingRefused&) {
         // Reported where it was refused; nothing of the invoice stays.
         e = FatturaEmessa{};
         e.errore = true;
     } catch (const JetError& err) {
-        MsgBox(S("Attenzione: fattura non emessa (errore %1 %2).").arg(err.number()).arg(err.description()),
+        MsgBox(S("Attenzione: fattura non emessa (%1).").arg(dettaglioErrore(err)),
                dialogs::vbCritical);
         e = FatturaEmessa{};
         e.errore = true;

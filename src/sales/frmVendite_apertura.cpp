@@ -236,7 +236,7 @@ void frmVendite::CARICAoperazione() {
         SBLOCCAoperazione();
         rifiuta();
     } catch (const JetError& e) {
-        MsgBox(s("Errore %1: %2").arg(e.number()).arg(e.description()), dialogs::vbCritical);
+        MsgBox(erroreDatabase(e), dialogs::vbCritical);
         SBLOCCAoperazione();
         rifiuta();
     }

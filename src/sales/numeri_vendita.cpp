@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <functional>
+
 namespace velmo::sales {
 
 using vb::Currency;
@@ -31,6 +33,51 @@ struct Regole {
     const char* campoData;     // DATAFAT / DATABOLLA
     bool ddt;
 };
+
+// The write of an accepted number: 1 written, 0 failed (reported), -1 the number was taken by
+// another customer's document after the questions (nothing written: ask again).
+int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const Regole& g, const QString& numero,
+           qint64 sezione, qint64 valore, const Documento& d, const std::function<bool()>& presoNelFrattempo) {
+    // Every question answered: number, section and date go in together, with the counter.
+    QString contatore;
+    if (d.notaCredito() && !g.ddt)
+        contatore = s("nocre");
+    else if (g.ddt && sezione >= 1 && sezione <= 5)
+        contatore = QStringLiteral("numbolla%1").arg(sezione);
+    else if (!g.ddt && sezione >= 1 && sezione <= 9)
+        contatore = QStringLiteral("ft%1").arg(sezione);
+    try {
+        db::Transaction t(db);
+        if (presoNelFrattempo())
+            return -1;
+        h.Edit();
+        h.set(QLatin1String(g.campoNumero), numero);
+        h.set(QLatin1String(g.campoSezione), QString::number(sezione));
+        h.set(QLatin1String(g.campoData), vb::parseDate(n.data));
+        if (vb::IsNumeric(n.peso))
+            h.set(s("PESO"), posting::numero(n.peso).toVariant());
+        if (vb::IsNumeric(n.colli))
+            h.set(s("TOTCOLLI"), posting::numero(n.colli).toVariant());
+        if (g.ddt) {
+            if (vb::IsDate(n.dataTrasporto))
+                h.set(s("DATAtrasporto"), vb::parseDate(n.dataTrasporto));
+            const QTime ora = QTime::fromString(n.oraTrasporto.trimmed(), s("h:mm"));
+            if (ora.isValid())
+                h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
+        }
+        h.Update();
+        if (!contatore.isEmpty())
+            db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
+                                      "AND COALESCE(%1, 0) <= ?")
+                           .arg(contatore),
+                       {valore, valore});
+        t.commit();
+    } catch (const JetError& err) {
+        erroreArchivio(err, QStringLiteral("numero del documento"));
+        return 0;
+    }
+    return 1;
+}
 
 bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Regole& g) {
     const QString numero = n.numero;
@@ -64,69 +111,49 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
                                          "AND NOT (OPERAZIONE = ? AND TIPO = ?) LIMIT 1")
                               .arg(QLatin1String(g.campoData), testata, QLatin1String(g.campoNumero), tipi,
                                    QLatin1String(g.campoSezione));
-    db::Recordset altro = db.openRecordset(trova, {numero, d.TI_PO, sezione, d.operazione, d.TI_PO});
-    if (!altro.EOF_() && altro[s("CLIFOR")].str().toUpper() != n.cliente.toUpper()) {
-        const QString data = vb::dateText(altro[QLatin1String(g.campoData)].date());
-        const QString domanda = g.ddt ? QStringLiteral("ATTENZIONE:  Il ddt ") + numero +
-                                            QStringLiteral(" è già stata emesso in data ") + data +
-                                            QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
-                                            QStringLiteral(".  VUOI FORZARE ?? ")
-                                      : QStringLiteral("ATTENZIONE:  La fattura ") + numero +
-                                            QStringLiteral(" è già stata emessa in data ") + data +
-                                            QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
-                                            QStringLiteral(".  VUOI FORZARE ?? ");
-        if (!domandaSiNo(domanda))
-            return false;
-    }
+    // Another customer's document that carries the number.
+    auto altroCliente = [&](db::Recordset& altro) {
+        altro = db.openRecordset(trova, {numero, d.TI_PO, sezione, d.operazione, d.TI_PO});
+        return !altro.EOF_() && altro[s("CLIFOR")].str().toUpper() != n.cliente.toUpper();
+    };
     const qint64 valore = numero.toLongLong();
-    if (valore >= 2 && (g.ddt || n.NUOVAtestata)) {
-        const QString precedente = QString::number(valore - 1);
-        db::Recordset prima = db.openRecordset(trova, {precedente, d.TI_PO, sezione, d.operazione, d.TI_PO});
-        if (prima.EOF_() &&
-            !domandaSiNo(g.ddt ? QStringLiteral("Attenzione: Il ddt numero ") + precedente +
-                                     QStringLiteral(" non è stato emesso. VUOI FORZARE ?? ")
-                               : QStringLiteral("Attenzione: la fattura numero ") + precedente +
-                                     QStringLiteral(" non è stata emessa. VUOI FORZARE ?? ")))
-            return false;
-    }
-
-    // Every question answered: number, section and date go in together, with the counter.
-    QString contatore;
-    if (d.notaCredito() && !g.ddt)
-        contatore = s("nocre");
-    else if (g.ddt && sezione >= 1 && sezione <= 5)
-        contatore = QStringLiteral("numbolla%1").arg(sezione);
-    else if (!g.ddt && sezione >= 1 && sezione <= 9)
-        contatore = QStringLiteral("ft%1").arg(sezione);
-    try {
-        db::Transaction t(db);
-        h.Edit();
-        h.set(QLatin1String(g.campoNumero), numero);
-        h.set(QLatin1String(g.campoSezione), QString::number(sezione));
-        h.set(QLatin1String(g.campoData), vb::parseDate(n.data));
-        if (vb::IsNumeric(n.peso))
-            h.set(s("PESO"), posting::numero(n.peso).toVariant());
-        if (vb::IsNumeric(n.colli))
-            h.set(s("TOTCOLLI"), posting::numero(n.colli).toVariant());
-        if (g.ddt) {
-            if (vb::IsDate(n.dataTrasporto))
-                h.set(s("DATAtrasporto"), vb::parseDate(n.dataTrasporto));
-            const QTime ora = QTime::fromString(n.oraTrasporto.trimmed(), s("h:mm"));
-            if (ora.isValid())
-                h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
+    bool forzato = false, precedenteChiesto = false;
+    // The questions are asked outside the write; the write looks again, and a number another
+    // workstation took meanwhile is asked about before it is used a second time.
+    for (;;) {
+        db::Recordset altro;
+        if (!forzato && altroCliente(altro)) {
+            const QString data = vb::dateText(altro[QLatin1String(g.campoData)].date());
+            const QString domanda = g.ddt ? QStringLiteral("ATTENZIONE:  Il ddt ") + numero +
+                                                QStringLiteral(" è già stata emesso in data ") + data +
+                                                QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
+                                                QStringLiteral(".  VUOI FORZARE ?? ")
+                                          : QStringLiteral("ATTENZIONE:  La fattura ") + numero +
+                                                QStringLiteral(" è già stata emessa in data ") + data +
+                                                QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
+                                                QStringLiteral(".  VUOI FORZARE ?? ");
+            if (!domandaSiNo(domanda))
+                return false;
+            forzato = true;
         }
-        h.Update();
-        if (!contatore.isEmpty())
-            db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
-                                      "AND COALESCE(%1, 0) <= ?")
-                           .arg(contatore),
-                       {valore, valore});
-        t.commit();
-    } catch (const JetError& err) {
-        erroreArchivio(err, QStringLiteral("numero del documento"));
-        return false;
+        if (!precedenteChiesto && valore >= 2 && (g.ddt || n.NUOVAtestata)) {
+            precedenteChiesto = true;
+            const QString precedente = QString::number(valore - 1);
+            db::Recordset prima = db.openRecordset(trova, {precedente, d.TI_PO, sezione, d.operazione, d.TI_PO});
+            if (prima.EOF_() &&
+                !domandaSiNo(g.ddt ? QStringLiteral("Attenzione: Il ddt numero ") + precedente +
+                                         QStringLiteral(" non è stato emesso. VUOI FORZARE ?? ")
+                                   : QStringLiteral("Attenzione: la fattura numero ") + precedente +
+                                         QStringLiteral(" non è stata emessa. VUOI FORZARE ?? ")))
+                return false;
+        }
+        const int esito = scrive(db, h, n, g, numero, sezione, valore, d, [&] {
+            db::Recordset r;
+            return !forzato && altroCliente(r);
+        });
+        if (esito >= 0)
+            return esito == 1;
     }
-    return true;
 }
 
 } // namespace

@@ -92,7 +92,7 @@ NuovaOperazione NUOVAoperazione(db::Database& db, const QString& insegnante, con
     } catch (const posting::PostingRefused&) {
         n.creata = false;
     } catch (const JetError& e) {
-        MsgBox(s("Attenzione: Operazione non creata (errore ") + QString::number(e.number()) + s(" ") + e.description() +
+        MsgBox(s("Attenzione: Operazione non creata (") + dettaglioErrore(e) +
                s(")."));
         n.creata = false;
     }
@@ -184,7 +184,7 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
     } catch (const posting::PostingRefused&) {
         n.creata = false;
     } catch (const JetError& e) {
-        MsgBox(s("Attenzione: Scarico non eseguito (errore ") + QString::number(e.number()) + s(" ") + e.description() +
+        MsgBox(s("Attenzione: Scarico non eseguito (") + dettaglioErrore(e) +
                s(")."));
         n.creata = false;
     }

@@ -21,7 +21,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 void riportaErrore(const JetError& err) {
-    MsgBox(s("Attenzione: Riga non registrata (errore ") + QString::number(err.number()) + s(" ") + err.description() +
+    MsgBox(s("Attenzione: Riga non registrata (") + dettaglioErrore(err) +
            s(")."));
 }
 
@@ -330,7 +330,7 @@ posting::EsitoStorno STORNAriga(db::Database& db, const OperazioneSaggi& o, int 
         e.eseguito = true;
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& err) {
-        MsgBox(s("Attenzione: Storno non eseguito (errore ") + QString::number(err.number()) + s(" ") + err.description() +
+        MsgBox(s("Attenzione: Storno non eseguito (") + dettaglioErrore(err) +
                s(")."));
     }
     return e;

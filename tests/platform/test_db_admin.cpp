@@ -428,6 +428,18 @@ TEST(DbCompact, CompactToWritesACopy)
 
 // --- what a failure says ----------------------------------------------------------------------
 
+// What the user reads of a failure: another workstation's lock says what to do, with no
+// engine number; any other failure keeps its number, alone or inside a sentence.
+TEST(ErroreDatabase, TheLockOfAnotherWorkstationIsToldWithoutTheEngineNumber)
+{
+    const JetError occupato(jet::Locked, QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."));
+    const JetError doppio(jet::DuplicateKey, QStringLiteral("Valore duplicato nell'indice o nella chiave primaria."));
+    EXPECT_EQ(erroreDatabase(occupato), occupato.description());
+    EXPECT_EQ(dettaglioErrore(occupato), occupato.description());
+    EXPECT_EQ(erroreDatabase(doppio), QStringLiteral("Errore 3022: Valore duplicato nell'indice o nella chiave primaria."));
+    EXPECT_EQ(dettaglioErrore(doppio), QStringLiteral("errore 3022 Valore duplicato nell'indice o nella chiave primaria."));
+}
+
 TEST_F(DbTransactions, AFailureSpeaksItalianAndItsDetailGoesToTheLog)
 {
     vt::TempDrives drives;
@@ -441,7 +453,7 @@ TEST_F(DbTransactions, AFailureSpeaksItalianAndItsDetailGoesToTheLog)
         QString dettaglio;
     } casi[] = {
         {[&] { other->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('B')")); },
-         QStringLiteral("Impossibile aggiornare: dati bloccati da un altro utente."), QStringLiteral("database is locked")},
+         QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."), QStringLiteral("database is locked")},
         {[&] { db->execute(QStringLiteral("INSERT INTO t (cod) VALUES ('A')")); },
          QStringLiteral("Valore duplicato nell'indice o nella chiave primaria."), QStringLiteral("UNIQUE constraint failed")},
         {[&] { db->execute(QStringLiteral("SELECT nulla FROM t")); },

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace velmo::sales {
 namespace {
 
@@ -385,6 +388,72 @@ TEST_F(ContabilitaVenditaTest, AnEmptyInterfaceAccountRefusesTheSaveThatNeedsIt)
         EXPECT_TRUE(saldiCoerenti());
         EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
     }
+}
+
+
+// Answers as the test's scripted dialogs do and, while a message containing `testo` is on
+// screen, runs `mentre`: what another workstation does while the user reads it.
+class MentreChiede : public dialogs::Provider {
+public:
+    MentreChiede(dialogs::Provider& d, QString testo, std::function<void()> mentre)
+        : d_(d), testo_(std::move(testo)), mentre_(std::move(mentre)) {}
+    int msgBox(const QString& text, int flags, const QString& title) override {
+        if (mentre_ && text.contains(testo_))
+            std::exchange(mentre_, {})();
+        return d_.msgBox(text, flags, title);
+    }
+    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& v) override { return d_.inputBox(p, t, v); }
+    QString fileOpen(const dialogs::FileDialogRequest& r) override { return d_.fileOpen(r); }
+    QString fileSave(const dialogs::FileDialogRequest& r) override { return d_.fileSave(r); }
+    std::optional<QColor> chooseColor(const QColor& c) override { return d_.chooseColor(c); }
+    QString choosePrinter(const QString& c) override { return d_.choosePrinter(c); }
+    QList<dialogs::PrinterInfo> printers() override { return d_.printers(); }
+    void runModal(Form& f) override { d_.runModal(f); }
+
+private:
+    dialogs::Provider& d_;
+    QString testo_;
+    std::function<void()> mentre_;
+};
+
+TEST_F(ContabilitaVenditaTest, ANumberAnotherWorkstationIssuesWhileTheUserReadsAQuestionIsAskedAboutBeforeItIsUsed) {
+    Documento gia = nuovo("VENDITE_F", QStringLiteral("BIANCHI"));
+    NumeroDocumento quattordici{QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("01/03/24")};
+    quattordici.cliente = QStringLiteral("BIANCHI");
+    ASSERT_TRUE(ASSEGNAnumerofattura(db(), gia, quattordici));
+    Documento altra = nuovo("VENDITE_F", QStringLiteral("VERDI"));
+    Documento d = nuovo();
+    auto fattura = [&](const Documento& x) {
+        return valore(QStringLiteral("SELECT COALESCE(FAT, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {x.operazione}).toString();
+    };
+    auto numero = [] {
+        NumeroDocumento x{QStringLiteral("1"), QStringLiteral("16"), QString()};
+        x.cliente = QStringLiteral("ROSSI");
+        x.NUOVAtestata = true;
+        return x;
+    };
+    // While "15 non è stata emessa" is on screen, the other workstation issues 16 to VERDI.
+    std::unique_ptr<dialogs::Provider> nostro = dialogs::setProvider(nullptr);
+    dialogs::setProvider(std::make_unique<MentreChiede>(*nostro, QStringLiteral("15 non è stata emessa"), [&] {
+        db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = '16', SEZIONALE = '1', DATAFAT = '2024-03-15' WHERE OPERAZIONE = ?"),
+                     {altra.operazione});
+    }));
+    dlg->expectMsgBox(QStringLiteral("la fattura numero 15 non è stata emessa"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("La fattura 16 è già stata emessa in data 15/03/2024 al cliente VERDI.  VUOI FORZARE"),
+                      dialogs::vbNo);
+    NumeroDocumento x = numero();
+    EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(fattura(d), QString());
+    EXPECT_EQ(fattura(altra), QStringLiteral("16"));
+    // Forced by the user, the number is written; the gap was already answered.
+    dlg->expectMsgBox(QStringLiteral("La fattura 16 è già stata emessa"), dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("la fattura numero 15 non è stata emessa"), dialogs::vbYes);
+    x = numero();
+    EXPECT_TRUE(ASSEGNAnumerofattura(db(), d, x));
+    dlg->expectAllAnswered();
+    EXPECT_EQ(fattura(d), QStringLiteral("16"));
+    dialogs::setProvider(std::move(nostro));
 }
 
 } // namespace
