@@ -7,6 +7,7 @@
 #include "posting/filtri_movimenti.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/iva.h"
+#include "posting/partite_documento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/saldi.h"
 #include "posting/storno_righe.h"
@@ -73,6 +74,8 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
 // The accounting lines chosen leave the balances they went into and go; an automatic line gives
 // its amount back to its operation, and each open item gets its state again.
 void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+    // What the lines settled of the documents they name is taken back from them.
+    const std::vector<partite::Regolazione> regolate = partite::regolazioni(db, dove, valori);
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + dove + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
     for (; !m.EOF_(); m.MoveNext()) {
         const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
@@ -97,6 +100,8 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
         if (!primo.isNull())
             db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, primo});
     }
+    m.Close();
+    partite::applicaDifferenza(db, regolate, {});
 }
 
 // Takes one row back: its share of the VAT summary, then its stock, booking, order and party
@@ -355,6 +360,17 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
                     valori << n;
                 }
                 dove += S(" AND NUMRIGA IN (") + segnaposti.join(QLatin1Char(',')) + S(")");
+            }
+            if (o.restituiscePagato && tabelleDi(o.tabella, t)) {
+                db::Recordset p = db.openRecordset(
+                    S("SELECT OPERMOMA, TIPOMOMA, IMPORTODOC FROM vlm_01m WHERE (") + dove +
+                        S(") AND TCLIFOR IN ('C', 'F') AND TIPORIGA = 'P' AND IFNULL(OPERMOMA, 0) <> 0 AND "
+                          "IFNULL(OPEMAGACOLLE, 0) = 0"),
+                    valori);
+                for (; !p.EOF_(); p.MoveNext())
+                    db.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) - ? WHERE OPERAZIONE = ? AND TIPO = ?")
+                                   .arg(t.testata),
+                               {p[S("IMPORTODOC")].cur().toVariant(), p[S("OPERMOMA")].toLong(), p[S("TIPOMOMA")].str()});
             }
             rimuoveLinee(db, dove, valori);
         } else {

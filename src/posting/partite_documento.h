@@ -1,0 +1,58 @@
+#pragma once
+// The open item of a document as its movements give it: what is still open on the party's
+// account, what the journal entries linked to it settled, and the undoing of a settlement when
+// the entry that made it is changed or deleted (the same figures the settlement wrote, taken
+// back by the same amounts). Also the document's number and date written on the lines of its
+// own entry once the document is numbered.
+#include "platform/db.h"
+#include "platform/vb.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace velmo::posting::partite {
+
+// The party of a document kind: "C" for "VF" and "NC", "F" for "AM" and "BF", "" otherwise.
+QString parteDelTipo(const QString& tipo);
+
+// The movements of document `documento` on a party's account (rows of amount not 0): both
+// sides, and the kind and stock operation of the first row that has a kind.
+struct SaldoDocumento {
+    bool righe = false;
+    vb::Currency dare, avere;
+    QString tipo;
+    qint64 operazione = 0;
+    QDate data; // DATADOC of the last row
+    vb::Currency residuo() const;
+};
+SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto);
+
+// One settlement a journal line makes: the line settles document (operazione, tipo) on the
+// party's account with its amount (AGGIORNApartite links it through OPEMAGACOLLE).
+struct Regolazione {
+    qint64 operazione = 0;
+    QString tipo, parte, conto, documento;
+    vb::Currency importo;
+};
+// The settlements carried by the vlm_01m rows `dove` selects (bound `valori`).
+std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori);
+
+// Writes onto each document what changed between the settlements `prima` and `dopo` of the
+// same lines: its own row's settled amount (and reference list), its header's paid and due
+// amounts, and the open-item state of its row and header from its movements as they stand now.
+// Inside the caller's transaction.
+void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo);
+
+// The open-item state of document `documento` on the account, from its movements: the row its
+// posting wrote and its header (operation, kind) get "C" when the movements balance, "A"
+// otherwise.
+void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, const QString& documento,
+                   const QString& tclifor, const QString& conto);
+
+// The number and date of a numbered document on every line of its own entry (the entry its
+// posting wrote, collections apart), so that its open item and its collections find it.
+void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data);
+
+} // namespace velmo::posting::partite
