@@ -364,6 +364,9 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
     const std::vector<posting::partite::Regolazione> regolatePrima =
         sal.nuovo ? std::vector<posting::partite::Regolazione>{}
                   : posting::partite::regolazioni(db, righeRegistrazione, {sal.operazione});
+    std::vector<posting::partite::Nominato> nominati =
+        sal.nuovo ? std::vector<posting::partite::Nominato>{}
+                  : posting::partite::nominati(db, righeRegistrazione, {sal.operazione});
 
     // The lines to post: every row with kind, account, side, amount and number.
     std::set<int> eliminate;
@@ -463,6 +466,10 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
         if (!voci.empty())
             messaggi = AGGIORNApartite(db, numero, voci, controp);
     }
+    // Every document the entry names, before or after, is open or closed as its movements are.
+    for (const posting::partite::Nominato& n : posting::partite::nominati(db, righeRegistrazione, {numero}))
+        nominati.push_back(n);
+    posting::partite::aggiornaStati(db, nominati);
     tr.commit();
     for (const QString& m : messaggi)
         MsgBox(m, dialogs::vbOKOnly);

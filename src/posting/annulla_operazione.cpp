@@ -76,6 +76,7 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
 void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
     // What the lines settled of the documents they name is taken back from them.
     const std::vector<partite::Regolazione> regolate = partite::regolazioni(db, dove, valori);
+    const std::vector<partite::Nominato> nominati = partite::nominati(db, dove, valori);
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + dove + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
     for (; !m.EOF_(); m.MoveNext()) {
         const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
@@ -102,6 +103,7 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
     }
     m.Close();
     partite::applicaDifferenza(db, regolate, {});
+    partite::aggiornaStati(db, nominati);
 }
 
 // Takes one row back: its share of the VAT summary, then its stock, booking, order and party

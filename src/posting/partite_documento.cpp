@@ -1,6 +1,7 @@
 #include "posting/partite_documento.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace velmo::posting::partite {
@@ -74,7 +75,8 @@ SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const 
         else if (sez == QLatin1String("A"))
             r.avere += m[S("IMPORTODOC")].cur();
         r.data = m[S("DATADOC")].date();
-        if (r.tipo.isEmpty() && !m[S("TIPOMOMA")].str().isEmpty()) {
+        // The document's own kind and operation: a collection's line names the kind alone.
+        if (r.tipo.isEmpty() && !m[S("TIPOMOMA")].str().isEmpty() && m[S("OPERMOMA")].toLong() != 0) {
             r.tipo = m[S("TIPOMOMA")].str();
             r.operazione = m[S("OPERMOMA")].toLong();
         }
@@ -173,6 +175,67 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
                 db.execute(S("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
                            {Currency::fromVariant(dovuto) <= Currency() ? S("C") : S("A"), r.operazione, r.tipo});
         }
+    }
+}
+
+void riallinea(db::Database& db, qint64 operazione, const QString& tipo) {
+    Regolazione r;
+    r.operazione = operazione;
+    r.tipo = tipo.trimmed().toUpper();
+    r.parte = parteDelTipo(r.tipo);
+    if (operazione == 0 || r.parte.isEmpty())
+        return;
+    db::Recordset propria = db.openRecordset(
+        S("SELECT rowid AS riga, CONTO, IFNULL(DOCUMENTO, '') AS DOCUMENTO, IFNULL(TOTPARTITA, 0) AS TOT, "
+          "IFNULL(LISTAPARTITE, '') AS LISTA FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? "
+          "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
+          "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
+        {operazione, r.tipo, r.parte});
+    if (propria.EOF_())
+        return;
+    r.conto = propria[S("CONTO")].str();
+    Currency somma;
+    QString lista;
+    for (const Regolazione& x : regolazioni(db, S("OPEMAGACOLLE = ? AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
+                                            {operazione, r.tipo, r.parte}))
+        if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
+            somma += x.importo;
+            lista += x.documento + QLatin1Char(',');
+        }
+    const Currency prima = propria[S("TOT")].cur();
+    if (somma.isZero() && prima.isZero())
+        return;
+    const QVariant riga = propria[S("riga")].value();
+    const QString documento = propria[S("DOCUMENTO")].str();
+    propria.Close();
+    if (somma != prima)
+        db.execute(S("UPDATE vlm_01m SET TOTPARTITA = ?, LISTAPARTITE = ? WHERE rowid = ?"), {somma.toVariant(), lista, riga});
+    db.execute(S("UPDATE vlm_01m SET TESTPARTITA = CASE WHEN TOTPARTITA >= IMPORTODOC THEN 'C' ELSE 'A' END WHERE rowid = ?"),
+               {riga});
+    if (!documento.trimmed().isEmpty())
+        aggiornaStato(db, operazione, r.tipo, documento, r.parte, r.conto);
+}
+
+std::vector<Nominato> nominati(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::vector<Nominato> out;
+    db::Recordset m = db.openRecordset(S("SELECT DISTINCT DOCUMENTO, UPPER(TCLIFOR) AS TC, CONTO FROM vlm_01m WHERE (") + dove +
+                                           S(") AND UPPER(TCLIFOR) IN ('C', 'F') AND IFNULL(DOCUMENTO, '') <> ''"),
+                                       valori);
+    for (; !m.EOF_(); m.MoveNext())
+        out.push_back({m[S("DOCUMENTO")].str(), m[S("TC")].str(), m[S("CONTO")].str()});
+    return out;
+}
+
+void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti) {
+    std::set<Nominato> fatti;
+    for (const Nominato& n : documenti) {
+        if (!fatti.insert(n).second)
+            continue;
+        const SaldoDocumento saldo = saldoDocumento(db, n.documento, n.tclifor, n.conto);
+        // Only a document of the party's kinds has an open item.
+        if (!saldo.righe || saldo.operazione == 0 || parteDelTipo(saldo.tipo) != n.tclifor)
+            continue;
+        aggiornaStato(db, saldo.operazione, saldo.tipo.trimmed().toUpper(), n.documento, n.tclifor, n.conto);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <tuple>
 #include <vector>
 
 namespace velmo::posting::partite {
@@ -18,7 +19,8 @@ namespace velmo::posting::partite {
 QString parteDelTipo(const QString& tipo);
 
 // The movements of document `documento` on a party's account (rows of amount not 0): both
-// sides, and the kind and stock operation of the first row that has a kind.
+// sides, and the kind and stock operation of the first row that has both (a collection's line
+// names the kind alone).
 struct SaldoDocumento {
     bool righe = false;
     vb::Currency dare, avere;
@@ -50,6 +52,23 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
 // otherwise.
 void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, const QString& documento,
                    const QString& tclifor, const QString& conto);
+
+// After the document's own entry is posted again (its lines rewritten or written anew): its
+// own row takes back what the journal lines linked to it settled, and its state follows.
+void riallinea(db::Database& db, qint64 operazione, const QString& tipo);
+
+// A document a party's line names by its reference: after the line is written, changed or
+// deleted, the document's state follows its movements.
+struct Nominato {
+    QString documento, tclifor, conto;
+    bool operator<(const Nominato& o) const {
+        return std::tie(documento, tclifor, conto) < std::tie(o.documento, o.tclifor, o.conto);
+    }
+};
+// The documents the party lines that `dove` selects name (read before they are deleted).
+std::vector<Nominato> nominati(db::Database& db, const QString& dove, const QVariantList& valori);
+// The state of each document named, from its movements as they stand now.
+void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti);
 
 // The number and date of a numbered document on every line of its own entry (the entry its
 // posting wrote, collections apart), so that its open item and its collections find it.

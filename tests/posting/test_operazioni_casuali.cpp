@@ -42,6 +42,8 @@
 #include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
 #include "support/ricalcolo_prova.h"
+#include "casuali_incassi.h"
+#include "accounting/verifica_registri.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -122,6 +124,9 @@ enum Tipo {
     ModificaSaggio,    // a sample-copy row changed in place
     CopiaSaggio,       // an operation's rows issued again to another teacher
     EliminaSaggio,     // a sample-copy operation deleted through the posting core
+    IncassoPagina,     // a collection or payment on a document's payment page (casuali_incassi.h)
+    IncassoGiornale,   // the same by journal entry, the item taken from the card or only named
+    CambioIncasso,     // a collection or payment changed or deleted
     NumeroTipi
 };
 
@@ -134,7 +139,8 @@ const char* nomeTipo(int t) {
                                        "Prenota", "PrenotaOrdina", "VenditaBanco", "Acconto", "Consegna",
                                        "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita",
                                        "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
-                                       "ModificaSaggio", "CopiaSaggio", "EliminaSaggio"};
+                                       "ModificaSaggio", "CopiaSaggio", "EliminaSaggio", "IncassoPagina",
+                                       "IncassoGiornale", "CambioIncasso"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -161,7 +167,8 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     std::mt19937 g(seme);
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
-                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1};
+                                              1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
+                                              2, 3, 2};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -212,6 +219,7 @@ class OperazioniCasuali : public ArchivioDocumenti {
 protected:
     void SetUp() override {
         ArchivioDocumenti::SetUp();
+        accounting::installaVerificaRegistri();
         precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
     }
     void TearDown() override {
@@ -405,6 +413,9 @@ protected:
         case ModificaSaggio: modificaSaggio(x); break;
         case CopiaSaggio: copiaSaggio(x); break;
         case EliminaSaggio: eliminaSaggio(x); break;
+        case IncassoPagina: casuali::incassoPagina(db(), x); break;
+        case IncassoGiornale: casuali::incassoGiornale(db(), x); break;
+        case CambioIncasso: casuali::cambioIncasso(db(), x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }
