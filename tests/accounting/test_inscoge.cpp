@@ -2,6 +2,7 @@
 // free one, a stored entry shown, locked, changed, deleted and left, the searches and the
 // navigation. Every path that posts ends with the archive check.
 #include "accounting/frmInscoge.h"
+#include "accounting/partite.h"
 #include "platform/files.h"
 #include "registries/frmHelp.h"
 #include "registrazioni_prova.h"
@@ -462,6 +463,11 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
     f.pressKey(4);
     EXPECT_EQ(stato(), "60.0 A | 60.0 40.0 A");
     EXPECT_EQ(carta(), "FT10 40,00");
+    // The reference typed on a new row finds the 40 still open, not a closed document.
+    const ControlloDocumento c = CONTROLLAdocumento(*arc, QStringLiteral("FT10"), QStringLiteral("Cliente"),
+                                                    QStringLiteral("C1"), false, false);
+    ASSERT_TRUE(c.residuo.has_value());
+    EXPECT_EQ(importoSemplice(*c.residuo), "40");
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
 
     // Deleted: the invoice as it was before the collection.
