@@ -242,15 +242,26 @@ void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti) {
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data) {
     if (operazione == 0 || numero.trimmed().isEmpty())
         return;
+    // The number the document's lines had: the collections that named it follow the new one.
+    const QString vecchio = db.scalar(S("SELECT IFNULL(DOCUMENTO, '') FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+                                        "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
+                                        "ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+                                      {operazione, tipo})
+                                .toString();
     // The document's own lines, and the lines of collections posted with it before it had a
-    // number; a collection that names a document keeps its own reference.
+    // number; a collection that names another document keeps its own reference.
     const QString dove = S("OPERMOMA = ? AND TIPOMOMA = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
-                           "(DAMAGAZZ = 1 OR MOVFAT = 1 OR IFNULL(DOCUMENTO, '') = '')");
+                           "(DAMAGAZZ = 1 OR MOVFAT = 1 OR IFNULL(DOCUMENTO, '') IN ('', ?))");
     if (data.isValid())
         db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ?, DATADOC = ? WHERE ") + dove,
-                   {numero, numero.right(5), data, operazione, tipo});
+                   {numero, numero.right(5), data, operazione, tipo, vecchio});
     else
-        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + dove, {numero, numero.right(5), operazione, tipo});
+        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + dove,
+                   {numero, numero.right(5), operazione, tipo, vecchio});
+    if (!vecchio.isEmpty() && vecchio != numero)
+        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND DOCUMENTO = ?"),
+                   {numero, numero.right(5), operazione, tipo, vecchio});
+    riallinea(db, operazione, tipo);
 }
 
 } // namespace velmo::posting::partite
