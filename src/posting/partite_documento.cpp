@@ -61,12 +61,17 @@ Currency SaldoDocumento::residuo() const {
     return d < Currency() ? -d : d;
 }
 
-SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
+SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
+                              const QString& tipo) {
     SaldoDocumento r;
-    db::Recordset m = db.openRecordset(
-        S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
-          "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY OPERAZIONE, NUMRIGA"),
-        {documento, tclifor, conto});
+    QString sql = S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
+                    "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0");
+    QVariantList valori{documento, tclifor, conto};
+    if (!tipo.trimmed().isEmpty()) {
+        sql += S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')");
+        valori << tipo.trimmed().toUpper();
+    }
+    db::Recordset m = db.openRecordset(sql + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
     for (; !m.EOF_(); m.MoveNext()) {
         r.righe = true;
         const QString sez = m[S("SEZ")].str();
@@ -115,11 +120,19 @@ std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, cons
 
 void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, const QString& documento,
                    const QString& tclifor, const QString& conto) {
-    const SaldoDocumento saldo = saldoDocumento(db, documento, tclifor, conto);
+    const SaldoDocumento saldo = saldoDocumento(db, documento, tclifor, conto, tipo);
     if (!saldo.righe)
         return;
     const QString stato = saldo.residuo().isZero() ? S("C") : S("A");
-    const QVariant riga = rigaDocumento(db, documento, tclifor, conto);
+    // The document's own row when it is known, else the first of its kinds with its number.
+    QVariant riga;
+    if (operazione != 0 && !tipo.isEmpty())
+        riga = db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
+                           "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
+                           "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
+                         {operazione, tipo, tclifor, conto});
+    if (!riga.isValid())
+        riga = rigaDocumento(db, documento, tclifor, conto);
     if (riga.isValid())
         db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, riga});
     if (operazione != 0 && !tipo.isEmpty())
@@ -165,7 +178,7 @@ void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, 
         // The state follows the movements as they stand now, whatever changed.
         const QVariant numero = db.scalar(S("SELECT DOCUMENTO FROM vlm_01m WHERE rowid = ?"), {rigaPropria(db, r)});
         const QString documento = numero.isValid() && !numero.toString().isEmpty() ? numero.toString() : r.documento;
-        const SaldoDocumento saldo = saldoDocumento(db, documento, r.parte, r.conto);
+        const SaldoDocumento saldo = saldoDocumento(db, documento, r.parte, r.conto, r.tipo);
         if (saldo.righe) {
             aggiornaStato(db, r.operazione, r.tipo, documento, r.parte, r.conto);
         } else {
@@ -231,11 +244,20 @@ void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti) {
     for (const Nominato& n : documenti) {
         if (!fatti.insert(n).second)
             continue;
-        const SaldoDocumento saldo = saldoDocumento(db, n.documento, n.tclifor, n.conto);
-        // Only a document of the party's kinds has an open item.
-        if (!saldo.righe || saldo.operazione == 0 || parteDelTipo(saldo.tipo) != n.tclifor)
-            continue;
-        aggiornaStato(db, saldo.operazione, saldo.tipo.trimmed().toUpper(), n.documento, n.tclifor, n.conto);
+        // Every document of the party's kinds with that number on the account (an invoice and a
+        // credit note may share one).
+        db::Recordset d = db.openRecordset(
+            S("SELECT DISTINCT OPERMOMA, UPPER(TIPOMOMA) AS TIPO FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND "
+              "CONTO = ? AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND IFNULL(OPERMOMA, 0) <> 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 "
+              "AND IFNULL(IMPORTODOC, 0) <> 0"),
+            {n.documento, n.tclifor, n.conto});
+        std::vector<std::pair<qint64, QString>> trovati;
+        for (; !d.EOF_(); d.MoveNext())
+            if (parteDelTipo(d[S("TIPO")].str()) == n.tclifor)
+                trovati.push_back({d[S("OPERMOMA")].toLong(), d[S("TIPO")].str()});
+        d.Close();
+        for (const auto& [op, tipo] : trovati)
+            aggiornaStato(db, op, tipo, n.documento, n.tclifor, n.conto);
     }
 }
 

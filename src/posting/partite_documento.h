@@ -29,7 +29,10 @@ struct SaldoDocumento {
     QDate data; // DATADOC of the last row
     vb::Currency residuo() const;
 };
-SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto);
+// With `tipo`, the lines of another kind (an invoice and a credit note may share a number) are
+// left out; a line without a kind counts for either.
+SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
+                              const QString& tipo = {});
 
 // One settlement a journal line makes: the line settles document (operazione, tipo) on the
 // party's account with its amount (AGGIORNApartite links it through OPEMAGACOLLE).

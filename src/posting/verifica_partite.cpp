@@ -46,7 +46,7 @@ std::vector<Violazione> verificaPartite(db::Database& db) {
             // A document settled by linked lines is closed exactly when its movements balance.
             const QString documento = propria[S("DOCUMENTO")].str();
             if ((!somma.isZero() || !propria[S("TOT")].cur().isZero()) && !documento.trimmed().isEmpty()) {
-                const partite::SaldoDocumento saldo = partite::saldoDocumento(db, documento, parte, conto);
+                const partite::SaldoDocumento saldo = partite::saldoDocumento(db, documento, parte, conto, tipo);
                 out.push_back({S("vlm_01m"), chiave, S("TESTPARTITA (1 chiusa, 0 aperta)"),
                                uno(saldo.righe && saldo.residuo().isZero()),
                                uno(propria[S("STATO")].str() == QLatin1String("C"))});

@@ -367,7 +367,8 @@ void frmHelp::rigaPartita() {
     vb::Currency residuo = importo - rs[s("TOTPARTITA")].cur();
     if (!rs[s("DOCUMENTO")].str().trimmed().isEmpty()) {
         const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(
-            archivioAzienda(), rs[s("DOCUMENTO")].str(), rs[s("TCLIFOR")].str(), rs[s("CONTO")].str());
+            archivioAzienda(), rs[s("DOCUMENTO")].str(), rs[s("TCLIFOR")].str(), rs[s("CONTO")].str(),
+            rs[s("TIPOMOMA")].str());
         if (saldo.righe)
             residuo = saldo.residuo();
     }

@@ -52,7 +52,7 @@ std::optional<Aperto> documento(db::Database& db, quint32 k) {
     if (tutti.empty())
         return std::nullopt;
     Aperto a = tutti[k % tutti.size()];
-    a.residuo = posting::partite::saldoDocumento(db, a.numero, a.parte, a.conto).residuo();
+    a.residuo = posting::partite::saldoDocumento(db, a.numero, a.parte, a.conto, a.tipo).residuo();
     return a;
 }
 
