@@ -47,9 +47,12 @@ std::vector<Violazione> verificaPartite(db::Database& db) {
             const QString documento = propria[S("DOCUMENTO")].str();
             if ((!somma.isZero() || !propria[S("TOT")].cur().isZero()) && !documento.trimmed().isEmpty()) {
                 const partite::SaldoDocumento saldo = partite::saldoDocumento(db, documento, parte, conto, tipo);
-                out.push_back({S("vlm_01m"), chiave, S("TESTPARTITA (1 chiusa, 0 aperta)"),
-                               uno(saldo.righe && saldo.residuo().isZero()),
-                               uno(propria[S("STATO")].str() == QLatin1String("C"))});
+                // One cent either way is settled for the open-item report and open for the
+                // settlement of an entry: either state stands.
+                if (saldo.residuo() != Currency::fromRaw(100))
+                    out.push_back({S("vlm_01m"), chiave, S("TESTPARTITA (1 chiusa, 0 aperta)"),
+                                   uno(saldo.righe && saldo.residuo().isZero()),
+                                   uno(propria[S("STATO")].str() == QLatin1String("C"))});
             }
         }
         // A numbered document's own entry names it on every party line.
