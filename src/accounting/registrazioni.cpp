@@ -367,6 +367,8 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
     std::vector<posting::partite::Nominato> nominati =
         sal.nuovo ? std::vector<posting::partite::Nominato>{}
                   : posting::partite::nominati(db, righeRegistrazione, {sal.operazione});
+    const auto pagatiPrima = sal.nuovo ? std::map<std::pair<qint64, QString>, Currency>{}
+                                       : posting::partite::pagati(db, righeRegistrazione, {sal.operazione});
 
     // The lines to post: every row with kind, account, side, amount and number.
     std::set<int> eliminate;
@@ -449,9 +451,11 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
         db.execute(s("DELETE FROM vlm_01m WHERE rowid = ?"), {m.rowid});
     }
 
-    if (!sal.nuovo)
+    if (!sal.nuovo) {
         posting::partite::applicaDifferenza(db, regolatePrima,
                                             posting::partite::regolazioni(db, righeRegistrazione, {numero}));
+        posting::partite::applicaPagati(db, pagatiPrima, posting::partite::pagati(db, righeRegistrazione, {numero}));
+    }
 
     // The open items the rows of a new entry settle.
     QStringList messaggi;

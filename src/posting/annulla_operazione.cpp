@@ -363,17 +363,10 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
                 }
                 dove += S(" AND NUMRIGA IN (") + segnaposti.join(QLatin1Char(',')) + S(")");
             }
-            if (o.restituiscePagato && tabelleDi(o.tabella, t)) {
-                db::Recordset p = db.openRecordset(
-                    S("SELECT OPERMOMA, TIPOMOMA, IMPORTODOC FROM vlm_01m WHERE (") + dove +
-                        S(") AND TCLIFOR IN ('C', 'F') AND TIPORIGA = 'P' AND IFNULL(OPERMOMA, 0) <> 0 AND "
-                          "IFNULL(OPEMAGACOLLE, 0) = 0"),
-                    valori);
-                for (; !p.EOF_(); p.MoveNext())
-                    db.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) - ? WHERE OPERAZIONE = ? AND TIPO = ?")
-                                   .arg(t.testata),
-                               {p[S("IMPORTODOC")].cur().toVariant(), p[S("OPERMOMA")].toLong(), p[S("TIPOMOMA")].str()});
-            }
+            // What a collection of the payment page or the counter added to its document's paid
+            // amount goes back with it, from that page or from the journal.
+            if (o.restituiscePagato || registrazione)
+                partite::applicaPagati(db, partite::pagati(db, dove, valori), {});
             rimuoveLinee(db, dove, valori);
         } else {
             eliminaDocumento(db, o, kind, storna);

@@ -261,6 +261,31 @@ void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti) {
     }
 }
 
+std::map<std::pair<qint64, QString>, Currency> pagati(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::map<std::pair<qint64, QString>, Currency> out;
+    db::Recordset m = db.openRecordset(
+        S("SELECT OPERMOMA, UPPER(TIPOMOMA) AS TIPO, IMPORTODOC FROM vlm_01m WHERE (") + dove +
+            S(") AND UPPER(TCLIFOR) IN ('C', 'F') AND TIPORIGA = 'P' AND IFNULL(OPERMOMA, 0) <> 0 AND "
+              "IFNULL(OPEMAGACOLLE, 0) = 0 AND UPPER(TIPOMOMA) IN ('VF', 'NC', 'AM', 'BF') AND "
+              "UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN ('', 'RA', 'CO')"),
+        valori);
+    for (; !m.EOF_(); m.MoveNext())
+        out[{m[S("OPERMOMA")].toLong(), m[S("TIPO")].str()}] += m[S("IMPORTODOC")].cur();
+    return out;
+}
+
+void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, Currency>& prima,
+                   const std::map<std::pair<qint64, QString>, Currency>& dopo) {
+    std::map<std::pair<qint64, QString>, Currency> delta = dopo;
+    for (const auto& [k, v] : prima)
+        delta[k] -= v;
+    for (const auto& [k, v] : delta)
+        if (!v.isZero())
+            for (const char* t : {"vlm_01t", "vlm_01tb"})
+                db.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(t)),
+                           {v.toVariant(), k.first, k.second});
+}
+
 void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data) {
     if (operazione == 0 || numero.trimmed().isEmpty())
         return;

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +73,14 @@ struct Nominato {
 std::vector<Nominato> nominati(db::Database& db, const QString& dove, const QVariantList& valori);
 // The state of each document named, from its movements as they stand now.
 void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti);
+
+// What the collections and payments of a document's payment page (and of the counter) added to
+// the paid amount of its header, by document, read from the party lines `dove` selects: a
+// collection line of a stock operation with no deposit, voucher or refund automatism.
+std::map<std::pair<qint64, QString>, vb::Currency> pagati(db::Database& db, const QString& dove, const QVariantList& valori);
+// Moves the headers' paid amounts by what changed from `prima` to `dopo`.
+void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, vb::Currency>& prima,
+                   const std::map<std::pair<qint64, QString>, vb::Currency>& dopo);
 
 // The number and date of a numbered document on every line of its own entry (the entry its
 // posting wrote, collections apart), so that its open item and its collections find it.

@@ -231,4 +231,38 @@ TEST_F(Partite, ASettlementChangedAndDeletedLeavesTheDocumentAsItWas) {
     }
 }
 
+// A collection of the payment page (its lines on the invoice's operation, the amount added to
+// what the header was paid) changed from the journal to 12,50 and then deleted there: the paid
+// amount follows it and ends where it was.
+TEST_F(Partite, APaymentPageCollectionChangedOrDeletedInTheJournalMovesWhatWasPaid) {
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'FT10', PAGATO = 30.2"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, TIPORIGA) VALUES (310, 1, 500, 'VF', 'C', 'C1', 'A', 30.2, 'FT10', 'P'), "
+                                "(310, 2, 500, 'VF', 'O', 'S4', 'D', 30.2, 'FT10', 'P')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = 30.2, SALDO = 69.8 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 30.2, SALDO = 30.2 WHERE CODICE = 'S4'"));
+    const auto inizio = posting::verifica::riferimento(*arc);
+    auto pagato = [this] { return valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(); };
+    std::optional<MovimentoMemorizzato> m = LEGGEmovimento(*arc, 310);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->righe.size(), 2u);
+    for (RigaLista& x : m->righe)
+        x[COL_IMPORTO] = x[COL_IMPORTOCONF] = QStringLiteral("12,50");
+    Salvataggio cambio;
+    cambio.nuovo = false;
+    cambio.operazione = 310;
+    cambio.righe = m->righe;
+    SALVAregistrazione(*arc, cambio);
+    EXPECT_EQ(pagato(), "12.5");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &inizio));
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("COGE");
+    o.operazione = 310;
+    dlg->expectMsgBox("Sicuri di eliminare il movimento contabile? ", dialogs::vbYes);
+    dlg->expectMsgBox("Confermi la cancellazione", dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(*arc, o, true));
+    EXPECT_EQ(pagato(), "0.0");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &inizio));
+}
+
 } // namespace
