@@ -8,6 +8,7 @@
 #include "accounting/frmSottoconti.h"
 #include "accounting/registri_fiscali.h"
 #include "accounting/ricalcolo.h"
+#include "accounting/verifica_registri.h"
 #include "platform/printer_run.h"
 #include "registries/servizi.h"
 #include "util/commands.h"
@@ -65,6 +66,7 @@ void registerAccounting(app::CommandRegistry& r) {
         RICALCOLAcoge(arg(0).toString(), arg(1).toString(), arg(2).toString(), arg(3).toBool(), avanzamentoPrincipale());
     });
     registraRegistriFiscali(r);
+    installaVerificaRegistri();
 }
 
 } // namespace velmo::accounting

@@ -169,10 +169,11 @@ void frmInscoge::SALVAriganuova() {
     r[COL_IMPORTOCONF] = r[COL_IMPORTO];
     r[COL_DATADOC] = txtdatdoc->text();
     // The document found by its reference is the open item this row settles.
+    // An item taken from the open-items card stays the row's while its reference is kept.
     if (!DOCUMENTOtipo.isEmpty() && DOCUMENTOoperazione != 0) {
         r.partita = PartitaRiga{QString::number(DOCUMENTOoperazione), DOCUMENTOtipo, Txtrifdoc->text()};
         ++PROSSIMAriga;
-    } else {
+    } else if (!r.partita || r.partita->riferimento != Txtrifdoc->text()) {
         r.partita.reset();
     }
     DOCUMENTOtipo.clear();

@@ -45,6 +45,14 @@ frmRegIva::frmRegIva() : Form(S("frmRegIva")) {
 }
 
 void frmRegIva::impostaRegistro(const QString& r) {
+    // The list built for the other register is no part of this one.
+    if (r != T_REGISTRO) {
+        modello.svuota();
+        ultimo = Registro{};
+        txtdettaglio->clear();
+        CMDF8->setEnabled(false);
+        CMDF9->setEnabled(false);
+    }
     T_REGISTRO = r;
     // The shown type follows the register the menu asked for.
     TXTTREG->setText(T_REGISTRO == QLatin1String("A") ? S("Acquisti") : S("Vendite"));
@@ -152,7 +160,12 @@ void frmRegIva::ELABORAregistro() {
         qtapp::Clessidra clessidra;
         r = CARICAregistro(*ctx().DBazienda, p);
     }
-    if (!r.trovati) {
+    // Documents whose amounts are all 0 make no register either: nothing to show or print.
+    if (!r.trovati || r.documenti == 0) {
+        modello.svuota();
+        ultimo = Registro{};
+        CMDF8->setEnabled(false);
+        CMDF9->setEnabled(false);
         MsgBox(S("Attenzione: Nessun record selezionato."), dialogs::vbOKOnly);
         txtdat1->setFocus();
         return;

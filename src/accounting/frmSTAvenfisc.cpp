@@ -241,6 +241,12 @@ void frmSTAvenfisc::CREAfiletelematico() {
         MsgBox(*rifiuto, dialogs::vbOKOnly);
         return;
     }
+    // A file sent or kept before is not replaced without a word.
+    const QString percorso = files::joinWin(cartella, *risposta + S(".txt"));
+    if (files::fileExists(percorso) &&
+        MsgBox(S("Attenzione: Il file ") + percorso + S(" esiste già. Si vuole sostituirlo ?"),
+               dialogs::vbYesNo | dialogs::vbQuestion | dialogs::vbDefaultButton2) != dialogs::vbYes)
+        return;
     QString codice = INTERmediario->currentText();
     codice = app::ESTRAEcodicelista(codice, false);
     FileTelematico f;
@@ -257,6 +263,10 @@ void frmSTAvenfisc::CREAfiletelematico() {
     QString errore;
     if (!SCRIVEfiletelematico(cartella, *risposta, f.dati, &errore))
         MsgBox(errore, dialogs::vbOKOnly);
+    else
+        MsgBox(S("File telematico creato: ") + percorso + S(" (record di dettaglio: ") + QString::number(f.dettagli) +
+                   S(")."),
+               dialogs::vbOKOnly | dialogs::vbInformation);
 }
 
 } // namespace velmo::accounting

@@ -1,6 +1,7 @@
 #include "accounting/partite.h"
 
 #include "platform/dialogs.h"
+#include "posting/partite_documento.h"
 
 namespace velmo::accounting {
 
@@ -10,51 +11,9 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-// The party of a document kind: "C" for sales documents, "F" for purchase documents.
-QString parteDelTipo(const QString& tipo) {
-    const QString t = tipo.trimmed().toUpper();
-    if (t == QLatin1String("VF") || t == QLatin1String("NC"))
-        return s("C");
-    if (t == QLatin1String("AM") || t == QLatin1String("BF"))
-        return s("F");
-    return {};
-}
-
-struct Saldo {
-    bool righe = false;
-    Currency dare, avere;
-    QString tipo;        // TIPOMOMA of the first row that has one
-    qint64 operazione = 0;
-    QDate data;          // DATADOC of the last row
-    Currency residuo() const {
-        const Currency d = dare - avere;
-        return d < Currency() ? -d : d;
-    }
-};
-
-// The movements of document `documento` on the account: sums of both sides, its kind and
-// stock operation.
-Saldo saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
-    Saldo r;
-    db::Recordset m = db.openRecordset(
-        s("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
-          "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY OPERAZIONE, NUMRIGA"),
-        {documento, tclifor, conto});
-    for (; !m.EOF_(); m.MoveNext()) {
-        r.righe = true;
-        const QString sez = m[s("SEZ")].str();
-        if (sez == QLatin1String("D"))
-            r.dare += m[s("IMPORTODOC")].cur();
-        else if (sez == QLatin1String("A"))
-            r.avere += m[s("IMPORTODOC")].cur();
-        r.data = m[s("DATADOC")].date();
-        if (r.tipo.isEmpty() && !m[s("TIPOMOMA")].str().isEmpty()) {
-            r.tipo = m[s("TIPOMOMA")].str();
-            r.operazione = m[s("OPERMOMA")].toLong();
-        }
-    }
-    return r;
-}
+using posting::partite::parteDelTipo;
+using posting::partite::saldoDocumento;
+using Saldo = posting::partite::SaldoDocumento;
 
 // The document's own posting row on the account (a row of its kinds written by its posting).
 QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {

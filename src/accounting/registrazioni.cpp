@@ -8,6 +8,7 @@
 #include "platform/jeterror.h"
 #include "posting/blocchi.h"
 #include "posting/numerazione.h"
+#include "posting/partite_documento.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 #include "posting/tipi.h"
@@ -310,7 +311,9 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
     riga.set(s("DATAASS"), dataDaTenere(dataass) ? QVariant(dataass) : QVariant());
     riga.set(s("NUMRIGA"), l.numriga);
     riga.set(s("OPERMOMA"), l.opermoma);
-    riga.set(s("TIPOMOMA"), r[COL_TIPOMOMA]);
+    // The row that settles an item names the item's kind, so that the link finds the document.
+    riga.set(s("TIPOMOMA"), r[COL_TIPOMOMA].isEmpty() && r.partita && r.partita->valida() ? r.partita->tipo
+                                                                                            : r[COL_TIPOMOMA]);
     riga.set(s("TIPOMOVIMENTO"), QString(QLatin1String("")));
     riga.set(s("STATUS"), false);
     riga.set(s("UTENTE"), utente);
@@ -359,6 +362,18 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
         ultimaRiga = db.scalar(s("SELECT IFNULL(MAX(NUMRIGA), 0) FROM vlm_01m WHERE OPERAZIONE = ?"), {sal.operazione})
                          .toInt();
     }
+
+    // What the stored entry settled of the documents its lines name: a change gives the
+    // documents the difference.
+    const QString righeRegistrazione = s("OPERAZIONE = ? AND IFNULL(TIPOMOMA, '') <> 'AC'");
+    const std::vector<posting::partite::Regolazione> regolatePrima =
+        sal.nuovo ? std::vector<posting::partite::Regolazione>{}
+                  : posting::partite::regolazioni(db, righeRegistrazione, {sal.operazione});
+    std::vector<posting::partite::Nominato> nominati =
+        sal.nuovo ? std::vector<posting::partite::Nominato>{}
+                  : posting::partite::nominati(db, righeRegistrazione, {sal.operazione});
+    const auto pagatiPrima = sal.nuovo ? std::map<std::pair<qint64, QString>, Currency>{}
+                                       : posting::partite::pagati(db, righeRegistrazione, {sal.operazione});
 
     // The lines to post: every row with kind, account, side, amount and number.
     std::set<int> eliminate;
@@ -441,6 +456,12 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
         db.execute(s("DELETE FROM vlm_01m WHERE rowid = ?"), {m.rowid});
     }
 
+    if (!sal.nuovo) {
+        posting::partite::applicaDifferenza(db, regolatePrima,
+                                            posting::partite::regolazioni(db, righeRegistrazione, {numero}));
+        posting::partite::applicaPagati(db, pagatiPrima, posting::partite::pagati(db, righeRegistrazione, {numero}));
+    }
+
     // The open items the rows of a new entry settle.
     QStringList messaggi;
     if (sal.nuovo) {
@@ -454,6 +475,10 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
         if (!voci.empty())
             messaggi = AGGIORNApartite(db, numero, voci, controp);
     }
+    // Every document the entry names, before or after, is open or closed as its movements are.
+    for (const posting::partite::Nominato& n : posting::partite::nominati(db, righeRegistrazione, {numero}))
+        nominati.push_back(n);
+    posting::partite::aggiornaStati(db, nominati);
     tr.commit();
     for (const QString& m : messaggi)
         MsgBox(m, dialogs::vbOKOnly);

@@ -97,21 +97,23 @@ QString queryRegistro(const ParametriRegistro& p, QVariantList& valori) {
     }
     const bool dal = dataValida(p.txtdat1), al = dataValida(p.txtdat2);
     const QString vuota = QString(p.txtdat1).remove(QLatin1Char('/')).trimmed();
+    // A date alone is a period open at the other end.
+    if (dal) {
+        sql += S(" AND T.DATA >= ?");
+        valori << vb::parseDate(p.txtdat1.trimmed()).toString(S("yyyy-MM-dd"));
+    }
     if (al && (dal || vuota.isEmpty())) {
-        // An end alone is a period open at the start; a start alone sets no period.
-        if (dal) {
-            sql += S(" AND T.DATA >= ?");
-            valori << vb::parseDate(p.txtdat1.trimmed()).toString(S("yyyy-MM-dd"));
-        }
         sql += S(" AND T.DATA < ?");
         valori << vb::parseDate(p.txtdat2.trimmed()).addDays(1).toString(S("yyyy-MM-dd"));
     }
     const int scelta = ordinamentiRegistro().indexOf(p.ordinamento);
     switch (scelta) {
-    case 0: sql += S(" ORDER BY T.NOME, T.OPERAZIONE"); break;
-    case 2: sql += S(" ORDER BY T.SEZIONALE, T.FAT, T.OPERAZIONE"); break;
-    case -1:
-    case 1: sql += acquisti ? S(" ORDER BY T.DATAFAT, T.OPERAZIONE") : S(" ORDER BY T.DATAFAT, T.FAT, T.OPERAZIONE"); break;
+    // The registration order: by registration date, and within a day purchases as they were
+    // registered, sales by their number.
+    case -1: sql += acquisti ? S(" ORDER BY T.DATA, T.OPERAZIONE") : S(" ORDER BY T.DATAFAT, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE"); break;
+    case 0: sql += S(" ORDER BY T.DATA, T.OPERAZIONE"); break;
+    case 2: sql += S(" ORDER BY T.SEZIONALE, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE"); break;
+    case 1: sql += acquisti ? S(" ORDER BY T.DATAFAT, T.OPERAZIONE") : S(" ORDER BY T.DATAFAT, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE"); break;
     default: break; // the last entries leave the order to the archive
     }
     return sql;

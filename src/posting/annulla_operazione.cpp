@@ -7,6 +7,7 @@
 #include "posting/filtri_movimenti.h"
 #include "posting/fatturazione_documenti.h"
 #include "posting/iva.h"
+#include "posting/partite_documento.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/saldi.h"
 #include "posting/storno_righe.h"
@@ -73,6 +74,9 @@ void restituisceAutomatico(db::Database& db, const db::Recordset& m) {
 // The accounting lines chosen leave the balances they went into and go; an automatic line gives
 // its amount back to its operation, and each open item gets its state again.
 void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& valori) {
+    // What the lines settled of the documents they name is taken back from them.
+    const std::vector<partite::Regolazione> regolate = partite::regolazioni(db, dove, valori);
+    const std::vector<partite::Nominato> nominati = partite::nominati(db, dove, valori);
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE ") + dove + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
     for (; !m.EOF_(); m.MoveNext()) {
         const QString tc = m[S("TCLIFOR")].str().trimmed().toUpper();
@@ -97,6 +101,9 @@ void rimuoveLinee(db::Database& db, const QString& dove, const QVariantList& val
         if (!primo.isNull())
             db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, primo});
     }
+    m.Close();
+    partite::applicaDifferenza(db, regolate, {});
+    partite::aggiornaStati(db, nominati);
 }
 
 // Takes one row back: its share of the VAT summary, then its stock, booking, order and party
@@ -356,6 +363,10 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
                 }
                 dove += S(" AND NUMRIGA IN (") + segnaposti.join(QLatin1Char(',')) + S(")");
             }
+            // What a collection of the payment page or the counter added to its document's paid
+            // amount goes back with it, from that page or from the journal.
+            if (o.restituiscePagato || registrazione)
+                partite::applicaPagati(db, partite::pagati(db, dove, valori), {});
             rimuoveLinee(db, dove, valori);
         } else {
             eliminaDocumento(db, o, kind, storna);

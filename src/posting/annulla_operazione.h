@@ -32,6 +32,9 @@ struct OperazioneDaEliminare {
     QString tipo;
     // "ELIMINA-INCASSO": the NUMRIGA of the collection's lines (empty: every line of the number).
     QList<int> righeIncasso;
+    // "ELIMINA-INCASSO" of a document's payment page: the collection was added to the paid
+    // amount of its header, and its deletion takes it back ("COGE" always does).
+    bool restituiscePagato = false;
     // Called on each article row before it is taken back, with the rows recordset on it, for
     // what a window's rows carry beyond the common ones (a used copy the row sold).
     std::function<void(db::Database&, const db::Recordset& riga)> annullaRigaPropria;

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/aggiorna_pc.h"
+#include "posting/partite_documento.h"
 #include "posting/riga_magazzino.h"
 #include "posting/saldi.h"
 
@@ -131,6 +132,9 @@ bool CAMBIAclifor(CambioParte& c) {
                 for (ArrayContabili* a : {c.importi, c.salvati})
                     if (a && a->conto[PRIMO_SLOT].compare(vecchia, Qt::CaseInsensitive) == 0)
                         a->conto[PRIMO_SLOT] = c.nuovaParte;
+                // What the old party paid on the document settles nothing of the new one's.
+                m.Close();
+                partite::riallinea(db, operazione, tipo);
             }
         }
         t.commit();

@@ -7,6 +7,7 @@
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
 #include "posting/numerazione.h"
+#include "posting/partite_documento.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
 
@@ -282,6 +283,8 @@ bool registra(db::Database& db, Registrazione& w, ArrayContabili& a, ArrayContab
             riletto = true;
         }
         COGEcaricaOLDimporti(w.programma, a, o);
+        // What collections linked to the document settled stays on its rewritten own row.
+        partite::riallinea(db, static_cast<qint64>(vb::Val(w.operMoma)), w.tipoMoma);
     }
     // The caller's recordset shows the rows of the registration, as it would after adding them.
     if (!riletto && (inserite || !daEliminare.empty()))

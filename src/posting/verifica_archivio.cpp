@@ -9,6 +9,8 @@
 #include "posting/movimenta_magazzino.h"
 #include "posting/riga_magazzino.h"
 #include "posting/tipi.h"
+#include "posting/verifica_aggiunte.h"
+#include "posting/verifica_partite.h"
 #include "posting/verifica_vendite.h"
 
 #include <QDate>
@@ -122,13 +124,21 @@ public:
         riepiloghi();
         numeri();
         magazzino();
-        for (const Violazione& v : verificaVendite(db_)) r_.confronta(v.tabella, v.chiave, v.voce, v.atteso, v.trovato);
+        aggiungi(verificaVendite(db_));
+        aggiungi(verificaPartite(db_));
+        aggiungi(controlliAggiunti(db_));
         if (ordini_)
             righeOrdine();
         return std::move(r_.trovate);
     }
 
 private:
+    // Figures checked in a file of their own, compared here with the starting point.
+    void aggiungi(const std::vector<Violazione>& v) {
+        for (const Violazione& x : v)
+            r_.confronta(x.tabella, x.chiave, x.voce, x.atteso, x.trovato);
+    }
+
     db::Database& db_;
     Raccolta r_;
     bool ordini_;

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -217,6 +218,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
             s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
             {operazione, t.tipo});
         posting::CREARECORDcontabile::REGISTRAcontabile(r, pag, nessuna, coge);
+        posting::partite::aggiornaStati(db, {{r.documento, s("F"), p.txtCODcli}});
         db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
                                   "AND TIPO = ?")
                        .arg(testata),

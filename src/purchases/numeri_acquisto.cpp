@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/partite_documento.h"
 #include "posting/vendita_aperta.h"
 #include "sales/documento_vendita.h"
 
@@ -112,6 +113,8 @@ bool ASSEGNAnumero(db::Database& db, const TabelleAcquisto& t, qint64 operazione
         valori << operazione << t.tipo;
         db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata, campi.join(s(", "))),
                    valori);
+        if (!ddt && testata == QLatin1String("vlm_01t"))
+            posting::partite::numeraRighe(db, operazione, t.tipo, numero, data(dataTesto).toDate());
         // A return's delivery note is the shop's own: its section's counter keeps the highest number.
         if (ddt && t.tipo == QLatin1String("BF")) {
             static const QStringList contatori{s("numbolla1"), s("numbolla2"), s("numbolla3"), s("numbolla4"),

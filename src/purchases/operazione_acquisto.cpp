@@ -1,5 +1,6 @@
 #include "purchases/operazione_acquisto.h"
 
+#include "posting/partite_documento.h"
 #include "platform/dialogs.h"
 #include "posting/magazzino_comune.h"
 #include "posting/numerazione.h"
@@ -53,6 +54,8 @@ void SCRIVEdocumentoFornitore(db::Database& db, const TabelleAcquisto& t, qint64
     if (fat.isValid())
         db.execute(QStringLiteral("UPDATE %1 SET DATAFAT = ?, FAT = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
                    {fat, d.numeroFattura, operazione, t.tipo});
+    if (fat.isValid())
+        posting::partite::numeraRighe(db, operazione, t.tipo, d.numeroFattura, fat);
     if (ddt.isValid()) {
         db.execute(QStringLiteral("UPDATE %1 SET DATABOLLA = ?, BOLLA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
                    {ddt, d.numeroDdt, operazione, t.tipo});

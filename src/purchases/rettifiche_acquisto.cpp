@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -74,6 +75,9 @@ void imposta(db::Database& db, db::Recordset& riga, Currency dopo, bool elimina)
     }
     db.execute(s("UPDATE vlm_01m SET IMPORTODOC = ? WHERE rowid = ?"), {dopo.toVariant(), riga[s("rowid")].value()});
     saldo(db, tclifor, conto, dopo - prima, sezione);
+    // The supplier's line of a new total: its payments linked to the purchase stay as they were.
+    if (tclifor.trimmed().toUpper() == QLatin1String("F"))
+        posting::partite::riallinea(db, riga[s("OPERMOMA")].toLong(), riga[s("TIPOMOMA")].str());
 }
 
 // AGGIUNGErigacontabile: a row after the entry's last one, its amount on its balance.

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "posting/partite_documento.h"
 #include "posting/tipi_movimento.h"
 
 #include "ui_frmHelp.h"
@@ -361,7 +362,16 @@ void frmHelp::AGGIUNGErigalista() {
 void frmHelp::rigaPartita() {
     const db::Recordset& rs = *MIORS;
     const vb::Currency importo = rs[s("IMPORTODOC")].cur();
-    const vb::Currency residuo = importo - rs[s("TOTPARTITA")].cur();
+    // What is still open is what the document's movements on the account leave, whatever
+    // settled it (a collection naming the document, one taken from this card, a payment page).
+    vb::Currency residuo = importo - rs[s("TOTPARTITA")].cur();
+    if (!rs[s("DOCUMENTO")].str().trimmed().isEmpty()) {
+        const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(
+            archivioAzienda(), rs[s("DOCUMENTO")].str(), rs[s("TCLIFOR")].str(), rs[s("CONTO")].str(),
+            rs[s("TIPOMOMA")].str());
+        if (saldo.righe)
+            residuo = saldo.residuo();
+    }
     QTreeWidgetItem* item =
         riga({rs[s("OPERAZIONE")].str(), vb::dateText(rs[s("DATAINS")].date()), rs[s("DOCUMENTO")].str(),
               rs[s("SEZIONE")].str(), vb::Format(importo, s("0.00")), s("0"), rs[s("TIPOMOMA")].str(), QString(),

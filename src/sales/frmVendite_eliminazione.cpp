@@ -36,6 +36,8 @@ void frmVendite::ELIMINAincasso(qint64 operazioneContabile) {
     o.programma = QStringLiteral("ELIMINA-INCASSO");
     o.operazione = operazioneContabile;
     o.tipo = TI_PO;
+    o.tabella = ARK_TVEN.trimmed();
+    o.restituiscePagato = true;
     elimina(*this, o);
     TXTTESTricerca->setFocus();
 }

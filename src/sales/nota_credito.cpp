@@ -1,5 +1,6 @@
 #include "sales/nota_credito.h"
 
+#include "posting/partite_documento.h"
 #include "platform/jeterror.h"
 
 namespace velmo::sales {
@@ -47,6 +48,7 @@ void scriviNumeroNotaCredito(db::Database& db, const QString& tabella, const Num
     if (n.colli)
         db.execute(s("UPDATE %1 SET TOTCOLLI = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(t),
                    {n.colli->toVariant(), n.operazione, n.tipo});
+    posting::partite::numeraRighe(db, n.operazione, n.tipo, n.numero, n.data);
     db.execute(s("UPDATE vlm_ditt SET nocre = ?"), {n.numero.toLongLong()});
     tr.commit();
 }

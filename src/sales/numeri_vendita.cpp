@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/partite_documento.h"
 #include "posting/vendita_aperta.h"
 
 #include <QRegularExpression>
@@ -66,6 +67,8 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
                 h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
         }
         h.Update();
+        if (!g.ddt)
+            posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
         if (!contatore.isEmpty())
             db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
                                       "AND COALESCE(%1, 0) <= ?")

@@ -3,6 +3,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
+#include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -195,6 +196,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
         posting::ArrayContabili nessuna;
         db::Recordset coge = righeContabili(db, d);
         posting::CREARECORDcontabile::REGISTRAcontabile(r, inc, nessuna, coge);
+        posting::partite::aggiornaStati(db, {{p.numeroDocumento, s("C"), p.txtCODcli}});
         db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
                                   "AND TIPO = ?")
                        .arg(d.testata()),

@@ -6,6 +6,7 @@
 #include "posting/importi.h"
 #include "posting/interfaccia.h"
 #include "posting/iva_altre_spese.h"
+#include "posting/partite_documento.h"
 #include "posting/registrazione.h"
 #include "posting/righe_contabili.h"
 #include "posting/saldi.h"
@@ -349,6 +350,8 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
                 if (ivaDopo != ivaPrima)
                     RETTIFICAcontabilita(db, d, s("AI"), ivaDopo, ivaPrima, nuova);
             }
+            // A new total leaves the collections linked to the document as they were.
+            posting::partite::riallinea(db, d.operazione, d.TI_PO);
             e.contabilita = true;
         }
         t.commit();

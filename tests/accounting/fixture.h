@@ -1,6 +1,7 @@
 #pragma once
 // A company archive made from the schema registry, the working context of a signed-in user,
 // a scripted search engine and scripted dialogs, for the chart-of-accounts editors.
+#include "accounting/verifica_registri.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -30,6 +31,8 @@ class ContiTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
         resetContext();
+        // The archive check of these tests looks at the VAT registers too.
+        installaVerificaRegistri();
         ctx().UTENTEcorrente = QStringLiteral("ROSSI");
         ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
         ctx().PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");

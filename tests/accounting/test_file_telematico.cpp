@@ -191,8 +191,8 @@ TEST_F(FileTelematicoTest, ChecksStopTheFile) {
 }
 
 // F6 of the window: the name is asked in the company's "altridati"; a name with a full stop or
-// a folder is refused; a failed check leaves the file of that name as it was; a good run
-// replaces it whole.
+// a folder is refused; an existing file is replaced only after a Yes; a failed check leaves it
+// as it was; a good run replaces it whole and says so.
 TEST_F(FileTelematicoTest, WindowWritesThePlainNameInItsFolderOnlyWhenEveryCheckPassed) {
     auto* f = new frmSTAvenfisc;
     std::unique_ptr<frmSTAvenfisc> tiene(f);
@@ -218,16 +218,28 @@ TEST_F(FileTelematicoTest, WindowWritesThePlainNameInItsFolderOnlyWhenEveryCheck
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nome file errato (indicare"), dialogs::vbOK);
     f->pressKey(6);
 
+    // A file of that name is replaced only when the user says so.
+    const QString esiste = QStringLiteral("Attenzione: Il file ") + file + QStringLiteral(" esiste già. Si vuole sostituirlo ?");
+    dlg->expectInput(QStringLiteral("VenFisc2024"));
+    dlg->expectMsgBox(esiste, dialogs::vbNo);
+    f->pressKey(6);
+    EXPECT_EQ(files::readBytes(file).value_or(QByteArray()), QByteArray("vecchio"));
+
     arc->execute(QStringLiteral("UPDATE vlm_cl SET PIVA = NULL WHERE CODICE = 'CL2'"));
     dlg->expectInput(QStringLiteral("VenFisc2024"));
+    dlg->expectMsgBox(esiste, dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Partita iva del cliente non definita in anagrafica (CL2)."), dialogs::vbOK);
     f->pressKey(6);
     ASSERT_NE(dlg->lastCall(), nullptr);
     EXPECT_EQ(dlg->lastCall()->flags & 7, dialogs::vbOKOnly); // OK alone, no Annulla
     EXPECT_EQ(files::readBytes(file).value_or(QByteArray()), QByteArray("vecchio"));
 
+    // A good run says where the file went and how many detail records it holds.
     arc->execute(QStringLiteral("UPDATE vlm_cl SET PIVA = '09876543210' WHERE CODICE = 'CL2'"));
     dlg->expectInput(QStringLiteral("VenFisc2024"));
+    dlg->expectMsgBox(esiste, dialogs::vbYes);
+    dlg->expectMsgBox(QStringLiteral("File telematico creato: ") + file + QStringLiteral(" (record di dettaglio: 3)."),
+                      dialogs::vbOK);
     f->pressKey(6);
     const velmo::testing::DialogCall* domanda = nullptr;
     for (const auto& c : dlg->calls())

@@ -2,6 +2,7 @@
 // free one, a stored entry shown, locked, changed, deleted and left, the searches and the
 // navigation. Every path that posts ends with the archive check.
 #include "accounting/frmInscoge.h"
+#include "accounting/partite.h"
 #include "platform/files.h"
 #include "registries/frmHelp.h"
 #include "registrazioni_prova.h"
@@ -420,6 +421,118 @@ TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
     EXPECT_EQ(valore("SELECT TESTPARTITA FROM vlm_01t").toString(), "A");
     EXPECT_EQ(valore("SELECT OPEMAGACOLLE FROM vlm_01m WHERE OPERAZIONE = 301 AND NUMRIGA = 1").toInt(), 500);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// The collection of a whole invoice from the card as a shop does it: F8, Enter on the invoice,
+// F5 in the card, "F5 Salva riga" on the customer row, the cash row, F4. The invoice is closed
+// and the card offers it no more. Changed to 60 the invoice is open for 40 again, and the card
+// proposes 40; deleted (F3) it is open for the whole 100, as before the collection.
+TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpensItAgain) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, PAGATO) "
+                                "VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 100, 0)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 100, SALDO = 100 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDOAVERE = 100, SALDO = -100 WHERE CODICE = 'S1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_ditt SET operCO = 300"));
+    const auto base = posting::verifica::riferimento(*arc);
+    auto stato = [this] {
+        return valore("SELECT CAST(TOTPARTITA AS TEXT) || ' ' || TESTPARTITA FROM vlm_01m WHERE OPERAZIONE = 300 AND "
+                      "NUMRIGA = 1")
+                   .toString() +
+               QStringLiteral(" | ") +
+               valore("SELECT CAST(PAGATO AS TEXT) || ' ' || CAST(DIFFERENZA AS TEXT) || ' ' || TESTPARTITA FROM vlm_01t")
+                   .toString();
+    };
+    // What the card lists for C1: document and residual of each open item.
+    auto carta = [this] {
+        QStringList righe;
+        dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&righe](registries::frmHelp& h) {
+            for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
+                righe << h.LISTA->topLevelItem(i)->text(2) + QLatin1Char(' ') + h.LISTA->topLevelItem(i)->text(8);
+            h.Unload();
+        });
+        VISUALIZZApartite(QStringLiteral("C"), QStringLiteral("C1"));
+        return righe.join(QLatin1Char(','));
+    };
+
+    frmInscoge& f = finestra();
+    tasto(f.TXTTESTricerca, Qt::Key_F11);
+    f.CAUsale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    tasto(f.CAUsale, Qt::Key_Return);
+    conto(f, QStringLiteral("C1"));
+    f.Txtrifdoc->setFocus();
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
+        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
+        h.TICCAinvio(h.LISTA->topLevelItem(0));
+        h.FINEselezione();
+    });
+    f.pressKey(8);
+    EXPECT_EQ(f.TXTIMP->text(), "100");
+    tasto(f.TXTIMP, Qt::Key_F5); // "F5 Salva riga" on the customer row
+    f.COrpo_Click(2);
+    scrivi(f.TXTIMP, QStringLiteral("100"));
+    tasto(f.TXTIMP, Qt::Key_F5);
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    dlg->expectMsgBox("Registazione n° 301", dialogs::vbOK);
+    f.pressKey(4);
+    EXPECT_EQ(stato(), "100.0 C | 100.0 0.0 C");
+    EXPECT_EQ(carta(), QString());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    // The collection changed to 60: 40 of the invoice is open, and the card proposes 40.
+    invio(f.TXTTESTricerca, QStringLiteral("301"));
+    tasto(f.TXTTESTricerca, Qt::Key_F1);
+    ASSERT_TRUE(f.MODIFICAattiva);
+    for (int r = 1; r <= 2; ++r) {
+        f.COrpo_Click(r);
+        scrivi(f.TXTIMP, QStringLiteral("60"));
+        tasto(f.TXTIMP, Qt::Key_F5);
+    }
+    ASSERT_TRUE(f.keyButton(4)->isEnabled());
+    f.pressKey(4);
+    EXPECT_EQ(stato(), "60.0 A | 60.0 40.0 A");
+    EXPECT_EQ(carta(), "FT10 40,00");
+    // The reference typed on a new row finds the 40 still open, not a closed document.
+    const ControlloDocumento c = CONTROLLAdocumento(*arc, QStringLiteral("FT10"), QStringLiteral("Cliente"),
+                                                    QStringLiteral("C1"), false, false);
+    ASSERT_TRUE(c.residuo.has_value());
+    EXPECT_EQ(importoSemplice(*c.residuo), "40");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+
+    // Deleted: the invoice as it was before the collection.
+    invio(f.TXTTESTricerca, QStringLiteral("301"));
+    dlg->expectMsgBox("Sicuri di eliminare il movimento contabile? ", dialogs::vbYes);
+    dlg->expectMsgBox("Confermi la cancellazione il movimento contabile e dei relativi movimenti ? ", dialogs::vbYes);
+    f.pressKey(3);
+    EXPECT_EQ(stato(), "0.0 A | 0.0 100.0 A");
+    EXPECT_EQ(valore("SELECT IFNULL(LISTAPARTITE, '') FROM vlm_01m WHERE OPERAZIONE = 300 AND NUMRIGA = 1").toString(), "");
+    EXPECT_EQ(carta(), "FT10 100,00");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &base));
+}
+
+// A collection of 30 that names the document without the card: the card then proposes the 70
+// still open, not the whole invoice.
+TEST_F(Inscoge, TheCardProposesWhatIsLeftAfterACollectionNamingTheDocument) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA) "
+                                "VALUES (500, 'VF', 'C', 'C1', 'FT10', 'A', 100)"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DATAINS, DAMAGAZZ, TESTPARTITA) VALUES "
+                                "(300, 1, 500, 'VF', 'C', 'C1', 'D', 100, 'FT10', '2024-05-02', 1, 'A'), "
+                                "(300, 2, 500, 'VF', 'O', 'S1', 'A', 100, 'FT10', '2024-05-02', 1, 'A')"));
+    RigaLista c = riga("Cliente", "C1", "A", "30,00");
+    c[COL_DOCUMENTO] = QStringLiteral("FT10");
+    salvaDiretta({c, riga("Sottoconto", "S4", "D", "30,00")});
+    QString residuo;
+    dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&residuo](registries::frmHelp& h) {
+        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
+        residuo = h.LISTA->topLevelItem(0)->text(8);
+        h.Unload();
+    });
+    VISUALIZZApartite(QStringLiteral("C"), QStringLiteral("C1"));
+    EXPECT_EQ(residuo, "70,00");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Open items of journal entries: the document reference check and the settlement of the items
 // a new entry pays, partial and full, whatever the position of the row that pays.
 #include "accounting/partite.h"
+#include "posting/annulla_operazione.h"
 #include "registrazioni_prova.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,114 @@ TEST_F(Partite, APaidOrClosedDocumentIsRefused) {
     EXPECT_EQ(r.risultato, "FT10");
     EXPECT_FALSE(r.residuo);
     EXPECT_TRUE(velmo::testing::archivioCoerente(*arc));
+}
+
+// Writing then undoing: for every kind of document a collection or payment settles, one linked
+// to it, changed, then deleted leaves every figure of the document where it was, to the cent.
+TEST_F(Partite, ASettlementChangedAndDeletedLeavesTheDocumentAsItWas) {
+    struct Caso {
+        const char* tipo;
+        const char* parte;   // the party's word on the rows list
+        const char* conto;
+        const char* lato;    // the document's own line; the collection stands on the other side
+    } casi[] = {{"VF", "Cliente", "C1", "D"}, {"NC", "Cliente", "C1", "A"}, {"AM", "Fornitore", "F1", "A"},
+                {"BF", "Fornitore", "F1", "D"}};
+    arc->execute(QStringLiteral("DELETE FROM vlm_01m"));
+    arc->execute(QStringLiteral("DELETE FROM vlm_01t"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 0, SALDOAVERE = 0, SALDO = 0"));
+    int op = 600;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        ++op;
+        const QString tc = QString::fromLatin1(c.parte).left(1);
+        const QString numero = QStringLiteral("D%1").arg(op);
+        const QString lato = QLatin1String(c.lato), altro = lato == QLatin1String("D") ? QStringLiteral("A") : QStringLiteral("D");
+        arc->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, FAT, TESTPARTITA, DIFFERENZA, "
+                                    "PAGATO) VALUES (?, ?, ?, ?, ?, 'A', 80.35, 0)"),
+                     {op, QLatin1String(c.tipo), tc, QLatin1String(c.conto), numero});
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                    "IMPORTODOC, DOCUMENTO, DAMAGAZZ, TESTPARTITA, TOTPARTITA, LISTAPARTITE) VALUES "
+                                    "(?, 1, ?, ?, ?, ?, ?, 80.35, ?, 1, 'A', 0, ''), (?, 2, ?, ?, 'O', 'S1', ?, 80.35, ?, 1, 'A', 0, '')"),
+                     {op, op, QLatin1String(c.tipo), tc, QLatin1String(c.conto), lato, numero, op, op, QLatin1String(c.tipo),
+                      altro, numero});
+        auto figure = [&] {
+            return valore("SELECT CAST(TOTPARTITA AS TEXT) || '|' || LISTAPARTITE || '|' || TESTPARTITA FROM vlm_01m "
+                          "WHERE OPERAZIONE = ? AND NUMRIGA = 1",
+                          {op})
+                       .toString() +
+                   QStringLiteral(" / ") +
+                   valore("SELECT CAST(PAGATO AS TEXT) || '|' || CAST(DIFFERENZA AS TEXT) || '|' || TESTPARTITA FROM "
+                          "vlm_01t WHERE OPERAZIONE = ?",
+                          {op})
+                       .toString();
+        };
+        const QString prima = figure();
+        // The document's balances are written without rows: a starting point of their own.
+        const auto inizio = posting::verifica::riferimento(*arc);
+        RigaLista r = riga(QLatin1String(c.parte), QLatin1String(c.conto), altro, QStringLiteral("30,10"));
+        r[COL_DOCUMENTO] = numero;
+        r.partita = PartitaRiga{QString::number(op), QLatin1String(c.tipo), numero};
+        Salvataggio s;
+        s.righe = {r, riga("Sottoconto", "S4", lato, "30,10")};
+        const qint64 n = SALVAregistrazione(*arc, s);
+        EXPECT_EQ(figure(), QStringLiteral("30.1|%1,|A / 30.1|50.25|A").arg(numero));
+        // Changed to the whole 80,35: closed.
+        std::optional<MovimentoMemorizzato> m = LEGGEmovimento(*arc, n);
+        ASSERT_TRUE(m);
+        for (RigaLista& x : m->righe)
+            x[COL_IMPORTO] = x[COL_IMPORTOCONF] = QStringLiteral("80,35");
+        Salvataggio cambio;
+        cambio.nuovo = false;
+        cambio.operazione = n;
+        cambio.righe = m->righe;
+        SALVAregistrazione(*arc, cambio);
+        EXPECT_EQ(figure(), QStringLiteral("80.35|%1,|C / 80.35|0.0|C").arg(numero));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &inizio));
+        // Deleted: as before it.
+        posting::OperazioneDaEliminare o;
+        o.programma = QStringLiteral("COGE");
+        o.operazione = n;
+        dlg->expectMsgBox("Sicuri di eliminare il movimento contabile? ", dialogs::vbYes);
+        dlg->expectMsgBox("Confermi la cancellazione", dialogs::vbYes);
+        ASSERT_TRUE(posting::ELIMINAoperazione(*arc, o, true));
+        EXPECT_EQ(figure(), prima);
+        EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &inizio));
+    }
+}
+
+// A collection of the payment page (its lines on the invoice's operation, the amount added to
+// what the header was paid) changed from the journal to 12,50 and then deleted there: the paid
+// amount follows it and ends where it was.
+TEST_F(Partite, APaymentPageCollectionChangedOrDeletedInTheJournalMovesWhatWasPaid) {
+    arc->execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'FT10', PAGATO = 30.2"));
+    arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, TIPORIGA) VALUES (310, 1, 500, 'VF', 'C', 'C1', 'A', 30.2, 'FT10', 'P'), "
+                                "(310, 2, 500, 'VF', 'O', 'S4', 'D', 30.2, 'FT10', 'P')"));
+    arc->execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = 30.2, SALDO = 69.8 WHERE CODICE = 'C1'"));
+    arc->execute(QStringLiteral("UPDATE vlm_con SET SALDODARE = 30.2, SALDO = 30.2 WHERE CODICE = 'S4'"));
+    const auto inizio = posting::verifica::riferimento(*arc);
+    auto pagato = [this] { return valore("SELECT CAST(PAGATO AS TEXT) FROM vlm_01t").toString(); };
+    std::optional<MovimentoMemorizzato> m = LEGGEmovimento(*arc, 310);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->righe.size(), 2u);
+    for (RigaLista& x : m->righe)
+        x[COL_IMPORTO] = x[COL_IMPORTOCONF] = QStringLiteral("12,50");
+    Salvataggio cambio;
+    cambio.nuovo = false;
+    cambio.operazione = 310;
+    cambio.righe = m->righe;
+    SALVAregistrazione(*arc, cambio);
+    EXPECT_EQ(pagato(), "12.5");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &inizio));
+    posting::OperazioneDaEliminare o;
+    o.programma = QStringLiteral("COGE");
+    o.operazione = 310;
+    dlg->expectMsgBox("Sicuri di eliminare il movimento contabile? ", dialogs::vbYes);
+    dlg->expectMsgBox("Confermi la cancellazione", dialogs::vbYes);
+    ASSERT_TRUE(posting::ELIMINAoperazione(*arc, o, true));
+    EXPECT_EQ(pagato(), "0.0");
+    EXPECT_TRUE(velmo::testing::archivioCoerente(*arc, &inizio));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The VAT registers: selection, rows and totals, sorting, the window's keys and the print.
 #include "accounting/frmRegIva.h"
 #include "accounting/registri_iva.h"
+#include "accounting/verifica_registri.h"
 #include "accounting/stampe_registri.h"
 #include "fixture_registri.h"
 
@@ -56,8 +57,8 @@ TEST_F(RegistroIvaTest, SalesRegisterRowsAndTotals) {
     EXPECT_TRUE(r.righe.back().ultima);
 }
 
-// What each parameter selects: kinds, section, period (an end alone is open at the start, a
-// start alone sets no period), purchases without a section filter and with a supplier invoice
+// What each parameter selects: kinds, section, period (a date alone is open at the other
+// end), purchases without a section filter and with a supplier invoice
 // without VAT summary that yields no row.
 TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
     parte("vlm_fo", "FO1", "CARTIERA");
@@ -80,7 +81,7 @@ TEST_F(RegistroIvaTest, TheParametersChooseTheDocuments) {
         {"V", "01/01/2025", "31/12/2025", "", true, false, "1 2"},
         {"V", "01/01/2025", "31/12/2025", "", false, true, "3"},
         {"V", "  /  /    ", "  /  /    ", "1", false, false, "4 1 3"},
-        {"V", "01/02/2025", "  /  /    ", "", false, false, "4 1 2 3"},
+        {"V", "01/02/2025", "  /  /    ", "", false, false, "2 3"},
         {"V", "  /  /    ", "31/01/2025", "", false, false, "4 1"},
         {"V", "10/03/2025", "10/03/2025", "", false, false, "2"},
         {"A", "01/01/2025", "31/12/2025", "1", false, false, "6 7"},
@@ -162,6 +163,55 @@ TEST_F(RegistroIvaTest, SortingKeepsDocumentsAndTotalsTogether) {
     EXPECT_EQ(m.riga(0).cella(cella_registro::Documento), QStringLiteral("FT 100"));
 }
 
+// The order of the register: purchases as they were registered (registration date, then
+// operation), whatever their supplier's date and number; sales by document date and number
+// as numbers (10 after 9); "Per data operazione" by registration date, never by the party's name.
+TEST_F(RegistroIvaTest, TheRegisterFollowsTheRegistrationOrder) {
+    parte("vlm_fo", "ZETA", "ZETA");
+    parte("vlm_fo", "ALFA", "ALFA");
+    documento("AM", 21, "2025-02-10", "ZETA", "900", {{"22", 10, 2.2}}, "1", "2025-01-05");
+    documento("AM", 22, "2025-02-09", "ALFA", "100", {{"22", 10, 2.2}}, "1", "2025-02-08");
+    documento("AM", 23, "2025-02-10", "ALFA", "050", {{"22", 10, 2.2}}, "1", "2025-01-01");
+    documento("VF", 31, "2025-03-01", "ZETA", "10", {{"22", 10, 2.2}}, "1", "2025-03-01");
+    documento("VF", 32, "2025-03-02", "ALFA", "9", {{"22", 10, 2.2}}, "1", "2025-03-01");
+    struct Caso {
+        const char* registro;
+        const char* ordinamento;
+        const char* operazioni;
+    } casi[] = {
+        {"A", "Per data registrazione", "22 21 23"},
+        {"A", "Per data operazione", "22 21 23"},
+        {"A", "Per data documento", "23 21 22"},
+        {"V", "Per data registrazione", "32 31"},
+        {"V", "Per data operazione", "31 32"},
+        {"V", "Per numero documento", "32 31"},
+    };
+    for (const Caso& c : casi) {
+        ParametriRegistro p;
+        p.registro = QLatin1String(c.registro);
+        p.ordinamento = QString::fromUtf8(c.ordinamento);
+        QStringList ops;
+        for (const RigaReport& x : CARICAregistro(*arc, p).righe)
+            if (x.celle.size() > cella_registro::Operazione)
+                ops << x.cella(cella_registro::Operazione);
+        EXPECT_EQ(ops.join(' '), QLatin1String(c.operazioni)) << c.registro << " " << c.ordinamento;
+    }
+}
+
+// The register in the archive check: over the whole archive, each month, a start alone and
+// each section, the registers list exactly the numbered documents of their kinds, credit notes
+// taken back.
+TEST_F(RegistroIvaTest, TheArchiveCheckFindsEveryDocumentInItsRegister) {
+    parte("vlm_fo", "FO1", "CARTIERA");
+    documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 10, 2.2}, {"4", 5, 0.2}}, "1");
+    documento("NC", 2, "2025-02-10", "CL1", "1", {{"22", 3, 0.66}}, "2");
+    documento("AM", 3, "2025-02-11", "FO1", "A/1", {{"22", 60, 13.2}}, "1");
+    documento("BF", 5, "2025-03-11", "FO1", "B/1", {{"22", 6, 1.32}}, "1");
+    documento("VF", 4, "2025-03-10", "CL1", "", {{"22", 40, 8.8}}, "1"); // no number: no register
+    documento("VF", 6, "2025-04-10", "CL1", "7", {{"22", 0, 0}}, "1");   // amounts 0: no register
+    EXPECT_EQ(posting::verifica::elenco(verificaRegistri(*arc)), QString());
+}
+
 // The window: F5 fills the list, an empty selection is told, printing a list that holds no
 // document is refused, and the menu's register type shows.
 TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {
@@ -180,19 +230,24 @@ TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {
     EXPECT_EQ(dlg->lastCall()->flags & 7, dialogs::vbOKOnly); // OK alone, no Annulla
     EXPECT_FALSE(f->CMDF8->isEnabled());
 
-    // Documents whose amounts add up to 0: an empty list and the whole working year.
+    // Documents whose amounts add up to 0 make no register either: told, nothing to print.
     documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 0, 0}});
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun record selezionato."), dialogs::vbOK);
     f->pressKey(5);
     EXPECT_EQ(f->modello.conta(), 0);
     EXPECT_EQ(f->txtdat1->displayText(), QStringLiteral("01/01/2025"));
-    EXPECT_TRUE(f->CMDF8->isEnabled());
-    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna operazione da stampare."), dialogs::vbOK);
-    f->pressKey(8);
+    EXPECT_FALSE(f->CMDF8->isEnabled());
+    EXPECT_FALSE(f->CMDF9->isEnabled());
 
     documento("VF", 2, "2025-01-11", "CL1", "2", {{"22", 10, 2.2}});
     f->pressKey(5);
     EXPECT_EQ(f->modello.conta(), 2);
+    EXPECT_TRUE(f->CMDF8->isEnabled());
+    // The purchases register opened from the menu over it shows none of the sales rows.
     f->impostaRegistro(QStringLiteral("A"));
+    EXPECT_EQ(f->modello.conta(), 0);
+    EXPECT_FALSE(f->CMDF8->isEnabled());
+    EXPECT_FALSE(f->CMDF9->isEnabled());
     EXPECT_EQ(f->TXTTREG->text(), QStringLiteral("Acquisti"));
     EXPECT_EQ(f->property("Tregistro").toString(), QStringLiteral("A"));
     f->Unload();

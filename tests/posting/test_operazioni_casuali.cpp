@@ -43,6 +43,8 @@
 #include "support/archivio_documenti.h"
 #include "support/ricalcolo_prova.h"
 #include "operazioni_casuali_ordini.h"
+#include "casuali_incassi.h"
+#include "accounting/verifica_registri.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -127,6 +129,9 @@ enum Tipo {
     VariazioneGiacenza, // a stock variation of the order-entry window
     GeneraOrdini,      // order proposals from the bookings
     VenditaFidelity,   // a sale to a fidelity card's holder, its points credited
+    IncassoPagina,     // a collection or payment on a document's payment page (casuali_incassi.h)
+    IncassoGiornale,   // the same by journal entry, the item taken from the card or only named
+    CambioIncasso,     // a collection or payment changed or deleted
     NumeroTipi
 };
 
@@ -140,7 +145,8 @@ const char* nomeTipo(int t) {
                                        "StornoPrenot", "AcquisizioneFornitore", "FatturazioneDifferita",
                                        "FatturazioneBuoni", "NuovoSaggio", "RigaSaggio", "StornoSaggio",
                                        "ModificaSaggio", "CopiaSaggio", "EliminaSaggio", "CaricoOrdini",
-                                       "VariazioneGiacenza", "GeneraOrdini", "VenditaFidelity"};
+                                       "VariazioneGiacenza", "GeneraOrdini", "VenditaFidelity", "IncassoPagina",
+                                       "IncassoGiornale", "CambioIncasso"};
     return t >= 0 && t < NumeroTipi ? nomi[t] : "?";
 }
 
@@ -168,7 +174,7 @@ std::vector<Mossa> genera(quint32 seme, int quante) {
     // How often each kind comes: rows most, documents less, deletions rarely.
     const std::array<int, NumeroTipi> pesi = {4, 10, 3, 2, 3, 2, 1, 1, 2, 6, 1, 2, 1, 2, 3, 1, 1, 1, 1,
                                               1, 4, 2, 3, 2, 2, 2, 3, 1, 1, 1, 4, 1, 1, 1, 1,
-                                              2, 2, 1, 2};
+                                              2, 2, 1, 2, 2, 3, 2};
     std::vector<int> urna;
     for (int t = 0; t < NumeroTipi; ++t)
         if (!kEscluse.count(t))
@@ -219,6 +225,7 @@ class OperazioniCasuali : public ArchivioDocumenti {
 protected:
     void SetUp() override {
         ArchivioDocumenti::SetUp();
+        accounting::installaVerificaRegistri();
         precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
     }
     void TearDown() override {
@@ -419,6 +426,9 @@ protected:
         case VariazioneGiacenza: casuali::variazioneGiacenza(db(), x); break;
         case GeneraOrdini: casuali::generaOrdini(db(), x); break;
         case VenditaFidelity: casuali::venditaFidelity(db(), x); break;
+        case IncassoPagina: casuali::incassoPagina(db(), x); break;
+        case IncassoGiornale: casuali::incassoGiornale(db(), x); break;
+        case CambioIncasso: casuali::cambioIncasso(db(), x); break;
         }
         ultimiMessaggi_ = risposte().messaggi;
     }

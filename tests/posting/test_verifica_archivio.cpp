@@ -14,7 +14,7 @@ using vb::Currency;
 
 // An archive as the postings leave it, written by hand with the shop's arithmetic (prices with
 // VAT, "S"):
-// - invoice 42 VF of ROSSI, accounting number 121: 2 x LIB1 at 10,40 (VAT 4: 10,00 + 0,40) and
+// - invoice 42 VF number 5 of ROSSI, accounting number 121: 2 x LIB1 at 10,40 (VAT 4: 10,00 + 0,40) and
 //   1 x CAN1 at 12,20 (VAT 22: 10,00 + 2,20). Summary 4: 20,00 / 0,80, 22: 10,00 / 2,20; entry
 //   ROSSI D 33,00, sales 0501 A 30,00, VAT 0301 A 3,00;
 // - purchase 7 AM of FORN1, accounting number 122: 10 x CAN1 at 1,00 net (VAT 22). Summary 22:
@@ -38,6 +38,7 @@ protected:
         linea(121, 1, 42, "VF", "C", "ROSSI", "D", "33");
         linea(121, 2, 42, "VF", "O", "0501", "A", "30");
         linea(121, 3, 42, "VF", "O", "0301", "A", "3");
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = '5', DATADOC = '2024-03-01' WHERE OPERMOMA = 42"));
 
         testata(7, "AM", "FORN1", 122, "TOTALEL = 10, ARTICV = 10, FAT = 'F-9', DATAFAT = '2024-02-20'");
         riga(7, "AM", 1, "CAN1", "AM", "10", "1", "22");
@@ -45,6 +46,7 @@ protected:
         linea(122, 1, 7, "AM", "F", "FORN1", "A", "12.20");
         linea(122, 2, 7, "AM", "O", "0401", "D", "10");
         linea(122, 3, 7, "AM", "O", "0302", "D", "2.20");
+        db().execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = 'F-9', DATADOC = '2024-02-20' WHERE OPERMOMA = 7"));
 
         testata(43, "VF", "BIANCHI", 0, "TOTALEP = 10.40, ARTICP = 1");
         riga(43, "VF", 1, "LIB1", "VP", "1", "10.40", "4", "TIPOF = 'F5', FORNIT = 'FORN1'");
@@ -190,6 +192,24 @@ const Guasto guasti[] = {
     {"invoice number used twice",
      {"UPDATE vlm_01t SET FAT = '5', DATAFAT = '2024-05-02' WHERE OPERAZIONE = 43"},
      "vlm_01t/vlm_01tb", "documento VF 5/ anno 2024", "numero di documento usato più volte", "1", "2"},
+    {"numbered invoice whose customer line lacks its number",
+     {"UPDATE vlm_01m SET DOCUMENTO = '' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
+     "vlm_01m", "operazione 42 VF", "righe senza numero e data del documento 5", "0", "1"},
+    {"purchase line with another date than the invoice's",
+     {"UPDATE vlm_01m SET DATADOC = '2024-02-21' WHERE OPERMOMA = 7 AND TCLIFOR = 'F'"},
+     "vlm_01m", "operazione 7 AM", "righe senza numero e data del documento F-9", "0", "1"},
+    {"settled amount no collection made",
+     {"UPDATE vlm_01m SET TOTPARTITA = 10 WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
+     "vlm_01m", "operazione 42 VF", "TOTPARTITA (incassi e pagamenti collegati)", "0", "10"},
+    {"collection linked to the invoice that settled nothing",
+     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 33, '5'), (130, 2, 0, '', 0, 'O', 'CASSA', 'D', 33, '')"},
+     "vlm_01m", "operazione 42 VF", "TOTPARTITA (incassi e pagamenti collegati)", "33", "0"},
+    {"invoice settled in full still open",
+     {"INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+      "DOCUMENTO) VALUES (130, 1, 0, 'VF', 42, 'C', 'ROSSI', 'A', 33, '5'), (130, 2, 0, '', 0, 'O', 'CASSA', 'D', 33, '')",
+      "UPDATE vlm_01m SET TOTPARTITA = 33, TESTPARTITA = 'A' WHERE OPERMOMA = 42 AND TCLIFOR = 'C'"},
+     "vlm_01m", "operazione 42 VF", "TESTPARTITA (1 chiusa, 0 aperta)", "1", "0"},
     {"accounting number used by two documents",
      {"UPDATE vlm_01t SET OPERCO = 121 WHERE OPERAZIONE = 43"},
      "vlm_01t/vlm_01tb", "121", "numero contabile usato più volte", "1", "2"},

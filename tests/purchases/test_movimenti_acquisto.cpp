@@ -1,7 +1,10 @@
 // The movements list of a purchase and the supplier payments registered on it.
 #include "acquisto_prova.h"
 
+#include "posting/partite_documento.h"
 #include "purchases/movimenti_acquisto.h"
+#include "purchases/operazione_acquisto.h"
+#include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +176,26 @@ TEST_F(MovimentiAcquistoTest, BillTermsOnlyMarkTheHeaderAndMissingAmountsOrDates
     EXPECT_EQ(campo(10, "TESTPARTITA").toString(), QStringLiteral("C"));
     EXPECT_TRUE(righeContabili(QStringLiteral("WHERE OPERAZIONE = 122")).isEmpty());
     EXPECT_TRUE(saldiCoerenti());
+}
+
+// The supplier's invoice number typed after the load was posted (or changed) reaches the
+// lines of its entry, so that a payment naming it finds it open.
+TEST_F(MovimentiAcquistoTest, TheSupplierInvoiceNumberReachesThePostedEntry) {
+    acquisto(kCarico, 10);
+    const auto base = posting::verifica::riferimento(db());
+    SCRIVEdocumentoFornitore(db(), kCarico, 10, {QStringLiteral("05/03/2024"), QStringLiteral("F7"), {}, {}, true});
+    db::Recordset m = db().openRecordset(QStringLiteral("SELECT DOCUMENTO, DATADOC FROM vlm_01m WHERE OPERMOMA = 10 AND "
+                                                        "TIPOMOMA = 'AM' ORDER BY NUMRIGA"));
+    int righe = 0;
+    for (; !m.EOF_(); m.MoveNext(), ++righe) {
+        EXPECT_EQ(m[QStringLiteral("DOCUMENTO")].str(), QStringLiteral("F7"));
+        EXPECT_EQ(m[QStringLiteral("DATADOC")].date(), QDate(2024, 3, 5));
+    }
+    EXPECT_GE(righe, 3);
+    EXPECT_EQ(posting::partite::saldoDocumento(db(), QStringLiteral("F7"), QStringLiteral("F"), QStringLiteral("FORN1"))
+                  .residuo(),
+              eur("122"));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 } // namespace

@@ -217,6 +217,10 @@ protected:
                                         "IMPORTODOC, DATAINS, DOCUMENTO, DAMAGAZZ, TOTPARTITA) VALUES (?, 1, ?, 'VF', 'C', 'C1', "
                                         "'D', 100, '2024-03-05', ?, 1, ?)"),
                          {i, 400 + i, QStringLiteral("FT%1").arg(i), i == 1 ? 30 : 0});
+        // The collection of 30 that settled part of the first.
+        arc->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, OPEMAGACOLLE, TCLIFOR, "
+                                    "CONTO, SEZIONE, IMPORTODOC, DATAINS, DOCUMENTO) VALUES (20, 1, 0, 'VF', 401, 'C', 'C1', "
+                                    "'A', 30, '2024-03-06', 'FT1')"));
     }
     QString partita(int n) { return files::readFirstLine(registries::filePartita(n)).value_or(QStringLiteral("-")); }
     void apri(const std::function<void(frmHelp&)>& azioni) {

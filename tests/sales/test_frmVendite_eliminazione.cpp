@@ -3,7 +3,9 @@
 #include "app/frmMain.h"
 #include "app/openers.h"
 #include "platform/context.h"
+#include "sales/documento_vendita.h"
 #include "sales/frmVendite.h"
+#include "sales/pagamenti_vendita.h"
 #include "support/archivio_vendite.h"
 #include "support/verifica_prova.h"
 
@@ -88,6 +90,33 @@ TEST_F(Eliminazione, ACollectionGoesAndTheInvoiceStays) {
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 7")), 1);
     EXPECT_TRUE(saldiCoerenti());
     EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), ArchivioVendite::euro("122"));
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
+// A collection posted on the payment page added to what the invoice was paid: deleting it
+// takes that back, to the cent.
+TEST_F(Eliminazione, ACollectionOfThePaymentPageLeavesWhatItPaid) {
+    const auto base = posting::verifica::riferimento(db());
+    Documento d = Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"), QStringLiteral("vlm_01t"),
+                                          QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
+    d.operazione = 7;
+    Pagamento p;
+    p.TIPOpagamento = QStringLiteral("C");
+    p.TXTpIMP = QStringLiteral("50,30");
+    p.txtdatapag = QStringLiteral("16/03/2024");
+    p.txtCODcli = QStringLiteral("ROSSI");
+    ASSERT_TRUE(REGISTRApagamento(db(), d, p).registrato);
+    auto pagato = [this] {
+        return db().scalar(QStringLiteral("SELECT CAST(IFNULL(PAGATO, 0) AS TEXT) FROM vlm_01t WHERE OPERAZIONE = 7")).toString();
+    };
+    EXPECT_EQ(pagato(), "50.3");
+    const qint64 n = db().scalar(QStringLiteral("SELECT OPERAZIONE FROM vlm_01m WHERE OPERAZIONE NOT IN (500, 510) LIMIT 1"))
+                         .toLongLong();
+    dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare l'incasso? "), dialogs::vbYes);
+    f->ELIMINAincasso(n);
+    EXPECT_EQ(righe(n), QStringList{});
+    EXPECT_EQ(pagato(), "0.0");
+    EXPECT_EQ(saldo(QStringLiteral("C"), QStringLiteral("ROSSI")), vb::Currency());
     EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 

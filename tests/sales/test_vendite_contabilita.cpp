@@ -237,6 +237,41 @@ TEST_F(ContabilitaVenditaTest, CollectionsRibaAndTheBalance) {
               QStringLiteral("SRBC"));
 }
 
+// A new shop's road: the invoice's rows and its entry first, then the number (F5) and the save
+// (F4). The number and date reach every line of its entry, so that its open item and a
+// collection naming it find it; a new number replaces the old one there too.
+TEST_F(ContabilitaVenditaTest, TheNumberAndDateReachTheEntryOfTheInvoice) {
+    const auto base = posting::verifica::riferimento(db());
+    for (const char* programma : {"VENDITE_F", "CL_NOTE"}) {
+        SCOPED_TRACE(programma);
+        Documento d = nuovo(programma);
+        vende(d, "LIB1", "2");
+        ASSERT_TRUE(salva(d, piede(), true).salvato);
+        auto documenti = [&] {
+            QStringList out;
+            db::Recordset m = db().openRecordset(QStringLiteral("SELECT TCLIFOR, IFNULL(DOCUMENTO, '') AS D, DATADOC FROM vlm_01m "
+                                                                "WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"),
+                                                 {d.operazione, d.TI_PO});
+            for (; !m.EOF_(); m.MoveNext())
+                out << m[QStringLiteral("TCLIFOR")].str() + QLatin1Char(' ') + m[QStringLiteral("D")].str() + QLatin1Char(' ') +
+                           vb::dateText(m[QStringLiteral("DATADOC")].date());
+            return out.join(QStringLiteral(", "));
+        };
+        ASSERT_FALSE(documenti().isEmpty());
+        NumeroDocumento n{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20/03/24")};
+        n.cliente = QStringLiteral("ROSSI");
+        ASSERT_TRUE(ASSEGNAnumerofattura(db(), d, n));
+        ASSERT_TRUE(salva(d, piede()).salvato);
+        EXPECT_EQ(documenti(), QStringLiteral("C 1 20/03/2024, O 1 20/03/2024, O 1 20/03/2024"));
+        n.numero = QStringLiteral("2");
+        n.data = QStringLiteral("21/03/24");
+        dlg->expectMsgBox(QStringLiteral("cambiare il numero"), dialogs::vbYes);
+        ASSERT_TRUE(ASSEGNAnumerofattura(db(), d, n));
+        EXPECT_EQ(documenti(), QStringLiteral("C 2 21/03/2024, O 2 21/03/2024, O 2 21/03/2024"));
+        EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+    }
+}
+
 TEST_F(ContabilitaVenditaTest, ThePaymentKindComesFromTheTerm) {
     QString descrizione;
     struct Caso {

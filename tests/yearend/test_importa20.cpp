@@ -185,10 +185,10 @@ void negozio20(db::Database& s) {
     inserisci(s, S("vlm_01i"), {{"OPERAZIONE", 15}, {"TIPO", S("VF")}, {"OPERMAGA", 0}, {"CIVA1", S("E0")}, {"TOTIMP1", 20}});
     inserisci(s, S("vlm_01m"), {{"OPERAZIONE", 230}, {"NUMRIGA", 1}, {"OPERMOMA", 15}, {"TIPOMOMA", S("VF")},
                                 {"TCLIFOR", S("C")}, {"CONTO", S("ROSSI")}, {"SEZIONE", S("D")}, {"IMPORTODOC", 20},
-                                {"DAMAGAZZ", true}, {"COMMENTO", S("Vendita")}});
+                                {"DAMAGAZZ", true}, {"COMMENTO", S("Vendita")}, {"DOCUMENTO", S("1")}});
     inserisci(s, S("vlm_01m"), {{"OPERAZIONE", 230}, {"NUMRIGA", 2}, {"OPERMOMA", 15}, {"TIPOMOMA", S("VF")},
                                 {"TCLIFOR", S("O")}, {"CONTO", S("0501")}, {"SEZIONE", S("A")}, {"IMPORTODOC", 20},
-                                {"DAMAGAZZ", true}, {"COMMENTO", S("Vendita")}});
+                                {"DAMAGAZZ", true}, {"COMMENTO", S("Vendita")}, {"DOCUMENTO", S("1")}});
     inserisci(s, S("vlm_01t"), {{"OPERAZIONE", 16}, {"TIPO", S("VF")}, {"CLIFOR", S("ROSSI")}, {"TCLIFOR", S("C")},
                                 {"FAT", S("")}, {"BOLLA", S("125")}, {"DATA", QDate(2019, 3, 2)}, {"TOTALEL", 10},
                                 {"ARTICV", 1}, {"OPEFATDIF", 0}});

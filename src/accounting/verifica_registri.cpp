@@ -1,0 +1,165 @@
+#include "accounting/verifica_registri.h"
+
+#include "accounting/registri_iva.h"
+#include "posting/verifica_aggiunte.h"
+
+#include <map>
+#include <set>
+
+namespace velmo::accounting {
+
+using posting::verifica::Violazione;
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// What the summary gives, in cents as the register shows it.
+Currency centesimi(Currency c) {
+    const qint64 r = c.raw();
+    return Currency::fromRaw((r >= 0 ? (r + 50) / 100 : -((-r + 50) / 100)) * 100);
+}
+
+Currency importo(const QString& cella) {
+    bool ok = false;
+    const Currency c = Currency::parse(cella.trimmed(), &ok);
+    return ok ? c : Currency();
+}
+
+struct Documento {
+    QString tipo, sezionale;
+    QDate data;
+    std::map<QString, std::pair<Currency, Currency>> aliquote; // VAT code -> taxable, VAT
+};
+
+// (operation, VAT code) -> taxable, VAT
+using Figure = std::map<std::pair<qint64, QString>, std::pair<Currency, Currency>>;
+
+void confronta(std::vector<Violazione>& out, const QString& registro, const QString& chiave, const Figure& attese,
+               const Figure& trovate) {
+    std::set<std::pair<qint64, QString>> voci;
+    for (const auto& [k, v] : attese)
+        voci.insert(k);
+    for (const auto& [k, v] : trovate)
+        voci.insert(k);
+    for (const auto& k : voci) {
+        const auto a = attese.find(k), t = trovate.find(k);
+        const std::pair<Currency, Currency> za, zt;
+        const auto& va = a == attese.end() ? za : a->second;
+        const auto& vt = t == trovate.end() ? zt : t->second;
+        const QString voce = S("operazione ") + QString::number(k.first) + S(" aliquota ") + k.second;
+        if (a == attese.end() || t == trovate.end() || va != vt) {
+            out.push_back({registro, chiave, voce + S(" imponibile"), va.first, vt.first});
+            out.push_back({registro, chiave, voce + S(" imposta"), va.second, vt.second});
+        }
+    }
+}
+
+void unRegistro(db::Database& db, std::vector<Violazione>& out, bool acquisti) {
+    const QString fattura = acquisti ? S("AM") : S("VF");
+    const QString nota = acquisti ? S("BF") : S("NC");
+    const QString nome = acquisti ? S("registro iva acquisti") : S("registro iva vendite");
+    // The documents the register stands for, read on their own.
+    std::map<qint64, Documento> documenti;
+    db::Recordset h = db.openRecordset(
+        S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, IFNULL(T.SEZIONALE, '') AS SEZ, T.DATA, I.CIVA1, I.CIVA2, I.CIVA3, "
+          "I.CIVA4, I.CIVA5, I.CIVA6, I.TOTIMP1, I.TOTIMP2, I.TOTIMP3, I.TOTIMP4, I.TOTIMP5, I.TOTIMP6, I.TOTIVA1, "
+          "I.TOTIVA2, I.TOTIVA3, I.TOTIVA4, I.TOTIVA5, I.TOTIVA6, I.OPERMAGA AS CONIVA FROM vlm_01t T LEFT JOIN vlm_01i I "
+          "ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE WHERE UPPER(T.TIPO) IN (?, ?) AND IFNULL(T.FAT, '') <> ''"),
+        {fattura, nota});
+    for (; !h.EOF_(); h.MoveNext()) {
+        if (h[S("CONIVA")].isNull())
+            continue;
+        const qint64 op = h[S("OPERAZIONE")].toLong();
+        Documento d;
+        d.tipo = h[S("TIPO")].str();
+        d.sezionale = h[S("SEZ")].str();
+        d.data = h[S("DATA")].date();
+        const bool n = d.tipo == nota;
+        Currency totale;
+        for (int k = 1; k <= 6; ++k) {
+            const Currency imp = centesimi(h[QStringLiteral("TOTIMP%1").arg(k)].cur());
+            const Currency iva = centesimi(h[QStringLiteral("TOTIVA%1").arg(k)].cur());
+            if ((imp + iva).isZero())
+                continue;
+            auto& a = d.aliquote[h[QStringLiteral("CIVA%1").arg(k)].str()];
+            a.first += n ? -imp : imp;
+            a.second += n ? -iva : iva;
+            totale += imp + iva;
+        }
+        if (totale.isZero())
+            continue;
+        if (documenti.count(op)) // one number, two kinds: the check of numbers names it
+            continue;
+        documenti.emplace(op, d);
+    }
+
+    // The periods: the whole archive, a start date alone, every month that holds documents.
+    std::vector<std::pair<QDate, QDate>> periodi{{QDate(), QDate()}};
+    std::set<QDate> mesi;
+    for (const auto& [op, d] : documenti)
+        if (d.data.isValid())
+            mesi.insert(QDate(d.data.year(), d.data.month(), 1));
+    if (!mesi.empty())
+        periodi.push_back({*std::next(mesi.begin(), long(mesi.size() / 2)), QDate()});
+    for (const QDate& m : mesi)
+        periodi.push_back({m, m.addMonths(1).addDays(-1)});
+    std::set<QString> sezioni{QString()};
+    if (!acquisti)
+        for (const auto& [op, d] : documenti)
+            if (!d.sezionale.isEmpty())
+                sezioni.insert(d.sezionale);
+
+    for (const auto& [dal, al] : periodi)
+        for (const QString& sez : sezioni) {
+            ParametriRegistro p;
+            p.registro = acquisti ? S("A") : S("V");
+            p.txtdat1 = dal.isValid() ? vb::dateText(dal) : S("  /  /    ");
+            p.txtdat2 = al.isValid() ? vb::dateText(al) : S("  /  /    ");
+            p.txtsez = sez;
+            p.ordinamento = kOrdinamentoIniziale;
+            const QString chiave = S("dal ") + (dal.isValid() ? vb::dateText(dal) : S("-")) + S(" al ") +
+                                   (al.isValid() ? vb::dateText(al) : S("-")) +
+                                   (sez.isEmpty() ? QString() : S(" sezionale ") + sez);
+            Figure attese, trovate;
+            for (const auto& [op, d] : documenti) {
+                if ((dal.isValid() && d.data < dal) || (al.isValid() && d.data > al) ||
+                    (!sez.isEmpty() && d.sezionale != sez))
+                    continue;
+                for (const auto& [codice, v] : d.aliquote)
+                    attese[{op, codice}] = v;
+            }
+            const Registro r = CARICAregistro(db, p);
+            // Every row names its operation; a document's last row holds its hidden keys.
+            std::map<qint64, int> volte;
+            for (const RigaReport& riga : r.righe) {
+                if (riga.ultima)
+                    continue;
+                const qint64 op = riga.tag.toLongLong();
+                auto& v = trovate[{op, riga.cella(cella_registro::CodiceIva)}];
+                v.first += importo(riga.cella(cella_registro::Imponibile));
+                v.second += importo(riga.cella(cella_registro::Imposta));
+                if (riga.celle.size() > cella_registro::Operazione)
+                    ++volte[op];
+            }
+            for (const auto& [op, n] : volte)
+                if (n > 1)
+                    out.push_back({nome, chiave, S("operazione ") + QString::number(op) + S(" elencata più volte"),
+                                   Currency::fromRaw(10000), Currency::fromRaw(10000LL * n)});
+            confronta(out, nome, chiave, attese, trovate);
+        }
+}
+
+} // namespace
+
+std::vector<Violazione> verificaRegistri(db::Database& db) {
+    std::vector<Violazione> out;
+    unRegistro(db, out, false);
+    unRegistro(db, out, true);
+    return out;
+}
+
+void installaVerificaRegistri() { posting::verifica::aggiungiControllo(&verificaRegistri); }
+
+} // namespace velmo::accounting

@@ -1,0 +1,314 @@
+#include "posting/partite_documento.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace velmo::posting::partite {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The document's own posting row on the account (a row of its kinds written by its posting).
+QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
+    const QString k1 = tclifor == QLatin1String("C") ? S("VF") : S("AM");
+    const QString k2 = tclifor == QLatin1String("C") ? S("NC") : S("BF");
+    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND TIPOMOMA IN (?, ?) "
+                       "AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA "
+                       "LIMIT 1"),
+                     {documento, tclifor, conto, k1, k2});
+}
+
+// The row of the document's own entry that a settlement of it adds to.
+QVariant rigaPropria(db::Database& db, const Regolazione& r) {
+    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
+                       "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
+                       "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
+                     {r.operazione, r.tipo, r.parte, r.conto});
+}
+
+using Chiave = std::tuple<qint64, QString, QString, QString, QString>;
+Chiave chiave(const Regolazione& r) { return {r.operazione, r.tipo, r.parte, r.conto.toUpper(), r.documento}; }
+
+// The list of references without one occurrence of `documento`.
+QString senzaRiferimento(const QString& lista, const QString& documento) {
+    QStringList voci = lista.split(QLatin1Char(','));
+    const bool chiusa = lista.endsWith(QLatin1Char(','));
+    if (chiusa)
+        voci.removeLast();
+    const qsizetype i = voci.lastIndexOf(documento);
+    if (i >= 0)
+        voci.removeAt(i);
+    return voci.isEmpty() ? QString() : voci.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
+} // namespace
+
+QString parteDelTipo(const QString& tipo) {
+    const QString t = tipo.trimmed().toUpper();
+    if (t == QLatin1String("VF") || t == QLatin1String("NC"))
+        return S("C");
+    if (t == QLatin1String("AM") || t == QLatin1String("BF"))
+        return S("F");
+    return {};
+}
+
+Currency SaldoDocumento::residuo() const {
+    const Currency d = dare - avere;
+    return d < Currency() ? -d : d;
+}
+
+SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
+                              const QString& tipo) {
+    SaldoDocumento r;
+    QString sql = S("SELECT UPPER(IFNULL(SEZIONE, '')) AS SEZ, IMPORTODOC, TIPOMOMA, OPERMOMA, DATADOC FROM vlm_01m "
+                    "WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND IFNULL(IMPORTODOC, 0) <> 0");
+    QVariantList valori{documento, tclifor, conto};
+    if (!tipo.trimmed().isEmpty()) {
+        sql += S(" AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '')");
+        valori << tipo.trimmed().toUpper();
+    }
+    db::Recordset m = db.openRecordset(sql + S(" ORDER BY OPERAZIONE, NUMRIGA"), valori);
+    for (; !m.EOF_(); m.MoveNext()) {
+        r.righe = true;
+        const QString sez = m[S("SEZ")].str();
+        if (sez == QLatin1String("D"))
+            r.dare += m[S("IMPORTODOC")].cur();
+        else if (sez == QLatin1String("A"))
+            r.avere += m[S("IMPORTODOC")].cur();
+        r.data = m[S("DATADOC")].date();
+        // The document's own kind and operation: a collection's line names the kind alone.
+        if (r.tipo.isEmpty() && !m[S("TIPOMOMA")].str().isEmpty() && m[S("OPERMOMA")].toLong() != 0) {
+            r.tipo = m[S("TIPOMOMA")].str();
+            r.operazione = m[S("OPERMOMA")].toLong();
+        }
+    }
+    return r;
+}
+
+std::vector<Regolazione> regolazioni(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::vector<Regolazione> out;
+    db::Recordset m = db.openRecordset(S("SELECT OPEMAGACOLLE, TIPOMOMA, TCLIFOR, CONTO, DOCUMENTO, IMPORTODOC FROM vlm_01m "
+                                         "WHERE (") +
+                                           dove + S(") AND IFNULL(OPEMAGACOLLE, 0) <> 0 ORDER BY OPERAZIONE, NUMRIGA"),
+                                       valori);
+    for (; !m.EOF_(); m.MoveNext()) {
+        Regolazione r;
+        r.operazione = m[S("OPEMAGACOLLE")].toLong();
+        r.tipo = m[S("TIPOMOMA")].str().trimmed().toUpper();
+        r.parte = m[S("TCLIFOR")].str().trimmed().toUpper();
+        r.conto = m[S("CONTO")].str();
+        r.documento = m[S("DOCUMENTO")].str();
+        r.importo = m[S("IMPORTODOC")].cur();
+        // A line linked without its kind settles the document of its party's kinds.
+        if (r.tipo.isEmpty() && (r.parte == QLatin1String("C") || r.parte == QLatin1String("F")))
+            r.tipo = db.scalar(S("SELECT UPPER(TIPO) FROM vlm_01t WHERE OPERAZIONE = ? AND UPPER(TIPO) IN (?, ?) "
+                                 "ORDER BY TIPO LIMIT 1"),
+                               {r.operazione, r.parte == QLatin1String("C") ? S("VF") : S("AM"),
+                                r.parte == QLatin1String("C") ? S("NC") : S("BF")})
+                         .toString();
+        // Only a party's line settles a document of the party's kind.
+        if (r.parte.isEmpty() || r.parte != parteDelTipo(r.tipo))
+            continue;
+        out.push_back(r);
+    }
+    return out;
+}
+
+void aggiornaStato(db::Database& db, qint64 operazione, const QString& tipo, const QString& documento,
+                   const QString& tclifor, const QString& conto) {
+    const SaldoDocumento saldo = saldoDocumento(db, documento, tclifor, conto, tipo);
+    if (!saldo.righe)
+        return;
+    const QString stato = saldo.residuo().isZero() ? S("C") : S("A");
+    // The document's own row when it is known, else the first of its kinds with its number.
+    QVariant riga;
+    if (operazione != 0 && !tipo.isEmpty())
+        riga = db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
+                           "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
+                           "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
+                         {operazione, tipo, tclifor, conto});
+    if (!riga.isValid())
+        riga = rigaDocumento(db, documento, tclifor, conto);
+    if (riga.isValid())
+        db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, riga});
+    if (operazione != 0 && !tipo.isEmpty())
+        db.execute(S("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"), {stato, operazione, tipo});
+}
+
+void applicaDifferenza(db::Database& db, const std::vector<Regolazione>& prima, const std::vector<Regolazione>& dopo) {
+    std::map<Chiave, std::pair<Currency, int>> delta; // amount after - before, lines after - before
+    std::map<Chiave, Regolazione> voci;
+    for (const Regolazione& r : prima) {
+        auto& d = delta[chiave(r)];
+        d.first -= r.importo;
+        --d.second;
+        voci.emplace(chiave(r), r);
+    }
+    for (const Regolazione& r : dopo) {
+        auto& d = delta[chiave(r)];
+        d.first += r.importo;
+        ++d.second;
+        voci.emplace(chiave(r), r);
+    }
+    for (const auto& [k, d] : delta) {
+        const Regolazione& r = voci.at(k);
+        const Currency a = d.first;
+        if (!a.isZero() || d.second != 0) {
+            const QVariant propria = rigaPropria(db, r);
+            if (propria.isValid()) {
+                QString lista = db.scalar(S("SELECT IFNULL(LISTAPARTITE, '') FROM vlm_01m WHERE rowid = ?"), {propria}).toString();
+                for (int n = d.second; n < 0; ++n)
+                    lista = senzaRiferimento(lista, r.documento);
+                for (int n = 0; n < d.second; ++n)
+                    lista += r.documento + QLatin1Char(',');
+                db.execute(S("UPDATE vlm_01m SET TOTPARTITA = IFNULL(TOTPARTITA, 0) + ?, LISTAPARTITE = ? WHERE rowid = ?"),
+                           {a.toVariant(), lista, propria});
+                db.execute(S("UPDATE vlm_01m SET TESTPARTITA = CASE WHEN TOTPARTITA >= IMPORTODOC THEN 'C' ELSE 'A' END "
+                             "WHERE rowid = ?"),
+                           {propria});
+            }
+            db.execute(S("UPDATE vlm_01t SET PAGATO = IFNULL(PAGATO, 0) + ?, DIFFERENZA = IFNULL(DIFFERENZA, 0) - ? "
+                         "WHERE OPERAZIONE = ? AND TIPO = ? AND TCLIFOR = ?"),
+                       {a.toVariant(), a.toVariant(), r.operazione, r.tipo, r.parte});
+        }
+        // The state follows the movements as they stand now, whatever changed.
+        const QVariant numero = db.scalar(S("SELECT DOCUMENTO FROM vlm_01m WHERE rowid = ?"), {rigaPropria(db, r)});
+        const QString documento = numero.isValid() && !numero.toString().isEmpty() ? numero.toString() : r.documento;
+        const SaldoDocumento saldo = saldoDocumento(db, documento, r.parte, r.conto, r.tipo);
+        if (saldo.righe) {
+            aggiornaStato(db, r.operazione, r.tipo, documento, r.parte, r.conto);
+        } else {
+            const QVariant dovuto = db.scalar(S("SELECT IFNULL(DIFFERENZA, 0) FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                              {r.operazione, r.tipo});
+            if (dovuto.isValid())
+                db.execute(S("UPDATE vlm_01t SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                           {Currency::fromVariant(dovuto) <= Currency() ? S("C") : S("A"), r.operazione, r.tipo});
+        }
+    }
+}
+
+void riallinea(db::Database& db, qint64 operazione, const QString& tipo) {
+    Regolazione r;
+    r.operazione = operazione;
+    r.tipo = tipo.trimmed().toUpper();
+    r.parte = parteDelTipo(r.tipo);
+    if (operazione == 0 || r.parte.isEmpty())
+        return;
+    db::Recordset propria = db.openRecordset(
+        S("SELECT rowid AS riga, CONTO, IFNULL(DOCUMENTO, '') AS DOCUMENTO, IFNULL(TOTPARTITA, 0) AS TOT, "
+          "IFNULL(LISTAPARTITE, '') AS LISTA FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? "
+          "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 "
+          "ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA LIMIT 1"),
+        {operazione, r.tipo, r.parte});
+    if (propria.EOF_())
+        return;
+    r.conto = propria[S("CONTO")].str();
+    Currency somma;
+    QString lista;
+    for (const Regolazione& x : regolazioni(db, S("OPEMAGACOLLE = ? AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') AND TCLIFOR = ?"),
+                                            {operazione, r.tipo, r.parte}))
+        if (x.tipo == r.tipo && x.conto.compare(r.conto, Qt::CaseInsensitive) == 0) {
+            somma += x.importo;
+            lista += x.documento + QLatin1Char(',');
+        }
+    const Currency prima = propria[S("TOT")].cur();
+    if (somma.isZero() && prima.isZero())
+        return;
+    const QVariant riga = propria[S("riga")].value();
+    const QString documento = propria[S("DOCUMENTO")].str();
+    propria.Close();
+    if (somma != prima)
+        db.execute(S("UPDATE vlm_01m SET TOTPARTITA = ?, LISTAPARTITE = ? WHERE rowid = ?"), {somma.toVariant(), lista, riga});
+    db.execute(S("UPDATE vlm_01m SET TESTPARTITA = CASE WHEN TOTPARTITA >= IMPORTODOC THEN 'C' ELSE 'A' END WHERE rowid = ?"),
+               {riga});
+    if (!documento.trimmed().isEmpty())
+        aggiornaStato(db, operazione, r.tipo, documento, r.parte, r.conto);
+}
+
+std::vector<Nominato> nominati(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::vector<Nominato> out;
+    db::Recordset m = db.openRecordset(S("SELECT DISTINCT DOCUMENTO, UPPER(TCLIFOR) AS TC, CONTO FROM vlm_01m WHERE (") + dove +
+                                           S(") AND UPPER(TCLIFOR) IN ('C', 'F') AND IFNULL(DOCUMENTO, '') <> ''"),
+                                       valori);
+    for (; !m.EOF_(); m.MoveNext())
+        out.push_back({m[S("DOCUMENTO")].str(), m[S("TC")].str(), m[S("CONTO")].str()});
+    return out;
+}
+
+void aggiornaStati(db::Database& db, const std::vector<Nominato>& documenti) {
+    std::set<Nominato> fatti;
+    for (const Nominato& n : documenti) {
+        if (!fatti.insert(n).second)
+            continue;
+        // Every document of the party's kinds with that number on the account (an invoice and a
+        // credit note may share one).
+        db::Recordset d = db.openRecordset(
+            S("SELECT DISTINCT OPERMOMA, UPPER(TIPOMOMA) AS TIPO FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND "
+              "CONTO = ? AND (DAMAGAZZ = 1 OR MOVFAT = 1) AND IFNULL(OPERMOMA, 0) <> 0 AND IFNULL(OPEMAGACOLLE, 0) = 0 "
+              "AND IFNULL(IMPORTODOC, 0) <> 0"),
+            {n.documento, n.tclifor, n.conto});
+        std::vector<std::pair<qint64, QString>> trovati;
+        for (; !d.EOF_(); d.MoveNext())
+            if (parteDelTipo(d[S("TIPO")].str()) == n.tclifor)
+                trovati.push_back({d[S("OPERMOMA")].toLong(), d[S("TIPO")].str()});
+        d.Close();
+        for (const auto& [op, tipo] : trovati)
+            aggiornaStato(db, op, tipo, n.documento, n.tclifor, n.conto);
+    }
+}
+
+std::map<std::pair<qint64, QString>, Currency> pagati(db::Database& db, const QString& dove, const QVariantList& valori) {
+    std::map<std::pair<qint64, QString>, Currency> out;
+    db::Recordset m = db.openRecordset(
+        S("SELECT OPERMOMA, UPPER(TIPOMOMA) AS TIPO, IMPORTODOC FROM vlm_01m WHERE (") + dove +
+            S(") AND UPPER(TCLIFOR) IN ('C', 'F') AND TIPORIGA = 'P' AND IFNULL(OPERMOMA, 0) <> 0 AND "
+              "IFNULL(OPEMAGACOLLE, 0) = 0 AND UPPER(TIPOMOMA) IN ('VF', 'NC', 'AM', 'BF') AND "
+              "UPPER(TRIM(IFNULL(TIPOAUTOMATISMO, ''))) IN ('', 'RA', 'CO')"),
+        valori);
+    for (; !m.EOF_(); m.MoveNext())
+        out[{m[S("OPERMOMA")].toLong(), m[S("TIPO")].str()}] += m[S("IMPORTODOC")].cur();
+    return out;
+}
+
+void applicaPagati(db::Database& db, const std::map<std::pair<qint64, QString>, Currency>& prima,
+                   const std::map<std::pair<qint64, QString>, Currency>& dopo) {
+    std::map<std::pair<qint64, QString>, Currency> delta = dopo;
+    for (const auto& [k, v] : prima)
+        delta[k] -= v;
+    for (const auto& [k, v] : delta)
+        if (!v.isZero())
+            for (const char* t : {"vlm_01t", "vlm_01tb"})
+                db.execute(S("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(S(t)),
+                           {v.toVariant(), k.first, k.second});
+}
+
+void numeraRighe(db::Database& db, qint64 operazione, const QString& tipo, const QString& numero, const QDate& data) {
+    if (operazione == 0 || numero.trimmed().isEmpty())
+        return;
+    // The number the document's lines had: the collections that named it follow the new one.
+    const QString vecchio = db.scalar(S("SELECT IFNULL(DOCUMENTO, '') FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+                                        "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
+                                        "ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+                                      {operazione, tipo})
+                                .toString();
+    // The document's own lines, and the lines of collections posted with it before it had a
+    // number; a collection that names another document keeps its own reference.
+    const QString dove = S("OPERMOMA = ? AND TIPOMOMA = ? AND IFNULL(OPEMAGACOLLE, 0) = 0 AND "
+                           "(DAMAGAZZ = 1 OR MOVFAT = 1 OR IFNULL(DOCUMENTO, '') IN ('', ?))");
+    if (data.isValid())
+        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ?, DATADOC = ? WHERE ") + dove,
+                   {numero, numero.right(5), data, operazione, tipo, vecchio});
+    else
+        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE ") + dove,
+                   {numero, numero.right(5), operazione, tipo, vecchio});
+    if (!vecchio.isEmpty() && vecchio != numero)
+        db.execute(S("UPDATE vlm_01m SET DOCUMENTO = ?, PROT = ? WHERE OPEMAGACOLLE = ? AND TIPOMOMA = ? AND DOCUMENTO = ?"),
+                   {numero, numero.right(5), operazione, tipo, vecchio});
+    riallinea(db, operazione, tipo);
+}
+
+} // namespace velmo::posting::partite

@@ -1,0 +1,77 @@
+#include "posting/verifica_partite.h"
+
+#include "posting/partite_documento.h"
+
+#include <map>
+#include <tuple>
+
+namespace velmo::posting::verifica {
+
+using vb::Currency;
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+Currency uno(bool v) { return Currency::fromRaw(v ? 10000 : 0); }
+} // namespace
+
+std::vector<Violazione> verificaPartite(db::Database& db) {
+    std::vector<Violazione> out;
+    // What the journal lines linked to each document settled, by document and account.
+    std::map<std::tuple<qint64, QString, QString, QString>, Currency> regolato;
+    for (const partite::Regolazione& r : partite::regolazioni(db, S("1 = 1"), {}))
+        regolato[{r.operazione, r.tipo, r.parte, r.conto.toUpper()}] += r.importo;
+
+    db::Recordset h = db.openRecordset(
+        S("SELECT OPERAZIONE, UPPER(TIPO) AS TIPO, IFNULL(FAT, '') AS FAT, DATAFAT "
+          "FROM vlm_01t WHERE UPPER(TIPO) IN ('VF', 'NC', 'AM', 'BF') ORDER BY OPERAZIONE, TIPO"));
+    for (; !h.EOF_(); h.MoveNext()) {
+        const qint64 op = h[S("OPERAZIONE")].toLong();
+        const QString tipo = h[S("TIPO")].str();
+        const QString parte = partite::parteDelTipo(tipo);
+        const QString numero = h[S("FAT")].str().trimmed();
+        const QString chiave = S("operazione ") + QString::number(op) + QLatin1Char(' ') + tipo;
+        // The row the document's posting wrote on the party's account.
+        db::Recordset propria = db.openRecordset(
+            S("SELECT CONTO, IFNULL(DOCUMENTO, '') AS DOCUMENTO, IFNULL(TOTPARTITA, 0) AS TOT, "
+              "UPPER(IFNULL(TESTPARTITA, '')) AS STATO FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? "
+              "AND IFNULL(OPEMAGACOLLE, 0) = 0 AND IFNULL(IMPORTODOC, 0) <> 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
+              "ORDER BY OPERAZIONE, NUMRIGA LIMIT 1"),
+            {op, tipo, parte});
+        if (!propria.EOF_()) {
+            const QString conto = propria[S("CONTO")].str();
+            const auto it = regolato.find({op, tipo, parte, conto.toUpper()});
+            const Currency somma = it == regolato.end() ? Currency() : it->second;
+            out.push_back({S("vlm_01m"), chiave, S("TOTPARTITA (incassi e pagamenti collegati)"), somma,
+                           propria[S("TOT")].cur()});
+            // A document settled by linked lines is closed exactly when its movements balance.
+            const QString documento = propria[S("DOCUMENTO")].str();
+            if ((!somma.isZero() || !propria[S("TOT")].cur().isZero()) && !documento.trimmed().isEmpty()) {
+                const partite::SaldoDocumento saldo = partite::saldoDocumento(db, documento, parte, conto, tipo);
+                // One cent either way is settled for the open-item report and open for the
+                // settlement of an entry: either state stands.
+                if (saldo.residuo() != Currency::fromRaw(100))
+                    out.push_back({S("vlm_01m"), chiave, S("TESTPARTITA (1 chiusa, 0 aperta)"),
+                                   uno(saldo.righe && saldo.residuo().isZero()),
+                                   uno(propria[S("STATO")].str() == QLatin1String("C"))});
+            }
+        }
+        // A numbered document's own entry names it on every party line.
+        if (numero.isEmpty() || numero == QLatin1String("0"))
+            continue;
+        const QDate data = h[S("DATAFAT")].date();
+        db::Recordset righe = db.openRecordset(
+            S("SELECT IFNULL(DOCUMENTO, '') AS DOCUMENTO, DATADOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
+              "AND TCLIFOR IN ('C', 'F') AND IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1)"),
+            {op, tipo});
+        int senza = 0;
+        for (; !righe.EOF_(); righe.MoveNext())
+            if (righe[S("DOCUMENTO")].str().trimmed() != numero ||
+                (data.isValid() && righe[S("DATADOC")].date() != data))
+                ++senza;
+        out.push_back({S("vlm_01m"), chiave, S("righe senza numero e data del documento ") + numero, Currency(),
+                       Currency::fromRaw(10000LL * senza)});
+    }
+    return out;
+}
+
+} // namespace velmo::posting::verifica

@@ -1,0 +1,13 @@
+#pragma once
+// The open items in the archive check: for every invoice, credit note and purchase, what its
+// own row says was settled equals the journal lines linked to it, its open-item state follows
+// from its movements, and once numbered every party line of its own entry carries its number
+// and date.
+#include "posting/verifica_archivio.h"
+
+namespace velmo::posting::verifica {
+
+// The figures that do not add up (compared by the archive check with its starting point).
+std::vector<Violazione> verificaPartite(db::Database& db);
+
+} // namespace velmo::posting::verifica

@@ -1,0 +1,206 @@
+#include "casuali_incassi.h"
+
+#include "accounting/registrazioni.h"
+#include "platform/context.h"
+#include "posting/annulla_operazione.h"
+#include "posting/calcolo.h"
+#include "posting/partite_documento.h"
+#include "posting/tipi.h"
+#include "purchases/movimenti_acquisto.h"
+#include "purchases/operazione_acquisto.h"
+#include "sales/documento_vendita.h"
+#include "sales/pagamenti_vendita.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmo::testing::casuali {
+
+using vb::Currency;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+struct Aperto {
+    qint64 operazione = 0;
+    QString tipo, parte, conto, numero, sezione;
+    QDate data;
+    Currency residuo;
+};
+
+// A numbered invoice, credit note or purchase whose entry is posted, as x picks it.
+std::optional<Aperto> documento(db::Database& db, quint32 k) {
+    std::vector<Aperto> tutti;
+    db::Recordset h = db.openRecordset(
+        S("SELECT T.OPERAZIONE, UPPER(T.TIPO) AS TIPO, T.FAT, T.DATAFAT, M.CONTO, UPPER(M.SEZIONE) AS SEZ FROM vlm_01t T "
+          "JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR IN ('C', 'F') AND "
+          "(M.DAMAGAZZ = 1 OR M.MOVFAT = 1) AND IFNULL(M.IMPORTODOC, 0) <> 0 AND IFNULL(M.OPEMAGACOLLE, 0) = 0 "
+          "WHERE UPPER(T.TIPO) IN ('VF', 'NC', 'AM', 'BF') AND IFNULL(T.FAT, '') NOT IN ('', '0') "
+          "GROUP BY T.OPERAZIONE, T.TIPO ORDER BY T.OPERAZIONE, T.TIPO"));
+    for (; !h.EOF_(); h.MoveNext()) {
+        Aperto a;
+        a.operazione = h[S("OPERAZIONE")].toLong();
+        a.tipo = h[S("TIPO")].str();
+        a.parte = posting::partite::parteDelTipo(a.tipo);
+        a.conto = h[S("CONTO")].str();
+        a.numero = h[S("FAT")].str();
+        a.sezione = h[S("SEZ")].str();
+        a.data = h[S("DATAFAT")].date();
+        tutti.push_back(a);
+    }
+    if (tutti.empty())
+        return std::nullopt;
+    Aperto a = tutti[k % tutti.size()];
+    a.residuo = posting::partite::saldoDocumento(db, a.numero, a.parte, a.conto, a.tipo).residuo();
+    return a;
+}
+
+// The whole residual, or a part of it in cents; something when nothing is left.
+Currency importo(const Aperto& a, quint32 v) {
+    if (a.residuo.isZero())
+        return Currency::fromRaw(10000LL * (1 + v % 20));
+    if (v % 3 == 0)
+        return a.residuo;
+    const qint64 centesimi = a.residuo.raw() / 100 * (1 + v % 9) / 10;
+    return Currency::fromRaw(std::max<qint64>(centesimi, 1) * 100);
+}
+
+sales::Documento documentoVendita(const Aperto& a) {
+    const bool nota = a.tipo == QLatin1String("NC");
+    sales::Documento d = sales::Documento::perProgramma(nota ? S("CL_NOTE") : S("VENDITE_F"), a.tipo, S("vlm_01t"),
+                                                        S("vlm_01c"), S("vlm_01i"));
+    d.operazione = a.operazione;
+    return d;
+}
+
+QString testo(Currency c) { return posting::calcolo::testoImporto(c); }
+
+accounting::RigaLista linea(const QString& tag, const QString& conto, const QString& sezione, Currency c, int n) {
+    accounting::RigaLista r;
+    r.tag = tag;
+    r[accounting::COL_TIPOCONTO] = tag;
+    r[accounting::COL_CONTO] = r[accounting::COL_CONTOCONF] = conto;
+    r[accounting::COL_SEZIONE] = sezione;
+    r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = accounting::importoRiga(c);
+    r[accounting::COL_NUMRIGA] = QString::number(n);
+    r[accounting::COL_DATAINS] = S("20/03/2024");
+    r[accounting::COL_DATADOC] = S("  /  /    ");
+    r[accounting::COL_DATAASS] = S("  /  /    ");
+    r[accounting::COL_SALVATA] = S("SI");
+    return r;
+}
+
+} // namespace
+
+void incassoPagina(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, x[1]);
+    if (!a)
+        return;
+    const Currency c = importo(*a, x[2]);
+    if (a->parte == QLatin1String("C")) {
+        sales::Pagamento p;
+        p.TIPOpagamento = S("C");
+        p.TXTpIMP = testo(c);
+        p.txtdatapag = S("20/03/2024");
+        p.txtCODcli = a->conto;
+        p.numeroDocumento = a->numero;
+        p.txtdesope = S("Incasso");
+        sales::REGISTRApagamento(db, documentoVendita(*a), p);
+    } else {
+        const bool reso = a->tipo == QLatin1String("BF");
+        const purchases::TabelleAcquisto t{reso ? S("FO_NOTE") : S("ACQUISTI"), a->tipo, S("vlm_01t")};
+        purchases::PagamentoAcquisto p;
+        p.TIPOpagamento = S("C");
+        p.TXTpIMP = testo(c);
+        p.txtdatapag = S("20/03/2024");
+        p.txtCODcli = a->conto;
+        p.txtPnumfat = a->numero;
+        p.TIPOdocumento = reso ? S("NCF") : S("FAT");
+        p.VDATAcar = a->data.isValid() ? a->data : QDate(2024, 3, 14);
+        p.txtdesope = S("Pagamento");
+        purchases::REGISTRApagamento(db, t, a->operazione, p);
+    }
+}
+
+void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x) {
+    const std::optional<Aperto> a = documento(db, x[1]);
+    if (!a)
+        return;
+    const Currency c = importo(*a, x[2]);
+    // The party's line stands on the side opposite the document's own.
+    const QString lato = a->sezione == QLatin1String("D") ? S("A") : S("D");
+    const QString altro = lato == QLatin1String("D") ? S("A") : S("D");
+    accounting::RigaLista parte =
+        linea(a->parte == QLatin1String("C") ? S("Cliente") : S("Fornitore"), a->conto, lato, c, 1);
+    parte[accounting::COL_DOCUMENTO] = a->numero;
+    // Most collections take the item from the card; some only name the document.
+    if (x[3] % 4 != 0) {
+        parte.partita = accounting::PartitaRiga{QString::number(a->operazione), a->tipo, a->numero};
+        parte[accounting::COL_TIPOMOMA] = a->tipo;
+    }
+    accounting::Salvataggio s;
+    s.righe = {parte, linea(S("Sottoconto"), ctx().CONTOcassa, altro, c, 2)};
+    if (x[4] % 2)
+        std::swap(s.righe[0], s.righe[1]);
+    try {
+        accounting::SALVAregistrazione(db, s);
+    } catch (const posting::PostingRefused&) {
+    }
+}
+
+void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x) {
+    // The collections and payments: journal entries linked to a document, and the payment
+    // page's entries of numbered documents.
+    struct Voce {
+        qint64 numero;
+        bool giornale;
+        QString tipo;
+    };
+    std::vector<Voce> voci;
+    db::Recordset m = db.openRecordset(
+        S("SELECT DISTINCT M.OPERAZIONE, CASE WHEN IFNULL(M.OPEMAGACOLLE, 0) <> 0 THEN 1 ELSE 0 END AS G, "
+          "UPPER(M.TIPOMOMA) AS TIPO FROM vlm_01m M WHERE M.TCLIFOR IN ('C', 'F') AND (IFNULL(M.OPEMAGACOLLE, 0) <> 0 OR "
+          "(M.TIPORIGA = 'P' AND UPPER(M.TIPOMOMA) IN ('VF', 'NC') AND EXISTS (SELECT 1 FROM vlm_01t T WHERE "
+          "T.OPERAZIONE = M.OPERMOMA AND T.TIPO = M.TIPOMOMA AND IFNULL(T.FAT, '') NOT IN ('', '0')))) "
+          "ORDER BY M.OPERAZIONE"));
+    for (; !m.EOF_(); m.MoveNext())
+        voci.push_back({m[S("OPERAZIONE")].toLong(), m[S("G")].toInt() != 0, m[S("TIPO")].str()});
+    if (voci.empty())
+        return;
+    const Voce& v = voci[x[1] % voci.size()];
+    if (!v.giornale) {
+        posting::OperazioneDaEliminare o;
+        o.programma = S("ELIMINA-INCASSO");
+        o.operazione = v.numero;
+        o.tipo = v.tipo;
+        o.restituiscePagato = true;
+        posting::ELIMINAoperazione(db, o, true);
+        return;
+    }
+    if (x[2] % 3 == 0) {
+        posting::OperazioneDaEliminare o;
+        o.programma = S("COGE");
+        o.operazione = v.numero;
+        posting::ELIMINAoperazione(db, o, true);
+        return;
+    }
+    // The amount changed on both lines of the entry.
+    std::optional<accounting::MovimentoMemorizzato> e = accounting::LEGGEmovimento(db, v.numero);
+    if (!e || e->righe.size() != 2)
+        return;
+    const Currency prima = Currency::parse(e->righe[0][accounting::COL_IMPORTOCONF]);
+    const Currency dopo = Currency::fromRaw(std::max<qint64>(prima.raw() / 100 * (1 + x[3] % 15) / 10, 1) * 100);
+    for (accounting::RigaLista& r : e->righe)
+        r[accounting::COL_IMPORTO] = r[accounting::COL_IMPORTOCONF] = accounting::importoRiga(dopo);
+    accounting::Salvataggio s;
+    s.nuovo = false;
+    s.operazione = v.numero;
+    s.righe = e->righe;
+    try {
+        accounting::SALVAregistrazione(db, s);
+    } catch (const posting::PostingRefused&) {
+    }
+}
+
+} // namespace velmo::testing::casuali

@@ -1,0 +1,22 @@
+#pragma once
+// The collections and payments of the random-operations test: on a document's payment page or
+// by journal entry, with the open item chosen on the card (whole or in part) or only named, and
+// their change and deletion. Each draw picks among what the archive holds when it runs, so a
+// reduced sequence replays it or does nothing.
+#include "platform/db.h"
+
+#include <array>
+
+namespace velmo::testing::casuali {
+
+// A collection (invoice, refund of a credit note) or payment (purchase, supplier credit note)
+// posted on the document's payment page.
+void incassoPagina(db::Database& db, const std::array<quint32, 6>& x);
+// The same by a journal entry: the party's line settles the document taken from the open-items
+// card, or only names it.
+void incassoGiornale(db::Database& db, const std::array<quint32, 6>& x);
+// A collection or payment changed (a journal entry's amount) or deleted (a journal entry by F3,
+// a payment page's collection from its movements list).
+void cambioIncasso(db::Database& db, const std::array<quint32, 6>& x);
+
+} // namespace velmo::testing::casuali
