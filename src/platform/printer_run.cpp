@@ -106,6 +106,56 @@ void STAMPAlinea(long y1, long x1, long x2, long y2, qint32, qint32, const QStri
     if (printsToo(mode) && r.printer) draw(*r.printer);
 }
 
+namespace {
+double larghezzaTesto(const print::Font& font, const QString& t) {
+    int fine = int(t.size());
+    while (fine > 0 && t.at(fine - 1).isSpace()) --fine;
+    return print::textWidth(font, t.left(fine));
+}
+// The longest beginning of `t` that fits (at least one character when none does, so that a
+// line always moves on).
+int quantiCaratteri(const print::Font& font, const QString& t, double larghezza, bool almenoUno) {
+    int lo = 0, hi = int(t.size());
+    while (lo < hi) {
+        const int m = (lo + hi + 1) / 2;
+        if (larghezzaTesto(font, t.left(m)) <= larghezza)
+            lo = m;
+        else
+            hi = m - 1;
+    }
+    return almenoUno ? qMax(lo, qMin(1, int(t.size()))) : lo;
+}
+} // namespace
+
+QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double larghezza, int righe) {
+    righe = qMax(1, righe);
+    QString resto = testo;
+    while (resto.endsWith(QLatin1Char(' '))) resto.chop(1);
+    QStringList out;
+    while (int(out.size()) < righe - 1 && larghezzaTesto(font, resto) > larghezza) {
+        int n = quantiCaratteri(font, resto, larghezza, true);
+        // Back to the last blank of the piece that fits, when the next character is no blank.
+        if (n < resto.size() && !resto.at(n).isSpace()) {
+            const int blank = resto.left(n).lastIndexOf(QLatin1Char(' '));
+            if (blank > 0) n = blank;
+        }
+        out << resto.left(n).trimmed();
+        resto = resto.mid(n).trimmed();
+    }
+    if (larghezzaTesto(font, resto) > larghezza) resto = resto.left(quantiCaratteri(font, resto, larghezza, false));
+    out << resto;
+    return out;
+}
+
+QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza) {
+    return ADATTAcolonna(font, testo, larghezza, 1).value(0);
+}
+
+void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
+                        const QString& printer) {
+    STAMPAtesto(TAGLIAcolonna(run().MIAimg.font, text, larghezza), y, x, colour, mode, printer);
+}
+
 double CENTRAtesto(const QString&, const QString&, const QString&) { return run().MIAimg.Width / 2.0; }
 
 // --- print modules ---------------------------------------------------------------------------------

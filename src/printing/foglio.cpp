@@ -2,11 +2,36 @@
 
 #include "printing/stampa_fatture_campi.h"
 
+#include <algorithm>
+
 namespace velmo::printing {
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
+
+long Foglio::righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo) {
+    const int n = int(righe.size());
+    if (n == 0) return y;
+    const double prima = pic_.font.size;
+    long step = passo;
+    // Lines closer than their letters' height would run into each other: below that the type
+    // gets smaller.
+    while (true) {
+        const double h = pic_.TextHeight();
+        const long spazio = fondo - y - long(h);
+        step = n > 1 ? std::min<long>(passo, spazio / (n - 1)) : passo;
+        const bool entra = n > 1 ? step >= 0.85 * h : spazio >= 0;
+        if (entra || pic_.font.size <= 6) break;
+        pic_.font.size -= 0.25;
+    }
+    for (const QString& t : righe) {
+        datoColonna(t, y, x, larghezza);
+        y += step;
+    }
+    pic_.font.size = prima;
+    return y;
+}
 
 void FoglioRicevuta::riquadri() {
     const long R = pic_.Width - kMargine;
@@ -19,11 +44,8 @@ void FoglioRicevuta::riquadri() {
 void FoglioRicevuta::ditta() {
     pic_.font.bold = true;
     pic_.font.size = 12;
-    long y = 100;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
-        dato(t, y, 100);
-        y += 250;
-    }
+    // Left of the operation's block (X 6500), inside the company box (down to Y 2000).
+    righeDitta(campi::righeDitta(c_.RIGHEintestazione, false), 100, 100, 6300, 1980);
     voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
     pic_.font.bold = false;
     pic_.font.size = 12;
@@ -59,7 +81,7 @@ QString FoglioRicevuta::prezzo(const campi::PrezzoRiga& pr) {
     return campi::dx(vb::Format(pr.scorporato(false, false), formato.isEmpty() ? S("0.00") : formato), 11);
 }
 
-void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x) {
+void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x, double larghezza) {
     using campi::cur;
     using campi::sconto;
     const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
@@ -67,10 +89,10 @@ void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x) {
         pic_.font.size = 7;
         y += 25;
     }
-    dato(((d1.isZero() ? QString() : sconto(d1, S("0.00")) + S(" ")) + sconto(d2, S("0")) + S(" ") + sconto(d3, S("0")) +
-          S(" ") + sconto(d4, S("0")))
-             .trimmed(),
-         y, x);
+    const QString t = ((d1.isZero() ? QString() : sconto(d1, S("0.00")) + S(" ")) + sconto(d2, S("0")) + S(" ") +
+                       sconto(d3, S("0")) + S(" ") + sconto(d4, S("0")))
+                          .trimmed();
+    datoStretto(t, y, x, larghezza);
 }
 
 QString FoglioRicevuta::ammontare(vb::Currency qta, const campi::PrezzoRiga& pr) {

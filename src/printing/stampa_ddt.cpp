@@ -170,11 +170,8 @@ void Ddt::intestazioneDitta() {
             return;
         }
     }
-    long y = 150;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, true)) {
-        dato(t, y, 100);
-        y += 250;
-    }
+    // Left of the recipient (X 6000), above the document band.
+    righeDitta(campi::righeDitta(c_.RIGHEintestazione, true), 100, 150, 5800, 3900);
 }
 
 void Ddt::destinatario() {
@@ -386,7 +383,8 @@ void Ddt::righe() {
             rigaCantiere(r);
         else
             rigaStandard(r);
-        if (CONTROLLAfinepagina(kFondoRighe, y_) || righePagina_ + 1 >= limiteRighe_) {
+        // The next row, its second line and the quantity total stay above the frame's foot.
+        if (CONTROLLAfinepagina(kFondoRighe - 600, y_) || righePagina_ + 1 >= limiteRighe_) {
             if (ctx().STAMPAtotalequantita) totaleQuantita(xQta);
             cambioPagina();
         }

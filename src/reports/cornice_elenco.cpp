@@ -20,6 +20,10 @@ QString riga(const QStringList& d, int i) { return i < d.size() ? d[i] : QString
 void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st) {
     currentRun()->MIAimg.font.size = 12;
     const qint32 col = ctx().COLOREstampadati;
+    // Left of the title block (X 6000): a longer line is cut there.
+    auto STAMPAtesto = [](const QString& t, long y, long x, qint32 c, const QString& m, const QString& s) {
+        STAMPAtestoColonna(t, y, x, 5800, c, m, s);
+    };
     STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
     STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
     STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);

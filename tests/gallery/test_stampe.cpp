@@ -1,0 +1,345 @@
+// The print check: every print layout drawn on the gallery's sample company made harsh (a full
+// eight-line company heading, long party names, the long description of VAT code "74", rows
+// with long descriptions), with a page of rows, one row more than a page and a long run, and
+// each recorded page read by the check (tests/printing/controllo_stampa.h): no text over
+// another, none crossed by a frame line or beyond the page, no page of headings alone.
+#include "galleria.h"
+
+#include "accounting/partite_aperte.h"
+#include "accounting/stampe_registri.h"
+#include "adoptions/stampa_adozioni.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/printer.h"
+#include "platform/printer_run.h"
+#include "printing/controllo_stampa.h"
+#include "printing/frmAnteprima.h"
+#include "printing/intestazione.h"
+#include "reports/stampe_schede.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace velmo;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+const QString kNomeLungo = S("Istituto Comprensivo Statale \"Leonardo da Vinci\" di San Giovanni in Persiceto");
+const QString kIva74 = S("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72");
+
+// A row's description: its number first, so that the check counts the rows of a page.
+QString descrizione(int n) {
+    return S("RIGA %1 Grammatica italiana per la scuola secondaria di primo grado, volume unico")
+        .arg(n, 3, 10, QLatin1Char('0'))
+        .left(55);
+}
+int righeSullaPagina(const print::Page& p) {
+    static const QRegularExpression re(S("RIGA (\\d{3})"));
+    QSet<QString> viste;
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Text)
+            if (const auto m = re.match(it.text); m.hasMatch()) viste.insert(m.captured(1));
+    return int(viste.size());
+}
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+// The sample company made harsh, once.
+void datiAspri() {
+    static bool fatti = false;
+    if (fatti) return;
+    fatti = true;
+    galleria::Campione::prepara();
+    db::Database& db = archivio();
+    db.execute(S("UPDATE vlm_ditt SET DITTA = ?, VIA = ?, CAP = '40017', CITTA = ?, PIVA = '01234567890', "
+                 "CF = 'RSSMRA80A01H501U', TELEFONO = '051 6812345', FAX = '051 6812346', EMAIL = ?, INTERNET = ?, "
+                 "TESTSIR = 'S', STAMPADATIDITTA = '0', TESTOPRIVACY = ?"),
+               {S("Libreria Internazionale del Corso S.r.l."), S("C.so Vittorio Emanuele II 1234"),
+                S("San Giovanni in Persiceto (BO)"),
+                S("amministrazione@libreriadelcorso-persiceto.it"), S("www.libreriadelcorso-persiceto.it"),
+                S("I dati personali sono trattati secondo il regolamento europeo per la sola gestione dei documenti.")});
+    db.execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1, C2) VALUES ('CI', '74', ?, 0, ?)"), {kIva74, kIva74});
+    db.execute(S("UPDATE vlm_alt SET N1 = 22, C2 = '' WHERE TIP = 'CI' AND COD = '22'"));
+    db.execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'RD', 'Rimessa diretta a ricevimento fattura')"));
+    db.execute(S("INSERT INTO vlm_cl (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, PIVA, CF, TELEFONO, ISO) VALUES "
+                 "('C9001', ?, 'Via dei Mille 1234/B', '40017', 'San Giovanni in Persiceto', 'BO', '09876543210', "
+                 "'09876543210', '051 555', 'IT')"),
+               {kNomeLungo});
+    db.execute(S("INSERT INTO vlm_fo (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, TELEFONO) VALUES "
+                 "('F9001', ?, 'Via Emilia Ponente 1234', '40133', 'Bologna', 'BO', '051 999')"),
+               {S("Distribuzione Libri Scolastici dell'Emilia-Romagna e delle Marche S.p.A.")});
+    db.execute(S("INSERT INTO vlm_ins (CODICE, CO_NO, VIA, CAP, CITTA, PROVI, TELEFONO) VALUES "
+                 "('I9001', ?, 'Via Garibaldi 12', '40017', 'San Giovanni in Persiceto', 'BO', '051 111')"),
+               {S("Prof.ssa Maria Teresa Bianchi Fontana Della Rovere")});
+    db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, AUTORE, PREZZO) VALUES "
+                 "('9788800000011', ?, '74', 'Alessandro Manzoni e Collaboratori', 18.5), "
+                 "('QUAD9', 'Quaderno a quadretti', '22', '', 1.5)"),
+               {descrizione(0)});
+    // The sale (101), the stock load (201) and the sample copies (301), rows filled by each run.
+    db.execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, FAT, DATAFAT, BOLLA, DATABOLLA, "
+                 "SEZIONALE, CODPAGA, SPESETRA, SCONTRINO, NOTEBUONOI) VALUES "
+                 "(101, 'VF', 'C9001', 'C', '2024-03-15', '125', '2024-03-15', '88', '2024-03-15', '1', 'RD', 5, '0', ?)"),
+               {S("Fornitura libri di testo per l'anno scolastico 2024/25, consegna presso la segreteria")});
+    db.execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, DATAFAT) VALUES "
+                 "(201, 'AM', 'F9001', 'F', '2024-03-14', '4521', '2024-03-14', '77', '2024-03-14')"));
+    db.execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA) VALUES "
+                 "(301, 'SG', 'I9001', 'I', '2024-03-13')"));
+    db.execute(S("INSERT INTO vlm_01i (OPERMAGA, OPERAZIONE, TIPO, CIVA1, TOTIMP1, TOTIVA1, CIVA2, TOTIMP2, TOTIVA2, "
+                 "CIVATRA, IMPTRA, IVATRA) VALUES (101, 101, 'VF', '74', 1850, 0, '22', 4.92, 1.08, '22', 4.1, 0.9)"));
+    db.execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                 "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (1101, 1, 101, 'VF', 'O', '0101', 'D', 50, 'P', 'S', "
+                 "'2024-03-15')"));
+}
+
+// `n` rows for the operation, each an article with its long description.
+void righe(int operazione, const QString& tipo, const QString& movimento, int n) {
+    db::Database& db = archivio();
+    db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?"), {operazione});
+    for (int i = 1; i <= n; ++i)
+        db.execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, SCO2, SCO3, "
+                     "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, '9788800000011', ?, 2, 18.5, 10, 5, 2, ?, "
+                     "'2024-03-15', 'S', 'Dp')"),
+                   {operazione, tipo, i, descrizione(i), movimento});
+}
+
+// The pages of the print that the preview window would show.
+std::vector<print::Page> pagineAnteprima() {
+    std::vector<print::Page> out;
+    printing::PrintRun& run = printing::anteprima().run;
+    for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
+        if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
+    return out;
+}
+
+// A print asked for as its window asks, previewed.
+std::vector<print::Page> stampa(const QString& codice, const QString& modulo, const QString& chiamante, int operazione,
+                                const QString& riepilogo = QString(), bool privacy = false) {
+    db::Database& db = archivio();
+    db::Recordset t = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione});
+    db::Recordset c = db.openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {operazione});
+    db::Recordset i = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERAZIONE = ?"), {operazione});
+    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+                                       {operazione});
+    printing::STAmpe(S("V"), codice, modulo, 1, chiamante, &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"),
+                     privacy ? S("1") : S("0"), false, true, riepilogo, &m);
+    return pagineAnteprima();
+}
+
+// The company heading as every print receives it.
+QStringList intestazione() {
+    db::Recordset rs = archivio().openRecordset(S("SELECT * FROM vlm_ditt"));
+    QStringList righe;
+    printing::CARICAintestazione(rs, righe);
+    return righe;
+}
+
+// A layout drawn straight on a print run of its own, as the preview window runs it.
+std::vector<print::Page> suRun(const std::function<void(printing::PrintCall&)>& disegna) {
+    printing::PrintRun run;
+    run.A_stavid = S("V");
+    run.MIAimg.Width = print::A4WidthTwips - 200;
+    run.MIAimg.Height = print::A4HeightTwips - 100;
+    run.MIAimg.Cls();
+    run.reset();
+    printing::RunScope scope(run);
+    printing::PrintCall c;
+    c.A_stavid = S("V");
+    c.A_MIAST = ctx().STAMPANTEcorrente;
+    c.RIGHEintestazione = intestazione();
+    c.RIGHEdestinatario = QStringList(13, QString());
+    disegna(c);
+    printing::CHIUDEpagine(run);
+    std::vector<print::Page> out;
+    for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
+        if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
+    return out;
+}
+
+// A layout that prints rows: drawn with `n` rows for each n asked.
+struct Layout {
+    QString nome;
+    std::function<std::vector<print::Page>(int righe)> stampa;
+};
+
+class ControlloStampe : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { datiAspri(); }
+    void SetUp() override {
+        ctx().STAMPAcornici = true;
+        ctx().PREZZIivacompresa = S("S");
+        ctx().FORMATOquantita = S("0");
+        ctx().FORMATOprezzo = S("0.00");
+        ctx().STAMPApiurighe = true;
+        ctx().STAMPAtotalequantita = true;
+        ctx().INTESTAZIONEditta = S("Libreria Internazionale del Corso Vittorio Emanuele S.r.l. - Corso Vittorio "
+                                    "Emanuele II 1234/B - 40017 San Giovanni in Persiceto - P.Iva 01234567890");
+    }
+
+    // The layout with a few rows, then a page of rows and one more (the rows the first page
+    // holds are counted on a long run), each run checked.
+    static void controlla(const Layout& l) {
+        SCOPED_TRACE(l.nome.toStdString());
+        const std::vector<print::Page> lunga = l.stampa(150);
+        ASSERT_FALSE(lunga.empty()) << l.nome.toStdString() << ": nessuna pagina";
+        const int piena = righeSullaPagina(lunga.front());
+        for (const QString& d : printing::controllo::difetti(l.nome + S(" (150 righe)"), lunga))
+            ADD_FAILURE() << d.toStdString();
+        for (int n : {3, piena, piena + 1}) {
+            if (n <= 0 || n >= 150) continue;
+            const std::vector<print::Page> p = l.stampa(n);
+            EXPECT_FALSE(p.empty()) << l.nome.toStdString() << " " << n;
+            for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
+                ADD_FAILURE() << d.toStdString();
+        }
+    }
+};
+
+TEST_F(ControlloStampe, DocumentiDiVendita) {
+    const QString riepilogo = S("-?O000000010,00");
+    std::vector<Layout> layout;
+    for (const char* modulo : {"SN", "PI", "ED", "FA", "FAC", "FD"})
+        layout.push_back({S("Fattura %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("FATTURA"), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                          }});
+    for (const char* modulo : {"SN", "FA"})
+        layout.push_back({S("Nota di credito %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("CL_NOTE"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          }});
+    for (const char* modulo : {"SN", "ED"})
+        layout.push_back({S("Preventivo %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("PREVENT"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          }});
+    for (const char* modulo : {"SN", "LC", "CC"})
+        layout.push_back({S("DDT %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("DDT"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          }});
+    for (const Layout& l : layout) controlla(l);
+}
+
+TEST_F(ControlloStampe, Ricevute) {
+    const QString riepilogo = S("-?G000000010,00");
+    std::vector<Layout> layout;
+    for (const char* codice : {"RICVEN", "RICDDT", "RICPREV"})
+        for (const char* modulo : {"SN", "CAU"})
+            layout.push_back({S("Ricevuta %1 %2").arg(S(codice), S(modulo)), [=](int n) {
+                                  righe(101, S("VF"), S("VE"), n);
+                                  return stampa(S(codice), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                              }});
+    for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
+        layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("PR"), n);
+                              return stampa(S("RICPRENOT"), S(modulo), S("VENPRE"), 101, riepilogo, true);
+                          }});
+    layout.push_back({S("Ricevuta di carico"), [=](int n) {
+                          righe(201, S("AM"), S("AM"), n);
+                          return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, S("-?1000000150,00"));
+                      }});
+    layout.push_back({S("Ricevuta saggi"), [=](int n) {
+                          righe(301, S("SG"), S("SG"), n);
+                          return stampa(S("RICSAG"), S("SN"), S("SAGGI"), 301);
+                      }});
+    for (const Layout& l : layout) controlla(l);
+}
+
+TEST_F(ControlloStampe, RegistriEPartitari) {
+    auto registro = [](const QString& r) {
+        return [r](int n) {
+            std::vector<accounting::RigaReport> righe;
+            for (int i = 1; i <= n; ++i)
+                righe.push_back({{S("15-03-24"), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo.left(22), S("1"),
+                                  S("FT 2024/00125"), S("15-03-24"), S("  1.850,00"), S("74"), S("    0,00"),
+                                  S("  1.850,00")}});
+            righe.push_back({{QString(), S("Totali"), QString(), QString(), QString(), S("185.000,00"), QString(),
+                              S("0,00"), S("185.000,00")}});
+            return suRun([&](printing::PrintCall& c) {
+                accounting::stampaRegistroIva(c, righe, r, S("01/01/2024"), S("31/12/2024"));
+            });
+        };
+    };
+    controlla({S("Registro iva vendite"), registro(S("V"))});
+    controlla({S("Registro iva acquisti"), registro(S("A"))});
+    controlla({S("Vendite fiscali"), [](int n) {
+                   std::vector<accounting::RigaReport> righe;
+                   for (int i = 1; i <= n; ++i)
+                       righe.push_back({{S("15/03/24 125"), QString(), kNomeLungo, S("RIGA %1 Ricevute fiscali").arg(i, 3, 10, QLatin1Char('0')),
+                                         S("RIC-3"), S("000101"), S("000150"), S("S")},
+                                        S("A")});
+                   return suRun([&](printing::PrintCall& c) {
+                       accounting::stampaVenditeFiscali(c, righe, S("01/01/2024"), S("31/12/2024"));
+                   });
+               }});
+    // One account with all its movements (an account's lines are kept together).
+    controlla({S("Partitari"), [](int n) {
+                   std::vector<accounting::RigaReport> righe;
+                   accounting::RigaReport conto;
+                   conto.celle = {kNomeLungo, S("051 555"), QString(), QString(), S("1850,00"), S("C9001")};
+                   righe.push_back(conto);
+                   for (int i = 1; i <= n; ++i) {
+                       accounting::RigaReport m;
+                       m.celle = {S("RIGA %1 Fattura n. 125 del 15/03/2024 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                  QString(), S("  18,50"), S("   0,00"), QString(), S("C9001")};
+                       righe.push_back(m);
+                   }
+                   accounting::RigaReport fine;
+                   fine.celle = {QString(), S("*"), QString(), QString(), QString(), S("ZZZ")};
+                   righe.push_back(fine);
+                   return suRun([&](printing::PrintCall& c) {
+                       accounting::stampaPartitari(c, righe, {S("Ragione sociale"), S("Telefono"), S("Dare"), S("Avere"),
+                                                              S("Saldo"), S("Saldo")},
+                                                   {S("C"), QString(), QString(), QString()});
+                   });
+               }});
+}
+
+TEST_F(ControlloStampe, AdozioniEInsegnanti) {
+    controlla({S("Elenco adozioni"), [](int n) {
+                   // As the consultation's list gives them: position, the ten sub-items, the code last.
+                   std::vector<QStringList> righe;
+                   for (int i = 1; i <= n; ++i)
+                       righe.push_back({QString::number(i), descrizione(i), S("U"), S("Manzoni Alessandro"),
+                                        S("Editrice Scolastica Italiana"), S("BOMM123456"), S("3"), S("AB"), S("S"),
+                                        S("15/03/2024"), S("9788800000011")});
+                   return suRun([&](printing::PrintCall& c) {
+                       c.A_datiriepilogo = S("Scuola ") + kNomeLungo + S(" - tutte le classi, tutte le sezioni");
+                       adoptions::STAMPAadozioni(c, righe);
+                   });
+               }});
+    // The teacher consultation's columns, as its window prints them.
+    controlla({S("Elenco insegnanti"), [](int n) {
+                   std::vector<QStringList> righe;
+                   for (int i = 1; i <= n; ++i)
+                       righe.push_back({S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + S("Bianchi Fontana Maria Teresa"),
+                                        kNomeLungo, S("3 AB")});
+                   return suRun([&](printing::PrintCall& c) {
+                       adoptions::STAMPAelencoCornice(c, S("Consultazione insegnanti"),
+                                                      {{S("Cognome e nome"), 100, 40}, {S("Scuola"), 4300, 50},
+                                                       {S("Classe"), 9600, 10}},
+                                                      righe);
+                   });
+               }});
+}
+
+TEST_F(ControlloStampe, Informativa) {
+    controlla({S("Informativa privacy"), [](int) {
+                   return suRun([&](printing::PrintCall& c) {
+                       QStringList d(13, QString());
+                       d[1] = kNomeLungo;
+                       d[2] = S("Ufficio acquisti e segreteria amministrativa");
+                       d[3] = S("Via dei Mille 1234/B");
+                       d[5] = S("40017 San Giovanni in Persiceto (BO)");
+                       d[6] = S("09876543210");
+                       reports::STAMPAinformativa(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                   });
+               }});
+}
+
+} // namespace
