@@ -17,11 +17,16 @@ void testo(const printing::PrintCall& call, const QString& t, long y, long x) {
     printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
 }
 
-void testoColonna(const printing::PrintCall& call, const QString& t, long y, long x, double larghezza) {
-    printing::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+void testoColonna(const printing::PrintCall& call, const QString& t, long y, long x, double larghezza,
+                  double corpoMinimo) {
+    printing::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST, corpoMinimo);
 }
 
-void importoFino(const printing::PrintCall& call, const QString& t, long y, long fine) {
+void importoFino(const printing::PrintCall& call, const QString& t, long y, long x, long fine) {
+    if (x + superficie().TextWidth(t) <= fine) {
+        testo(call, t, y, x);
+        return;
+    }
     const QString cifre = t.trimmed();
     testo(call, cifre, y, fine - static_cast<long>(superficie().TextWidth(cifre)));
 }

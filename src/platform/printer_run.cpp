@@ -129,6 +129,7 @@ int quantiCaratteri(const print::Font& font, const QString& t, double larghezza,
 
 QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double larghezza, int righe) {
     righe = qMax(1, righe);
+    if (larghezzaTesto(font, testo) <= larghezza) return {testo};
     QString resto = testo;
     while (resto.endsWith(QLatin1Char(' '))) resto.chop(1);
     QStringList out;
@@ -152,8 +153,13 @@ QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larg
 }
 
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
-                        const QString& printer) {
-    STAMPAtesto(TAGLIAcolonna(run().MIAimg.font, text, larghezza), y, x, colour, mode, printer);
+                        const QString& printer, double corpoMinimo) {
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    while (corpoMinimo > 0 && font.size - 0.25 >= corpoMinimo && larghezzaTesto(font, text) > larghezza)
+        font.size -= 0.25;
+    STAMPAtesto(TAGLIAcolonna(font, text, larghezza), y, x, colour, mode, printer);
+    font.size = corpo;
 }
 
 double CENTRAtesto(const QString&, const QString&, const QString&) { return run().MIAimg.Width / 2.0; }

@@ -88,9 +88,11 @@ void STAMPAlinea(long y1, long x1, long x2, long y2, qint32 colour, qint32 fill,
 QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double larghezza, int righe = 1);
 // The first line of ADATTAcolonna: the text cut to the column.
 QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza);
-// Text at (X, Y) cut to a column `larghezza` twips wide in the surface's current font.
+// Text at (X, Y) cut to a column `larghezza` twips wide in the surface's current font; with
+// `corpoMinimo` a text too wide is first drawn smaller, down to that size (points), and cut
+// only when even that is too wide. The surface's font is left as it was.
 void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
-                        const QString& printer);
+                        const QString& printer, double corpoMinimo = 0);
 // The centre of the page surface, in twips: callers place a centred heading at this value less
 // an offset that suits it. The text does not take part.
 double CENTRAtesto(const QString& text, const QString& mode, const QString& printer);

@@ -34,8 +34,7 @@ protected:
     // A data text in a smaller type (down to 5 points) where it would run past `larghezza`,
     // cut when even that is too wide.
     void datoStretto(const QString& t, long y, long x, double larghezza) {
-        while (pic_.font.size > 5 && pic_.TextWidth(t) > larghezza) pic_.font.size -= 0.5;
-        datoColonna(t, y, x, larghezza);
+        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 5);
     }
     // The company lines from (x, y), each cut to `larghezza`, `passo` twips apart; a heading of
     // more lines than the room down to `fondo` holds closes up and, where it must, prints

@@ -182,8 +182,9 @@ void Ricevuta::intestazioneDitta() {
         righe << ditta(11) << ditta(10);
     else if (!ditta(12).isEmpty())
         righe << ditta(12);
-    // Left of the customer's block (X 6500), above the school line (Y 1850) of the company box.
-    righeDitta(righe, 100, 100, 6300, 1840);
+    // Left of the customer's block (X 6500), above the school line's letters (Y 1850) in the
+    // company box.
+    righeDitta(righe, 100, 100, 6300, 1890);
 }
 
 void Ricevuta::testata() {

@@ -32,8 +32,12 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kNomeLungo = S("Istituto Comprensivo Statale \"Leonardo da Vinci\" di San Giovanni in Persiceto");
 const QString kIva74 = S("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72");
 
+// Rows of one line, or of descriptions long enough for a second line where a layout has one.
+bool brevi = false;
+
 // A row's description: its number first, so that the check counts the rows of a page.
 QString descrizione(int n) {
+    if (brevi) return S("RIGA %1 Atlante").arg(n, 3, 10, QLatin1Char('0'));
     return S("RIGA %1 Grammatica italiana per la scuola secondaria di primo grado, volume unico")
         .arg(n, 3, 10, QLatin1Char('0'))
         .left(55);
@@ -99,12 +103,14 @@ void datiAspri() {
 // `n` rows for the operation, each an article with its long description.
 void righe(int operazione, const QString& tipo, const QString& movimento, int n) {
     db::Database& db = archivio();
+    db::Transaction t(db);
     db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?"), {operazione});
     for (int i = 1; i <= n; ++i)
         db.execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, SCO2, SCO3, "
                      "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, '9788800000011', ?, 2, 18.5, 10, 5, 2, ?, "
                      "'2024-03-15', 'S', 'Dp')"),
                    {operazione, tipo, i, descrizione(i), movimento});
+    t.commit();
 }
 
 // The pages of the print that the preview window would show.
@@ -183,6 +189,13 @@ protected:
     // The layout with a few rows, then a page of rows and one more (the rows the first page
     // holds are counted on a long run), each run checked.
     static void controlla(const Layout& l) {
+        for (bool b : {false, true}) {
+            brevi = b;
+            controllaRighe({l.nome + (b ? S(" righe brevi") : QString()), l.stampa});
+        }
+        brevi = false;
+    }
+    static void controllaRighe(const Layout& l) {
         SCOPED_TRACE(l.nome.toStdString());
         const std::vector<print::Page> lunga = l.stampa(150);
         ASSERT_FALSE(lunga.empty()) << l.nome.toStdString() << ": nessuna pagina";

@@ -30,6 +30,15 @@ struct Scatola {
     QRectF r;
 };
 
+// The metrics of a font, made once.
+inline const QFontMetricsF& metriche(const print::Font& f) {
+    static QHash<QString, QFontMetricsF*> fatte;
+    const QString k = QStringLiteral("%1|%2|%3|%4|%5").arg(f.name).arg(f.size).arg(f.bold).arg(f.italic).arg(f.underline);
+    auto it = fatte.find(k);
+    if (it == fatte.end()) it = fatte.insert(k, new QFontMetricsF(print::toQFont(f)));
+    return **it;
+}
+
 // The box of a text's letters; empty for a text of blanks.
 inline QRectF scatola(const print::Item& it) {
     const QString& t = it.text;
@@ -37,7 +46,7 @@ inline QRectF scatola(const print::Item& it) {
     while (inizio < fine && t.at(inizio).isSpace()) ++inizio;
     while (fine > inizio && t.at(fine - 1).isSpace()) --fine;
     if (inizio == fine) return {};
-    const QFontMetricsF m(print::toQFont(it.font));
+    const QFontMetricsF& m = metriche(it.font);
     const double x0 = it.x + m.horizontalAdvance(t.left(inizio));
     const double x1 = it.x + m.horizontalAdvance(t.left(fine));
     const double alto = it.y + m.ascent() - m.capHeight();
