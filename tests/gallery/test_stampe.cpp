@@ -15,9 +15,14 @@
 #include "printing/controllo_stampa.h"
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
+#include "printing/stampa_ordini.h"
+#include "orders/frmStaord.h"
+#include "platform/forms.h"
 #include "reports/stampe_schede.h"
 
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -353,6 +358,67 @@ TEST_F(ControlloStampe, Informativa) {
                        reports::STAMPAinformativa(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                    });
                }});
+}
+
+// The supplier order: rows of two suppliers on the order window's list (F5), printed as the
+// window prints them (a simulated print, a page per supplier).
+std::vector<print::Page> ordine(int n, bool barcode) {
+    db::Database& db = archivio();
+    {
+        db::Transaction t(db);
+        db.execute(S("DELETE FROM vlm_ord"));
+        db.execute(S("DELETE FROM vlm_art WHERE CODICE LIKE 'ORD%'"));
+        db.execute(S("DELETE FROM vlm_01s WHERE CODICE LIKE 'ORD%'"));
+        for (int i = 1; i <= n; ++i) {
+            // The long run's last rows are a second supplier's; the others are one order.
+            const QString fornitore = n == 150 && i > n - 2 ? S("F9002") : S("F9001");
+            const QString codice = S("ORD%1").arg(i, 4, 10, QLatin1Char('0'));
+            db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, CODIVA, CODICEFO, CODICECASA, PREZZO, AUTORE, PREZZOA) "
+                         "VALUES (?, ?, 'D', '74', ?, ?, 18.5, 'Alessandro Manzoni e Collaboratori', 12.3)"),
+                       {codice, descrizione(i), fornitore, S("CC-") + codice});
+            db.execute(S("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, SCORTA, PRENOTATO) VALUES (?, 'DP', 0, 0, 0)"),
+                       {codice});
+            db.execute(S("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA) VALUES (?, ?, 'DP', 0, 12)"),
+                       {codice, fornitore});
+        }
+        t.commit();
+    }
+    orders::frmStaord& f = orders::staord();
+    f.Show();
+    f.CHKSTABARCODE->setChecked(barcode);
+    f.keyBar()->button(5)->click();
+    std::vector<print::Page> pagine = suRun([&](printing::PrintCall& c) {
+        c.A_MODULO = S("SN");
+        c.A_RS1 = f.RSordini.get();
+        printing::STAMPAordini(c);
+    });
+    f.Unload();
+    return pagine;
+}
+
+TEST_F(ControlloStampe, OrdiniAiFornitori) {
+    static bool fornitore2 = false;
+    if (!fornitore2) {
+        fornitore2 = true;
+        archivio().execute(S("INSERT INTO vlm_fo (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, TELEFONO) VALUES "
+                             "('F9002', ?, 'Via Emilia Levante 1234', '40139', 'Bologna', 'BO', '051 998')"),
+                           {S("Grandi Distributori Editoriali Associati dell'Italia Settentrionale S.r.l.")});
+    }
+    controlla({S("Ordine ai fornitori"), [](int n) { return ordine(n, false); }});
+    // A page-full order is one page with its totals under the rows; one row more, two pages.
+    // The last supplier's total and the grand total stand on lines of their own.
+    const int piena = righeSullaPagina(ordine(150, false).front());
+    EXPECT_EQ(ordine(piena, false).size(), 1u) << piena;
+    EXPECT_EQ(ordine(piena + 1, false).size(), 2u) << piena;
+    const std::vector<print::Page> due = ordine(150, false);
+    auto yDi = [&](const QString& inizio) {
+        for (const print::Item& it : due.back().items)
+            if (it.kind == print::ItemKind::Text && it.text.startsWith(inizio)) return it.y;
+        return -1;
+    };
+    EXPECT_GT(yDi(S("Totale generale articoli 150")), yDi(S("Totale articoli 2,")));
+    EXPECT_GT(yDi(S("Totale articoli 2,")), 0);
+    controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }});
 }
 
 } // namespace
