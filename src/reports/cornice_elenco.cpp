@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <climits>
+
 namespace velmo::reports {
 
 using namespace velmo::printing;
@@ -63,8 +66,10 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     }
     pic.font.bold = false;
     pic.font.size = 9;
+    // A heading at the frame's side keeps inside it.
     for (const ColonnaStampa& k : c.colonne)
-        STAMPAtesto(k.titolo, c.yColonne, k.xTitolo, col, modo, st);
+        STAMPAtesto(k.titolo, c.yColonne, std::min<long>(k.xTitolo, c.xDestro - 15 - long(pic.TextWidth(k.titolo))), col,
+                    modo, st);
     pic.font.size = c.corpo;
 }
 
@@ -127,6 +132,12 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             y = c.yRighe;
         }
         const bool breve = c.riepilogo && c.riepilogo(i);
+        struct Cella {
+            QString t;
+            long x;
+            bool intera; // a number, printed whole
+        };
+        std::vector<Cella> celle;
         for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
             QString t = testoColonna(k, r);
             long x = k.xTesto;
@@ -135,18 +146,36 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
                                     : k.cella < r.celle.size() ? r.celle[k.cella]
                                                                : QString())
                                        .trimmed();
-            if (k.interoSuiTotali && r.tag.isEmpty())
+            const bool totale = k.interoSuiTotali && r.tag.isEmpty();
+            if (totale)
                 t = intero;
             if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {
                 // A number wider than its column is printed whole, ending where the column ends.
                 x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
                 t = intero;
             }
-            STAMPAtesto(t, y, x, col, modo, st);
+            celle.push_back({t, x, k.adatta == Adatta::Destra || totale});
+        }
+        // Where a cell's letters begin: its blanks in front take no room.
+        auto inizio = [&](const Cella& k) {
+            int b = 0;
+            while (b < k.t.size() && k.t.at(b).isSpace()) ++b;
+            return b == k.t.size() ? LONG_MAX : k.x + long(pic.TextWidth(k.t.left(b)));
+        };
+        for (const Cella& k : celle) {
+            if (k.intera) {
+                STAMPAtesto(k.t, y, k.x, col, modo, st);
+                continue;
+            }
+            // A text ends where the next cell's letters begin (the last one inside the frame).
+            long fine = c.xDestro - 15;
+            for (const Cella& altra : celle)
+                if (altra.x > k.x) fine = std::min(fine, inizio(altra));
+            STAMPAtestoColonna(k.t, y, k.x, double(fine - k.x), col, modo, st);
         }
         ++n;
         if (!dettaglio.isEmpty()) {
-            STAMPAtesto(dettaglio, y + 200, 750, col, modo, st);
+            STAMPAtestoColonna(dettaglio, y + 200, 750, c.xDestro - 810, col, modo, st);
             ++n;
         }
         y += alto;

@@ -18,6 +18,7 @@
 #include "printing/stampa_ordini.h"
 #include "orders/frmStaord.h"
 #include "platform/forms.h"
+#include "reports/stampe_magazzino.h"
 #include "reports/stampe_schede.h"
 
 #include <QRegularExpression>
@@ -419,6 +420,50 @@ TEST_F(ControlloStampe, OrdiniAiFornitori) {
     EXPECT_GT(yDi(S("Totale generale articoli 150")), yDi(S("Totale articoli 2,")));
     EXPECT_GT(yDi(S("Totale articoli 2,")), 0);
     controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }});
+}
+
+// The report lists on their shared frame, with rows as their windows list them.
+TEST_F(ControlloStampe, Rapporti) {
+    using reports::RigaReport;
+    auto suElenco = [](const std::function<void(const std::vector<RigaReport>&, const QStringList&)>& stampa,
+                       const std::function<RigaReport(int)>& riga) {
+        return [=](int n) {
+            std::vector<RigaReport> righe;
+            for (int i = 1; i <= n; ++i) righe.push_back(riga(i));
+            return suRun([&](printing::PrintCall& c) { stampa(righe, c.RIGHEintestazione); });
+        };
+    };
+    auto articolo = [](int i) {
+        return RigaReport{S("9788800000011"), S("9788800000011"),
+                          {S("CC-9788800000011"), descrizione(i), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
+    };
+    controlla({S("Inventario"), suElenco([](const auto& r, const auto& d) { reports::STAMPAinventario(r, d, S("V"), QString()); },
+                                         articolo)});
+    controlla({S("Sottoscorta"), suElenco([](const auto& r, const auto& d) { reports::STAMPAsottoscorta(r, d, S("V"), QString()); },
+                                          articolo)});
+    const QStringList teste{S("Codice"), S("Descrizione"), S("Data"), S("Ope."), S("Tipo"), S("Q.tà"), S("Prezzo"), S("Importo")};
+    auto movimento = [](int i) {
+        return RigaReport{S("9788800000011"), kNomeLungo,
+                          {descrizione(i), S("15/03/2024"), S("1234567"), S("Vendita al banco con scontrino"), S("12"),
+                           S("     18,50"), S("      222,00"), S("9788800000011")}};
+    };
+    controlla({S("Scheda articolo"), suElenco(
+                                         [&](const auto& r, const auto& d) {
+                                             reports::STAMPAschedaarticolo(r, teste, true, d, S("V"), QString());
+                                         },
+                                         movimento)});
+    controlla({S("Rapporto articoli"), suElenco(
+                                           [&](const auto& r, const auto& d) {
+                                               reports::STAMPArapporto(r, teste, d, S("V"), QString());
+                                           },
+                                           movimento)});
+    controlla({S("Rapporto periodico"), suElenco(
+                                            [&](const auto& r, const auto& d) {
+                                                reports::STAMPARAPperiodico(r, teste, true,
+                                                                            {S("01/01/2024"), S("31/12/2024"), QString(), QString()},
+                                                                            d, S("V"), QString());
+                                            },
+                                            movimento)});
 }
 
 } // namespace
