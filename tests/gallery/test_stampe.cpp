@@ -6,6 +6,7 @@
 #include "galleria.h"
 
 #include "accounting/partite_aperte.h"
+#include "accounting/schede.h"
 #include "accounting/stampe_registri.h"
 #include "adoptions/stampa_adozioni.h"
 #include "platform/context.h"
@@ -262,6 +263,40 @@ TEST_F(ControlloStampe, Ricevute) {
                           righe(201, S("AM"), S("AM"), n);
                           return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, S("-?1000000150,00"));
                       }});
+    layout.push_back({S("DDT a fornitore"), [=](int n) {
+                          righe(201, S("AM"), S("AM"), n);
+                          return stampa(S("DDTFOR"), S("SN"), S("RESOFO"), 201);
+                      }});
+    layout.push_back({S("Richiesta stampati fiscali"), [=](int n) {
+                          static bool serie = false;
+                          db::Database& db = archivio();
+                          if (!serie) {
+                              serie = true;
+                              db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODSERIE) VALUES ('RIC9', ?, 'S3')"),
+                                         {S("Ricevute fiscali a tre copie autoricalcanti con numerazione progressiva")});
+                              db.execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('SS', 'S3', 'Serie tre', '3')"));
+                              db.execute(S("UPDATE vlm_ditt SET autvendsf = 'A-12/2020', "
+                                           "dataautor = '2020-01-15'"));
+                          }
+                          {
+                              db::Transaction t(db);
+                              db.execute(S("DELETE FROM vlm_01f"));
+                              for (int i = 1; i <= n; ++i)
+                                  db.execute(S("INSERT INTO vlm_01f (OPERAZIONE, TIPO, CODICE, PRECODICE, NUMINIZIO, NUMFINE, "
+                                               "QUANTITA, NUMRIG, ANNO, CCIA, APIVA) VALUES (101, 'VF', 'RIC9', 'AB', ?, ?, 50, "
+                                               "?, 2024, 'S', 'S')"),
+                                             {qint64(100000 + 50 * i), qint64(100049 + 50 * i), i});
+                              t.commit();
+                          }
+                          db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = 101"));
+                          db::Recordset f = db.openRecordset(
+                              S("SELECT * FROM vlm_01f INNER JOIN vlm_art ON vlm_01f.CODICE = vlm_art.CODICE "
+                                "WHERE vlm_01f.OPERAZIONE = 101 AND vlm_01f.TIPO = 'VF'"));
+                          db::Recordset d = db.openRecordset(S("SELECT * FROM vlm_ditt"));
+                          printing::STAmpe(S("V"), S("STAMNUM"), S("SN"), 1, S("VENFAT"), &te, &d, &d,
+                                           ctx().STAMPANTEcorrente, S("V"), S("0"), S("0"), false, true, QString(), &f);
+                          return pagineAnteprima();
+                      }});
     layout.push_back({S("Ricevuta saggi"), [=](int n) {
                           righe(301, S("SG"), S("SG"), n);
                           return stampa(S("RICSAG"), S("SN"), S("SAGGI"), 301);
@@ -294,6 +329,23 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                                         S("A")});
                    return suRun([&](printing::PrintCall& c) {
                        accounting::stampaVenditeFiscali(c, righe, S("01/01/2024"), S("31/12/2024"));
+                   });
+               }});
+    controlla({S("Scheda contabile"), [](int n) {
+                   accounting::StampaScheda sc;
+                   sc.tipoconti = S("clienti");
+                   sc.conto = S("C9001 ") + kNomeLungo;
+                   sc.dal = S("01/01/2024");
+                   sc.al = S("31/12/2024");
+                   sc.telefono = S("051 555");
+                   for (int i = 1; i <= n; ++i)
+                       sc.righe.push_back({{QString(), S("VF 1234567"),
+                                            S("RIGA %1 Fattura di vendita ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                            S("FT 2024/00125/A"), S("15/03/2024"), S("  1.850,00"), S("      0,00"),
+                                            S(" 12.345,00")},
+                                           S("15/03/2024")});
+                   return suRun([&](printing::PrintCall& c) {
+                       accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                    });
                }});
     // One account with all its movements (an account's lines are kept together).
