@@ -162,6 +162,31 @@ void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, q
     font.size = corpo;
 }
 
+long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,
+                  const QString& mode, const QString& printer) {
+    const int n = int(righe.size());
+    if (n == 0) return y;
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    long step = passo;
+    // Lines closer than their letters' height would run into each other: below that the type
+    // gets smaller.
+    while (true) {
+        const double h = print::textHeight(font);
+        const long spazio = fondo - y - long(h);
+        step = n > 1 ? qMin(passo, spazio / (n - 1)) : passo;
+        const bool entra = n > 1 ? step >= 0.85 * h : spazio >= 0;
+        if (entra || font.size <= 6) break;
+        font.size -= 0.25;
+    }
+    for (const QString& t : righe) {
+        STAMPAtestoColonna(t, y, x, larghezza, colour, mode, printer);
+        y += step;
+    }
+    font.size = corpo;
+    return y;
+}
+
 double CENTRAtesto(const QString&, const QString&, const QString&) { return run().MIAimg.Width / 2.0; }
 
 // --- print modules ---------------------------------------------------------------------------------

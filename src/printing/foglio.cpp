@@ -2,7 +2,6 @@
 
 #include "printing/stampa_fatture_campi.h"
 
-#include <algorithm>
 
 namespace velmo::printing {
 
@@ -11,26 +10,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 long Foglio::righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo) {
-    const int n = int(righe.size());
-    if (n == 0) return y;
-    const double prima = pic_.font.size;
-    long step = passo;
-    // Lines closer than their letters' height would run into each other: below that the type
-    // gets smaller.
-    while (true) {
-        const double h = pic_.TextHeight();
-        const long spazio = fondo - y - long(h);
-        step = n > 1 ? std::min<long>(passo, spazio / (n - 1)) : passo;
-        const bool entra = n > 1 ? step >= 0.85 * h : spazio >= 0;
-        if (entra || pic_.font.size <= 6) break;
-        pic_.font.size -= 0.25;
-    }
-    for (const QString& t : righe) {
-        datoColonna(t, y, x, larghezza);
-        y += step;
-    }
-    pic_.font.size = prima;
-    return y;
+    return STAMPAblocco(righe, x, y, larghezza, fondo, passo, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
 }
 
 void FoglioRicevuta::riquadri() {

@@ -20,27 +20,21 @@ QString riga(const QStringList& d, int i) { return i < d.size() ? d[i] : QString
 
 } // namespace
 
-void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st) {
+void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st, long fondo) {
     currentRun()->MIAimg.font.size = 12;
-    const qint32 col = ctx().COLOREstampadati;
-    // Left of the title block (X 6000): a longer line is cut there.
-    auto STAMPAtesto = [](const QString& t, long y, long x, qint32 c, const QString& m, const QString& s) {
-        STAMPAtestoColonna(t, y, x, 5800, c, m, s);
-    };
-    STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
-    STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
-    STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
+    QStringList righe{riga(d, 1), riga(d, 2), riga(d, 3)};
     const QString piva = riga(d, 4), cf = riga(d, 5);
-    long y = 850;
     if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
-        STAMPAtesto(QStringLiteral("Partita Iva ") + piva, y, 100, col, modo, st);
+        righe << QStringLiteral("Partita Iva ") + piva;
         if (codiceFiscale)
-            STAMPAtesto(QStringLiteral("Codice Fiscale ") + cf, y += 250, 100, col, modo, st);
+            righe << QStringLiteral("Codice Fiscale ") + cf;
     } else {
-        STAMPAtesto(riga(d, 6), y, 100, col, modo, st);
+        righe << riga(d, 6);
     }
     if (!riga(d, 9).isEmpty())
-        STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
+        righe << riga(d, 9);
+    // Left of the title block (X 6000), inside the heading box.
+    STAMPAblocco(righe, 100, 100, 5800, fondo, 250, ctx().COLOREstampadati, modo, st);
 }
 
 namespace {
@@ -52,13 +46,18 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     const Context& x = ctx();
     pic.font.size = 9.75;
     pic.font.bold = false;
-    STAMPAlinea(100, 70, c.xDestro, c.yRiquadro1, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo,
-                st);
+    // The heading box holds the title block's last line (the page number): a block of more
+    // lines takes the box down towards the body's frame.
+    const long ultima = c.passoTitolo > 0 ? 200 + c.passoTitolo * long(c.righeTitolo.size() + 2) : c.yPagina;
+    const long fondo = c.bloccoTitolo ? long(c.yRiquadro1)
+                                      : std::clamp<long>(ultima + long(print::textAscent(print::Font{pic.font.name, 12})) + 30,
+                                                         c.yRiquadro1, c.yRiquadro2 - 40);
+    STAMPAlinea(100, 70, c.xDestro, fondo, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
     STAMPAlinea(c.yRiquadro2, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo,
                 st);
     pic.font.size = 12;
     const qint32 col = x.COLOREstampadati;
-    bloccoDitta(d, c.codiceFiscale, modo, st);
+    bloccoDitta(d, c.codiceFiscale, modo, st, fondo - 10);
     if (c.bloccoTitolo) {
         c.bloccoTitolo(pagina, modo, st);
     } else {
@@ -81,7 +80,7 @@ void titolo(const CorniceElenco& c, int pagina, const QString& modo, const QStri
     if (c.passoTitolo > 0) {
         long yt = 200;
         for (const QString& t : c.righeTitolo)
-            STAMPAtesto(t, yt += c.passoTitolo, 6000, col, modo, st);
+            STAMPAtestoColonna(t, yt += c.passoTitolo, 6000, c.xDestro - 6100, col, modo, st);
         yData = yt + c.passoTitolo;
         yPagina = yData + c.passoTitolo;
     }

@@ -20,8 +20,11 @@
 #include "orders/frmStaord.h"
 #include "platform/forms.h"
 #include "reports/stampe_magazzino.h"
+#include "reports/stampe_varie.h"
+#include "accounting/progressivi.h"
 #include "reports/stampe_schede.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
@@ -213,6 +216,9 @@ protected:
             if (n <= 0 || n >= 150) continue;
             const std::vector<print::Page> p = l.stampa(n);
             EXPECT_FALSE(p.empty()) << l.nome.toStdString() << " " << n;
+            // To look at them: VELMO_STAMPE_DIR=folder writes each print of a page and a row as a PDF.
+            if (n == piena + 1 && !p.empty() && qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+                print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(QString(l.nome).replace(u' ', u'_') + S(".pdf")), p);
             for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
                 ADD_FAILURE() << d.toStdString();
         }
@@ -320,6 +326,20 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
         };
     };
     controlla({S("Registro iva vendite"), registro(S("V"))});
+    // The list gives a party name of 22 characters: printed whole, clear of the section column.
+    {
+        const QString parte = kNomeLungo.left(22);
+        const std::vector<accounting::RigaReport> una{{{S("15-03-24"), parte, S("1"), S("125"), S("15-03-24"),
+                                                        S("  1.850,00"), S("74"), S("    0,00"), S("  1.850,00")}}};
+        const auto p = suRun([&](printing::PrintCall& c) {
+            accounting::stampaRegistroIva(c, una, S("V"), S("01/01/2024"), S("31/12/2024"));
+        });
+        ASSERT_EQ(p.size(), 1u);
+        bool intero = false;
+        for (const print::Item& it : p[0].items) intero = intero || (it.kind == print::ItemKind::Text && it.text == parte);
+        EXPECT_TRUE(intero);
+        EXPECT_EQ(printing::controllo::difetti(S("Registro iva, ragione sociale di 22 caratteri"), p), QStringList());
+    }
     controlla({S("Registro iva acquisti"), registro(S("A"))});
     controlla({S("Vendite fiscali"), [](int n) {
                    std::vector<accounting::RigaReport> righe;
@@ -348,6 +368,24 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                        accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                    });
                }});
+    for (const char* tipo : {"C", "F", "S"})
+        controlla({S("Progressivi %1").arg(S(tipo)), [tipo](int n) {
+                       accounting::StampaProgressivi sp;
+                       sp.tipo = S(tipo);
+                       sp.zona = S("Zona Emilia centrale --(EC)");
+                       sp.agente = S("Agente Bianchi Fontana --(AG1)");
+                       sp.provincia = S("BO");
+                       sp.dettagli = true;
+                       sp.intestazioni = accounting::intestazioniProgressivi(S(tipo));
+                       for (int i = 1; i <= n; ++i)
+                           sp.righe.push_back({{kNomeLungo, S("RIGA %1 Via dei Mille 1234/B").arg(i, 3, 10, QLatin1Char('0')),
+                                                S("051 5551234567"), S("  1.850,00"), S("    250,00"), S("  1.600,00"),
+                                                QString(), S("C9001"), QString(), QString()},
+                                               S("C9001")});
+                       return suRun([&](printing::PrintCall& c) {
+                           accounting::STAMPAprogre(sp, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                       });
+                   }});
     // One account with all its movements (an account's lines are kept together).
     controlla({S("Partitari"), [](int n) {
                    std::vector<accounting::RigaReport> righe;
@@ -504,6 +542,47 @@ TEST_F(ControlloStampe, Rapporti) {
                                              reports::STAMPAschedaarticolo(r, teste, true, d, S("V"), QString());
                                          },
                                          movimento)});
+    controlla({S("Anagrafica articoli"),
+               suElenco([](const auto& r, const auto& d) { reports::STAMPAanagraficaArticoli(r, d, S("V"), QString()); },
+                        [](int i) {
+                            return RigaReport{S("9788800000011"), S("9788800000011"),
+                                              {S("CC-9788800000011"), descrizione(i), S("PZ"),
+                                               S("Editrice Scolastica Italiana"), kNomeLungo, S("     18,50")}};
+                        })});
+    controlla({S("Listini"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPAlistini(r, {true, true, false, false, false, true}, d, S("V"), QString());
+                   },
+                   [](int i) {
+                       return RigaReport{S("9788800000011"), S("9788800000011"),
+                                         {S("CC-9788800000011"), descrizione(i), S("     18,50"), S("     17,00"),
+                                          S("      0,00"), S("      0,00"), S("      0,00"), S("     12,30")}};
+                   })});
+    controlla({S("Prenotazioni articolo"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPAprenotazioni(r, S("Prenotazioni articolo 9788800000011 ") + descrizione(0), d, S("V"),
+                                                   QString());
+                   },
+                   [](int i) {
+                       return RigaReport{S("Cliente %1").arg(i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                         {S("2"), S("NO"), S("NO"), S("15/03/2024"), S("1.250,00"), S("15/03 10:30"),
+                                          S("1234567"), S("BOMM123456"), S("3"), S("AB")}};
+                   })});
+    controlla({S("Scheda movimenti"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPA_scheart_ana(r, {S("9788800000011"), S("CC-9788800000011"), descrizione(0), S("U")}, d,
+                                                   S("V"), QString());
+                   },
+                   [](int i) {
+                       QStringList celle{descrizione(i), S("15/03/2024"), S("1234567"), S("Vendita al banco con scontrino"),
+                                         S("12"), S("     18,50")};
+                       while (celle.size() < 24) celle << QString();
+                       celle[23] = S("9788800000011");
+                       return RigaReport{kNomeLungo, S("VF"), celle};
+                   })});
     controlla({S("Rapporto articoli"), suElenco(
                                            [&](const auto& r, const auto& d) {
                                                reports::STAMPArapporto(r, teste, d, S("V"), QString());
