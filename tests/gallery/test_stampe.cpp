@@ -14,6 +14,7 @@
 #include "platform/printer.h"
 #include "platform/printer_run.h"
 #include "printing/controllo_stampa.h"
+#include "printing/codici_stampa.h"
 #include "printing/frmAnteprima.h"
 #include "printing/intestazione.h"
 #include "printing/stampa_ordini.h"
@@ -21,6 +22,7 @@
 #include "platform/forms.h"
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
+#include "reports/stampa_anagrafiche.h"
 #include "accounting/progressivi.h"
 #include "reports/stampe_schede.h"
 
@@ -583,6 +585,37 @@ TEST_F(ControlloStampe, Rapporti) {
                        celle[23] = S("9788800000011");
                        return RigaReport{kNomeLungo, S("VF"), celle};
                    })});
+    controlla({S("Anagrafica clienti"), [](int n) {
+                   std::vector<RigaReport> righe;
+                   for (int i = 1; i <= n; ++i) {
+                       QStringList celle{kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"), QString(),
+                                         QString(), QString(), QString(),
+                                         S("RIGA %1 Via dei Mille 1234/B").arg(i, 3, 10, QLatin1Char('0'))};
+                       righe.push_back({S("C9001"), S("P.Iva 09876543210 - ") + kNomeLungo + S(" - ") + kNomeLungo, celle});
+                   }
+                   reports::TitoloAnagrafiche t;
+                   t.cosa = S("CLI");
+                   t.zona = S("Zona Emilia centrale e pianura bolognese --(EC)");
+                   t.agente = S("Agente Bianchi Fontana --(AG1)");
+                   t.tipo = S("Scuole e istituti");
+                   t.provincia = S("BO");
+                   t.titoli = {S("Indirizzo"), S("Ragione sociale"), S("Città"), S("Telefono")};
+                   t.dettagli = true;
+                   return suRun([&](printing::PrintCall& c) {
+                       reports::STAMPAclfopro(righe, t, c.RIGHEintestazione, c.A_stavid, c.A_MIAST, {});
+                   });
+               }});
+    controlla({S("Clienti scolastico"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPAclientiScolastico(r, {S("BOMM123456 ") + kNomeLungo, S("3"), S("AB"), true, true, false},
+                                                        d, S("V"), QString());
+                   },
+                   [](int i) {
+                       return RigaReport{S("RIGA %1").arg(i, 3, 10, QLatin1Char('0')), QString::number(100000 + i),
+                                         {kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"),
+                                          S("BOMM123456 3 AB"), S("15/03/2024"), S("  1.250,00")}};
+                   })});
     controlla({S("Rapporto articoli"), suElenco(
                                            [&](const auto& r, const auto& d) {
                                                reports::STAMPArapporto(r, teste, d, S("V"), QString());
@@ -595,6 +628,81 @@ TEST_F(ControlloStampe, Rapporti) {
                                                                             d, S("V"), QString());
                                             },
                                             movimento)});
+}
+
+// The check itself: it sees two texts over each other, a text crossed by a frame line, a text
+// past the page's edge and a page of headings alone, and passes a clean page.
+TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
+    auto testo = [](const char* t, int x, int y) {
+        print::Item it;
+        it.kind = print::ItemKind::Text;
+        it.text = S(t);
+        it.x = x;
+        it.y = y;
+        it.font = print::Font{S("Courier New"), 10};
+        return it;
+    };
+    auto riquadro = [](int x1, int y1, int x2, int y2) {
+        print::Item it;
+        it.kind = print::ItemKind::Box;
+        it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
+        return it;
+    };
+    print::Page pulita;
+    pulita.items = {riquadro(70, 100, 11000, 2000), testo("Intestazione", 100, 200), testo("Riga uno", 100, 500),
+                    testo("Riga due", 100, 700), testo("  12,00", 3000, 500), testo("-", 20, 900)};
+    EXPECT_EQ(printing::controllo::difetti(S("pulita"), {pulita}), QStringList());
+
+    print::Page sporca = pulita;
+    sporca.items.push_back(testo("Testo che copre", 3100, 520));
+    sporca.items.push_back(testo("Sul bordo", 10900, 1000));
+    sporca.items.push_back(testo("Fuori pagina", 11000, 16700));
+    const QStringList d = printing::controllo::difetti(S("sporca"), {sporca});
+    ASSERT_EQ(d.size(), 4) << d.join(u'\n').toStdString();
+    EXPECT_TRUE(d.filter(S("sporca, pagina 1: \"  12,00\" [")).filter(S("copre \"Testo che copre\"")).size() == 1)
+        << d.join(u'\n').toStdString();
+    EXPECT_EQ(d.filter(S("\"Sul bordo\" [")).filter(S("tagliato dalla linea 11000,100-11000,2000")).size(), 1);
+    EXPECT_EQ(d.filter(S("\"Fuori pagina\" [")).filter(S("esce dalla pagina 11906x16838")).size(), 1);
+
+    // A second page holding only the first page's heading (its page number aside).
+    print::Page prima = pulita, seconda;
+    prima.items.push_back(testo("Pagina 1", 6000, 200));
+    seconda.items = {riquadro(70, 100, 11000, 2000), testo("Intestazione", 100, 200), testo("Pagina 2", 6000, 200)};
+    EXPECT_EQ(printing::controllo::difetti(S("due pagine"), {prima, seconda}),
+              QStringList{S("due pagine, pagina 2: la pagina ha solo le intestazioni")});
+}
+
+// Every print code of the preview's table is run by the check above or stands here with the
+// reason it is not reached yet.
+const QStringList kControllati{
+    S("FATTURA"),   S("PREVENT"),   S("CL_NOTE"),     S("DDT"),       S("DDTFOR"),    S("RICVEN"),
+    S("RICDDT"),    S("RICPREV"),   S("RICSAG"),      S("RICPRENOT"), S("RICACQ"),    S("STAMNUM"),
+    S("ORDINE"),    S("REGIVA"),    S("STAVENFIS"),   S("STAPARTITARI"), S("STAADOZ"), S("STAINS"),
+    S("STAINFOR"),  S("SCHECON"),   S("STAPROGRE"),   S("STAINVEN"),  S("STASCOR"),   S("STASCHART"),
+    S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
+    S("STACLFOPRO"), S("STACLISCO"),
+};
+const std::vector<std::pair<QString, QString>> kNonRaggiunti{
+    {S("ACQPRE"), S("the bookings of a stock load: drawn from the bookings the load's articles meet, which the sample "
+                    "company has none of yet")},
+    {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
+    {S("ELENCHI"), S("the adoption lists' order sheets: drawn from the lists window's data (DatiElenco), not built here yet")},
+    {S("STASCHE"), S("the booking sheets of the adoption lists: the same layout and data as ELENCHI")},
+    {S("STASOSPESI"), S("the open operations: their rows (RigaSospesi) come from the consultation, not built here yet")},
+    {S("STAUSATO"), S("the used-book stock: a summary text of the used-book window, not built here yet")},
+    {S("ETIVEN-C"), S("address labels: the preview's label panel composes them from its own settings, no page layout")},
+    {S("ETIDDT-F"), S("address labels: as ETIVEN-C")},
+    {S("ANAG-CL"), S("address labels: as ETIVEN-C")},
+    {S("ANAG-FO"), S("address labels: as ETIVEN-C")},
+    {S("ANAG-INS"), S("address labels: as ETIVEN-C")},
+};
+
+TEST(ControlloStampa, OgniCodiceDiStampaEControllatoOSpiegato) {
+    for (const printing::VoceStampa& v : printing::tabellaStampe()) {
+        const bool spiegato = std::any_of(kNonRaggiunti.begin(), kNonRaggiunti.end(),
+                                          [&](const auto& n) { return n.first == v.codice; });
+        EXPECT_TRUE(kControllati.contains(v.codice) != spiegato) << v.codice.toStdString();
+    }
 }
 
 } // namespace
