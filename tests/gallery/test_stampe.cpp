@@ -117,11 +117,17 @@ void righe(int operazione, const QString& tipo, const QString& movimento, int n)
     db::Database& db = archivio();
     db::Transaction t(db);
     db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?"), {operazione});
-    for (int i = 1; i <= n; ++i)
+    // An article of its own for each row, so that a layout reading the article shows the row's own text.
+    db.execute(S("DELETE FROM vlm_art WHERE CODICE LIKE '97899%'"));
+    for (int i = 1; i <= n; ++i) {
+        const QString codice = S("97899%1").arg(i, 8, 10, QLatin1Char('0'));
+        db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, AUTORE, PREZZO) VALUES (?, ?, '74', "
+                     "'Alessandro Manzoni e Collaboratori', 18.5)"),
+                   {codice, descrizione(i)});
         db.execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, SCO2, SCO3, "
-                     "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, '9788800000011', ?, 2, 18.5, 10, 5, 2, ?, "
-                     "'2024-03-15', 'S', 'Dp')"),
-                   {operazione, tipo, i, descrizione(i), movimento});
+                     "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, ?, ?, 2, 18.5, 10, 5, 2, ?, '2024-03-15', 'S', 'Dp')"),
+                   {operazione, tipo, i, codice, descrizione(i), movimento});
+    }
     t.commit();
 }
 
@@ -304,6 +310,10 @@ TEST_F(ControlloStampe, Ricevute) {
                           printing::STAmpe(S("V"), S("STAMNUM"), S("SN"), 1, S("VENFAT"), &te, &d, &d,
                                            ctx().STAMPANTEcorrente, S("V"), S("0"), S("0"), false, true, QString(), &f);
                           return pagineAnteprima();
+                      }});
+    layout.push_back({S("Prenotazioni del carico"), [=](int n) {
+                          righe(201, S("AM"), S("AM"), n);
+                          return stampa(S("ACQPRE"), QString(), S("ACQUISTI"), 201);
                       }});
     layout.push_back({S("Ricevuta saggi"), [=](int n) {
                           righe(301, S("SG"), S("SG"), n);
@@ -680,11 +690,9 @@ const QStringList kControllati{
     S("ORDINE"),    S("REGIVA"),    S("STAVENFIS"),   S("STAPARTITARI"), S("STAADOZ"), S("STAINS"),
     S("STAINFOR"),  S("SCHECON"),   S("STAPROGRE"),   S("STAINVEN"),  S("STASCOR"),   S("STASCHART"),
     S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
-    S("STACLFOPRO"), S("STACLISCO"),
+    S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),
 };
 const std::vector<std::pair<QString, QString>> kNonRaggiunti{
-    {S("ACQPRE"), S("the bookings of a stock load: drawn from the bookings the load's articles meet, which the sample "
-                    "company has none of yet")},
     {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
     {S("ELENCHI"), S("the adoption lists' order sheets: drawn from the lists window's data (DatiElenco), not built here yet")},
     {S("STASCHE"), S("the booking sheets of the adoption lists: the same layout and data as ELENCHI")},
