@@ -690,7 +690,8 @@ const QStringList kControllati{
     S("ORDINE"),    S("REGIVA"),    S("STAVENFIS"),   S("STAPARTITARI"), S("STAADOZ"), S("STAINS"),
     S("STAINFOR"),  S("SCHECON"),   S("STAPROGRE"),   S("STAINVEN"),  S("STASCOR"),   S("STASCHART"),
     S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
-    S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),
+    S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),  S("ETIVEN-C"), S("ETIDDT-F"), S("ANAG-CL"),
+    S("ANAG-FO"),   S("ANAG-INS"),
 };
 const std::vector<std::pair<QString, QString>> kNonRaggiunti{
     {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
@@ -698,11 +699,6 @@ const std::vector<std::pair<QString, QString>> kNonRaggiunti{
     {S("STASCHE"), S("the booking sheets of the adoption lists: the same layout and data as ELENCHI")},
     {S("STASOSPESI"), S("the open operations: their rows (RigaSospesi) come from the consultation, not built here yet")},
     {S("STAUSATO"), S("the used-book stock: a summary text of the used-book window, not built here yet")},
-    {S("ETIVEN-C"), S("address labels: the preview's label panel composes them from its own settings, no page layout")},
-    {S("ETIDDT-F"), S("address labels: as ETIVEN-C")},
-    {S("ANAG-CL"), S("address labels: as ETIVEN-C")},
-    {S("ANAG-FO"), S("address labels: as ETIVEN-C")},
-    {S("ANAG-INS"), S("address labels: as ETIVEN-C")},
 };
 
 TEST(ControlloStampa, OgniCodiceDiStampaEControllatoOSpiegato) {
@@ -710,6 +706,51 @@ TEST(ControlloStampa, OgniCodiceDiStampaEControllatoOSpiegato) {
         const bool spiegato = std::any_of(kNonRaggiunti.begin(), kNonRaggiunti.end(),
                                           [&](const auto& n) { return n.first == v.codice; });
         EXPECT_TRUE(kControllati.contains(v.codice) != spiegato) << v.codice.toStdString();
+    }
+}
+
+// The address labels, printed from the preview's label panel as its key does.
+std::vector<print::Page> etichetta(const QString& codice, const QString& sql) {
+    db::Recordset rs = archivio().openRecordset(sql);
+    std::vector<print::Job> jobs;
+    print::setOutputSink([&](const print::Job& j, QString*) {
+        jobs.push_back(j);
+        return true;
+    });
+    printing::frmAnteprima& w = printing::anteprima();
+    if (w.isLoaded()) w.Unload();
+    w.A_cosa = codice;
+    w.A_DADOVE = codice;
+    w.A_RS1 = &rs;
+    w.A_stavid = S("V");
+    w.A_MIAST = ctx().STAMPANTEcorrente;
+    w.A_ncopie = 1;
+    w.Show();
+    w.TXTNOTETI->setText(S("Consegnare in segreteria dal lunedì al venerdì dalle 8.30 alle 12.30, chiedere della "
+                           "signora Bianchi Fontana"));
+    w.STAMPAetichetta(true);
+    w.A_RS1 = nullptr;
+    w.Unload();
+    print::setOutputSink({});
+    return jobs.empty() ? std::vector<print::Page>{} : jobs.front().pages;
+}
+
+TEST_F(ControlloStampe, Etichette) {
+    archivio().execute(S("UPDATE vlm_01t SET CODDEST = 'DDD', DESTLIBERA = ? WHERE OPERAZIONE = 101"),
+                       {S("Plesso di via Garibaldi, ingresso dal cortile interno, San Giovanni in Persiceto (BO) - "
+                          "consegna al piano terra presso la portineria")});
+    const std::pair<const char*, const char*> casi[] = {
+        {"ETIVEN-C", "SELECT * FROM vlm_01t WHERE OPERAZIONE = 101"},
+        {"ETIDDT-F", "SELECT * FROM vlm_01t WHERE OPERAZIONE = 201"},
+        {"ANAG-CL", "SELECT * FROM vlm_cl WHERE CODICE = 'C9001'"},
+        {"ANAG-FO", "SELECT * FROM vlm_fo WHERE CODICE = 'F9001'"},
+        {"ANAG-INS", "SELECT * FROM vlm_ins WHERE CODICE = 'I9001'"},
+    };
+    for (const auto& [codice, sql] : casi) {
+        const std::vector<print::Page> p = etichetta(S(codice), S(sql));
+        ASSERT_FALSE(p.empty()) << codice;
+        for (const QString& d : printing::controllo::difetti(S("Etichetta %1").arg(S(codice)), p))
+            ADD_FAILURE() << d.toStdString();
     }
 }
 
