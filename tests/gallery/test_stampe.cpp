@@ -626,6 +626,26 @@ TEST_F(ControlloStampe, Rapporti) {
                                          {kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"),
                                           S("BOMM123456 3 AB"), S("15/03/2024"), S("  1.250,00")}};
                    })});
+    // The open operations, every kind but delivery notes and delivery notes, with a summary row.
+    for (const char* tipo : {"Tutte --(TT)", "Documenti di trasporto --(DD)"})
+        controlla({S("Sospesi %1").arg(S(tipo)), [tipo](int n) {
+                       const bool ddt = QString::fromUtf8(tipo).endsWith(S("(DD)"));
+                       std::vector<reports::RigaSospesi> righe;
+                       for (int i = 1; i <= n; ++i)
+                           righe.push_back({{QString::number(1000 + i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                             S("San Giovanni in Persiceto"), S("051 5551234567"), S("15/03/2024"), S("  12"),
+                                             // A delivery note has no balance; its amount stands last.
+                                             S(" 3"), S("  1.250,00"), ddt ? QString() : S("  1.250,00"),
+                                             ddt ? S("  1.250,00") : S("BUONO-2024-0001")},
+                                            QString::number(1000 + i)});
+                       righe.push_back({{QString(), S("Totale documenti di trasporto del cliente ") + kNomeLungo, QString(),
+                                         QString(), QString(), QString(), QString(), S("  1.250,00")},
+                                        QString(), true});
+                       return suRun([&](printing::PrintCall& c) {
+                           reports::STAMPAsospesi(righe, {S(tipo), S("BOMM123456 ") + kNomeLungo, S("3"), S("AB")},
+                                                  c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                       });
+                   }});
     controlla({S("Rapporto articoli"), suElenco(
                                            [&](const auto& r, const auto& d) {
                                                reports::STAMPArapporto(r, teste, d, S("V"), QString());
@@ -691,13 +711,12 @@ const QStringList kControllati{
     S("STAINFOR"),  S("SCHECON"),   S("STAPROGRE"),   S("STAINVEN"),  S("STASCOR"),   S("STASCHART"),
     S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
     S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),  S("ETIVEN-C"), S("ETIDDT-F"), S("ANAG-CL"),
-    S("ANAG-FO"),   S("ANAG-INS"),
+    S("ANAG-FO"),   S("ANAG-INS"),  S("STASOSPESI"),
 };
 const std::vector<std::pair<QString, QString>> kNonRaggiunti{
     {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
     {S("ELENCHI"), S("the adoption lists' order sheets: drawn from the lists window's data (DatiElenco), not built here yet")},
     {S("STASCHE"), S("the booking sheets of the adoption lists: the same layout and data as ELENCHI")},
-    {S("STASOSPESI"), S("the open operations: their rows (RigaSospesi) come from the consultation, not built here yet")},
     {S("STAUSATO"), S("the used-book stock: a summary text of the used-book window, not built here yet")},
 };
 
