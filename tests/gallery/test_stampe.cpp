@@ -23,6 +23,7 @@
 #include "reports/stampe_magazzino.h"
 #include "reports/stampe_varie.h"
 #include "reports/stampa_anagrafiche.h"
+#include "reports/stampa_elenchi.h"
 #include "accounting/progressivi.h"
 #include "reports/stampe_schede.h"
 
@@ -163,11 +164,12 @@ QStringList intestazione() {
 }
 
 // A layout drawn straight on a print run of its own, as the preview window runs it.
-std::vector<print::Page> suRun(const std::function<void(printing::PrintCall&)>& disegna) {
+std::vector<print::Page> suRun(const std::function<void(printing::PrintCall&)>& disegna, bool orizzontale = false) {
     printing::PrintRun run;
     run.A_stavid = S("V");
-    run.MIAimg.Width = print::A4WidthTwips - 200;
-    run.MIAimg.Height = print::A4HeightTwips - 100;
+    run.MIAimg.Width = (orizzontale ? print::A4HeightTwips : print::A4WidthTwips) - 200;
+    run.MIAimg.Height = (orizzontale ? print::A4WidthTwips : print::A4HeightTwips) - 100;
+    run.ORIEntamento = orizzontale ? 2 : 1;
     run.MIAimg.Cls();
     run.reset();
     printing::RunScope scope(run);
@@ -176,6 +178,7 @@ std::vector<print::Page> suRun(const std::function<void(printing::PrintCall&)>& 
     c.A_MIAST = ctx().STAMPANTEcorrente;
     c.RIGHEintestazione = intestazione();
     c.RIGHEdestinatario = QStringList(13, QString());
+    c.ORIEntamento = run.ORIEntamento;
     disegna(c);
     printing::CHIUDEpagine(run);
     std::vector<print::Page> out;
@@ -434,6 +437,26 @@ TEST_F(ControlloStampe, AdozioniEInsegnanti) {
                        adoptions::STAMPAadozioni(c, righe);
                    });
                }});
+    // The adoption lists' order sheets in every layout, and the booking card.
+    for (const char* modulo : {"O", "OI", "OP", "OPI", "OPA", "V", "VI", "VP", "VPI", "SCHEDA"})
+        controlla({S("Elenco adottati %1").arg(S(modulo)), [modulo](int n) {
+                       reports::DatiElenco d;
+                       d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
+                       d.modulo = d.scheda ? S("V") : S(modulo);
+                       d.orizzontale = !d.scheda && modulo[0] == 'O';
+                       d.classe = S("3");
+                       d.scuola = {QString(), kNomeLungo, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+                       d.note = S("Prenotazioni entro il 30 giugno; consegna a domicilio per ordini superiori a 100 euro, "
+                                  "buoni scuola e cedole librarie accettati");
+                       for (int i = 1; i <= n; ++i)
+                           d.righe.push_back({S("9788800000011"), S("CC-9788800000011"), descrizione(i), S("U"), S("AB CD EF"),
+                                              S("NAC"), S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
+                                              S("Editrice Scolastica Italiana"), S("Alessandro Manzoni e Collaboratori")});
+                       return suRun([&](printing::PrintCall& c) {
+                           reports::STAMPAelenchi(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                       },
+                                    d.orizzontale);
+                   }});
     // The teacher consultation's columns, as its window prints them.
     controlla({S("Elenco insegnanti"), [](int n) {
                    std::vector<QStringList> righe;
@@ -711,12 +734,10 @@ const QStringList kControllati{
     S("STAINFOR"),  S("SCHECON"),   S("STAPROGRE"),   S("STAINVEN"),  S("STASCOR"),   S("STASCHART"),
     S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
     S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),  S("ETIVEN-C"), S("ETIDDT-F"), S("ANAG-CL"),
-    S("ANAG-FO"),   S("ANAG-INS"),  S("STASOSPESI"),
+    S("ANAG-FO"),   S("ANAG-INS"),  S("STASOSPESI"), S("ELENCHI"), S("STASCHE"),
 };
 const std::vector<std::pair<QString, QString>> kNonRaggiunti{
     {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
-    {S("ELENCHI"), S("the adoption lists' order sheets: drawn from the lists window's data (DatiElenco), not built here yet")},
-    {S("STASCHE"), S("the booking sheets of the adoption lists: the same layout and data as ELENCHI")},
     {S("STAUSATO"), S("the used-book stock: a summary text of the used-book window, not built here yet")},
 };
 
