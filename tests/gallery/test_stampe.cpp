@@ -669,6 +669,16 @@ TEST_F(ControlloStampe, Rapporti) {
                                                   c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                        });
                    }});
+    controlla({S("Giacenze usato"), [](int n) {
+                   QString riepilogo;
+                   for (int i = 1; i <= n; ++i)
+                       riepilogo += S("-_-%1").arg(i) + descrizione(i) + S(" - ") + kNomeLungo + S("   3");
+                   riepilogo += S("-X-%1").arg(n);
+                   return suRun([&](printing::PrintCall& c) {
+                       reports::STAMPAusato(riepilogo, {S("BOMM123456 ") + kNomeLungo, S("3"), S("AB")},
+                                            c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                   });
+               }});
     controlla({S("Rapporto articoli"), suElenco(
                                            [&](const auto& r, const auto& d) {
                                                reports::STAMPArapporto(r, teste, d, S("V"), QString());
@@ -735,10 +745,10 @@ const QStringList kControllati{
     S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
     S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),  S("ETIVEN-C"), S("ETIDDT-F"), S("ANAG-CL"),
     S("ANAG-FO"),   S("ANAG-INS"),  S("STASOSPESI"), S("ELENCHI"), S("STASCHE"),
+    S("STAUSATO"),
 };
 const std::vector<std::pair<QString, QString>> kNonRaggiunti{
     {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
-    {S("STAUSATO"), S("the used-book stock: a summary text of the used-book window, not built here yet")},
 };
 
 TEST(ControlloStampa, OgniCodiceDiStampaEControllatoOSpiegato) {
