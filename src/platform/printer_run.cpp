@@ -135,7 +135,7 @@ QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double 
     QStringList out;
     while (int(out.size()) < righe - 1 && larghezzaTesto(font, resto) > larghezza) {
         int n = quantiCaratteri(font, resto, larghezza, true);
-        // Back to the last blank of the piece that fits, when the next character is no blank.
+        // Back to the last blank of what fits, when the next character is no blank.
         if (n < resto.size() && !resto.at(n).isSpace()) {
             const int blank = resto.left(n).lastIndexOf(QLatin1Char(' '));
             if (blank > 0) n = blank;
