@@ -249,8 +249,9 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
     run.MIAimg.font.size = 12;
     run.MIAimg.font.bold = false;
     long y = 100;
+    // The company block keeps left of the title block (X 6000).
     auto riga = [&](const QString& t) {
-        scrivi(t, y, 100, modo, st);
+        printing::STAMPAtestoColonna(t, y, 100, 5800, ctx().COLOREstampadati, modo, st);
         y += 250;
     };
     riga(e.value(1));
@@ -271,7 +272,7 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
         }
     }
     scrivi(s("Stampa scheda contabile ") + sc.tipoconti, 200, 6000, modo, st);
-    scrivi(sc.conto, 500, 6000, modo, st);
+    printing::STAMPAtestoColonna(sc.conto, 500, 6000, 11230 - 6000 - 100, ctx().COLOREstampadati, modo, st);
     long yt = 500;
     if (!sc.fatIni.isEmpty() || !sc.fatFin.isEmpty())
         scrivi(s("Dalla fat.") + sc.fatIni + s(" alla fat. ") + sc.fatFin, yt += 300, 6000, modo, st);
@@ -308,9 +309,17 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
             testaPagina(sc, e, pagina, modo, st);
             y = 2500;
         }
-        scrivi(r.tag.toString(), y, xs[0], modo, st);
+        // A text ends before the next column; the amounts are printed whole.
+        auto cella = [&](const QString& t, int c) {
+            const long fine = c < 7 ? xs[c + 1] - 40 : 11190;
+            if (vb::IsNumeric(t.trimmed()))
+                scrivi(t, y, xs[c], modo, st);
+            else
+                printing::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st);
+        };
+        cella(r.tag.toString(), 0);
         for (int c = 1; c <= 7; ++c)
-            scrivi(r.colonne.value(c), y, xs[c], modo, st);
+            cella(r.colonne.value(c), c);
         ++contate;
         y += 200;
     }

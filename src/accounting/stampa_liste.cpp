@@ -17,6 +17,20 @@ void testo(const printing::PrintCall& call, const QString& t, long y, long x) {
     printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
 }
 
+void testoColonna(const printing::PrintCall& call, const QString& t, long y, long x, double larghezza,
+                  double corpoMinimo) {
+    printing::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST, corpoMinimo);
+}
+
+void importoFino(const printing::PrintCall& call, const QString& t, long y, long x, long fine) {
+    if (x + superficie().TextWidth(t) <= fine) {
+        testo(call, t, y, x);
+        return;
+    }
+    const QString cifre = t.trimmed();
+    testo(call, cifre, y, fine - static_cast<long>(superficie().TextWidth(cifre)));
+}
+
 QString dataDiStampa() { return ctx().DATAlavoro.toString(shortDateFormat()); }
 
 void stampaIntestazioneDitta(const printing::PrintCall& call) {
@@ -68,7 +82,8 @@ void stampaElenco(const printing::PrintCall& call, const StampaElenco& e) {
         e.stampaRiga(i, y);
         ++contatore;
         y += 200;
-        if (contatore > 67) {
+        // No page is started for the rows when none is left.
+        if (contatore > 67 && i < e.righe - 1) {
             printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
             superficie().Cls();
             ++pagina;

@@ -18,6 +18,13 @@ void stampaIntestazioneDitta(const printing::PrintCall& call);
 void stampaCornici(const printing::PrintCall& call, long fondoIntestazione, long inizioCorpo);
 // A text in the print colour at (X, Y).
 void testo(const printing::PrintCall& call, const QString& t, long y, long x);
+// A text cut to a column `larghezza` twips wide in the current type; with `corpoMinimo`
+// drawn smaller, down to that size, before it is cut.
+void testoColonna(const printing::PrintCall& call, const QString& t, long y, long x, double larghezza,
+                  double corpoMinimo = 0);
+// An amount at X when it ends before `fine`, else ending at `fine` (its blanks in front left
+// out): a long total keeps inside its column whatever its digits.
+void importoFino(const printing::PrintCall& call, const QString& t, long y, long x, long fine);
 // The working date as the prints show it.
 QString dataDiStampa();
 

@@ -71,10 +71,21 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
     long y = 2300;
     int linee = 0;
     const int n = static_cast<int>(righe.size());
+    // An account of more movements than a page holds goes on over the next pages, each line
+    // inside the body frame (down to Y 16200).
+    auto nuovaPagina = [&] {
+        printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
+        superficie().Cls();
+        ++pagina;
+        linee = 1;
+        arredo();
+        y = 2300;
+    };
+    constexpr long kUltimaRiga = 16200 - 250;
     for (int i = 0; i < n; ++i) {
         const RigaReport& prima = righe[static_cast<size_t>(i)];
         const QString intestazione = prima.cella(0) + S(" Tel: ") + prima.cella(1);
-        testo(call, intestazione.left(80), y, 100);
+        testoColonna(call, intestazione.left(80), y, 100, 9400);
         if (prima.cella(cella_partite::Movimento) == kMovimento) {
             testo(call, app::FORMATTAcolonna(intestazione, 32, false).left(31), y, 500);
             testo(call, prima.cella(3).isEmpty() ? allineaImporto(QString(), 9) : importo(prima.cella(3), 9), y, 7350);
@@ -88,8 +99,9 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
                 break;
             y += 200;
             const RigaReport& r = righe[static_cast<size_t>(i)];
+            if (y > kUltimaRiga) nuovaPagina();
             if (r.cella(cella_partite::Conto).toUpper() == chiave) {
-                testo(call, r.cella(0).left(60), y, 500);
+                testoColonna(call, r.cella(0).left(60), y, 500, 7340);
                 testo(call, r.cella(2), y, 7500);
                 testo(call, r.cella(3), y, 8500);
                 ++linee;
@@ -100,14 +112,7 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
             ++linee;
             break;
         }
-        if (linee > 50 && i < n - 1) {
-            printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
-            superficie().Cls();
-            ++pagina;
-            linee = 1;
-            arredo();
-            y = 2300;
-        }
+        if ((linee > 50 || y > kUltimaRiga) && i < n - 1) nuovaPagina();
     }
     printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
 }

@@ -23,15 +23,19 @@ void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>&
     e.stampaRiga = [&](int i, long y) {
         const RigaReport& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
-        testo(call, r.cella(0), y, 100);
-        testo(call, r.cella(1).left(29), y, 1180);
-        testo(call, r.cella(2).left(29), y, 3800);
-        testo(call, r.cella(3).left(25), y, 4250);
-        testo(call, r.cella(4).left(13), y, 5350);
-        testo(call, r.cella(5), y, ultima ? (acquisti ? 7200 : 7380) : 7100);
-        testo(call, r.cella(6), y, 8300);
-        testo(call, r.cella(7), y, ultima ? (acquisti ? 8950 : 9180) : 8800);
-        testo(call, r.cella(8), y, ultima ? (acquisti ? 10070 : 10200) : 9950);
+        // A party name of the list's 22 characters fits before the section column in this type.
+        printing::currentRun()->MIAimg.font.size = 9.5;
+        testoColonna(call, r.cella(0), y, 100, 1020);
+        testoColonna(call, r.cella(1), y, 1180, 2560);
+        testoColonna(call, r.cella(2), y, 3800, 390);
+        // A document number is never cut short where a smaller type holds it.
+        testoColonna(call, r.cella(3).left(25), y, 4250, 1040, 6.5);
+        testoColonna(call, r.cella(4).left(13), y, 5350, 1000);
+        // The amounts at their places while they end within their columns.
+        importoFino(call, r.cella(5), y, ultima ? (acquisti ? 7200 : 7380) : 7100, 8300);
+        testoColonna(call, r.cella(6), y, 8300, 600);
+        importoFino(call, r.cella(7), y, ultima ? (acquisti ? 8950 : 9180) : 8800, ultima ? 10150 : 9900);
+        importoFino(call, r.cella(8), y, ultima ? (acquisti ? 10070 : 10200) : 9950, 11180);
     };
     stampaElenco(call, e);
 }

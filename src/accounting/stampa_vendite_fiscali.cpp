@@ -19,12 +19,12 @@ void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaRepor
     e.righe = static_cast<int>(righe.size());
     e.stampaRiga = [&](int i, long y) {
         const RigaReport& r = righe[static_cast<size_t>(i)];
-        testo(call, r.cella(0) + S(" ") + r.tag, y, 100);
-        testo(call, r.cella(3).left(29), y, 2200);
-        testo(call, r.cella(2).left(25), y, 3400);
-        testo(call, r.cella(4).left(13), y, 6700);
-        testo(call, r.cella(5) + S("/") + r.cella(6), y, 8000);
-        testo(call, r.cella(7), y, 10200);
+        testoColonna(call, r.cella(0) + S(" ") + r.tag, y, 100, 2040);
+        testoColonna(call, r.cella(3).left(29), y, 2200, 1140);
+        testoColonna(call, r.cella(2).left(25), y, 3400, 3240);
+        testoColonna(call, r.cella(4).left(13), y, 6700, 1240);
+        testoColonna(call, r.cella(5) + S("/") + r.cella(6), y, 8000, 2140);
+        testoColonna(call, r.cella(7), y, 10200, 980);
     };
     stampaElenco(call, e);
 }

@@ -31,19 +31,23 @@ struct Pagina {
         printing::STAMPAlinea(1700, 70, 11230, 16200, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
         run.MIAimg.font.bold = false;
         run.MIAimg.font.size = 12;
-        testo(intestazione(1), 100, 100);
-        testo(intestazione(2), 350, 100);
-        testo(intestazione(3), 600, 100);
+        // The company block keeps left of the title block (X 6000).
+        colonna(intestazione(1), 100, 100, 5800);
+        colonna(intestazione(2), 350, 100, 5800);
+        colonna(intestazione(3), 600, 100, 5800);
         const QString piva = intestazione(4), cf = intestazione(5);
-        testo(!piva.isEmpty() && !cf.isEmpty() && piva != cf ? s("Partita Iva ") + piva : intestazione(6), 850, 100);
+        colonna(!piva.isEmpty() && !cf.isEmpty() && piva != cf ? s("Partita Iva ") + piva : intestazione(6), 850, 100, 5800);
         if (!intestazione(9).isEmpty())
-            testo(intestazione(9), 1100, 100);
+            colonna(intestazione(9), 1100, 100, 5800);
         testo(titolo, 200, 6000);
         testo(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), 700, 6000);
         testo(s("Pagina ") + QString::number(numero) + s("  - Totale testi elab. ") + QString::number(totale), 1200, 6000);
         if (!riepilogo.isEmpty()) {
+            // Under the company box at 12 points it would cross the frame: in the room between
+            // the two frames, smaller.
             run.MIAimg.font.bold = true;
-            testo(riepilogo, 1400, 100);
+            run.MIAimg.font.size = 9;
+            colonna(riepilogo, 1510, 100, 11000);
             run.MIAimg.font.bold = false;
         }
         run.MIAimg.font.size = 9;
@@ -57,10 +61,15 @@ struct Pagina {
         ++numero;
         arredo();
     }
+    void colonna(const QString& t, long y, long x, double larghezza) {
+        printing::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+    }
+    // Each cell within its column: up to the next column, the last one up to the frame.
     void riga(const QStringList& valori, long y) {
         for (size_t i = 0; i < colonne.size(); ++i) {
             const QString v = valori.value(int(i));
-            testo(colonne[i].caratteri > 0 ? v.left(colonne[i].caratteri) : v, y, colonne[i].x);
+            const long fine = i + 1 < colonne.size() ? colonne[i + 1].x - 60 : 11180;
+            colonna(colonne[i].caratteri > 0 ? v.left(colonne[i].caratteri) : v, y, colonne[i].x, fine - colonne[i].x);
         }
     }
 };

@@ -79,20 +79,15 @@ private:
         printing::STAMPAlinea(2100, 70, 11230, 16200, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
                               c_.A_stavid, c_.A_MIAST);
         carattere(12, pagina_.font.bold);
-        long y = 100;
-        for (int n : {1, 2, 3}) {
-            testo(ditta(n), y, 100);
-            y += 250;
-        }
-        if (!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5)) {
-            testo(s("Partita Iva ") + ditta(4), y, 100);
-            y += 250;
-            testo(s("Codice Fiscale ") + ditta(5), y, 100);
-        } else {
-            testo(ditta(6), y, 100);
-        }
+        QStringList righe{ditta(1), ditta(2), ditta(3)};
+        if (!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5))
+            righe << s("Partita Iva ") + ditta(4) << s("Codice Fiscale ") + ditta(5);
+        else
+            righe << ditta(6);
         if (!ditta(9).isEmpty())
-            testo(ditta(9), y + 250, 100);
+            righe << ditta(9);
+        // Left of the title block (X 6000), inside the heading box.
+        printing::STAMPAblocco(righe, 100, 100, 5800, 1790, 250, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
         testo(s("Stampa ordini e prenotazioni    -Pagina ") + QString::number(numero_), 200, 6000);
         testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
         carattere(9, false);

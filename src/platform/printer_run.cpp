@@ -106,6 +106,87 @@ void STAMPAlinea(long y1, long x1, long x2, long y2, qint32, qint32, const QStri
     if (printsToo(mode) && r.printer) draw(*r.printer);
 }
 
+namespace {
+double larghezzaTesto(const print::Font& font, const QString& t) {
+    int fine = int(t.size());
+    while (fine > 0 && t.at(fine - 1).isSpace()) --fine;
+    return print::textWidth(font, t.left(fine));
+}
+// The longest beginning of `t` that fits (at least one character when none does, so that a
+// line always moves on).
+int quantiCaratteri(const print::Font& font, const QString& t, double larghezza, bool almenoUno) {
+    int lo = 0, hi = int(t.size());
+    while (lo < hi) {
+        const int m = (lo + hi + 1) / 2;
+        if (larghezzaTesto(font, t.left(m)) <= larghezza)
+            lo = m;
+        else
+            hi = m - 1;
+    }
+    return almenoUno ? qMax(lo, qMin(1, int(t.size()))) : lo;
+}
+} // namespace
+
+QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double larghezza, int righe) {
+    righe = qMax(1, righe);
+    if (larghezzaTesto(font, testo) <= larghezza) return {testo};
+    QString resto = testo;
+    while (resto.endsWith(QLatin1Char(' '))) resto.chop(1);
+    QStringList out;
+    while (int(out.size()) < righe - 1 && larghezzaTesto(font, resto) > larghezza) {
+        int n = quantiCaratteri(font, resto, larghezza, true);
+        // Back to the last blank of what fits, when the next character is no blank.
+        if (n < resto.size() && !resto.at(n).isSpace()) {
+            const int blank = resto.left(n).lastIndexOf(QLatin1Char(' '));
+            if (blank > 0) n = blank;
+        }
+        out << resto.left(n).trimmed();
+        resto = resto.mid(n).trimmed();
+    }
+    if (larghezzaTesto(font, resto) > larghezza) resto = resto.left(quantiCaratteri(font, resto, larghezza, false));
+    out << resto;
+    return out;
+}
+
+QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza) {
+    return ADATTAcolonna(font, testo, larghezza, 1).value(0);
+}
+
+void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
+                        const QString& printer, double corpoMinimo) {
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    while (corpoMinimo > 0 && font.size - 0.25 >= corpoMinimo && larghezzaTesto(font, text) > larghezza)
+        font.size -= 0.25;
+    STAMPAtesto(TAGLIAcolonna(font, text, larghezza), y, x, colour, mode, printer);
+    font.size = corpo;
+}
+
+long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,
+                  const QString& mode, const QString& printer) {
+    const int n = int(righe.size());
+    if (n == 0) return y;
+    print::Font& font = run().MIAimg.font;
+    const double corpo = font.size;
+    long step = passo;
+    // Lines closer than their letters' height would run into each other: below that the type
+    // gets smaller.
+    while (true) {
+        const double h = print::textHeight(font);
+        const long spazio = fondo - y - long(h);
+        step = n > 1 ? qMin(passo, spazio / (n - 1)) : passo;
+        const bool entra = n > 1 ? step >= 0.85 * h : spazio >= 0;
+        if (entra || font.size <= 6) break;
+        font.size -= 0.25;
+    }
+    for (const QString& t : righe) {
+        STAMPAtestoColonna(t, y, x, larghezza, colour, mode, printer);
+        y += step;
+    }
+    font.size = corpo;
+    return y;
+}
+
 double CENTRAtesto(const QString&, const QString&, const QString&) { return run().MIAimg.Width / 2.0; }
 
 // --- print modules ---------------------------------------------------------------------------------

@@ -81,6 +81,24 @@ void STAMPAimmagine(const QImage& picture, long y, long x, const QString& mode, 
 // 0; any other style: the straight line from (X1, Y1) to (X2, Y2).
 void STAMPAlinea(long y1, long x1, long x2, long y2, qint32 colour, qint32 fill, const QString& style,
                  const QString& mode, const QString& printer);
+// A text fitted to a column `larghezza` twips wide in `font`, measured as the drawing measures
+// it: whole when it fits; else broken between words over at most `righe` lines (a word wider
+// than the column broken where it must), the last line cut to the column. Blanks at the end
+// take no room; an empty text gives one empty line.
+QStringList ADATTAcolonna(const print::Font& font, const QString& testo, double larghezza, int righe = 1);
+// The first line of ADATTAcolonna: the text cut to the column.
+QString TAGLIAcolonna(const print::Font& font, const QString& testo, double larghezza);
+// Text at (X, Y) cut to a column `larghezza` twips wide in the surface's current font; with
+// `corpoMinimo` a text too wide is first drawn smaller, down to that size (points), and cut
+// only when even that is too wide. The surface's font is left as it was.
+void STAMPAtestoColonna(const QString& text, long y, long x, double larghezza, qint32 colour, const QString& mode,
+                        const QString& printer, double corpoMinimo = 0);
+// Lines from (X, Y) downwards, `passo` twips apart, each cut to `larghezza` in the surface's
+// current font; more lines than the room down to `fondo` holds close up and, where they must,
+// print smaller (so that a heading stays in its box). The font is left as it was. Returns the
+// Y after the last line.
+long STAMPAblocco(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo, qint32 colour,
+                  const QString& mode, const QString& printer);
 // The centre of the page surface, in twips: callers place a centred heading at this value less
 // an offset that suits it. The text does not take part.
 double CENTRAtesto(const QString& text, const QString& mode, const QString& printer);

@@ -2,11 +2,16 @@
 
 #include "printing/stampa_fatture_campi.h"
 
+
 namespace velmo::printing {
 
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
+
+long Foglio::righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo) {
+    return STAMPAblocco(righe, x, y, larghezza, fondo, passo, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+}
 
 void FoglioRicevuta::riquadri() {
     const long R = pic_.Width - kMargine;
@@ -19,11 +24,8 @@ void FoglioRicevuta::riquadri() {
 void FoglioRicevuta::ditta() {
     pic_.font.bold = true;
     pic_.font.size = 12;
-    long y = 100;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
-        dato(t, y, 100);
-        y += 250;
-    }
+    // Left of the operation's block (X 6500), inside the company box (down to Y 2000).
+    righeDitta(campi::righeDitta(c_.RIGHEintestazione, false), 100, 100, 6300, 1980);
     voce(S("Pagina ") + QString::number(pagina_), 1750, 9800);
     pic_.font.bold = false;
     pic_.font.size = 12;
@@ -59,7 +61,7 @@ QString FoglioRicevuta::prezzo(const campi::PrezzoRiga& pr) {
     return campi::dx(vb::Format(pr.scorporato(false, false), formato.isEmpty() ? S("0.00") : formato), 11);
 }
 
-void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x) {
+void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x, double larghezza) {
     using campi::cur;
     using campi::sconto;
     const vb::Currency d1 = cur(r, S("SCO1")), d2 = cur(r, S("SCO2")), d3 = cur(r, S("SCO3")), d4 = cur(r, S("SCO4"));
@@ -67,10 +69,10 @@ void FoglioRicevuta::sconti(const db::Recordset& r, long y, long x) {
         pic_.font.size = 7;
         y += 25;
     }
-    dato(((d1.isZero() ? QString() : sconto(d1, S("0.00")) + S(" ")) + sconto(d2, S("0")) + S(" ") + sconto(d3, S("0")) +
-          S(" ") + sconto(d4, S("0")))
-             .trimmed(),
-         y, x);
+    const QString t = ((d1.isZero() ? QString() : sconto(d1, S("0.00")) + S(" ")) + sconto(d2, S("0")) + S(" ") +
+                       sconto(d3, S("0")) + S(" ") + sconto(d4, S("0")))
+                          .trimmed();
+    datoStretto(t, y, x, larghezza);
 }
 
 QString FoglioRicevuta::ammontare(vb::Currency qta, const campi::PrezzoRiga& pr) {

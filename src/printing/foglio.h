@@ -27,6 +27,21 @@ protected:
     void box(long y1, long x1, long x2, long y2) {
         STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, QStringLiteral("B"), c_.A_stavid, c_.A_MIAST);
     }
+    // A data text cut to a column `larghezza` twips wide.
+    void datoColonna(const QString& t, long y, long x, double larghezza) {
+        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+    }
+    // A data text in a smaller type (down to 5 points) where it would run past `larghezza`,
+    // cut when even that is too wide.
+    void datoStretto(const QString& t, long y, long x, double larghezza) {
+        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 5);
+    }
+    // The company lines from (x, y), each cut to `larghezza`, `passo` twips apart; a heading of
+    // more lines than the room down to `fondo` holds closes up and, where it must, prints
+    // smaller, so that it stays in its box. Returns the Y after the last line.
+    long righeDitta(const QStringList& righe, long x, long y, double larghezza, long fondo, long passo = 250);
+    // The company line at the foot of the page (INTESTAZIONEditta), cut to the page's width.
+    void piedeDitta(long y, long x) { datoColonna(ctx().INTESTAZIONEditta, y, x, pic_.Width - x - 100); }
     void righeFont() { pic_.font = print::Font{QStringLiteral("Courier New"), 8.5}; }
     static QString quantita(vb::Currency q) {
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);
@@ -69,8 +84,9 @@ protected:
     static QString codiceStampa(const QString& codice, const QString& codiceCasa);
     // The row's price without VAT, before discounts, in the shop's price format.
     static QString prezzo(const campi::PrezzoRiga& pr);
-    // The row's discounts at `x`, smaller and lower when three of them are there.
-    void sconti(const db::Recordset& r, long y, long x);
+    // The row's discounts at `x`, smaller and lower when three of them are there, and smaller
+    // still (then cut) where they would run past `larghezza`.
+    void sconti(const db::Recordset& r, long y, long x, double larghezza);
     // The row's amount: quantity by the discounted price without VAT.
     static QString ammontare(vb::Currency qta, const campi::PrezzoRiga& pr);
 

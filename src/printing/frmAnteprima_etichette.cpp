@@ -112,35 +112,44 @@ void frmAnteprima::STAMPAetichetta(bool stampa) {
                 const QString citta = ditta.citta.isEmpty()
                                           ? QString()
                                           : (ditta.cap + QLatin1Char(' ') + ditta.citta).trimmed();
+                // Left of the recipient's block (X 6000): a longer line in a smaller type first.
                 for (const QString& riga : {ditta.nome, ditta.indirizzo, citta, RIGHEintestazione.value(9),
                                             RIGHEintestazione.value(12)}) {
                     if (riga.isEmpty()) continue;
                     y += 350;
-                    STAMPAtesto(riga, y, x, colore, mode, A_MIAST);
+                    STAMPAtestoColonna(riga, y, x, 5850, colore, mode, A_MIAST, 10);
                 }
             }
 
+            // The recipient's block, the destination and the notes within the page.
+            const double largo = run.MIAimg.Width - 6000 - 100, pieno = run.MIAimg.Width - 150;
             y = 1800;
             STAMPAtesto(QStringLiteral("DESTINATARIO"), y, 6000, colore, mode, A_MIAST);
             for (const QString& riga : {destinatario[1], destinatario[3]}) {
                 if (riga.isEmpty()) continue;
                 y += 350;
-                STAMPAtesto(riga, y, 6000, colore, mode, A_MIAST);
+                STAMPAtestoColonna(riga, y, 6000, largo, colore, mode, A_MIAST);
             }
             y += 350;
-            STAMPAtesto(destinatario[5].isEmpty() ? destinatario[4] : destinatario[5], y, 6000, colore, mode, A_MIAST);
+            STAMPAtestoColonna(destinatario[5].isEmpty() ? destinatario[4] : destinatario[5], y, 6000, largo, colore, mode,
+                               A_MIAST);
 
             if (stampa && !destinazione.isEmpty()) {
                 y += 300;
                 STAMPAtesto(QStringLiteral("Destinazione diversa"), y, 50, colore, mode, A_MIAST);
                 y += 350;
                 if (destinazione.length() >= 80) run.MIAimg.font.size = 10;
-                STAMPAtesto(destinazione, y, 50, colore, mode, A_MIAST);
+                // A longer text goes on under itself: nothing of the address is lost.
+                const QStringList righe = ADATTAcolonna(run.MIAimg.font, destinazione, pieno, 3);
+                for (int i = 0; i < righe.size(); ++i)
+                    STAMPAtesto(righe[i], i == 0 ? y : y += long(run.MIAimg.TextHeight()), 50, colore, mode, A_MIAST);
             }
             run.MIAimg.font.size = 14;
             if (!TXTNOTETI->text().isEmpty()) {
                 y += 500;
-                STAMPAtesto(TXTNOTETI->text(), y, 50, colore, mode, A_MIAST);
+                const QStringList righe = ADATTAcolonna(run.MIAimg.font, TXTNOTETI->text(), pieno, 3);
+                for (int i = 0; i < righe.size(); ++i)
+                    STAMPAtesto(righe[i], i == 0 ? y : y += long(run.MIAimg.TextHeight()), 50, colore, mode, A_MIAST);
             }
             CAMBIApagina(mode, A_MIAST, true);
         }

@@ -79,14 +79,15 @@ void Carico::cornice() {
 void Carico::testata() {
     const long x = 6500;
     long y = 200;
+    const double largo = pic_.Width - kMargine - x - 60;
     pic_.font.size = 12;
-    dato(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") +
-             campi::dataCampo(testa_, S("DATA"), S("dd/mm/yyyy")),
-         y, x);
-    dato(nome_, y += 250, x);
-    if (!via_.isEmpty()) dato(via_, y += 250, x);
-    if (citta_ != QLatin1String("0")) dato(citta_, y += 250, x);
-    if (!tel_.isEmpty()) dato(S("Tel. ") + tel_, y += 250, x);
+    datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") +
+                    campi::dataCampo(testa_, S("DATA"), S("dd/mm/yyyy")),
+                y, x, largo);
+    datoColonna(nome_, y += 250, x, largo);
+    if (!via_.isEmpty()) datoColonna(via_, y += 250, x, largo);
+    if (citta_ != QLatin1String("0")) datoColonna(citta_, y += 250, x, largo);
+    if (!tel_.isEmpty()) datoColonna(S("Tel. ") + tel_, y += 250, x, largo);
 }
 
 void Carico::pagina() {
@@ -125,7 +126,7 @@ void Carico::riga(db::Recordset& r) {
     const QString tipo = txt(r, S("TQUA")).toUpper();
     QString importoRiga;
     if (tipo != QLatin1String("OC")) {
-        sconti(r, y_, 7550);
+        sconti(r, y_, 7550, 550);
         pic_.font.size = 8.5;
         importoRiga = ammontare(qta, pr);
     }
@@ -204,7 +205,7 @@ void Carico::piede() {
     dato(t, 15000, 3350);
     if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) {
         pic_.font.size = 7;
-        dato(ctx().INTESTAZIONEditta, 15600, 50);
+        piedeDitta(15600, 50);
     }
 }
 

@@ -49,6 +49,8 @@ private:
     void rigaStandard(db::Recordset& r);
     void rigaCantiere(db::Recordset& r);
     void fineRighe();
+    // The lines a row takes: two when its description goes on a second line.
+    int linee(const db::Recordset& r) const;
     void totaleQuantita(long x);
     void notePiede();
     void noteCorpo();
@@ -170,11 +172,8 @@ void Ddt::intestazioneDitta() {
             return;
         }
     }
-    long y = 150;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, true)) {
-        dato(t, y, 100);
-        y += 250;
-    }
+    // Left of the recipient (X 6000), above the document band.
+    righeDitta(campi::righeDitta(c_.RIGHEintestazione, true), 100, 150, 5800, 3900);
 }
 
 void Ddt::destinatario() {
@@ -374,10 +373,22 @@ void Ddt::righe() {
     y_ = kInizioRighe;
     if (!righe_ || (righe_->EOF_() && righe_->BOF())) return;
     const long xQta = cantiere() ? 10000 : 6250;
+    // The last line's letters stay above the rows' frame.
+    const long ultima = kFondoRighe - 170;
+    const long totale = ctx().STAMPAtotalequantita ? 150 : 0;
     for (righe_->MoveFirst(); !righe_->EOF_(); righe_->MoveNext()) {
         db::Recordset& r = *righe_;
         // A row kept off the documents takes no line either.
         if (txt(r, S("DASTAMP")).toUpper() == QLatin1String("N")) continue;
+        // The page turns before a row that would not fit with the quantity total under it, so
+        // that no page is left with its heading alone.
+        const int n = linee(r);
+        if (righePagina_ > 0 && (righePagina_ + n > limiteRighe_ || y_ + 150 * n + totale > ultima)) {
+            if (ctx().STAMPAtotalequantita) totaleQuantita(xQta);
+            cambioPagina();
+            // A later page counts one line more, as it always has: 42 rows where the first holds 43.
+            righePagina_ = 1;
+        }
         y_ += 150;
         righeFont();
         if (txt(r, S("CODICE")).isEmpty())
@@ -386,12 +397,20 @@ void Ddt::righe() {
             rigaCantiere(r);
         else
             rigaStandard(r);
-        if (CONTROLLAfinepagina(kFondoRighe, y_) || righePagina_ + 1 >= limiteRighe_) {
-            if (ctx().STAMPAtotalequantita) totaleQuantita(xQta);
-            cambioPagina();
-        }
+        // The next row, its second line and the quantity total stay above the frame's foot.
         ++righePagina_;
     }
+}
+
+int Ddt::linee(const db::Recordset& r) const {
+    const QString codice = txt(r, S("CODICE"));
+    if (codice.isEmpty()) return 1;
+    db::Recordset art = ctx().DBazienda->openRecordset(S("SELECT VOLUME, UM FROM vlm_art WHERE CODICE = ?"), {codice});
+    if (cantiere()) return !art.EOF_() && art[S("UM")].str().toUpper() == QLatin1String("NO") ? 2 : 1;
+    // As rigaStandard splits the description.
+    const int n = txt(r, S("DESCRIZ")).trimmed().size();
+    if (!art.EOF_() && !art[S("VOLUME")].str().isEmpty()) return n > 34 ? 2 : 1;
+    return n > (famiglia() == Famiglia::Colli ? 34 : 39) && ctx().STAMPApiurighe ? 2 : 1;
 }
 
 void Ddt::notePiede() {

@@ -365,7 +365,8 @@ void Fattura::cornice() {
         pic_.font.size = 8.25;
         for (const auto& l : righeCastelletto(r, *iva_, txt(testa_, S("CODIVA")))) {
             dato(l.codice, y, 250);
-            dato(aliquote_.testoOesenzione(l.codice), y, 900);
+            // Cut before the taxable amount's column (its caption at X 4500).
+            datoColonna(aliquote_.testoOesenzione(l.codice), y, 900, 3540);
             y += 150;
         }
         pic_.font.size = prima;
@@ -397,11 +398,8 @@ void Fattura::ditta() {
             return;
         }
     }
-    long y = 100;
-    for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, true)) {
-        dato(t, y, 100);
-        y += 250;
-    }
+    // Left of the customer (X 6000), above the payment band.
+    righeDitta(campi::righeDitta(c_.RIGHEintestazione, true), 100, 100, 5800, 3900);
 }
 
 void Fattura::cliente() {
@@ -444,7 +442,7 @@ void Fattura::pagamento() {
     pic_.font.size = 12;
     if (preventivo()) {
         const QString oggetto = txt(testa_, S("NOTEbuonoi"));
-        if (!oggetto.isEmpty()) dato(oggetto, 4390, 100);
+        if (!oggetto.isEmpty()) datoColonna(oggetto, 4390, 100, destra_ - 200);
         return;
     }
     dato(pagaTesto_.trimmed(), 4390, 100);
@@ -742,7 +740,7 @@ void Fattura::piede() {
     pic_.font.bold = false;
     pic_.font.size = 7;
     if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
-        dato(ctx().INTESTAZIONEditta, base_ + 3300, 50);
+        piedeDitta(base_ + 3300, 50);
     pic_.font.size = 10;
 }
 
@@ -790,7 +788,9 @@ void Fattura::bandaFA() {
     }
     for (const auto& l : castelletto) {
         voce(l.codice, yi, 250);
-        voce(aliquote_.testoOesenzione(l.codice), yi, 900);
+        // Cut before the taxable amount's column (its caption at X 4500).
+        STAMPAtestoColonna(aliquote_.testoOesenzione(l.codice), yi, 900, 3540, ctx().COLOREstampavoci, c_.A_stavid,
+                           c_.A_MIAST);
         dato(dx(vb::Format(l.imponibile, S("0.00")), 10), yi, 4550);
         dato(dx(vb::Format(l.imposta, S("0.00")), 10), yi, 5900);
         yi += passo;
@@ -883,7 +883,7 @@ void Fattura::trasporto() {
     dato(S("________________________"), 15500, 8500);
     pic_.font.size = 7;
     if (txt(ditta_, S("STAMPADATIDITTA")).trimmed() == QLatin1String("0") || txt(ditta_, S("STAMPADATIDITTA")).isEmpty())
-        dato(ctx().INTESTAZIONEditta, T + 3350, 50);
+        piedeDitta(T + 3350, 50);
     pic_.font.size = 10;
 }
 

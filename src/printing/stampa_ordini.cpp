@@ -66,9 +66,10 @@ public:
         // A supplier refused halfway leaves the run undone: the caller takes back what it wrote.
         if (!righe())
             return;
+        // A line under the last supplier's total, not over it.
         if (codiceFiltro().isEmpty())
             testo(totale(s("Totale generale articoli "), righeTotali_, quantitaTotale_, valoreTotale_, true),
-                  y_ + 400 + extra_, 100);
+                  y_ + 600 + extra_, 100);
         CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
         seleziona(0);
         f_.stampaEseguita = true;
@@ -118,6 +119,9 @@ private:
     }
     void testo(const QString& t, long y, long x) {
         STAMPAtesto(t, y, x, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+    }
+    void colonna(const QString& t, long y, long x, double larghezza) {
+        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
     }
     QString totale(const QString& etichetta, int righe, Currency q, Currency v, bool suffisso) const {
         QString t = etichetta + QString::number(righe) + s(", Tot. quantità ") +
@@ -206,19 +210,21 @@ private:
             return;
         }
         logo_ = false;
-        testo(ditta(1), y, 100);
-        testo(ditta(2), y += 250, 100);
-        testo(ditta(3), y += 250, 100);
-        testo(!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5) ? s("Partita Iva ") + ditta(4) : ditta(6),
-              y += 250, 100);
+        // Left of the supplier's block (X 6000).
+        constexpr double largo = 5800;
+        colonna(ditta(1), y, 100, largo);
+        colonna(ditta(2), y += 250, 100, largo);
+        colonna(ditta(3), y += 250, 100, largo);
+        colonna(!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5) ? s("Partita Iva ") + ditta(4) : ditta(6),
+                y += 250, 100, largo);
         if (!ditta(9).isEmpty())
-            testo(ditta(9), y += 250, 100);
+            colonna(ditta(9), y += 250, 100, largo);
         if (!ditta(12).isEmpty()) {
             if (ditta(12).size() > 35) {
-                testo(ditta(11), y += 250, 100);
-                testo(ditta(10), y += 250, 100);
+                colonna(ditta(11), y += 250, 100, largo);
+                colonna(ditta(10), y += 250, 100, largo);
             } else {
-                testo(ditta(12), y += 250, 100);
+                colonna(ditta(12), y += 250, 100, largo);
             }
         }
     }
@@ -234,13 +240,15 @@ private:
         grassetto(true, 12);
         long y = 350;
         testo(f_.chkNOfor->isChecked() ? QString() : s("Spettabile"), y, 6000);
-        testo(fornitoreRighe_.value(1).left(36), y += 250, 6000);
+        // Inside the heading frame (X 11230).
+        constexpr double largo = 11230 - 6000 - 100;
+        colonna(fornitoreRighe_.value(1).left(36), y += 250, 6000, largo);
         if (!fornitoreRighe_.value(2).isEmpty())
-            testo(fornitoreRighe_.value(2), y += 250, 6000);
+            colonna(fornitoreRighe_.value(2), y += 250, 6000, largo);
         if (!fornitoreRighe_.value(3).isEmpty())
-            testo(fornitoreRighe_.value(3), y += 250, 6000);
+            colonna(fornitoreRighe_.value(3), y += 250, 6000, largo);
         if (!fornitoreRighe_.value(6).isEmpty())
-            testo(s("Tel. ") + fornitoreRighe_.value(6), y += 250, 6000);
+            colonna(s("Tel. ") + fornitoreRighe_.value(6), y += 250, 6000, largo);
         if (logo_) {
             testo(testoNumero(), y += 500, 6000);
             testo(testoCliente(), y += 200, 6000);
@@ -339,7 +347,16 @@ private:
         return f_.chkdatra->isChecked() ? r->daOrdinare : r->ordinato;
     }
 
+    // Totals that would pass the body frame (Y 16200) go on a page of their own.
+    void spazioTotali(long servono) {
+        if (y_ + servono > kCorpo[3] - 250) {
+            nuovaPagina();
+            grassetto(false, 9.75);
+        }
+    }
+
     void fineFornitore(int rigaNuova) {
+        spazioTotali(400);
         testo(totale(s("Totale articoli elaborati  "), righeFornitore_, quantitaFornitore_, valoreFornitore_, false),
               y_ + 400, 100);
         if (conFile_)
@@ -487,6 +504,12 @@ private:
         const int n = l->rowCount();
         for (int i = 0; i < n; ++i) {
             seleziona(i);
+            // A full page turns when a row of the same order follows, so that no page holds only
+            // its heading and the order's total.
+            const bool altroFornitore = i > 0 && f_.cella(i, C::Fornitore).compare(fornitore_, Qt::CaseInsensitive) != 0 &&
+                                        (f_.chkcam->isChecked() || f_.chkeffesi->isChecked());
+            if (i > 0 && !altroFornitore && sullaPagina_ >= limite_)
+                nuovaPagina();
             y_ += 200;
             if (i > 0 && f_.cella(i, C::Fornitore).compare(fornitore_, Qt::CaseInsensitive) != 0) {
                 const QString nuovo = f_.cella(i, C::Fornitore);
@@ -518,7 +541,7 @@ private:
             colonne(i);
             if (f_.chkeffesi->isChecked())
                 aggiornaEffettiva(i);
-            if (sullaPagina_ >= limite_)
+            if (f_.CHKSTAPREN->isChecked() && sullaPagina_ >= limite_)
                 nuovaPagina();
             if (f_.CHKSTAPREN->isChecked()) {
                 PaginaOrdine p{sullaPagina_, y_, limite_, numero_};
@@ -535,6 +558,7 @@ private:
             }
             y_ += extra_;
         }
+        spazioTotali(400 + extra_ + (codiceFiltro().isEmpty() ? 200 : 0));
         testo(totale(s("Totale articoli "), righeFornitore_, quantitaFornitore_, valoreFornitore_, true),
               y_ + 400 + extra_, 100);
         if (conFile_)

@@ -37,7 +37,8 @@ public:
             const QString codice = (*righe)[s("CODICE")].str();
             if (codice.isEmpty())
                 continue;
-            if (linee_ + 1 >= massime_ || CONTROLLAfinepagina(15500, y_)) {
+            // The next line's letters stay above the body frame's foot (Y 15500).
+            if (linee_ + 1 >= massime_ || CONTROLLAfinepagina(15500 - 500, y_)) {
                 salto();
                 pagina_.font.size = 10;
             }
@@ -50,7 +51,7 @@ public:
                 testo(s("(articolo non più in anagrafica)"), y_, 5000, ctx().COLOREstampadati);
             } else {
                 testo((codice + s("     ") + a[s("CODICECASA")].str()).trimmed(), y_, 100, ctx().COLOREstampadati);
-                testo(a[s("DESCRIZ")].str().left(30), y_, 5000, ctx().COLOREstampadati);
+                colonna(a[s("DESCRIZ")].str().left(30), y_, 5000, 4940);
             }
             testo(vb::Format((*righe)[s("QUA")].cur(), ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita),
                   y_, 10000, ctx().COLOREstampadati);
@@ -63,6 +64,9 @@ private:
     void testo(const QString& t, long y, long x, qint32 colore) {
         STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST);
     }
+    void colonna(const QString& t, long y, long x, double larghezza) {
+        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+    }
     QString ditta(int n) const { return c_.RIGHEintestazione.value(n); }
 
     void testa() {
@@ -72,46 +76,43 @@ private:
                                   c_.A_stavid, c_.A_MIAST);
         pagina_.font.bold = true;
         pagina_.font.size = 12;
-        long y = 100;
-        testo(ditta(1), y, 100, ctx().COLOREstampadati);
-        testo(ditta(2), y += 250, 100, ctx().COLOREstampadati);
-        testo(ditta(3), y += 250, 100, ctx().COLOREstampadati);
-        if (!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5)) {
-            testo(s("Partita Iva ") + ditta(4), y += 250, 100, ctx().COLOREstampadati);
-            testo(s("Codice Fiscale ") + ditta(5), y += 250, 100, ctx().COLOREstampadati);
-        } else {
-            testo(ditta(6), y += 250, 100, ctx().COLOREstampadati);
-        }
+        QStringList righe{ditta(1), ditta(2), ditta(3)};
+        if (!ditta(4).isEmpty() && !ditta(5).isEmpty() && ditta(4) != ditta(5))
+            righe << s("Partita Iva ") + ditta(4) << s("Codice Fiscale ") + ditta(5);
+        else
+            righe << ditta(6);
         if (!ditta(9).isEmpty())
-            testo(ditta(9), y += 250, 100, ctx().COLOREstampadati);
+            righe << ditta(9);
         if (!ditta(12).isEmpty()) {
-            if (ditta(12).size() > 35) {
-                testo(ditta(11), y += 250, 100, ctx().COLOREstampadati);
-                testo(ditta(10), y += 250, 100, ctx().COLOREstampadati);
-            } else {
-                testo(ditta(12), y += 250, 100, ctx().COLOREstampadati);
-            }
+            if (ditta(12).size() > 35)
+                righe << ditta(11) << ditta(10);
+            else
+                righe << ditta(12);
         }
+        // Left of the load's block (X 6500), inside the company box (down to Y 2000).
+        STAMPAblocco(righe, 100, 100, 6300, 1990, 250, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
         pagina_.font.bold = false;
-        y = 100;
+        long y = 100;
+        // The load's block keeps inside the company box.
+        const double largo = destra_ - 6500 - 60;
         const db::Recordset& t = *c_.A_RS1;
         const QDate data = t[s("DATA")].date();
-        testo(s("Operazione ") + t[s("OPERAZIONE")].str() + s(" del ") + (data.isValid() ? vb::dateText(data) : QString()),
-              y, 6500, ctx().COLOREstampadati);
+        colonna(s("Operazione ") + t[s("OPERAZIONE")].str() + s(" del ") + (data.isValid() ? vb::dateText(data) : QString()),
+                y, 6500, largo);
         const QString nome = fornitore_.value(1);
         if (nome.size() <= 27) {
-            testo(nome, y += 250, 6500, ctx().COLOREstampadati);
+            colonna(nome, y += 250, 6500, largo);
         } else {
             auto vocale = [&](int n) { return QStringLiteral("AEIOU").contains(nome.at(n - 1).toUpper()); };
             const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
-            testo(nome.left(taglio) + u'_', y += 250, 6500, ctx().COLOREstampadati);
-            testo(nome.mid(taglio, 20), y += 250, 6500, ctx().COLOREstampadati);
+            colonna(nome.left(taglio) + u'_', y += 250, 6500, largo);
+            colonna(nome.mid(taglio, 20), y += 250, 6500, largo);
         }
         if (!fornitore_.value(2).isEmpty())
-            testo(fornitore_.value(2), y += 250, 6500, ctx().COLOREstampadati);
-        testo(u' ' + fornitore_.value(3), y += 250, 6500, ctx().COLOREstampadati);
+            colonna(fornitore_.value(2), y += 250, 6500, largo);
+        colonna(u' ' + fornitore_.value(3), y += 250, 6500, largo);
         if (!fornitore_.value(6).isEmpty())
-            testo(s("Tel. ") + fornitore_.value(6), y += 250, 6500, ctx().COLOREstampadati);
+            colonna(s("Tel. ") + fornitore_.value(6), y += 250, 6500, largo);
         testo(s("Articolo"), 2150, 100, ctx().COLOREstampavoci);
         testo(s("Descrizione"), 2150, 5000, ctx().COLOREstampavoci);
         testo(s("Q.tà"), 2150, 10000, ctx().COLOREstampavoci);

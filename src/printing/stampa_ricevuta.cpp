@@ -173,48 +173,43 @@ void Ricevuta::cornice() {
 
 void Ricevuta::intestazioneDitta() {
     if (ditta(13).trimmed().toUpper() == QLatin1String("NO")) return;
-    long y = 100;
-    auto metti = [&](const QString& t) {
-        dato(t, y, 100);
-        y += 250;
-    };
-    metti(ditta(1));
-    metti(ditta(2));
-    metti(ditta(3) + S(" "));
+    QStringList righe{ditta(1), ditta(2), ditta(3) + S(" ")};
     const QString piva = ditta(4).trimmed(), cf = ditta(5).trimmed();
-    metti(piva.isEmpty() || cf.isEmpty() || piva.compare(cf, Qt::CaseInsensitive) == 0 ? ditta(6)
-                                                                                       : S("Partita Iva ") + piva);
-    if (!ditta(9).isEmpty()) metti(ditta(9));
-    if (ditta(12).size() > 35) {
-        metti(ditta(11));
-        metti(ditta(10));
-    } else if (!ditta(12).isEmpty()) {
-        metti(ditta(12));
-    }
+    righe << (piva.isEmpty() || cf.isEmpty() || piva.compare(cf, Qt::CaseInsensitive) == 0 ? ditta(6)
+                                                                                         : S("Partita Iva ") + piva);
+    if (!ditta(9).isEmpty()) righe << ditta(9);
+    if (ditta(12).size() > 35)
+        righe << ditta(11) << ditta(10);
+    else if (!ditta(12).isEmpty())
+        righe << ditta(12);
+    // Left of the customer's block (X 6500), above the school line's letters (Y 1850) in the
+    // company box.
+    righeDitta(righe, 100, 100, 6300, 1890);
 }
 
 void Ricevuta::testata() {
     const long x = 6500;
     long y = 100;
+    const double largo = pic_.Width - kMargine - x - 60;
     pic_.font.size = 12;
-    dato(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data(testa_, S("DATA"), S("dd/mm/yyyy")), y, x);
+    datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data(testa_, S("DATA"), S("dd/mm/yyyy")), y, x, largo);
     y += 250;
-    dato(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), y, x);
+    datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), y, x, largo);
     const QString nome = cliente(1);
     if (nome.size() <= 27) {
         // A name of 27 characters fits the line as well: no empty line before it.
-        dato(nome, y += 250, x);
+        datoColonna(nome, y += 250, x, largo);
     } else {
         auto vocale = [&](int p) { return QString(S("AEIOU")).contains(nome.mid(p - 1, 1).toUpper()); };
         const int taglio = vocale(24) ? 24 : vocale(25) ? 25 : 26;
-        dato(nome.left(taglio) + S("_"), y += 250, x);
-        dato(nome.mid(taglio, 20), y += 250, x);
+        datoColonna(nome.left(taglio) + S("_"), y += 250, x, largo);
+        datoColonna(nome.mid(taglio, 20), y += 250, x, largo);
     }
-    if (!cliente(3).isEmpty()) dato(cliente(3), y += 250, x);
+    if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
     const QString citta =
         (cliente(4) != QLatin1String("0") ? cliente(4) + S(" ") + cliente(5) : cliente(5)).trimmed();
-    if (!citta.isEmpty()) dato(citta, y += 250, x);
-    if (!cliente(8).isEmpty()) dato(S("Tel. ") + cliente(8), y + 250, x);
+    if (!citta.isEmpty()) datoColonna(citta, y += 250, x, largo);
+    if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y + 250, x, largo);
 
     const QString scuola = txt(testa_, S("SCUOLA"));
     if (!scuola.isEmpty()) {
@@ -226,7 +221,7 @@ void Ricevuta::testata() {
             l += S("  Classe ") + classe;
             if (!sezione.isEmpty()) l += S(" Sezione ") + sezione;
         }
-        dato(l, 1850, 100);
+        datoColonna(l, 1850, 100, pic_.Width - kMargine - 160);
     }
     // On the print-date line, which is short: the customer's lines may run as far as X 9800.
     if (righe_ && righe_->RecordCount() > limiteRighe_) dato(S("Pagina %1").arg(pagina_), 350, 9800);
@@ -344,7 +339,8 @@ void Ricevuta::riga(db::Recordset& r) {
             pic_.font.size = 7;
             ys += 25;
         }
-        if (!usato) dato(sconti, ys, 7550);
+        // Up to the amount's figures (X 8100).
+        if (!usato) datoStretto(sconti, ys, 7550, 550);
         pic_.font.size = 8.5;
         nettoUnitario = netto(d1, d2, d3, d4);
         importoRiga = dx(vb::Format((qta * nettoUnitario).round(2), S("0.00")), 12);
@@ -634,7 +630,7 @@ void Ricevuta::riepilogo() {
     dato(S("Firma per ricevuta") + QString(44, QLatin1Char('_')), 15200, 4500);
     pic_.font.size = 7;
     const QString datiDitta = txt(ditta_, S("STAMPADATIDITTA")).trimmed();
-    if (datiDitta == QLatin1String("0") || datiDitta.isEmpty()) dato(ctx().INTESTAZIONEditta, 15600, 50);
+    if (datiDitta == QLatin1String("0") || datiDitta.isEmpty()) piedeDitta(15600, 50);
     pic_.font.size = 10;
 }
 

@@ -82,28 +82,30 @@ void RicevutaVendita::cornice() {
 
 void RicevutaVendita::testata() {
     const long x = 6500;
+    // The operation's block runs to the company box's right side.
+    const double largo = pic_.Width - kMargine - x - 60;
     pic_.font.size = 12;
     pic_.font.bold = false;
     const QString data = campi::dataCampo(testa_, S("DATA"), S("dd/mm/yyyy"));
-    dato(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data, 100, x);
+    datoColonna(S("Operazione ") + txt(testa_, S("OPERAZIONE")) + S(" del ") + data, 100, x, largo);
     // The day the receipt is printed, as its caption says.
-    dato(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x);
+    datoColonna(S("Stampa del ") + vb::Format(ctx().DATAlavoro, S("dd/mm/yyyy")), 350, x, largo);
     long y = 600;
     const QString nome = cliente(1);
     if (nome.size() <= 26) {
-        dato(nome, y, x);
-        if (!cliente(2).isEmpty()) dato(cliente(2), y += 250, x);
+        datoColonna(nome, y, x, largo);
+        if (!cliente(2).isEmpty()) datoColonna(cliente(2), y += 250, x, largo);
     } else if (nome.size() == 27) {
-        dato(nome, y, x);
+        datoColonna(nome, y, x, largo);
     } else {
         const int taglio = campi::taglioNome(nome);
-        dato(nome.left(taglio) + S("_"), y, x);
-        dato(nome.mid(taglio), y += 250, x);
+        datoColonna(nome.left(taglio) + S("_"), y, x, largo);
+        datoColonna(nome.mid(taglio), y += 250, x, largo);
     }
-    if (!cliente(3).isEmpty()) dato(cliente(3), y += 250, x);
+    if (!cliente(3).isEmpty()) datoColonna(cliente(3), y += 250, x, largo);
     const QString citta = (cliente(4) == QLatin1String("0") ? cliente(5) : cliente(4) + S(" ") + cliente(5)).trimmed();
-    if (!citta.isEmpty()) dato(citta, y += 250, x);
-    if (!cliente(8).isEmpty()) dato(S("Tel. ") + cliente(8), y += 250, x);
+    if (!citta.isEmpty()) datoColonna(citta, y += 250, x, largo);
+    if (!cliente(8).isEmpty()) datoColonna(S("Tel. ") + cliente(8), y += 250, x, largo);
 }
 
 void RicevutaVendita::pagina() {
@@ -158,7 +160,7 @@ void RicevutaVendita::riga(db::Recordset& r) {
         if (autore()) {
             dato((art.EOF_() ? QString() : art[S("AUTORE")].str()).left(10), y_, 7200);
         } else {
-            sconti(r, y_, 7200);
+            sconti(r, y_, 7200, 1000);
         }
         pic_.font.size = 8.5;
         importoRiga = ammontare(qta, pr);
@@ -284,7 +286,7 @@ void RicevutaVendita::chiusura() {
     }
     dato(S("Firma per ricevuta") + QString(44, QLatin1Char('_')), 15200, 4500);
     pic_.font.size = 7;
-    if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) dato(ctx().INTESTAZIONEditta, 15600, 50);
+    if (c_.RIGHEintestazione.value(21).trimmed() == QLatin1String("0")) piedeDitta(15600, 50);
     pic_.font.size = 10;
 }
 

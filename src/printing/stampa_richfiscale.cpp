@@ -121,13 +121,14 @@ void RichiestaFiscale::destinataria() {
         y = 4100;
     } else {
         y = 930;
+        // Inside the heading box (X 11150).
         for (const QString& t : campi::righeDitta(c_.RIGHEintestazione, false)) {
-            dato(t, y, 5700);
+            datoColonna(t, y, 5700, 5390);
             y += 330;
         }
         for (int n : {14, 17})
             if (!c_.RIGHEintestazione.value(n).isEmpty()) {
-                dato(c_.RIGHEintestazione.value(n), y, 5700);
+                datoColonna(c_.RIGHEintestazione.value(n), y, 5700, 5390);
                 y += 330;
             }
         y += 900 - 330;

@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <climits>
+
 namespace velmo::reports {
 
 using namespace velmo::printing;
@@ -17,23 +20,21 @@ QString riga(const QStringList& d, int i) { return i < d.size() ? d[i] : QString
 
 } // namespace
 
-void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st) {
+void bloccoDitta(const QStringList& d, bool codiceFiscale, const QString& modo, const QString& st, long fondo) {
     currentRun()->MIAimg.font.size = 12;
-    const qint32 col = ctx().COLOREstampadati;
-    STAMPAtesto(riga(d, 1), 100, 100, col, modo, st);
-    STAMPAtesto(riga(d, 2), 350, 100, col, modo, st);
-    STAMPAtesto(riga(d, 3), 600, 100, col, modo, st);
+    QStringList righe{riga(d, 1), riga(d, 2), riga(d, 3)};
     const QString piva = riga(d, 4), cf = riga(d, 5);
-    long y = 850;
     if (!piva.isEmpty() && !cf.isEmpty() && piva != cf) {
-        STAMPAtesto(QStringLiteral("Partita Iva ") + piva, y, 100, col, modo, st);
+        righe << QStringLiteral("Partita Iva ") + piva;
         if (codiceFiscale)
-            STAMPAtesto(QStringLiteral("Codice Fiscale ") + cf, y += 250, 100, col, modo, st);
+            righe << QStringLiteral("Codice Fiscale ") + cf;
     } else {
-        STAMPAtesto(riga(d, 6), y, 100, col, modo, st);
+        righe << riga(d, 6);
     }
     if (!riga(d, 9).isEmpty())
-        STAMPAtesto(riga(d, 9), y + 250, 100, col, modo, st);
+        righe << riga(d, 9);
+    // Left of the title block (X 6000), inside the heading box.
+    STAMPAblocco(righe, 100, 100, 5800, fondo, 250, ctx().COLOREstampadati, modo, st);
 }
 
 namespace {
@@ -45,13 +46,18 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     const Context& x = ctx();
     pic.font.size = 9.75;
     pic.font.bold = false;
-    STAMPAlinea(100, 70, c.xDestro, c.yRiquadro1, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo,
-                st);
+    // The heading box holds the title block's last line (the page number): a block of more
+    // lines takes the box down towards the body's frame.
+    const long ultima = c.passoTitolo > 0 ? 200 + c.passoTitolo * long(c.righeTitolo.size() + 2) : c.yPagina;
+    const long fondo = c.bloccoTitolo ? long(c.yRiquadro1)
+                                      : std::clamp<long>(ultima + long(print::textAscent(print::Font{pic.font.name, 12})) + 30,
+                                                         c.yRiquadro1, c.yRiquadro2 - 40);
+    STAMPAlinea(100, 70, c.xDestro, fondo, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo, st);
     STAMPAlinea(c.yRiquadro2, 70, c.xDestro, c.yBasso, x.COLOREstampabordo, x.COLOREstampasfondo, QStringLiteral("B"), modo,
                 st);
     pic.font.size = 12;
     const qint32 col = x.COLOREstampadati;
-    bloccoDitta(d, c.codiceFiscale, modo, st);
+    bloccoDitta(d, c.codiceFiscale, modo, st, fondo - 10);
     if (c.bloccoTitolo) {
         c.bloccoTitolo(pagina, modo, st);
     } else {
@@ -59,8 +65,10 @@ void arredo(const CorniceElenco& c, const QStringList& d, int pagina, const QStr
     }
     pic.font.bold = false;
     pic.font.size = 9;
+    // A heading at the frame's side keeps inside it.
     for (const ColonnaStampa& k : c.colonne)
-        STAMPAtesto(k.titolo, c.yColonne, k.xTitolo, col, modo, st);
+        STAMPAtesto(k.titolo, c.yColonne, std::min<long>(k.xTitolo, c.xDestro - 15 - long(pic.TextWidth(k.titolo))), col,
+                    modo, st);
     pic.font.size = c.corpo;
 }
 
@@ -72,7 +80,7 @@ void titolo(const CorniceElenco& c, int pagina, const QString& modo, const QStri
     if (c.passoTitolo > 0) {
         long yt = 200;
         for (const QString& t : c.righeTitolo)
-            STAMPAtesto(t, yt += c.passoTitolo, 6000, col, modo, st);
+            STAMPAtestoColonna(t, yt += c.passoTitolo, 6000, c.xDestro - 6100, col, modo, st);
         yData = yt + c.passoTitolo;
         yPagina = yData + c.passoTitolo;
     }
@@ -123,6 +131,12 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             y = c.yRighe;
         }
         const bool breve = c.riepilogo && c.riepilogo(i);
+        struct Cella {
+            QString t;
+            long x;
+            bool intera; // a number, printed whole
+        };
+        std::vector<Cella> celle;
         for (const ColonnaStampa& k : breve ? c.colonneRiepilogo : c.colonne) {
             QString t = testoColonna(k, r);
             long x = k.xTesto;
@@ -131,18 +145,36 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
                                     : k.cella < r.celle.size() ? r.celle[k.cella]
                                                                : QString())
                                        .trimmed();
-            if (k.interoSuiTotali && r.tag.isEmpty())
+            const bool totale = k.interoSuiTotali && r.tag.isEmpty();
+            if (totale)
                 t = intero;
             if (k.adatta == Adatta::Destra && intero.size() > k.larghezza) {
                 // A number wider than its column is printed whole, ending where the column ends.
                 x -= long(pic.TextWidth(intero) - pic.TextWidth(QString(k.larghezza, QLatin1Char('0'))));
                 t = intero;
             }
-            STAMPAtesto(t, y, x, col, modo, st);
+            celle.push_back({t, x, k.adatta == Adatta::Destra || totale});
+        }
+        // Where a cell's letters begin: its blanks in front take no room.
+        auto inizio = [&](const Cella& k) {
+            int b = 0;
+            while (b < k.t.size() && k.t.at(b).isSpace()) ++b;
+            return b == k.t.size() ? LONG_MAX : k.x + long(pic.TextWidth(k.t.left(b)));
+        };
+        for (const Cella& k : celle) {
+            if (k.intera) {
+                STAMPAtesto(k.t, y, k.x, col, modo, st);
+                continue;
+            }
+            // A text ends where the next cell's letters begin (the last one inside the frame).
+            long fine = c.xDestro - 15;
+            for (const Cella& altra : celle)
+                if (altra.x > k.x) fine = std::min(fine, inizio(altra));
+            STAMPAtestoColonna(k.t, y, k.x, double(fine - k.x), col, modo, st);
         }
         ++n;
         if (!dettaglio.isEmpty()) {
-            STAMPAtesto(dettaglio, y + 200, 750, col, modo, st);
+            STAMPAtestoColonna(dettaglio, y + 200, 750, c.xDestro - 810, col, modo, st);
             ++n;
         }
         y += alto;

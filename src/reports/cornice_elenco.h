@@ -70,7 +70,9 @@ struct CorniceElenco {
 // The company block at the top left of a page, from the company heading lines (1 name, 2 street,
 // 3 town, 4 VAT number, 5 tax code, 6 tax line, 9 telephone line); with `codiceFiscale` the tax
 // code on a line of its own under a VAT number.
-void bloccoDitta(const QStringList& ditta, bool codiceFiscale, const QString& modo, const QString& stampante);
+// The lines keep above `fondo` (the heading box's bottom).
+void bloccoDitta(const QStringList& ditta, bool codiceFiscale, const QString& modo, const QString& stampante,
+                 long fondo = 1490);
 
 // The text of one cell fitted to its column (a longer right-aligned text cut).
 QString testoColonna(const ColonnaStampa& c, const RigaReport& r);

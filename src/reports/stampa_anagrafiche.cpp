@@ -53,6 +53,9 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
     const Context& x = ctx();
     const qint32 col = x.COLOREstampadati;
     auto testo = [&](const QString& tx, long y, long xx) { STAMPAtesto(tx, y, xx, col, modo, st); };
+    auto colonna = [&](const QString& tx, long y, long xx, double larghezza) {
+        STAMPAtestoColonna(tx, y, xx, larghezza, col, modo, st);
+    };
     const QStringList riepilogo = riepilogoFiltri(t);
     int pagina = 1;
     auto arredo = [&] {
@@ -63,13 +66,13 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
         testo(s("Stampa ") + parolaAnagrafica(t.cosa) + s("     -Pagina ") + QString::number(pagina), 200, 6000);
         long y = 450;
         if (!riepilogo.value(0).isEmpty()) {
-            testo(riepilogo.value(0), y, 6000);
+            colonna(riepilogo.value(0), y, 6000, 5130);
             y += 250;
         }
         // The further lines keep their places, written or not.
         for (int i = 1; i < 4; ++i, y += 250)
             if (!riepilogo.value(i).isEmpty())
-                testo(riepilogo.value(i), y, 6000);
+                colonna(riepilogo.value(i), y, 6000, 5130);
         testo(s("Data di stampa ") + vb::dateText(x.DATAlavoro), y, 6000);
         pic.font.bold = false;
         pic.font.size = 9;
@@ -96,15 +99,16 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
         const RigaReport& r = righe[i];
         pic.font.bold = false;
         pic.font.size = 10;
-        testo(r.celle.value(7).left(31), y, 100);
-        testo(r.celle.value(0).left(29), y, 4000);
-        testo(r.celle.value(1).left(20), y, 7000);
-        testo(r.celle.value(2).left(14), y, 9500);
+        // Each within its column, up to the next one.
+        colonna(r.celle.value(7).left(31), y, 100, 3900);
+        colonna(r.celle.value(0).left(29), y, 4000, 3000);
+        colonna(r.celle.value(1).left(20), y, 7000, 2500);
+        colonna(r.celle.value(2).left(14), y, 9500, 1700);
         ++righeStampate;
         y += 200;
         if (t.dettagli && !r.tag.isEmpty()) {
             pic.font.size = 8;
-            testo(r.tag, y, 100);
+            colonna(r.tag, y, 100, 11000);
             pic.font.size = 10;
             ++righeStampate;
             y += 300;

@@ -10,6 +10,7 @@
 
 #include <QTableWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace velmo::reports {
@@ -97,11 +98,8 @@ private:
             STAMPAimmagine(d_.logo, 100, 100, modo_, st_);
             return;
         }
-        long y = 100;
-        auto riga = [&](const QString& t) {
-            testo(t, y, 100);
-            y += 250;
-        };
+        QStringList righe;
+        auto riga = [&](const QString& t) { righe << t; };
         riga(e(1));
         riga(e(2));
         riga(e(3));
@@ -121,7 +119,15 @@ private:
                 riga(e(10));
             }
         }
+        // Left of the title block, inside the heading box.
+        const long titoloX = d_.scheda ? 6000 : orizzontale_ ? 9000 : 6000;
+        STAMPAblocco(righe, 100, 100, titoloX - 200, 1990, 250, ctx().COLOREstampadati, modo_, st_);
     }
+    // A text cut where the frame ends (X `destro`, less a margin).
+    void colonna(const QString& t, long y, long x, long fine) {
+        STAMPAtestoColonna(t, y, x, double(fine - x), ctx().COLOREstampadati, modo_, st_);
+    }
+    long destra() const { return (d_.scheda ? 11100 : destro_) - 60; }
 
     QString sezioneTitolo() const {
         return tutteSezioni_ ? s("Tutte le sezioni") : s("Sezione ") + d_.sezione;
@@ -135,7 +141,7 @@ private:
         const long passo = logo_ ? 400 : 250;
         long y = logo_ ? 350 : 200;
         auto riga = [&](const QString& t) {
-            testo(t, y, x);
+            colonna(t, y, x, destra());
             y += passo;
         };
         riga(s("ADOZIONI DELLA SCUOLA"));
@@ -160,9 +166,9 @@ private:
             testo(r, y, 6000);
             y += 350;
         }
-        testo(s("ADOZIONI DELLA SCUOLA ") + d_.scuola.value(1).left(36) + s(" Classe ") + d_.classe + s(" ") +
-                  sezioneTitolo(),
-              inizioRighe_ - 700, 100);
+        colonna(s("ADOZIONI DELLA SCUOLA ") + d_.scuola.value(1).left(36) + s(" Classe ") + d_.classe + s(" ") +
+                    sezioneTitolo(),
+                inizioRighe_ - 700, 100, destra());
     }
 
     void colonne() {
@@ -243,6 +249,13 @@ private:
     }
 
     void riga(const QStringList& r) {
+        // Each cell ends before the next column (the last before the frame).
+        auto cella = [&](const QString& t, int k) {
+            long fine = destra();
+            for (long p : pos_)
+                if (p > pos_[size_t(k)]) fine = std::min(fine, p - 40);
+            colonna(t, y_, pos_[size_t(k)], fine);
+        };
         const bool opa = modulo_ == QLatin1String("OPA");
         QString materia = descrizione(r.value(7));
         materia = materia.left(orizzontale_ ? 15 : 10);
@@ -250,10 +263,10 @@ private:
             materia = (s("|__|__| ") + materia).left(15);
         if (opa)
             materia = materia.left(8);
-        testo(materia, y_, pos_[1]);
+        cella(materia, 1);
 
         const QString codice = casa_ ? r.value(1) : opa ? r.value(0) + s("/") + r.value(1) : r.value(0);
-        testo(codice, y_, pos_[2]);
+        cella(codice, 2);
 
         QString titolo;
         if (orizzontale_)
@@ -267,18 +280,18 @@ private:
                 titolo = titolo.left(35);
             titolo += s("/") + r.value(3).left(2);
         }
-        testo(titolo, y_, pos_[3]);
-        testo(r.value(10).left(orizzontale_ ? 15 : 8), y_, pos_[4]);
+        cella(titolo, 3);
+        cella(r.value(10).left(orizzontale_ ? 15 : 8), 4);
 
         if (tutteSezioni_) {
-            testo(descrizione(r.value(9)).left(orizzontale_ ? 12 : 9), y_, pos_[5]);
-            testo(r.value(4), y_, pos_[6]);
-            testo(r.value(5), y_, pos_[7]);
+            cella(descrizione(r.value(9)).left(orizzontale_ ? 12 : 9), 5);
+            cella(r.value(4), 6);
+            cella(r.value(5), 7);
             if (prezzi_)
                 prezzo(r.value(8), pos_[8] - (modulo_ == QLatin1String("OP") ? 300 : 400));
         } else {
-            testo(descrizione(r.value(9)).left(15), y_, pos_[5]);
-            testo(r.value(5), y_, pos_[6]);
+            cella(descrizione(r.value(9)).left(15), 5);
+            cella(r.value(5), 6);
             if (prezzi_)
                 prezzo(r.value(8), pos_[7] - 400);
             // Recommended titles are shown but not summed.

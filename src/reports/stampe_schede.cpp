@@ -97,10 +97,10 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
         long y = 850 + (!e.value(9).isEmpty() ? 250 : 0);
         if (!e.value(12).isEmpty()) {
             if (e.value(12).size() > 35) {
-                STAMPAtesto(e.value(11), y += 250, 100, x.COLOREstampadati, modo, st);
-                STAMPAtesto(e.value(10), y += 250, 100, x.COLOREstampadati, modo, st);
+                STAMPAtestoColonna(e.value(11), y += 250, 100, 5800, x.COLOREstampadati, modo, st);
+                STAMPAtestoColonna(e.value(10), y += 250, 100, 5800, x.COLOREstampadati, modo, st);
             } else {
-                STAMPAtesto(e.value(12), y += 250, 100, x.COLOREstampadati, modo, st);
+                STAMPAtestoColonna(e.value(12), y += 250, 100, 5800, x.COLOREstampadati, modo, st);
             }
         }
     }
@@ -110,7 +110,7 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
     pic.font.size = 10;
     long y = 100;
     auto destinatario = [&](const QString& t) {
-        testo(t, y, 6800);
+        STAMPAtestoColonna(t, y, 6800, 11230 - 6800 - 100, voci, modo, st);
         y += 300;
     };
     destinatario(s("Spettabile"));
@@ -173,8 +173,12 @@ void STAMPAinformativa(const QStringList& d, const QStringList& e, const QString
         const bool titolo = r.startsWith(u'#');
         pic.font.size = titolo ? 10 : 8;
         pic.font.bold = titolo;
-        testo(titolo ? r.mid(1) : r, y);
-        y += 300;
+        // A line made longer by the names in it goes on under itself, inside the page.
+        const QStringList linee = ADATTAcolonna(pic.font, titolo ? r.mid(1) : r, pic.Width - 300, 3);
+        for (const QString& l : linee) {
+            testo(l, y);
+            y += 300;
+        }
     }
     pic.font.size = 8;
     pic.font.bold = false;

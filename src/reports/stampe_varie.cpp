@@ -202,7 +202,7 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
         STAMPAtesto(s("Data di stampa ") + vb::dateText(x.DATAlavoro), 450, 6000, col, modo, st);
         long y = 700;
         if (!classe.scuola.isEmpty()) {
-            STAMPAtesto(s("Scuola ") + classe.scuola, y, 6000, col, modo, st);
+            STAMPAtestoColonna(s("Scuola ") + classe.scuola, y, 6000, 11230 - 6100, col, modo, st);
             y += 250;
         }
         QString riga;
@@ -224,7 +224,7 @@ void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStr
             arredo();
             y = 2100;
         }
-        STAMPAtesto(r, y, 100, col, modo, st);
+        STAMPAtestoColonna(r, y, 100, 11230 - 200, col, modo, st);
         y += 250;
     }
     CAMBIApagina(modo, st, false);

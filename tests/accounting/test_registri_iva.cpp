@@ -270,7 +270,7 @@ TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
     struct Caso {
         int righe;
         std::vector<int> perPagina;
-    } casi[] = {{68, {68, 0}}, {69, {68, 1}}, {134, {68, 66}}, {135, {68, 67, 0}}};
+    } casi[] = {{68, {68}}, {69, {68, 1}}, {134, {68, 66}}, {135, {68, 67}}};  // no page of headings alone
     for (const Caso& c : casi) {
         test::Anteprima a;
         stampaRegistroIva(a.call, righe(c.righe), QStringLiteral("V"), QStringLiteral("01/01/2025"),
@@ -295,7 +295,10 @@ TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
         EXPECT_TRUE(t.contains(QStringLiteral("%1,2600   100,00").arg(x5))) << t.join('\n').toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("%1,2600    22,00").arg(x7)));
         EXPECT_TRUE(t.contains(QStringLiteral("%1,2600   122,00").arg(x8)));
-        EXPECT_TRUE(t.contains(QStringLiteral("4250,2200 FT UN NUMERO MOLTO LUNGO ")));
+        // The document number in a smaller type, cut at the date's column.
+        EXPECT_TRUE(t.filter(QRegularExpression(QStringLiteral("^4250,2200 FT UN NUMERO"))).size() == 1)
+            << t.join('\n').toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("4250,2200 FT UN NUMERO MOLTO LUNGO ")));
         EXPECT_TRUE(t.contains(QStringLiteral("100,100 Libreria Prova")));
         EXPECT_TRUE(t.contains(QStringLiteral("100,850 Partita Iva IT01234567890")));
         EXPECT_TRUE(t.contains(QStringLiteral("100,1100 Codice Fiscale RSSMRA80A01H501U")));

@@ -71,13 +71,15 @@ TEST_F(StampaAdozioni, ArredoEColonneDellaPagina) {
     EXPECT_EQ(testoA(0, 6000, 200), QStringLiteral("Stampa adozioni"));
     EXPECT_EQ(testoA(0, 6000, 700), QStringLiteral("Data di stampa 12/06/2024"));
     EXPECT_EQ(testoA(0, 6000, 1200), QStringLiteral("Pagina 1  - Totale testi elab. 2"));
-    EXPECT_EQ(testoA(0, 100, 1400), QStringLiteral("Edit. ZAN"));
+    // The summary between the two frames: at Y 1400 and 12 points it crossed the heading frame.
+    EXPECT_EQ(testoA(0, 100, 1510), QStringLiteral("Edit. ZAN"));
     EXPECT_EQ(testoA(0, 1500, 1750), QStringLiteral("Descrizione"));
     EXPECT_EQ(testoA(0, 1500, 2000), QStringLiteral("Una descrizione lunga quaranta c"));   // 32 characters
     EXPECT_EQ(testoA(0, 5000, 2000), QStringLiteral("Uni"));
     EXPECT_EQ(testoA(0, 5400, 2000), QStringLiteral("Alessandro"));
     EXPECT_EQ(testoA(0, 10550, 2000), QStringLiteral("150912"));
-    EXPECT_EQ(testoA(0, 10550, 2200), QStringLiteral("non data"));
+    // A text that is no date is cut at the frame.
+    EXPECT_EQ(testoA(0, 10550, 2200), QStringLiteral("non da"));
     EXPECT_EQ(selezionate, (std::vector<int>{0, 1, 0}));
     int cornici = 0;
     for (const auto& it : run.PAGINEanteprima[0]->items)

@@ -455,3 +455,25 @@ TEST(PrinterChoice, WithoutTheChooserTheSystemDialogOffersThePrinterAlone) {
     EXPECT_EQ(printing::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
               QString());
 }
+
+// The one routine that fits a text to a column: whole when it fits, cut at the column, broken
+// between words over the lines allowed, the cut measured as the drawing measures it.
+TEST(AdattaColonna, CutsAndWrapsWithinTheColumnByTheFontsMeasures) {
+    const Font f{QStringLiteral("Courier New"), 10};
+    const double carattere = textWidth(f, QStringLiteral("M"));
+    const QString iva = QStringLiteral("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72");
+    // Whole when it fits, blanks at the end and all.
+    EXPECT_EQ(printing::ADATTAcolonna(f, QStringLiteral("Iva 22%  "), 20 * carattere),
+              QStringList{QStringLiteral("Iva 22%  ")});
+    // Cut: the longest beginning that fits.
+    const QString cut = printing::TAGLIAcolonna(f, iva, 20.5 * carattere);
+    EXPECT_EQ(cut, iva.left(20));
+    EXPECT_LE(textWidth(f, cut), 20.5 * carattere);
+    // Wrapped between words, the last line cut.
+    EXPECT_EQ(printing::ADATTAcolonna(f, iva, 25 * carattere, 2),
+              (QStringList{QStringLiteral("Iva assolta dall'editore"), QStringLiteral("art. 74 c.1 lett. c DPR 6")}));
+    // A word wider than the column is broken where it must; an empty text is one empty line.
+    EXPECT_EQ(printing::ADATTAcolonna(f, QStringLiteral("amministrazione@libreria.it"), 10 * carattere, 3),
+              (QStringList{QStringLiteral("amministra"), QStringLiteral("zione@libr"), QStringLiteral("eria.it")}));
+    EXPECT_EQ(printing::ADATTAcolonna(f, QString(), 10 * carattere), QStringList{QString()});
+}

@@ -69,7 +69,16 @@ TEST_F(Etichette, DocumentLabelWithSenderRecipientDestinationAndNotes) {
     });
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);
-    EXPECT_EQ(test::items(jobs[0].pages[0]),
+    // The sender's last line, at the recipient caption's height, ran into it at 14 points: it
+    // prints whole in a smaller type, ending before X 6000.
+    print::Page pagina = jobs[0].pages[0];
+    for (print::Item& it : pagina.items)
+        if (it.text == QStringLiteral("E-M@il: info@norvane.it - www.norvane.it")) {
+            EXPECT_LT(it.font.size, 14);
+            EXPECT_LE(it.x + print::textWidth(it.font, it.text), 6000);
+            it.font.size = 14;
+        }
+    EXPECT_EQ(test::items(pagina),
               times14({{{50, 50}, "MITTENTE"},
                        {{50, 400}, "Libreria Norvane srl"},
                        {{50, 750}, "Via Roma 1"},

@@ -185,14 +185,20 @@ TEST_F(ListaArticoli, PriceListsAndAdditionalDescriptions) {
     const QStringList testi = printing::test::texts(jobs[0].pages[0]);
     EXPECT_TRUE(testi.contains(QStringLiteral("List. 2")));
     EXPECT_TRUE(testi.contains(QStringLiteral("Pr acq.")));
-    // The shared list printer's company block: VAT number, tax code, then the telephone line.
-    std::map<int, QString> ditta;
+    // The shared list printer's company block: VAT number, tax code, then the telephone line;
+    // six lines 250 apart would put the last across the box's foot (Y 1500), so they close up.
+    QStringList ditta;
+    long ultima = 0;
     for (const auto& it : jobs[0].pages[0].items)
-        if (it.kind == print::ItemKind::Text && it.x == 100 && it.y >= 850 && it.y < 1500)
-            ditta[it.y] = it.text;
-    EXPECT_EQ(ditta[850], QStringLiteral("Partita Iva IT01234567890"));
-    EXPECT_EQ(ditta[1100], QStringLiteral("Codice Fiscale 01234567890"));
-    EXPECT_TRUE(ditta[1350].startsWith(QStringLiteral("Tel")));
+        if (it.kind == print::ItemKind::Text && it.x == 100 && it.y >= 700 && it.y < 1500) {
+            ditta << it.text;
+            ultima = it.y + long(print::textHeight(it.font));
+        }
+    ASSERT_EQ(ditta.size(), 3) << ditta.join(u'|').toStdString();
+    EXPECT_EQ(ditta[0], QStringLiteral("Partita Iva IT01234567890"));
+    EXPECT_EQ(ditta[1], QStringLiteral("Codice Fiscale 01234567890"));
+    EXPECT_TRUE(ditta[2].startsWith(QStringLiteral("Tel")));
+    EXPECT_LE(ultima, 1500);
 }
 
 TEST_F(ListaArticoli, AnotherModeListsNothingAndPrintsNothing) {

@@ -176,12 +176,19 @@ TEST_F(StampaElenchi, FrameCompanyAndSchoolBlocks) {
     const auto pagine = stampa();
     ASSERT_EQ(pagine.size(), 1u);
     const print::Page& p = pagine[0];
-    EXPECT_EQ(pos(p, QStringLiteral("Partita Iva IT01234567890")), QStringLiteral("100,850"));
-    EXPECT_EQ(pos(p, QStringLiteral("Codice Fiscale RSSMRA80A01H501U")), QStringLiteral("100,1100"));
-    EXPECT_EQ(pos(p, QStringLiteral("Tel: 06 1234 -Fax: 06 5678")), QStringLiteral("100,1350"));
-    // A web line longer than 35 characters: the web address and the e-mail on two lines.
-    EXPECT_EQ(pos(p, QStringLiteral("www.libreria-norvane-e-figli.it")), QStringLiteral("100,1600"));
-    EXPECT_EQ(pos(p, QStringLiteral("info@norvane.it")), QStringLiteral("100,1850"));
+    // Eight company lines, the web address and the e-mail on two (a web line longer than 35
+    // characters): 250 twips apart the last crossed the heading box's foot (Y 2000), so they
+    // close up, in order, the last one's letters inside the box.
+    const QStringList linee{S("Partita Iva IT01234567890"), S("Codice Fiscale RSSMRA80A01H501U"),
+                            S("Tel: 06 1234 -Fax: 06 5678"), S("www.libreria-norvane-e-figli.it"), S("info@norvane.it")};
+    int prima = 100;
+    for (const QString& l : linee) {
+        ASSERT_TRUE(has(p, l)) << l.toStdString();
+        EXPECT_EQ(at(p, l)->x, 100);
+        EXPECT_GT(at(p, l)->y, prima) << l.toStdString();
+        prima = at(p, l)->y;
+    }
+    EXPECT_LE(prima + print::textHeight(at(p, linee.back())->font), 2000);
     const QStringList titolo{S("ADOZIONI DELLA SCUOLA"), S("Liceo Dante"), S("Via Po 3"), S("00184 Roma -RM"),
                              S("Classe 2"), S("Tutte le sezioni"), S("ANNO SCOLASTICO 2024/2025")};
     for (int i = 0; i < titolo.size(); ++i)

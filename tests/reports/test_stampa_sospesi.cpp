@@ -128,11 +128,12 @@ TEST_F(StampaSospesi, EveryKindButDeliveryNotesPrintsTheGeneralColumnsWithItsSum
                                                    {8850, S("Ced.")}, {9600, S("Buono")}, {10450, S("Importo")}}));
     EXPECT_EQ(at(p, S("Buono"))->font, (print::Font{.size = 9}));
 
-    // An operation: the customer, town and telephone cut, the school cell as listed, the counts
-    // and the balance right-aligned, the voucher code as the list holds it; 10 points.
+    // An operation: the customer, town and telephone cut, the school cell cut before the counts,
+    // the counts and the balance right-aligned, the voucher code as the list holds it; 10
+    // points. The telephone and the school cell, whole, ran into the next column's figures.
     EXPECT_EQ(aY(p, 2200), (std::map<int, QString>{{100, S("1")}, {700, S("C0001  Bianchi Anna Maria")},
-                                                   {4000, S("San Giovanni V")}, {5700, S("055 123456789")},
-                                                   {7200, S("LSDANTE 3B")}, {8100, S("  12")}, {8850, S(" 3")},
+                                                   {4000, S("San Giovanni V")}, {5700, S("055 12345678")},
+                                                   {7200, S("LSDANTE 3")}, {8100, S("  12")}, {8850, S(" 3")},
                                                    {9300, S("25,00N")}, {10100, S("   30,00")}}));
     EXPECT_EQ(at(p, S("C0001  Bianchi Anna Maria"))->font, (print::Font{.size = 10}));
     // A balance wider than its column is printed whole, ending where the column ends.

@@ -1,0 +1,807 @@
+// The print check: every print layout drawn on the gallery's sample company made harsh (a full
+// eight-line company heading, long party names, the long description of VAT code "74", rows
+// with long descriptions), with a page of rows, one row more than a page and a long run, and
+// each recorded page read by the check (tests/printing/controllo_stampa.h): no text over
+// another, none crossed by a frame line or beyond the page, no page of headings alone.
+#include "galleria.h"
+
+#include "accounting/partite_aperte.h"
+#include "accounting/schede.h"
+#include "accounting/stampe_registri.h"
+#include "adoptions/stampa_adozioni.h"
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/printer.h"
+#include "platform/printer_run.h"
+#include "printing/controllo_stampa.h"
+#include "printing/codici_stampa.h"
+#include "printing/frmAnteprima.h"
+#include "printing/intestazione.h"
+#include "printing/stampa_ordini.h"
+#include "orders/frmStaord.h"
+#include "platform/forms.h"
+#include "reports/stampe_magazzino.h"
+#include "reports/stampe_varie.h"
+#include "reports/stampa_anagrafiche.h"
+#include "reports/stampa_elenchi.h"
+#include "accounting/progressivi.h"
+#include "reports/stampe_schede.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace velmo;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+const QString kNomeLungo = S("Istituto Comprensivo Statale \"Leonardo da Vinci\" di San Giovanni in Persiceto");
+const QString kIva74 = S("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72");
+
+// Rows of one line, or of descriptions long enough for a second line where a layout has one.
+bool brevi = false;
+
+// A row's description: its number first, so that the check counts the rows of a page.
+QString descrizione(int n) {
+    if (brevi) return S("RIGA %1 Atlante").arg(n, 3, 10, QLatin1Char('0'));
+    return S("RIGA %1 Grammatica italiana per la scuola secondaria di primo grado, volume unico")
+        .arg(n, 3, 10, QLatin1Char('0'))
+        .left(55);
+}
+int righeSullaPagina(const print::Page& p) {
+    static const QRegularExpression re(S("RIGA (\\d{3})"));
+    QSet<QString> viste;
+    for (const print::Item& it : p.items)
+        if (it.kind == print::ItemKind::Text)
+            if (const auto m = re.match(it.text); m.hasMatch()) viste.insert(m.captured(1));
+    return int(viste.size());
+}
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+// The sample company made harsh, once.
+void datiAspri() {
+    static bool fatti = false;
+    if (fatti) return;
+    fatti = true;
+    galleria::Campione::prepara();
+    db::Database& db = archivio();
+    db.execute(S("UPDATE vlm_ditt SET DITTA = ?, VIA = ?, CAP = '40017', CITTA = ?, PIVA = '01234567890', "
+                 "CF = 'RSSMRA80A01H501U', TELEFONO = '051 6812345', FAX = '051 6812346', EMAIL = ?, INTERNET = ?, "
+                 "TESTSIR = 'S', STAMPADATIDITTA = '0', TESTOPRIVACY = ?"),
+               {S("Libreria Internazionale del Corso S.r.l."), S("C.so Vittorio Emanuele II 1234"),
+                S("San Giovanni in Persiceto (BO)"),
+                S("amministrazione@libreriadelcorso-persiceto.it"), S("www.libreriadelcorso-persiceto.it"),
+                S("I dati personali sono trattati secondo il regolamento europeo per la sola gestione dei documenti.")});
+    db.execute(S("INSERT INTO vlm_alt (TIP, COD, DES, N1, C2) VALUES ('CI', '74', ?, 0, ?)"), {kIva74, kIva74});
+    db.execute(S("UPDATE vlm_alt SET N1 = 22, C2 = '' WHERE TIP = 'CI' AND COD = '22'"));
+    db.execute(S("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('PA', 'RD', 'Rimessa diretta a ricevimento fattura')"));
+    db.execute(S("INSERT INTO vlm_cl (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, PIVA, CF, TELEFONO, ISO) VALUES "
+                 "('C9001', ?, 'Via dei Mille 1234/B', '40017', 'San Giovanni in Persiceto', 'BO', '09876543210', "
+                 "'09876543210', '051 555', 'IT')"),
+               {kNomeLungo});
+    db.execute(S("INSERT INTO vlm_fo (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, TELEFONO) VALUES "
+                 "('F9001', ?, 'Via Emilia Ponente 1234', '40133', 'Bologna', 'BO', '051 999')"),
+               {S("Distribuzione Libri Scolastici dell'Emilia-Romagna e delle Marche S.p.A.")});
+    db.execute(S("INSERT INTO vlm_ins (CODICE, CO_NO, VIA, CAP, CITTA, PROVI, TELEFONO) VALUES "
+                 "('I9001', ?, 'Via Garibaldi 12', '40017', 'San Giovanni in Persiceto', 'BO', '051 111')"),
+               {S("Prof.ssa Maria Teresa Bianchi Fontana Della Rovere")});
+    db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, AUTORE, PREZZO) VALUES "
+                 "('9788800000011', ?, '74', 'Alessandro Manzoni e Collaboratori', 18.5), "
+                 "('QUAD9', 'Quaderno a quadretti', '22', '', 1.5)"),
+               {descrizione(0)});
+    // The sale (101), the stock load (201) and the sample copies (301), rows filled by each run.
+    db.execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, FAT, DATAFAT, BOLLA, DATABOLLA, "
+                 "SEZIONALE, CODPAGA, SPESETRA, SCONTRINO, NOTEBUONOI) VALUES "
+                 "(101, 'VF', 'C9001', 'C', '2024-03-15', '125', '2024-03-15', '88', '2024-03-15', '1', 'RD', 5, '0', ?)"),
+               {S("Fornitura libri di testo per l'anno scolastico 2024/25, consegna presso la segreteria")});
+    db.execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, DATAFAT) VALUES "
+                 "(201, 'AM', 'F9001', 'F', '2024-03-14', '4521', '2024-03-14', '77', '2024-03-14')"));
+    db.execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, DATA) VALUES "
+                 "(301, 'SG', 'I9001', 'I', '2024-03-13')"));
+    db.execute(S("INSERT INTO vlm_01i (OPERMAGA, OPERAZIONE, TIPO, CIVA1, TOTIMP1, TOTIVA1, CIVA2, TOTIMP2, TOTIVA2, "
+                 "CIVATRA, IMPTRA, IVATRA) VALUES (101, 101, 'VF', '74', 1850, 0, '22', 4.92, 1.08, '22', 4.1, 0.9)"));
+    db.execute(S("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, "
+                 "TIPORIGA, DAVISUALIZZARE, DATAINS) VALUES (1101, 1, 101, 'VF', 'O', '0101', 'D', 50, 'P', 'S', "
+                 "'2024-03-15')"));
+}
+
+// `n` rows for the operation, each an article with its long description.
+void righe(int operazione, const QString& tipo, const QString& movimento, int n) {
+    db::Database& db = archivio();
+    db::Transaction t(db);
+    db.execute(S("DELETE FROM vlm_01c WHERE OPERAZIONE = ?"), {operazione});
+    // An article of its own for each row, so that a layout reading the article shows the row's own text.
+    db.execute(S("DELETE FROM vlm_art WHERE CODICE LIKE '97899%'"));
+    for (int i = 1; i <= n; ++i) {
+        const QString codice = S("97899%1").arg(i, 8, 10, QLatin1Char('0'));
+        db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODIVA, AUTORE, PREZZO) VALUES (?, ?, '74', "
+                     "'Alessandro Manzoni e Collaboratori', 18.5)"),
+                   {codice, descrizione(i)});
+        db.execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, QUA, PREZZO, SCO1, SCO2, SCO3, "
+                     "TQUA, DATAOP, DASTAMP, MAGA) VALUES (?, ?, ?, ?, ?, 2, 18.5, 10, 5, 2, ?, '2024-03-15', 'S', 'Dp')"),
+                   {operazione, tipo, i, codice, descrizione(i), movimento});
+    }
+    t.commit();
+}
+
+// The pages of the print that the preview window would show.
+std::vector<print::Page> pagineAnteprima() {
+    std::vector<print::Page> out;
+    printing::PrintRun& run = printing::anteprima().run;
+    for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
+        if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
+    return out;
+}
+
+// A print asked for as its window asks, previewed.
+std::vector<print::Page> stampa(const QString& codice, const QString& modulo, const QString& chiamante, int operazione,
+                                const QString& riepilogo = QString(), bool privacy = false) {
+    db::Database& db = archivio();
+    db::Recordset t = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ?"), {operazione});
+    db::Recordset c = db.openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {operazione});
+    db::Recordset i = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERAZIONE = ?"), {operazione});
+    db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+                                       {operazione});
+    printing::STAmpe(S("V"), codice, modulo, 1, chiamante, &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"),
+                     privacy ? S("1") : S("0"), false, true, riepilogo, &m);
+    return pagineAnteprima();
+}
+
+// The company heading as every print receives it.
+QStringList intestazione() {
+    db::Recordset rs = archivio().openRecordset(S("SELECT * FROM vlm_ditt"));
+    QStringList righe;
+    printing::CARICAintestazione(rs, righe);
+    return righe;
+}
+
+// A layout drawn straight on a print run of its own, as the preview window runs it.
+std::vector<print::Page> suRun(const std::function<void(printing::PrintCall&)>& disegna, bool orizzontale = false) {
+    printing::PrintRun run;
+    run.A_stavid = S("V");
+    run.MIAimg.Width = (orizzontale ? print::A4HeightTwips : print::A4WidthTwips) - 200;
+    run.MIAimg.Height = (orizzontale ? print::A4WidthTwips : print::A4HeightTwips) - 100;
+    run.ORIEntamento = orizzontale ? 2 : 1;
+    run.MIAimg.Cls();
+    run.reset();
+    printing::RunScope scope(run);
+    printing::PrintCall c;
+    c.A_stavid = S("V");
+    c.A_MIAST = ctx().STAMPANTEcorrente;
+    c.RIGHEintestazione = intestazione();
+    c.RIGHEdestinatario = QStringList(13, QString());
+    c.ORIEntamento = run.ORIEntamento;
+    disegna(c);
+    printing::CHIUDEpagine(run);
+    std::vector<print::Page> out;
+    for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
+        if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
+    return out;
+}
+
+// A layout that prints rows: drawn with `n` rows for each n asked.
+struct Layout {
+    QString nome;
+    std::function<std::vector<print::Page>(int righe)> stampa;
+};
+
+class ControlloStampe : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { datiAspri(); }
+    void SetUp() override {
+        ctx().STAMPAcornici = true;
+        ctx().PREZZIivacompresa = S("S");
+        ctx().FORMATOquantita = S("0");
+        ctx().FORMATOprezzo = S("0.00");
+        ctx().STAMPApiurighe = true;
+        ctx().STAMPAtotalequantita = true;
+        ctx().INTESTAZIONEditta = S("Libreria Internazionale del Corso Vittorio Emanuele S.r.l. - Corso Vittorio "
+                                    "Emanuele II 1234/B - 40017 San Giovanni in Persiceto - P.Iva 01234567890");
+    }
+
+    // The layout with a few rows, then a page of rows and one more (the rows the first page
+    // holds are counted on a long run), each run checked.
+    static void controlla(const Layout& l) {
+        for (bool b : {false, true}) {
+            brevi = b;
+            controllaRighe({l.nome + (b ? S(" righe brevi") : QString()), l.stampa});
+        }
+        brevi = false;
+    }
+    static void controllaRighe(const Layout& l) {
+        SCOPED_TRACE(l.nome.toStdString());
+        const std::vector<print::Page> lunga = l.stampa(150);
+        ASSERT_FALSE(lunga.empty()) << l.nome.toStdString() << ": nessuna pagina";
+        const int piena = righeSullaPagina(lunga.front());
+        for (const QString& d : printing::controllo::difetti(l.nome + S(" (150 righe)"), lunga))
+            ADD_FAILURE() << d.toStdString();
+        for (int n : {3, piena, piena + 1}) {
+            if (n <= 0 || n >= 150) continue;
+            const std::vector<print::Page> p = l.stampa(n);
+            EXPECT_FALSE(p.empty()) << l.nome.toStdString() << " " << n;
+            // To look at them: VELMO_STAMPE_DIR=folder writes each print of a page and a row as a PDF.
+            if (n == piena + 1 && !p.empty() && qEnvironmentVariableIsSet("VELMO_STAMPE_DIR"))
+                print::writePdf(QDir(qEnvironmentVariable("VELMO_STAMPE_DIR")).filePath(QString(l.nome).replace(u' ', u'_') + S(".pdf")), p);
+            for (const QString& d : printing::controllo::difetti(l.nome + S(" (%1 righe)").arg(n), p))
+                ADD_FAILURE() << d.toStdString();
+        }
+    }
+};
+
+TEST_F(ControlloStampe, DocumentiDiVendita) {
+    const QString riepilogo = S("-?O000000010,00");
+    std::vector<Layout> layout;
+    for (const char* modulo : {"SN", "PI", "ED", "FA", "FAC", "FD"})
+        layout.push_back({S("Fattura %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("FATTURA"), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                          }});
+    for (const char* modulo : {"SN", "FA"})
+        layout.push_back({S("Nota di credito %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("CL_NOTE"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          }});
+    for (const char* modulo : {"SN", "ED"})
+        layout.push_back({S("Preventivo %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("PREVENT"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          }});
+    for (const char* modulo : {"SN", "LC", "CC"})
+        layout.push_back({S("DDT %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("VE"), n);
+                              return stampa(S("DDT"), S(modulo), S("VENFAT"), 101, riepilogo);
+                          }});
+    for (const Layout& l : layout) controlla(l);
+}
+
+TEST_F(ControlloStampe, Ricevute) {
+    const QString riepilogo = S("-?G000000010,00");
+    std::vector<Layout> layout;
+    for (const char* codice : {"RICVEN", "RICDDT", "RICPREV"})
+        for (const char* modulo : {"SN", "CAU"})
+            layout.push_back({S("Ricevuta %1 %2").arg(S(codice), S(modulo)), [=](int n) {
+                                  righe(101, S("VF"), S("VE"), n);
+                                  return stampa(S(codice), S(modulo), S("VENFAT"), 101, riepilogo, true);
+                              }});
+    for (const char* modulo : {"SN", "SPT", "SNA", "CE", "CEL", "SAS"})
+        layout.push_back({S("Ricevuta prenotazioni %1").arg(S(modulo)), [=](int n) {
+                              righe(101, S("VF"), S("PR"), n);
+                              return stampa(S("RICPRENOT"), S(modulo), S("VENPRE"), 101, riepilogo, true);
+                          }});
+    layout.push_back({S("Ricevuta di carico"), [=](int n) {
+                          righe(201, S("AM"), S("AM"), n);
+                          return stampa(S("RICACQ"), S("SN"), S("CARMAG"), 201, S("-?1000000150,00"));
+                      }});
+    layout.push_back({S("DDT a fornitore"), [=](int n) {
+                          righe(201, S("AM"), S("AM"), n);
+                          return stampa(S("DDTFOR"), S("SN"), S("RESOFO"), 201);
+                      }});
+    layout.push_back({S("Richiesta stampati fiscali"), [=](int n) {
+                          static bool serie = false;
+                          db::Database& db = archivio();
+                          if (!serie) {
+                              serie = true;
+                              db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, CODSERIE) VALUES ('RIC9', ?, 'S3')"),
+                                         {S("Ricevute fiscali a tre copie autoricalcanti con numerazione progressiva")});
+                              db.execute(S("INSERT INTO vlm_alt (TIP, COD, DES, C1) VALUES ('SS', 'S3', 'Serie tre', '3')"));
+                              db.execute(S("UPDATE vlm_ditt SET autvendsf = 'A-12/2020', "
+                                           "dataautor = '2020-01-15'"));
+                          }
+                          {
+                              db::Transaction t(db);
+                              db.execute(S("DELETE FROM vlm_01f"));
+                              for (int i = 1; i <= n; ++i)
+                                  db.execute(S("INSERT INTO vlm_01f (OPERAZIONE, TIPO, CODICE, PRECODICE, NUMINIZIO, NUMFINE, "
+                                               "QUANTITA, NUMRIG, ANNO, CCIA, APIVA) VALUES (101, 'VF', 'RIC9', 'AB', ?, ?, 50, "
+                                               "?, 2024, 'S', 'S')"),
+                                             {qint64(100000 + 50 * i), qint64(100049 + 50 * i), i});
+                              t.commit();
+                          }
+                          db::Recordset te = db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = 101"));
+                          db::Recordset f = db.openRecordset(
+                              S("SELECT * FROM vlm_01f INNER JOIN vlm_art ON vlm_01f.CODICE = vlm_art.CODICE "
+                                "WHERE vlm_01f.OPERAZIONE = 101 AND vlm_01f.TIPO = 'VF'"));
+                          db::Recordset d = db.openRecordset(S("SELECT * FROM vlm_ditt"));
+                          printing::STAmpe(S("V"), S("STAMNUM"), S("SN"), 1, S("VENFAT"), &te, &d, &d,
+                                           ctx().STAMPANTEcorrente, S("V"), S("0"), S("0"), false, true, QString(), &f);
+                          return pagineAnteprima();
+                      }});
+    layout.push_back({S("Prenotazioni del carico"), [=](int n) {
+                          righe(201, S("AM"), S("AM"), n);
+                          return stampa(S("ACQPRE"), QString(), S("ACQUISTI"), 201);
+                      }});
+    layout.push_back({S("Ricevuta saggi"), [=](int n) {
+                          righe(301, S("SG"), S("SG"), n);
+                          return stampa(S("RICSAG"), S("SN"), S("SAGGI"), 301);
+                      }});
+    for (const Layout& l : layout) controlla(l);
+}
+
+TEST_F(ControlloStampe, RegistriEPartitari) {
+    auto registro = [](const QString& r) {
+        return [r](int n) {
+            std::vector<accounting::RigaReport> righe;
+            for (int i = 1; i <= n; ++i)
+                righe.push_back({{S("15-03-24"), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo.left(22), S("1"),
+                                  S("FT 2024/00125"), S("15-03-24"), S("  1.850,00"), S("74"), S("    0,00"),
+                                  S("  1.850,00")}});
+            righe.push_back({{QString(), S("Totali"), QString(), QString(), QString(), S("185.000,00"), QString(),
+                              S("0,00"), S("185.000,00")}});
+            return suRun([&](printing::PrintCall& c) {
+                accounting::stampaRegistroIva(c, righe, r, S("01/01/2024"), S("31/12/2024"));
+            });
+        };
+    };
+    controlla({S("Registro iva vendite"), registro(S("V"))});
+    // The list gives a party name of 22 characters: printed whole, clear of the section column.
+    {
+        const QString parte = kNomeLungo.left(22);
+        const std::vector<accounting::RigaReport> una{{{S("15-03-24"), parte, S("1"), S("125"), S("15-03-24"),
+                                                        S("  1.850,00"), S("74"), S("    0,00"), S("  1.850,00")}}};
+        const auto p = suRun([&](printing::PrintCall& c) {
+            accounting::stampaRegistroIva(c, una, S("V"), S("01/01/2024"), S("31/12/2024"));
+        });
+        ASSERT_EQ(p.size(), 1u);
+        bool intero = false;
+        for (const print::Item& it : p[0].items) intero = intero || (it.kind == print::ItemKind::Text && it.text == parte);
+        EXPECT_TRUE(intero);
+        EXPECT_EQ(printing::controllo::difetti(S("Registro iva, ragione sociale di 22 caratteri"), p), QStringList());
+    }
+    controlla({S("Registro iva acquisti"), registro(S("A"))});
+    controlla({S("Vendite fiscali"), [](int n) {
+                   std::vector<accounting::RigaReport> righe;
+                   for (int i = 1; i <= n; ++i)
+                       righe.push_back({{S("15/03/24 125"), QString(), kNomeLungo, S("RIGA %1 Ricevute fiscali").arg(i, 3, 10, QLatin1Char('0')),
+                                         S("RIC-3"), S("000101"), S("000150"), S("S")},
+                                        S("A")});
+                   return suRun([&](printing::PrintCall& c) {
+                       accounting::stampaVenditeFiscali(c, righe, S("01/01/2024"), S("31/12/2024"));
+                   });
+               }});
+    controlla({S("Scheda contabile"), [](int n) {
+                   accounting::StampaScheda sc;
+                   sc.tipoconti = S("clienti");
+                   sc.conto = S("C9001 ") + kNomeLungo;
+                   sc.dal = S("01/01/2024");
+                   sc.al = S("31/12/2024");
+                   sc.telefono = S("051 555");
+                   for (int i = 1; i <= n; ++i)
+                       sc.righe.push_back({{QString(), S("VF 1234567"),
+                                            S("RIGA %1 Fattura di vendita ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                            S("FT 2024/00125/A"), S("15/03/2024"), S("  1.850,00"), S("      0,00"),
+                                            S(" 12.345,00")},
+                                           S("15/03/2024")});
+                   return suRun([&](printing::PrintCall& c) {
+                       accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                   });
+               }});
+    for (const char* tipo : {"C", "F", "S"})
+        controlla({S("Progressivi %1").arg(S(tipo)), [tipo](int n) {
+                       accounting::StampaProgressivi sp;
+                       sp.tipo = S(tipo);
+                       sp.zona = S("Zona Emilia centrale --(EC)");
+                       sp.agente = S("Agente Bianchi Fontana --(AG1)");
+                       sp.provincia = S("BO");
+                       sp.dettagli = true;
+                       sp.intestazioni = accounting::intestazioniProgressivi(S(tipo));
+                       for (int i = 1; i <= n; ++i)
+                           sp.righe.push_back({{kNomeLungo, S("RIGA %1 Via dei Mille 1234/B").arg(i, 3, 10, QLatin1Char('0')),
+                                                S("051 5551234567"), S("  1.850,00"), S("    250,00"), S("  1.600,00"),
+                                                QString(), S("C9001"), QString(), QString()},
+                                               S("C9001")});
+                       return suRun([&](printing::PrintCall& c) {
+                           accounting::STAMPAprogre(sp, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                       });
+                   }});
+    // One account with all its movements (an account's lines are kept together).
+    controlla({S("Partitari"), [](int n) {
+                   std::vector<accounting::RigaReport> righe;
+                   accounting::RigaReport conto;
+                   conto.celle = {kNomeLungo, S("051 555"), QString(), QString(), S("1850,00"), S("C9001")};
+                   righe.push_back(conto);
+                   for (int i = 1; i <= n; ++i) {
+                       accounting::RigaReport m;
+                       m.celle = {S("RIGA %1 Fattura n. 125 del 15/03/2024 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                  QString(), S("  18,50"), S("   0,00"), QString(), S("C9001")};
+                       righe.push_back(m);
+                   }
+                   accounting::RigaReport fine;
+                   fine.celle = {QString(), S("*"), QString(), QString(), QString(), S("ZZZ")};
+                   righe.push_back(fine);
+                   return suRun([&](printing::PrintCall& c) {
+                       accounting::stampaPartitari(c, righe, {S("Ragione sociale"), S("Telefono"), S("Dare"), S("Avere"),
+                                                              S("Saldo"), S("Saldo")},
+                                                   {S("C"), QString(), QString(), QString()});
+                   });
+               }});
+}
+
+TEST_F(ControlloStampe, AdozioniEInsegnanti) {
+    controlla({S("Elenco adozioni"), [](int n) {
+                   // As the consultation's list gives them: position, the ten sub-items, the code last.
+                   std::vector<QStringList> righe;
+                   for (int i = 1; i <= n; ++i)
+                       righe.push_back({QString::number(i), descrizione(i), S("U"), S("Manzoni Alessandro"),
+                                        S("Editrice Scolastica Italiana"), S("BOMM123456"), S("3"), S("AB"), S("S"),
+                                        S("15/03/2024"), S("9788800000011")});
+                   return suRun([&](printing::PrintCall& c) {
+                       c.A_datiriepilogo = S("Scuola ") + kNomeLungo + S(" - tutte le classi, tutte le sezioni");
+                       adoptions::STAMPAadozioni(c, righe);
+                   });
+               }});
+    // The adoption lists' order sheets in every layout, and the booking card.
+    for (const char* modulo : {"O", "OI", "OP", "OPI", "OPA", "V", "VI", "VP", "VPI", "SCHEDA"})
+        controlla({S("Elenco adottati %1").arg(S(modulo)), [modulo](int n) {
+                       reports::DatiElenco d;
+                       d.scheda = QLatin1String(modulo) == QLatin1String("SCHEDA");
+                       d.modulo = d.scheda ? S("V") : S(modulo);
+                       d.orizzontale = !d.scheda && modulo[0] == 'O';
+                       d.classe = S("3");
+                       d.scuola = {QString(), kNomeLungo, S("Via Garibaldi 1234/B"), S("40017 San Giovanni in Persiceto BO")};
+                       d.note = S("Prenotazioni entro il 30 giugno; consegna a domicilio per ordini superiori a 100 euro, "
+                                  "buoni scuola e cedole librarie accettati");
+                       for (int i = 1; i <= n; ++i)
+                           d.righe.push_back({S("9788800000011"), S("CC-9788800000011"), descrizione(i), S("U"), S("AB CD EF"),
+                                              S("NAC"), S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
+                                              S("Editrice Scolastica Italiana"), S("Alessandro Manzoni e Collaboratori")});
+                       return suRun([&](printing::PrintCall& c) {
+                           reports::STAMPAelenchi(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                       },
+                                    d.orizzontale);
+                   }});
+    // The teacher consultation's columns, as its window prints them.
+    controlla({S("Elenco insegnanti"), [](int n) {
+                   std::vector<QStringList> righe;
+                   for (int i = 1; i <= n; ++i)
+                       righe.push_back({S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + S("Bianchi Fontana Maria Teresa"),
+                                        kNomeLungo, S("3 AB")});
+                   return suRun([&](printing::PrintCall& c) {
+                       adoptions::STAMPAelencoCornice(c, S("Consultazione insegnanti"),
+                                                      {{S("Cognome e nome"), 100, 40}, {S("Scuola"), 4300, 50},
+                                                       {S("Classe"), 9600, 10}},
+                                                      righe);
+                   });
+               }});
+}
+
+TEST_F(ControlloStampe, Informativa) {
+    controlla({S("Informativa privacy"), [](int) {
+                   return suRun([&](printing::PrintCall& c) {
+                       QStringList d(13, QString());
+                       d[1] = kNomeLungo;
+                       d[2] = S("Ufficio acquisti e segreteria amministrativa");
+                       d[3] = S("Via dei Mille 1234/B");
+                       d[5] = S("40017 San Giovanni in Persiceto (BO)");
+                       d[6] = S("09876543210");
+                       reports::STAMPAinformativa(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                   });
+               }});
+}
+
+// The supplier order: rows of two suppliers on the order window's list (F5), printed as the
+// window prints them (a simulated print, a page per supplier).
+std::vector<print::Page> ordine(int n, bool barcode) {
+    db::Database& db = archivio();
+    {
+        db::Transaction t(db);
+        db.execute(S("DELETE FROM vlm_ord"));
+        db.execute(S("DELETE FROM vlm_art WHERE CODICE LIKE 'ORD%'"));
+        db.execute(S("DELETE FROM vlm_01s WHERE CODICE LIKE 'ORD%'"));
+        for (int i = 1; i <= n; ++i) {
+            // The long run's last rows are a second supplier's; the others are one order.
+            const QString fornitore = n == 150 && i > n - 2 ? S("F9002") : S("F9001");
+            const QString codice = S("ORD%1").arg(i, 4, 10, QLatin1Char('0'));
+            db.execute(S("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, CODIVA, CODICEFO, CODICECASA, PREZZO, AUTORE, PREZZOA) "
+                         "VALUES (?, ?, 'D', '74', ?, ?, 18.5, 'Alessandro Manzoni e Collaboratori', 12.3)"),
+                       {codice, descrizione(i), fornitore, S("CC-") + codice});
+            db.execute(S("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, SCORTA, PRENOTATO) VALUES (?, 'DP', 0, 0, 0)"),
+                       {codice});
+            db.execute(S("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, QUANT, QUANTITA) VALUES (?, ?, 'DP', 0, 12)"),
+                       {codice, fornitore});
+        }
+        t.commit();
+    }
+    orders::frmStaord& f = orders::staord();
+    f.Show();
+    f.CHKSTABARCODE->setChecked(barcode);
+    f.keyBar()->button(5)->click();
+    std::vector<print::Page> pagine = suRun([&](printing::PrintCall& c) {
+        c.A_MODULO = S("SN");
+        c.A_RS1 = f.RSordini.get();
+        printing::STAMPAordini(c);
+    });
+    f.Unload();
+    return pagine;
+}
+
+TEST_F(ControlloStampe, OrdiniAiFornitori) {
+    static bool fornitore2 = false;
+    if (!fornitore2) {
+        fornitore2 = true;
+        archivio().execute(S("INSERT INTO vlm_fo (CODICE, RAGSOC, VIA, CAP, CITTA, PROV, TELEFONO) VALUES "
+                             "('F9002', ?, 'Via Emilia Levante 1234', '40139', 'Bologna', 'BO', '051 998')"),
+                           {S("Grandi Distributori Editoriali Associati dell'Italia Settentrionale S.r.l.")});
+    }
+    controlla({S("Ordine ai fornitori"), [](int n) { return ordine(n, false); }});
+    // A page-full order is one page with its totals under the rows; one row more, two pages.
+    // The last supplier's total and the grand total stand on lines of their own.
+    const int piena = righeSullaPagina(ordine(150, false).front());
+    EXPECT_EQ(ordine(piena, false).size(), 1u) << piena;
+    EXPECT_EQ(ordine(piena + 1, false).size(), 2u) << piena;
+    const std::vector<print::Page> due = ordine(150, false);
+    auto yDi = [&](const QString& inizio) {
+        for (const print::Item& it : due.back().items)
+            if (it.kind == print::ItemKind::Text && it.text.startsWith(inizio)) return it.y;
+        return -1;
+    };
+    EXPECT_GT(yDi(S("Totale generale articoli 150")), yDi(S("Totale articoli 2,")));
+    EXPECT_GT(yDi(S("Totale articoli 2,")), 0);
+    controlla({S("Ordine ai fornitori con barcode"), [](int n) { return ordine(n, true); }});
+}
+
+// The report lists on their shared frame, with rows as their windows list them.
+TEST_F(ControlloStampe, Rapporti) {
+    using reports::RigaReport;
+    auto suElenco = [](const std::function<void(const std::vector<RigaReport>&, const QStringList&)>& stampa,
+                       const std::function<RigaReport(int)>& riga) {
+        return [=](int n) {
+            std::vector<RigaReport> righe;
+            for (int i = 1; i <= n; ++i) righe.push_back(riga(i));
+            return suRun([&](printing::PrintCall& c) { stampa(righe, c.RIGHEintestazione); });
+        };
+    };
+    auto articolo = [](int i) {
+        return RigaReport{S("9788800000011"), S("9788800000011"),
+                          {S("CC-9788800000011"), descrizione(i), S("PZ"), S("   1.234"), S("   18,50"), S("22.829,00")}};
+    };
+    controlla({S("Inventario"), suElenco([](const auto& r, const auto& d) { reports::STAMPAinventario(r, d, S("V"), QString()); },
+                                         articolo)});
+    controlla({S("Sottoscorta"), suElenco([](const auto& r, const auto& d) { reports::STAMPAsottoscorta(r, d, S("V"), QString()); },
+                                          articolo)});
+    const QStringList teste{S("Codice"), S("Descrizione"), S("Data"), S("Ope."), S("Tipo"), S("Q.tà"), S("Prezzo"), S("Importo")};
+    auto movimento = [](int i) {
+        return RigaReport{S("9788800000011"), kNomeLungo,
+                          {descrizione(i), S("15/03/2024"), S("1234567"), S("Vendita al banco con scontrino"), S("12"),
+                           S("     18,50"), S("      222,00"), S("9788800000011")}};
+    };
+    controlla({S("Scheda articolo"), suElenco(
+                                         [&](const auto& r, const auto& d) {
+                                             reports::STAMPAschedaarticolo(r, teste, true, d, S("V"), QString());
+                                         },
+                                         movimento)});
+    controlla({S("Anagrafica articoli"),
+               suElenco([](const auto& r, const auto& d) { reports::STAMPAanagraficaArticoli(r, d, S("V"), QString()); },
+                        [](int i) {
+                            return RigaReport{S("9788800000011"), S("9788800000011"),
+                                              {S("CC-9788800000011"), descrizione(i), S("PZ"),
+                                               S("Editrice Scolastica Italiana"), kNomeLungo, S("     18,50")}};
+                        })});
+    controlla({S("Listini"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPAlistini(r, {true, true, false, false, false, true}, d, S("V"), QString());
+                   },
+                   [](int i) {
+                       return RigaReport{S("9788800000011"), S("9788800000011"),
+                                         {S("CC-9788800000011"), descrizione(i), S("     18,50"), S("     17,00"),
+                                          S("      0,00"), S("      0,00"), S("      0,00"), S("     12,30")}};
+                   })});
+    controlla({S("Prenotazioni articolo"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPAprenotazioni(r, S("Prenotazioni articolo 9788800000011 ") + descrizione(0), d, S("V"),
+                                                   QString());
+                   },
+                   [](int i) {
+                       return RigaReport{S("Cliente %1").arg(i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                         {S("2"), S("NO"), S("NO"), S("15/03/2024"), S("1.250,00"), S("15/03 10:30"),
+                                          S("1234567"), S("BOMM123456"), S("3"), S("AB")}};
+                   })});
+    controlla({S("Scheda movimenti"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPA_scheart_ana(r, {S("9788800000011"), S("CC-9788800000011"), descrizione(0), S("U")}, d,
+                                                   S("V"), QString());
+                   },
+                   [](int i) {
+                       QStringList celle{descrizione(i), S("15/03/2024"), S("1234567"), S("Vendita al banco con scontrino"),
+                                         S("12"), S("     18,50")};
+                       while (celle.size() < 24) celle << QString();
+                       celle[23] = S("9788800000011");
+                       return RigaReport{kNomeLungo, S("VF"), celle};
+                   })});
+    controlla({S("Anagrafica clienti"), [](int n) {
+                   std::vector<RigaReport> righe;
+                   for (int i = 1; i <= n; ++i) {
+                       QStringList celle{kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"), QString(),
+                                         QString(), QString(), QString(),
+                                         S("RIGA %1 Via dei Mille 1234/B").arg(i, 3, 10, QLatin1Char('0'))};
+                       righe.push_back({S("C9001"), S("P.Iva 09876543210 - ") + kNomeLungo + S(" - ") + kNomeLungo, celle});
+                   }
+                   reports::TitoloAnagrafiche t;
+                   t.cosa = S("CLI");
+                   t.zona = S("Zona Emilia centrale e pianura bolognese --(EC)");
+                   t.agente = S("Agente Bianchi Fontana --(AG1)");
+                   t.tipo = S("Scuole e istituti");
+                   t.provincia = S("BO");
+                   t.titoli = {S("Indirizzo"), S("Ragione sociale"), S("Città"), S("Telefono")};
+                   t.dettagli = true;
+                   return suRun([&](printing::PrintCall& c) {
+                       reports::STAMPAclfopro(righe, t, c.RIGHEintestazione, c.A_stavid, c.A_MIAST, {});
+                   });
+               }});
+    controlla({S("Clienti scolastico"),
+               suElenco(
+                   [](const auto& r, const auto& d) {
+                       reports::STAMPAclientiScolastico(r, {S("BOMM123456 ") + kNomeLungo, S("3"), S("AB"), true, true, false},
+                                                        d, S("V"), QString());
+                   },
+                   [](int i) {
+                       return RigaReport{S("RIGA %1").arg(i, 3, 10, QLatin1Char('0')), QString::number(100000 + i),
+                                         {kNomeLungo, S("San Giovanni in Persiceto"), S("051 5551234567"),
+                                          S("BOMM123456 3 AB"), S("15/03/2024"), S("  1.250,00")}};
+                   })});
+    // The open operations, every kind but delivery notes and delivery notes, with a summary row.
+    for (const char* tipo : {"Tutte --(TT)", "Documenti di trasporto --(DD)"})
+        controlla({S("Sospesi %1").arg(S(tipo)), [tipo](int n) {
+                       const bool ddt = QString::fromUtf8(tipo).endsWith(S("(DD)"));
+                       std::vector<reports::RigaSospesi> righe;
+                       for (int i = 1; i <= n; ++i)
+                           righe.push_back({{QString::number(1000 + i), S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + kNomeLungo,
+                                             S("San Giovanni in Persiceto"), S("051 5551234567"), S("15/03/2024"), S("  12"),
+                                             // A delivery note has no balance; its amount stands last.
+                                             S(" 3"), S("  1.250,00"), ddt ? QString() : S("  1.250,00"),
+                                             ddt ? S("  1.250,00") : S("BUONO-2024-0001")},
+                                            QString::number(1000 + i)});
+                       righe.push_back({{QString(), S("Totale documenti di trasporto del cliente ") + kNomeLungo, QString(),
+                                         QString(), QString(), QString(), QString(), S("  1.250,00")},
+                                        QString(), true});
+                       return suRun([&](printing::PrintCall& c) {
+                           reports::STAMPAsospesi(righe, {S(tipo), S("BOMM123456 ") + kNomeLungo, S("3"), S("AB")},
+                                                  c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                       });
+                   }});
+    controlla({S("Giacenze usato"), [](int n) {
+                   QString riepilogo;
+                   for (int i = 1; i <= n; ++i)
+                       riepilogo += S("-_-%1").arg(i) + descrizione(i) + S(" - ") + kNomeLungo + S("   3");
+                   riepilogo += S("-X-%1").arg(n);
+                   return suRun([&](printing::PrintCall& c) {
+                       reports::STAMPAusato(riepilogo, {S("BOMM123456 ") + kNomeLungo, S("3"), S("AB")},
+                                            c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
+                   });
+               }});
+    controlla({S("Rapporto articoli"), suElenco(
+                                           [&](const auto& r, const auto& d) {
+                                               reports::STAMPArapporto(r, teste, d, S("V"), QString());
+                                           },
+                                           movimento)});
+    controlla({S("Rapporto periodico"), suElenco(
+                                            [&](const auto& r, const auto& d) {
+                                                reports::STAMPARAPperiodico(r, teste, true,
+                                                                            {S("01/01/2024"), S("31/12/2024"), QString(), QString()},
+                                                                            d, S("V"), QString());
+                                            },
+                                            movimento)});
+}
+
+// The check itself: it sees two texts over each other, a text crossed by a frame line, a text
+// past the page's edge and a page of headings alone, and passes a clean page.
+TEST(ControlloStampa, VedeIDifettiENominaTestiEScatole) {
+    auto testo = [](const char* t, int x, int y) {
+        print::Item it;
+        it.kind = print::ItemKind::Text;
+        it.text = S(t);
+        it.x = x;
+        it.y = y;
+        it.font = print::Font{S("Courier New"), 10};
+        return it;
+    };
+    auto riquadro = [](int x1, int y1, int x2, int y2) {
+        print::Item it;
+        it.kind = print::ItemKind::Box;
+        it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
+        return it;
+    };
+    print::Page pulita;
+    pulita.items = {riquadro(70, 100, 11000, 2000), testo("Intestazione", 100, 200), testo("Riga uno", 100, 500),
+                    testo("Riga due", 100, 700), testo("  12,00", 3000, 500), testo("-", 20, 900)};
+    EXPECT_EQ(printing::controllo::difetti(S("pulita"), {pulita}), QStringList());
+
+    print::Page sporca = pulita;
+    sporca.items.push_back(testo("Testo che copre", 3100, 520));
+    sporca.items.push_back(testo("Sul bordo", 10900, 1000));
+    sporca.items.push_back(testo("Fuori pagina", 11000, 16700));
+    const QStringList d = printing::controllo::difetti(S("sporca"), {sporca});
+    ASSERT_EQ(d.size(), 4) << d.join(u'\n').toStdString();
+    EXPECT_TRUE(d.filter(S("sporca, pagina 1: \"  12,00\" [")).filter(S("copre \"Testo che copre\"")).size() == 1)
+        << d.join(u'\n').toStdString();
+    EXPECT_EQ(d.filter(S("\"Sul bordo\" [")).filter(S("tagliato dalla linea 11000,100-11000,2000")).size(), 1);
+    EXPECT_EQ(d.filter(S("\"Fuori pagina\" [")).filter(S("esce dalla pagina 11906x16838")).size(), 1);
+
+    // A second page holding only the first page's heading (its page number aside).
+    print::Page prima = pulita, seconda;
+    prima.items.push_back(testo("Pagina 1", 6000, 200));
+    seconda.items = {riquadro(70, 100, 11000, 2000), testo("Intestazione", 100, 200), testo("Pagina 2", 6000, 200)};
+    EXPECT_EQ(printing::controllo::difetti(S("due pagine"), {prima, seconda}),
+              QStringList{S("due pagine, pagina 2: la pagina ha solo le intestazioni")});
+}
+
+// Every print code of the preview's table is run by the check above or stands here with the
+// reason it is not reached yet.
+const QStringList kControllati{
+    S("FATTURA"),   S("PREVENT"),   S("CL_NOTE"),     S("DDT"),       S("DDTFOR"),    S("RICVEN"),
+    S("RICDDT"),    S("RICPREV"),   S("RICSAG"),      S("RICPRENOT"), S("RICACQ"),    S("STAMNUM"),
+    S("ORDINE"),    S("REGIVA"),    S("STAVENFIS"),   S("STAPARTITARI"), S("STAADOZ"), S("STAINS"),
+    S("STAINFOR"),  S("SCHECON"),   S("STAPROGRE"),   S("STAINVEN"),  S("STASCOR"),   S("STASCHART"),
+    S("STARAPPORTO"), S("STARAPVEN"), S("STAANART"),  S("STALIST"),   S("STAPREN"),   S("SCHEART-ANA"),
+    S("STACLFOPRO"), S("STACLISCO"), S("ACQPRE"),  S("ETIVEN-C"), S("ETIDDT-F"), S("ANAG-CL"),
+    S("ANAG-FO"),   S("ANAG-INS"),  S("STASOSPESI"), S("ELENCHI"), S("STASCHE"),
+    S("STAUSATO"),
+};
+const std::vector<std::pair<QString, QString>> kNonRaggiunti{
+    {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
+};
+
+TEST(ControlloStampa, OgniCodiceDiStampaEControllatoOSpiegato) {
+    for (const printing::VoceStampa& v : printing::tabellaStampe()) {
+        const bool spiegato = std::any_of(kNonRaggiunti.begin(), kNonRaggiunti.end(),
+                                          [&](const auto& n) { return n.first == v.codice; });
+        EXPECT_TRUE(kControllati.contains(v.codice) != spiegato) << v.codice.toStdString();
+    }
+}
+
+// The address labels, printed from the preview's label panel as its key does.
+std::vector<print::Page> etichetta(const QString& codice, const QString& sql) {
+    db::Recordset rs = archivio().openRecordset(sql);
+    std::vector<print::Job> jobs;
+    print::setOutputSink([&](const print::Job& j, QString*) {
+        jobs.push_back(j);
+        return true;
+    });
+    printing::frmAnteprima& w = printing::anteprima();
+    if (w.isLoaded()) w.Unload();
+    w.A_cosa = codice;
+    w.A_DADOVE = codice;
+    w.A_RS1 = &rs;
+    w.A_stavid = S("V");
+    w.A_MIAST = ctx().STAMPANTEcorrente;
+    w.A_ncopie = 1;
+    w.Show();
+    w.TXTNOTETI->setText(S("Consegnare in segreteria dal lunedì al venerdì dalle 8.30 alle 12.30, chiedere della "
+                           "signora Bianchi Fontana"));
+    w.STAMPAetichetta(true);
+    w.A_RS1 = nullptr;
+    w.Unload();
+    print::setOutputSink({});
+    return jobs.empty() ? std::vector<print::Page>{} : jobs.front().pages;
+}
+
+TEST_F(ControlloStampe, Etichette) {
+    archivio().execute(S("UPDATE vlm_01t SET CODDEST = 'DDD', DESTLIBERA = ? WHERE OPERAZIONE = 101"),
+                       {S("Plesso di via Garibaldi, ingresso dal cortile interno, San Giovanni in Persiceto (BO) - "
+                          "consegna al piano terra presso la portineria")});
+    const std::pair<const char*, const char*> casi[] = {
+        {"ETIVEN-C", "SELECT * FROM vlm_01t WHERE OPERAZIONE = 101"},
+        {"ETIDDT-F", "SELECT * FROM vlm_01t WHERE OPERAZIONE = 201"},
+        {"ANAG-CL", "SELECT * FROM vlm_cl WHERE CODICE = 'C9001'"},
+        {"ANAG-FO", "SELECT * FROM vlm_fo WHERE CODICE = 'F9001'"},
+        {"ANAG-INS", "SELECT * FROM vlm_ins WHERE CODICE = 'I9001'"},
+    };
+    for (const auto& [codice, sql] : casi) {
+        const std::vector<print::Page> p = etichetta(S(codice), S(sql));
+        ASSERT_FALSE(p.empty()) << codice;
+        for (const QString& d : printing::controllo::difetti(S("Etichetta %1").arg(S(codice)), p))
+            ADD_FAILURE() << d.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#pragma once
+// The print check: reads the recorded pages of a layout and names what a reader could not read.
+// Two texts whose letters cover each other, a text crossed by a frame or a rule, a text beyond
+// the page's edge, a page after the first holding nothing but what every page repeats.
+//
+// A text's box is measured with the metrics the drawing uses (print::toQFont): from the left of
+// its first letter to the right of its last (outer blanks take no room on paper), and from the
+// top of its capitals to its baseline, where a crossing rule or a neighbouring line is seen.
+// Descenders and accents are left out: lines 250 twips apart at 12 points touch there by design.
+#include "platform/printer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace velmo::printing::controllo {
+
+// Less than this much in common is a touch, not an overprint (twips).
+constexpr double kTolleranza = 12.0;
+
+struct Scatola {
+    QString testo;
+    QRectF r;
+};
+
+// The metrics of a font, made once.
+inline const QFontMetricsF& metriche(const print::Font& f) {
+    static QHash<QString, QFontMetricsF*> fatte;
+    const QString k = QStringLiteral("%1|%2|%3|%4|%5").arg(f.name).arg(f.size).arg(f.bold).arg(f.italic).arg(f.underline);
+    auto it = fatte.find(k);
+    if (it == fatte.end()) it = fatte.insert(k, new QFontMetricsF(print::toQFont(f)));
+    return **it;
+}
+
+// The box of a text's letters; empty for a text of blanks.
+inline QRectF scatola(const print::Item& it) {
+    const QString& t = it.text;
+    int inizio = 0, fine = int(t.size());
+    while (inizio < fine && t.at(inizio).isSpace()) ++inizio;
+    while (fine > inizio && t.at(fine - 1).isSpace()) --fine;
+    if (inizio == fine) return {};
+    const QFontMetricsF& m = metriche(it.font);
+    const double x0 = it.x + m.horizontalAdvance(t.left(inizio));
+    const double x1 = it.x + m.horizontalAdvance(t.left(fine));
+    const double alto = it.y + m.ascent() - m.capHeight();
+    const double basso = it.y + m.ascent();
+    return QRectF(QPointF(x0, alto), QPointF(x1, basso));
+}
+
+inline QString descrive(const QRectF& r) {
+    return QStringLiteral("[%1,%2 - %3,%4]").arg(qRound(r.left())).arg(qRound(r.top())).arg(qRound(r.right())).arg(qRound(r.bottom()));
+}
+
+struct Segmento {
+    double x1, y1, x2, y2;
+};
+
+// The frame lines of a page: the rules and the four sides of every box.
+inline std::vector<Segmento> segmenti(const print::Page& p) {
+    std::vector<Segmento> out;
+    for (const print::Item& it : p.items) {
+        if (it.kind == print::ItemKind::Line) {
+            out.push_back({double(it.x), double(it.y), double(it.x2), double(it.y2)});
+        } else if (it.kind == print::ItemKind::Box || it.kind == print::ItemKind::FilledBox) {
+            const double l = std::min(it.x, it.x2), r = std::max(it.x, it.x2);
+            const double t = std::min(it.y, it.y2), b = std::max(it.y, it.y2);
+            out.push_back({l, t, r, t});
+            out.push_back({l, b, r, b});
+            out.push_back({l, t, l, b});
+            out.push_back({r, t, r, b});
+        }
+    }
+    return out;
+}
+
+inline double comune(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
+
+// True when the segment passes through the letters of the box.
+inline bool attraversa(const Segmento& s, const QRectF& r) {
+    if (s.y1 == s.y2) {
+        const double y = s.y1;
+        return y > r.top() + kTolleranza && y < r.bottom() - kTolleranza &&
+               comune(std::min(s.x1, s.x2), std::max(s.x1, s.x2), r.left(), r.right()) > kTolleranza;
+    }
+    if (s.x1 == s.x2) {
+        const double x = s.x1;
+        return x > r.left() + kTolleranza && x < r.right() - kTolleranza &&
+               comune(std::min(s.y1, s.y2), std::max(s.y1, s.y2), r.top(), r.bottom()) > kTolleranza;
+    }
+    return false; // no layout draws slanted lines through its texts
+}
+
+// The faults of one page (n from 1); `intestazioni` holds the texts, keyed with their position,
+// that are drawn on every page of the print (the heading).
+// The mark in the left margin of the document band (a "-" at X 20, outside the frame by design).
+inline bool segnoDiMargine(const print::Item& it) { return it.text == QLatin1String("-") && it.x < 70; }
+
+inline QStringList difettiPagina(const QString& layout, int n, const print::Page& p) {
+    QStringList out;
+    const QString dove = QStringLiteral("%1, pagina %2: ").arg(layout).arg(n);
+    std::vector<Scatola> testi;
+    for (const print::Item& it : p.items) {
+        if (it.kind != print::ItemKind::Text || segnoDiMargine(it)) continue;
+        const QRectF r = scatola(it);
+        if (r.isNull()) continue;
+        testi.push_back({it.text, r});
+    }
+    for (const Scatola& t : testi)
+        if (t.r.left() < -kTolleranza || t.r.top() < -kTolleranza || t.r.right() > p.width + kTolleranza ||
+            t.r.bottom() > p.height + kTolleranza)
+            out << dove + QStringLiteral("\"%1\" %2 esce dalla pagina %3x%4").arg(t.testo, descrive(t.r)).arg(p.width).arg(p.height);
+    for (size_t i = 0; i < testi.size(); ++i)
+        for (size_t j = i + 1; j < testi.size(); ++j) {
+            const QRectF& a = testi[i].r;
+            const QRectF& b = testi[j].r;
+            if (comune(a.left(), a.right(), b.left(), b.right()) > kTolleranza &&
+                comune(a.top(), a.bottom(), b.top(), b.bottom()) > kTolleranza)
+                out << dove + QStringLiteral("\"%1\" %2 copre \"%3\" %4")
+                                  .arg(testi[i].testo, descrive(a), testi[j].testo, descrive(b));
+        }
+    const std::vector<Segmento> linee = segmenti(p);
+    for (const Scatola& t : testi)
+        for (const Segmento& s : linee)
+            if (attraversa(s, t.r)) {
+                out << dove + QStringLiteral("\"%1\" %2 tagliato dalla linea %3,%4-%5,%6")
+                                  .arg(t.testo, descrive(t.r))
+                                  .arg(qRound(s.x1))
+                                  .arg(qRound(s.y1))
+                                  .arg(qRound(s.x2))
+                                  .arg(qRound(s.y2));
+                break;
+            }
+    return out;
+}
+
+inline QString chiave(const print::Item& it) { return QStringLiteral("%1,%2:%3").arg(it.x).arg(it.y).arg(it.text); }
+
+// Every fault of a print's pages. A page after the first is headings only when each of its
+// texts is drawn at the same place on every page, or is the page's own number ("Pag...").
+inline QStringList difetti(const QString& layout, const std::vector<print::Page>& pagine) {
+    QStringList out;
+    for (size_t i = 0; i < pagine.size(); ++i) out << difettiPagina(layout, int(i) + 1, pagine[i]);
+    if (pagine.size() < 2) return out;
+    QHash<QString, int> volte;
+    for (const print::Page& p : pagine) {
+        QSet<QString> viste;
+        for (const print::Item& it : p.items)
+            if (it.kind == print::ItemKind::Text && !it.text.trimmed().isEmpty()) viste.insert(chiave(it));
+        for (const QString& k : viste) ++volte[k];
+    }
+    for (size_t i = 1; i < pagine.size(); ++i) {
+        bool soloTesta = true;
+        for (const print::Item& it : pagine[i].items) {
+            if (it.kind != print::ItemKind::Text || it.text.trimmed().isEmpty()) continue;
+            if (volte.value(chiave(it)) == int(pagine.size())) continue;
+            if (it.text.contains(QLatin1String("pag"), Qt::CaseInsensitive)) continue;
+            soloTesta = false;
+            break;
+        }
+        if (soloTesta)
+            out << QStringLiteral("%1, pagina %2: la pagina ha solo le intestazioni").arg(layout).arg(i + 1);
+    }
+    return out;
+}
+
+} // namespace velmo::printing::controllo
