@@ -550,9 +550,10 @@ void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
         totaleVariazioni_ += campo(campi_.QUA).cur();
     PREPARAdettaglio(riga);
     if (A_RIEPILOGO) {
+        static const QString scheda = s(posting::kSchedaMovimenti);
         vb::Currency uno = vb::Currency::fromInt(1);
         posting::TOTALIZZAtipooperazione(TOTALItipooperazione, campo(campi_.TQUA).str(), campo(campi_.TIPO).str(),
-                                         campo(campi_.QUA).cur(), uno, true, false, s(posting::kSchedaMovimenti),
+                                         campo(campi_.QUA).cur(), uno, true, false, scheda,
                                          vb::Currency(), vb::Currency());
     }
 }
