@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "floors/floors.h"
 #include "support.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ void BM_RicalcolaTutti(benchmark::State& state) {
 BENCHMARK(BM_RicalcolaTutti)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The card of a customer of 10 000 rows shown in the card window, from F5 until the list
-// is on screen.
+// is on screen, and its floor (bench/floors) in the same rounds ("rapporto").
 void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     Archivio& a = archivio();
     static const bool righe = [&a] {
@@ -153,7 +154,8 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
     frmSchecon f;
     bench::apriFinestra(f);
-    std::vector<double> ms;
+    std::vector<double> ms, pavimento;
+    bool controllata = false;
     for (auto _ : state) {
         state.PauseTiming();
         f.AZZERAparametri();
@@ -164,13 +166,48 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
         f.ELABORAscheda();
         QApplication::processEvents();
         ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        // The floor, back to back with the card, its lines checked once against the card's.
+        std::vector<bench::floors::Riga> righe;
+        std::vector<std::string> totali;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::schedaConto(a.db->handle(), "SCHEDA", righe, totali);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllata) {
+            QStringList celle, chiusura;
+            for (int i = 0; i < f.modello->righe(); ++i) {
+                const lookup::RigaLista& r = f.modello->riga(i);
+                (i < int(righe.size()) ? celle : chiusura) << r.colonne.join(u'|');
+            }
+            for (size_t i = 0; i < righe.size() && i < size_t(celle.size()); ++i)
+                if (celle[int(i)] != QString::fromStdString(righe[i].celle) ||
+                    f.modello->riga(int(i)).tag.toString() != QString::fromStdString(righe[i].dettaglio)) {
+                    fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle[int(i)]), righe[i].celle.c_str());
+                    state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
+                }
+            for (const std::string& t : totali) {
+                const QString voce = QString::fromStdString(t).section(u'|', 0, 0);
+                const QString q = QString::fromStdString(t).section(u'|', 1);
+                bool trovato = false;
+                for (const QString& c : std::as_const(chiusura))
+                    trovato = trovato || (c.contains(voce) && c.section(u'|', 5, 6).contains(q));
+                if (!trovato) {
+                    fprintf(stderr, "totale %s: %s\n", t.c_str(), qPrintable(chiusura.join(u'\n')));
+                    state.SkipWithError("i totali della scheda e del pavimento non sono gli stessi");
+                }
+            }
+            if (celle.size() != int(righe.size()))
+                state.SkipWithError("la scheda e il pavimento non hanno le stesse righe");
+            controllata = true;
+        }
+        state.ResumeTiming();
         if (f.modello->righe() < 10000)
             state.SkipWithError("la scheda non ha le sue righe");
     }
     dialogs::setProvider(std::move(precedente));
-    bench::riporta(state, ms);
+    bench::riporta(state, ms, pavimento);
 }
-BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->MinTime(secondi());
+BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // The article card of an article with 10 000 movement rows on an archive of 100 000 articles:
 // from the preparation of the card to its lines shown, with the summary by movement type
-// ("mediana_ms").
+// ("mediana_ms"), and its floor (bench/floors) measured in the same rounds, its lines checked
+// against the card's ("rapporto": the card's median over the floor's).
 //
 //   bench_scheda [--benchmark_min_time=2]     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
 #include "platform/forms.h"
 #include "registries/frmHelp.h"
+#include "floors/floors.h"
 #include "support.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 using namespace velmo;
 
@@ -62,10 +65,43 @@ Scheda& scheda() {
     return *archivio;
 }
 
+// The card's lines against the floor's: the movements cell for cell with their detail, then the
+// quantity of each movement type among the closing lines.
+bool stessiRisultati(QTreeWidget* lista, const std::vector<bench::floors::Riga>& righe, const std::vector<std::string>& totali) {
+    auto celle = [lista](int i) {
+        QStringList c;
+        for (int k = 0; k < lista->columnCount(); ++k)
+            c << lista->topLevelItem(i)->text(k);
+        return c.join(u'|');
+    };
+    if (lista->topLevelItemCount() < int(righe.size()))
+        return false;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        if (celle(int(i)) != QString::fromStdString(righe[i].celle) ||
+            lista->topLevelItem(int(i))->data(0, Qt::UserRole).toString() != QString::fromStdString(righe[i].dettaglio)) {
+            fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle(int(i))), righe[i].celle.c_str());
+            return false;
+        }
+    }
+    QStringList chiusura;
+    for (int i = int(righe.size()); i < lista->topLevelItemCount(); ++i)
+        chiusura << celle(i).simplified().remove(u' ');
+    for (const std::string& t : totali) {
+        const QString voce = QString::fromStdString(t).section(u'|', 0, 0).remove(u' ');
+        const QString q = QString::fromStdString(t).section(u'|', 1);
+        if (!chiusura.contains(u'|' + voce + QStringLiteral("||||") + q + u'|')) {
+            fprintf(stderr, "totale %s: %s\n", t.c_str(), qPrintable(chiusura.join(u'\n')));
+            return false;
+        }
+    }
+    return true;
+}
+
 void BM_SchedaArticolo(benchmark::State& state) {
     scheda();
-    std::vector<double> tempi;
+    std::vector<double> tempi, pavimento;
     int righe = 0;
+    bool controllata = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         registries::RichiestaScheda r;
@@ -81,6 +117,18 @@ void BM_SchedaArticolo(benchmark::State& state) {
         righe = h.LISTA->topLevelItemCount();
         tempi.push_back(bench::msDa(t0));
         state.PauseTiming();
+        // The floor, back to back with the card.
+        std::vector<bench::floors::Riga> righePavimento;
+        std::vector<std::string> totali;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::schedaArticolo(scheda().db->handle(), "A0000042", righePavimento, totali);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllata && !stessiRisultati(h.LISTA, righePavimento, totali)) {
+            state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
+            h.Unload();
+            break;
+        }
+        controllata = true;
         h.Unload();
         state.ResumeTiming();
         if (righe < kMovimenti) {
@@ -89,12 +137,12 @@ void BM_SchedaArticolo(benchmark::State& state) {
         }
     }
     state.counters["righe"] = righe;
-    bench::riporta(state, tempi);
+    bench::riporta(state, tempi, pavimento);
 }
 
 } // namespace
 
-BENCHMARK(BM_SchedaArticolo)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

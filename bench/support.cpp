@@ -309,6 +309,15 @@ void riporta(benchmark::State& state, std::vector<double>& ms) {
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
 }
 
+void riporta(benchmark::State& state, std::vector<double>& ms, std::vector<double>& pavimento) {
+    riporta(state, ms);
+    if (ms.empty() || pavimento.empty())
+        return;
+    const double p = mediana(pavimento);
+    state.counters["pavimento_ms"] = p;
+    state.counters["rapporto"] = p > 0 ? mediana(ms) / p : 0;
+}
+
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima) {
     benchmark::Initialize(&argc, argv);
     if (prima)

@@ -177,6 +177,10 @@ double mediana(std::vector<double>& ms);
 // The counters "mediana_ms" and "p90_ms" of the times, when there are any.
 void riporta(benchmark::State& state, std::vector<double>& ms);
 
+// As riporta, with the floor's times measured in the same rounds: "pavimento_ms", its median, and
+// "rapporto", the program's median over the floor's.
+void riporta(benchmark::State& state, std::vector<double>& ms, std::vector<double>& pavimento);
+
 // Runs the selected benchmarks; prima (if any) runs after the command line is read, before them.
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima = {});
 

@@ -2,6 +2,8 @@
 
 #include "accounting/ricalcolo.h"
 #include "platform/context.h"
+#include "platform/db_cursor.h"
+#include "platform/vb_liste.h"
 #include "platform/printer_run.h"
 #include "util/module1.h"
 
@@ -22,12 +24,12 @@ bool haCampo(db::Database& db, const QString& tabella, const QString& campo) {
 
 QString dataBreve(const db::FieldValue& v) {
     const QDate d = v.date();
-    return d.isValid() ? vb::Format(d, s("dd/mm/yy")) : v.str();
+    return d.isValid() ? vb::shortDateText(d) : v.str();
 }
 
 // ".00": two decimals, no digit before the comma below one.
 QString importoPunto(Currency c) {
-    QString t = vb::Format(c, s("0.00"));
+    QString t = vb::twoDecimalsText(c);
     if (t.startsWith(QLatin1String("0,")))
         t.remove(0, 1);
     else if (t.startsWith(QLatin1String("-0,")))
@@ -142,47 +144,67 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         campi += s(", a.TELEFONO AS A_TEL");
         campi += haCampo(db, anagrafica, s("TELEFONO2")) ? s(", a.TELEFONO2 AS A_TEL2") : s(", '' AS A_TEL2");
     }
-    db::Recordset rs = db.openRecordset(s("SELECT ") + campi + s(" FROM vlm_01m m LEFT JOIN %1 a ON m.CONTO = a.CODICE ")
-                                                                .arg(anagrafica) +
-                                            joinInclusione(db) + dove + ordine,
-                                        par);
-    if (rs.EOF_())
+    // The rows are read once, as the query steps: each field found by its position, once.
+    db::Cursor rs(db.shared_from_this(),
+                  s("SELECT ") + campi + s(" FROM vlm_01m m LEFT JOIN %1 a ON m.CONTO = a.CODICE ").arg(anagrafica) +
+                      joinInclusione(db) + dove + ordine,
+                  par);
+    auto posto = [&rs](const char* nome) {
+        const QStringList& nomi = rs.fieldNames();
+        for (int i = 0; i < nomi.size(); ++i)
+            if (nomi[i].compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return i;
+        throw JetError(jet::ItemNotFound, s("Elemento non trovato nell'insieme: '%1'.").arg(QLatin1String(nome)));
+    };
+    const bool conTelefono = cliente || fornitore;
+    const int cTel = conTelefono ? posto("A_TEL") : -1, cTel2 = conTelefono ? posto("A_TEL2") : -1;
+    const int cTipoMov = posto("TIPOMOVIMENTO"), cOperMoma = posto("OPERMOMA"), cHOper = posto("H_OPER"),
+              cHClifor = posto("H_CLIFOR"), cHPresa = posto("H_PRESA"), cHFatdif = posto("H_FATDIF"), cHFat = posto("H_FAT"),
+              cHIncluso = posto("H_INCLUSO"), cAutomatismo = posto("TIPOAUTOMATISMO"), cImporto = posto("IMPORTODOC"),
+              cDataIns = posto("DATAINS"), cOperazione = posto("OPERAZIONE"), cDescrizione = posto("DESCRIZIONE"),
+              cDocumento = posto("DOCUMENTO"), cDataDoc = posto("DATADOC"), cSezione = posto("SEZIONE"),
+              cTipoMoma = posto("TIPOMOMA"), cDataAss = posto("DATAASS"), cNassegno = posto("NASSEGNO");
+    if (!rs.next())
         return EsitoScheda::NessunMovimento;
-    if (cliente || fornitore) {
-        scheda.telefono = rs[s("A_TEL")].str();
-        if (!rs[s("A_TEL2")].str().isEmpty())
-            scheda.telefono += s("  ") + rs[s("A_TEL2")].str();
+    if (conTelefono) {
+        scheda.telefono = rs.field(cTel).str();
+        if (!rs.field(cTel2).str().isEmpty())
+            scheda.telefono += s("  ") + rs.field(cTel2).str();
         controllaOperazioni(db, cliente, f.conto, scheda.avvisi);
     }
     const bool aggiorna = ctx().AGGIORNAcontabilitaacquisti;
-    for (; !rs.EOF_(); rs.MoveNext()) {
+    do {
         bool includi = true;
-        const QString tm = rs[s("TIPOMOVIMENTO")].str().toUpper();
-        const qint64 operMoma = rs[s("OPERMOMA")].toLong();
+        const QString tm = rs.field(cTipoMov).str().toUpper();
+        const db::FieldValue operMomaCampo = rs.field(cOperMoma);
+        const qint64 operMoma = operMomaCampo.toLong();
         if ((cliente || fornitore) && (tm == QLatin1String("C") || tm == QLatin1String("R") || tm.isEmpty()) &&
-            operMoma != 0 && !rs[s("H_OPER")].isNull()) {
-            const QString clifor = rs[s("H_CLIFOR")].isNull() ? s("0") : rs[s("H_CLIFOR")].str();
+            operMoma != 0 && !rs.field(cHOper).isNull()) {
+            const db::FieldValue hClifor = rs.field(cHClifor);
+            const QString clifor = hClifor.isNull() ? s("0") : hClifor.str();
             if (clifor.toUpper() != f.conto.toUpper())
-                scheda.avvisi << s("Anomalia nel movimento di magazzino ") + rs[s("H_OPER")].str() +
+                scheda.avvisi << s("Anomalia nel movimento di magazzino ") + rs.field(cHOper).str() +
                                      s("\r\n\r\n (Conto nell'operazione di magazzino: ") + clifor +
                                      s("\r\n (Conto nell'operazione contabile: ") + f.conto + s(")\r\n");
-            if (rs[s("H_PRESA")].toBool() && rs[s("H_FATDIF")].toLong() != rs[s("H_OPER")].toLong())
+            if (rs.field(cHPresa).toBool() && rs.field(cHFatdif).toLong() != rs.field(cHOper).toLong())
                 includi = false;
-            if (fornitore && !aggiorna && rs[s("H_FAT")].str().isEmpty())
+            if (fornitore && !aggiorna && rs.field(cHFat).str().isEmpty())
                 includi = false;
         }
         if (!fornitore)
-            includi = rs[s("H_INCLUSO")].toInt() != 0;
+            includi = rs.field(cHIncluso).toInt() != 0;
         if (!includi)
             continue;
-        const bool fuoriCassa = rs[s("TIPOAUTOMATISMO")].str() == QLatin1String("CU");
-        const Currency importo = fuoriCassa ? Currency() : rs[s("IMPORTODOC")].cur().round(2);
-        const QString testoImporto = colonna(rs[s("IMPORTODOC")].isNull() ? QString() : importoPunto(rs[s("IMPORTODOC")].cur()), 9);
+        const bool fuoriCassa = rs.field(cAutomatismo).str() == QLatin1String("CU");
+        const db::FieldValue importoCampo = rs.field(cImporto);
+        const Currency importo = fuoriCassa ? Currency() : importoCampo.cur().round(2);
+        const QString testoImporto = colonna(importoCampo.isNull() ? QString() : importoPunto(importoCampo.cur()), 9);
         lookup::RigaLista r;
-        const QString data = dataBreve(rs[s("DATAINS")]);
-        r.colonne << data << (fuoriCassa ? s("*") : QString()) + rs[s("OPERAZIONE")].str() << rs[s("DESCRIZIONE")].str()
-                  << rs[s("DOCUMENTO")].str() << dataBreve(rs[s("DATADOC")]);
-        const QString sez = rs[s("SEZIONE")].str().toUpper();
+        const QString data = dataBreve(rs.field(cDataIns));
+        r.colonne.reserve(13);
+        r.colonne << data << (fuoriCassa ? s("*") : QString()) + rs.field(cOperazione).str() << rs.field(cDescrizione).str()
+                  << rs.field(cDocumento).str() << dataBreve(rs.field(cDataDoc));
+        const QString sez = rs.field(cSezione).str().toUpper();
         if (sez == QLatin1String("D")) {
             r.colonne << testoImporto << s(" ");
             scheda.dare += importo;
@@ -192,16 +214,18 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         } else {
             r.colonne << s(" ") << s(" ");
         }
-        r.colonne << colonna(vb::Format(scheda.dare - scheda.avere, s("0.00")), 10);
-        QString om = rs[s("OPERMOMA")].isNull() ? s("0") : rs[s("OPERMOMA")].str();
-        if (!rs[s("TIPOMOMA")].str().isEmpty())
-            om += s("  -Tipo ") + rs[s("TIPOMOMA")].str();
-        r.colonne << om << QString() << QString()
-                  << (rs[s("DATAASS")].isNull() ? s("0") : dataBreve(rs[s("DATAASS")])) << rs[s("NASSEGNO")].str();
+        r.colonne << colonna(vb::twoDecimalsText(scheda.dare - scheda.avere), 10);
+        QString om = operMomaCampo.isNull() ? s("0") : operMomaCampo.str();
+        const QString tipoMoma = rs.field(cTipoMoma).str();
+        if (!tipoMoma.isEmpty())
+            om += s("  -Tipo ") + tipoMoma;
+        const db::FieldValue dataAss = rs.field(cDataAss);
+        r.colonne << om << QString() << QString() << (dataAss.isNull() ? s("0") : dataBreve(dataAss))
+                  << rs.field(cNassegno).str();
         r.tag = data;
         scheda.righe.push_back(std::move(r));
         ++scheda.movimenti;
-    }
+    } while (rs.next());
     const QString b = s(" ");
     if (scheda.movimenti == 0)
         scheda.righe.push_back(rigaChiusura({QString(), s("NESSUNA OPERAZIONE"), b, b, b, b, b}));

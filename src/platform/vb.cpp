@@ -1,4 +1,5 @@
 #include "platform/vb.h"
+#include "platform/vb_liste.h"
 
 #include "platform/context.h"
 #include "platform/jeterror.h"
@@ -1067,6 +1068,23 @@ QString Format(Currency value, const QString& pattern)
     return formatDec(decFromInt(value.raw(), -4), pattern);
 }
 
+QString twoDecimalsText(Currency value)
+{
+    const qint64 raw = value.raw();
+    bool meno = raw < 0;
+    // Cents, halves away from zero; the magnitude unsigned so that the lowest value fits.
+    const quint64 m = meno ? 0 - quint64(raw) : quint64(raw);
+    const quint64 centesimi = m / 100 + (m % 100 >= 50 ? 1 : 0);
+    if (centesimi == 0)
+        meno = false;
+    QString t = QString::number(centesimi / 100);
+    const int dec = int(centesimi % 100);
+    t += u',';
+    t += QChar(u'0' + dec / 10);
+    t += QChar(u'0' + dec % 10);
+    return meno ? u'-' + t : t;
+}
+
 QString Format(const QDate& date, const QString& pattern)
 {
     if (!date.isValid())
@@ -1126,9 +1144,38 @@ QString Format(const QVariant& value, const QString& pattern)
 
 // --- dates ------------------------------------------------------------------------------------
 
+namespace {
+// Day, month and the year's last `cifreAnno` digits with slashes, for the years of four digits.
+QString cifreData(const QDate& d, int cifreAnno)
+{
+    int g = 0, m = 0, a = 0;
+    d.getDate(&a, &m, &g);
+    QChar t[10];
+    t[0] = QChar(u'0' + g / 10);
+    t[1] = QChar(u'0' + g % 10);
+    t[2] = QChar(u'/');
+    t[3] = QChar(u'0' + m / 10);
+    t[4] = QChar(u'0' + m % 10);
+    t[5] = QChar(u'/');
+    for (int i = 5 + cifreAnno; i > 5; --i, a /= 10)
+        t[i] = QChar(u'0' + a % 10);
+    return QString(t, 6 + cifreAnno);
+}
+bool annoDiQuattroCifre(const QDate& d) { return d.year() >= 1000 && d.year() <= 9999; }
+} // namespace
+
 QString dateText(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!d.isValid())
+        return QString();
+    return annoDiQuattroCifre(d) ? cifreData(d, 4) : d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString shortDateText(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
+    return annoDiQuattroCifre(d) ? cifreData(d, 2) : Format(d, QStringLiteral("dd/mm/yy"));
 }
 
 QDate parseDate(const QString& text)

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "platform/vb_liste.h"
 #include "posting/partite_documento.h"
 #include "posting/tipi_movimento.h"
 
@@ -316,12 +317,16 @@ void frmHelp::Form_Load() {
         MIORS.reset();
         MIORStb.reset();
         MIORS2.reset();
+        RIGHE.reset();
+        RIGHEtb.reset();
         throw;
     }
     LISTA->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     MIORS.reset();
     MIORStb.reset();
+    RIGHE.reset();
+    RIGHEtb.reset();
     if (DA_DOVE == QLatin1String("SCHE-VEAP"))
         adozioniAnnoPrecedente();
     righeChiusura();
@@ -331,29 +336,29 @@ void frmHelp::Form_Load() {
 
 // One line per record: one cell per field, movement types as their labels, sale dates short.
 void frmHelp::AGGIUNGErigalista() {
-    const db::Recordset& rs = *MIORS;
-    const QStringList nomi = rs.fieldNames();
     QStringList celle;
     // The fields past the headings are not shown: only the key and the rules read them.
-    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(LISTA->columnCount(), 1)));
+    const int mostrate = int(celle_.size());
+    celle.reserve(mostrate);
     for (int i = 0; i < mostrate; ++i) {
-        const QString nome = nomi[i].toUpper();
-        const db::FieldValue v = rs.field(i);
-        QString cella = v.str();
-        if (nome == QLatin1String("TQUA") && DETTALIOTIPO) {
-            const QString tipo = rs.hasField(s("TIPO")) && !rs[s("TIPO")].isNull() ? rs[s("TIPO")].str() : cella;
-            cella = posting::VEDETIPOoperazione(cella, tipo);
-        } else if ((nome == QLatin1String("DATA") || nome == QLatin1String("DATAP") || nome == QLatin1String("DATAOP") ||
-                    nome == QLatin1String("DATAINS")) &&
-                   v.date().isValid()) {
-            cella = vb::Format(v.date(), s("dd/mm/yy"));
+        const db::FieldValue v = campo(i);
+        QString cella;
+        if (celle_[size_t(i)] == Cella::Tipo) {
+            cella = v.str();
+            const db::FieldValue tipo = campo(campi_.TIPO);
+            cella = posting::VEDETIPOoperazione(cella, campi_.TIPO >= 0 && !tipo.isNull() ? tipo.str() : cella);
+        } else if (celle_[size_t(i)] == Cella::Data) {
+            const QDate d = v.date();
+            cella = d.isValid() ? vb::shortDateText(d) : v.str();
+        } else {
+            cella = v.str();
+            regolaCella(celle_[size_t(i)], cella);
         }
-        regolaCella(nome, cella);
         celle << (i == 0 ? cella.trimmed() : cella);
     }
     QTreeWidgetItem* item = riga(celle);
-    if (RITcampo >= 0 && RITcampo < nomi.size())
-        item->setData(0, Qt::UserRole, rs.field(RITcampo).str());
+    if (RITcampo >= 0 && RITcampo < (cursore_ ? cursore_->fieldNames().size() : MIORS->fieldNames().size()))
+        item->setData(0, Qt::UserRole, campo(RITcampo).str());
     dopoRiga(item);
 }
 

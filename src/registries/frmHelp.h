@@ -3,15 +3,19 @@
 // prepared by `PREPARAscheda`. The card of an operation of the previous year lists its rows and,
 // when the opener hands them over in MIORS2, the adoptions it wants shown after them.
 #include "platform/db.h"
+#include "platform/db_cursor.h"
 #include "platform/forms.h"
 #include "posting/totali_movimenti.h"
 #include "platform/vb.h"
 #include "registries/servizi.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -38,6 +42,14 @@ public:
     std::optional<db::Recordset> MIORS;
     std::optional<db::Recordset> MIORS2;
     std::optional<db::Recordset> MIORStb;  // the card's rows of the delivery documents
+    // A movement card's rows as their query, read once as the window loads (the delivery
+    // documents' rows in RIGHEtb): no copy of a long card's rows is made first.
+    struct QueryRighe {
+        db::DatabasePtr db;
+        QString sql;
+        QVariantList valori;
+    };
+    std::optional<QueryRighe> RIGHE, RIGHEtb;
     bool A_RIEPILOGO = false;              // the summary by movement type closes the card
     vb::Currency A_giaini;                 // opening stock of the article card
     // The stock the opener shows, for the article card's "Giacenza finale".
@@ -75,12 +87,14 @@ protected:
     bool Form_QueryUnload(UnloadMode mode) override;
 
 private:
+    // How each shown cell of the source is made, found once per source.
+    enum class Cella { Testo, Tipo, Data, Nome, Operazione, Prezzo };
     void AGGIUNGErigalista();
     // The card-type rules around the rows (frmHelp_schede.cpp).
     void collegaTastiScheda();
     void impostaScheda();
     bool rigaDaMostrare() const;
-    void regolaCella(const QString& nome, QString& cella) const;
+    void regolaCella(Cella tipo, QString& cella);
     void PREPARAdettaglio(QTreeWidgetItem* riga);
     void dopoRiga(QTreeWidgetItem* riga);
     void righeChiusura();
@@ -93,6 +107,12 @@ private:
             CLASSE = -1, SEZIONE = -1, QUA = -1, OPE_ACQU = -1;
     } campi_;
     void leggeCampi();
+    std::vector<Cella> celle_;
+    // The price cells already worked out, by price, discounts, VAT code and type (none: the
+    // stored price stands): the rows of one card repeat a few.
+    QHash<QString, std::optional<QString>> prezzi_;
+    std::unique_ptr<db::Cursor> cursore_;  // the query being read, instead of MIORS
+    QStringList nomiCampi() const;
     QList<QTreeWidgetItem*>* lotto_ = nullptr;
     db::FieldValue campo(int posizione) const;
     void rigaPartita();

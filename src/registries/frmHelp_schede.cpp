@@ -57,14 +57,6 @@ QString didascalia(const QString& testo, int n) {
            s(")");
 }
 
-int posizione(const db::Recordset& rs, const char* campo) {
-    const QStringList nomi = rs.fieldNames();
-    for (int i = 0; i < nomi.size(); ++i)
-        if (nomi[i].compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
-            return i;
-    return 0;
-}
-
 // A query of the card, or none after telling why: the card then has no rows.
 std::optional<db::Recordset> apri(db::Database& db, const QString& sql, const QVariantList& p) {
     try {
@@ -78,9 +70,54 @@ std::optional<db::Recordset> apri(db::Database& db, const QString& sql, const QV
     }
 }
 
+// The rows of a long card: how many they are, and their query, which the window reads as it
+// loads; none when there is no row or after telling why the query failed. `da` is the query from
+// its tables to its conditions, `ordine` its order.
+struct Righe {
+    int numero = 0;
+    frmHelp::QueryRighe query;
+    QStringList nomi;
+};
+std::optional<Righe> righe(db::Database& db, const QString& colonne, const QString& da, const QString& ordine,
+                           const QVariantList& p) {
+    try {
+        Righe r;
+        r.numero = db.scalar(s(" select COUNT(*) FROM") + da, p).toInt();
+        if (r.numero == 0)
+            return std::nullopt;
+        r.query = {db.shared_from_this(), s(" select ") + colonne + s(" FROM") + da + ordine, p};
+        r.nomi = db::Cursor(r.query.db, r.query.sql, p).fieldNames();
+        return r;
+    } catch (const JetError& e) {
+        MsgBox(e.description(), dialogs::vbOKOnly);
+        return std::nullopt;
+    }
+}
+
+int posizione(const QStringList& nomi, const char* campo) {
+    for (int i = 0; i < nomi.size(); ++i)
+        if (nomi[i].compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+void imposta(frmHelp& h, const QString& tipo, const QString& titoli, QList<int> larghezze, const char* ritorno,
+             Righe&& r, bool comeTb) {
+    h.RITcampo = posizione(r.nomi, ritorno);
+    h.DA_DOVE = tipo;
+    h.LUNcampo = std::move(larghezze);
+    h.NOMcampi = r.nomi.join(u'|');
+    h.DETTALIOTIPO = true;
+    h.Intestazionetabella = titoli;
+    if (comeTb)
+        h.RIGHEtb = std::move(r.query);
+    else
+        h.RIGHE = std::move(r.query);
+}
+
 void imposta(frmHelp& h, const QString& tipo, const QString& titoli, QList<int> larghezze, const char* ritorno,
              db::Recordset&& rs, bool comeTb) {
-    h.RITcampo = posizione(rs, ritorno);
+    h.RITcampo = posizione(rs.fieldNames(), ritorno);
     h.DA_DOVE = tipo;
     h.LUNcampo = std::move(larghezze);
     h.NOMcampi = rs.fieldNames().join(u'|');
@@ -106,6 +143,8 @@ bool schedaMovimenti(RichiestaScheda& r) {
     const QString tipo = r.tipoScheda;
     h.MIORS.reset();
     h.MIORStb.reset();
+    h.RIGHE.reset();
+    h.RIGHEtb.reset();
     h.CODICEscheda = r.codice1;
     h.A_giaini = r.giacenzaIniziale.value_or(vb::Currency());
     h.giacenzaMostrata = r.giacenza;
@@ -128,15 +167,15 @@ bool schedaMovimenti(RichiestaScheda& r) {
             }
         }
         db::Database& db = anno ? *anno : arc;
-        const posting::CondizioneSql w = posting::FILTROschedaarticolo(
-            s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"), QString(), tipoParte, s("vlm_01c.DATAOP, vlm_01c.OPERAZIONE"));
-        std::optional<db::Recordset> prima = apri(
-            db, s(" select ") + campiArticolo("vlm_01c", "vlm_01t") + s(" FROM") + righeConTestate("vlm_01c", "vlm_01t", true) + w.testo,
-            w.valori);
+        const posting::CondizioneSql w = posting::FILTROschedaarticolo(s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"),
+                                                                       QString(), tipoParte, QString());
+        std::optional<Righe> prima = registries::righe(db, campiArticolo("vlm_01c", "vlm_01t"),
+                                                       righeConTestate("vlm_01c", "vlm_01t", true) + w.testo,
+                                                       s(" ORDER BY vlm_01c.DATAOP, vlm_01c.OPERAZIONE"), w.valori);
         bool fatto = false;
         int righe = 0;
         if (prima) {
-            righe = prima->RecordCount();
+            righe = prima->numero;
             imposta(h, tipo, s(kTitoli), {10, 30, 8, 5, 10, 8, 9, 0}, "CODICE", std::move(*prima), false);
             h.A_RIEPILOGO = true;
             fatto = true;
@@ -144,12 +183,11 @@ bool schedaMovimenti(RichiestaScheda& r) {
         if (is(tipo, "SCHEART")) {
             const posting::CondizioneSql wb = posting::FILTROschedaarticolo(s("vlm_01cb.CODICE"), r.codice1, r.codice2,
                                                                             s("01CB"), QString(), tipoParte, QString());
-            std::optional<db::Recordset> seconda = apri(arc,
-                                                        s(" select ") + campiArticolo("vlm_01cb", "vlm_01tb") + s(" FROM") +
-                                                            righeConTestate("vlm_01cb", "vlm_01tb", false) + wb.testo,
-                                                        wb.valori);
+            std::optional<Righe> seconda = registries::righe(arc, campiArticolo("vlm_01cb", "vlm_01tb"),
+                                                             righeConTestate("vlm_01cb", "vlm_01tb", false) + wb.testo,
+                                                             QString(), wb.valori);
             if (seconda) {
-                righe += seconda->RecordCount();
+                righe += seconda->numero;
                 imposta(h, tipo, s(kTitoli), {10, 35, 8, 5, 10, 8, 9}, "CODICE", std::move(*seconda), true);
                 fatto = true;
             }
@@ -166,33 +204,31 @@ bool schedaMovimenti(RichiestaScheda& r) {
             QString t = s("01C");
             where += posting::FILTROmovimaga(t);
         }
-        std::optional<db::Recordset> prima =
-            apri(arc,
-                 s(" select ") + campiParte("vlm_01c", "vlm_01t") +
-                     s(" FROM vlm_01t INNER JOIN vlm_01c ON vlm_01t.TIPO = vlm_01c.TIPO AND vlm_01t.OPERAZIONE = "
-                       "vlm_01c.OPERAZIONE INNER JOIN vlm_art ON vlm_01c.CODICE = vlm_art.CODICE") +
-                     where + s(" ORDER BY vlm_01t.DATA, vlm_01c.OPERAZIONE"),
-                 {r.codice1, parte});
+        std::optional<Righe> prima =
+            registries::righe(arc, campiParte("vlm_01c", "vlm_01t"),
+                              s(" vlm_01t INNER JOIN vlm_01c ON vlm_01t.TIPO = vlm_01c.TIPO AND vlm_01t.OPERAZIONE = "
+                                "vlm_01c.OPERAZIONE INNER JOIN vlm_art ON vlm_01c.CODICE = vlm_art.CODICE") +
+                                  where,
+                              s(" ORDER BY vlm_01t.DATA, vlm_01c.OPERAZIONE"), {r.codice1, parte});
         const QString testo = is(tipo, "SCHECLI")   ? s("movimenti di magazzino cliente ")
                               : is(tipo, "SCHEFOR") ? s("movimenti di magazzino fornitore")
                                                     : s("movimenti di magazzino insegnante ");
         bool fatto = false;
         int righe = 0;
         if (prima) {
-            righe = prima->RecordCount();
+            righe = prima->numero;
             imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*prima), false);
             fatto = true;
         }
         if (!is(tipo, "SCHEINS")) {
-            std::optional<db::Recordset> seconda =
-                apri(arc,
-                     s(" select ") + campiParte("vlm_01cb", "vlm_01tb") +
-                         s(" FROM vlm_01tb INNER JOIN vlm_01cb ON vlm_01tb.TIPO = vlm_01cb.TIPO AND vlm_01tb.OPERAZIONE = "
-                           "vlm_01cb.OPERAZIONE INNER JOIN vlm_art ON vlm_01cb.CODICE = vlm_art.CODICE "
-                           "WHERE vlm_01cb.CLIFOR = ? AND vlm_01cb.TCLIFOR = ?"),
-                     {r.codice1, parte});
+            std::optional<Righe> seconda =
+                registries::righe(arc, campiParte("vlm_01cb", "vlm_01tb"),
+                                  s(" vlm_01tb INNER JOIN vlm_01cb ON vlm_01tb.TIPO = vlm_01cb.TIPO AND vlm_01tb.OPERAZIONE = "
+                                    "vlm_01cb.OPERAZIONE INNER JOIN vlm_art ON vlm_01cb.CODICE = vlm_art.CODICE "
+                                    "WHERE vlm_01cb.CLIFOR = ? AND vlm_01cb.TCLIFOR = ?"),
+                                  QString(), {r.codice1, parte});
             if (seconda) {
-                righe += seconda->RecordCount();
+                righe += seconda->numero;
                 imposta(h, tipo, s(kTitoli), {10, 35, 10, 5, 8, 8, 12}, "CLIFOR", std::move(*seconda), true);
                 fatto = true;
             }
@@ -325,22 +361,38 @@ void frmHelp::leggeRighe() {
         QList<QTreeWidgetItem*>& r;
         ~Fine() {
             h->lotto_ = nullptr;
+            h->cursore_.reset();
             h->LISTA->addTopLevelItems(r);
         }
     } fine{this, righe};
+    prezzi_.clear();
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     int mostrate = 0;
+    const bool partite = is(DA_DOVE, "PARTAPE");
+    auto rigaLetta = [&] {
+        if (partite) {
+            rigaPartita();
+        } else if (!articolo || rigaDaMostrare()) {
+            AGGIUNGErigalista();
+            ++mostrate;
+        }
+    };
     auto legge = [&] {
         leggeCampi();
-        const bool partite = is(DA_DOVE, "PARTAPE");
-        for (; !MIORS->EOF_(); MIORS->MoveNext()) {
-            if (partite) {
-                rigaPartita();
-            } else if (!articolo || rigaDaMostrare()) {
-                AGGIUNGErigalista();
-                ++mostrate;
-            }
-        }
+        for (; !MIORS->EOF_(); MIORS->MoveNext())
+            rigaLetta();
+    };
+    // A query is stepped to its end, each row read where it stands.
+    auto leggeQuery = [&](std::optional<QueryRighe>& q) {
+        if (!q)
+            return;
+        const QueryRighe query = std::move(*q);
+        q.reset();
+        cursore_ = std::make_unique<db::Cursor>(query.db, query.sql, query.valori);
+        leggeCampi();
+        while (cursore_->next())
+            rigaLetta();
+        cursore_.reset();
     };
     // The article card's caption counts the movements it lists, of both sources, and not the
     // rows acquired into another document, which it leaves out.
@@ -359,19 +411,21 @@ void frmHelp::leggeRighe() {
         MIORS = std::move(MIORStb);
         MIORStb.reset();
     }
-    if (!MIORS)
-        return;
-    legge();
-    if (MIORStb) {
-        MIORS = std::move(MIORStb);
-        MIORStb.reset();
+    if (MIORS) {
         legge();
+        if (MIORStb) {
+            MIORS = std::move(MIORStb);
+            MIORStb.reset();
+            legge();
+        }
     }
+    leggeQuery(RIGHE);
+    leggeQuery(RIGHEtb);
 }
 
 void frmHelp::leggeCampi() {
     campi_ = Campi{};
-    const QStringList nomi = MIORS->fieldNames();
+    const QStringList nomi = nomiCampi();
     struct Voce {
         const char* nome;
         int Campi::*posto;
@@ -388,10 +442,38 @@ void frmHelp::leggeCampi() {
         for (const Voce& v : kVoci)
             if (campi_.*v.posto < 0 && nomi[i].compare(QLatin1String(v.nome), Qt::CaseInsensitive) == 0)
                 campi_.*v.posto = i;
+    // The shown cells: the fields up to the headings.
+    const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
+    celle_.clear();
+    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(LISTA->columnCount(), 1)));
+    for (int i = 0; i < mostrate; ++i) {
+        const QString nome = nomi[i].toUpper();
+        Cella c = Cella::Testo;
+        if (nome == QLatin1String("TQUA") && DETTALIOTIPO)
+            c = Cella::Tipo;
+        else if (nome == QLatin1String("DATA") || nome == QLatin1String("DATAP") || nome == QLatin1String("DATAOP") ||
+                 nome == QLatin1String("DATAINS"))
+            c = Cella::Data;
+        else if (articolo && nome == QLatin1String("NOME"))
+            c = Cella::Nome;
+        else if (articolo && nome == QLatin1String("OPERAZIONE"))
+            c = Cella::Operazione;
+        else if (articolo && nome == QLatin1String("PREZZO"))
+            c = Cella::Prezzo;
+        celle_.push_back(c);
+    }
+}
+
+QStringList frmHelp::nomiCampi() const {
+    if (cursore_)
+        return cursore_->fieldNames();
+    return MIORS ? MIORS->fieldNames() : QStringList();
 }
 
 db::FieldValue frmHelp::campo(int posizione) const {
-    return posizione < 0 ? db::FieldValue() : MIORS->field(posizione);
+    if (posizione < 0)
+        return db::FieldValue();
+    return cursore_ ? cursore_->field(posizione) : MIORS->field(posizione);
 }
 
 bool frmHelp::rigaDaMostrare() const {
@@ -404,20 +486,17 @@ bool frmHelp::rigaDaMostrare() const {
     return true;
 }
 
-void frmHelp::regolaCella(const QString& nome, QString& cella) const {
-    if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP")))
-        return;
-    const bool operazione = nome == QLatin1String("NOME") || nome == QLatin1String("OPERAZIONE");
-    if (!operazione && nome != QLatin1String("PREZZO"))
-        return;
-    if (operazione) {
+void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
+    if (tipoCella == Cella::Nome || tipoCella == Cella::Operazione) {
         // A change of stock outside any document.
         if (campo(campi_.OPERAZIONE).value().toLongLong() == -9999)
-            cella = nome == QLatin1String("OPERAZIONE")                  ? s("0")
+            cella = tipoCella == Cella::Operazione                    ? s("0")
                     : campo(campi_.TQUA).str() == QLatin1String("GI") ? s("Giacenza iniziale")
                                                                         : s("Variazione giacenza");
         return;
     }
+    if (tipoCella != Cella::Prezzo)
+        return;
     const QString tipo = campo(campi_.TIPO).str();
     const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
     const vb::Currency prezzo = campo(campi_.PREZZO).cur();
@@ -425,14 +504,27 @@ void frmHelp::regolaCella(const QString& nome, QString& cella) const {
         return;
     vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
                  s4 = campo(campi_.SCO4).cur();
+    const QString codiva = campo(campi_.ART_CODIVA).str();
+    QString chiave;
+    for (const vb::Currency& c : {prezzo, s1, s2, s3, s4})
+        chiave += QString::number(c.raw()) + u'|';
+    chiave += tipo + u'|' + codiva;
+    if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
+        if (*noto)
+            cella = **noto;
+        return;
+    }
     // The unit price after the discounts, without VAT where the prices hold it.
+    std::optional<QString> netto;
     try {
-        cella = posting::calcolo::testoImporto(posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false,
-                                                                       campo(campi_.ART_CODIVA).str(), QString(), tipo,
-                                                                       false, true));
+        netto = posting::calcolo::testoImporto(
+            posting::SCORPORAprezzo(prezzo, s1, s2, s3, s4, vb::Currency(), false, codiva, QString(), tipo, false, true));
     } catch (const JetError&) {
         // An article without a known VAT code shows its stored price.
     }
+    prezzi_.insert(chiave, netto);
+    if (netto)
+        cella = *netto;
 }
 
 void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
@@ -479,9 +571,10 @@ void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
         totaleVariazioni_ += campo(campi_.QUA).cur();
     PREPARAdettaglio(riga);
     if (A_RIEPILOGO) {
+        static const QString scheda = s(posting::kSchedaMovimenti);
         vb::Currency uno = vb::Currency::fromInt(1);
         posting::TOTALIZZAtipooperazione(TOTALItipooperazione, campo(campi_.TQUA).str(), campo(campi_.TIPO).str(),
-                                         campo(campi_.QUA).cur(), uno, true, false, s(posting::kSchedaMovimenti),
+                                         campo(campi_.QUA).cur(), uno, true, false, scheda,
                                          vb::Currency(), vb::Currency());
     }
 }

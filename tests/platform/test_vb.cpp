@@ -1,12 +1,14 @@
 #include "platform/context.h"
 #include "platform/jeterror.h"
 #include "platform/vb.h"
+#include "platform/vb_liste.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <limits>
+#include <ostream>
+#include <vector>
 
 using namespace velmo;
 using vb::Currency;
@@ -435,6 +437,36 @@ TEST(DateText, GGMMAAAA)
     EXPECT_EQ(vb::dateText(QDate(2024, 2, 5)), QStringLiteral("05/02/2024"));
     EXPECT_EQ(vb::dateText(QDate(987, 12, 31)), QStringLiteral("31/12/0987"));
     EXPECT_EQ(vb::dateText(QDate()), QString());
+}
+
+// The list dates written by hand read as the general routines write them, on every day of the
+// years around a change of century and of the edges of four digits.
+TEST(DateText, ShortAndLongAsTheGeneralRoutines)
+{
+    for (int anno : {1, 99, 999, 1000, 1999, 2000, 2024, 2099, 9999, 10000}) {
+        for (QDate d(anno, 1, 1); d.isValid() && d.year() == anno; d = d.addDays(1)) {
+            ASSERT_EQ(vb::shortDateText(d), vb::Format(d, QStringLiteral("dd/mm/yy"))) << d.toString().toStdString();
+            ASSERT_EQ(vb::dateText(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(vb::shortDateText(QDate(2024, 2, 5)), QStringLiteral("05/02/24"));
+    EXPECT_EQ(vb::shortDateText(QDate()), QString());
+}
+
+// Amounts written by hand read as Format writes them, halves and signs included.
+TEST(TwoDecimalsText, AsFormat)
+{
+    std::vector<qint64> valori;
+    for (qint64 r = -1000000; r <= 1000000; r += 7)
+        valori.push_back(r);
+    for (qint64 c : {0LL, 49LL, 50LL, 51LL, 149LL, 150LL, 99949LL, 99950LL, 12345678950LL, 999999999999950LL})
+        for (qint64 segno : {1, -1})
+            valori.push_back(c * segno);
+    valori.push_back(std::numeric_limits<qint64>::max());
+    for (qint64 r : valori) {
+        const vb::Currency c = vb::Currency::fromRaw(r);
+        ASSERT_EQ(vb::twoDecimalsText(c), vb::Format(c, QStringLiteral("0.00"))) << r;
+    }
 }
 
 // --- Windows-1252 -----------------------------------------------------------------------------------

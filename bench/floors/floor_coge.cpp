@@ -1,0 +1,95 @@
+// The account card straight on SQLite: the account's rows with an amount in registration order,
+// each line's cells formatted by hand with the running balance, and the period's totals.
+#include "floors/floors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace velmo::bench::floors {
+
+namespace {
+
+const char* testo(sqlite3_stmt* s, int c) {
+    const unsigned char* t = sqlite3_column_text(s, c);
+    return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+void dataBreve(const char* iso, char* out) {
+    if (std::strlen(iso) >= 10 && iso[4] == '-' && iso[7] == '-')
+        std::snprintf(out, 16, "%.2s/%.2s/%.2s", iso + 8, iso + 5, iso + 2);
+    else
+        std::snprintf(out, 16, "%s", iso);
+}
+
+// Ten-thousandths as "1234,56" to two decimals, halves away from zero; `punto`: ",50" below one.
+void dueDecimali(long long raw, bool punto, char* out) {
+    const bool meno = raw < 0;
+    const unsigned long long m = meno ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+    const unsigned long long c = m / 100 + (m % 100 >= 50 ? 1 : 0);
+    if (punto && c < 100)
+        std::snprintf(out, 32, "%s,%02llu", meno && c ? "-" : "", c % 100);
+    else
+        std::snprintf(out, 32, "%s%llu,%02llu", meno && c ? "-" : "", c / 100, c % 100);
+}
+
+} // namespace
+
+void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali) {
+    const char* sql =
+        "SELECT m.DATAINS, m.OPERAZIONE, m.DESCRIZIONE, m.DOCUMENTO, m.DATADOC, m.SEZIONE, m.IMPORTODOC, m.OPERMOMA, "
+        "m.TIPOMOMA, m.DATAASS, m.NASSEGNO, m.TIPOAUTOMATISMO FROM vlm_01m m "
+        "LEFT JOIN vlm_01t t ON t.OPERAZIONE = m.OPERMOMA AND t.TIPO = m.TIPOMOMA "
+        "LEFT JOIN vlm_01tb tb ON t.OPERAZIONE IS NULL AND tb.OPERAZIONE = m.OPERMOMA AND tb.TIPO = m.TIPOMOMA "
+        "WHERE m.CONTO = ? AND m.TCLIFOR = 'C' AND IFNULL(m.IMPORTODOC, 0) <> 0 "
+        "AND NOT (IFNULL(COALESCE(t.OPEFATDIF, tb.OPEFATDIF), 0) <> 0 AND IFNULL(COALESCE(t.OPERCO, tb.OPERCO), 0) <> 0 "
+        "AND m.OPERAZIONE = COALESCE(t.OPERCO, tb.OPERCO)) ORDER BY m.DATAINS, m.OPERAZIONE";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
+        return;
+    }
+    sqlite3_bind_text(s, 1, conto, -1, SQLITE_STATIC);
+    long long dare = 0, avere = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const bool fuoriCassa = std::strcmp(testo(s, 11), "CU") == 0;
+        const long long raw = std::llround(sqlite3_column_double(s, 6) * 10000.0);
+        const long long arrotondato = fuoriCassa ? 0 : (raw < 0 ? -1 : 1) * ((std::llabs(raw) + 50) / 100 * 100);
+        char data[16], dataDoc[16], importo[32], colonnaImporto[40], saldo[32], om[64], ass[16];
+        dataBreve(testo(s, 0), data);
+        dataBreve(testo(s, 4), dataDoc);
+        dueDecimali(raw, true, importo);
+        std::snprintf(colonnaImporto, sizeof colonnaImporto, "%9s", importo);
+        const char* sez = testo(s, 5);
+        const bool d = std::strcmp(sez, "D") == 0 || std::strcmp(sez, "d") == 0;
+        const bool a = std::strcmp(sez, "A") == 0 || std::strcmp(sez, "a") == 0;
+        if (d)
+            dare += arrotondato;
+        else if (a)
+            avere += arrotondato;
+        dueDecimali(dare - avere, false, saldo);
+        if (sqlite3_column_type(s, 7) == SQLITE_NULL)
+            std::snprintf(om, sizeof om, "0");
+        else
+            std::snprintf(om, sizeof om, "%s", testo(s, 7));
+        if (*testo(s, 8))
+            std::snprintf(om + std::strlen(om), sizeof om - std::strlen(om), "  -Tipo %s", testo(s, 8));
+        if (sqlite3_column_type(s, 9) == SQLITE_NULL)
+            std::snprintf(ass, sizeof ass, "0");
+        else
+            dataBreve(testo(s, 9), ass);
+        char celle[512];
+        std::snprintf(celle, sizeof celle, "%s|%s%s|%s|%s|%s|%s|%s|%10s|%s|||%s|%s", data, fuoriCassa ? "*" : "",
+                      testo(s, 1), testo(s, 2), testo(s, 3), dataDoc, d ? colonnaImporto : " ", a ? colonnaImporto : " ",
+                      saldo, om, ass, testo(s, 10));
+        righe.push_back({celle, data});
+    }
+    sqlite3_finalize(s);
+    char t[64];
+    dueDecimali(dare, false, t);
+    totali.push_back(std::string("Totale Dare periodo|") + t);
+    dueDecimali(avere, false, t);
+    totali.push_back(std::string("Totale Avere periodo|") + t);
+}
+
+} // namespace velmo::bench::floors

@@ -1,0 +1,27 @@
+#pragma once
+// The floors of the benchmarks: what a wait after F5 costs written straight on SQLite, over the
+// same archive and giving the same lines, so that each benchmark can say how far above it the
+// program stands. Plain C on the archive's connection (its collation is registered there); the
+// lines come back as the program's list shows them, to be checked cell for cell.
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace velmo::bench::floors {
+
+// A list line: its cells joined by "|", and the text kept with it (the detail of a movement).
+struct Riga {
+    std::string celle;
+    std::string dettaglio;
+};
+
+// The article card of `codice` on the archive of bench_scheda: its movement lines, and the
+// quantity of each movement type as "label|quantity".
+void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, std::vector<std::string>& totali);
+
+// The account card of the customer `conto` on the archive of bench_coge, by registration date:
+// its movement lines (13 cells), then the period's debit and credit totals in `totali`.
+void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali);
+
+} // namespace velmo::bench::floors

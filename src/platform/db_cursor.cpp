@@ -1,0 +1,44 @@
+#include "platform/db_cursor.h"
+
+#include "platform/db_internal.h"
+
+namespace velmo::db {
+
+Cursor::Cursor(DatabasePtr db, const QString& sql, const QVariantList& params) : db_(std::move(db)), st_(db_->prepare(sql)) {
+    detail::bindAll(db_->handle(), st_, params);
+    const int n = sqlite3_column_count(st_);
+    for (int c = 0; c < n; ++c) {
+        names_ << QString::fromUtf8(sqlite3_column_name(st_, c));
+        kinds_.push_back(detail::kindOfDeclared(sqlite3_column_decltype(st_, c)));
+    }
+}
+
+Cursor::~Cursor() {
+    // The cached statement goes back ready for its next use.
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+}
+
+bool Cursor::next() {
+    if (fine_)
+        return false;
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW)
+        return true;
+    fine_ = true;
+    if (rc != SQLITE_DONE) {
+        JetError e = detail::errorOf(db_->handle(), rc);
+        sqlite3_reset(st_);
+        throw e;
+    }
+    sqlite3_reset(st_);
+    return false;
+}
+
+FieldValue Cursor::field(int col) const {
+    if (fine_ || col < 0 || col >= int(kinds_.size()))
+        return FieldValue();
+    return FieldValue(detail::columnValue(st_, col, kinds_[size_t(col)]));
+}
+
+} // namespace velmo::db

@@ -1,0 +1,36 @@
+#pragma once
+// A query read once from its first row to its last, stepped on the connection's cached
+// statement: no copy of the rows is kept, and a value is converted only when it is read. The
+// values read as a recordset's fields of the same query read.
+#include "platform/db.h"
+
+#include <vector>
+
+namespace velmo::db {
+
+namespace detail {
+enum class ValueKind;
+}
+
+class Cursor {
+public:
+    Cursor(DatabasePtr db, const QString& sql, const QVariantList& params = {});
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // The next row; false at the end. A database error throws JetError.
+    bool next();
+    // A field of the current row by position; an invalid position reads as Null.
+    FieldValue field(int col) const;
+    const QStringList& fieldNames() const { return names_; }
+
+private:
+    DatabasePtr db_;
+    sqlite3_stmt* st_ = nullptr;
+    QStringList names_;
+    std::vector<detail::ValueKind> kinds_;
+    bool fine_ = false;
+};
+
+} // namespace velmo::db

@@ -1,0 +1,11 @@
+#pragma once
+// The dates and amounts of long lists written by hand, as the general Format routine writes
+// them but without reading a pattern (vb.cpp).
+#include "platform/vb.h"
+
+namespace velmo::vb {
+
+QString shortDateText(const QDate& d); // Format(d, "dd/mm/yy"); "" for an invalid date
+QString twoDecimalsText(Currency value); // Format(value, "0.00")
+
+} // namespace velmo::vb
