@@ -14,6 +14,7 @@
 #include "platform/jeterror.h"
 #include "schema/create.h"
 #include "support/jet_prova.h"
+#include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
 #include "util/commands.h"
 #include "util/installation_settings.h"
@@ -522,29 +523,17 @@ namespace {
 
 // Stands between the program and the scripted answers: at every message it notes whether a
 // progress bar was already there, in the way of the question.
-class SentinellaBarra : public dialogs::Provider {
+class SentinellaBarra : public velmo::testing::InoltraDialoghi {
 public:
-    explicit SentinellaBarra(dialogs::Provider& risposte) : risposte_(risposte) {}
+    using InoltraDialoghi::InoltraDialoghi;
     int msgBox(const QString& text, int flags, const QString& title) override {
         bool barra = false;
         for (QWidget* w : QApplication::topLevelWidgets())
             barra = barra || qobject_cast<QProgressDialog*>(w);
         (barra ? conBarra : senzaBarra) << text.section(QLatin1Char('\r'), 0, 0);
-        return risposte_.msgBox(text, flags, title);
+        return altro_.msgBox(text, flags, title);
     }
-    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& d) override {
-        return risposte_.inputBox(p, t, d);
-    }
-    QString fileOpen(const dialogs::FileDialogRequest& r) override { return risposte_.fileOpen(r); }
-    QString fileSave(const dialogs::FileDialogRequest& r) override { return risposte_.fileSave(r); }
-    std::optional<QColor> chooseColor(const QColor& c) override { return risposte_.chooseColor(c); }
-    QString choosePrinter(const QString& c) override { return risposte_.choosePrinter(c); }
-    QList<dialogs::PrinterInfo> printers() override { return risposte_.printers(); }
-    void runModal(Form& f) override { risposte_.runModal(f); }
     QStringList conBarra, senzaBarra;
-
-private:
-    dialogs::Provider& risposte_;
 };
 
 struct Sentinella {

@@ -4,9 +4,9 @@
 
 #include "counter/banco_ripristino.h"
 #include "platform/dialogs.h"
+#include "support/risposte_fisse.h"
 
 #include <QLineEdit>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,6 @@ using namespace velmo::counter::test;
 using vb::Currency;
 
 namespace {
-
-qint64 processoFinito() {
-    QProcess p;
-    p.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    EXPECT_TRUE(p.waitForStarted());
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 class RipristinoTest : public FinestraBanco {
 protected:
@@ -47,7 +38,7 @@ TEST_F(RipristinoTest, TheSaleLeftOpenByAProcessThatEndedIsPostedAndReleasedAtTh
     ASSERT_NE(prima.first, Currency::fromInt(20)); // the entry is not in step while the sale is open
 
     // The program ends abruptly: its process is gone, the lock stays with its record.
-    const qint64 finito = processoFinito();
+    const qint64 finito = velmo::testing::processoFinito();
     arc->execute(QStringLiteral("UPDATE vlm_blocchi SET PID = ?, AVVIO = '' WHERE OPERAZIONE = 42"), {finito});
     arc->execute(QStringLiteral("UPDATE vlm_01t SET STATUS_UTENTE = 'CASSA2' WHERE OPERAZIONE = 42"));
     arc->execute(QStringLiteral("UPDATE vlm_blocchi SET UTENTE = 'CASSA2' WHERE OPERAZIONE = 42"));

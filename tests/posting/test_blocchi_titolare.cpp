@@ -3,6 +3,7 @@
 #include "archivio_prova.h"
 
 #include "posting/blocchi.h"
+#include "support/risposte_fisse.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
@@ -14,16 +15,6 @@ using namespace velmo;
 using namespace velmo::posting;
 
 namespace {
-
-// The id of a process that ran and ended.
-qint64 processoFinito() {
-    QProcess p;
-    p.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    EXPECT_TRUE(p.waitForStarted());
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 class BlocchiTitolare : public velmo::testing::ArchivioPosting {
 protected:
@@ -53,7 +44,7 @@ TEST_F(BlocchiTitolare, ALockOfAProcessOfThisMachineThatNoLongerRunsIsFree) {
     QProcess vivo;
     vivo.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(vivo.waitForStarted());
-    const qint64 finito = processoFinito();
+    const qint64 finito = velmo::testing::processoFinito();
     titolare(50, qui(), vivo.processId());
     EXPECT_FALSE(PROVAblocco(db(), t(50), QStringLiteral("BIANCHI")).preso);
     titolare(50, QStringLiteral("altra-cassa"), finito);

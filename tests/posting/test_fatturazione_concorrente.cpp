@@ -5,6 +5,7 @@
 
 #include "platform/context.h"
 #include "support/contesto_prova.h"
+#include "support/risposte_fisse.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,22 +16,6 @@
 
 namespace velmo::testing {
 namespace {
-
-// Answers every message box with OK and writes its text on the standard output.
-class Registratore : public dialogs::Provider {
-public:
-    int msgBox(const QString& text, int, const QString&) override {
-        std::cout << "MSG=" << text.toStdString() << std::endl;
-        return dialogs::vbOK;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
-    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
-    void runModal(Form&) override {}
-};
 
 QString elenco(const QList<qint64>& l) {
     QStringList t;
@@ -49,7 +34,7 @@ TEST(FatturazionePostazione, Figlio) {
     db::DatabasePtr db = db::Database::open(archivio);
     ctx().DBazienda = db;
     impostaContestoContabile();
-    auto prima = dialogs::setProvider(std::make_unique<Registratore>());
+    auto prima = dialogs::setProvider(std::make_unique<MessaggiSuUscita>());
     QList<posting::DocumentoLista> lista;
     for (const QString& n : qEnvironmentVariable("VELMO_POSTAZIONE_DDT").split(QLatin1Char(','))) {
         posting::DocumentoLista d;

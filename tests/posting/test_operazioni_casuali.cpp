@@ -42,6 +42,7 @@
 #include "samples/saggi_righe.h"
 #include "support/archivio_documenti.h"
 #include "support/ricalcolo_prova.h"
+#include "support/risposte_fisse.h"
 #include "operazioni_casuali_ordini.h"
 #include "casuali_incassi.h"
 #include "accounting/verifica_registri.h"
@@ -65,22 +66,16 @@ using vb::Currency;
 // --- dialogs -------------------------------------------------------------------------------------
 
 // Every question answered Yes, every message acknowledged; the texts kept for the report.
-class Risposte : public dialogs::Provider {
+class Risposte : public RisposteFisse {
 public:
-    int msgBox(const QString& text, int flags, const QString&) override {
-        messaggi << text;
-        const int bottoni = flags & 7;
-        if (bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel)
-            return dialogs::vbYes;
-        return dialogs::vbOK;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString& def) override { return def; }
-    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
-    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-    QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
-    void runModal(Form&) override {}
+    Risposte()
+        : RisposteFisse([this](const QString& text, int flags) {
+              messaggi << text;
+              const int bottoni = flags & 7;
+              if (bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel)
+                  return int(dialogs::vbYes);
+              return int(dialogs::vbOK);
+          }) {}
     QStringList messaggi;
 };
 

@@ -9,9 +9,9 @@
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/righe_acquisto.h"
 #include "purchases/ripristino_acquisti.h"
+#include "support/risposte_fisse.h"
 
 #include <QHostInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,6 @@ namespace velmo::purchases {
 namespace {
 
 using namespace velmo::testing;
-
-qint64 processoFinito() {
-    QProcess p;
-    p.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
-    EXPECT_TRUE(p.waitForStarted());
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
-}
 
 class RipristinoAcquistoTest : public ArchivioMagazzino {
 protected:

@@ -7,6 +7,7 @@
 #include "sales/numeri_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/contesto_prova.h"
+#include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
 
 #include <QCoreApplication>
@@ -23,24 +24,18 @@ namespace {
 
 // Refuses every "VUOI FORZARE" about another customer's invoice and counts it; says Yes to the
 // rest (a gap), after a moment's reading in which the other workstation goes on.
-class Postazione : public dialogs::Provider {
+class Postazione : public velmo::testing::RisposteFisse {
 public:
+    Postazione()
+        : RisposteFisse([this](const QString& text, int) {
+              if (text.contains(QStringLiteral("è già stata emessa"))) {
+                  ++rifiuti;
+                  return int(dialogs::vbNo);
+              }
+              QThread::msleep(3);
+              return int(dialogs::vbYes);
+          }) {}
     int rifiuti = 0;
-    int msgBox(const QString& text, int, const QString&) override {
-        if (text.contains(QStringLiteral("è già stata emessa"))) {
-            ++rifiuti;
-            return dialogs::vbNo;
-        }
-        QThread::msleep(3);
-        return dialogs::vbYes;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
-    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
-    void runModal(Form&) override {}
 };
 
 constexpr int kFatture = 25;

@@ -8,6 +8,7 @@
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
 #include "support/archivio_documenti.h"
+#include "support/risposte_fisse.h"
 #include "support/verifica_prova.h"
 
 #include <gtest/gtest.h>
@@ -428,25 +429,17 @@ TEST_F(ContabilitaVenditaTest, AnEmptyInterfaceAccountRefusesTheSaveThatNeedsIt)
 
 // Answers as the test's scripted dialogs do and, while a message containing `testo` is on
 // screen, runs `mentre`: what another workstation does while the user reads it.
-class MentreChiede : public dialogs::Provider {
+class MentreChiede : public velmo::testing::InoltraDialoghi {
 public:
     MentreChiede(dialogs::Provider& d, QString testo, std::function<void()> mentre)
-        : d_(d), testo_(std::move(testo)), mentre_(std::move(mentre)) {}
+        : InoltraDialoghi(d), testo_(std::move(testo)), mentre_(std::move(mentre)) {}
     int msgBox(const QString& text, int flags, const QString& title) override {
         if (mentre_ && text.contains(testo_))
             std::exchange(mentre_, {})();
-        return d_.msgBox(text, flags, title);
+        return altro_.msgBox(text, flags, title);
     }
-    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& v) override { return d_.inputBox(p, t, v); }
-    QString fileOpen(const dialogs::FileDialogRequest& r) override { return d_.fileOpen(r); }
-    QString fileSave(const dialogs::FileDialogRequest& r) override { return d_.fileSave(r); }
-    std::optional<QColor> chooseColor(const QColor& c) override { return d_.chooseColor(c); }
-    QString choosePrinter(const QString& c) override { return d_.choosePrinter(c); }
-    QList<dialogs::PrinterInfo> printers() override { return d_.printers(); }
-    void runModal(Form& f) override { d_.runModal(f); }
 
 private:
-    dialogs::Provider& d_;
     QString testo_;
     std::function<void()> mentre_;
 };

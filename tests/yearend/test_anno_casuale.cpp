@@ -8,6 +8,7 @@
 #include "cambio_anno_prova.h"
 
 #include "support/contesto_prova.h"
+#include "support/risposte_fisse.h"
 #include "yearend/cambio_anno_archivi.h"
 #include "yearend/riporto_documenti.h"
 #include "yearend/riporto_giacenze.h"
@@ -24,19 +25,14 @@ namespace velmo::yearend::test {
 namespace {
 
 // Answers every message with OK, every question with Yes.
-class Sempre : public dialogs::Provider {
+class Sempre : public velmo::testing::RisposteFisse {
 public:
-    int msgBox(const QString& text, int flags, const QString&) override {
-        messaggi << text;
-        return (flags & 7) == dialogs::vbYesNo ? dialogs::vbYes : dialogs::vbOK;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
-    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
-    void runModal(Form&) override {}
+    Sempre()
+        : RisposteFisse([this](const QString& text, int flags) {
+              messaggi << text;
+              return (flags & 7) == dialogs::vbYesNo ? int(dialogs::vbYes) : int(dialogs::vbOK);
+          }) {}
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
     QStringList messaggi;
 };
 

@@ -3,6 +3,7 @@
 #include "cambio_anno_prova.h"
 
 #include "posting/numerazione.h"
+#include "support/risposte_fisse.h"
 #include "yearend/cambio_anno_archivi.h"
 
 #include <QCoreApplication>
@@ -175,22 +176,6 @@ TEST_F(GenerazioneArchivi, RifiutiEFallimentiNonLascianoNulla) {
     EXPECT_TRUE(altriTerminali(*aperto).isEmpty());
 }
 
-// Answers every message box with OK and writes its text on the standard output.
-class ScriveMessaggi : public dialogs::Provider {
-public:
-    int msgBox(const QString& text, int, const QString&) override {
-        std::cout << "MSG=" << text.toStdString() << std::endl;
-        return dialogs::vbOK;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
-    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor&) override { return {}; }
-    QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
-    void runModal(Form&) override {}
-};
-
 // The generation in a process of its own, killed at the phase the test names: started by the
 // test below with the drives, the system database and the phase.
 TEST(GenerazioneInterrotta, Figlio) {
@@ -206,7 +191,7 @@ TEST(GenerazioneInterrotta, Figlio) {
     c.UTENTEcorrente = s("dizovu");
     c.DBsistema = db::Database::open(qEnvironmentVariable("VELMO_GENERAZIONE_SISTEMA"));
     c.DBazienda = db::Database::open(archivioAnno(s("AZ1"), 2024), opzioniArchivio());
-    auto prima = dialogs::setProvider(std::make_unique<ScriveMessaggi>());
+    auto prima = dialogs::setProvider(std::make_unique<velmo::testing::MessaggiSuUscita>());
     const QString punto = qEnvironmentVariable("VELMO_GENERAZIONE_PUNTO");
     const EsitoGenerazione e = generaArchivi(Avanzamento([&](const QString& fase, const QString&, qint64, qint64) {
         if (fase == punto)
