@@ -74,9 +74,12 @@ Currency TOTALIZZAincassi(db::Database& db, const QString& conto, const QDate& d
     if (conto.isEmpty() || !dal.isValid() || !al.isValid())
         return {};
     Currency dare, avere;
+    // What was paid to a supplier out of the till is no collection: its registration's lines are
+    // left out, so the total is what came in from customers, net of what went back to them.
     articles::Passo p(db,
-                      s("SELECT SEZIONE, IMPORTODOC FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'O' AND IMPORTODOC <> 0 "
-                        "AND date(DATAINS) BETWEEN ? AND ?"),
+                      s("SELECT SEZIONE, IMPORTODOC FROM vlm_01m m WHERE CONTO = ? AND TCLIFOR = 'O' AND IMPORTODOC <> 0 "
+                        "AND date(DATAINS) BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM vlm_01m f "
+                        "WHERE f.OPERAZIONE = m.OPERAZIONE AND f.TCLIFOR = 'F')"),
                       {conto, dal, al});
     while (p.riga()) {
         const Currency v = Currency::parse(vb::Format(p.importo(1), s("0.00")));

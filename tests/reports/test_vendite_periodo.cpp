@@ -166,6 +166,20 @@ TEST_F(VenditePeriodo, ANoteRowTakenInPartCountsItsGoodsOnce) {
     EXPECT_TRUE(r.contains(QStringLiteral("*|Totali|||6|97,60")));
 }
 
+// A supplier paid from the till takes money out of the cash account, but it is no collection:
+// the report's cash collections stay what customers paid.
+TEST_F(VenditePeriodo, ASupplierPaidFromTheTillIsNoCollection) {
+    for (auto [tclifor, conto, sezione] : {std::tuple{"F", "FORN1", "D"}, {"O", "0101", "A"}})
+        db->execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DATAINS) "
+                                   "VALUES (900, ?, ?, ?, ?, 50, '2026-03-10')"),
+                    {QLatin1String(tclifor) == QLatin1String("F") ? 1 : 2, QLatin1String(tclifor), QLatin1String(conto),
+                     QLatin1String(sezione)});
+    EXPECT_EQ(TOTALIZZAincassi(*db, QStringLiteral("0101"), QDate(2026, 3, 1), QDate(2026, 3, 31)), vb::Currency::fromInt(80));
+    FiltriVendite f = filtri(false);
+    const QStringList r = righe(rapportoVendite(*db, f));
+    EXPECT_TRUE(r.contains(QStringLiteral("*|per cassa||||80,00"))) << r.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(VenditePeriodo, NothingSoldCollectionsStillListed) {
     FiltriVendite f = filtri(false);
     f.articoli.codice = QStringLiteral("NESSUNO");
