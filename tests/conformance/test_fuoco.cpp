@@ -1,0 +1,190 @@
+// The path a person takes where the keys went dead after a message box, a card or a preview:
+// real boxes on a real X server, answered by key presses.
+#include "galleria.h"
+#include "guardiano.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using conformita::assesta;
+using conformita::attendi;
+using conformita::Guardiano;
+
+namespace {
+
+// A key as a person presses it: to the control that has the focus of the active window.
+void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(dove, nullptr) << "nessuna finestra attiva";
+    QTest::keyClick(dove, Qt::Key(tasto), m);
+}
+
+void scrive(const QString& testo) {
+    QWidget* dove = QApplication::focusWidget();
+    ASSERT_NE(dove, nullptr);
+    QTest::keyClicks(dove, testo);
+}
+
+QString nomeFuoco() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nessuno)");
+}
+
+// Fields with the original's GotFocus and LostFocus, counted.
+class Prova : public Form {
+public:
+    Prova() : Form(QStringLiteral("frmProvaFuoco")) {
+        auto* l = new QVBoxLayout(this);
+        for (const char* n : {"uno", "due", "tre"}) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(n));
+            e->installEventFilter(this);
+            l->addWidget(e);
+            campi.push_back(e);
+        }
+        resize(300, 150);
+    }
+    std::vector<QLineEdit*> campi;
+    QMap<QString, int> entrate, uscite;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
+        return Form::eventFilter(o, e);
+    }
+};
+
+TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno) {
+    Guardiano g;
+    Prova f;
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi[0]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.entrate.value("uno") == 1; }));
+
+    // The code moves the focus right after the box, while the window is not active yet.
+    g.accoda(Guardiano::premi(QMessageBox::Ok));
+    MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
+    f.campi[1]->setFocus();
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow() && f.campi[1]->hasFocus(); }));
+    assesta();
+    EXPECT_EQ(f.entrate.value("due"), 1);
+    EXPECT_EQ(f.uscite.value("uno"), 1);
+
+    // A box that leaves the focus where it was is no entry and no exit.
+    g.accoda(Guardiano::premi(QMessageBox::Ok));
+    MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow(); }));
+    assesta();
+    EXPECT_EQ(f.entrate.value("due"), 1);
+    EXPECT_EQ(f.uscite.value("due"), 0);
+    f.Unload();
+}
+
+TEST(FuocoDopoUnaFinestraModale, TornaAlCampoDellaFinestra) {
+    // The window disables itself while a modal window of its own is open, as the journal entry
+    // does with its open-items card: the focus comes back to the field it left.
+    Guardiano g;
+    Prova f;
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi[2]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.campi[2]->hasFocus(); }));
+    Prova scheda;
+    f.setEnabled(false);
+    scheda.Show(true); // the guard closes it
+    f.setEnabled(true);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow() && QApplication::focusWidget(); }));
+    assesta();
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("tre"));
+    f.Unload();
+}
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+TEST(RegistroDopoSiAlNuovo, TastiEInvioVivi) {
+    // Enter on an empty code, "Sì" to a new school: the name typed at once, Enter moves on, F4 saves.
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmScuole")));
+    Form* f = forms::existing(QStringLiteral("frmScuole"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); }));
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtdescriz"); })) << nomeFuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("SCUOLA DELLA PROVA"));
+    premi(Qt::Key_Return);
+    EXPECT_NE(nomeFuoco(), QStringLiteral("Txtdescriz")) << "Invio non sposta il fuoco";
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_TRUE(archivio()
+                    .scalar(QStringLiteral("SELECT 1 FROM vlm_sc WHERE ISTITUTO = ?"), {QStringLiteral("SCUOLA DELLA PROVA")})
+                    .isValid())
+        << "F4 non ha salvato la scuola";
+    f->Unload();
+    assesta();
+}
+
+TEST(TabellaDopoSiAlNuovo, F4Salva) {
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmMaterie")));
+    Form* f = forms::existing(QStringLiteral("frmMaterie"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtCodice"); })) << nomeFuoco().toStdString();
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtdescriz"); })) << nomeFuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("STORIA DELLA PROVA"));
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_TRUE(archivio()
+                    .scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = 'MA' AND DES = ?"),
+                            {QStringLiteral("STORIA DELLA PROVA")})
+                    .isValid())
+        << "F4 non ha salvato il codice";
+    f->Unload();
+    assesta();
+}
+
+TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
+    // The article card: a barcode scanned into the code box at opening becomes the article's code.
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmSTAscheart")));
+    Form* f = forms::existing(QStringLiteral("frmSTAscheart"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
+    scrive(QStringLiteral("8001234567890"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    auto* codice = f->findChild<QLineEdit*>(QStringLiteral("TXTCODICE"));
+    auto* descrizione = f->findChild<QLineEdit*>(QStringLiteral("TXTDESART"));
+    EXPECT_EQ(codice->text(), QStringLiteral("QUAD01"));
+    EXPECT_EQ(descrizione->text(), QStringLiteral("QUADERNO A4 RIGHE"));
+    // F1 opens the article search from the code box.
+    const int prima = g.chiuse.size();
+    premi(Qt::Key_F1);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_GT(g.chiuse.size(), prima) << "F1 nel codice non apre la ricerca";
+    f->Unload();
+    assesta();
+}
+
+} // namespace
