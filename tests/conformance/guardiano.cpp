@@ -106,6 +106,17 @@ void tasto(QWidget* w, int k) {
     QTest::keyClick(w, Qt::Key(k));
 }
 
+// The modal window in front: a modal box or window, or a program window running modally inside
+// the main window's area (a window first opened there and then asked for modally).
+QWidget* modaleInCorso() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    for (Form* f : forms::openForms())
+        if (f->isModal() && f->isVisible())
+            return f;
+    return nullptr;
+}
+
 } // namespace
 
 void installaDialoghiReali() { dialogs::setProvider(std::make_unique<Registrante>(dialogs::makeQtProvider())); }
@@ -126,7 +137,7 @@ Guardiano::~Guardiano() = default;
 
 void Guardiano::accoda(Risposta r) { coda_.push_back(std::move(r)); }
 
-bool Guardiano::libero() const { return coda_.empty() && !QApplication::activeModalWidget(); }
+bool Guardiano::libero() const { return coda_.empty() && !modaleInCorso(); }
 
 Guardiano::Risposta Guardiano::premi(int bottone) {
     return [bottone](QWidget* w) {
@@ -150,11 +161,13 @@ Guardiano::Risposta Guardiano::guarda(std::function<void(QWidget*)> f) {
 }
 
 void Guardiano::giro() {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible())
+    QWidget* w = modaleInCorso();
+    if (!w || !w->isVisible()) {
+        ultima_ = nullptr; // a window of one instance opens again as a new one
         return;
+    }
     // A window just shown gets its activation and focus first, as a person would see it.
-    if (QApplication::activeWindow() != w && tentativi_ < 8) {
+    if (QApplication::activeWindow() != w->window() && tentativi_ < 8) {
         ++tentativi_;
         return;
     }
@@ -170,7 +183,7 @@ void Guardiano::giro() {
         if (r(w))
             return;
     }
-    if (w->isVisible() && QApplication::activeModalWidget() == w)
+    if (w->isVisible() && modaleInCorso() == w)
         chiudi(w);
 }
 
@@ -178,7 +191,9 @@ void Guardiano::chiudi(QWidget* w) {
     QPointer<QWidget> g(w);
     chiuse << (w->objectName().isEmpty() ? w->windowTitle() : w->objectName());
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        QAbstractButton* b = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+        QAbstractButton* b = siPerDefault ? box->button(QMessageBox::Yes) : nullptr;
+        if (!b)
+            b = box->escapeButton() ? box->escapeButton() : box->defaultButton();
         if (!b && !box->buttons().isEmpty())
             b = box->buttons().first();
         if (b)
@@ -193,7 +208,7 @@ void Guardiano::chiudi(QWidget* w) {
     tasto(dove, Qt::Key_Escape);
     // A window whose Esc asks nothing and does not close: closed by the program's own way out.
     QTimer::singleShot(400, this, [this, g] {
-        if (g && g->isVisible() && QApplication::activeModalWidget() == g) {
+        if (g && g->isVisible() && modaleInCorso() == g) {
             if (auto* f = qobject_cast<Form*>(g.data()))
                 f->Unload();
             else

@@ -44,6 +44,8 @@ public:
     bool libero() const;
     // The titles or names of the windows closed by default (not answered from the queue).
     QStringList chiuse;
+    // With the queue empty, a box is answered "Sì" where it has it (closing every window).
+    bool siPerDefault = false;
 
     // Answers: the box's button of that role ("Sì", "No", "OK", "Annulla"), by a key on it.
     static Risposta premi(int bottoneStandard);
