@@ -7,12 +7,15 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "reports/frmSTAclifor.h"
 #include "util/commands.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -184,6 +187,49 @@ TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     EXPECT_GT(g.chiuse.size(), prima) << "F1 nel codice non apre la ricerca";
     f->Unload();
+    assesta();
+}
+
+} // namespace
+
+namespace {
+
+// A key as the X server delivers it to the window that has the keyboard.
+void tastoX(const char* nome) {
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(nome)});
+}
+
+TEST(AnteprimaApertaConUnClic, IlPrimoEscLaChiudeEF5TornaVivo) {
+    // The customers listing in its list state; the preview opened by a click on its key; Esc and
+    // then F5 pressed on the keyboard as a person does, through the X server.
+    Guardiano g;
+    reports::frmSTAclifor& f = reports::staclifor();
+    f.setProperty("A_cosasta", QStringLiteral("CLI"));
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() && f.isAncestorOf(QApplication::focusWidget()); }));
+    tastoX("F5");
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.LISTAattiva; })) << "F5 non elabora la lista";
+    bool vista = false, chiusaAlPrimoEsc = false;
+    g.accoda([&](QWidget* w) {
+        if (w->objectName() != QLatin1String("frmAnteprima"))
+            return false;
+        vista = true;
+        QPointer<QWidget> anteprima(w);
+        tastoX("Escape");
+        chiusaAlPrimoEsc = attendi([&] { return !anteprima || !anteprima->isVisible(); }, 1500);
+        return chiusaAlPrimoEsc;
+    });
+    QTest::mouseClick(f.keyButton(8), Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }, 5000));
+    EXPECT_TRUE(vista) << "F8 non apre l'anteprima";
+    EXPECT_TRUE(chiusaAlPrimoEsc) << "il primo Esc nell'anteprima e' perso";
+    assesta();
+    // Back in the listing: Esc to the filter, F5 runs again without a click.
+    tastoX("Escape");
+    ASSERT_TRUE(attendi([&] { return !f.LISTAattiva; })) << "Esc dopo l'anteprima non torna ai filtri";
+    tastoX("F5");
+    EXPECT_TRUE(attendi([&] { return g.libero() && f.LISTAattiva; })) << "F5 dopo l'anteprima non fa nulla";
+    f.Unload();
     assesta();
 }
 
