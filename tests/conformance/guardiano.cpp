@@ -177,6 +177,8 @@ void Guardiano::giro() {
     if (w == ultima_)
         return; // answered already; it is closing
     ultima_ = w;
+    if (primaDiChiudere && qobject_cast<Form*>(w))
+        primaDiChiudere(w);
     if (!coda_.empty()) {
         Risposta r = std::move(coda_.front());
         coda_.pop_front();

@@ -46,6 +46,8 @@ public:
     QStringList chiuse;
     // With the queue empty, a box is answered "Sì" where it has it (closing every window).
     bool siPerDefault = false;
+    // Runs on every modal program window before it is answered or closed.
+    std::function<void(QWidget*)> primaDiChiudere;
 
     // Answers: the box's button of that role ("Sì", "No", "OK", "Annulla"), by a key on it.
     static Risposta premi(int bottoneStandard);

@@ -12,6 +12,7 @@
 #include "guardiano.h"
 
 #include "app/frmMain.h"
+#include "platform/context.h"
 #include "platform/forms.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,42 @@ const QMap<QString, QString> kEscluse = {
     {s("agba"), s("conversione degli archivi: lunga, cambia gli archivi")},
     {s("gear"), s("generazione archivi dell'anno: cambia gli archivi")},
     {s("imp20"), s("importazione dalla versione precedente: cambia gli archivi")},
+};
+
+// Commands that open no window of their own in the run, and why (a modal window they open is
+// measured as it opens, then closed: its keys are not pressed).
+const QMap<QString, QString> kSenzaFinestra = {
+    {s("Anagrafiche > aZienda"), s("finestra modale")},
+    {s("Anagrafiche > caTalogo editoria scolastica"), s("finestra modale")},
+    {s("Anagrafiche > catalogo di Varia"), s("finestra modale")},
+    {s("Anagrafiche > taBelle Varie > fomato etichette"), s("finestra modale")},
+    {s("adoZioni > Importa adozioni"), s("routine: chiede il file e finisce")},
+    {s("adoZioni > Esporta adozioni"), s("routine: chiede e finisce")},
+    {s("Contabilità > Utilità > Ricalcola progressivi conti"), s("routine: chiede conferma (No)")},
+    {s("Contabilità > Utilità > Elimina movimento apertura Clienti"), s("routine: chiede conferma (No)")},
+    {s("Contabilità > Utilità > Elimina movimento apertura Fornitori"), s("routine: chiede conferma (No)")},
+    {s("Contabilità > Utilità > Elimina movimento apertura Sottoconti"), s("routine: chiede conferma (No)")},
+    {s("Contabilità > Utilità > Ricostruzione registri iva"), s("routine: chiede conferma (No)")},
+    {s("gestIone anno > Ripresa giacenza anno precedente"), s("serve l'archivio dell'anno prima, che il campione non ha")},
+    {s("gestIone anno > Ripresa saldi (CLI/FOR/CONTI) anno precedente"), s("serve l'archivio dell'anno prima")},
+    {s("gestIone anno > Ripresa operazioni sospese (clienti generici)"), s("serve l'archivio dell'anno prima")},
+    {s("gestIone anno > Ripresa buoni e ddt di vendita"), s("serve l'archivio dell'anno prima")},
+    {s("gestIone anno > Ripresa conto deposito clienti e fornitori"), s("serve l'archivio dell'anno prima")},
+    {s("gestIone anno >                         -------------"), s("separatore del menu, senza comando")},
+    {s("gestIone anno > Gestione archivi anno precedente"), s("cambia anno: il campione ha un anno solo")},
+    {s("gestIone anno > Gestione archivi anno successivo"), s("cambia anno: il campione ha un anno solo")},
+    {s("Utilità > Database > Aggiorna catalogo"), s("voce 6: l'avanzamento blocca la prima domanda (altro ramo)")},
+    {s("Utilità > Database > Esegue routine"), s("routine: chiede il nome e finisce")},
+    {s("Utilità > Database > inTegrazione catalogo"), s("voce 6: l'avanzamento blocca la prima domanda (altro ramo)")},
+    {s("Utilità > Database > Crea catalogo varia"), s("routine: chiede conferma (No)")},
+    {s("Utilità > Database > Ricalcola prenotazioni"), s("routine: ricalcola e finisce")},
+    {s("Utilità > Database > Ricalcola progressivi articoli"), s("routine: ricalcola e finisce")},
+    {s("Utilità > Database > Verifica test operazioni fatturate"), s("routine: verifica e finisce")},
+    {s("Utilità > Database > Verifica record doppi articoli"), s("routine: verifica e finisce")},
+    {s("barra > Vendita al banco"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
+    {s("barra > Vendite e prenotazioni"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
+    {s("barra > Emissione DDT"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
+    {s("barra > Emissione fatture"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
 };
 
 // Findings of faults mended on another branch (issue 72, item in the text). The integrator
@@ -127,6 +164,8 @@ const QSet<QString> kDaEsaminare = {
     s(R"(frmUtent (apertura): F3 non fa nulla)"),
     s(R"(frmUtent (apertura): F4 non fa nulla)"),
     s(R"(frmVendite (apertura): Invio non fa nulla)"),
+    s(R"(frmVenbanco (apertura): Invio non fa nulla)"),
+    s(R"(frmVenprenot (apertura): Invio non fa nulla)"),
 };
 
 QMap<QString, int> saltati; // keys not pressed, by reason
@@ -368,10 +407,26 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     tempo.start();
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
+    // The sample company's accounting interface, as the gallery gives it, so that the document
+    // windows open.
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni})
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
     Guardiano g;
     Esito e;
     conformita::messaggiMostrati();
     QStringList aperte, senzaFinestra;
+    // A modal window: measured as it opens.
+    g.primaDiChiudere = [&](QWidget* w) {
+        auto* f = static_cast<Form*>(w);
+        aperte << f->formName();
+        controllaMisure(f, f->formName() + s(" (modale)"), e);
+    };
     const std::vector<Voce> voci = vociDelProgramma(*principale);
     for (const Voce& v : voci) {
         if (kEscluse.contains(v.nome) || !v.azione || !v.azione->isEnabled())
@@ -420,7 +475,8 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     std::printf("conformita: %d voci, %d finestre, %lld ms\n", int(voci.size()), int(aperte.size()),
                 static_cast<long long>(tempo.elapsed()));
     for (const QString& x : senzaFinestra)
-        std::printf("  senza finestra: %s\n", qPrintable(x));
+        if (!kSenzaFinestra.contains(x))
+            ADD_FAILURE() << "nessuna finestra aperta da " << x.toStdString();
     for (auto it = saltati.constBegin(); it != saltati.constEnd(); ++it)
         std::printf("  tasti non premuti (%d): %s\n", it.value(), qPrintable(it.key()));
     std::printf("  messaggi mostrati: %d\n", int(mostratiInTutto));
