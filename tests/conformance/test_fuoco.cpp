@@ -186,6 +186,13 @@ TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
     premi(Qt::Key_F1);
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     EXPECT_GT(g.chiuse.size(), prima) << "F1 nel codice non apre la ricerca";
+    // F5 runs the card from the code box: the article has no movements, and the window says so.
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
+    conformita::messaggiMostrati();
+    const int primaF5 = g.chiuse.size();
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_GT(g.chiuse.size(), primaF5) << "F5 nel codice non elabora";
     f->Unload();
     assesta();
 }
