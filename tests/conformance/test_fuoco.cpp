@@ -11,6 +11,8 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -239,5 +241,73 @@ TEST(AnteprimaApertaConUnClic, IlPrimoEscLaChiudeEF5TornaVivo) {
     f.Unload();
     assesta();
 }
+
+} // namespace
+
+namespace {
+
+// A payment from customer C0001: F8 opens the open-items card, closed with Esc (nothing taken):
+// the entry's keys work at once from the keyboard.
+void pagamentoConScheda() {
+    db::Database& a = archivio();
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '01', 'Cassa e banche', 'A')"));
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION, MASTRO) VALUES ('S4', 'Cassa', '01')"));
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
+                             "('CC', 'PF', 'Pagamento fattura', 1, '', 'A', 3, 'S4', 'D')"));
+    const bool modifiche = ctx().UTENTEabilitatomodifiche;
+    ctx().UTENTEabilitatomodifiche = true;
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmInscoge")));
+    Form* f = forms::existing(QStringLiteral("frmInscoge"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTTESTricerca"); })) << nomeFuoco().toStdString();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("CAUsale"); })) << nomeFuoco().toStdString();
+    auto* causale = f->findChild<QComboBox*>(QStringLiteral("CAUsale"));
+    causale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtconto"); })) << nomeFuoco().toStdString();
+    scrive(QStringLiteral("C0001"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    // The document reference of the payment, where the person goes next (a click).
+    auto* riferimento = f->findChild<QLineEdit*>(QStringLiteral("Txtrifdoc"));
+    QTest::mouseClick(riferimento, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->keyButton(8)->isEnabled(); }))
+        << "F8 non si abilita; fuoco in " << nomeFuoco().toStdString() << ", F8 " << f->keyButton(8)->text().toStdString();
+    const QString campo = nomeFuoco();
+    premi(Qt::Key_F8); // the card, then "no open item", both closed by the guard
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->isActiveWindow() && QApplication::focusWidget(); }));
+    assesta();
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_TRUE(fuoco && f->isAncestorOf(fuoco)) << "il fuoco non e' nella registrazione";
+    EXPECT_FALSE(qobject_cast<QPushButton*>(fuoco)) << "il fuoco resta sul pulsante " << nomeFuoco().toStdString()
+                                                    << " (era in " << campo.toStdString() << ")";
+    // An amount and F5: the row is written into the list.
+    auto* righe = f->findChild<QTableWidget*>(QStringLiteral("COrpo"));
+    ASSERT_NE(righe, nullptr);
+    auto elenco = [righe] {
+        QStringList t;
+        for (int r = 0; r < righe->rowCount(); ++r)
+            for (int c = 0; c < righe->columnCount(); ++c)
+                t << (righe->item(r, c) ? righe->item(r, c)->text() : QString());
+        return t;
+    };
+    const QStringList prima = elenco();
+    auto* importo = f->findChild<QLineEdit*>(QStringLiteral("TXTIMP"));
+    importo->setFocus();
+    ASSERT_TRUE(attendi([&] { return importo->hasFocus(); }));
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_NE(elenco(), prima) << "F5 non scrive la riga";
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    ctx().UTENTEabilitatomodifiche = modifiche;
+    assesta();
+}
+
+TEST(RegistrazioneDopoLaSchedaPartite, SenzaPartiteIlFuocoVaAllImportoEF5Scrive) { pagamentoConScheda(); }
 
 } // namespace
