@@ -172,6 +172,9 @@ void Guardiano::giro() {
         return;
     }
     tentativi_ = 0;
+    for (const QPointer<QWidget>& x : inRisposta_)
+        if (x == w)
+            return; // its answer is still at work on it
     if (auto* box = qobject_cast<QMessageBox*>(w))
         nota(box);
     if (w == ultima_)
@@ -182,7 +185,11 @@ void Guardiano::giro() {
     if (!coda_.empty()) {
         Risposta r = std::move(coda_.front());
         coda_.pop_front();
-        if (r(w))
+        inRisposta_.append(w);
+        const bool risposto = r(w);
+        inRisposta_.removeAll(w);
+        inRisposta_.removeAll(nullptr);
+        if (risposto)
             return;
     }
     if (w->isVisible() && modaleInCorso() == w)

@@ -60,6 +60,7 @@ private:
     QTimer* timer_;
     std::deque<Risposta> coda_;
     QPointer<QWidget> ultima_;
+    QList<QPointer<QWidget>> inRisposta_; // windows an answer is working on (it may open others)
     int tentativi_ = 0;
 };
 
