@@ -56,10 +56,9 @@ public:
             static_cast<QWidget*>(obj)->isModal())
             tornaSotto(static_cast<QWidget*>(obj));
         if (e->type() == QEvent::WindowActivate && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow()) {
-            // Back from a message box or a dialog: the focus returns to a field of the window.
-            // A window that holds no focus now would get it on its first control.
-            // A window that holds no focus now would get it on its first control: it gets it on
-            // the field it entered last, before the window system gives it.
+            // Back from a message box or a dialog: the focus returns to a field of the window. A
+            // window that holds no focus now would get it on its first control: it gets it on the
+            // field it entered last, before the window system gives it.
             QWidget* fuoco = static_cast<QWidget*>(obj)->focusWidget();
             const bool perso = !fuoco || !fuoco->isVisible() || !fuoco->isEnabled();
             if (QPointer<Form> f = forms::activeForm(); f && f->window() == obj) {
