@@ -15,6 +15,7 @@
 #include "util/module1.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QTableWidget>
 
@@ -330,16 +331,28 @@ void frmInscoge::CONTROLLOriferimento() {
 // --- open items -----------------------------------------------------------------------------
 
 void frmInscoge::SELEZIONApartite() {
+    // Disabling the window takes the focus from its field; enabled again, the window gets it
+    // back there (or on the amount), so that its keys work as they did before the card.
+    QWidget* fuoco = QApplication::focusWidget();
+    QPointer<QWidget> campo(fuoco && isAncestorOf(fuoco) ? fuoco : nullptr);
     setEnabled(false);
     struct Riabilita {
         frmInscoge* f;
+        QPointer<QWidget> campo;
         ~Riabilita() {
             f->setEnabled(true);
             f->RIGAinserita = false;
             for (int n = 1; n <= 6; ++n)
                 files::removeFile(filePartita(n));
+            // Where the selection put the focus (the amount, after "no open item") it stays.
+            if (QWidget* messo = f->focusWidget(); messo && messo != f->keyButton(0) && messo->isEnabled())
+                return;
+            if (campo && campo->isEnabled() && campo->isVisibleTo(f))
+                campo->setFocus();
+            else if (f->TXTIMP->isEnabled() && f->TXTIMP->isVisibleTo(f))
+                f->TXTIMP->setFocus();
         }
-    } riabilita{this};
+    } riabilita{this, campo};
     PROSSIMAriga = 0;
     for (int n = 1; n <= 6; ++n)
         files::removeFile(filePartita(n));

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -24,13 +25,50 @@ namespace velmo {
 
 namespace {
 
+struct Registry {
+    QHash<QString, forms::Factory> factories;
+    QHash<QString, QString> names;
+    QHash<QString, QPointer<Form>> instances;
+    QSet<Form*> all;
+    QPointer<Form> active;
+    std::function<void(Form&)> modelessHost;
+    QHash<Form*, QPointer<QWidget>> campi; // the field each window entered last
+};
+
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+
+bool campo(const QWidget* w, const QWidget* dentro);
+void riportaAlCampo(Form* f, bool perso = false);
+
 // One application-wide filter sends each key press, once, to the innermost window that holds
-// the control receiving it, before the control sees it.
+// the control receiving it, before the control sees it; and it keeps the fields' focus events
+// to the rule of forms::traFinestre.
 class KeyRouter : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && obj->isWidgetType())
+            return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
+        if (e->type() == QEvent::Hide && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow() &&
+            static_cast<QWidget*>(obj)->isModal())
+            tornaSotto(static_cast<QWidget*>(obj));
+        if (e->type() == QEvent::WindowActivate && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow()) {
+            // Back from a message box or a dialog: the focus returns to a field of the window. A
+            // window that holds no focus now would get it on its first control: it gets it on the
+            // field it entered last, before the window system gives it.
+            QWidget* fuoco = static_cast<QWidget*>(obj)->focusWidget();
+            const bool perso = !fuoco || !fuoco->isVisible() || !fuoco->isEnabled();
+            if (QPointer<Form> f = forms::activeForm(); f && f->window() == obj) {
+                if (QWidget* ultimo = reg().campi.value(f); perso && campo(ultimo, f) && f->isEnabled())
+                    ultimo->setFocus(Qt::OtherFocusReason);
+                QMetaObject::invokeMethod(f, [f, perso] { riportaAlCampo(f, perso); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
         if (e->type() != QEvent::KeyPress || forwarding_ || !obj->isWidgetType())
             return false;
         auto* target = static_cast<QWidget*>(obj);
@@ -54,7 +92,6 @@ public:
         return true;
     }
 
-private:
     // The nearest Form above (or at) the widget inside the same window; a dialog or popup
     // opened over the form has its own keys.
     static Form* owningForm(QWidget* w) {
@@ -67,8 +104,106 @@ private:
         return nullptr;
     }
 
+private:
+    // A window coming back (or a popup closing) with a field that got the focus while it was
+    // away: the field is entered now, and the one that had the focus before is left, as when
+    // the focus moves inside an active window.
+    bool focusIn(QWidget* w, QFocusEvent* e) {
+        Form* form = owningForm(w);
+        if (!form)
+            return false;
+        QWidget* finestra = w->window();
+        QPointer<QWidget>& entrato = entrati_[finestra];
+        if (!forms::traFinestre(e)) {
+            entrato = w;
+            ricorda(form, w);
+            return false;
+        }
+        if (!entrato || entrato == w) {
+            entrato = w;
+            return false;
+        }
+        QPointer<QWidget> lasciato = entrato;
+        QPointer<QWidget> guard(w);
+        entrato = w;
+        if (lasciato->window() == finestra) {
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(lasciato, &out);
+        }
+        if (guard && QApplication::focusWidget() == guard) {
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(guard, &in);
+        }
+        return true;
+    }
+
+    // A modal box or window closed: the window under it is active again, as a window manager
+    // would make it (without one the keyboard would go nowhere).
+    static void tornaSotto(QWidget* chiusa) {
+        QPointer<QWidget> sotto = chiusa->parentWidget() ? chiusa->parentWidget()->window() : nullptr;
+        if (!sotto)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (qobject_cast<QMainWindow*>(t) && t->isVisible())
+                    sotto = t;
+        QPointer<QWidget> g(chiusa);
+        QMetaObject::invokeMethod(
+            qApp,
+            [sotto, g] {
+                QWidget* modale = QApplication::activeModalWidget();
+                QWidget* dove = modale && modale != g ? modale : sotto.data();
+                QWidget* attiva = QApplication::activeWindow();
+                if (dove && dove->isVisible() && (!attiva || attiva == g || !attiva->isVisible()))
+                    dove->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+
+    static void ricorda(Form* form, QWidget* w) {
+        for (Form* f = form; f; f = f->parentWidget() ? owningForm(f->parentWidget()) : nullptr)
+            if (campo(w, f))
+                reg().campi[f] = w;
+    }
+
     bool forwarding_ = false;
+    QHash<QWidget*, QPointer<QWidget>> entrati_;
 };
+
+// A control of `dentro` that takes the focus from the keyboard and can have it now.
+bool campo(const QWidget* w, const QWidget* dentro) {
+    return w && dentro->isAncestorOf(w) && w->isVisibleTo(dentro) && w->isEnabled() &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// After a modal box, dialog, card or preview: a window that holds the focus nowhere (the box
+// took it from a control the window disabled or hid meanwhile) gets it back on the field it
+// last entered, or on its first field. Where the window's code put the focus stays.
+void riportaAlCampo(Form* f, bool perso) {
+    if (!f || !f->isLoaded() || !f->isVisible() || !f->isEnabled() || QApplication::activeModalWidget())
+        return;
+    if (f->window() != QApplication::activeWindow())
+        return;
+    QWidget* attuale = QApplication::focusWidget();
+    QWidget* ultimo = reg().campi.value(f);
+    if (perso && campo(ultimo, f) && attuale != ultimo) {
+        ultimo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (attuale && f->isAncestorOf(attuale) && attuale->isVisibleTo(f) && attuale->isEnabled())
+        return;
+    if (attuale && !f->isAncestorOf(attuale) && KeyRouter::owningForm(attuale))
+        return; // another window of the same frame has it
+    QWidget* scelto = ultimo;
+    if (!campo(scelto, f)) {
+        scelto = nullptr;
+        for (QWidget* w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+            if (campo(w, f) && !qobject_cast<QAbstractButton*>(w)) {
+                scelto = w;
+                break;
+            }
+    }
+    if (scelto)
+        scelto->setFocus(Qt::OtherFocusReason);
+}
 
 void ensureKeyRouter() {
     static QPointer<KeyRouter> router;
@@ -78,19 +213,6 @@ void ensureKeyRouter() {
     }
 }
 
-struct Registry {
-    QHash<QString, forms::Factory> factories;
-    QHash<QString, QString> names;
-    QHash<QString, QPointer<Form>> instances;
-    QSet<Form*> all;
-    QPointer<Form> active;
-    std::function<void(Form&)> modelessHost;
-};
-
-Registry& reg() {
-    static Registry r;
-    return r;
-}
 
 QString key(const QString& name) { return name.toLower(); }
 
@@ -199,8 +321,12 @@ void Form::Show(bool modal) {
     if (!self)
         return;
     modal_ = false;
-    if (previous && previous != this && previous->isLoaded() && previous->isVisible())
+    if (previous && previous != this && previous->isLoaded() && previous->isVisible()) {
         previous->Activate();
+        QWidget* fuoco = previous->window()->focusWidget();
+        const bool perso = !fuoco || !previous->isAncestorOf(fuoco) || !fuoco->isEnabled() || !fuoco->isVisible();
+        QMetaObject::invokeMethod(previous, [previous, perso] { riportaAlCampo(previous, perso); }, Qt::QueuedConnection);
+    }
 }
 
 void Form::placeBeforeShowing() {
@@ -402,6 +528,10 @@ QStringList registeredNames() {
     return out;
 }
 
+bool traFinestre(const QFocusEvent* e) {
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
 QRect inside(const QRect& r, const QRect& area) {
     if (!area.isValid())
         return r;
@@ -494,6 +624,7 @@ void forget(Form* f) {
     }
     if (r.active == f)
         r.active = nullptr;
+    r.campi.remove(f);
 }
 
 QList<Form*> openForms() {

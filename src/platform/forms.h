@@ -13,6 +13,15 @@
 // sets every control whose opening state matters. Document windows created for one use set
 // setDeleteOnUnload(true).
 //
+// Focus: a field's own focus handlers (the original's GotFocus and LostFocus) run when the focus
+// moves from field to field, not when the window loses it to a message box, a dialog, another
+// program or an open list and gets it back (forms::traFinestre tells those events). A field
+// given the focus while its window was away (a window's code sets it right after a message box
+// closes) is entered when the window is active again: it gets an ordinary focus-in then, and the
+// field that had the focus before an ordinary focus-out. After a modal box, dialog, card or
+// preview closes, a window whose focus is not on one of its fields (on a function key, nowhere)
+// gets it back on the field it last entered, or on its first field.
+//
 // Keys: every key pressed anywhere in the window reaches Form_KeyDown first, whichever control
 // has the focus; then the control's own handler (onKeyDown); then the default dispatch: Esc and
 // F1..F11 click their button (CMDESC, CMDF1..CMDF11) only while it is enabled and shown, and
@@ -28,6 +37,7 @@
 #include <functional>
 #include <map>
 
+class QFocusEvent;
 class QKeyEvent;
 class QTableWidget;
 
@@ -135,6 +145,10 @@ private:
 
 // Single default instances of windows by name (the language's implicit form instances).
 namespace forms {
+// A focus event of a window being left or coming back to the same field, or of a list or menu
+// opening and closing over it: not a field entered or left (see "Focus" above).
+bool traFinestre(const QFocusEvent* e);
+
 using Factory = std::function<Form*()>;
 void registerForm(const QString& name, Factory f);
 // The names of every registered window, as registered.

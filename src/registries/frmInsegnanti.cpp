@@ -198,7 +198,6 @@ void frmInsegnanti::MOSTRAinsegnante() {
         CMD(k)->setEnabled(false);
     TXTCODICE->setEnabled(false);
     CMDsaggi->setEnabled(true);
-    TASTOinvio = true;
     Txtdescriz->setFocus();
 }
 

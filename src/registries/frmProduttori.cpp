@@ -164,7 +164,6 @@ void frmProduttori::VISUALIZZAproduttore() {
     for (int k : {0, 3, 4})
         CMD(k)->setEnabled(true);
     RECORDcaricato = true;
-    TASTOinvio = true;
     setWindowTitle(QStringLiteral("Archivio Produttori - ") + Txtdescriz->text() + QStringLiteral(" (") + TXTCODICE->text() +
                    QStringLiteral(")"));
     Txtdescriz->setFocus();

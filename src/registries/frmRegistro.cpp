@@ -202,8 +202,7 @@ bool frmRegistro::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(watched);
         const auto it = classi_.constFind(w);
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        const bool ritorno = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+        const bool ritorno = forms::traFinestre(static_cast<QFocusEvent*>(e));
         if (it != classi_.constEnd() && it.value() != Classe::Nessuna && !ritorno) {
             const bool dentro = e->type() == QEvent::FocusIn;
             colora(w, dentro);

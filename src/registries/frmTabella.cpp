@@ -229,9 +229,7 @@ void frmTabella::colora(QWidget* w, bool fuoco) {
 bool frmTabella::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         auto* w = qobject_cast<QWidget*>(watched);
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        // Coming back from another window or a popup is not entering the field again.
-        const bool ritorno = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+        const bool ritorno = forms::traFinestre(static_cast<QFocusEvent*>(e));
         if (w && !ritorno && std::find(ordine_.begin(), ordine_.end(), w) != ordine_.end()) {
             const bool dentro = e->type() == QEvent::FocusIn;
             colora(w, dentro);

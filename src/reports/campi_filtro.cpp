@@ -141,10 +141,14 @@ bool CampiFiltro::eventFilter(QObject* o, QEvent* e) {
         if (campo) {
             articles::finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
             const QString n = campo->objectName();
-            const bool data = n == QLatin1String("txtdata") || n == QLatin1String("txtdat1");
-            if (entra && ((c && n != QLatin1String("Correlazioni") && n != QLatin1String("TIPOprezzo")) || data))
+            static const QStringList date = {s("txtdata"), s("txtdat1"), s("txtdat2"), s("TXTDATA")};
+            // The boxes with keys of their own (the code box, the article-group and type boxes).
+            static const QStringList proprie = {s("TXTCODICE"), s("txtgen1"), s("txtgen2"), s("txttipo")};
+            const bool data = date.contains(n);
+            if (entra && ((c && n != QLatin1String("Correlazioni") && n != QLatin1String("TIPOprezzo")) || data ||
+                          proprie.contains(n)))
                 entrato_(campo);
-            if (entra && data)
+            if (entra && (data || n == QLatin1String("TXTCODICE")))
                 static_cast<QLineEdit*>(campo)->selectAll();
             // A registry combo is checked when the focus leaves it for another field (the party
             // combos only on Enter).

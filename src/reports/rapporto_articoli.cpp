@@ -85,6 +85,10 @@ void RapportoArticoli::preparaRapporto() {
                 CODICEinvio();
             return true;
         }
+        if (tasto == 5) {
+            ESEGUEtasto(5);
+            return true;
+        }
         if (tasto == 1 || tasto == 2 || tasto == 3 || tasto == 8 || (tasto == 6 && !codice_->text().isEmpty()))
             ricerca(tasto);
         else if (tasto == 9)

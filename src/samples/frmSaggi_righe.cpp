@@ -383,7 +383,9 @@ void frmSaggi::ESEGUEcorpo(int n) {
             txtcodart->setFocus();
         }
     };
-    if (modo == QLatin1String("INPUTLIBERO")) {
+    // An article typed into the code box right after the school choice is a free entry too: the
+    // code box may have had the focus already, so the mode was not set by entering it.
+    if (modo == QLatin1String("INPUTLIBERO") || modo == QLatin1String("SCUOLASELEZIONATA")) {
         switch (n) {
         case 1:
             setEnabled(false);

@@ -1,0 +1,243 @@
+#include "guardiano.h"
+
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace velmo;
+
+namespace conformita {
+
+namespace {
+
+struct Chiamata {
+    QString testo;
+    int flags = 0;
+};
+std::vector<Chiamata>& aperte() {
+    static std::vector<Chiamata> v;
+    return v;
+}
+std::vector<Messaggio>& mostrati() {
+    static std::vector<Messaggio> v;
+    return v;
+}
+
+QStringList richiesti(int flags) {
+    const QString ok = QStringLiteral("OK"), annulla = QStringLiteral("Annulla"), si = QStringLiteral("Sì"),
+                  no = QStringLiteral("No"), riprova = QStringLiteral("Riprova");
+    switch (flags & 7) {
+    case dialogs::vbOKCancel: return {ok, annulla};
+    case dialogs::vbAbortRetryIgnore: return {QStringLiteral("Interrompi"), riprova, QStringLiteral("Ignora")};
+    case dialogs::vbYesNoCancel: return {si, no, annulla};
+    case dialogs::vbYesNo: return {si, no};
+    case dialogs::vbRetryCancel: return {riprova, annulla};
+    default: return {ok};
+    }
+}
+
+QString nomeBottone(QMessageBox::StandardButton b) {
+    switch (b) {
+    case QMessageBox::Ok: return QStringLiteral("OK");
+    case QMessageBox::Cancel: return QStringLiteral("Annulla");
+    case QMessageBox::Yes: return QStringLiteral("Sì");
+    case QMessageBox::No: return QStringLiteral("No");
+    case QMessageBox::Abort: return QStringLiteral("Interrompi");
+    case QMessageBox::Retry: return QStringLiteral("Riprova");
+    case QMessageBox::Ignore: return QStringLiteral("Ignora");
+    default: return QStringLiteral("?%1").arg(int(b));
+    }
+}
+
+// The Qt dialogs, with each message box's call noted for the box the guard finds on screen.
+class Registrante : public dialogs::Provider {
+public:
+    explicit Registrante(std::unique_ptr<dialogs::Provider> reale) : reale_(std::move(reale)) {}
+    int msgBox(const QString& text, int flags, const QString& title) override {
+        aperte().push_back({text, flags});
+        struct Chiude {
+            ~Chiude() { aperte().pop_back(); }
+        } chiude;
+        return reale_->msgBox(text, flags, title);
+    }
+    std::optional<QString> inputBox(const QString& p, const QString& t, const QString& d) override {
+        return reale_->inputBox(p, t, d);
+    }
+    QString fileOpen(const dialogs::FileDialogRequest& r) override { return reale_->fileOpen(r); }
+    QString fileSave(const dialogs::FileDialogRequest& r) override { return reale_->fileSave(r); }
+    std::optional<QColor> chooseColor(const QColor& c) override { return reale_->chooseColor(c); }
+    // No printer of the machine is used: the choice is the current one, as a person pressing Enter.
+    QString choosePrinter(const QString& current) override { return current; }
+    QList<dialogs::PrinterInfo> printers() override {
+        return {{QStringLiteral("Ufficio"), true}, {QStringLiteral("Epson Ricevute"), false}};
+    }
+    void runModal(Form& form) override { reale_->runModal(form); }
+
+private:
+    std::unique_ptr<dialogs::Provider> reale_;
+};
+
+// Notes the box the first time the guard sees it.
+void nota(QMessageBox* box) {
+    if (box->property("conformita_vista").toBool())
+        return;
+    box->setProperty("conformita_vista", true);
+    Messaggio m;
+    m.testo = box->text();
+    if (!aperte().empty())
+        m.chiesti = richiesti(aperte().back().flags);
+    for (QAbstractButton* b : box->buttons())
+        m.mostrati << nomeBottone(box->standardButton(b));
+    mostrati().push_back(m);
+}
+
+void tasto(QWidget* w, int k) {
+    QTest::keyClick(w, Qt::Key(k));
+}
+
+// The modal window in front: a modal box or window, or a program window running modally inside
+// the main window's area (a window first opened there and then asked for modally).
+QWidget* modaleInCorso() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    for (Form* f : forms::openForms())
+        if (f->isModal() && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+} // namespace
+
+void installaDialoghiReali() { dialogs::setProvider(std::make_unique<Registrante>(dialogs::makeQtProvider())); }
+
+std::vector<Messaggio> messaggiMostrati() {
+    std::vector<Messaggio> v;
+    v.swap(mostrati());
+    return v;
+}
+
+Guardiano::Guardiano() : timer_(new QTimer(this)) {
+    timer_->setInterval(25);
+    connect(timer_, &QTimer::timeout, this, [this] { giro(); });
+    timer_->start();
+}
+
+Guardiano::~Guardiano() = default;
+
+void Guardiano::accoda(Risposta r) { coda_.push_back(std::move(r)); }
+
+bool Guardiano::libero() const { return coda_.empty() && !modaleInCorso(); }
+
+Guardiano::Risposta Guardiano::premi(int bottone) {
+    return [bottone](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return false;
+        QAbstractButton* b = box->button(QMessageBox::StandardButton(bottone));
+        if (!b)
+            return false;
+        b->setFocus();
+        tasto(b, Qt::Key_Space);
+        return true;
+    };
+}
+
+Guardiano::Risposta Guardiano::guarda(std::function<void(QWidget*)> f) {
+    return [f](QWidget* w) {
+        f(w);
+        return false;
+    };
+}
+
+void Guardiano::giro() {
+    QWidget* w = modaleInCorso();
+    if (!w || !w->isVisible()) {
+        ultima_ = nullptr; // a window of one instance opens again as a new one
+        return;
+    }
+    // A window just shown gets its activation and focus first, as a person would see it.
+    if (QApplication::activeWindow() != w->window() && tentativi_ < 8) {
+        ++tentativi_;
+        return;
+    }
+    tentativi_ = 0;
+    for (const QPointer<QWidget>& x : inRisposta_)
+        if (x == w)
+            return; // its answer is still at work on it
+    if (auto* box = qobject_cast<QMessageBox*>(w))
+        nota(box);
+    if (w == ultima_)
+        return; // answered already; it is closing
+    ultima_ = w;
+    if (primaDiChiudere && qobject_cast<Form*>(w))
+        primaDiChiudere(w);
+    if (!coda_.empty()) {
+        Risposta r = std::move(coda_.front());
+        coda_.pop_front();
+        inRisposta_.append(w);
+        const bool risposto = r(w);
+        inRisposta_.removeAll(w);
+        inRisposta_.removeAll(nullptr);
+        if (risposto)
+            return;
+    }
+    if (w->isVisible() && modaleInCorso() == w)
+        chiudi(w);
+}
+
+void Guardiano::chiudi(QWidget* w) {
+    QPointer<QWidget> g(w);
+    chiuse << (w->objectName().isEmpty() ? w->windowTitle() : w->objectName());
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        QAbstractButton* b = siPerDefault ? box->button(QMessageBox::Yes) : nullptr;
+        if (!b)
+            b = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+        if (!b && !box->buttons().isEmpty())
+            b = box->buttons().first();
+        if (b)
+            tasto(b, Qt::Key_Space);
+        return;
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->reject();
+        return;
+    }
+    QWidget* dove = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
+    tasto(dove, Qt::Key_Escape);
+    // A window whose Esc asks nothing and does not close: closed by the program's own way out.
+    QTimer::singleShot(400, this, [this, g] {
+        if (g && g->isVisible() && modaleInCorso() == g) {
+            if (auto* f = qobject_cast<Form*>(g.data()))
+                f->Unload();
+            else
+                g->close();
+            ultima_ = nullptr;
+        }
+    });
+}
+
+bool attendi(const std::function<bool()>& fatto, int ms) {
+    QDeadlineTimer fine(ms);
+    while (!fatto()) {
+        if (fine.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void assesta(int ms) { QTest::qWait(ms); }
+
+} // namespace conformita

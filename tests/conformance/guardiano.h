@@ -1,0 +1,72 @@
+#pragma once
+// The real dialogs of the program under a real X server, answered by the test: a message box
+// is a window of its own that takes the activation from the window behind it, as for a person.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QMessageBox;
+class QTimer;
+class QWidget;
+
+namespace conformita {
+
+// A message box as the program asked it and as it showed.
+struct Messaggio {
+    QString testo;
+    QStringList chiesti;  // the buttons the call asked for ("OK", "Annulla", "Sì" ...)
+    QStringList mostrati; // the buttons the box showed
+};
+
+// The program's Qt dialogs, each message box's call recorded (installed once, after the gallery's
+// set-up).
+void installaDialoghiReali();
+// Every message box shown since the last call of this function, in order.
+std::vector<Messaggio> messaggiMostrati();
+
+// Answers the modal windows (message boxes, dialogs, modal program windows) as they appear,
+// from a queue of answers; with the queue empty a window is closed as a person leaving it would
+// (Esc; a box with its escape or default button), and counted in `chiuse`.
+class Guardiano : public QObject {
+public:
+    // Answers the window given (the active modal one); false: not the window it expected, the
+    // default answer runs instead.
+    using Risposta = std::function<bool(QWidget*)>;
+    Guardiano();
+    ~Guardiano() override;
+    void accoda(Risposta r);
+    // The answer queue is empty and no modal window is open.
+    bool libero() const;
+    // The titles or names of the windows closed by default (not answered from the queue).
+    QStringList chiuse;
+    // With the queue empty, a box is answered "Sì" where it has it (closing every window).
+    bool siPerDefault = false;
+    // Runs on every modal program window before it is answered or closed.
+    std::function<void(QWidget*)> primaDiChiudere;
+
+    // Answers: the box's button of that role ("Sì", "No", "OK", "Annulla"), by a key on it.
+    static Risposta premi(int bottoneStandard);
+    // Any modal window: `f` runs on it, then it is left as above.
+    static Risposta guarda(std::function<void(QWidget*)> f);
+
+private:
+    void giro();
+    void chiudi(QWidget* w);
+    QTimer* timer_;
+    std::deque<Risposta> coda_;
+    QPointer<QWidget> ultima_;
+    QList<QPointer<QWidget>> inRisposta_; // windows an answer is working on (it may open others)
+    int tentativi_ = 0;
+};
+
+// Processes events until `fatto` is true or `ms` pass; false on timeout.
+bool attendi(const std::function<bool()>& fatto, int ms = 3000);
+// Lets the window system settle (activation, focus) after an action.
+void assesta(int ms = 120);
+
+} // namespace conformita

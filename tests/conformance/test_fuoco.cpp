@@ -1,0 +1,313 @@
+// The path a person takes where the keys went dead after a message box, a card or a preview:
+// real boxes on a real X server, answered by key presses.
+#include "galleria.h"
+#include "guardiano.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "reports/frmSTAclifor.h"
+#include "util/commands.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using conformita::assesta;
+using conformita::attendi;
+using conformita::Guardiano;
+
+namespace {
+
+// A key as a person presses it: to the control that has the focus of the active window.
+void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* dove = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(dove, nullptr) << "nessuna finestra attiva";
+    QTest::keyClick(dove, Qt::Key(tasto), m);
+}
+
+void scrive(const QString& testo) {
+    QWidget* dove = QApplication::focusWidget();
+    ASSERT_NE(dove, nullptr);
+    QTest::keyClicks(dove, testo);
+}
+
+QString nomeFuoco() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nessuno)");
+}
+
+// Fields with the original's GotFocus and LostFocus, counted.
+class Prova : public Form {
+public:
+    Prova() : Form(QStringLiteral("frmProvaFuoco")) {
+        auto* l = new QVBoxLayout(this);
+        for (const char* n : {"uno", "due", "tre"}) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(n));
+            e->installEventFilter(this);
+            l->addWidget(e);
+            campi.push_back(e);
+        }
+        resize(300, 150);
+    }
+    std::vector<QLineEdit*> campi;
+    QMap<QString, int> entrate, uscite;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            !forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            (e->type() == QEvent::FocusIn ? entrate : uscite)[o->objectName()]++;
+        return Form::eventFilter(o, e);
+    }
+};
+
+TEST(FuocoDopoUnMessaggio, IlCampoDatoMentreIlMessaggioEAppertoEEntratoAlRitorno) {
+    Guardiano g;
+    Prova f;
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi[0]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.entrate.value("uno") == 1; }));
+
+    // The code moves the focus right after the box, while the window is not active yet.
+    g.accoda(Guardiano::premi(QMessageBox::Ok));
+    MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
+    f.campi[1]->setFocus();
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow() && f.campi[1]->hasFocus(); }));
+    assesta();
+    EXPECT_EQ(f.entrate.value("due"), 1);
+    EXPECT_EQ(f.uscite.value("uno"), 1);
+
+    // A box that leaves the focus where it was is no entry and no exit.
+    g.accoda(Guardiano::premi(QMessageBox::Ok));
+    MsgBox(QStringLiteral("Prova"), dialogs::vbOKOnly);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow(); }));
+    assesta();
+    EXPECT_EQ(f.entrate.value("due"), 1);
+    EXPECT_EQ(f.uscite.value("due"), 0);
+    f.Unload();
+}
+
+TEST(FuocoDopoUnaFinestraModale, TornaAlCampoDellaFinestra) {
+    // The window disables itself while a modal window of its own is open, as the journal entry
+    // does with its open-items card: the focus comes back to the field it left.
+    Guardiano g;
+    Prova f;
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return f.isActiveWindow(); }));
+    f.campi[2]->setFocus();
+    ASSERT_TRUE(attendi([&] { return f.campi[2]->hasFocus(); }));
+    Prova scheda;
+    f.setEnabled(false);
+    scheda.Show(true); // the guard closes it
+    f.setEnabled(true);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.isActiveWindow() && QApplication::focusWidget(); }));
+    assesta();
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("tre"));
+    f.Unload();
+}
+
+db::Database& archivio() { return *ctx().DBazienda; }
+
+TEST(RegistroDopoSiAlNuovo, TastiEInvioVivi) {
+    // Enter on an empty code, "Sì" to a new school: the name typed at once, Enter moves on, F4 saves.
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmScuole")));
+    Form* f = forms::existing(QStringLiteral("frmScuole"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); }));
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtdescriz"); })) << nomeFuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("SCUOLA DELLA PROVA"));
+    premi(Qt::Key_Return);
+    EXPECT_NE(nomeFuoco(), QStringLiteral("Txtdescriz")) << "Invio non sposta il fuoco";
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_TRUE(archivio()
+                    .scalar(QStringLiteral("SELECT 1 FROM vlm_sc WHERE ISTITUTO = ?"), {QStringLiteral("SCUOLA DELLA PROVA")})
+                    .isValid())
+        << "F4 non ha salvato la scuola";
+    f->Unload();
+    assesta();
+}
+
+TEST(TabellaDopoSiAlNuovo, F4Salva) {
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmMaterie")));
+    Form* f = forms::existing(QStringLiteral("frmMaterie"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtCodice"); })) << nomeFuoco().toStdString();
+    g.accoda(Guardiano::premi(QMessageBox::Yes));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtdescriz"); })) << nomeFuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("STORIA DELLA PROVA"));
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_TRUE(archivio()
+                    .scalar(QStringLiteral("SELECT 1 FROM vlm_alt WHERE TIP = 'MA' AND DES = ?"),
+                            {QStringLiteral("STORIA DELLA PROVA")})
+                    .isValid())
+        << "F4 non ha salvato il codice";
+    f->Unload();
+    assesta();
+}
+
+TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
+    // The article card: a barcode scanned into the code box at opening becomes the article's code.
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmSTAscheart")));
+    Form* f = forms::existing(QStringLiteral("frmSTAscheart"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
+    scrive(QStringLiteral("8001234567890"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    auto* codice = f->findChild<QLineEdit*>(QStringLiteral("TXTCODICE"));
+    auto* descrizione = f->findChild<QLineEdit*>(QStringLiteral("TXTDESART"));
+    EXPECT_EQ(codice->text(), QStringLiteral("QUAD01"));
+    EXPECT_EQ(descrizione->text(), QStringLiteral("QUADERNO A4 RIGHE"));
+    // F1 opens the article search from the code box.
+    const int prima = g.chiuse.size();
+    premi(Qt::Key_F1);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_GT(g.chiuse.size(), prima) << "F1 nel codice non apre la ricerca";
+    // F5 runs the card from the code box: the article has no movements, and the window says so.
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
+    conformita::messaggiMostrati();
+    const int primaF5 = g.chiuse.size();
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_GT(g.chiuse.size(), primaF5) << "F5 nel codice non elabora";
+    f->Unload();
+    assesta();
+}
+
+} // namespace
+
+namespace {
+
+// A key as the X server delivers it to the window that has the keyboard.
+void tastoX(const char* nome) {
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(nome)});
+}
+
+TEST(AnteprimaApertaConUnClic, IlPrimoEscLaChiudeEF5TornaVivo) {
+    // The customers listing in its list state; the preview opened by a click on its key; Esc and
+    // then F5 pressed on the keyboard as a person does, through the X server.
+    Guardiano g;
+    reports::frmSTAclifor& f = reports::staclifor();
+    f.setProperty("A_cosasta", QStringLiteral("CLI"));
+    f.Show();
+    ASSERT_TRUE(attendi([&] { return QApplication::focusWidget() && f.isAncestorOf(QApplication::focusWidget()); }));
+    tastoX("F5");
+    ASSERT_TRUE(attendi([&] { return g.libero() && f.LISTAattiva; })) << "F5 non elabora la lista";
+    bool vista = false, chiusaAlPrimoEsc = false;
+    g.accoda([&](QWidget* w) {
+        if (w->objectName() != QLatin1String("frmAnteprima"))
+            return false;
+        vista = true;
+        QPointer<QWidget> anteprima(w);
+        tastoX("Escape");
+        chiusaAlPrimoEsc = attendi([&] { return !anteprima || !anteprima->isVisible(); }, 1500);
+        return chiusaAlPrimoEsc;
+    });
+    QTest::mouseClick(f.keyButton(8), Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }, 5000));
+    EXPECT_TRUE(vista) << "F8 non apre l'anteprima";
+    EXPECT_TRUE(chiusaAlPrimoEsc) << "il primo Esc nell'anteprima e' perso";
+    assesta();
+    // Back in the listing: Esc to the filter, F5 runs again without a click.
+    tastoX("Escape");
+    ASSERT_TRUE(attendi([&] { return !f.LISTAattiva; })) << "Esc dopo l'anteprima non torna ai filtri";
+    tastoX("F5");
+    EXPECT_TRUE(attendi([&] { return g.libero() && f.LISTAattiva; })) << "F5 dopo l'anteprima non fa nulla";
+    f.Unload();
+    assesta();
+}
+
+} // namespace
+
+namespace {
+
+// A payment from customer C0001: F8 opens the open-items card, closed with Esc (nothing taken):
+// the entry's keys work at once from the keyboard.
+void pagamentoConScheda() {
+    db::Database& a = archivio();
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, C1) VALUES ('MS', '01', 'Cassa e banche', 'A')"));
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_con (CODICE, DESCRIZION, MASTRO) VALUES ('S4', 'Cassa', '01')"));
+    a.execute(QStringLiteral("INSERT OR IGNORE INTO vlm_alt (TIP, COD, DES, N1, C1, C2, N2, C3, C4) VALUES "
+                             "('CC', 'PF', 'Pagamento fattura', 1, '', 'A', 3, 'S4', 'D')"));
+    const bool modifiche = ctx().UTENTEabilitatomodifiche;
+    ctx().UTENTEabilitatomodifiche = true;
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmInscoge")));
+    Form* f = forms::existing(QStringLiteral("frmInscoge"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTTESTricerca"); })) << nomeFuoco().toStdString();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("CAUsale"); })) << nomeFuoco().toStdString();
+    auto* causale = f->findChild<QComboBox*>(QStringLiteral("CAUsale"));
+    causale->setEditText(QStringLiteral("Pagamento fattura --(PF)"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtconto"); })) << nomeFuoco().toStdString();
+    scrive(QStringLiteral("C0001"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    // The document reference of the payment, where the person goes next (a click).
+    auto* riferimento = f->findChild<QLineEdit*>(QStringLiteral("Txtrifdoc"));
+    QTest::mouseClick(riferimento, Qt::LeftButton);
+    ASSERT_TRUE(attendi([&] { return f->keyButton(8)->isEnabled(); }))
+        << "F8 non si abilita; fuoco in " << nomeFuoco().toStdString() << ", F8 " << f->keyButton(8)->text().toStdString();
+    const QString campo = nomeFuoco();
+    premi(Qt::Key_F8); // the card, then "no open item", both closed by the guard
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->isActiveWindow() && QApplication::focusWidget(); }));
+    assesta();
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_TRUE(fuoco && f->isAncestorOf(fuoco)) << "il fuoco non e' nella registrazione";
+    EXPECT_FALSE(qobject_cast<QPushButton*>(fuoco)) << "il fuoco resta sul pulsante " << nomeFuoco().toStdString()
+                                                    << " (era in " << campo.toStdString() << ")";
+    // An amount and F5: the row is written into the list.
+    auto* righe = f->findChild<QTableWidget*>(QStringLiteral("COrpo"));
+    ASSERT_NE(righe, nullptr);
+    auto elenco = [righe] {
+        QStringList t;
+        for (int r = 0; r < righe->rowCount(); ++r)
+            for (int c = 0; c < righe->columnCount(); ++c)
+                t << (righe->item(r, c) ? righe->item(r, c)->text() : QString());
+        return t;
+    };
+    const QStringList prima = elenco();
+    auto* importo = f->findChild<QLineEdit*>(QStringLiteral("TXTIMP"));
+    importo->setFocus();
+    ASSERT_TRUE(attendi([&] { return importo->hasFocus(); }));
+    scrive(QStringLiteral("10"));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    EXPECT_NE(elenco(), prima) << "F5 non scrive la riga";
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    ctx().UTENTEabilitatomodifiche = modifiche;
+    assesta();
+}
+
+TEST(RegistrazioneDopoLaSchedaPartite, SenzaPartiteIlFuocoVaAllImportoEF5Scrive) { pagamentoConScheda(); }
+
+} // namespace
