@@ -11,6 +11,7 @@
 #include "lookup/codici.h"
 #include "lookup/combo.h"
 #include "lookup/combo_attributi.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -184,8 +185,10 @@ void frmArticoli::collegaCampi() {
         if (auto* e = testo(QString::fromLatin1(l.nome)))
             e->setMaxLength(l.max);
     for (const char* n : kVirgola)
-        if (auto* e = testo(QString::fromLatin1(n)))
+        if (auto* e = testo(QString::fromLatin1(n))) {
             finestre::virgolaDecimale(e);
+            caselle::numerica(e); // a figure: a scanned code is no price or quantity
+        }
     QList<QWidget*> campi;
     for (auto* e : testi_)
         campi << e;

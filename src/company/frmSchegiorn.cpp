@@ -2,6 +2,7 @@
 
 #include "company/caricautenti.h"
 #include "company/finestre_gestione.h"
+#include "platform/casella_numerica.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/vb.h"
@@ -53,6 +54,9 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
     coloriFuoco(ui->cmbUTE);
     for (QLineEdit* t : {ui->txtdata, ui->txtnum, ui->TXTCASSA, ui->txtver, ui->txtpre})
         coloriFuoco(t, true);
+    // The day's amounts: a scanned code is no amount.
+    for (QLineEdit* t : {ui->TXTCASSA, ui->txtver, ui->txtpre})
+        caselle::numerica(t);
 }
 
 frmSchegiorn::~frmSchegiorn() { delete ui; }
