@@ -1,0 +1,109 @@
+// A bookshop's year played through the routines the windows call, with the archive check every
+// night (simulazione_anno.h). The CI plays a few weeks around the start of school on a small
+// archive. The whole year on the large archive:
+//   VELMO_ANNO_INTERO=1 [VELMO_ANNO_SEME=7] build/tests/app/test_app --gtest_filter='AnnoSimulato.AnnoIntero'
+// VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the one that breaks the archive;
+// VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks.
+#include "simulazione_anno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "support/archivio_documenti.h"
+#include "support/temp_drives.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace velmo::testing {
+namespace {
+
+// The shop's staff answer Yes to every question and acknowledge every message.
+class Risposte : public dialogs::Provider {
+public:
+    int msgBox(const QString& text, int flags, const QString&) override {
+        ++messaggi;
+        ultimo = text;
+        const int bottoni = flags & 7;
+        return bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& def) override { return def; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    void runModal(Form&) override {}
+    int messaggi = 0;
+    QString ultimo;
+};
+
+int numeroDa(const char* variabile, int predefinito) {
+    bool ok = false;
+    const int n = qgetenv(variabile).toInt(&ok);
+    return ok && n > 0 ? n : predefinito;
+}
+
+class AnnoSimulato : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
+        db().execute(QStringLiteral("PRAGMA synchronous = OFF"));
+        Context& c = ctx();
+        c.PREZZIivacompresa = QStringLiteral("S");
+        c.UTENTEabilitatomodifiche = true;
+        c.AGGIORNAcontabilitaacquisti = true;
+        c.PERCORSOdati = QStringLiteral("C:\\VELMO");
+        c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
+        files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\SCONTRINI"));
+    }
+    void TearDown() override {
+        dialogs::setProvider(std::move(precedente_));
+        ArchivioDocumenti::TearDown();
+    }
+
+    simulazione::Impostazioni impostazioni(const QDate& dal, const QDate& al, int operazioni) {
+        simulazione::Impostazioni imp;
+        imp.seme = quint32(numeroDa("VELMO_ANNO_SEME", 1));
+        imp.dal = dal;
+        imp.al = al;
+        imp.operazioniGiorno = numeroDa("VELMO_ANNO_OPERAZIONI", operazioni);
+        imp.inizioScuola = QDate(2024, 9, 16);
+        imp.ogniOperazione = numeroDa("VELMO_ANNO_OGNI_OPERAZIONE", 0) != 0;
+        return imp;
+    }
+
+    void gioca(const simulazione::Impostazioni& imp) {
+        const simulazione::Esito e = simulazione::gioca(db(), imp);
+        std::cout << "anno simulato, seme " << imp.seme << ": " << e.figure().toStdString() << ", "
+                  << static_cast<Risposte&>(dialogs::provider()).messaggi << " messaggi" << std::endl;
+        ASSERT_TRUE(e.riuscito) << e.rapporto.toStdString() << "\nultimo messaggio: "
+                                << static_cast<Risposte&>(dialogs::provider()).ultimo.toStdString();
+        if (numeroDa("VELMO_ANNO_CAMBIO", 0) == 0)
+            return;
+        const QString riporti = simulazione::cambioAnnoEVerificaRiporti(db(), QStringLiteral("001"), 2024);
+        EXPECT_TRUE(riporti.isEmpty()) << "seme " << imp.seme << ", cambio anno:\n" << riporti.toStdString();
+    }
+
+    TempDrives unita_;
+    std::unique_ptr<dialogs::Provider> precedente_;
+};
+
+// Six weeks around the start of school on a small archive: the CI's year.
+TEST_F(AnnoSimulato, AnnoBreve) {
+    simulazione::preparaArchivio(db(), 2000, 200);
+    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 9, 30), 40));
+}
+
+// The whole year on the large archive (skipped without VELMO_ANNO_INTERO).
+TEST_F(AnnoSimulato, AnnoIntero) {
+    if (numeroDa("VELMO_ANNO_INTERO", 0) == 0)
+        GTEST_SKIP() << "VELMO_ANNO_INTERO non impostata";
+    simulazione::preparaArchivio(db(), 100000, 20000);
+    gioca(impostazioni(QDate(2024, 1, 2), QDate(2024, 12, 31), 1000));
+}
+
+} // namespace
+} // namespace velmo::testing
