@@ -1,6 +1,7 @@
 #include "simulazione_anno.h"
 
 #include "../posting/operazioni_casuali_ordini.h"
+#include "accounting/registrazioni.h"
 #include "accounting/registri_iva.h"
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
@@ -58,11 +59,13 @@ const char* const kInsegnanti[] = {"INS1", "INS2", "INS3"};
 
 enum Tipo {
     VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
-    Saggio, VenditaFidelity, Prenotazione, ConsegnaPrenotato, GeneraOrdini, CaricoOrdini, NumeroTipi
+    Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
+    CaricoOrdini, NumeroTipi
 };
 const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "fattura", "nota di credito",
                              "bolla", "carico del fornitore", "reso al fornitore", "variazione di giacenza",
-                             "copia saggio", "vendita fidelity", "prenotazione con acconto",
+                             "copia saggio", "vendita fidelity", "incasso di una fattura",
+                             "pagamento a un fornitore", "registrazione di prima nota", "prenotazione con acconto",
                              "consegna di un prenotato", "ordini dalle prenotazioni", "arrivo merce ordinata"};
 
 class Giocatore {
@@ -107,6 +110,7 @@ private:
     void saggio();
     void prenotazione();
     void consegna();
+    void primaNota(int genere);
 
     db::Database& db_;
     Impostazioni imp_;
@@ -122,8 +126,8 @@ private:
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
     // of school.
-    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 0, 0, 0, 0};
-    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 6, 4, 1, 2};
+    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0};
+    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2};
     const int* p = scuola() ? pesiScuola : pesi;
     int totale = 0;
     for (int t = 0; t < NumeroTipi; ++t)
@@ -381,6 +385,59 @@ void Giocatore::consegna() {
     bookings::AGGIORNAcontabilita(db_, v);
 }
 
+// A journal entry: a customer's invoice collected (0) or a supplier's paid (1), whole or in part,
+// naming the document it settles; or a sundry expense paid in cash (2).
+void Giocatore::primaNota(int genere) {
+    using namespace accounting;
+    auto riga = [&](const char* tag, const QString& conto, const char* sezione, Currency importo) {
+        RigaLista r;
+        r.tag = QLatin1String(tag);
+        r[COL_TIPOCONTO] = r.tag;
+        r[COL_CONTO] = r[COL_CONTOCONF] = conto;
+        r[COL_SEZIONE] = QLatin1String(sezione);
+        r[COL_IMPORTO] = r[COL_IMPORTOCONF] = importoRiga(importo);
+        r[COL_NUMRIGA] = s("0");
+        r[COL_DATAINS] = testoData(giorno_);
+        r[COL_DATADOC] = r[COL_DATAASS] = s("  /  /    ");
+        r[COL_CAUSALE] = genere == 2 ? s("Spese varie") : s("Pagamento fattura --(PF)");
+        r[COL_SALVATA] = s("SI");
+        return r;
+    };
+    Salvataggio sv;
+    if (genere == 2) {
+        const Currency spesa = Currency::fromRaw(qint64(1 + n() % 50) * 10000 + qint64(n() % 100) * 100);
+        sv.righe = {riga("Sottoconto", ctx().CONTOspesevarie.isEmpty() ? s("0404") : ctx().CONTOspesevarie, "D", spesa),
+                    riga("Sottoconto", ctx().CONTOcassa, "A", spesa)};
+        SALVAregistrazione(db_, sv);
+        return;
+    }
+    const bool fornitore = genere == 1;
+    // The party row of the document's entry holds what is still open of it.
+    db::Recordset rs = db_.openRecordset(
+        s("SELECT T.OPERAZIONE, T.CLIFOR, M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) AS APERTO, M.DOCUMENTO "
+          "FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = ? "
+          "AND M.CONTO = T.CLIFOR WHERE T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
+          "AND M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) > 0 AND T.CLIFOR <> 'CL-GE' ORDER BY T.OPERAZIONE"),
+        {fornitore ? s("F") : s("C"), fornitore ? s("AM") : s("VF")});
+    std::vector<std::tuple<qint64, QString, Currency, QString>> aperti;
+    for (; !rs.EOF_(); rs.MoveNext())
+        aperti.emplace_back(qint64(rs[s("OPERAZIONE")].toLong()), rs[s("CLIFOR")].str(), rs[s("APERTO")].cur(),
+                            rs[s("DOCUMENTO")].str());
+    if (aperti.empty())
+        return;
+    const auto& [op, parte, aperto, documento] = aperti[g_() % aperti.size()];
+    // Whole, or a part of it in cents.
+    Currency importo = aperto;
+    if (n() % 3 == 0 && aperto.raw() > 20000)
+        importo = Currency::fromRaw((aperto.raw() / 2 / 100) * 100);
+    RigaLista p = riga(fornitore ? "Fornitore" : "Cliente", parte, fornitore ? "D" : "A", importo);
+    p[COL_DOCUMENTO] = documento;
+    p.partita = PartitaRiga{QString::number(op), fornitore ? s("AM") : s("VF"), documento};
+    RigaLista cassa = riga("Sottoconto", ctx().CONTOcassa, fornitore ? "A" : "D", importo);
+    sv.righe = {p, cassa};
+    SALVAregistrazione(db_, sv);
+}
+
 void Giocatore::esegui(Tipo t) {
     switch (t) {
     case VenditaBanco: venditaBanco(false); break;
@@ -393,6 +450,9 @@ void Giocatore::esegui(Tipo t) {
     case VariazioneGiacenza: casuali::variazioneGiacenza(db_, numeri()); break;
     case Saggio: saggio(); break;
     case VenditaFidelity: casuali::venditaFidelity(db_, numeri()); break;
+    case Incasso: primaNota(0); break;
+    case Pagamento: primaNota(1); break;
+    case Registrazione: primaNota(2); break;
     case Prenotazione: prenotazione(); break;
     case ConsegnaPrenotato: consegna(); break;
     case GeneraOrdini: casuali::generaOrdini(db_, numeri()); break;
@@ -403,11 +463,20 @@ void Giocatore::esegui(Tipo t) {
 
 QString Giocatore::controlla(const QString& dove) {
     const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db_, base_);
-    if (v.empty())
+    QString trovato = posting::verifica::elenco(v);
+    if (imp_.riferimentiPartite) {
+        // Every party row of a numbered document names it, or no collection can settle it.
+        db::Recordset rs = db_.openRecordset(
+            s("SELECT T.TIPO, T.OPERAZIONE, T.FAT FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND "
+              "M.TIPOMOMA = T.TIPO AND M.CONTO = T.CLIFOR AND M.TCLIFOR IN ('C', 'F') WHERE T.TIPO IN ('VF', 'NC', 'AM', "
+              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' ORDER BY T.OPERAZIONE LIMIT 5"));
+        for (; !rs.EOF_(); rs.MoveNext())
+            trovato += s("\n%1 operazione %2 numero %3: le righe contabili del cliente o fornitore non portano il numero")
+                           .arg(rs[s("TIPO")].str(), rs[s("OPERAZIONE")].str(), rs[s("FAT")].str());
+    }
+    if (trovato.trimmed().isEmpty())
         return {};
-    return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4")
-        .arg(imp_.seme)
-        .arg(testoData(giorno_), dove, posting::verifica::elenco(v));
+    return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4").arg(imp_.seme).arg(testoData(giorno_), dove, trovato);
 }
 
 // The month's delivery notes invoiced, then its sales register against the documents' VAT

@@ -18,8 +18,13 @@ struct Impostazioni {
     int operazioniGiorno = 40;     // the most operations of one day
     QDate inizioScuola;            // from two weeks before it: adoptions, bookings, orders
     bool ogniOperazione = false;   // the check after every operation too, to pin the one that breaks
-    // Paths another branch is mending are left out while the switch is off (see the .cpp).
+    // The month's sales register compared with the documents' VAT summaries.
     bool registriIva = true;
+    // The night's check also asks that every party row of a numbered document names it (what a
+    // collection naming the document needs). Off in the CI while the open items are being
+    // mended elsewhere: an invoice or credit note numbered in its window leaves the rows without
+    // the number; the collections then pick only documents their rows name.
+    bool riferimentiPartite = false;
 };
 
 struct Esito {

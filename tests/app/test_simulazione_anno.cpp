@@ -3,6 +3,7 @@
 // archive. The whole year on the large archive:
 //   VELMO_ANNO_INTERO=1 [VELMO_ANNO_SEME=7] build/tests/app/test_app --gtest_filter='AnnoSimulato.AnnoIntero'
 // VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the one that breaks the archive;
+// VELMO_ANNO_RIFERIMENTI=1 asks the night's check for the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks.
 #include "simulazione_anno.h"
 
@@ -25,6 +26,7 @@ public:
     int msgBox(const QString& text, int flags, const QString&) override {
         ++messaggi;
         ultimo = text;
+        ++testi[text.left(70)];
         const int bottoni = flags & 7;
         return bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
     }
@@ -37,6 +39,7 @@ public:
     void runModal(Form&) override {}
     int messaggi = 0;
     QString ultimo;
+    std::map<QString, int> testi;
 };
 
 int numeroDa(const char* variabile, int predefinito) {
@@ -72,6 +75,7 @@ protected:
         imp.operazioniGiorno = numeroDa("VELMO_ANNO_OPERAZIONI", operazioni);
         imp.inizioScuola = QDate(2024, 9, 16);
         imp.ogniOperazione = numeroDa("VELMO_ANNO_OGNI_OPERAZIONE", 0) != 0;
+        imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 0) != 0;
         return imp;
     }
 
@@ -79,6 +83,23 @@ protected:
         const simulazione::Esito e = simulazione::gioca(db(), imp);
         std::cout << "anno simulato, seme " << imp.seme << ": " << e.figure().toStdString() << ", "
                   << static_cast<Risposte&>(dialogs::provider()).messaggi << " messaggi" << std::endl;
+        if (numeroDa("VELMO_ANNO_VERBOSO", 0)) {
+            for (const auto& [testo, volte] : static_cast<Risposte&>(dialogs::provider()).testi)
+                std::cout << "  " << volte << " x " << testo.toStdString() << std::endl;
+            for (const char* q : {"SELECT TQUA || ' ' || COUNT(*) FROM vlm_01c GROUP BY TQUA",
+                                  "SELECT 'bolle ' || TQUA || ' ' || COUNT(*) FROM vlm_01cb GROUP BY TQUA",
+                                  "SELECT 'ordini ' || COUNT(*) || ' ' || SUM(QUANT) || ' ' || SUM(QUANTITA) FROM vlm_ord",
+                                  "SELECT 'fatturate ' || COUNT(*) FROM vlm_01tb WHERE OPEFATDIF <> 0",
+                                  "SELECT 'mov ' || COUNT(*) FROM vlm_01m",
+                                  "SELECT 'partite ' || TIPO || ' ' || TESTPARTITA || ' ' || COUNT(*) || ' pagato ' || SUM(PAGATO) "
+                                  "FROM vlm_01t WHERE TIPO IN ('VF', 'AM') GROUP BY TIPO, TESTPARTITA",
+                                  "SELECT 'prima nota ' || COUNT(DISTINCT OPERAZIONE) FROM vlm_01m WHERE COALESCE(OPERMOMA, 0) = 0"})
+                for (db::Recordset rs = db().openRecordset(QLatin1String(q)); !rs.EOF_(); rs.MoveNext())
+                    std::cout << "  " << rs.field(0).str().toStdString() << std::endl;
+        }
+        // The archive as the year left it, to look into.
+        if (const QString copia = qEnvironmentVariable("VELMO_ANNO_COPIA"); !copia.isEmpty())
+            db().execute(QStringLiteral("VACUUM INTO ?"), {copia});
         ASSERT_TRUE(e.riuscito) << e.rapporto.toStdString() << "\nultimo messaggio: "
                                 << static_cast<Risposte&>(dialogs::provider()).ultimo.toStdString();
         if (numeroDa("VELMO_ANNO_CAMBIO", 0) == 0)
