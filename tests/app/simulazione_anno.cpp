@@ -627,6 +627,8 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
                      "SELECT ?, ?, '', 0.5, ?, 'FORN1', ?, 0 WHERE NOT EXISTS (SELECT 1 FROM vlm_art WHERE CODICE = ?)"),
                    {QLatin1String(a.codice), QLatin1String(a.codice), QLatin1String(a.iva),
                     Currency::parse(QLatin1String(a.prezzo)).toVariant(), QLatin1String(a.codice)});
+    // The year the archive holds, which the year change goes on from.
+    db.execute(s("UPDATE vlm_ditt SET anno = ?"), {ctx().ANNOcorrente.toInt()});
     // The opening stock as the year change leaves it: an opening row per article.
     db.execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA, DATAOP) "
                  "SELECT 0, 'GI', rowid, CODICE, 'GI', GIACENZA, ?, ? FROM vlm_art WHERE GIACENZA <> 0"),
@@ -648,18 +650,24 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
     c.AZIENDAcorrente = azienda;
     c.ANNOcorrente = QString::number(anno);
     c.DATAlavoro = QDate(anno, 12, 31);
+    const int letto = yearend::annoArchivio(*chiuso);
+    if (letto != anno)
+        trovato << s("l'archivio dice di essere dell'anno %1").arg(letto);
     if (yearend::generaArchivi(yearend::Avanzamento()) != yearend::EsitoGenerazione::Fatto)
         return s("generazione del nuovo anno non riuscita");
-    db::DatabasePtr nuovo = db::Database::open(yearend::archivioAnno(azienda, anno + 1), yearend::opzioniArchivio());
+    db::DatabasePtr nuovo = db::Database::open(yearend::archivioAnno(azienda, letto + 1), yearend::opzioniArchivio());
     c.DBazienda = nuovo;
     c.ANNOcorrente = QString::number(anno + 1);
     c.DATAlavoro = QDate(anno + 1, 1, 7);
     if (!yearend::RIPRENDEgiacenze(*nuovo, *chiuso, yearend::Avanzamento()).riuscito())
         trovato << s("riporto delle giacenze non riuscito");
     yearend::RIPRENDEsaldi(*nuovo, *chiuso, c.DATAlavoro, c.UTENTEcorrente, yearend::Avanzamento());
-    // Stock per article and store; balances per customer.
+    // Stock per article, used-book stock per article and store; balances per customer, supplier
+    // and account.
     for (const auto& [tabella, chiave, campo] :
-         {std::tuple{"vlm_01s", "CODICE || '/' || MAGA", "GIACENZA"}, std::tuple{"vlm_cl", "CODICE", "SALDO"}}) {
+         {std::tuple{"vlm_art", "CODICE", "GIACENZA"}, std::tuple{"vlm_01s", "CODICE || '/' || MAGA", "COALESCE(GIACENZAU, 0)"},
+          std::tuple{"vlm_cl", "CODICE", "SALDO"}, std::tuple{"vlm_fo", "CODICE", "SALDO"},
+          std::tuple{"vlm_con", "CODICE", "SALDO"}}) {
         const QString q = s("SELECT %1 AS K, %2 AS V FROM %3").arg(QLatin1String(chiave), QLatin1String(campo),
                                                                   QLatin1String(tabella));
         std::map<QString, Currency> prima;
@@ -668,12 +676,17 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
         int diverse = 0;
         for (db::Recordset rs = nuovo->openRecordset(q); !rs.EOF_(); rs.MoveNext()) {
             const QString k = rs[s("K")].str();
-            if (prima[k] != rs[s("V")].cur() && ++diverse <= 5)
-                trovato << s("%1 %2: %3 alla chiusura, %4 nel nuovo anno")
-                               .arg(QLatin1String(tabella), k, importo(prima[k]), importo(rs[s("V")].cur()));
+            // Negative stock is not carried: the new year opens it at 0.
+            const Currency atteso = QLatin1String(campo) == QLatin1String("GIACENZA") && prima[k] < Currency()
+                                        ? Currency()
+                                        : prima[k];
+            if (atteso != rs[s("V")].cur() && ++diverse <= 5)
+                trovato << s("%1 %2 %3: %4 alla chiusura, %5 nel nuovo anno")
+                               .arg(QLatin1String(tabella), QLatin1String(campo), k, importo(prima[k]),
+                                    importo(rs[s("V")].cur()));
         }
         if (diverse > 5)
-            trovato << s("%1: %2 righe diverse in tutto").arg(QLatin1String(tabella)).arg(diverse);
+            trovato << s("%1 %2: %3 righe diverse in tutto").arg(QLatin1String(tabella), QLatin1String(campo)).arg(diverse);
     }
     const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*nuovo);
     if (!v.empty())

@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "posting/verifica_archivio.h"
 #include "support/archivio_documenti.h"
 #include "support/temp_drives.h"
 
@@ -111,6 +112,15 @@ protected:
     TempDrives unita_;
     std::unique_ptr<dialogs::Provider> precedente_;
 };
+
+// The generated archive adds up before the first day: the earlier sales' entries balance, each
+// customer's and account's balance is its rows.
+TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
+    const posting::verifica::Riferimento prima = posting::verifica::riferimento(db());
+    simulazione::preparaArchivio(db(), 500, 300);
+    const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db(), prima);
+    EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
+}
 
 // Six weeks around the start of school on a small archive: the CI's year.
 TEST_F(AnnoSimulato, AnnoBreve) {
