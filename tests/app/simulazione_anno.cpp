@@ -29,8 +29,10 @@
 #include "sales/salva_vendita.h"
 #include "yearend/cambio_anno.h"
 #include "yearend/cambio_anno_archivi.h"
+#include "yearend/riporto_documenti.h"
 #include "yearend/riporto_giacenze.h"
 #include "yearend/riporto_saldi.h"
+#include "yearend/riporto_sospesi.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
@@ -650,6 +652,9 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
     c.AZIENDAcorrente = azienda;
     c.ANNOcorrente = QString::number(anno);
     c.DATAlavoro = QDate(anno, 12, 31);
+    // The year change is the supervisor's.
+    const QString utente = c.UTENTEcorrente;
+    c.UTENTEcorrente = s("DIZOVU");
     const int letto = yearend::annoArchivio(*chiuso);
     if (letto != anno)
         trovato << s("l'archivio dice di essere dell'anno %1").arg(letto);
@@ -659,9 +664,36 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
     c.DBazienda = nuovo;
     c.ANNOcorrente = QString::number(anno + 1);
     c.DATAlavoro = QDate(anno + 1, 1, 7);
+    // What the carry-overs must leave as it is in the closing year.
+    const QString impronta = s(
+        "SELECT (SELECT COUNT(*) || '/' || TOTAL(QUA) FROM vlm_01c) || ' ' || (SELECT COUNT(*) || '/' || TOTAL(QUA) FROM "
+        "vlm_01cb) || ' ' || (SELECT COUNT(*) || '/' || TOTAL(IMPORTODOC) FROM vlm_01m) || ' ' || (SELECT COUNT(*) FROM "
+        "vlm_01t) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_cl) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_con) || ' ' || "
+        "(SELECT TOTAL(GIACENZA) FROM vlm_art)");
+    const QString primaDeiRiporti = chiuso->scalar(impronta).toString();
+    // What stays open at the year's end, and must stand once in the new year: booked copies, the
+    // rows of delivery notes waiting for their invoice.
+    const QString aperti = s("SELECT (SELECT TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP') || ' prenotati, ' || "
+                             "(SELECT TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
+                             "T.TIPO = C.TIPO WHERE T.TESTFATT = 'S' AND COALESCE(T.OPEFATDIF, 0) = 0) || ' in bolle da fatturare'");
+    // The steps in the menu's order.
     if (!yearend::RIPRENDEgiacenze(*nuovo, *chiuso, yearend::Avanzamento()).riuscito())
         trovato << s("riporto delle giacenze non riuscito");
     yearend::RIPRENDEsaldi(*nuovo, *chiuso, c.DATAlavoro, c.UTENTEcorrente, yearend::Avanzamento());
+    const yearend::EsitoSospesi sospesi = yearend::RIPRENDEsospesi(*nuovo, *chiuso, yearend::Avanzamento());
+    if (!sospesi.riuscito())
+        trovato << s("ripresa delle operazioni sospese non riuscita: ") + sospesi.errore;
+    try {
+        yearend::RIPRENDEbuoniddt(*nuovo, *chiuso, yearend::Avanzamento());
+        yearend::RIPRENDEdeposito(*nuovo, *chiuso, yearend::Avanzamento());
+    } catch (const yearend::RipresaFallita& f) {
+        trovato << s("ripresa dei documenti non riuscita");
+    }
+    if (chiuso->scalar(impronta).toString() != primaDeiRiporti)
+        trovato << s("i riporti hanno cambiato l'anno chiuso: ") + primaDeiRiporti + s(" -> ") + chiuso->scalar(impronta).toString();
+    if (chiuso->scalar(aperti).toString() != nuovo->scalar(aperti).toString())
+        trovato << s("aperto alla chiusura: ") + chiuso->scalar(aperti).toString() + s("; nel nuovo anno: ") +
+                       nuovo->scalar(aperti).toString();
     // Stock per article, used-book stock per article and store; balances per customer, supplier
     // and account.
     for (const auto& [tabella, chiave, campo] :
@@ -688,9 +720,12 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
         if (diverse > 5)
             trovato << s("%1 %2: %3 righe diverse in tutto").arg(QLatin1String(tabella), QLatin1String(campo)).arg(diverse);
     }
-    const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*nuovo);
-    if (!v.empty())
-        trovato << s("il nuovo anno non quadra:\n") + posting::verifica::elenco(v);
+    c.UTENTEcorrente = utente;
+    for (const auto& [nome, archivio] : {std::pair{"il nuovo anno", nuovo.get()}, std::pair{"l'anno chiuso", chiuso.get()}}) {
+        const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(*archivio);
+        if (!v.empty())
+            trovato << QLatin1String(nome) + s(" non quadra:\n") + posting::verifica::elenco(v);
+    }
     return trovato.join(QLatin1Char('\n'));
 }
 
