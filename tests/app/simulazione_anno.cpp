@@ -640,14 +640,42 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
 
 Esito gioca(db::Database& db, const Impostazioni& imp) { return Giocatore(db, imp).gioca(); }
 
-QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno) {
+namespace {
+
+// A figure the new year opens with as the old one closed: stock per article, used-book stock
+// per article and store, balances per customer, supplier and account.
+struct Confronto {
+    const char *tabella, *chiave, *campo;
+    bool soloPositivo;
+};
+const Confronto kConfronti[] = {{"vlm_art", "CODICE", "GIACENZA", true},
+                                {"vlm_01s", "CODICE || '/' || MAGA", "COALESCE(GIACENZAU, 0)", false},
+                                {"vlm_cl", "CODICE", "SALDO", false},
+                                {"vlm_fo", "CODICE", "SALDO", false},
+                                {"vlm_con", "CODICE", "SALDO", false}};
+
+std::map<QString, Currency> leggi(db::Database& db, const Confronto& k) {
+    std::map<QString, Currency> m;
+    const QString q = s("SELECT %1 AS K, %2 AS V FROM %3")
+                          .arg(QLatin1String(k.chiave), QLatin1String(k.campo), QLatin1String(k.tabella));
+    for (db::Recordset rs = db.openRecordset(q); !rs.EOF_(); rs.MoveNext())
+        m[rs[s("K")].str()] = rs[s("V")].cur();
+    return m;
+}
+
+} // namespace
+
+CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno) {
     QStringList trovato;
     Context& c = ctx();
     // The closing archive where the year change looks for it.
     const QString percorso = yearend::archivioAnno(azienda, anno);
-    files::makeFolder(files::parentWin(percorso));
-    vecchio.execute(s("VACUUM INTO ?"), {files::hostPath(percorso)});
-    db::DatabasePtr chiuso = db::Database::open(percorso, yearend::opzioniArchivio());
+    db::DatabasePtr chiuso;
+    if (files::hostPath(percorso) != vecchio.hostPath()) {
+        files::makeFolder(files::parentWin(percorso));
+        vecchio.execute(s("VACUUM INTO ?"), {files::hostPath(percorso)});
+    }
+    chiuso = db::Database::open(percorso, yearend::opzioniArchivio());
     c.DBazienda = chiuso;
     c.AZIENDAcorrente = azienda;
     c.ANNOcorrente = QString::number(anno);
@@ -659,7 +687,7 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
     if (letto != anno)
         trovato << s("l'archivio dice di essere dell'anno %1").arg(letto);
     if (yearend::generaArchivi(yearend::Avanzamento()) != yearend::EsitoGenerazione::Fatto)
-        return s("generazione del nuovo anno non riuscita");
+        return {s("generazione del nuovo anno non riuscita"), {}};
     db::DatabasePtr nuovo = db::Database::open(yearend::archivioAnno(azienda, letto + 1), yearend::opzioniArchivio());
     c.DBazienda = nuovo;
     c.ANNOcorrente = QString::number(anno + 1);
@@ -671,6 +699,10 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
         "vlm_01t) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_cl) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_con) || ' ' || "
         "(SELECT TOTAL(GIACENZA) FROM vlm_art)");
     const QString primaDeiRiporti = chiuso->scalar(impronta).toString();
+    // The closing figures, read before any carry-over may touch them.
+    std::vector<std::map<QString, Currency>> chiusura;
+    for (const Confronto& k : kConfronti)
+        chiusura.push_back(leggi(*chiuso, k));
     // What stays open at the year's end, and must stand once in the new year: booked copies, the
     // rows of delivery notes waiting for their invoice.
     const QString aperti = s("SELECT (SELECT TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP') || ' prenotati, ' || "
@@ -694,31 +726,20 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
     if (chiuso->scalar(aperti).toString() != nuovo->scalar(aperti).toString())
         trovato << s("aperto alla chiusura: ") + chiuso->scalar(aperti).toString() + s("; nel nuovo anno: ") +
                        nuovo->scalar(aperti).toString();
-    // Stock per article, used-book stock per article and store; balances per customer, supplier
-    // and account.
-    for (const auto& [tabella, chiave, campo] :
-         {std::tuple{"vlm_art", "CODICE", "GIACENZA"}, std::tuple{"vlm_01s", "CODICE || '/' || MAGA", "COALESCE(GIACENZAU, 0)"},
-          std::tuple{"vlm_cl", "CODICE", "SALDO"}, std::tuple{"vlm_fo", "CODICE", "SALDO"},
-          std::tuple{"vlm_con", "CODICE", "SALDO"}}) {
-        const QString q = s("SELECT %1 AS K, %2 AS V FROM %3").arg(QLatin1String(chiave), QLatin1String(campo),
-                                                                  QLatin1String(tabella));
-        std::map<QString, Currency> prima;
-        for (db::Recordset rs = chiuso->openRecordset(q); !rs.EOF_(); rs.MoveNext())
-            prima[rs[s("K")].str()] = rs[s("V")].cur();
+    for (size_t i = 0; i < std::size(kConfronti); ++i) {
+        const Confronto& k = kConfronti[i];
         int diverse = 0;
-        for (db::Recordset rs = nuovo->openRecordset(q); !rs.EOF_(); rs.MoveNext()) {
-            const QString k = rs[s("K")].str();
+        for (const auto& [chiave, valore] : leggi(*nuovo, k)) {
+            const auto trovata = chiusura[i].find(chiave);
+            const Currency prima = trovata == chiusura[i].end() ? Currency() : trovata->second;
             // Negative stock is not carried: the new year opens it at 0.
-            const Currency atteso = QLatin1String(campo) == QLatin1String("GIACENZA") && prima[k] < Currency()
-                                        ? Currency()
-                                        : prima[k];
-            if (atteso != rs[s("V")].cur() && ++diverse <= 5)
+            const Currency atteso = k.soloPositivo && prima < Currency() ? Currency() : prima;
+            if (atteso != valore && ++diverse <= 5)
                 trovato << s("%1 %2 %3: %4 alla chiusura, %5 nel nuovo anno")
-                               .arg(QLatin1String(tabella), QLatin1String(campo), k, importo(prima[k]),
-                                    importo(rs[s("V")].cur()));
+                               .arg(QLatin1String(k.tabella), QLatin1String(k.campo), chiave, importo(prima), importo(valore));
         }
         if (diverse > 5)
-            trovato << s("%1 %2: %3 righe diverse in tutto").arg(QLatin1String(tabella), QLatin1String(campo)).arg(diverse);
+            trovato << s("%1 %2: %3 righe diverse in tutto").arg(QLatin1String(k.tabella), QLatin1String(k.campo)).arg(diverse);
     }
     c.UTENTEcorrente = utente;
     for (const auto& [nome, archivio] : {std::pair{"il nuovo anno", nuovo.get()}, std::pair{"l'anno chiuso", chiuso.get()}}) {
@@ -726,7 +747,9 @@ QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda
         if (!v.empty())
             trovato << QLatin1String(nome) + s(" non quadra:\n") + posting::verifica::elenco(v);
     }
-    return trovato.join(QLatin1Char('\n'));
+    c.PERCORSOazienda = yearend::cartellaAnno(azienda, letto + 1);
+    files::makeFolder(c.PERCORSOazienda + s("\\SCONTRINI"));
+    return {trovato.join(QLatin1Char('\n')), nuovo};
 }
 
 } // namespace velmo::testing::simulazione

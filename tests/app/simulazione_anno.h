@@ -47,10 +47,16 @@ void preparaArchivio(db::Database& db, int articoli, int clienti);
 // Plays the year on the working archive (ctx().DBazienda).
 Esito gioca(db::Database& db, const Impostazioni& imp);
 
-// The year change at the end of the played year and the carry-over checks on the new archive:
-// new archive, stock, balances, suspended operations, notes and vouchers, consignment.
-// What it found, empty when the new year starts where the old one ended.
-QString cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno);
+// The year change at the end of the played year, through the year-change routines in the
+// menu's order (new archive, stock, balances, suspended operations, notes and vouchers,
+// consignment), and the carry-over checks. The closing archive is copied to where the year
+// change looks for it. `trovato` is empty when the new year starts where the old one ended;
+// `nuovo` is the new year's archive, the working one afterwards.
+struct CambioAnno {
+    QString trovato;
+    db::DatabasePtr nuovo;
+};
+CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno);
 
 // Peak resident memory of the process so far, in kB.
 long piccoMemoriaKb();

@@ -105,8 +105,19 @@ protected:
                                 << static_cast<Risposte&>(dialogs::provider()).ultimo.toStdString();
         if (numeroDa("VELMO_ANNO_CAMBIO", 0) == 0)
             return;
-        const QString riporti = simulazione::cambioAnnoEVerificaRiporti(db(), QStringLiteral("001"), 2024);
-        EXPECT_TRUE(riporti.isEmpty()) << "seme " << imp.seme << ", cambio anno:\n" << riporti.toStdString();
+        // The year change, a second year of a few months on the new archive, a second year change.
+        const simulazione::CambioAnno primo = simulazione::cambioAnnoEVerificaRiporti(db(), QStringLiteral("001"), 2024);
+        ASSERT_TRUE(primo.trovato.isEmpty()) << "seme " << imp.seme << ", cambio anno 2024:\n" << primo.trovato.toStdString();
+        ASSERT_TRUE(primo.nuovo);
+        simulazione::Impostazioni secondo = imp;
+        secondo.dal = QDate(2025, 1, 7);
+        secondo.al = QDate(2025, 3, 31);
+        secondo.inizioScuola = QDate(2025, 9, 15);
+        const simulazione::Esito e2 = simulazione::gioca(*primo.nuovo, secondo);
+        std::cout << "secondo anno, seme " << imp.seme << ": " << e2.figure().toStdString() << std::endl;
+        ASSERT_TRUE(e2.riuscito) << e2.rapporto.toStdString();
+        const simulazione::CambioAnno poi = simulazione::cambioAnnoEVerificaRiporti(*primo.nuovo, QStringLiteral("001"), 2025);
+        EXPECT_TRUE(poi.trovato.isEmpty()) << "seme " << imp.seme << ", cambio anno 2025:\n" << poi.trovato.toStdString();
     }
 
     TempDrives unita_;
