@@ -41,6 +41,7 @@
 
 #include <sys/resource.h>
 
+#include <iostream>
 #include <map>
 #include <random>
 
@@ -559,6 +560,8 @@ Esito Giocatore::gioca() {
         }
         const bool ultimoDelMese = giorno_.addDays(1).month() != giorno_.month() || giorno_ == imp_.al;
         if (e_.riuscito && ultimoDelMese) {
+            std::cout << "  " << giorno_.toString(s("MM/yyyy")).toStdString() << ": " << e_.operazioni << " operazioni, "
+                      << tempo.elapsed() / 1000.0 << " s" << std::endl;
             try {
                 fineMese();
             } catch (const std::exception& x) {

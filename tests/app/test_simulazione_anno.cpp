@@ -136,7 +136,7 @@ TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
 // Six weeks around the start of school on a small archive: the CI's year.
 TEST_F(AnnoSimulato, AnnoBreve) {
     simulazione::preparaArchivio(db(), 2000, 200);
-    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 9, 30), 40));
+    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 9, 30), 100));
 }
 
 // The whole year on the large archive (skipped without VELMO_ANNO_INTERO).
