@@ -201,6 +201,23 @@ void Giocatore::venditaBanco(bool usato) {
         posting::SCRIVEriga(db_, v, r, s("F9"), s("VE"), {}, 0, ultima, totali);
     }
     bookings::AGGIORNAcontabilita(db_, v);
+    // Paid in cash: the generic customer keeps no counter sale open.
+    const Currency dovuto = Currency::fromVariant(db_.scalar(
+        s("SELECT TOTAL(CASE WHEN UPPER(SEZIONE) = 'D' THEN IMPORTODOC ELSE -IMPORTODOC END) FROM vlm_01m "
+          "WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' AND TCLIFOR = 'C'"),
+        {v.operazione}));
+    if (dovuto > Currency()) {
+        bookings::CampiPagamento p;
+        p.LISTApag = s("Pagato in contanti");
+        p.txtdesope = p.LISTApag;
+        p.TXTpIMP = importo(dovuto);
+        p.txtdatapag = testoData(giorno_);
+        p.txtCODcli = cli;
+        p.SEZione = s("Dare");
+        p.txtPbuoint = s("0,00");
+        bookings::REGISTRApagamento(db_, v.operazione, p);
+        bookings::AGGIORNAcontabilita(db_, v);
+    }
     counter::CampiIncasso c{QString(), s("0"), QString(), QString(), s("0")};
     if (!counter::SCRIVEfilescontrino(db_, s("1"), ctx().PERCORSOazienda, ctx().UTENTEcorrente, v, c) ||
         !files::fileExists(counter::percorsoScontrino(ctx().PERCORSOazienda, ctx().UTENTEcorrente, v.operazione, 1)))
