@@ -575,7 +575,9 @@ Esito Giocatore::gioca() {
                     fallisce(r);
             }
         }
-        const bool ultimoDelMese = giorno_.addDays(1).month() != giorno_.month() || giorno_ == imp_.al;
+        // The month closes on its last open day (Sundays are closed).
+        const QDate prossimo = giorno_.addDays(giorno_.addDays(1).dayOfWeek() == Qt::Sunday ? 2 : 1);
+        const bool ultimoDelMese = prossimo.month() != giorno_.month() || giorno_ >= imp_.al;
         if (e_.riuscito && ultimoDelMese) {
             std::cout << "  " << giorno_.toString(s("MM/yyyy")).toStdString() << ": " << e_.operazioni << " operazioni, "
                       << tempo.elapsed() / 1000.0 << " s" << std::endl;
