@@ -167,9 +167,11 @@ void inserisciClienti(db::Database& db, int quanti) {
 }
 
 void inserisciMovimentiVendite(db::Database& db, int vendite, int clienti) {
+    // The sales are drawn once each (MATERIALIZED): a view of them would draw the amounts again
+    // for every row, and the entries would not balance.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
-                   "v(n, cliente, merce) AS (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
+                   "v(n, cliente, merce) AS MATERIALIZED (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
                    "(abs(random()) % 50000 + 100) / 100.0 FROM op), r(k) AS (VALUES (1), (2), (3), (4)) "
                    "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                    "IMPORTODOC, DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) "

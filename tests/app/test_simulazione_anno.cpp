@@ -1,0 +1,151 @@
+// A bookshop's year played through the routines the windows call, with the archive check every
+// night (simulazione_anno.h). The CI plays a few weeks around the start of school on a small
+// archive. The whole year on the large archive:
+//   VELMO_ANNO_INTERO=1 [VELMO_ANNO_SEME=7] build/tests/app/test_app --gtest_filter='AnnoSimulato.AnnoIntero'
+// VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the one that breaks the archive;
+// VELMO_ANNO_RIFERIMENTI=1 asks the night's check for the document number on every party row;
+// VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks.
+#include "simulazione_anno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "posting/verifica_archivio.h"
+#include "support/archivio_documenti.h"
+#include "support/temp_drives.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace velmo::testing {
+namespace {
+
+// The shop's staff answer Yes to every question and acknowledge every message.
+class Risposte : public dialogs::Provider {
+public:
+    int msgBox(const QString& text, int flags, const QString&) override {
+        ++messaggi;
+        ultimo = text;
+        ++testi[text.left(70)];
+        const int bottoni = flags & 7;
+        return bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel ? dialogs::vbYes : dialogs::vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString& def) override { return def; }
+    QString fileOpen(const dialogs::FileDialogRequest&) override { return {}; }
+    QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    QString choosePrinter(const QString&) override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    void runModal(Form&) override {}
+    int messaggi = 0;
+    QString ultimo;
+    std::map<QString, int> testi;
+};
+
+int numeroDa(const char* variabile, int predefinito) {
+    bool ok = false;
+    const int n = qgetenv(variabile).toInt(&ok);
+    return ok && n > 0 ? n : predefinito;
+}
+
+class AnnoSimulato : public ArchivioDocumenti {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        precedente_ = dialogs::setProvider(std::make_unique<Risposte>());
+        db().execute(QStringLiteral("PRAGMA synchronous = OFF"));
+        Context& c = ctx();
+        c.PREZZIivacompresa = QStringLiteral("S");
+        c.UTENTEabilitatomodifiche = true;
+        c.AGGIORNAcontabilitaacquisti = true;
+        c.PERCORSOdati = QStringLiteral("C:\\VELMO");
+        c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
+        files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\SCONTRINI"));
+    }
+    void TearDown() override {
+        dialogs::setProvider(std::move(precedente_));
+        ArchivioDocumenti::TearDown();
+    }
+
+    simulazione::Impostazioni impostazioni(const QDate& dal, const QDate& al, int operazioni) {
+        simulazione::Impostazioni imp;
+        imp.seme = quint32(numeroDa("VELMO_ANNO_SEME", 1));
+        imp.dal = dal;
+        imp.al = al;
+        imp.operazioniGiorno = numeroDa("VELMO_ANNO_OPERAZIONI", operazioni);
+        imp.inizioScuola = QDate(2024, 9, 16);
+        imp.ogniOperazione = numeroDa("VELMO_ANNO_OGNI_OPERAZIONE", 0) != 0;
+        imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 0) != 0;
+        return imp;
+    }
+
+    void gioca(const simulazione::Impostazioni& imp) {
+        const simulazione::Esito e = simulazione::gioca(db(), imp);
+        std::cout << "anno simulato, seme " << imp.seme << ": " << e.figure().toStdString() << ", "
+                  << static_cast<Risposte&>(dialogs::provider()).messaggi << " messaggi" << std::endl;
+        if (numeroDa("VELMO_ANNO_VERBOSO", 0)) {
+            for (const auto& [testo, volte] : static_cast<Risposte&>(dialogs::provider()).testi)
+                std::cout << "  " << volte << " x " << testo.toStdString() << std::endl;
+            for (const char* q : {"SELECT TQUA || ' ' || COUNT(*) FROM vlm_01c GROUP BY TQUA",
+                                  "SELECT 'bolle ' || TQUA || ' ' || COUNT(*) FROM vlm_01cb GROUP BY TQUA",
+                                  "SELECT 'ordini ' || COUNT(*) || ' ' || SUM(QUANT) || ' ' || SUM(QUANTITA) FROM vlm_ord",
+                                  "SELECT 'fatturate ' || COUNT(*) FROM vlm_01tb WHERE OPEFATDIF <> 0",
+                                  "SELECT 'mov ' || COUNT(*) FROM vlm_01m",
+                                  "SELECT 'partite ' || TIPO || ' ' || TESTPARTITA || ' ' || COUNT(*) || ' pagato ' || SUM(PAGATO) "
+                                  "FROM vlm_01t WHERE TIPO IN ('VF', 'AM') GROUP BY TIPO, TESTPARTITA",
+                                  "SELECT 'prima nota ' || COUNT(DISTINCT OPERAZIONE) FROM vlm_01m WHERE COALESCE(OPERMOMA, 0) = 0"})
+                for (db::Recordset rs = db().openRecordset(QLatin1String(q)); !rs.EOF_(); rs.MoveNext())
+                    std::cout << "  " << rs.field(0).str().toStdString() << std::endl;
+        }
+        // The archive as the year left it, to look into.
+        if (const QString copia = qEnvironmentVariable("VELMO_ANNO_COPIA"); !copia.isEmpty())
+            db().execute(QStringLiteral("VACUUM INTO ?"), {copia});
+        ASSERT_TRUE(e.riuscito) << e.rapporto.toStdString() << "\nultimo messaggio: "
+                                << static_cast<Risposte&>(dialogs::provider()).ultimo.toStdString();
+        if (numeroDa("VELMO_ANNO_CAMBIO", 0) == 0)
+            return;
+        // The year change, a second year of a few months on the new archive, a second year change.
+        const simulazione::CambioAnno primo = simulazione::cambioAnnoEVerificaRiporti(db(), QStringLiteral("001"), 2024);
+        ASSERT_TRUE(primo.trovato.isEmpty()) << "seme " << imp.seme << ", cambio anno 2024:\n" << primo.trovato.toStdString();
+        ASSERT_TRUE(primo.nuovo);
+        simulazione::Impostazioni secondo = imp;
+        secondo.dal = QDate(2025, 1, 7);
+        secondo.al = QDate(2025, 3, 31);
+        secondo.inizioScuola = QDate(2025, 9, 15);
+        const simulazione::Esito e2 = simulazione::gioca(*primo.nuovo, secondo);
+        std::cout << "secondo anno, seme " << imp.seme << ": " << e2.figure().toStdString() << std::endl;
+        ASSERT_TRUE(e2.riuscito) << e2.rapporto.toStdString();
+        const simulazione::CambioAnno poi = simulazione::cambioAnnoEVerificaRiporti(*primo.nuovo, QStringLiteral("001"), 2025);
+        EXPECT_TRUE(poi.trovato.isEmpty()) << "seme " << imp.seme << ", cambio anno 2025:\n" << poi.trovato.toStdString();
+    }
+
+    TempDrives unita_;
+    std::unique_ptr<dialogs::Provider> precedente_;
+};
+
+// The generated archive adds up before the first day: the earlier sales' entries balance, each
+// customer's and account's balance is its rows.
+TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
+    const posting::verifica::Riferimento prima = posting::verifica::riferimento(db());
+    simulazione::preparaArchivio(db(), 500, 300);
+    const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db(), prima);
+    EXPECT_TRUE(v.empty()) << posting::verifica::elenco(v).toStdString();
+}
+
+// Six weeks around the start of school on a small archive: the CI's year.
+TEST_F(AnnoSimulato, AnnoBreve) {
+    simulazione::preparaArchivio(db(), 2000, 200);
+    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 9, 30), 100));
+}
+
+// The whole year on the large archive (skipped without VELMO_ANNO_INTERO).
+TEST_F(AnnoSimulato, AnnoIntero) {
+    if (numeroDa("VELMO_ANNO_INTERO", 0) == 0)
+        GTEST_SKIP() << "VELMO_ANNO_INTERO non impostata";
+    simulazione::preparaArchivio(db(), 100000, 20000);
+    gioca(impostazioni(QDate(2024, 1, 2), QDate(2024, 12, 31), 1000));
+}
+
+} // namespace
+} // namespace velmo::testing
