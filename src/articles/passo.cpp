@@ -19,7 +19,7 @@ namespace {
 
 } // namespace
 
-Passo::Passo(db::Database& db, const QString& sql, const QVariantList& parametri) : db_(db), s_(db.prepare(sql)) {
+Passo::Passo(db::Database& db, const QString& sql, const QVariantList& parametri) : db_(db), s_(db.acquire(sql)) {
     for (int i = 0; i < parametri.size(); ++i) {
         const QVariant& v = parametri.at(i);
         int rc = SQLITE_OK;
@@ -32,16 +32,13 @@ Passo::Passo(db::Database& db, const QString& sql, const QVariantList& parametri
             rc = sqlite3_bind_text(s_, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK) {
-            sqlite3_clear_bindings(s_);
+            db_.release(s_); // no destructor runs for a constructor that throws
             errore(db_);
         }
     }
 }
 
-Passo::~Passo() {
-    sqlite3_reset(s_);
-    sqlite3_clear_bindings(s_);
-}
+Passo::~Passo() { db_.release(s_); }
 
 void Passo::lega(int posizione, vb::Currency importo) {
     if (sqlite3_bind_double(s_, posizione, importo.toDouble()) != SQLITE_OK)

@@ -252,9 +252,14 @@ sqlite3_stmt* Database::prepare(const QString& sql)
 {
     checkOpen();
     if (sqlite3_stmt* s = cache_->statements.value(sql)) {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        return s;
+        if (!cache_->inUse.contains(s)) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            return s;
+        }
+        // Its holder is still stepping it: it leaves the cache and a new one takes its place.
+        cache_->retired.insert(s);
+        cache_->statements.remove(sql);
     }
     if (cache_->statements.size() >= kCacheLimit)
         cache_->clear();
@@ -275,6 +280,28 @@ sqlite3_stmt* Database::prepare(const QString& sql)
     }
     cache_->statements.insert(sql, s);
     return s;
+}
+
+sqlite3_stmt* Database::acquire(const QString& sql)
+{
+    sqlite3_stmt* s = prepare(sql);
+    cache_->inUse.insert(s);
+    return s;
+}
+
+void Database::release(sqlite3_stmt* s) noexcept
+{
+    if (!s)
+        return;
+    if (cache_) {
+        cache_->inUse.remove(s);
+        if (cache_->retired.remove(s)) {
+            sqlite3_finalize(s);
+            return;
+        }
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
 }
 
 int Database::execute(const QString& sql, const QVariantList& params)

@@ -109,6 +109,11 @@ public:
     // Prepared statement cache (reused per SQL text). The statement comes back reset with
     // its bindings cleared; it stays valid until the next prepare() of the same text.
     sqlite3_stmt* prepare(const QString& sql);
+    // A cached statement held while its rows are stepped one by one by the caller: no later
+    // prepare() of the same text, nor the clearing of the cache, resets or finalizes it until
+    // it is released.
+    sqlite3_stmt* acquire(const QString& sql);
+    void release(sqlite3_stmt* s) noexcept;
 
 private:
     Database();

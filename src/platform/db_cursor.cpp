@@ -4,8 +4,13 @@
 
 namespace velmo::db {
 
-Cursor::Cursor(DatabasePtr db, const QString& sql, const QVariantList& params) : db_(std::move(db)), st_(db_->prepare(sql)) {
-    detail::bindAll(db_->handle(), st_, params);
+Cursor::Cursor(DatabasePtr db, const QString& sql, const QVariantList& params) : db_(std::move(db)), st_(db_->acquire(sql)) {
+    try {
+        detail::bindAll(db_->handle(), st_, params);
+    } catch (...) {
+        db_->release(st_); // no destructor runs for a constructor that throws
+        throw;
+    }
     const int n = sqlite3_column_count(st_);
     for (int c = 0; c < n; ++c) {
         names_ << QString::fromUtf8(sqlite3_column_name(st_, c));
@@ -13,11 +18,7 @@ Cursor::Cursor(DatabasePtr db, const QString& sql, const QVariantList& params) :
     }
 }
 
-Cursor::~Cursor() {
-    // The cached statement goes back ready for its next use.
-    sqlite3_reset(st_);
-    sqlite3_clear_bindings(st_);
-}
+Cursor::~Cursor() { db_->release(st_); }
 
 bool Cursor::next() {
     if (fine_)

@@ -21,10 +21,19 @@ struct Database::Cache {
     // Recordset column descriptions by query text.
     QHash<QString, std::shared_ptr<const detail::Columns>> columns;
 
+    // Statements held by a caller stepping their rows (acquire), and those among them the
+    // cache let go meanwhile: finalized when released, never under the caller's feet.
+    QSet<sqlite3_stmt*> inUse;
+    QSet<sqlite3_stmt*> retired;
+
     void clear()
     {
-        for (sqlite3_stmt* s : std::as_const(statements))
-            sqlite3_finalize(s);
+        for (sqlite3_stmt* s : std::as_const(statements)) {
+            if (inUse.contains(s))
+                retired.insert(s);
+            else
+                sqlite3_finalize(s);
+        }
         statements.clear();
         columns.clear();
     }

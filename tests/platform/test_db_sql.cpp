@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <functional>
 
 using namespace velmo;
@@ -266,6 +268,36 @@ TEST_F(DbSql, ExecuteCountsChangedRowsAndPreparedStatementsAreReused)
     // A reused statement starts with no leftover binding.
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT nome FROM clienti WHERE cod = ?"), {QStringLiteral("C1")}).toString(), QStringLiteral("Rossi"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT nome FROM clienti WHERE cod = ?"), {QStringLiteral("C2")}).toString(), QStringLiteral("Città"));
+}
+
+// A statement held while its rows are stepped stays whole however the cache is used meanwhile:
+// the same text prepared again gets a statement of its own, and a cleared cache finalizes the
+// held one only when it is let go.
+TEST_F(DbSql, AHeldStatementOutlivesTheCacheUntilReleased)
+{
+    auto vivo = [&](sqlite3_stmt* st) {
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db->handle(), nullptr); s; s = sqlite3_next_stmt(db->handle(), s))
+            if (s == st)
+                return true;
+        return false;
+    };
+    const QString sql = QStringLiteral("SELECT nome FROM clienti ORDER BY cod");
+    sqlite3_stmt* tenuto = db->acquire(sql);
+    ASSERT_EQ(sqlite3_step(tenuto), SQLITE_ROW);
+    EXPECT_NE(db->prepare(sql), tenuto);
+    EXPECT_EQ(db->scalar(sql).toString(), QStringLiteral("Rossi"));
+    db->clearStatementCache();
+    ASSERT_TRUE(vivo(tenuto));
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(tenuto, 0))), QStringLiteral("Rossi"));
+    EXPECT_EQ(sqlite3_step(tenuto), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_step(tenuto), SQLITE_DONE);
+    db->release(tenuto);
+    EXPECT_FALSE(vivo(tenuto));
+    // A statement the cache still holds goes back to it, ready for the next use.
+    sqlite3_stmt* ancora = db->acquire(sql);
+    db->release(ancora);
+    EXPECT_TRUE(vivo(ancora));
+    EXPECT_EQ(db->prepare(sql), ancora);
 }
 
 TEST_F(DbSql, ScalarOfNoRowIsNull)
