@@ -21,10 +21,8 @@ struct Impostazioni {
     // The month's sales register compared with the documents' VAT summaries.
     bool registriIva = true;
     // The night's check also asks that every party row of a numbered document names it (what a
-    // collection naming the document needs). Off in the CI while the open items are being
-    // mended elsewhere: an invoice or credit note numbered in its window leaves the rows without
-    // the number; the collections then pick only documents their rows name.
-    bool riferimentiPartite = false;
+    // collection naming the document needs).
+    bool riferimentiPartite = true;
 };
 
 struct Esito {

@@ -3,7 +3,7 @@
 // archive. The whole year on the large archive:
 //   VELMO_ANNO_INTERO=1 [VELMO_ANNO_SEME=7] build/tests/app/test_app --gtest_filter='AnnoSimulato.AnnoIntero'
 // VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the one that breaks the archive;
-// VELMO_ANNO_RIFERIMENTI=1 asks the night's check for the document number on every party row;
+// VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks.
 #include "simulazione_anno.h"
 
@@ -76,7 +76,7 @@ protected:
         imp.operazioniGiorno = numeroDa("VELMO_ANNO_OPERAZIONI", operazioni);
         imp.inizioScuola = QDate(2024, 9, 16);
         imp.ogniOperazione = numeroDa("VELMO_ANNO_OGNI_OPERAZIONE", 0) != 0;
-        imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 0) != 0;
+        imp.riferimentiPartite = numeroDa("VELMO_ANNO_RIFERIMENTI", 1) != 0;
         return imp;
     }
 
