@@ -12,18 +12,9 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 using posting::partite::parteDelTipo;
+using posting::partite::rigaDocumento;
 using posting::partite::saldoDocumento;
 using Saldo = posting::partite::SaldoDocumento;
-
-// The document's own posting row on the account (a row of its kinds written by its posting).
-QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
-    const QString k1 = tclifor == QLatin1String("C") ? s("VF") : s("AM");
-    const QString k2 = tclifor == QLatin1String("C") ? s("NC") : s("BF");
-    return db.scalar(s("SELECT rowid FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND TIPOMOMA IN (?, ?) "
-                       "AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA "
-                       "LIMIT 1"),
-                     {documento, tclifor, conto, k1, k2});
-}
 
 } // namespace
 

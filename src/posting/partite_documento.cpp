@@ -12,16 +12,6 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-// The document's own posting row on the account (a row of its kinds written by its posting).
-QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
-    const QString k1 = tclifor == QLatin1String("C") ? S("VF") : S("AM");
-    const QString k2 = tclifor == QLatin1String("C") ? S("NC") : S("BF");
-    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND TIPOMOMA IN (?, ?) "
-                       "AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA "
-                       "LIMIT 1"),
-                     {documento, tclifor, conto, k1, k2});
-}
-
 // The row of the document's own entry that a settlement of it adds to.
 QVariant rigaPropria(db::Database& db, const Regolazione& r) {
     return db.scalar(S("SELECT rowid FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? AND TCLIFOR = ? AND CONTO = ? "
@@ -46,6 +36,15 @@ QString senzaRiferimento(const QString& lista, const QString& documento) {
 }
 
 } // namespace
+
+QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto) {
+    const QString k1 = tclifor == QLatin1String("C") ? S("VF") : S("AM");
+    const QString k2 = tclifor == QLatin1String("C") ? S("NC") : S("BF");
+    return db.scalar(S("SELECT rowid FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND TIPOMOMA IN (?, ?) "
+                       "AND IFNULL(IMPORTODOC, 0) <> 0 ORDER BY (DAMAGAZZ = 1 OR MOVFAT = 1) DESC, OPERAZIONE, NUMRIGA "
+                       "LIMIT 1"),
+                     {documento, tclifor, conto, k1, k2});
+}
 
 QString parteDelTipo(const QString& tipo) {
     const QString t = tipo.trimmed().toUpper();

@@ -32,6 +32,10 @@ struct SaldoDocumento {
 };
 // With `tipo`, the lines of another kind (an invoice and a credit note may share a number) are
 // left out; a line without a kind counts for either.
+// The document's own posting row on the account (a row of its kinds written by its posting):
+// its rowid, or an invalid value when the document has none.
+QVariant rigaDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto);
+
 SaldoDocumento saldoDocumento(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
                               const QString& tipo = {});
 
