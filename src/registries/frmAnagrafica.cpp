@@ -378,19 +378,30 @@ bool frmAnagrafica::Form_KeyDown(QKeyEvent* e, QWidget* target) {
             focusNextField(target);
         return false;
     }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F5 && TASTIattivi) {
-        const int n = k - Qt::Key_F1 + 1;
-        esegui([this, n] {
-            switch (n) {
-            case 1: ESEGUEtastoF1(); break;
-            case 2: ESEGUEtastoF2(); break;
-            case 3: ESEGUEtastoF3(); break;
-            case 4: ESEGUEtastoF4(); break;
-            case 5: ESEGUEtastoF5(); break;
-            }
-        });
-    }
+    if (TASTIattivi)
+        esegui([this, k] { tastoFunzione(k); });
     return false;
+}
+
+// A function key runs the command of its button: each command reads its own button, so the key
+// acts exactly where the bar shows it enabled.
+bool frmAnagrafica::tastoFunzione(int k) {
+    if (k < Qt::Key_F1 || k > Qt::Key_F11)
+        return false;
+    switch (k - Qt::Key_F1 + 1) {
+    case 1: ESEGUEtastoF1(); break;
+    case 2: ESEGUEtastoF2(); break;
+    case 3: ESEGUEtastoF3(); break;
+    case 4: ESEGUEtastoF4(); break;
+    case 5: ESEGUEtastoF5(); break;
+    case 6: ESEGUEtastoF6(); break;
+    case 7: ESEGUEtastoF7(); break;
+    case 8: ESEGUEtastoF8(); break;
+    case 9: ESEGUEtastoF9(); break;
+    case 10: ESEGUEtastoF10(); break;
+    case 11: ESEGUEtastoF11(); break;
+    }
+    return true;
 }
 
 void frmAnagrafica::SCHEDE_Click(int p) {

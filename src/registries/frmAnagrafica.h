@@ -45,7 +45,7 @@ public:
     QString DA_DOVE;
 
     // --- window state ------------------------------------------------------------------------
-    bool TASTIattivi = false;       // a data box has the focus: Enter and F1..F5 act
+    bool TASTIattivi = false;       // a data box has the focus: Enter and the function keys act
     QString CAMPOcorrente;          // "TXTCODICE", "NOTE", "STAMPA" or empty
     bool RECORDcaricato = false;    // a party is shown
     bool NUOVOinserito = false;     // the shown party was created by F5 in this window
@@ -140,6 +140,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    bool tastoFunzione(int key);
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

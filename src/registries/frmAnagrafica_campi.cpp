@@ -204,11 +204,7 @@ bool frmAnagrafica::txtCodice_KeyDown(QKeyEvent* e) {
         CARICAanagrafica();
         return true;
     }
-    case Qt::Key_F1: ESEGUEtastoF1(); return true;
-    case Qt::Key_F2: ESEGUEtastoF2(); return true;
-    case Qt::Key_F5: ESEGUEtastoF5(); return true;
-    case Qt::Key_F10: ESEGUEtastoF10(); return true;
-    default: return false;
+    default: return tastoFunzione(e->key());
     }
 }
 

@@ -36,7 +36,6 @@ protected:
     void mostra() override { MOSTRAinsegnante(); }
     QString inesistente() const override { return QStringLiteral("Attenzione: Insegnante non codificato."); }
     std::pair<QString, QString> chiave() const override { return {QStringLiteral("vlm_ins"), QStringLiteral("CODICE")}; }
-    QList<int> tastiCodice() const override { return {1, 2, 5, 7, 8}; }
 
 private:
     void CERCAinsegnante(bool senzaMateria);

@@ -249,7 +249,8 @@ bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
             esegui([this] { codice_Invio(); });
             return true;
         }
-        if (tastiCodice().contains(tasto))
+        // Every key shown on the bar acts from the code box: each action reads its own button.
+        if (tasto > 0)
             esegui([this, tasto] { azioneTasto(tasto); });
         return tasto > 0;
     }

@@ -52,8 +52,6 @@ protected:
     virtual QString inesistente() const = 0;
     // The table and key column of the code box's lookup.
     virtual std::pair<QString, QString> chiave() const = 0;
-    // Function keys that the code box passes on (F1, F2, F5 ...).
-    virtual QList<int> tastiCodice() const { return {1, 2, 5}; }
 
     // The firm's archive; without one the action fails with an error told to the user.
     static db::Database& archivio();

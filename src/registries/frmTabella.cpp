@@ -277,7 +277,8 @@ bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
             azione([this] { txtCodice_KeyDown(); });
             return true;
         }
-        if (k == Qt::Key_F1 || k == Qt::Key_F5)
+        // Every key the bar shows enabled acts from the code box too.
+        if (funzione)
             pressKey(k - Qt::Key_F1 + 1);
         return funzione;
     }

@@ -195,12 +195,24 @@ TEST_F(FinestraTest, CodeBoxEnterLoadsRefusesOrStartsANewParty) {
 TEST_F(FinestraTest, FunctionKeysInTheCodeBoxAndInADataBox) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
     frmClienti& f = apri(clienti());
-    // Keys the code box does not handle do nothing there.
-    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F11})
+    // Keys the bar shows disabled in the empty window do nothing there.
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F8})
         tasto(f.txtCodice, k);
     EXPECT_TRUE(ricerche.empty());
     EXPECT_TRUE(f.isLoaded());
+    // F6 and F7 look up by VAT number and by tax code with the code box's text, as their
+    // buttons do; nothing chosen leaves the window empty with the focus in the code box.
+    f.txtCodice->setText(QStringLiteral("0123"));
+    tasto(f.txtCodice, Qt::Key_F6);
+    tasto(f.txtCodice, Qt::Key_F7);
+    ASSERT_EQ(ricerche.size(), 2u);
+    EXPECT_EQ(ricerche[0].campo, QStringLiteral("PIVA"));
+    EXPECT_EQ(ricerche[0].valore, QStringLiteral("0123"));
+    EXPECT_EQ(ricerche[1].campo, QStringLiteral("CF"));
+    EXPECT_FALSE(f.RECORDcaricato);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtCodice);
     // F1 in the code box looks up by name with the code box's text.
+    ricerche.clear();
     f.txtCodice->setText(QStringLiteral("ros"));
     risposteRicerca << QStringLiteral("C0001");
     tasto(f.txtCodice, Qt::Key_F1);
@@ -208,13 +220,16 @@ TEST_F(FinestraTest, FunctionKeysInTheCodeBoxAndInADataBox) {
     EXPECT_EQ(ricerche[0].campo, QStringLiteral("ragsoc"));
     EXPECT_EQ(ricerche[0].valore, QStringLiteral("ros"));
     EXPECT_TRUE(f.RECORDcaricato);
-    // F6 from the keyboard in a data box does nothing; its button does.
+    // F6 from the keyboard in a data box recalculates, as its button does.
     digita(f, f.Txtdescriz, QStringLiteral("Rossi"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun movimento."), dialogs::vbOK);
     tasto(f.Txtdescriz, Qt::Key_F6);
-    EXPECT_EQ(dlg->calls().size(), 0u);
-    f.CMD(6)->click();
     EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Attenzione: Nessun movimento."));
+    // F7 is disabled for a customer shown: nothing happens.
+    ricerche.clear();
+    tasto(f.Txtdescriz, Qt::Key_F7);
+    EXPECT_TRUE(ricerche.empty());
+    EXPECT_TRUE(f.RECORDcaricato);
 }
 
 TEST_F(FinestraTest, EnterMovesOnExceptAfterTheNotesMemo) {

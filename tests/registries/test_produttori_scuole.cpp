@@ -2,6 +2,7 @@
 // loader.
 #include "fixture.h"
 
+#include "lookup/memoria.h"
 #include "registries/frmInsegnanti.h"
 #include "registries/frmProduttori.h"
 #include "registries/frmScuole.h"
@@ -335,6 +336,32 @@ TEST_F(RegistriScuolaTest, SearchesOfThePublisherSchoolAndTeacherRegistries) {
         EXPECT_EQ(ricerche[k].lista, QString::fromLatin1(std::get<2>(attese[k])));
         EXPECT_EQ(ricerche[k].ordine, QString::fromLatin1(std::get<3>(attese[k])));
     }
+}
+
+// Every key the search state's bar shows acts from the code box where the window opens, as its
+// button does: the teacher list without subject (F6), the last publisher modified (F9).
+TEST_F(RegistriScuolaTest, SearchStateKeysActFromTheCodeBox) {
+    frmInsegnanti& i = finestra<frmInsegnanti>("frmInsegnanti");
+    ASSERT_TRUE(i.CMD(6)->isEnabled());
+    dlg->expectMsgBox(QStringLiteral("Nominativo non trovato."), dialogs::vbOK);
+    tasto(i.TXTCODICE, Qt::Key_F6);
+    ASSERT_EQ(ricerche.size(), 1u);
+    EXPECT_EQ(ricerche[0].lista, QStringLiteral("H-INS-NOMA"));
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Nominativo non trovato."));
+    EXPECT_FALSE(i.RECORDcaricato);
+    // Keys disabled in the search state stay silent there.
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4})
+        tasto(i.TXTCODICE, k);
+    EXPECT_FALSE(i.RECORDcaricato);
+    EXPECT_EQ(dlg->calls().size(), 1u);
+
+    arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ED', 'Editore')"));
+    QString chiave = QStringLiteral("produt"), tipo = QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
+    lookup::ULTIMOinseritomodificato(chiave, tipo, modo, QStringLiteral("ED"));
+    frmProduttori& p = finestra<frmProduttori>("frmProduttori");
+    tasto(p.TXTCODICE, Qt::Key_F9);
+    EXPECT_TRUE(p.RECORDcaricato);
+    EXPECT_EQ(p.Txtdescriz->text(), QStringLiteral("Editore"));
 }
 
 // F5 with the VAT number of a publisher already registered shows that publisher.

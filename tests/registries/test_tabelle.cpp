@@ -191,11 +191,14 @@ TEST_F(TabelleTest, KeysInTheCodeBoxAndInTheDescription) {
     frmTabella& f = tabella("frmAspetto", "AB");
     QString chiave = QStringLiteral("AB"), t = QStringLiteral("MOD"), modo = QStringLiteral("SCRIVE");
     lookup::ULTIMOinseritomodificato(chiave, t, modo, QStringLiteral("SC"));
-    // In the code box F9 does nothing from the keyboard; its button recalls the code.
-    tasto(f.txtCodice, Qt::Key_F9);
+    // F9 pressed in the code box recalls the code, as its button does; F3 and F4, disabled
+    // there, do nothing.
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4})
+        tasto(f.txtCodice, k);
     EXPECT_FALSE(f.STATOmodifica);
-    f.CMD(9)->click();
+    tasto(f.txtCodice, Qt::Key_F9);
     ASSERT_TRUE(f.STATOmodifica);
+    EXPECT_EQ(f.txtCodice->text(), QStringLiteral("SC"));
     EXPECT_TRUE(f.Txtdescriz->hasFocus());
     // Esc drops a changed description, a second Esc closes.
     scrive(f.Txtdescriz, QStringLiteral(" grande"));
@@ -288,8 +291,10 @@ TEST_F(TabelleTest, NumberOfSheetsMustBeNumericAndGroupMarkupsKeepWhatIsNotANumb
     tasto(testo(g, "TXTogni"), Qt::Key_F4); // F4 from this box does nothing
     EXPECT_TRUE(g.STATOmodifica);
     tasto(testo(g, "TXTogni"), Qt::Key_Escape);
-    // F7 creates the generic fidelity group and opens it; a second F7 opens it unchanged.
-    g.CMD(7)->click();
+    // F7, pressed in the empty code box, creates the generic fidelity group and opens it; a
+    // second F7 opens it unchanged.
+    ASSERT_TRUE(g.txtCodice->hasFocus());
+    tasto(g.txtCodice, Qt::Key_F7);
     EXPECT_EQ(g.txtCodice->text(), QStringLiteral("F-C"));
     EXPECT_EQ(g.Txtdescriz->text(), QStringLiteral("Generico per punti fidelity card"));
     g.CMD(7)->click();
