@@ -243,7 +243,8 @@ void frmInscoge::IMPOSTAtastiricerca() {
     tasto(7, false, s("F&7"));
     tasto(8, false, s("F&8"));
     tasto(9, false, s("F&9"));
-    tasto(10, true, s("F1&0 Login"));
+    // The key has no action: shown disabled.
+    tasto(10, false, s("F1&0 Login"));
     tasto(11, true, s("&F11 Nuovo movimento"));
 }
 
@@ -522,6 +523,8 @@ bool frmInscoge::tastoCampo(QWidget* campo, QKeyEvent* e) {
             esegui([this] {
                 if (vb::IsNumeric(TXTTESTricerca->text()))
                     CARICAmovimento();
+                else
+                    MsgBox(s("Inserire il numero del movimento."), dialogs::vbOKOnly);
                 TXTTESTricerca->setFocus();
             });
             return true;

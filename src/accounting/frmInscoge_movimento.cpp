@@ -277,7 +277,9 @@ QString frmInscoge::RICERCAmovimento(const QString& tastoRicerca, const QString&
     }
     AZIONI->setEnabled(true);
     setEnabled(true);
-    if (lavoro.isEmpty())
+    // A party not chosen ends the search; an empty cheque or document number lists them all.
+    const bool perNumero = tastoRicerca == QLatin1String("F4") || tastoRicerca == QLatin1String("F5");
+    if (lavoro.isEmpty() && !(perNumero && !NUOVOmovimento))
         return risultato;
     TEstata->setEnabled(true);
     if (NUOVOmovimento) {

@@ -205,8 +205,13 @@ void frmSottoconti::ESEGUEtastoF1() {
 }
 
 void frmSottoconti::ESEGUEtastoF2() {
-    if (SOTTOaperto)
+    if (SOTTOaperto) {
         cercaSottoconto(QString());
+        return;
+    }
+    // Before a ledger is chosen the key is shown with its caption: it says what comes first.
+    MsgBox(QStringLiteral("Attenzione: scegliere prima il mastro (F1 Ricerca Mastri)."), dialogs::vbOKOnly);
+    txtCodice->setFocus();
 }
 
 void frmSottoconti::ESEGUEtastoF3() {

@@ -6,6 +6,7 @@
 
 #include "articles/finestre.h"
 #include "platform/context.h"
+#include "platform/dialogs.h"
 #include "registries/tabelle_codici.h"
 #include "util/edition.h"
 #include "util/module1.h"
@@ -29,13 +30,20 @@ QString frmElenchi::codiceScuolaCombo() const {
 
 void frmElenchi::SCUOLA_Invio() {
     QString tipo = s("SCUOLA");
-    const QString voce = registries::CONTROLLAcombobox(tipo, SCUOLA->currentText(), QString());
+    const QString scritta = SCUOLA->currentText();
+    const QString voce = registries::CONTROLLAcombobox(tipo, scritta, QString());
     SCUOLA->setEditText(voce);
     visitati_.clear();
     if (!voce.isEmpty()) {
         SCUOLAcorrente = codiceScuolaCombo();
         txtclasse->setFocus();
+        return;
     }
+    // Enter on no school, or on one the archive lacks, says why it stays.
+    MsgBox(scritta.trimmed().isEmpty() ? s("Attenzione: scegliere una scuola dall'elenco.")
+                                                     : s("Attenzione: Scuola non trovata in archivio."),
+           dialogs::vbOKOnly);
+    SCUOLA->setFocus();
 }
 
 void frmElenchi::txtclasse_Click() {

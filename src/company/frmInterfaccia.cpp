@@ -80,6 +80,8 @@ frmInterfaccia::frmInterfaccia(QWidget* parent) : Form(kNome, parent), ui(new Ui
     connect(barra->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     connect(barra->button(1), &QPushButton::clicked, this, [this] { ESEGUEtastoF1(); });
     connect(barra->button(2), &QPushButton::clicked, this, [this] { NESSUNAazione(this); });
+    // "Auto" has no action: the key is shown disabled.
+    barra->button(2)->setEnabled(false);
     connect(barra->button(4), &QPushButton::clicked, this, [this] { SALVAinterfaccia(); });
     for (const Conto& c : kConti) {
         QLineEdit* t = casella(QString::fromLatin1(c.casella));

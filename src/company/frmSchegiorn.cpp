@@ -179,17 +179,14 @@ bool frmSchegiorn::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     bool nellaLista = false;
     for (QWidget* w = target; w && w != this; w = w->parentWidget())
         nellaLista = nellaLista || w == ui->cmbUTE;
-    if (nellaLista) {
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            MOSTRAutente();
-            return true;
-        }
-        return k >= Qt::Key_F1 && k <= Qt::Key_F11;
-    }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        focusNextField(target);
+        // Enter in the user list shows the user, then moves on to the sheet as in the fields.
+        if (nellaLista)
+            MOSTRAutente();
+        focusNextField(nellaLista ? ui->cmbUTE : target);
         return true;
     }
+    // F4 and F5 act wherever the focus is, as their buttons do.
     if (k == Qt::Key_F4) {
         if (keyButton(4)->isEnabled())
             SALVAscheda();

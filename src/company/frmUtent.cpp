@@ -436,6 +436,11 @@ bool frmUtent::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         PREPARAnuovoutente();
         return true;
     }
+    // F3 and F4 act as their buttons do, where the bar shows them enabled.
+    if (k == Qt::Key_F3 || k == Qt::Key_F4) {
+        pressKey(k == Qt::Key_F3 ? 3 : 4);
+        return true;
+    }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         for (QWidget* w = target; w && w != this; w = w->parentWidget())
             if (w == ui->cmbUTE) {

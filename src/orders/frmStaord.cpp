@@ -660,8 +660,11 @@ void frmStaord::RIPORTAarticoli() {
 
 void frmStaord::VISUALIZZAfileordini() {
     const QString cartella = CREAFILEordini::cartellaOrdini();
-    for (const QString& f : files::listFolder(cartella))
+    const QStringList nomi = files::listFolder(cartella);
+    for (const QString& f : nomi)
         MsgBox(f, dialogs::vbOKOnly);
+    if (nomi.isEmpty())
+        MsgBox(s("Nessun file di ordini nella cartella ") + cartella + s("."), dialogs::vbOKOnly);
 }
 
 void frmStaord::SELEZIONAfile() {

@@ -356,6 +356,33 @@ TEST_F(Inscoge, TheSearchKeysLoadTheEntryChosen) {
     EXPECT_FALSE(f.MOVIMENTOaperto);
 }
 
+// From the empty search box where the window opens: F4 and F5 list the entries by cheque and by
+// document number from the first one, Enter on no number says what it wants, and F10, which has
+// no action, is shown disabled.
+TEST_F(Inscoge, TheIdleKeysFromTheEmptySearchBox) {
+    const qint64 n = salvaDiretta({riga("Cliente", "C1", "D", "12,50"), riga("Sottoconto", "S1", "A", "12,50")});
+    frmInscoge& f = finestra();
+    ASSERT_TRUE(f.TXTTESTricerca->text().isEmpty());
+    EXPECT_FALSE(f.keyButton(10)->isEnabled());
+    const std::pair<Qt::Key, const char*> chiavi[] = {{Qt::Key_F4, " order by NASSEGNO "}, {Qt::Key_F5, " order by DOCUMENTO "}};
+    for (const auto& [k, ordine] : chiavi) {
+        ricerche.clear();
+        risposte << QString::number(n);
+        tasto(f.TXTTESTricerca, k);
+        ASSERT_EQ(ricerche.size(), 1u) << ordine;
+        EXPECT_EQ(ricerche[0].valore, QString());
+        EXPECT_EQ(ricerche[0].ordine, QString::fromLatin1(ordine));
+        EXPECT_TRUE(f.MOVIMENTOaperto) << ordine;
+        tasto(f.TXTTESTricerca, Qt::Key_Escape);
+        EXPECT_FALSE(f.MOVIMENTOaperto);
+    }
+    dlg->expectMsgBox("Inserire il numero del movimento.", dialogs::vbOK);
+    tasto(f.TXTTESTricerca, Qt::Key_Return);
+    EXPECT_EQ(dlg->lastMessage(), "Inserire il numero del movimento.");
+    EXPECT_FALSE(f.MOVIMENTOaperto);
+    EXPECT_TRUE(inFuoco(f.TXTTESTricerca));
+}
+
 TEST_F(Inscoge, TheAmountBoxTakesACommaAndTheImbalanceIsCopiedOnDoubleClick) {
     frmInscoge& f = finestra();
     tasto(f.TXTTESTricerca, Qt::Key_F11);

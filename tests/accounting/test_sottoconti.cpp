@@ -110,6 +110,12 @@ TEST_F(SottocontiTest, ReadingSavingAndTheLedgersTypeOnEverySubAccount) {
     sottoconto(QStringLiteral("11"), QStringLiteral("Vendite"), QStringLiteral("1"), QStringLiteral("R"));
     arc->execute(QStringLiteral("UPDATE vlm_con SET SALDO = 12.5 WHERE CODICE = '0011'"));
     frmSottoconti& f = finestra();
+    // Before a ledger is chosen F2, shown with its caption, says what comes first.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: scegliere prima il mastro (F1 Ricerca Mastri)."), dialogs::vbOK);
+    tasto(f.txtCodice, Qt::Key_F2);
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("Attenzione: scegliere prima il mastro (F1 Ricerca Mastri)."));
+    EXPECT_TRUE(ricerche.empty());
+    EXPECT_TRUE(inFuoco(f.txtCodice));
     // A sub-account of another ledger switches the window to it.
     invio(f.txtCodice, QStringLiteral("1"));
     risposte << QStringLiteral("0011");

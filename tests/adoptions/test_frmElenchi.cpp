@@ -104,9 +104,17 @@ TEST_F(FinestraElenchi, ScuolaClasseEPasseggiataConF4) {
 TEST_F(FinestraElenchi, GuardieAlunniEdEscUnLivelloAllaVolta) {
     frmElenchi& f = apri();
     f.SCUOLA->setFocus();
-    f.SCUOLA->setEditText(QStringLiteral("NESSUNA"));
-    QTest::keyClick(f.SCUOLA, Qt::Key_Return);
-    EXPECT_EQ(f.SCUOLA->currentText(), QString());    // an unknown code empties the box
+    // Enter on no school or on an unknown code says so; the box is left empty with the focus.
+    const std::pair<const char*, const char*> rifiutate[] = {
+        {"", "Attenzione: scegliere una scuola dall'elenco."}, {"NESSUNA", "Attenzione: Scuola non trovata in archivio."}};
+    for (const auto& [scritta, messaggio] : rifiutate) {
+        f.SCUOLA->setEditText(QString::fromLatin1(scritta));
+        dlg->expectMsgBox(QString::fromUtf8(messaggio), dialogs::vbOK);
+        QTest::keyClick(f.SCUOLA, Qt::Key_Return);
+        EXPECT_EQ(dlg->lastMessage(), QString::fromUtf8(messaggio));
+        EXPECT_EQ(f.SCUOLA->currentText(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), f.SCUOLA);
+    }
     f.SCUOLA->setEditText(QStringLiteral("SC1"));
     QTest::keyClick(f.SCUOLA, Qt::Key_Return);
     f.ESEGUEtasto(7);                                 // no class yet: to the class box, no search

@@ -125,6 +125,15 @@ TEST_F(Interfaccia, PickListFillsTheFieldLeftLast) {
     lookup::impostaMotoreRicerca(nullptr);
 }
 
+// "F2 Auto" has no action: the bar shows it disabled, so no key looks alive and does nothing.
+TEST_F(Interfaccia, TheKeyWithoutActionIsShownDisabled) {
+    frmInterfaccia& f = apri();
+    EXPECT_EQ(f.keyButton(2)->text(), QStringLiteral("F&2 Auto"));
+    EXPECT_FALSE(f.keyButton(2)->isEnabled());
+    EXPECT_TRUE(f.keyButton(1)->isEnabled());
+    EXPECT_TRUE(f.keyButton(4)->isEnabled());
+}
+
 TEST_F(Interfaccia, ReducedEditionProposesFixedCodesAndWantsDistinctRevenueAccounts) {
     app::setCurrentEdition(app::Edition::Velmobase);
     frmInterfaccia& f = apri();

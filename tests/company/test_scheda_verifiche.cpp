@@ -6,6 +6,9 @@
 #include "gestione_fixture.h"
 #include "ui_frmSchegiorn.h"
 
+#include <QApplication>
+#include <QTest>
+
 using namespace velmo;
 using namespace velmo::company;
 using gestione_test::GestioneTest;
@@ -76,6 +79,28 @@ TEST_F(Scheda, ATakenNumberIsRefusedAndTheCashCodeMustBeDigits) {
     EXPECT_EQ(utente(QStringLiteral("CASSA")).toString(), QStringLiteral("3"));
     EXPECT_EQ(utente(QStringLiteral("NUMSCHEDA")).toInt(), 41);
     EXPECT_EQ(ark->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t")).toInt(), 1);
+}
+
+// The window opens on the user list: F5 and F4 act from there as their buttons do, and Enter
+// shows the user and moves on to the sheet.
+TEST_F(Scheda, KeysFromTheUserListWhereTheWindowOpens) {
+    frmSchegiorn& f = apri();
+    QApplication::setActiveWindow(&f);
+    f.ui->cmbUTE->setFocus();
+    QApplication::processEvents();
+    QWidget* lista = QApplication::focusWidget();
+    ASSERT_TRUE(lista == f.ui->cmbUTE || f.ui->cmbUTE->isAncestorOf(lista));
+    QTest::keyClick(lista, Qt::Key_F5);
+    EXPECT_EQ(f.ui->txtnum->text(), QStringLiteral("41"));
+    EXPECT_TRUE(f.nuovaOperazione());
+    f.ui->cmbUTE->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_EQ(utente(QStringLiteral("NUMSCHEDA")).toInt(), 41);
+    EXPECT_EQ(ark->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 41 AND TIPO = 'VF'")).toInt(), 1);
+    f.ui->cmbUTE->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.ui->txtDESUTE->text(), QStringLiteral("Capo negozio"));
+    EXPECT_EQ(QApplication::focusWidget(), f.ui->txtdata);
 }
 
 // --- data checks --------------------------------------------------------------------------------

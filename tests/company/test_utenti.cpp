@@ -193,6 +193,22 @@ TEST_F(Utenti, DeletingAsksAndSparesTheSignedInAndTheBuiltInUser) {
 
 }
 
+// F3 and F4 pressed from the keyboard act as their buttons do.
+TEST_F(Utenti, F3AndF4FromTheKeyboard) {
+    frmUtent& f = apri();
+    QApplication::setActiveWindow(&f);
+    f.ui->cmbUTE->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.keyButton(3)->isEnabled());
+    dlg->expectMsgBox(QStringLiteral("impossibile cancellare l'utente collegato"), dialogs::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_TRUE(dlg->lastMessage().contains(QStringLiteral("impossibile cancellare l'utente collegato")));
+    f.ui->txtute->setText(QStringLiteral("Capo del negozio"));
+    f.ui->txtute->setFocus();
+    QTest::keyClick(f.ui->txtute, Qt::Key_F4);
+    EXPECT_EQ(utente(QStringLiteral("CAPO"), QStringLiteral("descrizione")).toString(), QStringLiteral("Capo del negozio"));
+}
+
 TEST_F(Utenti, BrowsingForTheArchivePath) {
     frmUtent& f = apri();
     const std::pair<const char*, const char*> casi[] = {{"C:\\DATI\\VELMOMAXARC.MDB", "\\DATI\\VELMOMAXARC.MDB"},

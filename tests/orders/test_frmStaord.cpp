@@ -105,6 +105,20 @@ TEST_F(TestFrmStaord, ApreConITipiCheSiTengonoLUnoConLAltro) {
     EXPECT_TRUE(f->TXTcodcliente->isEnabled());
 }
 
+// F2 of the parameters names each order file of the folder; an empty folder is said so, not
+// passed over in silence.
+TEST_F(TestFrmStaord, F2NominaIFileDegliOrdiniOppureDiceCheNonCeNeSono) {
+    const QString cartella = orders::CREAFILEordini::cartellaOrdini();
+    dlg->expectMsgBox(QStringLiteral("Nessun file di ordini nella cartella ") + cartella + QStringLiteral("."), dialogs::vbOK);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_F2);
+    EXPECT_EQ(dlg->calls().size(), 1u);
+    drives_.writeFile(cartella + QStringLiteral("ORD00001.TXT"), QByteArray("riga"));
+    dlg->expectMsgBox(QStringLiteral("ORD00001.TXT"), dialogs::vbOK);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_F2);
+    EXPECT_EQ(dlg->lastMessage(), QStringLiteral("ORD00001.TXT"));
+    EXPECT_EQ(dlg->calls().size(), 2u);
+}
+
 TEST_F(TestFrmStaord, ListaConRettificaVerificaEModificheDelleQuantita) {
     // An adjustment file: two lines for L100, one for a code nobody orders, two that cannot be used.
     const QString file = QStringLiteral("C:\\rettifica.txt");
