@@ -106,28 +106,16 @@ const QSet<QString> kDaEsaminare = {
     s(R"(frmArticoli (apertura): F4 non fa nulla)"),
     s(R"(frmArticoli (apertura): F6 non fa nulla)"),
     s(R"(frmArticoli (apertura): F8 non fa nulla)"),
-    s(R"(frmClienti (apertura): F6 non fa nulla)"),
-    s(R"(frmClienti (apertura): F7 non fa nulla)"),
-    s(R"(frmElenchi (apertura): Invio non fa nulla)"),
     s(R"(frmFattDiff (apertura): F3 non fa nulla)"),
     s(R"(frmFattDiff (apertura): F5 non fa nulla)"),
-    s(R"(frmFornitori (apertura): F6 non fa nulla)"),
-    s(R"(frmFornitori (apertura): F7 non fa nulla)"),
-    s(R"(frmGrume (apertura): F7 non fa nulla)"),
     s(R"(frmINSgiacenze (apertura): F3 non fa nulla)"),
     s(R"(frmINSgiacenze (apertura): F6 non fa nulla)"),
     s(R"(frmINSgiacenze (apertura): F8 non fa nulla)"),
     s(R"(frmINSgiacenze (apertura): Invio non fa nulla)"),
-    s(R"(frmInscoge (apertura): F10 non fa nulla)"),
-    s(R"(frmInscoge (apertura): F4 non fa nulla)"),
-    s(R"(frmInscoge (apertura): F5 non fa nulla)"),
-    s(R"(frmInscoge (apertura): Invio non fa nulla)"),
-    s(R"(frmInsegnanti (apertura): F6 non fa nulla)"),
     s(R"(frmInsordini (apertura): F3 non fa nulla)"),
     s(R"(frmInsordini (apertura): F6 non fa nulla)"),
     s(R"(frmInsordini (apertura): F8 non fa nulla)"),
     s(R"(frmInsordini (apertura): Invio non fa nulla)"),
-    s(R"(frmInterfaccia (apertura): F2 non fa nulla)"),
     s(R"(frmRICordini (apertura): F3 non fa nulla)"),
     s(R"(frmRICordini (apertura): F6 non fa nulla)"),
     s(R"(frmRICordini (apertura): F8 non fa nulla)"),
@@ -152,13 +140,6 @@ const QSet<QString> kDaEsaminare = {
     s(R"(frmSTAscheart (apertura): Invio non fa nulla)"),
     s(R"(frmSaggi (apertura): F5 non fa nulla)"),
     s(R"(frmSaggi (apertura): Invio non fa nulla)"),
-    s(R"(frmSchegiorn (apertura): F4 non fa nulla)"),
-    s(R"(frmSchegiorn (apertura): F5 non fa nulla)"),
-    s(R"(frmSchegiorn (apertura): Invio non fa nulla)"),
-    s(R"(frmSottoconti (apertura): F2 non fa nulla)"),
-    s(R"(frmStaord (apertura): F2 non fa nulla)"),
-    s(R"(frmUtent (apertura): F3 non fa nulla)"),
-    s(R"(frmUtent (apertura): F4 non fa nulla)"),
     s(R"(frmVendite (apertura): Invio non fa nulla)"),
     s(R"(frmVenbanco (apertura): Invio non fa nulla)"),
     s(R"(frmVenprenot (apertura): Invio non fa nulla)"),
@@ -424,8 +405,12 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
         controllaMisure(f, f->formName() + s(" (modale)"), e);
     };
     const std::vector<Voce> voci = vociDelProgramma(*principale);
+    // While working on some windows: VELMO_CONFORMITA_VOCI, a pattern of the menu paths to run.
+    const QRegularExpression solo(qEnvironmentVariable("VELMO_CONFORMITA_VOCI"), QRegularExpression::CaseInsensitiveOption);
     for (const Voce& v : voci) {
         if (kEscluse.contains(v.nome) || !v.azione || !v.azione->isEnabled())
+            continue;
+        if (!solo.pattern().isEmpty() && !solo.match(v.percorso).hasMatch())
             continue;
         chiudeTutto(g);
         auto apre = [&]() -> Form* {
