@@ -29,16 +29,6 @@ int ultimaRigaArchivio(db::Database& db, const VenditaAperta& v) {
         .toInt();
 }
 
-// The price-0 question is not asked for the components of a kit.
-class SenzaAvvisoPrezzoZero {
-public:
-    SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
-    ~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
-
-private:
-    bool prima_;
-};
-
 // What the composite's rows are written with, besides what each row sets itself.
 struct Scrittura {
     db::Database& db;

@@ -62,6 +62,9 @@ QStringList descrizioniAggiuntive(db::Database& db, const QString& codice) {
     return linee;
 }
 
+SenzaAvvisoPrezzoZero::SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
+SenzaAvvisoPrezzoZero::~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
+
 void completaRiga(RigaBanco& riga) {
     if (!vb::IsNumeric(riga.TXTPESOART))
         riga.TXTPESOART = QStringLiteral("0");

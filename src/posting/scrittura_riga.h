@@ -59,6 +59,19 @@ EsitoScrittura scriveRiga(db::Database& db, int& ultimaRiga, const ScritturaRiga
 // the windows write as rows of their own linked to the article's row; none for a code not there.
 QStringList descrizioniAggiuntive(db::Database& db, const QString& codice);
 
+// While it lives, the front end asks no price-0 question: the components of a kit are priced by
+// the kit, not by the user.
+class SenzaAvvisoPrezzoZero {
+public:
+    SenzaAvvisoPrezzoZero();
+    ~SenzaAvvisoPrezzoZero();
+    SenzaAvvisoPrezzoZero(const SenzaAvvisoPrezzoZero&) = delete;
+    SenzaAvvisoPrezzoZero& operator=(const SenzaAvvisoPrezzoZero&) = delete;
+
+private:
+    bool prima_;
+};
+
 // The entry row's figures completed as the windows write them: weight "0", quantity "1" for an
 // empty or 0 one, discounts and price "0" for what is no number.
 void completaRiga(RigaBanco& riga);

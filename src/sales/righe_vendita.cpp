@@ -127,16 +127,6 @@ void lega(RecordsetDocumento& rs, int numrig, const QString& legame, bool quanti
     rs.corpo.Update();
 }
 
-// The price-0 question is not asked for the components of a composite.
-class SenzaAvvisoPrezzoZero {
-public:
-    SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
-    ~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
-
-private:
-    bool prima_;
-};
-
 // The fiscal-form warnings: missing requester data of the customer, a missing series of the
 // article or of the series list. They never stop the row.
 void avvisiFiscali(db::Database& db, const RigaVendita& riga) {
@@ -210,7 +200,7 @@ bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ul
                       TotaliVendita& totali) {
     const std::vector<posting::RigaComponente> componenti = posting::ESPLODEcomposizione(w.riga.TXTCODART, quantita);
     const QString legame = posting::testoLegame(rigaComposto, w.riga.TXTCODART);
-    SenzaAvvisoPrezzoZero senzaAvviso;
+    posting::SenzaAvvisoPrezzoZero senzaAvviso;
     for (const posting::RigaComponente& c : componenti) {
         if (c.codice.isEmpty())
             continue;
