@@ -74,7 +74,7 @@ void scriveDescrizioni(Scrittura& s, int rigaArticolo, int& ultima, QList<int>& 
         ++ultima;
         posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, QStringLiteral("-9999999"), QStringLiteral("0"),
                                              QStringLiteral("0"), linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
         lega(s.rs, ultima, legame);
@@ -110,7 +110,7 @@ bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ul
             q.codiva = q.codivaRiga = codiva;
         if (prenotazioni)
             q.dastamp = c.stampa ? 1 : 0;
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             return false;
         lega(s.rs, ultima, legame);

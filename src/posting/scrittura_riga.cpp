@@ -18,7 +18,7 @@ EsitoScrittura scriveRiga(db::Database& db, int& ultimaRiga, const ScritturaRiga
         q.numrig = numrig;
         if (!nuova)
             q.modifica = numrig;
-        const QString risposta = CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString risposta = AGGIUNGErigamagazzino(q);
         if (!risposta.endsWith(QLatin1String("A-_"))) {
             if (nuova && k.rifiutataTieneNumero) {
                 t.commit();

@@ -1,6 +1,6 @@
 #pragma once
 // The one writer of a document's article row: the transaction around the row front end
-// (CREARECORDcontabile::AGGIUNGErigamagazzino), the row number taken inside it, what the
+// (AGGIUNGErigamagazzino), the row number taken inside it, what the
 // document kind adds to the row (its totals, VAT share, order quantity, linked rows), and the
 // way out on a refusal or a database error. The counter and bookings, the sales documents,
 // purchases and goods receipt, and the sample copies write their rows through it; each kind

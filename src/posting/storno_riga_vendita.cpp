@@ -289,7 +289,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
                     rs.testata[QStringLiteral("CLIFOR")].value(), rs.testata[QStringLiteral("TCLIFOR")].value(),
                     quantita.toVariant(), quantita.toVariant(), prezzo.toVariant(), numero(riga.TXTSCO1).toVariant(),
                     numero(riga.TXTSCO2).toVariant(), numero(riga.TXTSCO3).toVariant(),
-                    numero(riga.TXTSCO4).toVariant(), ctx().DATAlavoro, posting::CREARECORDcontabile::oraCorrente(),
+                    numero(riga.TXTSCO4).toVariant(), ctx().DATAlavoro, posting::oraCorrente(),
                     riga.txtdes.left(55), riga.Txtiva, riga.TXTGEN1 + riga.TXTGEN2,
                     riga.txtbar.isEmpty() ? QVariant() : QVariant(riga.txtbar)});
         t.commit();
@@ -337,7 +337,7 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         q.numrig = numrig;
         if (ordinava && !riga.txtfor.trimmed().isEmpty())
             q.quaOrdine = numero(q.qua);
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_"))) {
             // Declined: the row stays as it was (the reversal goes back with the transaction).
             e.esito = esito;

@@ -196,7 +196,7 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
         q.numrig = ultima;
         // Nothing of the article's stock, prices or suppliers' figures moves for a text line.
         q.salta = true;
-        if (!posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q).endsWith(QLatin1String("A-_")))
+        if (!posting::AGGIUNGErigamagazzino(q).endsWith(QLatin1String("A-_")))
             continue; // refused at a return's question: the next line is still written
         richiediRiga(rs, ultima);
         rs.corpo.Edit();

@@ -188,7 +188,7 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
         q.descriz = linea;
         q.numrig = ultima;
         q.bc.clear();
-        posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        posting::AGGIUNGErigamagazzino(q);
         lega(w.rs, ultima, legame, true);
         legate << ultima;
     }
@@ -217,7 +217,7 @@ bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ul
         q.numrig = ultima;
         q.dastamp = c.stampa ? 1 : 0;
         q.bc.clear();
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             return false;
         lega(w.rs, ultima, legame, false);

@@ -75,7 +75,7 @@ std::optional<Currency> nettoRisposta(const QString& risposta) {
 }
 
 void scrive(posting::RichiestaRiga& q) {
-    const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+    const QString esito = posting::AGGIUNGErigamagazzino(q);
     if (!esito.endsWith(s("A-_")))
         rifiuta(s("Anomalia lettura corpo."));
 }
@@ -245,7 +245,7 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
                 d.tipoVariante = s("C");
                 d.quaOrdine = Currency();
                 d.numrig = ++ultima;
-                const QString r = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(d);
+                const QString r = posting::AGGIUNGErigamagazzino(d);
                 const std::optional<Currency> n = nettoRisposta(r);
                 if (!n)
                     rifiuta(s("Anomalia lettura corpo."));
