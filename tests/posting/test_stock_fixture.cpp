@@ -164,6 +164,10 @@ QString ArchivioMagazzino::confermaRiga(Operazione& op, RichiestaRiga& r, bool c
     return esito;
 }
 
+void ArchivioMagazzino::quotaIvaRiga(Operazione& op, const QString& prezzo, const QString& quantita, int modo) {
+    quotaIva(op, prezzo, quantita, modo);
+}
+
 QString ArchivioMagazzino::annullaRiga(Operazione& op, RigaStorno& s, bool conIva) {
     db::Transaction t(db());
     const QString esito = posting::STORNArecord::STORNAriga(s);
