@@ -1,6 +1,7 @@
 #pragma once
 // Article rows of an operation: the combined movement code, the row front end that every
-// document window calls, and the row writer.
+// document window reaches (through the one document-row writer, scrittura_riga.h, or inside a
+// posting of its own), and the row writer.
 //
 // A row, its stock and order counters and the header's running totals are written in one
 // transaction (a savepoint when the window already holds one: a window that also adds the row
