@@ -130,7 +130,7 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
         if (riscrive) {
             {
                 Recordsets rs(*a.db, op);
-                CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
+                REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
             }
             importi = entrata(codice, Currency::fromInt(150));
             r = vendita(op, false);
@@ -138,7 +138,7 @@ void misura(benchmark::State& state, unsigned seme, bool riscrive) {
         Recordsets rs(*a.db, op);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
+        REGISTRAcontabile(r, importi, salvati, rs.coge, &rs.iva, &rs.testa);
         ms.push_back(bench::msDa(t0));
     }
     bench::riporta(state, ms);

@@ -128,7 +128,7 @@ void confermaRiga(db::Database& db, Finestra& f, int numrig, const QString& codi
     r.dastamp = 1;
 
     db::Transaction t(db);
-    CREARECORDcontabile::AGGIUNGErigamagazzino(r);
+    AGGIUNGErigamagazzino(r);
     const Currency prezzo = Currency::fromRaw(125000);
     Currency s1, s2, s3, s4;
     Currency imponibile =

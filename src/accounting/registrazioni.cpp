@@ -291,7 +291,7 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
         if (!parte.isEmpty())
             descrizione = parte;
     }
-    posting::CREARECORDcontabile::RigaContabile riga;
+    posting::RigaContabile riga;
     const QDate datains = dataDi(r[COL_DATAINS]);
     const QDate datadoc = dataDi(r[COL_DATADOC]);
     const QDate dataass = dataDi(r[COL_DATAASS]);
@@ -304,7 +304,7 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
     riga.set(s("IMPORTODOC"), l.importo.toVariant());
     riga.set(s("DATADOC"), dataDaTenere(datadoc) ? QVariant(datadoc) : QVariant());
     riga.set(s("DATAINS"), datains.isValid() ? datains : ctx().DATAlavoro);
-    riga.set(s("ORA"), posting::CREARECORDcontabile::oraCorrente());
+    riga.set(s("ORA"), posting::oraCorrente());
     riga.set(s("PROT"), r[COL_DOCUMENTO].right(5));
     riga.set(s("DOCUMENTO"), r[COL_DOCUMENTO]);
     riga.set(s("NASSEGNO"), r[COL_ASSEGNO]);

@@ -141,7 +141,7 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
                {tipoRiga, numeroRiga(tipoRiga), codice,
                 nullo(descrizione == kTestoInvariato ? descrizioneArticolo : descrizione), tipoRiga,
                 quantita.toVariant(), maga, variante ? chiave : s(""), ctx().UTENTEcorrente, ctx().DATAlavoro,
-                posting::CREARECORDcontabile::oraCorrente()});
+                posting::oraCorrente()});
 
     if (variante) {
         QString tv;

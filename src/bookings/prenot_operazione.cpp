@@ -117,7 +117,7 @@ EntrataVendita AGGIORNAcontabilita(db::Database& db, const posting::VenditaApert
                 s("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {e.operco, v.TI_PO});
             posting::Registrazione r = posting::interno::registrazioneVendita(v, s("FTV"), e.operco, true, 0);
             r.dataIns = testata(db, v.operazione)[s("DATA")].date();
-            posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, nessuna, coge);
+            posting::REGISTRAcontabile(r, importi, nessuna, coge);
             e.salvati = posting::righeRegistrate(db, v, e.operco);
         } else {
             posting::interno::ripostaVendita(db, v, e.operco, e.salvati, 0);

@@ -76,7 +76,7 @@ void registraIncasso(db::Database& db, qint64 operazione, posting::ArrayContabil
     posting::ArrayContabili salvati;
     db::Recordset coge = db.openRecordset(
         s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = 'VF' ORDER BY OPERAZIONE, NUMRIGA"), {operazione});
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, coge);
+    posting::REGISTRAcontabile(r, a, salvati, coge);
 }
 
 void aggiungeTestata(db::Database& db, qint64 operazione, const char* campo, Currency x) {

@@ -180,7 +180,7 @@ EsitoTrasforma TRASFORMAvendita(db::Database& db, const VenditaAperta& v, const 
         posting::Registrazione r =
             interno::registrazioneVendita(vn, QStringLiteral("FTV"), e.nuovaOperazioneContabile, true, bancomat);
         r.dataIns = ctx().DATAlavoro;
-        posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, nessuna, coge);
+        posting::REGISTRAcontabile(r, importi, nessuna, coge);
 
         if (!fattura) {
             Operazione sospesa(db, e.nuovaOperazione, v.TI_PO);

@@ -82,7 +82,7 @@ posting::Registrazione frmVenbanco::registrazioneVendita(bool nuova) const {
 
 void frmVenbanco::registraVendita(bool nuova) {
     posting::Registrazione r = registrazioneVendita(nuova);
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, st.importi, st.salvati, *RScoge, RSiva.get(), RStesta.get(),
+    posting::REGISTRAcontabile(r, st.importi, st.salvati, *RScoge, RSiva.get(), RStesta.get(),
                                                     RScorpo.get());
     st.RIGAcontabile = r.numRiga;
 }

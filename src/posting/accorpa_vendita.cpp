@@ -113,7 +113,7 @@ void registraVendita(db::Database& db, const VenditaAperta& v, const Tabelle& t,
     r.dataIns = ctx().DATAlavoro;
     r.dataDoc = ctx().DATAlavoro;
     r.bancomat = bancomat;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
+    posting::REGISTRAcontabile(r, importi, salvati, rsCoge, &rsIva, &rsTesta);
 }
 
 void ricalcola(db::Database& db, const Tabelle& t, qint64 operazione, const QString& tipo) {

@@ -19,7 +19,7 @@ void rigaVariazione(db::Database& db, const QString& codice, const QString& maga
     db.execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, MAGA, TQUA, QUA, DATAOP, ORA, "
                               "UTENTE, TEST_ACQU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {OPERAZIONE_VARIAZIONI, QStringLiteral("VG"), numero, codice, maga,
-                QStringLiteral("VG"), valore.toVariant(), ctx().DATAlavoro, CREARECORDcontabile::oraCorrente(),
+                QStringLiteral("VG"), valore.toVariant(), ctx().DATAlavoro, oraCorrente(),
                 ctx().UTENTEcorrente, QStringLiteral("N")});
 }
 

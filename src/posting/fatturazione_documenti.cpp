@@ -176,7 +176,7 @@ private:
     void rigaRiferimento(const QString& testo, db::Recordset& sorgente, const db::Recordset& testata) {
         const Context& c = ctx();
         sorgente.MoveFirst();
-        QVariant tqua = S("VE"), dataop = c.DATAlavoro, ora = CREARECORDcontabile::oraCorrente(), tipof = S("F9"),
+        QVariant tqua = S("VE"), dataop = c.DATAlavoro, ora = oraCorrente(), tipof = S("F9"),
                  maga = c.DEPOSITOprincipale;
         if (genere_ == Genere::Ddt) {
             if (f_.tipo != QLatin1String("VF"))
@@ -331,7 +331,7 @@ private:
         q.data = c.DATAlavoro;
         q.dataScadenza = c.DATAlavoro;
         q.dataProduzione = c.DATAlavoro;
-        CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        AGGIUNGErigamagazzino(q);
     }
 
     db::Database& db_;

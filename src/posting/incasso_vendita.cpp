@@ -35,7 +35,7 @@ bool interno::ripostaVendita(db::Database& db, const VenditaAperta& v, qint32 op
     posting::Registrazione r =
         interno::registrazioneVendita(v, QStringLiteral("FTV"), operazioneContabile, false, bancomat);
     r.dataIns = testata[QStringLiteral("DATA")].date();
-    return posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, coge);
+    return posting::REGISTRAcontabile(r, importi, salvati, coge);
 }
 
 std::optional<PannelloIncasso> PREPARAincasso(bool forza, Currency Txttotpar, Currency txtstorno, int righeLista,
@@ -150,7 +150,7 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
         r.dataIns = dataTestata.isValid() ? dataTestata : ctx().DATAlavoro;
         r.righe.datains[1] = i.dataIncasso;
         r.righe.datains[2] = i.dataIncasso;
-        posting::CREARECORDcontabile::REGISTRAcontabile(r, inc, nessuna, coge);
+        posting::REGISTRAcontabile(r, inc, nessuna, coge);
         t.commit();
     } catch (const posting::PostingRefused&) {
         return e;

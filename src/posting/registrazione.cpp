@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace velmo::posting::CREARECORDcontabile {
+namespace velmo::posting {
 
 namespace {
 
@@ -332,4 +332,4 @@ bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili
     return risultato;
 }
 
-} // namespace velmo::posting::CREARECORDcontabile
+} // namespace velmo::posting

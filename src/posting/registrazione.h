@@ -46,8 +46,6 @@ struct Registrazione {
     RigheManuali righe;
 };
 
-namespace CREARECORDcontabile {
-
 // Writes one accounting registration: the lines of the posting arrays `importi` as rows of
 // vlm_01m under one accounting number, each line's amount posted to its party's balance.
 // `rsCoge` holds the document's accounting rows in the caller's order (for a rewrite, the
@@ -66,7 +64,5 @@ namespace CREARECORDcontabile {
 bool REGISTRAcontabile(Registrazione& r, ArrayContabili& importi, ArrayContabili& salvati, db::Recordset& rsCoge,
                        db::Recordset* rsIva = nullptr, db::Recordset* rsTesta = nullptr,
                        db::Recordset* rsCorpo = nullptr);
-
-} // namespace CREARECORDcontabile
 
 } // namespace velmo::posting

@@ -76,7 +76,7 @@ void AGGIUNGErecord(RigaMagazzino& r) {
         corpo.set(QStringLiteral("OPETESTATA"), 0);
         corpo.set(QStringLiteral("OPEFATDIF"), 0);
         corpo.set(QStringLiteral("DATAOP"), r.data);
-        corpo.set(QStringLiteral("ORA"), CREARECORDcontabile::oraCorrente());
+        corpo.set(QStringLiteral("ORA"), oraCorrente());
         corpo.set(QStringLiteral("NUMRIG"), r.numrig);
     }
 
@@ -161,8 +161,6 @@ void rileggi(db::Recordset* testata, db::Recordset* corpo) {
         }
     }
 }
-
-namespace CREARECORDcontabile {
 
 namespace {
 
@@ -345,7 +343,5 @@ QString AGGIUNGErigamagazzino(RichiestaRiga& q) {
     q.listino = r.listino;
     return risultato;
 }
-
-} // namespace CREARECORDcontabile
 
 } // namespace velmo::posting

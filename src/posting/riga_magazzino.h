@@ -1,6 +1,7 @@
 #pragma once
 // Article rows of an operation: the combined movement code, the row front end that every
-// document window calls, and the row writer.
+// document window reaches (through the one document-row writer, scrittura_riga.h, or inside a
+// posting of its own), and the row writer.
 //
 // A row, its stock and order counters and the header's running totals are written in one
 // transaction (a savepoint when the window already holds one: a window that also adds the row
@@ -156,8 +157,6 @@ void campiRichiesta(RichiestaRiga& q, const Campi& r, Recordsets& rs) {
     q.produt = r.Txtedi;
 }
 
-namespace CREARECORDcontabile {
-
 // Adds one article row of a window. Returns the net unit price formatted with FORMATOprezzo
 // followed by "A-_" when the row went in; "SC", "V0", "NM", "QM" or "FD" when the user refused
 // it at a question (only the header's last-visit date and discount mark are then written);
@@ -166,7 +165,5 @@ namespace CREARECORDcontabile {
 // cannot be written (an anomaly, a database error) the exception reaches the window with
 // nothing of the row stored, and the window's header and row recordsets are requeried.
 QString AGGIUNGErigamagazzino(RichiestaRiga& r);
-
-} // namespace CREARECORDcontabile
 
 } // namespace velmo::posting

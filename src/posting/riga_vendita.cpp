@@ -8,6 +8,7 @@
 #include "posting/iva.h"
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
+#include "posting/scrittura_riga.h"
 #include "posting/tipi.h"
 
 #include <QStringList>
@@ -22,25 +23,11 @@ using namespace interno;
 
 namespace {
 
-bool domandaSiNo(const QString& testo) {
-    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
-}
-
 int ultimaRigaArchivio(db::Database& db, const VenditaAperta& v) {
     return db.scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"),
                      {v.operazione, v.TI_PO})
         .toInt();
 }
-
-// The price-0 question is not asked for the components of a kit.
-class SenzaAvvisoPrezzoZero {
-public:
-    SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
-    ~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
-
-private:
-    bool prima_;
-};
 
 // What the composite's rows are written with, besides what each row sets itself.
 struct Scrittura {
@@ -81,21 +68,13 @@ void lega(Recordsets& rs, int numrig, const QString& legame) {
 
 // The extra description lines: rows without quantity or price, linked to the article's row.
 void scriveDescrizioni(Scrittura& s, int rigaArticolo, int& ultima, QList<int>& legate) {
-    db::Recordset art = s.db.openRecordset(
-        QStringLiteral("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {s.riga.TXTCODART});
-    if (art.EOF_())
-        return;
-    QStringList linee;
-    for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
-        if (!art[QLatin1String(campo)].str().isEmpty())
-            linee << art[QLatin1String(campo)].str();
-    art.Close();
+    const QStringList linee = descrizioniAggiuntive(s.db, s.riga.TXTCODART);
     const QString legame = testoLegame(rigaArticolo, s.riga.TXTCODART);
     for (const QString& linea : linee) {
         ++ultima;
         posting::RichiestaRiga q = richiesta(s, s.riga.TXTCODART, QStringLiteral("-9999999"), QStringLiteral("0"),
                                              QStringLiteral("0"), linea, ultima, {}, {}, 0, s.riga.TIPOarticolo);
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             interno::rifiuta(QStringLiteral("Anomalia lettura corpo."));
         lega(s.rs, ultima, legame);
@@ -131,7 +110,7 @@ bool scriveComponenti(Scrittura& s, int rigaComposto, Currency quantita, int& ul
             q.codiva = q.codivaRiga = codiva;
         if (prenotazioni)
             q.dastamp = c.stampa ? 1 : 0;
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             return false;
         lega(s.rs, ultima, legame);
@@ -150,13 +129,7 @@ QString testoLegame(int numrig, const QString& codice) {
 
 EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, const QString& tasto,
                      const QString& tqua, Currency quaOrdine, qint32 progUsato, int& ULTIMAriga, TotaliBanco& totali) {
-    if (!vb::IsNumeric(riga.TXTPESOART))
-        riga.TXTPESOART = QStringLiteral("0");
-    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
-        riga.TXTQUA = QStringLiteral("1");
-    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
-        if (!vb::IsNumeric(*t))
-            *t = QStringLiteral("0");
+    completaRiga(riga);
 
     EsitoRiga e;
     QString bc = riga.txtbar;
@@ -168,71 +141,62 @@ EsitoRiga SCRIVEriga(db::Database& db, const VenditaAperta& v, RigaBanco& riga, 
         if (!fuori.isEmpty())
             riga.TXTCODART = fuori;
     }
-
-    const QString k = tasto.toUpper();
-    if ((k == QLatin1String("F6") || k == QLatin1String("F9")) && ctx().AVVISOgiacenzanegativa == QLatin1String("S") &&
-        !riga.TXTCODART.isEmpty() && numero(riga.txtgia) - numero(riga.TXTQUA) < Currency()) {
-        if (!domandaSiNo(QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si "
-                                        "vuole comunque continuare ?")))
-            return e;
-    }
+    if (!confermaGiacenza(riga, tasto))
+        return e;
 
     // An order line belongs to a supplier: without one nothing can be ordered.
     if (riga.txtfor.trimmed().isEmpty())
         quaOrdine = Currency();
-    int numrig = 0;
-    try {
-        db::Transaction t(db);
-        // Read inside the write: another workstation's row of this sale cannot take it meanwhile.
-        numrig = std::max(ULTIMAriga, ultimaRigaArchivio(db, v)) + 1;
-        Recordsets rs(db, v, numrig);
-        if (rs.testata.EOF_())
+    std::optional<Recordsets> rs;
+    std::optional<Scrittura> s;
+    TotaliBanco nuovi = totali;
+    QList<int> legate;
+    ScritturaRiga k;
+    k.ultimaInArchivio = [&] { return ultimaRigaArchivio(db, v); };
+    k.prepara = [&](int numrig) {
+        rs.emplace(db, v, numrig);
+        if (rs->testata.EOF_())
             interno::rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
-        Scrittura s{db, v, riga, tasto, tqua, rs};
-        posting::RichiestaRiga q = richiesta(s, riga.TXTCODART, riga.TXTQUA, riga.txtpre, riga.TXTSCO1, riga.txtdes,
+        s.emplace(Scrittura{db, v, riga, tasto, tqua, *rs});
+        posting::RichiestaRiga q = richiesta(*s, riga.TXTCODART, riga.TXTQUA, riga.txtpre, riga.TXTSCO1, riga.txtdes,
                                              numrig, bc, quaOrdine, progUsato, riga.TIPOarticolo);
         q.sco2 = riga.TXTSCO2;
         q.sco3 = riga.TXTSCO3;
         q.sco4 = riga.TXTSCO4;
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        if (!esito.endsWith(QLatin1String("A-_"))) {
-            e.esito = esito;
-            return e;
-        }
-        rs.richiediRiga(numrig);
-        const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
-        e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        return q;
+    };
+    k.seguito = [&](int numrig, const QString&, int& ultima) -> QString {
+        rs->richiediRiga(numrig);
+        const Currency quantita = rs->corpo[QStringLiteral("QUA")].cur();
+        e.netto = nettoRiga(rs->corpo, v.SCODEoperazione);
         // A booking keeps what it put on the order line: its reversal takes back exactly that.
         if (tqua.toUpper() == QLatin1String("VP")) {
-            registraOrdinata(rs.corpo, quaOrdine);
-            rs.richiediRiga(numrig);
+            registraOrdinata(rs->corpo, quaOrdine);
+            rs->richiediRiga(numrig);
         }
-        TotaliBanco nuovi = totali;
-        aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
+        aggiungeCorrente(*rs, v, nuovi, tasto, tqua, e.netto, quantita, false);
 
-        int ultima = numrig;
         if (riga.DESCRIZIONIaggiuntive)
-            scriveDescrizioni(s, numrig, ultima, e.righeLegate);
+            scriveDescrizioni(*s, numrig, ultima, legate);
         if (riga.TIPOarticolo.toUpper() == QLatin1String("C") &&
-            !scriveComponenti(s, numrig, quantita, ultima, e.righeLegate, nuovi)) {
-            e.esito = QStringLiteral("SC");
-            e.righeLegate.clear();
-            return e;
-        }
+            !scriveComponenti(*s, numrig, quantita, ultima, legate, nuovi))
+            return QStringLiteral("SC");
         // A used copy bought at the counter takes its cash out of the drawer in the books too.
         if (contaAcquistoUsato(v, tqua))
             REGISTRAacquistousato(db, v);
-        t.commit();
-        totali = nuovi;
-        ULTIMAriga = ultima;
-        e.scritta = true;
-        e.numrig = numrig;
-    } catch (const posting::PostingRefused&) {
-        e.righeLegate.clear();
-    } catch (const JetError& err) {
+        return {};
+    };
+    k.erroreArchivio = [](const JetError& err) {
         MsgBox(QStringLiteral("Attenzione: Riga non registrata (") + dettaglioErrore(err) + QStringLiteral(")."));
-        e.righeLegate.clear();
-    }
+    };
+    const EsitoScrittura w = scriveRiga(db, ULTIMAriga, k);
+    e.esito = w.esito;
+    if (!w.scritta)
+        return e;
+    totali = nuovi;
+    e.righeLegate = legate;
+    e.scritta = true;
+    e.numrig = w.numrig;
     return e;
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-namespace velmo::posting::CREARECORDcontabile {
+namespace velmo::posting {
 
 using vb::Currency;
 
@@ -301,4 +301,4 @@ void REGISTRAmanuale(db::Database& db, db::Recordset& rs, qint32 operazione, con
     }
 }
 
-} // namespace velmo::posting::CREARECORDcontabile
+} // namespace velmo::posting

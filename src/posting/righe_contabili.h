@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmo::posting::CREARECORDcontabile {
+namespace velmo::posting {
 
 // The fields of one movement row being written.
 class RigaContabile {
@@ -58,4 +58,4 @@ void vaiAllaRiga(db::Recordset& rs, int indice);
 // The time of day as the rows store it.
 QVariant oraCorrente();
 
-} // namespace velmo::posting::CREARECORDcontabile
+} // namespace velmo::posting

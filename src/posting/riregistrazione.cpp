@@ -69,7 +69,7 @@ bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayConta
                 proprie.push_back(indice);
         }
         for (auto it = proprie.rbegin(); it != proprie.rend(); ++it) {
-            CREARECORDcontabile::vaiAllaRiga(rsCoge, *it);
+            vaiAllaRiga(rsCoge, *it);
             stornaSaldo(db, rsCoge);
             rsCoge.Delete();
         }
@@ -108,7 +108,7 @@ bool RICREARECORDcontabile(Registrazione& r, ArrayContabili& importi, ArrayConta
             w.numRiga = std::max(w.numRiga,
                                  db.scalar(s("SELECT IFNULL(MAX(NUMRIGA), 0) FROM vlm_01m WHERE OPERAZIONE = ?"), {w.operazione})
                                      .toInt());
-        CREARECORDcontabile::REGISTRAcontabile(w, a, o, rsCoge, &rsIva, &rsTesta, rsCorpo);
+        REGISTRAcontabile(w, a, o, rsCoge, &rsIva, &rsTesta, rsCorpo);
         t.commit();
     } catch (...) {
         try {

@@ -10,6 +10,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/righe_contabili.h"
+#include "posting/scrittura_riga.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 
@@ -289,7 +290,7 @@ EsitoStornoPrecedente STORNOvenditaprecedente(db::Database& db, const VenditaApe
                     rs.testata[QStringLiteral("CLIFOR")].value(), rs.testata[QStringLiteral("TCLIFOR")].value(),
                     quantita.toVariant(), quantita.toVariant(), prezzo.toVariant(), numero(riga.TXTSCO1).toVariant(),
                     numero(riga.TXTSCO2).toVariant(), numero(riga.TXTSCO3).toVariant(),
-                    numero(riga.TXTSCO4).toVariant(), ctx().DATAlavoro, posting::CREARECORDcontabile::oraCorrente(),
+                    numero(riga.TXTSCO4).toVariant(), ctx().DATAlavoro, posting::oraCorrente(),
                     riga.txtdes.left(55), riga.Txtiva, riga.TXTGEN1 + riga.TXTGEN2,
                     riga.txtbar.isEmpty() ? QVariant() : QVariant(riga.txtbar)});
         t.commit();
@@ -315,53 +316,56 @@ EsitoRiga SALVAriga(db::Database& db, const VenditaAperta& v, int numrig, RigaBa
         if (!vb::IsNumeric(*t))
             *t = QStringLiteral("0");
     TotaliBanco nuovi = totali;
-    try {
-        db::Transaction t(db);
-        Recordsets rs(db, v);
-        rs.richiediRiga(numrig);
-        const QString tqua = rs.corpo[QStringLiteral("TQUA")].str();
-        const QString tasto = rs.corpo[QStringLiteral("TIPOF")].str();
-        const bool componente = !rs.corpo[QStringLiteral("LEGATOA")].str().isEmpty();
-        const QString codice = rs.corpo[QStringLiteral("CODICE")].str();
+    std::optional<Recordsets> rs;
+    QString tqua, tasto, codice;
+    bool componente = false;
+    Currency quaOrdine;
+    ScritturaRiga k;
+    k.modifica = numrig;
+    k.prepara = [&](int) {
+        rs.emplace(db, v);
+        rs->richiediRiga(numrig);
+        tqua = rs->corpo[QStringLiteral("TQUA")].str();
+        tasto = rs->corpo[QStringLiteral("TIPOF")].str();
+        componente = !rs->corpo[QStringLiteral("LEGATOA")].str().isEmpty();
+        codice = rs->corpo[QStringLiteral("CODICE")].str();
         // A booking that ordered from its supplier orders its new quantity; one that ordered
         // nothing (automatic orders covered by stock) still orders nothing.
-        const bool ordinava = !quantitaOrdinata(rs.corpo).isZero();
+        const bool ordinava = !quantitaOrdinata(rs->corpo).isZero();
         Currency nettoPrima;
         if (!codice.isEmpty())
-            stornaCorrente(db, rs, v, nuovi, nettoPrima);
-        rs.richiediRiga(numrig);
+            stornaCorrente(db, *rs, v, nuovi, nettoPrima);
+        rs->richiediRiga(numrig);
 
-        posting::RichiestaRiga q = richiestaDaCampi(v, riga, rs, tasto, tqua);
+        posting::RichiestaRiga q = richiestaDaCampi(v, riga, *rs, tasto, tqua);
         q.qua = codice.isEmpty() ? QStringLiteral("0") : riga.TXTQUA;
-        q.modifica = numrig;
-        q.numrig = numrig;
         if (ordinava && !riga.txtfor.trimmed().isEmpty())
             q.quaOrdine = numero(q.qua);
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        if (!esito.endsWith(QLatin1String("A-_"))) {
-            // Declined: the row stays as it was (the reversal goes back with the transaction).
-            e.esito = esito;
-            return e;
-        }
-        rs.richiediRiga(numrig);
-        const Currency quantita = rs.corpo[QStringLiteral("QUA")].cur();
-        e.netto = nettoRiga(rs.corpo, v.SCODEoperazione);
+        quaOrdine = q.quaOrdine;
+        return q;
+    };
+    // Declined: the row stays as it was (the reversal goes back with the transaction).
+    k.seguito = [&](int, const QString&, int&) -> QString {
+        rs->richiediRiga(numrig);
+        const Currency quantita = rs->corpo[QStringLiteral("QUA")].cur();
+        e.netto = nettoRiga(rs->corpo, v.SCODEoperazione);
         if (tqua.toUpper() == QLatin1String("VP")) {
-            registraOrdinata(rs.corpo, q.quaOrdine);
-            rs.richiediRiga(numrig);
+            registraOrdinata(rs->corpo, quaOrdine);
+            rs->richiediRiga(numrig);
         }
         if (!codice.isEmpty())
-            aggiungeCorrente(rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
+            aggiungeCorrente(*rs, v, nuovi, tasto, tqua, e.netto, quantita, componente);
         // A used copy bought at the counter: its cash follows the row as it now stands.
         if (contaAcquistoUsato(v, tqua))
             REGISTRAacquistousato(db, v);
-        t.commit();
-    } catch (const posting::PostingRefused&) {
+        return {};
+    };
+    k.erroreArchivio = messaggioErrore;
+    int nessuna = 0;
+    const EsitoScrittura w = scriveRiga(db, nessuna, k);
+    e.esito = w.esito;
+    if (!w.scritta)
         return e;
-    } catch (const JetError& err) {
-        messaggioErrore(err);
-        return e;
-    }
     totali = nuovi;
     e.scritta = true;
     e.numrig = numrig;

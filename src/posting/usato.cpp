@@ -70,7 +70,7 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
         Registrazione r = interno::registrazioneVendita(v, QStringLiteral("PAG"), n, false, 0);
         r.soloStorno = true;
         ArrayContabili vuoti;
-        CREARECORDcontabile::REGISTRAcontabile(r, vuoti, nessuna, coge);
+        REGISTRAcontabile(r, vuoti, nessuna, coge);
         db.execute(QStringLiteral("DELETE FROM vlm_01m WHERE OPERAZIONE = ? AND OPERMOMA = ? AND TIPOMOMA = ?"),
                    {n, v.operazione, v.TI_PO});
     }
@@ -108,7 +108,7 @@ void REGISTRAacquistousato(db::Database& db, const VenditaAperta& v) {
     r.descrizione = descrizione;
     r.righe.datains[1] = ctx().DATAlavoro;
     r.righe.datains[2] = ctx().DATAlavoro;
-    CREARECORDcontabile::REGISTRAcontabile(r, a, nessuna, coge);
+    REGISTRAcontabile(r, a, nessuna, coge);
 }
 
 EsitoRiga ACQUISTAusato(db::Database& db, const VenditaAperta& v, RigaBanco& riga, Currency SCONTOusatoacquisto,

@@ -80,7 +80,7 @@ void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazi
     posting::ArrayContabili salvati = c.NUMEROregistrazioni == 0 && c.IMPORTIcogeold == posting::ArrayContabili{}
                                           ? c.iniziali
                                           : c.IMPORTIcogeold;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta, &rsCorpo);
+    posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta, &rsCorpo);
     tr.commit();
     c.IMPORTIcoge = a;
     c.IMPORTIcogeold = salvati;

@@ -217,7 +217,7 @@ EsitoPagamentoAcquisto REGISTRApagamento(db::Database& db, const TabelleAcquisto
         db::Recordset coge = db.openRecordset(
             s("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
             {operazione, t.tipo});
-        posting::CREARECORDcontabile::REGISTRAcontabile(r, pag, nessuna, coge);
+        posting::REGISTRAcontabile(r, pag, nessuna, coge);
         posting::partite::aggiornaStati(db, {{r.documento, s("F"), p.txtCODcli}});
         db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
                                   "AND TIPO = ?")

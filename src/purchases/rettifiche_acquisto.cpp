@@ -86,7 +86,7 @@ void aggiungi(db::Database& db, db::Recordset& h, qint64 operazione, const Tabel
     const qint64 operco = h[s("OPERCO")].toLong();
     const int numriga =
         db.scalar(s("SELECT COALESCE(MAX(NUMRIGA), 0) FROM vlm_01m WHERE OPERAZIONE = ?"), {operco}).toInt() + 1;
-    posting::CREARECORDcontabile::RigaContabile r;
+    posting::RigaContabile r;
     r.set(s("OPERAZIONE"), operco);
     r.set(s("OPERMOMA"), operazione);
     r.set(s("TIPOMOMA"), t.tipo);
@@ -101,7 +101,7 @@ void aggiungi(db::Database& db, db::Recordset& h, qint64 operazione, const Tabel
     if (h[s("DATAFAT")].date().isValid())
         r.set(s("DATADOC"), h[s("DATAFAT")].date());
     r.set(s("DATAINS"), h[s("DATA")].date());
-    r.set(s("ORA"), posting::CREARECORDcontabile::oraCorrente());
+    r.set(s("ORA"), posting::oraCorrente());
     r.set(s("UTENTE"), ctx().UTENTEcorrente);
     r.inserisci(db);
     saldo(db, tclifor, conto, importo, sezione);

@@ -9,6 +9,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_riga.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 #include "posting/vendita_aperta.h"
@@ -181,15 +182,7 @@ void normalizza(RigaAcquisto& r) {
 void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaAcquisto& riga,
                        Recordsets& rs, const QString& tasto, const QString& tqua, int rigaArticolo,
                        int& ultima, QList<int>& legate) {
-    db::Recordset art = db.openRecordset(s("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"),
-                                         {riga.TXTCODART});
-    if (art.EOF_())
-        return;
-    QStringList linee;
-    for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
-        if (!art[QLatin1String(campo)].str().isEmpty())
-            linee << art[QLatin1String(campo)].str();
-    art.Close();
+    const QStringList linee = posting::descrizioniAggiuntive(db, riga.TXTCODART);
     const QString legame = posting::testoLegame(rigaArticolo, riga.TXTCODART);
     for (const QString& linea : linee) {
         ++ultima;
@@ -203,7 +196,7 @@ void scriveDescrizioni(db::Database& db, const DocumentoAcquisto& d, const RigaA
         q.numrig = ultima;
         // Nothing of the article's stock, prices or suppliers' figures moves for a text line.
         q.salta = true;
-        if (!posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q).endsWith(QLatin1String("A-_")))
+        if (!posting::AGGIUNGErigamagazzino(q).endsWith(QLatin1String("A-_")))
             continue; // refused at a return's question: the next line is still written
         richiediRiga(rs, ultima);
         rs.corpo.Edit();
@@ -348,48 +341,40 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
     }
     normalizza(riga);
     TotaliAcquisto nuovi = totali;
-    int ultima = NUMEROriga;
-    try {
-        db::Transaction t(db);
-        // Taken inside the write: a row written meanwhile elsewhere keeps its number.
-        const int numrig = std::max(NUMEROriga, ultimaRiga(db, d)) + 1;
-        ultima = numrig;
-        Recordsets rs(db, d);
-        rs.suRiga(numrig);
-        if (rs.testata.EOF_())
+    std::optional<Recordsets> rs;
+    QList<int> legate;
+    posting::ScritturaRiga k;
+    k.ultimaInArchivio = [&] { return ultimaRiga(db, d); };
+    k.prepara = [&](int numrig) {
+        rs.emplace(db, d);
+        rs->suRiga(numrig);
+        if (rs->testata.EOF_())
             sales::rifiuta(s("Attenzione: Operazione inesistente."));
-        posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
-        q.numrig = numrig;
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        if (!esito.endsWith(QLatin1String("A-_"))) {
-            // Declined at a question: the number stays taken, nothing of the row is written.
-            t.commit();
-            NUMEROriga = numrig;
-            e.esito = esito;
-            return e;
-        }
-        richiediRiga(rs, numrig);
-        const Currency quantita = rs.corpo[s("QUA")].cur();
-        const Misura m = misura(d, rs.corpo, rs.testata);
+        return richiesta(d, riga, *rs, tasto, tqua);
+    };
+    // Declined at a question: the number stays taken, nothing of the row is written.
+    k.rifiutataTieneNumero = true;
+    k.seguito = [&](int numrig, const QString& esito, int& ultima) -> QString {
+        richiediRiga(*rs, numrig);
+        const Currency quantita = rs->corpo[s("QUA")].cur();
+        const Misura m = misura(d, rs->corpo, rs->testata);
         e.PREZZOnetto = Currency::parse(esito.left(esito.size() - 3));
         muoviTotali(nuovi, tasto, e.PREZZOnetto, quantita, numero(riga.TXTQUACOLLI), false, 1);
-        muoviIva(d, rs, m, quantita, posting::REGISTRAiva::AGGIUNGE);
+        muoviIva(d, *rs, m, quantita, posting::REGISTRAiva::AGGIUNGE);
         if (riga.ARTICOLOdescrizioni && !riga.TXTCODART.isEmpty())
-            scriveDescrizioni(db, d, riga, rs, tasto, tqua, numrig, ultima, e.righeLegate);
+            scriveDescrizioni(db, d, riga, *rs, tasto, tqua, numrig, ultima, legate);
         if (riga.ARTICOLOconai && !riga.TXTCODART.isEmpty())
-            muoviConai(db, rs, riga.TXTCODART, quantita, 1);
-        t.commit();
-        e.scritta = true;
-        e.numrig = numrig;
-    } catch (const posting::PostingRefused&) {
-        e.righeLegate.clear();
+            muoviConai(db, *rs, riga.TXTCODART, quantita, 1);
+        return {};
+    };
+    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga")); };
+    const posting::EsitoScrittura scritta = posting::scriveRiga(db, NUMEROriga, k);
+    e.esito = scritta.esito;
+    if (!scritta.scritta)
         return e;
-    } catch (const JetError& err) {
-        sales::erroreArchivio(err, s("riga"));
-        e.righeLegate.clear();
-        return e;
-    }
-    NUMEROriga = ultima;
+    e.scritta = true;
+    e.numrig = scritta.numrig;
+    e.righeLegate = legate;
     totali = nuovi;
     return e;
 }
@@ -427,32 +412,27 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
         if (!vb::IsNumeric(*t))
             *t = s("0");
     TotaliAcquisto nuovi = totali;
-    try {
-        db::Transaction t(db);
-        Recordsets rs(db, d);
-        richiediRiga(rs, numrig);
-        const QString tqua = rs.corpo[s("TQUA")].str();
-        EsitoStornoAcquisto st;
-        storna(db, d, rs, numrig, false, nuovi, st);
-
-        richiediRiga(rs, numrig);
-        posting::RichiestaRiga q = richiesta(d, riga, rs, st.tasto, tqua);
-        q.modifica = numrig;
-        q.numrig = numrig;
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        if (!esito.endsWith(QLatin1String("A-_"))) {
-            // Declined: the reversal goes back with the transaction, the old row stays.
-            e.esito = esito;
-            return e;
-        }
-        richiediRiga(rs, numrig);
-        const Currency quantita = rs.corpo[s("QUA")].cur();
+    std::optional<Recordsets> rs;
+    EsitoStornoAcquisto st;
+    posting::ScritturaRiga k;
+    k.modifica = numrig;
+    k.prepara = [&](int) {
+        rs.emplace(db, d);
+        richiediRiga(*rs, numrig);
+        const QString tqua = rs->corpo[s("TQUA")].str();
+        storna(db, d, *rs, numrig, false, nuovi, st);
+        richiediRiga(*rs, numrig);
+        return richiesta(d, riga, *rs, st.tasto, tqua);
+    };
+    // Declined: the reversal goes back with the transaction, the old row stays.
+    k.seguito = [&](int, const QString& esito, int&) -> QString {
+        richiediRiga(*rs, numrig);
+        const Currency quantita = rs->corpo[s("QUA")].cur();
         e.PREZZOnetto = Currency::parse(esito.left(esito.size() - 3));
         muoviTotali(nuovi, st.tasto, e.PREZZOnetto, quantita, numero(riga.TXTQUACOLLI), false, 1);
-        muoviIva(d, rs, misura(d, rs.corpo, rs.testata), quantita, posting::REGISTRAiva::AGGIUNGE);
+        muoviIva(d, *rs, misura(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
         if (riga.ARTICOLOconai && !riga.TXTCODART.isEmpty())
-            muoviConai(db, rs, riga.TXTCODART, quantita, 1);
-
+            muoviConai(db, *rs, riga.TXTCODART, quantita, 1);
         if (!riga.TXTCODART.isEmpty()) {
             const char* campi[] = {"PREZZO", "PREZZO2", "PREZZO3", "PREZZO4", "PREZZO5"};
             const QString* prezzi[] = {&riga.txtlis1, &riga.txtlis2, &riga.txtlis3, &riga.txtlis4, &riga.txtlis5};
@@ -474,15 +454,16 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
                 db.execute(sql, par);
             }
         }
-        t.commit();
-        e.scritta = true;
-        e.numrig = numrig;
-    } catch (const posting::PostingRefused&) {
+        return {};
+    };
+    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga")); };
+    int nessuna = 0;
+    const posting::EsitoScrittura scritta = posting::scriveRiga(db, nessuna, k);
+    e.esito = scritta.esito;
+    if (!scritta.scritta)
         return e;
-    } catch (const JetError& err) {
-        sales::erroreArchivio(err, s("riga"));
-        return e;
-    }
+    e.scritta = true;
+    e.numrig = numrig;
     totali = nuovi;
     return e;
 }

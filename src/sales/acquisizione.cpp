@@ -216,7 +216,7 @@ QString scriveRiga(Destinazione& d, const CampiRiga& c, const QString& tasto, co
     r.dastamp = 1;
     r.dataScadenza = ctx().DATAlavoro;
     r.dataProduzione = ctx().DATAlavoro;
-    const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(r);
+    const QString esito = posting::AGGIUNGErigamagazzino(r);
     if (!esito.endsWith(QLatin1String("A-_")))
         return esito.isEmpty() ? QStringLiteral("NO") : esito;
     // The new row belongs to its header.

@@ -266,7 +266,7 @@ void frmVendite::CREAregistrazioneFTV() {
     r.documento = txtNfat->text();
     r.dataDoc = ctx().DATAlavoro;
     r.contaRegistrazioni = st.CONTAregistrazioni;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),
+    posting::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),
                                                     RStesta.get(), RScorpo.get());
     st.NUMRIGAcoge = r.numRiga;
     st.CONTAregistrazioni = r.contaRegistrazioni;

@@ -277,7 +277,7 @@ bool frmVendite::RIREGISTRAcontabile(const QString& numeroFattura) {
     r.dataDoc = (*RStesta)[QStringLiteral("datafat")].value();
     r.contaRegistrazioni = st.CONTAregistrazioni;
     try {
-        posting::CREARECORDcontabile::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),
+        posting::REGISTRAcontabile(r, st.IMPORTIreg, st.IMPORTIregold, *RScoge, RSiva.get(),
                                                         RStesta.get(), RScorpo.get());
     } catch (const posting::PostingRefused&) {
         return false;

@@ -195,7 +195,7 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
         }
         posting::ArrayContabili nessuna;
         db::Recordset coge = righeContabili(db, d);
-        posting::CREARECORDcontabile::REGISTRAcontabile(r, inc, nessuna, coge);
+        posting::REGISTRAcontabile(r, inc, nessuna, coge);
         posting::partite::aggiornaStati(db, {{p.numeroDocumento, s("C"), p.txtCODcli}});
         db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
                                   "AND TIPO = ?")

@@ -10,6 +10,7 @@
 #include "posting/riepilogo_iva.h"
 #include "posting/riga_magazzino.h"
 #include "posting/riga_vendita.h"
+#include "posting/scrittura_riga.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 #include "posting/totali.h"
@@ -23,10 +24,6 @@ using posting::numero;
 namespace quote {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
-
-bool domandaSiNo(const QString& testo) {
-    return MsgBox(testo, dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
-}
 
 // The share of the current row in the VAT summary: its taxable amount and VAT per unit. Rows
 // added and rows taken out are measured alike (the document's forced VAT code and kind), so
@@ -130,16 +127,6 @@ void lega(RecordsetDocumento& rs, int numrig, const QString& legame, bool quanti
     rs.corpo.Update();
 }
 
-// The price-0 question is not asked for the components of a composite.
-class SenzaAvvisoPrezzoZero {
-public:
-    SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
-    ~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
-
-private:
-    bool prima_;
-};
-
 // The fiscal-form warnings: missing requester data of the customer, a missing series of the
 // article or of the series list. They never stop the row.
 void avvisiFiscali(db::Database& db, const RigaVendita& riga) {
@@ -189,15 +176,7 @@ struct Scrittura {
 // The extra description lines of the article: rows of no quantity and no price, linked to the
 // article's row.
 void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& legate) {
-    db::Recordset art = w.db.openRecordset(s("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"),
-                                           {w.riga.TXTCODART});
-    if (art.EOF_())
-        return;
-    QStringList linee;
-    for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
-        if (!art[QLatin1String(campo)].str().isEmpty())
-            linee << art[QLatin1String(campo)].str();
-    art.Close();
+    const QStringList linee = posting::descrizioniAggiuntive(w.db, w.riga.TXTCODART);
     const QString legame = posting::testoLegame(rigaArticolo, w.riga.TXTCODART);
     for (const QString& linea : linee) {
         ++ultima;
@@ -209,7 +188,7 @@ void scriveDescrizioni(Scrittura& w, int rigaArticolo, int& ultima, QList<int>& 
         q.descriz = linea;
         q.numrig = ultima;
         q.bc.clear();
-        posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        posting::AGGIUNGErigamagazzino(q);
         lega(w.rs, ultima, legame, true);
         legate << ultima;
     }
@@ -221,7 +200,7 @@ bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ul
                       TotaliVendita& totali) {
     const std::vector<posting::RigaComponente> componenti = posting::ESPLODEcomposizione(w.riga.TXTCODART, quantita);
     const QString legame = posting::testoLegame(rigaComposto, w.riga.TXTCODART);
-    SenzaAvvisoPrezzoZero senzaAvviso;
+    posting::SenzaAvvisoPrezzoZero senzaAvviso;
     for (const posting::RigaComponente& c : componenti) {
         if (c.codice.isEmpty())
             continue;
@@ -238,7 +217,7 @@ bool scriveComponenti(Scrittura& w, int rigaComposto, Currency quantita, int& ul
         q.numrig = ultima;
         q.dastamp = c.stampa ? 1 : 0;
         q.bc.clear();
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+        const QString esito = posting::AGGIUNGErigamagazzino(q);
         if (!esito.endsWith(QLatin1String("A-_")))
             return false;
         lega(w.rs, ultima, legame, false);
@@ -271,13 +250,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
                               "(operazione di magazzino ") + opefatdif + QStringLiteral(")."));
         return e;
     }
-    if (!vb::IsNumeric(riga.TXTPESOART))
-        riga.TXTPESOART = s("0");
-    if (!vb::IsNumeric(riga.TXTQUA) || riga.TXTQUA == QLatin1String("0"))
-        riga.TXTQUA = s("1");
-    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
-        if (!vb::IsNumeric(*t))
-            *t = s("0");
+    posting::completaRiga(riga);
     QString bc = riga.txtbar;
     if (riga.CHKFUO) {
         const QString fuori = db.scalar(s("SELECT ARTFUO FROM vlm_ditt LIMIT 1")).toString();
@@ -288,11 +261,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
     const QString tipoArticolo = riga.TIPOarticolo.toUpper();
     if (tipoArticolo == QLatin1String("F"))
         avvisiFiscali(db, riga);
-    const QString k = tasto.toUpper();
-    if (ctx().AVVISOgiacenzanegativa == QLatin1String("S") && !riga.TXTCODART.isEmpty() &&
-        (k == QLatin1String("F9") || k == QLatin1String("F6")) && numero(riga.txtgia) - numero(riga.TXTQUA) < Currency() &&
-        !domandaSiNo(QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole "
-                                    "comunque continuare ?")))
+    if (!posting::confermaGiacenza(riga, tasto))
         return e;
 
     // Row numbers are 16-bit in the rows list: a document ends at row 32767.
@@ -301,58 +270,49 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
         return e;
     }
     TotaliVendita nuovi = totali;
-    int ultima = NUMERORIGA;
-    try {
-        db::Transaction t(db);
-        // Read inside the write: a row of this document written meanwhile elsewhere keeps its number.
-        const int inArchivio =
-            db.scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.righe()),
-                      {d.operazione, d.TI_PO})
-                .toInt();
-        const int numrig = std::max(NUMERORIGA, inArchivio) + 1;
-        ultima = numrig;
-        RecordsetDocumento rs(db, d);
-        if (rs.testata.EOF_())
+    std::optional<RecordsetDocumento> rs;
+    std::optional<Scrittura> w;
+    QList<int> legate;
+    posting::ScritturaRiga k;
+    k.ultimaInArchivio = [&] {
+        return db.scalar(QStringLiteral("SELECT MAX(NUMRIG) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.righe()),
+                         {d.operazione, d.TI_PO})
+            .toInt();
+    };
+    k.prepara = [&](int) {
+        rs.emplace(db, d);
+        if (rs->testata.EOF_())
             rifiuta(QStringLiteral("Attenzione: Operazione inesistente."));
-        Scrittura w{db, d, riga, tasto, tqua, rs};
-        posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
+        w.emplace(Scrittura{db, d, riga, tasto, tqua, *rs});
+        posting::RichiestaRiga q = richiesta(d, riga, *rs, tasto, tqua);
         q.quaOrdine = quaOrdine;
-        q.numrig = numrig;
         q.bc = bc;
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        if (!esito.endsWith(QLatin1String("A-_"))) {
-            // Declined at a question: the number stays taken (the next row takes the following one).
-            t.commit();
-            NUMERORIGA = numrig;
-            e.esito = esito;
-            return e;
-        }
-        richiediRiga(rs, numrig);
-        const Currency quantita = rs.corpo[s("QUA")].cur();
+        return q;
+    };
+    // Declined at a question: the number stays taken (the next row takes the following one).
+    k.rifiutataTieneNumero = true;
+    k.seguito = [&](int numrig, const QString& esito, int& ultima) -> QString {
+        richiediRiga(*rs, numrig);
+        const Currency quantita = rs->corpo[s("QUA")].cur();
         e.IMPORTOunitario = Currency::parse(esito.left(esito.size() - 3));
         muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, numero(riga.TXTQUACOLLI), numero(riga.TXTPESOART),
                     !riga.TXTCODART.isEmpty(), false, 1);
-        muoviIva(d, rs, quotaRiga(d, rs.corpo, rs.testata), quantita, posting::REGISTRAiva::AGGIUNGE);
+        muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
 
         if (riga.DESCRIZIONIaggiuntive)
-            scriveDescrizioni(w, numrig, ultima, e.righeLegate);
-        if (tipoArticolo == QLatin1String("C") && !scriveComponenti(w, numrig, quantita, ultima, e.righeLegate, nuovi)) {
-            e.esito = s("SC");
-            e.righeLegate.clear();
-            return e;
-        }
-        t.commit();
-        e.scritta = true;
-        e.numrig = numrig;
-    } catch (const posting::PostingRefused&) {
-        e.righeLegate.clear();
+            scriveDescrizioni(*w, numrig, ultima, legate);
+        if (tipoArticolo == QLatin1String("C") && !scriveComponenti(*w, numrig, quantita, ultima, legate, nuovi))
+            return s("SC");
+        return {};
+    };
+    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga")); };
+    const posting::EsitoScrittura scritta = posting::scriveRiga(db, NUMERORIGA, k);
+    e.esito = scritta.esito;
+    if (!scritta.scritta)
         return e;
-    } catch (const JetError& err) {
-        erroreArchivio(err, QStringLiteral("riga"));
-        e.righeLegate.clear();
-        return e;
-    }
-    NUMERORIGA = ultima;
+    e.scritta = true;
+    e.numrig = scritta.numrig;
+    e.righeLegate = legate;
     totali = nuovi;
     if (tipoArticolo == QLatin1String("F") && !d.senzaContabilita())
         e.esito = s("FISCALE");
@@ -369,94 +329,93 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         if (!vb::IsNumeric(*t))
             *t = s("0");
     TotaliVendita nuovi = totali;
-    try {
-        db::Transaction t(db);
-        RecordsetDocumento rs(db, d);
-        richiediRiga(rs, numrig);
-        const QString tqua = rs.corpo[s("TQUA")].str();
+    std::optional<RecordsetDocumento> rs;
+    QString codice;
+    Currency pesoArt;
+    posting::ScritturaRiga k;
+    k.modifica = numrig;
+    k.prepara = [&](int) {
+        rs.emplace(db, d);
+        richiediRiga(*rs, numrig);
+        const QString tqua = rs->corpo[s("TQUA")].str();
         // An eliminated booking holds nothing to change: written again it would count goods that
         // neither the stock nor the entry has.
-        if (tqua.trimmed().toUpper() == QLatin1String("RE")) {
-            MsgBox(QString::fromUtf8("Attenzione: la riga è una prenotazione eliminata e non può essere modificata."));
-            return e;
-        }
-        tasto = rs.corpo[s("TIPOF")].str();
-        const QString codice = rs.corpo[s("CODICE")].str();
-        const Currency quaPrima = rs.corpo[s("QUA")].cur();
-        const Currency colliPrima = rs.corpo[s("COLLI")].cur();
+        if (tqua.trimmed().toUpper() == QLatin1String("RE"))
+            rifiuta(QString::fromUtf8("Attenzione: la riga è una prenotazione eliminata e non può essere modificata."));
+        tasto = rs->corpo[s("TIPOF")].str();
+        codice = rs->corpo[s("CODICE")].str();
+        const Currency quaPrima = rs->corpo[s("QUA")].cur();
+        const Currency colliPrima = rs->corpo[s("COLLI")].cur();
         // A copy made by invoicing, whose source row moved the stock: its reversal gives no stock
         // back, so its new version takes none either.
         const bool copiata =
-            posting::copiaDiFatturazione(rs.corpo[s("OPERAZIONE")].toLong(), rs.corpo[s("OPEFATDIF")].toLong());
-        const Currency pesoArt = Currency::fromVariant(db.scalar(s("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice}));
+            posting::copiaDiFatturazione(rs->corpo[s("OPERAZIONE")].toLong(), rs->corpo[s("OPEFATDIF")].toLong());
+        pesoArt = Currency::fromVariant(db.scalar(s("SELECT PESO FROM vlm_art WHERE CODICE = ?"), {codice}));
         const QString tart = db.scalar(s("SELECT TART FROM vlm_art WHERE CODICE = ?"), {codice}).toString();
         // The old row out: its VAT share, its running figures, its counters.
-        muoviIva(d, rs, quotaRiga(d, rs.corpo, rs.testata), quaPrima, posting::REGISTRAiva::STORNA);
-        muoviTotali(nuovi, tasto, nettoRiga(d, rs.corpo), quaPrima, colliPrima, pesoArt, !codice.isEmpty(), false, -1);
+        muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quaPrima, posting::REGISTRAiva::STORNA);
+        muoviTotali(nuovi, tasto, nettoRiga(d, rs->corpo), quaPrima, colliPrima, pesoArt, !codice.isEmpty(), false, -1);
         if (!codice.isEmpty()) {
-            richiediRiga(rs, numrig);
+            richiediRiga(*rs, numrig);
             posting::RigaStorno s_;
             s_.tipo = d.TI_PO;
             s_.tqua = tqua;
             s_.codice = codice;
             s_.colli = posting::testoNumero(colliPrima);
             s_.qua = posting::testoNumero(quaPrima);
-            s_.prezzo = posting::testoNumero(rs.corpo[s("PREZZO")].cur());
-            s_.sco1 = posting::testoNumero(rs.corpo[s("SCO1")].cur());
-            s_.sco2 = posting::testoNumero(rs.corpo[s("SCO2")].cur());
-            s_.sco3 = posting::testoNumero(rs.corpo[s("SCO3")].cur());
-            s_.sco4 = posting::testoNumero(rs.corpo[s("SCO4")].cur());
+            s_.prezzo = posting::testoNumero(rs->corpo[s("PREZZO")].cur());
+            s_.sco1 = posting::testoNumero(rs->corpo[s("SCO1")].cur());
+            s_.sco2 = posting::testoNumero(rs->corpo[s("SCO2")].cur());
+            s_.sco3 = posting::testoNumero(rs->corpo[s("SCO3")].cur());
+            s_.sco4 = posting::testoNumero(rs->corpo[s("SCO4")].cur());
             s_.programma = d.PRO_GRAMMAMMA;
             s_.tasto = tasto;
             s_.scontoDefiscalizzato = d.SCODEdocumento ? -1 : 0;
-            s_.codiva = rs.corpo[s("CODIVA")].str();
-            s_.codivaTestata = rs.testata[s("CODIVA")].str();
+            s_.codiva = rs->corpo[s("CODIVA")].str();
+            s_.codivaTestata = rs->testata[s("CODIVA")].str();
             s_.costo = s("0");
             if (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
                 s_.quaOrdine = quaPrima;
-            s_.numper = rs.corpo[s("NUMPER")].str();
-            s_.testata = &rs.testata;
-            s_.corpo = &rs.corpo;
-            s_.iva = &rs.iva;
+            s_.numper = rs->corpo[s("NUMPER")].str();
+            s_.testata = &rs->testata;
+            s_.corpo = &rs->corpo;
+            s_.iva = &rs->iva;
             s_.modifica = numrig;
             s_.numrig = numrig;
-            s_.fornit = rs.corpo[s("FORNIT")].str();
-            s_.parte = rs.corpo[s("CLIFOR")].str();
+            s_.fornit = rs->corpo[s("FORNIT")].str();
+            s_.parte = rs->corpo[s("CLIFOR")].str();
             s_.tipoVariante = tart;
-            s_.maga = rs.corpo[s("MAGA")].str();
+            s_.maga = rs->corpo[s("MAGA")].str();
             s_.peso = pesoArt;
             posting::STORNArecord::STORNAriga(s_);
         }
-        richiediRiga(rs, numrig);
-        posting::RichiestaRiga q = richiesta(d, riga, rs, tasto, tqua);
+        richiediRiga(*rs, numrig);
+        posting::RichiestaRiga q = richiesta(d, riga, *rs, tasto, tqua);
         q.codice = codice;
         q.qua = codice.isEmpty() ? s("0") : riga.TXTQUA;
-        q.modifica = numrig;
-        q.numrig = numrig;
         q.bc.clear();
         q.salta = copiata;
         q.quaOrdine = (!d.preventivo() && tqua.toUpper() == QLatin1String("VP") && tasto.toUpper() == QLatin1String("F5"))
                           ? numero(riga.TXTQUA)
                           : Currency();
-        const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        if (!esito.endsWith(QLatin1String("A-_"))) {
-            // Declined: the old values stay (the reversal goes back with the transaction).
-            e.esito = esito;
-            return e;
-        }
-        richiediRiga(rs, numrig);
-        const Currency quantita = rs.corpo[s("QUA")].cur();
+        return q;
+    };
+    // Declined: the old values stay (the reversal goes back with the transaction).
+    k.seguito = [&](int, const QString& esito, int&) -> QString {
+        richiediRiga(*rs, numrig);
+        const Currency quantita = rs->corpo[s("QUA")].cur();
         e.IMPORTOunitario = Currency::parse(esito.left(esito.size() - 3));
-        muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, rs.corpo[s("COLLI")].cur(), pesoArt, !codice.isEmpty(),
+        muoviTotali(nuovi, tasto, e.IMPORTOunitario, quantita, rs->corpo[s("COLLI")].cur(), pesoArt, !codice.isEmpty(),
                     false, 1);
-        muoviIva(d, rs, quotaRiga(d, rs.corpo, rs.testata), quantita, posting::REGISTRAiva::AGGIUNGE);
-        t.commit();
-    } catch (const posting::PostingRefused&) {
+        muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
+        return {};
+    };
+    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga")); };
+    int nessuna = 0;
+    const posting::EsitoScrittura scritta = posting::scriveRiga(db, nessuna, k);
+    e.esito = scritta.esito;
+    if (!scritta.scritta)
         return e;
-    } catch (const JetError& err) {
-        erroreArchivio(err, QStringLiteral("riga"));
-        return e;
-    }
     totali = nuovi;
     e.scritta = true;
     e.numrig = numrig;

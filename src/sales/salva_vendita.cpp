@@ -131,7 +131,7 @@ void REGISTRAdocumento(db::Database& db, const Documento& d, ContabilitaDocument
     r.nuoveRighe = rs.coge.EOF_() || rs.coge[s("OPERAZIONE")].toLong() != numero || numero == 0;
     r.numRiga = r.nuoveRighe ? 0 : c.NUMRIGAcoge;
     posting::ArrayContabili salvati = c.IMPORTIregold;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, &rs.corpo);
+    posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testata, &rs.corpo);
     t.commit();
     c.IMPORTIreg = a;
     c.IMPORTIregold = salvati;
@@ -189,7 +189,7 @@ bool RETTIFICAcontabilita(db::Database& db, const Documento& d, const QString& t
                                                           {operco(db, d)})
                                                     .toInt()) +
                         1;
-        posting::CREARECORDcontabile::RigaContabile nuova;
+        posting::RigaContabile nuova;
         nuova.set(s("OPERAZIONE"), operco(db, d));
         nuova.set(s("OPERMOMA"), d.operazione);
         nuova.set(s("TIPOMOMA"), d.TI_PO);
@@ -204,7 +204,7 @@ bool RETTIFICAcontabilita(db::Database& db, const Documento& d, const QString& t
         nuova.set(s("DATAINS"), rs.testata[s("DATA")].date());
         nuova.set(s("UTENTE"), ctx().UTENTEcorrente);
         nuova.set(s("IMPORTODOC"), delta.toVariant());
-        nuova.set(s("ORA"), posting::CREARECORDcontabile::oraCorrente());
+        nuova.set(s("ORA"), posting::oraCorrente());
         nuova.set(s("TIPORIGA"), s("R"));
         nuova.set(s("DAMAGAZZ"), true);
         nuova.inserisci(db);

@@ -167,7 +167,7 @@ NuovaOperazione COPIAoperazione(db::Database& db, qint64 origine, const QString&
             q.dastamp = righe[s("DASTAMP")].str().toUpper() == QLatin1String("N") ? 0 : 1;
             q.dataScadenza = q.dataProduzione = data;
             q.salta = descrizione;
-            const QString risposta = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+            const QString risposta = posting::AGGIUNGErigamagazzino(q);
             if (!risposta.endsWith(s("A-_")))
                 rifiuta(s("Anomalia lettura corpo."));
             // The link of a carried row, and what a booking ordered (kept for its reversal).

@@ -5,6 +5,7 @@
 #include "posting/composizione.h"
 #include "posting/iva.h"
 #include "posting/riga_magazzino.h"
+#include "posting/scrittura_riga.h"
 #include "posting/storno_righe.h"
 #include "posting/tipi.h"
 
@@ -27,7 +28,7 @@ void riportaErrore(const JetError& err) {
 
 // The header, rows and VAT recordsets of the operation as the posting core takes them.
 struct Recordsets {
-    Recordsets(db::Database& db, const OperazioneSaggi& o) : db_(db), o_(o) {
+    Recordsets(db::Database& db, const OperazioneSaggi& o) : db_(db) {
         testata = db.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"), {o.operazione, o.TI_PO});
         corpo = db.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
                                  {o.operazione, o.TI_PO});
@@ -43,12 +44,7 @@ struct Recordsets {
                 return;
         rifiuta(s("Anomalia lettura corpo."));
     }
-    int ultimaRiga() {
-        return db_.scalar(s("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {o_.operazione, o_.TI_PO})
-            .toInt();
-    }
     db::Database& db_;
-    const OperazioneSaggi& o_;
     db::Recordset testata, corpo, iva;
 };
 
@@ -79,7 +75,7 @@ std::optional<Currency> nettoRisposta(const QString& risposta) {
 }
 
 void scrive(posting::RichiestaRiga& q) {
-    const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
+    const QString esito = posting::AGGIUNGErigamagazzino(q);
     if (!esito.endsWith(s("A-_")))
         rifiuta(s("Anomalia lettura corpo."));
 }
@@ -185,60 +181,45 @@ void muoviTotali(posting::TotaliBanco& t, const QString& tasto, const QString& c
 
 posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, posting::RigaBanco& riga, const QString& tasto,
                               const QString& tqua, Currency quaOrdine, int& ULTIMAriga, posting::TotaliBanco& totali) {
-    if (!vb::IsNumeric(riga.TXTPESOART))
-        riga.TXTPESOART = s("0");
-    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
-        riga.TXTQUA = s("1");
-    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
-        if (!vb::IsNumeric(*t))
-            *t = s("0");
-
+    posting::completaRiga(riga);
     posting::EsitoRiga e;
-    const QString k = tasto.toUpper();
-    if ((k == QLatin1String("F6") || k == QLatin1String("F9")) && ctx().AVVISOgiacenzanegativa == QLatin1String("S") &&
-        !riga.TXTCODART.isEmpty() && posting::numero(riga.txtgia) - posting::numero(riga.TXTQUA) < Currency()) {
-        if (MsgBox(s("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole comunque continuare ?"),
-                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) != dialogs::vbYes)
-            return e;
-    }
+    if (!posting::confermaGiacenza(riga, tasto))
+        return e;
     // Only a booking orders, and only from a supplier.
     if (tqua.toUpper() != QLatin1String("SP") || riga.txtfor.trimmed().isEmpty())
         quaOrdine = Currency();
 
-    try {
-        db::Transaction t(db);
-        Recordsets rs(db, o);
-        int numrig = std::max(ULTIMAriga, rs.ultimaRiga()) + 1;
-        posting::RichiestaRiga q = richiesta(o, riga, rs, tasto, tqua);
+    std::optional<Recordsets> rs;
+    posting::TotaliBanco nuovi = totali;
+    QList<int> legate;
+    posting::ScritturaRiga k;
+    k.ultimaInArchivio = [&] {
+        return db.scalar(s("SELECT MAX(NUMRIG) FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ?"), {o.operazione, o.TI_PO})
+            .toInt();
+    };
+    k.prepara = [&](int) {
+        rs.emplace(db, o);
+        posting::RichiestaRiga q = richiesta(o, riga, *rs, tasto, tqua);
         q.quaOrdine = quaOrdine;
-        q.numrig = numrig;
-        const QString risposta = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        const std::optional<Currency> netto = nettoRisposta(risposta);
-        if (!netto) {
-            e.esito = risposta;
-            return e;
-        }
-        rs.suRiga(numrig);
-        const Currency quantita = rs.corpo[s("QUA")].cur();
+        return q;
+    };
+    k.seguito = [&](int numrig, const QString& risposta, int& ultima) -> QString {
+        const Currency netto = *nettoRisposta(risposta);
+        e.netto = netto;
+        rs->suRiga(numrig);
+        const Currency quantita = rs->corpo[s("QUA")].cur();
         if (tqua.toUpper() == QLatin1String("SP"))
-            posting::registraOrdinata(rs.corpo, quaOrdine);
-        posting::TotaliBanco nuovi = totali;
-        muoviTotali(nuovi, tasto, riga.TXTCODART, *netto, quantita, 1);
+            posting::registraOrdinata(rs->corpo, quaOrdine);
+        muoviTotali(nuovi, tasto, riga.TXTCODART, netto, quantita, 1);
 
-        int ultima = numrig;
-        QList<int> legate;
         const QString legame = marcatore(numrig, riga.TXTCODART);
         if (riga.DESCRIZIONIaggiuntive && !riga.TXTCODART.isEmpty()) {
             // The article's further description lines: rows of their own, without quantity.
-            const db::Recordset art = db.openRecordset(
-                s("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {riga.TXTCODART});
-            QStringList linee;
-            if (!art.EOF_())
-                for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
-                    if (!art[QLatin1String(campo)].str().trimmed().isEmpty())
-                        linee << art[QLatin1String(campo)].str();
-            for (const QString& linea : linee) {
-                posting::RichiestaRiga d = richiesta(o, riga, rs, tasto, tqua);
+            for (const QString& linea : posting::descrizioniAggiuntive(db, riga.TXTCODART)) {
+                // A line of blanks is no line here.
+                if (linea.trimmed().isEmpty())
+                    continue;
+                posting::RichiestaRiga d = richiesta(o, riga, *rs, tasto, tqua);
                 d.qua = s("-9999999");
                 d.prezzo = d.sco1 = d.sco2 = d.sco3 = d.sco4 = s("0");
                 d.descriz = linea;
@@ -246,7 +227,7 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
                 d.salta = true;
                 d.numrig = ++ultima;
                 scrive(d);
-                lega(rs, ultima, legame);
+                lega(*rs, ultima, legame);
                 legate << ultima;
             }
         }
@@ -255,7 +236,7 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
             for (const posting::RigaComponente& c : posting::ESPLODEcomposizione(riga.TXTCODART, quantita)) {
                 const db::Recordset art =
                     db.openRecordset(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?"), {c.codice});
-                posting::RichiestaRiga d = richiesta(o, riga, rs, tasto, tqua);
+                posting::RichiestaRiga d = richiesta(o, riga, *rs, tasto, tqua);
                 d.codice = c.codice;
                 d.qua = testo(c.quantita);
                 d.prezzo = testo(c.prezzo);
@@ -264,26 +245,28 @@ posting::EsitoRiga SCRIVEriga(db::Database& db, const OperazioneSaggi& o, postin
                 d.tipoVariante = s("C");
                 d.quaOrdine = Currency();
                 d.numrig = ++ultima;
-                const QString r = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(d);
+                const QString r = posting::AGGIUNGErigamagazzino(d);
                 const std::optional<Currency> n = nettoRisposta(r);
                 if (!n)
                     rifiuta(s("Anomalia lettura corpo."));
-                lega(rs, ultima, legame);
+                lega(*rs, ultima, legame);
                 legate << ultima;
                 muoviTotali(nuovi, tasto, c.codice, *n, c.quantita, 1);
             }
         }
-        t.commit();
-        totali = nuovi;
-        ULTIMAriga = ultima;
-        e.scritta = true;
-        e.numrig = numrig;
-        e.netto = *netto;
-        e.righeLegate = legate;
-    } catch (const posting::PostingRefused&) {
-    } catch (const JetError& err) {
-        riportaErrore(err);
+        return {};
+    };
+    k.erroreArchivio = riportaErrore;
+    const posting::EsitoScrittura w = posting::scriveRiga(db, ULTIMAriga, k);
+    e.esito = w.esito;
+    if (!w.scritta) {
+        e.netto = Currency();
+        return e;
     }
+    totali = nuovi;
+    e.scritta = true;
+    e.numrig = w.numrig;
+    e.righeLegate = legate;
     return e;
 }
 
@@ -348,48 +331,53 @@ posting::EsitoRiga SALVAmodificariga(db::Database& db, const OperazioneSaggi& o,
             *t = s("0");
     if (!vb::IsNumeric(riga.TXTQUA))
         riga.TXTQUA = riga.TXTCODART.isEmpty() ? s("1") : s("0");
-    try {
-        db::Transaction t(db);
-        Recordsets rs(db, o);
-        rs.suRiga(numrig);
-        const QString tqua = rs.corpo[s("TQUA")].str();
-        const QString tasto = rs.corpo[s("TIPOF")].str();
-        const QString codice = rs.corpo[s("CODICE")].str();
-        const Currency quantitaPrima = rs.corpo[s("QUA")].cur();
-        const bool ordinava = !quantitaOrdinataSaggio(rs.corpo).isZero();
-        posting::TotaliBanco nuovi = totali;
+    std::optional<Recordsets> rs;
+    posting::TotaliBanco nuovi = totali;
+    QString tqua, tasto, codice;
+    Currency quaOrdine;
+    posting::ScritturaRiga k;
+    k.modifica = numrig;
+    k.prepara = [&](int) {
+        rs.emplace(db, o);
+        rs->suRiga(numrig);
+        tqua = rs->corpo[s("TQUA")].str();
+        tasto = rs->corpo[s("TIPOF")].str();
+        codice = rs->corpo[s("CODICE")].str();
+        const Currency quantitaPrima = rs->corpo[s("QUA")].cur();
+        const bool ordinava = !quantitaOrdinataSaggio(rs->corpo).isZero();
         const QString tipo = codice.isEmpty() ? QString() : tipoArticolo(db, codice);
-        const Currency nettoPrima = stornaCorrente(rs, o, tipo);
+        const Currency nettoPrima = stornaCorrente(*rs, o, tipo);
         muoviTotali(nuovi, tasto, codice, nettoPrima, quantitaPrima, -1);
 
-        rs.suRiga(numrig);
-        posting::RichiestaRiga q = richiesta(o, riga, rs, tasto, tqua);
+        rs->suRiga(numrig);
+        posting::RichiestaRiga q = richiesta(o, riga, *rs, tasto, tqua);
         q.codice = codice;
         q.tipoVariante = tipo;
-        q.modifica = numrig;
-        q.numrig = numrig;
         // A booking that ordered orders again what it now books.
         const Currency quantita = posting::numero(riga.TXTQUA);
-        q.quaOrdine = ordinava ? quantita : Currency();
-        const QString risposta = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(q);
-        const std::optional<Currency> netto = nettoRisposta(risposta);
-        if (!netto) {
-            e.esito = risposta;
-            return e;
-        }
-        rs.suRiga(numrig);
+        q.quaOrdine = quaOrdine = ordinava ? quantita : Currency();
+        return q;
+    };
+    k.seguito = [&](int, const QString& risposta, int&) -> QString {
+        const Currency netto = *nettoRisposta(risposta);
+        rs->suRiga(numrig);
         if (tqua.toUpper() == QLatin1String("SP"))
-            posting::registraOrdinata(rs.corpo, q.quaOrdine);
-        muoviTotali(nuovi, tasto, codice, *netto, rs.corpo[s("QUA")].cur(), 1);
-        t.commit();
-        totali = nuovi;
-        e.scritta = true;
-        e.numrig = numrig;
-        e.netto = *netto;
-    } catch (const posting::PostingRefused&) {
-    } catch (const JetError& err) {
-        riportaErrore(err);
+            posting::registraOrdinata(rs->corpo, quaOrdine);
+        muoviTotali(nuovi, tasto, codice, netto, rs->corpo[s("QUA")].cur(), 1);
+        e.netto = netto;
+        return {};
+    };
+    k.erroreArchivio = riportaErrore;
+    int nessuna = 0;
+    const posting::EsitoScrittura w = posting::scriveRiga(db, nessuna, k);
+    e.esito = w.esito;
+    if (!w.scritta) {
+        e.netto = Currency();
+        return e;
     }
+    totali = nuovi;
+    e.scritta = true;
+    e.numrig = numrig;
     return e;
 }
 

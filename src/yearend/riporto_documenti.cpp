@@ -238,7 +238,7 @@ qint64 copiaDocumento(db::Database& cur, db::Database& prec, Campi& campi, const
     r.programma = s("VENDITE");
     r.dataIns = data;
     r.dataDoc = data;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
+    posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta);
 
     db::Recordset vecchie = prec.openRecordset(
         s("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG").arg(s(p.righe)), {vecchia});

@@ -41,7 +41,7 @@ void registra(db::Database& db, qint64 operazione, qint32 operco, ArrayContabili
     r.dataIns = c.DATAlavoro;
     r.dataDoc = c.DATAlavoro;
     ArrayContabili salvati;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testa);
+    posting::REGISTRAcontabile(r, a, salvati, rs.coge, &rs.iva, &rs.testa);
 }
 
 // A stored row of the entry, as the rewrite reads it.

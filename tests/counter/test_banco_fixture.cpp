@@ -42,7 +42,7 @@ void VenditaTest::apriVendita() {
     r.operazione = operCo;
     r.programma = v.PRO_GRAMMAMMA;
     r.dataIns = ctx().DATAlavoro;
-    posting::CREARECORDcontabile::REGISTRAcontabile(r, importi, salvati, coge);
+    posting::REGISTRAcontabile(r, importi, salvati, coge);
     salvati = righeRegistrate(*arc, v, operCo);
     totali = {};
     ultima = 0;

@@ -74,7 +74,7 @@ protected:
         r.operazione = co;
         r.programma = "VENDITE_V";
         r.dataIns = ctx().DATAlavoro;
-        posting::CREARECORDcontabile::REGISTRAcontabile(r, a, salvati, coge, &i, &t);
+        posting::REGISTRAcontabile(r, a, salvati, coge, &i, &t);
     }
     void vendita(const QList<std::tuple<int, const char*, const char*, const char*>>& righe) {
         documento("vlm_01t", "vlm_01c", 41, 120, "CL-GE", righe);

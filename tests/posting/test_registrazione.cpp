@@ -16,7 +16,7 @@ using namespace velmo;
 using namespace velmo::posting;
 using velmo::testing::eur;
 using vb::Currency;
-namespace CR = velmo::posting::CREARECORDcontabile;
+namespace CR = velmo::posting;
 
 class PostingRegistrazione : public velmo::testing::ArchivioPosting {
 protected:

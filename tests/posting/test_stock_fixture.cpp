@@ -156,12 +156,16 @@ void quotaIva(Operazione& op, const QString& prezzo, const QString& quantita, in
 
 QString ArchivioMagazzino::confermaRiga(Operazione& op, RichiestaRiga& r, bool conIva) {
     db::Transaction t(db());
-    const QString esito = posting::CREARECORDcontabile::AGGIUNGErigamagazzino(r);
+    const QString esito = posting::AGGIUNGErigamagazzino(r);
     if (conIva && esito.endsWith(QLatin1String("A-_")))
         quotaIva(op, r.prezzo, r.qua, posting::REGISTRAiva::AGGIUNGE);
     t.commit();
     op.iva.Requery();
     return esito;
+}
+
+void ArchivioMagazzino::quotaIvaRiga(Operazione& op, const QString& prezzo, const QString& quantita, int modo) {
+    quotaIva(op, prezzo, quantita, modo);
 }
 
 QString ArchivioMagazzino::annullaRiga(Operazione& op, RigaStorno& s, bool conIva) {

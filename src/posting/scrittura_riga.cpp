@@ -1,0 +1,88 @@
+#include "posting/scrittura_riga.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "posting/tipi.h"
+
+#include <algorithm>
+
+namespace velmo::posting {
+
+EsitoScrittura scriveRiga(db::Database& db, int& ultimaRiga, const ScritturaRiga& k) {
+    EsitoScrittura e;
+    const bool nuova = k.modifica <= 0;
+    try {
+        db::Transaction t(db);
+        const int numrig = nuova ? std::max(ultimaRiga, k.ultimaInArchivio()) + 1 : k.modifica;
+        RichiestaRiga q = k.prepara(numrig);
+        q.numrig = numrig;
+        if (!nuova)
+            q.modifica = numrig;
+        const QString risposta = AGGIUNGErigamagazzino(q);
+        if (!risposta.endsWith(QLatin1String("A-_"))) {
+            if (nuova && k.rifiutataTieneNumero) {
+                t.commit();
+                ultimaRiga = numrig;
+            }
+            e.esito = risposta;
+            return e;
+        }
+        int ultima = numrig;
+        if (k.seguito) {
+            const QString rinuncia = k.seguito(numrig, risposta, ultima);
+            if (!rinuncia.isEmpty()) {
+                e.esito = rinuncia;
+                return e;
+            }
+        }
+        t.commit();
+        if (nuova)
+            ultimaRiga = ultima;
+        e.scritta = true;
+        e.numrig = numrig;
+        e.risposta = risposta;
+    } catch (const PostingRefused&) {
+        return EsitoScrittura{};
+    } catch (const JetError& err) {
+        if (k.erroreArchivio)
+            k.erroreArchivio(err);
+        return EsitoScrittura{};
+    }
+    return e;
+}
+
+QStringList descrizioniAggiuntive(db::Database& db, const QString& codice) {
+    db::Recordset art =
+        db.openRecordset(QStringLiteral("SELECT DESCRIZ1, DESCRIZ2, DESCRIZ3 FROM vlm_art WHERE CODICE = ?"), {codice});
+    QStringList linee;
+    if (!art.EOF_())
+        for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
+            if (!art[QLatin1String(campo)].str().isEmpty())
+                linee << art[QLatin1String(campo)].str();
+    return linee;
+}
+
+SenzaAvvisoPrezzoZero::SenzaAvvisoPrezzoZero() : prima_(ctx().AVVISOprezzozero) { ctx().AVVISOprezzozero = false; }
+SenzaAvvisoPrezzoZero::~SenzaAvvisoPrezzoZero() { ctx().AVVISOprezzozero = prima_; }
+
+void completaRiga(RigaBanco& riga) {
+    if (!vb::IsNumeric(riga.TXTPESOART))
+        riga.TXTPESOART = QStringLiteral("0");
+    if (riga.TXTQUA == QLatin1String("0") || !vb::IsNumeric(riga.TXTQUA))
+        riga.TXTQUA = QStringLiteral("1");
+    for (QString* t : {&riga.TXTSCO1, &riga.TXTSCO2, &riga.TXTSCO3, &riga.TXTSCO4, &riga.txtpre})
+        if (!vb::IsNumeric(*t))
+            *t = QStringLiteral("0");
+}
+
+bool confermaGiacenza(const RigaBanco& riga, const QString& tasto) {
+    const QString k = tasto.toUpper();
+    if ((k != QLatin1String("F6") && k != QLatin1String("F9")) || ctx().AVVISOgiacenzanegativa != QLatin1String("S") ||
+        riga.TXTCODART.isEmpty() || numero(riga.txtgia) - numero(riga.TXTQUA) >= vb::Currency())
+        return true;
+    return MsgBox(QStringLiteral("Attenzione: Quandità movimentata minore della giacenza di magazzino, si vuole "
+                                 "comunque continuare ?"),
+                  dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
+}
+
+} // namespace velmo::posting
