@@ -314,6 +314,7 @@ void frmArticoli::ESEGUEtastoF4() {
     QString riga = RIPETEricerca(false);
     TXTCODICE->setText(riga);
     if (riga.isEmpty()) {
+        MsgBox(QStringLiteral("Attenzione: Nessuna ricerca da ripetere."), dialogs::vbOKOnly);
         TXTCODICE->setEnabled(true);
         TXTCODICE->setFocus();
         return;

@@ -100,8 +100,10 @@ QString elenca(const Colonne& col, const QString& condizione, const QVariantList
         QStringLiteral(" select ") + elencoSelect(col.campi) + QStringLiteral(" FROM  VLM_ART ") + condizione;
     db::Recordset primi = db.openRecordset(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 2"),
                                            parametri);
-    if (primi.EOF_())
+    if (primi.EOF_()) {
+        nessunArticoloTrovato();
         return {};
+    }
     primi.MoveLast();
     if (primi.RecordCount() == 1 && unoSenzaLista) {
         primi.MoveFirst();
@@ -127,6 +129,11 @@ QString elenca(const Colonne& col, const QString& condizione, const QVariantList
 }
 
 } // namespace
+
+void nessunArticoloTrovato() {
+    MsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOKOnly);
+    QCoreApplication::processEvents();
+}
 
 QString RICercatuttiform(const QString& tasto, const QString& testo, int listino) {
     const bool completa = app::currentEdition().isFull();

@@ -34,31 +34,21 @@ void FinestraArticoliOrdini::collegaCampi(const Campi& campi) {
     onKeyDown(codice, [this](QKeyEvent* e) {
         const int k = e->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            articles::finestre::esegui([this] { TXTCODICE_Invio(); });
+            // No code is no restriction: Enter moves on to the other filters.
+            if (campi_.codice->text().isEmpty())
+                focusNextField(campi_.codice);
+            else
+                articles::finestre::esegui([this] { TXTCODICE_Invio(); });
             return true;
         }
         if (k < Qt::Key_F1 || k > Qt::Key_F11)
             return false;
         const int n = k - Qt::Key_F1 + 1;
-        switch (n) {
-        case 1:
-        case 2:
-        case 3:
-        case 8:
-            cerca(QStringLiteral("F%1").arg(n));
-            break;
-        case 6:
-            if (!campi_.codice->text().isEmpty())
-                cerca(s("F6"));
-            break;
-        case 5:
-        case 9:
-        case 11:
+        // F1 searches by producer from here only; every other key does what its button does.
+        if (n == 1)
+            cerca(s("F1"));
+        else
             ESEGUEtasto(n);
-            break;
-        default:
-            break;
-        }
         return true;
     });
     for (QComboBox* c : {campi.produttore, campi.fornitore, campi.categorie, campi.gruppo, campi.agente, campi.iva,

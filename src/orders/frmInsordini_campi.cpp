@@ -201,8 +201,11 @@ QString frmInsordini::fornitoreScelto() const {
 
 void frmInsordini::CODICE_Invio() {
     const QString digitato = txtcodart->text();
-    if (digitato.isEmpty())
+    if (digitato.isEmpty()) {
+        articles::codiceDaDigitare();
+        txtcodart->setFocus();
         return;
+    }
     QString r = articles::RICERCACODICEarticolo(digitato, 1);
     if (!r.isEmpty()) {
         // The code is what stands before the barcode's marker, whichever barcode matched.

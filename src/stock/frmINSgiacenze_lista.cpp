@@ -269,6 +269,11 @@ void frmINSgiacenze::AVVIAricercalista() {
 // --- one article -----------------------------------------------------------------------------------
 
 void frmINSgiacenze::CODICE_Invio() {
+    if (txtcodart->text().trimmed().isEmpty() && !STATOarticolo) {
+        articles::codiceDaDigitare();
+        txtcodart->setFocus();
+        return;
+    }
     const QString risposta = articles::RICERCACODICEarticolo(txtcodart->text(), 1);
     QCoreApplication::processEvents();
     if (txtcodart->isEnabled())
