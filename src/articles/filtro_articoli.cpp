@@ -1,5 +1,9 @@
 #include "articles/filtro_articoli.h"
 
+#include "registries/tabelle_codici.h"
+
+#include <QComboBox>
+
 namespace velmo::articles {
 
 namespace {
@@ -48,6 +52,28 @@ void CondizioniArticoli::sottoscorta() {
 
 QString CondizioniArticoli::where() const {
     return vuote() ? QString() : s(" WHERE (") + testi_.join(s(" AND ")) + s(")");
+}
+
+bool verificaListaFiltro(QComboBox* lista) {
+    static const struct {
+        const char* nome;
+        const char* tipo;
+        const char* codici;
+    } kListe[] = {
+        {"Produttore", "PRODUT", ""},      {"Fornitore", "FORNIT", ""},     {"Categorie", "CODCATE", "CA"},
+        {"Gruppo", "CODGRUP", "CM"},       {"AGENTE", "CODCORR", "AG"},     {"iva", "CODIVA", "CI"},
+        {"MATERIA", "CODMATE", "MA"},      {"promozioni", "CODCORR", "PR"}, {"deposito", "CODDEPO", "DE"},
+        {"Correlazioni", "CODCORR", "TI"}, {"MOVIfornitore", "FORNIT", ""}, {"MOVIclienti", "CLIENT", ""},
+    };
+    if (!lista)
+        return false;
+    for (const auto& l : kListe)
+        if (lista->objectName() == QLatin1String(l.nome)) {
+            QString tipo = s(l.tipo);
+            lista->setEditText(registries::CONTROLLAcombobox(tipo, lista->currentText(), s(l.codici)));
+            return true;
+        }
+    return false;
 }
 
 const std::vector<OrdinamentoArticoli>& ordinamentiArticoli() {

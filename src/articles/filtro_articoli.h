@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QComboBox;
+
 namespace velmo::articles {
 
 class CondizioniArticoli {
@@ -41,6 +43,12 @@ private:
     QStringList testi_;
     QVariantList valori_;
 };
+
+// The check of one of the filters' code lists (producer, supplier, category, group, agent, VAT
+// code, subject, promotion, store, correlation, and the movements' supplier and customer)
+// against its table, by the list's name: its text becomes the stored entry of the code it names,
+// or empty. False, and nothing done, for any other list.
+bool verificaListaFiltro(QComboBox* lista);
 
 // A sort entry of the filters: its caption, its code and its ORDER BY.
 struct OrdinamentoArticoli {

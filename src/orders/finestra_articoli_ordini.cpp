@@ -1,13 +1,13 @@
 #include "orders/finestra_articoli_ordini.h"
 
 #include "articles/codice_articolo.h"
+#include "articles/filtro_articoli.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
 #include "lookup/combo_attributi.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -143,24 +143,10 @@ bool FinestraArticoliOrdini::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FinestraArticoliOrdini::validaLista(QComboBox* c, bool invio) {
-    static const struct {
-        QComboBox* Campi::*combo;
-        const char* tipo;
-        const char* lista;
-    } kListe[] = {
-        {&Campi::produttore, "PRODUT", ""},   {&Campi::fornitore, "FORNIT", ""},      {&Campi::categorie, "CODCATE", "CA"},
-        {&Campi::gruppo, "CODGRUP", "CM"},    {&Campi::agente, "CODCORR", "AG"},      {&Campi::iva, "CODIVA", "CI"},
-        {&Campi::materia, "CODMATE", "MA"},   {&Campi::promozioni, "CODCORR", "PR"},  {&Campi::deposito, "CODDEPO", "DE"},
-        {&Campi::correlazioni, "CODCORR", "TI"},
-    };
-    for (const auto& l : kListe) {
-        if (campi_.*l.combo != c)
-            continue;
-        QString tipo = s(l.tipo);
-        articles::finestre::esegui([&] { c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(l.lista))); });
-        if (invio && !c->currentText().isEmpty())
-            focusNextField(c);
-    }
+    bool verificata = false;
+    articles::finestre::esegui([&] { verificata = articles::verificaListaFiltro(c); });
+    if (verificata && invio && !c->currentText().isEmpty())
+        focusNextField(c);
 }
 
 void FinestraArticoliOrdini::cerca(const QString& tasto) {

@@ -110,6 +110,19 @@ TEST_F(TestFrmRICordini, TastiDelCodiceAllApertura) {
     QTest::keyClick(f->TXTCODICE, Qt::Key_Return);
     EXPECT_FALSE(f->TXTCODICE->hasFocus());
     EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget()));
+    // A code list checked against its table on Enter: a code typed becomes its entry and the
+    // focus moves on; "Tutti" names no code, empties the list and keeps the focus.
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', 'X4', 'Iva prova')"));
+    f->iva->setFocus();
+    f->iva->setEditText(QStringLiteral("X4"));
+    QTest::keyClick(f->iva, Qt::Key_Return);
+    EXPECT_TRUE(f->iva->currentText().endsWith(QStringLiteral("--(X4)"))) << f->iva->currentText().toStdString();
+    EXPECT_FALSE(f->iva->hasFocus());
+    f->iva->setFocus();
+    f->iva->setEditText(QStringLiteral("Tutti"));
+    QTest::keyClick(f->iva, Qt::Key_Return);
+    EXPECT_TRUE(f->iva->currentText().isEmpty());
+    EXPECT_TRUE(f->iva->hasFocus());
 }
 
 TEST_F(TestFrmRICordini, UnArticoloSoloENessunaSelezione) {
