@@ -10,6 +10,8 @@
 #include "util/edition.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <QHash>
 #include <QPair>
@@ -131,7 +133,13 @@ QString elenca(const Colonne& col, const QString& condizione, const QVariantList
 } // namespace
 
 void nessunArticoloTrovato() {
+    // The message is answered with the ordinary pointer, not the hourglass of the search.
+    const bool attesa = QGuiApplication::overrideCursor() != nullptr;
+    if (attesa)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     MsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOKOnly);
+    if (attesa)
+        QGuiApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
 }
 
