@@ -61,21 +61,14 @@ void frmArticoli::TXTCODICE_Invio() {
         ESEGUEtastoF5();
         return;
     }
-    QString r = RICERCACODICEarticolo(t, 1);
+    const QString r = RICERCACODICEarticolo(t, 1);
     if (TXTCODICE->isEnabled())
         TXTCODICE->setFocus();
     if (r.isEmpty()) {
         ESEGUEtastoF5();
         return;
     }
-    for (const QString& m : {MARCAbarcode, MARCAalternativo}) {
-        const int i = r.indexOf(m);
-        if (i >= 0) {
-            r = r.left(i);
-            break;
-        }
-    }
-    TXTCODICE->setText(r);
+    TXTCODICE->setText(codiceDellaRisposta(r));
     VISUALIZZAarticolo();
 }
 

@@ -178,15 +178,12 @@ bool FinestraArticoliOrdini::leggiCodice() {
     const QString t = campi_.codice->text();
     if (t.isEmpty())
         return true;
-    QString r = articles::RICERCACODICEarticolo(t, 1);
+    const QString r = articles::RICERCACODICEarticolo(t, 1);
     if (r.isEmpty()) {
         MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
         return false;
     }
-    for (const QString& marca : {articles::MARCAbarcode, articles::MARCAalternativo})
-        if (const qsizetype p = r.indexOf(marca); p >= 0)
-            r = r.left(p);
-    campi_.codice->setText(r);
+    campi_.codice->setText(articles::codiceDellaRisposta(r));
     campi_.descrizione->clear();
     descrizioneArticolo();
     return true;

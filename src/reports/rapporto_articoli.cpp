@@ -306,11 +306,7 @@ void RapportoArticoli::CODICEinvio() {
         codice_->setFocus();
         return;
     }
-    QString codice = risposta;
-    for (const QString& m : {articles::MARCAbarcode, articles::MARCAalternativo})
-        if (const int p = codice.indexOf(m); p >= 0)
-            codice = codice.left(p);
-    codice_->setText(codice);
+    codice_->setText(articles::codiceDellaRisposta(risposta));
     descrizione();
 }
 

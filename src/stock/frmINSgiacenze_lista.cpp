@@ -279,13 +279,7 @@ void frmINSgiacenze::CODICE_Invio() {
     if (txtcodart->isEnabled())
         txtcodart->setFocus();
     if (!risposta.isEmpty()) {
-        QString codice = risposta;
-        for (const char* sep : {"(-_)", "(-SPEC_)"}) {
-            const qsizetype i = codice.indexOf(QLatin1String(sep));
-            if (i >= 0)
-                codice = codice.left(i);
-        }
-        txtcodart->setText(codice);
+        txtcodart->setText(articles::codiceDellaRisposta(risposta));
         CARICAarticolo();
         if (!STATOarticolo)
             txtcodart->setFocus();
