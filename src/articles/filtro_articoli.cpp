@@ -1,5 +1,8 @@
 #include "articles/filtro_articoli.h"
 
+#include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
+#include "platform/context.h"
 #include "registries/tabelle_codici.h"
 
 #include <QComboBox>
@@ -52,6 +55,22 @@ void CondizioniArticoli::sottoscorta() {
 
 QString CondizioniArticoli::where() const {
     return vuote() ? QString() : s(" WHERE (") + testi_.join(s(" AND ")) + s(")");
+}
+
+void caricaListeFiltro(QWidget& f, const QString& nome) {
+    if (!ctx().DBazienda)
+        return;
+    lookup::CARICAcorrelazioni(f, nome);
+    lookup::CARICAtipoarticolo(f, nome);
+    lookup::CARICAproduttori(f, nome);
+    lookup::CARICAfornitori(f, nome);
+    lookup::CARICAcategoria(f, nome);
+    lookup::CARICAagente(f, nome);
+    lookup::CARICAiva(f, nome);
+    lookup::CARICApromozioni(f, nome);
+    lookup::CARICAmateria(f, nome);
+    lookup::CARICAdeposito(f, nome);
+    lookup::CARICAgruppo(f, nome);
 }
 
 bool verificaListaFiltro(QComboBox* lista) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QWidget;
 
 namespace velmo::articles {
 
@@ -43,6 +44,11 @@ private:
     QStringList testi_;
     QVariantList valori_;
 };
+
+// Fills the filter's code lists of a window (correlations, article types, producers, suppliers,
+// categories, agents, VAT codes, promotions, subjects, stores, groups), each loader by the
+// window's name; nothing without a company archive.
+void caricaListeFiltro(QWidget& finestra, const QString& nome);
 
 // The check of one of the filters' code lists (producer, supplier, category, group, agent, VAT
 // code, subject, promotion, store, correlation, and the movements' supplier and customer)

@@ -3,8 +3,6 @@
 #include "articles/codice_articolo.h"
 #include "articles/filtro_articoli.h"
 #include "articles/finestre.h"
-#include "lookup/combo.h"
-#include "lookup/combo_attributi.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -72,19 +70,7 @@ void FinestraArticoliOrdini::apriFiltro() {
     tastiFinestra = true;
     for (QComboBox* c : findChildren<QComboBox*>())
         c->clear();
-    if (ctx().DBazienda) {
-        lookup::CARICAcorrelazioni(*this, nome);
-        lookup::CARICAtipoarticolo(*this, nome);
-        lookup::CARICAproduttori(*this, nome);
-        lookup::CARICAfornitori(*this, nome);
-        lookup::CARICAcategoria(*this, nome);
-        lookup::CARICAagente(*this, nome);
-        lookup::CARICAiva(*this, nome);
-        lookup::CARICApromozioni(*this, nome);
-        lookup::CARICAmateria(*this, nome);
-        lookup::CARICAdeposito(*this, nome);
-        lookup::CARICAgruppo(*this, nome);
-    }
+    articles::caricaListeFiltro(*this, nome);
 }
 
 void FinestraArticoliOrdini::COLORAcampi() {

@@ -1,9 +1,7 @@
 #include "reports/campi_filtro.h"
 
-#include "lookup/combo_attributi.h"
 #include "articles/filtro_articoli.h"
 #include "articles/finestre.h"
-#include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/forms.h"
 #include "util/module1.h"
@@ -81,20 +79,7 @@ void CampiFiltro::carica() {
             c->clear();
     if (QComboBox* o = combo("ORDINAMENTO"))
         o->clear();
-    const QString nome = f_.formName();
-    if (ctx().DBazienda) {
-        lookup::CARICAcorrelazioni(f_, nome);
-        lookup::CARICAtipoarticolo(f_, nome);
-        lookup::CARICAproduttori(f_, nome);
-        lookup::CARICAfornitori(f_, nome);
-        lookup::CARICAcategoria(f_, nome);
-        lookup::CARICAagente(f_, nome);
-        lookup::CARICAiva(f_, nome);
-        lookup::CARICApromozioni(f_, nome);
-        lookup::CARICAmateria(f_, nome);
-        lookup::CARICAdeposito(f_, nome);
-        lookup::CARICAgruppo(f_, nome);
-    }
+    articles::caricaListeFiltro(f_, f_.formName());
     for (const char* n : kRegistri)
         if (QComboBox* c = combo(n)) {
             c->setCurrentIndex(-1);
