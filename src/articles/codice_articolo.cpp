@@ -118,6 +118,14 @@ QString RICERCAaltroarticoli(const QString& testo, const QString& tipo, int list
     return {};
 }
 
+QString codiceDellaRisposta(const QString& risposta) {
+    QString codice = risposta;
+    for (const QString& marca : {MARCAbarcode, MARCAalternativo})
+        if (const qsizetype p = codice.indexOf(marca); p >= 0)
+            codice = codice.left(p);
+    return codice;
+}
+
 QString RICERCACODICEarticolo(const QString& testo, int listino) {
     const QString t = testo.trimmed();
     db::Database& db = archivio();

@@ -20,6 +20,8 @@ inline const QString CAMPONULLO = QStringLiteral("CAMPONULLO");
 // The article code of a typed text (see above); `listino` (1..5) selects the price column of
 // the other-code pick list.
 QString RICERCACODICEarticolo(const QString& testo, int listino);
+// The article code of its answer: the text before the barcode's or the other code's marker.
+QString codiceDellaRisposta(const QString& risposta);
 
 // An 11- or 12-digit barcode completed to 13 digits with zeros in front; 8 and 13 digits come
 // back unchanged; anything else gives the empty text.

@@ -1,6 +1,7 @@
 #include "articles/finestra_articolo.h"
 
 #include "articles/liste_articolo.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 
 #include <QHash>
@@ -30,6 +31,12 @@ void tastiRicercaArticolo(FunctionKeyBar& k, bool ricercaInLista) {
     tasto(k.button(9), "F&9", false);
     tasto(k.button(10), "F1&0 Ricerca su traccia", true);
     tasto(k.button(11), ricercaInLista ? "&F11 Fine rierca nella lista" : nullptr, ricercaInLista);
+}
+
+void codiceDaDigitare() {
+    MsgBox(QStringLiteral("Attenzione: Digitare il codice dell'articolo, il codice a barre o un altro suo codice, "
+                          "oppure cercarlo con i tasti funzione."),
+           dialogs::vbOKOnly);
 }
 
 void tastoVariante(QPushButton* f10, QLabel* etichetta, const QString& tipoVariante) {

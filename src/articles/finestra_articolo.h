@@ -20,6 +20,9 @@ void tasto(QPushButton* b, const char* caption, bool acceso);
 // in the list while one runs.
 void tastiRicercaArticolo(FunctionKeyBar& barra, bool ricercaInLista);
 
+// Enter in the article code field with nothing typed: the user reads what the field wants.
+void codiceDaDigitare();
+
 // The first variant field takes the focus: F10 opens the help of the article's kind of variant
 // ("E" issues, "A" sizes and colours, "V" variants, "L" batches), which `etichetta` names.
 void tastoVariante(QPushButton* f10, QLabel* etichetta, const QString& tipoVariante);

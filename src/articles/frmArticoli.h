@@ -198,8 +198,8 @@ private:
     QMap<QString, QLineEdit*> testi_;
     QMap<QString, QComboBox*> combo_;
     QMap<QString, QCheckBox*> spunte_;
+    QObject* fuoco_ = nullptr; // the fields' focus filter: it goes before the fields do
     bool inCambioTab_ = false;
-    QMetaObject::Connection fuoco_; // the program's focus changes, followed while the window lives
     qint64 rigaOrdine_ = -1;  // the order line picked in the grid (its row id), -1 for none
     QString varianteRiga_;    // the variant column of that line as the grid showed it
     std::unique_ptr<Ui::frmArticoli> ui_;

@@ -61,21 +61,14 @@ void frmArticoli::TXTCODICE_Invio() {
         ESEGUEtastoF5();
         return;
     }
-    QString r = RICERCACODICEarticolo(t, 1);
+    const QString r = RICERCACODICEarticolo(t, 1);
     if (TXTCODICE->isEnabled())
         TXTCODICE->setFocus();
     if (r.isEmpty()) {
         ESEGUEtastoF5();
         return;
     }
-    for (const QString& m : {MARCAbarcode, MARCAalternativo}) {
-        const int i = r.indexOf(m);
-        if (i >= 0) {
-            r = r.left(i);
-            break;
-        }
-    }
-    TXTCODICE->setText(r);
+    TXTCODICE->setText(codiceDellaRisposta(r));
     VISUALIZZAarticolo();
 }
 
@@ -314,6 +307,7 @@ void frmArticoli::ESEGUEtastoF4() {
     QString riga = RIPETEricerca(false);
     TXTCODICE->setText(riga);
     if (riga.isEmpty()) {
+        MsgBox(QStringLiteral("Attenzione: Nessuna ricerca da ripetere."), dialogs::vbOKOnly);
         TXTCODICE->setEnabled(true);
         TXTCODICE->setFocus();
         return;

@@ -15,6 +15,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/vb.h"
 #include "registries/servizi.h"
 #include "registries/tabelle_codici.h"
@@ -24,9 +25,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -131,6 +134,36 @@ public:
 private:
     std::function<void()> azione_;
 };
+
+// The focus events of the card's fields as one field left and one entered (an editable combo's
+// inner text box stands for the combo); the events of a window left for a message box or a list
+// and coming back are not (forms::traFinestre).
+class FiltroFuoco : public QObject {
+public:
+    FiltroFuoco(QObject* padre, std::function<void(QWidget*, QWidget*)> cambio)
+        : QObject(padre), cambio_(std::move(cambio)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+            return false;
+        if (forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            return false;
+        QWidget* campo = campoDi(qobject_cast<QWidget*>(o));
+        if (e->type() == QEvent::FocusOut) {
+            if (campo && campo == entrato_) {
+                entrato_ = nullptr;
+                cambio_(campo, nullptr);
+            }
+        } else if (campo && campo != entrato_) {
+            entrato_ = campo;
+            cambio_(nullptr, campo);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*, QWidget*)> cambio_;
+    QPointer<QWidget> entrato_;
+};
 } // namespace
 
 // --- fields ----------------------------------------------------------------------------------
@@ -199,13 +232,12 @@ void frmArticoli::collegaCampi() {
     for (QWidget* w : campi)
         if (w != TXTCODICE)
             onKeyDown(w, [this, w](QKeyEvent* e) { return campoTasto(w, e); });
-    fuoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
-        prima = campoDi(prima);
-        ora = campoDi(ora);
-        if (prima == ora)
-            return;
-        campoFocus(prima && isAncestorOf(prima) ? prima : nullptr, ora && isAncestorOf(ora) ? ora : nullptr);
-    });
+    // Fields are entered and left by the program's focus rule: a message box over the card is no
+    // field left and none entered again.
+    fuoco_ = new FiltroFuoco(this, [this](QWidget* prima, QWidget* ora) { campoFocus(prima, ora); });
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
+            w->installEventFilter(fuoco_);
     connect(Txtbc, &QLineEdit::textChanged, this, [this] { Txtbc_Change(); });
     // A click on the stock asks for a variation of it.
     txtgia->installEventFilter(new FiltroClick(txtgia, [this] {

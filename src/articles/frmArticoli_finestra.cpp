@@ -47,7 +47,7 @@ frmArticoli::frmArticoli() : Form(kNome) {
 
 frmArticoli::~frmArticoli() {
     // The fields go after this object's members: their last focus change must not reach it.
-    disconnect(fuoco_);
+    delete fuoco_;
 }
 
 frmArticoli* frmArticoli::istanza() {

@@ -10,6 +10,8 @@
 #include "util/edition.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <QHash>
 #include <QPair>
@@ -100,8 +102,10 @@ QString elenca(const Colonne& col, const QString& condizione, const QVariantList
         QStringLiteral(" select ") + elencoSelect(col.campi) + QStringLiteral(" FROM  VLM_ART ") + condizione;
     db::Recordset primi = db.openRecordset(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 2"),
                                            parametri);
-    if (primi.EOF_())
+    if (primi.EOF_()) {
+        nessunArticoloTrovato();
         return {};
+    }
     primi.MoveLast();
     if (primi.RecordCount() == 1 && unoSenzaLista) {
         primi.MoveFirst();
@@ -127,6 +131,17 @@ QString elenca(const Colonne& col, const QString& condizione, const QVariantList
 }
 
 } // namespace
+
+void nessunArticoloTrovato() {
+    // The message is answered with the ordinary pointer, not the hourglass of the search.
+    const bool attesa = QGuiApplication::overrideCursor() != nullptr;
+    if (attesa)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    MsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOKOnly);
+    if (attesa)
+        QGuiApplication::restoreOverrideCursor();
+    QCoreApplication::processEvents();
+}
 
 QString RICercatuttiform(const QString& tasto, const QString& testo, int listino) {
     const bool completa = app::currentEdition().isFull();

@@ -18,6 +18,9 @@ QString RICercatuttiform(const QString& tasto, const QString& testo, int listino
 // when a pick list was left or the key searches nothing.
 QString RICERCAarticoloPerTasto(int tasto, const QString& testo, int listino);
 
+// What a search that finds no article tells the user: a key that lists nothing says so.
+void nessunArticoloTrovato();
+
 // The code of the article last inserted in the article editor by the current user ("" when none):
 // the documents' key "Ultimo articolo inserito".
 QString ULTIMOarticoloinserito();

@@ -1,13 +1,11 @@
 #include "orders/finestra_articoli_ordini.h"
 
 #include "articles/codice_articolo.h"
+#include "articles/filtro_articoli.h"
 #include "articles/finestre.h"
-#include "lookup/combo.h"
-#include "lookup/combo_attributi.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -34,31 +32,21 @@ void FinestraArticoliOrdini::collegaCampi(const Campi& campi) {
     onKeyDown(codice, [this](QKeyEvent* e) {
         const int k = e->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            articles::finestre::esegui([this] { TXTCODICE_Invio(); });
+            // No code is no restriction: Enter moves on to the other filters.
+            if (campi_.codice->text().isEmpty())
+                focusNextField(campi_.codice);
+            else
+                articles::finestre::esegui([this] { TXTCODICE_Invio(); });
             return true;
         }
         if (k < Qt::Key_F1 || k > Qt::Key_F11)
             return false;
         const int n = k - Qt::Key_F1 + 1;
-        switch (n) {
-        case 1:
-        case 2:
-        case 3:
-        case 8:
-            cerca(QStringLiteral("F%1").arg(n));
-            break;
-        case 6:
-            if (!campi_.codice->text().isEmpty())
-                cerca(s("F6"));
-            break;
-        case 5:
-        case 9:
-        case 11:
+        // F1 searches by producer from here only; every other key does what its button does.
+        if (n == 1)
+            cerca(s("F1"));
+        else
             ESEGUEtasto(n);
-            break;
-        default:
-            break;
-        }
         return true;
     });
     for (QComboBox* c : {campi.produttore, campi.fornitore, campi.categorie, campi.gruppo, campi.agente, campi.iva,
@@ -82,19 +70,7 @@ void FinestraArticoliOrdini::apriFiltro() {
     tastiFinestra = true;
     for (QComboBox* c : findChildren<QComboBox*>())
         c->clear();
-    if (ctx().DBazienda) {
-        lookup::CARICAcorrelazioni(*this, nome);
-        lookup::CARICAtipoarticolo(*this, nome);
-        lookup::CARICAproduttori(*this, nome);
-        lookup::CARICAfornitori(*this, nome);
-        lookup::CARICAcategoria(*this, nome);
-        lookup::CARICAagente(*this, nome);
-        lookup::CARICAiva(*this, nome);
-        lookup::CARICApromozioni(*this, nome);
-        lookup::CARICAmateria(*this, nome);
-        lookup::CARICAdeposito(*this, nome);
-        lookup::CARICAgruppo(*this, nome);
-    }
+    articles::caricaListeFiltro(*this, nome);
 }
 
 void FinestraArticoliOrdini::COLORAcampi() {
@@ -153,24 +129,10 @@ bool FinestraArticoliOrdini::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FinestraArticoliOrdini::validaLista(QComboBox* c, bool invio) {
-    static const struct {
-        QComboBox* Campi::*combo;
-        const char* tipo;
-        const char* lista;
-    } kListe[] = {
-        {&Campi::produttore, "PRODUT", ""},   {&Campi::fornitore, "FORNIT", ""},      {&Campi::categorie, "CODCATE", "CA"},
-        {&Campi::gruppo, "CODGRUP", "CM"},    {&Campi::agente, "CODCORR", "AG"},      {&Campi::iva, "CODIVA", "CI"},
-        {&Campi::materia, "CODMATE", "MA"},   {&Campi::promozioni, "CODCORR", "PR"},  {&Campi::deposito, "CODDEPO", "DE"},
-        {&Campi::correlazioni, "CODCORR", "TI"},
-    };
-    for (const auto& l : kListe) {
-        if (campi_.*l.combo != c)
-            continue;
-        QString tipo = s(l.tipo);
-        articles::finestre::esegui([&] { c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(l.lista))); });
-        if (invio && !c->currentText().isEmpty())
-            focusNextField(c);
-    }
+    bool verificata = false;
+    articles::finestre::esegui([&] { verificata = articles::verificaListaFiltro(c); });
+    if (verificata && invio && !c->currentText().isEmpty())
+        focusNextField(c);
 }
 
 void FinestraArticoliOrdini::cerca(const QString& tasto) {
@@ -202,15 +164,12 @@ bool FinestraArticoliOrdini::leggiCodice() {
     const QString t = campi_.codice->text();
     if (t.isEmpty())
         return true;
-    QString r = articles::RICERCACODICEarticolo(t, 1);
+    const QString r = articles::RICERCACODICEarticolo(t, 1);
     if (r.isEmpty()) {
         MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
         return false;
     }
-    for (const QString& marca : {articles::MARCAbarcode, articles::MARCAalternativo})
-        if (const qsizetype p = r.indexOf(marca); p >= 0)
-            r = r.left(p);
-    campi_.codice->setText(r);
+    campi_.codice->setText(articles::codiceDellaRisposta(r));
     campi_.descrizione->clear();
     descrizioneArticolo();
     return true;

@@ -201,15 +201,15 @@ QString frmInsordini::fornitoreScelto() const {
 
 void frmInsordini::CODICE_Invio() {
     const QString digitato = txtcodart->text();
-    if (digitato.isEmpty())
+    if (digitato.isEmpty()) {
+        articles::codiceDaDigitare();
+        txtcodart->setFocus();
         return;
-    QString r = articles::RICERCACODICEarticolo(digitato, 1);
+    }
+    const QString r = articles::RICERCACODICEarticolo(digitato, 1);
     if (!r.isEmpty()) {
-        // The code is what stands before the barcode's marker, whichever barcode matched.
-        for (const QString& marca : {articles::MARCAbarcode, articles::MARCAalternativo})
-            if (const qsizetype p = r.indexOf(marca); p >= 0)
-                r = r.left(p);
-        txtcodart->setText(r);
+        // The article's code, whichever barcode or other code matched.
+        txtcodart->setText(articles::codiceDellaRisposta(r));
         CARICAarticolo();
         if (!FASEordine)
             txtcodart->setFocus();

@@ -2,6 +2,7 @@
 
 #include "articles/codice_articolo.h"
 #include "articles/lista.h"
+#include "articles/ricerca_articoli.h"
 #include "lookup/ricerca.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
@@ -91,8 +92,11 @@ QString RICERCAarticoloRicalcolo(const QString& tastoDato, const QString& testo)
     r.parametri = {cerca};
     qtapp::Clessidra clessidra;
     r.righe = articles::contaRighe(articles::archivio(), r.sql, r.parametri);
-    if (r.righe == 0)
+    if (r.righe == 0) {
+        clessidra.fine();
+        articles::nessunArticoloTrovato();
         return {};
+    }
     if (r.righe == 1) {
         const QVariant c = articles::archivio().scalar(s("SELECT CODICE FROM (") + r.sql + s(") LIMIT 1"), r.parametri);
         return c.isNull() || !c.isValid() ? articles::CAMPONULLO : c.toString();

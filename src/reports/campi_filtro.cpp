@@ -1,11 +1,9 @@
 #include "reports/campi_filtro.h"
 
-#include "lookup/combo_attributi.h"
+#include "articles/filtro_articoli.h"
 #include "articles/finestre.h"
-#include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/forms.h"
-#include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
 #include <QCheckBox>
@@ -20,17 +18,10 @@ namespace velmo::reports {
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-struct Verifica {
-    const char* nome;
-    const char* tipo;
-    const char* lista;
-};
-const Verifica kVerifiche[] = {
-    {"Produttore", "PRODUT", ""}, {"Fornitore", "FORNIT", ""},   {"Categorie", "CODCATE", "CA"},
-    {"Gruppo", "CODGRUP", "CM"},  {"AGENTE", "CODCORR", "AG"},   {"iva", "CODIVA", "CI"},
-    {"MATERIA", "CODMATE", "MA"}, {"promozioni", "CODCORR", "PR"}, {"deposito", "CODDEPO", "DE"},
-    {"Correlazioni", "CODCORR", "TI"}, {"MOVIfornitore", "FORNIT", ""}, {"MOVIclienti", "CLIENT", ""},
-};
+// The code lists checked against their tables (articles::verificaListaFiltro).
+const char* const kVerificate[] = {"Produttore", "Fornitore", "Categorie", "Gruppo", "AGENTE", "iva",
+                                   "MATERIA", "promozioni", "deposito", "Correlazioni", "MOVIfornitore",
+                                   "MOVIclienti"};
 const char* const kRegistri[] = {"Produttore", "Fornitore", "Gruppo", "deposito", "Correlazioni", "AGENTE",
                                  "Categorie", "MATERIA", "iva", "promozioni", "CMBTIPOarticolo"};
 
@@ -56,8 +47,8 @@ CampiFiltro::CampiFiltro(Form& finestra, std::function<void(QWidget*)> campoEntr
         e->installEventFilter(this);
     for (QComboBox* c : f_.findChildren<QComboBox*>())
         c->installEventFilter(this);
-    for (const Verifica& v : kVerifiche)
-        if (QComboBox* c = combo(v.nome))
+    for (const char* nome : kVerificate)
+        if (QComboBox* c = combo(nome))
             f_.onKeyDown(c, [this, c](QKeyEvent* e) {
                 if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
                     return false;
@@ -88,20 +79,7 @@ void CampiFiltro::carica() {
             c->clear();
     if (QComboBox* o = combo("ORDINAMENTO"))
         o->clear();
-    const QString nome = f_.formName();
-    if (ctx().DBazienda) {
-        lookup::CARICAcorrelazioni(f_, nome);
-        lookup::CARICAtipoarticolo(f_, nome);
-        lookup::CARICAproduttori(f_, nome);
-        lookup::CARICAfornitori(f_, nome);
-        lookup::CARICAcategoria(f_, nome);
-        lookup::CARICAagente(f_, nome);
-        lookup::CARICAiva(f_, nome);
-        lookup::CARICApromozioni(f_, nome);
-        lookup::CARICAmateria(f_, nome);
-        lookup::CARICAdeposito(f_, nome);
-        lookup::CARICAgruppo(f_, nome);
-    }
+    articles::caricaListeFiltro(f_, f_.formName());
     for (const char* n : kRegistri)
         if (QComboBox* c = combo(n)) {
             c->setCurrentIndex(-1);
@@ -125,11 +103,7 @@ void CampiFiltro::controlla(QComboBox* c) {
     if ((c->objectName() == QLatin1String("Produttore") || c->objectName() == QLatin1String("Fornitore")) &&
         senzaCodice(c))
         return;
-    for (const Verifica& v : kVerifiche)
-        if (c->objectName() == QLatin1String(v.nome)) {
-            QString tipo = s(v.tipo);
-            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), s(v.lista)));
-        }
+    articles::verificaListaFiltro(c);
 }
 
 bool CampiFiltro::eventFilter(QObject* o, QEvent* e) {

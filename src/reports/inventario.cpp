@@ -1,5 +1,6 @@
 #include "reports/inventario.h"
 
+#include "articles/filtro_articoli.h"
 #include "articles/passo.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
@@ -20,23 +21,6 @@ struct Voce {
     const char* clausola;
 };
 
-const char* const kPerDescrizione = " ORDER BY vlm_art.DESCRIZ, vlm_art.VOLUME";
-const char* const kPerFornitore = " ORDER BY vlm_art.CODICEFO, vlm_art.DESCRIZ, vlm_art.VOLUME";
-
-const Voce kOrdinamenti[] = {
-    {"P E R    P R O D U T T O R E   ", "PR", " ORDER BY vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME"},
-    {"P E R    F O R N I T O R E", "FO", kPerFornitore},
-    {"P E R    D E S C R I Z I O N E", "DE", kPerDescrizione},
-    {"P E R    A U T O R E", "AU", " ORDER BY vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE"},
-    {"P E R    C O D I C E C A S A", "CC", " ORDER BY vlm_art.CODICECASA, vlm_art.CODICE"},
-    {"P E R    C O D I C E", "CD", " ORDER BY vlm_art.CODICE"},
-    {"P E R    PRODUTTORE/AUTORE", "PA",
-     " ORDER BY vlm_art.CODICEPRO, vlm_art.AUTORE, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE"},
-    {"P E R    PRODUTTORE/FORNITORE", "PF",
-     " ORDER BY vlm_art.CODICEFO, vlm_art.CODICEPRO, vlm_art.DESCRIZ, vlm_art.VOLUME, vlm_art.CODICE"},
-    {"P E R    F O R N I T O R E", "FO", kPerFornitore},
-};
-
 const Voce kGiacenze[] = {
     {"Tutte ", "TT", ""},
     {"Solo giacenze positive ", "GP", " >= 1"},
@@ -44,37 +28,6 @@ const Voce kGiacenze[] = {
     {"Solo giacenze uguale a 0 ", "GZ", " = 0"},
     {"Solo giacenze usato ", "GU", " <> 0"},
 };
-
-class Condizioni {
-public:
-    void aggiunge(const QString& c, const QVariantList& v = {}) {
-        testi_ << c;
-        valori_ << v;
-    }
-    void codice(const QString& codice, const char* campo) {
-        if (!codice.isEmpty())
-            aggiunge(QString::fromLatin1(campo) + s(" = ?"), {codice});
-    }
-    QString where() const { return s(" WHERE (") + testi_.join(s(" AND ")) + s(")"); }
-    QVariantList valori_;
-
-private:
-    QStringList testi_;
-};
-
-// The leading characters of a text field between two bounds, compared as the archive compares
-// texts.
-void inizio(Condizioni& c, const char* campo, const QString& da, const QString& a) {
-    c.aggiunge(s("substr(%1, 1, %2) COLLATE JETNOCASE BETWEEN ? AND ?").arg(QLatin1String(campo)).arg(da.trimmed().size()),
-               {da, a});
-}
-
-void senza(Condizioni& c, const QString& codice, const char* campo) {
-    if (codice == QLatin1String("-999999"))
-        c.aggiunge(s("(%1 = '' OR %1 IS NULL)").arg(QLatin1String(campo)));
-    else
-        c.codice(codice, campo);
-}
 
 QString formato(Currency v, const QString& pattern) { return vb::Format(v, pattern); }
 
@@ -88,8 +41,10 @@ QString valore(Currency prezzo, Currency quantita) {
 
 QStringList ordinamentiInventario() {
     QStringList l;
-    for (const Voce& v : kOrdinamenti)
-        l << s(v.descrizione) + lookup::CODICExlista(s(v.codice));
+    for (const articles::OrdinamentoArticoli& o : articles::ordinamentiArticoli())
+        l << s(o.caption) + lookup::CODICExlista(s(o.codice));
+    // The supplier entry a second time, as the list has always shown it.
+    l << s("P E R    F O R N I T O R E") + lookup::CODICExlista(s("FO"));
     return l;
 }
 
@@ -115,17 +70,17 @@ QStringList valorizzazioniInventario() {
 }
 
 CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
-    Condizioni c;
+    articles::CondizioniArticoli c;
     CondizioniArticoli out;
     if (!f.descrizione.isEmpty()) {
         if (f.descrizione2.isEmpty())
             f.descrizione2 = f.descrizione;
-        inizio(c, "vlm_art.DESCRIZ", f.descrizione, f.descrizione2);
+        c.inizio("vlm_art.DESCRIZ", f.descrizione, f.descrizione2);
     }
     if (!f.autore.isEmpty())
-        inizio(c, "vlm_art.AUTORE", f.autore, f.autore);
-    senza(c, f.produttore, "vlm_art.CODICEPRO");
-    senza(c, f.fornitore, "vlm_art.CODICEFO");
+        c.inizio("vlm_art.AUTORE", f.autore, f.autore);
+    c.codiceOVuoto(f.produttore, "vlm_art.CODICEPRO");
+    c.codiceOVuoto(f.fornitore, "vlm_art.CODICEFO");
     c.codice(f.categoria, "vlm_art.CATMER");
     c.codice(f.gruppo, "vlm_art.CODICEGRU");
     c.codice(f.tipoArticolo, "vlm_art.TART");
@@ -157,7 +112,7 @@ CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
         out.soloConDeposito = true;
     }
     if (f.sottoscorta) {
-        c.aggiunge(s("(vlm_art.GIACENZA < vlm_01s.SCORTA AND vlm_01s.SCORTA <> 0)"));
+        c.sottoscorta();
         out.soloConDeposito = true;
     }
     if (f.nonVendutiDal.isValid()) {
@@ -174,12 +129,9 @@ CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
         c.aggiunge(s("vlm_art.ESCLUDI <> 0"));
     if (f.invisibili)
         c.aggiunge(s("vlm_art.INVISIBILE <> 0"));
-    out.ordine = s(kPerDescrizione);
-    for (const Voce& v : kOrdinamenti)
-        if (f.ordinamento == QLatin1String(v.codice))
-            out.ordine = s(v.clausola);
+    out.ordine = articles::ordinePerCodice(f.ordinamento);
     out.where = c.where();
-    out.valori = c.valori_;
+    out.valori = c.valori();
     return out;
 }
 

@@ -81,21 +81,19 @@ void RapportoArticoli::preparaRapporto() {
     onKeyDown(codice_, [this](QKeyEvent* k) {
         const int tasto = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F11 ? k->key() - Qt::Key_F1 + 1 : 0;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (!codice_->text().isEmpty())
+            // No code is no restriction: Enter moves on to the other filters.
+            if (codice_->text().isEmpty())
+                focusNextField(codice_);
+            else
                 CODICEinvio();
             return true;
         }
-        if (tasto == 5) {
-            ESEGUEtasto(5);
-            return true;
-        }
-        if (tasto == 1 || tasto == 2 || tasto == 3 || tasto == 8 || (tasto == 6 && !codice_->text().isEmpty()))
-            ricerca(tasto);
-        else if (tasto == 9)
-            ultimo("MOD");
-        else if (tasto == 11)
-            ultimo("INS");
-        return tasto == 1 || tasto == 2 || tasto == 3 || tasto == 6 || tasto == 8 || tasto == 9 || tasto == 11;
+        // F1 searches by producer from here only; every other key does what its button does.
+        if (tasto == 1)
+            ricerca(1);
+        else if (tasto != 0)
+            ESEGUEtasto(tasto);
+        return tasto != 0;
     });
     connect(codice_, &QLineEdit::textChanged, this, [this] { descrizione_->clear(); });
     lista_->header()->setSectionsClickable(true);
@@ -308,11 +306,7 @@ void RapportoArticoli::CODICEinvio() {
         codice_->setFocus();
         return;
     }
-    QString codice = risposta;
-    for (const QString& m : {articles::MARCAbarcode, articles::MARCAalternativo})
-        if (const int p = codice.indexOf(m); p >= 0)
-            codice = codice.left(p);
-    codice_->setText(codice);
+    codice_->setText(articles::codiceDellaRisposta(risposta));
     descrizione();
 }
 

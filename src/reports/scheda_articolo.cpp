@@ -1,5 +1,6 @@
 #include "reports/scheda_articolo.h"
 
+#include "articles/filtro_articoli.h"
 #include "articles/passo.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
@@ -113,26 +114,22 @@ QStringList ordinamentiScheda() {
 }
 
 void condizioniArticolo(const FiltriScheda& f, const QString& a, QStringList& c, QVariantList& v) {
-    auto codice = [&](const QString& valore, const char* campo) {
-        if (!valore.isEmpty()) {
-            c << a + QLatin1Char('.') + QLatin1String(campo) + s(" = ?");
-            v << valore;
-        }
-    };
-    if (!f.descrizione.isEmpty()) {
-        c << s("substr(%1.DESCRIZ, 1, %2) COLLATE JETNOCASE BETWEEN ? AND ?").arg(a).arg(f.descrizione.trimmed().size());
-        v << f.descrizione << (f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2);
-    }
-    codice(f.produttore, "CODICEPRO");
-    codice(f.fornitore, "CODICEFO");
-    codice(f.categoria, "CATMER");
-    codice(f.gruppo, "CODICEGRU");
-    codice(f.tipoArticolo, "TART");
-    codice(f.agente, "CODAGE");
-    codice(f.iva, "CODIVA");
-    codice(f.materia, "CODMAT");
-    codice(f.promozione, "PROMOZIONE");
-    codice(f.correlazione, "CODTIP");
+    articles::CondizioniArticoli k;
+    const QString campo = a + QLatin1Char('.');
+    if (!f.descrizione.isEmpty())
+        k.inizio(campo + s("DESCRIZ"), f.descrizione, f.descrizione2.isEmpty() ? f.descrizione : f.descrizione2);
+    k.codice(f.produttore, campo + s("CODICEPRO"));
+    k.codice(f.fornitore, campo + s("CODICEFO"));
+    k.codice(f.categoria, campo + s("CATMER"));
+    k.codice(f.gruppo, campo + s("CODICEGRU"));
+    k.codice(f.tipoArticolo, campo + s("TART"));
+    k.codice(f.agente, campo + s("CODAGE"));
+    k.codice(f.iva, campo + s("CODIVA"));
+    k.codice(f.materia, campo + s("CODMAT"));
+    k.codice(f.promozione, campo + s("PROMOZIONE"));
+    k.codice(f.correlazione, campo + s("CODTIP"));
+    c << k.testi();
+    v << k.valori();
 }
 
 QString ordineArticolo(const QString& k, const QString& a) {

@@ -269,18 +269,17 @@ void frmINSgiacenze::AVVIAricercalista() {
 // --- one article -----------------------------------------------------------------------------------
 
 void frmINSgiacenze::CODICE_Invio() {
+    if (txtcodart->text().trimmed().isEmpty() && !STATOarticolo) {
+        articles::codiceDaDigitare();
+        txtcodart->setFocus();
+        return;
+    }
     const QString risposta = articles::RICERCACODICEarticolo(txtcodart->text(), 1);
     QCoreApplication::processEvents();
     if (txtcodart->isEnabled())
         txtcodart->setFocus();
     if (!risposta.isEmpty()) {
-        QString codice = risposta;
-        for (const char* sep : {"(-_)", "(-SPEC_)"}) {
-            const qsizetype i = codice.indexOf(QLatin1String(sep));
-            if (i >= 0)
-                codice = codice.left(i);
-        }
-        txtcodart->setText(codice);
+        txtcodart->setText(articles::codiceDellaRisposta(risposta));
         CARICAarticolo();
         if (!STATOarticolo)
             txtcodart->setFocus();

@@ -2,7 +2,11 @@
 
 #include "articles/articolo_record.h"
 #include "articles/frmArticoli.h"
+#include "articles/ultima_ricerca.h"
+#include "platform/casella_numerica.h"
+#include "platform/files.h"
 #include "platform/dialogs.h"
+
 
 #include <QApplication>
 #include <QComboBox>
@@ -283,6 +287,50 @@ TEST_F(EditoreArticoliTest, SearchStateKeyBarAndEscUnloads) {
     EXPECT_EQ(w->ANAGRAFICA->currentIndex(), 0); // the search state keeps the first page
     QTest::keyClick(w.get(), Qt::Key_Escape);
     EXPECT_FALSE(w->isLoaded());
+}
+
+// F3, F6 and F8 of the search state search; a search that finds nothing says so, and F4 with
+// no search to repeat says that.
+TEST_F(EditoreArticoliTest, SearchKeysThatFindNothingSaySo) {
+    w->TXTCODICE->setFocus();
+    for (int k : {Qt::Key_F3, Qt::Key_F6, Qt::Key_F8}) {
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+        w->TXTCODICE->setText(QStringLiteral("ZZZ"));
+        QTest::keyClick(w->TXTCODICE, Qt::Key(k));
+        EXPECT_TRUE(w->TXTCODICE->text().isEmpty());
+        EXPECT_FALSE(w->ARTICOLOvisualizzato);
+    }
+    files::removeFile(fileRicerca(false));
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessuna ricerca da ripetere."), dialogs::vbOK);
+    QTest::keyClick(w->TXTCODICE, Qt::Key_F4);
+    EXPECT_TRUE(w->TXTCODICE->hasFocus());
+    EXPECT_EQ(dlg->pending(), 0u);
+}
+
+// A barcode scanned into a figure box of the card (price, stock, minimum stock, mark-ups) is
+// refused: the box keeps what it held and the user reads why.
+TEST_F(EditoreArticoliTest, AScannedBarcodeIsNoFigure) {
+    // As the card opens (search state) and with an article shown.
+    for (const char* articolo : {"", "LIB1"}) {
+        if (*articolo)
+            cerca(QString::fromLatin1(articolo));
+        int provate = 0;
+        for (const char* nome : {"txtscorta", "TXTPREUSA", "txtlist1", "TXTPESO", "TXTRIC1"}) {
+            QLineEdit* box = w->findChild<QLineEdit*>(QString::fromLatin1(nome));
+            ASSERT_NE(box, nullptr) << nome;
+            box->setFocus();
+            if (!box->hasFocus() || box->isReadOnly())
+                continue;
+            ++provate;
+            const QString prima = box->text();
+            dlg->expectMsgBox(caselle::messaggioCodice(), dialogs::vbOK);
+            QTest::keyClicks(box, QStringLiteral("8001234567890"));
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(box->text(), prima) << nome << " " << articolo;
+            EXPECT_EQ(dlg->pending(), 0u) << nome << " " << articolo;
+        }
+        EXPECT_EQ(provate, 5) << articolo;
+    }
 }
 
 } // namespace

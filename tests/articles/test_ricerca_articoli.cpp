@@ -53,6 +53,8 @@ protected:
         EXPECT_EQ(RICercatuttiform(tasto, testo, listino), QString());
         return out;
     }
+    // A search that finds no article says so.
+    void nessuno() { dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK); }
 };
 
 TEST_F(RicercaArticoliTest, CriteriaListWhatTheyShould) {
@@ -65,7 +67,9 @@ TEST_F(RicercaArticoliTest, CriteriaListWhatTheyShould) {
     EXPECT_EQ(elenco(QStringLiteral("F8"), QStringLiteral("media")), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
     // Producer code: exactly that producer, not every code that begins with it.
     EXPECT_EQ(elenco(QStringLiteral("F1-PRO"), QStringLiteral("ZAN")), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    nessuno();
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F1-PRO"), QStringLiteral("ZA"), 1), QString());
+    nessuno();
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F7-FOR"), QStringLiteral("F0"), 1), QString());
     EXPECT_EQ(elenco(QStringLiteral("F7-FOR"), QStringLiteral("F01")), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
     // Keys without a criterion.
@@ -96,6 +100,7 @@ TEST_F(RicercaArticoliTest, PartialTextEscapesWildcardsAndRefusesTheApostrophe) 
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F10"), QStringLiteral("50%"), 1), QStringLiteral("A4"));
     EXPECT_EQ(elenco(QStringLiteral("F10"), QStringLiteral("storia")), (QStringList{QStringLiteral("A3"), QStringLiteral("A4"),
                                                                                QStringLiteral("A7")}));
+    nessuno();
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F10"), QStringLiteral("_"), 1), QString());
     dlg->expectMsgBox(QStringLiteral("Attenzione: Non è possibile effettuare ricerca su traccia utilizzando l'apostrofo."),
                       dialogs::vbOK);
@@ -104,6 +109,7 @@ TEST_F(RicercaArticoliTest, PartialTextEscapesWildcardsAndRefusesTheApostrophe) 
 
 TEST_F(RicercaArticoliTest, InvisibleArticlesOnlyWithStockAndOnlyWhenAllowed) {
     ctx().ARTICOLIinvisibili = QStringLiteral("M");
+    nessuno();
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F2"), QStringLiteral("MARE"), 1), QString());
     ctx().ARTICOLIinvisibili = QStringLiteral("S");
     EXPECT_EQ(RICercatuttiform(QStringLiteral("F2"), QStringLiteral("MARE"), 1), QStringLiteral("A6"));
@@ -141,6 +147,7 @@ TEST_F(RicercaArticoliTest, CompositionSearchComparesTheWholeFieldAndRemembersTh
     EXPECT_EQ(RIPETEricerca(false), QStringLiteral("F2-_MATEMATICA 2"));
     // House code: the whole code; one article comes back without a list.
     EXPECT_EQ(ricercaComposizione(QStringLiteral("F6"), QStringLiteral("300")), QStringLiteral("A4"));
+    nessuno();
     EXPECT_EQ(ricercaComposizione(QStringLiteral("F6"), QStringLiteral("30")), QString());
     // Producer: the producer chosen, then its articles.
     lookup::impostaMotoreRicerca([](lookup::ArgomentiRicerca&) { return QVariant(QStringLiteral("ZANI")); });

@@ -96,48 +96,10 @@ const QMap<QString, QString> kSenzaFinestra = {
 
 // Findings not mended yet, each to be looked at window by window: keys found dead (several are
 // keys the window gives no action from the field that has the focus as it opens, or searches
-// that find nothing on the small sample) and two figure boxes of the article editor.
+// that find nothing on the small sample).
 const QSet<QString> kDaEsaminare = {
-    // The article editor marks its figures, yet these two still take a scan: its own key path
-    // reaches them before the figure-box rule.
-    s(R"(frmArticoli (apertura): la casella txtscorta tiene il barcode come cifra ("800123"))"),
-    s(R"(frmArticoli (apertura): la casella TXTPREUSA tiene il barcode come cifra ("8.001.234.567"))"),
-    s(R"(frmArticoli (apertura): F3 non fa nulla)"),
-    s(R"(frmArticoli (apertura): F4 non fa nulla)"),
-    s(R"(frmArticoli (apertura): F6 non fa nulla)"),
-    s(R"(frmArticoli (apertura): F8 non fa nulla)"),
     s(R"(frmFattDiff (apertura): F3 non fa nulla)"),
     s(R"(frmFattDiff (apertura): F5 non fa nulla)"),
-    s(R"(frmINSgiacenze (apertura): F3 non fa nulla)"),
-    s(R"(frmINSgiacenze (apertura): F6 non fa nulla)"),
-    s(R"(frmINSgiacenze (apertura): F8 non fa nulla)"),
-    s(R"(frmINSgiacenze (apertura): Invio non fa nulla)"),
-    s(R"(frmInsordini (apertura): F3 non fa nulla)"),
-    s(R"(frmInsordini (apertura): F6 non fa nulla)"),
-    s(R"(frmInsordini (apertura): F8 non fa nulla)"),
-    s(R"(frmInsordini (apertura): Invio non fa nulla)"),
-    s(R"(frmRICordini (apertura): F3 non fa nulla)"),
-    s(R"(frmRICordini (apertura): F6 non fa nulla)"),
-    s(R"(frmRICordini (apertura): F8 non fa nulla)"),
-    s(R"(frmRICordini (apertura): Invio non fa nulla)"),
-    s(R"(frmSTAprenord (apertura): F3 non fa nulla)"),
-    s(R"(frmSTAprenord (apertura): F6 non fa nulla)"),
-    s(R"(frmSTAprenord (apertura): F8 non fa nulla)"),
-    s(R"(frmSTAprenord (apertura): Invio non fa nulla)"),
-    s(R"(frmSTArapporto (apertura): F3 non fa nulla)"),
-    s(R"(frmSTArapporto (apertura): F6 non fa nulla)"),
-    s(R"(frmSTArapporto (apertura): F8 non fa nulla)"),
-    s(R"(frmSTArapporto (apertura): Invio non fa nulla)"),
-    s(R"(frmSTArapven (apertura): F10 non fa nulla)"),
-    s(R"(frmSTArapven (apertura): F3 non fa nulla)"),
-    s(R"(frmSTArapven (apertura): F6 non fa nulla)"),
-    s(R"(frmSTArapven (apertura): F8 non fa nulla)"),
-    s(R"(frmSTArapven (apertura): Invio non fa nulla)"),
-    s(R"(frmSTAscheart (apertura): F10 non fa nulla)"),
-    s(R"(frmSTAscheart (apertura): F3 non fa nulla)"),
-    s(R"(frmSTAscheart (apertura): F6 non fa nulla)"),
-    s(R"(frmSTAscheart (apertura): F8 non fa nulla)"),
-    s(R"(frmSTAscheart (apertura): Invio non fa nulla)"),
     s(R"(frmSaggi (apertura): F5 non fa nulla)"),
     s(R"(frmSaggi (apertura): Invio non fa nulla)"),
     s(R"(frmVendite (apertura): Invio non fa nulla)"),
@@ -405,12 +367,14 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
         controllaMisure(f, f->formName() + s(" (modale)"), e);
     };
     const std::vector<Voce> voci = vociDelProgramma(*principale);
-    // While working on some windows: VELMO_CONFORMITA_VOCI, a pattern of the menu paths to run.
-    const QRegularExpression solo(qEnvironmentVariable("VELMO_CONFORMITA_VOCI"), QRegularExpression::CaseInsensitiveOption);
+    // VELMO_CONFORMITA_VOCI (a pattern on the menu path) runs only some commands, for work on a
+    // few windows; the run in CI has it unset and walks every command.
+    const QRegularExpression solo(qEnvironmentVariable("VELMO_CONFORMITA_VOCI"));
+    const bool parziale = !solo.pattern().isEmpty();
     for (const Voce& v : voci) {
         if (kEscluse.contains(v.nome) || !v.azione || !v.azione->isEnabled())
             continue;
-        if (!solo.pattern().isEmpty() && !solo.match(v.percorso).hasMatch())
+        if (parziale && !solo.match(v.percorso).hasMatch())
             continue;
         chiudeTutto(g);
         auto apre = [&]() -> Form* {
@@ -464,11 +428,13 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     QSet<QString> visti;
     for (const QString& t : e.trovati) {
         visti.insert(t);
+        if (parziale)
+            std::printf("  trovato: %s\n", qPrintable(t));
         if (!kDaEsaminare.contains(t))
             ADD_FAILURE() << t.toStdString();
     }
     for (const QString& t : kDaEsaminare)
-        if (!visti.contains(t))
+        if (!parziale && !visti.contains(t))
             std::printf("  tasto da esaminare non piu' visto (da togliere): %s\n", qPrintable(t));
 }
 

@@ -310,4 +310,37 @@ void pagamentoConScheda() {
 
 TEST(RegistrazioneDopoLaSchedaPartite, SenzaPartiteIlFuocoVaAllImportoEF5Scrive) { pagamentoConScheda(); }
 
+
+// The article editor follows the program's focus rule: a message box over the barcode field is
+// no leaving of it (leaving pads a 12-digit code to 13), leaving it for the next field is.
+TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
+    Guardiano g;
+    ASSERT_TRUE(app::commands().run(QStringLiteral("frmArticoli")));
+    Form* f = forms::existing(QStringLiteral("frmArticoli"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
+    scrive(QStringLiteral("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("Txtbc"); }))
+        << nomeFuoco().toStdString();
+    auto* bc = f->findChild<QLineEdit*>(QStringLiteral("Txtbc"));
+    bc->selectAll();
+    scrive(QStringLiteral("800123456789"));
+    // F11 checks the barcode: twelve digits are refused with a message, the field keeps them.
+    const int prima = g.chiuse.size();
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    EXPECT_GT(g.chiuse.size(), prima) << "F11 non avvisa";
+    EXPECT_EQ(bc->text(), QStringLiteral("800123456789"));
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("Txtbc"));
+    premi(Qt::Key_Tab);
+    assesta();
+    EXPECT_EQ(bc->text(), QStringLiteral("0800123456789"));
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    assesta();
+}
+
 } // namespace

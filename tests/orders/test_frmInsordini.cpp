@@ -267,7 +267,9 @@ TEST_F(TestFrmInsordini, ScortaEGiacenzaDallaFinestra) {
 TEST_F(TestFrmInsordini, CampiDelPannelloDaTastiera) {
     db().execute(QStringLiteral("UPDATE vlm_art SET BC = '9788800000017' WHERE CODICE = 'LIB1'"));
     articoloOrdini(QStringLiteral("MAGL"), QStringLiteral("Maglia"), QStringLiteral("A"));
-    // Enter on an empty code loads nothing; a code nobody has empties the box without a message.
+    // Enter on an empty code loads nothing and says what the box wants; a code nobody has
+    // empties the box without a message.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Digitare il codice dell'articolo"), dialogs::vbOK);
     codice("");
     EXPECT_FALSE(f->FASEordine);
     EXPECT_TRUE(f->txtcodart->hasFocus());

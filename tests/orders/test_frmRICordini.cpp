@@ -93,6 +93,38 @@ TEST_F(TestFrmRICordini, ApreConLeOpzioniPredefiniteERicalcola) {
     dlg->expectAllAnswered();
 }
 
+// The code field as the window opens: a key does what its button does, a search that finds
+// nothing says so, Enter with no code moves on to the other filters.
+TEST_F(TestFrmRICordini, TastiDelCodiceAllApertura) {
+    f->TXTCODICE->setFocus();
+    for (int k : {Qt::Key_F3, Qt::Key_F8}) {
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+        QTest::keyClick(f->TXTCODICE, Qt::Key(k));
+        EXPECT_EQ(dlg->pending(), 0u) << k;
+    }
+    // F6 with nothing typed searches the house codes from the first on, as its button does.
+    db().execute(QStringLiteral("UPDATE vlm_art SET CODICECASA = CASE CODICE WHEN 'L2' THEN 'C2' END"));
+    QTest::keyClick(f->TXTCODICE, Qt::Key_F6);
+    EXPECT_EQ(f->TXTCODICE->text(), QStringLiteral("L2"));
+    f->TXTCODICE->clear();
+    QTest::keyClick(f->TXTCODICE, Qt::Key_Return);
+    EXPECT_FALSE(f->TXTCODICE->hasFocus());
+    EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget()));
+    // A code list checked against its table on Enter: a code typed becomes its entry and the
+    // focus moves on; "Tutti" names no code, empties the list and keeps the focus.
+    db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CI', 'X4', 'Iva prova')"));
+    f->iva->setFocus();
+    f->iva->setEditText(QStringLiteral("X4"));
+    QTest::keyClick(f->iva, Qt::Key_Return);
+    EXPECT_TRUE(f->iva->currentText().endsWith(QStringLiteral("--(X4)"))) << f->iva->currentText().toStdString();
+    EXPECT_FALSE(f->iva->hasFocus());
+    f->iva->setFocus();
+    f->iva->setEditText(QStringLiteral("Tutti"));
+    QTest::keyClick(f->iva, Qt::Key_Return);
+    EXPECT_TRUE(f->iva->currentText().isEmpty());
+    EXPECT_TRUE(f->iva->hasFocus());
+}
+
 TEST_F(TestFrmRICordini, UnArticoloSoloENessunaSelezione) {
     // One article by its code: no question before the run.
     f->TXTCODICE->setText(QStringLiteral("L2"));

@@ -33,13 +33,14 @@ protected:
 };
 
 TEST_F(Selezioni, FiltroDellInserimentoOrdini) {
-    // Minimum 5 in the shop, loaded 8 and sold 1 there: 7, above it, whatever the store row's
-    // own figure (1), which no posting moves, still says.
+    // Below minimum is the article's stock against the minimum of its store row, as in the
+    // other article filters: 2 in all is below the shop's minimum 5, whatever the shop's own
+    // counters (loaded 8, sold 1) would give.
     deposito(QStringLiteral("A2"), QStringLiteral("NEG"), 1, 5);
     db().execute(QStringLiteral("UPDATE vlm_01s SET ACQUISTO = 8, VENDUTO = 1 WHERE CODICE = 'A2' AND MAGA = 'NEG'"));
     deposito(QStringLiteral("A3"), QStringLiteral("DP"), 9, 0);    // no minimum
-    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 40 WHERE CODICE = 'A2'"));
-    // Minimum 3, an opening stock of 2: below it.
+    db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 2 WHERE CODICE = 'A2'"));
+    // Minimum 3, no stock: below it.
     deposito(QStringLiteral("A4"), QStringLiteral("DP"), 0, 3, 2);
     db().execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) VALUES "
                                 "(-9999, 'GI', 1, 'A4', 'GI', 2, 'DP')"));
@@ -61,7 +62,7 @@ TEST_F(Selezioni, FiltroDellInserimentoOrdini) {
         {"fornitore", [](FiltroInserimento& f) { f.fornitore = QStringLiteral("FORN2"); }, {QStringLiteral("A4@DP")}},
         {"deposito", [](FiltroInserimento& f) { f.descrizioneDa = QStringLiteral("B"); f.deposito = QStringLiteral("NEG"); },
          {QStringLiteral("A2@NEG")}},
-        {"sottoscorta", [](FiltroInserimento& f) { f.sottoscorta = true; }, {QStringLiteral("A4@DP")}},
+        {"sottoscorta", [](FiltroInserimento& f) { f.sottoscorta = true; }, {QStringLiteral("A2@NEG"), QStringLiteral("A4@DP")}},
         {"prenotati", [](FiltroInserimento& f) { f.prenotazioni = true; }, {QStringLiteral("A4@DP")}},
         {"classe", [](FiltroInserimento& f) { f.classe = QStringLiteral("1"); }, {QStringLiteral("A3@DP"), QStringLiteral("A4@DP")}},
         {"scuola", [](FiltroInserimento& f) { f.scuola = QStringLiteral("SC2"); }, {QStringLiteral("A4@DP")}},

@@ -67,8 +67,10 @@ TEST_F(VisteOrdini, RicercaPerPrefissoDelCampoDelTasto) {
     // One article found: its code, without a list; the text's outer blanks do not count.
     EXPECT_EQ(RICERCAarticoloRicalcolo(QStringLiteral("F3"), QStringLiteral("  rossini ")), QStringLiteral("R3"));
     EXPECT_EQ(RICERCAarticoloRicalcolo(QStringLiteral("f2"), QStringLiteral("Rosa \"")), QStringLiteral("R1"));
-    EXPECT_EQ(RICERCAarticoloRicalcolo(QStringLiteral("F2"), QStringLiteral("Zebra")), QString());
     EXPECT_TRUE(dlg->calls().empty());
+    // None: the user reads that nothing was found.
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+    EXPECT_EQ(RICERCAarticoloRicalcolo(QStringLiteral("F2"), QStringLiteral("Zebra")), QString());
     // Several: the pick list, in the key's order.
     lista(1);
     EXPECT_EQ(RICERCAarticoloRicalcolo(QStringLiteral("F3"), QStringLiteral("ROSS")), QStringLiteral("R1"));

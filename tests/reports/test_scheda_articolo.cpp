@@ -8,6 +8,7 @@
 #include "reports/scheda_articolo.h"
 #include "util/commands.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,33 @@ TEST_F(SchedaArticolo, WindowRunAndPrint) {
     dlg->expectMsgBox(QStringLiteral("Nessuna selezione."), dialogs::vbOK);
     f.keyBar()->button(5)->click();
     EXPECT_FALSE(f.ELENCOattivo);
+}
+
+// The keys of the code box as the window opens: each function key does what its button does,
+// a search that finds nothing says so, and Enter with no code moves on to the other filters.
+TEST_F(SchedaArticolo, CodeBoxKeysAsTheWindowOpens) {
+    frmSTAscheart& f = stascheart();
+    f.Show();
+    f.TXTCODICE->setFocus();
+    // No article has an author or a subject.
+    for (int k : {Qt::Key_F3, Qt::Key_F8}) {
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+        QTest::keyClick(f.TXTCODICE, Qt::Key(k));
+        EXPECT_EQ(dlg->pending(), 0u) << k;
+        EXPECT_TRUE(f.TXTCODICE->text().isEmpty());
+    }
+    // F6 with the box empty searches as its button does: the one article with a house code.
+    QTest::keyClick(f.TXTCODICE, Qt::Key_F6);
+    EXPECT_EQ(f.TXTCODICE->text(), QStringLiteral("LIB"));
+    f.TXTCODICE->clear();
+    QTest::keyClick(f.TXTCODICE, Qt::Key_F10);
+    EXPECT_TRUE(f.conDettagli());
+    QTest::keyClick(f.TXTCODICE, Qt::Key_F10);
+    EXPECT_FALSE(f.conDettagli());
+    QTest::keyClick(f.TXTCODICE, Qt::Key_Return);
+    EXPECT_FALSE(f.TXTCODICE->hasFocus());
+    EXPECT_TRUE(f.isAncestorOf(QApplication::focusWidget()));
+    f.Unload();
 }
 
 } // namespace

@@ -104,6 +104,20 @@ TEST_F(FinestraGiacenze, OpensInTheSearchStateAndEscCloses) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// As the window opens: Enter with no code says what the field wants, a search key that finds
+// nothing says so; the window stays in the search state on the code field.
+TEST_F(FinestraGiacenze, EnterWithoutCodeAndSearchesThatFindNothingSaySo) {
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Digitare il codice dell'articolo"), dialogs::vbOK);
+    codice("");
+    for (int k : {Qt::Key_F3, Qt::Key_F8}) {
+        dlg->expectMsgBox(QStringLiteral("Attenzione: Nessun articolo trovato."), dialogs::vbOK);
+        QTest::keyClick(f->txtcodart, Qt::Key(k));
+    }
+    EXPECT_EQ(dlg->pending(), 0u);
+    EXPECT_FALSE(f->STATOarticolo);
+    EXPECT_TRUE(f->txtcodart->hasFocus());
+}
+
 TEST_F(FinestraGiacenze, AnArticleByCodeTakesItsVariationWithF9) {
     codice("alg1");
     ASSERT_TRUE(f->STATOarticolo);
