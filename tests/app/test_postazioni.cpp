@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -50,12 +51,12 @@ void contesto(const QString& utente) {
 }
 
 // A workstation's staff: a number another workstation gave meanwhile is not forced; every other
-// question is answered Yes. Each message is counted by its opening words.
+// question is answered Yes. Each message is counted by its opening words, its figures left out.
 class Personale : public RisposteFisse {
 public:
     Personale()
         : RisposteFisse([this](const QString& testo, int flags) {
-              ++testi[testo.left(60)];
+              ++testi[QString(testo).replace(QRegularExpression(s("[0-9]+")), s("n")).left(70)];
               if (testo.contains(s("è già stata emess")))
                   return int(dialogs::vbNo);
               const int bottoni = flags & 7;
@@ -158,6 +159,9 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
     for (const auto& [testo, volte] : messaggi)
         EXPECT_FALSE(testo.contains(s("rrore 3"))) << volte << " x " << testo.toStdString();
 
+    // The archive as the workstations left it, to look into.
+    if (const QString copia = qEnvironmentVariable("VELMO_POSTAZIONI_COPIA"); !copia.isEmpty())
+        db().execute(s("VACUUM INTO ?"), {copia});
     // No number of a document kind, section and year given twice.
     const char* const doppi[] = {
         "SELECT TIPO || ' ' || FAT || '/' || SEZIONALE || ' ' || substr(DATAFAT, 1, 4) || ': ' || COUNT(*) FROM vlm_01t "
