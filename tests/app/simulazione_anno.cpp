@@ -11,6 +11,7 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
+#include "posting/blocchi.h"
 #include "posting/calcolo.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -302,6 +303,9 @@ void Giocatore::acquisto(bool reso) {
         purchases::NUOVAoperazioneAcquisto(t, true, fornitore, giorno_, QString(), Currency());
     if (nuova.esistente || nuova.numero == 0)
         throw std::runtime_error("acquisto non creato");
+    // Held as the purchase window holds it until it closes.
+    const posting::TestataBloccabile testata{t.testata, nuova.numero, t.tipo};
+    posting::PROVAblocco(db_, testata, ctx().UTENTEcorrente);
     purchases::DocumentoFornitore f;
     f.dataFattura = testoData(giorno_.addDays(-1));
     f.numeroFattura = s("F") + QString::number(nuova.numero);
@@ -334,6 +338,7 @@ void Giocatore::acquisto(bool reso) {
     }
     purchases::RICALCOLAacquisto(db_, t, nuova.numero);
     purchases::REGISTRAacquisto(db_, t, nuova.numero, conta);
+    posting::LIBERAblocco(db_, testata, ctx().UTENTEcorrente);
 }
 
 // Sample copies handed to a teacher.
