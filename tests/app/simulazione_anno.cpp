@@ -638,7 +638,7 @@ EsitoPostazione Giocatore::postazione(const Postazione& p) {
                 e.errore = s("%1: eccezione %2 %3").arg(QLatin1String(kNomi[t])).arg(x.number()).arg(x.description());
                 break;
             }
-            ++e.occupato;
+            ++e.occupato[t];
         } catch (const std::exception& x) {
             e.errore = s("%1: %2").arg(QLatin1String(kNomi[t]), QString::fromUtf8(x.what()));
             break;

@@ -82,7 +82,7 @@ struct Postazione {
 };
 struct EsitoPostazione {
     std::map<Tipo, qint64> fatte;
-    qint64 occupato = 0;            // operations refused with the archive's lock error
+    std::map<Tipo, qint64> occupato; // operations refused with the archive's lock error
     QString errore;                 // the first other failure; the workstation stopped there
 };
 EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p);

@@ -1,8 +1,8 @@
 // Several workstations on one data folder at once, as processes of their own over the same
-// customers and articles: invoices, delivery notes and their deferred invoicing, supplier loads
-// and goods received against orders, bookings with deposits and their delivery, journal entries.
-// Once all have stopped the archive adds up and no number of a document kind, section and year
-// was given twice. The CI runs two workstations for a few seconds; a longer run:
+// customers and articles: invoices, credit notes, delivery notes and their deferred invoicing,
+// supplier loads and goods received against orders, bookings with deposits and their delivery,
+// journal entries. Once all have stopped the archive adds up and no number of a document kind,
+// section and year was given twice. The CI runs two workstations for a few seconds; a longer run:
 //   VELMO_POSTAZIONI=4 VELMO_POSTAZIONI_SECONDI=180 build/tests/app/test_app --gtest_filter='Postazioni.*'
 #include "simulazione_anno.h"
 
@@ -66,10 +66,10 @@ public:
     std::map<QString, int> testi;
 };
 
-const Tipo kTipi[] = {Tipo::Fattura,      Tipo::Fattura,  Tipo::Bolla,     Tipo::Bolla,
-                      Tipo::FatturazioneDifferita, Tipo::Carico, Tipo::CaricoOrdini, Tipo::Prenotazione,
-                      Tipo::Prenotazione, Tipo::ConsegnaPrenotato, Tipo::Incasso, Tipo::Pagamento,
-                      Tipo::Registrazione};
+const Tipo kTipi[] = {Tipo::Fattura,           Tipo::Fattura,  Tipo::NotaCredito,  Tipo::Bolla,
+                      Tipo::Bolla,             Tipo::FatturazioneDifferita, Tipo::Carico, Tipo::CaricoOrdini,
+                      Tipo::Prenotazione,      Tipo::Prenotazione, Tipo::ConsegnaPrenotato, Tipo::Incasso,
+                      Tipo::Pagamento,         Tipo::Registrazione};
 
 // One workstation: started by the test below with the archive, its user, seed and time.
 TEST(Postazione, Figlio) {
@@ -93,7 +93,8 @@ TEST(Postazione, Figlio) {
     const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
     for (const auto& [tipo, quante] : e.fatte)
         std::cout << "FATTE " << int(tipo) << "=" << quante << std::endl;
-    std::cout << "OCCUPATO=" << e.occupato << std::endl;
+    for (const auto& [tipo, quante] : e.occupato)
+        std::cout << "OCCUPATO " << int(tipo) << "=" << quante << std::endl;
     for (const auto& [testo, volte] : personale->testi)
         std::cout << "MSG " << volte << " " << testo.toStdString() << std::endl;
     if (!e.errore.isEmpty())
@@ -132,7 +133,7 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
     segnale.close();
     std::map<int, qint64> fatte;
     std::map<QString, int> messaggi;
-    qint64 occupato = 0;
+    std::map<int, qint64> occupato;
     for (auto& p : figli) {
         ASSERT_TRUE(p->waitForFinished(secondi.toInt() * 1000 + 120000));
         const QString uscita = QString::fromLocal8Bit(p->readAllStandardOutput());
@@ -141,8 +142,8 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
         for (const QString& r : uscita.split(QLatin1Char('\n'))) {
             if (r.startsWith(s("FATTE ")))
                 fatte[r.mid(6).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
-            else if (r.startsWith(s("OCCUPATO=")))
-                occupato += r.mid(9).toLongLong();
+            else if (r.startsWith(s("OCCUPATO ")))
+                occupato[r.mid(9).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
             else if (r.startsWith(s("MSG ")))
                 messaggi[r.mid(4).section(QLatin1Char(' '), 1)] += r.mid(4).section(QLatin1Char(' '), 0, 0).toInt();
         }
@@ -150,7 +151,10 @@ TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
     std::cout << quante << " postazioni per " << secondi.toStdString() << " s:";
     for (const auto& [tipo, n] : fatte)
         std::cout << " " << simulazione::nomeTipo(Tipo(tipo)) << " " << n << ",";
-    std::cout << " rifiutate con l'archivio occupato " << occupato << std::endl;
+    std::cout << " rifiutate con l'archivio occupato:";
+    for (const auto& [tipo, n] : occupato)
+        std::cout << " " << simulazione::nomeTipo(Tipo(tipo)) << " " << n << ",";
+    std::cout << std::endl;
     for (const auto& [testo, volte] : messaggi)
         std::cout << "  " << volte << " x " << testo.toStdString() << std::endl;
     // Every kind played, and no engine error reached the staff.

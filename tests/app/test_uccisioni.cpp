@@ -33,7 +33,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +113,8 @@ void PrintTo(const Percorso& p, std::ostream* os) { *os << p.nome; }
 const Percorso kPercorsi[] = {
     {"CaricoMerce", Genere::Operazioni, {Tipo::Carico, Tipo::CaricoOrdini}, 400, carichi},
     {"PrimaNota", Genere::Operazioni, {Tipo::Registrazione, Tipo::Incasso, Tipo::Pagamento}, 400, registrazioni},
-    {"FatturazioneDifferita", Genere::Operazioni, {Tipo::Bolla, Tipo::Bolla, Tipo::FatturazioneDifferita}, 400, fatturazione},
+    {"FatturazioneDifferita", Genere::Operazioni, {Tipo::FatturazioneDifferita, Tipo::Bolla, Tipo::Bolla}, 400,
+     fatturazione},
     {"VariazioneGiacenza", Genere::Operazioni, {Tipo::VariazioneGiacenza}, 300, soloBlocchi},
     {"CopieSaggio", Genere::Operazioni, {Tipo::Saggio}, 300, soloBlocchi},
     {"CambioAnno", Genere::Generazione, {}, 110, nullptr},
@@ -219,12 +219,12 @@ protected:
         ctx().ANNOcorrente = s("2024");
         simulazione::preparaArchivio(db(), 30, 8);
         // Invoices and loads for the journal's collections and payments, bookings for the year
-        // change to carry.
+        // change to carry, delivery notes for the first invoicing.
         simulazione::Postazione pos;
         pos.giorno = QDate(2024, 3, 15);
-        pos.tipi = {Tipo::Fattura, Tipo::Carico, Tipo::Prenotazione, Tipo::Registrazione};
+        pos.tipi = {Tipo::Fattura, Tipo::Carico, Tipo::Prenotazione, Tipo::Registrazione, Tipo::Bolla, Tipo::Bolla};
         pos.inOrdine = true;
-        pos.operazioni = 24;
+        pos.operazioni = 30;
         const simulazione::EsitoPostazione e = simulazione::giocaPostazione(db(), pos);
         ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
         // Their windows closed: nothing of them stays taken.
@@ -430,6 +430,7 @@ TEST_P(Uccisioni, WholeOrAbsentAfterTheNextSignIn) {
     if (p.genere != Genere::Operazioni)
         std::cout << ", " << fatte << " a lavoro finito";
     std::cout << "; " << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt() << " testate, "
+              << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01c")).toInt() << " righe, "
               << arc_->scalar(s("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m")).toInt() << " registrazioni" << std::endl;
 }
 
