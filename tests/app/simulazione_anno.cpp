@@ -510,8 +510,6 @@ QString Giocatore::controlla(const QString& dove) {
     return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4").arg(imp_.seme).arg(testoData(giorno_), dove, trovato);
 }
 
-// The month's delivery notes invoiced, then its sales register against the documents' VAT
-// summaries (credit notes subtracted).
 // The month's delivery notes so far invoiced, numbered after the section's last invoice.
 void Giocatore::fatturaBolle() {
     sales::FiltroDifferita f;
@@ -523,6 +521,8 @@ void Giocatore::fatturaBolle() {
     sales::EMETTEfatture(db_, sales::SELEZIONAddt(db_, f), p);
 }
 
+// The month's delivery notes invoiced, then its sales register against the documents' VAT
+// summaries (credit notes subtracted).
 void Giocatore::fineMese() {
     const QDate primo(giorno_.year(), giorno_.month(), 1);
     fatturaBolle();
@@ -634,14 +634,17 @@ EsitoPostazione Giocatore::postazione(const Postazione& p) {
             esegui(t);
             ++e.fatte[t];
         } catch (const JetError& x) {
-            if (x.number() != jet::Locked) {
+            if (x.number() != jet::Locked && !(p.occupato && p.occupato())) {
                 e.errore = s("%1: eccezione %2 %3").arg(QLatin1String(kNomi[t])).arg(x.number()).arg(x.description());
                 break;
             }
             ++e.occupato[t];
         } catch (const std::exception& x) {
-            e.errore = s("%1: %2").arg(QLatin1String(kNomi[t]), QString::fromUtf8(x.what()));
-            break;
+            if (!(p.occupato && p.occupato())) {
+                e.errore = s("%1: %2").arg(QLatin1String(kNomi[t]), QString::fromUtf8(x.what()));
+                break;
+            }
+            ++e.occupato[t];
         }
     }
     return e;

@@ -70,7 +70,8 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
 // One workstation among others on the same archive: operations of the kinds named, all on one
 // day, until the time or the count is reached. No check runs meanwhile (the others write between
 // its reads); the test checks the archive once every workstation has stopped. An operation
-// refused because another workstation held the archive is counted and the next one drawn.
+// refused because another workstation held the archive (the engine's lock error, or a failure
+// the staff was told of as a busy archive) is counted and the next one drawn.
 struct Postazione {
     quint32 seme = 1;
     QDate giorno;
@@ -79,6 +80,9 @@ struct Postazione {
     double secondi = 0;             // 0: no time limit
     qint64 operazioni = 0;          // 0: no limit
     std::function<void(qint64 n, Tipo t)> prima; // before each operation
+    // After an operation that failed: whether the staff was told the archive was busy (nothing
+    // written, try again); it then counts as refused and the next one is drawn.
+    std::function<bool()> occupato;
 };
 struct EsitoPostazione {
     std::map<Tipo, qint64> fatte;

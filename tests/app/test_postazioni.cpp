@@ -57,6 +57,8 @@ public:
     Personale()
         : RisposteFisse([this](const QString& testo, int flags) {
               ++testi[QString(testo).replace(QRegularExpression(s("[0-9]+")), s("n")).left(70)];
+              if (testo.contains(s("L'archivio è occupato da un'altra postazione")))
+                  ++occupato;
               if (testo.contains(s("è già stata emess")))
                   return int(dialogs::vbNo);
               const int bottoni = flags & 7;
@@ -64,6 +66,7 @@ public:
                                                                                        : int(dialogs::vbOK);
           }) {}
     std::map<QString, int> testi;
+    int occupato = 0; // told the archive was busy
 };
 
 const Tipo kTipi[] = {Tipo::Fattura,           Tipo::Fattura,  Tipo::NotaCredito,  Tipo::Bolla,
@@ -90,6 +93,9 @@ TEST(Postazione, Figlio) {
     p.giorno = QDate(2024, 3, 15);
     p.tipi.assign(std::begin(kTipi), std::end(kTipi));
     p.secondi = qEnvironmentVariable("VELMO_POSTAZIONE_SECONDI").toDouble();
+    int occupatoPrima = 0;
+    p.prima = [&](qint64, Tipo) { occupatoPrima = personale->occupato; };
+    p.occupato = [&] { return personale->occupato > occupatoPrima; };
     const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
     for (const auto& [tipo, quante] : e.fatte)
         std::cout << "FATTE " << int(tipo) << "=" << quante << std::endl;

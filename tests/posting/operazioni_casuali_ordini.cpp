@@ -82,14 +82,18 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     saldo.trovata = true;
     saldo.chiude = arrivate >= tutte || x[5] % 2 == 0;
     int numrig = 0;
+    bool scritta = false;
     {
         db::Transaction tr(db);
-        if (!orders::SCRIVEriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig)) {
-            posting::LIBERAblocco(db, testata, ctx().UTENTEcorrente);
-            return;
+        if (orders::SCRIVEriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig)) {
+            orders::saldaOrdine(db, chiave, Currency::fromInt(arrivate), saldo);
+            tr.commit();
+            scritta = true;
         }
-        orders::saldaOrdine(db, chiave, Currency::fromInt(arrivate), saldo);
-        tr.commit();
+    }
+    if (!scritta) {
+        posting::LIBERAblocco(db, testata, ctx().UTENTEcorrente);
+        return;
     }
     // The purchase window, once the dialog closed: totals from the rows and the entry again.
     purchases::RICALCOLAacquisto(db, t, n.numero);
