@@ -114,10 +114,12 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
                                          "AND NOT (OPERAZIONE = ? AND TIPO = ?) LIMIT 1")
                               .arg(QLatin1String(g.campoData), testata, QLatin1String(g.campoNumero), tipi,
                                    QLatin1String(g.campoSezione));
-    // Another customer's document that carries the number.
+    // Another document that carries the number, the same customer's too: the document itself is
+    // left out of the search, so a second document of that customer is not the number confirmed
+    // again (two workstations gave one number to two notes of one customer).
     auto altroCliente = [&](db::Recordset& altro) {
         altro = db.openRecordset(trova, {numero, d.TI_PO, sezione, d.operazione, d.TI_PO});
-        return !altro.EOF_() && altro[s("CLIFOR")].str().toUpper() != n.cliente.toUpper();
+        return !altro.EOF_();
     };
     const qint64 valore = numero.toLongLong();
     bool forzato = false, precedenteChiesto = false;

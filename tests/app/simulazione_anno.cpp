@@ -11,6 +11,7 @@
 #include "platform/context.h"
 #include "platform/files.h"
 #include "platform/jeterror.h"
+#include "posting/blocchi.h"
 #include "posting/calcolo.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -60,22 +61,20 @@ QString importo(Currency c) { return posting::calcolo::testoImporto(c); }
 const char* const kTitoli[] = {"LIB1", "CAN1", "LIB2", "DVD1", "MAP1"};
 const char* const kInsegnanti[] = {"INS1", "INS2", "INS3"};
 
-enum Tipo {
-    VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
-    Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
-    CaricoOrdini, NumeroTipi
-};
 const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "fattura", "nota di credito",
                              "bolla", "carico del fornitore", "reso al fornitore", "variazione di giacenza",
                              "copia saggio", "vendita fidelity", "incasso di una fattura",
                              "pagamento a un fornitore", "registrazione di prima nota", "prenotazione con acconto",
-                             "consegna di un prenotato", "ordini dalle prenotazioni", "arrivo merce ordinata"};
+                             "consegna di un prenotato", "ordini dalle prenotazioni", "arrivo merce ordinata",
+                             "fatturazione differita"};
+static_assert(std::size(kNomi) == NumeroTipi);
 
 class Giocatore {
 public:
     Giocatore(db::Database& db, const Impostazioni& imp) : db_(db), imp_(imp), g_(imp.seme) {}
 
     Esito gioca();
+    EsitoPostazione postazione(const Postazione& p);
 
 private:
     quint32 n() { return quint32(g_() % 1000); }
@@ -90,6 +89,7 @@ private:
     void esegui(Tipo t);
     QString controlla(const QString& dove);
     void fineMese();
+    void fatturaBolle();
 
     QString articolo() {
         const qint64 k = g_() % (articoli_ + qint64(std::size(kTitoli)));
@@ -129,8 +129,8 @@ private:
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
     // of school.
-    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0};
-    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2};
+    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0, 0};
+    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0};
     const int* p = scuola() ? pesiScuola : pesi;
     int totale = 0;
     for (int t = 0; t < NumeroTipi; ++t)
@@ -277,13 +277,19 @@ void Giocatore::documento(int genere) {
     }
     const bool ddt = d.ddt();
     const QString contatore = ddt ? s("numbolla1") : d.notaCredito() ? s("nocre") : s("ft1");
-    sales::NumeroDocumento num;
-    num.sezione = s("1");
-    num.numero = QString::number(db_.scalar(s("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(contatore)).toLongLong() + 1);
-    num.data = giorno_.toString(s("dd/MM/yy"));
-    num.cliente = cli;
-    if (!(ddt ? sales::ASSEGNAnumeroddt(db_, d, num) : sales::ASSEGNAnumerofattura(db_, d, num)))
-        throw std::runtime_error("numero non assegnato");
+    // The next number of the section; one another workstation took meanwhile is refused when
+    // asked about, and the next one taken.
+    for (int tentativo = 0;; ++tentativo) {
+        sales::NumeroDocumento num;
+        num.sezione = s("1");
+        num.numero = QString::number(db_.scalar(s("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(contatore)).toLongLong() + 1);
+        num.data = giorno_.toString(s("dd/MM/yy"));
+        num.cliente = cli;
+        if (ddt ? sales::ASSEGNAnumeroddt(db_, d, num) : sales::ASSEGNAnumerofattura(db_, d, num))
+            break;
+        if (tentativo == 10)
+            throw std::runtime_error("numero non assegnato");
+    }
     sales::DatiPiede p = piede(ddt);
     bool ricalcola = false;
     sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
@@ -297,6 +303,9 @@ void Giocatore::acquisto(bool reso) {
         purchases::NUOVAoperazioneAcquisto(t, true, fornitore, giorno_, QString(), Currency());
     if (nuova.esistente || nuova.numero == 0)
         throw std::runtime_error("acquisto non creato");
+    // Held as the purchase window holds it until it closes.
+    const posting::TestataBloccabile testata{t.testata, nuova.numero, t.tipo};
+    posting::PROVAblocco(db_, testata, ctx().UTENTEcorrente);
     purchases::DocumentoFornitore f;
     f.dataFattura = testoData(giorno_.addDays(-1));
     f.numeroFattura = s("F") + QString::number(nuova.numero);
@@ -329,6 +338,7 @@ void Giocatore::acquisto(bool reso) {
     }
     purchases::RICALCOLAacquisto(db_, t, nuova.numero);
     purchases::REGISTRAacquisto(db_, t, nuova.numero, conta);
+    posting::LIBERAblocco(db_, testata, ctx().UTENTEcorrente);
 }
 
 // Sample copies handed to a teacher.
@@ -477,6 +487,7 @@ void Giocatore::esegui(Tipo t) {
     case ConsegnaPrenotato: consegna(); break;
     case GeneraOrdini: casuali::generaOrdini(db_, numeri()); break;
     case CaricoOrdini: casuali::caricoOrdini(db_, numeri()); break;
+    case FatturazioneDifferita: fatturaBolle(); break;
     case NumeroTipi: break;
     }
 }
@@ -499,17 +510,22 @@ QString Giocatore::controlla(const QString& dove) {
     return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4").arg(imp_.seme).arg(testoData(giorno_), dove, trovato);
 }
 
-// The month's delivery notes invoiced, then its sales register against the documents' VAT
-// summaries (credit notes subtracted).
-void Giocatore::fineMese() {
-    const QDate primo(giorno_.year(), giorno_.month(), 1);
+// The month's delivery notes so far invoiced, numbered after the section's last invoice.
+void Giocatore::fatturaBolle() {
     sales::FiltroDifferita f;
-    f.dal = primo;
+    f.dal = QDate(giorno_.year(), giorno_.month(), 1);
     f.al = giorno_;
     sales::ParametriFattura p;
     p.numero = db_.scalar(s("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toLongLong() + 1;
     p.data = giorno_;
     sales::EMETTEfatture(db_, sales::SELEZIONAddt(db_, f), p);
+}
+
+// The month's delivery notes invoiced, then its sales register against the documents' VAT
+// summaries (credit notes subtracted).
+void Giocatore::fineMese() {
+    const QDate primo(giorno_.year(), giorno_.month(), 1);
+    fatturaBolle();
     ultima_ = s("fatturazione differita del mese");
     if (!imp_.registriIva)
         return;
@@ -600,6 +616,40 @@ Esito Giocatore::gioca() {
     return e_;
 }
 
+EsitoPostazione Giocatore::postazione(const Postazione& p) {
+    EsitoPostazione e;
+    QElapsedTimer tempo;
+    tempo.start();
+    articoli_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_art WHERE CODICE LIKE 'A_______'")).toLongLong();
+    clienti_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_cl WHERE CODICE LIKE 'CL_____'")).toLongLong();
+    giorno_ = p.giorno;
+    ctx().DATAlavoro = giorno_;
+    for (qint64 i = 0; !p.tipi.empty() && (p.operazioni <= 0 || i < p.operazioni) &&
+                       (p.secondi <= 0 || tempo.elapsed() < qint64(p.secondi * 1000));
+         ++i) {
+        const Tipo t = p.inOrdine ? p.tipi[size_t(i) % p.tipi.size()] : p.tipi[g_() % p.tipi.size()];
+        if (p.prima)
+            p.prima(i, t);
+        try {
+            esegui(t);
+            ++e.fatte[t];
+        } catch (const JetError& x) {
+            if (x.number() != jet::Locked && !(p.occupato && p.occupato())) {
+                e.errore = s("%1: eccezione %2 %3").arg(QLatin1String(kNomi[t])).arg(x.number()).arg(x.description());
+                break;
+            }
+            ++e.occupato[t];
+        } catch (const std::exception& x) {
+            if (!(p.occupato && p.occupato())) {
+                e.errore = s("%1: %2").arg(QLatin1String(kNomi[t]), QString::fromUtf8(x.what()));
+                break;
+            }
+            ++e.occupato[t];
+        }
+    }
+    return e;
+}
+
 } // namespace
 
 QString Esito::figure() const {
@@ -661,6 +711,15 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
 }
 
 Esito gioca(db::Database& db, const Impostazioni& imp) { return Giocatore(db, imp).gioca(); }
+
+const char* nomeTipo(Tipo t) { return t >= 0 && t < NumeroTipi ? kNomi[t] : ""; }
+
+EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p) {
+    Impostazioni imp;
+    imp.seme = p.seme;
+    imp.dal = imp.al = p.giorno;
+    return Giocatore(db, imp).postazione(p);
+}
 
 namespace {
 

@@ -9,8 +9,19 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace velmo::testing::simulazione {
+
+// The kinds of operation a day draws from. The deferred invoicing of the notes so far is drawn
+// only by a workstation (giocaPostazione); the year invoices them at each month's end.
+enum Tipo {
+    VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
+    Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
+    CaricoOrdini, FatturazioneDifferita, NumeroTipi
+};
+const char* nomeTipo(Tipo t);
 
 struct Impostazioni {
     quint32 seme = 1;
@@ -55,6 +66,30 @@ struct CambioAnno {
     db::DatabasePtr nuovo;
 };
 CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno);
+
+// One workstation among others on the same archive: operations of the kinds named, all on one
+// day, until the time or the count is reached. No check runs meanwhile (the others write between
+// its reads); the test checks the archive once every workstation has stopped. An operation
+// refused because another workstation held the archive (the engine's lock error, or a failure
+// the staff was told of as a busy archive) is counted and the next one drawn.
+struct Postazione {
+    quint32 seme = 1;
+    QDate giorno;
+    std::vector<Tipo> tipi;         // drawn at random, or in turn with `inOrdine`
+    bool inOrdine = false;
+    double secondi = 0;             // 0: no time limit
+    qint64 operazioni = 0;          // 0: no limit
+    std::function<void(qint64 n, Tipo t)> prima; // before each operation
+    // After an operation that failed: whether the staff was told the archive was busy (nothing
+    // written, try again); it then counts as refused and the next one is drawn.
+    std::function<bool()> occupato;
+};
+struct EsitoPostazione {
+    std::map<Tipo, qint64> fatte;
+    std::map<Tipo, qint64> occupato; // operations refused with the archive's lock error
+    QString errore;                 // the first other failure; the workstation stopped there
+};
+EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p);
 
 // Peak resident memory of the process so far, in kB.
 long piccoMemoriaKb();

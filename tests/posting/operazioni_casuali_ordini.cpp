@@ -6,6 +6,7 @@
 #include "orders/prenotazioni_ordini.h"
 #include "platform/context.h"
 #include "posting/anagrafica_art.h"
+#include "posting/blocchi.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
 #include "posting/riepilogo_iva.h"
@@ -42,6 +43,10 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
         purchases::NUOVAoperazioneAcquisto(t, true, kFornitore, QDate(2024, 3, 15), QString(), Currency());
     if (n.esistente || n.numero == 0)
         return;
+    // Held as the purchase window holds it until it closes (a workstation killed meanwhile leaves
+    // it to the next sign-in).
+    const posting::TestataBloccabile testata{s("vlm_01t"), n.numero, s("AM")};
+    posting::PROVAblocco(db, testata, ctx().UTENTEcorrente);
     purchases::DocumentoFornitore f;
     f.dataFattura = s("14/03/2024");
     f.numeroFattura = s("O") + QString::number(n.numero);
@@ -77,16 +82,23 @@ void caricoOrdini(db::Database& db, const Numeri& x) {
     saldo.trovata = true;
     saldo.chiude = arrivate >= tutte || x[5] % 2 == 0;
     int numrig = 0;
+    bool scritta = false;
     {
         db::Transaction tr(db);
-        if (!orders::SCRIVEriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig))
-            return;
-        orders::saldaOrdine(db, chiave, Currency::fromInt(arrivate), saldo);
-        tr.commit();
+        if (orders::SCRIVEriga(db, d, e, s("F9"), s("AM"), kFornitore, numrig)) {
+            orders::saldaOrdine(db, chiave, Currency::fromInt(arrivate), saldo);
+            tr.commit();
+            scritta = true;
+        }
+    }
+    if (!scritta) {
+        posting::LIBERAblocco(db, testata, ctx().UTENTEcorrente);
+        return;
     }
     // The purchase window, once the dialog closed: totals from the rows and the entry again.
     purchases::RICALCOLAacquisto(db, t, n.numero);
     purchases::REGISTRAacquisto(db, t, n.numero, conta);
+    posting::LIBERAblocco(db, testata, ctx().UTENTEcorrente);
 }
 
 void variazioneGiacenza(db::Database& db, const Numeri& x) {

@@ -324,6 +324,16 @@ TEST_F(ContabilitaVenditaTest, InvoiceNumbersAreCheckedWrittenTogetherAndRaiseTh
     dlg->expectMsgBox(QStringLiteral("La fattura 12 è già stata emessa in data 01/03/2024 al cliente BIANCHI"), dialogs::vbNo);
     EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
     EXPECT_EQ(testata(), QStringLiteral("//"));
+    // The same customer's other invoice too: two invoices of ROSSI never share a number unforced
+    // (two workstations gave one number to two documents of one customer).
+    db().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, FAT, SEZIONALE, DATAFAT) "
+                                "VALUES (950, 'VF', 'ROSSI', 'C', '13', '1', '2024-03-02')"));
+    x = numero("1", "13");
+    dlg->expectMsgBox(QStringLiteral("La fattura 13 è già stata emessa in data 02/03/2024 al cliente ROSSI.  VUOI FORZARE"),
+                      dialogs::vbNo);
+    EXPECT_FALSE(ASSEGNAnumerofattura(db(), d, x));
+    EXPECT_EQ(testata(), QStringLiteral("//"));
+    db().execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE = 950"));
     // A gap: No, then Yes.
     x = numero("1", "15");
     dlg->expectMsgBox(QStringLiteral("la fattura numero 14 non è stata emessa"), dialogs::vbNo);

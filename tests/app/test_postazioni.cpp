@@ -1,0 +1,191 @@
+// Several workstations on one data folder at once, as processes of their own over the same
+// customers and articles: invoices, credit notes, delivery notes and their deferred invoicing,
+// supplier loads and goods received against orders, bookings with deposits and their delivery,
+// journal entries. Once all have stopped the archive adds up and no number of a document kind,
+// section and year was given twice. The CI runs two workstations for a few seconds; a longer run:
+//   VELMO_POSTAZIONI=4 VELMO_POSTAZIONI_SECONDI=180 build/tests/app/test_app --gtest_filter='Postazioni.*'
+#include "simulazione_anno.h"
+
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "support/archivio_documenti.h"
+#include "support/contesto_prova.h"
+#include "support/risposte_fisse.h"
+#include "support/verifica_prova.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+
+namespace velmo::testing {
+namespace {
+
+using simulazione::Tipo;
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+int numeroDa(const char* variabile, int predefinito) {
+    bool ok = false;
+    const int n = qgetenv(variabile).toInt(&ok);
+    return ok && n > 0 ? n : predefinito;
+}
+
+// The working context of every workstation, as sign-in fills it.
+void contesto(const QString& utente) {
+    impostaContestoContabile();
+    Context& c = ctx();
+    c.UTENTEcorrente = utente;
+    c.DEPOSITOprincipale = s("DP");
+    c.AVVISOsottocosto = false;
+    c.AVVISOprezzozero = false;
+    c.AVVISOgiacenzanegativa = s("N");
+    c.UTENTEabilitatomodifiche = true;
+    c.AGGIORNAcontabilitaacquisti = true;
+}
+
+// A workstation's staff: a number another workstation gave meanwhile is not forced; every other
+// question is answered Yes. Each message is counted by its opening words, its figures left out.
+class Personale : public RisposteFisse {
+public:
+    Personale()
+        : RisposteFisse([this](const QString& testo, int flags) {
+              ++testi[QString(testo).replace(QRegularExpression(s("[0-9]+")), s("n")).left(70)];
+              if (testo.contains(s("L'archivio è occupato da un'altra postazione")))
+                  ++occupato;
+              if (testo.contains(s("è già stata emess")))
+                  return int(dialogs::vbNo);
+              const int bottoni = flags & 7;
+              return bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel ? int(dialogs::vbYes)
+                                                                                       : int(dialogs::vbOK);
+          }) {}
+    std::map<QString, int> testi;
+    int occupato = 0; // told the archive was busy
+};
+
+const Tipo kTipi[] = {Tipo::Fattura,           Tipo::Fattura,  Tipo::NotaCredito,  Tipo::Bolla,
+                      Tipo::Bolla,             Tipo::FatturazioneDifferita, Tipo::Carico, Tipo::CaricoOrdini,
+                      Tipo::Prenotazione,      Tipo::Prenotazione, Tipo::ConsegnaPrenotato, Tipo::Incasso,
+                      Tipo::Pagamento,         Tipo::Registrazione};
+
+// One workstation: started by the test below with the archive, its user, seed and time.
+TEST(Postazione, Figlio) {
+    const QString archivio = qEnvironmentVariable("VELMO_POSTAZIONE_ARCHIVIO");
+    if (archivio.isEmpty())
+        GTEST_SKIP() << "only as a workstation of Postazioni";
+    resetContext();
+    db::DatabasePtr db = db::Database::open(archivio);
+    ctx().DBazienda = db;
+    contesto(qEnvironmentVariable("VELMO_POSTAZIONE_UTENTE"));
+    auto* personale = new Personale;
+    auto prima = dialogs::setProvider(std::unique_ptr<dialogs::Provider>(personale));
+    const QString via = qEnvironmentVariable("VELMO_POSTAZIONE_VIA");
+    for (int i = 0; i < 5000 && !QFile::exists(via); ++i)
+        QThread::msleep(2);
+    simulazione::Postazione p;
+    p.seme = quint32(qEnvironmentVariableIntValue("VELMO_POSTAZIONE_SEME"));
+    p.giorno = QDate(2024, 3, 15);
+    p.tipi.assign(std::begin(kTipi), std::end(kTipi));
+    p.secondi = qEnvironmentVariable("VELMO_POSTAZIONE_SECONDI").toDouble();
+    int occupatoPrima = 0;
+    p.prima = [&](qint64, Tipo) { occupatoPrima = personale->occupato; };
+    p.occupato = [&] { return personale->occupato > occupatoPrima; };
+    const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, p);
+    for (const auto& [tipo, quante] : e.fatte)
+        std::cout << "FATTE " << int(tipo) << "=" << quante << std::endl;
+    for (const auto& [tipo, quante] : e.occupato)
+        std::cout << "OCCUPATO " << int(tipo) << "=" << quante << std::endl;
+    for (const auto& [testo, volte] : personale->testi)
+        std::cout << "MSG " << volte << " " << testo.toStdString() << std::endl;
+    if (!e.errore.isEmpty())
+        std::cout << "ERRORE " << e.errore.toStdString() << std::endl;
+    dialogs::setProvider(std::move(prima));
+}
+
+class Postazioni : public ArchivioDocumenti {};
+
+TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
+    const int quante = numeroDa("VELMO_POSTAZIONI", 2);
+    const QString secondi = QString::number(numeroDa("VELMO_POSTAZIONI_SECONDI", 4));
+    contesto(s("MARIO"));
+    // Few customers and articles, that the workstations meet on them.
+    simulazione::preparaArchivio(db(), 30, 8);
+    const auto base = posting::verifica::riferimento(db());
+    const QString via = fixture_.path(s("via"));
+    std::vector<std::unique_ptr<QProcess>> figli;
+    for (int i = 0; i < quante; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(s("VELMO_POSTAZIONE_ARCHIVIO"), db().hostPath());
+        env.insert(s("VELMO_POSTAZIONE_UTENTE"), s("CASSA%1").arg(i + 1));
+        env.insert(s("VELMO_POSTAZIONE_SEME"), QString::number(numeroDa("VELMO_POSTAZIONI_SEME", 1) * 100 + i));
+        env.insert(s("VELMO_POSTAZIONE_SECONDI"), secondi);
+        env.insert(s("VELMO_POSTAZIONE_VIA"), via);
+        env.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {s("--gtest_filter=Postazione.Figlio")});
+        ASSERT_TRUE(p->waitForStarted(10000));
+        figli.push_back(std::move(p));
+    }
+    QFile segnale(via);
+    ASSERT_TRUE(segnale.open(QIODevice::WriteOnly));
+    segnale.close();
+    std::map<int, qint64> fatte;
+    std::map<QString, int> messaggi;
+    std::map<int, qint64> occupato;
+    for (auto& p : figli) {
+        ASSERT_TRUE(p->waitForFinished(secondi.toInt() * 1000 + 120000));
+        const QString uscita = QString::fromLocal8Bit(p->readAllStandardOutput());
+        ASSERT_EQ(p->exitCode(), 0) << uscita.toStdString();
+        EXPECT_FALSE(uscita.contains(s("ERRORE "))) << uscita.toStdString();
+        for (const QString& r : uscita.split(QLatin1Char('\n'))) {
+            if (r.startsWith(s("FATTE ")))
+                fatte[r.mid(6).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
+            else if (r.startsWith(s("OCCUPATO ")))
+                occupato[r.mid(9).section(QLatin1Char('='), 0, 0).toInt()] += r.section(QLatin1Char('='), 1).toLongLong();
+            else if (r.startsWith(s("MSG ")))
+                messaggi[r.mid(4).section(QLatin1Char(' '), 1)] += r.mid(4).section(QLatin1Char(' '), 0, 0).toInt();
+        }
+    }
+    std::cout << quante << " postazioni per " << secondi.toStdString() << " s:";
+    for (const auto& [tipo, n] : fatte)
+        std::cout << " " << simulazione::nomeTipo(Tipo(tipo)) << " " << n << ",";
+    std::cout << " rifiutate con l'archivio occupato:";
+    for (const auto& [tipo, n] : occupato)
+        std::cout << " " << simulazione::nomeTipo(Tipo(tipo)) << " " << n << ",";
+    std::cout << std::endl;
+    for (const auto& [testo, volte] : messaggi)
+        std::cout << "  " << volte << " x " << testo.toStdString() << std::endl;
+    // Every kind played, and no engine error reached the staff.
+    for (const Tipo t : kTipi)
+        EXPECT_GT(fatte[t], 0) << simulazione::nomeTipo(t);
+    for (const auto& [testo, volte] : messaggi)
+        EXPECT_FALSE(testo.contains(s("rrore 3"))) << volte << " x " << testo.toStdString();
+
+    // The archive as the workstations left it, to look into.
+    if (const QString copia = qEnvironmentVariable("VELMO_POSTAZIONI_COPIA"); !copia.isEmpty())
+        db().execute(s("VACUUM INTO ?"), {copia});
+    // No number of a document kind, section and year given twice.
+    const char* const doppi[] = {
+        "SELECT TIPO || ' ' || FAT || '/' || SEZIONALE || ' ' || substr(DATAFAT, 1, 4) || ': ' || COUNT(*) FROM vlm_01t "
+        "WHERE TIPO IN ('VF', 'NC') AND IFNULL(FAT, '') NOT IN ('', '0') GROUP BY TIPO, FAT, SEZIONALE, substr(DATAFAT, 1, 4) "
+        "HAVING COUNT(*) > 1",
+        "SELECT 'DDT ' || BOLLA || '/' || SEZIONALEBOLLA || ' ' || substr(DATABOLLA, 1, 4) || ': ' || COUNT(*) FROM vlm_01tb "
+        "WHERE IFNULL(BOLLA, '') NOT IN ('', '0') GROUP BY BOLLA, SEZIONALEBOLLA, substr(DATABOLLA, 1, 4) HAVING COUNT(*) > 1"};
+    QStringList usatiDueVolte;
+    for (const char* q : doppi)
+        for (db::Recordset rs = db().openRecordset(QLatin1String(q)); !rs.EOF_(); rs.MoveNext())
+            usatiDueVolte << rs.field(0).str();
+    EXPECT_TRUE(usatiDueVolte.isEmpty()) << usatiDueVolte.join(s("\n")).toStdString();
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
+} // namespace
+} // namespace velmo::testing

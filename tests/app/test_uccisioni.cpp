@@ -1,0 +1,441 @@
+// The program killed at a random moment while it posts, on each posting path: goods received
+// (supplier loads and goods against orders), journal entries (with an entry held open),
+// deferred invoicing, stock variations, sample copies, the year change's generation, the
+// import of a version 2.0 archive. A child process posts on the path until it is killed; then
+// a sign-in runs its recovery, the archive adds up, and what the path posts is whole or absent.
+// The CI kills a few times per path; a longer run:
+//   VELMO_UCCISIONI=150 build/tests/app/test_app --gtest_filter='*Uccisioni.*'
+// (VELMO_UCCISIONI_SEME picks the moments, VELMO_UCCISIONI_PERCORSO one path by name,
+// VELMO_UCCISIONI_PAUSA the longest wait in ms before a kill).
+#include "simulazione_anno.h"
+#include "../yearend/archivio20_prova.h"
+
+#include "accounting/accounting.h"
+#include "accounting/registrazioni.h"
+#include "counter/banco_ripristino.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "purchases/ripristino_acquisti.h"
+#include "support/archivio_documenti.h"
+#include "support/contesto_prova.h"
+#include "support/risposte_fisse.h"
+#include "support/temp_drives.h"
+#include "support/verifica_prova.h"
+#include "util/commands.h"
+#include "util/installation_settings.h"
+#include "yearend/archivio20.h"
+#include "yearend/cambio_anno.h"
+#include "yearend/cambio_anno_archivi.h"
+#include "yearend/importa20.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+#include <random>
+
+namespace velmo::testing {
+namespace {
+
+using simulazione::Tipo;
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+int numeroDa(const char* variabile, int predefinito) {
+    bool ok = false;
+    const int n = qgetenv(variabile).toInt(&ok);
+    return ok && n > 0 ? n : predefinito;
+}
+
+enum class Genere { Operazioni, Generazione, Importazione };
+
+// What a path left that is not whole, after the sign-in; empty when all is whole or absent.
+// `dopo`: the last operation before the kills.
+using Completezza = QStringList (*)(db::Database& db, qint64 dopo);
+
+QStringList righe(db::Database& db, const char* sql, const QVariantList& p = {}) {
+    QStringList out;
+    for (db::Recordset rs = db.openRecordset(QLatin1String(sql), p); !rs.EOF_(); rs.MoveNext())
+        out << rs.field(0).str();
+    return out;
+}
+
+// Nothing stays taken by the workstation that was killed.
+QStringList bloccati(db::Database& db) {
+    QStringList out = righe(db, "SELECT 'bloccato in vlm_blocchi: ' || TABELLA || ' ' || OPERAZIONE FROM vlm_blocchi");
+    out << righe(db, "SELECT 'testata bloccata: ' || TIPO || ' ' || OPERAZIONE FROM vlm_01t WHERE STATUS <> 0");
+    out << righe(db, "SELECT 'bolla bloccata: ' || OPERAZIONE FROM vlm_01tb WHERE STATUS <> 0");
+    out << righe(db, "SELECT DISTINCT 'registrazione bloccata: ' || OPERAZIONE FROM vlm_01m WHERE STATUS <> 0");
+    return out;
+}
+
+// A purchase with rows has its entry, with the supplier's line.
+QStringList carichi(db::Database& db, qint64) {
+    return bloccati(db) + righe(db, "SELECT 'carico senza registrazione: ' || T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO IN "
+                                    "('AM', 'BF') AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = T.OPERAZIONE AND "
+                                    "C.TIPO = T.TIPO) AND NOT EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE "
+                                    "AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = 'F' AND M.IMPORTODOC <> 0)");
+}
+
+QStringList registrazioni(db::Database& db, qint64) { return bloccati(db); }
+
+// Every note marked invoiced names a numbered invoice, and every invoice (only the deferred
+// invoicing makes them here) has the notes it was made from.
+QStringList fatturazione(db::Database& db, qint64 dopo) {
+    return bloccati(db) +
+           righe(db, "SELECT 'bolla fatturata senza fattura: ' || B.OPERAZIONE FROM vlm_01tb B WHERE B.OPEFATDIF <> 0 AND "
+                     "NOT EXISTS (SELECT 1 FROM vlm_01t T WHERE T.OPERAZIONE = B.OPEFATDIF AND T.TIPO = 'VF' AND "
+                     "IFNULL(T.FAT, '') <> '')") +
+           righe(db, "SELECT 'fattura senza bolle o senza numero: ' || T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO = 'VF' AND "
+                     "T.OPERAZIONE > ? AND (IFNULL(T.FAT, '') = '' OR NOT EXISTS (SELECT 1 FROM vlm_01tb B WHERE "
+                     "B.OPEFATDIF = T.OPERAZIONE))",
+                 {dopo});
+}
+
+QStringList soloBlocchi(db::Database& db, qint64) { return bloccati(db); }
+
+struct Percorso {
+    const char* nome;
+    Genere genere;
+    std::vector<Tipo> tipi;  // played in turn by the child
+    int pausaMs;             // the kill comes within this time of the start
+    Completezza completo;
+};
+
+void PrintTo(const Percorso& p, std::ostream* os) { *os << p.nome; }
+
+const Percorso kPercorsi[] = {
+    {"CaricoMerce", Genere::Operazioni, {Tipo::Carico, Tipo::CaricoOrdini}, 400, carichi},
+    {"PrimaNota", Genere::Operazioni, {Tipo::Registrazione, Tipo::Incasso, Tipo::Pagamento}, 400, registrazioni},
+    {"FatturazioneDifferita", Genere::Operazioni, {Tipo::FatturazioneDifferita, Tipo::Bolla, Tipo::Bolla}, 400,
+     fatturazione},
+    {"VariazioneGiacenza", Genere::Operazioni, {Tipo::VariazioneGiacenza}, 300, soloBlocchi},
+    {"CopieSaggio", Genere::Operazioni, {Tipo::Saggio}, 300, soloBlocchi},
+    {"CambioAnno", Genere::Generazione, {}, 110, nullptr},
+    {"Importazione20", Genere::Importazione, {}, 320, nullptr},
+};
+
+const Percorso* percorso(const QString& nome) {
+    for (const Percorso& p : kPercorsi)
+        if (nome == QLatin1String(p.nome))
+            return &p;
+    return nullptr;
+}
+
+// The working context of the child and of the sign-in after it.
+void contesto(const QString& utente) {
+    impostaContestoContabile();
+    Context& c = ctx();
+    c.UTENTEcorrente = utente;
+    c.DEPOSITOprincipale = s("DP");
+    c.AVVISOsottocosto = false;
+    c.AVVISOprezzozero = false;
+    c.AVVISOgiacenzanegativa = s("N");
+    c.UTENTEabilitatomodifiche = true;
+    c.AGGIORNAcontabilitaacquisti = true;
+    c.PERCORSOdati = s("C:\\VELMO");
+    c.AZIENDAcorrente = s("001");
+}
+
+// Answers Yes to every question, OK to every message; the child prints each ("MSG=").
+class Si : public RisposteFisse {
+public:
+    explicit Si(bool stampa = false)
+        : RisposteFisse([stampa](const QString& testo, int flags) {
+              if (stampa)
+                  std::cout << "MSG=" << testo.toStdString() << std::endl;
+              const int bottoni = flags & 7;
+              return bottoni == dialogs::vbYesNo || bottoni == dialogs::vbYesNoCancel ? int(dialogs::vbYes)
+                                                                                       : int(dialogs::vbOK);
+          }) {}
+};
+
+const char* const kArticoli20 = "3000";
+
+// The child: posts on its path until it is killed.
+TEST(Uccisione, Figlio) {
+    const Percorso* p = percorso(qEnvironmentVariable("VELMO_UCCISIONE_PERCORSO"));
+    if (!p)
+        GTEST_SKIP() << "only as the process of Uccisioni";
+    // The drives of the test that started it (every test program makes its own).
+    qputenv("VELMO_DRIVES", qgetenv("VELMO_UCCISIONE_DRIVES"));
+    resetContext();
+    contesto(s("CASSA2"));
+    auto prima = dialogs::setProvider(std::make_unique<Si>(true));
+    db::DatabasePtr db = db::Database::open(qEnvironmentVariable("VELMO_UCCISIONE_ARCHIVIO"), yearend::opzioniArchivio());
+    ctx().DBazienda = db;
+    if (const QString sys = qEnvironmentVariable("VELMO_UCCISIONE_SISTEMA"); !sys.isEmpty())
+        ctx().DBsistema = db::Database::open(sys);
+    std::cout << "VIA" << std::endl;
+    if (p->genere == Genere::Generazione) {
+        ctx().UTENTEcorrente = s("DIZOVU");
+        std::cout << "ESITO=" << int(yearend::generaArchivi(yearend::Avanzamento())) << std::endl;
+    } else if (p->genere == Genere::Importazione) {
+        accounting::registerAccounting(app::commands());
+        auto origine = yearend::apriArchivio20(qEnvironmentVariable("VELMO_UCCISIONE_ORIGINE"),
+                                               app::installationSettings().passwordArchivi);
+        bool azzera = false;
+        const auto tabelle = yearend::SCEGLIEtabelle(*origine, *db, azzera, true);
+        yearend::OpzioniImport o;
+        o.sistema = ctx().DBsistema.get();
+        yearend::importa20(*origine, *db, tabelle, o);
+        std::cout << "IMPORTATO" << std::endl;
+    } else {
+        simulazione::Postazione pos;
+        pos.seme = quint32(qEnvironmentVariableIntValue("VELMO_UCCISIONE_SEME"));
+        pos.giorno = QDate(2024, 3, 15);
+        pos.tipi = p->tipi;
+        pos.inOrdine = true;
+        // An entry held open in the journal window meanwhile, as a user leaves it.
+        qint64 tenuta = 0;
+        if (QLatin1String(p->nome) == QLatin1String("PrimaNota"))
+            pos.prima = [&](qint64, Tipo) {
+                if (tenuta)
+                    accounting::LIBERAblocco(*db, tenuta, ctx().UTENTEcorrente);
+                tenuta = db->scalar(s("SELECT OPERAZIONE FROM vlm_01m WHERE COALESCE(OPERMOMA, 0) = 0 ORDER BY RANDOM() "
+                                      "LIMIT 1"))
+                             .toLongLong();
+                if (tenuta)
+                    accounting::PRENDEblocco(*db, tenuta, ctx().UTENTEcorrente);
+            };
+        const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, pos);
+        std::cout << "ERRORE " << e.errore.toStdString() << std::endl;
+    }
+    dialogs::setProvider(std::move(prima));
+}
+
+class Uccisioni : public ArchivioDocumenti, public ::testing::WithParamInterface<Percorso> {
+protected:
+    void SetUp() override {
+        ArchivioDocumenti::SetUp();
+        precedente_ = dialogs::setProvider(std::make_unique<Si>());
+        contesto(s("MARIO"));
+        ctx().ANNOcorrente = s("2024");
+        simulazione::preparaArchivio(db(), 30, 8);
+        // Invoices and loads for the journal's collections and payments, bookings for the year
+        // change to carry, delivery notes for the first invoicing.
+        simulazione::Postazione pos;
+        pos.giorno = QDate(2024, 3, 15);
+        pos.tipi = {Tipo::Fattura, Tipo::Carico, Tipo::Prenotazione, Tipo::Registrazione, Tipo::Bolla, Tipo::Bolla};
+        pos.inOrdine = true;
+        pos.operazioni = 30;
+        const simulazione::EsitoPostazione e = simulazione::giocaPostazione(db(), pos);
+        ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
+        // Their windows closed: nothing of them stays taken.
+        db().execute(s("DELETE FROM vlm_blocchi"));
+        for (const char* t : {"vlm_01t", "vlm_01tb"})
+            db().execute(s("UPDATE %1 SET STATUS = 0, STATUS_UTENTE = '' WHERE STATUS <> 0").arg(QLatin1String(t)));
+        sistema_ = fixture_.create(schema::DbKind::System, s("VELMOMAX_SYS.MDB"));
+        sistema_->execute(s("INSERT INTO sys_azi (CODICE, ANNO, RAGSOC, PASSWORD) VALUES ('001', 2024, 'Libreria Prova', '')"));
+        ctx().DBsistema = sistema_;
+        // The archive where the year change looks for it; the working one from now on.
+        percorso_ = yearend::archivioAnno(s("001"), 2024);
+        files::makeFolder(files::parentWin(percorso_));
+        db().execute(s("VACUUM INTO ?"), {files::hostPath(percorso_)});
+        apri();
+    }
+    void TearDown() override {
+        arc_.reset();
+        ctx().DBsistema.reset();
+        sistema_.reset();
+        dialogs::setProvider(std::move(precedente_));
+        ArchivioDocumenti::TearDown();
+    }
+    void apri() {
+        arc_ = db::Database::open(percorso_, yearend::opzioniArchivio());
+        ctx().DBazienda = arc_;
+    }
+    void chiudi() {
+        ctx().DBazienda.reset();
+        arc_->close();
+        arc_.reset();
+    }
+
+    // A version 2.0 shop of many articles with their opening stock, that the import takes a while.
+    QString origine20() {
+        const QString percorso = fixture_.path(s("ARC20.MDB"));
+        db::DatabasePtr o = fixture_.create(layout20(), s("ARC20.MDB"), app::installationSettings().passwordArchivi);
+        db::Transaction t(*o);
+        inserisci(*o, s("vlm_ditt"), {{"DITTA", s("Libreria 2.0")}, {"MAGACE", s("DP")}, {"AGGcogeACQ", s("1")}});
+        inserisci(*o, s("vlm_dittpara"), {});
+        inserisci(*o, s("vlm_alt"), {{"TIP", s("CI")}, {"COD", s("E0")}, {"DES", s("Esente")}, {"N1", 0}});
+        inserisci(*o, s("vlm_alt"), {{"TIP", s("DE")}, {"COD", s("DP")}, {"DES", s("Deposito principale")}});
+        const QString n = QLatin1String(kArticoli20);
+        o->execute(s("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO vlm_art "
+                     "(CODICE, DESCRIZ, CODIVA, GIACENZA) SELECT 'V' || i, 'Titolo ' || i, 'E0', i % 7 FROM n").arg(n));
+        o->execute(s("INSERT INTO vlm_01s (CODICE, MAGA, GIACENZA, GIAINI) SELECT CODICE, 'DP', GIACENZA, GIACENZA FROM vlm_art"));
+        o->execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, MAGA) SELECT -9999, 'GI', rowid, "
+                     "CODICE, 'GI', GIACENZA, 'DP' FROM vlm_art WHERE GIACENZA <> 0"));
+        o->execute(s("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO vlm_cl "
+                     "(CODICE, RAGSOC) SELECT 'C' || i, 'Cliente ' || i FROM n"));
+        t.commit();
+        return percorso;
+    }
+
+    // The child started on the path and killed within `pausa` ms of its start; whether it was
+    // still running then.
+    bool uccidi(const Percorso& p, int pausa, quint32 seme, const QString& origine) {
+        QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(s("VELMO_UCCISIONE_PERCORSO"), QLatin1String(p.nome));
+        env.insert(s("VELMO_UCCISIONE_DRIVES"), unita_.root());
+        env.insert(s("VELMO_UCCISIONE_ARCHIVIO"), files::hostPath(percorso_));
+        env.insert(s("VELMO_UCCISIONE_SISTEMA"), sistema_->hostPath());
+        env.insert(s("VELMO_UCCISIONE_ORIGINE"), origine);
+        env.insert(s("VELMO_UCCISIONE_SEME"), QString::number(seme));
+        env.insert(s("QT_QPA_PLATFORM"), s("offscreen"));
+        figlio.setProcessEnvironment(env);
+        figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        figlio.start(QCoreApplication::applicationFilePath(), {s("--gtest_filter=Uccisione.Figlio")});
+        EXPECT_TRUE(figlio.waitForStarted(10000));
+        QByteArray uscita;
+        while (!uscita.contains("VIA") && figlio.state() == QProcess::Running) {
+            figlio.waitForReadyRead(100);
+            uscita += figlio.readAllStandardOutput();
+        }
+        const qint64 pid = figlio.processId();
+        const bool viva = !figlio.waitForFinished(pausa);
+        if (viva && pid > 0) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            figlio.waitForFinished(10000);
+        }
+        uscita += figlio.readAllStandardOutput();
+        if (numeroDa("VELMO_UCCISIONI_VERBOSO", 0))
+            std::cout << uscita.toStdString() << std::endl;
+        // A posting path posts until it is killed; a failure on the way is a fault of its own.
+        EXPECT_FALSE(uscita.contains("ERRORE ")) << p.nome << ": " << uscita.toStdString();
+        return viva;
+    }
+
+    // The sign-in after the crash, as the login runs it.
+    void accesso() { counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto}); }
+
+    // After a generation killed: the supervisor runs it again and the new year stands whole,
+    // listed once, the closing year's bookings open for the carry-over; then the new year is
+    // taken away for the next kill.
+    QStringList generazioneRifatta(int& intere) {
+        QStringList trovato;
+        intere += files::fileExists(yearend::archivioAnno(s("001"), 2025));
+        const QString utente = ctx().UTENTEcorrente;
+        ctx().UTENTEcorrente = s("DIZOVU");
+        const yearend::EsitoGenerazione e = yearend::generaArchivi(yearend::Avanzamento());
+        ctx().UTENTEcorrente = utente;
+        if (e != yearend::EsitoGenerazione::Fatto && e != yearend::EsitoGenerazione::GiaEffettuato)
+            trovato << s("generazione ripetuta: esito %1").arg(int(e));
+        const QString nuovo = yearend::archivioAnno(s("001"), 2025);
+        if (!files::fileExists(nuovo))
+            return trovato << s("nessun archivio del 2025");
+        {
+            db::DatabasePtr n = db::Database::open(nuovo, yearend::opzioniArchivio());
+            const QString figure = n->scalar(s("SELECT anno || ' ' || (SELECT COUNT(*) FROM vlm_01t) || ' ' || "
+                                               "(SELECT COUNT(*) FROM vlm_01m) FROM vlm_ditt"))
+                                       .toString();
+            if (figure != s("2025 0 0"))
+                trovato << s("il nuovo anno non è azzerato: ") + figure;
+            const auto v = posting::verifica::verificaArchivio(*n);
+            if (!v.empty())
+                trovato << s("il nuovo anno non quadra:\n") + posting::verifica::elenco(v);
+            n->close();
+        }
+        const int elencato = sistema_->scalar(s("SELECT COUNT(*) FROM sys_azi WHERE ANNO = 2025")).toInt();
+        if (elencato != 1)
+            trovato << s("l'elenco delle aziende ha il 2025 %1 volte").arg(elencato);
+        trovato << righe(*arc_, "SELECT 'prenotazione ancora segnata come ripresa: ' || OPERAZIONE FROM vlm_01t WHERE TIPO = "
+                                "'VF' AND (IFNULL(SCUOLA, '') <> '' OR MENUPROV = 'VP') AND IMPORTATO <> 0");
+        // The new year taken away, the closing year's bookings marked again.
+        QDir(files::hostPath(yearend::cartellaAnno(s("001"), 2025))).removeRecursively();
+        QDir(files::hostPath(yearend::cartellaAnno(s("001"), 2025) + s(".parziale"))).removeRecursively();
+        sistema_->execute(s("DELETE FROM sys_azi WHERE ANNO = 2025"));
+        arc_->execute(s("UPDATE vlm_01t SET IMPORTATO = 33 WHERE TIPO = 'VF' AND (IFNULL(SCUOLA, '') <> '' OR MENUPROV = 'VP')"));
+        return trovato;
+    }
+
+    TempDrives unita_;
+    std::unique_ptr<dialogs::Provider> precedente_;
+    db::DatabasePtr sistema_, arc_;
+    QString percorso_;
+};
+
+TEST_P(Uccisioni, WholeOrAbsentAfterTheNextSignIn) {
+    const Percorso& p = GetParam();
+    if (const QString solo = qEnvironmentVariable("VELMO_UCCISIONI_PERCORSO"); !solo.isEmpty() && solo != QLatin1String(p.nome))
+        GTEST_SKIP() << "VELMO_UCCISIONI_PERCORSO=" << solo.toStdString();
+    const int uccisioni = numeroDa("VELMO_UCCISIONI", 3);
+    std::mt19937 caso(quint32(numeroDa("VELMO_UCCISIONI_SEME", 1)));
+    QString origine;
+    QString intatto;
+    if (p.genere == Genere::Generazione)
+        arc_->execute(s("UPDATE vlm_01t SET IMPORTATO = 33 WHERE TIPO = 'VF' AND (IFNULL(SCUOLA, '') <> '' OR MENUPROV = 'VP')"));
+    if (p.genere == Genere::Importazione) {
+        // What the import reads of the open archive and of the users.
+        if (arc_->scalar(s("SELECT COUNT(*) FROM vlm_dittpara")).toInt() == 0)
+            inserisci(*arc_, s("vlm_dittpara"), {});
+        for (const char* u : {"MARIO", "CASSA2"})
+            inserisci(*sistema_, s("sys_ute"), {{"codice", QLatin1String(u)}});
+        origine = origine20();
+        intatto = fixture_.path(s("intatto.mdb"));
+        arc_->execute(s("VACUUM INTO ?"), {intatto});
+    }
+    const auto base = posting::verifica::riferimento(*arc_);
+    const QString ditta = arc_->scalar(s("SELECT DITTA FROM vlm_ditt")).toString();
+    const int articoli = arc_->scalar(s("SELECT COUNT(*) FROM vlm_art")).toInt();
+    const qint64 dopo = arc_->scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01t")).toLongLong();
+    int vive = 0, fatte = 0; // killed while at work; after the import or generation was done
+    for (int k = 0; k < uccisioni; ++k) {
+        const int pausa = int(caso() % quint32(numeroDa("VELMO_UCCISIONI_PAUSA", p.pausaMs)));
+        if (uccidi(p, pausa, caso(), origine))
+            ++vive;
+        // The archive as the kill left it, before the sign-in, to look into.
+        if (const QString copia = qEnvironmentVariable("VELMO_UCCISIONI_COPIA"); !copia.isEmpty()) {
+            QFile::remove(copia);
+            arc_->execute(s("VACUUM INTO ?"), {copia});
+        }
+        accesso();
+        SCOPED_TRACE(s("%1, uccisione %2 dopo %3 ms").arg(QLatin1String(p.nome)).arg(k + 1).arg(pausa).toStdString());
+        QStringList trovato;
+        if (p.genere == Genere::Importazione) {
+            // The shop as it was, or the 2.0 shop whole.
+            const QString ora = arc_->scalar(s("SELECT DITTA FROM vlm_ditt")).toString();
+            const int quanti = arc_->scalar(s("SELECT COUNT(*) FROM vlm_art")).toInt();
+            const bool fatta = ora == s("Libreria 2.0");
+            fatte += fatta;
+            if (fatta ? quanti != QString::fromLatin1(kArticoli20).toInt() : (ora != ditta || quanti != articoli))
+                trovato << s("importazione a metà: ditta %1, %2 articoli").arg(ora).arg(quanti);
+            const auto v = fatta ? posting::verifica::verificaArchivio(*arc_) : posting::verifica::verificaArchivio(*arc_, base);
+            if (!v.empty())
+                trovato << s("l'archivio non quadra:\n") + posting::verifica::elenco(v);
+            chiudi();
+            for (const char* coda : {"", "-wal", "-shm"})
+                QFile::remove(files::hostPath(percorso_) + QLatin1String(coda));
+            ASSERT_TRUE(QFile::copy(intatto, files::hostPath(percorso_)));
+            apri();
+        } else {
+            const auto v = posting::verifica::verificaArchivio(*arc_, base);
+            if (!v.empty())
+                trovato << s("l'archivio non quadra:\n") + posting::verifica::elenco(v);
+            if (p.completo)
+                trovato << p.completo(*arc_, dopo);
+            if (p.genere == Genere::Generazione)
+                trovato << generazioneRifatta(fatte);
+        }
+        ASSERT_TRUE(trovato.isEmpty()) << trovato.join(s("\n")).toStdString();
+    }
+    std::cout << p.nome << ": " << uccisioni << " uccisioni, " << vive << " durante il lavoro";
+    if (p.genere != Genere::Operazioni)
+        std::cout << ", " << fatte << " a lavoro finito";
+    std::cout << "; " << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt() << " testate, "
+              << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01c")).toInt() << " righe, "
+              << arc_->scalar(s("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m")).toInt() << " registrazioni" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Percorsi, Uccisioni, ::testing::ValuesIn(kPercorsi),
+                         [](const ::testing::TestParamInfo<Percorso>& i) { return std::string(i.param.nome); });
+
+} // namespace
+} // namespace velmo::testing
