@@ -88,10 +88,6 @@ const QMap<QString, QString> kSenzaFinestra = {
     {s("Utilità > Database > Ricalcola progressivi articoli"), s("routine: ricalcola e finisce")},
     {s("Utilità > Database > Verifica test operazioni fatturate"), s("routine: verifica e finisce")},
     {s("Utilità > Database > Verifica record doppi articoli"), s("routine: verifica e finisce")},
-    {s("barra > Vendita al banco"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
-    {s("barra > Vendite e prenotazioni"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
-    {s("barra > Emissione DDT"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
-    {s("barra > Emissione fatture"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
 };
 
 // Findings not mended yet, each to be looked at window by window: keys found dead (several are
@@ -398,13 +394,10 @@ void controllaScansione(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     }
 }
 
-TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
-    QElapsedTimer tempo;
-    tempo.start();
-    auto* principale = app::mainWindowIfAny();
-    ASSERT_NE(principale, nullptr);
-    // The sample company's accounting interface, as the gallery gives it, so that the document
-    // windows open.
+// The sample company's accounting interface, as the gallery gives it, so that the document
+// windows open: in its archive as well as in memory, since saving the interface window or the
+// print parameters loads the company's parameters again from the archive.
+void interfacciaDelCampione() {
     Context& x = ctx();
     x.IVAstandard = QStringLiteral("22");
     x.IVAesente = QStringLiteral("E15");
@@ -413,6 +406,18 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
                            &x.CONTOivavendite, &x.CONTOabbuoni})
         *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    x.DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = ?, ivaESENTE = ?, IVASPTRASP = ?, conve = ?, "
+                                        "conRIBA = ?, RICTRA = ?, conRI = ?, concR = ?, conIVA = ?, conABB = ?"),
+                         {x.IVAstandard, x.IVAesente, x.IVAtrasporto, x.CONTOcassa, x.CONTOriba, x.CONTOricavitrasporto,
+                          x.CONTOvendite, x.CONTOriporto, x.CONTOivavendite, x.CONTOabbuoni});
+}
+
+TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
+    QElapsedTimer tempo;
+    tempo.start();
+    auto* principale = app::mainWindowIfAny();
+    ASSERT_NE(principale, nullptr);
+    interfacciaDelCampione();
     Guardiano g;
     Esito e;
     conformita::messaggiMostrati();
@@ -424,8 +429,13 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
         controllaMisure(f, f->formName() + s(" (modale)"), e);
     };
     const std::vector<Voce> voci = vociDelProgramma(*principale);
+    // VELMO_CONFORMITA_VOCI (a pattern of menu paths) runs only the commands it matches, to look
+    // at a few windows at a time; the full run sets nothing.
+    const QRegularExpression solo(qEnvironmentVariable("VELMO_CONFORMITA_VOCI"), QRegularExpression::CaseInsensitiveOption);
     for (const Voce& v : voci) {
         if (kEscluse.contains(v.nome) || !v.azione || !v.azione->isEnabled())
+            continue;
+        if (!solo.pattern().isEmpty() && !solo.match(v.percorso).hasMatch())
             continue;
         chiudeTutto(g);
         auto apre = [&]() -> Form* {
@@ -479,12 +489,60 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     QSet<QString> visti;
     for (const QString& t : e.trovati) {
         visti.insert(t);
+        if (!solo.pattern().isEmpty())
+            std::printf("  trovato: %s\n", qPrintable(t));
         if (!kDaEsaminare.contains(t))
             ADD_FAILURE() << t.toStdString();
     }
     for (const QString& t : kDaEsaminare)
-        if (!visti.contains(t))
+        if (solo.pattern().isEmpty() && !visti.contains(t))
             std::printf("  tasto da esaminare non piu' visto (da togliere): %s\n", qPrintable(t));
+}
+
+// The toolbar's document buttons open their window after the same window was opened and closed
+// from the menu, and after the print parameters were saved (which loads the company's parameters
+// again from its archive).
+TEST(BarraDeiDocumenti, DopoIlMenuApreLaFinestra) {
+    auto* principale = app::mainWindowIfAny();
+    ASSERT_NE(principale, nullptr);
+    interfacciaDelCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    auto nuova = [&](QAction* a) -> Form* {
+        const QList<Form*> l = forms::openForms();
+        const QSet<Form*> prima(l.begin(), l.end());
+        a->trigger();
+        calma(g);
+        return apertaDa(prima);
+    };
+    QAction* parametri = principale->voce(s("param"));
+    ASSERT_NE(parametri, nullptr);
+    Form* f = nuova(parametri);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->formName(), s("frmparametri"));
+    premi(f, Qt::Key_F4);
+    calma(g);
+    chiudeTutto(g);
+    const struct {
+        const char* voce;
+        int pulsante;
+        const char* finestra;
+    } casi[] = {{"veba", 7, "frmVenbanco"}, {"vepa", 8, "frmVenprenot"}, {"ddt", 9, "frmVendite"}, {"vefa", 10, "frmVendite"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.voce);
+        QAction* menu = principale->voce(s(c.voce));
+        ASSERT_NE(menu, nullptr);
+        f = nuova(menu);
+        ASSERT_NE(f, nullptr) << "dal menu";
+        EXPECT_EQ(f->formName(), s(c.finestra));
+        chiudeTutto(g);
+        QAction* barra = principale->pulsante(c.pulsante);
+        ASSERT_TRUE(barra && barra->isEnabled());
+        f = nuova(barra);
+        ASSERT_NE(f, nullptr) << "dalla barra";
+        EXPECT_EQ(f->formName(), s(c.finestra));
+        chiudeTutto(g);
+    }
 }
 
 } // namespace
