@@ -52,6 +52,8 @@ void frmVendite::collegaCampiTestata() {
             }
             if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
                 return false;
+            if (tastoDellaBarra(e))
+                return true;
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
                 CONFERMAnumerofattura();
@@ -68,6 +70,8 @@ void frmVendite::collegaCampiTestata() {
             }
             if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
                 return false;
+            if (tastoDellaBarra(e))
+                return true;
             const bool fermato = filtroNumerico(c, e);
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
