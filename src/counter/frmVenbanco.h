@@ -278,9 +278,10 @@ private:
     void registraVendita(bool nuova);
     // A number found by the search box or the daily sheet is opened only when it is a counter sale.
     bool venditaAlBanco(const QString& numero);
-    void apreDaNumero(const QString& numero, bool corpo);
+    // False when the number finds no operation (one of another window is told as such).
+    bool apreDaNumero(const QString& numero, bool corpo);
     // The same, with a failure told and the window left usable.
-    void apreDaNumeroSicuro(const QString& numero, bool corpo);
+    bool apreDaNumeroSicuro(const QString& numero, bool corpo);
     void rilasciaBlocco();
     // Deleting the open operation with all its movements (F3 on tab 0). True when deleted.
     bool eliminaOperazione();

@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "posting/testata.h"
 #include "sales/frmVendite_campo.h"
+#include "util/documenti_aperti.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -119,6 +120,7 @@ void frmVendite::collegaCampiTestata() {
 void frmVendite::TXTTESTricerca_Invio() {
     const QString numero = TXTTESTricerca->text().trimmed();
     if (numero.isEmpty() || !vb::IsNumeric(numero)) {
+        app::AVVISOricercaoperazione(numero);
         TXTTESTricerca->setFocus();
         return;
     }
@@ -133,6 +135,7 @@ void frmVendite::TXTTESTricerca_Invio() {
         return;
     }
     if (!vb::IsNumeric(trovato)) {
+        app::AVVISOricercaoperazione(numero);
         TXTTESTricerca->setFocus();
         return;
     }
