@@ -105,8 +105,6 @@ const QSet<QString> kDaEsaminare = {
     s(R"(frmClienti (apertura): F6 non fa nulla)"),
     s(R"(frmClienti (apertura): F7 non fa nulla)"),
     s(R"(frmElenchi (apertura): Invio non fa nulla)"),
-    s(R"(frmFattDiff (apertura): F3 non fa nulla)"),
-    s(R"(frmFattDiff (apertura): F5 non fa nulla)"),
     s(R"(frmFornitori (apertura): F6 non fa nulla)"),
     s(R"(frmFornitori (apertura): F7 non fa nulla)"),
     s(R"(frmGrume (apertura): F7 non fa nulla)"),
@@ -146,8 +144,6 @@ const QSet<QString> kDaEsaminare = {
     s(R"(frmSTAscheart (apertura): F6 non fa nulla)"),
     s(R"(frmSTAscheart (apertura): F8 non fa nulla)"),
     s(R"(frmSTAscheart (apertura): Invio non fa nulla)"),
-    s(R"(frmSaggi (apertura): F5 non fa nulla)"),
-    s(R"(frmSaggi (apertura): Invio non fa nulla)"),
     s(R"(frmSchegiorn (apertura): F4 non fa nulla)"),
     s(R"(frmSchegiorn (apertura): F5 non fa nulla)"),
     s(R"(frmSchegiorn (apertura): Invio non fa nulla)"),
@@ -155,9 +151,6 @@ const QSet<QString> kDaEsaminare = {
     s(R"(frmStaord (apertura): F2 non fa nulla)"),
     s(R"(frmUtent (apertura): F3 non fa nulla)"),
     s(R"(frmUtent (apertura): F4 non fa nulla)"),
-    s(R"(frmVendite (apertura): Invio non fa nulla)"),
-    s(R"(frmVenbanco (apertura): Invio non fa nulla)"),
-    s(R"(frmVenprenot (apertura): Invio non fa nulla)"),
 };
 
 QMap<QString, int> saltati; // keys not pressed, by reason
