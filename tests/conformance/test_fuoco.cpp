@@ -3,11 +3,15 @@
 #include "galleria.h"
 #include "guardiano.h"
 
+#include "app/openers.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/printer_run.h"
 #include "reports/frmSTAclifor.h"
+#include "sales/frmVendite.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -309,5 +313,90 @@ void pagamentoConScheda() {
 }
 
 TEST(RegistrazioneDopoLaSchedaPartite, SenzaPartiteIlFuocoVaAllImportoEF5Scrive) { pagamentoConScheda(); }
+
+// A delivery note as a person makes it: F11 and a customer, an article row written with F9, Esc to
+// the foot, F5 and F4 to number and save it; then F8 and F9 from where the focus is preview and
+// print it, and F9 prints again (a print without a window of its own leaves the focus where it was).
+TEST(DdtSalvato, F8EF9DalPiede) {
+    Guardiano g;
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni})
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    // The sample's exercise book with its VAT code, as a shop's articles have it.
+    archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
+    std::vector<printing::PrintRequest> stampe;
+    printing::setPrintEntry([&stampe](const printing::PrintRequest& r) { stampe.push_back(r); });
+    struct Ripristina {
+        ~Ripristina() { printing::setPrintEntry({}); }
+    } ripristina;
+    app::APREddt();
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_B"));
+    assesta();
+    // The customer picker: the customer chosen, as its Enter on a row hands it over.
+    const QString scelta = x.PERCORSOprogramma + QStringLiteral("\\") + x.UTENTEcorrente + QStringLiteral("SELcliente");
+    g.accoda([scelta](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+        files::writeLine(scelta, QStringLiteral("C0001"));
+        return true;
+    });
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << nomeFuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << [&] {
+        std::string m;
+        for (const auto& x : conformita::messaggiMostrati()) m += x.testo.toStdString() + " | ";
+        return m + g.chiuse.join(QStringLiteral(",")).toStdString() + " fuoco " + nomeFuoco().toStdString();
+    }();
+    assesta();
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << "F9 non scrive la riga";
+    assesta();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
+    assesta();
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtPddtsez"); })) << nomeFuoco().toStdString();
+    assesta();
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->CMD(9)->isEnabled(); }));
+    assesta();
+    ASSERT_EQ(f->CMD(8)->text(), QStringLiteral("F&8 Anteprima ddt"));
+    ASSERT_FALSE(f->txtPnumddt->text().isEmpty());
+    const QString fuoco = nomeFuoco();
+    stampe.clear();
+    premi(Qt::Key_F8);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    ASSERT_EQ(stampe.size(), 1u) << "F8 da " << fuoco.toStdString() << " non fa nulla";
+    EXPECT_EQ(stampe[0].code, QStringLiteral("DDT"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    ASSERT_EQ(stampe.size(), 2u) << "F9 da " << nomeFuoco().toStdString() << " non fa nulla";
+    EXPECT_EQ(stampe[1].code, QStringLiteral("DDT"));
+    EXPECT_EQ(stampe[1].mode, QStringLiteral("S"));
+    EXPECT_EQ(nomeFuoco(), fuoco);
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    EXPECT_EQ(stampe.size(), 3u) << "il secondo F9 non fa nulla";
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    assesta();
+}
 
 } // namespace
