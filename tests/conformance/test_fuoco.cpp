@@ -4,6 +4,7 @@
 #include "guardiano.h"
 
 #include "app/openers.h"
+#include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -393,6 +395,59 @@ TEST(DdtSalvato, F8EF9DalPiede) {
     ASSERT_TRUE(attendi([&] { return g.libero(); }));
     assesta();
     EXPECT_EQ(stampe.size(), 3u) << "il secondo F9 non fa nulla";
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    assesta();
+}
+
+// A message box opening over a field of the counter sale is no field left: the quantity emptied
+// is not given its leaving value ("1") while the box is open, and the focus comes back to it.
+TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
+    Guardiano g;
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni})
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
+    // The interface's accounts in the chart of accounts, as the sale's entry needs them.
+    for (int i = 1; i <= 7; ++i) {
+        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (!archivio().scalar(QStringLiteral("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            archivio().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                               {conto, QStringLiteral("Conto ") + conto});
+    }
+    app::APREvenditebanco();
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    auto* f = dynamic_cast<counter::frmVenbanco*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    assesta();
+    conformita::messaggiMostrati();
+    auto visti = [&] {
+        std::string m;
+        for (const auto& v : conformita::messaggiMostrati())
+            m += v.testo.toStdString() + " | ";
+        return m + g.chiuse.join(QStringLiteral(",")).toStdString() + " fuoco " + nomeFuoco().toStdString();
+    };
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << visti();
+    assesta();
+    scrive(QStringLiteral("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->txtqua->text().isEmpty(); })) << visti();
+    assesta();
+    f->txtqua->setFocus();
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtqua"); })) << nomeFuoco().toStdString();
+    f->txtqua->clear();
+    QTimer::singleShot(0, [] { MsgBox(QStringLiteral("Messaggio di prova.")); });
+    ASSERT_TRUE(attendi([&] { return !g.chiuse.isEmpty() && g.libero(); }));
+    assesta();
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("txtqua"));
+    EXPECT_EQ(f->txtqua->text(), QString()) << "il messaggio ha fatto lasciare la quantità";
     g.siPerDefault = true;
     f->Unload();
     attendi([&] { return g.libero(); });
