@@ -252,7 +252,10 @@ private:
     void collegaCliente();
     void collegaRighe();
     void collegaPagamenti();
-    void focusCambiato(QWidget* prima, QWidget* ora);
+    // A field entered or left, by the focus rule of the forms (forms::traFinestre): a message
+    // box or another window taking the focus for a while is neither.
+    void campoLasciato(QWidget* w);
+    void campoEntrato(QWidget* w);
     // Fields with events of their own (frmVenprenot_campi.cpp): focus taken and left, click,
     // and the fields whose keys are all their own (the window's key handler leaves them alone).
     void collegaCampiRiga();
@@ -273,7 +276,6 @@ private:
     void apreDaNumero(const QString& numero);
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
-    QMetaObject::Connection connessioneFocus_;
     int tabCorrente_ = 0;
     bool cambioScheda_ = false;
     bool testataAperta_ = false; // RStesta set: an operation was loaded since the window opened

@@ -15,6 +15,7 @@
 #include "util/module1.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,16 +55,19 @@ bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
         }
     }
     // Another window or a popup taking the focus is not leaving the field.
-    auto traFinestre = [e] {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    };
-    if (e->type() == QEvent::FocusIn) {
-        if (auto h = proprio(alFocus_); h && !traFinestre())
-            h();
-    } else if (e->type() == QEvent::FocusOut) {
-        if (auto h = proprio(allUscita_); h && !traFinestre())
-            h();
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+        !forms::traFinestre(static_cast<QFocusEvent*>(e))) {
+        if (e->type() == QEvent::FocusIn) {
+            if (auto h = proprio(alFocus_))
+                h();
+            if (auto* w = qobject_cast<QWidget*>(o))
+                campoEntrato(w);
+        } else {
+            if (auto h = proprio(allUscita_))
+                h();
+            if (auto* w = qobject_cast<QWidget*>(o))
+                campoLasciato(w);
+        }
     }
     return Form::eventFilter(o, e);
 }

@@ -27,18 +27,8 @@ void frmVenprenot::collegaCliente() {
     txtfidelity2->setMaxLength(13);
     connect(TXTCAP, &QLineEdit::textChanged, this, [this] { TXTCAP_cerca(); });
     connect(chkdataultacc, &QCheckBox::clicked, this, [this] { chkdataultacc_Click(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget*) {
-        if (prima == TXTCAP)
-            TXTCAP_cerca();
-        if (prima != txtfidelity1 && prima != txtfidelity2)
-            return;
-        // After the focus has moved: the questions must not run inside the focus change.
-        QPointer<QLineEdit> casella = static_cast<QLineEdit*>(prima);
-        QTimer::singleShot(0, this, [this, casella] {
-            if (casella && !CONTROLLAcarta(casella))
-                casella->setFocus();
-        });
-    });
+    // Leaving the postcode proposes the town; leaving a card box checks the card
+    // (frmVenprenot::campoLasciato).
 }
 
 void frmVenprenot::TXTCAP_cerca() {

@@ -50,10 +50,16 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     collegaCliente();
     collegaRighe();
     collegaPagamenti();
+    // Every control's focus events reach the window's field rules.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     resize(1180, 700);
 }
 
-frmVenprenot::~frmVenprenot() { disconnect(connessioneFocus_); }
+frmVenprenot::~frmVenprenot() {
+    for (QWidget* w : findChildren<QWidget*>())
+        w->removeEventFilter(this);
+}
 
 int frmVenprenot::numeroListino() const {
     const int n = LIStino->currentIndex() + 1;

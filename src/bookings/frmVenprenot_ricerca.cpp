@@ -4,6 +4,7 @@
 #include "articles/ricerca_articoli.h"
 #include "platform/context.h"
 #include "posting/testata.h"
+#include "util/documenti_aperti.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ void frmVenprenot::apreDaNumero(const QString& numero) {
 void frmVenprenot::TXTTESTricerca_Invio() {
     const QString testo = TXTTESTricerca->text().trimmed();
     if (!numerico(testo)) {
+        app::AVVISOricercaoperazione(testo);
         TXTTESTricerca->setFocus();
         return;
     }
@@ -39,6 +41,7 @@ void frmVenprenot::TXTTESTricerca_Invio() {
     const QString trovato = posting::RICERCAtestata(s("TXTOPE"), TI_PO, testo, programma, ARK_TVEN.trimmed(), st.MENUprov);
     if (!numerico(trovato)) {
         TXTTESTricerca->setText(testo);
+        app::AVVISOricercaoperazione(testo);
         TXTTESTricerca->setFocus();
         return;
     }

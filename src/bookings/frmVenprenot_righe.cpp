@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
+#include <QTimer>
 
 namespace velmo::bookings {
 
@@ -639,15 +641,26 @@ void frmVenprenot::collegaCampi() {
     connect(TECMDSPORTA_3, &QPushButton::clicked, this, [this] { TECMDSPORTA_Click(3); });
     collegaCampiRiga();
     collegaCampiTestata();
-    connessioneFocus_ = connect(qApp, &QApplication::focusChanged, this,
-                                [this](QWidget* prima, QWidget* ora) { focusCambiato(prima, ora); });
 }
 
-void frmVenprenot::focusCambiato(QWidget* prima, QWidget* ora) {
-    if (prima && isAncestorOf(prima) && qobject_cast<QLineEdit*>(prima) && !allUscita_.count(prima))
+void frmVenprenot::campoLasciato(QWidget* prima) {
+    if (isAncestorOf(prima) && qobject_cast<QLineEdit*>(prima) && !allUscita_.count(prima))
         colore(prima, ctx().COLOREvoci);
+    if (prima == TXTCAP)
+        TXTCAP_cerca();
+    if (prima == txtfidelity1 || prima == txtfidelity2) {
+        // After the focus has moved: the questions must not run inside the focus change.
+        QPointer<QLineEdit> casella = static_cast<QLineEdit*>(prima);
+        QTimer::singleShot(0, this, [this, casella] {
+            if (casella && !CONTROLLAcarta(casella))
+                casella->setFocus();
+        });
+    }
+}
+
+void frmVenprenot::campoEntrato(QWidget* ora) {
     // Fields with focus events of their own did all of it already.
-    if (!ora || !isAncestorOf(ora) || alFocus_.count(ora))
+    if (!isAncestorOf(ora) || alFocus_.count(ora) || QApplication::focusWidget() != ora)
         return;
     if (ora == TXTTESTricerca) {
         IMPOSTAcolori();

@@ -257,7 +257,9 @@ private:
     void collegaCampi();        // focus, key and change reactions of the fields
     void collegaPagamento();
     void collegaCliente();
-    void focusCambiato(QWidget* prima, QWidget* ora);
+    // A field entered or left, by the focus rule of the forms (forms::traFinestre): a message
+    // box or another window taking the focus for a while is neither.
+    void focusCampo(QWidget* w, bool entra);
     void tasto(int n, const QString& caption, bool abilitato);
     bool tastoAttivo(int n) const;
     void ricercaArticolo(int tasto); // the article search of F1..F10 on tab 1
@@ -278,9 +280,10 @@ private:
     void registraVendita(bool nuova);
     // A number found by the search box or the daily sheet is opened only when it is a counter sale.
     bool venditaAlBanco(const QString& numero);
-    void apreDaNumero(const QString& numero, bool corpo);
+    // False when the number finds no operation (one of another window is told as such).
+    bool apreDaNumero(const QString& numero, bool corpo);
     // The same, with a failure told and the window left usable.
-    void apreDaNumeroSicuro(const QString& numero, bool corpo);
+    bool apreDaNumeroSicuro(const QString& numero, bool corpo);
     void rilasciaBlocco();
     // Deleting the open operation with all its movements (F3 on tab 0). True when deleted.
     bool eliminaOperazione();
@@ -316,7 +319,6 @@ private:
     bool ricalcolo_ = false;
     bool cambioPagina_ = false;   // a tab switch is under way (see frmVenbanco_finestra.cpp)
     bool silenzioFocus_ = false;
-    QMetaObject::Connection connessioneFocus_;
     QWidget* focoPrimaCambio_ = nullptr;
     void iniziaCambioPagina();
     bool chiusuraInCorso_ = false;

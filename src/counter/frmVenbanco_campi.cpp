@@ -80,14 +80,14 @@ RigaBanco frmVenbanco::rigaDaiCampi() const {
 
 // --- focus ------------------------------------------------------------------------------------
 
-void frmVenbanco::focusCambiato(QWidget* prima, QWidget* ora) {
-    if (cambioPagina_ || silenzioFocus_)
+void frmVenbanco::focusCampo(QWidget* w, bool entra) {
+    if (cambioPagina_ || silenzioFocus_ || !isAncestorOf(w))
         return;
-    if (prima && isAncestorOf(prima))
-        perdeFocus(prima);
+    if (!entra)
+        perdeFocus(w);
     // A field that sent the focus back while losing it keeps it: the other never got it.
-    if (ora && isAncestorOf(ora) && QApplication::focusWidget() == ora)
-        prendeFocus(ora);
+    else if (QApplication::focusWidget() == w)
+        prendeFocus(w);
 }
 
 void frmVenbanco::perdeFocus(QWidget* w) {

@@ -45,7 +45,8 @@ frmVenbanco::frmVenbanco() : Form(kNome) {
 
 frmVenbanco::~frmVenbanco() {
     // The controls go before the base class: their focus changes reach no field any more.
-    disconnect(connessioneFocus_);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->removeEventFilter(this);
 }
 
 QLineEdit* frmVenbanco::nuovoTesto(const QString& nome, QWidget* dove, int massimo) {
@@ -170,8 +171,9 @@ void frmVenbanco::creaControlli() {
         }
         ANAGRAFICA_Click(prima);
     });
-    connessioneFocus_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) { focusCambiato(prima, ora); });
+    // Every control's focus events reach the window's field rules.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 }
 
 bool frmVenbanco::focusNextPrevChild(bool next) {

@@ -555,13 +555,13 @@ void frmVenbanco::TECMDSPORTA_Click(int indice) {
     setEnabled(true);
 }
 
-void frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
+bool frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
     QString programma = PRO_GRAMMAMMA;
     const QString trovato =
         posting::RICERCAtestata(s("TXTOPE"), TI_PO, numero, programma, ARK_TVEN.trimmed(), st.MENUprovenienza);
     if (trovato.isEmpty() || !venditaAlBanco(trovato)) {
         TXTTESTricerca->setFocus();
-        return;
+        return !trovato.isEmpty(); // another window's operation was told by name
     }
     // The sale on screen is closed and released before another one is opened.
     if (st.OPERAZIONEaperta) {
@@ -572,7 +572,7 @@ void frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
     CARICAoperazione();
     if (!RStesta) {
         TXTTESTricerca->setFocus();
-        return;
+        return true;
     }
     st.OPERAZIONEaperta = true;
     if (corpo) {
@@ -581,20 +581,21 @@ void frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
     } else {
         TXTTESTricerca->setFocus();
     }
+    return true;
 }
 
 void frmVenbanco::TXTTESTricerca_Invio() {
     const QString t = TXTTESTricerca->text().trimmed();
-    if (!vb::IsNumeric(t)) {
+    if (!vb::IsNumeric(t) || !apreDaNumeroSicuro(t, false)) {
+        app::AVVISOricercaoperazione(t);
         TXTTESTricerca->setFocus();
-        return;
     }
-    apreDaNumeroSicuro(t, false);
 }
 
-void frmVenbanco::apreDaNumeroSicuro(const QString& numero, bool corpo) {
+bool frmVenbanco::apreDaNumeroSicuro(const QString& numero, bool corpo) {
+    bool trovata = true;
     try {
-        apreDaNumero(numero, corpo);
+        trovata = apreDaNumero(numero, corpo);
     } catch (const JetError& e) {
         // A database failure is nobody else's to report.
         blocco_->rilascia();
@@ -606,6 +607,7 @@ void frmVenbanco::apreDaNumeroSicuro(const QString& numero, bool corpo) {
         CHIUDEoperazione(false);
     }
     setEnabled(true);
+    return trovata;
 }
 
 void frmVenbanco::txtschegio_DblClick() {

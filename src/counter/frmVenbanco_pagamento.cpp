@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -511,6 +512,11 @@ void frmVenbanco::CALCOLAgrupposcontrino() {
 // --- events of the captions used as buttons -----------------------------------------------------
 
 bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        if (auto* w = qobject_cast<QWidget*>(o); w && !forms::traFinestre(static_cast<QFocusEvent*>(e)))
+            focusCampo(w, e->type() == QEvent::FocusIn);
+        return Form::eventFilter(o, e);
+    }
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == txtopesos)
             txtopesos_DblClick();

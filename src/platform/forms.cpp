@@ -69,6 +69,22 @@ public:
             }
             return false;
         }
+        if (e->type() == QEvent::EnabledChange && obj->isWidgetType()) {
+            // A window its code disabled for a while (a print, a search) lost the focus with
+            // it: enabled again with the focus nowhere, it gets it back on its last field.
+            if (auto* f = qobject_cast<Form*>(obj); f && f->isEnabled() && f->isLoaded()) {
+                QPointer<Form> g(f);
+                QMetaObject::invokeMethod(
+                    f,
+                    [g] {
+                        QWidget* attuale = QApplication::focusWidget();
+                        if (g && g->isEnabled() && (!attuale || attuale->window() != g->window()))
+                            riportaAlCampo(g, true);
+                    },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
         if (e->type() != QEvent::KeyPress || forwarding_ || !obj->isWidgetType())
             return false;
         auto* target = static_cast<QWidget*>(obj);

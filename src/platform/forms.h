@@ -20,7 +20,8 @@
 // closes) is entered when the window is active again: it gets an ordinary focus-in then, and the
 // field that had the focus before an ordinary focus-out. After a modal box, dialog, card or
 // preview closes, a window whose focus is not on one of its fields (on a function key, nowhere)
-// gets it back on the field it last entered, or on its first field.
+// gets it back on the field it last entered, or on its first field; so does a window its code
+// disabled for a while (a print, a search) when it is enabled again with the focus nowhere.
 //
 // Keys: every key pressed anywhere in the window reaches Form_KeyDown first, whichever control
 // has the focus; then the control's own handler (onKeyDown); then the default dispatch: Esc and

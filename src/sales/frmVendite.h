@@ -90,6 +90,9 @@ public:
     // --- keys (frmVendite_tasti.cpp) ------------------------------------------------------------
     void IMPOSTAtastiricerca();
     void SMISTAtastifunzione(int codiceTasto);
+    // A function key other than F4 in a box that confirms with F4 (the foot's numbers and
+    // discount, the header's numbers and expenses): the key bar's action, and no change typed.
+    bool tastoDellaBarra(const QKeyEvent* e);
     void ESEGUEtastoESC();
     void ESEGUEtastoF1();
     void ESEGUEtastoF2();

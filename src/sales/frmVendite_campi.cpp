@@ -119,10 +119,7 @@ bool frmVendite::eventFilter(QObject* o, QEvent* e) {
     }
     // Going to another window, or a menu or list opening, is not leaving the field: a field's own
     // focus events (which may ask questions or write) wait for a real move.
-    auto traFinestre = [e] {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    };
+    auto traFinestre = [e] { return forms::traFinestre(static_cast<QFocusEvent*>(e)); };
     if (e->type() == QEvent::FocusIn) {
         if (auto h = proprio(alFocus_)) {
             if (!traFinestre())

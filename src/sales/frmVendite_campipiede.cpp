@@ -51,6 +51,8 @@ void frmVendite::collegaCampiPiede() {
             }
             if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
                 return false;
+            if (tastoDellaBarra(e))
+                return true;
             ABILITAsalva();
             if (e->key() == Qt::Key_F4) {
                 if (!fattura)
@@ -126,6 +128,8 @@ void frmVendite::collegaCampiPiede() {
         }
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
             return false;
+        if (tastoDellaBarra(e))
+            return true;
         const bool fermato = filtroNumerico(txtPsco, e);
         ABILITAsalva();
         if (e->key() == Qt::Key_F4)

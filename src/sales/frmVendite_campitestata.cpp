@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "posting/testata.h"
 #include "sales/frmVendite_campo.h"
+#include "util/documenti_aperti.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -52,6 +53,8 @@ void frmVendite::collegaCampiTestata() {
             }
             if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
                 return false;
+            if (tastoDellaBarra(e))
+                return true;
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
                 CONFERMAnumerofattura();
@@ -68,6 +71,8 @@ void frmVendite::collegaCampiTestata() {
             }
             if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
                 return false;
+            if (tastoDellaBarra(e))
+                return true;
             const bool fermato = filtroNumerico(c, e);
             ABILITAsalva();
             if (e->key() == Qt::Key_F4)
@@ -115,6 +120,7 @@ void frmVendite::collegaCampiTestata() {
 void frmVendite::TXTTESTricerca_Invio() {
     const QString numero = TXTTESTricerca->text().trimmed();
     if (numero.isEmpty() || !vb::IsNumeric(numero)) {
+        app::AVVISOricercaoperazione(numero);
         TXTTESTricerca->setFocus();
         return;
     }
@@ -129,6 +135,7 @@ void frmVendite::TXTTESTricerca_Invio() {
         return;
     }
     if (!vb::IsNumeric(trovato)) {
+        app::AVVISOricercaoperazione(numero);
         TXTTESTricerca->setFocus();
         return;
     }

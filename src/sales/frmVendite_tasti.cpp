@@ -75,6 +75,13 @@ void frmVendite::SMISTAtastifunzione(int codice) {
     }
 }
 
+bool frmVendite::tastoDellaBarra(const QKeyEvent* e) {
+    if (e->key() < Qt::Key_F1 || e->key() > Qt::Key_F11 || e->key() == Qt::Key_F4)
+        return false;
+    SMISTAtastifunzione(112 + e->key() - Qt::Key_F1);
+    return true;
+}
+
 void frmVendite::IMPOSTAtastiricerca() {
     if (!INTESTA_form.isEmpty())
         setWindowTitle(INTESTA_form);

@@ -34,10 +34,7 @@ bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    auto traFinestre = [e] {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    };
+    auto traFinestre = [e] { return forms::traFinestre(static_cast<QFocusEvent*>(e)); };
     if (e->type() == QEvent::FocusIn) {
         if (auto h = proprio(alFocus_); h && !traFinestre())
             h();

@@ -704,9 +704,12 @@ void frmSaggi::RICALCOLAoperazione() {
 void frmSaggi::VISUALIZZAprenotazioni() {
     const articles::RichiestaLista r = listaPrenotazioni();
     const int righe = articles::contaRighe(*ctx().DBazienda, r.sql, r.parametri);
+    // No booked copy is told; a single one is listed as several are, to be chosen and delivered.
     QString numero;
-    if (righe > 1)
+    if (righe > 0)
         numero = articles::mostraLista(r);
+    else
+        MsgBox(QStringLiteral("Nessuna prenotazione di saggi da consegnare."), dialogs::vbInformation);
     AZIONI->setEnabled(true);
     QApplication::restoreOverrideCursor();
     // The operation of the copy chosen opens on its rows, where its booked copies are delivered.

@@ -13,6 +13,7 @@
 #include "sales/frmComodo.h"
 #include "samples/saggi_liste.h"
 #include "samples/saggi_operazione.h"
+#include "util/documenti_aperti.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -252,6 +253,7 @@ void frmSaggi::RICERCAoperazione() {
 
 void frmSaggi::TXTTESTricerca_Invio() {
     if (!vb::IsNumeric(TXTTESTricerca->text())) {
+        app::AVVISOricercaoperazione(TXTTESTricerca->text());
         TXTTESTricerca->setFocus();
         return;
     }
@@ -259,6 +261,7 @@ void frmSaggi::TXTTESTricerca_Invio() {
     const QString numero = posting::RICERCAtestata(s("TXTOPE"), TI_PO, TXTTESTricerca->text(), programma,
                                                    ARK_TVEN.trimmed().toLower(), st.TIPOscarico);
     if (numero.isEmpty() || !vb::IsNumeric(numero)) {
+        app::AVVISOricercaoperazione(TXTTESTricerca->text());
         TXTTESTricerca->setFocus();
         return;
     }

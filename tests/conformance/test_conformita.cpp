@@ -88,24 +88,11 @@ const QMap<QString, QString> kSenzaFinestra = {
     {s("Utilità > Database > Ricalcola progressivi articoli"), s("routine: ricalcola e finisce")},
     {s("Utilità > Database > Verifica test operazioni fatturate"), s("routine: verifica e finisce")},
     {s("Utilità > Database > Verifica record doppi articoli"), s("routine: verifica e finisce")},
-    {s("barra > Vendita al banco"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
-    {s("barra > Vendite e prenotazioni"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
-    {s("barra > Emissione DDT"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
-    {s("barra > Emissione fatture"), s("da esaminare: dal menu la finestra si apre, dalla barra no")},
 };
 
-// Findings not mended yet, each to be looked at window by window: keys found dead (several are
-// keys the window gives no action from the field that has the focus as it opens, or searches
-// that find nothing on the small sample).
-const QSet<QString> kDaEsaminare = {
-    s(R"(frmFattDiff (apertura): F3 non fa nulla)"),
-    s(R"(frmFattDiff (apertura): F5 non fa nulla)"),
-    s(R"(frmSaggi (apertura): F5 non fa nulla)"),
-    s(R"(frmSaggi (apertura): Invio non fa nulla)"),
-    s(R"(frmVendite (apertura): Invio non fa nulla)"),
-    s(R"(frmVenbanco (apertura): Invio non fa nulla)"),
-    s(R"(frmVenprenot (apertura): Invio non fa nulla)"),
-};
+// Findings known and not mended yet, each with the window and key it names: none at present.
+// A finding listed here that the run no longer sees is printed, to be taken off the list.
+const QSet<QString> kDaEsaminare = {};
 
 QMap<QString, int> saltati; // keys not pressed, by reason
 
@@ -341,13 +328,10 @@ void controllaScansione(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     }
 }
 
-TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
-    QElapsedTimer tempo;
-    tempo.start();
-    auto* principale = app::mainWindowIfAny();
-    ASSERT_NE(principale, nullptr);
-    // The sample company's accounting interface, as the gallery gives it, so that the document
-    // windows open.
+// The sample company's accounting interface, as the gallery gives it, so that the document
+// windows open: in its archive as well as in memory, since saving the interface window or the
+// print parameters loads the company's parameters again from the archive.
+void interfacciaDelCampione() {
     Context& x = ctx();
     x.IVAstandard = QStringLiteral("22");
     x.IVAesente = QStringLiteral("E15");
@@ -356,6 +340,18 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
                            &x.CONTOivavendite, &x.CONTOabbuoni})
         *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    x.DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = ?, ivaESENTE = ?, IVASPTRASP = ?, conve = ?, "
+                                        "conRIBA = ?, RICTRA = ?, conRI = ?, concR = ?, conIVA = ?, conABB = ?"),
+                         {x.IVAstandard, x.IVAesente, x.IVAtrasporto, x.CONTOcassa, x.CONTOriba, x.CONTOricavitrasporto,
+                          x.CONTOvendite, x.CONTOriporto, x.CONTOivavendite, x.CONTOabbuoni});
+}
+
+TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
+    QElapsedTimer tempo;
+    tempo.start();
+    auto* principale = app::mainWindowIfAny();
+    ASSERT_NE(principale, nullptr);
+    interfacciaDelCampione();
     Guardiano g;
     Esito e;
     conformita::messaggiMostrati();
@@ -436,6 +432,52 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     for (const QString& t : kDaEsaminare)
         if (!parziale && !visti.contains(t))
             std::printf("  tasto da esaminare non piu' visto (da togliere): %s\n", qPrintable(t));
+}
+
+// The toolbar's document buttons open their window after the same window was opened and closed
+// from the menu, and after the print parameters were saved (which loads the company's parameters
+// again from its archive).
+TEST(BarraDeiDocumenti, DopoIlMenuApreLaFinestra) {
+    auto* principale = app::mainWindowIfAny();
+    ASSERT_NE(principale, nullptr);
+    interfacciaDelCampione();
+    Guardiano g;
+    chiudeTutto(g);
+    auto nuova = [&](QAction* a) -> Form* {
+        const QList<Form*> l = forms::openForms();
+        const QSet<Form*> prima(l.begin(), l.end());
+        a->trigger();
+        calma(g);
+        return apertaDa(prima);
+    };
+    QAction* parametri = principale->voce(s("param"));
+    ASSERT_NE(parametri, nullptr);
+    Form* f = nuova(parametri);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->formName(), s("frmparametri"));
+    premi(f, Qt::Key_F4);
+    calma(g);
+    chiudeTutto(g);
+    const struct {
+        const char* voce;
+        int pulsante;
+        const char* finestra;
+    } casi[] = {{"veba", 7, "frmVenbanco"}, {"vepa", 8, "frmVenprenot"}, {"ddt", 9, "frmVendite"}, {"vefa", 10, "frmVendite"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.voce);
+        QAction* menu = principale->voce(s(c.voce));
+        ASSERT_NE(menu, nullptr);
+        f = nuova(menu);
+        ASSERT_NE(f, nullptr) << "dal menu";
+        EXPECT_EQ(f->formName(), s(c.finestra));
+        chiudeTutto(g);
+        QAction* barra = principale->pulsante(c.pulsante);
+        ASSERT_TRUE(barra && barra->isEnabled());
+        f = nuova(barra);
+        ASSERT_NE(f, nullptr) << "dalla barra";
+        EXPECT_EQ(f->formName(), s(c.finestra));
+        chiudeTutto(g);
+    }
 }
 
 } // namespace

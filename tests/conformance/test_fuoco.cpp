@@ -3,11 +3,16 @@
 #include "galleria.h"
 #include "guardiano.h"
 
+#include "app/openers.h"
+#include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/forms.h"
+#include "platform/printer_run.h"
 #include "reports/frmSTAclifor.h"
+#include "sales/frmVendite.h"
 #include "util/commands.h"
 
 #include <QApplication>
@@ -20,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -337,6 +343,144 @@ TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
     premi(Qt::Key_Tab);
     assesta();
     EXPECT_EQ(bc->text(), QStringLiteral("0800123456789"));
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    assesta();
+}
+
+// A delivery note as a person makes it: F11 and a customer, an article row written with F9, Esc to
+// the foot, F5 and F4 to number and save it; then F8 and F9 from where the focus is preview and
+// print it, and F9 prints again (a print without a window of its own leaves the focus where it was).
+TEST(DdtSalvato, F8EF9DalPiede) {
+    Guardiano g;
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni})
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    // The sample's exercise book with its VAT code, as a shop's articles have it.
+    archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
+    std::vector<printing::PrintRequest> stampe;
+    printing::setPrintEntry([&stampe](const printing::PrintRequest& r) { stampe.push_back(r); });
+    struct Ripristina {
+        ~Ripristina() { printing::setPrintEntry({}); }
+    } ripristina;
+    app::APREddt();
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    auto* f = dynamic_cast<sales::frmVendite*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->PRO_GRAMMAMMA, QStringLiteral("VENDITE_B"));
+    assesta();
+    // The customer picker: the customer chosen, as its Enter on a row hands it over.
+    const QString scelta = x.PERCORSOprogramma + QStringLiteral("\\") + x.UTENTEcorrente + QStringLiteral("SELcliente");
+    g.accoda([scelta](QWidget* w) {
+        auto* p = qobject_cast<Form*>(w);
+        if (!p || p->formName() != QLatin1String("frmComodo"))
+            return false;
+        p->Unload(); // leaving it writes "nothing chosen", which the choice replaces
+        files::writeLine(scelta, QStringLiteral("C0001"));
+        return true;
+    });
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << nomeFuoco().toStdString();
+    assesta();
+    scrive(QStringLiteral("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->st.RIGAattiva; })) << [&] {
+        std::string m;
+        for (const auto& x : conformita::messaggiMostrati()) m += x.testo.toStdString() + " | ";
+        return m + g.chiuse.join(QStringLiteral(",")).toStdString() + " fuoco " + nomeFuoco().toStdString();
+    }();
+    assesta();
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->st.RIGAattiva; })) << "F9 non scrive la riga";
+    assesta();
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->ANAgrafica->currentIndex() == 2; }));
+    assesta();
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtPddtsez"); })) << nomeFuoco().toStdString();
+    assesta();
+    premi(Qt::Key_F4);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->CMD(9)->isEnabled(); }));
+    assesta();
+    ASSERT_EQ(f->CMD(8)->text(), QStringLiteral("F&8 Anteprima ddt"));
+    ASSERT_FALSE(f->txtPnumddt->text().isEmpty());
+    const QString fuoco = nomeFuoco();
+    stampe.clear();
+    premi(Qt::Key_F8);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    ASSERT_EQ(stampe.size(), 1u) << "F8 da " << fuoco.toStdString() << " non fa nulla";
+    EXPECT_EQ(stampe[0].code, QStringLiteral("DDT"));
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    ASSERT_EQ(stampe.size(), 2u) << "F9 da " << nomeFuoco().toStdString() << " non fa nulla";
+    EXPECT_EQ(stampe[1].code, QStringLiteral("DDT"));
+    EXPECT_EQ(stampe[1].mode, QStringLiteral("S"));
+    EXPECT_EQ(nomeFuoco(), fuoco);
+    premi(Qt::Key_F9);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    EXPECT_EQ(stampe.size(), 3u) << "il secondo F9 non fa nulla";
+    g.siPerDefault = true;
+    f->Unload();
+    attendi([&] { return g.libero(); });
+    assesta();
+}
+
+// A message box opening over a field of the counter sale is no field left: the quantity emptied
+// is not given its leaving value ("1") while the box is open, and the focus comes back to it.
+TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
+    Guardiano g;
+    Context& x = ctx();
+    x.IVAstandard = QStringLiteral("22");
+    x.IVAesente = QStringLiteral("E15");
+    x.IVAtrasporto = QStringLiteral("22");
+    int n = 0;
+    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
+                           &x.CONTOivavendite, &x.CONTOabbuoni})
+        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
+    // The interface's accounts in the chart of accounts, as the sale's entry needs them.
+    for (int i = 1; i <= 7; ++i) {
+        const QString conto = QStringLiteral("05%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (!archivio().scalar(QStringLiteral("SELECT 1 FROM vlm_con WHERE CODICE = ?"), {conto}).isValid())
+            archivio().execute(QStringLiteral("INSERT INTO vlm_con (CODICE, DESCRIZION) VALUES (?, ?)"),
+                               {conto, QStringLiteral("Conto ") + conto});
+    }
+    app::APREvenditebanco();
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    auto* f = dynamic_cast<counter::frmVenbanco*>(forms::activeForm());
+    ASSERT_NE(f, nullptr);
+    assesta();
+    conformita::messaggiMostrati();
+    auto visti = [&] {
+        std::string m;
+        for (const auto& v : conformita::messaggiMostrati())
+            m += v.testo.toStdString() + " | ";
+        return m + g.chiuse.join(QStringLiteral(",")).toStdString() + " fuoco " + nomeFuoco().toStdString();
+    };
+    premi(Qt::Key_F11);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtcodart"); })) << visti();
+    assesta();
+    scrive(QStringLiteral("QUAD01"));
+    premi(Qt::Key_Return);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->txtqua->text().isEmpty(); })) << visti();
+    assesta();
+    f->txtqua->setFocus();
+    ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtqua"); })) << nomeFuoco().toStdString();
+    f->txtqua->clear();
+    QTimer::singleShot(0, [] { MsgBox(QStringLiteral("Messaggio di prova.")); });
+    ASSERT_TRUE(attendi([&] { return !g.chiuse.isEmpty() && g.libero(); }));
+    assesta();
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("txtqua"));
+    EXPECT_EQ(f->txtqua->text(), QString()) << "il messaggio ha fatto lasciare la quantità";
     g.siPerDefault = true;
     f->Unload();
     attendi([&] { return g.libero(); });

@@ -666,8 +666,9 @@ TEST_F(NavigazioneTest, TypedNumbersOpenOnlyCounterSalesAndCloseTheOneOpen) {
     } casi[] = {{"11", {QStringLiteral("Operazione di vendite e prenotazioni."),
                         QStringLiteral("Attenzione: L'operazione 11 non è una vendita al banco.")}},
                 {"13", {QStringLiteral("Attenzione: L'operazione 13 non è una vendita al banco.")}},
-                {"99", {}},
-                {"x", {}}};
+                {"99", {QStringLiteral("Attenzione: operazione 99 non trovata.")}},
+                {"x", {QStringLiteral("Attenzione: \"x\" non è un numero di operazione.")}},
+                {"", {QStringLiteral("Digitare il numero dell'operazione da richiamare")}}};
     for (const Caso& c : casi) {
         for (const QString& m : c.messaggi)
             dlg->expectMsgBox(m, dialogs::vbOK);

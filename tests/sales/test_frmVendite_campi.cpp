@@ -104,13 +104,22 @@ protected:
 
 // --- search field and header-side fields -------------------------------------------------------
 
-TEST_F(CampiVendite, EnterInTheSearchFieldOpensNothingForATextOrANumberOfAnotherWindow) {
+TEST_F(CampiVendite, EnterInTheSearchFieldOpensNothingForATextOrANumberOfAnotherWindowAndSaysWhy) {
     frmVendite* f = apre(app::APREfatturazione);
-    for (const char* testo : {"7x", "8", "99"}) {
-        f->TXTTESTricerca->setText(QLatin1String(testo));
+    const struct {
+        const char* testo;
+        const char* messaggio;
+    } casi[] = {{"", "Digitare il numero dell'operazione da richiamare"},
+                {"7x", "Attenzione: \"7x\" non è un numero di operazione."},
+                {"8", "Attenzione: operazione 8 non trovata."},
+                {"99", "Attenzione: operazione 99 non trovata."}};
+    for (const auto& c : casi) {
+        dlg->expectMsgBox(QString::fromUtf8(c.messaggio), dialogs::vbOK);
+        f->TXTTESTricerca->setText(QLatin1String(c.testo));
         QTest::keyClick(f->TXTTESTricerca, Qt::Key_Return);
-        EXPECT_FALSE(f->st.DOCUMENTOaperto) << testo;
-        EXPECT_TRUE(f->TXTTESTricerca->hasFocus()) << testo;
+        dlg->expectAllAnswered();
+        EXPECT_FALSE(f->st.DOCUMENTOaperto) << c.testo;
+        EXPECT_TRUE(f->TXTTESTricerca->hasFocus()) << c.testo;
     }
 }
 

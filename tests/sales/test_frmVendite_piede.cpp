@@ -289,5 +289,48 @@ TEST_F(Piede, TheNumberBoxesAreShutWithoutADocument) {
     }
 }
 
+// A delivery note numbered from its foot as a person does it: F5 opens the number boxes, F4 in
+// the section box saves; with the focus still in that box F8 previews and F9 prints it, as the
+// key bar now shows.
+TEST_F(Piede, ADeliveryNoteSavedFromItsNumberBoxPrintsWithF8AndF9FromTheBox) {
+    frmVendite& f = apre(QStringLiteral("VENDITE_B"));
+    ASSERT_NO_FATAL_FAILURE(nuovo(f));
+    ASSERT_NO_FATAL_FAILURE(riga(f, "LIB", "2", "10"));
+    ASSERT_NO_FATAL_FAILURE(piede(f));
+    const qint64 op = operazione(f);
+    QApplication::setActiveWindow(&f);
+    // A key as a person presses it: to the window's field that has the focus.
+    auto tasto = [&f](int k) {
+        QWidget* w = f.focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, Qt::Key(k));
+    };
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_F5));
+    ASSERT_EQ(f.focusWidget(), f.txtPddtsez);
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_F4));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT BOLLA FROM vlm_01tb WHERE OPERAZIONE = ?"), {op}).toString(),
+              f.txtPnumddt->text());
+    ASSERT_FALSE(f.txtPnumddt->text().isEmpty());
+    ASSERT_EQ(f.CMD(8)->text(), QStringLiteral("F&8 Anteprima ddt"));
+    ASSERT_TRUE(f.CMD(8)->isEnabled() && f.CMD(9)->isEnabled());
+    ASSERT_EQ(f.focusWidget(), f.txtPddtsez);
+    stampe.clear();
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_F8));
+    ASSERT_EQ(stampe.size(), 1u) << "F8 dalla casella";
+    EXPECT_EQ(stampe[0].code, QStringLiteral("DDT"));
+    EXPECT_NE(stampe[0].mode, QStringLiteral("S"));
+    // The window gives the focus back to the field it left for the print (the focus rule, under a
+    // window system); offscreen it is put back by hand.
+    if (!f.focusWidget())
+        f.txtPddtsez->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_F9));
+    ASSERT_EQ(stampe.size(), 2u) << "F9 dalla casella";
+    EXPECT_EQ(stampe[1].code, QStringLiteral("DDT"));
+    EXPECT_EQ(stampe[1].mode, QStringLiteral("S"));
+    // A function key types nothing: the saved note stays saved.
+    EXPECT_TRUE(f.st.DOCUMENTOsalvato);
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+}
+
 } // namespace
 } // namespace velmo::sales

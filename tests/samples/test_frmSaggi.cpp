@@ -339,5 +339,30 @@ TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazi
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
 }
 
+// F5 on the empty header: with no booked copy it says so, a single booked copy is listed to be
+// chosen as several are; Enter on the empty search box says what it wants.
+TEST_F(FinestraSaggi, F5ElencaAncheUnaSolaPrenotazioneEInvioVuotoLoDice) {
+    w->TXTTESTricerca->setFocus();
+    dlg->expectMsgBox(QStringLiteral("Nessuna prenotazione di saggi da consegnare."), dialogs::vbOK);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_F5);
+    dlg->expectAllAnswered();
+    dlg->expectMsgBox(QStringLiteral("Digitare il numero dell'operazione da richiamare"), dialogs::vbOK);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    dlg->expectAllAnswered();
+
+    const OperazioneSaggi o = nuova();
+    arc->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA) VALUES (?, 'SS', 1, "
+                                "'LIB1', 'SP', 1)"),
+                 {o.operazione});
+    int liste = 0;
+    dlg->onModal(QStringLiteral("frmHelpanag"), [&liste](Form& f) {
+        ++liste;
+        f.Unload();
+    });
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_F5);
+    EXPECT_EQ(liste, 1);
+    dlg->expectAllAnswered();
+}
+
 } // namespace
 } // namespace velmo::samples::test
