@@ -297,12 +297,15 @@ TEST_F(VenditePeriodo, EveryLineAsItWasOnAVariedArchive) {
         const char* codiceStampa;
         const char* ivaCompresa;
         const char* deposito;
+        const char* produttore = ""; // a producer whose articles have every code in one way
     };
     const Caso casi[] = {{false, false, true, "", "", "S", ""},    {true, false, true, "", "", "S", ""},
                          {true, false, false, "", "C", "S", ""},  {false, true, false, "PR", "C", "N", ""},
                          {true, true, true, "PR", "", "N", ""},   {true, false, true, "CD", "", "S", "DP"},
                          {false, false, true, "DM", "", "S", ""}, {true, false, true, "DM", "", "N", ""},
-                         {true, false, true, "CC", "C", "S", "M2"}};
+                         {true, false, true, "CC", "C", "S", "M2"}, {true, false, true, "", "", "S", "", "ED2"},
+                         {true, true, false, "CD", "C", "N", "", "ED2"}, {true, false, true, "PR", "", "S", "M2", "ED2"},
+                         {false, false, true, "", "", "S", "", "ED2"}};
     QString tutto;
     for (const Caso& c : casi) {
         ctx().TIPOcodicestampa = QLatin1String(c.codiceStampa);
@@ -312,16 +315,17 @@ TEST_F(VenditePeriodo, EveryLineAsItWasOnAVariedArchive) {
         f.articoli.al = QDate(2026, 3, 16);
         f.articoli.ordinamento = QLatin1String(c.ordinamento);
         f.articoli.deposito = QLatin1String(c.deposito);
+        f.articoli.produttore = QLatin1String(c.produttore);
         f.sintetica = c.sintetica;
         f.senzaUtile = c.senzaUtile;
         f.supervisore = c.supervisore;
         const RapportoVendite r = rapportoVendite(*db, f);
-        tutto += QStringLiteral("## %1 %2 %3 '%4' '%5' %6 '%7': %8 letti\n")
+        tutto += QStringLiteral("## %1 %2 %3 '%4' '%5' %6 '%7' '%8': %9 letti\n")
                      .arg(c.sintetica)
                      .arg(c.senzaUtile)
                      .arg(c.supervisore)
                      .arg(QLatin1String(c.ordinamento), QLatin1String(c.codiceStampa), QLatin1String(c.ivaCompresa),
-                          QLatin1String(c.deposito))
+                          QLatin1String(c.deposito), QLatin1String(c.produttore))
                      .arg(r.letti);
         for (const RigaReport& x : r.righe)
             tutto += x.testo + QLatin1Char('|') + x.tag + QLatin1Char('|') + x.celle.join(QLatin1Char('|')) + QLatin1Char('\n');
