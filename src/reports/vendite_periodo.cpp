@@ -12,13 +12,9 @@
 #include <QByteArray>
 #include <QHash>
 
-#include <algorithm>
-#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 
 namespace velmo::reports {
 
@@ -307,61 +303,107 @@ bool passateOrdinate(db::Database& db, FiltriVendite& f, bool prese, const Avanz
 }
 
 // The synthetic listing by the articles' rank: the rows read in no order and summed by their
-// code, each article's line made from its first row and put in its rank, instead of every row
-// sorted first. It gives the ordered passes' lines only where each rank has the rows of one code
-// (a code also written in other letters, or rows of several codes without their article, are
-// lines by the order of their rows): else `ordinare` is set and the caller runs those.
+// rank, each article's line made from its first row and put in its place, instead of every row
+// sorted first. A rank whose rows have several codes (a code also written in other letters, or
+// rows of several codes without their article) is listed as the ordered passes list it, a line
+// for each run of one code, by a reading of that rank's rows alone in their order.
 bool passateRaggruppate(db::Database& db, FiltriVendite& f, bool prese, const Avanzamento& avanzamento, Somma& somma,
                         RapportoVendite& out, bool& ordinare) {
     const bool codiceCasa = ctx().TIPOcodicestampa.toUpper() == QLatin1String("C");
     DescrittoreMovimenti descrittore(db);
     struct Gruppo {
-        QByteArray grezzo; // empty while the rank has no row
+        QByteArray grezzo;
         QString codice;
-        qint64 primo = 0;
+        qint64 rango = 0, primo = std::numeric_limits<qint64>::max();
         RigaReport riga;
         Currency q, i, u;
+    };
+    auto aggiunge = [&f](Gruppo& g, const ValoriRiga& v) {
+        if (!f.senzaUtile)
+            g.u = g.u + v.utile;
+        g.i = g.i + v.valore;
+        g.q = g.q + v.qua;
     };
     // An article's rank is its place: rank 0 holds the rows without their article.
     const qint64 ranghi = db.scalar(s("SELECT IFNULL(MAX(r), 0) FROM temp.rango")).toLongLong();
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryVendite(f, bolle, prese, false);
-        articles::Passo p(db, q.sql, q.valori);
-        std::vector<Gruppo> gruppi(size_t(ranghi) + 1);
-        while (p.riga()) {
-            ++out.letti;
-            if (avanzamento && out.letti % 1000 == 0 && !avanzamento(out.letti))
-                return false;
-            const QByteArrayView grezzo = p.grezzo(mCodice);
-            const qint64 r = p.nullo(mRango) ? 0 : p.intero(mRango);
-            if (grezzo.isEmpty() || r < 0 || r > ranghi) {
-                ordinare = true;
-                return true;
-            }
-            Gruppo& g = gruppi[size_t(r)];
-            if (g.grezzo.isEmpty()) {
-                g.grezzo = grezzo.toByteArray();
-                g.codice = QString::fromUtf8(g.grezzo);
-                g.primo = std::numeric_limits<qint64>::max();
-            } else if (grezzo != QByteArrayView(g.grezzo)) {
-                ordinare = true;
-                return true;
-            }
-            const ValoriRiga v = somma.conta(p, g.codice, conVarianti(p));
-            if (!f.senzaUtile)
-                g.u = g.u + v.utile;
-            g.i = g.i + v.valore;
-            g.q = g.q + v.qua;
-            if (const qint64 rowid = p.intero(mRiga); rowid < g.primo) {
-                g.primo = rowid;
-                g.riga = rigaSintetica(p, g.codice, codiceCasa, f.senzaUtile, descrittore);
+        std::vector<int> posto(size_t(ranghi) + 1, -1); // the group of each rank
+        std::vector<char> misti(size_t(ranghi) + 1, 0);  // the ranks of several codes
+        std::vector<qint64> ranghiMisti;
+        std::vector<Gruppo> gruppi;
+        {
+            articles::Passo p(db, q.sql, q.valori);
+            while (p.riga()) {
+                ++out.letti;
+                if (avanzamento && out.letti % 1000 == 0 && !avanzamento(out.letti))
+                    return false;
+                const QByteArrayView grezzo = p.grezzo(mCodice);
+                const qint64 r = p.nullo(mRango) ? 0 : p.intero(mRango);
+                if (grezzo.isEmpty() || r < 0 || r > ranghi) {
+                    ordinare = true;
+                    return true;
+                }
+                int& k = posto[size_t(r)];
+                if (k < 0) {
+                    k = int(gruppi.size());
+                    Gruppo& nuovo = gruppi.emplace_back();
+                    nuovo.grezzo = grezzo.toByteArray();
+                    nuovo.codice = QString::fromUtf8(nuovo.grezzo);
+                } else if (grezzo != QByteArrayView(gruppi[size_t(k)].grezzo)) {
+                    // Counted here, listed by the reading of its rank.
+                    if (!misti[size_t(r)]) {
+                        misti[size_t(r)] = 1;
+                        ranghiMisti.push_back(r);
+                    }
+                    somma.conta(p, QString::fromUtf8(grezzo), conVarianti(p));
+                    continue;
+                }
+                Gruppo& g = gruppi[size_t(k)];
+                aggiunge(g, somma.conta(p, g.codice, conVarianti(p)));
+                if (const qint64 rowid = p.intero(mRiga); rowid < g.primo) {
+                    g.primo = rowid;
+                    g.riga = rigaSintetica(p, g.codice, codiceCasa, f.senzaUtile, descrittore);
+                }
             }
         }
-        for (Gruppo& g : gruppi) {
-            if (g.grezzo.isEmpty())
-                continue;
+        // The ranks of several codes, their rows in the listing's order: a line for each run of
+        // one code. Their amounts are the report's already: these sums only make the lines.
+        std::vector<Gruppo> corse;
+        if (!ranghiMisti.empty()) {
+            QStringList scelti;
+            for (const qint64 r : ranghiMisti)
+                scelti << (r == 0 ? s("rango.r IS NULL") : s("rango.r = %1").arg(r));
+            const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
+            AnalisiVendite scarto;
+            Somma righeMiste(db, scarto);
+            articles::Passo o(db, q.sql + s(" AND (") + scelti.join(s(" OR ")) + s(") ORDER BY rango.r, ") + t + s(".rowid"),
+                              q.valori);
+            while (o.riga()) {
+                const QByteArrayView grezzo = o.grezzo(mCodice);
+                if (corse.empty() || grezzo != QByteArrayView(corse.back().grezzo)) {
+                    Gruppo& nuova = corse.emplace_back();
+                    nuova.grezzo = grezzo.toByteArray();
+                    nuova.codice = QString::fromUtf8(nuova.grezzo);
+                    nuova.rango = o.nullo(mRango) ? 0 : o.intero(mRango);
+                    nuova.riga = rigaSintetica(o, nuova.codice, codiceCasa, f.senzaUtile, descrittore);
+                }
+                aggiunge(corse.back(), righeMiste.conta(o, corse.back().codice, conVarianti(o)));
+            }
+        }
+        out.righe.reserve(out.righe.size() + gruppi.size() + corse.size());
+        auto elenca = [&](Gruppo& g) {
             out.righe.push_back(std::move(g.riga));
             chiudeSintetica(out.righe.back(), g.q, g.i, g.u, f.supervisore);
+        };
+        size_t corsa = 0;
+        for (size_t r = 0; r < posto.size(); ++r) {
+            if (misti[r]) {
+                for (; corsa < corse.size() && corse[corsa].rango == qint64(r); ++corsa)
+                    elenca(corse[corsa]);
+            } else if (posto[r] >= 0) {
+                elenca(gruppi[size_t(posto[r])]);
+            }
         }
     }
     return true;
