@@ -62,18 +62,18 @@ struct Voce {
     Font font;
     QFontMetricsF metriche;
 };
-std::deque<Voce>& metricheFatte() {
-    thread_local std::deque<Voce> voci;
-    thread_local bool congedo = false;
-    if (!congedo) {
-        congedo = true;
-        qAddPostRoutine([] { metricheFatte().clear(); });
-    }
-    return voci;
-}
+thread_local std::deque<Voce> metricheFatte;
+thread_local bool congedoChiesto = false;
 
 const QFontMetricsF& metriche(const Font& f) {
-    std::deque<Voce>& voci = metricheFatte();
+    if (!congedoChiesto) {
+        congedoChiesto = true;
+        qAddPostRoutine([] {
+            metricheFatte.clear();
+            congedoChiesto = false;
+        });
+    }
+    std::deque<Voce>& voci = metricheFatte;
     for (const Voce& v : voci)
         if (v.font == f)
             return v.metriche;
