@@ -8,7 +8,9 @@
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
 //  - BM_RapportoArticoli: F5 of the article-activity report over every article ("totale_ms");
 //  - BM_RapportoVenditeAnno: F5 of the periodic sales report over a year of 1 000 000 sale rows
-//    (100 000 operations of ten rows), synthetic listing, until the list is shown ("totale_ms").
+//    (100 000 operations of ten rows), synthetic listing, until the list is shown ("mediana_ms"),
+//    and its floor (bench/floors) in the same rounds, its lines and analysis checked against the
+//    list's ("rapporto": the report's median over the floor's).
 //
 //   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
@@ -21,10 +23,12 @@
 #include "reports/frmSTArapven.h"
 #include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
+#include "floors/floors.h"
 #include "support.h"
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -157,11 +161,49 @@ void BM_SchedaArticolo(benchmark::State& state) {
     bench::riporta(state, ms);
 }
 
+// The list's cells of line i joined by "|".
+QString celle(const QTreeWidget& lista, int i) {
+    QStringList c;
+    for (int k = 0; k < lista.columnCount(); ++k)
+        c << lista.topLevelItem(i)->text(k);
+    return c.join(u'|');
+}
+
+// The report's article lines against the floor's, cell for cell, and its analysis lines.
+bool stesseVendite(const QTreeWidget& lista, const std::vector<bench::floors::Riga>& righe,
+                   const std::vector<std::string>& analisi) {
+    if (lista.topLevelItemCount() <= int(righe.size()))
+        return false;
+    for (size_t i = 0; i < righe.size(); ++i)
+        if (celle(lista, int(i)) != QString::fromStdString(righe[i].celle)) {
+            fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle(lista, int(i))), righe[i].celle.c_str());
+            return false;
+        }
+    // The totals follow the articles.
+    if (lista.topLevelItem(int(righe.size()))->text(0) != u"*") {
+        fprintf(stderr, "righe in più: %s\n", qPrintable(celle(lista, int(righe.size()))));
+        return false;
+    }
+    QStringList voci;
+    for (int i = int(righe.size()); i < lista.topLevelItemCount(); ++i) {
+        const QStringList c = celle(lista, i).split(u'|');
+        voci << c[1] + u'|' + c[4] + u'|' + c[5];
+    }
+    for (const std::string& a : analisi)
+        if (!voci.contains(QString::fromStdString(a))) {
+            fprintf(stderr, "analisi %s: %s\n", a.c_str(), qPrintable(voci.join(u'\n')));
+            return false;
+        }
+    return true;
+}
+
 void BM_RapportoVenditeAnno(benchmark::State& state) {
     finestra();
     reports::frmSTArapven& f = reports::starapven();
     if (!f.isLoaded())
         bench::apriFinestra(f);
+    std::vector<double> ms, pavimento;
+    bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
@@ -170,11 +212,25 @@ void BM_RapportoVenditeAnno(benchmark::State& state) {
         f.chkstasint->setChecked(true);
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
-        state.counters["totale_ms"] = bench::msDa(t0);
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        // The floor, back to back with the report.
+        std::vector<bench::floors::Riga> righe;
+        std::vector<std::string> analisi;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::rapportoVendite(archivio->db->handle(), "2024-01-01", "2025-01-01", righe, analisi);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllato && !stesseVendite(*f.COrpo, righe, analisi)) {
+            state.SkipWithError("il rapporto e il pavimento non danno le stesse righe");
+            break;
+        }
+        controllato = true;
+        state.ResumeTiming();
     }
     state.counters["righe_lista"] = f.COrpo->topLevelItemCount();
     if (f.COrpo->topLevelItemCount() < 90000)
         state.SkipWithError("rapporto incompleto");
+    bench::riporta(state, ms, pavimento);
 }
 
 
@@ -198,7 +254,7 @@ void BM_RapportoArticoli(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RapportoArticoli)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapportoVenditeAnno)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportoVenditeAnno)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioElenco)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventarioAnteprima)->Iterations(3)->Unit(benchmark::kMillisecond);

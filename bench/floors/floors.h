@@ -24,4 +24,10 @@ void schedaArticolo(sqlite3* db, const char* codice, std::vector<Riga>& righe, s
 // its movement lines (13 cells), then the period's debit and credit totals in `totali`.
 void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::vector<std::string>& totali);
 
+// The periodic sales report of bench_reports, synthetic listing, rows from `dal` to before `al`
+// (ISO dates): a line per article in the article order (10 cells, as the list has them, the
+// margin empty), then the analysis of the sales as "label|quantity|amount".
+void rapportoVendite(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe,
+                     std::vector<std::string>& analisi);
+
 } // namespace velmo::bench::floors

@@ -137,9 +137,24 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     const QString ordine = s(" ORDER BY ") + s(ordini[o < 0 || o > 6 ? 0 : o]);
 
     const bool presa = haCampo(db, s("vlm_01t"), s("TESTATAOPEFATDIF"));
-    QString campi = s("m.*, t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
-                    (presa ? s("t.TESTATAOPEFATDIF") : s("0")) + s(" AS H_PRESA, CASE WHEN ") +
-                    condizioneInclusione(db, QString()) + s(" THEN 1 ELSE 0 END AS H_INCLUSO");
+    // Only the fields the card reads, of the row's forty-odd (one the archive lacks is missed as
+    // before, when its line is made).
+    QString campi;
+    {
+        static const char* const kLetti[] = {"TIPOMOVIMENTO", "OPERMOMA", "TIPOAUTOMATISMO", "IMPORTODOC", "DATAINS",
+                                             "OPERAZIONE", "DESCRIZIONE", "DOCUMENTO", "DATADOC", "SEZIONE",
+                                             "TIPOMOMA", "DATAASS", "NASSEGNO"};
+        const std::vector<db::FieldInfo> presenti = db.fields(s("vlm_01m"));
+        for (const char* c : kLetti)
+            for (const db::FieldInfo& f : presenti)
+                if (f.name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) {
+                    campi += s("m.") + f.name + s(", ");
+                    break;
+                }
+    }
+    campi += s("t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
+             (presa ? s("t.TESTATAOPEFATDIF") : s("0")) + s(" AS H_PRESA, CASE WHEN ") + condizioneInclusione(db, QString()) +
+             s(" THEN 1 ELSE 0 END AS H_INCLUSO");
     if (cliente || fornitore) {
         campi += s(", a.TELEFONO AS A_TEL");
         campi += haCampo(db, anagrafica, s("TELEFONO2")) ? s(", a.TELEFONO2 AS A_TEL2") : s(", '' AS A_TEL2");

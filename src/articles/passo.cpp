@@ -93,4 +93,27 @@ vb::Currency Passo::importo(int c) const {
     return vb::Currency::fromDouble(sqlite3_column_double(s_, c));
 }
 
+vb::Currency Passo::importo(int c, ImportiVisti& visti) const {
+    switch (sqlite3_column_type(s_, c)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return vb::Currency::fromInt(sqlite3_column_int64(s_, c));
+    default:
+        return visti.converte(sqlite3_column_double(s_, c));
+    }
+}
+
+vb::Currency ImportiVisti::converte(double d) {
+    quint64 b;
+    std::memcpy(&b, &d, sizeof b);
+    const int k = int(((b ^ (b >> 29) ^ (b >> 47)) * 0x9E3779B97F4A7C15ULL) >> 54) & (kPosti - 1);
+    if (!pieno_[k] || bit_[k] != b) {
+        bit_[k] = b;
+        valore_[k] = vb::Currency::fromDouble(d);
+        pieno_[k] = true;
+    }
+    return valore_[k];
+}
+
 } // namespace velmo::articles

@@ -12,6 +12,19 @@ struct sqlite3_stmt;
 
 namespace velmo::articles {
 
+// The stored decimals of a long run, each converted once: a year of sales repeats few prices
+// and quantities, and the exact conversion is what a row would cost most.
+class ImportiVisti {
+public:
+    vb::Currency converte(double d);
+
+private:
+    static constexpr int kPosti = 1024;
+    quint64 bit_[kPosti];
+    vb::Currency valore_[kPosti];
+    bool pieno_[kPosti] = {};
+};
+
 class Passo {
 public:
     Passo(db::Database& db, const QString& sql, const QVariantList& parametri);
@@ -30,6 +43,8 @@ public:
     QString testo(int colonna) const;     // Null as ""
     qint64 intero(int colonna) const;     // Null as 0
     vb::Currency importo(int colonna) const; // a stored amount, Null as 0
+    // The same, through the conversions already made.
+    vb::Currency importo(int colonna, ImportiVisti& visti) const;
     // A stored amount that is already rounded to four decimals (as the archive keeps amounts),
     // without the general conversion's cost; Null as 0.
     vb::Currency importoArrotondato(int colonna) const;

@@ -3,9 +3,11 @@
 
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <deque>
 #include <utility>
 
 namespace velmo::print {
@@ -53,15 +55,40 @@ QFont qfont(const Font& f) {
     q.setUnderline(f.underline);
     return q;
 }
+
+// A print measures thousands of texts in a few fonts: each font's metrics are made once (and
+// let go with the application, before the fonts they hold are).
+struct Voce {
+    Font font;
+    QFontMetricsF metriche;
+};
+thread_local std::deque<Voce> metricheFatte;
+thread_local bool congedoChiesto = false;
+
+const QFontMetricsF& metriche(const Font& f) {
+    if (!congedoChiesto) {
+        congedoChiesto = true;
+        qAddPostRoutine([] {
+            metricheFatte.clear();
+            congedoChiesto = false;
+        });
+    }
+    std::deque<Voce>& voci = metricheFatte;
+    for (const Voce& v : voci)
+        if (v.font == f)
+            return v.metriche;
+    if (voci.size() >= 64)
+        voci.pop_front();
+    voci.push_back({f, QFontMetricsF(qfont(f))});
+    return voci.back().metriche;
+}
 } // namespace
 
 QFont toQFont(const Font& f) { return qfont(f); }
 
-double textWidth(const Font& font, const QString& text) {
-    return QFontMetricsF(qfont(font)).horizontalAdvance(text);
-}
-double textHeight(const Font& font) { return QFontMetricsF(qfont(font)).height(); }
-double textAscent(const Font& font) { return QFontMetricsF(qfont(font)).ascent(); }
+double textWidth(const Font& font, const QString& text) { return metriche(font).horizontalAdvance(text); }
+double textHeight(const Font& font) { return metriche(font).height(); }
+double textAscent(const Font& font) { return metriche(font).ascent(); }
 
 // --- the drawing object --------------------------------------------------------------------------
 

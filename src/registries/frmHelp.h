@@ -112,6 +112,8 @@ private:
     // stored price stands): the rows of one card repeat a few.
     QHash<QString, std::optional<QString>> prezzi_;
     std::unique_ptr<db::Cursor> cursore_;  // the query being read, instead of MIORS
+    // The fields of the cursor's row, each converted once however many rules read it.
+    mutable std::vector<std::optional<db::FieldValue>> valori_;
     QStringList nomiCampi() const;
     QList<QTreeWidgetItem*>* lotto_ = nullptr;
     db::FieldValue campo(int posizione) const;

@@ -72,17 +72,21 @@ std::optional<db::Recordset> apri(db::Database& db, const QString& sql, const QV
 
 // The rows of a long card: how many they are, and their query, which the window reads as it
 // loads; none when there is no row or after telling why the query failed. `da` is the query from
-// its tables to its conditions, `ordine` its order.
+// its tables to its conditions, `ordine` its order. Without `contare` the window counts them as
+// it reads them (`numero` is then -1): the count would cost a reading of its own.
 struct Righe {
     int numero = 0;
     frmHelp::QueryRighe query;
     QStringList nomi;
 };
 std::optional<Righe> righe(db::Database& db, const QString& colonne, const QString& da, const QString& ordine,
-                           const QVariantList& p) {
+                           const QVariantList& p, bool contare = true) {
     try {
         Righe r;
-        r.numero = db.scalar(s(" select COUNT(*) FROM") + da, p).toInt();
+        if (contare)
+            r.numero = db.scalar(s(" select COUNT(*) FROM") + da, p).toInt();
+        else
+            r.numero = db.scalar(s(" select 1 FROM") + da + s(" LIMIT 1"), p).isValid() ? -1 : 0;
         if (r.numero == 0)
             return std::nullopt;
         r.query = {db.shared_from_this(), s(" select ") + colonne + s(" FROM") + da + ordine, p};
@@ -169,13 +173,12 @@ bool schedaMovimenti(RichiestaScheda& r) {
         db::Database& db = anno ? *anno : arc;
         const posting::CondizioneSql w = posting::FILTROschedaarticolo(s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"),
                                                                        QString(), tipoParte, QString());
+        // The window counts the movements as it reads them, and its caption tells them.
         std::optional<Righe> prima = registries::righe(db, campiArticolo("vlm_01c", "vlm_01t"),
                                                        righeConTestate("vlm_01c", "vlm_01t", true) + w.testo,
-                                                       s(" ORDER BY vlm_01c.DATAOP, vlm_01c.OPERAZIONE"), w.valori);
+                                                       s(" ORDER BY vlm_01c.DATAOP, vlm_01c.OPERAZIONE"), w.valori, false);
         bool fatto = false;
-        int righe = 0;
         if (prima) {
-            righe = prima->numero;
             imposta(h, tipo, s(kTitoli), {10, 30, 8, 5, 10, 8, 9, 0}, "CODICE", std::move(*prima), false);
             h.A_RIEPILOGO = true;
             fatto = true;
@@ -185,15 +188,14 @@ bool schedaMovimenti(RichiestaScheda& r) {
                                                                             s("01CB"), QString(), tipoParte, QString());
             std::optional<Righe> seconda = registries::righe(arc, campiArticolo("vlm_01cb", "vlm_01tb"),
                                                              righeConTestate("vlm_01cb", "vlm_01tb", false) + wb.testo,
-                                                             QString(), wb.valori);
+                                                             QString(), wb.valori, false);
             if (seconda) {
-                righe += seconda->numero;
                 imposta(h, tipo, s(kTitoli), {10, 35, 8, 5, 10, 8, 9}, "CODICE", std::move(*seconda), true);
                 fatto = true;
             }
         }
         if (fatto)
-            h.INTESTA = didascalia(s("movimenti di magazzino"), righe);
+            h.INTESTA = s("Archivio movimenti di magazzino");
         return fatto;
     }
 
@@ -362,14 +364,16 @@ void frmHelp::leggeRighe() {
         ~Fine() {
             h->lotto_ = nullptr;
             h->cursore_.reset();
+            h->valori_.clear();
             h->LISTA->addTopLevelItems(r);
         }
     } fine{this, righe};
     prezzi_.clear();
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
-    int mostrate = 0;
+    int mostrate = 0, lette = 0;
     const bool partite = is(DA_DOVE, "PARTAPE");
     auto rigaLetta = [&] {
+        ++lette;
         if (partite) {
             rigaPartita();
         } else if (!articolo || rigaDaMostrare()) {
@@ -390,23 +394,29 @@ void frmHelp::leggeRighe() {
         q.reset();
         cursore_ = std::make_unique<db::Cursor>(query.db, query.sql, query.valori);
         leggeCampi();
-        while (cursore_->next())
+        const size_t campi = size_t(cursore_->fieldNames().size());
+        while (cursore_->next()) {
+            valori_.assign(campi, std::nullopt);
             rigaLetta();
+        }
+        valori_.clear();
         cursore_.reset();
     };
     // The article card's caption counts the movements it lists, of both sources, and not the
-    // rows acquired into another document, which it leaves out.
+    // rows acquired into another document, which it leaves out (every row it read when it lists
+    // none).
     struct Didascalia {
         frmHelp* h;
         const bool& articolo;
         const int& mostrate;
+        const int& lette;
         ~Didascalia() {
-            if (articolo && mostrate > 0) {
-                h->INTESTA = didascalia(s("movimenti di magazzino"), mostrate);
+            if (articolo && (mostrate > 0 || lette > 0)) {
+                h->INTESTA = didascalia(s("movimenti di magazzino"), mostrate > 0 ? mostrate : lette);
                 h->setWindowTitle(h->INTESTA);
             }
         }
-    } titolo{this, articolo, mostrate};
+    } titolo{this, articolo, mostrate, lette};
     if (!MIORS && MIORStb) {
         MIORS = std::move(MIORStb);
         MIORStb.reset();
@@ -473,7 +483,14 @@ QStringList frmHelp::nomiCampi() const {
 db::FieldValue frmHelp::campo(int posizione) const {
     if (posizione < 0)
         return db::FieldValue();
-    return cursore_ ? cursore_->field(posizione) : MIORS->field(posizione);
+    if (!cursore_)
+        return MIORS->field(posizione);
+    if (size_t(posizione) >= valori_.size())
+        return cursore_->field(posizione);
+    std::optional<db::FieldValue>& v = valori_[size_t(posizione)];
+    if (!v)
+        v = cursore_->field(posizione);
+    return *v;
 }
 
 bool frmHelp::rigaDaMostrare() const {

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -176,7 +177,12 @@ void RapportoArticoli::completaPeriodo() {
 }
 
 std::function<bool(int)> RapportoArticoli::avanzamento() {
-    return [this](int letti) {
+    return [this, disegnato = std::make_shared<QElapsedTimer>()](int letti) {
+        // Told every thousand rows, the dialog is drawn a few times a second: drawing it each
+        // time cost more than the rows.
+        if (progresso_ && disegnato->isValid() && disegnato->elapsed() < 100)
+            return !progresso_->wasCanceled();
+        disegnato->start();
         // Shown once a run takes longer than a moment.
         if (!progresso_) {
             progresso_ = std::make_unique<QProgressDialog>(s("Elaborazione in corso..."), s("Annulla"), 0, 0, this);

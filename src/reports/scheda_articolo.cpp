@@ -165,7 +165,9 @@ bool anchePerData(const QString& k) {
 
 } // namespace
 
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const QString& altreColonne) {
+bool soloPerRango(const QString& k) { return !ordineArticolo(k, s("a")).isEmpty() && !anchePerData(k); }
+
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const QString& altreColonne, bool ordinate) {
     const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
     const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
     const QString a = conRango ? s("rango") : s("vlm_art");
@@ -225,7 +227,7 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const
     q.sql = s("SELECT ") + s(kColonne).arg(t, h, a) + (altreColonne.isEmpty() ? QString() : s(", ") + altreColonne) +
             s(" FROM (%1 LEFT JOIN %3) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) WHERE (")
                 .arg(t, h, join) +
-            c.join(s(" AND ")) + s(") ORDER BY ") + ordine.join(s(", "));
+            c.join(s(" AND ")) + s(")") + (ordinate ? s(" ORDER BY ") + ordine.join(s(", ")) : QString());
     return q;
 }
 

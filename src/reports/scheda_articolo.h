@@ -44,8 +44,12 @@ QStringList ordinamentiScheda();
 // The query of one pass: the rows of sales and stock operations, or of delivery documents
 // (`bolle`), with their article and header, valid movements only; every value bound. With
 // `conRango` the articles come from the ranked articles of preparaRango (a large run reads
-// them once, and orders the rows by their rank). `altreColonne` follow the columns below.
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false, const QString& altreColonne = {});
+// them once, and orders the rows by their rank). `altreColonne` follow the columns below;
+// without `ordinate` the rows come in no order (the caller orders what it sums).
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false, const QString& altreColonne = {},
+                         bool ordinate = true);
+// Whether the rows of a sort code come by the article's rank alone, then as written.
+bool soloPerRango(const QString& ordinamento);
 // The articles that pass the article filters, each with its rank in the chosen order, in a
 // temporary table of the connection; togliRango drops it.
 void preparaRango(db::Database& db, const FiltriScheda& f);

@@ -28,8 +28,9 @@ struct FiltriVendite {
 
 // The query of one pass over the sale rows (movement type VE) with their article and header,
 // how each sale was documented and the goods each row stands for; `prese` false when no
-// delivery-note row was taken in part (each row then stands for its own quantity).
-SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese = true);
+// delivery-note row was taken in part (each row then stands for its own quantity). Without
+// `ordinate` the rows come in no order, each with its article's rank and its rowid.
+SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese = true, bool ordinate = true);
 
 // The columns of the report's list.
 std::vector<ColonnaReport> colonneVendite(const FiltriVendite& f);

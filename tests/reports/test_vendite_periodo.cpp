@@ -8,6 +8,7 @@
 #include "reports/vendite_periodo.h"
 #include "util/commands.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -233,6 +234,115 @@ TEST_F(VenditePeriodo, ALongRunTellsItsProgressAndStopsWhenAsked) {
     const RapportoVendite tutto = rapportoVendite(*db, f, [](int) { return true; });
     EXPECT_FALSE(tutto.interrotto);
     EXPECT_EQ(tutto.letti, 2504);
+}
+
+// Every line of the report, on an archive of many kinds of sale rows (discounts, VAT codes,
+// variants, house codes, codes in other letter case, rows without their article, other dates,
+// both tables), in both listings and several orders and settings, is what it was before the
+// report was made faster: kept in dati/vendite_periodo.txt (VELMO_REGISTRA=1 writes it anew).
+TEST_F(VenditePeriodo, EveryLineAsItWasOnAVariedArchive) {
+    quint32 seme = 12345;
+    auto caso = [&](quint32 n) {
+        seme = seme * 1103515245u + 12345u;
+        return (seme >> 16) % n;
+    };
+    db::Transaction t(*db);
+    for (int i = 1; i <= 30; ++i) {
+        const QString codice = QStringLiteral("V%1").arg(i, 2, 10, QLatin1Char('0'));
+        articolo({qPrintable(codice), qPrintable(QStringLiteral("Voce %1").arg(char('Z' - i % 20))), double(i % 5 - 1),
+                  3.5 + i % 4, i % 7 == 0 ? "E" : (i % 11 == 0 ? "A" : "D"), false, "", i % 3 ? "ED1" : "ED2"});
+        if (i % 4 == 0)
+            db->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = ? WHERE CODICE = ?"), {i % 8 ? QStringLiteral("4") : QString(), codice});
+        if (i % 7 == 0 || i % 11 == 0)
+            db->execute(QStringLiteral("INSERT INTO vlm_01e (CODICE, MAGA, NUMPER, ULTIMOPREZZO) VALUES (?, 'DP', ?, ?)"),
+                        {codice, i % 2 ? QStringLiteral("01") : QString(), 2.25 + i});
+    }
+    qint64 ope = 1000;
+    for (int n = 0; n < 400; ++n) {
+        const bool bolle = caso(5) == 0;
+        const char* testata = bolle ? "vlm_01tb" : "vlm_01t";
+        const char* corpo = bolle ? "vlm_01cb" : "vlm_01c";
+        ++ope;
+        const QDate data = QDate(2026, 3, 1).addDays(int(caso(20)));
+        const QDate dataop = caso(6) == 0 ? data.addDays(int(caso(3))) : data;
+        const int f = int(caso(4));
+        db->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, DATA, FAT, BOLLA, SCODE, CLIFOR, TCLIFOR, NOME) "
+                                   "VALUES (?, 'VF', ?, ?, ?, ?, ?, 'C', ?)")
+                        .arg(QLatin1String(testata)),
+                    {ope, data, f == 0 ? QString::number(ope) : QString(), f == 1 ? QString::number(ope) : QString(),
+                     caso(9) == 0 ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("C%1").arg(caso(4)),
+                     QStringLiteral("Cliente %1").arg(caso(4))});
+        const int righe = 1 + int(caso(4));
+        for (int r = 1; r <= righe; ++r) {
+            const quint32 a = 1 + caso(32);
+            QString codice = a > 30 ? QStringLiteral("NOART%1").arg(a) : QStringLiteral("V%1").arg(a, 2, 10, QLatin1Char('0'));
+            if (a == 5 && caso(2) == 0)
+                codice = codice.toLower();
+            const double qua = caso(10) == 0 ? -1 : (caso(5) == 0 ? 1.5 : double(1 + caso(3)));
+            db->execute(QStringLiteral("INSERT INTO %1 (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, SCO1, "
+                                       "SCO2, SCO3, SCO4, VARIAZ, NUMPER, DATAOP, MAGA) "
+                                       "VALUES (?, 'VF', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(QLatin1String(corpo)),
+                        {ope, r, codice, QStringLiteral("Riga %1").arg(a), caso(15) == 0 ? QStringLiteral("VP") : QStringLiteral("VE"),
+                         qua, 9.99 + double(caso(400)) / 7.0, caso(3) == 0 ? 10.0 : 0.0, caso(6) == 0 ? 5.5 : 0.0,
+                         caso(20) == 0 ? 2.0 : 0.0, caso(30) == 0 ? 1.0 : 0.0, caso(8) == 0 ? 0.37 : 0.0,
+                         caso(4) == 0 ? QStringLiteral("01") : QString(), dataop,
+                         caso(5) == 0 ? QStringLiteral("M2") : QStringLiteral("DP")});
+        }
+    }
+    t.commit();
+    struct Caso {
+        bool sintetica, senzaUtile, supervisore;
+        const char* ordinamento;
+        const char* codiceStampa;
+        const char* ivaCompresa;
+        const char* deposito;
+        const char* produttore = ""; // a producer whose articles have every code in one way
+    };
+    const Caso casi[] = {{false, false, true, "", "", "S", ""},    {true, false, true, "", "", "S", ""},
+                         {true, false, false, "", "C", "S", ""},  {false, true, false, "PR", "C", "N", ""},
+                         {true, true, true, "PR", "", "N", ""},   {true, false, true, "CD", "", "S", "DP"},
+                         {false, false, true, "DM", "", "S", ""}, {true, false, true, "DM", "", "N", ""},
+                         {true, false, true, "CC", "C", "S", "M2"}, {true, false, true, "", "", "S", "", "ED2"},
+                         {true, true, false, "CD", "C", "N", "", "ED2"}, {true, false, true, "PR", "", "S", "M2", "ED2"},
+                         {false, false, true, "", "", "S", "", "ED2"}};
+    QString tutto;
+    for (const Caso& c : casi) {
+        ctx().TIPOcodicestampa = QLatin1String(c.codiceStampa);
+        ctx().PREZZIivacompresa = QLatin1String(c.ivaCompresa);
+        FiltriVendite f;
+        f.articoli.dal = QDate(2026, 3, 4);
+        f.articoli.al = QDate(2026, 3, 16);
+        f.articoli.ordinamento = QLatin1String(c.ordinamento);
+        f.articoli.deposito = QLatin1String(c.deposito);
+        f.articoli.produttore = QLatin1String(c.produttore);
+        f.sintetica = c.sintetica;
+        f.senzaUtile = c.senzaUtile;
+        f.supervisore = c.supervisore;
+        const RapportoVendite r = rapportoVendite(*db, f);
+        tutto += QStringLiteral("## %1 %2 %3 '%4' '%5' %6 '%7' '%8': %9 letti\n")
+                     .arg(c.sintetica)
+                     .arg(c.senzaUtile)
+                     .arg(c.supervisore)
+                     .arg(QLatin1String(c.ordinamento), QLatin1String(c.codiceStampa), QLatin1String(c.ivaCompresa),
+                          QLatin1String(c.deposito), QLatin1String(c.produttore))
+                     .arg(r.letti);
+        for (const RigaReport& x : r.righe)
+            tutto += x.testo + QLatin1Char('|') + x.tag + QLatin1Char('|') + x.celle.join(QLatin1Char('|')) + QLatin1Char('\n');
+    }
+    QFile file(QStringLiteral(VELMO_REPORTS_DATI "/vendite_periodo.txt"));
+    if (qEnvironmentVariableIsSet("VELMO_REGISTRA")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tutto.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList prima = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList ora = tutto.split(QLatin1Char('\n'));
+    ASSERT_GT(prima.size(), 500);
+    for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
+        ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
+    EXPECT_EQ(ora.size(), prima.size());
 }
 
 TEST_F(VenditePeriodo, WindowAndPrint) {
