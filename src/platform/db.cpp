@@ -168,9 +168,7 @@ void Database::openFile(const QString& host, const OpenOptions& options)
     const bool existed = QFileInfo::exists(host);
     checkFile(host, name_, options.create);
 
-    // A connection is used by one thread at a time (another thread opens its own): the library
-    // need not lock it on every call, which a long report makes millions of times.
-    int flags = SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
+    int flags = SQLITE_OPEN_EXRESCODE;
     if (options.readOnly)
         flags |= SQLITE_OPEN_READONLY;
     else
