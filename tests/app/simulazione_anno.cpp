@@ -33,10 +33,12 @@
 #include "yearend/riporto_giacenze.h"
 #include "yearend/riporto_saldi.h"
 #include "yearend/riporto_sospesi.h"
+#include "yearend/verifica_riporto.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 
 #include <sys/resource.h>
@@ -665,13 +667,15 @@ Esito gioca(db::Database& db, const Impostazioni& imp) { return Giocatore(db, im
 namespace {
 
 // A figure the new year opens with as the old one closed: stock per article, used-book stock
-// per article and store, balances per customer, supplier and account.
+// per article and store, stock per variant and store, balances per customer, supplier and
+// account (the year change's own check adds the stores' stock as the rows make it).
 struct Confronto {
     const char *tabella, *chiave, *campo;
     bool soloPositivo;
 };
 const Confronto kConfronti[] = {{"vlm_art", "CODICE", "GIACENZA", true},
                                 {"vlm_01s", "CODICE || '/' || MAGA", "COALESCE(GIACENZAU, 0)", false},
+                                {"vlm_01e", "CODICE || '/' || NUMPER || '/' || MAGA", "GIACENZA", true},
                                 {"vlm_cl", "CODICE", "SALDO", false},
                                 {"vlm_fo", "CODICE", "SALDO", false},
                                 {"vlm_con", "CODICE", "SALDO", false}};
@@ -683,6 +687,85 @@ std::map<QString, Currency> leggi(db::Database& db, const Confronto& k) {
     for (db::Recordset rs = db.openRecordset(q); !rs.EOF_(); rs.MoveNext())
         m[rs[s("K")].str()] = rs[s("V")].cur();
     return m;
+}
+
+// Every row of every table of an archive, but for the marks the carry-overs leave on what they
+// took (their own business): anything else a carry-over wrote in the closed year changes it.
+QByteArray improntaCompleta(db::Database& db) {
+    static const QStringList segni{s("TEST_ACQU"), s("OPE_ACQU"), s("IMPORTATO")};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList tabelle;
+    for (db::Recordset rs = db.openRecordset(
+             s("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+         !rs.EOF_(); rs.MoveNext())
+        tabelle << rs.field(0).str();
+    for (const QString& t : tabelle) {
+        QStringList colonne;
+        for (db::Recordset rs = db.openRecordset(s("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {t}); !rs.EOF_();
+             rs.MoveNext())
+            if (!segni.contains(rs.field(0).str().toUpper()))
+                colonne << s("quote(\"%1\")").arg(rs.field(0).str());
+        if (colonne.isEmpty())
+            continue;
+        h.addData(t.toUtf8());
+        for (db::Recordset rs = db.openRecordset(s("SELECT %1 FROM \"%2\"").arg(colonne.join(s(" || ',' || ")), t));
+             !rs.EOF_(); rs.MoveNext()) {
+            h.addData(rs.field(0).str().toUtf8());
+            h.addData("\n", 1);
+        }
+    }
+    return h.result();
+}
+
+// What stays open at the year's end and must stand once in the new year, per article: copies
+// booked and not handed over, rows of delivery notes and vouchers waiting for their invoice,
+// consignment rows (customers' and suppliers').
+struct Aperti {
+    const char* voce;
+    const char* vecchio; // on the closed year, before the carry-overs mark what they took
+    const char* nuovo;
+};
+const Aperti kAperti[] = {
+    {"copie prenotate", "SELECT CODICE, TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP' GROUP BY CODICE",
+     "SELECT CODICE, TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP' GROUP BY CODICE"},
+    {"righe di bolle e buoni da fatturare",
+     "SELECT C.CODICE, TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND T.TIPO = C.TIPO "
+     "WHERE T.TIPO = 'VF' AND T.TCLIFOR = 'C' AND UPPER(T.CLIFOR) <> 'CL-GE' AND T.TESTFATT = 'S' AND "
+     "COALESCE(T.OPEFATDIF, 0) = 0 AND COALESCE(T.FAT, '') IN ('', '0') AND COALESCE(C.TQUA, '') <> 'CD' GROUP BY C.CODICE",
+     "SELECT C.CODICE, TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND T.TIPO = C.TIPO "
+     "WHERE T.TIPO = 'VF' AND T.TCLIFOR = 'C' AND UPPER(T.CLIFOR) <> 'CL-GE' AND T.TESTFATT = 'S' AND "
+     "COALESCE(T.OPEFATDIF, 0) = 0 AND COALESCE(T.FAT, '') IN ('', '0') AND COALESCE(C.TQUA, '') <> 'CD' GROUP BY C.CODICE"},
+    {"righe in conto deposito",
+     "SELECT CODICE, TOTAL(QUA) FROM (SELECT CODICE, QUA, TQUA, TEST_ACQU, OPE_ACQU, OPEFATDIF, TCLIFOR, CLIFOR FROM vlm_01c "
+     "UNION ALL SELECT CODICE, QUA, TQUA, TEST_ACQU, OPE_ACQU, OPEFATDIF, TCLIFOR, CLIFOR FROM vlm_01cb) WHERE QUA <> 0 AND "
+     "TQUA = 'CD' AND TEST_ACQU = 'N' AND OPE_ACQU = 0 AND OPEFATDIF = 0 AND UPPER(CLIFOR) NOT IN ('CL-GE', 'GEN') "
+     "GROUP BY CODICE",
+     "SELECT CODICE, TOTAL(QUA) FROM (SELECT CODICE, QUA, TQUA, OPE_AP FROM vlm_01c UNION ALL SELECT CODICE, QUA, TQUA, "
+     "OPE_AP FROM vlm_01cb) WHERE TQUA = 'CD' AND COALESCE(OPE_AP, 0) <> 0 GROUP BY CODICE"},
+};
+
+std::map<QString, Currency> perArticolo(db::Database& db, const char* sql) {
+    std::map<QString, Currency> m;
+    for (db::Recordset rs = db.openRecordset(QLatin1String(sql)); !rs.EOF_(); rs.MoveNext())
+        if (!rs.field(1).cur().isZero())
+            m[rs.field(0).str().trimmed().toUpper()] = rs.field(1).cur();
+    return m;
+}
+
+// Where two figures per key differ, at most five named and then how many in all.
+void confronta(QStringList& trovato, const QString& voce, const std::map<QString, Currency>& prima,
+               const std::map<QString, Currency>& dopo) {
+    std::map<QString, std::pair<Currency, Currency>> tutte;
+    for (const auto& [k, v] : prima)
+        tutte[k].first = v;
+    for (const auto& [k, v] : dopo)
+        tutte[k].second = v;
+    int diverse = 0;
+    for (const auto& [k, v] : tutte)
+        if (v.first != v.second && ++diverse <= 5)
+            trovato << s("%1 %2: %3 alla chiusura, %4 nel nuovo anno").arg(voce, k, importo(v.first), importo(v.second));
+    if (diverse > 5)
+        trovato << s("%1: %2 articoli diversi in tutto").arg(voce).arg(diverse);
 }
 
 } // namespace
@@ -714,22 +797,17 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
     c.DBazienda = nuovo;
     c.ANNOcorrente = QString::number(anno + 1);
     c.DATAlavoro = QDate(anno + 1, 1, 7);
-    // What the carry-overs must leave as it is in the closing year.
-    const QString impronta = s(
-        "SELECT (SELECT COUNT(*) || '/' || TOTAL(QUA) FROM vlm_01c) || ' ' || (SELECT COUNT(*) || '/' || TOTAL(QUA) FROM "
-        "vlm_01cb) || ' ' || (SELECT COUNT(*) || '/' || TOTAL(IMPORTODOC) FROM vlm_01m) || ' ' || (SELECT COUNT(*) FROM "
-        "vlm_01t) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_cl) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_con) || ' ' || "
-        "(SELECT TOTAL(GIACENZA) FROM vlm_art)");
-    const QString primaDeiRiporti = chiuso->scalar(impronta).toString();
+    // What the carry-overs must leave as it is in the closing year: every row (ours), the figures
+    // the year change's own check fingerprints, and what its archive check finds on the new year.
+    const QByteArray primaDeiRiporti = improntaCompleta(*chiuso);
+    const yearend::InizioRiporto inizio = yearend::inizioRiporto(*nuovo, *chiuso);
     // The closing figures, read before any carry-over may touch them.
     std::vector<std::map<QString, Currency>> chiusura;
     for (const Confronto& k : kConfronti)
         chiusura.push_back(leggi(*chiuso, k));
-    // What stays open at the year's end, and must stand once in the new year: booked copies, the
-    // rows of delivery notes waiting for their invoice.
-    const QString aperti = s("SELECT (SELECT TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP') || ' prenotati, ' || "
-                             "(SELECT TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
-                             "T.TIPO = C.TIPO WHERE T.TESTFATT = 'S' AND COALESCE(T.OPEFATDIF, 0) = 0) || ' in bolle da fatturare'");
+    std::vector<std::map<QString, Currency>> aperti;
+    for (const Aperti& a : kAperti)
+        aperti.push_back(perArticolo(*chiuso, a.vecchio));
     // The steps in the menu's order.
     if (!yearend::RIPRENDEgiacenze(*nuovo, *chiuso, yearend::Avanzamento()).riuscito())
         trovato << s("riporto delle giacenze non riuscito");
@@ -743,11 +821,12 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
     } catch (const yearend::RipresaFallita& f) {
         trovato << s("ripresa dei documenti non riuscita");
     }
-    if (chiuso->scalar(impronta).toString() != primaDeiRiporti)
-        trovato << s("i riporti hanno cambiato l'anno chiuso: ") + primaDeiRiporti + s(" -> ") + chiuso->scalar(impronta).toString();
-    if (chiuso->scalar(aperti).toString() != nuovo->scalar(aperti).toString())
-        trovato << s("aperto alla chiusura: ") + chiuso->scalar(aperti).toString() + s("; nel nuovo anno: ") +
-                       nuovo->scalar(aperti).toString();
+    if (improntaCompleta(*chiuso) != primaDeiRiporti)
+        trovato << s("i riporti hanno cambiato le righe dell'anno chiuso");
+    for (const yearend::DifferenzaRiporto& d : yearend::verificaRiporto(*nuovo, *chiuso, {}, &inizio))
+        trovato << s("controllo del riporto: ") + d.testo();
+    for (size_t i = 0; i < std::size(kAperti); ++i)
+        confronta(trovato, QLatin1String(kAperti[i].voce), aperti[i], perArticolo(*nuovo, kAperti[i].nuovo));
     for (size_t i = 0; i < std::size(kConfronti); ++i) {
         const Confronto& k = kConfronti[i];
         int diverse = 0;
