@@ -53,6 +53,7 @@ Esito gioca(db::Database& db, const Impostazioni& imp);
 struct CambioAnno {
     QString trovato;
     db::DatabasePtr nuovo;
+    QString riportati;  // what was open and carried: "12 copie prenotate (5 articoli), ..."
 };
 CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno);
 
