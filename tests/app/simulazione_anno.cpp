@@ -147,7 +147,6 @@ private:
     Esito e_;
     QString ultima_;
     posting::verifica::Riferimento base_;
-    Currency vendutoIniziale_;
 };
 
 Tipo Giocatore::estrai() {
@@ -676,7 +675,7 @@ void Giocatore::registroIva(const QString& registro, const QDate& dal, const QDa
 
 // At the end of the played year: the year's VAT registers against the documents, the open items
 // of each customer against the documents their balance leaves open, the periodic sales report
-// against the sold copies the stock counters took.
+// against the year's sale rows.
 void Giocatore::fineAnno() {
     ultima_ = s("registri iva dell'anno");
     registroIva(s("V"), imp_.dal, imp_.al);
@@ -724,12 +723,37 @@ void Giocatore::fineAnno() {
     fv.sintetica = true;
     const reports::RapportoVendite rv = reports::rapportoVendite(db_, fv);
     const reports::AnalisiVendite& a = rv.analisi;
-    const Currency venduto = Currency::fromVariant(db_.scalar(s("SELECT TOTAL(VENDUTO) FROM vlm_01s"))) - vendutoIniziale_;
     if (a.qFattura + a.qDdt + a.qBanco != a.qTotale)
-        throw std::runtime_error(s("vendite periodiche: %1 copie in tutto (fattura %2, ddt %3, banco %4), i contatori del "
-                                   "venduto %5")
-                                     .arg(importo(a.qTotale), importo(a.qFattura), importo(a.qDdt), importo(a.qBanco),
-                                          importo(venduto))
+        throw std::runtime_error(s("vendite periodiche: %1 copie in tutto, ma fattura %2, ddt %3, banco %4")
+                                     .arg(importo(a.qTotale), importo(a.qFattura), importo(a.qDdt), importo(a.qBanco))
+                                     .toStdString());
+    // Every sale row of the period once (customers' returns on credit notes are listed with them),
+    // the rows of a delivery note or voucher only while no invoice took them.
+    std::map<QString, Currency> elencati, venduti;
+    for (const auto& r : rv.righe)
+        if (r.testo != QLatin1String("*") && r.celle.size() >= 8)
+            elencati[r.celle[7].toUpper()] += Currency::parse(r.celle[3]);
+    const QVariantList periodo{imp_.dal.toString(s("yyyy-MM-dd")), imp_.al.toString(s("yyyy-MM-dd"))};
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT UPPER(C.CODICE), TOTAL(C.QUA) FROM vlm_01c C JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
+               "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1 UNION ALL "
+               "SELECT UPPER(C.CODICE), TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
+               "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
+               "AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1"),
+             periodo + periodo);
+         !rs.EOF_(); rs.MoveNext())
+        venduti[rs.field(0).str()] += rs.field(1).cur();
+    QStringList diversi;
+    Currency righe;
+    for (const auto& [codice, q] : venduti) {
+        righe += q;
+        const auto e = elencati.find(codice);
+        if ((e == elencati.end() ? Currency() : e->second) != q)
+            diversi << s("%1 %2 venduti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
+    }
+    if (!diversi.isEmpty() || righe != a.qTotale)
+        throw std::runtime_error(s("vendite periodiche: %1 copie nel rapporto, %2 nelle righe di vendita; %3")
+                                     .arg(importo(a.qTotale), importo(righe), diversi.mid(0, 5).join(s("; ")))
                                      .toStdString());
 }
 
@@ -739,7 +763,6 @@ Esito Giocatore::gioca() {
     articoli_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_art WHERE CODICE LIKE 'A_______'")).toLongLong();
     clienti_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_cl WHERE CODICE LIKE 'CL_____'")).toLongLong();
     base_ = posting::verifica::riferimento(db_);
-    vendutoIniziale_ = Currency::fromVariant(db_.scalar(s("SELECT TOTAL(VENDUTO) FROM vlm_01s")));
     auto fallisce = [&](const QString& rapporto) {
         e_.riuscito = false;
         e_.rapporto = rapporto;
