@@ -621,8 +621,8 @@ QString Giocatore::controlla(const QString& dove) {
     return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4").arg(imp_.seme).arg(testoData(giorno_), dove, trovato);
 }
 
-// The month's delivery notes invoiced, then its sales register against the documents' VAT
-// summaries (credit notes subtracted).
+// The month's delivery notes invoiced, then its sales and purchases registers against the
+// documents' VAT summaries (credit notes subtracted).
 void Giocatore::fineMese() {
     const QDate primo(giorno_.year(), giorno_.month(), 1);
     // The notes of the month's last days wait for the next month's run (and so, in December, for
@@ -639,6 +639,8 @@ void Giocatore::fineMese() {
         return;
     ultima_ = s("registro iva vendite del mese");
     registroIva(s("V"), primo, giorno_);
+    ultima_ = s("registro iva acquisti del mese");
+    registroIva(s("A"), primo, giorno_);
 }
 
 // A VAT register of the period against the VAT summaries of its numbered documents, credit
