@@ -2,7 +2,9 @@
 // night (simulazione_anno.h). The CI plays a few weeks around the start of school on a small
 // archive. The whole year on the large archive:
 //   VELMO_ANNO_INTERO=1 [VELMO_ANNO_SEME=7] build/tests/app/test_app --gtest_filter='AnnoSimulato.AnnoIntero'
-// VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the one that breaks the archive;
+// VELMO_ANNO_COPIA=<file> (VELMO_ANNO_COPIA2 for the second year) keeps a copy of the archive the
+// year left, to look into. VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the
+// one that breaks the archive;
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
@@ -123,6 +125,8 @@ protected:
         secondo.inizioScuola = QDate(2025, 9, 15);
         const simulazione::Esito e2 = simulazione::gioca(*primo.nuovo, secondo);
         std::cout << "secondo anno, seme " << imp.seme << ": " << e2.figure().toStdString() << std::endl;
+        if (const QString copia = qEnvironmentVariable("VELMO_ANNO_COPIA2"); !copia.isEmpty())
+            primo.nuovo->execute(QStringLiteral("VACUUM INTO ?"), {copia});
         ASSERT_TRUE(e2.riuscito) << e2.rapporto.toStdString();
         const simulazione::CambioAnno poi = simulazione::cambioAnnoEVerificaRiporti(*primo.nuovo, QStringLiteral("001"), 2025);
         std::cout << "cambio anno 2025, riportati: " << poi.riportati.toStdString() << std::endl;
