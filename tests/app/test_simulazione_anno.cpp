@@ -8,7 +8,8 @@
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
-// whole year later (a shorter run on the large archive).
+// whole year later (a shorter run on the large archive); VELMO_ANNO_AL=2024-12-31 plays the short
+// year on to the year's end.
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
@@ -149,7 +150,7 @@ TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
 // Six weeks around the start of school on a small archive: the CI's year.
 TEST_F(AnnoSimulato, AnnoBreve) {
     simulazione::preparaArchivio(db(), 2000, 200);
-    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 9, 30), 100));
+    gioca(impostazioni(QDate(2024, 8, 19), dataDa("VELMO_ANNO_AL", QDate(2024, 9, 30)), 100));
 }
 
 // The whole year on the large archive (skipped without VELMO_ANNO_INTERO).
