@@ -611,7 +611,8 @@ QString Giocatore::controlla(const QString& dove) {
         db::Recordset rs = db_.openRecordset(
             s("SELECT T.TIPO, T.OPERAZIONE, T.FAT FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND "
               "M.TIPOMOMA = T.TIPO AND M.CONTO = T.CLIFOR AND M.TCLIFOR IN ('C', 'F') WHERE T.TIPO IN ('VF', 'NC', 'AM', "
-              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' ORDER BY T.OPERAZIONE LIMIT 5"));
+              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' AND COALESCE(M.IMPORTODOC, 0) <> 0 "
+              "ORDER BY T.OPERAZIONE LIMIT 5"));
         for (; !rs.EOF_(); rs.MoveNext())
             trovato += s("\n%1 operazione %2 numero %3: le righe contabili del cliente o fornitore non portano il numero")
                            .arg(rs[s("TIPO")].str(), rs[s("OPERAZIONE")].str(), rs[s("FAT")].str());
