@@ -167,18 +167,18 @@ void inserisciClienti(db::Database& db, int quanti) {
 }
 
 void inserisciMovimentiVendite(db::Database& db, int vendite, int clienti) {
-    // The sales are drawn once each (MATERIALIZED): a view of them would draw the amounts again
-    // for every row, and the entries would not balance.
+    // Customer and amount follow from the operation number (the same archive on every run, so
+    // that a seeded test replays), the VAT in cents as a posting writes it.
     db.execute(QStringLiteral(
                    "WITH RECURSIVE op(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM op WHERE n < %1), "
-                   "v(n, cliente, merce) AS MATERIALIZED (SELECT n, 'CL' || substr('0000' || (abs(random()) % %2), -5), "
-                   "(abs(random()) % 50000 + 100) / 100.0 FROM op), r(k) AS (VALUES (1), (2), (3), (4)) "
+                   "v(n, cliente, merce) AS MATERIALIZED (SELECT n, 'CL' || substr('0000' || ((n * 7919) % %2), -5), "
+                   "((n * 104729) % 50000 + 100) / 100.0 FROM op), r(k) AS (VALUES (1), (2), (3), (4)) "
                    "INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
                    "IMPORTODOC, DATAINS, UTENTE, DESCRIZIONE, DAMAGAZZ) "
                    "SELECT n, k, n, 'VF', CASE k WHEN 1 THEN 'C' ELSE 'O' END, "
                    "CASE k WHEN 1 THEN cliente WHEN 2 THEN '0501' WHEN 3 THEN '0301' ELSE '0502' END, "
                    "CASE k WHEN 1 THEN 'D' ELSE 'A' END, "
-                   "CASE k WHEN 1 THEN ROUND(merce * 1.22 + 5, 4) WHEN 2 THEN merce WHEN 3 THEN ROUND(merce * 0.22, 4) "
+                   "CASE k WHEN 1 THEN merce + ROUND(merce * 0.22, 2) + 5 WHEN 2 THEN merce WHEN 3 THEN ROUND(merce * 0.22, 2) "
                    "ELSE 5 END, '2024-01-15', 'BENCH', 'Vendita', 1 FROM v, r ORDER BY n, k")
                    .arg(vendite)
                    .arg(clienti));

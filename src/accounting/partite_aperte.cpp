@@ -2,6 +2,7 @@
 
 #include "platform/db.h"
 #include "posting/annulla_operazione.h"
+#include "posting/partite_documento.h"
 #include "util/module1.h"
 
 namespace velmo::accounting {
@@ -59,6 +60,22 @@ QString tagConto(const db::Recordset& c, const QString& provincia) {
     aggiunge(S("P.iva: "), c[S("PIVA")].str());
     aggiunge(S("C.Fisc.: "), c[S("CF")].str());
     return t;
+}
+
+// The state of a document's item. An invoice and a credit note may share a number: a row of
+// one kind is settled by the lines of its kind (or of none), so that a paid invoice is not
+// open for the credit note of its number, nor its collection listed under both.
+QString statoPartita(db::Database& db, const QString& documento, const QString& tclifor, const QString& conto,
+                     const QString& tipo) {
+    if (tipo.isEmpty() || documento.isEmpty() || conto.isEmpty())
+        return posting::CONTROLLApartita(db, documento, tclifor, conto);
+    const posting::partite::SaldoDocumento saldo = posting::partite::saldoDocumento(
+        db, documento, tclifor.toUpper() == QLatin1String("C") ? S("C") : S("F"), conto, tipo);
+    // The same rule as for the whole number: at most one cent either way is settled.
+    Currency differenza = Currency::parse(vb::Format(saldo.dare - saldo.avere, S("0.00")));
+    if (differenza < Currency())
+        differenza = -differenza;
+    return differenza >= Currency::parse(S("0,02")) ? S("A") : S("C");
 }
 
 RigaReport rigaMovimento(const db::Recordset& m, const QString& testo, const QString& conto, const QString& tag) {
@@ -155,7 +172,8 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             {codice, parte});
         for (; !m.EOF_(); m.MoveNext()) {
             const QString documento = m[S("DOCUMENTO")].str();
-            const QString stato = posting::CONTROLLApartita(db, documento, m[S("TCLIFOR")].str(), m[S("CONTO")].str());
+            const QString tipo = m[S("TIPOMOMA")].str().trimmed().toUpper();
+            const QString stato = statoPartita(db, documento, m[S("TCLIFOR")].str(), m[S("CONTO")].str(), tipo);
             db.execute(S("UPDATE vlm_01m SET TESTPARTITA = ? WHERE rowid = ?"), {stato, m[S("RID")].value()});
             const bool documentoProprio = m[S("DAMAGAZZ")].toBool();
             if (p.soloAperte && !(stato == QLatin1String("A") && documentoProprio))
@@ -164,10 +182,14 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
             out.righe.push_back(rigaMovimento(m, testoMovimento(m), codice, tag));
             if (!p.soloAperte || documento.isEmpty())
                 continue;
+            QVariantList chiave{documento, m[S("TCLIFOR")].str(), m[S("CONTO")].str()};
+            if (!tipo.isEmpty())
+                chiave << tipo;
             db::Recordset saldano = db.openRecordset(
-                S("SELECT * FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND DAMAGAZZ = 0 "
-                  "ORDER BY DATAINS, OPERAZIONE, NUMRIGA"),
-                {documento, m[S("TCLIFOR")].str(), m[S("CONTO")].str()});
+                S("SELECT * FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? AND DAMAGAZZ = 0 ") +
+                    (tipo.isEmpty() ? QString() : S("AND UPPER(IFNULL(TIPOMOMA, '')) IN (?, '') ")) +
+                    S("ORDER BY DATAINS, OPERAZIONE, NUMRIGA"),
+                chiave);
             for (; !saldano.EOF_(); saldano.MoveNext())
                 out.righe.push_back(rigaMovimento(saldano, testoApertura(saldano), codice, tag));
         }

@@ -55,13 +55,15 @@ std::vector<Violazione> verificaPartite(db::Database& db) {
                                    uno(propria[S("STATO")].str() == QLatin1String("C"))});
             }
         }
-        // A numbered document's own entry names it on every party line.
+        // A numbered document's own entry names it on every party line that holds an amount (a
+        // delivery note carried from last year brings its zero entry into the invoice).
         if (numero.isEmpty() || numero == QLatin1String("0"))
             continue;
         const QDate data = h[S("DATAFAT")].date();
         db::Recordset righe = db.openRecordset(
             S("SELECT IFNULL(DOCUMENTO, '') AS DOCUMENTO, DATADOC FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? "
-              "AND TCLIFOR IN ('C', 'F') AND IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1)"),
+              "AND TCLIFOR IN ('C', 'F') AND IFNULL(OPEMAGACOLLE, 0) = 0 AND (DAMAGAZZ = 1 OR MOVFAT = 1) "
+              "AND IFNULL(IMPORTODOC, 0) <> 0"),
             {op, tipo});
         int senza = 0;
         for (; !righe.EOF_(); righe.MoveNext())

@@ -146,6 +146,34 @@ TEST_F(ListaPartiteTest, OnlyOpenItemsWithTheRowsThatSettleThem) {
     EXPECT_TRUE(celle(p.righe).contains(QStringLiteral("BIANCHI                                 /")));
 }
 
+// An invoice paid in full and a credit note of the same number: the credit note alone stands
+// open, and the collection is not listed under it (what is listed adds up to the balance).
+TEST_F(ListaPartiteTest, AnInvoiceAndACreditNoteOfOneNumberAreItemsApart) {
+    parte("vlm_cl", "CL3", "VERDI", -40);
+    riga(20, "CL3", "C", "D", 64.38, "56", true, "VF", "Fattura vendita");
+    riga(21, "CL3", "C", "A", 64.38, "56", false, "VF", "Pagamento fattura", nullptr, "2025-02-06");
+    riga(22, "CL3", "C", "A", 40, "56", true, "NC", "Nota di credito", "2025-02-12");
+    const Partitari p = lista("C", true);
+    QStringList verdi;
+    vb::Currency elencato;
+    bool dentro = false;
+    for (const RigaReport& r : p.righe) {
+        if (r.cella(cella_partite::Conto) == QLatin1String("CL3") && r.cella(cella_partite::Movimento) != kMovimento)
+            dentro = true;
+        else if (dentro && r.cella(1) == kSeparatore)
+            break;
+        else if (dentro) {
+            verdi << r.cella(0).trimmed();
+            const QString dare = r.cella(cella_partite::Dare).trimmed(), avere = r.cella(cella_partite::Avere).trimmed();
+            elencato += (dare.isEmpty() ? vb::Currency() : vb::Currency::parse(dare)) -
+                        (avere.isEmpty() ? vb::Currency() : vb::Currency::parse(avere));
+        }
+    }
+    EXPECT_EQ(verdi, QStringList{"Nota di credito           -- Documento 56 del 12/02/25"});
+    EXPECT_EQ(elencato, vb::Currency::fromInt(-40));
+    EXPECT_EQ(stati("CL3"), (QStringList{"20=C", "21=C", "22=A"}));
+}
+
 TEST_F(ListaPartiteTest, WindowStatesAndMessages) {
     auto* f = new frmSTApartite;
     std::unique_ptr<frmSTApartite> tiene(f);

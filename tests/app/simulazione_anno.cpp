@@ -1,7 +1,10 @@
 #include "simulazione_anno.h"
 
 #include "../posting/operazioni_casuali_ordini.h"
+#include "accounting/partite_aperte.h"
 #include "accounting/registrazioni.h"
+#include "adoptions/elenchi.h"
+#include "articles/aggiorna_catalogo.h"
 #include "accounting/registri_iva.h"
 #include "bookings/prenot_consegna.h"
 #include "bookings/prenot_operazione.h"
@@ -12,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 #include "posting/blocchi.h"
+#include "posting/archivio_buoni.h"
 #include "posting/calcolo.h"
 #include "posting/numerazione.h"
 #include "posting/nuovo_record_maga.h"
@@ -19,9 +23,11 @@
 #include "posting/riga_vendita.h"
 #include "posting/verifica_archivio.h"
 #include "purchases/contabilita_acquisto.h"
+#include "reports/vendite_periodo.h"
 #include "purchases/operazione_acquisto.h"
 #include "purchases/righe_acquisto.h"
 #include "samples/saggi_operazione.h"
+#include "schema/create.h"
 #include "samples/saggi_righe.h"
 #include "sales/documento_vendita.h"
 #include "sales/fatturazione_differita.h"
@@ -34,10 +40,12 @@
 #include "yearend/riporto_giacenze.h"
 #include "yearend/riporto_saldi.h"
 #include "yearend/riporto_sospesi.h"
+#include "yearend/verifica_riporto.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 
 #include <sys/resource.h>
@@ -61,12 +69,20 @@ QString importo(Currency c) { return posting::calcolo::testoImporto(c); }
 const char* const kTitoli[] = {"LIB1", "CAN1", "LIB2", "DVD1", "MAP1"};
 const char* const kInsegnanti[] = {"INS1", "INS2", "INS3"};
 
+// The schools of the adoption lists (each one a customer too, for its delivery notes) and the
+// classes of each; the first articles are the school titles the lists adopt.
+constexpr int kScuole = 30;
+const char* const kClassi[] = {"1A", "2A", "3A", "4A", "5A", "1B", "2B", "3B", "4B", "5B"};
+constexpr int kTitoliScolastici = 500;
+QString codiceScuola(int i) { return QStringLiteral("SCU%1").arg(i, 3, 10, QLatin1Char('0')); }
+
 const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "fattura", "nota di credito",
                              "bolla", "carico del fornitore", "reso al fornitore", "variazione di giacenza",
                              "copia saggio", "vendita fidelity", "incasso di una fattura",
                              "pagamento a un fornitore", "registrazione di prima nota", "prenotazione con acconto",
                              "consegna di un prenotato", "ordini dalle prenotazioni", "arrivo merce ordinata",
-                             "fatturazione differita"};
+                             "fatturazione differita", "bolla a una scuola", "buono di consegna",
+                             "carico in conto deposito"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
 class Giocatore {
@@ -89,7 +105,9 @@ private:
     void esegui(Tipo t);
     QString controlla(const QString& dove);
     void fineMese();
-    void fatturaBolle();
+    void fatturaBolle(const QDate& dal, const QDate& al);
+    void registroIva(const QString& registro, const QDate& dal, const QDate& al);
+    void fineAnno();
 
     QString articolo() {
         const qint64 k = g_() % (articoli_ + qint64(std::size(kTitoli)));
@@ -109,7 +127,10 @@ private:
     posting::VenditaAperta apreVendita(const QString& cli);
     void venditaBanco(bool usato);
     void documento(int genere);
-    void acquisto(bool reso);
+    void buono();
+    void acquisto(bool reso, bool deposito = false);
+    void aggiornaCatalogo();
+    void adozioni();
     void saggio();
     void prenotazione();
     void consegna();
@@ -121,6 +142,8 @@ private:
     QDate giorno_;
     qint64 articoli_ = 0, clienti_ = 0;
     std::vector<qint64> prenotazioni_;
+    std::vector<std::pair<QString, QString>> classi_;  // school and class with an adoption list
+    bool inizioScuola_ = false;
     Esito e_;
     QString ultima_;
     posting::verifica::Riferimento base_;
@@ -129,8 +152,8 @@ private:
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
     // of school.
-    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0, 0};
-    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0};
+    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1};
+    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0, 2, 1, 1};
     const int* p = scuola() ? pesiScuola : pesi;
     int totale = 0;
     for (int t = 0; t < NumeroTipi; ++t)
@@ -222,6 +245,8 @@ void Giocatore::venditaBanco(bool usato) {
     if (!counter::SCRIVEfilescontrino(db_, s("1"), ctx().PERCORSOazienda, ctx().UTENTEcorrente, v, c) ||
         !files::fileExists(counter::percorsoScontrino(ctx().PERCORSOazienda, ctx().UTENTEcorrente, v.operazione, 1)))
         throw std::runtime_error("scontrino non scritto per l'operazione " + std::to_string(v.operazione));
+    // The register's driver takes the file once it printed the receipt.
+    files::removeFile(counter::percorsoScontrino(ctx().PERCORSOazienda, ctx().UTENTEcorrente, v.operazione, 1));
 }
 
 // Invoice (0), credit note (1) or delivery note (2): rows, the rows page left, the number, the
@@ -231,7 +256,8 @@ void Giocatore::documento(int genere) {
         genere == 0   ? sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"))
         : genere == 1 ? sales::Documento::perProgramma(s("CL_NOTE"), s("NC"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"))
                       : sales::Documento::perProgramma(s("VENDITE_B"), s("VF"), s("vlm_01tb"), s("vlm_01cb"), {});
-    const QString cli = cliente();
+    // A school takes the titles its classes adopted.
+    const QString cli = genere == 3 ? codiceScuola(int(n() % kScuole)) : cliente();
     const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db_, d, sales::NuovoDocumento{cli, giorno_});
     if (!nuovo.creato)
         throw std::runtime_error("documento non creato");
@@ -241,7 +267,7 @@ void Giocatore::documento(int genere) {
     int numeroRiga = 0;
     const int righe = 1 + int(n() % 4);
     for (int i = 0; i < righe; ++i) {
-        const QString codice = articolo();
+        const QString codice = genere == 3 ? codiceArticolo(g_() % std::min<qint64>(articoli_, kTitoliScolastici)) : articolo();
         sales::RigaVendita r;
         r.TXTCODART = codice;
         r.TXTQUA = QString::number(1 + n() % 5);
@@ -295,8 +321,87 @@ void Giocatore::documento(int genere) {
     sales::SALVAdocumento(db_, d, p, ricalcola, true, conta);
 }
 
-// A supplier's load with its invoice, or a return with its credit note.
-void Giocatore::acquisto(bool reso) {
+// A sale of the invoice window, rows only and no number, turned into a delivery voucher (F2):
+// it waits for the customer's other vouchers, in the new year if need be.
+void Giocatore::buono() {
+    sales::Documento d = sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"));
+    const QString cli = cliente();
+    const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db_, d, sales::NuovoDocumento{cli, giorno_});
+    if (!nuovo.creato)
+        throw std::runtime_error("vendita per il buono non creata");
+    d.operazione = nuovo.operazione;
+    sales::TotaliVendita totali;
+    int numeroRiga = 0;
+    const int righe = 1 + int(n() % 3);
+    for (int i = 0; i < righe; ++i) {
+        const QString codice = articolo();
+        sales::RigaVendita r;
+        r.TXTCODART = codice;
+        r.TXTQUA = QString::number(1 + n() % 3);
+        r.txtpre = prezzo();
+        r.TXTSCO1 = r.TXTSCO2 = r.TXTSCO3 = r.TXTSCO4 = s("0");
+        r.Txtiva = iva(codice);
+        r.txtCODcli = cli;
+        sales::StatoRighe st;
+        sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
+    }
+    db::Recordset testata = db_.openRecordset(s("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {d.operazione});
+    db::Recordset corpo =
+        db_.openRecordset(s("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = 'VF' ORDER BY NUMRIG"), {d.operazione});
+    if (!posting::TRASFORMAinbuono(testata, corpo))
+        throw std::runtime_error("vendita non trasformata in buono");
+}
+
+// Before school starts the supplied catalogue brings the school titles' new prices (the
+// catalogue's second pass, as the main window's command runs it).
+void Giocatore::aggiornaCatalogo() {
+    const QString percorso = ctx().PERCORSOdati + s("\\CATALOGO%1.MDB").arg(giorno_.year());
+    db::DatabasePtr catalogo = schema::createDatabase(percorso, schema::DbKind::Catalogue);
+    db::Transaction t(*catalogo);
+    for (db::Recordset rs = db_.openRecordset(s("SELECT BC FROM vlm_art WHERE IFNULL(BC, '') <> '' ORDER BY CODICE")); !rs.EOF_();
+         rs.MoveNext())
+        if (n() % 4)
+            catalogo->execute(s("INSERT INTO vlm_cat (BC, EDITORE, PREZZO, CODICECASA) VALUES (?, 'EDITRICE', ?, '')"),
+                              {rs.field(0).str(), Currency::fromRaw(qint64(5 + n() % 30) * 10000 + qint64(n() % 100) * 100).toVariant()});
+    t.commit();
+    const articles::EsitoCatalogo e =
+        articles::AGGIORNAprezzi(*catalogo, db_, [](const QString&, qint64, qint64) { return true; });
+    catalogo->close();
+    if (e.annullato || e.modificati == 0)
+        throw std::runtime_error(("aggiornamento del catalogo: " + e.riepilogo()).toStdString());
+}
+
+// The schools' adoption lists, class by class as the adoption window saves them: two of the
+// order titles and a few school titles each.
+void Giocatore::adozioni() {
+    classi_.clear();
+    for (int k = 0; k < kScuole; ++k)
+        for (const char* classe : kClassi) {
+            QStringList titoli{QLatin1String(kTitoli[n() % std::size(kTitoli)]), QLatin1String(kTitoli[n() % std::size(kTitoli)])};
+            const int scolastici = 2 + int(n() % 4);
+            for (int i = 0; i < scolastici; ++i)
+                titoli << codiceArticolo(g_() % std::min<qint64>(articoli_, kTitoliScolastici));
+            titoli.removeDuplicates();
+            for (const QString& codice : titoli) {
+                adoptions::Salvataggio a;
+                a.scuola = codiceScuola(k);
+                a.classe = QLatin1String(classe);
+                a.codice = codice;
+                a.sezioni = s("A");
+                a.nuovaado = s("S");
+                a.inpossesso = a.consigliat = s("N");
+                a.priorita = s("1");
+                a.dataLavoro = giorno_;
+                if (adoptions::SALVAadozione(db_, a) != adoptions::EsitoSalvataggio::Salvato)
+                    throw std::runtime_error(("adozione non salvata: " + codice).toStdString());
+            }
+            classi_.emplace_back(codiceScuola(k), QLatin1String(classe));
+        }
+}
+
+// A supplier's load with its invoice, or a return with its credit note; with `deposito` goods
+// left in consignment (they stay the supplier's until bought).
+void Giocatore::acquisto(bool reso, bool deposito) {
     const purchases::TabelleAcquisto t{reso ? s("FO_NOTE") : s("ACQUISTI"), reso ? s("BF") : s("AM"), s("vlm_01t")};
     const QString fornitore = n() % 2 ? s("FORN1") : s("FORN2");
     const purchases::NuovaOperazione nuova =
@@ -334,7 +439,8 @@ void Giocatore::acquisto(bool reso) {
         r.txtfor = s("FORN1");
         r.txtCODcli = fornitore;
         r.txtdes = codice;
-        purchases::SCRIVErigaAcquisto(db_, d, r, s("F9"), reso ? s("BF") : s("AM"), numeroRiga, totali);
+        purchases::SCRIVErigaAcquisto(db_, d, r, deposito && i % 2 == 0 ? s("F5") : s("F9"),
+                                      reso ? s("BF") : deposito && i % 2 == 0 ? s("CD") : s("AM"), numeroRiga, totali);
     }
     purchases::RICALCOLAacquisto(db_, t, nuova.numero);
     purchases::REGISTRAacquisto(db_, t, nuova.numero, conta);
@@ -367,8 +473,18 @@ void Giocatore::prenotazione() {
     posting::TotaliBanco totali;
     int ultima = 0;
     const int righe = 1 + int(n() % 4);
+    // The titles of a class's list, the family's child's class.
+    QStringList titoli;
+    if (!classi_.empty()) {
+        const auto& [scuola, classe] = classi_[g_() % classi_.size()];
+        for (const adoptions::RigaElenco& r : adoptions::CARICAelenco(db_, scuola, classe).righe)
+            titoli << r.codice;
+    }
+    if (titoli.isEmpty())
+        for (const char* t : kTitoli)
+            titoli << QLatin1String(t);
     for (int i = 0; i < righe; ++i) {
-        posting::RigaBanco r = rigaBanco(QLatin1String(kTitoli[n() % std::size(kTitoli)]), cli);
+        posting::RigaBanco r = rigaBanco(titoli[int(n() % quint32(titoli.size()))], cli);
         const bool ordina = n() % 2;
         posting::SCRIVEriga(db_, v, r, ordina ? s("F5") : s("F4"), s("VP"), ordina ? posting::numero(r.TXTQUA) : Currency(),
                             0, ultima, totali);
@@ -447,8 +563,11 @@ void Giocatore::primaNota(int genere) {
         s("SELECT T.OPERAZIONE, T.CLIFOR, M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) AS APERTO, M.DOCUMENTO "
           "FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = ? "
           "AND M.CONTO = T.CLIFOR WHERE T.TIPO = ? AND T.TESTPARTITA = 'A' AND COALESCE(M.DOCUMENTO, '') <> '' "
-          "AND M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) > 0 AND T.CLIFOR <> 'CL-GE' ORDER BY T.OPERAZIONE"),
-        {fornitore ? s("F") : s("C"), fornitore ? s("AM") : s("VF")});
+          "AND M.IMPORTODOC - COALESCE(M.TOTPARTITA, 0) > 0 AND T.CLIFOR <> 'CL-GE' AND T.OPERAZIONE >= ? "
+          "ORDER BY T.OPERAZIONE LIMIT 40"),
+        // From a point drawn in the year's operations: a few open documents, not all of them.
+        {fornitore ? s("F") : s("C"), fornitore ? s("AM") : s("VF"),
+         n() % 2 ? 0 : qint64(n()) * db_.scalar(s("SELECT COALESCE(MAX(OPERAZIONE), 0) FROM vlm_01t")).toLongLong() / 1000});
     std::vector<std::tuple<qint64, QString, Currency, QString>> aperti;
     for (; !rs.EOF_(); rs.MoveNext())
         aperti.emplace_back(qint64(rs[s("OPERAZIONE")].toLong()), rs[s("CLIFOR")].str(), rs[s("APERTO")].cur(),
@@ -487,7 +606,10 @@ void Giocatore::esegui(Tipo t) {
     case ConsegnaPrenotato: consegna(); break;
     case GeneraOrdini: casuali::generaOrdini(db_, numeri()); break;
     case CaricoOrdini: casuali::caricoOrdini(db_, numeri()); break;
-    case FatturazioneDifferita: fatturaBolle(); break;
+    case FatturazioneDifferita: fatturaBolle(QDate(giorno_.year(), giorno_.month(), 1), giorno_); break;
+    case BollaScuola: documento(3); break;
+    case Buono: buono(); break;
+    case CaricoDeposito: acquisto(false, true); break;
     case NumeroTipi: break;
     }
 }
@@ -500,7 +622,8 @@ QString Giocatore::controlla(const QString& dove) {
         db::Recordset rs = db_.openRecordset(
             s("SELECT T.TIPO, T.OPERAZIONE, T.FAT FROM vlm_01t T JOIN vlm_01m M ON M.OPERMOMA = T.OPERAZIONE AND "
               "M.TIPOMOMA = T.TIPO AND M.CONTO = T.CLIFOR AND M.TCLIFOR IN ('C', 'F') WHERE T.TIPO IN ('VF', 'NC', 'AM', "
-              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' ORDER BY T.OPERAZIONE LIMIT 5"));
+              "'BF') AND COALESCE(T.FAT, '') <> '' AND COALESCE(M.DOCUMENTO, '') = '' AND COALESCE(M.IMPORTODOC, 0) <> 0 "
+              "ORDER BY T.OPERAZIONE LIMIT 5"));
         for (; !rs.EOF_(); rs.MoveNext())
             trovato += s("\n%1 operazione %2 numero %3: le righe contabili del cliente o fornitore non portano il numero")
                            .arg(rs[s("TIPO")].str(), rs[s("OPERAZIONE")].str(), rs[s("FAT")].str());
@@ -510,49 +633,146 @@ QString Giocatore::controlla(const QString& dove) {
     return s("seme %1, %2: l'archivio non quadra dopo %3.\n%4").arg(imp_.seme).arg(testoData(giorno_), dove, trovato);
 }
 
-// The month's delivery notes so far invoiced, numbered after the section's last invoice.
-void Giocatore::fatturaBolle() {
+// The delivery notes of the period invoiced, numbered after the section's last invoice.
+void Giocatore::fatturaBolle(const QDate& dal, const QDate& al) {
     sales::FiltroDifferita f;
-    f.dal = QDate(giorno_.year(), giorno_.month(), 1);
-    f.al = giorno_;
+    f.dal = dal;
+    f.al = al;
     sales::ParametriFattura p;
     p.numero = db_.scalar(s("SELECT COALESCE(ft1, 0) FROM vlm_ditt")).toLongLong() + 1;
     p.data = giorno_;
     sales::EMETTEfatture(db_, sales::SELEZIONAddt(db_, f), p);
 }
 
-// The month's delivery notes invoiced, then its sales register against the documents' VAT
-// summaries (credit notes subtracted).
+// The month's delivery notes invoiced, then its sales and purchases registers against the
+// documents' VAT summaries (credit notes subtracted).
 void Giocatore::fineMese() {
     const QDate primo(giorno_.year(), giorno_.month(), 1);
-    fatturaBolle();
+    // The notes of the month's last days wait for the next month's run (and so, in December, for
+    // the new year).
+    fatturaBolle(primo.addMonths(-1), giorno_.addDays(-3));
     ultima_ = s("fatturazione differita del mese");
     if (!imp_.registriIva)
         return;
+    ultima_ = s("registro iva vendite del mese");
+    registroIva(s("V"), primo, giorno_);
+    ultima_ = s("registro iva acquisti del mese");
+    registroIva(s("A"), primo, giorno_);
+}
+
+// A VAT register of the period against the VAT summaries of its numbered documents, credit
+// notes taken back.
+void Giocatore::registroIva(const QString& registro, const QDate& dal, const QDate& al) {
+    const bool acquisti = registro == QLatin1String("A");
     accounting::ParametriRegistro r;
-    r.registro = s("V");
-    r.txtdat1 = testoData(primo);
-    r.txtdat2 = testoData(giorno_);
+    r.registro = registro;
+    r.txtdat1 = testoData(dal);
+    r.txtdat2 = testoData(al);
     const accounting::Registro reg = accounting::CARICAregistro(db_, r);
     Currency imponibile, imposta;
     db::Recordset rs = db_.openRecordset(
         s("SELECT T.TIPO, I.* FROM vlm_01t T JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
-          "WHERE T.TIPO IN ('VF', 'NC') AND COALESCE(T.FAT, '') <> '' AND T.DATA >= ? AND T.DATA < ?"),
-        {primo.toString(s("yyyy-MM-dd")), giorno_.addDays(1).toString(s("yyyy-MM-dd"))});
+          "WHERE T.TIPO IN (?, ?) AND COALESCE(T.FAT, '') <> '' AND T.DATA >= ? AND T.DATA < ?"),
+        {acquisti ? s("AM") : s("VF"), acquisti ? s("BF") : s("NC"), dal.toString(s("yyyy-MM-dd")),
+         al.addDays(1).toString(s("yyyy-MM-dd"))});
     for (; !rs.EOF_(); rs.MoveNext()) {
-        const bool nota = rs[s("TIPO")].str() == QLatin1String("NC");
+        const bool nota = rs[s("TIPO")].str() == QLatin1String(acquisti ? "BF" : "NC");
         for (int k = 1; k <= 6; ++k) {
             const Currency i = rs[s("TOTIMP%1").arg(k)].cur(), v = rs[s("TOTIVA%1").arg(k)].cur();
             imponibile += nota ? -i : i;
             imposta += nota ? -v : v;
         }
     }
-    ultima_ = s("registro iva vendite del mese");
     if (reg.TOTALEimponibile != imponibile || reg.TOTALEiva != imposta)
-        throw std::runtime_error(QStringLiteral("registro iva vendite %1: imponibile %2 iva %3, i riepiloghi dei documenti "
-                                                "%4 e %5")
-                                     .arg(giorno_.toString(s("MM/yyyy")), importo(reg.TOTALEimponibile),
-                                          importo(reg.TOTALEiva), importo(imponibile), importo(imposta))
+        throw std::runtime_error(QStringLiteral("registro iva %1 dal %2 al %3: imponibile %4 iva %5, i riepiloghi dei "
+                                                "documenti %6 e %7")
+                                     .arg(acquisti ? s("acquisti") : s("vendite"), testoData(dal), testoData(al),
+                                          importo(reg.TOTALEimponibile), importo(reg.TOTALEiva), importo(imponibile),
+                                          importo(imposta))
+                                     .toStdString());
+}
+
+// At the end of the played year: the year's VAT registers against the documents, the open items
+// of each customer against the documents their balance leaves open, the periodic sales report
+// against the year's sale rows.
+void Giocatore::fineAnno() {
+    ultima_ = s("registri iva dell'anno");
+    registroIva(s("V"), imp_.dal, imp_.al);
+    registroIva(s("A"), imp_.dal, imp_.al);
+
+    ultima_ = s("partite aperte dei clienti");
+    accounting::ParametriPartite pp;
+    pp.tipo = s("C");
+    pp.ordinamento = s("CO");
+    pp.soloAperte = true;
+    const accounting::Partitari partite = accounting::CARICApartite(db_, pp);
+    std::map<QString, Currency> elencate;
+    for (const auto& r : partite.righe)
+        if (r.celle.size() > accounting::cella_partite::Movimento &&
+            r.celle[accounting::cella_partite::Movimento] == accounting::kMovimento) {
+            const QString dare = r.celle[accounting::cella_partite::Dare].trimmed();
+            const QString avere = r.celle[accounting::cella_partite::Avere].trimmed();
+            elencate[r.celle[accounting::cella_partite::Conto].toUpper()] +=
+                (dare.isEmpty() ? Currency() : Currency::parse(dare)) - (avere.isEmpty() ? Currency() : Currency::parse(avere));
+        }
+    // A customer's balance less what no posted sale accounts for (collections and deposits
+    // naming no document): what the sales still open add up to.
+    std::map<QString, Currency> attese;
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT UPPER(C.CODICE), C.SALDO - (SELECT TOTAL(CASE WHEN UPPER(M.SEZIONE) = 'D' THEN M.IMPORTODOC ELSE "
+               "-M.IMPORTODOC END) FROM vlm_01m M WHERE M.CONTO = C.CODICE AND M.TCLIFOR = 'C' AND "
+               "IFNULL(M.DOCUMENTO, '') = '' AND IFNULL(M.DAMAGAZZ, 0) = 0 AND IFNULL(M.TIPOMOMA, '') <> 'AC') FROM vlm_cl C WHERE C.SALDO <> 0 AND "
+               "UPPER(C.CODICE) NOT IN ('CL-GE', 'GEN', '')"));
+         !rs.EOF_(); rs.MoveNext())
+        attese[rs.field(0).str()] = rs.field(1).cur();
+    QStringList diverse;
+    for (const auto& [codice, atteso] : attese) {
+        const auto e = elencate.find(codice);
+        const Currency trovato = e == elencate.end() ? Currency() : e->second;
+        if (trovato != atteso)
+            diverse << s("%1: %2 nelle partite aperte, %3 di documenti aperti nel saldo").arg(codice, importo(trovato), importo(atteso));
+    }
+    if (!diverse.isEmpty())
+        throw std::runtime_error(s("partite aperte, %1 clienti diversi: %2").arg(diverse.size()).arg(diverse.mid(0, 5).join(s("; "))).toStdString());
+
+    ultima_ = s("vendite periodiche dell'anno");
+    reports::FiltriVendite fv;
+    fv.articoli.dal = imp_.dal;
+    fv.articoli.al = imp_.al;
+    fv.sintetica = true;
+    const reports::RapportoVendite rv = reports::rapportoVendite(db_, fv);
+    const reports::AnalisiVendite& a = rv.analisi;
+    if (a.qFattura + a.qDdt + a.qBanco != a.qTotale)
+        throw std::runtime_error(s("vendite periodiche: %1 copie in tutto, ma fattura %2, ddt %3, banco %4")
+                                     .arg(importo(a.qTotale), importo(a.qFattura), importo(a.qDdt), importo(a.qBanco))
+                                     .toStdString());
+    // Every sale row of the period once (customers' returns on credit notes are listed with them),
+    // the rows of a delivery note or voucher only while no invoice took them.
+    std::map<QString, Currency> elencati, venduti;
+    for (const auto& r : rv.righe)
+        if (r.testo != QLatin1String("*") && r.celle.size() >= 8)
+            elencati[r.celle[7].toUpper()] += Currency::parse(r.celle[3]);
+    const QVariantList periodo{imp_.dal.toString(s("yyyy-MM-dd")), imp_.al.toString(s("yyyy-MM-dd"))};
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT UPPER(C.CODICE), TOTAL(C.QUA) FROM vlm_01c C JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' "
+               "AND C.TIPO IN ('VF', 'NC') AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1 UNION ALL "
+               "SELECT UPPER(C.CODICE), TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
+               "T.TIPO = C.TIPO JOIN vlm_art A ON A.CODICE = C.CODICE WHERE C.TQUA = 'VE' AND IFNULL(T.OPEFATDIF, 0) = 0 "
+               "AND date(C.DATAOP) BETWEEN ? AND ? GROUP BY 1"),
+             periodo + periodo);
+         !rs.EOF_(); rs.MoveNext())
+        venduti[rs.field(0).str()] += rs.field(1).cur();
+    QStringList diversi;
+    Currency righe;
+    for (const auto& [codice, q] : venduti) {
+        righe += q;
+        const auto e = elencati.find(codice);
+        if ((e == elencati.end() ? Currency() : e->second) != q)
+            diversi << s("%1 %2 venduti, %3 nel rapporto").arg(codice, importo(q), importo(e == elencati.end() ? Currency() : e->second));
+    }
+    if (!diversi.isEmpty() || righe != a.qTotale)
+        throw std::runtime_error(s("vendite periodiche: %1 copie nel rapporto, %2 nelle righe di vendita; %3")
+                                     .arg(importo(a.qTotale), importo(righe), diversi.mid(0, 5).join(s("; ")))
                                      .toStdString());
 }
 
@@ -571,6 +791,17 @@ Esito Giocatore::gioca() {
             continue;
         ctx().DATAlavoro = giorno_;
         ++e_.giorni;
+        if (scuola() && !inizioScuola_) {
+            inizioScuola_ = true;
+            try {
+                ultima_ = s("aggiornamento del catalogo");
+                aggiornaCatalogo();
+                ultima_ = s("elenchi delle adozioni");
+                adozioni();
+            } catch (const std::exception& x) {
+                fallisce(s("seme %1, %2, %3: %4").arg(imp_.seme).arg(testoData(giorno_), ultima_, QString::fromUtf8(x.what())));
+            }
+        }
         const int quante = 1 + int(g_() % quint32(std::max(1, imp_.operazioniGiorno)));
         QStringList fatte;
         for (int i = 0; i < quante && e_.riuscito; ++i) {
@@ -608,6 +839,14 @@ Esito Giocatore::gioca() {
             const QString r = controlla(s("la giornata (%1 operazioni: %2)").arg(fatte.size()).arg(fatte.join(s(", "))));
             if (!r.isEmpty())
                 fallisce(r + s("\nPer trovare l'operazione: VELMO_ANNO_OGNI_OPERAZIONE=1."));
+        }
+    }
+    if (e_.riuscito) {
+        giorno_ = imp_.al;
+        try {
+            fineAnno();
+        } catch (const std::exception& x) {
+            fallisce(s("seme %1, fine dell'anno, %2: %3").arg(imp_.seme).arg(ultima_, QString::fromUtf8(x.what())));
         }
     }
     e_.documenti = db_.scalar(s("SELECT (SELECT COUNT(*) FROM vlm_01t) + (SELECT COUNT(*) FROM vlm_01tb)")).toLongLong();
@@ -691,6 +930,15 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
     db.execute(s("INSERT INTO vlm_fo (CODICE, RAGSOC) SELECT 'FORN2', 'FORN2' WHERE NOT EXISTS "
                  "(SELECT 1 FROM vlm_fo WHERE CODICE = 'FORN2')"));
     db.execute(s("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES ('SC1', 'Liceo', 'FIRENZE')"));
+    for (int i = 0; i < kScuole; ++i) {
+        db.execute(s("INSERT INTO vlm_sc (CODICEISTI, ISTITUTO, CITTA) VALUES (?, ?, 'FIRENZE')"),
+                   {codiceScuola(i), s("Istituto %1").arg(i)});
+        db.execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES (?, ?)"), {codiceScuola(i), s("Istituto %1").arg(i)});
+    }
+    // The school titles carry their barcode, which the supplied catalogue is matched on.
+    db.execute(s("UPDATE vlm_art SET BC = '978' || substr(CODICE, 2) WHERE CODICE LIKE 'A_______' AND CODICE < ? AND "
+                 "IFNULL(BC, '') = ''"),
+               {s("A%1").arg(kTitoliScolastici, 7, 10, QLatin1Char('0'))});
     for (const char* i : kInsegnanti)
         db.execute(s("INSERT INTO vlm_ins (CODICE, CO_NO, SCUOLA1) VALUES (?, ?, 'SC1')"), {QLatin1String(i), QLatin1String(i)});
     const struct {
@@ -724,13 +972,15 @@ EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p) {
 namespace {
 
 // A figure the new year opens with as the old one closed: stock per article, used-book stock
-// per article and store, balances per customer, supplier and account.
+// per article and store, stock per variant and store, balances per customer, supplier and
+// account (the year change's own check adds the stores' stock as the rows make it).
 struct Confronto {
     const char *tabella, *chiave, *campo;
     bool soloPositivo;
 };
 const Confronto kConfronti[] = {{"vlm_art", "CODICE", "GIACENZA", true},
                                 {"vlm_01s", "CODICE || '/' || MAGA", "COALESCE(GIACENZAU, 0)", false},
+                                {"vlm_01e", "CODICE || '/' || NUMPER || '/' || MAGA", "GIACENZA", true},
                                 {"vlm_cl", "CODICE", "SALDO", false},
                                 {"vlm_fo", "CODICE", "SALDO", false},
                                 {"vlm_con", "CODICE", "SALDO", false}};
@@ -742,6 +992,86 @@ std::map<QString, Currency> leggi(db::Database& db, const Confronto& k) {
     for (db::Recordset rs = db.openRecordset(q); !rs.EOF_(); rs.MoveNext())
         m[rs[s("K")].str()] = rs[s("V")].cur();
     return m;
+}
+
+// Every row of every table of an archive, but for the marks the carry-overs leave on what they
+// took (their own business): anything else a carry-over wrote in the closed year changes it.
+QByteArray improntaCompleta(db::Database& db) {
+    static const QStringList segni{s("TEST_ACQU"), s("OPE_ACQU"), s("IMPORTATO")};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList tabelle;
+    for (db::Recordset rs = db.openRecordset(
+             s("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+         !rs.EOF_(); rs.MoveNext())
+        tabelle << rs.field(0).str();
+    for (const QString& t : tabelle) {
+        QStringList colonne;
+        for (db::Recordset rs = db.openRecordset(s("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {t}); !rs.EOF_();
+             rs.MoveNext())
+            if (!segni.contains(rs.field(0).str().toUpper()))
+                colonne << s("quote(\"%1\")").arg(rs.field(0).str());
+        if (colonne.isEmpty())
+            continue;
+        h.addData(t.toUtf8());
+        for (db::Recordset rs = db.openRecordset(s("SELECT %1 FROM \"%2\"").arg(colonne.join(s(" || ',' || ")), t));
+             !rs.EOF_(); rs.MoveNext()) {
+            h.addData(rs.field(0).str().toUtf8());
+            h.addData("\n", 1);
+        }
+    }
+    return h.result();
+}
+
+// What stays open at the year's end and must stand once in the new year, per article: copies
+// booked and not handed over, rows of delivery notes and vouchers waiting for their invoice,
+// consignment rows (customers' and suppliers').
+struct Aperti {
+    const char* voce;
+    const char* vecchio; // on the closed year, before the carry-overs mark what they took
+    const char* nuovo;
+};
+// (The consignment rows third: the stock comparison takes them.)
+const Aperti kAperti[] = {
+    {"copie prenotate", "SELECT CODICE, TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP' GROUP BY CODICE",
+     "SELECT CODICE, TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP' GROUP BY CODICE"},
+    {"righe di bolle e buoni da fatturare",
+     "SELECT C.CODICE, TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND T.TIPO = C.TIPO "
+     "WHERE T.TIPO = 'VF' AND T.TCLIFOR = 'C' AND UPPER(T.CLIFOR) <> 'CL-GE' AND T.TESTFATT = 'S' AND "
+     "COALESCE(T.OPEFATDIF, 0) = 0 AND COALESCE(T.FAT, '') IN ('', '0') AND COALESCE(C.TQUA, '') <> 'CD' GROUP BY C.CODICE",
+     "SELECT C.CODICE, TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND T.TIPO = C.TIPO "
+     "WHERE T.TIPO = 'VF' AND T.TCLIFOR = 'C' AND UPPER(T.CLIFOR) <> 'CL-GE' AND T.TESTFATT = 'S' AND "
+     "COALESCE(T.OPEFATDIF, 0) = 0 AND COALESCE(T.FAT, '') IN ('', '0') AND COALESCE(C.TQUA, '') <> 'CD' GROUP BY C.CODICE"},
+    {"righe in conto deposito",
+     "SELECT CODICE, TOTAL(QUA) FROM (SELECT CODICE, QUA, TQUA, TEST_ACQU, OPE_ACQU, OPEFATDIF, TCLIFOR, CLIFOR FROM vlm_01c "
+     "UNION ALL SELECT CODICE, QUA, TQUA, TEST_ACQU, OPE_ACQU, OPEFATDIF, TCLIFOR, CLIFOR FROM vlm_01cb) WHERE QUA <> 0 AND "
+     "TQUA = 'CD' AND TEST_ACQU = 'N' AND OPE_ACQU = 0 AND OPEFATDIF = 0 AND UPPER(CLIFOR) NOT IN ('CL-GE', 'GEN') "
+     "GROUP BY CODICE",
+     "SELECT CODICE, TOTAL(QUA) FROM (SELECT CODICE, QUA, TQUA, OPE_AP FROM vlm_01c UNION ALL SELECT CODICE, QUA, TQUA, "
+     "OPE_AP FROM vlm_01cb) WHERE TQUA = 'CD' AND COALESCE(OPE_AP, 0) <> 0 GROUP BY CODICE"},
+};
+
+std::map<QString, Currency> perArticolo(db::Database& db, const char* sql) {
+    std::map<QString, Currency> m;
+    for (db::Recordset rs = db.openRecordset(QLatin1String(sql)); !rs.EOF_(); rs.MoveNext())
+        if (!rs.field(1).cur().isZero())
+            m[rs.field(0).str().trimmed().toUpper()] = rs.field(1).cur();
+    return m;
+}
+
+// Where two figures per key differ, at most five named and then how many in all.
+void confronta(QStringList& trovato, const QString& voce, const std::map<QString, Currency>& prima,
+               const std::map<QString, Currency>& dopo) {
+    std::map<QString, std::pair<Currency, Currency>> tutte;
+    for (const auto& [k, v] : prima)
+        tutte[k].first = v;
+    for (const auto& [k, v] : dopo)
+        tutte[k].second = v;
+    int diverse = 0;
+    for (const auto& [k, v] : tutte)
+        if (v.first != v.second && ++diverse <= 5)
+            trovato << s("%1 %2: %3 alla chiusura, %4 nel nuovo anno").arg(voce, k, importo(v.first), importo(v.second));
+    if (diverse > 5)
+        trovato << s("%1: %2 articoli diversi in tutto").arg(voce).arg(diverse);
 }
 
 } // namespace
@@ -773,22 +1103,17 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
     c.DBazienda = nuovo;
     c.ANNOcorrente = QString::number(anno + 1);
     c.DATAlavoro = QDate(anno + 1, 1, 7);
-    // What the carry-overs must leave as it is in the closing year.
-    const QString impronta = s(
-        "SELECT (SELECT COUNT(*) || '/' || TOTAL(QUA) FROM vlm_01c) || ' ' || (SELECT COUNT(*) || '/' || TOTAL(QUA) FROM "
-        "vlm_01cb) || ' ' || (SELECT COUNT(*) || '/' || TOTAL(IMPORTODOC) FROM vlm_01m) || ' ' || (SELECT COUNT(*) FROM "
-        "vlm_01t) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_cl) || ' ' || (SELECT TOTAL(SALDO) FROM vlm_con) || ' ' || "
-        "(SELECT TOTAL(GIACENZA) FROM vlm_art)");
-    const QString primaDeiRiporti = chiuso->scalar(impronta).toString();
+    // What the carry-overs must leave as it is in the closing year: every row (ours), the figures
+    // the year change's own check fingerprints, and what its archive check finds on the new year.
+    const QByteArray primaDeiRiporti = improntaCompleta(*chiuso);
+    const yearend::InizioRiporto inizio = yearend::inizioRiporto(*nuovo, *chiuso);
     // The closing figures, read before any carry-over may touch them.
     std::vector<std::map<QString, Currency>> chiusura;
     for (const Confronto& k : kConfronti)
         chiusura.push_back(leggi(*chiuso, k));
-    // What stays open at the year's end, and must stand once in the new year: booked copies, the
-    // rows of delivery notes waiting for their invoice.
-    const QString aperti = s("SELECT (SELECT TOTAL(QUA) FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP') || ' prenotati, ' || "
-                             "(SELECT TOTAL(C.QUA) FROM vlm_01cb C JOIN vlm_01tb T ON T.OPERAZIONE = C.OPERAZIONE AND "
-                             "T.TIPO = C.TIPO WHERE T.TESTFATT = 'S' AND COALESCE(T.OPEFATDIF, 0) = 0) || ' in bolle da fatturare'");
+    std::vector<std::map<QString, Currency>> aperti;
+    for (const Aperti& a : kAperti)
+        aperti.push_back(perArticolo(*chiuso, a.vecchio));
     // The steps in the menu's order.
     if (!yearend::RIPRENDEgiacenze(*nuovo, *chiuso, yearend::Avanzamento()).riuscito())
         trovato << s("riporto delle giacenze non riuscito");
@@ -802,19 +1127,26 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
     } catch (const yearend::RipresaFallita& f) {
         trovato << s("ripresa dei documenti non riuscita");
     }
-    if (chiuso->scalar(impronta).toString() != primaDeiRiporti)
-        trovato << s("i riporti hanno cambiato l'anno chiuso: ") + primaDeiRiporti + s(" -> ") + chiuso->scalar(impronta).toString();
-    if (chiuso->scalar(aperti).toString() != nuovo->scalar(aperti).toString())
-        trovato << s("aperto alla chiusura: ") + chiuso->scalar(aperti).toString() + s("; nel nuovo anno: ") +
-                       nuovo->scalar(aperti).toString();
+    if (improntaCompleta(*chiuso) != primaDeiRiporti)
+        trovato << s("i riporti hanno cambiato le righe dell'anno chiuso");
+    for (const yearend::DifferenzaRiporto& d : yearend::verificaRiporto(*nuovo, *chiuso, {}, &inizio))
+        trovato << s("controllo del riporto: ") + d.testo();
+    for (size_t i = 0; i < std::size(kAperti); ++i)
+        confronta(trovato, QLatin1String(kAperti[i].voce), aperti[i], perArticolo(*nuovo, kAperti[i].nuovo));
     for (size_t i = 0; i < std::size(kConfronti); ++i) {
         const Confronto& k = kConfronti[i];
         int diverse = 0;
         for (const auto& [chiave, valore] : leggi(*nuovo, k)) {
             const auto trovata = chiusura[i].find(chiave);
             const Currency prima = trovata == chiusura[i].end() ? Currency() : trovata->second;
-            // Negative stock is not carried: the new year opens it at 0.
-            const Currency atteso = k.soloPositivo && prima < Currency() ? Currency() : prima;
+            // Negative stock is not carried: the new year opens it at 0. An article's consignment
+            // comes back as its own rows, the opening row holding the rest of the stock.
+            Currency deposito;
+            if (QLatin1String(k.tabella) == QLatin1String("vlm_art"))
+                if (const auto d = aperti[2].find(chiave.trimmed().toUpper()); d != aperti[2].end())
+                    deposito = d->second;
+            Currency atteso = k.soloPositivo && prima - deposito < Currency() ? Currency() : prima - deposito;
+            atteso += deposito;
             if (atteso != valore && ++diverse <= 5)
                 trovato << s("%1 %2 %3: %4 alla chiusura, %5 nel nuovo anno")
                                .arg(QLatin1String(k.tabella), QLatin1String(k.campo), chiave, importo(prima), importo(valore));
@@ -830,7 +1162,14 @@ CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azie
     }
     c.PERCORSOazienda = yearend::cartellaAnno(azienda, letto + 1);
     files::makeFolder(c.PERCORSOazienda + s("\\SCONTRINI"));
-    return {trovato.join(QLatin1Char('\n')), nuovo};
+    QStringList riportati;
+    for (size_t i = 0; i < std::size(kAperti); ++i) {
+        Currency quanti;
+        for (const auto& [codice, q] : aperti[i])
+            quanti += q;
+        riportati << s("%1 %2 (%3 articoli)").arg(importo(quanti), QLatin1String(kAperti[i].voce)).arg(aperti[i].size());
+    }
+    return {trovato.join(QLatin1Char('\n')), nuovo, riportati.join(s(", "))};
 }
 
 } // namespace velmo::testing::simulazione

@@ -19,7 +19,7 @@ namespace velmo::testing::simulazione {
 enum Tipo {
     VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
     Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
-    CaricoOrdini, FatturazioneDifferita, NumeroTipi
+    CaricoOrdini, FatturazioneDifferita, BollaScuola, Buono, CaricoDeposito, NumeroTipi
 };
 const char* nomeTipo(Tipo t);
 
@@ -64,6 +64,7 @@ Esito gioca(db::Database& db, const Impostazioni& imp);
 struct CambioAnno {
     QString trovato;
     db::DatabasePtr nuovo;
+    QString riportati;  // what was open and carried: "12 copie prenotate (5 articoli), ..."
 };
 CambioAnno cambioAnnoEVerificaRiporti(db::Database& vecchio, const QString& azienda, int anno);
 

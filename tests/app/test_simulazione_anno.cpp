@@ -2,9 +2,14 @@
 // night (simulazione_anno.h). The CI plays a few weeks around the start of school on a small
 // archive. The whole year on the large archive:
 //   VELMO_ANNO_INTERO=1 [VELMO_ANNO_SEME=7] build/tests/app/test_app --gtest_filter='AnnoSimulato.AnnoIntero'
-// VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the one that breaks the archive;
+// VELMO_ANNO_COPIA=<file> (VELMO_ANNO_COPIA2 for the second year) keeps a copy of the archive the
+// year left, to look into. VELMO_ANNO_OGNI_OPERAZIONE=1 checks after every operation, to name the
+// one that breaks the archive;
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
-// VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks.
+// VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
+// to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
+// whole year later (a shorter run on the large archive); VELMO_ANNO_AL=2024-12-31 plays the short
+// year on to the year's end.
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
@@ -47,6 +52,11 @@ int numeroDa(const char* variabile, int predefinito) {
     bool ok = false;
     const int n = qgetenv(variabile).toInt(&ok);
     return ok && n > 0 ? n : predefinito;
+}
+
+QDate dataDa(const char* variabile, const QDate& predefinita) {
+    const QDate d = QDate::fromString(qEnvironmentVariable(variabile), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d : predefinita;
 }
 
 class AnnoSimulato : public ArchivioDocumenti {
@@ -109,14 +119,18 @@ protected:
         const simulazione::CambioAnno primo = simulazione::cambioAnnoEVerificaRiporti(db(), QStringLiteral("001"), 2024);
         ASSERT_TRUE(primo.trovato.isEmpty()) << "seme " << imp.seme << ", cambio anno 2024:\n" << primo.trovato.toStdString();
         ASSERT_TRUE(primo.nuovo);
+        std::cout << "cambio anno 2024, riportati: " << primo.riportati.toStdString() << std::endl;
         simulazione::Impostazioni secondo = imp;
         secondo.dal = QDate(2025, 1, 7);
-        secondo.al = QDate(2025, 3, 31);
+        secondo.al = dataDa("VELMO_ANNO_AL2", QDate(2025, 3, 31));
         secondo.inizioScuola = QDate(2025, 9, 15);
         const simulazione::Esito e2 = simulazione::gioca(*primo.nuovo, secondo);
         std::cout << "secondo anno, seme " << imp.seme << ": " << e2.figure().toStdString() << std::endl;
+        if (const QString copia = qEnvironmentVariable("VELMO_ANNO_COPIA2"); !copia.isEmpty())
+            primo.nuovo->execute(QStringLiteral("VACUUM INTO ?"), {copia});
         ASSERT_TRUE(e2.riuscito) << e2.rapporto.toStdString();
         const simulazione::CambioAnno poi = simulazione::cambioAnnoEVerificaRiporti(*primo.nuovo, QStringLiteral("001"), 2025);
+        std::cout << "cambio anno 2025, riportati: " << poi.riportati.toStdString() << std::endl;
         EXPECT_TRUE(poi.trovato.isEmpty()) << "seme " << imp.seme << ", cambio anno 2025:\n" << poi.trovato.toStdString();
     }
 
@@ -136,7 +150,7 @@ TEST_F(AnnoSimulato, LArchivioGeneratoQuadra) {
 // Six weeks around the start of school on a small archive: the CI's year.
 TEST_F(AnnoSimulato, AnnoBreve) {
     simulazione::preparaArchivio(db(), 2000, 200);
-    gioca(impostazioni(QDate(2024, 8, 19), QDate(2024, 9, 30), 100));
+    gioca(impostazioni(QDate(2024, 8, 19), dataDa("VELMO_ANNO_AL", QDate(2024, 9, 30)), 100));
 }
 
 // The whole year on the large archive (skipped without VELMO_ANNO_INTERO).
@@ -144,7 +158,7 @@ TEST_F(AnnoSimulato, AnnoIntero) {
     if (numeroDa("VELMO_ANNO_INTERO", 0) == 0)
         GTEST_SKIP() << "VELMO_ANNO_INTERO non impostata";
     simulazione::preparaArchivio(db(), 100000, 20000);
-    gioca(impostazioni(QDate(2024, 1, 2), QDate(2024, 12, 31), 1000));
+    gioca(impostazioni(dataDa("VELMO_ANNO_DAL", QDate(2024, 1, 2)), QDate(2024, 12, 31), 1000));
 }
 
 } // namespace

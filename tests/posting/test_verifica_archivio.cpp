@@ -217,6 +217,16 @@ const Guasto guasti[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casi, GuastiArchivio, ::testing::ValuesIn(guasti));
 
+// A zero line without the number on an invoice's entry (what a delivery note carried from last
+// year brings into the invoice that takes it) moves no balance and settles nothing: no fault.
+TEST_F(VerificaArchivio, AZeroLineOfACarriedNoteInItsInvoiceIsNoFault) {
+    const auto prima = posting::verifica::riferimento(db());
+    db().execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, OPERMOMA, TIPOMOMA, TCLIFOR, CONTO, SEZIONE, "
+                                "IMPORTODOC, DOCUMENTO, DAMAGAZZ, EXOPERMOMA) VALUES (131, 1, 42, 'VF', 'C', 'ROSSI', 'D', 0, "
+                                "'', 1, 61)"));
+    EXPECT_TRUE(archivioCoerente(db(), &prima));
+}
+
 // A fixture's stock written without rows is the starting point, not a fault; what a posting
 // then does to it is checked.
 TEST_F(VerificaArchivio, AStartingPointKeepsFixtureFiguresAndCatchesLaterChanges) {

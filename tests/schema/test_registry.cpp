@@ -124,3 +124,18 @@ TEST(CreateDatabase, RefusesAnExistingFileAndKeepsThePassword)
     o.password = QStringLiteral("pw");
     EXPECT_TRUE(db::Database::open(fx.path("sys.mdb"), o)->hasPassword());
 }
+
+// The lines that settle a document are found through an index, not by reading the journal.
+TEST(CreateDatabase, TheSettlingLinesOfADocumentAreFoundByIndex)
+{
+    vt::DbFixture fx;
+    auto db = fx.create(DbKind::Archive);
+    QStringList piano;
+    for (db::Recordset rs = db->openRecordset(QStringLiteral(
+             "EXPLAIN QUERY PLAN SELECT IMPORTODOC FROM vlm_01m WHERE (OPEMAGACOLLE = ? AND TCLIFOR = ?) "
+             "AND IFNULL(OPEMAGACOLLE, 0) <> 0 ORDER BY OPERAZIONE, NUMRIGA"),
+             {7, QStringLiteral("C")});
+         !rs.EOF_(); rs.MoveNext())
+        piano << rs[QStringLiteral("detail")].str();
+    EXPECT_TRUE(piano.join(u'|').contains(QStringLiteral("USING INDEX vlm_01m_opemagacolle"))) << piano.join(u'|').toStdString();
+}
