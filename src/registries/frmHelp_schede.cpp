@@ -522,10 +522,7 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
     vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
                  s4 = campo(campi_.SCO4).cur();
     const QString codiva = campo(campi_.ART_CODIVA).str();
-    QString chiave;
-    for (const vb::Currency& c : {prezzo, s1, s2, s3, s4})
-        chiave += QString::number(c.raw()) + u'|';
-    chiave += tipo + u'|' + codiva;
+    const ChiavePrezzo chiave{{prezzo.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw()}, tipo, codiva};
     if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
         if (*noto)
             cella = **noto;
