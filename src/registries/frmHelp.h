@@ -123,9 +123,12 @@ private:
     std::unique_ptr<db::Cursor> cursore_;  // the query being read, instead of MIORS
     // The fields of the cursor's row, each converted once however many rules read it.
     mutable std::vector<std::optional<db::FieldValue>> valori_;
+    // Their texts, read straight from the row where it is stepped.
+    mutable std::vector<std::optional<QString>> testi_;
     QStringList nomiCampi() const;
     QList<QTreeWidgetItem*>* lotto_ = nullptr;
     db::FieldValue campo(int posizione) const;
+    QString testo(int posizione) const;  // campo(posizione).str()
     void rigaPartita();
     void mostraTotale();
     void consegnaPartite();
