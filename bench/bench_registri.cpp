@@ -3,7 +3,9 @@
 //
 //   BM_RegistroIva      F5 (selection, rows, totals) and F8 until the preview shows its first
 //                       page, through the register window and the preview window; the whole
-//                       register is laid out before the first page shows
+//                       register is laid out before the first page shows. F5 alone
+//                       ("elabora_ms") against its floor (bench/floors) in the same rounds,
+//                       its lines checked against the list's ("rapporto")
 //   BM_FileTelematico   F5 of the fiscal-form window, then the file composed and written
 //
 //   QT_QPA_PLATFORM=offscreen bench_registri     (VELMO_BENCH_DIR: folder of the archive)
@@ -16,6 +18,7 @@
 #include "platform/files.h"
 #include "printing/frmAnteprima.h"
 #include "printing/printing.h"
+#include "floors/floors.h"
 #include "support.h"
 #include "util/commands.h"
 
@@ -85,10 +88,27 @@ struct Registri : bench::Azienda {
 
 std::unique_ptr<Registri> registri;
 
+// The list's lines against the floor's, cell for cell.
+bool stessiRisultati(const accounting::ModelloReport& m, const std::vector<bench::floors::Riga>& righe) {
+    if (m.conta() != int(righe.size())) {
+        fprintf(stderr, "righe %d / %zu\n", m.conta(), righe.size());
+        return false;
+    }
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const QString celle = m.riga(int(i)).celle.join(u'|');
+        if (celle != QString::fromStdString(righe[i].celle)) {
+            fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle), righe[i].celle.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 void BM_RegistroIva(benchmark::State& state) {
     if (!registri)
         registri = std::make_unique<Registri>();
-    std::vector<double> tempi;
+    std::vector<double> tempi, elabora, pavimento;
+    bool controllato = false;
     auto* f = forms::instance<accounting::frmRegIva>(S("frmRegIva"));
     f->T_REGISTRO = S("V");
     bench::apriFinestra(*f);
@@ -97,9 +117,21 @@ void BM_RegistroIva(benchmark::State& state) {
         f->txtdat2->setText(S("31/12/2024"));
         const auto t0 = std::chrono::steady_clock::now();
         f->pressKey(5);
-        state.counters["elabora_ms"] = bench::msDa(t0);
+        elabora.push_back(bench::msDa(t0));
         f->pressKey(8);
         tempi.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        // The floor of F5, back to back with the window, its lines checked against the list's.
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::registroIva(registri->db->handle(), "2024-01-01", "2025-01-01", righe);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllato && !stessiRisultati(f->modello, righe)) {
+            state.SkipWithError("il registro e il pavimento non danno le stesse righe");
+            break;
+        }
+        controllato = true;
+        state.ResumeTiming();
         const int pagine = printing::anteprima().run.NUMEROpagine;
         state.counters["righe"] = f->modello.conta();
         state.counters["pagine"] = pagine;
@@ -113,8 +145,14 @@ void BM_RegistroIva(benchmark::State& state) {
     }
     f->Unload();
     bench::riporta(state, tempi);
+    if (!elabora.empty() && !pavimento.empty()) {
+        const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
+        state.counters["elabora_ms"] = e;
+        state.counters["pavimento_ms"] = p;
+        state.counters["rapporto"] = p > 0 ? e / p : 0;
+    }
 }
-BENCHMARK(BM_RegistroIva)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegistroIva)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_FileTelematico(benchmark::State& state) {
     if (!registri)

@@ -30,4 +30,8 @@ void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::
 void rapportoVendite(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe,
                      std::vector<std::string>& analisi);
 
+// The sales VAT register of bench_registri from `dal` to before `al` (ISO dates), in the
+// registration order: its list's lines, 13 cells each (9 on the totals line).
+void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe);
+
 } // namespace velmo::bench::floors

@@ -1,6 +1,7 @@
 #include "accounting/registri_iva.h"
 
 #include "platform/db.h"
+#include "platform/db_cursor.h"
 #include "util/module1.h"
 
 namespace velmo::accounting {
@@ -11,6 +12,37 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString data(const QDate& d, const char* formato) { return d.isValid() ? d.toString(QLatin1String(formato)) : QString(); }
+
+// "dd-MM-yy" and "yyyyMMdd" of the register's dates, made by hand for the years of four digits.
+QString dataBreve(const QDate& d) {
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return data(d, "dd-MM-yy");
+    int a = 0, m = 0, g = 0;
+    d.getDate(&a, &m, &g);
+    const QChar t[8] = {QChar(u'0' + g / 10), QChar(u'0' + g % 10), QChar(u'-'), QChar(u'0' + m / 10),
+                        QChar(u'0' + m % 10), QChar(u'-'), QChar(u'0' + a / 10 % 10), QChar(u'0' + a % 10)};
+    return QString(t, 8);
+}
+QString dataChiave(const QDate& d) {
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return data(d, "yyyyMMdd");
+    int a = 0, m = 0, g = 0;
+    d.getDate(&a, &m, &g);
+    const QChar t[8] = {QChar(u'0' + a / 1000), QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10), QChar(u'0' + a % 10),
+                        QChar(u'0' + m / 10),   QChar(u'0' + m % 10),       QChar(u'0' + g / 10),       QChar(u'0' + g % 10)};
+    return QString(t, 8);
+}
+
+// The sales number on six digits as the sort key: a number of up to six digits is padded by
+// hand, any other text goes through the general format.
+QString numeroChiave(const QString& fat) {
+    if (fat.isEmpty() || fat.size() > 6)
+        return vb::Format(QVariant(fat), S("000000"));
+    for (const QChar c : fat)
+        if (c < u'0' || c > u'9')
+            return vb::Format(QVariant(fat), S("000000"));
+    return fat.rightJustified(6, QLatin1Char('0'));
+}
 
 // The amount as the register shows it (cents, halves away from zero), so that its columns add
 // up to its totals row.
@@ -123,34 +155,45 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
     Registro r;
     const bool acquisti = p.registro.toUpper() == QLatin1String("A");
     QVariantList valori;
-    db::Recordset rs = db.openRecordset(queryRegistro(p, valori), valori);
-    QString civa[7], timp[7], tiva[7];
+    // Each row is read once where it stands, its fields by the positions found once.
+    db::Cursor rs(db.shared_from_this(), queryRegistro(p, valori), valori);
+    const QStringList nomi = rs.fieldNames();
+    auto posto = [&nomi](const QString& nome) {
+        for (int i = 0; i < nomi.size(); ++i)
+            if (nomi[i].compare(nome, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int cTIPO = posto(S("TIPO")), cFAT = posto(S("FAT")), cCLIFOR = posto(S("CLIFOR")), cDATA = posto(S("DATA")),
+              cPCODICE = posto(S("PCODICE")), cRAGSOC = posto(S("RAGSOC")), cOPERAZIONE = posto(S("OPERAZIONE")),
+              cSEZIONALE = posto(S("SEZIONALE")), cDATAFAT = posto(S("DATAFAT"));
+    int civa[7], timp[7], tiva[7];
     for (int k = 1; k <= 6; ++k) {
-        civa[k] = QStringLiteral("CIVA%1").arg(k);
-        timp[k] = QStringLiteral("TOTIMP%1").arg(k);
-        tiva[k] = QStringLiteral("TOTIVA%1").arg(k);
+        civa[k] = posto(QStringLiteral("CIVA%1").arg(k));
+        timp[k] = posto(QStringLiteral("TOTIMP%1").arg(k));
+        tiva[k] = posto(QStringLiteral("TOTIVA%1").arg(k));
     }
     int gruppo = 0;
-    for (; !rs.EOF_(); rs.MoveNext()) {
+    while (rs.next()) {
         r.trovati = true;
         // A credit note is posted with the amounts of a sale; in the register it takes them back.
-        const QString tipo = rs[S("TIPO")].str().toUpper();
+        const QString tipo = rs.field(cTIPO).str().toUpper();
         const bool nota = tipo == QLatin1String("NC") || tipo == QLatin1String("BF");
         Currency imponibili[7], imposte[7], totale;
         for (int k = 1; k <= 6; ++k) {
-            imponibili[k] = centesimi(nota ? -rs[timp[k]].cur() : rs[timp[k]].cur());
-            imposte[k] = centesimi(nota ? -rs[tiva[k]].cur() : rs[tiva[k]].cur());
+            imponibili[k] = centesimi(nota ? -rs.field(timp[k]).cur() : rs.field(timp[k]).cur());
+            imposte[k] = centesimi(nota ? -rs.field(tiva[k]).cur() : rs.field(tiva[k]).cur());
             totale += imponibili[k] + imposte[k];
         }
         if (totale.isZero())
             continue;
-        const QString fat = rs[S("FAT")].str();
-        const QString codice = rs[S("CLIFOR")].str();
-        const QDate dataReg = rs[S("DATA")].date();
+        const QString fat = rs.field(cFAT).str();
+        const QString codice = rs.field(cCLIFOR).str();
+        const QDate dataReg = rs.field(cDATA).date();
         QString parte;
         if (!codice.isEmpty()) {
-            if (!rs[S("PCODICE")].isNull()) {
-                const QString ragsoc = rs[S("RAGSOC")].str();
+            if (!rs.field(cPCODICE).isNull()) {
+                const QString ragsoc = rs.field(cRAGSOC).str();
                 parte = ragsoc.isEmpty() ? QString() : ragsoc + S(" -") + codice.toLower();
             } else {
                 parte = codice;
@@ -159,7 +202,7 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         const QString prefisso = (tipo == QLatin1String("VF") || tipo == QLatin1String("AM")) ? S("FT ")
                                  : (tipo == QLatin1String("NC") || tipo == QLatin1String("BF")) ? S("NC ")
                                                                                                 : QString();
-        const QString operazione = rs[S("OPERAZIONE")].str();
+        const QString operazione = rs.field(cOPERAZIONE).str();
         int scritti = 0;
         for (int k = 1; k <= 6; ++k) {
             const Currency totSlot = imponibili[k] + imposte[k];
@@ -168,12 +211,13 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
             RigaReport riga;
             riga.gruppo = gruppo;
             riga.tag = operazione;
+            riga.celle.reserve(13);
             if (scritti == 0)
-                riga.celle = {data(dataReg, "dd-MM-yy"), parte.left(22), rs[S("SEZIONALE")].str(), prefisso + fat,
-                              data(rs[S("DATAFAT")].date(), "dd-MM-yy")};
+                riga.celle = {dataBreve(dataReg), parte.left(22), rs.field(cSEZIONALE).str(), prefisso + fat,
+                              dataBreve(rs.field(cDATAFAT).date())};
             else
                 riga.celle = {QString(), QString(), QString(), QString(), QString()};
-            riga.celle << allineaImporto(importo(imponibili[k]), 8) << rs[civa[k]].str()
+            riga.celle << allineaImporto(importo(imponibili[k]), 8) << rs.field(civa[k]).str()
                        << allineaImporto(importo(imposte[k]), 8) << allineaImporto(importo(totSlot), 8);
             r.TOTALEimponibile += imponibili[k];
             r.TOTALEiva += imposte[k];
@@ -182,10 +226,8 @@ Registro CARICAregistro(db::Database& db, const ParametriRegistro& p) {
         }
         // The hidden keys stand on the document's last row.
         RigaReport& ultima = r.righe.back();
-        ultima.celle << data(dataReg, "yyyyMMdd")
-                     << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC")))
-                             ? vb::Format(QVariant(fat), S("000000"))
-                             : fat)
+        ultima.celle << dataChiave(dataReg)
+                     << ((!acquisti && (tipo == QLatin1String("VF") || tipo == QLatin1String("NC"))) ? numeroChiave(fat) : fat)
                      << codice << operazione;
         ++r.documenti;
         ++gruppo;

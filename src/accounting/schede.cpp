@@ -16,10 +16,17 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 bool haCampo(db::Database& db, const QString& tabella, const QString& campo) {
-    for (const db::FieldInfo& f : db.fields(tabella))
-        if (f.name.compare(campo, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    // Asked of the connection's schema without listing every field; a missing table is
+    // reported as the listing reports it.
+    const int c = db.scalar(s("SELECT CASE WHEN COUNT(*) = 0 THEN -1 ELSE MAX(name = ? COLLATE NOCASE) END "
+                              "FROM pragma_table_info(?)"),
+                            {campo, tabella})
+                      .toInt();
+    if (c < 0)
+        for (const db::FieldInfo& f : db.fields(tabella))
+            if (f.name.compare(campo, Qt::CaseInsensitive) == 0)
+                return true;
+    return c > 0;
 }
 
 QString dataBreve(const db::FieldValue& v) {
@@ -188,55 +195,57 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         controllaOperazioni(db, cliente, f.conto, scheda.avvisi);
     }
     const bool aggiorna = ctx().AGGIORNAcontabilitaacquisti;
+    // The cells that repeat on every line share one text.
+    static const QString kSpazio = s(" "), kZero = s("0"), kFuoriCassa = s("*"), kTipo = s("  -Tipo ");
     do {
         bool includi = true;
-        const QString tm = rs.field(cTipoMov).str().toUpper();
+        const QString tm = rs.text(cTipoMov).toUpper();
         const db::FieldValue operMomaCampo = rs.field(cOperMoma);
         const qint64 operMoma = operMomaCampo.toLong();
         if ((cliente || fornitore) && (tm == QLatin1String("C") || tm == QLatin1String("R") || tm.isEmpty()) &&
             operMoma != 0 && !rs.field(cHOper).isNull()) {
             const db::FieldValue hClifor = rs.field(cHClifor);
-            const QString clifor = hClifor.isNull() ? s("0") : hClifor.str();
+            const QString clifor = hClifor.isNull() ? kZero : hClifor.str();
             if (clifor.toUpper() != f.conto.toUpper())
-                scheda.avvisi << s("Anomalia nel movimento di magazzino ") + rs.field(cHOper).str() +
+                scheda.avvisi << s("Anomalia nel movimento di magazzino ") + rs.text(cHOper) +
                                      s("\r\n\r\n (Conto nell'operazione di magazzino: ") + clifor +
                                      s("\r\n (Conto nell'operazione contabile: ") + f.conto + s(")\r\n");
             if (rs.field(cHPresa).toBool() && rs.field(cHFatdif).toLong() != rs.field(cHOper).toLong())
                 includi = false;
-            if (fornitore && !aggiorna && rs.field(cHFat).str().isEmpty())
+            if (fornitore && !aggiorna && rs.text(cHFat).isEmpty())
                 includi = false;
         }
         if (!fornitore)
             includi = rs.field(cHIncluso).toInt() != 0;
         if (!includi)
             continue;
-        const bool fuoriCassa = rs.field(cAutomatismo).str() == QLatin1String("CU");
+        const bool fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
         const db::FieldValue importoCampo = rs.field(cImporto);
         const Currency importo = fuoriCassa ? Currency() : importoCampo.cur().round(2);
         const QString testoImporto = colonna(importoCampo.isNull() ? QString() : importoPunto(importoCampo.cur()), 9);
         lookup::RigaLista r;
         const QString data = dataBreve(rs.field(cDataIns));
         r.colonne.reserve(13);
-        r.colonne << data << (fuoriCassa ? s("*") : QString()) + rs.field(cOperazione).str() << rs.field(cDescrizione).str()
-                  << rs.field(cDocumento).str() << dataBreve(rs.field(cDataDoc));
-        const QString sez = rs.field(cSezione).str().toUpper();
+        r.colonne << data << (fuoriCassa ? kFuoriCassa : QString()) + rs.text(cOperazione) << rs.text(cDescrizione)
+                  << rs.text(cDocumento) << dataBreve(rs.field(cDataDoc));
+        const QString sez = rs.text(cSezione).toUpper();
         if (sez == QLatin1String("D")) {
-            r.colonne << testoImporto << s(" ");
+            r.colonne << testoImporto << kSpazio;
             scheda.dare += importo;
         } else if (sez == QLatin1String("A")) {
-            r.colonne << s(" ") << testoImporto;
+            r.colonne << kSpazio << testoImporto;
             scheda.avere += importo;
         } else {
-            r.colonne << s(" ") << s(" ");
+            r.colonne << kSpazio << kSpazio;
         }
         r.colonne << colonna(vb::twoDecimalsText(scheda.dare - scheda.avere), 10);
-        QString om = operMomaCampo.isNull() ? s("0") : operMomaCampo.str();
-        const QString tipoMoma = rs.field(cTipoMoma).str();
+        QString om = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
+        const QString tipoMoma = rs.text(cTipoMoma);
         if (!tipoMoma.isEmpty())
-            om += s("  -Tipo ") + tipoMoma;
+            om += kTipo + tipoMoma;
         const db::FieldValue dataAss = rs.field(cDataAss);
-        r.colonne << om << QString() << QString() << (dataAss.isNull() ? s("0") : dataBreve(dataAss))
-                  << rs.field(cNassegno).str();
+        r.colonne << om << QString() << QString() << (dataAss.isNull() ? kZero : dataBreve(dataAss))
+                  << rs.text(cNassegno);
         r.tag = data;
         scheda.righe.push_back(std::move(r));
         ++scheda.movimenti;

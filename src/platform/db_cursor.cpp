@@ -42,4 +42,19 @@ FieldValue Cursor::field(int col) const {
     return FieldValue(detail::columnValue(st_, col, kinds_[size_t(col)]));
 }
 
+QString Cursor::text(int col) const {
+    if (fine_ || col < 0 || col >= int(kinds_.size()))
+        return QString();
+    // A stored text outside a date column reads as itself; any other value as its field's text.
+    switch (sqlite3_column_type(st_, col)) {
+    case SQLITE_NULL: return QString();
+    case SQLITE_TEXT:
+        if (kinds_[size_t(col)] != detail::ValueKind::Date)
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, col)), sqlite3_column_bytes(st_, col));
+        break;
+    default: break;
+    }
+    return field(col).str();
+}
+
 } // namespace velmo::db

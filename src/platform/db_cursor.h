@@ -23,6 +23,8 @@ public:
     bool next();
     // A field of the current row by position; an invalid position reads as Null.
     FieldValue field(int col) const;
+    // The field's text, as field(col).str() gives it, read straight from a stored text.
+    QString text(int col) const;
     const QStringList& fieldNames() const { return names_; }
 
 private:

@@ -113,6 +113,28 @@ QString isoText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
+namespace {
+// "yyyy-MM-dd" of plain digits; invalid for any other text, which the general reading then takes.
+QDate isoDate(const char* p)
+{
+    auto cifre = [p](int da, int n) {
+        int v = 0;
+        for (int i = da; i < da + n; ++i) {
+            if (p[i] < '0' || p[i] > '9')
+                return -1;
+            v = v * 10 + (p[i] - '0');
+        }
+        return v;
+    };
+    if (p[4] != '-' || p[7] != '-')
+        return {};
+    const int a = cifre(0, 4), m = cifre(5, 2), g = cifre(8, 2);
+    if (a < 0 || m < 0 || g < 0)
+        return {};
+    return QDate(a, m, g);
+}
+} // namespace
+
 QVariant parseIso(const QString& text)
 {
     if (text.size() == 10) {
@@ -160,7 +182,13 @@ QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind)
     }
     case SQLITE_TEXT: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-        const QString s = QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
+        const int n = sqlite3_column_bytes(stmt, col);
+        // The stored "yyyy-MM-dd" of a date column is read without a text made of it first.
+        if (kind == ValueKind::Date && n == 10) {
+            if (const QDate d = isoDate(p); d.isValid())
+                return QVariant(d);
+        }
+        const QString s = QString::fromUtf8(p, n);
         if (kind == ValueKind::Date) {
             QVariant d = parseIso(s);
             if (d.isValid())

@@ -341,24 +341,23 @@ void frmHelp::AGGIUNGErigalista() {
     const int mostrate = int(celle_.size());
     celle.reserve(mostrate);
     for (int i = 0; i < mostrate; ++i) {
-        const db::FieldValue v = campo(i);
         QString cella;
         if (celle_[size_t(i)] == Cella::Tipo) {
-            cella = v.str();
-            const db::FieldValue tipo = campo(campi_.TIPO);
-            cella = posting::VEDETIPOoperazione(cella, campi_.TIPO >= 0 && !tipo.isNull() ? tipo.str() : cella);
+            cella = testo(i);
+            cella = posting::VEDETIPOoperazione(cella, campi_.TIPO >= 0 && !campo(campi_.TIPO).isNull() ? testo(campi_.TIPO) : cella);
         } else if (celle_[size_t(i)] == Cella::Data) {
+            const db::FieldValue v = campo(i);
             const QDate d = v.date();
             cella = d.isValid() ? vb::shortDateText(d) : v.str();
         } else {
-            cella = v.str();
+            cella = testo(i);
             regolaCella(celle_[size_t(i)], cella);
         }
         celle << (i == 0 ? cella.trimmed() : cella);
     }
     QTreeWidgetItem* item = riga(celle);
     if (RITcampo >= 0 && RITcampo < (cursore_ ? cursore_->fieldNames().size() : MIORS->fieldNames().size()))
-        item->setData(0, Qt::UserRole, campo(RITcampo).str());
+        item->setData(0, Qt::UserRole, testo(RITcampo));
     dopoRiga(item);
 }
 

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -110,13 +111,24 @@ private:
     std::vector<Cella> celle_;
     // The price cells already worked out, by price, discounts, VAT code and type (none: the
     // stored price stands): the rows of one card repeat a few.
-    QHash<QString, std::optional<QString>> prezzi_;
+    struct ChiavePrezzo {
+        std::array<qint64, 5> importi;
+        QString tipo, codiva;
+        bool operator==(const ChiavePrezzo&) const = default;
+        friend size_t qHash(const ChiavePrezzo& k, size_t seme = 0) {
+            return qHashMulti(seme, qHashRange(k.importi.begin(), k.importi.end()), k.tipo, k.codiva);
+        }
+    };
+    QHash<ChiavePrezzo, std::optional<QString>> prezzi_;
     std::unique_ptr<db::Cursor> cursore_;  // the query being read, instead of MIORS
     // The fields of the cursor's row, each converted once however many rules read it.
     mutable std::vector<std::optional<db::FieldValue>> valori_;
+    // Their texts, read straight from the row where it is stepped.
+    mutable std::vector<std::optional<QString>> testi_;
     QStringList nomiCampi() const;
     QList<QTreeWidgetItem*>* lotto_ = nullptr;
     db::FieldValue campo(int posizione) const;
+    QString testo(int posizione) const;  // campo(posizione).str()
     void rigaPartita();
     void mostraTotale();
     void consegnaPartite();

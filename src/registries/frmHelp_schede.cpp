@@ -365,6 +365,7 @@ void frmHelp::leggeRighe() {
             h->lotto_ = nullptr;
             h->cursore_.reset();
             h->valori_.clear();
+            h->testi_.clear();
             h->LISTA->addTopLevelItems(r);
         }
     } fine{this, righe};
@@ -397,9 +398,11 @@ void frmHelp::leggeRighe() {
         const size_t campi = size_t(cursore_->fieldNames().size());
         while (cursore_->next()) {
             valori_.assign(campi, std::nullopt);
+            testi_.assign(campi, std::nullopt);
             rigaLetta();
         }
         valori_.clear();
+        testi_.clear();
         cursore_.reset();
     };
     // The article card's caption counts the movements it lists, of both sources, and not the
@@ -493,12 +496,25 @@ db::FieldValue frmHelp::campo(int posizione) const {
     return *v;
 }
 
+QString frmHelp::testo(int posizione) const {
+    if (posizione < 0)
+        return QString();
+    if (!cursore_)
+        return MIORS->field(posizione).str();
+    if (size_t(posizione) >= testi_.size())
+        return cursore_->text(posizione);
+    std::optional<QString>& t = testi_[size_t(posizione)];
+    if (!t)
+        t = cursore_->text(posizione);
+    return *t;
+}
+
 bool frmHelp::rigaDaMostrare() const {
-    const QString acquisita = campo(campi_.OPE_ACQU).str().trimmed();
+    const QString acquisita = testo(campi_.OPE_ACQU).trimmed();
     // Rows acquired into another document stand there: invoiced consignment and sale rows.
-    if (campo(campi_.TQUA).str() == QLatin1String("DC") && !acquisita.isEmpty() && acquisita != QLatin1String("0"))
+    if (testo(campi_.TQUA) == QLatin1String("DC") && !acquisita.isEmpty() && acquisita != QLatin1String("0"))
         return false;
-    if (vb::Val(acquisita) != 0 && campo(campi_.TIPO).str() == QLatin1String("VF"))
+    if (vb::Val(acquisita) != 0 && testo(campi_.TIPO) == QLatin1String("VF"))
         return false;
     return true;
 }
@@ -508,24 +524,21 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
         // A change of stock outside any document.
         if (campo(campi_.OPERAZIONE).value().toLongLong() == -9999)
             cella = tipoCella == Cella::Operazione                    ? s("0")
-                    : campo(campi_.TQUA).str() == QLatin1String("GI") ? s("Giacenza iniziale")
+                    : testo(campi_.TQUA) == QLatin1String("GI") ? s("Giacenza iniziale")
                                                                         : s("Variazione giacenza");
         return;
     }
     if (tipoCella != Cella::Prezzo)
         return;
-    const QString tipo = campo(campi_.TIPO).str();
+    const QString tipo = testo(campi_.TIPO);
     const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
     const vb::Currency prezzo = campo(campi_.PREZZO).cur();
     if (ivato || prezzo.isZero())
         return;
     vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
                  s4 = campo(campi_.SCO4).cur();
-    const QString codiva = campo(campi_.ART_CODIVA).str();
-    QString chiave;
-    for (const vb::Currency& c : {prezzo, s1, s2, s3, s4})
-        chiave += QString::number(c.raw()) + u'|';
-    chiave += tipo + u'|' + codiva;
+    const QString codiva = testo(campi_.ART_CODIVA);
+    const ChiavePrezzo chiave{{prezzo.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw()}, tipo, codiva};
     if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
         if (*noto)
             cella = **noto;
@@ -547,7 +560,6 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
 void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
-    auto testo = [this](int p) { return campo(p).str(); };
     auto data = [this](int p) {
         const db::FieldValue v = campo(p);
         return v.date().isValid() ? vb::dateText(v.date()) : v.str();
@@ -590,7 +602,7 @@ void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
     if (A_RIEPILOGO) {
         static const QString scheda = s(posting::kSchedaMovimenti);
         vb::Currency uno = vb::Currency::fromInt(1);
-        posting::TOTALIZZAtipooperazione(TOTALItipooperazione, campo(campi_.TQUA).str(), campo(campi_.TIPO).str(),
+        posting::TOTALIZZAtipooperazione(TOTALItipooperazione, testo(campi_.TQUA), testo(campi_.TIPO),
                                          campo(campi_.QUA).cur(), uno, true, false, scheda,
                                          vb::Currency(), vb::Currency());
     }

@@ -1,0 +1,128 @@
+// The sales VAT register straight on SQLite: the documents of the period in registration order
+// with their VAT rows, a line per rate with its amounts in cents, the hidden keys on each
+// document's last line, then the totals.
+#include "floors/floors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace velmo::bench::floors {
+
+namespace {
+
+const char* testo(sqlite3_stmt* s, int c) {
+    const unsigned char* t = sqlite3_column_text(s, c);
+    return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+bool iso(const char* t) { return std::strlen(t) >= 10 && t[4] == '-' && t[7] == '-'; }
+
+// "AAAA-MM-GG" as "GG-MM-AA"; nothing for another text.
+std::string giorno(const char* t) {
+    char b[16] = "";
+    if (iso(t))
+        std::snprintf(b, sizeof b, "%.2s-%.2s-%.2s", t + 8, t + 5, t + 2);
+    return b;
+}
+
+// An amount in ten-thousandths rounded to cents, halves away from zero.
+long long centesimi(sqlite3_stmt* s, int c, bool meno) {
+    long long r = sqlite3_column_type(s, c) == SQLITE_INTEGER ? sqlite3_column_int64(s, c) * 10000
+                                                               : std::llround(sqlite3_column_double(s, c) * 10000.0);
+    if (meno)
+        r = -r;
+    return (r >= 0 ? (r + 50) / 100 : -((-r + 50) / 100));
+}
+
+// Cents as "1234,56", right-aligned on `larghezza` characters.
+std::string importo(long long c, int larghezza = 0) {
+    const long long a = c < 0 ? -c : c;
+    char b[48];
+    std::snprintf(b, sizeof b, "%s%lld,%02lld", c < 0 ? "-" : "", a / 100, a % 100);
+    std::string t = b;
+    if (int(t.size()) < larghezza)
+        t.insert(0, size_t(larghezza) - t.size(), ' ');
+    return t;
+}
+
+} // namespace
+
+void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>& righe) {
+    std::string sql = "SELECT T.TIPO, T.OPERAZIONE, T.DATA, T.CLIFOR, T.SEZIONALE, T.FAT, T.DATAFAT, P.CODICE, P.RAGSOC";
+    for (int k = 1; k <= 6; ++k) {
+        char c[80];
+        std::snprintf(c, sizeof c, ", I.CIVA%d, I.TOTIMP%d, I.TOTIVA%d", k, k, k);
+        sql += c;
+    }
+    sql += " FROM vlm_01t T INNER JOIN vlm_01i I ON I.TIPO = T.TIPO AND I.OPERMAGA = T.OPERAZIONE "
+           "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR WHERE T.TIPO IN ('VF', 'NC') AND T.FAT IS NOT NULL "
+           "AND T.FAT <> '' AND T.DATA >= ? AND T.DATA < ? "
+           "ORDER BY T.DATAFAT, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
+    sqlite3_bind_text(s, 1, dal, -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, al, -1, SQLITE_STATIC);
+    long long totImp = 0, totIva = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const std::string tipo = testo(s, 0);
+        const bool nota = tipo == "NC";
+        long long imp[7], iva[7], totale = 0;
+        for (int k = 1; k <= 6; ++k) {
+            imp[k] = centesimi(s, 10 + 3 * (k - 1), nota);
+            iva[k] = centesimi(s, 11 + 3 * (k - 1), nota);
+            totale += imp[k] + iva[k];
+        }
+        if (totale == 0)
+            continue;
+        const std::string fat = testo(s, 5), codice = testo(s, 3), data = testo(s, 2);
+        std::string parte;
+        if (!codice.empty()) {
+            if (sqlite3_column_type(s, 7) != SQLITE_NULL) {
+                const std::string ragsoc = testo(s, 8);
+                if (!ragsoc.empty()) {
+                    std::string minuscolo = codice;
+                    for (char& ch : minuscolo)
+                        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                    parte = ragsoc + " -" + minuscolo;
+                }
+            } else {
+                parte = codice;
+            }
+        }
+        if (parte.size() > 22)
+            parte.resize(22);
+        const std::string prefisso = tipo == "VF" ? "FT " : "NC ";
+        int scritti = 0;
+        for (int k = 1; k <= 6; ++k) {
+            const long long slot = imp[k] + iva[k];
+            if (slot == 0)
+                continue;
+            std::string c = scritti == 0 ? giorno(data.c_str()) + '|' + parte + '|' + testo(s, 4) + '|' + prefisso + fat + '|' +
+                                               giorno(testo(s, 6))
+                                         : std::string("||||");
+            c += '|' + importo(imp[k], 8) + '|' + testo(s, 9 + 3 * (k - 1)) + '|' + importo(iva[k], 8) + '|' + importo(slot, 8);
+            totImp += imp[k];
+            totIva += iva[k];
+            righe.push_back({std::move(c), std::string()});
+            ++scritti;
+        }
+        // The hidden keys: the registration date, the number on six digits, the party, the operation.
+        char chiavi[128];
+        const std::string numero = fat.find_first_not_of("0123456789") == std::string::npos && fat.size() <= 6
+                                       ? std::string(6 - fat.size(), '0') + fat
+                                       : fat;
+        std::snprintf(chiavi, sizeof chiavi, "|%.4s%.2s%.2s|%s|%s|%s", data.c_str(), data.c_str() + 5, data.c_str() + 8,
+                      numero.c_str(), codice.c_str(), testo(s, 1));
+        righe.back().celle += chiavi;
+    }
+    sqlite3_finalize(s);
+    if (!righe.empty())
+        righe.push_back({"|Totali||||" + importo(totImp) + "||" + importo(totIva) + '|' + importo(totImp + totIva), std::string()});
+}
+
+} // namespace velmo::bench::floors
