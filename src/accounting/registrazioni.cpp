@@ -332,7 +332,24 @@ void scriviLinea(db::Database& db, const Linea& l, qint64 numero, bool nuovaRiga
 
 } // namespace
 
+namespace {
+qint64 salva(db::Database& db, const Salvataggio& sal);
+}
+
 qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
+    // Another workstation's write holding the archive is waited for a little longer; then the
+    // staff read what happened, and nothing is written.
+    try {
+        return db::riprovaSeOccupato(db, [&] { return salva(db, sal); });
+    } catch (const JetError& e) {
+        if (e.number() != jet::Locked || db.inTransaction())
+            throw;
+        rifiuta(e.description());
+    }
+}
+
+namespace {
+qint64 salva(db::Database& db, const Salvataggio& sal) {
     db::Transaction tr(db);
     const QString utente = ctx().UTENTEcorrente;
 
@@ -484,6 +501,7 @@ qint64 SALVAregistrazione(db::Database& db, const Salvataggio& sal) {
         MsgBox(m, dialogs::vbOKOnly);
     return numero;
 }
+} // namespace
 
 // --- lookups ------------------------------------------------------------------------------
 

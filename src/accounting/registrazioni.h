@@ -134,7 +134,8 @@ struct Salvataggio {
 // and deletes rows, moves every balance by the difference between what the archive held and
 // what it holds afterwards, settles the open items the rows of a new entry carry, and leaves
 // every row free. One transaction; a refusal is shown and thrown (posting::PostingRefused)
-// with nothing written. Returns the entry's number.
+// with nothing written, and so is an archive another workstation kept busy past a few retries
+// ("L'archivio è occupato …"). Returns the entry's number.
 qint64 SALVAregistrazione(db::Database& db, const Salvataggio& s);
 
 // The account of the last row (in list order) that is neither a customer's nor a supplier's:

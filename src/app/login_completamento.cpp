@@ -50,6 +50,8 @@ QString captionPrincipale(const QString& nomeAzienda, const QString& azienda, co
            stampante;
 }
 
+void ripristinaOperazioniInterrotte() { counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto}); }
+
 void CONTROLLAiva21() {
     const Context& c = ctx();
     if (c.ANNOcorrente.toInt() < 2011)
@@ -147,7 +149,7 @@ bool frmLogin::accessoCompletamento(const Accesso& a) {
         CONTROLLAarkprec();
     // What this workstation left unfinished when the program ended abruptly.
     try {
-        counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto});
+        ripristinaOperazioniInterrotte();
     } catch (const JetError& err) {
         log::error(QStringLiteral("ripristino delle operazioni interrotte: ") + err.description());
     }

@@ -12,4 +12,8 @@ QString captionPrincipale(const QString& nomeAzienda, const QString& azienda, co
 // and reminds the user to enter it when it is missing. Writes nothing.
 void CONTROLLAiva21();
 
+// What a workstation left unfinished when the program ended abruptly (counter sales, goods
+// received without their entry, the locks it held), put right as the sign-in does it.
+void ripristinaOperazioniInterrotte();
+
 } // namespace velmo::app

@@ -241,7 +241,7 @@ void Database::openFile(const QString& host, const OpenOptions& options)
                 }
             }
         }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
     } catch (...) {
         closeHandle();
         throw;
@@ -344,6 +344,13 @@ qint64 Database::lastInsertRowId() const
 // The outermost level is a real transaction (BEGIN IMMEDIATE, so that a test-and-set inside it is
 // atomic between workstations); inner levels are savepoints, so an inner rollback takes back
 // only its own writes, as nested DAO transactions do.
+
+void Database::setBusyTimeout(int ms)
+{
+    busyTimeoutMs_ = ms > 0 ? ms : kBusyTimeoutMs;
+    if (db_)
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
 
 void Database::beginTrans()
 {
@@ -475,14 +482,14 @@ void Database::attach(const QString& path, const QString& alias, const QString& 
         }
         execute(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(a));
     } catch (...) {
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
         try {
             detach(alias);
         } catch (...) {
         }
         throw;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
 }
 
 void Database::detach(const QString& alias)

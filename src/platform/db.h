@@ -15,8 +15,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -75,6 +77,9 @@ public:
     void commitTrans();
     void rollback();
     bool inTransaction() const { return transDepth_ > 0; }
+    // How long a statement waits for another workstation's lock before it is refused with
+    // jet::Locked (0: the usual few seconds).
+    void setBusyTimeout(int ms);
 
     // Table and field definitions.
     bool tableExists(const QString& table);
@@ -125,6 +130,7 @@ private:
     QString name_;
     OpenOptions options_;
     int transDepth_ = 0;
+    int busyTimeoutMs_ = 5000;
     bool exclusive_ = false;
     bool networkShare_ = false; // under the drives root's unc/ folder: rollback journal
     struct Cache;
@@ -150,6 +156,24 @@ public:
 private:
     Database* db_;
 };
+
+// A whole write run again when another workstation held the archive past the busy wait: a few
+// short pauses, then the lock error goes on to the caller. Retried only outside a transaction,
+// where the refused write has been taken back whole; inside one, the caller's write decides.
+template <class F>
+auto riprovaSeOccupato(Database& db, F&& scrittura) -> decltype(scrittura())
+{
+    for (int pausa : {200, 500, 1000}) {
+        try {
+            return scrittura();
+        } catch (const JetError& e) {
+            if (e.number() != jet::Locked || db.inTransaction())
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pausa));
+    }
+    return scrittura();
+}
 
 // The pieces of a statement that cannot take bound values (table and field definitions): a
 // quoted identifier ("a""b") and the SQL literal of a default value.

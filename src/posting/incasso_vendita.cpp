@@ -97,11 +97,16 @@ posting::ArrayContabili righeRegistrate(db::Database& db, const VenditaAperta& v
 
 bool REGISTRAcontabilita(db::Database& db, const VenditaAperta& v, qint32 operazioneContabile,
                          posting::ArrayContabili& salvati, int bancomat) {
-    posting::ArrayContabili copia = salvati;
+    posting::ArrayContabili copia;
     try {
-        db::Transaction t(db);
-        const bool fatto = interno::ripostaVendita(db, v, operazioneContabile, copia, bancomat);
-        t.commit();
+        // Run again whole when another workstation held the archive a little longer.
+        const bool fatto = db::riprovaSeOccupato(db, [&] {
+            copia = salvati;
+            db::Transaction t(db);
+            const bool f = interno::ripostaVendita(db, v, operazioneContabile, copia, bancomat);
+            t.commit();
+            return f;
+        });
         salvati = copia;
         return fatto;
     } catch (const posting::PostingRefused&) {
@@ -118,40 +123,44 @@ EsitoIncasso REGISTRAincasso(db::Database& db, const VenditaAperta& v, qint32 op
         return e;
     // Change is given back, never collected: at most the amount due is registered.
     const Currency importo = (i.dovuto > Currency() && i.ricevuto > i.dovuto) ? i.dovuto : i.ricevuto;
-    posting::ArrayContabili copia = salvati;
+    posting::ArrayContabili copia;
     try {
-        db::Transaction t(db);
-        interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
-        db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
-                   {importo.toVariant(), v.operazione, v.TI_PO});
-        posting::ArrayContabili inc;
-        inc.conto[1] = i.cliente;
-        inc.tipo[1] = QStringLiteral("C");
-        inc.importo[1] = importo;
-        inc.sezione[1] = QStringLiteral("A");
-        inc.conto[2] = i.bancomat ? ctx().CONTOpos : ctx().CONTOcassa;
-        inc.tipo[2] = QStringLiteral("O");
-        inc.importo[2] = importo;
-        inc.sezione[2] = QStringLiteral("D");
-        for (int k = 3; k <= 7; ++k) {
-            inc.tipo[k] = QStringLiteral("C");
-            inc.sezione[k] = QStringLiteral("A");
-        }
-        // The collection has no saved entry of its own: the sale's stays as it was posted.
-        posting::ArrayContabili nessuna;
-        const QDate dataTestata = db.scalar(QStringLiteral("SELECT DATA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
-                                            {v.operazione, v.TI_PO})
-                                      .toDate();
-        db::Recordset coge = db.openRecordset(
-            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
-            {v.operazione, v.TI_PO});
-        posting::Registrazione r =
-            interno::registrazioneVendita(v, QStringLiteral("INC"), operazioneContabile, true, i.bancomat);
-        r.dataIns = dataTestata.isValid() ? dataTestata : ctx().DATAlavoro;
-        r.righe.datains[1] = i.dataIncasso;
-        r.righe.datains[2] = i.dataIncasso;
-        posting::REGISTRAcontabile(r, inc, nessuna, coge);
-        t.commit();
+        // Run again whole when another workstation held the archive a little longer.
+        db::riprovaSeOccupato(db, [&] {
+            copia = salvati;
+            db::Transaction t(db);
+            interno::ripostaVendita(db, v, operazioneContabile, copia, i.bancomat);
+            db.execute(QStringLiteral("UPDATE vlm_01t SET PAGATO = COALESCE(PAGATO, 0) + ? WHERE OPERAZIONE = ? AND TIPO = ?"),
+                       {importo.toVariant(), v.operazione, v.TI_PO});
+            posting::ArrayContabili inc;
+            inc.conto[1] = i.cliente;
+            inc.tipo[1] = QStringLiteral("C");
+            inc.importo[1] = importo;
+            inc.sezione[1] = QStringLiteral("A");
+            inc.conto[2] = i.bancomat ? ctx().CONTOpos : ctx().CONTOcassa;
+            inc.tipo[2] = QStringLiteral("O");
+            inc.importo[2] = importo;
+            inc.sezione[2] = QStringLiteral("D");
+            for (int k = 3; k <= 7; ++k) {
+                inc.tipo[k] = QStringLiteral("C");
+                inc.sezione[k] = QStringLiteral("A");
+            }
+            // The collection has no saved entry of its own: the sale's stays as it was posted.
+            posting::ArrayContabili nessuna;
+            const QDate dataTestata = db.scalar(QStringLiteral("SELECT DATA FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = ?"),
+                                                {v.operazione, v.TI_PO})
+                                          .toDate();
+            db::Recordset coge = db.openRecordset(
+                QStringLiteral("SELECT * FROM vlm_01m WHERE OPERMOMA = ? AND TIPOMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
+                {v.operazione, v.TI_PO});
+            posting::Registrazione r =
+                interno::registrazioneVendita(v, QStringLiteral("INC"), operazioneContabile, true, i.bancomat);
+            r.dataIns = dataTestata.isValid() ? dataTestata : ctx().DATAlavoro;
+            r.righe.datains[1] = i.dataIncasso;
+            r.righe.datains[2] = i.dataIncasso;
+            posting::REGISTRAcontabile(r, inc, nessuna, coge);
+            t.commit();
+        });
     } catch (const posting::PostingRefused&) {
         return e;
     } catch (const JetError& err) {

@@ -33,6 +33,7 @@ struct Regole {
     const char* campoSezione;  // SEZIONALE / SEZIONALEBOLLA
     const char* campoData;     // DATAFAT / DATABOLLA
     bool ddt;
+    bool nota = false;         // the credit-note window's own numbering (nocre follows the number)
 };
 
 // The write of an accepted number: 1 written, 0 failed (reported), -1 the number was taken by
@@ -41,7 +42,7 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
            qint64 sezione, qint64 valore, const Documento& d, const std::function<bool()>& presoNelFrattempo) {
     // Every question answered: number, section and date go in together, with the counter.
     QString contatore;
-    if (d.notaCredito() && !g.ddt)
+    if (g.nota || (d.notaCredito() && !g.ddt))
         contatore = s("nocre");
     else if (g.ddt && sezione >= 1 && sezione <= 5)
         contatore = QStringLiteral("numbolla%1").arg(sezione);
@@ -69,7 +70,10 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
         h.Update();
         if (!g.ddt)
             posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
-        if (!contatore.isEmpty())
+        // The credit-note window sets its counter to the number given, a lower one too.
+        if (g.nota)
+            db.execute(s("UPDATE vlm_ditt SET nocre = ?"), {valore});
+        else if (!contatore.isEmpty())
             db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
                                       "AND COALESCE(%1, 0) <= ?")
                            .arg(contatore),
@@ -87,16 +91,20 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
     if (numero.isEmpty() || numero == QLatin1String("0"))
         return false;
     if (!intero(numero)) {
-        MsgBox(QStringLiteral("Attenzione: Il numero del documento deve essere un numero intero."));
+        if (g.nota)
+            MsgBox(QStringLiteral("Attenzione: il numero della nota credito deve contenere solo cifre."),
+                   dialogs::vbOKOnly + dialogs::vbExclamation);
+        else
+            MsgBox(QStringLiteral("Attenzione: Il numero del documento deve essere un numero intero."));
         return false;
     }
     if (!vb::IsDate(n.data)) {
-        if (g.ddt)
-            MsgBox(QStringLiteral("Assegnazione automatica della data odierna."));
+        if (g.ddt || g.nota)
+            MsgBox(QStringLiteral("Assegnazione automatica della data odierna."), dialogs::vbOKOnly);
         // An invoice takes the window's date (changed by F8, as its header took it); a delivery
         // note the program's.
         const QDate oggi = !g.ddt && n.dataLavoro.isValid() ? n.dataLavoro : ctx().DATAlavoro;
-        n.data = oggi.toString(s("dd/MM/yy"));
+        n.data = oggi.toString(g.nota ? s("dd/MM/yyyy") : s("dd/MM/yy"));
     }
     const QString testata = d.testata();
     db::Recordset h = db.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(testata),
@@ -129,11 +137,12 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
         db::Recordset altro;
         if (!forzato && altroCliente(altro)) {
             const QString data = vb::dateText(altro[QLatin1String(g.campoData)].date());
+            const QString documento = g.nota ? s("La nota credito ") : s("La fattura ");
             const QString domanda = g.ddt ? QStringLiteral("ATTENZIONE:  Il ddt ") + numero +
                                                 QStringLiteral(" è già stata emesso in data ") + data +
                                                 QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
                                                 QStringLiteral(".  VUOI FORZARE ?? ")
-                                          : QStringLiteral("ATTENZIONE:  La fattura ") + numero +
+                                          : QStringLiteral("ATTENZIONE:  ") + documento + numero +
                                                 QStringLiteral(" è già stata emessa in data ") + data +
                                                 QStringLiteral(" al cliente ") + altro[s("CLIFOR")].str() +
                                                 QStringLiteral(".  VUOI FORZARE ?? ");
@@ -141,14 +150,14 @@ bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Reg
                 return false;
             forzato = true;
         }
-        if (!precedenteChiesto && valore >= 2 && (g.ddt || n.NUOVAtestata)) {
+        if (!precedenteChiesto && valore >= 2 && (g.ddt || g.nota || n.NUOVAtestata)) {
             precedenteChiesto = true;
             const QString precedente = QString::number(valore - 1);
             db::Recordset prima = db.openRecordset(trova, {precedente, d.TI_PO, sezione, d.operazione, d.TI_PO});
             if (prima.EOF_() &&
                 !domandaSiNo(g.ddt ? QStringLiteral("Attenzione: Il ddt numero ") + precedente +
                                          QStringLiteral(" non è stato emesso. VUOI FORZARE ?? ")
-                                   : QStringLiteral("Attenzione: la fattura numero ") + precedente +
+                                   : (g.nota ? s("Attenzione: la nota credito numero ") : s("Attenzione: la fattura numero ")) + precedente +
                                          QStringLiteral(" non è stata emessa. VUOI FORZARE ?? ")))
                 return false;
         }
@@ -169,6 +178,10 @@ bool ASSEGNAnumerofattura(db::Database& db, const Documento& d, NumeroDocumento&
 
 bool ASSEGNAnumeroddt(db::Database& db, const Documento& d, NumeroDocumento& n) {
     return assegna(db, d, n, {"BOLLA", "SEZIONALEBOLLA", "DATABOLLA", true});
+}
+
+bool ASSEGNAnumeronotacredito(db::Database& db, const Documento& d, NumeroDocumento& n) {
+    return assegna(db, d, n, {"FAT", "SEZIONALE", "DATAFAT", false, true});
 }
 
 } // namespace velmo::sales

@@ -31,4 +31,9 @@ bool ASSEGNAnumerofattura(db::Database& db, const Documento& d, NumeroDocumento&
 // start date and time.
 bool ASSEGNAnumeroddt(db::Database& db, const Documento& d, NumeroDocumento& n);
 
+// ASSEGNAnumeronotacredito: the credit-note window's numbering, checked and written the same
+// way, with its own texts, the gap question on every number from 2 and the company counter
+// nocre set to the number given, a lower one too.
+bool ASSEGNAnumeronotacredito(db::Database& db, const Documento& d, NumeroDocumento& n);
+
 } // namespace velmo::sales

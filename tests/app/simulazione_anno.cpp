@@ -304,14 +304,19 @@ void Giocatore::documento(int genere) {
     const bool ddt = d.ddt();
     const QString contatore = ddt ? s("numbolla1") : d.notaCredito() ? s("nocre") : s("ft1");
     // The next number of the section; one another workstation took meanwhile is refused when
-    // asked about, and the next one taken.
+    // asked about, and one further on taken (the credit-note counter follows the number given,
+    // so it can fall back behind another workstation's note). Credit notes are numbered as
+    // their window does.
     for (int tentativo = 0;; ++tentativo) {
         sales::NumeroDocumento num;
         num.sezione = s("1");
-        num.numero = QString::number(db_.scalar(s("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(contatore)).toLongLong() + 1);
+        num.numero =
+            QString::number(db_.scalar(s("SELECT COALESCE(%1, 0) FROM vlm_ditt").arg(contatore)).toLongLong() + 1 + tentativo);
         num.data = giorno_.toString(s("dd/MM/yy"));
         num.cliente = cli;
-        if (ddt ? sales::ASSEGNAnumeroddt(db_, d, num) : sales::ASSEGNAnumerofattura(db_, d, num))
+        if (ddt                ? sales::ASSEGNAnumeroddt(db_, d, num)
+            : d.notaCredito() ? sales::ASSEGNAnumeronotacredito(db_, d, num)
+                              : sales::ASSEGNAnumerofattura(db_, d, num))
             break;
         if (tentativo == 10)
             throw std::runtime_error("numero non assegnato");

@@ -12,11 +12,10 @@
 
 #include "accounting/accounting.h"
 #include "accounting/registrazioni.h"
-#include "counter/banco_ripristino.h"
+#include "app/login_completamento.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "purchases/ripristino_acquisti.h"
 #include "support/archivio_documenti.h"
 #include "support/contesto_prova.h"
 #include "support/risposte_fisse.h"
@@ -314,7 +313,7 @@ protected:
     }
 
     // The sign-in after the crash, as the login runs it.
-    void accesso() { counter::RIPRISTINAvenditeinterrotte({purchases::RIALLINEAacquisto}); }
+    void accesso() { app::ripristinaOperazioniInterrotte(); }
 
     // After a generation killed: the supervisor runs it again and the new year stands whole,
     // listed once, the closing year's bookings open for the carry-over; then the new year is

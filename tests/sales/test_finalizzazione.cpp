@@ -5,7 +5,7 @@
 #include "posting/tipi.h"
 #include "sales/acquisizioni.h"
 #include "sales/cambio_cliente.h"
-#include "sales/nota_credito.h"
+#include "sales/numeri_vendita.h"
 #include "sales/ricalcolo_iva.h"
 #include "sales/riepilogo_documento.h"
 #include "sales/sconto_documento.h"
@@ -147,38 +147,60 @@ TEST_F(Finalizzazione, DiscountSkipsAMissingLineAndNamesIt) {
 // --- credit-note numbers --------------------------------------------------------------------------
 
 TEST_F(Finalizzazione, CreditNoteNumbersAreCheckedPerSectionAndWrittenWithTheCounter) {
-    for (const char* n : {"1", "12", "007"})
-        EXPECT_TRUE(numeroDocumentoValido(QLatin1String(n))) << n;
-    for (const char* n : {"", "12a", "1 2", "-3", "1,5"})
-        EXPECT_FALSE(numeroDocumentoValido(QLatin1String(n))) << n;
-
     testata(QStringLiteral("vlm_01t"), 1, QStringLiteral("NC"), QStringLiteral("ROSSI"), QStringLiteral("FAT, SEZIONALE, DATAFAT"),
             {QStringLiteral("5"), QStringLiteral("1"), QDate(2024, 2, 1)});
     testata(QStringLiteral("vlm_01t"), 2, QStringLiteral("NC"), QStringLiteral("BIANCHI"));
-    const auto trovata = cercaNumero(db(), QStringLiteral("vlm_01t"), QStringLiteral("5"), QStringLiteral("NC"), QStringLiteral("1"));
-    ASSERT_TRUE(trovata);
-    EXPECT_EQ(trovata->clifor, QStringLiteral("ROSSI"));
-    EXPECT_EQ(trovata->datafat, QDate(2024, 2, 1));
-    EXPECT_FALSE(cercaNumero(db(), QStringLiteral("vlm_01t"), QStringLiteral("5"), QStringLiteral("NC"), QStringLiteral("2")));
-    EXPECT_FALSE(cercaNumero(db(), QStringLiteral("vlm_01t"), QStringLiteral("5"), QStringLiteral("VF"), QStringLiteral("1")));
-    EXPECT_ANY_THROW(cercaNumero(db(), QStringLiteral("vlm_01t; DROP TABLE x"), QStringLiteral("5"), QStringLiteral("NC"), {}));
+    testata(QStringLiteral("vlm_01t"), 3, QStringLiteral("NC"), QStringLiteral("ROSSI"));
+    Documento d = Documento::perProgramma(QStringLiteral("CL_NOTE"), QStringLiteral("NC"), QStringLiteral("vlm_01t"),
+                                          QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
+    auto numero = [](const char* numero, const char* sezione) {
+        NumeroDocumento n{QLatin1String(sezione), QLatin1String(numero), QStringLiteral("15/03/2024")};
+        n.colli = QStringLiteral("4");
+        return n;
+    };
+    auto fat = [this](qint64 op) {
+        return db().scalar(QStringLiteral("SELECT IFNULL(FAT, '') || '/' || IFNULL(SEZIONALE, '') FROM vlm_01t WHERE OPERAZIONE = ?"), {op})
+            .toString();
+    };
+    auto nocre = [this] { return db().scalar(QStringLiteral("SELECT nocre FROM vlm_ditt")).toLongLong(); };
 
-    NumeroNotaCredito n;
-    n.operazione = 2;
-    n.tipo = QStringLiteral("NC");
-    n.numero = QStringLiteral("3");
-    n.sezione = QStringLiteral("2");
-    n.data = QDate(2024, 3, 15);
-    n.colli = euro("4");
-    scriviNumeroNotaCredito(db(), QStringLiteral("vlm_01t"), n);
+    d.operazione = 2;
+    for (const char* n : {"12a", "1 2", "-3", "1,5"}) {
+        dlg->expectMsgBox(QStringLiteral("deve contenere solo cifre"), dialogs::vbOK);
+        NumeroDocumento x = numero(n, "1");
+        EXPECT_FALSE(ASSEGNAnumeronotacredito(db(), d, x)) << n;
+    }
+    // Another customer's number 5 in section 1 is asked about; in section 2 it is free.
+    NumeroDocumento x = numero("5", "1");
+    dlg->expectMsgBox(QStringLiteral("La nota credito 5 è già stata emessa in data 01/02/2024 al cliente ROSSI.  VUOI FORZARE ??"),
+                      dialogs::vbNo);
+    EXPECT_FALSE(ASSEGNAnumeronotacredito(db(), d, x));
+    EXPECT_EQ(fat(2), QStringLiteral("/"));
+    // A second note of the same customer is asked about too: only the note itself passes.
+    d.operazione = 3;
+    x = numero("5", "1");
+    dlg->expectMsgBox(QStringLiteral("La nota credito 5 è già stata emessa in data 01/02/2024 al cliente ROSSI."), dialogs::vbNo);
+    EXPECT_FALSE(ASSEGNAnumeronotacredito(db(), d, x));
+    EXPECT_EQ(fat(3), QStringLiteral("/"));
+    d.operazione = 1;
+    x = numero("5", "1");
+    dlg->expectMsgBox(QStringLiteral("la nota credito numero 4 non è stata emessa. VUOI FORZARE ??"), dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumeronotacredito(db(), d, x));
+    EXPECT_EQ(fat(1), QStringLiteral("5/1"));
+
+    // Number 3 of section 2, a gap forced: written with its date and packages, and the counter
+    // takes the number even when lower than what it held.
+    d.operazione = 2;
+    x = numero("3", "2");
+    dlg->expectMsgBox(QStringLiteral("la nota credito numero 2 non è stata emessa"), dialogs::vbYes);
+    EXPECT_TRUE(ASSEGNAnumeronotacredito(db(), d, x));
     db::Recordset t = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 2"));
     EXPECT_EQ(t[QStringLiteral("FAT")].str(), QStringLiteral("3"));
     EXPECT_EQ(t[QStringLiteral("SEZIONALE")].str(), QStringLiteral("2"));
     EXPECT_EQ(t[QStringLiteral("DATAFAT")].date(), QDate(2024, 3, 15));
     EXPECT_EQ(t[QStringLiteral("TOTCOLLI")].cur(), euro("4"));
     EXPECT_EQ(t[QStringLiteral("PESO")].cur(), Currency());
-    // The counter takes the number even when lower than what it held.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nocre FROM vlm_ditt")).toLongLong(), 3);
+    EXPECT_EQ(nocre(), 3);
 }
 
 // --- VAT recalculation ----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// Two workstations numbering invoices for different customers at the same time, as two
-// processes on one archive, each proposing the next number of the section as F5 does: a number
-// is never given twice unless a user forced it, and the one that comes second is asked.
+// Two workstations numbering invoices (or credit notes, through the credit-note window's own
+// numbering) for different customers at the same time, as two processes on one archive, each
+// proposing the next number as the window does: a number is never given twice unless a user
+// forced it, and the one that comes second is asked.
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "sales/documento_vendita.h"
@@ -52,11 +53,13 @@ TEST(NumeriPostazione, Figlio) {
     auto prima = dialogs::setProvider(std::unique_ptr<dialogs::Provider>(risposte));
     const QString cliente = qEnvironmentVariable("VELMO_POSTAZIONE_CLIENTE");
     const QString via = qEnvironmentVariable("VELMO_POSTAZIONE_VIA");
+    const bool note = qEnvironmentVariable("VELMO_POSTAZIONE_TIPO") == QLatin1String("NC");
     for (int i = 0; i < 2000 && !QFile::exists(via); ++i)
         QThread::msleep(2);
     int numerate = 0;
     for (int i = 0; i < kFatture; ++i) {
-        Documento d = Documento::perProgramma(QStringLiteral("VENDITE_F"), QStringLiteral("VF"), QStringLiteral("vlm_01t"),
+        Documento d = Documento::perProgramma(note ? QStringLiteral("CL_NOTE") : QStringLiteral("VENDITE_F"),
+                                              note ? QStringLiteral("NC") : QStringLiteral("VF"), QStringLiteral("vlm_01t"),
                                               QStringLiteral("vlm_01c"), QStringLiteral("vlm_01i"));
         const EsitoNuovo e = NUOVOdocumento(*db, d, NuovoDocumento{cliente, QDate(2024, 3, 15)});
         if (!e.creato)
@@ -65,12 +68,16 @@ TEST(NumeriPostazione, Figlio) {
         // The number after the section's counter as F5 offers it, or one further on (a gap the
         // user is asked about), until one is accepted or refused.
         for (int tentativo = 0; tentativo < 5; ++tentativo) {
-            const int prossimo = db->scalar(QStringLiteral("SELECT COALESCE(FT1, 0) + ? FROM vlm_ditt"), {1 + i % 2}).toInt();
+            const int prossimo =
+                db->scalar(note ? QStringLiteral("SELECT COALESCE(nocre, 0) + ? FROM vlm_ditt")
+                                : QStringLiteral("SELECT COALESCE(FT1, 0) + ? FROM vlm_ditt"),
+                           {1 + i % 2})
+                    .toInt();
             NumeroDocumento n{QStringLiteral("1"), QString::number(prossimo), QStringLiteral("15/03/24")};
             n.cliente = cliente;
             n.NUOVAtestata = true;
             const int rifiutiPrima = risposte->rifiuti;
-            if (ASSEGNAnumerofattura(*db, d, n)) {
+            if (note ? ASSEGNAnumeronotacredito(*db, d, n) : ASSEGNAnumerofattura(*db, d, n)) {
                 ++numerate;
                 break;
             }
@@ -83,10 +90,18 @@ TEST(NumeriPostazione, Figlio) {
     dialogs::setProvider(std::move(prima));
 }
 
-class NumeriPostazioni : public velmo::testing::ArchivioDocumenti {};
+class NumeriPostazioni : public velmo::testing::ArchivioDocumenti {
+protected:
+    void corsa(const QString& tipo);
+};
 
-TEST_F(NumeriPostazioni, NoInvoiceNumberIsGivenTwiceWithoutTheUserForcingIt) {
-    const QString numerate0 = QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE TIPO = 'VF' AND IFNULL(FAT, '') <> ''");
+TEST_F(NumeriPostazioni, NoInvoiceNumberIsGivenTwiceWithoutTheUserForcingIt) { corsa(QStringLiteral("VF")); }
+
+TEST_F(NumeriPostazioni, NoCreditNoteNumberIsGivenTwiceWithoutTheUserForcingIt) { corsa(QStringLiteral("NC")); }
+
+void NumeriPostazioni::corsa(const QString& tipo) {
+    const QString numerate0 =
+        QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE TIPO = '%1' AND IFNULL(FAT, '') <> ''").arg(tipo);
     const int prima = valore(numerate0).toInt();
     const auto base = posting::verifica::riferimento(db()); // the fixture's stock has no rows
     const QString via = fixture_.path(QStringLiteral("via"));
@@ -100,6 +115,7 @@ TEST_F(NumeriPostazioni, NoInvoiceNumberIsGivenTwiceWithoutTheUserForcingIt) {
         env.insert(QStringLiteral("VELMO_POSTAZIONE_ARCHIVIO"), fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
         env.insert(QStringLiteral("VELMO_POSTAZIONE_CLIENTE"), QLatin1String(f.cliente));
         env.insert(QStringLiteral("VELMO_POSTAZIONE_VIA"), via);
+        env.insert(QStringLiteral("VELMO_POSTAZIONE_TIPO"), tipo);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         f.p->setProcessEnvironment(env);
         f.p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NumeriPostazione.Figlio")});
@@ -122,8 +138,9 @@ TEST_F(NumeriPostazioni, NoInvoiceNumberIsGivenTwiceWithoutTheUserForcingIt) {
         numerate += f.esito.value(QStringLiteral("NUMERATE"));
     }
     // Every invoice numbered carries a number of its own, and every one of them was numbered.
-    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM (SELECT FAT FROM vlm_01t WHERE TIPO = 'VF' AND IFNULL(FAT, '') <> '' "
-                                    "GROUP BY FAT, SEZIONALE HAVING COUNT(*) > 1)"))
+    EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM (SELECT FAT FROM vlm_01t WHERE TIPO = '%1' AND IFNULL(FAT, '') <> '' "
+                                    "GROUP BY FAT, SEZIONALE HAVING COUNT(*) > 1)")
+                         .arg(tipo))
                   .toInt(),
               0);
     EXPECT_EQ(valore(numerate0).toInt(), prima + numerate);

@@ -1,0 +1,67 @@
+// A journal entry saved while another workstation holds the archive in its own write: a short
+// hold is waited out and the entry is posted; a hold that lasts ends in the Italian message,
+// with nothing written and no engine number shown.
+#include "registrazioni_prova.h"
+
+#include "platform/context.h"
+#include "posting/tipi.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace velmo;
+using namespace velmo::accounting;
+
+namespace {
+
+class RegistrazioneOccupata : public test::RegistrazioniTest {
+protected:
+    // The other workstation: its own connection, in the middle of a write.
+    db::DatabasePtr altraPostazione() {
+        db::DatabasePtr altra = db::Database::open(drives.host(ctx().PERCORSOazienda + QStringLiteral("\\VelmomaxARC.mdb")));
+        altra->beginTrans();
+        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        return altra;
+    }
+    Salvataggio incasso() {
+        Salvataggio s;
+        s.righe = {riga("Cliente", "C1", "A", "10,00"), riga("Sottoconto", "S1", "D", "10,00")};
+        return s;
+    }
+    int righe() { return arc->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01m")).toInt(); }
+};
+
+TEST_F(RegistrazioneOccupata, AHoldThatLastsIsToldInItalianAndWritesNothing) {
+    arc->setBusyTimeout(50);
+    db::DatabasePtr altra = altraPostazione();
+    dlg->expectMsgBox(QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."),
+                      dialogs::vbOK);
+    EXPECT_THROW(SALVAregistrazione(*arc, incasso()), posting::PostingRefused);
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(righe(), 0);
+    EXPECT_EQ(arc->scalar(QStringLiteral("SELECT operCO FROM vlm_ditt")).toInt(), 41);
+    EXPECT_EQ(saldi(QStringLiteral("vlm_cl"), QStringLiteral("C1")), QStringLiteral("0,00/0,00/0,00"));
+    EXPECT_TRUE(archivioCoerente());
+}
+
+TEST_F(RegistrazioneOccupata, AShortHoldIsWaitedOutAndTheEntryPosted) {
+    arc->setBusyTimeout(50);
+    db::DatabasePtr altra = altraPostazione();
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altra->rollback();
+    });
+    qint64 n = 0;
+    EXPECT_NO_THROW(n = SALVAregistrazione(*arc, incasso()));
+    libera.join();
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(righeDi(n), (QStringList{QStringLiteral("1 C C1 A 10,00"), QStringLiteral("2 O S1 D 10,00")}));
+    EXPECT_EQ(saldi(QStringLiteral("vlm_cl"), QStringLiteral("C1")), QStringLiteral("0,00/10,00/-10,00"));
+    EXPECT_TRUE(archivioCoerente());
+}
+
+} // namespace
