@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace velmo {
 
 namespace {
@@ -674,6 +676,71 @@ int DocumentCounter::acquire() {
 void DocumentCounter::release() {
     if (count_ > 0)
         --count_;
+}
+
+Tasti::Tasti(Form& finestra, std::function<int()> stato, std::vector<Tasto> tasti,
+             std::function<void(const std::function<void()>&)> avvolgi)
+    : finestra_(finestra), stato_(std::move(stato)), tasti_(std::move(tasti)), avvolgi_(std::move(avvolgi)) {
+    for (const Tasto& t : tasti_)
+        if (QPushButton* b = finestra_.keyButton(t.tasto))
+            QObject::connect(b, &QPushButton::clicked, &finestra_, [this, k = t.tasto] { esegui(k); });
+}
+
+void Tasti::aggiorna() {
+    const int stato = stato_ ? stato_() : 0;
+    for (const Tasto& t : tasti_) {
+        QPushButton* b = finestra_.keyButton(t.tasto);
+        if (!b)
+            continue;
+        const bool ammesso = !t.condizione || t.condizione();
+        const size_t i = ammesso ? size_t(stato) : 0;
+        if (i < t.attivo.size())
+            b->setEnabled(ammesso && t.attivo[i]);
+        else if (!ammesso)
+            b->setEnabled(false);
+        if (i < t.didascalia.size() && !t.didascalia[i].isEmpty())
+            b->setText(t.didascalia[i]);
+    }
+}
+
+bool Tasti::dichiarato(int tasto) const {
+    return std::any_of(tasti_.begin(), tasti_.end(), [tasto](const Tasto& t) { return t.tasto == tasto; });
+}
+
+bool Tasti::esegui(int tasto) {
+    auto it = std::find_if(tasti_.begin(), tasti_.end(), [tasto](const Tasto& t) { return t.tasto == tasto; });
+    if (it == tasti_.end())
+        return false;
+    QPushButton* b = finestra_.keyButton(tasto);
+    if (inCorso_ || !b || !b->isEnabled() || !b->isVisibleTo(&finestra_))
+        return true;
+    inCorso_ = true;
+    QPointer<Form> vivo(&finestra_); // the action may close a window deleted on unload
+    const std::function<void()> azione = it->azione;
+    if (!azione)
+        return true;
+    try {
+        if (avvolgi_)
+            avvolgi_(azione);
+        else
+            azione();
+    } catch (...) {
+        if (vivo)
+            inCorso_ = false;
+        throw;
+    }
+    if (vivo)
+        inCorso_ = false;
+    return true;
+}
+
+int Tasti::daEvento(const QKeyEvent* e) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape)
+        return 0;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11)
+        return k - Qt::Key_F1 + 1;
+    return -1;
 }
 
 QTableWidget* listaRighe(QWidget* padre, const QString& nome) {

@@ -37,6 +37,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QFocusEvent;
 class QKeyEvent;
@@ -203,6 +204,45 @@ private:
     int limit_;
     int count_ = 0;
 };
+// A window's keys as data. The window is in one of a few states (a number its `stato` returns:
+// searching, an entry shown...); each key says, per state, whether its button is enabled and
+// what it reads, and which action it runs. One table runs them all, from the button and from
+// the keyboard: a key acts only while its button is enabled and shown, and one action at a time
+// (a key pressed again while an action is still running, e.g. behind its message box, does
+// nothing). The focus rule is the Form's: a field given the focus while a message box is open
+// counts as entered when the window comes back.
+struct Tasto {
+    int tasto;                        // 0 = Esc, 1..11 = F1..F11
+    std::function<void()> azione;
+    std::vector<bool> attivo;         // per state; empty: the button is left as it is
+    std::vector<QString> didascalia;  // the button's text per state; "" or missing: left as it is
+    // A rule beside the state (edition, kind of window): while false the key is disabled and
+    // reads as in the first state.
+    std::function<bool()> condizione;
+};
+
+class Tasti {
+public:
+    // `avvolgi` runs every action (to tell a database error, say); empty: the action runs as is.
+    Tasti(Form& finestra, std::function<int()> stato, std::vector<Tasto> tasti,
+          std::function<void(const std::function<void()>&)> avvolgi = {});
+    // Sets every declared key's button as the present state says.
+    void aggiorna();
+    // Runs the key's action when the key is declared and its button enabled and shown.
+    // True when the key is declared (acted on or not).
+    bool esegui(int tasto);
+    // Esc or F1..F11 of a key press (whatever the modifiers), -1 for any other key.
+    static int daEvento(const QKeyEvent* e);
+    bool dichiarato(int tasto) const;
+
+private:
+    Form& finestra_;
+    std::function<int()> stato_;
+    std::vector<Tasto> tasti_;
+    std::function<void(const std::function<void()>&)> avvolgi_;
+    bool inCorso_ = false;
+};
+
 // A list the user picks whole rows from, one at a time, and never edits; no row numbers.
 QTableWidget* listaRighe(QWidget* padre, const QString& nome);
 

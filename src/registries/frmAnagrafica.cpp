@@ -359,6 +359,8 @@ void frmAnagrafica::COLORAcampi() {
 
 // --- keys and pages -----------------------------------------------------------------------------------
 
+// Own dispatch, not forms::Tasti: a key here acts on its button's own setting even while a
+// lookup has the whole bar disabled, where the table acts only on an enabled button.
 bool frmAnagrafica::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;

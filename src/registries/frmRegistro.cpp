@@ -44,8 +44,11 @@ bool frmRegistro::soloCifre(const QString& t) {
 }
 
 void frmRegistro::collegaTasti() {
+    std::vector<forms::Tasto> tasti;
     for (int k = 0; k <= 11; ++k)
-        connect(CMD(k), &QPushButton::clicked, this, [this, k] { esegui([this, k] { azioneTasto(k); }); });
+        tasti.push_back({k, [this, k] { azioneTasto(k); }});
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return RECORDcaricato ? 1 : 0; }, std::move(tasti),
+                                            [this](const std::function<void()>& f) { esegui(f); });
 }
 
 void frmRegistro::cerca(const QString& campo, const QString& testo, const QString& tipo, const QString& lista,
@@ -233,11 +236,13 @@ void frmRegistro::riempiCap() {
 }
 
 bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // The keys run through the table; which field lets them act, and Enter, hang on the field's
+    // class and stay here.
     const int k = e->key();
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const int tasto = k >= Qt::Key_F1 && k <= Qt::Key_F11 ? k - Qt::Key_F1 + 1 : -1;
-    if (k == Qt::Key_Escape) {
-        esegui([this] { azioneTasto(0); });
+    const int tasto = forms::Tasti::daEvento(e);
+    if (tasto == 0) {
+        tasti_->esegui(0);
         return true;
     }
     QWidget* w = target;
@@ -251,7 +256,7 @@ bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         }
         // Every key shown on the bar acts from the code box: each action reads its own button.
         if (tasto > 0)
-            esegui([this, tasto] { azioneTasto(tasto); });
+            tasti_->esegui(tasto);
         return tasto > 0;
     }
     if (c == Classe::Verificata) {
@@ -282,7 +287,7 @@ bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         return true;
     }
     if (tasto > 0) {
-        esegui([this, tasto] { azioneTasto(tasto); });
+        tasti_->esegui(tasto);
         return true;
     }
     return false;
@@ -290,7 +295,7 @@ bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {
 
 void frmRegistro::codice_Invio() {
     if (TXTCODICE->text().isEmpty()) {
-        azioneTasto(5);
+        tasti_->esegui(5);
         return;
     }
     const auto [tabella, colonna] = chiave();

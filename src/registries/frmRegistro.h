@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -34,7 +35,8 @@ public:
     QPushButton* CMD(int k) const { return keyButton(k); }
     QLineEdit* TXTCODICE = nullptr;
 
-    // Runs one key action (0 Esc, 1..11 F1..F11): the registry windows define them.
+    // Runs one key action (0 Esc, 1..11 F1..F11): the registry windows define them. The key
+    // table (collegaTasti) calls it, once at a time and only for an enabled button.
     virtual void azioneTasto(int tasto) = 0;
 
 protected:
@@ -59,7 +61,7 @@ protected:
     static QString codiceDi(const QComboBox* c);
     // A non-empty text of digits alone (a postcode that keeps its leading zeros).
     static bool soloCifre(const QString& t);
-    // Each key bar button runs its key action (after setupUi).
+    // Each key bar button and its key run the key action through one key table (after setupUi).
     void collegaTasti();
     // The search list `lista` of kind `tipo` on column `campo`, opened on `testo`: the chosen
     // record is shown. When none is chosen the code box takes the focus again, after
@@ -104,6 +106,7 @@ private:
     QLineEdit* citta_ = nullptr;
     QLineEdit* prov_ = nullptr;
     bool capOgniTasto_ = false;
+    std::unique_ptr<forms::Tasti> tasti_;
 };
 
 } // namespace velmo::registries

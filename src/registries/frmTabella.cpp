@@ -142,14 +142,26 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         b->setText(t);
     }
 
-    connect(CMD(0), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoESC(); }); });
-    connect(CMD(1), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF1(); }); });
-    connect(CMD(3), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF3(); }); });
-    connect(CMD(4), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF4(); }); });
-    connect(CMD(5), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF5(); }); });
-    connect(CMD(7), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF7(); }); });
-    connect(CMD(9), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF9(); }); });
-    connect(CMD(11), &QPushButton::clicked, this, [this] { azione([this] { ESEGUEtastoF11(); }); });
+    const auto elimina = [this] { return M.elimina && app::currentEdition().isFull(); };
+    const auto gruppo = [this] { return M.gruppoFidelity && app::currentEdition().isFull(); };
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, [this] { return STATOmodifica ? 1 : 0; },
+        std::vector<forms::Tasto>{
+            {0, [this] { ESEGUEtastoESC(); }},
+            {1, [this] { ESEGUEtastoF1(); }, {true, false}},
+            {2, {}, {false, false}},
+            {3, [this] { ELIMINAcodice(); }, {false, true}, {s("F&3"), s("F&3 Elimina")}, elimina},
+            {4, [this] { SALVAcodice(); }, {false, true}, {{}, s("F&4 Salva")}},
+            {5, [this] { NUOVOcodice(); }, {true, false}, {s("F&5 Nuovo")}},
+            {6, {}, {false, false}},
+            {7, [this] { ESEGUEtastoF7(); }, {true, true}, {}, gruppo},
+            {8, {}, {false, false}},
+            {9, [this] { richiama("MOD"); }, {true, false}},
+            {10, {}, {false, false}},
+            {11, [this] { richiama("INS"); }, {true, false}},
+        },
+        [this](const std::function<void()>& f) { azione(f); });
 }
 
 frmTabella::~frmTabella() = default;
@@ -262,11 +274,14 @@ bool frmTabella::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // The keys are the table's; which field lets them act, and Enter, stay here: they hang on
+    // the field's kind and on the description having been entered.
     const int k = e->key();
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const bool funzione = k >= Qt::Key_F1 && k <= Qt::Key_F11;
-    if (k == Qt::Key_Escape) {
-        pressKey(0);
+    const int tasto = forms::Tasti::daEvento(e);
+    const bool funzione = tasto > 0;
+    if (tasto == 0) {
+        tasti_->esegui(0);
         return true;
     }
     QWidget* w = target;
@@ -279,7 +294,7 @@ bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         }
         // Every key the bar shows enabled acts from the code box too.
         if (funzione)
-            pressKey(k - Qt::Key_F1 + 1);
+            tasti_->esegui(tasto);
         return funzione;
     }
     if (auto* cap = qobject_cast<QLineEdit*>(w))
@@ -309,7 +324,7 @@ bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         return true;
     }
     if (funzione) {
-        pressKey(k - Qt::Key_F1 + 1);
+        tasti_->esegui(tasto);
         return true;
     }
     return false;
@@ -317,7 +332,7 @@ bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
 
 void frmTabella::txtCodice_KeyDown() {
     if (txtCodice->text().isEmpty()) {
-        pressKey(5);
+        tasti_->esegui(5);
         return;
     }
     if (!esiste(txtCodice->text())) {
@@ -353,8 +368,6 @@ bool frmTabella::zona_KeyDown(QComboBox* c) {
 // --- keys -------------------------------------------------------------------------------------
 
 void frmTabella::ESEGUEtastoESC() {
-    if (!CMD(0)->isEnabled())
-        return;
     if (STATOmodifica)
         AZZERAmaschera();
     else
@@ -362,8 +375,6 @@ void frmTabella::ESEGUEtastoESC() {
 }
 
 void frmTabella::ESEGUEtastoF1() {
-    if (!CMD(1)->isEnabled() || STATOmodifica)
-        return;
     QString testo = txtCodice->text();
     QString tipo = QString::fromLatin1(M.tipoRicerca), filtro = tip(), lista = QStringLiteral("H-GRU"),
             ordine = QStringLiteral(" order by DES "), modo = QStringLiteral("UGUALE"), finestra;
@@ -391,27 +402,7 @@ void frmTabella::ESEGUEtastoF1() {
     CARICAcodice();
 }
 
-void frmTabella::ESEGUEtastoF3() {
-    if (!CMD(3)->isEnabled() || !STATOmodifica)
-        return;
-    ELIMINAcodice();
-}
-
-void frmTabella::ESEGUEtastoF4() {
-    if (!CMD(4)->isEnabled() || !STATOmodifica)
-        return;
-    SALVAcodice();
-}
-
-void frmTabella::ESEGUEtastoF5() {
-    if (!CMD(5)->isEnabled() || STATOmodifica)
-        return;
-    NUOVOcodice();
-}
-
 void frmTabella::ESEGUEtastoF7() {
-    if (!CMD(7)->isEnabled() || !M.gruppoFidelity || !app::currentEdition().isFull())
-        return;
     const QString fc = QStringLiteral("F-C");
     if (!esiste(fc))
         archivio().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES (?, ?, ?)"),
@@ -420,18 +411,6 @@ void frmTabella::ESEGUEtastoF7() {
         AZZERAmaschera();
     txtCodice->setText(fc);
     CARICAcodice();
-}
-
-void frmTabella::ESEGUEtastoF9() {
-    if (!CMD(9)->isEnabled() || STATOmodifica)
-        return;
-    richiama("MOD");
-}
-
-void frmTabella::ESEGUEtastoF11() {
-    if (!CMD(11)->isEnabled() || STATOmodifica)
-        return;
-    richiama("INS");
 }
 
 void frmTabella::richiama(const char* tipo) {
@@ -466,14 +445,7 @@ void frmTabella::CARICAcodice() {
     mostraCampi(riga);
     ALTRIDATI->setEnabled(true);
     STATOmodifica = true;
-    const bool elimina = M.elimina && app::currentEdition().isFull();
-    CMD(3)->setEnabled(elimina);
-    if (elimina)
-        CMD(3)->setText(QStringLiteral("F&3 Elimina"));
-    CMD(4)->setEnabled(true);
-    CMD(4)->setText(QStringLiteral("F&4 Salva"));
-    for (int k : {1, 5, 9, 11})
-        CMD(k)->setEnabled(false);
+    tasti_->aggiorna();
     Txtdescriz->setFocus();
 }
 
@@ -625,18 +597,8 @@ void frmTabella::AZZERAmaschera() {
     Txtdescriz->clear();
     svuotaCampi();
     ALTRIDATI->setEnabled(false);
-    CMD(4)->setEnabled(false);
-    CMD(1)->setEnabled(true);
-    CMD(5)->setEnabled(true);
-    CMD(5)->setText(QStringLiteral("F&5 Nuovo"));
-    CMD(9)->setEnabled(true);
-    CMD(11)->setEnabled(true);
-    CMD(3)->setEnabled(false);
-    CMD(3)->setText(QStringLiteral("F&3"));
-    for (int k : {2, 6, 8, 10})
-        CMD(k)->setEnabled(false);
-    CMD(7)->setEnabled(M.gruppoFidelity && app::currentEdition().isFull());
     STATOmodifica = false;
+    tasti_->aggiorna();
     txtCodice->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -102,12 +103,7 @@ public:
 
     void ESEGUEtastoESC();
     void ESEGUEtastoF1();
-    void ESEGUEtastoF3();
-    void ESEGUEtastoF4();
-    void ESEGUEtastoF5();
     void ESEGUEtastoF7();
-    void ESEGUEtastoF9();
-    void ESEGUEtastoF11();
 
 protected:
     void Form_Load() override;
@@ -138,6 +134,7 @@ private:
     const MembroTabella& M;
     QHash<QString, QWidget*> campi_;            // extra controls by upper-case object name
     std::vector<QWidget*> ordine_;              // code, description, extra fields in tab order
+    std::unique_ptr<forms::Tasti> tasti_;       // states: 0 a code to choose, 1 an entry shown
 };
 
 // Registers every member window, the VAT-rates window and the publisher, school and teacher

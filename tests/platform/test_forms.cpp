@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,67 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionKeys,
                                            KeyCase{"F2", Qt::Key_F2, 2}, KeyCase{"F5", Qt::Key_F5, 5},
                                            KeyCase{"F10", Qt::Key_F10, 10}, KeyCase{"F11", Qt::Key_F11, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys declared as data: enabled and caption per state, a rule beside the state, one action at
+// a time, from the keyboard and from the button alike.
+TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
+    Form f(QStringLiteral("frmTasti"));
+    auto* lay = new QVBoxLayout(&f);
+    auto* edit = new QLineEdit(&f);
+    lay->addWidget(edit);
+    lay->addWidget(f.keyBar());
+    int stato = 0, cerca = 0, elimina = 0, salva = 0, guasto = 0;
+    bool puoEliminare = false;
+    forms::Tasti* t = nullptr;
+    forms::Tasti tasti(
+        f, [&] { return stato; },
+        {
+            {2, [&] { ++cerca; }, {true, false}, {QStringLiteral("F&2 Cerca"), QStringLiteral("F&2")}},
+            {3, [&] { ++elimina; }, {false, true}, {QStringLiteral("F&3"), QStringLiteral("F&3 Elimina")},
+             [&] { return puoEliminare; }},
+            // Pressed again from inside its own action (behind a message box): runs once.
+            {4, [&] { ++salva; t->esegui(4); }, {false, true}},
+            {5, [&] { ++guasto; throw std::runtime_error("guasto"); }},
+        });
+    t = &tasti;
+    f.Show();
+    edit->setFocus();
+
+    tasti.aggiorna();
+    EXPECT_EQ(f.keyButton(2)->text(), QStringLiteral("F&2 Cerca"));
+    EXPECT_FALSE(f.keyButton(3)->isEnabled());
+    QTest::keyClick(edit, Qt::Key_F2);
+    QTest::keyClick(edit, Qt::Key_F4); // disabled while searching
+    EXPECT_EQ(cerca, 1);
+    EXPECT_EQ(salva, 0);
+
+    stato = 1;
+    tasti.aggiorna();
+    EXPECT_FALSE(f.keyButton(2)->isEnabled());
+    EXPECT_EQ(f.keyButton(2)->text(), QStringLiteral("F&2"));
+    // Ruled out beside the state: disabled, and reads as in the first state.
+    EXPECT_FALSE(f.keyButton(3)->isEnabled());
+    EXPECT_EQ(f.keyButton(3)->text(), QStringLiteral("F&3"));
+    EXPECT_TRUE(tasti.esegui(2)); // declared, but its button is disabled: nothing runs
+    EXPECT_EQ(cerca, 1);
+    QTest::keyClick(edit, Qt::Key_F4);
+    f.keyButton(4)->click();
+    EXPECT_EQ(salva, 2);
+
+    puoEliminare = true;
+    tasti.aggiorna();
+    EXPECT_EQ(f.keyButton(3)->text(), QStringLiteral("F&3 Elimina"));
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(elimina, 1);
+
+    // An action that fails lets the next key act.
+    EXPECT_THROW(tasti.esegui(5), std::runtime_error);
+    EXPECT_THROW(tasti.esegui(5), std::runtime_error);
+    EXPECT_EQ(guasto, 2);
+    EXPECT_FALSE(tasti.esegui(6)); // not declared
+    const QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(forms::Tasti::daEvento(&esc), 0);
+}
 
 TEST_F(FormsTest, KeyBarNamesAndCaptionsShowTheKey) {
     frmProva f;
