@@ -231,6 +231,10 @@ private:
             if (righe_.hasField(campo))
                 righe_.set(campo, sorgente[campo].value());
         righe_.set(S("OPERAZIONE"), f_.operazione);
+        // The copy is this year's invoice row, whatever year its document came from: a note
+        // carried from last year moved last year's stock but no VAT, which its invoice bears.
+        if (righe_.hasField(S("OPE_AP")))
+            righe_.set(S("OPE_AP"), 0);
         righe_.set(S("TMOV"), QString());
         righe_.set(S("NUMRIG"), prossimaRiga());
         if (genere_ == Genere::Differita) {

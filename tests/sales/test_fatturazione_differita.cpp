@@ -9,6 +9,7 @@
 #include "sales/salva_vendita.h"
 #include "support/archivio_documenti.h"
 #include "support/verifica_prova.h"
+#include "yearend/riporto_documenti.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,38 @@ TEST_F(Differita, CollectionsOfTheNotesMoveOntoTheInvoiceAndTheDatesAreChecked) 
                 {"15/05/2013", "  /  /    ", true}};
     for (const Caso& k : casi)
         EXPECT_EQ(sales::CONTROLLAdate(QLatin1String(k.data), QLatin1String(k.seconda)), k.ok) << k.data << " " << k.seconda;
+}
+
+// A delivery note of last year, carried by the year change and invoiced in this one: the invoice
+// bears its taxable amount and VAT once, and the archive still adds up.
+TEST_F(Differita, ANoteCarriedFromLastYearIsTaxedOnceByItsInvoice) {
+    db::DatabasePtr prec = fixture_.create(schema::DbKind::Archive);
+    prec->execute(S("INSERT INTO vlm_01tb (OPERAZIONE, TIPO, TCLIFOR, CLIFOR, DATA, BOLLA, DATABOLLA, SEZIONALEBOLLA, FAT, "
+                    "TESTFATT, CODPAGA, IMPORTATO, OPEFATDIF, TOTALEL, ARTICV, TOTALEP, ARTICP, OPERCO) VALUES "
+                    "(30, 'VF', 'C', 'ROSSI', '2023-12-20', '9', '2023-12-20', '1', '', 'S', 'CO', 0, 0, 20, 2, 0, 0, 900)"));
+    prec->execute(S("INSERT INTO vlm_01cb (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, COLLI, PREZZO, CODIVA, MAGA, "
+                    "CLIFOR, TCLIFOR, TEST_ACQU, OPE_ACQU, OPEFATDIF, OPE_AP, DATAOP) VALUES "
+                    "(30, 'VF', 1, 'LIB1', 'VE', 2, 2, 10, '4', 'DP', 'ROSSI', 'C', 'N', 0, 0, 0, '2023-12-20')"));
+    ctx().DATAlavoro = QDate(2024, 1, 2);
+    const auto base = posting::verifica::riferimento(db());
+    const Currency saldo = importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'"));
+    ASSERT_EQ(yearend::RIPRENDEbuoniddt(db(), *prec, {}).operazioni, 1);
+    ASSERT_TRUE(archivioCoerente(db(), &base));
+
+    const sales::EsitoDifferita r = esegui();
+    ASSERT_EQ(r.fatture, 1);
+    const qint64 fattura = valore(S("SELECT OPEFATDIF FROM vlm_01tb WHERE OPE_AP = 30")).toLongLong();
+    // 2 x 10 with VAT at 4% in the price: 19,23 taxable and 0,77 VAT, owed once by the customer.
+    EXPECT_EQ(importo(S("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = ?"), {fattura}), eur("20.00"));
+    EXPECT_EQ(valore(S("SELECT CIVA1 || ' ' || TOTIMP1 || ' ' || TOTIVA1 FROM vlm_01i WHERE OPERMAGA = ? AND TIPO = 'VF'"),
+                     {fattura})
+                  .toString(),
+              S("4 19.23 0.77"));
+    EXPECT_EQ(importo(S("SELECT SUM(TOTIMP1 + TOTIVA1 + TOTIMP2 + TOTIVA2 + TOTIMP3 + TOTIVA3) FROM vlm_01i WHERE TIPO = 'VF'")),
+              eur("20.00"));
+    EXPECT_EQ(importo(S("SELECT SALDO FROM vlm_cl WHERE CODICE = 'ROSSI'")), saldo + eur("20.00"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 } // namespace
