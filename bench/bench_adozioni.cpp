@@ -67,7 +67,7 @@ struct Adozioni : bench::Azienda {
                                  QString::number(1 + i % 3)});
         t.commit();
         ctx().DEPOSITOprincipale = QStringLiteral("DP");
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         adoptions::registraAdozioni(r);
     }
 };

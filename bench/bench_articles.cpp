@@ -180,10 +180,10 @@ int main(int argc, char** argv) {
     if (argc < 0) {
         QWidget* w = nullptr;
         QString s;
-        app::CARICAposizioneform(*w, s);
-        app::SALVAposizioneform(*w, s);
-        app::PWDdecripta(s, s, false);
-        app::installationSettings();
+        util::CARICAposizioneform(*w, s);
+        util::SALVAposizioneform(*w, s);
+        util::PWDdecripta(s, s, false);
+        util::installationSettings();
     }
     QCoreApplication app(argc, argv);
     return bench::eseguiBenchmark(argc, argv, [] { archivio(); });

@@ -55,7 +55,7 @@ void riempi(db::Database& db) {
 
 void CambioAnno(benchmark::State& state) {
     bench::UnitaTemporanee unita;
-    const app::InstallationSettings impostazioni;
+    const util::InstallationSettings impostazioni;
     Context& c = ctx();
     c.PERCORSOdati = QStringLiteral("C:\\VELMO");
     c.AZIENDAcorrente = QStringLiteral("001");

@@ -132,7 +132,7 @@ void riempi(db::Database& db) {
 
 void CambioAnnoIntero(benchmark::State& state) {
     bench::UnitaTemporanee unita;
-    const app::InstallationSettings impostazioni;
+    const util::InstallationSettings impostazioni;
     Context& c = ctx();
     c.PERCORSOdati = QStringLiteral("C:\\VELMO");
     c.AZIENDAcorrente = QStringLiteral("001");

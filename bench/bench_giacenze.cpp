@@ -57,7 +57,7 @@ struct Giacenze : bench::Azienda {
         db->execute(QStringLiteral("ANALYZE"));
         creaSistema();
         ctx().DEPOSITOprincipale = QStringLiteral("DP");
-        stock::registerStock(app::commands());
+        stock::registerStock(util::commands());
         dialogs::setProvider(std::make_unique<bench::Risposte>());
     }
 };

@@ -84,7 +84,7 @@ QString creaOrigine(const QString& cartella) {
 }
 
 void BM_Importa20(benchmark::State& state) {
-    accounting::registerAccounting(app::commands()); // the balances recalculation of the full program
+    accounting::registerAccounting(util::commands()); // the balances recalculation of the full program
     std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();

@@ -81,7 +81,7 @@ struct Ordini : bench::Azienda {
         t.commit();
         db->execute(QStringLiteral("ANALYZE"));
         creaSistema();
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         dialogs::setProvider(std::make_unique<bench::Risposte>());
     }
 };
@@ -258,17 +258,17 @@ void BM_AnteprimaOrdine1000(benchmark::State& state) {
     std::vector<double> tempi;
     int pagine = 0;
     for (auto _ : state) {
-        printing::PrintRun run;
+        print::PrintRun run;
         run.A_stavid = QStringLiteral("V");
-        printing::RunScope scope(run);
-        printing::PrintCall c;
+        print::RunScope scope(run);
+        print::PrintCall c;
         c.A_MODULO = QStringLiteral("SN");
         c.A_stavid = QStringLiteral("V");
         c.RIGHEintestazione = QStringList(22, QStringLiteral("Libreria"));
         c.A_RS1 = f.RSordini.get();
         const auto t0 = std::chrono::steady_clock::now();
         printing::STAMPAordini(c);
-        printing::CHIUDEpagine(run);
+        print::CHIUDEpagine(run);
         tempi.push_back(bench::msDa(t0));
         pagine = run.NUMEROpagine;
     }

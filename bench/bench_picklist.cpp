@@ -39,7 +39,7 @@ struct Catalogo {
                                        .arg(QLatin1String(kParole[(i * 7) % 12]), QLatin1String(kParole[(i / 12) % 12]))
                                        .arg(i);
             db->execute(QStringLiteral("INSERT INTO vlm_cat (BC, TITOLO, AUTORE, EDITORE, PREZZO) VALUES (?, ?, ?, ?, ?)"),
-                        {QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')), app::PWDcripta(titolo, chiave, true),
+                        {QStringLiteral("978%1").arg(i, 10, 10, QLatin1Char('0')), util::PWDcripta(titolo, chiave, true),
                          QStringLiteral("AUTORE %1").arg(i % 997), QStringLiteral("EDITORE %1").arg(i % 131),
                          QVariant::fromValue(vb::Currency::fromRaw(100000 + i % 40000))});
         }

@@ -82,7 +82,7 @@ struct Registri : bench::Azienda {
         files::makeFolder(ctx().PERCORSOazienda + S("\\altridati"));
         dialogs::setProvider(std::make_unique<bench::Risposte>());
         printing::registerPrinting();
-        accounting::registraRegistriFiscali(app::commands());
+        accounting::registraRegistriFiscali(util::commands());
     }
 };
 

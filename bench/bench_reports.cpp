@@ -103,7 +103,7 @@ reports::frmSTAinv& finestra() {
         archivio = std::make_unique<Magazzino>();
     if (!pronto) {
         printing::registerPrinting();
-        reports::registerReports(app::commands());
+        reports::registerReports(util::commands());
         pronto = true;
     }
     reports::frmSTAinv& f = reports::stainv();

@@ -125,7 +125,7 @@ void annoNuovo(db::Database& db) {
 
 void RiportoDocumenti(benchmark::State& state) {
     bench::UnitaTemporanee unita;
-    const app::InstallationSettings impostazioni;
+    const util::InstallationSettings impostazioni;
     Context& c = ctx();
     c.PERCORSOdati = q("C:\\VELMO");
     c.AZIENDAcorrente = q("001");

@@ -89,7 +89,7 @@ void impostaConti() {
 
 void RiportoSospesi(benchmark::State& state) {
     bench::UnitaTemporanee unita;
-    const app::InstallationSettings impostazioni;
+    const util::InstallationSettings impostazioni;
     Context& c = ctx();
     c.PERCORSOdati = s("C:\\VELMO");
     c.AZIENDAcorrente = s("001");

@@ -69,7 +69,7 @@ struct Stampe : bench::Azienda {
         db::Recordset c =
             db->openRecordset(QStringLiteral("SELECT * FROM vlm_01cb WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {kNota});
         db::Recordset d = db->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt"));
-        printing::STAmpe(QStringLiteral("V"), QStringLiteral("DDT"), QStringLiteral("SN"), 1, QStringLiteral("VENFAT"),
+        print::STAmpe(QStringLiteral("V"), QStringLiteral("DDT"), QStringLiteral("SN"), 1, QStringLiteral("VENFAT"),
                          &t, &c, &d, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"),
                          QStringLiteral("0"), false, true, QString(), &d);
         return printing::anteprima().run.NUMEROpagine >= 5;

@@ -2,6 +2,6 @@
 #include "tools/comandi_velmomax.h"
 
 int main(int argc, char** argv) {
-    return velmo::app::runProgram(argc, argv, velmo::app::Edition::Velmomax,
-                                  velmo::programma::registraComandiVelmomax);
+    return velmo::app::runProgram(argc, argv, velmo::util::Edition::Velmomax,
+                                  velmo::tools::registraComandiVelmomax);
 }

@@ -34,7 +34,7 @@ Avanzamento avanzamentoPrincipale() {
 
 } // namespace
 
-void registerAccounting(app::CommandRegistry& r) {
+void registerAccounting(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmMastri"), [] { return new frmMastri(); });
     forms::registerForm(QStringLiteral("frmSottoconti"), [] { return new frmSottoconti(); });
     forms::registerForm(QStringLiteral("frmCausaliCont"), [] { return new frmCausaliCont(); });
@@ -53,15 +53,15 @@ void registerAccounting(app::CommandRegistry& r) {
     };
     registries::servizi().VISUALIZZAscheda = [](const QString& tipo, const QString& conto) { VISUALIZZAscheda(tipo, conto); };
     // The card's print reads the card window as it stands.
-    printing::registerPrintModule(QStringLiteral("STAMPAschecont"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPAschecont"), [](print::PrintCall& c) {
         if (auto* f = dynamic_cast<frmSchecon*>(forms::existing(QStringLiteral("frmSchecon"))))
             STAMPAschecont(f->perStampa(), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
-    printing::registerPrintModule(QStringLiteral("STAMPAprogre"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPAprogre"), [](print::PrintCall& c) {
         if (auto* f = dynamic_cast<frmSTAprogre*>(forms::existing(QStringLiteral("frmSTAprogre"))))
             STAMPAprogre(f->perStampa(), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
-    r.addProcedure(QStringLiteral("RICALCOLAcoge"), [](const app::Richiesta& q) {
+    r.addProcedure(QStringLiteral("RICALCOLAcoge"), [](const util::Richiesta& q) {
         auto arg = [&q](int i) { return i < q.argomenti.size() ? q.argomenti[i] : QVariant(); };
         RICALCOLAcoge(arg(0).toString(), arg(1).toString(), arg(2).toString(), arg(3).toBool(), avanzamentoPrincipale());
     });

@@ -179,10 +179,10 @@ void EditorContabile::Form_Load() {
         setWindowIcon(principale->windowIcon());
     for (QLineEdit* e : findChildren<QLineEdit*>())
         articles::finestre::colora(e, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, idPosizione_);
+    util::CARICAposizioneform(*this, idPosizione_);
 }
 
-void EditorContabile::Form_Unload() { app::SALVAposizioneform(*this, idPosizione_); }
+void EditorContabile::Form_Unload() { util::SALVAposizioneform(*this, idPosizione_); }
 
 bool EditorContabile::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)

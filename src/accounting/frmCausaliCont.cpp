@@ -298,7 +298,7 @@ void frmCausaliCont::CONTO_Change() {
     if (tipo == 0)
         return;
     QString voce = CONTO->currentText();
-    const QString codice = app::ESTRAEcodicelista(voce, false);
+    const QString codice = util::ESTRAEcodicelista(voce, false);
     if (codice.isEmpty())
         return;
     const auto nome = nomeConto(tipo, codice);
@@ -354,9 +354,9 @@ void frmCausaliCont::rigaInLista(QTreeWidgetItem* r, bool nuova) {
     r->setText(0, tipo);
     r->setData(0, Qt::UserRole, tipo);
     QString voce = CONTO->currentText().toUpper();
-    r->setText(1, app::ESTRAEcodicelista(voce, false));
+    r->setText(1, util::ESTRAEcodicelista(voce, false));
     voce = CONTO->currentText();
-    r->setText(2, app::ESTRAEcodicelista(voce, true));
+    r->setText(2, util::ESTRAEcodicelista(voce, true));
     if (nuova)
         r->setText(3, SEZIONE->currentText().left(1).toUpper() == QLatin1String("D") ? QStringLiteral("D")
                                                                                      : QStringLiteral("A"));

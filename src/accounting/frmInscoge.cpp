@@ -54,7 +54,7 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
     COrpo->verticalHeader()->setVisible(false);
     COrpo->horizontalHeader()->setStretchLastSection(false);
     for (int c = 0; c < 8; ++c)
-        COrpo->setColumnWidth(c, kLarghezze[c] / app::TWIPS_PER_PIXEL + 10);
+        COrpo->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 10);
     for (int c = 8; c < COLONNE_RIGA; ++c)
         COrpo->setColumnHidden(c, true);
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { esegui([this, r] { COrpo_Click(r + 1); }); });
@@ -71,7 +71,7 @@ frmInscoge::frmInscoge(QWidget* parent) : Form(QStringLiteral("frmInscoge"), par
     connect(Label4, &QLabel::linkActivated, this, [this] { esegui([this] { CAMBIAdescrizione(); }); });
     connect(CAUsale, &QComboBox::activated, this, [this](int i) {
         QString voce = CAUsale->itemText(i);
-        CODICEcausale = app::ESTRAEcodicelista(voce, false);
+        CODICEcausale = util::ESTRAEcodicelista(voce, false);
         DESCRIZIONEoperazione = CAUsale->itemText(i);
     });
     connect(TXTIMP, &QLineEdit::textEdited, this, [this] {
@@ -129,7 +129,7 @@ void frmInscoge::Form_Load() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     IMPOSTAcolori();
-    app::CARICAposizioneform(*this, s("INSCOGE"));
+    util::CARICAposizioneform(*this, s("INSCOGE"));
     SEZIONE->clear();
     SEZIONE->addItems({s("Dare"), s("Avere")});
     CAUsale->clear();
@@ -152,7 +152,7 @@ void frmInscoge::Form_Activate() {
 void frmInscoge::Form_Unload() {
     // Closing the window is a way out too: the shown entry is freed.
     SBLOCCAmovimento();
-    app::SALVAposizioneform(*this, s("INSCOGE"));
+    util::SALVAposizioneform(*this, s("INSCOGE"));
 }
 
 void frmInscoge::IMPOSTAcolori() {
@@ -187,14 +187,14 @@ void frmInscoge::AZZERAfinestra() {
     TXTDATOPE->clear();
     Txtrifdoc->clear();
     txtdat->setText(vb::dateText(ctx().DATAlavoro));
-    txtdatdoc->setText(app::MASCHERAdatavuota);
+    txtdatdoc->setText(util::MASCHERAdatavuota);
     txtnumpro->clear();
     TXTtipoope->clear();
     lblconto->setText(s("Conto"));
     lblsaldo->setText(s("Saldo del conto"));
     txtconto->clear();
     txtnumass->clear();
-    txtdatass->setText(app::MASCHERAdatavuota);
+    txtdatass->setText(util::MASCHERAdatavuota);
     TXTIMP->clear();
     SEZIONE->setEditText(QString());
     txtsal->clear();
@@ -706,7 +706,7 @@ bool frmInscoge::eventFilter(QObject* watched, QEvent* e) {
 
 QString frmInscoge::codiceConto() const {
     QString t = txtconto->text();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 
 QString frmInscoge::tabellaLabel() const {

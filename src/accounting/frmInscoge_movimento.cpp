@@ -226,7 +226,7 @@ void frmInscoge::CERCAconto(int codiceTasto) {
     QString risultato = tabella.isEmpty() ? QString() : lookup::CARICAdescrizione(testo, tabella, QString());
     if (risultato.isEmpty() && !tabella.isEmpty()) {
         QString voce = testo;
-        const QString codice = app::ESTRAEcodicelista(voce, false);
+        const QString codice = util::ESTRAEcodicelista(voce, false);
         if (!codice.isEmpty()) {
             const bool sottoconto = l == QLatin1String("SOTTOCONTO");
             db::Recordset rs = ctx().DBazienda->openRecordset(
@@ -372,9 +372,9 @@ void frmInscoge::SELEZIONApartite() {
     if (p == 0)
         return;
     QString voce = contoTenuto;
-    const QString codice = app::ESTRAEcodicelista(voce, false);
+    const QString codice = util::ESTRAEcodicelista(voce, false);
     voce = contoTenuto;
-    const QString descrizione = app::ESTRAEcodicelista(voce, true);
+    const QString descrizione = util::ESTRAEcodicelista(voce, true);
     // The first item goes into the party row, each further one into a row appended for it:
     // no other row of the entry is written over.
     int k = p;
@@ -421,7 +421,7 @@ void frmInscoge::SELEZIONApartite() {
         riga(k).tag = riga(p).tag;
         riga(k)[COL_TIPOCONTO] = riga(p)[COL_TIPOCONTO];
         Txtrifdoc->clear();
-        txtdatdoc->setText(app::MASCHERAdatavuota);
+        txtdatdoc->setText(util::MASCHERAdatavuota);
         TXTIMP->clear();
     }
     mostraLista();

@@ -23,7 +23,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 constexpr qint32 kVerde = 0x00FF00;
 constexpr qint32 kRosso = 0x0000FF;
 
-QString dataOVuota(const QString& t) { return vb::IsDate(t) ? vb::dateText(vb::parseDate(t)) : app::MASCHERAdatavuota; }
+QString dataOVuota(const QString& t) { return vb::IsDate(t) ? vb::dateText(vb::parseDate(t)) : util::MASCHERAdatavuota; }
 
 vb::Currency importo(const QString& t) {
     bool ok = false;
@@ -43,7 +43,7 @@ size_t posizioneOrdinata(const std::vector<RigaLista>& righe, const QString& ass
 // An amount as the entry keeps it: cents, and no more than the balances hold to the
 // ten-thousandth. Refused with a message (none for a box that holds no number, as before).
 bool importoAccettato(QLineEdit* box) {
-    const app::NumeroCampo n = app::leggeNumeroCampo(box->text(), 2, vb::Currency::parse(s("9999999999,99")));
+    const util::NumeroCampo n = util::leggeNumeroCampo(box->text(), 2, vb::Currency::parse(s("9999999999,99")));
     if (!n.valore && vb::IsNumeric(box->text()))
         MsgBox(n.messaggio, dialogs::vbOKOnly);
     if (!n.valore)
@@ -269,7 +269,7 @@ void frmInscoge::ELIMINAriga() {
 
 void frmInscoge::APPLICAcausale() {
     QString testo = CAUsale->currentText();
-    QString codice = app::ESTRAEcodicelista(testo, false);
+    QString codice = util::ESTRAEcodicelista(testo, false);
     if (codice.isEmpty())
         codice = CAUsale->currentText();
     db::Database& db = *ctx().DBazienda;
@@ -328,7 +328,7 @@ void frmInscoge::CARICArigacausale(int, const QString& tipo, const QString& cont
     r[COL_IMPORTOCONF] = s("0");
     r[COL_NUMRIGA] = QString::number(++ULTIMAriga);
     QString voce = CAUsale->currentText();
-    r[COL_CAUSALE] = app::ESTRAEcodicelista(voce, true);
+    r[COL_CAUSALE] = util::ESTRAEcodicelista(voce, true);
     r[COL_SALVATA] = s("NO");
     r[COL_CONTOCONF] = conto;
     righe.insert(righe.begin() + static_cast<long>(posizioneOrdinata(righe, QString())), std::move(r));

@@ -25,7 +25,7 @@ const QString kPosizione = QStringLiteral("FRMSTAPROGRE");
 
 QString codice(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 } // namespace
 
@@ -70,7 +70,7 @@ void frmSTApartite::Form_Load() {
     for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE})
         articles::finestre::colora(c, ctx().COLOREvoci);
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE})
         c->clear();
     if (ctx().DBazienda) {
@@ -106,13 +106,13 @@ void frmSTApartite::Form_Activate() {
 
 void frmSTApartite::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
 }
 
 bool frmSTApartite::eventFilter(QObject* o, QEvent* e) {
     if (o == COrpo && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        ULTIMOtasto = app::codiceTasto(k);
+        ULTIMOtasto = util::codiceTasto(k);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && COrpo->currentIndex().isValid()) {
             mostraTag(COrpo->currentIndex().row());
             return true;

@@ -108,7 +108,7 @@ void frmSTAprogre::Form_Load() {
         articles::finestre::colora(e, ctx().COLOREvoci);
     for (QComboBox* c : findChildren<QComboBox*>())
         articles::finestre::colora(c, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, s("FRMSTAprogre"));
+    util::CARICAposizioneform(*this, s("FRMSTAprogre"));
     for (QComboBox* c : {ZONA, AGENTE, TIPOconto, ORDIna})
         c->clear();
     lookup::CARICAzona(*this, s("FRMSTAprogre"));
@@ -130,7 +130,7 @@ void frmSTAprogre::Form_Activate() {
         TIPOconto->setFocus();
 }
 
-void frmSTAprogre::Form_Unload() { app::SALVAposizioneform(*this, s("FRMSTAprogre")); }
+void frmSTAprogre::Form_Unload() { util::SALVAposizioneform(*this, s("FRMSTAprogre")); }
 
 void frmSTAprogre::IMPOSTAtastiparametri() {
     LISTAattiva = false;
@@ -161,7 +161,7 @@ void frmSTAprogre::ESEGUEtastoESC() {
     if (LISTAattiva) {
         IMPOSTAtastiparametri();
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-        altezza(std::max(minimumSizeHint().height(), 3450 / app::TWIPS_PER_PIXEL));
+        altezza(std::max(minimumSizeHint().height(), 3450 / util::TWIPS_PER_PIXEL));
         keyButton(0)->setFocus();
         return;
     }
@@ -176,7 +176,7 @@ void frmSTAprogre::ESEGUEtastoF10() {
 void frmSTAprogre::SELEZIONAconti() {
     auto codice = [](QComboBox* c) {
         QString v = c->currentText();
-        return app::ESTRAEcodicelista(v, false);
+        return util::ESTRAEcodicelista(v, false);
     };
     const QString agente = codice(AGENTE), zona = codice(ZONA);
     if (agente.isEmpty())
@@ -208,7 +208,7 @@ void frmSTAprogre::SELEZIONAconti() {
     modello->aggiungi(p->righe);
     const int* larghezze = TIpo == QLatin1String("S") ? kLarghezzeS : kLarghezzeCF;
     for (int c = 0; c < 6; ++c)
-        COrpo->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL + 12);
+        COrpo->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL + 12);
     for (int c = 6; c < 11; ++c)
         COrpo->setColumnHidden(c, true);
     // The cards' descriptions stand in the second column: it takes their width.
@@ -218,7 +218,7 @@ void frmSTAprogre::SELEZIONAconti() {
     PARAMetri->setVisible(false);
     COrpo->setVisible(true);
     // The list takes the room of the filters and more.
-    altezza(std::max(height(), 9090 / app::TWIPS_PER_PIXEL));
+    altezza(std::max(height(), 9090 / util::TWIPS_PER_PIXEL));
     COrpo->setFocus();
 }
 

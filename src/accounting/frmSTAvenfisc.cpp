@@ -58,7 +58,7 @@ frmSTAvenfisc::frmSTAvenfisc() : Form(S("frmSTAvenfisc")) {
 
 void frmSTAvenfisc::Form_Load() {
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     INTERmediario->clear();
     if (ctx().DBazienda)
         INTERmediario->addItems(CARICAintermediario(*ctx().DBazienda));
@@ -88,7 +88,7 @@ void frmSTAvenfisc::Form_Activate() {
 
 void frmSTAvenfisc::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
 }
 
 bool frmSTAvenfisc::eventFilter(QObject* o, QEvent* e) {
@@ -248,7 +248,7 @@ void frmSTAvenfisc::CREAfiletelematico() {
                dialogs::vbYesNo | dialogs::vbQuestion | dialogs::vbDefaultButton2) != dialogs::vbYes)
         return;
     QString codice = INTERmediario->currentText();
-    codice = app::ESTRAEcodicelista(codice, false);
+    codice = util::ESTRAEcodicelista(codice, false);
     FileTelematico f;
     {
         qtapp::Clessidra clessidra;

@@ -111,8 +111,8 @@ void frmSchecon::Form_Load() {
     printing::didascalieStampaLista(*this);
     keyButton(8)->setEnabled(false);
     keyButton(9)->setEnabled(false);
-    txtdat1->setText(app::MASCHERAdatavuota);
-    txtdat2->setText(app::MASCHERAdatavuota);
+    txtdat1->setText(util::MASCHERAdatavuota);
+    txtdat2->setText(util::MASCHERAdatavuota);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo")});
 }
 
@@ -169,7 +169,7 @@ void frmSchecon::ESEGUEtastoF5() {
 void frmSchecon::ELABORAscheda() {
     QApplication::processEvents();
     QString voce = COnto->currentText();
-    CODICEconto = app::ESTRAEcodicelista(voce, false);
+    CODICEconto = util::ESTRAEcodicelista(voce, false);
     if (chkoggi->isChecked()) {
         const QSignalBlocker b(chkoggi);
         chkoggi->setChecked(false);
@@ -214,7 +214,7 @@ void frmSchecon::ELABORAscheda() {
     std::vector<lookup::RigaLista> righe = scheda.righe;
     modello->aggiungi(righe);
     for (int c = 0; c < 8; ++c)
-        LISta->setColumnWidth(c, kLarghezze[c] / app::TWIPS_PER_PIXEL + 12);
+        LISta->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
     for (int c = 8; c < 13; ++c)
         LISta->setColumnHidden(c, true);
     PARAM->setEnabled(false);
@@ -302,7 +302,7 @@ bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {
             TASTIattivi = !entra;
             if (!entra) {
                 QString v = COnto->currentText();
-                CODICEconto = app::ESTRAEcodicelista(v, false);
+                CODICEconto = util::ESTRAEcodicelista(v, false);
             }
         }
         if (campo == Tipoconti && !entra && !QApplication::activeModalWidget())

@@ -35,7 +35,7 @@ QString testoApertura(const db::Recordset& m) {
 }
 
 QString testoMovimento(const db::Recordset& m) {
-    QString t = app::FORMATTAcolonna(m[S("DESCRIZIONE")].str(), 25, false);
+    QString t = util::FORMATTAcolonna(m[S("DESCRIZIONE")].str(), 25, false);
     if (!m[S("DOCUMENTO")].str().isEmpty())
         t += S(" -- Documento ") + m[S("DOCUMENTO")].str();
     return t + dopoData(m, S(" del "));
@@ -145,7 +145,7 @@ Partitari CARICApartite(db::Database& db, const ParametriPartite& p) {
         RigaReport testa;
         QString luogo = conti[S("CAP")].str();
         luogo = (!luogo.isEmpty() && vb::Val(luogo) != 0) ? luogo + S(" - ") : QString();
-        testa.celle = {app::FORMATTAcolonna(conti[S("RAGSOC")].str(), 40, false) + S("/ ") + luogo + conti[S("CITTA")].str(),
+        testa.celle = {util::FORMATTAcolonna(conti[S("RAGSOC")].str(), 40, false) + S("/ ") + luogo + conti[S("CITTA")].str(),
                        conti[S("TELEFONO")].str(),
                        saldoTesto(conti[S("SALDODARE")].cur()),
                        saldoTesto(conti[S("SALDOAVERE")].cur()),

@@ -232,16 +232,16 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
 namespace {
 
 void scrivi(const QString& testo, long y, long x, const QString& modo, const QString& st) {
-    printing::STAMPAtesto(testo, y, x, ctx().COLOREstampadati, modo, st);
+    print::STAMPAtesto(testo, y, x, ctx().COLOREstampadati, modo, st);
 }
 
 void testaProgressivi(const StampaProgressivi& sp, const QStringList& e, int pagina, const QString& modo,
                       const QString& st) {
-    printing::PrintRun& run = *printing::currentRun();
+    print::PrintRun& run = *print::currentRun();
     const Context& c = ctx();
     run.MIAimg.font.size = 9.75;
-    printing::STAMPAlinea(100, 70, 11230, 1800, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
-    printing::STAMPAlinea(2100, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    print::STAMPAlinea(100, 70, 11230, 1800, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    print::STAMPAlinea(2100, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
     run.MIAimg.font.size = 12;
     long y = 100;
     for (const QString& riga : {e.value(1), e.value(2), e.value(3),
@@ -262,13 +262,13 @@ void testaProgressivi(const StampaProgressivi& sp, const QStringList& e, int pag
     QString filtro;
     if (!sp.zona.isEmpty()) {
         QString v = sp.zona;
-        filtro = s("Zona ") + app::ESTRAEcodicelista(v, false);
+        filtro = s("Zona ") + util::ESTRAEcodicelista(v, false);
     }
     if (!sp.agente.isEmpty()) {
         QString v = sp.agente;
         if (!filtro.isEmpty())
             filtro += s(", ");
-        filtro += s("Agente ") + app::ESTRAEcodicelista(v, false);
+        filtro += s("Agente ") + util::ESTRAEcodicelista(v, false);
     }
     if (!filtro.isEmpty())
         scrivi(filtro, yt += 250, 6000, modo, st);
@@ -287,7 +287,7 @@ void testaProgressivi(const StampaProgressivi& sp, const QStringList& e, int pag
 } // namespace
 
 void STAMPAprogre(const StampaProgressivi& sp, const QStringList& e, const QString& modo, const QString& st) {
-    printing::PrintRun& run = *printing::currentRun();
+    print::PrintRun& run = *print::currentRun();
     int pagina = 1;
     testaProgressivi(sp, e, pagina, modo, st);
     run.MIAimg.font.size = 10;
@@ -296,7 +296,7 @@ void STAMPAprogre(const StampaProgressivi& sp, const QStringList& e, const QStri
     for (const lookup::RigaLista& r : sp.righe) {
         // A page is begun only for a line that has no room left on this one.
         if (contate > 50) {
-            printing::CAMBIApagina(modo, st, true);
+            print::CAMBIApagina(modo, st, true);
             run.MIAimg.Cls();
             contate = 1;
             testaProgressivi(sp, e, ++pagina, modo, st);
@@ -329,7 +329,7 @@ void STAMPAprogre(const StampaProgressivi& sp, const QStringList& e, const QStri
             y += 300;
         }
     }
-    printing::CAMBIApagina(modo, st, false);
+    print::CAMBIApagina(modo, st, false);
 }
 
 } // namespace velmo::accounting

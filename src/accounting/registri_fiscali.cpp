@@ -8,7 +8,7 @@
 
 namespace velmo::accounting {
 
-void registraRegistriFiscali(app::CommandRegistry& r) {
+void registraRegistriFiscali(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmRegIva"), [] { return new frmRegIva(); });
     forms::registerForm(QStringLiteral("frmSTApartite"), [] { return new frmSTApartite(); });
     forms::registerForm(QStringLiteral("frmSTAvenfisc"), [] { return new frmSTAvenfisc(); });

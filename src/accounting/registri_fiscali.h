@@ -1,12 +1,12 @@
 #pragma once
 // The fiscal outputs of the accounting: the VAT registers, the open items and the fiscal-form
 // sales with the telematic file, for the main window's command registry.
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
 namespace velmo::accounting {
 
-void registraRegistriFiscali(app::CommandRegistry& r);
+void registraRegistriFiscali(util::CommandRegistry& r);
 
 } // namespace velmo::accounting

@@ -72,18 +72,18 @@ QStringList ordinamentiRegistro() {
 std::optional<ErroreParametri> CONTROLLAparametri(const ParametriRegistro& p) {
     if (p.soloFatture && p.soloNote)
         return ErroreParametri{S("Attenzione: Selezione incompatibile (fatture o note credito)."), S("chksolon")};
-    if (!app::CONTROLLAperiododate(p.txtdat1, QString()))
+    if (!util::CONTROLLAperiododate(p.txtdat1, QString()))
         return ErroreParametri{S("Attenzione: Data inserita non valida."), S("txtdat1")};
-    if (!app::CONTROLLAperiododate(p.txtdat2, QString()))
+    if (!util::CONTROLLAperiododate(p.txtdat2, QString()))
         return ErroreParametri{S("Attenzione: Data inserita non valida."), S("txtdat2")};
-    if (!app::CONTROLLAperiododate(p.txtdat1, p.txtdat2))
+    if (!util::CONTROLLAperiododate(p.txtdat1, p.txtdat2))
         return ErroreParametri{S("Attenzione: Periodo di stampa non valido."), S("txtdat1")};
     return std::nullopt;
 }
 
 std::vector<ColonnaReport> colonneRegistro() {
     // Widths in pixels from the twips of the layout (15 twips a pixel).
-    auto px = [](int twips) { return twips / app::TWIPS_PER_PIXEL; };
+    auto px = [](int twips) { return twips / util::TWIPS_PER_PIXEL; };
     return {
         {S("Dt Reg."), px(1080), false, cella_registro::ChiaveData},
         {S("Ragione sociale"), px(2500)},

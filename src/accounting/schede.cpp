@@ -44,7 +44,7 @@ QString importoPunto(Currency c) {
     return t;
 }
 
-QString colonna(const QString& t, int larghezza) { return app::FORMATTAcolonna(t, larghezza, true); }
+QString colonna(const QString& t, int larghezza) { return util::FORMATTAcolonna(t, larghezza, true); }
 
 lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
     lookup::RigaLista r;
@@ -286,20 +286,20 @@ QString dettaglioRiga(const lookup::RigaLista& r) {
 namespace {
 
 void scrivi(const QString& testo, long y, long x, const QString& modo, const QString& stampante) {
-    printing::STAMPAtesto(testo, y, x, ctx().COLOREstampadati, modo, stampante);
+    print::STAMPAtesto(testo, y, x, ctx().COLOREstampadati, modo, stampante);
 }
 
 void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const QString& modo, const QString& st) {
-    printing::PrintRun& run = *printing::currentRun();
+    print::PrintRun& run = *print::currentRun();
     const Context& c = ctx();
-    printing::STAMPAlinea(100, 70, 11230, 2050, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
-    printing::STAMPAlinea(2400, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    print::STAMPAlinea(100, 70, 11230, 2050, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
+    print::STAMPAlinea(2400, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, s("B"), modo, st);
     run.MIAimg.font.size = 12;
     run.MIAimg.font.bold = false;
     long y = 100;
     // The company block keeps left of the title block (X 6000).
     auto riga = [&](const QString& t) {
-        printing::STAMPAtestoColonna(t, y, 100, 5800, ctx().COLOREstampadati, modo, st);
+        print::STAMPAtestoColonna(t, y, 100, 5800, ctx().COLOREstampadati, modo, st);
         y += 250;
     };
     riga(e.value(1));
@@ -320,7 +320,7 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
         }
     }
     scrivi(s("Stampa scheda contabile ") + sc.tipoconti, 200, 6000, modo, st);
-    printing::STAMPAtestoColonna(sc.conto, 500, 6000, 11230 - 6000 - 100, ctx().COLOREstampadati, modo, st);
+    print::STAMPAtestoColonna(sc.conto, 500, 6000, 11230 - 6000 - 100, ctx().COLOREstampadati, modo, st);
     long yt = 500;
     if (!sc.fatIni.isEmpty() || !sc.fatFin.isEmpty())
         scrivi(s("Dalla fat.") + sc.fatIni + s(" alla fat. ") + sc.fatFin, yt += 300, 6000, modo, st);
@@ -340,7 +340,7 @@ void testaPagina(const StampaScheda& sc, const QStringList& e, int pagina, const
 } // namespace
 
 void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString& modo, const QString& st) {
-    printing::PrintRun& run = *printing::currentRun();
+    print::PrintRun& run = *print::currentRun();
     int pagina = 1;
     testaPagina(sc, e, pagina, modo, st);
     long y = 2500;
@@ -350,7 +350,7 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
     for (const lookup::RigaLista& r : sc.righe) {
         // A page is begun only for a row that has no room left on this one.
         if (contate > 67) {
-            printing::CAMBIApagina(modo, st, true);
+            print::CAMBIApagina(modo, st, true);
             run.MIAimg.Cls();
             ++pagina;
             contate = 1;
@@ -363,7 +363,7 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
             if (vb::IsNumeric(t.trimmed()))
                 scrivi(t, y, xs[c], modo, st);
             else
-                printing::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st);
+                print::STAMPAtestoColonna(t, y, xs[c], double(fine - xs[c]), ctx().COLOREstampadati, modo, st);
         };
         cella(r.tag.toString(), 0);
         for (int c = 1; c <= 7; ++c)
@@ -371,7 +371,7 @@ void STAMPAschecont(const StampaScheda& sc, const QStringList& e, const QString&
         ++contate;
         y += 200;
     }
-    printing::CAMBIApagina(modo, st, false);
+    print::CAMBIApagina(modo, st, false);
 }
 
 } // namespace velmo::accounting

@@ -7,22 +7,22 @@ namespace velmo::accounting {
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString elemento(const printing::PrintCall& call, int i) {
+QString elemento(const print::PrintCall& call, int i) {
     return i < call.RIGHEintestazione.size() ? call.RIGHEintestazione.at(i) : QString();
 }
-print::Printer& superficie() { return printing::currentRun()->MIAimg; }
+print::Printer& superficie() { return print::currentRun()->MIAimg; }
 } // namespace
 
-void testo(const printing::PrintCall& call, const QString& t, long y, long x) {
-    printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+void testo(const print::PrintCall& call, const QString& t, long y, long x) {
+    print::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
 }
 
-void testoColonna(const printing::PrintCall& call, const QString& t, long y, long x, double larghezza,
+void testoColonna(const print::PrintCall& call, const QString& t, long y, long x, double larghezza,
                   double corpoMinimo) {
-    printing::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST, corpoMinimo);
+    print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST, corpoMinimo);
 }
 
-void importoFino(const printing::PrintCall& call, const QString& t, long y, long x, long fine) {
+void importoFino(const print::PrintCall& call, const QString& t, long y, long x, long fine) {
     if (x + superficie().TextWidth(t) <= fine) {
         testo(call, t, y, x);
         return;
@@ -33,7 +33,7 @@ void importoFino(const printing::PrintCall& call, const QString& t, long y, long
 
 QString dataDiStampa() { return ctx().DATAlavoro.toString(shortDateFormat()); }
 
-void stampaIntestazioneDitta(const printing::PrintCall& call) {
+void stampaIntestazioneDitta(const print::PrintCall& call) {
     superficie().font.size = 12;
     superficie().font.bold = false;
     long y = 100;
@@ -51,16 +51,16 @@ void stampaIntestazioneDitta(const printing::PrintCall& call) {
         testo(call, elemento(call, 9), y + 250, 100);
 }
 
-void stampaCornici(const printing::PrintCall& call, long fondoIntestazione, long inizioCorpo) {
+void stampaCornici(const print::PrintCall& call, long fondoIntestazione, long inizioCorpo) {
     const Context& c = ctx();
-    printing::STAMPAlinea(100, 70, 11230, fondoIntestazione, c.COLOREstampabordo, c.COLOREstampasfondo, S("B"),
+    print::STAMPAlinea(100, 70, 11230, fondoIntestazione, c.COLOREstampabordo, c.COLOREstampasfondo, S("B"),
                           call.A_stavid, call.A_MIAST);
-    printing::STAMPAlinea(inizioCorpo, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, S("B"),
+    print::STAMPAlinea(inizioCorpo, 70, 11230, 16200, c.COLOREstampabordo, c.COLOREstampasfondo, S("B"),
                           call.A_stavid, call.A_MIAST);
 }
 
-void stampaElenco(const printing::PrintCall& call, const StampaElenco& e) {
-    printing::PrintRun* run = printing::currentRun();
+void stampaElenco(const print::PrintCall& call, const StampaElenco& e) {
+    print::PrintRun* run = print::currentRun();
     if (!run || e.righe <= 0)
         return;
     int pagina = 1;
@@ -84,7 +84,7 @@ void stampaElenco(const printing::PrintCall& call, const StampaElenco& e) {
         y += 200;
         // No page is started for the rows when none is left.
         if (contatore > 67 && i < e.righe - 1) {
-            printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
+            print::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
             superficie().Cls();
             ++pagina;
             contatore = 1;
@@ -92,7 +92,7 @@ void stampaElenco(const printing::PrintCall& call, const StampaElenco& e) {
             y = 2200;
         }
     }
-    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+    print::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
 }
 
 } // namespace velmo::accounting

@@ -13,18 +13,18 @@
 namespace velmo::accounting {
 
 // The company heading at X 100 from Y 100, 12 points, lines 250 twips apart.
-void stampaIntestazioneDitta(const printing::PrintCall& call);
+void stampaIntestazioneDitta(const print::PrintCall& call);
 // The heading frame and the body frame, from X 70 to 11230 and down to Y 16200.
-void stampaCornici(const printing::PrintCall& call, long fondoIntestazione, long inizioCorpo);
+void stampaCornici(const print::PrintCall& call, long fondoIntestazione, long inizioCorpo);
 // A text in the print colour at (X, Y).
-void testo(const printing::PrintCall& call, const QString& t, long y, long x);
+void testo(const print::PrintCall& call, const QString& t, long y, long x);
 // A text cut to a column `larghezza` twips wide in the current type; with `corpoMinimo`
 // drawn smaller, down to that size, before it is cut.
-void testoColonna(const printing::PrintCall& call, const QString& t, long y, long x, double larghezza,
+void testoColonna(const print::PrintCall& call, const QString& t, long y, long x, double larghezza,
                   double corpoMinimo = 0);
 // An amount at X when it ends before `fine`, else ending at `fine` (its blanks in front left
 // out): a long total keeps inside its column whatever its digits.
-void importoFino(const printing::PrintCall& call, const QString& t, long y, long x, long fine);
+void importoFino(const print::PrintCall& call, const QString& t, long y, long x, long fine);
 // The working date as the prints show it.
 QString dataDiStampa();
 
@@ -42,6 +42,6 @@ struct StampaElenco {
     int righe = 0;
     std::function<void(int riga, long y)> stampaRiga;
 };
-void stampaElenco(const printing::PrintCall& call, const StampaElenco& e);
+void stampaElenco(const print::PrintCall& call, const StampaElenco& e);
 
 } // namespace velmo::accounting

@@ -11,7 +11,7 @@ namespace velmo::accounting {
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-print::Printer& superficie() { return printing::currentRun()->MIAimg; }
+print::Printer& superficie() { return print::currentRun()->MIAimg; }
 
 QString importo(const QString& cella, int larghezza) {
     QString t = cella;
@@ -25,9 +25,9 @@ QString importo(const QString& cella, int larghezza) {
 }
 } // namespace
 
-void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
+void stampaPartitari(print::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
                      const FiltriPartitari& filtri) {
-    if (!printing::currentRun() || righe.empty())
+    if (!print::currentRun() || righe.empty())
         return;
     int pagina = 1;
     auto testa = [&](int i) { return i < teste.size() ? teste.at(i) : QString(); };
@@ -45,11 +45,11 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
         if (!filtri.zona.isEmpty()) {
             y += 250;
             QString z = filtri.zona;
-            riga = S("Zona ") + app::ESTRAEcodicelista(z, false);
+            riga = S("Zona ") + util::ESTRAEcodicelista(z, false);
         }
         if (!filtri.agente.isEmpty()) {
             QString a = filtri.agente;
-            riga += (riga.isEmpty() ? QString() : S(", ")) + S("Agente ") + app::ESTRAEcodicelista(a, false);
+            riga += (riga.isEmpty() ? QString() : S(", ")) + S("Agente ") + util::ESTRAEcodicelista(a, false);
         }
         y += 250;
         testo(call, riga, y, 6000);
@@ -74,7 +74,7 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
     // An account of more movements than a page holds goes on over the next pages, each line
     // inside the body frame (down to Y 16200).
     auto nuovaPagina = [&] {
-        printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
+        print::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
         superficie().Cls();
         ++pagina;
         linee = 1;
@@ -87,7 +87,7 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
         const QString intestazione = prima.cella(0) + S(" Tel: ") + prima.cella(1);
         testoColonna(call, intestazione.left(80), y, 100, 9400);
         if (prima.cella(cella_partite::Movimento) == kMovimento) {
-            testo(call, app::FORMATTAcolonna(intestazione, 32, false).left(31), y, 500);
+            testo(call, util::FORMATTAcolonna(intestazione, 32, false).left(31), y, 500);
             testo(call, prima.cella(3).isEmpty() ? allineaImporto(QString(), 9) : importo(prima.cella(3), 9), y, 7350);
         }
         testo(call, importo(prima.cella(4), 12), y, 9600);
@@ -114,10 +114,10 @@ void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& r
         }
         if ((linee > 50 || y > kUltimaRiga) && i < n - 1) nuovaPagina();
     }
-    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+    print::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
 }
 
-void STAMPApartitari(printing::PrintCall& call) {
+void STAMPApartitari(print::PrintCall& call) {
     auto* f = dynamic_cast<frmSTApartite*>(forms::existing(S("frmSTApartite")));
     if (!f || !f->isLoaded())
         return;
@@ -129,14 +129,14 @@ void STAMPApartitari(printing::PrintCall& call) {
 }
 
 void registraStampeRegistri() {
-    const std::pair<const char*, printing::PrintModule> moduli[] = {
+    const std::pair<const char*, print::PrintModule> moduli[] = {
         {"STAMPAregistrofatture", &STAMPAregistrofatture},
         {"STAMPAvenditefiscali", &STAMPAvenditefiscali},
         {"STAMPApartitari", &STAMPApartitari},
     };
     for (const auto& [nome, modulo] : moduli)
-        if (!printing::findPrintModule(S(nome)))
-            printing::registerPrintModule(S(nome), modulo);
+        if (!print::findPrintModule(S(nome)))
+            print::registerPrintModule(S(nome), modulo);
 }
 
 } // namespace velmo::accounting

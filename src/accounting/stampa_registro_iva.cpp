@@ -9,7 +9,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
+void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
                        const QString& dal, const QString& al) {
     const bool acquisti = registro == QLatin1String("A");
     StampaElenco e;
@@ -24,7 +24,7 @@ void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>&
         const RigaReport& r = righe[static_cast<size_t>(i)];
         const bool ultima = i == e.righe - 1;
         // A party name of the list's 22 characters fits before the section column in this type.
-        printing::currentRun()->MIAimg.font.size = 9.5;
+        print::currentRun()->MIAimg.font.size = 9.5;
         testoColonna(call, r.cella(0), y, 100, 1020);
         testoColonna(call, r.cella(1), y, 1180, 2560);
         testoColonna(call, r.cella(2), y, 3800, 390);
@@ -40,7 +40,7 @@ void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>&
     stampaElenco(call, e);
 }
 
-void STAMPAregistrofatture(printing::PrintCall& call) {
+void STAMPAregistrofatture(print::PrintCall& call) {
     auto* f = dynamic_cast<frmRegIva*>(forms::existing(S("frmRegIva")));
     if (!f)
         return;

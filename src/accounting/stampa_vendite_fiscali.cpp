@@ -9,7 +9,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
+void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
                           const QString& al) {
     StampaElenco e;
     e.titolo = S("Stampa vendite fiscali ");
@@ -29,7 +29,7 @@ void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaRepor
     stampaElenco(call, e);
 }
 
-void STAMPAvenditefiscali(printing::PrintCall& call) {
+void STAMPAvenditefiscali(print::PrintCall& call) {
     auto* f = dynamic_cast<frmSTAvenfisc*>(forms::existing(S("frmSTAvenfisc")));
     if (!f)
         return;

@@ -10,12 +10,12 @@
 
 namespace velmo::accounting {
 
-void STAMPAregistrofatture(printing::PrintCall& call);
-void stampaRegistroIva(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
+void STAMPAregistrofatture(print::PrintCall& call);
+void stampaRegistroIva(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& registro,
                        const QString& dal, const QString& al);
 
-void STAMPAvenditefiscali(printing::PrintCall& call);
-void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
+void STAMPAvenditefiscali(print::PrintCall& call);
+void stampaVenditeFiscali(print::PrintCall& call, const std::vector<RigaReport>& righe, const QString& dal,
                           const QString& al);
 
 // The heading of the open-item ledgers: kind of accounts ("C", "F", "S") and the window's
@@ -23,8 +23,8 @@ void stampaVenditeFiscali(printing::PrintCall& call, const std::vector<RigaRepor
 struct FiltriPartitari {
     QString tipo, zona, agente, provincia;
 };
-void STAMPApartitari(printing::PrintCall& call);
-void stampaPartitari(printing::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
+void STAMPApartitari(print::PrintCall& call);
+void stampaPartitari(print::PrintCall& call, const std::vector<RigaReport>& righe, const QStringList& teste,
                      const FiltriPartitari& filtri);
 
 // Registers the three layouts with the print dispatcher.

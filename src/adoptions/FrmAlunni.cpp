@@ -43,7 +43,7 @@ void FrmAlunni::Form_Load() {
         e->clear();
         articles::finestre::colora(e, ctx().COLOREvoci);
     }
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     articles::finestre::esegui([this] {
         const std::vector<SezioneAlunni> v = APREalunni(*ctx().DBazienda, scu_ola, CLA_sse, SEZI_oni, CODICE_art);
         for (size_t i = 0; i < v.size() && i < 19; ++i) {
@@ -55,7 +55,7 @@ void FrmAlunni::Form_Load() {
 
 void FrmAlunni::Form_Activate() { TXTN1->setFocus(); }
 
-void FrmAlunni::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+void FrmAlunni::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void FrmAlunni::ESEGUEtasto(int k) {
     QPushButton* b = keyBar()->button(k);
@@ -101,8 +101,8 @@ bool FrmAlunni::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     // empties the box.
     for (int i = 0; i < 18; ++i)
         if (target == alunni[size_t(i)]) {
-            const int codice = app::codiceTasto(e);
-            if (codice != 0 && app::CONTROLLAtastonumerico(codice)) {
+            const int codice = util::codiceTasto(e);
+            if (codice != 0 && util::CONTROLLAtastonumerico(codice)) {
                 alunni[size_t(i)]->clear();
                 return true;
             }

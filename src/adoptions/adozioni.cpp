@@ -7,7 +7,7 @@
 
 namespace velmo::adoptions {
 
-void registraAdozioni(app::CommandRegistry& r) {
+void registraAdozioni(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmElenchi"), [] { return new frmElenchi(); });
     forms::registerForm(QStringLiteral("FrmAlunni"), [] { return new FrmAlunni(); });
     forms::registerForm(QStringLiteral("frmConsado"), [] { return new frmConsado(); });

@@ -1,12 +1,12 @@
 #pragma once
 // The adoption windows as the main window reaches them.
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
 namespace velmo::adoptions {
 
 // The adoption-list window, the pupils window and the consultation (both editions).
-void registraAdozioni(app::CommandRegistry& r);
+void registraAdozioni(util::CommandRegistry& r);
 
 } // namespace velmo::adoptions

@@ -44,7 +44,7 @@ void nonTrovati(const Legame& l) {
 
 db::DatabasePtr apre(const QString& percorso) {
     db::OpenOptions o;
-    o.password = app::installationSettings().passwordArchivi;
+    o.password = util::installationSettings().passwordArchivi;
     o.readOnly = true;
     return db::Database::open(percorso, o);
 }

@@ -103,7 +103,7 @@ void IMPORTAadozioni() {
     }
     try {
         Didascalia didascalia;
-        db::DatabasePtr ado = app::apreArchivioAdozioni(true);
+        db::DatabasePtr ado = util::apreArchivioAdozioni(true);
         importaAdozioni(*ado, righeFile(*byte), [&](int i) {
             didascalia.mostra(s("Velmo - Importazione adozioni - record ") + QString::number(i));
         });

@@ -27,7 +27,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString codice(QComboBox* c) {
     QString v = c->currentText();
-    return app::ESTRAEcodicelista(v, false);
+    return util::ESTRAEcodicelista(v, false);
 }
 } // namespace
 
@@ -68,7 +68,7 @@ void frmConsado::Form_Load() {
     for (QComboBox* c : findChildren<QComboBox*>())
         articles::finestre::colora(c, ctx().COLOREvoci);
     articles::finestre::colora(txtcla, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     for (QComboBox* c : findChildren<QComboBox*>())
         c->clear();
     modalita->addItems({s("Distributori --(D)"), s("Librerie --(L)")});
@@ -101,7 +101,7 @@ void frmConsado::Form_Load() {
     parametri();
 }
 
-void frmConsado::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+void frmConsado::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void frmConsado::tasti() {
     FunctionKeyBar* k = keyBar();
@@ -116,7 +116,7 @@ namespace {
 // The window's height in twips: the list's state is the taller one, grown within the area the
 // window lies in; the filters' state is the window's own size.
 void altezza(QWidget& f, int twips) {
-    const QSize voluta(0, twips / app::TWIPS_PER_PIXEL);
+    const QSize voluta(0, twips / util::TWIPS_PER_PIXEL);
     if (twips >= 9090) {
         forms::crescePerLista(f, voluta);
     } else {
@@ -201,7 +201,7 @@ void frmConsado::ELABORAconsultazione() {
         MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
         return;
     }
-    if (!app::currentEdition().isFull()) {
+    if (!util::currentEdition().isFull()) {
         listaRidotta(righe);
         return;
     }
@@ -220,7 +220,7 @@ void frmConsado::CARICAlistaadozioni(const std::vector<RigaConsultazione>& righe
     const int larghezze[11] = {casa ? 1400 : 1000, librerie ? 3000 : 4000, 500, casa ? 1300 : 1600, 700, 800, 500,
                                librerie ? 1500 : 500, 600, 1000, 0};
     for (int c = 0; c < 11; ++c) {
-        LISta->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL);
+        LISta->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL);
         LISta->setColumnHidden(c, larghezze[c] == 0);
     }
     LISta->setRowCount(int(righe.size()));
@@ -295,7 +295,7 @@ void frmConsado::STAMPAconsultazione(QString modo) {
     const QString descrizione = descrizioneFiltri(filtri);
     db::Recordset ditta = ctx().DBazienda->openRecordset(s(" SELECT * FROM VLM_DITT "));
     setEnabled(false);
-    printing::STAmpe(modo, s("STAADOZ"), QString(), 1, s("STAADOZ"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
+    print::STAmpe(modo, s("STAADOZ"), QString(), 1, s("STAADOZ"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
                      s("0"), s("0"), false, false, descrizione, &ditta);
     QApplication::processEvents();
     setEnabled(true);
@@ -304,14 +304,14 @@ void frmConsado::STAMPAconsultazione(QString modo) {
 
 void frmConsado::SCEGLIEstampante() {
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
+    const QString risposta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
     setEnabled(true);
     QApplication::processEvents();
     if (risposta.isEmpty()) {
         keyBar()->button(3)->setFocus();
         return;
     }
-    printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+    print::applyPrinterChoice(print::parsePrinterChoice(risposta).printer);
 }
 
 bool frmConsado::Form_KeyDown(QKeyEvent* e, QWidget* target) {

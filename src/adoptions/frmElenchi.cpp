@@ -162,7 +162,7 @@ void frmElenchi::Form_Load() {
     ADOzioni->setEnabled(true);
     anagscuola->setEnabled(true);
     datistorici->setTitle(s("Dati anno attuale"));
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     registries::CARICAscuole(*this, s("frmElenchi"), QString());
     SCUOLA->setEditText(QString());
     const Context& c = ctx();
@@ -190,7 +190,7 @@ void frmElenchi::Form_Activate() {
 
 void frmElenchi::Form_Unload() {
     chiusa_ = true;
-    app::SALVAposizioneform(*this, kPosizione);
+    util::SALVAposizioneform(*this, kPosizione);
     archiviPrecedenti.chiude();
     DA_DOVE.clear();
 }
@@ -654,7 +654,7 @@ void frmElenchi::ANAGRAFICA_Click(int t) {
         break;
     case 4:
     case 5: {
-        if (!app::currentEdition().isFull())
+        if (!util::currentEdition().isFull())
             break;   // the reduced edition prints no lists
         if (!scuolaOClasse) {
             torna(SCUOLA);

@@ -44,15 +44,15 @@ void frmElenchi::CARICAarticolo() {
     }
     MODOarticolo = true;
     // Shown whole, whatever the box lets the user type.
-    app::mostraIntero(Txtbc, rs[s("bc")].str());
-    app::mostraIntero(TXTpro, rs[s("codicepro")].str());
-    app::mostraIntero(txtforn, rs[s("codicefo")].str());
-    app::mostraIntero(Txtcod, rs[s("codicecasa")].str());
-    app::mostraIntero(Txtdes, rs[s("descriz")].str());
-    app::mostraIntero(txtvolume, rs[s("volume")].str());
-    app::mostraIntero(txtautore, rs[s("autore")].str());
-    app::mostraIntero(txtlist1, rs[s("prezzo")].isNull() ? s("0") : articles::finestre::testo(rs[s("prezzo")].cur()));
-    app::mostraIntero(txtgiacenza,
+    util::mostraIntero(Txtbc, rs[s("bc")].str());
+    util::mostraIntero(TXTpro, rs[s("codicepro")].str());
+    util::mostraIntero(txtforn, rs[s("codicefo")].str());
+    util::mostraIntero(Txtcod, rs[s("codicecasa")].str());
+    util::mostraIntero(Txtdes, rs[s("descriz")].str());
+    util::mostraIntero(txtvolume, rs[s("volume")].str());
+    util::mostraIntero(txtautore, rs[s("autore")].str());
+    util::mostraIntero(txtlist1, rs[s("prezzo")].isNull() ? s("0") : articles::finestre::testo(rs[s("prezzo")].cur()));
+    util::mostraIntero(txtgiacenza,
                       rs[s("giacenza")].isNull() ? s("0") : articles::finestre::testo(rs[s("giacenza")].cur()));
     const QDate umod = rs[s("umod")].date();
     TXTUMOD->setText(umod.isValid() ? vb::dateText(umod) : QString());
@@ -118,11 +118,11 @@ void frmElenchi::SALVAadozione() {
     v.classe = txtclasse->text();
     v.codice = TXTCODICE->text();
     // Only what the user edited goes back into the article.
-    v.codicecasa = app::modificato(Txtcod);
-    v.descriz = app::modificato(Txtdes);
-    v.volume = app::modificato(txtvolume);
-    v.autore = app::modificato(txtautore);
-    v.prezzo = app::modificato(txtlist1);
+    v.codicecasa = util::modificato(Txtcod);
+    v.descriz = util::modificato(Txtdes);
+    v.volume = util::modificato(txtvolume);
+    v.autore = util::modificato(txtautore);
+    v.prezzo = util::modificato(txtlist1);
     v.sezioni = txtsez->text();
     v.nuovaado = Txtnuoado->text();
     v.inpossesso = txtpos->text();
@@ -185,11 +185,11 @@ void frmElenchi::CREAarticolo() {
     // Only an article inserted during this editing comes back into the list: closing the editor
     // without saving leaves the last one inserted earlier where it is.
     const QString primaDi = ultimoInserito();
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{s("DA_DOVE"), s("ELENCHI")}, {s("DA_elenco"), riga.isEmpty() ? s("nuovodaelenco") : riga}};
     q.modale = true;
     setEnabled(false);
-    const bool aperto = app::commands().run(s("frmArticoli"), q);
+    const bool aperto = util::commands().run(s("frmArticoli"), q);
     const QString file = articles::fileRicerca(true);
     if (!file.isEmpty() && files::fileExists(file))
         files::removeFile(file);

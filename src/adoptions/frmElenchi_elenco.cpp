@@ -25,7 +25,7 @@ const QStringList kIntestazioniOrdini{s("Codice"), s("CodiceCasa"), s("Descrizio
 
 QString frmElenchi::codiceScuolaCombo() const {
     QString voce = SCUOLA->currentText();
-    return app::ESTRAEcodicelista(voce, false);
+    return util::ESTRAEcodicelista(voce, false);
 }
 
 void frmElenchi::SCUOLA_Invio() {
@@ -62,7 +62,7 @@ void frmElenchi::impostaLista(QTableWidget* lista, const QStringList& intestazio
     lista->setColumnCount(int(intestazioni.size()));
     lista->setHorizontalHeaderLabels(intestazioni);
     for (int c = 0; c < larghezze.size(); ++c) {
-        lista->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL);
+        lista->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL);
         lista->setColumnHidden(c, larghezze[c] == 0);
     }
 }
@@ -111,7 +111,7 @@ void frmElenchi::CARICAelenco() {
     elencoScuola_ = SCUOLAcorrente;
     elencoClasse_ = classe;
     QString voce = SCUOLA->currentText();
-    TXTSCUCLASSE->setPlainText(app::ESTRAEcodicelista(voce, true) + s("\nClasse ") + classe);
+    TXTSCUCLASSE->setPlainText(util::ESTRAEcodicelista(voce, true) + s("\nClasse ") + classe);
     // The lists are drawn once, when they are filled.
     setUpdatesEnabled(false);
     struct Ridisegna {
@@ -172,7 +172,7 @@ void frmElenchi::CARICAelenco() {
 }
 
 void frmElenchi::ADOzioni_ColumnClick(int colonna) {
-    if (!app::currentEdition().isFull())
+    if (!util::currentEdition().isFull())
         return;
     ORDINEdiscendente = !ORDINEdiscendente;
     ADOzioni->sortItems(colonna, ORDINEdiscendente ? Qt::DescendingOrder : Qt::AscendingOrder);

@@ -159,7 +159,7 @@ void frmElenchi::STAMPAclasse(QString modo) {
     if (modo != QLatin1String("S") && modo != QLatin1String("V"))
         modo = s("V");
     QString voce = SCUOLA->currentText();
-    const QString scuola = app::ESTRAEcodicelista(voce, false);
+    const QString scuola = util::ESTRAEcodicelista(voce, false);
     db::Database& db = *ctx().DBazienda;
     db::Recordset elenco =
         db.openRecordset(s("SELECT * FROM vlm_rad WHERE scuola = ? AND classe = ?"), {scuola, txtclasse->text()});
@@ -191,7 +191,7 @@ void frmElenchi::STAMPAclasse(QString modo) {
         codice = s("STASCHE");
         orientamento = s("V");
     }
-    printing::STAmpe(modo, codice, XMODULOele, 1, s("STAELE"), &elenco, &ditta, &ditta, ctx().STAMPANTEcorrente, orientamento,
+    print::STAmpe(modo, codice, XMODULOele, 1, s("STAELE"), &elenco, &ditta, &ditta, ctx().STAMPANTEcorrente, orientamento,
                      QString(), QString(), false, false, txtQualesez->text(), &ditta);
     if (chiusa_)
         return;

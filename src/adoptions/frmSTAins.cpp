@@ -25,7 +25,7 @@ const QString kPosizione = QStringLiteral("STAINS");
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString codice(QComboBox* c) {
     QString v = c->currentText();
-    return app::ESTRAEcodicelista(v, false).toUpper();
+    return util::ESTRAEcodicelista(v, false).toUpper();
 }
 } // namespace
 
@@ -66,7 +66,7 @@ void frmSTAins::Form_Load() {
     }
     for (QLineEdit* e : findChildren<QLineEdit*>())
         articles::finestre::colora(e, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     if (ctx().DBazienda)
         articles::finestre::esegui([this] {
             registries::CARICAscuole(*this, s("FRMSTAINS"), QString());
@@ -95,7 +95,7 @@ void frmSTAins::Form_Activate() {
         keyBar()->button(0)->setFocus();
 }
 
-void frmSTAins::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+void frmSTAins::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void frmSTAins::statoParametri(bool apertura) {
     LISTAvisibile = false;
@@ -105,7 +105,7 @@ void frmSTAins::statoParametri(bool apertura) {
         keyBar()->button(k)->setEnabled(apertura || k == 5);
     if (!apertura) {
         forms::tornaAllaMisura(*this);
-        forms::dimensiona(*this, QSize(0, 3780 / app::TWIPS_PER_PIXEL));
+        forms::dimensiona(*this, QSize(0, 3780 / util::TWIPS_PER_PIXEL));
     }
 }
 
@@ -192,7 +192,7 @@ void frmSTAins::CARICAlista(const std::vector<RigaInsegnante>& righe) {
     LISta->setColumnCount(int(intestazioni.size()));
     LISta->setHorizontalHeaderLabels(intestazioni);
     for (int c = 0; c < larghezze.size(); ++c) {
-        LISta->setColumnWidth(c, larghezze[c] / app::TWIPS_PER_PIXEL);
+        LISta->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL);
         LISta->setColumnHidden(c, larghezze[c] == 0);
     }
     LISTAvisibile = true;
@@ -217,7 +217,7 @@ void frmSTAins::CARICAlista(const std::vector<RigaInsegnante>& righe) {
     keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
     keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
     keyBar()->button(9)->setText(s("F&9 Stampa"));
-    forms::crescePerLista(*this, QSize(0, 8300 / app::TWIPS_PER_PIXEL));
+    forms::crescePerLista(*this, QSize(0, 8300 / util::TWIPS_PER_PIXEL));
     LISta->setFocus();
 }
 
@@ -233,7 +233,7 @@ void frmSTAins::STAMPAconsultazione(QString modo) {
         modo = s("V");
     db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
     setEnabled(false);
-    printing::STAmpe(modo, s("STAINS"), QString(), 1, s("STAINS"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
+    print::STAmpe(modo, s("STAINS"), QString(), 1, s("STAINS"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
                      s("0"), QString(), false, false, QString(), &ditta);
     QApplication::processEvents();
     setEnabled(true);
@@ -242,14 +242,14 @@ void frmSTAins::STAMPAconsultazione(QString modo) {
 
 void frmSTAins::SCEGLIEstampante() {
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));
+    const QString risposta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));
     setEnabled(true);
     if (risposta.isEmpty()) {
         keyBar()->button(3)->setFocus();
         return;
     }
     if (risposta.contains(QLatin1String("--1--")))
-        printing::applyPrinterChoice(printing::parsePrinterChoice(risposta).printer);
+        print::applyPrinterChoice(print::parsePrinterChoice(risposta).printer);
 }
 
 bool frmSTAins::Form_KeyDown(QKeyEvent* e, QWidget* target) {
@@ -293,7 +293,7 @@ bool frmSTAins::eventFilter(QObject* o, QEvent* e) {
     return Form::eventFilter(o, e);
 }
 
-void STAMPAinsegnanti(printing::PrintCall& call) {
+void STAMPAinsegnanti(print::PrintCall& call) {
     Form* f = forms::existing(QStringLiteral("frmSTAins"));
     auto* lista = f ? f->findChild<QTableWidget*>(QStringLiteral("LISta")) : nullptr;
     std::vector<QStringList> righe;

@@ -38,6 +38,6 @@ private:
 };
 
 // The module of the teacher list print ("STAINS"): the rows of the window's list.
-void STAMPAinsegnanti(printing::PrintCall& call);
+void STAMPAinsegnanti(print::PrintCall& call);
 
 } // namespace velmo::adoptions

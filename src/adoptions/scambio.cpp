@@ -8,13 +8,13 @@
 
 namespace velmo::adoptions {
 
-void registraScambioAdozioni(app::CommandRegistry& r) {
-    r.addProcedure(QStringLiteral("ESPORTAadozioni"), [](const app::Richiesta&) { ESPORTAadozioni(); });
-    r.addProcedure(QStringLiteral("IMPORTAadozioni"), [](const app::Richiesta&) { IMPORTAadozioni(); });
+void registraScambioAdozioni(util::CommandRegistry& r) {
+    r.addProcedure(QStringLiteral("ESPORTAadozioni"), [](const util::Richiesta&) { ESPORTAadozioni(); });
+    r.addProcedure(QStringLiteral("IMPORTAadozioni"), [](const util::Richiesta&) { IMPORTAadozioni(); });
     forms::registerForm(QStringLiteral("frmSTAins"), [] { return new frmSTAins(); });
     r.addForm(QStringLiteral("frmSTAins"));
-    printing::registerPrintModule(QStringLiteral("STAMPAadozioni"), &STAMPAadozioniFinestra);
-    printing::registerPrintModule(QStringLiteral("STAMPAinsegnanti"), &STAMPAinsegnanti);
+    print::registerPrintModule(QStringLiteral("STAMPAadozioni"), &STAMPAadozioniFinestra);
+    print::registerPrintModule(QStringLiteral("STAMPAinsegnanti"), &STAMPAinsegnanti);
 }
 
 } // namespace velmo::adoptions

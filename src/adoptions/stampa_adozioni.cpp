@@ -13,22 +13,22 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 struct Pagina {
-    printing::PrintCall& call;
-    printing::PrintRun& run;
+    print::PrintCall& call;
+    print::PrintRun& run;
     QString titolo;
     std::vector<ColonnaStampa> colonne;
     int totale = 0;
     QString riepilogo;
     int numero = 1;
 
-    void testo(const QString& t, long y, long x) { printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST); }
+    void testo(const QString& t, long y, long x) { print::STAMPAtesto(t, y, x, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST); }
     QString intestazione(int i) const { return call.RIGHEintestazione.value(i); }
 
     // The frames, the company block, the title block, the summary and the column headings.
     void arredo() {
         const QString& m = call.A_stavid;
-        printing::STAMPAlinea(100, 70, 11230, 1500, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
-        printing::STAMPAlinea(1700, 70, 11230, 16200, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
+        print::STAMPAlinea(100, 70, 11230, 1500, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
+        print::STAMPAlinea(1700, 70, 11230, 16200, ctx().COLOREstampabordo, 0, s("B"), m, call.A_MIAST);
         run.MIAimg.font.bold = false;
         run.MIAimg.font.size = 12;
         // The company block keeps left of the title block (X 6000).
@@ -56,13 +56,13 @@ struct Pagina {
         run.MIAimg.font.size = 8.5;
     }
     void nuova() {
-        printing::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
+        print::CAMBIApagina(call.A_stavid, call.A_MIAST, true);
         run.MIAimg.Cls();
         ++numero;
         arredo();
     }
     void colonna(const QString& t, long y, long x, double larghezza) {
-        printing::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
+        print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, call.A_stavid, call.A_MIAST);
     }
     // Each cell within its column: up to the next column, the last one up to the frame.
     void riga(const QStringList& valori, long y) {
@@ -84,8 +84,8 @@ std::vector<ColonnaStampa> colonneAdozioni() {
 
 } // namespace
 
-void STAMPAadozioni(printing::PrintCall& call, const std::vector<QStringList>& righe, const std::function<void(int)>& seleziona) {
-    printing::PrintRun* run = printing::currentRun();
+void STAMPAadozioni(print::PrintCall& call, const std::vector<QStringList>& righe, const std::function<void(int)>& seleziona) {
+    print::PrintRun* run = print::currentRun();
     if (!run)
         return;
     Pagina p{call, *run, s("Stampa adozioni"), colonneAdozioni(), int(righe.size()), call.A_datiriepilogo};
@@ -132,12 +132,12 @@ void STAMPAadozioni(printing::PrintCall& call, const std::vector<QStringList>& r
             linee = 1;
         }
     }
-    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+    print::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
     if (seleziona && !righe.empty())
         seleziona(0);
 }
 
-void STAMPAadozioniFinestra(printing::PrintCall& call) {
+void STAMPAadozioniFinestra(print::PrintCall& call) {
     Form* f = forms::existing(s("frmConsado"));
     auto* lista = f ? f->findChild<QTableWidget*>(s("LISta")) : nullptr;
     std::vector<QStringList> righe;
@@ -156,9 +156,9 @@ void STAMPAadozioniFinestra(printing::PrintCall& call) {
     });
 }
 
-void STAMPAelencoCornice(printing::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
+void STAMPAelencoCornice(print::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
                          const std::vector<QStringList>& righe) {
-    printing::PrintRun* run = printing::currentRun();
+    print::PrintRun* run = print::currentRun();
     if (!run)
         return;
     Pagina p{call, *run, titolo, colonne, int(righe.size()), call.A_datiriepilogo};
@@ -175,7 +175,7 @@ void STAMPAelencoCornice(printing::PrintCall& call, const QString& titolo, const
             linee = 1;
         }
     }
-    printing::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
+    print::CAMBIApagina(call.A_stavid, call.A_MIAST, false);
 }
 
 } // namespace velmo::adoptions

@@ -17,10 +17,10 @@ constexpr int kRigheStampaAdozioni = 70;
 
 // The consultation's rows: eleven texts each (position 0 and the ten sub-items). `seleziona` is
 // told of each row as it prints and of the first row at the end, as the window follows the print.
-void STAMPAadozioni(printing::PrintCall& call, const std::vector<QStringList>& righe,
+void STAMPAadozioni(print::PrintCall& call, const std::vector<QStringList>& righe,
                     const std::function<void(int)>& seleziona = {});
 // The module the preview window runs: the rows of the consultation window's list.
-void STAMPAadozioniFinestra(printing::PrintCall& call);
+void STAMPAadozioniFinestra(print::PrintCall& call);
 
 // The teacher list with the same frame: a title, its column headings and X positions, the rows.
 struct ColonnaStampa {
@@ -28,7 +28,7 @@ struct ColonnaStampa {
     long x;
     int caratteri;  // 0: the whole text
 };
-void STAMPAelencoCornice(printing::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
+void STAMPAelencoCornice(print::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
                          const std::vector<QStringList>& righe);
 
 } // namespace velmo::adoptions

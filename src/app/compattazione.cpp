@@ -20,6 +20,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 std::function<bool(const QString&)>& riapertura() {

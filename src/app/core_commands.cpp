@@ -18,6 +18,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 void registerCoreCommands(CommandRegistry& r) {
     // Customer and supplier registries: plain, or the removal of an opening movement ("EL-MA").
     auto anagrafica = [](auto* finestra) {

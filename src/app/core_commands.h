@@ -5,6 +5,6 @@
 
 namespace velmo::app {
 
-void registerCoreCommands(CommandRegistry& r);
+void registerCoreCommands(util::CommandRegistry& r);
 
 } // namespace velmo::app

@@ -3,9 +3,11 @@
 // constants to the login window.
 #include "platform/forms.h"
 
-namespace velmo::app {
-
+namespace velmo::util {
 struct Edition;
+}
+
+namespace velmo::app {
 
 class frmLancia : public Form {
     Q_OBJECT
@@ -14,7 +16,7 @@ public:
 
     // Locates the folders, sets the installation up when asked, and opens the common and
     // system databases with the installation record and the user and company lists.
-    static void APREdatabase(const Edition& edition);
+    static void APREdatabase(const util::Edition& edition);
 
 protected:
     void Form_Load() override;

@@ -32,6 +32,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 const QString POSIZIONE = QStringLiteral("newlogin");

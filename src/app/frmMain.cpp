@@ -28,6 +28,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 QPointer<frmMain>& istanza() {

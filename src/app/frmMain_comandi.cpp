@@ -10,6 +10,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 void apri(const char* finestra, std::vector<std::pair<QString, QVariant>> membri = {}, QIcon icona = {}) {

@@ -9,6 +9,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 std::function<void()>& importazione() {

@@ -4,6 +4,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 const QString BS = QStringLiteral("\\");
 }

@@ -7,6 +7,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");

@@ -3,9 +3,11 @@
 // EXPdati marker of the data folder.
 #include <QString>
 
-namespace velmo::app {
-
+namespace velmo::util {
 struct Edition;
+}
+
+namespace velmo::app {
 
 // The installation folder the set-up creates on the current drive, and the data folder the
 // start then works in.
@@ -17,7 +19,7 @@ inline const QString SETUP_DATA_FOLDER = QStringLiteral("\\dizoroze");
 // shows "file di sistema non trovato" and ends the program (when no override is set); other
 // failures skip the step. A system or common database already in the SYS folder is kept:
 // it holds the installation's users and companies.
-void CREAinstallazione(const QString& exeFolder, const Edition& edition);
+void CREAinstallazione(const QString& exeFolder, const util::Edition& edition);
 
 // Writes `dataFolder`\EXPdati\com ("ccc") when it is missing; failures are skipped.
 void CONTROLLAexpdati(const QString& dataFolder);

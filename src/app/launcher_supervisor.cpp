@@ -9,6 +9,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 void CREAUTENTE() {
     Context& c = ctx();
     try {

@@ -5,6 +5,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 void frmVersione_Load(const Edition& e) {
     Context& c = ctx();
     c.VERSIONEeseguibile = e.VERSIONEeseguibile;

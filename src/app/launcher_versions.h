@@ -5,12 +5,14 @@
 
 #include <optional>
 
+namespace velmo::util {
+struct Edition;
+}
+
 namespace velmo::app {
 
-struct Edition;
-
 // The hidden version window's load: sets the version constants of the working context.
-void frmVersione_Load(const Edition& edition);
+void frmVersione_Load(const util::Edition& edition);
 
 // Whether the version recorded on the workstation (the first line of the version file,
 // nullopt when there is none) lets the executable `exeVersion` start. Letter case is ignored,

@@ -8,6 +8,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 struct DatiAnno {

@@ -25,6 +25,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");

@@ -14,6 +14,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");

@@ -18,6 +18,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 using Membri = std::vector<std::pair<QString, QVariant>>;

@@ -15,9 +15,12 @@
 class QMenuBar;
 class QAction;
 
+namespace velmo::util {
+class CommandRegistry;
+}
+
 namespace velmo::app {
 
-class CommandRegistry;
 class frmMain;
 
 struct VoceMenu {
@@ -26,16 +29,16 @@ struct VoceMenu {
     QStringList richiede;         // commands of the registry it needs (empty: none)
     QStringList documenti;        // document windows it needs
     std::function<void(frmMain&)> azione; // empty: the item does nothing
-    Diritto diritto = Diritto::Tutti;
+    util::Diritto diritto = util::Diritto::Tutti;
     bool sottomenu = false;       // the item opens a sub-menu (possibly empty)
     std::vector<VoceMenu> voci;   // the sub-menu's items
 };
 
 // The menu tree of an edition.
-std::vector<VoceMenu> menuPrincipale(const Edition& edizione);
+std::vector<VoceMenu> menuPrincipale(const util::Edition& edizione);
 
 // Whether an item can run: its commands are registered and the user holds its right.
-bool voceDisponibile(const VoceMenu& v, const CommandRegistry& registro);
+bool voceDisponibile(const VoceMenu& v, const util::CommandRegistry& registro);
 
 // The access code of the protected catalogue utility ("Crea catalogo varia"): the setting
 // "utilita/codice_catalogo_varia" of the settings file beside the executable, or the

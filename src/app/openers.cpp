@@ -14,6 +14,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 using Membri = std::vector<std::pair<const char*, const char*>>;

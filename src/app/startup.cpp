@@ -20,6 +20,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 void registerStartupForms() {
     // The new-company window sets the main window's caption before the sign-in shows it.
     installaFinestraPrincipale();

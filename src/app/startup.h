@@ -4,15 +4,17 @@
 
 #include <functional>
 
-namespace velmo::app {
-
+namespace velmo::util {
 class CommandRegistry;
+}
+
+namespace velmo::app {
 
 // Runs the program as `edition` (Edition::Velmomax or Edition::Velmobase). `registraComandi`
 // fills the main window's command registry with the windows and routines of the areas the
 // executable links (util/commands.h).
-int runProgram(int argc, char** argv, const Edition& edition,
-               const std::function<void(CommandRegistry&)>& registraComandi = {});
+int runProgram(int argc, char** argv, const util::Edition& edition,
+               const std::function<void(util::CommandRegistry&)>& registraComandi = {});
 
 // First step of a start: the drives root and its drive C: made when missing. False, after
 // telling the user, when drive C: cannot be made (the program then does not start).

@@ -14,6 +14,8 @@
 
 namespace velmo::app {
 
+using namespace util;
+
 namespace {
 
 // Builds a database at a temporary name beside `target` and puts it in place when complete.

@@ -26,7 +26,7 @@ namespace velmo::articles {
 
 namespace {
 
-constexpr int kTwips = app::TWIPS_PER_PIXEL;
+constexpr int kTwips = util::TWIPS_PER_PIXEL;
 const QString kNessuno = QStringLiteral("NESSUN ARTICOLO");
 const QString kPosizione = QStringLiteral("ALTRIBARCODE");
 // The length of the codes of vlm_alter.
@@ -123,7 +123,7 @@ void FRMcompatibilita::Form_Load() {
         e->clear();
         finestre::colora(e, ctx().COLOREvoci);
     }
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     CMD(3)->setText(QStringLiteral("&F3 Autore"));
     setWindowTitle(QStringLiteral("Articoli compatibili") + QStringLiteral(" con il codice ") + CODprin +
                    QStringLiteral(" - ") + finestre::testoEditore(editore(), QStringLiteral("Txtdes")));
@@ -145,7 +145,7 @@ void FRMcompatibilita::Form_Activate() {
 }
 
 void FRMcompatibilita::Form_Unload() {
-    app::SALVAposizioneform(*this, kPosizione);
+    util::SALVAposizioneform(*this, kPosizione);
     if (QWidget* e = editore())
         e->setEnabled(true);
 }

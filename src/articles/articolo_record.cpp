@@ -235,7 +235,7 @@ double numeroIniziale(const QString& testo) {
 
 QString codiceVoce(const QString& voce) {
     QString copia = voce;
-    return app::ESTRAEcodicelista(copia, false);
+    return util::ESTRAEcodicelista(copia, false);
 }
 
 void SCRIVEarticolo(const ArticoloDaSalvare& a) {

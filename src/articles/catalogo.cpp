@@ -118,7 +118,7 @@ QString cartellaCataloghi() {
 
 QString fileCatalogo(const QString& nome) { return files::joinWin(cartellaCataloghi(), nome); }
 
-QString passwordCatalogo() { return app::installationSettings().passwordCataloghi; }
+QString passwordCatalogo() { return util::installationSettings().passwordCataloghi; }
 
 db::DatabasePtr apriCatalogo(const QString& percorso, std::optional<schema::DbKind> tipo, const QString& password) {
     const QString host = files::hostPath(percorso);
@@ -154,10 +154,10 @@ db::DatabasePtr apriCatalogo(const QString& percorso, std::optional<schema::DbKi
     return db::Database::open(percorso, o);
 }
 
-QString titoloMemorizzato(const QString& titolo) { return app::PWDcripta(titolo.toUpper(), ctx().CHIAVEcatalogo, true); }
+QString titoloMemorizzato(const QString& titolo) { return util::PWDcripta(titolo.toUpper(), ctx().CHIAVEcatalogo, true); }
 
 QString titoloLeggibile(const QString& memorizzato) {
-    return memorizzato.isEmpty() ? QString() : app::PWDdecripta(memorizzato, ctx().CHIAVEcatalogo, true);
+    return memorizzato.isEmpty() ? QString() : util::PWDdecripta(memorizzato, ctx().CHIAVEcatalogo, true);
 }
 
 bool catalogoInUso() { return ctx().DBcatalogo && ctx().DBcatalogo->isOpen(); }

@@ -88,7 +88,7 @@ void conMessaggio(const std::function<void()>& f) {
 
 } // namespace
 
-void registraCatalogo(app::CommandRegistry& r) {
+void registraCatalogo(util::CommandRegistry& r) {
     forms::registerForm(s("frmVarList"), [] { return new frmVarList; });
     r.addForm(s("frmVarList"));
     forms::registerForm(s("frmCatalogo"), [] { return new frmCatalogo; });
@@ -97,11 +97,11 @@ void registraCatalogo(app::CommandRegistry& r) {
     r.addForm(s("frmListini"));
     destinatariSelezione().variazioneListini = [](db::Recordset rs) { varlist().A_RS = std::move(rs); };
     r.addProcedure(s("AGGIORNAcatalogoNEW"),
-                   [](const app::Richiesta&) { conMessaggio([] { AGGIORNAcatalogoNEW(avanzamentoVisibile()); }); });
+                   [](const util::Richiesta&) { conMessaggio([] { AGGIORNAcatalogoNEW(avanzamentoVisibile()); }); });
     r.addProcedure(s("CREAvaria.CREAcatalogovaria"),
-                   [](const app::Richiesta&) { conMessaggio([] { CREAcatalogovaria(avanzamentoVisibile()); }); });
+                   [](const util::Richiesta&) { conMessaggio([] { CREAcatalogovaria(avanzamentoVisibile()); }); });
     r.addProcedure(s("integra_catalogo"),
-                   [](const app::Richiesta&) { conMessaggio([] { integra_catalogo(avanzamentoVisibile()); }); });
+                   [](const util::Richiesta&) { conMessaggio([] { integra_catalogo(avanzamentoVisibile()); }); });
 }
 
 } // namespace velmo::articles

@@ -134,7 +134,7 @@ QString RICERCACODICEarticolo(const QString& testo, int listino) {
     if (vb::IsNumeric(t) && (t.size() == 8 || t.size() == 11 || t.size() == 12 || t.size() == 13)) {
         const QString bc = t.size() == 8 || t.size() == 13 ? t : AGGIUNGEzeribarcode(t);
         if (const std::optional<posting::ProprietarioBarcode> p = posting::proprietarioBarcode(db, bc); p && !p->codice.isEmpty()) {
-            const bool alternativo = p->alternativo && app::currentEdition().isFull();
+            const bool alternativo = p->alternativo && util::currentEdition().isFull();
             return p->codice + (alternativo ? MARCAalternativo : MARCAbarcode) + bc;
         }
     }

@@ -9,7 +9,7 @@ namespace velmo::articles {
 namespace {
 
 QString prefisso(db::Database& db) {
-    if (!app::currentEdition().isFull())
+    if (!util::currentEdition().isFull())
         return {};
     const QVariant p = db.scalar(QStringLiteral("SELECT PRECOD FROM vlm_dittpara LIMIT 1"));
     return p.isValid() && !p.isNull() ? p.toString().trimmed() : QString();

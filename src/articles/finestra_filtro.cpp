@@ -47,14 +47,14 @@ void FinestraFiltro::apriFiltro() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, posizione_);
+        util::CARICAposizioneform(*this, posizione_);
     coloraCampi();
     FOCUStesto = false;
 }
 
 void FinestraFiltro::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, posizione_);
+        util::SALVAposizioneform(*this, posizione_);
 }
 
 void FinestraFiltro::coloraCampi() {
@@ -72,7 +72,7 @@ void FinestraFiltro::caricaTipiScuola(QComboBox* c) {
 
 QString FinestraFiltro::codice(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 
 void FinestraFiltro::nessunaSelezione() {

@@ -32,7 +32,7 @@ void colora(QWidget* w, qint32 colore) {
     if (!w)
         return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(colore));
+    p.setColor(QPalette::Base, util::vbColor(colore));
     w->setPalette(p);
 }
 

@@ -26,7 +26,7 @@ using vb::Currency;
 
 namespace {
 
-constexpr int kTwips = app::TWIPS_PER_PIXEL;
+constexpr int kTwips = util::TWIPS_PER_PIXEL;
 const QString kNessuno = QStringLiteral("NESSUN BARCODE");
 
 QString prezzo4(const QVariant& v) {
@@ -100,7 +100,7 @@ void frmAltribarcode::Form_Load() {
     tasti_ = true;
     selezionato_.clear();
     RIPRISTINAcolori();
-    app::CARICAposizioneform(*this, QStringLiteral("ALTRIBARCODE"));
+    util::CARICAposizioneform(*this, QStringLiteral("ALTRIBARCODE"));
     for (int k = 1; k <= 11; ++k)
         CMD(k)->setText(QStringLiteral("F&%1").arg(k));
     CMD(2)->setText(QStringLiteral("F&2 "));
@@ -115,7 +115,7 @@ void frmAltribarcode::Form_Load() {
 void frmAltribarcode::Form_Activate() { CMD(5)->setFocus(); }
 
 void frmAltribarcode::Form_Unload() {
-    app::SALVAposizioneform(*this, QStringLiteral("ALTRIBARCODE"));
+    util::SALVAposizioneform(*this, QStringLiteral("ALTRIBARCODE"));
     if (QWidget* e = editore())
         e->setEnabled(true);
 }

@@ -25,14 +25,14 @@ class QTabWidget;
 class QTableWidget;
 class QPushButton;
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
 namespace velmo::articles {
 
 // The editor's command "frmArticoli" (menu "Articoli"), for the program's registry of commands.
-void registraArticoli(app::CommandRegistry& r);
+void registraArticoli(util::CommandRegistry& r);
 
 // Its public members are Qt properties, so that callers can set them by name.
 class frmArticoli : public Form {

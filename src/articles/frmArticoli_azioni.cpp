@@ -45,12 +45,12 @@ void frmArticoli::ESEGUEtasto(int k) {
 QString frmArticoli::chiaveVariante() const { return Txtnumper1->text() + Txtnumper2->text(); }
 
 QString frmArticoli::VEDEgiacenzavariante(bool variante) const {
-    QString c = QStringLiteral(" WHERE Codice = ") + app::RACCHIUDEvirgolette(TXTCODICE->text()) +
-                QStringLiteral(" AND MAGA = ") + app::RACCHIUDEvirgolette(DEPOSITOcorrente);
+    QString c = QStringLiteral(" WHERE Codice = ") + util::RACCHIUDEvirgolette(TXTCODICE->text()) +
+                QStringLiteral(" AND MAGA = ") + util::RACCHIUDEvirgolette(DEPOSITOcorrente);
     if (variante && tipoConVarianti(TIPOarticolocorrente) && !Txtnumper1->text().isEmpty()) {
-        c += QStringLiteral(" AND NUMPER = ") + app::RACCHIUDEvirgolette(chiaveVariante());
+        c += QStringLiteral(" AND NUMPER = ") + util::RACCHIUDEvirgolette(chiaveVariante());
         if (TIPOarticolocorrente == QLatin1String("A"))
-            c += QStringLiteral(" AND TIPOVARIANTE = ") + app::RACCHIUDEvirgolette(QStringLiteral("AB"));
+            c += QStringLiteral(" AND TIPOVARIANTE = ") + util::RACCHIUDEvirgolette(QStringLiteral("AB"));
     }
     return c;
 }

@@ -339,7 +339,7 @@ bool frmArticoli::campoTasto(QWidget* campo, QKeyEvent* e) {
         TXTlista_Click();
         return true;
     }
-    if (filtroNumerico().contains(n) && app::CONTROLLAtastonumerico(registries::codiceTasto(e))) {
+    if (filtroNumerico().contains(n) && util::CONTROLLAtastonumerico(registries::codiceTasto(e))) {
         if (auto* t = qobject_cast<QLineEdit*>(campo))
             t->clear();
         return true;
@@ -541,16 +541,16 @@ void frmArticoli::CMDBARCODE_Click() {
 }
 
 void frmArticoli::importaCatalogo(bool varia) {
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri.push_back({QStringLiteral("DA_DOVE"), QStringLiteral("ARTICOLI")});
     if (varia)
         q.membri.push_back({QStringLiteral("ARK_vio"), QStringLiteral("S")});
     q.membri.push_back({QStringLiteral("DA_elenco"), DA_elenco});
     q.modale = true;
-    if (!app::commands().contains(QStringLiteral("frmCatalogo")))
+    if (!util::commands().contains(QStringLiteral("frmCatalogo")))
         return; // the catalogue is not part of this program
     setEnabled(false);
-    app::commands().run(QStringLiteral("frmCatalogo"), q);
+    util::commands().run(QStringLiteral("frmCatalogo"), q);
     setEnabled(true);
     if (!Txtdes->text().isEmpty())
         combo(varia ? QStringLiteral("Gruppo") : QStringLiteral("Materie"))->setFocus();
@@ -608,14 +608,14 @@ void frmArticoli::cmdcomposizione_Click() {
 
 void frmArticoli::CMDLISTINI_Click() {
     // The customer price lists belong to another part of the program: opened when it is there.
-    if (!app::commands().contains(QStringLiteral("frmListini")))
+    if (!util::commands().contains(QStringLiteral("frmListini")))
         return;
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri.push_back({QStringLiteral("codice"), TXTCODICE->text().toUpper()});
     q.membri.push_back({QStringLiteral("DA_DOVE"), QStringLiteral("ARTICOLI")});
     q.modale = true;
     setEnabled(false);
-    app::commands().run(QStringLiteral("frmListini"), q);
+    util::commands().run(QStringLiteral("frmListini"), q);
     setEnabled(true);
     CMD(0)->setFocus();
 }

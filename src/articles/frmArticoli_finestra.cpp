@@ -214,7 +214,7 @@ void frmArticoli::Form_Load() {
     testo(QStringLiteral("TXTCODICE"))->setEnabled(true);
     for (auto* c : combo_)
         c->clear();
-    app::CARICAposizioneform(*this, QStringLiteral("ARTICOLI"));
+    util::CARICAposizioneform(*this, QStringLiteral("ARTICOLI"));
     lookup::CARICAmateria(*this, kNome);
     lookup::CARICAproduttori(*this, kNome);
     lookup::CARICAfornitori(*this, kNome);
@@ -276,11 +276,11 @@ void frmArticoli::Form_Activate() {
 
 void frmArticoli::Form_Unload() {
     lasciaNuovo();
-    app::SALVAposizioneform(*this, QStringLiteral("ARTICOLI"));
+    util::SALVAposizioneform(*this, QStringLiteral("ARTICOLI"));
     DAdove.clear();
 }
 
-void registraArticoli(app::CommandRegistry& r) {
+void registraArticoli(util::CommandRegistry& r) {
     forms::registerForm(kNome, [] { return new frmArticoli(); }); // made when first opened
     r.addForm(kNome);
 }

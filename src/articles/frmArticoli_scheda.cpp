@@ -210,7 +210,7 @@ void frmArticoli::NUOVOarticolo() {
         if (DA_elenco == QLatin1String("NONSELEZIONATO")) {
             // No title chosen in the catalogue: the adoption lists are told that no article came.
             if (Form* elenchi = forms::existing(QStringLiteral("frmElenchi")))
-                app::impostaMembro(*elenchi, QStringLiteral("A_RTinserito"), QStringLiteral("NO"));
+                util::impostaMembro(*elenchi, QStringLiteral("A_RTinserito"), QStringLiteral("NO"));
             Unload();
             return;
         }

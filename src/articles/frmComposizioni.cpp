@@ -29,7 +29,7 @@ using vb::Currency;
 
 namespace {
 
-constexpr int kTwips = app::TWIPS_PER_PIXEL;
+constexpr int kTwips = util::TWIPS_PER_PIXEL;
 const QString kNessuna = QStringLiteral("NESSUNA COMPOSIZIONE");
 
 Currency numero(const QString& t) { return t.isEmpty() ? Currency() : Currency::fromDouble(vb::CDbl(t)); }
@@ -65,7 +65,7 @@ frmComposizioni::frmComposizioni() : Form(QStringLiteral("frmComposizioni")) {
     TXTCODICE = u.TXTCODICE, Txtcod = u.Txtcod, Txtbc = u.Txtbc, Txtdes = u.Txtdes, TXTUM = u.TXTUM, Txtiva = u.Txtiva;
     txtvolume = u.txtvolume, txtlist1 = u.txtlist1, txtprecomp = u.txtprecomp, txtqua = u.txtqua, txtperc = u.txtperc;
     TXTconai = u.TXTconai, TIPOmovi = u.TIPOmovi, chkdasta = u.chkdasta, chkcolli = u.chkcolli;
-    if (!app::currentEdition().isFull())
+    if (!util::currentEdition().isFull())
         chkcolli->hide();
     composizione = u.composizione;
     composizione->setFont(QFont(QStringLiteral("Courier New"), 10));
@@ -129,7 +129,7 @@ void frmComposizioni::Form_Load() {
     CMD(10)->setText(QStringLiteral("F&10 Ricerca su traccia"));
     keyBar()->setEnabled(true);
     tastiNessuno(true);
-    app::CARICAposizioneform(*this, QStringLiteral("COMPOSIZIONE"));
+    util::CARICAposizioneform(*this, QStringLiteral("COMPOSIZIONE"));
     txtvolume->setEnabled(false);
     RIPRISTINAcolori();
 
@@ -164,7 +164,7 @@ bool frmComposizioni::Form_QueryUnload(UnloadMode mode) {
 }
 
 void frmComposizioni::Form_Unload() {
-    app::SALVAposizioneform(*this, QStringLiteral("COMPOSIZIONE"));
+    util::SALVAposizioneform(*this, QStringLiteral("COMPOSIZIONE"));
     if (QWidget* e = editore())
         e->setEnabled(true);
 }
@@ -423,7 +423,7 @@ void frmComposizioni::SALVAcomponente() {
         QVariantList v{numero(perc).toVariant(), numero(qua).toVariant(), numero(prezzo).toVariant(),
                        chkdasta->isChecked() ? QStringLiteral("S") : QStringLiteral("N"), *conai,
                        tipoMovimento(TIPOmovi->currentText()), Txtdes->text()};
-        if (app::currentEdition().isFull()) {
+        if (util::currentEdition().isFull()) {
             sql += QStringLiteral(", CALCcolli = ?");
             v << (chkcolli->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
         }

@@ -28,7 +28,7 @@ bool tastoPercentuale(QLineEdit* p, QKeyEvent* e) {
     const int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter || (k >= Qt::Key_F1 && k <= Qt::Key_F11) || k == Qt::Key_Escape)
         return false;
-    if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+    if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
         p->clear();
         return true;
     }
@@ -109,12 +109,12 @@ void frmVarList::Form_Load() {
     }
     A_RS.reset();
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
 }
 
 void frmVarList::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
     A_RS.reset();
 }
 
@@ -161,10 +161,10 @@ void frmVarList::ESEGUEtastoESC() {
 void frmVarList::ESEGUEtastoF4() {
     if (inCorso_ || !keyBar()->button(4)->isEnabled())
         return;
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{s("COSA_RICHIAMO"), s("VARLIS")}};
     q.modale = true;
-    if (!app::commands().run(s("frmParametriart"), q)) {
+    if (!util::commands().run(s("frmParametriart"), q)) {
         registries::nonDisponibile(s("La selezione degli articoli"));
         return;
     }

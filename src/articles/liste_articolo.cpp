@@ -25,7 +25,7 @@ QString query(const QString& campi, const QString& sorgente, const QString& filt
 
 std::optional<qint64> VEDEprenotazioni(const QString& codice, const QString& modo, bool silenzioso) {
     const QString m = modo.toUpper();
-    const bool completa = app::currentEdition().isFull();
+    const bool completa = util::currentEdition().isFull();
     const QString sorgente = QStringLiteral(
         "VLM_01C LEFT JOIN VLM_01T ON (VLM_01C.TIPO = VLM_01T.TIPO) AND (VLM_01C.OPERAZIONE = VLM_01T.OPERAZIONE)");
     QString filtro = QStringLiteral(" where  CODICE  = ?");
@@ -79,7 +79,7 @@ std::optional<qint64> VEDEprenotazioni(const QString& codice, const QString& mod
 }
 
 QString VEDEadozioni(const QString& codice, const QString& barcode, bool annoPrecedente) {
-    db::DatabasePtr database = annoPrecedente && app::currentEdition().isFull() ? ctx().DBannoprec1 : ctx().DBazienda;
+    db::DatabasePtr database = annoPrecedente && util::currentEdition().isFull() ? ctx().DBannoprec1 : ctx().DBazienda;
     if (!database || !database->isOpen())
         throw JetError(jet::ObjectInvalid, QStringLiteral("Archivio non aperto."));
     RichiestaLista r;
@@ -90,7 +90,7 @@ QString VEDEadozioni(const QString& codice, const QString& barcode, bool annoPre
     r.campi = QStringLiteral(" Codice|istituto|corso|classe|s1| s2|s3|s4|s5|s6|s7|s8|s9|s10|"
                              "s11|s12|s13|s14|s15|s16|s17|s18|s19|NUOVAADO|INPOSSESSO|CONSIGLIAT|codiceisti");
     r.campoRitorno = QStringLiteral("CODICE");
-    r.codiceBC = app::currentEdition().isFull() ? barcode : QString();
+    r.codiceBC = util::currentEdition().isFull() ? barcode : QString();
     r.titolo = (annoPrecedente ? QStringLiteral("Adozioni ANNO PRECEDENTE relative all'articolo codice ")
                                : QStringLiteral("Adozioni relative all'articolo codice ")) +
                codice;
@@ -110,7 +110,7 @@ QString VEDEadozioni(const QString& codice, const QString& barcode, bool annoPre
 
 QString HELPvarianti(const QString& tipo, const QString& codice) {
     const QString t = tipo.toUpper();
-    const bool completa = app::currentEdition().isFull();
+    const bool completa = util::currentEdition().isFull();
     RichiestaLista r;
     QString ordine;
     bool mosse = true;
@@ -177,7 +177,7 @@ void ANALISIprezzi(const QString& codice) {
         return;
     }
     r.titolo = QStringLiteral("Tabella articoli con analisi prezzo di acquisto per fornitore");
-    if (app::currentEdition().isFull())
+    if (util::currentEdition().isFull())
         r.apertura = QStringLiteral(" -Click sulla riga per il dettaglio (");
     mostraLista(std::move(r));
 }

@@ -144,7 +144,7 @@ void nessunArticoloTrovato() {
 }
 
 QString RICercatuttiform(const QString& tasto, const QString& testo, int listino) {
-    const bool completa = app::currentEdition().isFull();
+    const bool completa = util::currentEdition().isFull();
     const QString k = tasto.toUpper();
     if (k == QLatin1String("F10") && testo.contains(QLatin1Char('\'')) && completa) {
         MsgBox(QStringLiteral("Attenzione: Non è possibile effettuare ricerca su traccia utilizzando l'apostrofo."),

@@ -92,10 +92,10 @@ void frmVenprenot::SCEGLIEscuola() {
     setEnabled(false);
     files::removeFile(sales::percorsoScelta(s("SELSCUOLA")));
     st.SCUOLAscelta = s("1234567890");
-    app::Richiesta q;
+    util::Richiesta q;
     q.modale = true;
     q.membri = {{s("DA_DOVE"), s("VENPRENOT")}, {s("VA_LORE"), TXTSCU->text()}};
-    app::commands().run(s("frmComodo"), q);
+    util::commands().run(s("frmComodo"), q);
     const QString riga = sales::leggeScelta(s("SELSCUOLA"));
     st.SCUOLAscelta.clear();
     scheda(0);

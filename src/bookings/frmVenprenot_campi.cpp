@@ -582,7 +582,7 @@ void frmVenprenot::DERIVAbuonocedole() {
     db::Database& db = *ctx().DBazienda;
     auto scuola = [&] {
         QString testo = TXTSCU->text();
-        const QString codice = app::ESTRAEcodicelista(testo, false);
+        const QString codice = util::ESTRAEcodicelista(testo, false);
         return db.openRecordset(s("SELECT * FROM vlm_sc WHERE CODICEISTI = ?"), {codice});
     };
     const QString tipo = [&] {

@@ -38,7 +38,7 @@ QString codice(const QString& testo) {
     if (!testo.contains(s(" --(")))
         return {};
     QString t = testo;
-    return app::ESTRAEcodicelista(t, false).toUpper();
+    return util::ESTRAEcodicelista(t, false).toUpper();
 }
 } // namespace
 
@@ -243,7 +243,7 @@ void frmVenprenot::collegaCampiPiede() {
         }
         if (tastoF(e))
             return true;
-        if (e->key() != Qt::Key_Control && app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+        if (e->key() != Qt::Key_Control && util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
             txtPvalced->setText(s("0"));
             return true;
         }

@@ -43,10 +43,10 @@ void frmVenprenot::TXTCAP_cerca() {
     if (risposta.isEmpty())
         return;
     QString copia = risposta;
-    txtcitta->setText(app::ESTRAEcodicelista(copia, true));
+    txtcitta->setText(util::ESTRAEcodicelista(copia, true));
     if (TXTPROV->text().isEmpty()) {
         copia = risposta;
-        TXTPROV->setText(app::ESTRAEcodicelista(copia, false));
+        TXTPROV->setText(util::ESTRAEcodicelista(copia, false));
     }
 }
 

@@ -213,7 +213,7 @@ void frmVenprenot::CHIUDEoperazione() {
     COrpo->setRowCount(0);
     MOVImenti->setRowCount(0);
     IMPOSTAtastiricerca();
-    setWindowTitle(s("Vendite e prenotazioni (") + QString::number(app::FORMvenditeaperte()) + QLatin1Char(')'));
+    setWindowTitle(s("Vendite e prenotazioni (") + QString::number(util::FORMvenditeaperte()) + QLatin1Char(')'));
     st.MODOfinestra = s("INPUTLIBERO");
     st.MODOriga = false;
     SBLOCCAoperazione();
@@ -467,7 +467,7 @@ void frmVenprenot::SALVAtestata() {
     d.telefono = TXTTELefono->text();
     d.email = Txtemail->text();
     QString scuola = TXTSCU->text();
-    d.scuola = scuola.contains(s(" --(")) ? app::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
+    d.scuola = scuola.contains(s(" --(")) ? util::ESTRAEcodicelista(scuola, false) : scuola.trimmed();
     d.classe = txtcla->text();
     d.sezione = txtsezione->text();
     d.importoBuono = TXTIMPBUO->text();

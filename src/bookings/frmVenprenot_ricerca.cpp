@@ -31,7 +31,7 @@ void frmVenprenot::apreDaNumero(const QString& numero) {
 void frmVenprenot::TXTTESTricerca_Invio() {
     const QString testo = TXTTESTricerca->text().trimmed();
     if (!numerico(testo)) {
-        app::AVVISOricercaoperazione(testo);
+        util::AVVISOricercaoperazione(testo);
         TXTTESTricerca->setFocus();
         return;
     }
@@ -41,7 +41,7 @@ void frmVenprenot::TXTTESTricerca_Invio() {
     const QString trovato = posting::RICERCAtestata(s("TXTOPE"), TI_PO, testo, programma, ARK_TVEN.trimmed(), st.MENUprov);
     if (!numerico(trovato)) {
         TXTTESTricerca->setText(testo);
-        app::AVVISOricercaoperazione(testo);
+        util::AVVISOricercaoperazione(testo);
         TXTTESTricerca->setFocus();
         return;
     }

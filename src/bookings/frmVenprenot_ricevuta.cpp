@@ -51,7 +51,7 @@ void frmVenprenot::STAMPAricevutaprenotazioni(const QString& modoDato) {
         db::Database& db = *ctx().DBazienda;
         const QString riepilogo = PREPARAdatiricevuta();
         DatiStampa d(db, op, st.XMODULOpre.trimmed().toUpper() == kModuloPerTipo);
-        printing::STAmpe(modo, s("RICPRENOT"), st.XMODULOpre, float(st.ditta.COPIEprenotazione), s("VENPRE"), &d.testa,
+        print::STAmpe(modo, s("RICPRENOT"), st.XMODULOpre, float(st.ditta.COPIEprenotazione), s("VENPRE"), &d.testa,
                          &d.corpo, &d.iva, ctx().STAMPANTEcorrente, s("V"), s("0"),
                          chkinformativa->isChecked() ? s("1") : s("0"), false, st.OPERAZIONEnuova, riepilogo, &d.coge);
     } catch (const JetError& e) {
@@ -66,7 +66,7 @@ void frmVenprenot::SCELTAstampante() {
     const QString modoPrima = st.MODOfinestra;
     st.MODOfinestra = s("STAMPA");
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), st.STAMPANTEfinestra, s("VEN-PRE"));
+    const QString risposta = print::CAMBIAstampante(s("SELSTA"), st.STAMPANTEfinestra, s("VEN-PRE"));
     setEnabled(true);
     // The payments page's keys read the mode: it is given back once the choice is over.
     st.MODOfinestra = modoPrima;
@@ -74,10 +74,10 @@ void frmVenprenot::SCELTAstampante() {
         CMD(3)->setFocus();
         return;
     }
-    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
+    const print::PrinterChoice scelta = print::parsePrinterChoice(risposta);
     if (risposta.contains(QLatin1String("--1--"))) {
         st.XMODULOric = scelta.layout1;
-        printing::applyPrinterChoice(scelta.printer);
+        print::applyPrinterChoice(scelta.printer);
     }
     if (risposta.contains(QLatin1String("--2--")))
         st.XMODULOpre = scelta.layout2;
@@ -137,7 +137,7 @@ void frmVenprenot::STAMPAgiacenzeusato() {
     }
     try {
         DatiStampa d(*ctx().DBazienda, numeroMostrato(), false);
-        printing::STAmpe(s("S"), s("STAUSATO"), st.XMODULOpre, 1, s("VENPRE"), &d.testa, &d.corpo, &d.iva,
+        print::STAmpe(s("S"), s("STAUSATO"), st.XMODULOpre, 1, s("VENPRE"), &d.testa, &d.corpo, &d.iva,
                          ctx().STAMPANTEcorrente, s("S"), s("0"), chkinformativa->isChecked() ? s("1") : s("0"), false,
                          st.OPERAZIONEnuova, testoGiacenzeUsato(voci), &d.coge);
     } catch (const JetError& e) {

@@ -228,7 +228,7 @@ void frmVenprenot::CARICAarticolo() {
     // The pupil's adoption list is only a warning: the entry goes on.
     if (ctx().AVVISOnonadottato == QLatin1String("S")) {
         QString scuola = TXTSCU->text();
-        Alunno a{scuola.contains(s(" --(")) ? app::ESTRAEcodicelista(scuola, false) : scuola.trimmed(), txtcla->text(),
+        Alunno a{scuola.contains(s(" --(")) ? util::ESTRAEcodicelista(scuola, false) : scuola.trimmed(), txtcla->text(),
                  txtsezione->text()};
         try {
             const QString avviso = AVVISOadozione(db, txtcodart->text(), codivaTestata, data, a);

@@ -66,7 +66,7 @@ db::DatabasePtr apreAnnoPrecedente() {
     const Context& c = ctx();
     if (!c.PERCORSOannoprec1.isEmpty()) {
         db::OpenOptions o;
-        o.password = app::installationSettings().passwordArchivi;
+        o.password = util::installationSettings().passwordArchivi;
         o.exclusive = c.APERTURAesclusiva;
         return db::Database::open(c.PERCORSOannoprec1, o);
     }

@@ -22,7 +22,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString codiceDi(const QString& testo) {
     QString copia = testo.trimmed().toUpper();
-    return app::ESTRAEcodicelista(copia, false);
+    return util::ESTRAEcodicelista(copia, false);
 }
 
 constexpr int DOMANDA = dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2;

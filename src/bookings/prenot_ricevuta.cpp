@@ -111,7 +111,7 @@ QString testoGiacenzeUsato(const QList<QPair<QString, QString>>& voci) {
         if (g.isZero())
             continue;
         ++n;
-        t += s("-_-") + QString::number(n) + s("  ") + app::FORMATTAcolonna(titolo, 40, false) + s("  ") +
+        t += s("-_-") + QString::number(n) + s("  ") + util::FORMATTAcolonna(titolo, 40, false) + s("  ") +
              vb::Format(g, s("#0"));
     }
     return t + s("-X-") + QString::number(n);

@@ -39,7 +39,7 @@ frmAzzeraark::frmAzzeraark(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
     connect(barra->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     connect(ui->chkpredata, &QCheckBox::clicked, this, [this] { chkpredata_Click(); });
     // The reduced edition has neither the quotes by date nor the used-book stock.
-    if (!app::currentEdition().isFull()) {
+    if (!util::currentEdition().isFull()) {
         ui->chkpredata->hide();
         ui->chkgiausato->hide();
     }
@@ -48,14 +48,14 @@ frmAzzeraark::frmAzzeraark(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
 frmAzzeraark::~frmAzzeraark() { delete ui; }
 
 void frmAzzeraark::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("azzera"));
+    util::CARICAposizioneform(*this, QStringLiteral("azzera"));
     dataPreventivi = ctx().DATAlavoro;
     for (QCheckBox* c : ui->Frame1->findChildren<QCheckBox*>())
         c->setChecked(false);
     ui->chkpredata->setText(QStringLiteral("Preventivi per data"));
 }
 
-void frmAzzeraark::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("azzera")); }
+void frmAzzeraark::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("azzera")); }
 
 void frmAzzeraark::chkpredata_Click() {
     const QString crlf = QStringLiteral("\r\n");

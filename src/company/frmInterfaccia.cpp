@@ -54,7 +54,7 @@ const char* const kOrdineDescrizioni[] = {"txtConcas", "txtconabb", "txtconven",
                                           "txtconrib", "txtivaven", "txtcontra", "txtivaacq", "TXTRICTRA",
                                           "txtspeva",  "txtprova",  "txtconai",  "txtpos",    "txtricese"};
 
-bool haPos() { return app::currentEdition().isFull(); }
+bool haPos() { return util::currentEdition().isFull(); }
 
 const Conto* contoPer(const QString& casella) {
     for (const Conto& c : kConti)
@@ -119,7 +119,7 @@ bool frmInterfaccia::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmInterfaccia::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("interf_conT"));
+    util::CARICAposizioneform(*this, QStringLiteral("interf_conT"));
     corrente_ = nullptr;
     eseguiPasso([this] {
         db::Recordset d = ctx().DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_ditt LIMIT 1"));
@@ -133,7 +133,7 @@ void frmInterfaccia::Form_Load() {
             }
             const QVariant v = d.EOF_() ? QVariant() : QVariant(d[campo]);
             if (v.isNull() && !haPos())
-                t->setText(app::currentEdition().contiFissi.value(campo.toLower()));
+                t->setText(util::currentEdition().contiFissi.value(campo.toLower()));
             else
                 t->setText(v.toString());
         }
@@ -145,7 +145,7 @@ void frmInterfaccia::Form_Load() {
     ui->txtconabb->setFocus();
 }
 
-void frmInterfaccia::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("interf_conT")); }
+void frmInterfaccia::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("interf_conT")); }
 
 bool frmInterfaccia::MOSTRAdescrizione(QLineEdit* conto) {
     if (!conto || conto->text().isEmpty())
@@ -269,7 +269,7 @@ void frmInterfaccia::SALVAinterfaccia() {
         t.commit();
         db::Recordset d = db.openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
         db::Recordset p = db.openRecordset(QStringLiteral(" SELECT * FROM vlm_dittpara "));
-        app::passoCaricamento([&] { app::PARAMETRIgestionali(d, p); });
+        util::passoCaricamento([&] { util::PARAMETRIgestionali(d, p); });
     });
     if (!scritto)
         return;

@@ -76,7 +76,7 @@ Numeratori frmNumeratori::valori() const {
 }
 
 void frmNumeratori::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("new_num"));
+    util::CARICAposizioneform(*this, QStringLiteral("new_num"));
     letti_.clear();
     eseguiPasso([this] {
         letti_ = LEGGEnumeratori(*ctx().DBazienda);
@@ -85,7 +85,7 @@ void frmNumeratori::Form_Load() {
     ui->txtnum->setFocus();
 }
 
-void frmNumeratori::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("new_num")); }
+void frmNumeratori::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("new_num")); }
 
 bool frmNumeratori::Form_KeyDown(QKeyEvent* e, QWidget*) {
     // F1, F3 and F5 do nothing; the rest goes through the bar and the default dispatch.

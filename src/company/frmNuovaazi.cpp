@@ -216,7 +216,7 @@ bool frmNuovaazi::creazione() const { return DA_DOVE.toUpper() != QLatin1String(
 
 void frmNuovaazi::colora(QWidget* w, qint32 colore) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(colore));
+    p.setColor(QPalette::Base, util::vbColor(colore));
     w->setPalette(p);
     if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
         c->lineEdit()->setPalette(p);
@@ -233,10 +233,10 @@ void frmNuovaazi::coloraPulsanti() {
             continue;
         QPushButton* b = COLOREvoci[k.indice];
         QPalette p = b->palette();
-        const QColor colore = app::vbColor(ctx().*k.globale);
+        const QColor colore = util::vbColor(ctx().*k.globale);
         p.setColor(QPalette::Button, colore);
         // The caption stays readable on a dark colour.
-        p.setColor(QPalette::ButtonText, app::testoSu(colore));
+        p.setColor(QPalette::ButtonText, util::testoSu(colore));
         b->setPalette(p);
         b->setAutoFillBackground(true);
     }
@@ -252,7 +252,7 @@ void frmNuovaazi::SCEGLIEcolore(int indice) {
         if (k.indice != indice || !k.globale)
             continue;
         const qint32 attuale = ctx().*k.globale;
-        const std::optional<QColor> scelto = dialogs::provider().chooseColor(app::vbColor(attuale));
+        const std::optional<QColor> scelto = dialogs::provider().chooseColor(util::vbColor(attuale));
         if (!scelto)
             return;
         ctx().*k.globale = static_cast<qint32>(scelto->red() | (scelto->green() << 8) | (scelto->blue() << 16));
@@ -327,7 +327,7 @@ void frmNuovaazi::Form_Load() {
     creata_ = false;
     TASTOinvio = false;
     try {
-        app::CARICAposizioneform(*this, QStringLiteral("NEWAZI"));
+        util::CARICAposizioneform(*this, QStringLiteral("NEWAZI"));
     } catch (...) {
     }
     coloraPulsanti();
@@ -361,7 +361,7 @@ void frmNuovaazi::Form_Activate() {
 
 void frmNuovaazi::Form_Unload() {
     try {
-        app::SALVAposizioneform(*this, QStringLiteral("NEWAZI"));
+        util::SALVAposizioneform(*this, QStringLiteral("NEWAZI"));
     } catch (...) {
     }
     // Opened from the login's "Nuova azienda", the window hands back to the login window,

@@ -108,7 +108,7 @@ QHash<QString, QVariant> leggeRiga(db::Database* d, const QString& tabella) {
 
 QString codiceDi(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 
 // A number of a box as the save writes it: the number when the text is one, 0 otherwise.
@@ -129,10 +129,10 @@ void frmNuovaazi::caricaRecord() {
             archivio = nullptr;
         }
     } else {
-        const QString percorso = app::PERCORSOmodelloarchivio();
+        const QString percorso = util::PERCORSOmodelloarchivio();
         try {
             db::OpenOptions o;
-            o.password = app::installationSettings().passwordArchivi;
+            o.password = util::installationSettings().passwordArchivi;
             modello = db::Database::open(percorso, o);
             archivio = modello.get();
         } catch (const JetError& e) {
@@ -159,7 +159,7 @@ void frmNuovaazi::caricaListe() {
         c->clear();
     if (creazione())
         return;
-    regcassa->addItems(vociRegcassa(app::currentEdition().isFull()));
+    regcassa->addItems(vociRegcassa(util::currentEdition().isFull()));
     try {
         lookup::CARICAtipoarticolo(*this, objectName());
         lookup::CARICAiva(*this, objectName());
@@ -342,7 +342,7 @@ bool frmNuovaazi::controlla() {
         rifiuta(QStringLiteral("Attenzione: Data di nascita non valida."), txtdatanasc, false);
         return false;
     }
-    if (!leggeData(txtdataaut->displayText(), app::MASCHERAdatavuota)) {
+    if (!leggeData(txtdataaut->displayText(), util::MASCHERAdatavuota)) {
         rifiuta(QStringLiteral("Attenzione: Data dell'autorizzazione alla vendita di stampati non valida."),
                 txtdataaut, false);
         return false;
@@ -355,7 +355,7 @@ bool frmNuovaazi::controlla() {
             return false;
         }
     // The company password: the supervisor, or who knows the current one.
-    if (!creazione() && !txtpassazi->text().isEmpty() && !app::dirittoConcesso(app::Diritto::Supervisore)) {
+    if (!creazione() && !txtpassazi->text().isEmpty() && !util::dirittoConcesso(util::Diritto::Supervisore)) {
         QString attuale;
         try {
             attuale = c.DBsistema
@@ -365,7 +365,7 @@ bool frmNuovaazi::controlla() {
         } catch (const JetError&) {
         }
         const std::optional<QString> digitata = InputBox(QStringLiteral("Digitare la password attuale dell'azienda"));
-        if (!digitata || !app::passwordMatches(attuale, *digitata)) {
+        if (!digitata || !util::passwordMatches(attuale, *digitata)) {
             rifiuta(QStringLiteral("Attenzione: password attuale errata, la password dell'azienda non è stata cambiata."),
                     txtpassazi, false);
             return false;
@@ -390,7 +390,7 @@ frmNuovaazi::Valori frmNuovaazi::valori() {
     d.insert(QStringLiteral("cap"), txtcap->text().trimmed());
     const QDate nascita = *leggeData(txtdatanasc->text());
     d.insert(QStringLiteral("DATANASC"), nascita.isValid() ? QVariant(nascita) : QVariant());
-    const QDate autorizzazione = *leggeData(txtdataaut->displayText(), app::MASCHERAdatavuota);
+    const QDate autorizzazione = *leggeData(txtdataaut->displayText(), util::MASCHERAdatavuota);
     d.insert(QStringLiteral("dataautor"), autorizzazione.isValid() ? QVariant(autorizzazione) : QVariant());
     // An empty capital leaves the stored amount.
     if (!txtcapitale->text().trimmed().isEmpty())
@@ -548,7 +548,7 @@ bool frmNuovaazi::salvaTabella(const Valori& v) {
     if (!txtpassazi->text().isEmpty()) {
         try {
             c.DBsistema->execute(QStringLiteral("UPDATE sys_azi SET password = ? WHERE codice = ? AND anno = ?"),
-                                 {app::hashPassword(txtpassazi->text()), c.AZIENDAcorrente, anno});
+                                 {util::hashPassword(txtpassazi->text()), c.AZIENDAcorrente, anno});
             txtpassazi->clear();
         } catch (const JetError& e) {
             MsgBox(QStringLiteral("Attenzione: password dell'azienda non salvata (") + e.description() +
@@ -559,7 +559,7 @@ bool frmNuovaazi::salvaTabella(const Valori& v) {
     try {
         db::Recordset d = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_ditt "));
         db::Recordset p = c.DBazienda->openRecordset(QStringLiteral(" SELECT * FROM vlm_dittpara "));
-        app::PARAMETRIgestionali(d, p);
+        util::PARAMETRIgestionali(d, p);
     } catch (const JetError& e) {
         MsgBox(QStringLiteral("Attenzione: errore nel caricamento dei parametri dell'azienda (") + e.description() +
                QStringLiteral(")."));
@@ -585,9 +585,9 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
     }
     if (cartellaDati.isEmpty())
         cartellaDati = c.PERCORSOdati;
-    const QString cartella = app::cartellaAzienda(files::appPathWin(), cartellaDati, c.PERCORSOutente, codice, annoTesto);
-    const QString archivio = cartella + QLatin1Char('\\') + app::NOME_ARCHIVIO_AZIENDA;
-    const QString modello = app::PERCORSOmodelloarchivio();
+    const QString cartella = util::cartellaAzienda(files::appPathWin(), cartellaDati, c.PERCORSOutente, codice, annoTesto);
+    const QString archivio = cartella + QLatin1Char('\\') + util::NOME_ARCHIVIO_AZIENDA;
+    const QString modello = util::PERCORSOmodelloarchivio();
 
     if (!files::makeFolder(cartella)) {
         MsgBox(QStringLiteral("Attenzione: impossibile creare la cartella ") + cartella +
@@ -619,7 +619,7 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
     };
     try {
         db::OpenOptions o;
-        o.password = app::installationSettings().passwordArchivi;
+        o.password = util::installationSettings().passwordArchivi;
         db::DatabasePtr d = db::Database::open(archivio, o);
         if (!adottato) {
             // A new company starts with its main store: stock rows always carry a store code.
@@ -640,7 +640,7 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
     // The list row last: without it the company does not exist.
     try {
         c.DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc, password) VALUES (?, ?, ?, ?)"),
-                             {codice, anno, nome, app::hashPassword(txtpassazi->text())});
+                             {codice, anno, nome, util::hashPassword(txtpassazi->text())});
     } catch (const JetError& e) {
         annulla(QStringLiteral("impossibile registrare l'azienda nell'elenco"), e);
         return false;
@@ -651,10 +651,10 @@ bool frmNuovaazi::creaAzienda(const Valori& v) {
     c.AZIENDAcorrente = codice;
     c.ANNOcorrente = annoTesto;
     c.NOMEazienda = nome;
-    if (QWidget* m = app::finestraPrincipale(true))
+    if (QWidget* m = util::finestraPrincipale(true))
         m->setWindowTitle(QStringLiteral("Velmomax - Azienda in uso: ") + codice + QStringLiteral("  ") + nome +
                           QStringLiteral(" Anno ") + annoTesto);
-    app::ASSEGNApercorso(cartella);
+    util::ASSEGNApercorso(cartella);
     Unload();
     return true;
 }

@@ -62,7 +62,7 @@ frmSchegiorn::frmSchegiorn(QWidget* parent) : Form(kNome, parent), ui(new Ui::fr
 frmSchegiorn::~frmSchegiorn() { delete ui; }
 
 void frmSchegiorn::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("schedagiorn"));
+    util::CARICAposizioneform(*this, QStringLiteral("schedagiorn"));
     const Context& c = ctx();
     nuova_ = false;
     ui->TXTCODUTE->setText(c.UTENTEcorrente);
@@ -87,7 +87,7 @@ void frmSchegiorn::Form_Load() {
     ui->txtdata->setText(vb::dateText(c.DATAlavoro));
 }
 
-void frmSchegiorn::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("schedagiorn")); }
+void frmSchegiorn::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("schedagiorn")); }
 
 void frmSchegiorn::MOSTRAutente() {
     eseguiPasso([this] {

@@ -91,7 +91,7 @@ void frmUtent::abilitaCampi(bool si) {
 }
 
 void frmUtent::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("NUoTE"));
+    util::CARICAposizioneform(*this, QStringLiteral("NUoTE"));
     Context& c = ctx();
     ui->chkignoraedicola->setEnabled(c.VENDITAveloceBC != QLatin1String("N"));
     nuovo_ = false;
@@ -132,7 +132,7 @@ void frmUtent::ricaricaUtenti() {
 
 void frmUtent::SCEGLIEutente() {
     QString voce = ui->cmbUTE->currentText();
-    QString codice = voce.contains(QStringLiteral(" --(")) ? app::ESTRAEcodicelista(voce, true) : voce.trimmed().toUpper();
+    QString codice = voce.contains(QStringLiteral(" --(")) ? util::ESTRAEcodicelista(voce, true) : voce.trimmed().toUpper();
     if (codice.isEmpty())
         return;
     bool esiste = false;
@@ -318,7 +318,7 @@ void frmUtent::SCRIVEutente(bool nuovo) {
     // An empty password box keeps the stored password (a new user has none).
     if (!ui->txtpass->text().isEmpty() || nuovo) {
         campi << QStringLiteral("password");
-        valori << app::hashPassword(ui->txtpass->text());
+        valori << util::hashPassword(ui->txtpass->text());
     }
     db::Database& s = sistema();
     if (nuovo) {
@@ -419,9 +419,9 @@ void frmUtent::SFOGLIApercorso() {
 void frmUtent::CHIUDEfinestra() { Unload(); }
 
 void frmUtent::Form_Unload() {
-    app::SALVAposizioneform(*this, QStringLiteral("NUoTE"));
+    util::SALVAposizioneform(*this, QStringLiteral("NUoTE"));
     try {
-        app::AGGIORNAvenditavelocutente();
+        util::AGGIORNAvenditavelocutente();
     } catch (const JetError&) {
     }
 }

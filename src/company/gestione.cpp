@@ -19,7 +19,7 @@ namespace velmo::company {
 
 namespace {
 
-void mostra(const QString& nome, const app::Richiesta& q) {
+void mostra(const QString& nome, const util::Richiesta& q) {
     Form* f = forms::instance(nome);
     if (!f)
         throw JetError(jet::ItemNotFound, QStringLiteral("Finestra %1 non disponibile.").arg(nome));
@@ -32,8 +32,8 @@ void mostra(const QString& nome, const app::Richiesta& q) {
 }
 
 // A single-instance window that only a supervisor may open.
-void finestraSupervisore(app::CommandRegistry& r, const QString& nome) {
-    r.addWindow(nome, [nome](const app::Richiesta& q) {
+void finestraSupervisore(util::CommandRegistry& r, const QString& nome) {
+    r.addWindow(nome, [nome](const util::Richiesta& q) {
         if (verificaSupervisore())
             mostra(nome, q);
     });
@@ -41,20 +41,20 @@ void finestraSupervisore(app::CommandRegistry& r, const QString& nome) {
 
 } // namespace
 
-void registraGestione(app::CommandRegistry& r) {
+void registraGestione(util::CommandRegistry& r) {
     registraNumeratori();
     registraInterfaccia();
     registraAzzeramento();
     finestraSupervisore(r, QStringLiteral("frmNumeratori"));
     finestraSupervisore(r, QStringLiteral("frmInterfaccia"));
     finestraSupervisore(r, QStringLiteral("frmAzzeraark"));
-    if (!app::currentEdition().isFull())
+    if (!util::currentEdition().isFull())
         return;
     registraUtenti();
     registraSchedaGiornaliera();
     finestraSupervisore(r, QStringLiteral("frmUtent"));
-    r.addWindow(QStringLiteral("frmSchegiorn"), [](const app::Richiesta& q) { mostra(QStringLiteral("frmSchegiorn"), q); });
-    r.addProcedure(QStringLiteral("VERIFICHEvarie.ESEGUEverifica"), [](const app::Richiesta& q) {
+    r.addWindow(QStringLiteral("frmSchegiorn"), [](const util::Richiesta& q) { mostra(QStringLiteral("frmSchegiorn"), q); });
+    r.addProcedure(QStringLiteral("VERIFICHEvarie.ESEGUEverifica"), [](const util::Richiesta& q) {
         if (verificaSupervisore())
             VERIFICHEvarie::ESEGUEverifica(q.argomenti.value(0).toString());
     });

@@ -73,7 +73,7 @@ QString VERIFICAnumeroddt(QString& sezione, const QString& modo) {
     if (vb::Val(sezione) == 0)
         inizializza(db, QStringLiteral("sezioboll"), QStringLiteral("numbolla"), 5);
     sezioneInUso(db, sezione, QStringLiteral("sezioboll"));
-    if (modo != QLatin1String("NO") && app::currentEdition().isFull())
+    if (modo != QLatin1String("NO") && util::currentEdition().isFull())
         return sezione;
     return prossimo(db, QStringLiteral("numbolla"), sezione, 5);
 }
@@ -216,7 +216,7 @@ Numeratori RICALCOLAnumeratori(db::Database& db, const Numeratori& attuali, QStr
     casella(QStringLiteral("txtacq"), [&] {
         qint64 m = 0;
         QStringList tabelle{QStringLiteral("vlm_01tb")};
-        if (app::currentEdition().isFull())
+        if (util::currentEdition().isFull())
             tabelle << QStringLiteral("vlm_01t");
         for (const char* t : {"AM", "CM", "BF"})
             for (const QString& tab : tabelle)

@@ -13,7 +13,7 @@ namespace velmo::company::VERIFICHEvarie {
 namespace {
 
 void avanzamento(const QString& testo, bool eventi) {
-    if (QWidget* m = app::finestraPrincipale())
+    if (QWidget* m = util::finestraPrincipale())
         m->setWindowTitle(testo);
     if (eventi)
         QApplication::processEvents();
@@ -122,7 +122,7 @@ void VERIFICAarticolidoppi() {
 
 void ESEGUEverifica(const QString& codice) {
     const QString c = codice.toUpper();
-    app::CaptionKeeper caption;
+    util::CaptionKeeper caption;
     if (c == QLatin1String("OPER"))
         VERIFICAoperazionifatturate();
     else if (c == QLatin1String("ARTDOPPI"))

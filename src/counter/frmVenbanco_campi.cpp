@@ -39,7 +39,7 @@ int tastoF(const QKeyEvent* e) {
 }
 } // namespace
 
-using app::codiceTasto;
+using util::codiceTasto;
 
 QString numeroSemplice(Currency c) { return posting::calcolo::testoImporto(c); }
 
@@ -450,7 +450,7 @@ void frmVenbanco::collegaCampi() {
             if (e->key() == Qt::Key_Control)
                 return true;
             const int codice = codiceTasto(e);
-            if (e->key() == Qt::Key_Delete || app::CONTROLLAtastonumerico(codice)) {
+            if (e->key() == Qt::Key_Delete || util::CONTROLLAtastonumerico(codice)) {
                 c->clear();
                 return true;
             }

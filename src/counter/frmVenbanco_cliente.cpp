@@ -62,10 +62,10 @@ void frmVenbanco::TXTCAP_cerca() {
     if (!txtcitta->text().isEmpty() || risultato.isEmpty())
         return;
     QString voce = risultato;
-    txtcitta->setText(app::ESTRAEcodicelista(voce, true));
+    txtcitta->setText(util::ESTRAEcodicelista(voce, true));
     if (TXTPROV->text().isEmpty()) {
         voce = risultato;
-        TXTPROV->setText(app::ESTRAEcodicelista(voce, false));
+        TXTPROV->setText(util::ESTRAEcodicelista(voce, false));
     }
 }
 
@@ -95,10 +95,10 @@ bool frmVenbanco::mostraSceltaCliente() {
     // The shared customer picker, when this program has it; it leaves its answer in the
     // per-user hand-off file.
     preparaSceltaCliente(ctx().PERCORSOprogramma, ctx().UTENTEcorrente);
-    app::Richiesta q;
+    util::Richiesta q;
     q.modale = true;
     q.membri = {{s("DA_DOVE"), s("VENBANCO")}, {s("CAMPOmodifica"), st.CAMPOmodifica}};
-    return app::commands().run(s("frmComodo"), q);
+    return util::commands().run(s("frmComodo"), q);
 }
 
 void frmVenbanco::SALVAclienteoccasionale() {

@@ -202,12 +202,12 @@ void frmVenbanco::colore(QWidget* w, qint32 c) {
     if (!w)
         return;
     QPalette p = w->palette();
-    const QColor q = app::vbColor(c);
+    const QColor q = util::vbColor(c);
     const bool pulsante = qobject_cast<QPushButton*>(w);
     p.setColor(pulsante ? QPalette::Button : QPalette::Base, q);
     if (pulsante)
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            p.setColor(g, QPalette::ButtonText, app::testoSu(q));
+            p.setColor(g, QPalette::ButtonText, util::testoSu(q));
     w->setPalette(p);
     w->setProperty("BackColor", c);
 }

@@ -405,7 +405,7 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
     Bancomat->setChecked(false);
     chiudeRecordset();
     COrpo->setRowCount(0);
-    setWindowTitle(QStringLiteral("Vendite al banco (%1)").arg(app::FORMvenditeaperte()));
+    setWindowTitle(QStringLiteral("Vendite al banco (%1)").arg(util::FORMvenditeaperte()));
     tasto(1, s("F&1 Ricerca"), true);
     CMD(11)->setEnabled(true);
     for (int k : {5, 6, 8, 9})
@@ -587,7 +587,7 @@ bool frmVenbanco::apreDaNumero(const QString& numero, bool corpo) {
 void frmVenbanco::TXTTESTricerca_Invio() {
     const QString t = TXTTESTricerca->text().trimmed();
     if (!vb::IsNumeric(t) || !apreDaNumeroSicuro(t, false)) {
-        app::AVVISOricercaoperazione(t);
+        util::AVVISOricercaoperazione(t);
         TXTTESTricerca->setFocus();
     }
 }

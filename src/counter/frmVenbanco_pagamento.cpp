@@ -59,7 +59,7 @@ bool nessunRegistratore(const QString& tipo) {
 }
 } // namespace
 
-using app::codiceTasto;
+using util::codiceTasto;
 
 // --- the sale's accounting entry ---------------------------------------------------------------
 
@@ -169,7 +169,7 @@ bool frmVenbanco::txtpagato_KeyDown(QKeyEvent* e) {
         return true;
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12)
         return true; // the payment keys work through their buttons from here
-    if (app::CONTROLLAtastonumerico(codice)) {
+    if (util::CONTROLLAtastonumerico(codice)) {
         txtpagato->clear();
         return true;
     }

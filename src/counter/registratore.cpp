@@ -259,12 +259,12 @@ QStringList righeBatchPorta(const QString& porta) {
 
 // The reduced edition drives the register control alone.
 static bool tipoGestito(const QString& tipo) {
-    return !app::currentEdition().registerControlOnly || tipo == QLatin1String("1");
+    return !util::currentEdition().registerControlOnly || tipo == QLatin1String("1");
 }
 
 void REGCASSAAPRE() {
     Context& c = ctx();
-    if (app::currentEdition().registerControlOnly) {
+    if (util::currentEdition().registerControlOnly) {
         if (tipoRegistratore() == QLatin1String("1") && controlloCassa().Open(QStringLiteral("PORT = 1")) == 0)
             c.REGCASSAcollegato = true;
         return;
@@ -317,7 +317,7 @@ QString avvisoSenzaRegistratore() {
     const QString tipo = tipoRegistratore();
     if (REGCASSAnessuno(tipo))
         return L("Nessun registratore di cassa installato (Anagrafiche > Azienda)") + fine;
-    if (!app::currentEdition().registerControlOnly) {
+    if (!util::currentEdition().registerControlOnly) {
         const auto utente = leggiUtente();
         const QString regcassa = utente ? utente->regcassa.trimmed() : QString();
         if (regcassa.isEmpty() || regcassa.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)

@@ -10,7 +10,7 @@ namespace velmo::fidelity {
 
 void installaPunti() { posting::impostaPuntiFidelity(&FIDELITYaggiunge); }
 
-void registerFidelity(app::CommandRegistry& r) {
+void registerFidelity(util::CommandRegistry& r) {
     installaPunti();
     forms::registerForm(QStringLiteral("frmfidelity"), [] { return new frmfidelity; });
     r.addForm(QStringLiteral("frmfidelity"));

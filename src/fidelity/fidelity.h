@@ -2,7 +2,7 @@
 // The fidelity cards of the full program: the card window and the points routine that the sale
 // windows reach through posting/punti_fidelity.h.
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
@@ -11,6 +11,6 @@ namespace velmo::fidelity {
 // Installs the points routine for the sale windows (also what tests of those windows need).
 void installaPunti();
 // The card window and the points routine.
-void registerFidelity(app::CommandRegistry& r);
+void registerFidelity(util::CommandRegistry& r);
 
 } // namespace velmo::fidelity

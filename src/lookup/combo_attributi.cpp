@@ -51,7 +51,7 @@ const QString kAggiorna = QStringLiteral("AGGIORNA LISTA");
 
 const Voce* cerca(const std::vector<Voce>& tabella, const QString& nome) {
     const QString n = nome.toUpper();
-    const bool completa = app::currentEdition().isFull();
+    const bool completa = util::currentEdition().isFull();
     for (const Voce& v : tabella)
         if (v.nome == n)
             return completa || v.ridotta ? &v : nullptr;

@@ -33,7 +33,7 @@ namespace velmo::lookup {
 namespace {
 
 constexpr int kLotto = 200;          // records read per batch of a lazy list
-constexpr int kTwipsPerPixel = app::TWIPS_PER_PIXEL;
+constexpr int kTwipsPerPixel = util::TWIPS_PER_PIXEL;
 
 bool uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
@@ -232,7 +232,7 @@ void frmHelpanag::selezionaRiga(int riga) {
 // --- loading ----------------------------------------------------------------------------------
 
 void frmHelpanag::Form_Load() {
-    app::CARICAposizioneform(*this, NOMEFORM);
+    util::CARICAposizioneform(*this, NOMEFORM);
     setWindowIcon(QApplication::windowIcon());
     CAMPORITORNO.clear();
 
@@ -435,7 +435,7 @@ void frmHelpanag::AGGIUNGEriga(const RecordLista& r) {
         QString testo;
         if (cata_LOGO && uguale(nome, "TITOLO")) {
             const QString t = v.isNull() ? QString() : v.toString();
-            testo = t.isEmpty() ? QString() : app::PWDdecripta(t, ctx().CHIAVEcatalogo, true);
+            testo = t.isEmpty() ? QString() : util::PWDdecripta(t, ctx().CHIAVEcatalogo, true);
         } else {
             testo = testoValore(v);
             if (UNIFICA_codice) {
@@ -545,7 +545,7 @@ void frmHelpanag::AGGIUNGErigaadozione(const RecordLista& r) {
 }
 
 void frmHelpanag::AGGIUNGEadozionialtrezone() {
-    if (!files::fileExists(app::PERCORSOadozioni()) || CODICEadozioni.isEmpty())
+    if (!files::fileExists(util::PERCORSOadozioni()) || CODICEadozioni.isEmpty())
         return;
     RigaLista sep;
     sep.colonne = {QStringLiteral("ADO-ALTRE"), QString(), QStringLiteral("ADOZIONI ALTRE ZONE")};
@@ -554,7 +554,7 @@ void frmHelpanag::AGGIUNGEadozionialtrezone() {
     sep.tag = QStringLiteral("ADO-ALTRE");
     nuove_.push_back(std::move(sep));
 
-    db::DatabasePtr ado = app::apreArchivioAdozioni(false);
+    db::DatabasePtr ado = util::apreArchivioAdozioni(false);
     if (!ado)
         return;
     db::Recordset rs = ado->openRecordset(QStringLiteral("SELECT * FROM vlm_RADRIE WHERE codice = ?"), {CODICEadozioni});

@@ -137,7 +137,7 @@ void frmHelpanag::chiudi() {
 bool frmHelpanag::Form_QueryUnload(UnloadMode mode) {
     const bool utente = mode == UnloadMode::FormControlMenu;
     try {
-        app::SALVAposizioneform(*this, NOMEFORM);
+        util::SALVAposizioneform(*this, NOMEFORM);
     } catch (...) {
     }
     try {
@@ -250,7 +250,7 @@ void frmHelpanag::stampaPrenotazioni() {
     if (risposta != dialogs::vbYes || !ctx().DBazienda)
         return;
     db::Recordset ditta = ctx().DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
-    printing::STAmpe(QStringLiteral("S"), QStringLiteral("STAPREN"), QString(), 1, QStringLiteral("HELP-PRE"), &ditta, &ditta,
+    print::STAmpe(QStringLiteral("S"), QStringLiteral("STAPREN"), QString(), 1, QStringLiteral("HELP-PRE"), &ditta, &ditta,
                     &ditta, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
                     QString(), &ditta);
 }

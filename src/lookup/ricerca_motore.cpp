@@ -183,7 +183,7 @@ QueryRicerca COSTRUISCEricerca(lookup::ArgomentiRicerca& a) {
         if (q.catalogo) {                                                           // Q
             // The catalogue keeps its titles scrambled: the typed text is scrambled alike.
             c.add(QStringLiteral("TITOLO LIKE ?") + kEscape,
-                  {contiene(app::PWDcripta(valore, ctx().CHIAVEcatalogo, true))});
+                  {contiene(util::PWDcripta(valore, ctx().CHIAVEcatalogo, true))});
         } else {
             c.add(QStringLiteral("DESCRIZ LIKE ?") + kEscape, {contiene(valore)});
         }
@@ -279,7 +279,7 @@ QVariant ESEGUEricerca(lookup::ArgomentiRicerca& a) {
                 throw JetError(jet::ObjectInvalid, QStringLiteral("Il catalogo non è aperto."));
         } else if (q.annoPrecedente) {
             db::OpenOptions o;
-            o.password = app::installationSettings().passwordArchivi;
+            o.password = util::installationSettings().passwordArchivi;
             o.exclusive = ctx().APERTURAesclusiva;
             d = db::Database::open(ctx().PERCORSOannoprec1, o);
         } else {

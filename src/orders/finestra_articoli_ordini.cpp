@@ -63,7 +63,7 @@ void FinestraArticoliOrdini::collegaCampi(const Campi& campi) {
 void FinestraArticoliOrdini::apriFiltro() {
     const QString nome = formName();
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, nome);
+        util::CARICAposizioneform(*this, nome);
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     COLORAcampi();
@@ -150,7 +150,7 @@ void FinestraArticoliOrdini::cerca(const QString& tasto) {
 
 QString FinestraArticoliOrdini::codice(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 
 void FinestraArticoliOrdini::descrizioneArticolo() {

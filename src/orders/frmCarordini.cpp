@@ -70,14 +70,14 @@ frmCarordini::frmCarordini() : Form(kNome) {
         rigaCambiata_ = false;
     });
     COrpo->installEventFilter(this);
-    onKeyDown(COrpo, [this](QKeyEvent* e) { return COrpo_KeyDown(app::codiceTasto(e)); });
+    onKeyDown(COrpo, [this](QKeyEvent* e) { return COrpo_KeyDown(util::codiceTasto(e)); });
     preparaCampi();
 }
 
 frmCarordini& carordini() { return *forms::instance<frmCarordini>(kNome); }
 
 // The dialog, installed as the purchase window's orders acquisition.
-void registerOrders(app::CommandRegistry& r) {
+void registerOrders(util::CommandRegistry& r) {
     forms::registerForm(kNome, [] { return new frmCarordini; });
     forms::registerForm(QStringLiteral("frmInsordini"), [] { return new frmInsordini; });
     forms::registerForm(QStringLiteral("frmInsordinipara"), [] { return new frmInsordinipara; });
@@ -88,9 +88,9 @@ void registerOrders(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmRICordini"));
     r.addForm(QStringLiteral("frmSTAprenord"));
     r.addForm(QStringLiteral("frmStaord"));
-    printing::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
+    print::registerPrintModule(QStringLiteral("STAMPApreord"), &STAMPApreord);
     bookings::impostaVistaConsegne([](const QString& operazione) { return VEDEconsegne(operazione); });
-    r.addProcedure(QStringLiteral("RICALCOLApren"), [](const app::Richiesta&) { RICALCOLApren(); });
+    r.addProcedure(QStringLiteral("RICALCOLApren"), [](const util::Richiesta&) { RICALCOLApren(); });
     purchases::impostaDialogoCaricoOrdini([](purchases::RichiestaCaricoOrdini& q) {
         frmCarordini& f = carordini();
         f.A_opemag = q.A_opemag;
@@ -147,7 +147,7 @@ void frmCarordini::Form_Load() {
     statoIniziale();
     COLORAcampi();
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     if (ACQrs)
         CARICAlistaordini();
     TIPOdocumento = s("AM");
@@ -164,7 +164,7 @@ void frmCarordini::Form_Activate() {
 void frmCarordini::Form_Unload() {
     chiusa_ = true;
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
     // The purchase's recordsets stay the purchase window's.
     ACQrstesta = ACQrscorpo = ACQrsiva = nullptr;
     ACQrs = nullptr;

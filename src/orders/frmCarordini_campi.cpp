@@ -96,7 +96,7 @@ bool tra(const QLineEdit* e, std::initializer_list<const QLineEdit*> l) {
 } // namespace
 
 bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
-    const int k = app::codiceTasto(e);
+    const int k = util::codiceTasto(e);
     if (sales::campo::tastoF(e)) {
         if (box == TXTCODART) {
             ESEGUEtasto(k - 111);
@@ -155,7 +155,7 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
         box->clear();
         return true;
     }
-    if (app::CONTROLLAtastonumerico(k)) {
+    if (util::CONTROLLAtastonumerico(k)) {
         box->clear();
         return true;
     }

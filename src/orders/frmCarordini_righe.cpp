@@ -254,7 +254,7 @@ void frmCarordini::CONFERMAriga(int codice) {
                 }
                 saldaOrdine(db, chiave(), quantita, saldo);
                 if (codice == 120)
-                    app::AGGIORNAprezzivendita(TXTCODART->text(), txtlis1->text(), txtlis2->text(), txtlis3->text(),
+                    util::AGGIORNAprezzivendita(TXTCODART->text(), txtlis1->text(), txtlis2->text(), txtlis3->text(),
                                                txtlis4->text(), txtlis5->text());
                 t.commit();
             } catch (const JetError& e) {

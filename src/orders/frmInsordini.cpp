@@ -77,7 +77,7 @@ void frmInsordini::Form_Load() {
     if (ctx().DBazienda)
         lookup::CARICAfornitori(*this, s("INSORDINI"));
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     RICErca = FASEordine = FILtrato = false;
     RIGAcorrente = 0;
     ULTIMOtastolista = 0;
@@ -129,7 +129,7 @@ void frmInsordini::Form_Unload() {
     COrpo->setVisible(false);
     impostaAltezza(6000);
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
     Arsfiltro.reset();
 }
 

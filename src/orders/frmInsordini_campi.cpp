@@ -65,7 +65,7 @@ void frmInsordini::preparaCampi() {
         if (!sales::campo::invio(e))
             return false;
         QString t = Fornitori->currentText();
-        if (!app::ESTRAEcodicelista(t, false).isEmpty())
+        if (!util::ESTRAEcodicelista(t, false).isEmpty())
             fuocoQuantita();
         return true;
     });
@@ -194,7 +194,7 @@ void frmInsordini::AZZERAarticolo() {
 
 QString frmInsordini::fornitoreScelto() const {
     QString t = Fornitori->currentText();
-    return app::ESTRAEcodicelista(t, false).toUpper();
+    return util::ESTRAEcodicelista(t, false).toUpper();
 }
 
 // --- the article by code or search -------------------------------------------------------------------

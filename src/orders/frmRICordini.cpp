@@ -55,7 +55,7 @@ void frmRICordini::Form_Activate() { TXTCODICE->setFocus(); }
 
 void frmRICordini::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kNome);
+        util::SALVAposizioneform(*this, kNome);
 }
 
 void frmRICordini::AZZERAfiltro() {

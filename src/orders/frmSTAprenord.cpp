@@ -83,7 +83,7 @@ void frmSTAprenord::Form_Activate() {
 
 void frmSTAprenord::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kNome);
+        util::SALVAposizioneform(*this, kNome);
 }
 
 void frmSTAprenord::AZZERAfiltro() {
@@ -472,23 +472,23 @@ void frmSTAprenord::MODIFICAquantitaordine(const QString& modo) {
 
 void frmSTAprenord::SCEGLIEstampante() {
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), stampanteIniziale, s("STA-INVENT"));
+    const QString risposta = print::CAMBIAstampante(s("SELSTA"), stampanteIniziale, s("STA-INVENT"));
     setEnabled(true);
     QCoreApplication::processEvents();
     if (risposta.isEmpty()) {
         keyBar()->button(3)->setFocus();
         return;
     }
-    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
+    const print::PrinterChoice scelta = print::parsePrinterChoice(risposta);
     if (!scelta.printer.isEmpty())
-        printing::applyPrinterChoice(scelta.printer);
+        print::applyPrinterChoice(scelta.printer);
 }
 
 void frmSTAprenord::STAMPAlista(const QString& modoDato) {
     const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
     db::Recordset ditta = archivio().openRecordset(s("SELECT * FROM vlm_ditt"));
     setEnabled(false);
-    printing::STAmpe(modo, s("STAPREORD"), QString(), 1, s("STAPREORD"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+    print::STAmpe(modo, s("STAPREORD"), QString(), 1, s("STAPREORD"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
                      s("V"), s("0"), QString(), false, false, QString(), &ditta);
     QCoreApplication::processEvents();
     setEnabled(true);

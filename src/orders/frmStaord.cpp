@@ -45,7 +45,7 @@ db::Database& archivio() { return *ctx().DBazienda; }
 QString principale() { return ctx().DEPOSITOprincipale.isEmpty() ? s("DP") : ctx().DEPOSITOprincipale; }
 QString codice(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 } // namespace
 
@@ -99,7 +99,7 @@ void frmStaord::Form_Load() {
     for (QComboBox* c : findChildren<QComboBox*>())
         articles::finestre::colora(c, ctx().COLOREvoci);
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     MODULOordine = ctx().PRGSTAordini;
     STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     frmordini->setTitle(QString());
@@ -140,7 +140,7 @@ void frmStaord::Form_Activate() { (paginaLista() ? static_cast<QWidget*>(lista) 
 
 void frmStaord::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
     ctx().CODICECASAordini = CODICECASAiniziale;
     RSordini.reset();
 }
@@ -762,7 +762,7 @@ void frmStaord::stampa(const QString& modo) {
     }
     const int rifiutati = print::documentiRifiutati();
     try {
-        printing::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
+        print::STAmpe(modo, s("ORDINE"), MODULOordine, 1, s("STAORD"), RSordini.get(), &ditta, &ditta,
                          ctx().STAMPANTEcorrente, s("V"), QString(), QString(), false, false, QString(), &ditta);
     } catch (...) {
         if (tutto)
@@ -797,7 +797,7 @@ void frmStaord::stampa(const QString& modo) {
 
 void frmStaord::cambiaStampante() {
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-ORD"));
+    const QString risposta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-ORD"));
     setEnabled(true);
     if (risposta.isEmpty()) {
         keyBar()->button(3)->setFocus();
@@ -807,11 +807,11 @@ void frmStaord::cambiaStampante() {
         return;
     const QString nome = risposta.left(risposta.indexOf(s("--1--")));
     QString voce = risposta.contains(s("--2--")) ? risposta.mid(risposta.indexOf(s("--2--")) + 5).left(50) : QString();
-    const QString stampante = printing::applyPrinterChoice(nome);
+    const QString stampante = print::applyPrinterChoice(nome);
     QString descrizione = voce;
-    const QString codiceModulo = app::ESTRAEcodicelista(voce, false);
+    const QString codiceModulo = util::ESTRAEcodicelista(voce, false);
     QString d = descrizione;
-    const QString testo = app::ESTRAEcodicelista(d, true);
+    const QString testo = util::ESTRAEcodicelista(d, true);
     setWindowTitle(s("Stampa ordini") + s(" -St: ") + (stampante.isEmpty() ? nome : stampante).toLower() + s(" -Mod: ") +
                    testo.toLower());
     MODULOordine = codiceModulo.isEmpty() ? s("SN") : codiceModulo;

@@ -2,12 +2,12 @@
 // The supplier-orders area of the full program: its windows and what it installs in the core
 // areas (the purchase window's receipt against orders).
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
 namespace velmo::orders {
 
-void registerOrders(app::CommandRegistry& r);
+void registerOrders(util::CommandRegistry& r);
 
 } // namespace velmo::orders

@@ -14,7 +14,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 // A column that never cuts a number: a field too narrow for it grows.
 QString colonna(const QString& t, int larghezza, bool destra) {
-    return t.size() > larghezza ? t : app::FORMATTAcolonna(t, larghezza, destra);
+    return t.size() > larghezza ? t : util::FORMATTAcolonna(t, larghezza, destra);
 }
 } // namespace
 
@@ -28,7 +28,7 @@ void STAMPAprenotazioniclienti(db::Database& db, const QString& articolo, Pagina
         {articolo});
     if (rs.EOF_())
         return;
-    printing::PrintRun* run = printing::currentRun();
+    print::PrintRun* run = print::currentRun();
     if (!run)
         return;
     print::Printer& pagina = run->MIAimg;
@@ -49,11 +49,11 @@ void STAMPAprenotazioniclienti(db::Database& db, const QString& articolo, Pagina
             colonna(rs[s("NOME")].str().toUpper(), 20, false) + s("  ") +
             colonna(rs[s("TELEFONO")].str(), 15, true) + s("  ") +
             colonna(stato == QLatin1String("*") ? s("* In Busta *") : stato.toUpper(), 13, true);
-        printing::STAMPAtesto(riga, p.y, 500, ctx().COLOREstampadati, modo, stampante);
+        print::STAMPAtesto(riga, p.y, 500, ctx().COLOREstampadati, modo, stampante);
         if (p.righe > p.limite) {
             // A new page inside the list: the page kept, the surface cleared, no heading.
             p.pagina += 1;
-            printing::CAMBIApagina(modo, stampante, true);
+            print::CAMBIApagina(modo, stampante, true);
             const print::Font f = pagina.font;
             pagina.Cls();
             pagina.font = f;

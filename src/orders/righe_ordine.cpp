@@ -137,7 +137,7 @@ void storico(Situazione& s_, int anni, const QString& codice, const QString& dep
         return;
     try {
         db::OpenOptions o;
-        o.password = app::installationSettings().passwordArchivi;
+        o.password = util::installationSettings().passwordArchivi;
         o.readOnly = true;
         db::DatabasePtr arc = db::Database::open(percorso, o);
         Situazione::Anno a;

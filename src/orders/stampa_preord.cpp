@@ -20,7 +20,7 @@ constexpr int kLimite = 50;
 
 class Stampa {
 public:
-    Stampa(printing::PrintCall& c, frmSTAprenord& f) : c_(c), f_(f), pagina_(printing::currentRun()->MIAimg) {}
+    Stampa(print::PrintCall& c, frmSTAprenord& f) : c_(c), f_(f), pagina_(print::currentRun()->MIAimg) {}
 
     void esegue() {
         testa();
@@ -43,11 +43,11 @@ public:
                                             r ? r->busta : vb::Currency()};
             const long x[5] = {5100, 6200, 7200, 8200, 9300};
             for (int k = 0; k < 5; ++k)
-                testo(app::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), y, x[k]);
+                testo(util::FORMATTAcolonna(vb::Format(valori[k], s("0.00")), 12, true), y, x[k]);
             ++sullaPagina;
             y += 200;
             if (sullaPagina > kLimite) {
-                printing::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
+                print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, true);
                 pagina_.Cls();
                 ++numero_;
                 sullaPagina = 1;
@@ -56,7 +56,7 @@ public:
                 carattere(10, false);
             }
         }
-        printing::CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
+        print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
         if (righe > 0) {
             l->setCurrentCell(0, 0);
             l->scrollToItem(l->item(0, 0));
@@ -69,14 +69,14 @@ private:
         pagina_.font.bold = grassetto;
     }
     void testo(const QString& t, long y, long x) {
-        printing::STAMPAtesto(t, y, x, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+        print::STAMPAtesto(t, y, x, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
     }
     QString ditta(int n) const { return c_.RIGHEintestazione.value(n); }
 
     void testa() {
-        printing::STAMPAlinea(100, 70, 11230, 1800, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
+        print::STAMPAlinea(100, 70, 11230, 1800, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
                               c_.A_stavid, c_.A_MIAST);
-        printing::STAMPAlinea(2100, 70, 11230, 16200, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
+        print::STAMPAlinea(2100, 70, 11230, 16200, ctx().COLOREstampabordo, ctx().COLOREstampasfondo, s("B"),
                               c_.A_stavid, c_.A_MIAST);
         carattere(12, pagina_.font.bold);
         QStringList righe{ditta(1), ditta(2), ditta(3)};
@@ -87,7 +87,7 @@ private:
         if (!ditta(9).isEmpty())
             righe << ditta(9);
         // Left of the title block (X 6000), inside the heading box.
-        printing::STAMPAblocco(righe, 100, 100, 5800, 1790, 250, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+        print::STAMPAblocco(righe, 100, 100, 5800, 1790, 250, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
         testo(s("Stampa ordini e prenotazioni    -Pagina ") + QString::number(numero_), 200, 6000);
         testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
         carattere(9, false);
@@ -101,7 +101,7 @@ private:
         }
     }
 
-    printing::PrintCall& c_;
+    print::PrintCall& c_;
     frmSTAprenord& f_;
     print::Printer& pagina_;
     int numero_ = 1;
@@ -109,9 +109,9 @@ private:
 
 } // namespace
 
-void STAMPApreord(printing::PrintCall& call) {
+void STAMPApreord(print::PrintCall& call) {
     auto* f = qobject_cast<frmSTAprenord*>(forms::existing(QStringLiteral("frmSTAprenord")));
-    if (!printing::currentRun() || !f)
+    if (!print::currentRun() || !f)
         return;
     Stampa(call, *f).esegue();
 }

@@ -6,6 +6,6 @@
 namespace velmo::orders {
 
 // The print module of the print code "STAPREORD".
-void STAMPApreord(printing::PrintCall& call);
+void STAMPApreord(print::PrintCall& call);
 
 } // namespace velmo::orders

@@ -9,7 +9,7 @@
 
 #include <exception>
 
-namespace velmo::printing {
+namespace velmo::print {
 
 // --- the print run -------------------------------------------------------------------------------
 
@@ -326,4 +326,4 @@ QString applyPrinterChoice(const QString& name) {
     return found;
 }
 
-} // namespace velmo::printing
+} // namespace velmo::print

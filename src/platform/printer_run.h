@@ -19,7 +19,7 @@ namespace velmo::db {
 class Recordset;
 }
 
-namespace velmo::printing {
+namespace velmo::print {
 
 // --- the print run -------------------------------------------------------------------------------
 
@@ -206,4 +206,4 @@ PrinterChoice parsePrinterChoice(const QString& answer);
 // and the current printer stays.
 QString applyPrinterChoice(const QString& name);
 
-} // namespace velmo::printing
+} // namespace velmo::print

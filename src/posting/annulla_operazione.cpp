@@ -284,7 +284,7 @@ FrasiEliminazione frasiEliminazione(const QString& programma) {
         {"VENDITE_F", "la vendita", "", false},
         {"ELIMINA-INCASSO", "l'incasso", "", false},
     };
-    const bool ridotta = app::currentEdition().fatturazioneRidotta;
+    const bool ridotta = util::currentEdition().fatturazioneRidotta;
     for (const Voce& v : voci)
         if (k == QLatin1String(v.tipo) && (v.ridotta || !ridotta))
             return {S(v.prima), S(v.seconda)};
@@ -329,7 +329,7 @@ bool ELIMINAoperazione(db::Database& db, const OperazioneDaEliminare& o, bool UT
     }
     QString kind = o.programma.trimmed().toUpper();
     Tabelle t;
-    const bool soloContabile = in(kind, {"COGE", "ELIMINA-INCASSO"}) && !app::currentEdition().fatturazioneRidotta;
+    const bool soloContabile = in(kind, {"COGE", "ELIMINA-INCASSO"}) && !util::currentEdition().fatturazioneRidotta;
     if (!soloContabile && !tabelleDi(o.tabella, t)) {
         MsgBox(S("Attenzione: Operazione non trovata."));
         return false;

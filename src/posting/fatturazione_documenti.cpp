@@ -50,7 +50,7 @@ QString riferimentoOrdine(const db::Recordset& t) {
 class Fatturazione {
 public:
     Fatturazione(db::Database& db, const Fattura& f, Genere g, bool riferimenti)
-        : db_(db), f_(f), genere_(g), riferimenti_(riferimenti), ridotta_(app::currentEdition().fatturazioneRidotta) {
+        : db_(db), f_(f), genere_(g), riferimenti_(riferimenti), ridotta_(util::currentEdition().fatturazioneRidotta) {
         righe_ = db_.openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? AND TIPO = ? ORDER BY NUMRIG"),
                                    {f_.operazione, f_.tipo});
         if (!righe_.EOF_()) {
@@ -399,7 +399,7 @@ EsitoFatturazione FATTURAddt(db::Recordset& testata, const QString&, const QList
 
 EsitoFatturazione FATTURAbuoni(db::Recordset& testata, const QString&, const QList<DocumentoLista>& lista) {
     bool riferimenti = true;
-    if (!app::currentEdition().fatturazioneRidotta)
+    if (!util::currentEdition().fatturazioneRidotta)
         riferimenti = MsgBox(S("Importare i riferimenti dell'operazione (data e numero) ?"),
                              dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2) == dialogs::vbYes;
     return fattura(testata, lista, Genere::Buoni, riferimenti);

@@ -58,12 +58,12 @@ frmVISscontr::~frmVISscontr() = default;
 
 void frmVISscontr::Form_Load() {
     setWindowIcon(QApplication::windowIcon());
-    app::CARICAposizioneform(*this, kChiave);
+    util::CARICAposizioneform(*this, kChiave);
 }
 
 bool frmVISscontr::Form_QueryUnload(UnloadMode) {
     try {
-        app::SALVAposizioneform(*this, kChiave);
+        util::SALVAposizioneform(*this, kChiave);
     } catch (...) {
     }
     return false;

@@ -65,7 +65,7 @@ bool CONTROLLAinterfaccia(QString& tipo) {
     presente(&Context::IVAstandard, "Attenzione: Iva non definita in anagrafica azienda.");
     presente(&Context::IVAesente, "Attenzione: Iva esente non definita in anagrafica azienda.");
     // An edition that never reads the transport code would refuse every sale for it.
-    if (!app::currentEdition().campiDittaNonLetti.contains(QStringLiteral("IVASPTRASP"), Qt::CaseInsensitive))
+    if (!util::currentEdition().campiDittaNonLetti.contains(QStringLiteral("IVASPTRASP"), Qt::CaseInsensitive))
         presente(&Context::IVAtrasporto, "Attenzione: Iva su spese di trasporto non definita in anagrafica azienda.");
     tipo = tipo.toUpper();
     const bool ve = tipo == QLatin1String("VE");

@@ -65,8 +65,8 @@ QString NUOVAope(db::Database& db, QString& area) {
         return QString();
     // A closed year takes no new operation (every caller stops on the empty answer); its journal
     // entries may still close its accounts.
-    if (!c->soloNumero && &db == ctx().DBazienda.get() && app::annoChiuso()) {
-        MsgBox(app::messaggioAnnoChiuso(), dialogs::vbOKOnly | dialogs::vbExclamation);
+    if (!c->soloNumero && &db == ctx().DBazienda.get() && util::annoChiuso()) {
+        MsgBox(util::messaggioAnnoChiuso(), dialogs::vbOKOnly | dialogs::vbExclamation);
         return QString();
     }
 

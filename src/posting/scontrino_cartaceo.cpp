@@ -64,7 +64,7 @@ void STAMPAricevutavendita(QString& modo, const QString& XMODULOric, db::Records
     modo = modo.toUpper();
     if (modo != QLatin1String("S") && modo != QLatin1String("V"))
         modo = S("V");
-    printing::STAmpe(modo, S("RICVEN"), XMODULOric, 1, S("VENBAN"), testa, corpo, iva, ctx().STAMPANTEcorrente, S("V"),
+    print::STAmpe(modo, S("RICVEN"), XMODULOric, 1, S("VENBAN"), testa, corpo, iva, ctx().STAMPANTEcorrente, S("V"),
                      S("0"), QString(), false, nuovaOperazione, riepilogo, coge);
 }
 

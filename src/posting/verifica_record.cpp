@@ -47,7 +47,7 @@ QString VERIFICArecord(const QString& campo, const QString& valore, const QStrin
             if (modo.isEmpty())
                 return p->codice;
             // The reduced edition reports an alternative barcode like the article's own.
-            return p->alternativo && app::currentEdition().isFull() ? valore + QStringLiteral("_BCA_") : valore;
+            return p->alternativo && util::currentEdition().isFull() ? valore + QStringLiteral("_BCA_") : valore;
         }
         const QVariant v =
             db.scalar(QStringLiteral("SELECT CODICE FROM vlm_art WHERE %1 = ? LIMIT 1").arg(c), {valore});

@@ -5,6 +5,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace

@@ -19,22 +19,22 @@ class PrezzoRiga;
 
 class Foglio {
 protected:
-    explicit Foglio(PrintCall& c) : c_(c), pic_(currentRun()->MIAimg) {}
+    explicit Foglio(print::PrintCall& c) : c_(c), pic_(print::currentRun()->MIAimg) {}
 
-    void testo(const QString& t, long y, long x, qint32 colore) { STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
+    void testo(const QString& t, long y, long x, qint32 colore) { print::STAMPAtesto(t, y, x, colore, c_.A_stavid, c_.A_MIAST); }
     void dato(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampadati); }
     void voce(const QString& t, long y, long x) { testo(t, y, x, ctx().COLOREstampavoci); }
     void box(long y1, long x1, long x2, long y2) {
-        STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, QStringLiteral("B"), c_.A_stavid, c_.A_MIAST);
+        print::STAMPAlinea(y1, x1, x2, y2, ctx().COLOREstampabordo, 0, QStringLiteral("B"), c_.A_stavid, c_.A_MIAST);
     }
     // A data text cut to a column `larghezza` twips wide.
     void datoColonna(const QString& t, long y, long x, double larghezza) {
-        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
+        print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
     }
     // A data text in a smaller type (down to 5 points) where it would run past `larghezza`,
     // cut when even that is too wide.
     void datoStretto(const QString& t, long y, long x, double larghezza) {
-        STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 5);
+        print::STAMPAtestoColonna(t, y, x, larghezza, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 5);
     }
     // The company lines from (x, y), each cut to `larghezza`, `passo` twips apart; a heading of
     // more lines than the room down to `fondo` holds closes up and, where it must, prints
@@ -47,7 +47,7 @@ protected:
         return vb::Format(q, ctx().FORMATOquantita.isEmpty() ? QStringLiteral("0") : ctx().FORMATOquantita);
     }
 
-    PrintCall& c_;
+    print::PrintCall& c_;
     print::Printer& pic_;
 };
 
@@ -56,7 +56,7 @@ protected:
 // of an article row.
 class FoglioRicevuta : public Foglio {
 protected:
-    explicit FoglioRicevuta(PrintCall& c)
+    explicit FoglioRicevuta(print::PrintCall& c)
         : Foglio(c), testa_(*c.A_RS1), righe_(c.A_RS2), fig_(leggiRiepilogo(c.A_datiriepilogo)) {}
     virtual ~FoglioRicevuta() = default;
 
@@ -102,6 +102,6 @@ protected:
 
 // The copies of a receipt, each drawn from a new sheet (the printer makes one of each); one in
 // preview. Nothing without a header row or for a layout not in `moduli`.
-void stampaCopie(PrintCall& call, const QStringList& moduli, const std::function<void()>& copia);
+void stampaCopie(print::PrintCall& call, const QStringList& moduli, const std::function<void()>& copia);
 
 } // namespace velmo::printing

@@ -23,6 +23,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 constexpr int MarginLeftTwips = 50;
 

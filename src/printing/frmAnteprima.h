@@ -48,7 +48,7 @@ public:
     int ORIEntamento = 1;
 
     // --- print state -------------------------------------------------------------------------
-    PrintRun run;
+    print::PrintRun run;
     int& NUMEROpagine() { return run.NUMEROpagine; }
     int PAGINAattuale = 0;
     int larghezzaPagina = 0; // from the parameters record (0: the printer's)
@@ -120,6 +120,6 @@ private:
 frmAnteprima& anteprima();
 
 // The entry STAmpe hands its requests to: sets the window's members and shows it modally.
-void eseguiStampa(const PrintRequest& request);
+void eseguiStampa(const print::PrintRequest& request);
 
 } // namespace velmo::printing

@@ -16,6 +16,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 bool etichettaDocumento(const QString& code) {
     return code == QLatin1String("ETIVEN-C") || code == QLatin1String("ETIDDT-F");

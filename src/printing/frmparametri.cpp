@@ -110,7 +110,7 @@ QString testoModuloParametri(const QString& combo, const QString& codeIn) {
 
 std::function<void(db::Recordset&, db::Recordset&)>& frmparametri::ricaricaParametri() {
     static std::function<void(db::Recordset&, db::Recordset&)> f = [](db::Recordset& d, db::Recordset& p) {
-        app::PARAMETRIgestionali(d, p);
+        util::PARAMETRIgestionali(d, p);
     };
     return f;
 }
@@ -154,7 +154,7 @@ frmparametri::frmparametri(QWidget* parent) : Form(QStringLiteral("frmparametri"
 }
 
 void frmparametri::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("parametriN"));
+    util::CARICAposizioneform(*this, QStringLiteral("parametriN"));
     for (int k : {1, 5, 6})
         if (QPushButton* b = keyButton(k)) b->setEnabled(false);
     for (int k : {0, 2, 4})
@@ -215,7 +215,7 @@ void frmparametri::Form_Activate() {
     if (QPushButton* b = keyButton(4)) b->setFocus();
 }
 
-void frmparametri::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("parametriN")); }
+void frmparametri::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("parametriN")); }
 
 void frmparametri::CMDESC_Click() { Unload(); }
 

@@ -14,6 +14,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 void registerPrinting() {
     forms::registerForm(QStringLiteral("frmAnteprima"), [] { return new frmAnteprima; });
     forms::registerForm(QStringLiteral("frmSELstamodulo"), [] { return new frmSELstamodulo; });

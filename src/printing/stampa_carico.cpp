@@ -11,6 +11,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
 using campi::cur;
@@ -118,7 +120,7 @@ void Carico::riga(db::Recordset& r) {
     const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
     dato(codiceStampa(codice, casa), y_, 100);
     const QString descr = txt(r, S("DESCRIZ"));
-    dato(app::DIVIDEdescrizione(descr, 28, QString(), S("1")), y_, 2180);
+    dato(util::DIVIDEdescrizione(descr, 28, QString(), S("1")), y_, 2180);
     const vb::Currency qta = cur(r, S("QUA"));
     dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, 5000);
     const campi::PrezzoRiga pr(r, testa_, ivaArt);
@@ -134,7 +136,7 @@ void Carico::riga(db::Recordset& r) {
     dato(posting::VEDETIPOoperazione(tipo, txt(r, S("TIPO"))), y_, 9000);
     dato(campi::dataCampo(r, S("DATAOP"), S("dd/mm/yy")), y_, 10200);
     totQta_ += qta;
-    const QString seconda = app::DIVIDEdescrizione(descr, 28, QString(), S("2"));
+    const QString seconda = util::DIVIDEdescrizione(descr, 28, QString(), S("2"));
     if (!seconda.isEmpty()) {
         ++righePagina_;
         y_ += 150;

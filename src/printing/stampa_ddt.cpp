@@ -12,6 +12,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
 using campi::cur;

@@ -9,6 +9,6 @@ namespace velmo::printing {
 // "LC" (delivery to a building site, no prices); any other layout draws nothing. Header (RS1)
 // and rows (RS2). Every page has the frame, the company heading, the recipient, destination,
 // payment and document data; the last page has the transport data, total and invoice.
-void STAMPAddt(PrintCall& call);
+void STAMPAddt(print::PrintCall& call);
 
 } // namespace velmo::printing

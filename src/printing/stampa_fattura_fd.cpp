@@ -16,6 +16,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
 using campi::cur;

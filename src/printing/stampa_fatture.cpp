@@ -17,6 +17,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 campi::PrezzoRiga::PrezzoRiga(const db::Recordset& riga, const db::Recordset& testa, const QString& ivaArticolo)
     : riga_(riga),
       data_(testa.hasField(QStringLiteral("data")) ? testa[QStringLiteral("data")].date() : QDate()),

@@ -54,9 +54,9 @@ vb::Currency totaleCastelletto(const std::vector<RigaCastelletto>& righe);
 // The layout of the print codes "FATTURA", "CL_NOTE", "PREVENT": header (RS1), rows (RS2),
 // VAT record (RS3). Layouts "SN", "STANDARD", "PI", "ED", "FA", "FAC", "FD"; a layout that
 // draws nothing for the document says so.
-void STAMPAfatture(PrintCall& call);
+void STAMPAfatture(print::PrintCall& call);
 // Layout "FD": the same documents on paper that carries the printed form, data only. The copies
 // are settled by STAMPAfatture, which hands the layout over.
-void STAMPAfatturaFD(PrintCall& call);
+void STAMPAfatturaFD(print::PrintCall& call);
 
 } // namespace velmo::printing

@@ -8,6 +8,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 void didascalieStampaLista(Form& finestra) {
     finestra.keyButton(3)->setText(QStringLiteral("F&3 Seleziona stampante"));
     finestra.keyButton(8)->setText(QStringLiteral("F&8 Anteprima di stampa"));

@@ -22,6 +22,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 using vb::Currency;
 using namespace velmo::orders;
 
@@ -90,7 +92,7 @@ private:
             return;
         try {
             db::OpenOptions o;
-            o.password = app::installationSettings().passwordCataloghi;
+            o.password = util::installationSettings().passwordCataloghi;
             o.readOnly = true;
             catalogo_ = db::Database::open(file, o);
         } catch (const JetError&) {
@@ -99,11 +101,11 @@ private:
     }
     QString codiceFiltro() const {
         QString t = f_.Fornitore->currentText();
-        return app::ESTRAEcodicelista(t, false);
+        return util::ESTRAEcodicelista(t, false);
     }
     QString codiceEsportazione() const {
         QString t = f_.TipoEspor->currentText();
-        return app::ESTRAEcodicelista(t, false);
+        return util::ESTRAEcodicelista(t, false);
     }
     void seleziona(int r) {
         QTableWidget* l = f_.lista;
@@ -438,7 +440,7 @@ private:
         valoreFornitore_ += prezzo * q;
         valoreTotale_ += prezzo * q;
         const QString qt = f_.CHKDECIMALI->isChecked() ? vb::Format(q, s("0")) : vb::Format(q, s("0.00"));
-        testo(app::FORMATTAcolonna(qt, 8, true), y_, posizioni_[1] - 600);
+        testo(util::FORMATTAcolonna(qt, 8, true), y_, posizioni_[1] - 600);
         const QString d3 = f_.cella(r, C::Descrizione), d11 = f_.cella(r, C::DescrizioneSola),
                       vol = f_.cella(r, C::Volume);
         QString d, seconda;
@@ -461,7 +463,7 @@ private:
         if (!barcode_)
             testo(f_.CHKFORLIBR->isChecked() ? f_.cella(r, C::Variante) : f_.cella(r, C::Autore).left(15).trimmed(), y_,
                   posizioni_[3]);
-        const QString p = app::FORMATTAcolonna(vb::Format(prezzo, ctx().FORMATOprezzo.isEmpty() ? s("0.00")
+        const QString p = util::FORMATTAcolonna(vb::Format(prezzo, ctx().FORMATOprezzo.isEmpty() ? s("0.00")
                                                                                                  : ctx().FORMATOprezzo),
                                                10, true);
         testo(p, y_, (barcode_ ? posizioni_[3] : posizioni_[4]) - 600);

@@ -8,6 +8,6 @@
 namespace velmo::printing {
 
 // The print module of the print code "ORDINE".
-void STAMPAordini(PrintCall& call);
+void STAMPAordini(print::PrintCall& call);
 
 } // namespace velmo::printing

@@ -9,6 +9,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }

@@ -7,6 +7,6 @@ namespace velmo::printing {
 
 // The print module of the print code "ACQPRE": recordset 1 the load's header, 2 its rows; the
 // signature flag carries "leave out the bookings already in the envelope".
-void STAMPAprenot(PrintCall& call);
+void STAMPAprenot(print::PrintCall& call);
 
 } // namespace velmo::printing

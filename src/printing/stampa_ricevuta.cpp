@@ -13,10 +13,12 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
-using app::DIVIDEdescrizione;
-using app::VEDEimportopagamento;
+using util::DIVIDEdescrizione;
+using util::VEDEimportopagamento;
 using campi::cur;
 using campi::dx;
 using campi::sx;

@@ -24,6 +24,6 @@ RiepilogoRicevuta leggiRiepilogo(const QString& testo);
 // Layouts "SN", "STANDARD", "SPT" (rows by movement type; "SNT" taken as the same), "SNA", "CE",
 // "CEL", "SAS": header (RS1), rows (RS2), money movements (RS4). A layout that draws no receipt
 // says so.
-void STAMPAricprenot(PrintCall& call);
+void STAMPAricprenot(print::PrintCall& call);
 
 } // namespace velmo::printing

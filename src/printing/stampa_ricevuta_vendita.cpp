@@ -11,6 +11,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
 using campi::cur;
@@ -149,7 +151,7 @@ void RicevutaVendita::riga(db::Recordset& r) {
     const QString ivaArt = art.EOF_() ? QString() : art[S("CODIVA")].str();
     dato(codiceStampa(codice, casa), y_, 100);
     const QString descr = txt(r, S("DESCRIZ"));
-    dato(app::DIVIDEdescrizione(descr, 35, QString(), S("1")), y_, 1600);
+    dato(util::DIVIDEdescrizione(descr, 35, QString(), S("1")), y_, 1600);
     const vb::Currency qta = cur(r, S("QUA"));
     dato(r[S("QUA")].isNull() ? QString() : dx(quantita(qta), 9), y_, kXQta);
     const campi::PrezzoRiga pr(r, testa_, ivaArt);
@@ -175,7 +177,7 @@ void RicevutaVendita::riga(db::Recordset& r) {
     totQta_ += qta;
     ++totRighe_;
     // The second line takes the description where the first left it: nothing is lost.
-    const QString seconda = app::DIVIDEdescrizione(descr, 35, QString(), S("2"));
+    const QString seconda = util::DIVIDEdescrizione(descr, 35, QString(), S("2"));
     if (!seconda.isEmpty()) {
         ++righePagina_;
         y_ += 150;
@@ -249,8 +251,8 @@ void RicevutaVendita::chiusura() {
                     txt(r, S("DAVISUALIZZARE")).toUpper() != QLatin1String("S"))
                     continue;
                 const QString sezione = txt(r, S("SEZIONE")).toUpper();
-                if (sezione == QLatin1String("A")) pagato -= app::VEDEimportopagamento(r);
-                else if (sezione == QLatin1String("D")) pagato += app::VEDEimportopagamento(r);
+                if (sezione == QLatin1String("A")) pagato -= util::VEDEimportopagamento(r);
+                else if (sezione == QLatin1String("D")) pagato += util::VEDEimportopagamento(r);
                 static const QStringList senzaPagamento{S("CV"), S("BA"), S("BU"), S("BR"), S("RC")};
                 const QString tipoRiga = senzaPagamento.contains(txt(r, S("TIPOAUTOMATISMO")).toUpper())
                                              ? QString()

@@ -9,6 +9,8 @@
 
 namespace velmo::printing {
 
+using namespace print;
+
 namespace {
 
 using campi::dx;

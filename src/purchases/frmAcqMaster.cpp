@@ -79,7 +79,7 @@ void frmAcqMaster::APREmenuricerca() {
     apri(Apertura::Ricerca, OPTddt->isChecked(), true, QString());
 }
 
-void registraAcquisti(app::CommandRegistry& r) {
+void registraAcquisti(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmAcqMaster"), [] { return new frmAcqMaster; });
     forms::registerForm(QStringLiteral("frmResoMaster"), [] { return new frmResoMaster; });
     r.addForm(QStringLiteral("frmAcqMaster"));

@@ -7,7 +7,7 @@
 #include "purchases/ingresso_acquisti.h"
 #include "ui_frmAcqMaster.h"
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
@@ -30,6 +30,6 @@ protected:
 class frmResoMaster;
 
 // The two entry dialogs (single instances) and their commands "frmAcqMaster", "frmResoMaster".
-void registraAcquisti(app::CommandRegistry& r);
+void registraAcquisti(util::CommandRegistry& r);
 
 } // namespace velmo::purchases

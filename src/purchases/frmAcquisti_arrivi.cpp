@@ -51,7 +51,7 @@ void frmAcquisti::STAMPAprenotazionicarico() {
         MsgBox(QStringLiteral("Escludere dalla stampa gli articoli che risultano già 'In busta' ? "),
                dialogs::vbYesNo | dialogs::vbInformation) == dialogs::vbYes;
     db::Recordset ditta4 = ctx().DBazienda->openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
-    printing::STAmpe(QStringLiteral("V"), QStringLiteral("ACQPRE"), QString(), 1, QStringLiteral("ACQUISTI"), RStesta.get(),
+    print::STAmpe(QStringLiteral("V"), QStringLiteral("ACQPRE"), QString(), 1, QStringLiteral("ACQUISTI"), RStesta.get(),
                      RScorpo.get(), &ditta, ctx().STAMPANTEcorrente, QStringLiteral("O"),
                      escludi ? QStringLiteral("1") : QStringLiteral("0"), QString(), false, false, QString(), &ditta4);
 }

@@ -124,7 +124,7 @@ void frmAcquisti::collegaCampiDocumento() {
         // A locked amount (the delivery-note tables) is neither typed nor emptied.
         if (txtconai->isReadOnly())
             return tastoF(e);
-        if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+        if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
             txtconai->clear();
             txtconai->setFocus();
             return true;
@@ -176,7 +176,7 @@ void frmAcquisti::collegaCampiDocumento() {
                 focusNextField(c);
                 return true;
             }
-            if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+            if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
                 if (!c->isReadOnly())
                     c->clear();
                 c->setFocus();
@@ -312,7 +312,7 @@ bool frmAcquisti::filtroFocus(QObject* o, QEvent* e) {
 
 void frmAcquisti::sfondoInput(QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(ctx().COLOREinput));
+    p.setColor(QPalette::Base, util::vbColor(ctx().COLOREinput));
     w->setPalette(p);
 }
 

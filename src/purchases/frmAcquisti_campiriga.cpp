@@ -482,7 +482,7 @@ void frmAcquisti::VISUALIZZAgiacenzavariante() {
     const bool lotto = op.TIPOarticolo.toUpper() == QLatin1String("L");
     auto sfondoLotto = [this](qint32 c) {
         QPalette p = TXTdesvar->palette();
-        p.setColor(QPalette::Base, app::vbColor(c));
+        p.setColor(QPalette::Base, util::vbColor(c));
         TXTdesvar->setPalette(p);
     };
     if (!g->trovata) {

@@ -24,7 +24,7 @@ void colore(QWidget* w, qint32 c) {
     if (!w)
         return;
     QPalette p = w->palette();
-    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base, util::vbColor(c));
     w->setPalette(p);
     w->setProperty("BackColor", c);
 }

@@ -132,7 +132,7 @@ void frmAcquisti::PREPARApagamento() {
     lbl_txtAdiff->show();
     FRMALTRIDATIFATTDDT->hide();
     QString voce = LISTApaga->currentText();
-    QString descrizione = app::ESTRAEcodicelista(voce, true).trimmed();
+    QString descrizione = util::ESTRAEcodicelista(voce, true).trimmed();
     txtdesope->setText(descrizione.isEmpty() ? s("Pagato fornitore") : descrizione);
     QApplication::processEvents();
     TXTpIMP->setFocus();

@@ -400,10 +400,10 @@ void frmAcquisti::SCEGLIEfornitore() {
     setEnabled(false);
     const QString file = sales::percorsoScelta(s("SELfornit"));
     files::removeFile(file);
-    app::Richiesta q;
+    util::Richiesta q;
     q.modale = true;
     q.membri = {{s("DA_DOVE"), s("CARICOMAG")}};
-    app::commands().run(s("frmComodo"), q);
+    util::commands().run(s("frmComodo"), q);
     QApplication::processEvents();
     ANAgrafica->setCurrentIndex(0);
     setEnabled(true);

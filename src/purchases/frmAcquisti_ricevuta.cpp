@@ -41,7 +41,7 @@ void frmAcquisti::STAMPAricevutacarico(const QString& modo) {
             d.spese += (*RSiva)[QLatin1String(c)].cur();
     }
     const QString stampante = st.STAMPANTEfinestra.isEmpty() ? ctx().STAMPANTEcorrente : st.STAMPANTEfinestra;
-    printing::STAmpe(m, QStringLiteral("RICACQ"), st.XMODULOric, 1, QStringLiteral("CARMAG"), RStesta.get(), RScorpo.get(),
+    print::STAmpe(m, QStringLiteral("RICACQ"), st.XMODULOric, 1, QStringLiteral("CARMAG"), RStesta.get(), RScorpo.get(),
                      RSiva.get(), stampante, QStringLiteral("V"), QStringLiteral("0"), QStringLiteral("False"), false,
                      st.NUOVAoperazione, PREPARAriepilogo(d), RScogeMOVI.get());
 }
@@ -50,7 +50,7 @@ void frmAcquisti::SCEGLIEstampante() {
     setEnabled(false);
     const QString prima = st.FASEcorrente;
     st.FASEcorrente = QStringLiteral("STAMPA");
-    const QString risposta = printing::CAMBIAstampante(QStringLiteral("SELSTA"), st.STAMPANTEfinestra, QStringLiteral("ACQ-CAR"));
+    const QString risposta = print::CAMBIAstampante(QStringLiteral("SELSTA"), st.STAMPANTEfinestra, QStringLiteral("ACQ-CAR"));
     setEnabled(true);
     st.FASEcorrente = prima;
     if (risposta.isEmpty()) {
@@ -58,11 +58,11 @@ void frmAcquisti::SCEGLIEstampante() {
         return;
     }
     CMD(7)->setFocus();
-    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
+    const print::PrinterChoice scelta = print::parsePrinterChoice(risposta);
     if (risposta.contains(QLatin1String("--2--")))
         st.XMODULOric = scelta.layout2;
     // The receipt is printed on the printer chosen here, when it is installed.
-    const QString trovata = printing::applyPrinterChoice(scelta.printer);
+    const QString trovata = print::applyPrinterChoice(scelta.printer);
     if (!trovata.isEmpty())
         st.STAMPANTEfinestra = trovata;
     if (st.XMODULOric.isEmpty())

@@ -197,7 +197,7 @@ void frmAcquisti::CARICAarticolo() {
             TXTdesvar->setReadOnly(false);
             TXTdesvar->setMaxLength(15);
             QPalette tavolozza = TXTdesvar->palette();
-            tavolozza.setColor(QPalette::Base, app::vbColor(ctx().COLOREvoci));
+            tavolozza.setColor(QPalette::Base, util::vbColor(ctx().COLOREvoci));
             TXTdesvar->setPalette(tavolozza);
         }
         txtgen1->setMaxLength(op.TIPOarticolo == QLatin1String("L") ? 10 : 5);

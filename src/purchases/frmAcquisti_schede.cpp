@@ -29,13 +29,13 @@ int codice(const QKeyEvent* e) { return 112 + e->key() - Qt::Key_F1; }
 
 void sfondo(QWidget* w, qint32 c) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(c));
+    p.setColor(QPalette::Base, util::vbColor(c));
     w->setPalette(p);
 }
 
 QString codiceVoce(const QString& testo) {
     QString t = testo;
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 } // namespace
 

@@ -17,7 +17,7 @@ void frmAcquisti::stampaReso(const QString& modo, const QString& codice, float c
         return;
     db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
     setEnabled(false);
-    printing::STAmpe(modo, codice, st.XMODULOddt, copie, s("RESOFO"), RStesta.get(), RScorpo.get(), &ditta,
+    print::STAmpe(modo, codice, st.XMODULOddt, copie, s("RESOFO"), RStesta.get(), RScorpo.get(), &ditta,
                      ctx().STAMPANTEcorrente, s("V"), chkricevuta->isChecked() ? s("1") : s("0"), privacy, false, nuova,
                      QString(), &ditta);
     setEnabled(true);

@@ -32,7 +32,7 @@ const QString kNuovo = QStringLiteral("NUOVO FORNITOR");
 
 void sfondo(QWidget* w, qint32 c) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(c));
+    p.setColor(QPalette::Base, util::vbColor(c));
     w->setPalette(p);
 }
 } // namespace
@@ -116,7 +116,7 @@ void DialogoIngresso::Form_Load() {
     for (QWidget* w : std::initializer_list<QWidget*>{fornitori_, nFat_, dFat_, nDdt_, dDdt_})
         sfondo(w, ctx().COLOREvoci);
     const QString id = programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERreso");
-    app::CARICAposizioneform(*this, id);
+    util::CARICAposizioneform(*this, id);
     fornitori_->clear();
     lookup::CARICAfornitori(*this, programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERRESO"));
     fornitori_->setCurrentIndex(-1);
@@ -134,7 +134,7 @@ void DialogoIngresso::Form_Load() {
 void DialogoIngresso::Form_Activate() { fornitori_->setFocus(); }
 
 void DialogoIngresso::Form_Unload() {
-    app::SALVAposizioneform(*this, programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERreso"));
+    util::SALVAposizioneform(*this, programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERreso"));
 }
 
 bool DialogoIngresso::eventFilter(QObject* o, QEvent* e) {
@@ -170,11 +170,11 @@ QString DialogoIngresso::codiceDaCombo() {
     if (!voce.isEmpty()) {
         fornitori_->setEditText(voce);
         QString v = voce;
-        const QString codice = app::ESTRAEcodicelista(v, false);
+        const QString codice = util::ESTRAEcodicelista(v, false);
         return codice.isEmpty() ? kNessuno : codice;
     }
     QString testo = fornitori_->currentText();
-    const QString codice = app::ESTRAEcodicelista(testo, false);
+    const QString codice = util::ESTRAEcodicelista(testo, false);
     if (codice.isEmpty())
         fornitori_->setEditText(QString());
     return codice;
@@ -183,10 +183,10 @@ QString DialogoIngresso::codiceDaCombo() {
 QString DialogoIngresso::nuovoFornitore(const QString& daDove) {
     const QString ins = sales::percorsoScelta(QStringLiteral("INSFORNIT"));
     files::removeFile(ins);
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{QStringLiteral("DA_DOVE"), daDove}};
     q.modale = true;
-    app::commands().run(QStringLiteral("frmFornitori"), q);
+    util::commands().run(QStringLiteral("frmFornitori"), q);
     const QString codice = files::readFirstLine(ins).value_or(QString()).trimmed();
     if (codice.isEmpty())
         fornitori_->setFocus();
@@ -271,7 +271,7 @@ bool DialogoIngresso::fornitoreCodificato() {
 
 QString DialogoIngresso::fornitoreDaRichiamare() {
     QString testo = fornitori_->currentText();
-    QString codice = app::ESTRAEcodicelista(testo, false);
+    QString codice = util::ESTRAEcodicelista(testo, false);
     if (!codice.isEmpty())
         return codice;
     if (fornitori_->currentText().trimmed().isEmpty()) {
@@ -337,7 +337,7 @@ bool DialogoIngresso::apri(Apertura a, bool ddt, bool controllo, const QString& 
     f->INTESTA_form = m.INTESTA_form;
     f->setWindowTitle(m.INTESTA_form);
     f->Load();
-    const QList<QIcon>& im = app::immagini1();
+    const QList<QIcon>& im = util::immagini1();
     const int icona = programma_ == Programma::Carico ? 12 : 18;
     if (icona <= im.size())
         f->setWindowIcon(im.at(icona - 1));

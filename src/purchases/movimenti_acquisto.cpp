@@ -24,7 +24,7 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 QString codiceLista(const QString& voce) {
     QString copia = voce;
-    return app::ESTRAEcodicelista(copia, false);
+    return util::ESTRAEcodicelista(copia, false);
 }
 
 bool uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -232,7 +232,7 @@ QVariant valoreDaSalvare(const Campo& c, const Scheda& s) {
     case Salva::Segreto:
         if (testo.isEmpty())
             return {};
-        return app::hashPassword(testo);
+        return util::hashPassword(testo);
     case Salva::Mai: return {};
     }
     return {};
@@ -261,7 +261,7 @@ const std::vector<Campo>& campi(const TipoAnagrafica& t) {
     // Built for the edition running; the reduced edition lacks a few boxes.
     static std::vector<Campo> cache[2][2];
     const int p = t.clienti() ? 0 : 1;
-    const int e = app::currentEdition().isFull() ? 1 : 0;
+    const int e = util::currentEdition().isFull() ? 1 : 0;
     if (cache[p][e].empty())
         cache[p][e] = creaCampi(t.parte, e == 1);
     return cache[p][e];

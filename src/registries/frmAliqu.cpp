@@ -37,7 +37,7 @@ frmAliqu::frmAliqu(QWidget* parent) : Form(QStringLiteral("frmAliqu"), parent) {
 }
 
 void frmAliqu::Form_Load() {
-    app::CARICAposizioneform(*this, QStringLiteral("aliquote"));
+    util::CARICAposizioneform(*this, QStringLiteral("aliquote"));
     db::Recordset rs =
         archivio().openRecordset(QStringLiteral("SELECT iva1, iva2, iva3, iva4, iva5 FROM vlm_ditt ORDER BY rowid LIMIT 1"));
     for (int k = 0; k < 5; ++k) {
@@ -47,7 +47,7 @@ void frmAliqu::Form_Load() {
     txtiva[0]->setFocus();
 }
 
-void frmAliqu::Form_Unload() { app::SALVAposizioneform(*this, QStringLiteral("aliquote")); }
+void frmAliqu::Form_Unload() { util::SALVAposizioneform(*this, QStringLiteral("aliquote")); }
 
 bool frmAliqu::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     if (e->text() == QLatin1String(".")) {

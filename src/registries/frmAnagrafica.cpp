@@ -98,7 +98,7 @@ void frmAnagrafica::costruisce() {
     // The form holds the boxes of both registries and of both editions; each window drops the
     // boxes it lacks, so that a box it lacks stays a null member.
     const bool cl = T.clienti();
-    const bool completa = app::currentEdition().isFull();
+    const bool completa = util::currentEdition().isFull();
     auto via = [this](auto*&... box) { ((togli(box), box = nullptr), ...); };
     auto nulli = [](auto*&... box) { ((box = nullptr), ...); };
     if (cl) {
@@ -212,7 +212,7 @@ void frmAnagrafica::colora(QWidget* w, qint32 colore) {
     if (!w)
         return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(colore));
+    p.setColor(QPalette::Base, util::vbColor(colore));
     w->setPalette(p);
 }
 
@@ -271,11 +271,11 @@ void frmAnagrafica::Form_Load() {
     statoIniziale();
     if (T.clienti()) {
         QPalette p = SCHEDE->tabBar()->palette();
-        p.setColor(QPalette::Window, app::vbColor(255));
+        p.setColor(QPalette::Window, util::vbColor(255));
         SCHEDE->tabBar()->setAutoFillBackground(true);
         SCHEDE->tabBar()->setPalette(p);
     }
-    app::CARICAposizioneform(*this, T.idPosizione);
+    util::CARICAposizioneform(*this, T.idPosizione);
     esegui([this] { caricaCombo(); });
     RECORDcaricato = false;
     NUOVOinserito = false;
@@ -302,7 +302,7 @@ void frmAnagrafica::Form_Activate() {
 }
 
 void frmAnagrafica::Form_Unload() {
-    app::SALVAposizioneform(*this, T.idPosizione);
+    util::SALVAposizioneform(*this, T.idPosizione);
     DA_DOVE.clear();
     RSanagrafica.Close();
 }

@@ -334,7 +334,7 @@ void frmAnagrafica::STAMPAprivacy(QString modo) {
     modo = modo.toUpper();
     if (modo != QLatin1String("S") && modo != QLatin1String("V"))
         modo = QStringLiteral("V");
-    printing::STAmpe(modo, QStringLiteral("STAINFOR"), QStringLiteral("STANDARD"), 1, T.chiamantePrivacy, &RSanagrafica,
+    print::STAmpe(modo, QStringLiteral("STAINFOR"), QStringLiteral("STANDARD"), 1, T.chiamantePrivacy, &RSanagrafica,
                      &RSanagrafica, &RSanagrafica, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"),
                      QString(), false, false, QString(), &RSanagrafica);
 }
@@ -366,7 +366,7 @@ void frmAnagrafica::etichetta() {
     QPointer<frmAnagrafica> self(this);
     setEnabled(false);
     try {
-        printing::STAmpe(QStringLiteral("S"), T.codiceEtichetta, QString(), 1, QStringLiteral("ANAGRA"), &RSanagrafica,
+        print::STAmpe(QStringLiteral("S"), T.codiceEtichetta, QString(), 1, QStringLiteral("ANAGRA"), &RSanagrafica,
                          &RSanagrafica, &RSanagrafica, ctx().STAMPANTEcorrente, QStringLiteral("V"), QString(), QString(),
                          false, false, QString(), &RSanagrafica);
     } catch (...) {

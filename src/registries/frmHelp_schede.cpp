@@ -163,7 +163,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
             try {
                 db::OpenOptions o;
                 o.readOnly = true;
-                o.password = app::installationSettings().passwordArchivi;
+                o.password = util::installationSettings().passwordArchivi;
                 anno = r.archivio && r.archivio->isOpen() ? r.archivio : db::Database::open(ctx().PERCORSOannoprec1, o);
             } catch (const JetError& e) {
                 MsgBox(e.description(), dialogs::vbOKOnly);
@@ -674,7 +674,7 @@ void frmHelp::STAMPAscheda(const QString& modoDato) {
         modo = s("V");
     db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
     setEnabled(false);
-    printing::STAmpe(modo, s("SCHEART-ANA"), QString(), 1, s("ANAART"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
+    print::STAmpe(modo, s("SCHEART-ANA"), QString(), 1, s("ANAART"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
            s("0"), QString(), false, false, s("False"), &ditta);
     setEnabled(true);
 }

@@ -323,7 +323,7 @@ void frmInsegnanti::stampa(const QString& codice, bool privacy) {
     db::Recordset rs = archivio().openRecordset(QStringLiteral("SELECT * FROM vlm_ins WHERE CODICE = ?"), {codice});
     setEnabled(false);
     try {
-        printing::STAmpe(QStringLiteral("S"), privacy ? QStringLiteral("STAINFOR") : QStringLiteral("ANAG-INS"), QString(), 1,
+        print::STAmpe(QStringLiteral("S"), privacy ? QStringLiteral("STAINFOR") : QStringLiteral("ANAG-INS"), QString(), 1,
                privacy ? QStringLiteral("ANAGRA-INS") : QStringLiteral("ANAGRA"), &rs, &rs, &rs, ctx().STAMPANTEcorrente,
                QStringLiteral("V"), QStringLiteral("0"), privacy ? QStringLiteral("1") : QStringLiteral("0"), false, false,
                QString(), &rs);

@@ -36,7 +36,7 @@ db::Database& frmRegistro::archivio() {
 
 QString frmRegistro::codiceDi(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false);
+    return util::ESTRAEcodicelista(t, false);
 }
 
 bool frmRegistro::soloCifre(const QString& t) {
@@ -143,7 +143,7 @@ void frmRegistro::cap(QLineEdit* cap, QLineEdit* citta, QLineEdit* prov, bool og
 
 void frmRegistro::colora(QWidget* w, bool fuoco) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
+    p.setColor(QPalette::Base, util::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
     w->setPalette(p);
 }
 
@@ -192,14 +192,14 @@ void frmRegistro::attesa(const std::function<void()>& f) {
 void frmRegistro::Form_Load() {
     if (auto* p = parentWidget() ? parentWidget()->window() : nullptr; p && !p->windowIcon().isNull())
         setWindowIcon(p->windowIcon());
-    app::CARICAposizioneform(*this, chiavePosizione_);
+    util::CARICAposizioneform(*this, chiavePosizione_);
     // Never smaller than its fields and key captions need.
     resize(size().expandedTo(minimumSizeHint()));
     coloraTutti();
     TASTOinvio = false;
 }
 
-void frmRegistro::Form_Unload() { app::SALVAposizioneform(*this, chiavePosizione_); }
+void frmRegistro::Form_Unload() { util::SALVAposizioneform(*this, chiavePosizione_); }
 
 bool frmRegistro::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
@@ -229,10 +229,10 @@ void frmRegistro::riempiCap() {
     if (risposta.isEmpty())
         return;
     QString copia = risposta;
-    citta_->setText(app::ESTRAEcodicelista(copia, true));
+    citta_->setText(util::ESTRAEcodicelista(copia, true));
     copia = risposta;
     if (prov_ && prov_->text().isEmpty())
-        prov_->setText(app::ESTRAEcodicelista(copia, false));
+        prov_->setText(util::ESTRAEcodicelista(copia, false));
 }
 
 bool frmRegistro::Form_KeyDown(QKeyEvent* e, QWidget* target) {

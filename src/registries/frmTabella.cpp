@@ -86,7 +86,7 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
     const bool pochi = M.campi.size() <= 3;
     int i = 0;
     for (const CampoTabella& c : M.campi) {
-        if (c.soloCompleta && !app::currentEdition().isFull())
+        if (c.soloCompleta && !util::currentEdition().isFull())
             continue;
         QWidget* w = nullptr;
         if (c.tipo == TipoCampo::Zona) {
@@ -131,7 +131,7 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
     for (QWidget* w : ordine_)
         w->installEventFilter(this);
 
-    if (M.gruppoFidelity && app::currentEdition().isFull())
+    if (M.gruppoFidelity && util::currentEdition().isFull())
         CMD(7)->setText(QStringLiteral("F&7 Crea gruppo     Fidelity card"));
     // Room for the caption F3 takes while an entry is shown.
     {
@@ -142,8 +142,8 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         b->setText(t);
     }
 
-    const auto elimina = [this] { return M.elimina && app::currentEdition().isFull(); };
-    const auto gruppo = [this] { return M.gruppoFidelity && app::currentEdition().isFull(); };
+    const auto elimina = [this] { return M.elimina && util::currentEdition().isFull(); };
+    const auto gruppo = [this] { return M.gruppoFidelity && util::currentEdition().isFull(); };
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     tasti_ = std::make_unique<forms::Tasti>(
         *this, [this] { return STATOmodifica ? 1 : 0; },
@@ -200,7 +200,7 @@ void frmTabella::Form_Load() {
             c->clear();
             caricaZone(c);
         }
-    app::CARICAposizioneform(*this, QString::fromLatin1(M.chiavePosizione));
+    util::CARICAposizioneform(*this, QString::fromLatin1(M.chiavePosizione));
     // Never smaller than its fields and key captions need.
     resize(size().expandedTo(minimumSizeHint()));
     DESCRIZIONEattiva = false;
@@ -214,7 +214,7 @@ void frmTabella::Form_Activate() {
         Txtdescriz->setFocus();
 }
 
-void frmTabella::Form_Unload() { app::SALVAposizioneform(*this, QString::fromLatin1(M.chiavePosizione)); }
+void frmTabella::Form_Unload() { util::SALVAposizioneform(*this, QString::fromLatin1(M.chiavePosizione)); }
 
 void frmTabella::caricaZone(QComboBox* c) {
     // The zones as the registry windows list them, after "NESSUNA ZONA".
@@ -234,7 +234,7 @@ void frmTabella::caricaZone(QComboBox* c) {
 
 void frmTabella::colora(QWidget* w, bool fuoco) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, app::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
+    p.setColor(QPalette::Base, util::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
     w->setPalette(p);
 }
 
@@ -307,7 +307,7 @@ bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {
                 focusNextField(w);
                 return true;
             }
-            if (app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+            if (util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
                 static_cast<QLineEdit*>(w)->clear();
                 return true;
             }
@@ -353,7 +353,7 @@ void frmTabella::cap_KeyDown(QLineEdit* cap) {
         return;
     QString comune = lookup::CONTROLLACAP(cap->text());
     if (!comune.isEmpty())
-        citta->setText(app::ESTRAEcodicelista(comune, true));
+        citta->setText(util::ESTRAEcodicelista(comune, true));
 }
 
 bool frmTabella::zona_KeyDown(QComboBox* c) {
@@ -515,7 +515,7 @@ bool frmTabella::SALVAcodice() {
         if (c.tipo == TipoCampo::Zona) {
             auto* box = static_cast<QComboBox*>(w);
             QString testo = box->currentText();
-            QString cod = app::ESTRAEcodicelista(testo, false);
+            QString cod = util::ESTRAEcodicelista(testo, false);
             if (cod.isEmpty() && !box->currentText().trimmed().isEmpty() && box->currentText() != kNessunaZona) {
                 // A zone code typed and not confirmed with Enter: kept when it is a zone.
                 QString tipo = QStringLiteral("CODZONA");
@@ -526,7 +526,7 @@ bool frmTabella::SALVAcodice() {
                     return false;
                 }
                 box->setEditText(voce);
-                cod = app::ESTRAEcodicelista(voce, false);
+                cod = util::ESTRAEcodicelista(voce, false);
             }
             colonne << col;
             valori << cod;

@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
@@ -139,6 +139,6 @@ private:
 
 // Registers every member window, the VAT-rates window and the publisher, school and teacher
 // registries with the command registry.
-void registraTabelle(app::CommandRegistry& r);
+void registraTabelle(util::CommandRegistry& r);
 
 } // namespace velmo::registries

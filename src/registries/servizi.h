@@ -19,12 +19,12 @@ class QKeyEvent;
 
 namespace velmo::registries {
 
-using app::CONTROLLAtastonumerico;
-using app::ESTRAEcodicelista;
+using util::CONTROLLAtastonumerico;
+using util::ESTRAEcodicelista;
 
 // --- keys -----------------------------------------------------------------------------------
 
-using app::codiceTasto;
+using util::codiceTasto;
 
 // --- other areas --------------------------------------------------------------------------
 

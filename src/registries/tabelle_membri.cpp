@@ -205,7 +205,7 @@ const MembroTabella* membroTabella(const QString& finestra) {
     return nullptr;
 }
 
-void registraTabelle(app::CommandRegistry& r) {
+void registraTabelle(util::CommandRegistry& r) {
     for (const MembroTabella& m : membriTabella()) {
         const QString nome = QString::fromLatin1(m.finestra);
         forms::registerForm(nome, [&m] { return new frmTabella(m); });

@@ -101,7 +101,7 @@ std::vector<RigaReport> righeArticoli(db::Recordset& rs, const OpzioniArticoli& 
             int prezzi = 0;
             for (int i = 0; i < 6; ++i)
                 if (o.listini[size_t(i)]) {
-                    r.celle << app::FORMATTAcolonna(vb::Format(importo(rs, kPrezzi[i]), fp), 10, true);
+                    r.celle << util::FORMATTAcolonna(vb::Format(importo(rs, kPrezzi[i]), fp), 10, true);
                     ++prezzi;
                 }
             righe.push_back(std::move(r));

@@ -27,7 +27,7 @@ const char* const kRegistri[] = {"Produttore", "Fornitore", "Gruppo", "deposito"
 
 bool senzaCodice(const QComboBox* c) {
     QString t = c->currentText();
-    return app::ESTRAEcodicelista(t, false) == QLatin1String("-999999");
+    return util::ESTRAEcodicelista(t, false) == QLatin1String("-999999");
 }
 } // namespace
 
@@ -35,7 +35,7 @@ QString codiceCombo(QComboBox* c) {
     if (!c)
         return {};
     QString t = c->currentText();
-    const QString k = app::ESTRAEcodicelista(t, false);
+    const QString k = util::ESTRAEcodicelista(t, false);
     if (k.isEmpty())
         c->setEditText(QString());
     return k;
@@ -150,7 +150,7 @@ FiltriInventario CampiFiltro::filtri() {
     f.correlazione = codiceCombo(combo("Correlazioni"));
     if (QComboBox* o = combo("ORDINAMENTO")) {
         QString t = o->currentText();
-        f.ordinamento = app::ESTRAEcodicelista(t, false);
+        f.ordinamento = util::ESTRAEcodicelista(t, false);
     }
     auto testo = [this](const char* n) {
         auto* e = f_.findChild<QLineEdit*>(s(n));

@@ -12,7 +12,7 @@
 
 namespace velmo::reports {
 
-using namespace velmo::printing;
+using namespace velmo::print;
 
 namespace {
 
@@ -98,7 +98,7 @@ QString testoColonna(const ColonnaStampa& c, const RigaReport& r) {
     case Adatta::Taglia:
         return t.left(c.larghezza);
     case Adatta::Destra:
-        return app::FORMATTAcolonna(t, c.larghezza, true);
+        return util::FORMATTAcolonna(t, c.larghezza, true);
     case Adatta::DataBreve: {
         const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : t;

@@ -78,7 +78,7 @@ void frmParametriart::Form_Load() {
         setWindowIcon(principale->windowIcon());
     COSA_RICHIAMO = COSA_RICHIAMO.toUpper();
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, posizione());
+        util::CARICAposizioneform(*this, posizione());
     campi_->colora();
     TASTIattivi = true;
     for (QLineEdit* e : {txtdes, txtdes2, txtauto})
@@ -113,7 +113,7 @@ void frmParametriart::Form_Activate() { txtdes->setFocus(); }
 void frmParametriart::Form_Unload() {
     selezione_.reset();
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, posizione());
+        util::SALVAposizioneform(*this, posizione());
 }
 
 bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) {

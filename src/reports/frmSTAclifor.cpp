@@ -65,7 +65,7 @@ void frmSTAclifor::Form_Load() {
         setWindowIcon(principale->windowIcon());
     for (QWidget* w : std::initializer_list<QWidget*>{ZONA, AGENTE, PAGAMENTO, iva, tiposcuola, ORDIna, TXTPROV, Txttipo})
         articles::finestre::colora(w, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, s("FRMSTACLIFOR"));
+    util::CARICAposizioneform(*this, s("FRMSTACLIFOR"));
     for (QComboBox* c : {iva, PAGAMENTO, ZONA, AGENTE, tiposcuola, ORDIna})
         c->clear();
     lookup::CARICAiva(*this, s("FRMSTACLIFOR"));
@@ -124,7 +124,7 @@ void frmSTAclifor::Form_Activate() {
         ZONA->setFocus();
 }
 
-void frmSTAclifor::Form_Unload() { app::SALVAposizioneform(*this, s("FRMSTACLIFOR")); }
+void frmSTAclifor::Form_Unload() { util::SALVAposizioneform(*this, s("FRMSTACLIFOR")); }
 
 void frmSTAclifor::tastiFiltri() {
     for (int k = 1; k <= 11; ++k)
@@ -205,7 +205,7 @@ void frmSTAclifor::controlla(QComboBox* c) {
 FiltriAnagrafiche frmSTAclifor::filtri() {
     auto codice = [](QComboBox* c) {
         QString v = c->currentText();
-        const QString k = app::ESTRAEcodicelista(v, false);
+        const QString k = util::ESTRAEcodicelista(v, false);
         if (k.isEmpty())
             c->setEditText(QString());
         return k;
@@ -217,7 +217,7 @@ FiltriAnagrafiche frmSTAclifor::filtri() {
     f.pagamento = codice(PAGAMENTO);
     f.zona = codice(ZONA);
     QString o = ORDIna->currentText();
-    CODICEordinamento = app::ESTRAEcodicelista(o, false);
+    CODICEordinamento = util::ESTRAEcodicelista(o, false);
     f.ordine = CODICEordinamento;
     f.provincia = TXTPROV->text();
     f.tipo = Txttipo->text();

@@ -56,7 +56,7 @@ void frmSTAclisco::Form_Load() {
         setWindowIcon(principale->windowIcon());
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtsezione, txtdat1, txtdat2, ORDINAmento})
         articles::finestre::colora(w, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, s("CLISCO"));
+    util::CARICAposizioneform(*this, s("CLISCO"));
     SCUOLA->clear();
     registries::CARICAscuole(*this, s("FRMSTACLISCO"));
     SCUOLA->setEditText(s("Tutte le scuole"));
@@ -78,7 +78,7 @@ void frmSTAclisco::Form_Activate() {
         keyButton(0)->setFocus();
 }
 
-void frmSTAclisco::Form_Unload() { app::SALVAposizioneform(*this, s("CLISCO")); }
+void frmSTAclisco::Form_Unload() { util::SALVAposizioneform(*this, s("CLISCO")); }
 
 void frmSTAclisco::tastiFiltri() {
     LISTAattiva = false;
@@ -132,7 +132,7 @@ FiltriClisco frmSTAclisco::filtri() {
         txtdat2->setText(txtdat1->text());
     FiltriClisco f;
     QString voce = SCUOLA->currentText();
-    f.scuola = app::ESTRAEcodicelista(voce, false);
+    f.scuola = util::ESTRAEcodicelista(voce, false);
     f.classe = txtclasse->text();
     f.sezione = txtsezione->text();
     f.dal = dataCampo(txtdat1);

@@ -52,7 +52,7 @@ void frmSTAinv::Form_Load() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     campi_->colora();
     TASTIattivi = true;
     LISTAattiva = false;
@@ -94,7 +94,7 @@ void frmSTAinv::Form_Activate() {
 
 void frmSTAinv::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
 }
 
 bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) {
@@ -217,7 +217,7 @@ void frmSTAinv::STAMPAelenco(const QString& modo) {
     try {
         db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
         setEnabled(false);
-        printing::STAmpe(m, s("STAINVEN"), QString(), 1, s("STAINVEN"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
+        print::STAmpe(m, s("STAINVEN"), QString(), 1, s("STAINVEN"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
                          s("V"), s("0"), QString(), false, false, QString(), &ditta);
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);

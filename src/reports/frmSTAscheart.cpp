@@ -89,7 +89,7 @@ void frmSTAscheart::ELABORAdati() {
     f.tipoMovimentazione = txttipo->text();
     f.variante = txtgen1->text() + txtgen2->text();
     QString tipo = TIPOmov->currentText();
-    f.tipoMovimento = app::ESTRAEcodicelista(tipo, false);
+    f.tipoMovimento = util::ESTRAEcodicelista(tipo, false);
     f.codice = TXTCODICE->text();
     std::vector<RigaReport> righe;
     int letti = 0;

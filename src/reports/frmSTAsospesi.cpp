@@ -71,7 +71,7 @@ void frmSTAsospesi::Form_Load() {
         articles::finestre::colora(e, ctx().COLOREvoci);
     for (QComboBox* c : {TIPOsospeso, SCUOLA, CLIENTI, ORDINAmento})
         articles::finestre::colora(c, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, s("STASOSpe"));
+    util::CARICAposizioneform(*this, s("STASOSpe"));
     SCUOLA->clear();
     registries::CARICAscuole(*this, s("FRMSTASOS"));
     SCUOLA->setEditText(s("Tutte le scuole"));
@@ -103,7 +103,7 @@ void frmSTAsospesi::Form_Activate() {
         keyButton(0)->setFocus();
 }
 
-void frmSTAsospesi::Form_Unload() { app::SALVAposizioneform(*this, s("STASOSpe")); }
+void frmSTAsospesi::Form_Unload() { util::SALVAposizioneform(*this, s("STASOSpe")); }
 
 void frmSTAsospesi::tastiParametri() {
     LISTAattiva = false;
@@ -150,7 +150,7 @@ void frmSTAsospesi::ESEGUEtastoESC() {
 void frmSTAsospesi::ELABORAsospesi() {
     auto codice = [](QComboBox* c) {
         QString v = c->currentText();
-        return app::ESTRAEcodicelista(v, false);
+        return util::ESTRAEcodicelista(v, false);
     };
     FiltriSospesi f;
     f.tipo = codice(TIPOsospeso);
@@ -187,7 +187,7 @@ void frmSTAsospesi::ELABORAsospesi() {
     // delivery notes and invoices is not shown.
     for (int c = 0; c < 9; ++c) {
         LISta->resizeColumnToContents(c);
-        LISta->setColumnWidth(c, std::max((doc ? LARGHEZZE_DOC : LARGHEZZE_ALTRI)[c] / app::TWIPS_PER_PIXEL + 12,
+        LISta->setColumnWidth(c, std::max((doc ? LARGHEZZE_DOC : LARGHEZZE_ALTRI)[c] / util::TWIPS_PER_PIXEL + 12,
                                           LISta->columnWidth(c)));
     }
     LISta->setColumnHidden(8, doc);
@@ -203,7 +203,7 @@ void frmSTAsospesi::ELABORAsospesi() {
     const int colonne = LISta->horizontalHeader()->length() + LISta->verticalScrollBar()->sizeHint().width() +
                         2 * LISta->frameWidth() + m.left() + m.right() + cornice->width() - width();
     const int larghezza = std::max(cornice->width(), colonne) - (cornice->width() - width());
-    forms::crescePerLista(*this, QSize(larghezza, std::max(height(), 8300 / app::TWIPS_PER_PIXEL)));
+    forms::crescePerLista(*this, QSize(larghezza, std::max(height(), 8300 / util::TWIPS_PER_PIXEL)));
     LISta->setFocus();
 }
 

@@ -96,7 +96,7 @@ void frmStasottosco::STAMPAlista(const QString& modo) {
             MsgBox(s("FRMSTASOTTOSCO, COSA NON PREVISTO"), dialogs::vbOKOnly);
         } else {
             db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
-            printing::STAmpe(m, codice, QString(), 1, codice, &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
+            print::STAmpe(m, codice, QString(), 1, codice, &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
                              s("0"), QString(), false, false, QString(), &ditta);
         }
     } catch (const JetError& e) {

@@ -29,7 +29,7 @@ void preparaLista(QTreeWidget& lista, const std::vector<ColonnaReport>& colonne)
         titoli << c.titolo;
     lista.setHeaderLabels(titoli);
     for (int i = 0; i < int(colonne.size()); ++i) {
-        lista.setColumnWidth(i, colonne[size_t(i)].larghezza / app::TWIPS_PER_PIXEL);
+        lista.setColumnWidth(i, colonne[size_t(i)].larghezza / util::TWIPS_PER_PIXEL);
         lista.headerItem()->setTextAlignment(
             i, (colonne[size_t(i)].destra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
@@ -103,12 +103,12 @@ void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
 void altezzaFinestra(QWidget& finestra, int twips) {
     finestra.setWindowState(finestra.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     forms::tornaAllaMisura(finestra);
-    forms::dimensiona(finestra, QSize(0, twips / app::TWIPS_PER_PIXEL));
+    forms::dimensiona(finestra, QSize(0, twips / util::TWIPS_PER_PIXEL));
 }
 
 void altezzaLista(QWidget& finestra, int twips) {
     finestra.setWindowState(finestra.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    forms::crescePerLista(finestra, QSize(0, twips / app::TWIPS_PER_PIXEL));
+    forms::crescePerLista(finestra, QSize(0, twips / util::TWIPS_PER_PIXEL));
 }
 
 } // namespace velmo::reports

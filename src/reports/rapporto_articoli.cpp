@@ -112,7 +112,7 @@ void RapportoArticoli::Form_Load() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, assetto_.posizione);
+        util::CARICAposizioneform(*this, assetto_.posizione);
     campi_->colora();
     TASTOinvio = true;
     campi_->carica();
@@ -220,7 +220,7 @@ void RapportoArticoli::Form_Activate() {
 
 void RapportoArticoli::Form_Unload() {
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, assetto_.posizione);
+        util::SALVAposizioneform(*this, assetto_.posizione);
 }
 
 bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) {
@@ -318,7 +318,7 @@ void RapportoArticoli::CODICEinvio() {
 
 void RapportoArticoli::CAMBIAstampa() {
     setEnabled(false);
-    const QString scelta = printing::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
+    const QString scelta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
     setEnabled(true);
     QCoreApplication::processEvents();
     if (scelta.isEmpty()) {
@@ -326,7 +326,7 @@ void RapportoArticoli::CAMBIAstampa() {
         return;
     }
     if (scelta.contains(s("--1--")))
-        printing::applyPrinterChoice(printing::parsePrinterChoice(scelta).printer);
+        print::applyPrinterChoice(print::parsePrinterChoice(scelta).printer);
 }
 
 void RapportoArticoli::STAMPAelenco(const QString& modo) {
@@ -334,7 +334,7 @@ void RapportoArticoli::STAMPAelenco(const QString& modo) {
     try {
         db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
         setEnabled(false);
-        printing::STAmpe(m, assetto_.codiceStampa, QString(), 1, assetto_.chiamante, &ditta, &ditta, &ditta,
+        print::STAmpe(m, assetto_.codiceStampa, QString(), 1, assetto_.chiamante, &ditta, &ditta, &ditta,
                          ctx().STAMPANTEcorrente, s("V"), s("0"), QString(), false, false, QString(), &ditta);
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);

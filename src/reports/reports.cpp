@@ -37,7 +37,7 @@ std::vector<RigaReport> righeDi(const char* finestra, QTreeWidget* F::*lista) {
 
 } // namespace
 
-void registerReports(app::CommandRegistry& r) {
+void registerReports(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmSTAinv"), [] { return new frmSTAinv; });
     r.addForm(QStringLiteral("frmSTAinv"));
     forms::registerForm(QStringLiteral("frmStasottosco"), [] { return new frmStasottosco; });
@@ -54,7 +54,7 @@ void registerReports(app::CommandRegistry& r) {
     r.addForm(QStringLiteral("frmSTAclisco"));
     forms::registerForm(QStringLiteral("frmSTAsospesi"), [] { return new frmSTAsospesi; });
     r.addForm(QStringLiteral("frmSTAsospesi"));
-    printing::registerPrintModule(QStringLiteral("STAMPArapporto"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPArapporto"), [](print::PrintCall& c) {
         auto* f = dynamic_cast<frmSTArapporto*>(forms::existing(QStringLiteral("frmSTArapporto")));
         QStringList titoli;
         if (f)
@@ -65,7 +65,7 @@ void registerReports(app::CommandRegistry& r) {
     });
     forms::registerForm(QStringLiteral("frmSTArapven"), [] { return new frmSTArapven; });
     r.addForm(QStringLiteral("frmSTArapven"));
-    printing::registerPrintModule(QStringLiteral("STAMPARAPperiodico"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPARAPperiodico"), [](print::PrintCall& c) {
         auto* f = dynamic_cast<frmSTArapven*>(forms::existing(QStringLiteral("frmSTArapven")));
         QStringList titoli;
         TitoloVendite t;
@@ -78,10 +78,10 @@ void registerReports(app::CommandRegistry& r) {
                            c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     r.addForm(QStringLiteral("frmParametriart"));
-    printing::registerPrintModule(QStringLiteral("STAMPAinventario"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPAinventario"), [](print::PrintCall& c) {
         STAMPAinventario(righeDi("frmSTAinv", &frmSTAinv::COrpo), c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
-    printing::registerPrintModule(QStringLiteral("STAMPAschedaarticolo"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPAschedaarticolo"), [](print::PrintCall& c) {
         auto* f = dynamic_cast<frmSTAscheart*>(forms::existing(QStringLiteral("frmSTAscheart")));
         QStringList titoli;
         if (f)
@@ -90,11 +90,11 @@ void registerReports(app::CommandRegistry& r) {
         STAMPAschedaarticolo(f ? righeLista(*f->COrpo) : std::vector<RigaReport>{}, titoli, f && f->conDettagli(),
                              c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
-    printing::registerPrintModule(QStringLiteral("STAMPAsottoscorta"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPAsottoscorta"), [](print::PrintCall& c) {
         STAMPAsottoscorta(righeDi("frmStasottosco", &frmStasottosco::LIsta), c.RIGHEintestazione, c.A_stavid,
                           c.A_MIAST);
     });
-    printing::registerPrintModule(QStringLiteral("STAMPEvarie"), [](printing::PrintCall& c) {
+    print::registerPrintModule(QStringLiteral("STAMPEvarie"), [](print::PrintCall& c) {
         const QString codice = c.A_cosa.toUpper();
         const auto righe = righeDi("frmStasottosco", &frmStasottosco::LIsta);
         if (codice == QLatin1String("STAANART")) {

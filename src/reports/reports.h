@@ -2,12 +2,12 @@
 // The stock, inventory and article reports of the full program: their windows and the print
 // modules that lay out their lists.
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
 namespace velmo::reports {
 
-void registerReports(app::CommandRegistry& r);
+void registerReports(util::CommandRegistry& r);
 
 } // namespace velmo::reports

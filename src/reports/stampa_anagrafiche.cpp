@@ -17,14 +17,14 @@
 
 namespace velmo::reports {
 
-using namespace velmo::printing;
+using namespace velmo::print;
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString codice(const QString& voce) {
     QString v = voce;
-    return app::ESTRAEcodicelista(v, false);
+    return util::ESTRAEcodicelista(v, false);
 }
 } // namespace
 

@@ -15,7 +15,7 @@
 
 namespace velmo::reports {
 
-using namespace velmo::printing;
+using namespace velmo::print;
 
 namespace {
 
@@ -234,7 +234,7 @@ private:
 
     static QString descrizione(const QString& voce) {
         QString v = voce;
-        return app::ESTRAEcodicelista(v, true);
+        return util::ESTRAEcodicelista(v, true);
     }
 
     // The price right-aligned in nine characters; a longer one whole, ending where they end.
@@ -244,7 +244,7 @@ private:
             x -= long(pic_.TextWidth(f) - pic_.TextWidth(QString(9, u'0')));
             testo(f, y_, x);
         } else {
-            testo(app::FORMATTAcolonna(f, 9, true), y_, x);
+            testo(util::FORMATTAcolonna(f, 9, true), y_, x);
         }
     }
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 

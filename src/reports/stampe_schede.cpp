@@ -16,7 +16,7 @@
 
 namespace velmo::reports {
 
-using namespace velmo::printing;
+using namespace velmo::print;
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }

@@ -25,14 +25,14 @@ CorniceElenco cornice(const char* titolo) {
 // when it has a code, the class and section; gives the Y of the line that follows.
 long titoloScuola(const QString& titolo, int pagina, const QString& scuola, const QString& classe,
                   const QString& sezione, const QString& modo, const QString& st) {
-    using printing::STAMPAtesto;
+    using print::STAMPAtesto;
     const qint32 col = ctx().COLOREstampadati;
     STAMPAtesto(titolo + s("-Pagina ") + QString::number(pagina), 200, 6000, col, modo, st);
     STAMPAtesto(s("Data di stampa ") + vb::dateText(ctx().DATAlavoro), 450, 6000, col, modo, st);
     long y = 700;
     QString voce = scuola, descrizione = scuola;
-    if (!app::ESTRAEcodicelista(voce, false).isEmpty()) {
-        STAMPAtesto(s("Scuola ") + app::ESTRAEcodicelista(descrizione, true), y, 6000, col, modo, st);
+    if (!util::ESTRAEcodicelista(voce, false).isEmpty()) {
+        STAMPAtesto(s("Scuola ") + util::ESTRAEcodicelista(descrizione, true), y, 6000, col, modo, st);
         y += 250;
     }
     if (!classe.isEmpty() || !sezione.isEmpty()) {
@@ -95,11 +95,11 @@ void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 
 
 void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloClisco& t, const QStringList& ditta,
                              const QString& modo, const QString& st) {
-    using namespace velmo::printing;
+    using namespace velmo::print;
     CorniceElenco c = corniceScuola("Stampa clienti scolastico");
     c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
         const long y = titoloScuola(s("Stampa clienti scolastico"), pagina, t.scuola, t.classe, t.sezione, modo, st);
-        printing::STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, ctx().COLOREstampadati, modo, st);
+        print::STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, ctx().COLOREstampadati, modo, st);
     };
     // The count and the total lines are printed whole.
     c.colonne = {
@@ -117,14 +117,14 @@ void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloC
 void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t, const QStringList& ditta,
                    const QString& modo, const QString& st) {
     QString voce = t.tipo;
-    const bool ddt = app::ESTRAEcodicelista(voce, false) == QLatin1String("DD");
+    const bool ddt = util::ESTRAEcodicelista(voce, false) == QLatin1String("DD");
     CorniceElenco c = corniceScuola("Stampa operazioni sospese ");
     c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
         const long y = titoloScuola(s("Stampa operazioni sospese "), pagina, t.scuola, t.classe, t.sezione, modo, st);
         QString tipo = t.tipo;
-        const QString descrizione = app::ESTRAEcodicelista(tipo, true);
+        const QString descrizione = util::ESTRAEcodicelista(tipo, true);
         if (!descrizione.isEmpty())
-            printing::STAMPAtesto(descrizione, y, 6000, ctx().COLOREstampadati, modo, st);
+            print::STAMPAtesto(descrizione, y, 6000, ctx().COLOREstampadati, modo, st);
     };
     // Cells by the list's columns after the operation: 0 customer, 1 town, 2 telephone, 3 date
     // or school, 4 and 5 counts, 6 the delivery-note total of the summary, 7 the balance (empty
@@ -188,7 +188,7 @@ QStringList righeUsato(const QString& riepilogo) {
 
 void STAMPAusato(const QString& riepilogo, const ClasseUsato& classe, const QStringList& ditta, const QString& modo,
                  const QString& st) {
-    using namespace velmo::printing;
+    using namespace velmo::print;
     print::Printer& pic = currentRun()->MIAimg;
     const Context& x = ctx();
     const qint32 col = x.COLOREstampadati;

@@ -52,7 +52,7 @@ QString numeroCampo(const db::Recordset& rs, const char* nome) {
 
 // Number of a source document in exactly four characters.
 QString quattro(const QString& n) {
-    return n.size() <= 4 ? app::FORMATTAcolonna(n, 4, true) : n.right(4);
+    return n.size() <= 4 ? util::FORMATTAcolonna(n, 4, true) : n.right(4);
 }
 
 QString sommarioSconti(const QString& s1, const QString& s2, const QString& s3, const QString& s4) {

@@ -29,7 +29,7 @@ CambioCliente& cambio() {
 } // namespace
 
 QString domandaCambioCliente(db::Database& db, const QString& vecchio, const QString& nuovo) {
-    const bool ridotta = app::currentEdition().kind == app::Edition::Kind::Velmobase;
+    const bool ridotta = util::currentEdition().kind == util::Edition::Kind::Velmobase;
     const QString c = QStringLiteral("C");
     return QStringLiteral("Confermi la variazione del cliente\r\n") +
            (ridotta ? QStringLiteral("Vecchio codice ") : QStringLiteral("Vecchio codice : ")) +

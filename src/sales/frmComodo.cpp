@@ -203,7 +203,7 @@ void frmComodo::preparaCampiRiga() {
                 return true;
             default:
                 // Anything but a number: the message, and the box starts again.
-                if (e->key() != Qt::Key_Control && app::CONTROLLAtastonumerico(app::codiceTasto(e))) {
+                if (e->key() != Qt::Key_Control && util::CONTROLLAtastonumerico(util::codiceTasto(e))) {
                     box->clear();
                     return true;
                 }
@@ -264,12 +264,12 @@ frmComodo& comodo() {
     return *forms::instance<frmComodo>(QStringLiteral("frmComodo"));
 }
 
-void registraComodo(app::CommandRegistry& r) {
+void registraComodo(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmComodo"), [] { return new frmComodo; });
-    r.addWindow(QStringLiteral("frmComodo"), [](const app::Richiesta& q) {
+    r.addWindow(QStringLiteral("frmComodo"), [](const util::Richiesta& q) {
         frmComodo& f = comodo();
         for (const auto& [membro, valore] : q.membri)
-            app::impostaMembro(f, membro, valore);
+            util::impostaMembro(f, membro, valore);
         f.Show(q.modale);
     });
     // The sales window's acquisitions of delivery notes, vouchers and quotes.
@@ -359,7 +359,7 @@ void frmComodo::Form_Load() {
         FILEscelta = percorsoScelta(QLatin1String(m->file));
     const QString id = idPosizione();
     if (!id.isEmpty() && ctx().DBazienda)
-        app::CARICAposizioneform(*this, id);
+        util::CARICAposizioneform(*this, id);
 }
 
 void frmComodo::caricaParti(QComboBox* combo, const QString& tabella, const QString& nome, const QString& nuovo) {
@@ -455,7 +455,7 @@ void frmComodo::Form_Activate() {
 void frmComodo::Form_Unload() {
     const QString id = idPosizione();
     if (!id.isEmpty() && ctx().DBazienda)
-        app::SALVAposizioneform(*this, id);
+        util::SALVAposizioneform(*this, id);
     const bool cliente = DA_DOVE == QLatin1String("VENBANCO") || DA_DOVE == QLatin1String("VENFATDDT");
     const bool nessuno = (cliente && CODICEscelto.isEmpty()) ||
                          (DA_DOVE == QLatin1String("VENPRENOT") && SCUOLAscelta.isEmpty()) ||
@@ -484,12 +484,12 @@ bool frmComodo::conferma(const QString& tipoCampo, QComboBox* combo, const QStri
     if (!trovato.isEmpty()) {
         combo->setEditText(trovato);
         QString voce = trovato;
-        codice = app::ESTRAEcodicelista(voce, false);
+        codice = util::ESTRAEcodicelista(voce, false);
         if (codice.isEmpty())
             codice = kNessuno;
     } else {
         QString voce = testo;
-        codice = app::ESTRAEcodicelista(voce, false);
+        codice = util::ESTRAEcodicelista(voce, false);
         if (codice.isEmpty()) {
             combo->setEditText(QString());
             return false;
@@ -498,10 +498,10 @@ bool frmComodo::conferma(const QString& tipoCampo, QComboBox* combo, const QStri
     if (codiciNuovi.contains(codice)) {
         const QString ins = percorsoScelta(fileIns);
         files::removeFile(ins);
-        app::Richiesta q;
+        util::Richiesta q;
         q.modale = true;
         q.membri = {{QStringLiteral("DA_DOVE"), modoRegistro}};
-        app::commands().run(registro, q);
+        util::commands().run(registro, q);
         const QString nuovo = files::readFirstLine(ins).value_or(QString()).trimmed();
         if (nuovo.isEmpty()) {
             combo->setFocus();

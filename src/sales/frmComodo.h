@@ -32,7 +32,7 @@
 #include <QList>
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
@@ -152,6 +152,6 @@ QString leggeScelta(const QString& nomeFile);
 frmComodo& comodo();
 
 // Registers the dialog (form "frmComodo" and its command).
-void registraComodo(app::CommandRegistry& r);
+void registraComodo(util::CommandRegistry& r);
 
 } // namespace velmo::sales

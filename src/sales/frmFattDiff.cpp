@@ -106,7 +106,7 @@ frmFattDiff& fattDiff() {
     return *w;
 }
 
-void registerFatturazioneDifferita(app::CommandRegistry& r) {
+void registerFatturazioneDifferita(util::CommandRegistry& r) {
     forms::registerForm(kNome, [] { return new frmFattDiff; });
     r.addForm(kNome);
 }
@@ -115,7 +115,7 @@ void frmFattDiff::Form_Load() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     IMPOSTAcolori();
-    if (ctx().DBazienda) app::CARICAposizioneform(*this, kPosizione);
+    if (ctx().DBazienda) util::CARICAposizioneform(*this, kPosizione);
     inCorso_ = false;
     blocca(false);
     CLIente->clear();
@@ -131,7 +131,7 @@ void frmFattDiff::Form_Load() {
     }
     CLIente->setEditText(S("TUTTI I CLIENTI"));
     codiceCliente.clear();
-    for (QLineEdit* e : {txtdat1, txtdat2, txtdatafatt}) e->setText(app::MASCHERAdatavuota);
+    for (QLineEdit* e : {txtdat1, txtdat2, txtdatafatt}) e->setText(util::MASCHERAdatavuota);
     Txtdalnum->clear();
     txtalnum->clear();
     inSezione_ = true;
@@ -157,7 +157,7 @@ void frmFattDiff::Form_Load() {
 void frmFattDiff::Form_Activate() { CLIente->setFocus(); }
 
 void frmFattDiff::Form_Unload() {
-    if (ctx().DBazienda) app::SALVAposizioneform(*this, kPosizione);
+    if (ctx().DBazienda) util::SALVAposizioneform(*this, kPosizione);
 }
 
 void frmFattDiff::IMPOSTAcolori() {
@@ -192,10 +192,10 @@ QString frmFattDiff::CONTROLLAcliente() {
     if (!voce.isEmpty()) {
         CLIente->setEditText(voce);
         QString v = voce;
-        codiceCliente = app::ESTRAEcodicelista(v, false);
+        codiceCliente = util::ESTRAEcodicelista(v, false);
     } else if (testo.contains(S(" --("))) {
         QString v = testo;
-        codiceCliente = app::ESTRAEcodicelista(v, false);
+        codiceCliente = util::ESTRAEcodicelista(v, false);
     } else {
         CLIente->setEditText(QString());
     }
@@ -207,7 +207,7 @@ bool frmFattDiff::clienteDelRun(QString& codice) {
     const QString testo = CLIente->currentText().trimmed();
     if (testo.isEmpty() || testo.compare(kTutti, Qt::CaseInsensitive) == 0) return true;
     QString v = testo;
-    codice = testo.contains(S(" --(")) ? app::ESTRAEcodicelista(v, false) : testo;
+    codice = testo.contains(S(" --(")) ? util::ESTRAEcodicelista(v, false) : testo;
     // A code typed and not confirmed counts as typed: it names one customer, or the run stops.
     const QVariant c = ctx().DBazienda->scalar(S("SELECT CODICE FROM vlm_cl WHERE CODICE = ?"), {codice});
     if (c.isNull()) {
@@ -221,15 +221,15 @@ bool frmFattDiff::clienteDelRun(QString& codice) {
 
 void frmFattDiff::SCEGLIEstampante() {
     setEnabled(false);
-    const QString risposta = printing::CAMBIAstampante(S("SELSTA"), stampante_, S("VEN-FAT"));
+    const QString risposta = print::CAMBIAstampante(S("SELSTA"), stampante_, S("VEN-FAT"));
     QCoreApplication::processEvents();
     setEnabled(true);
     if (risposta.isEmpty()) {
         keyBar()->button(3)->setFocus();
         return;
     }
-    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
-    if (!scelta.printer.isEmpty()) printing::applyPrinterChoice(scelta.printer);
+    const print::PrinterChoice scelta = print::parsePrinterChoice(risposta);
+    if (!scelta.printer.isEmpty()) print::applyPrinterChoice(scelta.printer);
     moduloFattura = scelta.layout1.isEmpty() ? S("SN") : scelta.layout1;
 }
 
@@ -251,7 +251,7 @@ void frmFattDiff::stampa(const FatturaEmessa& e) {
     Documento d;
     d.operazione = e.operazione;
     RecordsetDocumento rs(*ctx().DBazienda, d);
-    printing::STAmpe(CHKVIDEO->isChecked() ? S("V") : S("S"), S("FATTURA"), moduloFattura, 1, S("VENFAT"), &rs.testata,
+    print::STAmpe(CHKVIDEO->isChecked() ? S("V") : S("S"), S("FATTURA"), moduloFattura, 1, S("VENFAT"), &rs.testata,
                      &rs.corpo, &rs.iva, ctx().STAMPANTEcorrente, S("V"), S("0"),
                      chkinformativa->isChecked() ? S("1") : S("0"), false, true, riepilogoFattura(e.incassato), &rs.coge);
     setEnabled(true);
@@ -278,7 +278,7 @@ void frmFattDiff::ELABORAfatturazione() {
     if (!numeroOk || numero <= 0) return rifiuta(S("Attenzione: Numero della prima fattura non valido."), txtnumfat);
 
     QString voce = TIPOfatturazione->currentText();
-    const QString tipo = app::ESTRAEcodicelista(voce, false);
+    const QString tipo = util::ESTRAEcodicelista(voce, false);
     QString cliente;
     if (!clienteDelRun(cliente)) return;
     codiceCliente = cliente;

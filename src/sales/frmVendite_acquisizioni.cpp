@@ -45,7 +45,7 @@ void frmVendite::ACQUISISCEddt() {
     if (!ctx().DBazienda)
         return;
     // The reduced edition invoices whole delivery notes ticked in a list; the full one takes rows.
-    const bool interi = app::currentEdition().fatturazioneRidotta;
+    const bool interi = util::currentEdition().fatturazioneRidotta;
     const qint64 operazione = static_cast<qint64>(vb::Val(TXTNUMOPE->text()));
     db::Recordset candidati = interi ? candidatiTestateDdt(*ctx().DBazienda, txtCODcli->text(), TI_PO, operazione)
                                      : candidatiDdt(*ctx().DBazienda, txtCODcli->text(), TI_PO, operazione);

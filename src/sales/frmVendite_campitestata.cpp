@@ -120,7 +120,7 @@ void frmVendite::collegaCampiTestata() {
 void frmVendite::TXTTESTricerca_Invio() {
     const QString numero = TXTTESTricerca->text().trimmed();
     if (numero.isEmpty() || !vb::IsNumeric(numero)) {
-        app::AVVISOricercaoperazione(numero);
+        util::AVVISOricercaoperazione(numero);
         TXTTESTricerca->setFocus();
         return;
     }
@@ -135,7 +135,7 @@ void frmVendite::TXTTESTricerca_Invio() {
         return;
     }
     if (!vb::IsNumeric(trovato)) {
-        app::AVVISOricercaoperazione(numero);
+        util::AVVISOricercaoperazione(numero);
         TXTTESTricerca->setFocus();
         return;
     }

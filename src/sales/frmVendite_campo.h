@@ -44,7 +44,7 @@ inline bool digitaNumerico(QLineEdit* c, const QKeyEvent* e, regole::Virgola v) 
 // refused by the filter (after its message) empties the field. True when the key was dealt
 // with here and goes no further.
 inline bool filtroNumerico(QLineEdit* c, const QKeyEvent* e) {
-    const int k = app::codiceTasto(e);
+    const int k = util::codiceTasto(e);
     if (k == 17)
         return false;
     if (k == 27)
@@ -53,7 +53,7 @@ inline bool filtroNumerico(QLineEdit* c, const QKeyEvent* e) {
         c->clear();
         return true;
     }
-    if (app::CONTROLLAtastonumerico(k)) {
+    if (util::CONTROLLAtastonumerico(k)) {
         c->clear();
         c->setFocus();
         return true;

@@ -9,7 +9,7 @@ namespace velmo::sales {
 namespace {
 QString codice(const QComboBox* k) {
     QString voce = k->currentText();
-    return app::ESTRAEcodicelista(voce, false);
+    return util::ESTRAEcodicelista(voce, false);
 }
 } // namespace
 

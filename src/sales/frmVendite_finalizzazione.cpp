@@ -51,10 +51,10 @@ void frmVendite::SCEGLIEcliente() {
     const Context& c = ctx();
     setEnabled(false);
     posting::eliminaSceltaCliente(c.PERCORSOprogramma, c.UTENTEcorrente);
-    app::Richiesta q;
+    util::Richiesta q;
     q.modale = true;
     q.membri = {{s("DA_DOVE"), s("VENFATDDT")}};
-    app::commands().run(s("frmComodo"), q);
+    util::commands().run(s("frmComodo"), q);
     QApplication::processEvents();
     ANAgrafica->setCurrentIndex(0);
     setEnabled(true);

@@ -82,13 +82,13 @@ void frmVendite::colore(QWidget* w, qint32 c) {
         return;
     QPalette p = w->palette();
     const bool pulsante = qobject_cast<QPushButton*>(w);
-    p.setColor(pulsante ? QPalette::Button : QPalette::Base, app::vbColor(c));
+    p.setColor(pulsante ? QPalette::Button : QPalette::Base, util::vbColor(c));
     if (pulsante) {
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            p.setColor(g, QPalette::ButtonText, app::testoSu(app::vbColor(c)));
+            p.setColor(g, QPalette::ButtonText, util::testoSu(util::vbColor(c)));
         // A key that is off fades to a pale tint of the colour with dark grey text: grey on a
         // strong colour (the delivery notes' blue) cannot be read.
-        const QColor pieno = app::vbColor(c);
+        const QColor pieno = util::vbColor(c);
         p.setColor(QPalette::Disabled, QPalette::Button,
                    QColor((pieno.red() * 35 + 255 * 65) / 100, (pieno.green() * 35 + 255 * 65) / 100,
                           (pieno.blue() * 35 + 255 * 65) / 100));

@@ -41,7 +41,7 @@ void frmVendite::STAMPAricevutavendita(QString modo) {
     }
     const QString modulo = st.XMODULOric.isEmpty() ? QStringLiteral("SN") : st.XMODULOric;
     const float copie = st.COPIEricevuta > 0 ? static_cast<float>(st.COPIEricevuta) : 1.0F;
-    printing::STAmpe(modo, codice, modulo, copie, QStringLiteral("VENFAT"), RStesta.get(), RScorpo.get(), RSiva.get(),
+    print::STAmpe(modo, codice, modulo, copie, QStringLiteral("VENFAT"), RStesta.get(), RScorpo.get(), RSiva.get(),
                      ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"),
                      chkinformativa->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), st.DATIfiscali,
                      st.OPERAZIONEnuova, PREPARAriepilogo(), RScogeMOVI.get());
@@ -63,8 +63,8 @@ void frmVendite::STAMPArichiestaprestampato(const QString& modo) {
         {static_cast<qint64>(vb::Val(TXTTESTricerca->text())), TI_PO});
     db::Recordset ditta = db.openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
     QString voce = MODULOricevuta->currentText();
-    const QString modulo = app::ESTRAEcodicelista(voce, false);
-    printing::STAmpe(modo, QStringLiteral("STAMNUM"), modulo, 1, QStringLiteral("VENFAT"), RStesta.get(), &ditta,
+    const QString modulo = util::ESTRAEcodicelista(voce, false);
+    print::STAmpe(modo, QStringLiteral("STAMNUM"), modulo, 1, QStringLiteral("VENFAT"), RStesta.get(), &ditta,
                      &ditta, ctx().STAMPANTEcorrente, QStringLiteral("V"),
                      chkricevuta->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                      chkinformativa->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), st.DATIfiscali,

@@ -15,7 +15,7 @@ namespace velmo::sales {
 namespace {
 QString codiceVoce(const QComboBox* k) {
     QString voce = k->currentText();
-    return app::ESTRAEcodicelista(voce, false);
+    return util::ESTRAEcodicelista(voce, false);
 }
 } // namespace
 

@@ -53,7 +53,7 @@ void frmVendite::STAMPAdocumento(const QString& modo, const QString& codice, flo
     const QString firma = spunta(chkricevuta);
     const QString privacy = spunta(chkinformativa);
     const QString riepilogo = PREPARAriepilogo();
-    printing::STAmpe(modo, codice, ddt ? st.XMODULOddt : st.XMODULOfat, copie, QStringLiteral("VENFAT"), RStesta.get(),
+    print::STAmpe(modo, codice, ddt ? st.XMODULOddt : st.XMODULOfat, copie, QStringLiteral("VENFAT"), RStesta.get(),
                      RScorpo.get(), ddt ? pDitta : RSiva.get(), ctx().STAMPANTEcorrente, orientamento, firma, privacy,
                      st.DATIfiscali, st.OPERAZIONEnuova, riepilogo, conDitta ? pDitta : RScogeMOVI.get());
 }
@@ -64,7 +64,7 @@ void frmVendite::STAMPAricevutaddt(const QString& modo) {
     std::optional<db::Recordset> ditta = recordDitta();
     db::Recordset* pDitta = ditta ? &*ditta : nullptr;
     Disabilita d(this, true);
-    printing::STAmpe(modo, QStringLiteral("RICDDT"), st.XMODULOric, 1, QStringLiteral("VENFAT"), RStesta.get(),
+    print::STAmpe(modo, QStringLiteral("RICDDT"), st.XMODULOric, 1, QStringLiteral("VENFAT"), RStesta.get(),
                      RScorpo.get(), pDitta, ctx().STAMPANTEcorrente, QStringLiteral("V"), spunta(chkricevuta),
                      spunta(chkinformativa), st.DATIfiscali, st.OPERAZIONEnuova, PREPARAriepilogo(), pDitta);
 }
@@ -74,7 +74,7 @@ void frmVendite::STAMPAetichetta() {
     std::optional<db::Recordset> ditta = recordDitta();
     db::Recordset* pDitta = ditta ? &*ditta : nullptr;
     Disabilita d(this, true);
-    printing::STAmpe(QStringLiteral("S"), QStringLiteral("ETIVEN-C"), st.XMODULOddt, 1, QStringLiteral("VENFAT"),
+    print::STAmpe(QStringLiteral("S"), QStringLiteral("ETIVEN-C"), st.XMODULOddt, 1, QStringLiteral("VENFAT"),
                      RStesta.get(), RScorpo.get(), pDitta, ctx().STAMPANTEcorrente, QStringLiteral("V"),
                      spunta(chkricevuta), QStringLiteral("0"), false, st.OPERAZIONEnuova, QString(), pDitta);
 }
@@ -83,19 +83,19 @@ void frmVendite::SCELTAstampante() {
     QString risposta;
     {
         Disabilita d(this, true);
-        risposta = printing::CAMBIAstampante(QStringLiteral("SELSTA"), st.STAMPANTEfinestra, QStringLiteral("VEN-FAT"));
+        risposta = print::CAMBIAstampante(QStringLiteral("SELSTA"), st.STAMPANTEfinestra, QStringLiteral("VEN-FAT"));
     }
     if (risposta.isEmpty()) {
         CMD(3)->setFocus();
         return;
     }
-    const printing::PrinterChoice scelta = printing::parsePrinterChoice(risposta);
+    const print::PrinterChoice scelta = print::parsePrinterChoice(risposta);
     if (risposta.contains(QStringLiteral("--1--")))
         st.XMODULOfat = scelta.layout1;
     if (risposta.contains(QStringLiteral("--2--")))
         st.XMODULOric = scelta.layout2;
     if (!scelta.printer.isEmpty())
-        printing::applyPrinterChoice(scelta.printer);
+        print::applyPrinterChoice(scelta.printer);
 }
 
 void frmVendite::INSERISCEnotacorpo() {

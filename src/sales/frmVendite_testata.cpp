@@ -69,7 +69,7 @@ void frmVendite::VISUALIZZAtestata() {
         const db::FieldValue trasporto = campoDi(t, s("TRASPORTO"));
         TRAsporto->setEditText(trasporto.str());
         QString destinazione = DESTInatario->currentText();
-        if (app::ESTRAEcodicelista(destinazione, false) != QLatin1String("DDD"))
+        if (util::ESTRAEcodicelista(destinazione, false) != QLatin1String("DDD"))
             codificata(DESTInatario, testo(t, "CODDEST"), "CD");
         codificata(PAGAmento, testo(t, "CODPAGA"), "PA");
         codificata(Banca, testo(t, "CODBANC"), "CB");

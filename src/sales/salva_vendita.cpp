@@ -28,7 +28,7 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 QString codiceLista(const QString& voce) {
     QString copia = voce;
-    return app::ESTRAEcodicelista(copia, false);
+    return util::ESTRAEcodicelista(copia, false);
 }
 
 // The sale entry's accounting number (the header's OPERCO).

@@ -13,7 +13,7 @@ QVariant numero(const QString& t) {
     return vb::IsNumeric(t) ? QVariant(static_cast<qint64>(vb::CDbl(t))) : QVariant();
 }
 
-QString delegato(QString voce) { return app::ESTRAEcodicelista(voce, false); }
+QString delegato(QString voce) { return util::ESTRAEcodicelista(voce, false); }
 
 // Destination always; the request number only when it is one.
 void scriveTestata(db::Database& db, const Documento& d, const PannelloFiscale& p) {

@@ -72,7 +72,7 @@ void frmSaggi::LISTAinseg_Invio() {
     listascuole->setCurrentIndex(listascuole->count() > 0 ? 0 : -1);
     if (listascuole->count() == 1) {
         QString voce = listascuole->currentText();
-        st.CODICEscuola = app::ESTRAEcodicelista(voce, false);
+        st.CODICEscuola = util::ESTRAEcodicelista(voce, false);
         CONFERMAinsegnantescuola();
         return;
     }

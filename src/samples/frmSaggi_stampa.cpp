@@ -38,7 +38,7 @@ void frmSaggi::STAMPAricevuta(const QString& modo) {
     d.contatori[1] = campo(RStesta, "TOTALEL");
     d.contatori[2] = campo(RStesta, "ARTICP");
     d.contatori[3] = campo(RStesta, "TOTALEP");
-    printing::STAmpe(modo, s("RICSAG"), modulo, copie > 0 ? float(copie) : 1.0F, s("SAGGI"), &RStesta, &righe,
+    print::STAmpe(modo, s("RICSAG"), modulo, copie > 0 ? float(copie) : 1.0F, s("SAGGI"), &RStesta, &righe,
                      nullptr, ctx().STAMPANTEcorrente, s("V"), s("0"),
                      chkinformativa->isChecked() ? s("1") : s("0"), false, false,
                      sales::PREPARAriepilogo(d, posting::ArrayContabili{}), nullptr);

@@ -35,7 +35,7 @@ bool frmSaggi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
                                                     e->text().at(0).isPrint()) {
         const QChar ch = e->text().at(0);
         if (!ch.isDigit() && ch != QLatin1Char(',') && ch != QLatin1Char('.') && ch != QLatin1Char('-')) {
-            if (app::CONTROLLAtastonumerico(app::codiceTasto(e)))
+            if (util::CONTROLLAtastonumerico(util::codiceTasto(e)))
                 c->clear();
             return true;
         }

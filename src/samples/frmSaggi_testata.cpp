@@ -176,10 +176,10 @@ void frmSaggi::NUOVAoperazione() {
     setEnabled(false);
     // The teacher, picked in the shared dialog and handed back through SELINSEG.
     files::removeFile(sales::percorsoScelta(s("SELINSEG")));
-    app::Richiesta q;
+    util::Richiesta q;
     q.modale = true;
     q.membri = {{s("DA_DOVE"), s("SAGGI")}};
-    app::commands().run(s("frmComodo"), q);
+    util::commands().run(s("frmComodo"), q);
     QString insegnante = sales::leggeScelta(s("SELINSEG")).trimmed();
     scheda(0);
     setEnabled(true);
@@ -253,7 +253,7 @@ void frmSaggi::RICERCAoperazione() {
 
 void frmSaggi::TXTTESTricerca_Invio() {
     if (!vb::IsNumeric(TXTTESTricerca->text())) {
-        app::AVVISOricercaoperazione(TXTTESTricerca->text());
+        util::AVVISOricercaoperazione(TXTTESTricerca->text());
         TXTTESTricerca->setFocus();
         return;
     }
@@ -261,7 +261,7 @@ void frmSaggi::TXTTESTricerca_Invio() {
     const QString numero = posting::RICERCAtestata(s("TXTOPE"), TI_PO, TXTTESTricerca->text(), programma,
                                                    ARK_TVEN.trimmed().toLower(), st.TIPOscarico);
     if (numero.isEmpty() || !vb::IsNumeric(numero)) {
-        app::AVVISOricercaoperazione(TXTTESTricerca->text());
+        util::AVVISOricercaoperazione(TXTTESTricerca->text());
         TXTTESTricerca->setFocus();
         return;
     }
@@ -315,7 +315,7 @@ void frmSaggi::SALVAsceltascuola() {
     if (!bloccoPreso())
         return;
     QString voce = listascuole->currentText();
-    const QString scuola = app::ESTRAEcodicelista(voce, false);
+    const QString scuola = util::ESTRAEcodicelista(voce, false);
     SALVAscuola(*ctx().DBazienda, numeroMostrato(), TI_PO, scuola);
     RStesta.Requery();
     st.MODOcorpo = s("SCUOLASELEZIONATA");

@@ -17,7 +17,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 const QString kMascheraData = QStringLiteral("  /  /    ");
 
-QString col(const QString& v, int larghezza) { return app::FORMATTAcolonna(v, larghezza, false); }
+QString col(const QString& v, int larghezza) { return util::FORMATTAcolonna(v, larghezza, false); }
 
 Controllo controlla(const char* tipo, const QString& testo) {
     QString kind = QString::fromLatin1(tipo);
@@ -25,7 +25,7 @@ Controllo controlla(const char* tipo, const QString& testo) {
     Controllo c;
     QString t = canonica.isEmpty() ? testo : canonica;
     QString copia = t;
-    c.codice = app::ESTRAEcodicelista(copia, false);
+    c.codice = util::ESTRAEcodicelista(copia, false);
     if (!canonica.isEmpty()) {
         c.testo = canonica;
     } else if (!testo.contains(s(" --("))) {

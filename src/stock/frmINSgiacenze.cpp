@@ -79,7 +79,7 @@ void frmINSgiacenze::Form_Load() {
     chiusa_ = false;
     COLORAcampi();
     if (ctx().DBazienda)
-        app::CARICAposizioneform(*this, kPosizione);
+        util::CARICAposizioneform(*this, kPosizione);
     RICErca = STATOarticolo = FILtrato = false;
     RIGAlista = 0;
     TIPOarticolocorrente.clear();
@@ -110,7 +110,7 @@ void frmINSgiacenze::Form_Activate() {
 void frmINSgiacenze::Form_Unload() {
     chiusa_ = true;
     if (ctx().DBazienda)
-        app::SALVAposizioneform(*this, kPosizione);
+        util::SALVAposizioneform(*this, kPosizione);
     Arsfiltro.reset();
 }
 

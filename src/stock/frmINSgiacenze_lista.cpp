@@ -400,8 +400,8 @@ void frmINSgiacenze::CARICAvariante() {
 bool frmINSgiacenze::MEMORIZZAvariazioni() {
     // The quantity posts only as typed: no number, or more decimals than the quantities keep,
     // is told and posts nothing.
-    const app::NumeroCampo q =
-        app::leggeNumeroCampo(txtqua->text(), app::decimaliFormato(ctx().FORMATOquantita), Currency::fromInt(999999999));
+    const util::NumeroCampo q =
+        util::leggeNumeroCampo(txtqua->text(), util::decimaliFormato(ctx().FORMATOquantita), Currency::fromInt(999999999));
     if (!q.valore) {
         MsgBox(q.messaggio, dialogs::vbOKOnly);
         txtqua->setFocus();

@@ -7,7 +7,7 @@
 
 namespace velmo::stock {
 
-void registerStock(app::CommandRegistry& r) {
+void registerStock(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmINSgiacenze"), [] { return new frmINSgiacenze; });
     forms::registerForm(QStringLiteral("frmInsgiacenzepara"), [] { return new frmInsgiacenzepara; });
     r.addForm(QStringLiteral("frmINSgiacenze"));

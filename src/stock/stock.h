@@ -1,12 +1,12 @@
 #pragma once
 // The stock area of the full program: the stock variation window with its filter.
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
 namespace velmo::stock {
 
-void registerStock(app::CommandRegistry& r);
+void registerStock(util::CommandRegistry& r);
 
 } // namespace velmo::stock

@@ -12,10 +12,10 @@
 #include "stock/stock.h"
 #include "yearend/cambio_anno_comandi.h"
 
-namespace velmo::programma {
+namespace velmo::tools {
 
 // Each area adds its windows and routines through its own registration function.
-void registraComandiVelmomax(app::CommandRegistry& r) {
+void registraComandiVelmomax(util::CommandRegistry& r) {
     app::registerCoreCommands(r);
     printing::registerPrinting();
     r.addForm(QStringLiteral("frmparametri"));
@@ -30,4 +30,4 @@ void registraComandiVelmomax(app::CommandRegistry& r) {
     yearend::registerCambioAnno(r);
 }
 
-} // namespace velmo::programma
+} // namespace velmo::tools

@@ -3,8 +3,8 @@
 // the program and the gallery of windows share this one list.
 #include "util/commands.h"
 
-namespace velmo::programma {
+namespace velmo::tools {
 
-void registraComandiVelmomax(app::CommandRegistry& r);
+void registraComandiVelmomax(util::CommandRegistry& r);
 
-} // namespace velmo::programma
+} // namespace velmo::tools

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const app::Edition& edition = ridotta ? app::Edition::Velmobase : app::Edition::Velmomax;
+    const util::Edition& edition = ridotta ? util::Edition::Velmobase : util::Edition::Velmomax;
     try {
-        const auto settings = app::InstallationSettings::load(edition, files::winPath(folder));
+        const auto settings = util::InstallationSettings::load(edition, files::winPath(folder));
         const QStringList written = app::makeTemplates(folder, edition, settings);
         for (const QString& f : written)
             std::printf("%s\n", qPrintable(QDir(folder).filePath(f)));

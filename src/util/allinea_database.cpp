@@ -18,7 +18,7 @@
 
 #include <optional>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -584,4 +584,4 @@ void ALLINEAdatabase(bool forzato, const QString& modo) {
         modello->close();
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

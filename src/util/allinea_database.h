@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // The built-in supervisor, the only user who sets an alignment off.
 bool eSupervisore(const QString& utente);
@@ -56,4 +56,4 @@ QString indirizzoAggiornamenti();
 // shown; the login window may set its own (an empty function restores the default).
 void setMostraLogin(std::function<void()> mostra);
 
-} // namespace velmo::app
+} // namespace velmo::util

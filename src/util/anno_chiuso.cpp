@@ -6,7 +6,7 @@
 #include "platform/vb.h"
 #include "util/archivio_azienda.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 bool annoChiuso() {
     const Context& c = ctx();
@@ -37,4 +37,4 @@ QString messaggioAnnoChiuso() {
         .arg(anno + 1);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -5,7 +5,7 @@
 // new sale, purchase, quote or sample operation.
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // Whether the open company year (AZIENDAcorrente, ANNOcorrente) is closed.
 bool annoChiuso();
@@ -13,4 +13,4 @@ bool annoChiuso();
 // "Attenzione: l'anno 2024 è chiuso: ..." for the open year.
 QString messaggioAnnoChiuso();
 
-} // namespace velmo::app
+} // namespace velmo::util

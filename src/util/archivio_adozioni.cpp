@@ -5,7 +5,7 @@
 #include "schema/create.h"
 #include "util/installation_settings.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 QString PERCORSOadozioni() {
     QString dati = ctx().PERCORSOdati;
@@ -30,4 +30,4 @@ db::DatabasePtr apreArchivioAdozioni(bool crea) {
     return db::Database::open(percorso, o);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

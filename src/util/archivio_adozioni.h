@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // <data folder>\DATI\VelmomaxADOZIONI.MDB
 QString PERCORSOadozioni();
@@ -16,4 +16,4 @@ QString PERCORSOadozioni();
 // when the file is missing and not to be made.
 db::DatabasePtr apreArchivioAdozioni(bool crea);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -13,7 +13,7 @@
 
 #include <QWidget>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -228,4 +228,4 @@ bool ASSEGNApercorso(const QString& cartellaRichiesta) {
     return true;
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -2,7 +2,7 @@
 // Opening of a company-year archive as the program's open company archive.
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // The archive file of every company folder, as the edition names it (Edition::archiveFile).
 struct NomeArchivioAzienda {
@@ -40,4 +40,4 @@ QString messaggioAziendaPrenotata();
 QString messaggioArchivioInesistente(const QString& percorso);
 QString messaggioArchivioDanneggiato();
 
-} // namespace velmo::app
+} // namespace velmo::util

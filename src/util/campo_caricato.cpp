@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QVariant>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 constexpr const char* kLimite = "velmoLimiteProprio";
@@ -26,4 +26,4 @@ std::optional<QString> modificato(const QLineEdit* box) {
     return box->text();
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-namespace velmo::app {
+namespace velmo::util {
 
 // Puts `valore` into `box` whole: a value longer than the box's own limit raises the limit to
 // its length (the box scrolls); a shorter one brings back the box's own limit.
@@ -17,4 +17,4 @@ void mostraIntero(QLineEdit* box, const QString& valore);
 // The box's text when the user edited it since it was loaded; nothing otherwise.
 std::optional<QString> modificato(const QLineEdit* box);
 
-} // namespace velmo::app
+} // namespace velmo::util

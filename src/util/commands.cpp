@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMetaProperty>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -87,4 +87,4 @@ void impostaMembro(Form& finestra, const QString& nome, const QVariant& valore) 
     finestra.setProperty(chiave.constData(), valore);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

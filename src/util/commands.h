@@ -28,7 +28,7 @@ namespace velmo {
 class Form;
 }
 
-namespace velmo::app {
+namespace velmo::util {
 
 // What a command is asked to do.
 struct Richiesta {
@@ -80,4 +80,4 @@ void impostaMembro(Form& finestra, const QString& nome, const QVariant& valore);
 // the front.
 void mostraFinestra(Form& finestra, const Richiesta& richiesta);
 
-} // namespace velmo::app
+} // namespace velmo::util

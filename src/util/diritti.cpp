@@ -4,7 +4,7 @@
 #include "platform/db.h"
 #include "util/allinea_database.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 bool dirittoConcesso(Diritto d) {
     const Context& c = ctx();
@@ -30,4 +30,4 @@ bool dirittoConcesso(Diritto d) {
     return false;
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -1,7 +1,7 @@
 #pragma once
 // The rights a command or a window action asks of the signed-in user.
 
-namespace velmo::app {
+namespace velmo::util {
 
 // Who may run a command.
 enum class Diritto {
@@ -13,4 +13,4 @@ enum class Diritto {
 // Whether the signed-in user holds a right.
 bool dirittoConcesso(Diritto d);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/vb.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 forms::DocumentCounter& contatoreVendite() {
     static forms::DocumentCounter c(4);
@@ -25,4 +25,4 @@ void AVVISOricercaoperazione(const QString& digitato) {
         MsgBox(QStringLiteral("Attenzione: operazione %1 non trovata.").arg(t), dialogs::vbExclamation);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -6,7 +6,7 @@
 // (app/openers.h); the windows show the count in their caption.
 #include "platform/forms.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 // The counts (FORMvenditeaperte, FORMsaggiaperte of the program).
 forms::DocumentCounter& contatoreVendite();
@@ -19,4 +19,4 @@ inline int FORMsaggiaperte() { return contatoreSaggi().openCount(); }
 // no operation of the window.
 void AVVISOricercaoperazione(const QString& digitato);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -1,6 +1,6 @@
 #include "util/edition.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -228,4 +228,4 @@ const Edition Edition::Velmobase = makeVelmobase();
 const Edition& currentEdition() { return currentStorage(); }
 void setCurrentEdition(const Edition& e) { currentStorage() = e; }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // One field of a fixed list of additions of the schema alignment: table, field, type name
 // ("DBTEXT", "DBINTEGER", ...) and, for texts, the size.
@@ -119,4 +119,4 @@ struct Edition {
 const Edition& currentEdition();
 void setCurrentEdition(const Edition& e);
 
-} // namespace velmo::app
+} // namespace velmo::util

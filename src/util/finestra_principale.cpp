@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -35,4 +35,4 @@ CaptionKeeper::~CaptionKeeper() {
     }
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace velmo::app {
+namespace velmo::util {
 
 // `fornitore(crea)`: the main window, made first when `crea` and it does not exist yet; nullptr
 // when there is none. An empty function forgets it.
@@ -32,4 +32,4 @@ private:
     bool disabilita_;
 };
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -98,4 +98,4 @@ QIcon iconaProgramma() {
     return icona;
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

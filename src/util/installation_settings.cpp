@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QtGlobal>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -71,4 +71,4 @@ void setInstallationSettings(const InstallationSettings& s) {
     ctx().CHIAVEcatalogo = s.chiaveTitoliCatalogo;
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 struct Edition;
 
@@ -35,4 +35,4 @@ struct InstallationSettings {
 const InstallationSettings& installationSettings();
 void setInstallationSettings(const InstallationSettings& s);
 
-} // namespace velmo::app
+} // namespace velmo::util

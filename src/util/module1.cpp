@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace velmo::app {
+namespace velmo::util {
 
 QString RACCHIUDEvirgolette(const QString& text) {
     QString out = text;
@@ -98,4 +98,4 @@ void SALVAposizioneform(QWidget& window, const QString& identifier) {
     SALVAposizioneform(window, id);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -15,7 +15,7 @@ namespace velmo::db {
 class Recordset;
 }
 
-namespace velmo::app {
+namespace velmo::util {
 
 // `text` as one SQLite string literal: in single quotes, every single quote inside doubled.
 // Only for SQL that cannot take a bound parameter; values from outside are bound.
@@ -93,4 +93,4 @@ vb::Currency VEDEimportopagamento(const db::Recordset& riga);
 void AGGIORNAprezzivendita(const QString& codice, const QString& prezzo1, const QString& prezzo2,
                            const QString& prezzo3, const QString& prezzo4, const QString& prezzo5);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -4,7 +4,7 @@
 #include "platform/context.h"
 #include "platform/db.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 vb::Currency VEDEimportopagamento(const db::Recordset& riga) {
     const QString tipoRiga = riga[QStringLiteral("TIPORIGA")].str().toUpper();
@@ -38,4 +38,4 @@ void AGGIORNAprezzivendita(const QString& codice, const QString& prezzo1, const 
                              valori);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

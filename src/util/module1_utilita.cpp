@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-namespace velmo::app {
+namespace velmo::util {
 
 QString ESTRAEcodicelista(QString& voce, bool descrizione) {
     voce = voce.toUpper();
@@ -175,4 +175,4 @@ void CARICAcodice39() {
         t.append(QString::fromLatin1(p));
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

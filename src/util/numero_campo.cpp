@@ -1,6 +1,6 @@
 #include "util/numero_campo.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -58,4 +58,4 @@ int decimaliFormato(const QString& formato) {
     return punto < 0 ? 0 : int(formato.size() - punto - 1);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

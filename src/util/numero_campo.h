@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace velmo::app {
+namespace velmo::util {
 
 struct NumeroCampo {
     std::optional<vb::Currency> valore;  // nothing when refused
@@ -22,4 +22,4 @@ NumeroCampo leggeNumeroCampo(const QString& testo, int decimali, vb::Currency ma
 // The decimals a format such as "0.00" keeps (0 for "0" or an empty format).
 int decimaliFormato(const QString& formato);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -6,7 +6,7 @@
 #include "util/allinea_database.h"
 #include "util/edition.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -333,4 +333,4 @@ void AGGIORNAvenditavelocutente() {
         c.VENDITAveloceEDICOLA = c.VENDITAveloceEDICOLAazienda;
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // Loads the working parameters from the current rows of the company record (vlm_ditt) and
 // of the parameters record (vlm_dittpara), and the signed-in user's row of sys_UTE.
@@ -44,4 +44,4 @@ template <class F> void passoCaricamento(F&& f) {
     }
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

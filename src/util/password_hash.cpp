@@ -7,7 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -64,4 +64,4 @@ bool passwordMatches(const QString& stored, const QString& typed) {
     return sameBytes(derive(typed, salt, iterations), key);
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

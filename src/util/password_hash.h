@@ -4,7 +4,7 @@
 // An empty password is stored as an empty text: no password is asked then.
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // The stored form of `password` (a fresh salt each time); "" for an empty password.
 QString hashPassword(const QString& password);
@@ -15,4 +15,4 @@ bool isPasswordHash(const QString& stored);
 // is compared after unscrambling, case included.
 bool passwordMatches(const QString& stored, const QString& typed);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -81,4 +81,4 @@ QString PWDdecripta(const QString& text, const QString& key, bool mode) {
     return out;
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -5,7 +5,7 @@
 // New user and company passwords are stored as salted hashes (app/password_hash.h).
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // The shift used when the key is empty. Stored values depend on it: never change it.
 constexpr int PWD_DEFAULT_SHIFT = 23;
@@ -28,4 +28,4 @@ QString PWDdecripta(const QString& text, const QString& key, bool mode);
 int ansiCode(QChar c);
 QChar ansiChar(int code);
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "platform/jeterror.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 QString RETEcartella(const QString& path) {
     const int n = path.size();
@@ -37,4 +37,4 @@ QString RETEpercorso(const QString& path) {
 
 bool avvioDaRete() { return files::appPathWin().startsWith(QLatin1String("\\\\")); }
 
-} // namespace velmo::app
+} // namespace velmo::util

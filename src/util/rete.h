@@ -3,7 +3,7 @@
 // the installation and data folders from.
 #include <QString>
 
-namespace velmo::app {
+namespace velmo::util {
 
 // The last folder name of a path ("\\SRV\DATI\PROGRAMMA" -> "PROGRAMMA"); never fails.
 QString RETEcartella(const QString& path);
@@ -15,4 +15,4 @@ QString RETEpercorso(const QString& path);
 // Started from a network path: the executable's folder begins with "\\".
 bool avvioDaRete();
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -2,7 +2,7 @@
 
 #include "platform/context.h"
 
-namespace velmo::app {
+namespace velmo::util {
 
 namespace {
 
@@ -117,4 +117,4 @@ void LEGGEVALORIcostanti(db::Recordset& ditta) {
         passoPredefinito([&] { ditta.CancelUpdate(); });
 }
 
-} // namespace velmo::app
+} // namespace velmo::util

@@ -116,7 +116,7 @@ CorniceCambioAnno::~CorniceCambioAnno() {
 void CorniceCambioAnno::Form_Load() {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         articles::finestre::colora(e, ctx().COLOREvoci);
-    app::CARICAposizioneform(*this, identificativo_);
+    util::CARICAposizioneform(*this, identificativo_);
     annulla_ = false;
     inCorso = false;
     ui->barraAvanzamento->setValue(0);
@@ -204,7 +204,7 @@ bool CorniceCambioAnno::APREarchivioannoprec() {
 }
 
 void CorniceCambioAnno::Form_Unload() {
-    app::SALVAposizioneform(*this, identificativo_);
+    util::SALVAposizioneform(*this, identificativo_);
     rilasciaArchivioPrecedente();
 }
 

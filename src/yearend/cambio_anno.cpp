@@ -17,7 +17,7 @@ void Avanzamento::operator()(const QString& fase, const QString& voce, qint64 n,
         throw Annullato{};
 }
 
-QString nomeArchivio() { return app::currentEdition().archiveFile; }
+QString nomeArchivio() { return util::currentEdition().archiveFile; }
 
 QString cartellaAnno(const QString& codice, int anno) {
     const QString nome = codice + QLatin1Char('_') + QString::number(anno);
@@ -33,11 +33,11 @@ QString archivioAnno(const QString& codice, int anno) {
 
 db::OpenOptions opzioniArchivio() {
     db::OpenOptions o;
-    o.password = app::installationSettings().passwordArchivi;
+    o.password = util::installationSettings().passwordArchivi;
     return o;
 }
 
-bool utenteAbilitato() { return app::eSupervisore(ctx().UTENTEcorrente); }
+bool utenteAbilitato() { return util::eSupervisore(ctx().UTENTEcorrente); }
 
 int annoArchivio(db::Database& db) {
     return db.scalar(QStringLiteral("SELECT anno FROM vlm_ditt LIMIT 1")).toInt();

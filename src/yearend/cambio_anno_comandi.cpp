@@ -11,7 +11,7 @@
 
 namespace velmo::yearend {
 
-void registerCambioAnno(app::CommandRegistry& r) {
+void registerCambioAnno(util::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmPASSanno"), [] { return new frmPASSanno; });
     forms::registerForm(QStringLiteral("frmRIPRgiac"), [] { return new frmRIPRgiac; });
     forms::registerForm(QStringLiteral("frmRIPRsal"), [] { return new frmRIPRsal; });
@@ -20,7 +20,7 @@ void registerCambioAnno(app::CommandRegistry& r) {
     forms::registerForm(QStringLiteral("frmRIPRdepos"), [] { return new frmRIPRdepos; });
     for (const char* nome : {"frmPASSanno", "frmRIPRgiac", "frmRIPRsal", "frmRIPRsos", "frmRIPRaltro", "frmRIPRdepos"})
         r.addForm(QString::fromLatin1(nome));
-    r.addProcedure(QStringLiteral("RICALCOLAprog"), [](const app::Richiesta& q) {
+    r.addProcedure(QStringLiteral("RICALCOLAprog"), [](const util::Richiesta& q) {
         RICALCOLAprog(q.argomenti.value(0, true).toBool());
     });
 }

@@ -4,6 +4,6 @@
 
 namespace velmo::yearend {
 
-void registerCambioAnno(app::CommandRegistry& r);
+void registerCambioAnno(util::CommandRegistry& r);
 
 } // namespace velmo::yearend

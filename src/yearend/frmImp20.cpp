@@ -52,7 +52,7 @@ frmImp20::frmImp20(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmImp20) 
 frmImp20::~frmImp20() { delete ui; }
 
 void frmImp20::Form_Load() {
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     AZZERAtutte = false;
     keyButton(5)->setEnabled(false);
     ui->TreeView1->clear();
@@ -62,7 +62,7 @@ void frmImp20::Form_Load() {
         CARICAalbero(*ctx().DBazienda, *ui->TreeView2);
 }
 
-void frmImp20::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+void frmImp20::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void frmImp20::CARICAalbero(Archivio20& archivio, QTreeWidget& albero) {
     albero.clear();
@@ -97,11 +97,11 @@ void frmImp20::CMDF5_Click() {
     if (!ARCHIVIOorigine || !ctx().DBazienda || !company::verificaSupervisore())
         return;
     db::Database& archivio = *ctx().DBazienda;
-    const bool completa = app::currentEdition().isFull();
+    const bool completa = util::currentEdition().isFull();
     std::vector<TabellaImport> tabelle = SCEGLIEtabelle(*ARCHIVIOorigine, archivio, AZZERAtutte, ui->chksovra->isChecked());
     OpzioniImport o;
     o.completa = completa;
-    o.pivaParticolare = app::installationSettings().pivaParticolare;
+    o.pivaParticolare = util::installationSettings().pivaParticolare;
     o.sistema = ctx().DBsistema.get();
     for (QWidget* w : {static_cast<QWidget*>(ui->CMDSFOGLIA), static_cast<QWidget*>(keyButton(5)),
                        static_cast<QWidget*>(keyButton(0)), static_cast<QWidget*>(ui->chksovra)})
@@ -134,19 +134,19 @@ void frmImp20::CMDESC_Click() {
     Unload();
 }
 
-void registraImportazioni(app::CommandRegistry& r) {
+void registraImportazioni(util::CommandRegistry& r) {
     auto finestra = [&r](const QString& nome) {
-        r.addWindow(nome, [nome](const app::Richiesta& q) {
+        r.addWindow(nome, [nome](const util::Richiesta& q) {
             if (!company::verificaSupervisore())
                 return;
             if (Form* f = forms::instance(nome))
-                app::mostraFinestra(*f, q);
+                util::mostraFinestra(*f, q);
         });
     };
     forms::registerForm(kNome, [] { return new frmImp20; });
     finestra(kNome);
     // The reduced edition has no stock import.
-    if (app::currentEdition().isFull()) {
+    if (util::currentEdition().isFull()) {
         registraImportaGiacenze();
         finestra(QStringLiteral("frmImpgia20"));
     }

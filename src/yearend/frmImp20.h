@@ -14,7 +14,7 @@ class frmImp20;
 
 class QTreeWidget;
 
-namespace velmo::app {
+namespace velmo::util {
 class CommandRegistry;
 }
 
@@ -43,6 +43,6 @@ protected:
 };
 
 // The two import windows in the program's commands, each for supervisors only.
-void registraImportazioni(app::CommandRegistry& r);
+void registraImportazioni(util::CommandRegistry& r);
 
 } // namespace velmo::yearend

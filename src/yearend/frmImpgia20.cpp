@@ -39,7 +39,7 @@ frmImpgia20::frmImpgia20(QWidget* parent) : Form(kNome, parent), ui(new Ui::frmI
 frmImpgia20::~frmImpgia20() { delete ui; }
 
 void frmImpgia20::Form_Load() {
-    app::CARICAposizioneform(*this, kPosizione);
+    util::CARICAposizioneform(*this, kPosizione);
     keyButton(5)->setEnabled(false);
     ui->giafin->setChecked(false);
     ui->GIAini->setChecked(false);
@@ -47,7 +47,7 @@ void frmImpgia20::Form_Load() {
 
 void frmImpgia20::Form_Activate() { keyButton(0)->setFocus(); }
 
-void frmImpgia20::Form_Unload() { app::SALVAposizioneform(*this, kPosizione); }
+void frmImpgia20::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void frmImpgia20::CMDSFOGLIA_Click() {
     std::unique_ptr<Archivio20> scelto = scegliArchivio20();

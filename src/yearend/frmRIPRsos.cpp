@@ -59,7 +59,7 @@ void frmRIPRsos::RIPRENDEsospesi() {
         esito.errore = s("Attenzione: errore ") + e.description() + s(" durante la ripresa delle operazioni sospese.");
     }
     fineElaborazione();
-    if (QWidget* principale = app::finestraPrincipale())
+    if (QWidget* principale = util::finestraPrincipale())
         principale->setEnabled(true);
     if (annullata) {
         MsgBox(s("Elaborazione annullata: le operazioni già riprese restano riprese, le altre lo saranno alla "

@@ -80,7 +80,7 @@ void ricaricaParametri(db::Database& db, bool) {
     db::Recordset ditta = db.openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
     db::Recordset para = db.openRecordset(QStringLiteral("SELECT * FROM vlm_dittpara"));
     if (!ditta.EOF_())
-        app::PARAMETRIgestionali(ditta, para);
+        util::PARAMETRIgestionali(ditta, para);
 }
 
 } // namespace

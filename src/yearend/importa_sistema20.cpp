@@ -26,7 +26,7 @@ void IMPORTAsistema20() {
     const QString sysPath = c.PERCORSOdati + QStringLiteral("\\Sys\\") + c.NOMEdbsistema;
     std::unique_ptr<Archivio20> vecchio;
     try {
-        vecchio = apriArchivio20(files::hostPath(p.sistema), app::installationSettings().passwordSistema);
+        vecchio = apriArchivio20(files::hostPath(p.sistema), util::installationSettings().passwordSistema);
     } catch (const JetError&) {
         MsgBox(QStringLiteral("Attenzione: il database ") + sysPath +
                QStringLiteral(" non contiene i dati dell'installazione e il database di sistema della versione 2.0 (") +

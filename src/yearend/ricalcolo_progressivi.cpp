@@ -150,7 +150,7 @@ bool RICALCOLAprog(bool chiedi) {
                          dialogs::vbYesNo | dialogs::vbInformation | dialogs::vbDefaultButton2) != dialogs::vbYes)
         return false;
     db::Database& db = archivioAzienda();
-    QWidget* principale = app::finestraPrincipale();
+    QWidget* principale = util::finestraPrincipale();
     const QString caption = principale ? principale->windowTitle() : QString();
     const Avanzamento avanzamento([principale](const QString&, const QString& voce, qint64 n, qint64 m) {
         if (principale)

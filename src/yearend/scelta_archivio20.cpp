@@ -33,7 +33,7 @@ std::unique_ptr<Archivio20> scegliArchivio20() {
         return nullptr;
     }
     try {
-        return apriArchivio20(host, app::installationSettings().passwordArchivi);
+        return apriArchivio20(host, util::installationSettings().passwordArchivi);
     } catch (const JetError&) {
         MsgBox(QStringLiteral("Attenzione: impossibile aprire il file ") + scelto +
                    QStringLiteral(" come archivio Velmo Ver. 2.0."),

@@ -60,7 +60,7 @@ protected:
         arc->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(tabella), campi, posti), v);
     }
     // The texts of a kept page, in drawing order, as "X,Y text".
-    static QStringList testi(const printing::PrintRun& run, int pagina) {
+    static QStringList testi(const print::PrintRun& run, int pagina) {
         QStringList out;
         if (pagina >= static_cast<int>(run.PAGINEanteprima.size()) || !run.PAGINEanteprima[pagina])
             return out;
@@ -69,7 +69,7 @@ protected:
                 out << QStringLiteral("%1,%2 %3").arg(it.x).arg(it.y).arg(it.text);
         return out;
     }
-    static int pagine(const printing::PrintRun& run) {
+    static int pagine(const print::PrintRun& run) {
         int n = 0;
         for (const auto& p : run.PAGINEanteprima)
             if (p)
@@ -86,9 +86,9 @@ struct Anteprima {
         call.A_stavid = QStringLiteral("V");
         call.RIGHEintestazione = QStringList(22, QString());
     }
-    printing::PrintRun run;
-    printing::RunScope scope{run};
-    printing::PrintCall call;
+    print::PrintRun run;
+    print::RunScope scope{run};
+    print::PrintCall call;
 };
 
 } // namespace velmo::accounting::test

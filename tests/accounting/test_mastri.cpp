@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(MastriTest, OpensFromTheMenuCommandWithItsMembers) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     forms::registerForm(QStringLiteral("frmMastri"), [] { return new frmMastri; });
     r.addForm(QStringLiteral("frmMastri"));
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{QStringLiteral("COSA_RICHIAMO"), QStringLiteral("MS")}, {QStringLiteral("DA_DOVE"), QStringLiteral("ANAG")}};
     ASSERT_TRUE(r.run(QStringLiteral("frmMastri"), q));
     auto* f = forms::instance<frmMastri>(QStringLiteral("frmMastri"));

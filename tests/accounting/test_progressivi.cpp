@@ -130,9 +130,9 @@ TEST_F(Progressivi_, ThePrintTakesTheListAndBreaksPagesOnlyForALine) {
         r.tag = i == 0 ? QStringLiteral("Codice: C0") : QString();
         sp.righe.push_back(r);
     }
-    printing::PrintRun run;
+    print::PrintRun run;
     run.reset();
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     QStringList intestazione(22, QString());
     intestazione[1] = QStringLiteral("Libreria");
     ctx().DATAlavoro = QDate(2024, 5, 20);

@@ -171,9 +171,9 @@ TEST_F(Schede, ThePrintBreaksAPageOnlyBeforeARowThatDoesNotFit) {
             r.tag = QStringLiteral("01/03/24");
             st.righe.push_back(r);
         }
-        printing::PrintRun run;
+        print::PrintRun run;
         run.reset();
-        printing::RunScope scope(run);
+        print::RunScope scope(run);
         QStringList intestazione(22, QString());
         intestazione[1] = QStringLiteral("Libreria");
         STAMPAschecont(st, intestazione, QStringLiteral("V"), QString());

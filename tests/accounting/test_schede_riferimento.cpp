@@ -39,7 +39,7 @@ QString importoPunto(Currency c) {
     return t;
 }
 
-QString colonna(const QString& t, int larghezza) { return app::FORMATTAcolonna(t, larghezza, true); }
+QString colonna(const QString& t, int larghezza) { return util::FORMATTAcolonna(t, larghezza, true); }
 
 lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
     lookup::RigaLista r;

@@ -23,7 +23,7 @@ class FinestraConsado : public AdozioniTest {
 protected:
     void SetUp() override {
         AdozioniTest::SetUp();
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registraAdozioni(r);
             return true;
@@ -35,10 +35,10 @@ protected:
         articolo(QStringLiteral("LIB2"), QStringLiteral("Antologia"));
         adozione(QStringLiteral("SC1"), QStringLiteral("1"), QStringLiteral("LIB1"), QStringLiteral("AB"));
         adozione(QStringLiteral("SC1"), QStringLiteral("2"), QStringLiteral("LIB2"), QStringLiteral("C"));
-        printing::setPrintEntry([this](const printing::PrintRequest& q) { stampe.push_back(q); });
+        print::setPrintEntry([this](const print::PrintRequest& q) { stampe.push_back(q); });
     }
     void TearDown() override {
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         forms::destroyInstances();
         AdozioniTest::TearDown();
     }
@@ -48,7 +48,7 @@ protected:
         QApplication::setActiveWindow(&f);
         return f;
     }
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
 };
 
 TEST_F(FinestraConsado, ElaboraStampaETornaAiParametri) {
@@ -120,7 +120,7 @@ TEST_F(FinestraConsado, SceltaDellaStampante) {
 }
 
 TEST_F(FinestraConsado, EdizioneRidottaNellaListaDiScelta) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     QStringList righe;
     QString nome;
     dlg->onModal<lookup::frmHelpanag>(QStringLiteral("frmHelpanag"), [&](lookup::frmHelpanag& h) {
@@ -131,7 +131,7 @@ TEST_F(FinestraConsado, EdizioneRidottaNellaListaDiScelta) {
     });
     frmConsado& f = apri();
     f.ESEGUEtasto(5);
-    app::setCurrentEdition(app::Edition::Velmomax);
+    util::setCurrentEdition(util::Edition::Velmomax);
     EXPECT_EQ(nome, QStringLiteral("CONS-ADO"));
     EXPECT_EQ(righe, (QStringList{"LIB2|1", "LIB1|2"}));   // distributors: the number of sections
     EXPECT_FALSE(f.risultati);

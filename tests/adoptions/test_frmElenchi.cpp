@@ -24,7 +24,7 @@ class FinestraElenchi : public AdozioniTest {
 protected:
     void SetUp() override {
         AdozioniTest::SetUp();
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registraAdozioni(r);
             return true;
@@ -37,11 +37,11 @@ protected:
             adozione(QStringLiteral("SC1"), QStringLiteral("1"), c, QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("N"),
                      QStringLiteral("N"), QString::number(i));
         }
-        printing::setPrintEntry([this](const printing::PrintRequest& q) { stampe.push_back(q); });
+        print::setPrintEntry([this](const print::PrintRequest& q) { stampe.push_back(q); });
     }
     void TearDown() override {
-        printing::setPrintEntry({});
-        app::commands().clear();
+        print::setPrintEntry({});
+        util::commands().clear();
         forms::destroyInstances();
         AdozioniTest::TearDown();
     }
@@ -65,7 +65,7 @@ protected:
         return f;
     }
     static void tasto(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
 };
 
 TEST_F(FinestraElenchi, SenzaArchivioNonSiApre) {
@@ -247,7 +247,7 @@ TEST_F(FinestraElenchi, NuovoArticoloLasciatoSenzaSalvareNonCaricaNulla) {
     QString fin = QStringLiteral("ARTICO"), tipo = QStringLiteral("INS"), modo = QStringLiteral("SCRIVE");
     lookup::ULTIMOinseritomodificato(fin, tipo, modo, QStringLiteral("LIB2"));
     bool salva = false;
-    app::commands().addWindow(QStringLiteral("frmArticoli"), [&](const app::Richiesta& q) {
+    util::commands().addWindow(QStringLiteral("frmArticoli"), [&](const util::Richiesta& q) {
         EXPECT_TRUE(q.modale);
         EXPECT_EQ(q.membri.at(0).second.toString(), QStringLiteral("ELENCHI"));
         EXPECT_EQ(q.membri.at(1).second.toString(), QStringLiteral("nuovodaelenco"));

@@ -22,7 +22,7 @@ class FinestraInsegnanti : public AdozioniTest {
 protected:
     void SetUp() override {
         AdozioniTest::SetUp();
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registraScambioAdozioni(r);
             return true;
@@ -31,14 +31,14 @@ protected:
         scuola(QStringLiteral("SC1"), QStringLiteral("Liceo Dante"));
         inserisce(*arc, QStringLiteral("vlm_ins"), {{QStringLiteral("CODICE"), QStringLiteral("I1")}, {QStringLiteral("CO_NO"), QStringLiteral("Bianchi Anna")},
                                                      {QStringLiteral("SCUOLA1"), QStringLiteral("SC1")}, {QStringLiteral("CL_SEZ1"), QStringLiteral("1A")}});
-        printing::setPrintEntry([this](const printing::PrintRequest& q) { stampe.push_back(q); });
+        print::setPrintEntry([this](const print::PrintRequest& q) { stampe.push_back(q); });
     }
     void TearDown() override {
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         forms::destroyInstances();
         AdozioniTest::TearDown();
     }
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
 };
 
 TEST_F(FinestraInsegnanti, ParametriListaEStampa) {
@@ -73,7 +73,7 @@ TEST_F(FinestraInsegnanti, ParametriListaEStampa) {
 TEST_F(FinestraInsegnanti, AdozioniDiAltreZone) {
     articolo(QStringLiteral("9788808123456"), QStringLiteral("Grammatica"));
     adozione(QStringLiteral("SC1"), QStringLiteral("1"), QStringLiteral("9788808123456"), QStringLiteral("AB"));
-    db::DatabasePtr ado = app::apreArchivioAdozioni(true);
+    db::DatabasePtr ado = util::apreArchivioAdozioni(true);
     ado->execute(QStringLiteral("INSERT INTO vlm_RADRIE (libreria, codice, scuola, classe, sezioni, nuovaado) VALUES "
                                 "('Libri Nord', '9788808123456', 'Istituto Volta', '2', 'ABCDEFGHIJKLMNOPQ', 'S'), "
                                 "('Libri Sud', '9788800000000', 'Altro', '1', 'A', 'N')"));

@@ -172,8 +172,8 @@ TEST_F(Scambio, ImportazioneDalMenuCreaIlDatabaseNellaCartellaDati) {
     dlg->expectMsgBox(QStringLiteral("Elaborazione conclusa"), dialogs::vbOK);
     IMPORTAadozioni();
     EXPECT_TRUE(ctx().ADOZIONIpresenti);
-    EXPECT_EQ(app::PERCORSOadozioni(), QStringLiteral("C:\\VELMO\\DATI\\VelmomaxADOZIONI.MDB"));
-    db::DatabasePtr ado = app::apreArchivioAdozioni(false);
+    EXPECT_EQ(util::PERCORSOadozioni(), QStringLiteral("C:\\VELMO\\DATI\\VelmomaxADOZIONI.MDB"));
+    db::DatabasePtr ado = util::apreArchivioAdozioni(false);
     ASSERT_TRUE(ado);
     EXPECT_EQ(ado->scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_RADRIE")).toInt(), 3);
     ado->close();

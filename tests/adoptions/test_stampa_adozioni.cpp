@@ -55,12 +55,12 @@ protected:
             n += p.has_value();
         return n;
     }
-    printing::PrintRun run;
-    printing::PrintCall call;
+    print::PrintRun run;
+    print::PrintCall call;
 };
 
 TEST_F(StampaAdozioni, ArredoEColonneDellaPagina) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     std::vector<int> selezionate;
     STAMPAadozioni(call, {riga(QStringLiteral("LIB1"), QStringLiteral("ZAN")), riga(QStringLiteral("LIB2"), QString(), QStringLiteral("non data"))},
                    [&](int r) { selezionate.push_back(r); });
@@ -90,7 +90,7 @@ TEST_F(StampaAdozioni, ArredoEColonneDellaPagina) {
 TEST_F(StampaAdozioni, SeparatoriESaltoPerProduttore) {
     call.rigaSeparazione = QStringLiteral("1");
     call.saltoProduttore = QStringLiteral("1");
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     // LIB1 twice (the repeat has no publisher), lib1 in lower case is the same code, then a new
     // publisher and a new code together.
     STAMPAadozioni(call, {riga(QStringLiteral("LIB1"), QStringLiteral("ZAN")), riga(QStringLiteral("LIB1"), QString()),
@@ -106,7 +106,7 @@ TEST_F(StampaAdozioni, SeparatoriESaltoPerProduttore) {
 
 TEST_F(StampaAdozioni, PagineLungheELeListeVuote) {
     {
-        printing::RunScope scope(run);
+        print::RunScope scope(run);
         std::vector<QStringList> righe;
         for (int i = 0; i < 157; ++i)
             righe.push_back(riga(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("ZAN")));
@@ -125,7 +125,7 @@ TEST_F(StampaAdozioni, PagineLungheELeListeVuote) {
     run.reset();
     run.MIAimg.Cls();
     {
-        printing::RunScope scope(run);
+        print::RunScope scope(run);
         STAMPAadozioni(call, {});
         ASSERT_EQ(pagine(), 1);
         EXPECT_EQ(testoA(0, 6000, 1200), QStringLiteral("Pagina 1  - Totale testi elab. 0"));
@@ -136,7 +136,7 @@ TEST_F(StampaAdozioni, PagineLungheELeListeVuote) {
     run.MIAimg.Cls();
     ctx().STAMPAcornici = false;
     {
-        printing::RunScope scope(run);
+        print::RunScope scope(run);
         STAMPAadozioni(call, {riga(QStringLiteral("LIB1"), QString())});
         for (const auto& it : run.PAGINEanteprima[0]->items)
             EXPECT_NE(it.kind, print::ItemKind::Box);
@@ -205,12 +205,12 @@ TEST_F(Insegnanti, FiltriDiMateriaScuolaZonaClasseESezione) {
 }
 
 TEST_F(Insegnanti, StampaDellElencoConLaCorniceDelleListe) {
-    printing::PrintRun run;
-    printing::PrintCall call;
+    print::PrintRun run;
+    print::PrintCall call;
     call.A_stavid = QStringLiteral("V");
     call.RIGHEintestazione = QStringList(22, QString());
     call.RIGHEintestazione[1] = QStringLiteral("Libreria Centrale");
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     std::vector<QStringList> righe;
     for (const RigaInsegnante& r : CARICAlista(*arc, {}))
         righe.push_back({r.nome, r.scuola, r.classe});

@@ -18,6 +18,7 @@
 
 using namespace velmo;
 using namespace velmo::app;
+using namespace velmo::util;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <set>
 
 using namespace login_test;
-using velmo::app::Edition;
+using velmo::util::Edition;
 using velmo::app::frmLogin;
 
 namespace {
@@ -38,8 +38,8 @@ std::set<QString> colonne(db::Database& d, const QString& tabella) {
 
 class RegoleRidotte : public ::testing::Test {
 protected:
-    void SetUp() override { app::setCurrentEdition(ridotta()); }
-    void TearDown() override { app::setCurrentEdition(Edition::Velmomax); }
+    void SetUp() override { util::setCurrentEdition(ridotta()); }
+    void TearDown() override { util::setCurrentEdition(Edition::Velmomax); }
 };
 
 TEST_F(RegoleRidotte, RurivuduvIsAnyOtherFolder) {
@@ -84,17 +84,17 @@ TEST_F(RegoleRidotte, TheDataDriveGoesOnlyBeforeAFolderWithoutOne) {
              Caso{R"(\DIZOROZE\DATI\ABC_2013)", true, "C", R"(\DIZOROZE\DATI\ABC_2013)"},
              Caso{R"(\DIZOROZE\DATI\ABC_2013)", false, "", R"(\DIZOROZE\DATI\ABC_2013)"},
          })
-        EXPECT_EQ(app::cartellaConUnita(QString::fromUtf8(k.cartella), k.rete, QString::fromUtf8(k.unita)),
+        EXPECT_EQ(util::cartellaConUnita(QString::fromUtf8(k.cartella), k.rete, QString::fromUtf8(k.unita)),
                   QString::fromUtf8(k.atteso))
             << k.cartella << " " << k.rete << " " << k.unita;
 }
 
 TEST_F(RegoleRidotte, NetworkBaseIsVelmonewOnly) {
-    EXPECT_EQ(app::cartellaAzienda(QStringLiteral("\\\\SRV\\C\\VELMONEW\\PROG"), QStringLiteral("\\VELMONEW"), QString(),
+    EXPECT_EQ(util::cartellaAzienda(QStringLiteral("\\\\SRV\\C\\VELMONEW\\PROG"), QStringLiteral("\\VELMONEW"), QString(),
                                    QStringLiteral("ABC"), QStringLiteral("2013")),
               QStringLiteral("\\\\SRV\\C\\VELMONEW\\dati\\ABC_2013"));
     // The main program would keep "\\SRV\C\A" before \DIZOROZE\; here the share alone is taken.
-    EXPECT_EQ(app::cartellaAzienda(QStringLiteral("\\\\SRV\\C\\A\\DIZOROZE\\PROG"), QStringLiteral("\\DIZOROZE"), QString(),
+    EXPECT_EQ(util::cartellaAzienda(QStringLiteral("\\\\SRV\\C\\A\\DIZOROZE\\PROG"), QStringLiteral("\\DIZOROZE"), QString(),
                                    QStringLiteral("ABC"), QStringLiteral("2013")),
               QStringLiteral("\\\\SRV\\C\\DIZOROZE\\dati\\ABC_2013"));
 }
@@ -105,15 +105,15 @@ class PrimoAvvioRidotto : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
         resetContext();
-        app::setCurrentEdition(ridotta());
-        app::setInstallationSettings(app::InstallationSettings{});
+        util::setCurrentEdition(ridotta());
+        util::setInstallationSettings(util::InstallationSettings{});
         dialogs::setAppTitle(ridotta().title);
         app::registerStartupForms();
         setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
         setClock([] { return QDateTime(QDate(2013, 3, 5), QTime(9, 30, 15)); });
         drives.addDrive(QLatin1Char('D'));
         ASSERT_TRUE(spedizione.isValid());
-        app::makeTemplates(spedizione.path(), ridotta(), app::InstallationSettings{});
+        app::makeTemplates(spedizione.path(), ridotta(), util::InstallationSettings{});
         const Edition& e = ridotta();
         for (const QString& nome : {e.NOMEarchiviomodello, e.NOMEdbsistema, e.NOMEdbcomune, e.cleanArchiveTemplate,
                                     e.cleanSystemTemplate}) {
@@ -127,9 +127,9 @@ protected:
     void TearDown() override {
         forms::destroyInstances();
         app::destroyMainWindow();
-        app::setMostraLogin({});
+        util::setMostraLogin({});
         resetContext();
-        app::setCurrentEdition(Edition::Velmomax);
+        util::setCurrentEdition(Edition::Velmomax);
         files::setAppPathWin(QString());
         setClock({});
         setShortDateFormat(QString());
@@ -145,14 +145,14 @@ TEST_F(PrimoAvvioRidotto, SetsItselfUpWithoutAskingAndTheSupervisorSignsIn) {
     // The company window's own work, done here: the company's row and its archive from the
     // edition's template, where the sign-in will look for it.
     dlg->onModal<company::frmNuovaazi>(QStringLiteral("frmNuovaazi"), [](company::frmNuovaazi& a) {
-        const QString cartella = app::cartellaAzienda(files::appPathWin(), ctx().PERCORSOdati, QString(),
+        const QString cartella = util::cartellaAzienda(files::appPathWin(), ctx().PERCORSOdati, QString(),
                                                       QStringLiteral("001"), QStringLiteral("2013"));
         files::makeFolder(cartella);
-        const QString archivio = cartella + QLatin1Char('\\') + app::NOME_ARCHIVIO_AZIENDA;
-        ASSERT_TRUE(files::copyFile(app::PERCORSOmodelloarchivio(), archivio, false));
+        const QString archivio = cartella + QLatin1Char('\\') + util::NOME_ARCHIVIO_AZIENDA;
+        ASSERT_TRUE(files::copyFile(util::PERCORSOmodelloarchivio(), archivio, false));
         {
             db::OpenOptions o;
-            o.password = app::installationSettings().passwordArchivi;
+            o.password = util::installationSettings().passwordArchivi;
             db::DatabasePtr d = db::Database::open(archivio, o);
             d->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'LIBRERIA CENTRALE', anno = 2013, GENCODICEART = 'A'"));
             d->close();
@@ -220,7 +220,7 @@ class LoginRidotto : public LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        app::setCurrentEdition(ridotta());
+        util::setCurrentEdition(ridotta());
         dialogs::setAppTitle(ridotta().title);
         Context& c = ctx();
         c.DATAversione.clear();
@@ -241,7 +241,7 @@ protected:
     }
     void TearDown() override {
         LoginTest::TearDown();
-        app::setCurrentEdition(Edition::Velmomax);
+        util::setCurrentEdition(Edition::Velmomax);
     }
     void riapri() {
         riapriListe();
@@ -253,7 +253,7 @@ protected:
     // A current archive of the edition with its company record only.
     db::DatabasePtr creaArchivioRidotto(const QString& codice, int anno, const QString& ditta) {
         drives.writeFile(archivioRidotto(codice, anno), bytesModello(QStringLiteral("ark.mdb")));
-        db::DatabasePtr d = apri(archivioRidotto(codice, anno), app::installationSettings().passwordArchivi);
+        db::DatabasePtr d = apri(archivioRidotto(codice, anno), util::installationSettings().passwordArchivi);
         d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, codannoprec, versione, GENCODICEART, giornicopie) "
                                   "VALUES (?, ?, ?, '2.5.0', 'A', -1)"),
                    {ditta, anno, codice});
@@ -365,7 +365,7 @@ TEST_F(LoginRidotto, OpeningAndCopyingTheArchive) {
     ctx().UTENTEcorrente = QStringLiteral("U01");
     // Opening an archive while the main window is there gives it the edition's caption.
     app::mainWindow();
-    ASSERT_TRUE(app::ASSEGNApercorso(ctx().PERCORSOazienda));
+    ASSERT_TRUE(util::ASSEGNApercorso(ctx().PERCORSOazienda));
     EXPECT_EQ(app::mainWindow().windowTitle(),
               QStringLiteral("Velmobase                     *** Azienda : ABC ZETA LIBRI DI UNA CITTA' MOLTO - Anno : "
                              "2013 - Utente : U01 ***"));
@@ -380,7 +380,7 @@ TEST_F(LoginRidotto, OpeningAndCopyingTheArchive) {
 
     // An archive held by another workstation has no message of its own.
     db::OpenOptions o;
-    o.password = app::installationSettings().passwordArchivi;
+    o.password = util::installationSettings().passwordArchivi;
     db::DatabasePtr altro = db::Database::open(archivioRidotto(QStringLiteral("ABC"), 2013), o);
     dlg->expectMsgBox(dialogs::vbOK);
     EXPECT_FALSE(app::EFFETTUAcopia(QStringLiteral("C:\\COPIE"), ctx().PERCORSOazienda));
@@ -413,7 +413,7 @@ protected:
             vecchie = velmo::testing::withoutFields(std::move(vecchie), tabella, campi);
         files::makeFolder(cartella(QStringLiteral("OLD"), 2012));
         db::DatabasePtr d =
-            db::Database::create(archivioRidotto(QStringLiteral("OLD"), 2012), app::installationSettings().passwordArchivi);
+            db::Database::create(archivioRidotto(QStringLiteral("OLD"), 2012), util::installationSettings().passwordArchivi);
         for (const schema::Table& t : vecchie)
             schema::createTable(*d, t);
         d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, versione) VALUES ('Vecchia', '2.4.0')"));
@@ -426,7 +426,7 @@ protected:
         ctx().DBsistema->execute(QStringLiteral("UPDATE INFO SET VERSIONE = '1.2'"));
         riapri();
         ctx().UTENTEcorrente = QStringLiteral("DIZOVU");
-        app::setMostraLogin([] {});
+        util::setMostraLogin([] {});
     }
 };
 
@@ -434,7 +434,7 @@ TEST_F(AllineaRidotto, AnOlderArchiveGetsTheEditionsFieldsAndVersions) {
     dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database alla versione 2.5.0"), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database (sistema) alla versione 1.3"),
                       dialogs::vbOK);
-    app::ALLINEAdatabase(false, QString());
+    util::ALLINEAdatabase(false, QString());
     EXPECT_EQ(dlg->pending(), 0u);
 
     db::Database& a = *ctx().DBazienda;
@@ -473,7 +473,7 @@ TEST_F(AllineaRidotto, AnOlderArchiveGetsTheEditionsFieldsAndVersions) {
     EXPECT_EQ(s.scalar(QStringLiteral("SELECT VERSIONE FROM INFO")).toString(), QStringLiteral("1.3"));
 
     // A second run finds everything current.
-    app::ALLINEAdatabase(false, QString());
+    util::ALLINEAdatabase(false, QString());
     EXPECT_EQ(dlg->pending(), 0u);
 }
 

@@ -44,7 +44,7 @@ protected:
         c.AZIENDAcorrente = QStringLiteral("ABC");
         c.ANNOcorrente = QStringLiteral("2013");
         c.PERCORSOazienda = cartella(QStringLiteral("ABC"), 2013).toUpper();
-        ASSERT_TRUE(velmo::app::ASSEGNApercorso(c.PERCORSOazienda));
+        ASSERT_TRUE(velmo::util::ASSEGNApercorso(c.PERCORSOazienda));
     }
     QVariant ditta(const QString& campo) {
         return ctx().DBazienda->scalar(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM vlm_ditt"));
@@ -72,7 +72,7 @@ TEST_F(Archive, OpeningFailuresEndTheProgramWithoutWritingAnything) {
          [&] {
              creaArchivio(QStringLiteral("ABC"), 2013, QStringLiteral("ROSSI"))->close();
              db::OpenOptions o;
-             o.password = app::installationSettings().passwordArchivi;
+             o.password = util::installationSettings().passwordArchivi;
              o.exclusive = true;
              altro = db::Database::open(archivio(QStringLiteral("ABC"), 2013), o);
          },
@@ -110,7 +110,7 @@ TEST_F(Archive, AnUnexpectedFailureStopsTheSignInWithTheWindowOpen) {
     velmo::testing::makeDatabaseAt(drives.host(archivio(QStringLiteral("ABC"), 2013)),
                                    velmo::testing::withoutTable(velmo::testing::registryTables(schema::DbKind::Archive),
                                                                 QStringLiteral("vlm_ditt")),
-                                   app::installationSettings().passwordArchivi)
+                                   util::installationSettings().passwordArchivi)
         ->close();
     dlg->expectMsgBox(QStringLiteral("Attenzione: errore nell'apertura dell'archivio azienda (") +
                           archivio(QStringLiteral("ABC"), 2013).toUpper(),
@@ -133,7 +133,7 @@ TEST_F(Archive, TheSupervisorRecoversAnArchiveFromTheProgramFolder) {
     drives.writeFile(programma + QStringLiteral("\\dati\\ABC_2013\\velmomaxarc.mdb"), bytesModello(QStringLiteral("ark.mdb")));
     {
         db::DatabasePtr d = apri(programma + QStringLiteral("\\dati\\ABC_2013\\velmomaxarc.mdb"),
-                                 app::installationSettings().passwordArchivi);
+                                 util::installationSettings().passwordArchivi);
         d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, versione, giornicopie) VALUES ('RECUPERATA', 2013, ?, -1)"),
                    {ctx().VERSIONEarchivio});
         d->execute(QStringLiteral("INSERT INTO vlm_dittpara (artinv) VALUES ('G')"));
@@ -219,7 +219,7 @@ TEST_F(Archive, TheCopyHoldsEveryCommittedChangeAndReplacesTheLastOne) {
         ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = ?"), {QString::fromLatin1(nome)});
         EXPECT_TRUE(velmo::app::EFFETTUAcopia(QString(), ctx().PERCORSOazienda));
         ASSERT_TRUE(ctx().DBazienda && ctx().DBazienda->isOpen());
-        db::DatabasePtr c = apri(copia, app::installationSettings().passwordArchivi);
+        db::DatabasePtr c = apri(copia, util::installationSettings().passwordArchivi);
         EXPECT_EQ(c->scalar(QStringLiteral("SELECT DITTA FROM vlm_ditt")).toString(), QString::fromLatin1(nome));
         c->close();
     }
@@ -237,7 +237,7 @@ TEST_F(Archive, CopyFailuresAreReportedAndTheArchiveIsOpenAgain) {
 
     // Another workstation has the archive open.
     db::OpenOptions o;
-    o.password = app::installationSettings().passwordArchivi;
+    o.password = util::installationSettings().passwordArchivi;
     db::DatabasePtr altro = db::Database::open(archivio(QStringLiteral("ABC"), 2013), o);
     dlg->expectMsgBox(QStringLiteral("Attenzione: Copie non effettuate, archivi aperti da altro terminale."), dialogs::vbOK);
     EXPECT_FALSE(velmo::app::EFFETTUAcopia(QStringLiteral("D:\\COPIE"), ctx().PERCORSOazienda));
@@ -303,7 +303,7 @@ protected:
         EXPECT_EQ((std::vector<bool>{c.ANNOPREC1aperto, c.ANNOPREC2aperto, c.ANNOPREC3aperto}), aperti);
     }
     void modifica(const QString& codice, int anno, const QString& sql) {
-        db::DatabasePtr d = apri(archivio(codice, anno), app::installationSettings().passwordArchivi);
+        db::DatabasePtr d = apri(archivio(codice, anno), util::installationSettings().passwordArchivi);
         d->execute(sql);
         d->close();
     }

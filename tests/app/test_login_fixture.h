@@ -42,8 +42,8 @@ inline const QString CRLF = QStringLiteral("\r\n");
 inline const QTemporaryDir& modelli() {
     static QTemporaryDir dir;
     static const bool fatti = [] {
-        const app::InstallationSettings s;
-        const app::Edition& e = app::Edition::Velmomax;
+        const util::InstallationSettings s;
+        const util::Edition& e = util::Edition::Velmomax;
         {
             db::DatabasePtr d = schema::createDatabase(dir.filePath(QStringLiteral("sys.mdb")), schema::DbKind::System,
                                                        s.passwordSistema);
@@ -82,8 +82,8 @@ class LoginTest : public velmo::testing::DialogsTest {
 protected:
     void SetUp() override {
         resetContext();
-        app::setCurrentEdition(app::Edition::Velmomax);
-        app::setInstallationSettings(app::InstallationSettings{});
+        util::setCurrentEdition(util::Edition::Velmomax);
+        util::setInstallationSettings(util::InstallationSettings{});
         dialogs::setAppTitle(QStringLiteral("Velmomax"));
         app::registerStartupForms();
         setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
@@ -93,7 +93,7 @@ protected:
                           {QStringLiteral("Epson Ricevute"), true},
                           {QStringLiteral("Ufficio"), false}});
 
-        const app::Edition& e = app::Edition::Velmomax;
+        const util::Edition& e = util::Edition::Velmomax;
         drives.writeFile(DATI + QStringLiteral("\\SYS\\VELMOMAX_SYS.MDB"), bytesModello(QStringLiteral("sys.mdb")));
         drives.writeFile(DATI + QStringLiteral("\\SYS\\VELMOMAX_COM.MDB"), bytesModello(QStringLiteral("com.mdb")));
         drives.writeFile(DATI + QStringLiteral("\\SYS\\VELMOMAX_ARK.MDB"), bytesModello(QStringLiteral("ark.mdb")));
@@ -113,7 +113,7 @@ protected:
         c.PERCORSOdbcomune = DATI + QStringLiteral("\\SYS\\VELMOMAX_COM.MDB");
         c.DATAlavoro = today();
         app::impostaColoriIniziali();
-        const app::InstallationSettings s;
+        const util::InstallationSettings s;
         c.DBsistema = apri(DATI + QStringLiteral("\\SYS\\VELMOMAX_SYS.MDB"), s.passwordSistema);
         c.DBcomune = apri(c.PERCORSOdbcomune, s.passwordComune);
         c.DBsistema->execute(QStringLiteral("UPDATE sys_dati_inst SET CARTELLADATI = ?, drivedati = 'C'"), {DATI});
@@ -124,7 +124,7 @@ protected:
     void TearDown() override {
         forms::destroyInstances();
         app::destroyMainWindow();
-        app::setMostraLogin({});
+        util::setMostraLogin({});
         resetContext();
         files::setAppPathWin(QString());
         setClock({});
@@ -153,7 +153,7 @@ protected:
     void aggiungiUtente(const Utente& u) {
         ctx().DBsistema->execute(
             QStringLiteral("INSERT INTO sys_ute (codice, descrizione, password, supervisor, passcanc) VALUES (?, ?, ?, ?, ?)"),
-            {u.codice, u.descrizione, app::hashPassword(u.password), u.supervisore, u.passcanc});
+            {u.codice, u.descrizione, util::hashPassword(u.password), u.supervisore, u.passcanc});
         riapriListe();
     }
     void aggiornaUtente(const QString& codice, const QString& campo, const QVariant& valore) {
@@ -169,7 +169,7 @@ protected:
     // The company list row and, unless told otherwise, its archive with its records.
     void aggiungiAzienda(const QString& codice, int anno, const QString& nome, const QString& password = {}) {
         ctx().DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc, password) VALUES (?, ?, ?, ?)"),
-                                 {codice, anno, nome, app::hashPassword(password)});
+                                 {codice, anno, nome, util::hashPassword(password)});
         riapriListe();
     }
     static QString cartella(const QString& codice, int anno) {
@@ -183,7 +183,7 @@ protected:
     db::DatabasePtr creaArchivio(const QString& codice, int anno, const QString& ditta, const QString& precedente = {},
                                  bool conRecord = true) {
         drives.writeFile(archivio(codice, anno), bytesModello(QStringLiteral("ark.mdb")));
-        db::DatabasePtr d = apri(archivio(codice, anno), app::installationSettings().passwordArchivi);
+        db::DatabasePtr d = apri(archivio(codice, anno), util::installationSettings().passwordArchivi);
         if (conRecord) {
             d->execute(QStringLiteral("INSERT INTO vlm_ditt (DITTA, anno, codannoprec, versione, GENCODICEART, giornicopie) "
                                       "VALUES (?, ?, ?, ?, 'A', -1)"),

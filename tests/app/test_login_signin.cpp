@@ -51,7 +51,7 @@ protected:
 };
 
 TEST(SignInRules, CompanyFolder) {
-    using velmo::app::cartellaAzienda;
+    using velmo::util::cartellaAzienda;
     struct Caso {
         const char* programma;
         const char* dati;
@@ -276,7 +276,7 @@ TEST_F(SignIn, CompanyNameAndVatCheck) {
 }
 
 TEST_F(SignIn, NewCompanyNeedsASupervisorWithHisPassword) {
-    aggiornaUtente(QStringLiteral("DIZOVU"), QStringLiteral("password"), velmo::app::hashPassword(QStringLiteral("Capo")));
+    aggiornaUtente(QStringLiteral("DIZOVU"), QStringLiteral("password"), velmo::util::hashPassword(QStringLiteral("Capo")));
     frmLogin& f = mostraLogin();
 
     // Not a supervisor.
@@ -325,8 +325,8 @@ TEST_F(SignIn, NewCompanyNeedsASupervisorWithHisPassword) {
     EXPECT_GE(indiceDi(f.cmbditte, QStringLiteral("DEF  - 2013   ---NUOVA SEDE")), 0);
     const QString salvata =
         ctx().DBsistema->scalar(QStringLiteral("SELECT password FROM sys_azi WHERE codice = 'DEF'")).toString();
-    EXPECT_TRUE(velmo::app::isPasswordHash(salvata));
-    EXPECT_TRUE(velmo::app::passwordMatches(salvata, QStringLiteral("pw")));
+    EXPECT_TRUE(velmo::util::isPasswordHash(salvata));
+    EXPECT_TRUE(velmo::util::passwordMatches(salvata, QStringLiteral("pw")));
     EXPECT_TRUE(files::fileExists(DATI + QStringLiteral("\\DATI\\DEF_2013\\VelmomaxARC.mdb")));
 }
 
@@ -367,12 +367,12 @@ TEST_F(SignIn, TheSchemaAlignmentFromTheMenuBringsTheLoginBackWithAnEmptyCompany
     ASSERT_TRUE(finestraPrincipale());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the sign-in closed the login window
 
-    app::registerCoreCommands(app::commands());
-    app::Richiesta q;
+    app::registerCoreCommands(util::commands());
+    util::Richiesta q;
     q.argomenti = {true, QString()};
     dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento"), dialogs::vbOK);
     dlg->expectMsgBox(QStringLiteral("E' stato eseguito un allineamento del database (sistema)"), dialogs::vbOK);
-    ASSERT_TRUE(app::commands().run(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), q));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("CONTROLLACAMPIdatabase.ALLINEAdatabase"), q));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     auto* login = qobject_cast<frmLogin*>(forms::existing(QStringLiteral("frmLogin")));
@@ -422,7 +422,7 @@ TEST_F(SignIn, ANewCompanySetsTheCaptionAndStartsWithTheMainStore) {
 
 TEST_F(SignIn, AnEmptyMainStoreCodeIsTheMainStoreDP) {
     {
-        db::DatabasePtr d = apri(archivio(QStringLiteral("ABC"), 2013), app::installationSettings().passwordArchivi);
+        db::DatabasePtr d = apri(archivio(QStringLiteral("ABC"), 2013), util::installationSettings().passwordArchivi);
         d->execute(QStringLiteral("UPDATE vlm_ditt SET MAGACE = ''"));
         d->close();
     }
@@ -433,12 +433,12 @@ TEST_F(SignIn, AnEmptyMainStoreCodeIsTheMainStoreDP) {
 
 TEST_F(SignIn, PasswordsOfAnOlderVersionAreStoredAsHashesAtTheFirstSignIn) {
     // The reversible form an older version stored, for the user and for the company.
-    const QString vecchiaUtente = velmo::app::PWDcripta(QStringLiteral("Segreta"), QString(), false);
-    const QString vecchiaAzienda = velmo::app::PWDcripta(QStringLiteral("Chiave"), QString(), false);
+    const QString vecchiaUtente = velmo::util::PWDcripta(QStringLiteral("Segreta"), QString(), false);
+    const QString vecchiaAzienda = velmo::util::PWDcripta(QStringLiteral("Chiave"), QString(), false);
     aggiornaUtente(QStringLiteral("U01"), QStringLiteral("password"), vecchiaUtente);
     ctx().DBsistema->execute(QStringLiteral("UPDATE sys_azi SET password = ? WHERE codice = 'ABC'"), {vecchiaAzienda});
     riapriListe();
-    ASSERT_FALSE(velmo::app::isPasswordHash(vecchiaUtente));
+    ASSERT_FALSE(velmo::util::isPasswordHash(vecchiaUtente));
 
     // A wrong password changes nothing.
     frmLogin& f = pronta(QStringLiteral("U01 --(BANCO)"), QStringLiteral("segreta"));
@@ -451,11 +451,11 @@ TEST_F(SignIn, PasswordsOfAnOlderVersionAreStoredAsHashesAtTheFirstSignIn) {
     const QString utente = campoUtente(QStringLiteral("U01"), QStringLiteral("password")).toString();
     const QString azienda =
         ctx().DBsistema->scalar(QStringLiteral("SELECT password FROM sys_azi WHERE codice = 'ABC'")).toString();
-    EXPECT_TRUE(velmo::app::isPasswordHash(utente));
-    EXPECT_TRUE(velmo::app::passwordMatches(utente, QStringLiteral("Segreta")));
-    EXPECT_FALSE(velmo::app::passwordMatches(utente, QStringLiteral("segreta")));
-    EXPECT_TRUE(velmo::app::isPasswordHash(azienda));
-    EXPECT_TRUE(velmo::app::passwordMatches(azienda, QStringLiteral("Chiave")));
+    EXPECT_TRUE(velmo::util::isPasswordHash(utente));
+    EXPECT_TRUE(velmo::util::passwordMatches(utente, QStringLiteral("Segreta")));
+    EXPECT_FALSE(velmo::util::passwordMatches(utente, QStringLiteral("segreta")));
+    EXPECT_TRUE(velmo::util::isPasswordHash(azienda));
+    EXPECT_TRUE(velmo::util::passwordMatches(azienda, QStringLiteral("Chiave")));
 }
 
 TEST_F(SignIn, TheSignInFinishesTheSalesThisMachineLeftOpen) {
@@ -465,7 +465,7 @@ TEST_F(SignIn, TheSignInFinishesTheSalesThisMachineLeftOpen) {
     const qint64 finito = p.processId();
     p.waitForFinished();
     {
-        db::DatabasePtr d = apri(archivio(QStringLiteral("ABC"), 2013), app::installationSettings().passwordArchivi);
+        db::DatabasePtr d = apri(archivio(QStringLiteral("ABC"), 2013), util::installationSettings().passwordArchivi);
         d->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, STATUS, STATUS_UTENTE) "
                                   "VALUES (7, 'VF', 'VB', 1, 'U02')"));
         d->execute(QStringLiteral("INSERT INTO vlm_blocchi (TABELLA, OPERAZIONE, TIPO, UTENTE, HOST, PID, AVVIO) "

@@ -16,11 +16,11 @@ protected:
         aggiungiUtente({QStringLiteral("DIZOVU"), QStringLiteral("Supervisore"), {}, QStringLiteral("S"), QStringLiteral("S")});
         aggiungiAzienda(QStringLiteral("ABC"), 2013, QStringLiteral("LIBRERIA ROSSI"));
         creaArchivio(QStringLiteral("ABC"), 2013, QStringLiteral("Libreria Rossi S.r.l."))->close();
-        app::commands().clear();
-        app::registerCoreCommands(app::commands());
+        util::commands().clear();
+        app::registerCoreCommands(util::commands());
     }
     void TearDown() override {
-        app::commands().clear();
+        util::commands().clear();
         LoginTest::TearDown();
     }
     void entra(const QString& utente, const QString& password) {
@@ -51,7 +51,7 @@ TEST_F(UtentiEAccesso, TheSignInUsesWhatTheEditorSet) {
     ASSERT_EQ(ctx().UTENTEcorrente, QStringLiteral("DIZOVU")) << dlg->lastMessage().toStdString();
     dlg->clearCalls();
 
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmUtent")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmUtent")));
     auto* u = forms::instance<company::frmUtent>(QStringLiteral("frmUtent"));
     u->PREPARAnuovoutente();
     figlio<QLineEdit>(*u, "TXTCODUTE")->setText(QStringLiteral("ROSSI"));

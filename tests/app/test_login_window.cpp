@@ -300,8 +300,8 @@ TEST_F(LoginWindow, TheUsersSavedPrinters) {
 
 TEST_F(LoginWindow, FocusColours) {
     frmLogin& f = mostraLogin();
-    const QColor input = velmo::app::vbColor(ctx().COLOREinput);
-    const QColor voci = velmo::app::vbColor(ctx().COLOREvoci);
+    const QColor input = velmo::util::vbColor(ctx().COLOREinput);
+    const QColor voci = velmo::util::vbColor(ctx().COLOREvoci);
     for (QWidget* w : std::initializer_list<QWidget*>{f.CMBUTENTI, f.cmbditte, f.txtpass, f.txtpassazienda,
                                                       f.txtultazienda, f.txtultdata, f.txtultora}) {
         QFocusEvent in(QEvent::FocusIn);

@@ -29,6 +29,7 @@
 
 using namespace velmo;
 using namespace velmo::app;
+using namespace velmo::util;
 
 // A window of another area, with the members the menu sets.
 class FinestraProva : public Form {

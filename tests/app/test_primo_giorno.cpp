@@ -54,6 +54,7 @@
 
 using namespace velmo;
 using namespace velmo::app;
+using namespace velmo::util;
 using vb::Currency;
 
 namespace {
@@ -97,8 +98,8 @@ protected:
     }
     void TearDown() override {
         chiudeTutto();
-        printing::setPrintEntry({});
-        printing::setPrinterChooser({});
+        print::setPrintEntry({});
+        print::setPrinterChooser({});
         commands().clear();
         setCurrentEdition(Edition::Velmomax);
         files::setAppPathWin(QString());

@@ -24,6 +24,7 @@
 
 using namespace velmo;
 using namespace velmo::app;
+using namespace velmo::util;
 using velmo::testing::TempDrives;
 
 namespace {

@@ -7,6 +7,7 @@
 
 using namespace velmo;
 using namespace velmo::app;
+using namespace velmo::util;
 
 namespace {
 

@@ -176,9 +176,9 @@ TEST(Uccisione, Figlio) {
         ctx().UTENTEcorrente = s("DIZOVU");
         std::cout << "ESITO=" << int(yearend::generaArchivi(yearend::Avanzamento())) << std::endl;
     } else if (p->genere == Genere::Importazione) {
-        accounting::registerAccounting(app::commands());
+        accounting::registerAccounting(util::commands());
         auto origine = yearend::apriArchivio20(qEnvironmentVariable("VELMO_UCCISIONE_ORIGINE"),
-                                               app::installationSettings().passwordArchivi);
+                                               util::installationSettings().passwordArchivi);
         bool azzera = false;
         const auto tabelle = yearend::SCEGLIEtabelle(*origine, *db, azzera, true);
         yearend::OpzioniImport o;
@@ -259,7 +259,7 @@ protected:
     // A version 2.0 shop of many articles with their opening stock, that the import takes a while.
     QString origine20() {
         const QString percorso = fixture_.path(s("ARC20.MDB"));
-        db::DatabasePtr o = fixture_.create(layout20(), s("ARC20.MDB"), app::installationSettings().passwordArchivi);
+        db::DatabasePtr o = fixture_.create(layout20(), s("ARC20.MDB"), util::installationSettings().passwordArchivi);
         db::Transaction t(*o);
         inserisci(*o, s("vlm_ditt"), {{"DITTA", s("Libreria 2.0")}, {"MAGACE", s("DP")}, {"AGGcogeACQ", s("1")}});
         inserisci(*o, s("vlm_dittpara"), {});

@@ -502,7 +502,7 @@ TEST_F(CatalogoTest, TheMiscellaneousCatalogueIsRebuiltIntoANewFileSwappedInWhol
         QMainWindow principale;
         principale.setWindowTitle(QStringLiteral("Velmomax - Libreria"));
         principale.show();
-        app::CommandRegistry r;
+        util::CommandRegistry r;
         registraCatalogo(r);
         dlg->expectMsgBox(QStringLiteral("Catalogo di varia costruito."), dialogs::vbOK);
         EXPECT_TRUE(r.run(QStringLiteral("CREAvaria.CREAcatalogovaria")));
@@ -552,7 +552,7 @@ struct Sentinella {
 // Utilità > Database > Aggiorna catalogo as the menu runs it: its questions come before any
 // progress bar, which would keep them from being answered, and the run ends done.
 TEST_F(CatalogoTest, TheMenuCommandAsksFirstAndShowsItsProgressAfter) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     registraCatalogo(r);
     dlg->expectMsgBox(QStringLiteral("Si vuole procedere"), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("ELABORAZIONE CONCLUSA."), dialogs::vbOK);
@@ -571,7 +571,7 @@ TEST_F(CatalogoTest, TheMenuCommandAsksFirstAndShowsItsProgressAfter) {
 
 // The catalogue integration from the menu: both questions answered, the supplement integrated.
 TEST_F(SupplementoTest, TheMenuCommandAsksFirstAndShowsItsProgressAfter) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     registraCatalogo(r);
     dlg->expectMsgBox(QStringLiteral("Aggiornare il catalogo generale ?"), dialogs::vbNo);
     dlg->expectMsgBox(QStringLiteral("Aggiornare l'anagrafica articoli ?"), dialogs::vbYes);

@@ -99,11 +99,11 @@ TEST_F(CodiceArticoloTest, VariantRowWithoutArticleIsClearedAway) {
 }
 
 TEST_F(CodiceArticoloTest, ReducedEditionReportsAnAlternativeBarcodeAsTheArticlesOwn) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     const QString r = RICERCACODICEarticolo(QStringLiteral("9788800000024"), 1);
     const QString v = posting::VERIFICArecord(QStringLiteral("bc"), QStringLiteral("9788800000024"), QStringLiteral("vlm_art"),
                                      QStringLiteral("SI"));
-    app::setCurrentEdition(app::Edition::Velmomax);
+    util::setCurrentEdition(util::Edition::Velmomax);
     EXPECT_EQ(r, QStringLiteral("LIB001(-_)9788800000024"));
     EXPECT_EQ(v, QStringLiteral("9788800000024"));
 }

@@ -126,10 +126,10 @@ TEST_F(ComboTest, ReducedEditionKnowsOnlyItsWindows) {
     alt("MA", "ITA", "Italiano");
     auto w = finestra(QStringLiteral("frmParametriart"), {QStringLiteral("MATERIA")});
     auto ado = finestra(QStringLiteral("frmConsado"), {QStringLiteral("MATERIA")});
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     CARICAmateria(*w, QStringLiteral("frmParametriart"));
     CARICAmateria(*ado, QStringLiteral("frmConsado"));
-    app::setCurrentEdition(app::Edition::Velmomax);
+    util::setCurrentEdition(util::Edition::Velmomax);
     EXPECT_TRUE(voci(*w, QStringLiteral("MATERIA")).isEmpty());
     EXPECT_EQ(voci(*ado, QStringLiteral("MATERIA")),
               (QStringList{QStringLiteral("Tutte le materie"), QStringLiteral("AGGIORNA LISTA"), QStringLiteral("Italiano --(ITA)")}));

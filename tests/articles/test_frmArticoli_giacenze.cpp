@@ -361,11 +361,11 @@ TEST_F(EditoreGiacenzeTest, LinkedWindowsOpenForTheArticleShown) {
 }
 
 TEST_F(EditoreGiacenzeTest, AdoptionListCallerStartsANewArticleWithOnlyDeleteAndSaveKeys) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     registraArticoli(r);
     EXPECT_TRUE(r.contains(QStringLiteral("frmArticoli")));
-    app::impostaMembro(*w, QStringLiteral("DA_DOVE"), QStringLiteral("ELENCHI"));
-    app::impostaMembro(*w, QStringLiteral("DA_elenco"), QStringLiteral("nuovodaelenco"));
+    util::impostaMembro(*w, QStringLiteral("DA_DOVE"), QStringLiteral("ELENCHI"));
+    util::impostaMembro(*w, QStringLiteral("DA_elenco"), QStringLiteral("nuovodaelenco"));
     EXPECT_EQ(w->DAdove, QStringLiteral("ELENCHI"));
     EXPECT_EQ(w->DA_elenco, QStringLiteral("nuovodaelenco"));
     w->Unload();

@@ -43,13 +43,13 @@ protected:
             c->close();
         }
         arc->execute(QStringLiteral("INSERT INTO vlm_pro (CODICE, DESCRIZ) VALUES ('ZAN', 'ZANETTI EDITORE')"));
-        app::commands().clear();
-        registraCatalogo(app::commands());
+        util::commands().clear();
+        registraCatalogo(util::commands());
     }
     void TearDown() override {
         if (auto* f = forms::existing(QStringLiteral("frmCatalogo")); f && f->isLoaded())
             f->Unload();
-        app::commands().clear();
+        util::commands().clear();
         EditoreTest::TearDown();
     }
     frmCatalogo& catalogo() { return *forms::instance<frmCatalogo>(QStringLiteral("frmCatalogo")); }
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(CatalogoFinestraTest, TheCatalogueIsHeldWhileTheWindowIsOpenAndTheKeysSearchIt) {
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmCatalogo")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmCatalogo")));
     frmCatalogo& f = catalogo();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Catalogo"));
     EXPECT_TRUE(catalogoInUso()); // the update runs refuse meanwhile
@@ -107,15 +107,15 @@ TEST_F(CatalogoFinestraTest, TheCatalogueIsHeldWhileTheWindowIsOpenAndTheKeysSea
     EXPECT_FALSE(catalogoInUso());
 
     // The miscellaneous catalogue for one opening; the next plain opening is the school books.
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{QStringLiteral("ARK_vio"), QStringLiteral("S")}};
-    app::commands().run(QStringLiteral("frmCatalogo"), q);
+    util::commands().run(QStringLiteral("frmCatalogo"), q);
     EXPECT_EQ(catalogo().windowTitle(), QStringLiteral("Catalogo di varia"));
     catalogo().TXTCODICE->setText(QStringLiteral("quad"));
     QTest::keyClick(catalogo().TXTCODICE, Qt::Key_F2);
     EXPECT_EQ(catalogo().txtTITOLO->text(), QStringLiteral("QUADERNO A RIGHE"));
     catalogo().Unload();
-    app::commands().run(QStringLiteral("frmCatalogo"));
+    util::commands().run(QStringLiteral("frmCatalogo"));
     EXPECT_EQ(catalogo().windowTitle(), QStringLiteral("Catalogo"));
 }
 
@@ -125,7 +125,7 @@ TEST_F(CatalogoFinestraTest, AFileThatIsNoCatalogueIsToldOnce) {
     f.write("codice;titolo\r\n");
     f.close();
     dlg->expectMsgBox(QStringLiteral("Attenzione: il file CATALOGO.MDB non è un catalogo valido."), dialogs::vbOK);
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmCatalogo")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmCatalogo")));
     dlg->expectAllAnswered();
     EXPECT_EQ(dlg->messages().size(), 1);
     EXPECT_FALSE(catalogoInUso());
@@ -158,10 +158,10 @@ TEST_F(CatalogoFinestraTest, TheEditorGetsTheExportedTitleOrLearnsThatNoneWasCho
             if (f.isLoaded())
                 f.Unload();
         });
-        app::Richiesta q;
+        util::Richiesta q;
         q.membri = {{QStringLiteral("DA_DOVE"), QStringLiteral("ARTICOLI")}, {QStringLiteral("DA_elenco"), w->DA_elenco}};
         q.modale = true;
-        app::commands().run(QStringLiteral("frmCatalogo"), q);
+        util::commands().run(QStringLiteral("frmCatalogo"), q);
         EXPECT_TRUE(visto);
         EXPECT_FALSE(catalogoInUso());
         EXPECT_EQ(w->DA_elenco, QString::fromLatin1(k.elencoDopo));

@@ -28,7 +28,7 @@ protected:
         const QString percorso = QStringLiteral("C:\\VELMO\\DATI\\001_2023\\ARCHIVIO.MDB");
         files::makeFolder(QStringLiteral("C:\\VELMO\\DATI\\001_2023"));
         prec = schema::createDatabase(drives.host(percorso), schema::DbKind::Archive,
-                                      app::installationSettings().passwordArchivi);
+                                      util::installationSettings().passwordArchivi);
         prec->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, MENUPROV, DATA, NOME, CLASSE, CLIFOR, "
                                      "TCLIFOR) VALUES (15, 'VF', 'VP', '2023-09-12', 'Rossi Ugo', '1', 'ROSSI', 'C')"));
         prec->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, CODIVA, "
@@ -85,7 +85,7 @@ TEST_F(RicercaClientePrenot, NonTrovatoPoiImportato) {
     EXPECT_EQ(valore(QStringLiteral("SELECT CLIFOR || ' ' || OPE_AP FROM vlm_01t WHERE OPERAZIONE = ?"), {n}).toString(),
               QStringLiteral("ROSSI 15"));
     db::DatabasePtr p = db::Database::open(drives.host(ctx().PERCORSOannoprec1),
-                                           {app::installationSettings().passwordArchivi});
+                                           {util::installationSettings().passwordArchivi});
     EXPECT_EQ(p->scalar(QStringLiteral("SELECT IMPORTATO FROM vlm_01t WHERE OPERAZIONE = 15")).toLongLong(), n);
     p->close();
 }

@@ -349,8 +349,8 @@ TEST_F(RigheFinestra, NumeroGiaPresenteMostraLOperazione) {
 // F2 in the school field of a new operation: the school chosen in the pick dialog fills the
 // field; a pick left without a choice, or naming no school of the archive, leaves it as it was.
 TEST_F(RigheFinestra, SceltaDellaScuola) {
-    app::commands().clear();
-    sales::registraComodo(app::commands());
+    util::commands().clear();
+    sales::registraComodo(util::commands());
     w->TXTTESTricerca->setFocus();
     premi(Qt::Key_F11);
     ASSERT_TRUE(w->st.OPERAZIONEnuova);
@@ -383,7 +383,7 @@ TEST_F(RigheFinestra, SceltaDellaScuola) {
         EXPECT_EQ(focus(), c.scelta == QLatin1String("SC01") ? static_cast<QWidget*>(w->txtcla) : w->TXTSCU);
     }
     forms::destroyInstances();
-    app::commands().clear();
+    util::commands().clear();
 }
 
 // F5 books with a supplier order only for an article with a supplier; the generic one asks.

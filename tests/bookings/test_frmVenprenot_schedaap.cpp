@@ -33,7 +33,7 @@ protected:
         const QString percorso = s("C:\\VELMO\\DATI\\001_2023\\ARCHIVIO.MDB");
         files::makeFolder(s("C:\\VELMO\\DATI\\001_2023"));
         db::DatabasePtr prec = schema::createDatabase(drives.host(percorso), schema::DbKind::Archive,
-                                                      app::installationSettings().passwordArchivi);
+                                                      util::installationSettings().passwordArchivi);
         prec->execute(s("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, NOME, CLIFOR, TCLIFOR) VALUES "
                         "(15, 'VF', '2023-09-12', 'Rossi Ugo', 'ROSSI', 'C'), (16, 'VF', '2023-09-12', 'Neri', '', 'C')"));
         // Two sale rows stored out of order, and a return with the same number that is not shown.

@@ -26,7 +26,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 struct Stampa {
-    printing::PrintRequest r;
+    print::PrintRequest r;
     QStringList righe; // TQUA + NUMRIG of the rows handed over, in their order
 };
 
@@ -34,7 +34,7 @@ class ServiziPrenot : public PrenotTest {
 protected:
     void SetUp() override {
         PrenotTest::SetUp();
-        printing::setPrintEntry([this](const printing::PrintRequest& r) {
+        print::setPrintEntry([this](const print::PrintRequest& r) {
             Stampa st{r, {}};
             if (r.rs2)
                 for (r.rs2->MoveFirst(); !r.rs2->EOF_(); r.rs2->MoveNext())
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         PrenotTest::TearDown();
     }
     void premi(Qt::Key k) {
@@ -77,7 +77,7 @@ TEST_F(ServiziPrenot, ReceiptPrintedOrPreviewedWithItsSummaryAndLayoutOrder) {
     // F7 on the header: printed, the envelope copy in the summary.
     premi(Qt::Key_F7);
     ASSERT_EQ(stampe.size(), 1u);
-    const printing::PrintRequest& r = stampe[0].r;
+    const print::PrintRequest& r = stampe[0].r;
     EXPECT_EQ(r.mode, s("S"));
     EXPECT_EQ(r.code, s("RICPRENOT"));
     EXPECT_EQ(r.caller, s("VENPRE"));
@@ -177,7 +177,7 @@ TEST_F(ServiziPrenot, PrinterAndReceiptLayoutsChosenOnThePaymentsPage) {
     w->st.XMODULOpre = s("P1");
     QString risposta, tipo, modo;
     bool abilitata = true;
-    printing::setPrinterChooser([&](const QString&, const QString&, const QString& k) {
+    print::setPrinterChooser([&](const QString&, const QString&, const QString& k) {
         tipo = k;
         modo = w->st.MODOfinestra;
         abilitata = w->isEnabled();
@@ -197,7 +197,7 @@ TEST_F(ServiziPrenot, PrinterAndReceiptLayoutsChosenOnThePaymentsPage) {
         EXPECT_EQ(w->ANAgrafica->currentIndex(), 2);
         EXPECT_EQ(QApplication::focusWidget(), w->CMD(risposta.isEmpty() ? 3 : 7)) << c.risposta;
     }
-    printing::setPrinterChooser({});
+    print::setPrinterChooser({});
 }
 
 } // namespace

@@ -18,8 +18,8 @@ class Azzeramento : public GestioneTest {
 protected:
     void SetUp() override {
         GestioneTest::SetUp();
-        app::commands().clear();
-        registraGestione(app::commands());
+        util::commands().clear();
+        registraGestione(util::commands());
         auto q = [&](const char* sql) { ark->execute(QString::fromUtf8(sql)); };
         q("INSERT INTO vlm_cl (CODICE, RAGSOC) VALUES ('C1', 'Rossi')");
         q("INSERT INTO vlm_art (CODICE, DESCRIZ, GIACENZA) VALUES ('A1', 'Libro', 5)");
@@ -32,12 +32,12 @@ protected:
         q("INSERT INTO vlm_pri (OPERMAGA, OPERAZIONE, TIPO) VALUES (10, 10, 'PR'), (11, 11, 'PR'), (12, 12, 'PR')");
     }
     void TearDown() override {
-        app::commands().clear();
-        app::setCurrentEdition(app::Edition::Velmomax);
+        util::commands().clear();
+        util::setCurrentEdition(util::Edition::Velmomax);
         GestioneTest::TearDown();
     }
     frmAzzeraark& apri() {
-        EXPECT_TRUE(app::commands().run(QStringLiteral("frmAzzeraark")));
+        EXPECT_TRUE(util::commands().run(QStringLiteral("frmAzzeraark")));
         return *forms::instance<frmAzzeraark>(QStringLiteral("frmAzzeraark"));
     }
     int righe(const QString& sql) { return ark->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql).toInt(); }
@@ -115,7 +115,7 @@ TEST_F(Azzeramento, AFailedStepUndoesEverythingAndIsNotReportedAsDone) {
 }
 
 TEST_F(Azzeramento, ReducedEditionAndRights) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     frmAzzeraark& f = apri();
     EXPECT_TRUE(f.ui->chkpredata->isHidden());
     EXPECT_TRUE(f.ui->chkgiausato->isHidden());
@@ -123,7 +123,7 @@ TEST_F(Azzeramento, ReducedEditionAndRights) {
     forms::destroyInstances();
     ctx().UTENTEcorrente = QStringLiteral("BANCO");
     dlg->expectMsgBox(QStringLiteral("Attenzione: Utente non abilitato."), dialogs::vbOK);
-    app::commands().run(QStringLiteral("frmAzzeraark"));
+    util::commands().run(QStringLiteral("frmAzzeraark"));
     EXPECT_EQ(forms::existing(QStringLiteral("frmAzzeraark")), nullptr);
 }
 

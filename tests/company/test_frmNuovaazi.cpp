@@ -371,12 +371,12 @@ TEST_F(CompanyWindow, TheCompanyPasswordIsAHashChangedBySupervisorsOrWhoKnowsThe
     EXPECT_TRUE(f.txtpassazi->text().isEmpty()); // never shown
     // Empty: unchanged.
     f.SALVAazienda();
-    EXPECT_TRUE(app::passwordMatches(password(), QStringLiteral("Chiave")));
+    EXPECT_TRUE(util::passwordMatches(password(), QStringLiteral("Chiave")));
     // The supervisor sets a new one.
     f.txtpassazi->setText(QStringLiteral("Nuova"));
     f.SALVAazienda();
-    EXPECT_TRUE(app::isPasswordHash(password()));
-    EXPECT_TRUE(app::passwordMatches(password(), QStringLiteral("Nuova")));
+    EXPECT_TRUE(util::isPasswordHash(password()));
+    EXPECT_TRUE(util::passwordMatches(password(), QStringLiteral("Nuova")));
     f.Unload();
 
     // Another user must type the current one.
@@ -387,11 +387,11 @@ TEST_F(CompanyWindow, TheCompanyPasswordIsAHashChangedBySupervisorsOrWhoKnowsThe
     dlg->expectInput(QStringLiteral("Sbagliata"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: password attuale errata"), dialogs::vbOK);
     g.SALVAazienda();
-    EXPECT_TRUE(app::passwordMatches(password(), QStringLiteral("Nuova")));
+    EXPECT_TRUE(util::passwordMatches(password(), QStringLiteral("Nuova")));
     EXPECT_NE(ditta(QStringLiteral("via")).str(), QStringLiteral("VIA NUOVA"));
     dlg->expectInput(QStringLiteral("Nuova"));
     g.SALVAazienda();
-    EXPECT_TRUE(app::passwordMatches(password(), QStringLiteral("Mia")));
+    EXPECT_TRUE(util::passwordMatches(password(), QStringLiteral("Mia")));
     EXPECT_EQ(ditta(QStringLiteral("via")).str(), QStringLiteral("VIA NUOVA"));
 }
 
@@ -470,7 +470,7 @@ TEST_F(CompanyWindow, EntryChecksAndFillInsOfTheIdentityBoxes) {
 }
 
 TEST_F(CompanyWindow, TheMenuCommandOpensTheOpenCompanyModally) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     app::registerCoreCommands(r);
     ASSERT_TRUE(r.contains(QStringLiteral("frmNuovaazi")));
     bool aperta = false;
@@ -484,7 +484,7 @@ TEST_F(CompanyWindow, TheMenuCommandOpensTheOpenCompanyModally) {
         EXPECT_EQ(f.CMBIVASTANDARD->findText(QStringLiteral("Iva 22% --(22)")), 1); // after "Iva 21%"
         f.ESEGUEtastoESC();
     });
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{QStringLiteral("DA_DOVE"), QStringLiteral("TABELLA")}};
     q.modale = true;
     r.run(QStringLiteral("frmNuovaazi"), q);
@@ -546,7 +546,7 @@ TEST_F(CompanyCreation, ANewCompanyGetsItsFolderArchiveAndListRowAndBecomesTheOp
     EXPECT_FALSE(g.isLoaded());
     EXPECT_EQ(righe(QStringLiteral("n01")), 1);
     const QString pw = ctx().DBsistema->scalar(QStringLiteral("SELECT password FROM sys_azi WHERE codice = 'n01'")).toString();
-    EXPECT_TRUE(app::passwordMatches(pw, QStringLiteral("pw")));
+    EXPECT_TRUE(util::passwordMatches(pw, QStringLiteral("pw")));
     EXPECT_TRUE(files::fileExists(archivio(QStringLiteral("n01"), 2014)));
     EXPECT_EQ(ctx().AZIENDAcorrente, QStringLiteral("n01"));
     EXPECT_EQ(ctx().ANNOcorrente, QStringLiteral("2014"));

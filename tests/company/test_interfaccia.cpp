@@ -21,8 +21,8 @@ class Interfaccia : public GestioneTest {
 protected:
     void SetUp() override {
         GestioneTest::SetUp();
-        app::commands().clear();
-        registraGestione(app::commands());
+        util::commands().clear();
+        registraGestione(util::commands());
         ark->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = '22', ivaESENTE = 'E', IVASPTRASP = '22'"));
         for (const char* c : {"CASSA|Cassa contanti|A", "RIVE|Merci c/vendite|R", "ACME|Merci c/acquisti|C",
                               "CR_DE|Crediti da riporto|A", "SPESE|Spese di trasporto|C", "IVA|Iva su vendite|P",
@@ -35,12 +35,12 @@ protected:
         }
     }
     void TearDown() override {
-        app::commands().clear();
-        app::setCurrentEdition(app::Edition::Velmomax);
+        util::commands().clear();
+        util::setCurrentEdition(util::Edition::Velmomax);
         GestioneTest::TearDown();
     }
     frmInterfaccia& apri() {
-        EXPECT_TRUE(app::commands().run(QStringLiteral("frmInterfaccia")));
+        EXPECT_TRUE(util::commands().run(QStringLiteral("frmInterfaccia")));
         return *forms::instance<frmInterfaccia>(QStringLiteral("frmInterfaccia"));
     }
     static constexpr const char* kCaselle[] = {"txtConcas", "txtconven", "txtconacq", "txtconrip", "txtcontra",
@@ -135,7 +135,7 @@ TEST_F(Interfaccia, TheKeyWithoutActionIsShownDisabled) {
 }
 
 TEST_F(Interfaccia, ReducedEditionProposesFixedCodesAndWantsDistinctRevenueAccounts) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     frmInterfaccia& f = apri();
     QApplication::setActiveWindow(&f);
     EXPECT_EQ(box(f, QStringLiteral("txtConcas"))->text(), QStringLiteral("CASSA"));
@@ -157,7 +157,7 @@ TEST_F(Interfaccia, ReducedEditionProposesFixedCodesAndWantsDistinctRevenueAccou
 TEST_F(Interfaccia, OnlyASupervisorOpensIt) {
     ctx().UTENTEcorrente = QStringLiteral("BANCO");
     dlg->expectMsgBox(QStringLiteral("Attenzione: Utente non abilitato."), dialogs::vbOK);
-    app::commands().run(QStringLiteral("frmInterfaccia"));
+    util::commands().run(QStringLiteral("frmInterfaccia"));
     EXPECT_EQ(forms::existing(QStringLiteral("frmInterfaccia")), nullptr);
 }
 

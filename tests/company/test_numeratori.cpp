@@ -50,10 +50,10 @@ TEST_F(NumeriDocumenti, DeliveryNoteSectionsAndNumbers) {
         EXPECT_EQ(VERIFICAnumeroddt(sezione, QStringLiteral("NO")), QString()) << s;
     }
     // The reduced edition always answers the number.
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     QString sezione = QStringLiteral("2");
     EXPECT_EQ(VERIFICAnumeroddt(sezione, QString()), QStringLiteral("4"));
-    app::setCurrentEdition(app::Edition::Velmomax);
+    util::setCurrentEdition(util::Edition::Velmomax);
 }
 
 TEST_F(NumeriDocumenti, UnsetCountersGetTheirFirstValueOnAnEmptySection) {
@@ -97,15 +97,15 @@ class FinestraNumeratori : public GestioneTest {
 protected:
     void SetUp() override {
         GestioneTest::SetUp();
-        app::commands().clear();
-        registraGestione(app::commands());
+        util::commands().clear();
+        registraGestione(util::commands());
     }
     void TearDown() override {
-        app::commands().clear();
+        util::commands().clear();
         GestioneTest::TearDown();
     }
     frmNumeratori& apri() {
-        EXPECT_TRUE(app::commands().run(QStringLiteral("frmNumeratori")));
+        EXPECT_TRUE(util::commands().run(QStringLiteral("frmNumeratori")));
         auto* f = forms::instance<frmNumeratori>(QStringLiteral("frmNumeratori"));
         return *f;
     }
@@ -220,7 +220,7 @@ TEST_F(FinestraNumeratori, AnEmptyArchiveRecomputesToZero) {
 TEST_F(FinestraNumeratori, OnlyASupervisorOpensItAndTheCounterSaleFollowsWhatWasSet) {
     ctx().UTENTEcorrente = QStringLiteral("BANCO");
     dlg->expectMsgBox(QStringLiteral("Attenzione: Utente non abilitato."), dialogs::vbOK);
-    app::commands().run(QStringLiteral("frmNumeratori"));
+    util::commands().run(QStringLiteral("frmNumeratori"));
     EXPECT_EQ(forms::existing(QStringLiteral("frmNumeratori")), nullptr);
 
     ctx().UTENTEcorrente = QStringLiteral("CAPO");

@@ -19,16 +19,16 @@ class Scheda : public GestioneTest {
 protected:
     void SetUp() override {
         GestioneTest::SetUp();
-        app::commands().clear();
-        registraGestione(app::commands());
+        util::commands().clear();
+        registraGestione(util::commands());
         ark->execute(QStringLiteral("UPDATE vlm_ditt SET operazione = 40, operCO = 7"));
     }
     void TearDown() override {
-        app::commands().clear();
+        util::commands().clear();
         GestioneTest::TearDown();
     }
     frmSchegiorn& apri() {
-        EXPECT_TRUE(app::commands().run(QStringLiteral("frmSchegiorn")));
+        EXPECT_TRUE(util::commands().run(QStringLiteral("frmSchegiorn")));
         return *forms::instance<frmSchegiorn>(QStringLiteral("frmSchegiorn"));
     }
     QVariant utente(const QString& campo) {

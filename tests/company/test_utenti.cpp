@@ -21,19 +21,19 @@ class Utenti : public GestioneTest {
 protected:
     void SetUp() override {
         GestioneTest::SetUp();
-        app::commands().clear();
-        registraGestione(app::commands());
+        util::commands().clear();
+        registraGestione(util::commands());
         sys->execute(QStringLiteral("UPDATE sys_ute SET password = ?, drivearchivi = 'C:', REGCASSA = 'S' WHERE codice = 'BANCO'"),
-                     {app::hashPassword(QStringLiteral("banco"))});
+                     {util::hashPassword(QStringLiteral("banco"))});
         dlg->setPrinters({{QStringLiteral("Laser"), true}, {QStringLiteral("Etichette"), false}});
         ctx().VENDITAveloceBC = QStringLiteral("S");
     }
     void TearDown() override {
-        app::commands().clear();
+        util::commands().clear();
         GestioneTest::TearDown();
     }
     frmUtent& apri() {
-        EXPECT_TRUE(app::commands().run(QStringLiteral("frmUtent")));
+        EXPECT_TRUE(util::commands().run(QStringLiteral("frmUtent")));
         auto* f = forms::instance<frmUtent>(QStringLiteral("frmUtent"));
         QApplication::setActiveWindow(f);
         return *f;
@@ -57,7 +57,7 @@ TEST_F(Utenti, OnlySupervisorsOpenIt) {
     for (const char* chi : {"BANCO", "DIZOVU"}) {
         ctx().UTENTEcorrente = QString::fromLatin1(chi);
         dlg->expectMsgBox(QStringLiteral("Attenzione: Utente non abilitato."), dialogs::vbOK);
-        app::commands().run(QStringLiteral("frmUtent"));
+        util::commands().run(QStringLiteral("frmUtent"));
         EXPECT_EQ(forms::existing(QStringLiteral("frmUtent")), nullptr) << chi;
     }
 }
@@ -98,8 +98,8 @@ TEST_F(Utenti, ANewUserWithRightsAndAHashedPassword) {
     f.ui->cmbSTAMPANTE->setEditText(QStringLiteral("Etichette"));
     f.SALVAutente();
     const QString pw = utente(QStringLiteral("ROSSI"), QStringLiteral("password")).toString();
-    EXPECT_TRUE(app::isPasswordHash(pw));
-    EXPECT_TRUE(app::passwordMatches(pw, QStringLiteral("segreta")));
+    EXPECT_TRUE(util::isPasswordHash(pw));
+    EXPECT_TRUE(util::passwordMatches(pw, QStringLiteral("segreta")));
     const std::pair<const char*, const char*> attesi[] = {
         {"passcanc", "S"}, {"ab4", "S"}, {"ab1", "N"}, {"supervisor", "N"}, {"REGCASSA", "S"},
         {"tiporegcassa", "-9"}, {"ALIMcarta", "7"}, {"STAMPANTE", "1"}, {"NOMESTAMP", "Etichette"}, {"descrizione", "Mario Rossi"}};

@@ -132,7 +132,7 @@ db::Database& archivio() { return *ctx().DBazienda; }
 TEST(RegistroDopoSiAlNuovo, TastiEInvioVivi) {
     // Enter on an empty code, "Sì" to a new school: the name typed at once, Enter moves on, F4 saves.
     Guardiano g;
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmScuole")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmScuole")));
     Form* f = forms::existing(QStringLiteral("frmScuole"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); }));
@@ -155,7 +155,7 @@ TEST(RegistroDopoSiAlNuovo, TastiEInvioVivi) {
 
 TEST(TabellaDopoSiAlNuovo, F4Salva) {
     Guardiano g;
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmMaterie")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmMaterie")));
     Form* f = forms::existing(QStringLiteral("frmMaterie"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("txtCodice"); })) << nomeFuoco().toStdString();
@@ -178,7 +178,7 @@ TEST(TabellaDopoSiAlNuovo, F4Salva) {
 TEST(CodiceDeiRapporti, BarcodeLettoEInvio) {
     // The article card: a barcode scanned into the code box at opening becomes the article's code.
     Guardiano g;
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmSTAscheart")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmSTAscheart")));
     Form* f = forms::existing(QStringLiteral("frmSTAscheart"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
@@ -263,7 +263,7 @@ void pagamentoConScheda() {
     const bool modifiche = ctx().UTENTEabilitatomodifiche;
     ctx().UTENTEabilitatomodifiche = true;
     Guardiano g;
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmInscoge")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmInscoge")));
     Form* f = forms::existing(QStringLiteral("frmInscoge"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTTESTricerca"); })) << nomeFuoco().toStdString();
@@ -321,7 +321,7 @@ TEST(RegistrazioneDopoLaSchedaPartite, SenzaPartiteIlFuocoVaAllImportoEF5Scrive)
 // no leaving of it (leaving pads a 12-digit code to 13), leaving it for the next field is.
 TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
     Guardiano g;
-    ASSERT_TRUE(app::commands().run(QStringLiteral("frmArticoli")));
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmArticoli")));
     Form* f = forms::existing(QStringLiteral("frmArticoli"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(attendi([&] { return nomeFuoco() == QLatin1String("TXTCODICE"); })) << nomeFuoco().toStdString();
@@ -364,10 +364,10 @@ TEST(DdtSalvato, F8EF9DalPiede) {
         *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
     // The sample's exercise book with its VAT code, as a shop's articles have it.
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
-    std::vector<printing::PrintRequest> stampe;
-    printing::setPrintEntry([&stampe](const printing::PrintRequest& r) { stampe.push_back(r); });
+    std::vector<print::PrintRequest> stampe;
+    print::setPrintEntry([&stampe](const print::PrintRequest& r) { stampe.push_back(r); });
     struct Ripristina {
-        ~Ripristina() { printing::setPrintEntry({}); }
+        ~Ripristina() { print::setPrintEntry({}); }
     } ripristina;
     app::APREddt();
     ASSERT_TRUE(attendi([&] { return g.libero(); }));

@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(CodiceIvaTabella, ACodeMadeInItsEditorPostsTheRowAtItsRate) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     registries::registraTabelle(r);
-    app::Richiesta q;
+    util::Richiesta q;
     q.membri = {{QStringLiteral("COSA_RICHIAMO"), QStringLiteral("CI")}, {QStringLiteral("DA_DOVE"), QStringLiteral("ANAG")}};
     ASSERT_TRUE(r.run(QStringLiteral("frmCodiva"), q));
     auto* f = forms::instance<registries::frmTabella>(QStringLiteral("frmCodiva"));

@@ -100,11 +100,11 @@ TEST_F(FinestraBancoTest, LoadingFillsListsAndLeavesTheSearchState) {
 
 TEST_F(FinestraBancoTest, TheMenuCommandOpensNumberedWindowsUpToFour) {
     w.reset();
-    app::registerCoreCommands(app::commands());
+    app::registerCoreCommands(util::commands());
     ASSERT_TRUE(app::documentoDisponibile(QStringLiteral("frmVenbanco")));
     for (int i = 1; i <= 4; ++i)
         app::APREvenditebanco();
-    EXPECT_EQ(app::FORMvenditeaperte(), 4);
+    EXPECT_EQ(util::FORMvenditeaperte(), 4);
     frmVenbanco* primo = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<frmVenbanco*>(t); f && f->isLoaded())
@@ -116,13 +116,13 @@ TEST_F(FinestraBancoTest, TheMenuCommandOpensNumberedWindowsUpToFour) {
     EXPECT_TRUE(primo->INT_FORM.startsWith(QStringLiteral("Vendite al banco (")));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite massimo form vendite."), dialogs::vbOK);
     app::APREvenditebanco();
-    EXPECT_EQ(app::FORMvenditeaperte(), 4);
+    EXPECT_EQ(util::FORMvenditeaperte(), 4);
     // Esc on the header tab without an operation closes a window; the count follows.
     for (QWidget* t : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<frmVenbanco*>(t); f && f->isLoaded())
             f->ESEGUEtastoESC();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(app::FORMvenditeaperte(), 0);
+    EXPECT_EQ(util::FORMvenditeaperte(), 0);
 }
 
 // --- a whole sale through the keys -------------------------------------------------------------
@@ -839,7 +839,7 @@ TEST_F(FinestraBancoTest, TheAbandonQuestionOfTheOccasionalCustomerIsObeyed) {
 
 TEST_F(FinestraBancoTest, AnOccasionalCustomerIsTypedAndSavedWithTheSuspendedSale) {
     // The shared customer picker answers "the generic customer" through its hand-off file.
-    app::commands().addProcedure(QStringLiteral("frmComodo"), [this](const app::Richiesta&) {
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
         drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELCLIENTE"), QByteArray("CL-GE\r\n"));
     });
     nuovaVendita();
@@ -863,7 +863,7 @@ TEST_F(FinestraBancoTest, AnOccasionalCustomerIsTypedAndSavedWithTheSuspendedSal
     EXPECT_EQ(w->st.STATOfinestra, QStringLiteral("FINERISCEGENERICO"));
     EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("Anna Neri")));
     EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 42")).toInt(), 0);
-    app::commands().clear();
+    util::commands().clear();
 }
 
 TEST_F(FinestraBancoTest, ClosingTheWindowWithASaleOpenAsksAndReleasesTheLock) {
@@ -1076,7 +1076,7 @@ TEST_F(FinestraBancoTest, TheAccountingCardIsStoredOnlyFromF8) {
 }
 
 TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenConfirmed) {
-    app::commands().addProcedure(QStringLiteral("frmComodo"), [this](const app::Richiesta&) {
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
         drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
     });
     nuovaVendita();
@@ -1093,11 +1093,11 @@ TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenC
     EXPECT_EQ(valore(righeBuono).toInt(), 0);
     EXPECT_EQ(focus(), w->txtpagato);
     // A picker closed without a choice: the earlier choice is not taken again.
-    app::commands().addProcedure(QStringLiteral("frmComodo"), [](const app::Richiesta&) {});
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [](const util::Richiesta&) {});
     premi(Qt::Key_F9);
     dlg->expectAllAnswered();
     EXPECT_EQ(valore(righeVendita).toInt(), 1);
-    app::commands().addProcedure(QStringLiteral("frmComodo"), [this](const app::Richiesta&) {
+    util::commands().addProcedure(QStringLiteral("frmComodo"), [this](const util::Richiesta&) {
         drives.writeFile(QStringLiteral("C:\\VELMO\\MARIOSELcliente"), QByteArray("ROSSI\r\n"));
     });
     // Yes: the row leaves the counter sale for the customer's voucher.
@@ -1110,12 +1110,12 @@ TEST_F(FinestraBancoTest, F9MergesTheSaleIntoTheChosenCustomersDocumentOnlyWhenC
     EXPECT_EQ(w->COrpo->rowCount(), 0);
     EXPECT_EQ(w->TXTTOTOPE->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(w->TXTNUOCLI->text().contains(QStringLiteral("ROSSI")));
-    app::commands().clear();
+    util::commands().clear();
 }
 
 TEST_F(EliminazioneTest, F7AndF6HandTheOpenSaleToTheReceiptPrint) {
-    std::vector<printing::PrintRequest> viste;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) { viste.push_back(r); });
+    std::vector<print::PrintRequest> viste;
+    print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
     venditaIncassataERiaperta();
     // F7 on the header tab prints, F6 on the payment tab previews.
     premi(Qt::Key_F7);
@@ -1123,11 +1123,11 @@ TEST_F(EliminazioneTest, F7AndF6HandTheOpenSaleToTheReceiptPrint) {
     clicScheda(2);
     ASSERT_EQ(w->ANAgrafica->currentIndex(), 2);
     w->ESEGUEtastoF6();
-    printing::setPrintEntry({});
+    print::setPrintEntry({});
     ASSERT_EQ(viste.size(), 2u);
     EXPECT_EQ(viste[0].mode, QStringLiteral("S"));
     EXPECT_EQ(viste[1].mode, QStringLiteral("V"));
-    for (const printing::PrintRequest& r : viste) {
+    for (const print::PrintRequest& r : viste) {
         EXPECT_EQ(r.code, QStringLiteral("RICVEN"));
         EXPECT_EQ(r.caller, QStringLiteral("VENBAN"));
         EXPECT_FALSE(r.newOpe);

@@ -345,9 +345,9 @@ TEST_F(RegistratoreTest, ConnectionDependsOnTheUsersRegisterFlag) {
 
 TEST_F(RegistratoreTest, ReducedEditionDrivesTheControlAloneWithoutTheUsersFlag) {
     struct Ripristina {
-        ~Ripristina() { app::setCurrentEdition(app::Edition::Velmomax); }
+        ~Ripristina() { util::setCurrentEdition(util::Edition::Velmomax); }
     } ripristina;
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     Pty pty;
     ctx().REGCASSAporte[1] = pty.slave;
     ctx().REGCASSAtipo = QStringLiteral("1");

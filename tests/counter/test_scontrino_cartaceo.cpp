@@ -14,7 +14,7 @@ namespace {
 class ScontrinoCartaceoTest : public velmo::counter::test::BancoTest {
 protected:
     void TearDown() override {
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         BancoTest::TearDown();
     }
 };
@@ -46,8 +46,8 @@ TEST_F(ScontrinoCartaceoTest, SummaryStringHoldsEveryFieldInOrder) {
 }
 
 TEST_F(ScontrinoCartaceoTest, ModeAndRequestReachThePrintEntry) {
-    std::vector<printing::PrintRequest> viste;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) { viste.push_back(r); });
+    std::vector<print::PrintRequest> viste;
+    print::setPrintEntry([&](const print::PrintRequest& r) { viste.push_back(r); });
     ctx().STAMPANTEcorrente = "Cassa";
     testata(41, "VB");
     db::Recordset t = arc->openRecordset("SELECT * FROM vlm_01t WHERE OPERAZIONE = 41");
@@ -64,7 +64,7 @@ TEST_F(ScontrinoCartaceoTest, ModeAndRequestReachThePrintEntry) {
         EXPECT_EQ(modo, QLatin1String(k.modo));
     }
     ASSERT_EQ(viste.size(), 4u);
-    const printing::PrintRequest& r = viste.front();
+    const print::PrintRequest& r = viste.front();
     EXPECT_EQ(r.mode, QStringLiteral("S"));
     EXPECT_EQ(r.code, QStringLiteral("RICVEN"));
     EXPECT_EQ(r.module, QStringLiteral("RIC01"));

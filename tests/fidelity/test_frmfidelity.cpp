@@ -23,7 +23,7 @@ protected:
         registries::test::RegistriTest::TearDown();
     }
     frmfidelity& finestra() {
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registerFidelity(r);
             return true;

@@ -104,8 +104,8 @@ db::DatabasePtr apri(const QString& percorso, const QString& password) {
 
 // The installation, as the first-run set-up leaves it, with one company and its archive.
 void installazione(Campione& c) {
-    const app::Edition& e = app::Edition::Velmomax;
-    const app::InstallationSettings s;
+    const util::Edition& e = util::Edition::Velmomax;
+    const util::InstallationSettings s;
     QDir(QString::fromLocal8Bit(qgetenv("VELMO_DRIVES"))).mkpath(QStringLiteral("c"));
     files::setAppPathWin(DATI);
     files::makeFolder(DATI + QStringLiteral("\\SYS"));
@@ -137,9 +137,9 @@ void installazione(Campione& c) {
     x.DBsistema->execute(QStringLiteral("UPDATE INFO SET ANNO_CATA = '2023'"));
     x.DBsistema->execute(
         QStringLiteral("INSERT INTO sys_ute (codice, descrizione, password, supervisor, passcanc) VALUES (?, ?, ?, 'S', 'S')"),
-        {QStringLiteral("DIZOVU"), QStringLiteral("Supervisore"), app::hashPassword(QString())});
+        {QStringLiteral("DIZOVU"), QStringLiteral("Supervisore"), util::hashPassword(QString())});
     x.DBsistema->execute(QStringLiteral("INSERT INTO sys_azi (codice, anno, ragsoc, password) VALUES (?, ?, ?, ?)"),
-                         {QStringLiteral("001"), 2024, QStringLiteral("LIBRERIA DEL CORSO"), app::hashPassword(QString())});
+                         {QStringLiteral("001"), 2024, QStringLiteral("LIBRERIA DEL CORSO"), util::hashPassword(QString())});
 
     c.archivio = DATI + QStringLiteral("\\DATI\\001_2024\\VelmomaxARC.mdb");
     files::makeFolder(DATI + QStringLiteral("\\DATI\\001_2024"));
@@ -378,13 +378,13 @@ Campione& Campione::prepara() {
 
 void preparaProgramma() {
     qtapp::setupItalian(*qApp);
-    app::setCurrentEdition(app::Edition::Velmomax);
+    util::setCurrentEdition(util::Edition::Velmomax);
     dialogs::setAppTitle(QStringLiteral("Velmomax"));
     dialogs::setProvider(std::make_unique<RisposteNormali>());
     setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
-    app::setInstallationSettings(app::InstallationSettings{});
+    util::setInstallationSettings(util::InstallationSettings{});
     app::registerStartupForms();
-    programma::registraComandiVelmomax(app::commands());
+    tools::registraComandiVelmomax(util::commands());
 }
 
 } // namespace galleria

@@ -135,7 +135,7 @@ void righe(int operazione, const QString& tipo, const QString& movimento, int n)
 // The pages of the print that the preview window would show.
 std::vector<print::Page> pagineAnteprima() {
     std::vector<print::Page> out;
-    printing::PrintRun& run = printing::anteprima().run;
+    print::PrintRun& run = printing::anteprima().run;
     for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
         if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
     return out;
@@ -150,7 +150,7 @@ std::vector<print::Page> stampa(const QString& codice, const QString& modulo, co
     db::Recordset i = db.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERAZIONE = ?"), {operazione});
     db::Recordset m = db.openRecordset(S("SELECT * FROM vlm_01m WHERE OPERMOMA = ? ORDER BY OPERAZIONE, NUMRIGA"),
                                        {operazione});
-    printing::STAmpe(S("V"), codice, modulo, 1, chiamante, &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"),
+    print::STAmpe(S("V"), codice, modulo, 1, chiamante, &t, &c, &i, ctx().STAMPANTEcorrente, S("V"), S("1"),
                      privacy ? S("1") : S("0"), false, true, riepilogo, &m);
     return pagineAnteprima();
 }
@@ -164,23 +164,23 @@ QStringList intestazione() {
 }
 
 // A layout drawn straight on a print run of its own, as the preview window runs it.
-std::vector<print::Page> suRun(const std::function<void(printing::PrintCall&)>& disegna, bool orizzontale = false) {
-    printing::PrintRun run;
+std::vector<print::Page> suRun(const std::function<void(print::PrintCall&)>& disegna, bool orizzontale = false) {
+    print::PrintRun run;
     run.A_stavid = S("V");
     run.MIAimg.Width = (orizzontale ? print::A4HeightTwips : print::A4WidthTwips) - 200;
     run.MIAimg.Height = (orizzontale ? print::A4WidthTwips : print::A4HeightTwips) - 100;
     run.ORIEntamento = orizzontale ? 2 : 1;
     run.MIAimg.Cls();
     run.reset();
-    printing::RunScope scope(run);
-    printing::PrintCall c;
+    print::RunScope scope(run);
+    print::PrintCall c;
     c.A_stavid = S("V");
     c.A_MIAST = ctx().STAMPANTEcorrente;
     c.RIGHEintestazione = intestazione();
     c.RIGHEdestinatario = QStringList(13, QString());
     c.ORIEntamento = run.ORIEntamento;
     disegna(c);
-    printing::CHIUDEpagine(run);
+    print::CHIUDEpagine(run);
     std::vector<print::Page> out;
     for (int i = 0; i < run.NUMEROpagine && size_t(i) < run.PAGINEanteprima.size(); ++i)
         if (run.PAGINEanteprima[size_t(i)]) out.push_back(*run.PAGINEanteprima[size_t(i)]);
@@ -310,7 +310,7 @@ TEST_F(ControlloStampe, Ricevute) {
                               S("SELECT * FROM vlm_01f INNER JOIN vlm_art ON vlm_01f.CODICE = vlm_art.CODICE "
                                 "WHERE vlm_01f.OPERAZIONE = 101 AND vlm_01f.TIPO = 'VF'"));
                           db::Recordset d = db.openRecordset(S("SELECT * FROM vlm_ditt"));
-                          printing::STAmpe(S("V"), S("STAMNUM"), S("SN"), 1, S("VENFAT"), &te, &d, &d,
+                          print::STAmpe(S("V"), S("STAMNUM"), S("SN"), 1, S("VENFAT"), &te, &d, &d,
                                            ctx().STAMPANTEcorrente, S("V"), S("0"), S("0"), false, true, QString(), &f);
                           return pagineAnteprima();
                       }});
@@ -335,7 +335,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                                   S("  1.850,00")}});
             righe.push_back({{QString(), S("Totali"), QString(), QString(), QString(), S("185.000,00"), QString(),
                               S("0,00"), S("185.000,00")}});
-            return suRun([&](printing::PrintCall& c) {
+            return suRun([&](print::PrintCall& c) {
                 accounting::stampaRegistroIva(c, righe, r, S("01/01/2024"), S("31/12/2024"));
             });
         };
@@ -346,7 +346,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
         const QString parte = kNomeLungo.left(22);
         const std::vector<accounting::RigaReport> una{{{S("15-03-24"), parte, S("1"), S("125"), S("15-03-24"),
                                                         S("  1.850,00"), S("74"), S("    0,00"), S("  1.850,00")}}};
-        const auto p = suRun([&](printing::PrintCall& c) {
+        const auto p = suRun([&](print::PrintCall& c) {
             accounting::stampaRegistroIva(c, una, S("V"), S("01/01/2024"), S("31/12/2024"));
         });
         ASSERT_EQ(p.size(), 1u);
@@ -362,7 +362,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                        righe.push_back({{S("15/03/24 125"), QString(), kNomeLungo, S("RIGA %1 Ricevute fiscali").arg(i, 3, 10, QLatin1Char('0')),
                                          S("RIC-3"), S("000101"), S("000150"), S("S")},
                                         S("A")});
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        accounting::stampaVenditeFiscali(c, righe, S("01/01/2024"), S("31/12/2024"));
                    });
                }});
@@ -379,7 +379,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                                             S("FT 2024/00125/A"), S("15/03/2024"), S("  1.850,00"), S("      0,00"),
                                             S(" 12.345,00")},
                                            S("15/03/2024")});
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        accounting::STAMPAschecont(sc, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                    });
                }});
@@ -397,7 +397,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                                                 S("051 5551234567"), S("  1.850,00"), S("    250,00"), S("  1.600,00"),
                                                 QString(), S("C9001"), QString(), QString()},
                                                S("C9001")});
-                       return suRun([&](printing::PrintCall& c) {
+                       return suRun([&](print::PrintCall& c) {
                            accounting::STAMPAprogre(sp, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                        });
                    }});
@@ -416,7 +416,7 @@ TEST_F(ControlloStampe, RegistriEPartitari) {
                    accounting::RigaReport fine;
                    fine.celle = {QString(), S("*"), QString(), QString(), QString(), S("ZZZ")};
                    righe.push_back(fine);
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        accounting::stampaPartitari(c, righe, {S("Ragione sociale"), S("Telefono"), S("Dare"), S("Avere"),
                                                               S("Saldo"), S("Saldo")},
                                                    {S("C"), QString(), QString(), QString()});
@@ -432,7 +432,7 @@ TEST_F(ControlloStampe, AdozioniEInsegnanti) {
                        righe.push_back({QString::number(i), descrizione(i), S("U"), S("Manzoni Alessandro"),
                                         S("Editrice Scolastica Italiana"), S("BOMM123456"), S("3"), S("AB"), S("S"),
                                         S("15/03/2024"), S("9788800000011")});
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        c.A_datiriepilogo = S("Scuola ") + kNomeLungo + S(" - tutte le classi, tutte le sezioni");
                        adoptions::STAMPAadozioni(c, righe);
                    });
@@ -452,7 +452,7 @@ TEST_F(ControlloStampe, AdozioniEInsegnanti) {
                            d.righe.push_back({S("9788800000011"), S("CC-9788800000011"), descrizione(i), S("U"), S("AB CD EF"),
                                               S("NAC"), S("1"), S("Italiano grammatica e scrittura"), S("   18,50"),
                                               S("Editrice Scolastica Italiana"), S("Alessandro Manzoni e Collaboratori")});
-                       return suRun([&](printing::PrintCall& c) {
+                       return suRun([&](print::PrintCall& c) {
                            reports::STAMPAelenchi(d, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                        },
                                     d.orizzontale);
@@ -463,7 +463,7 @@ TEST_F(ControlloStampe, AdozioniEInsegnanti) {
                    for (int i = 1; i <= n; ++i)
                        righe.push_back({S("RIGA %1 ").arg(i, 3, 10, QLatin1Char('0')) + S("Bianchi Fontana Maria Teresa"),
                                         kNomeLungo, S("3 AB")});
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        adoptions::STAMPAelencoCornice(c, S("Consultazione insegnanti"),
                                                       {{S("Cognome e nome"), 100, 40}, {S("Scuola"), 4300, 50},
                                                        {S("Classe"), 9600, 10}},
@@ -474,7 +474,7 @@ TEST_F(ControlloStampe, AdozioniEInsegnanti) {
 
 TEST_F(ControlloStampe, Informativa) {
     controlla({S("Informativa privacy"), [](int) {
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        QStringList d(13, QString());
                        d[1] = kNomeLungo;
                        d[2] = S("Ufficio acquisti e segreteria amministrativa");
@@ -513,7 +513,7 @@ std::vector<print::Page> ordine(int n, bool barcode) {
     f.Show();
     f.CHKSTABARCODE->setChecked(barcode);
     f.keyBar()->button(5)->click();
-    std::vector<print::Page> pagine = suRun([&](printing::PrintCall& c) {
+    std::vector<print::Page> pagine = suRun([&](print::PrintCall& c) {
         c.A_MODULO = S("SN");
         c.A_RS1 = f.RSordini.get();
         printing::STAMPAordini(c);
@@ -555,7 +555,7 @@ TEST_F(ControlloStampe, Rapporti) {
         return [=](int n) {
             std::vector<RigaReport> righe;
             for (int i = 1; i <= n; ++i) righe.push_back(riga(i));
-            return suRun([&](printing::PrintCall& c) { stampa(righe, c.RIGHEintestazione); });
+            return suRun([&](print::PrintCall& c) { stampa(righe, c.RIGHEintestazione); });
         };
     };
     auto articolo = [](int i) {
@@ -634,7 +634,7 @@ TEST_F(ControlloStampe, Rapporti) {
                    t.provincia = S("BO");
                    t.titoli = {S("Indirizzo"), S("Ragione sociale"), S("Città"), S("Telefono")};
                    t.dettagli = true;
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        reports::STAMPAclfopro(righe, t, c.RIGHEintestazione, c.A_stavid, c.A_MIAST, {});
                    });
                }});
@@ -664,7 +664,7 @@ TEST_F(ControlloStampe, Rapporti) {
                        righe.push_back({{QString(), S("Totale documenti di trasporto del cliente ") + kNomeLungo, QString(),
                                          QString(), QString(), QString(), QString(), S("  1.250,00")},
                                         QString(), true});
-                       return suRun([&](printing::PrintCall& c) {
+                       return suRun([&](print::PrintCall& c) {
                            reports::STAMPAsospesi(righe, {S(tipo), S("BOMM123456 ") + kNomeLungo, S("3"), S("AB")},
                                                   c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                        });
@@ -674,7 +674,7 @@ TEST_F(ControlloStampe, Rapporti) {
                    for (int i = 1; i <= n; ++i)
                        riepilogo += S("-_-%1").arg(i) + descrizione(i) + S(" - ") + kNomeLungo + S("   3");
                    riepilogo += S("-X-%1").arg(n);
-                   return suRun([&](printing::PrintCall& c) {
+                   return suRun([&](print::PrintCall& c) {
                        reports::STAMPAusato(riepilogo, {S("BOMM123456 ") + kNomeLungo, S("3"), S("AB")},
                                             c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
                    });

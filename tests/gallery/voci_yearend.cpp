@@ -29,7 +29,7 @@ void annoPrecedente() {
     if (!files::fileExists(percorso)) {
         files::makeFolder(files::parentWin(percorso));
         schema::createDatabase(files::hostPath(percorso), schema::DbKind::Archive,
-                               app::installationSettings().passwordArchivi)
+                               util::installationSettings().passwordArchivi)
             ->close();
     }
     ctx().DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET codannoprec = ?"), {ctx().AZIENDAcorrente});

@@ -439,8 +439,8 @@ TEST_F(PrenotazioniTest, ArrowKeysDoNotAskAndRightClickElsewhereDoesNothing) {
 }
 
 TEST_F(PrenotazioniTest, RightButtonPrintsTheBookings) {
-    std::vector<printing::PrintRequest> stampe;
-    printing::setPrintEntry([&stampe](const printing::PrintRequest& r) { stampe.push_back(r); });
+    std::vector<print::PrintRequest> stampe;
+    print::setPrintEntry([&stampe](const print::PrintRequest& r) { stampe.push_back(r); });
     frmHelpanag& f = prenotazioni(QStringLiteral("PRENOTAZIONI"));
     dlg->expectMsgBox(QStringLiteral(" Stampare le prenotazioni ? "), dialogs::vbNo);
     dlg->expectMsgBox(QStringLiteral(" Stampare le prenotazioni ? "), dialogs::vbYes);
@@ -450,7 +450,7 @@ TEST_F(PrenotazioniTest, RightButtonPrintsTheBookings) {
         l.lista_MouseDown(1);
         tasto(l, Qt::Key_Escape);
     });
-    printing::setPrintEntry({});
+    print::setPrintEntry({});
     ASSERT_EQ(stampe.size(), 1u);
     EXPECT_EQ(stampe[0].mode, QStringLiteral("S"));
     EXPECT_EQ(stampe[0].code, QStringLiteral("STAPREN"));

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using namespace velmo::app;
+using namespace velmo::util;
 using namespace velmo::lookup;
 
 namespace {

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         CaricoOrdini::SetUp();
         velmo::testing::contestoFinestraAcquisti();
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         ctx().FORMATOquantita = QStringLiteral("0");
     }
     void TearDown() override {
@@ -39,7 +39,7 @@ protected:
     }
     // A new invoice of FORN1 opened from the entry dialog.
     frmAcquisti* apreFattura() {
-        app::commands().run(QStringLiteral("frmAcqMaster"));
+        util::commands().run(QStringLiteral("frmAcqMaster"));
         auto& d = *forms::instance<purchases::frmAcqMaster>(QStringLiteral("frmAcqMaster"));
         d.FORNitori->setEditText(QStringLiteral("FORN1"));
         QTest::keyClick(d.FORNitori, Qt::Key_Return);

@@ -23,7 +23,7 @@ class TestFrmCarordini : public CaricoOrdini {
 protected:
     void SetUp() override {
         CaricoOrdini::SetUp();
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         ordine(QStringLiteral("ART1"), 5, 0, QStringLiteral("M    ROSSO"), 9);
         ordine(QStringLiteral("ART2"), 3, 0);
         ordine(QStringLiteral("ART3"), 2, 0);

@@ -27,7 +27,7 @@ protected:
         ArchivioOrdini::SetUp();
         sys_ = fixture_.create(schema::DbKind::System);
         ctx().DBsistema = sys_;
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
         articoloOrdini(QStringLiteral("LIB2"), QStringLiteral("Geografia"));
         articoloOrdini(QStringLiteral("LIB3"), QStringLiteral("Storia"), {}, QStringLiteral("FORN2"));

@@ -25,7 +25,7 @@ protected:
                                      "('CAPO', 'Capo', 'S'), ('BANCO', 'Commesso', 'N')"));
         ctx().DBsistema = sys_;
         ctx().UTENTEcorrente = QStringLiteral("CAPO");
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         for (int i = 1; i <= 3; ++i) {
             articoloOrdini(QStringLiteral("L%1").arg(i), QStringLiteral("Libro %1").arg(i));
             prenotazione(QStringLiteral("L%1").arg(i), i + 1);

@@ -27,7 +27,7 @@ protected:
         sys_ = fixture_.create(schema::DbKind::System);
         ctx().DBsistema = sys_;
         ctx().FORMATOquantita = QStringLiteral("0.00");
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         db().execute(QStringLiteral("DELETE FROM vlm_art"));
         db().execute(QStringLiteral("DELETE FROM vlm_01s"));
         articoloOrdini(QStringLiteral("LIB1"), QStringLiteral("Grammatica"));
@@ -186,10 +186,10 @@ TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
     auto stampa = [this](int righe) {
         while (f->COrpo->rowCount() > righe)
             f->COrpo->removeRow(f->COrpo->rowCount() - 1);
-        printing::PrintRun run;
+        print::PrintRun run;
         run.A_stavid = QStringLiteral("V");
-        printing::RunScope scope(run);
-        printing::PrintCall c;
+        print::RunScope scope(run);
+        print::PrintCall c;
         c.A_stavid = QStringLiteral("V");
         c.RIGHEintestazione = QStringList(22, QString());
         c.RIGHEintestazione[1] = QStringLiteral("Libreria Rossi");
@@ -199,7 +199,7 @@ TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
         c.RIGHEintestazione[5] = QStringLiteral("RSSMRA80A01A944X");
         c.RIGHEintestazione[9] = QStringLiteral("Tel. 051 123456");
         orders::STAMPApreord(c);
-        printing::CHIUDEpagine(run);
+        print::CHIUDEpagine(run);
         std::vector<print::Page> pagine;
         for (const auto& p : run.PAGINEanteprima)
             if (p)

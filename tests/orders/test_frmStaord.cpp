@@ -37,7 +37,7 @@ protected:
         ctx().DBsistema = sys_;
         ctx().FORMATOquantita = QStringLiteral("0.00");
         ctx().PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\ABC_2024");
-        orders::registerOrders(app::commands());
+        orders::registerOrders(util::commands());
         db().execute(QStringLiteral("DELETE FROM vlm_art"));
         db().execute(QStringLiteral("DELETE FROM vlm_01s"));
         db().execute(QStringLiteral("UPDATE vlm_fo SET TIPOESP = '2' WHERE CODICE = 'FORN2'"));
@@ -354,17 +354,17 @@ TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
     ctx().PERCORSOdati = QStringLiteral("C:\\VELMO");
     {
         db::DatabasePtr cat = makeDatabaseAt(QStringLiteral("C:\\VELMO\\CATALOGO.MDB"), schema::DbKind::Catalogue,
-                                             app::installationSettings().passwordCataloghi);
+                                             util::installationSettings().passwordCataloghi);
         cat->execute(QStringLiteral("INSERT INTO vlm_cat (BC, EDITORE) VALUES ('L300', 'Editrice del catalogo')"));
     }
     f->chkeffesi->setChecked(true);
     f->keyBar()->button(5)->click();
     ASSERT_TRUE(f->paginaLista());
     auto stampa = [this](const QString& modulo) {
-        printing::PrintRun run;
+        print::PrintRun run;
         run.A_stavid = QStringLiteral("V");
-        printing::RunScope scope(run);
-        printing::PrintCall c;
+        print::RunScope scope(run);
+        print::PrintCall c;
         c.A_MODULO = modulo;
         c.A_stavid = QStringLiteral("V");
         c.RIGHEintestazione = QStringList(22, QString());
@@ -373,7 +373,7 @@ TEST_F(TestFrmStaord, StampaEffettivaNumeraSegnaOrdinatoEScriveIlFile) {
         c.A_RS1 = f->RSordini.get();
         f->stampaEseguita = false;
         printing::STAMPAordini(c);
-        printing::CHIUDEpagine(run);
+        print::CHIUDEpagine(run);
         std::vector<QStringList> pagine;
         for (const auto& p : run.PAGINEanteprima)
             if (p) {
@@ -441,16 +441,16 @@ TEST_F(TestFrmStaord, SenzaIDatiDelFornitoreIlFileDellOrdineSiScriveComunque) {
     f->chkNOfor->setChecked(true);
     f->keyBar()->button(5)->click();
     ASSERT_TRUE(f->paginaLista());
-    printing::PrintRun run;
+    print::PrintRun run;
     run.A_stavid = QStringLiteral("V");
-    printing::RunScope scope(run);
-    printing::PrintCall c;
+    print::RunScope scope(run);
+    print::PrintCall c;
     c.A_MODULO = QStringLiteral("SN");
     c.A_stavid = QStringLiteral("V");
     c.RIGHEintestazione = QStringList(22, QString());
     c.A_RS1 = f->RSordini.get();
     printing::STAMPAordini(c);
-    printing::CHIUDEpagine(run);
+    print::CHIUDEpagine(run);
     QStringList testi;
     for (const auto& pagina : run.PAGINEanteprima)
         if (pagina)

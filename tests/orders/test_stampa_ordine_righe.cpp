@@ -113,11 +113,11 @@ protected:
                                     "VALUES (?, 'VF', ?, 'LIB1', ?, ?, ?, ?, ?, 'DP')"),
                      {op, ++n, QLatin1String(tqua), qua, datap, datap, QLatin1String(stato)});
     }
-    printing::PrintRun run;
+    print::PrintRun run;
 };
 
 TEST_F(PrenotazioniClienti, UnaRigaPerPrenotazioneEPaginaNuovaAlLimite) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     PaginaOrdine p{3, 1000, 50, 1};
     // No booking: nothing printed, nothing moved.
     STAMPAprenotazioniclienti(db(), QStringLiteral("LIB1"), p, QStringLiteral("V"), QString());
@@ -170,10 +170,10 @@ TEST_F(PrenotazioniClienti, PrenotazioniDelCarico) {
     db::Recordset testa = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01t WHERE OPERAZIONE = 800"));
     db::Recordset righe = db().openRecordset(QStringLiteral("SELECT * FROM vlm_01c WHERE OPERAZIONE = 800 ORDER BY NUMRIG"));
     auto stampa = [&](bool escludi) {
-        printing::PrintRun r;
+        print::PrintRun r;
         r.A_stavid = QStringLiteral("V");
-        printing::RunScope scope(r);
-        printing::PrintCall c;
+        print::RunScope scope(r);
+        print::PrintCall c;
         c.A_stavid = QStringLiteral("V");
         c.RIGHEintestazione = QStringList(22, QString());
         c.RIGHEintestazione[1] = QStringLiteral("Libreria Rossi");
@@ -181,7 +181,7 @@ TEST_F(PrenotazioniClienti, PrenotazioniDelCarico) {
         c.A_RS2 = &righe;
         c.A_FIRMA = escludi;
         printing::STAMPAprenot(c);
-        printing::CHIUDEpagine(r);
+        print::CHIUDEpagine(r);
         return r.PAGINEanteprima.empty() || !r.PAGINEanteprima[0] ? QStringList{} : testi(*r.PAGINEanteprima[0]);
     };
     const QStringList t = stampa(false);

@@ -257,7 +257,7 @@ struct RunFixture : ::testing::Test {
         run.printer = &job;
     }
     void TearDown() override { resetContext(); }
-    printing::PrintRun run;
+    print::PrintRun run;
     Printer job{QStringLiteral("Ufficio")};
 };
 } // namespace
@@ -269,13 +269,13 @@ TEST(PageServices, PageEndIsReachedAtTheLimit) {
     };
     for (const Case& c : {Case{15000, 15000, true}, Case{15000, 14999, false}, Case{15000, 15001, true},
                           Case{15000, -100, false}, Case{0, 0, true}})
-        EXPECT_EQ(printing::CONTROLLAfinepagina(c.limit, c.y), c.end) << c.limit << " " << c.y;
+        EXPECT_EQ(print::CONTROLLAfinepagina(c.limit, c.y), c.end) << c.limit << " " << c.y;
 }
 
 TEST_F(RunFixture, OnePagePrintKeepsThePageAndEjectsNothing) {
-    printing::RunScope scope(run);
-    printing::STAMPAtesto(QStringLiteral("unica"), 100, 200, 0, QStringLiteral("S"), QStringLiteral("Ufficio"));
-    printing::CAMBIApagina(QStringLiteral("S"), QStringLiteral("Ufficio"), false);
+    print::RunScope scope(run);
+    print::STAMPAtesto(QStringLiteral("unica"), 100, 200, 0, QStringLiteral("S"), QStringLiteral("Ufficio"));
+    print::CAMBIApagina(QStringLiteral("S"), QStringLiteral("Ufficio"), false);
     EXPECT_EQ(run.NUMEROpagine, 1);
     ASSERT_EQ(run.PAGINEanteprima.size(), 2u);
     ASSERT_TRUE(run.PAGINEanteprima[0]);
@@ -285,11 +285,11 @@ TEST_F(RunFixture, OnePagePrintKeepsThePageAndEjectsNothing) {
 }
 
 TEST_F(RunFixture, ThreePagesInPrintModeEjectTwiceAndKeepAnEmptySlotAfterTheLast) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     for (int page = 1; page <= 3; ++page) {
         run.MIAimg.Cls();
-        printing::STAMPAtesto(QStringLiteral("pagina %1").arg(page), 100, 100, 0, QStringLiteral("S"), QString());
-        printing::CAMBIApagina(QStringLiteral("S"), QString(), page < 3);
+        print::STAMPAtesto(QStringLiteral("pagina %1").arg(page), 100, 100, 0, QStringLiteral("S"), QString());
+        print::CAMBIApagina(QStringLiteral("S"), QString(), page < 3);
     }
     EXPECT_EQ(run.NUMEROpagine, 3);
     ASSERT_EQ(run.PAGINEanteprima.size(), 4u);
@@ -304,12 +304,12 @@ TEST_F(RunFixture, ThreePagesInPrintModeEjectTwiceAndKeepAnEmptySlotAfterTheLast
 }
 
 TEST_F(RunFixture, PreviewModeAndLowerCaseModeNeverReachThePrinter) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     for (const QString& mode : {QStringLiteral("V"), QStringLiteral("s"), QString()}) {
-        printing::STAMPAtesto(QStringLiteral("testo"), 100, 100, 0, mode, QString());
-        printing::STAMPAlinea(10, 10, 500, 10, 0, 0xFFFFFF, QStringLiteral("B"), mode, QString());
-        printing::STAMPAimmagine(QImage(10, 10, QImage::Format_RGB32), 0, 0, mode, QString());
-        printing::CAMBIApagina(mode, QString(), true);
+        print::STAMPAtesto(QStringLiteral("testo"), 100, 100, 0, mode, QString());
+        print::STAMPAlinea(10, 10, 500, 10, 0, 0xFFFFFF, QStringLiteral("B"), mode, QString());
+        print::STAMPAimmagine(QImage(10, 10, QImage::Format_RGB32), 0, 0, mode, QString());
+        print::CAMBIApagina(mode, QString(), true);
     }
     EXPECT_TRUE(job.currentPage().isEmpty());
     EXPECT_EQ(job.PageNumber(), 1);
@@ -317,15 +317,15 @@ TEST_F(RunFixture, PreviewModeAndLowerCaseModeNeverReachThePrinter) {
 }
 
 TEST_F(RunFixture, PrimitivesDrawOnSurfaceAndPrinterAlike) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     ctx().COLOREstampabordo = 0x0000FF; // &H0000FF is red in the language's order
     run.MIAimg.font = Font{QStringLiteral("TIMES NEW ROMAN"), 14, true};
-    printing::STAMPAtesto(QStringLiteral("Intestazione"), 300, 1200, 0x800000, QStringLiteral("S"), QString());
-    printing::STAMPAlinea(2000, 500, 9000, 2000, 0, 0xFFFFFF, QStringLiteral("b"), QStringLiteral("S"), QString());
-    printing::STAMPAlinea(2000, 500, 500, 5000, 0, 0xFFFFFF, QString(), QStringLiteral("S"), QString());
-    printing::STAMPAlinea(2000, 500, 9000, 5000, 0, 0xFFFFFF, QStringLiteral("B"), QStringLiteral("S"), QString());
-    printing::STAMPAlinea(2000, 500, 9000, 5000, 0, 0xFFFFFF, QStringLiteral("X"), QStringLiteral("S"), QString());
-    printing::STAMPAimmagine(QImage(96, 96, QImage::Format_RGB32), 0, 0, QStringLiteral("S"), QString());
+    print::STAMPAtesto(QStringLiteral("Intestazione"), 300, 1200, 0x800000, QStringLiteral("S"), QString());
+    print::STAMPAlinea(2000, 500, 9000, 2000, 0, 0xFFFFFF, QStringLiteral("b"), QStringLiteral("S"), QString());
+    print::STAMPAlinea(2000, 500, 500, 5000, 0, 0xFFFFFF, QString(), QStringLiteral("S"), QString());
+    print::STAMPAlinea(2000, 500, 9000, 5000, 0, 0xFFFFFF, QStringLiteral("B"), QStringLiteral("S"), QString());
+    print::STAMPAlinea(2000, 500, 9000, 5000, 0, 0xFFFFFF, QStringLiteral("X"), QStringLiteral("S"), QString());
+    print::STAMPAimmagine(QImage(96, 96, QImage::Format_RGB32), 0, 0, QStringLiteral("S"), QString());
     const QStringList expected{QStringLiteral("T 1200,300 TIMES NEW ROMAN/14/B #000080 'Intestazione'"),
                                QStringLiteral("B 500,2000-9000,2000 #ff0000"),
                                QStringLiteral("B 500,2000-500,5000 #ff0000"),
@@ -337,24 +337,24 @@ TEST_F(RunFixture, PrimitivesDrawOnSurfaceAndPrinterAlike) {
 }
 
 TEST_F(RunFixture, FramesAreLeftOutWhenTheCompanyPrintsNone) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     ctx().STAMPAcornici = false;
-    printing::STAMPAlinea(2000, 500, 9000, 2000, 0, 0xFFFFFF, QStringLiteral("B"), QStringLiteral("S"), QString());
-    printing::STAMPAtesto(QStringLiteral("testo"), 100, 100, 0, QStringLiteral("S"), QString());
+    print::STAMPAlinea(2000, 500, 9000, 2000, 0, 0xFFFFFF, QStringLiteral("B"), QStringLiteral("S"), QString());
+    print::STAMPAtesto(QStringLiteral("testo"), 100, 100, 0, QStringLiteral("S"), QString());
     EXPECT_EQ(run.MIAimg.currentPage().items.size(), 1u);
     EXPECT_EQ(job.currentPage().items.size(), 1u);
 }
 
 TEST_F(RunFixture, CentreIsHalfThePageWhateverTheText) {
-    printing::RunScope scope(run);
+    print::RunScope scope(run);
     run.MIAimg.Width = 11706;
-    EXPECT_DOUBLE_EQ(printing::CENTRAtesto(QStringLiteral("titolo lungo"), QStringLiteral("V"), QString()), 5853);
-    EXPECT_DOUBLE_EQ(printing::CENTRAtesto(QString(), QStringLiteral("S"), QString()), 5853);
+    EXPECT_DOUBLE_EQ(print::CENTRAtesto(QStringLiteral("titolo lungo"), QStringLiteral("V"), QString()), 5853);
+    EXPECT_DOUBLE_EQ(print::CENTRAtesto(QString(), QStringLiteral("S"), QString()), 5853);
 }
 
 TEST(PageServices, PrimitivesOutsideAPrintAreAnError) {
-    ASSERT_EQ(printing::currentRun(), nullptr);
-    EXPECT_THROW(printing::CAMBIApagina(QStringLiteral("V"), QString(), true), JetError);
+    ASSERT_EQ(print::currentRun(), nullptr);
+    EXPECT_THROW(print::CAMBIApagina(QStringLiteral("V"), QString(), true), JetError);
 }
 
 // --- the print entry and the printer choice ------------------------------------------------------------
@@ -373,7 +373,7 @@ TEST(PrintEntry, RequestIsNormalisedAsTheCallersGiveIt) {
         {QStringLiteral("v"), QStringLiteral("L"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("V"), 1, true, false},
     };
     for (const Case& c : cases) {
-        const auto r = printing::makePrintRequest(c.mode, QStringLiteral("fattura"), QStringLiteral("sd"), 2,
+        const auto r = print::makePrintRequest(c.mode, QStringLiteral("fattura"), QStringLiteral("sd"), 2,
                                                   QStringLiteral("venfat"), nullptr, nullptr, nullptr,
                                                   QStringLiteral("Ufficio"), c.orientation, c.firma, c.privacy, true,
                                                   false, QStringLiteral("riep"), nullptr);
@@ -392,25 +392,25 @@ TEST(PrintEntry, RequestIsNormalisedAsTheCallersGiveIt) {
 
 TEST(PrintEntry, WithoutThePreviewTheEditionSaysSoAndErrorsAreReported) {
     velmo::testing::ScriptedDialogsScope dlg;
-    printing::setPrintEntry({});
+    print::setPrintEntry({});
     dlg->expectMsgBox(QStringLiteral("non sono disponibili"), dialogs::vbOK);
-    printing::STAmpe(QStringLiteral("V"), QStringLiteral("FATTURA"), QString(), 1, QStringLiteral("VENFAT"), nullptr,
+    print::STAmpe(QStringLiteral("V"), QStringLiteral("FATTURA"), QString(), 1, QStringLiteral("VENFAT"), nullptr,
                      nullptr, nullptr, QString(), QString(), QString(), QString(), false, false, QString(), nullptr);
 
-    printing::setPrintEntry([](const printing::PrintRequest&) { throw JetError(3021, QStringLiteral("Nessun record corrente")); });
+    print::setPrintEntry([](const print::PrintRequest&) { throw JetError(3021, QStringLiteral("Nessun record corrente")); });
     dlg->expectMsgBox(QStringLiteral("Attenzione: errore 3021 durante la stampa DDT: Nessun record corrente"), dialogs::vbOK);
-    printing::STAmpe(QStringLiteral("V"), QStringLiteral("ddt"), QString(), 1, QString(), nullptr, nullptr, nullptr,
+    print::STAmpe(QStringLiteral("V"), QStringLiteral("ddt"), QString(), 1, QString(), nullptr, nullptr, nullptr,
                      QString(), QString(), QString(), QString(), false, false, QString(), nullptr);
 
-    printing::PrintRequest seen;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) { seen = r; });
-    printing::STAmpe(QStringLiteral("s"), QStringLiteral("ricven"), QString(), 3, QString(), nullptr, nullptr, nullptr,
+    print::PrintRequest seen;
+    print::setPrintEntry([&](const print::PrintRequest& r) { seen = r; });
+    print::STAmpe(QStringLiteral("s"), QStringLiteral("ricven"), QString(), 3, QString(), nullptr, nullptr, nullptr,
                      QStringLiteral("Ufficio"), QStringLiteral("O"), QString(), QString(), false, true, QString(), nullptr);
     EXPECT_EQ(seen.code, QStringLiteral("RICVEN"));
     EXPECT_EQ(seen.copies, 3);
     EXPECT_EQ(seen.orientation, 2);
     EXPECT_TRUE(seen.newOpe);
-    printing::setPrintEntry({});
+    print::setPrintEntry({});
 }
 
 TEST(PrinterChoice, AnswerSplitsIntoPrinterAndLayoutCodes) {
@@ -426,7 +426,7 @@ TEST(PrinterChoice, AnswerSplitsIntoPrinterAndLayoutCodes) {
         {QStringLiteral("senza separatori"), QString(), QStringLiteral("SN"), QStringLiteral("SN")},
     };
     for (const Case& c : cases) {
-        const auto p = printing::parsePrinterChoice(c.answer);
+        const auto p = print::parsePrinterChoice(c.answer);
         EXPECT_EQ(p.printer, c.printer) << c.answer.toStdString();
         EXPECT_EQ(p.layout1, c.layout1) << c.answer.toStdString();
         EXPECT_EQ(p.layout2, c.layout2) << c.answer.toStdString();
@@ -438,21 +438,21 @@ TEST(PrinterChoice, OnlyAnInstalledPrinterBecomesTheCurrentOne) {
     dlg->setPrinters({{QStringLiteral("Ufficio"), true}, {QStringLiteral("Magazzino"), false}});
     resetContext();
     ctx().STAMPANTEcorrente = QStringLiteral("Ufficio");
-    EXPECT_EQ(printing::applyPrinterChoice(QStringLiteral("MAGAZZINO")), QStringLiteral("Magazzino"));
+    EXPECT_EQ(print::applyPrinterChoice(QStringLiteral("MAGAZZINO")), QStringLiteral("Magazzino"));
     EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("Magazzino"));
-    EXPECT_EQ(printing::applyPrinterChoice(QStringLiteral("Cantina")), QString());
+    EXPECT_EQ(print::applyPrinterChoice(QStringLiteral("Cantina")), QString());
     EXPECT_EQ(ctx().STAMPANTEcorrente, QStringLiteral("Magazzino"));
     resetContext();
 }
 
 TEST(PrinterChoice, WithoutTheChooserTheSystemDialogOffersThePrinterAlone) {
     velmo::testing::ScriptedDialogsScope dlg;
-    printing::setPrinterChooser({});
+    print::setPrinterChooser({});
     dlg->expectPrinter(QStringLiteral("Magazzino"));
-    EXPECT_EQ(printing::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
+    EXPECT_EQ(print::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
               QStringLiteral("Magazzino--1----2--"));
     dlg->expectPrinter(QString());
-    EXPECT_EQ(printing::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
+    EXPECT_EQ(print::CAMBIAstampante(QStringLiteral("SELSTA"), QStringLiteral("Ufficio"), QStringLiteral("VEN-FAT")),
               QString());
 }
 
@@ -463,17 +463,17 @@ TEST(AdattaColonna, CutsAndWrapsWithinTheColumnByTheFontsMeasures) {
     const double carattere = textWidth(f, QStringLiteral("M"));
     const QString iva = QStringLiteral("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72");
     // Whole when it fits, blanks at the end and all.
-    EXPECT_EQ(printing::ADATTAcolonna(f, QStringLiteral("Iva 22%  "), 20 * carattere),
+    EXPECT_EQ(print::ADATTAcolonna(f, QStringLiteral("Iva 22%  "), 20 * carattere),
               QStringList{QStringLiteral("Iva 22%  ")});
     // Cut: the longest beginning that fits.
-    const QString cut = printing::TAGLIAcolonna(f, iva, 20.5 * carattere);
+    const QString cut = print::TAGLIAcolonna(f, iva, 20.5 * carattere);
     EXPECT_EQ(cut, iva.left(20));
     EXPECT_LE(textWidth(f, cut), 20.5 * carattere);
     // Wrapped between words, the last line cut.
-    EXPECT_EQ(printing::ADATTAcolonna(f, iva, 25 * carattere, 2),
+    EXPECT_EQ(print::ADATTAcolonna(f, iva, 25 * carattere, 2),
               (QStringList{QStringLiteral("Iva assolta dall'editore"), QStringLiteral("art. 74 c.1 lett. c DPR 6")}));
     // A word wider than the column is broken where it must; an empty text is one empty line.
-    EXPECT_EQ(printing::ADATTAcolonna(f, QStringLiteral("amministrazione@libreria.it"), 10 * carattere, 3),
+    EXPECT_EQ(print::ADATTAcolonna(f, QStringLiteral("amministrazione@libreria.it"), 10 * carattere, 3),
               (QStringList{QStringLiteral("amministra"), QStringLiteral("zione@libr"), QStringLiteral("eria.it")}));
-    EXPECT_EQ(printing::ADATTAcolonna(f, QString(), 10 * carattere), QStringList{QString()});
+    EXPECT_EQ(print::ADATTAcolonna(f, QString(), 10 * carattere), QStringList{QString()});
 }

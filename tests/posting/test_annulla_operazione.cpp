@@ -18,7 +18,7 @@ protected:
         ctx().AGGIORNAcontabilitaacquisti = true;
     }
     void TearDown() override {
-        app::setCurrentEdition(app::Edition::Velmomax);
+        util::setCurrentEdition(util::Edition::Velmomax);
         ArchivioFatturazione::TearDown();
     }
     static OperazioneDaEliminare op(const QString& programma, qint64 n, const QString& tipo = QStringLiteral("VF"),
@@ -68,7 +68,7 @@ TEST_F(Annulla, TheRightAndBothQuestionsComeFirst) {
         EXPECT_EQ(f.prima, QString::fromUtf8(c.prima)) << c.programma;
         EXPECT_EQ(f.seconda, QString::fromUtf8(c.seconda)) << c.programma;
     }
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     for (const Caso& c : casi)
         EXPECT_EQ(posting::frasiEliminazione(QString::fromUtf8(c.programma)).seconda, QString::fromUtf8(c.ridotta))
             << c.programma;

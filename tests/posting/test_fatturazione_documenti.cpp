@@ -12,7 +12,7 @@ using posting::DocumentoLista;
 class Fatturazione : public ArchivioFatturazione {
 protected:
     void TearDown() override {
-        app::setCurrentEdition(app::Edition::Velmomax);
+        util::setCurrentEdition(util::Edition::Velmomax);
         ArchivioFatturazione::TearDown();
     }
 };
@@ -162,7 +162,7 @@ TEST_F(Fatturazione, EstimatesMoveTheStockOfTheirRowsInTheirOwnStore) {
 }
 
 TEST_F(Fatturazione, TheReducedEditionKeepsItsOlderForm) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     testata(QStringLiteral("vlm_01tb"), 60);
     riga(QStringLiteral("vlm_01cb"), 60, 1, QStringLiteral("ART1"), 1, QStringLiteral("DP"), QStringLiteral("VE"));
     db().execute(QStringLiteral("UPDATE vlm_01cb SET TIPOF = 'F6' WHERE OPERAZIONE = 60"));

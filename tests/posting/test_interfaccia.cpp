@@ -112,9 +112,9 @@ TEST_F(PostingInterfaccia, EachGapAndDuplicationIsReported) {
 
 TEST_F(PostingInterfaccia, TheReducedEditionHasNoTransportCodeToAskFor) {
     struct Ripristina {
-        ~Ripristina() { app::setCurrentEdition(app::Edition::Velmomax); }
+        ~Ripristina() { util::setCurrentEdition(util::Edition::Velmomax); }
     } ripristina;
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     ctx().IVAtrasporto.clear();
     QString tipo = QStringLiteral("VE");
     EXPECT_TRUE(CONTROLLAinterfaccia(tipo));

@@ -83,18 +83,18 @@ protected:
     void TearDown() override {
         velmo::testing::DialogsTest::TearDown();
         print::setOutputSink({});
-        setPrintEntry({});
-        setPrinterChooser({});
-        for (const QString& m : registered_) unregisterPrintModule(m);
+        print::setPrintEntry({});
+        print::setPrinterChooser({});
+        for (const QString& m : registered_) print::unregisterPrintModule(m);
         ctx().DBazienda.reset();
         db.reset();
         resetContext();
     }
 
     // A print module that records its call and draws what `draw` draws.
-    void module(const QString& name, std::function<void(PrintCall&)> draw = {}) {
+    void module(const QString& name, std::function<void(print::PrintCall&)> draw = {}) {
         registered_ << name;
-        registerPrintModule(name, [this, draw](PrintCall& c) {
+        print::registerPrintModule(name, [this, draw](print::PrintCall& c) {
             calls.push_back(c);
             if (draw) draw(c);
         });
@@ -102,7 +102,7 @@ protected:
 
     void stampa(const QString& mode, const QString& code, db::Recordset* rs1 = nullptr, const QString& modulo = QString(),
                 const QString& caller = QString(), float copies = 1) {
-        STAmpe(mode, code, modulo, copies, caller, rs1, nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"),
+        print::STAmpe(mode, code, modulo, copies, caller, rs1, nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"),
                QStringLiteral("0"), QString(), false, false, QStringLiteral("riepilogo"), nullptr);
     }
 
@@ -159,7 +159,7 @@ protected:
     velmo::testing::TempDrives drives;
     db::DatabasePtr db;
     std::vector<print::Job> jobs;
-    std::vector<PrintCall> calls;
+    std::vector<print::PrintCall> calls;
     QStringList registered_;
 };
 

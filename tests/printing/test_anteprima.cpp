@@ -14,6 +14,7 @@
 
 using namespace velmo;
 using namespace velmo::printing;
+using namespace velmo::print;
 using velmo::testing::DialogKind;
 
 namespace {

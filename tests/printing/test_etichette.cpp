@@ -11,6 +11,7 @@
 
 using namespace velmo;
 using namespace velmo::printing;
+using namespace velmo::print;
 
 namespace {
 

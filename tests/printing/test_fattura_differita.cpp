@@ -33,8 +33,8 @@ protected:
     }
     void TearDown() override {
         print::setOutputSink({});
-        printing::setPrintEntry({});
-        printing::setPrinterChooser({});
+        print::setPrintEntry({});
+        print::setPrinterChooser({});
         ArchivioDocumenti::TearDown();
     }
     std::vector<print::Job> lavori;
@@ -57,7 +57,7 @@ TEST_F(FatturaDifferitaStampata, TheInvoicePrintsItsNotesReferenceAndWhatTheyCol
             db::Recordset t = d.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ?"), {e.operazione});
             db::Recordset c = d.openRecordset(S("SELECT * FROM vlm_01c WHERE OPERAZIONE = ? ORDER BY NUMRIG"), {e.operazione});
             db::Recordset i = d.openRecordset(S("SELECT * FROM vlm_01i WHERE OPERMAGA = ?"), {e.operazione});
-            printing::STAmpe(S("S"), S("FATTURA"), S("SN"), 1, S("VENFAT"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"),
+            print::STAmpe(S("S"), S("FATTURA"), S("SN"), 1, S("VENFAT"), &t, &c, &i, ctx().STAMPANTEcorrente, S("V"),
                              S("0"), S("0"), false, true, sales::riepilogoFattura(e.incassato), nullptr);
         });
     ASSERT_EQ(r.fatture, 1);

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace velmo::printing {
+
+using namespace print;
 namespace {
 
 using test::PrintingTest;

@@ -9,6 +9,7 @@
 
 using namespace velmo;
 using namespace velmo::printing;
+using namespace velmo::print;
 
 namespace {
 

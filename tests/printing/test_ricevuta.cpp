@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace velmo::printing {
+
+using namespace print;
 namespace {
 
 using test::PrintingTest;

@@ -17,8 +17,8 @@ namespace velmo::testing {
 // The purchase commands registered, the program folder made, user ANNA with the modify right,
 // purchases not posted to accounting unless a test says so.
 inline void contestoFinestraAcquisti() {
-    app::commands().clear();
-    purchases::registraAcquisti(app::commands());
+    util::commands().clear();
+    purchases::registraAcquisti(util::commands());
     files::makeFolder(QStringLiteral("C:\\VELMO"));
     Context& c = ctx();
     c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
@@ -64,7 +64,7 @@ inline void chiudeFinestreAcquisti() {
             f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     forms::destroyInstances();
-    app::commands().clear();
+    util::commands().clear();
 }
 
 } // namespace velmo::testing

@@ -45,7 +45,7 @@ protected:
     static QString tasto(frmAcquisti* f, int n) { return f->CMD(n)->isEnabled() ? f->CMD(n)->text() : QStringLiteral("-"); }
     template <class D>
     D& dialogo(const char* nome) {
-        app::commands().run(QLatin1String(nome));
+        util::commands().run(QLatin1String(nome));
         return *forms::instance<D>(QLatin1String(nome));
     }
 };

@@ -248,7 +248,7 @@ TEST_F(FinestraContabileTest, AReturnsDeliveryNoteAndLabelGoToThePrintEntryWithT
         int orientation;
     };
     std::vector<Stampa> stampe;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+    print::setPrintEntry([&](const print::PrintRequest& r) {
         stampe.push_back({r.mode, r.code, r.module, r.caller, r.printer, r.copies, r.rs1 == f.RStesta.get(),
                           r.rs2 == f.RScorpo.get(), r.rs3 && r.rs3 == r.rs4 && r.rs3->hasField(QStringLiteral("numbolla1")),
                           r.firma, r.privacy, r.newOpe, f.isEnabled(), r.orientation});
@@ -266,7 +266,7 @@ TEST_F(FinestraContabileTest, AReturnsDeliveryNoteAndLabelGoToThePrintEntryWithT
     f.IMPOSTAtastioperazione();
     ASSERT_EQ(tasto(f, 9), QStringLiteral("F&9 Stampa DDT"));
     f.ESEGUEtastoF9();
-    printing::setPrintEntry({});
+    print::setPrintEntry({});
     struct Atteso {
         const char *mode, *code;
         float copies;

@@ -50,7 +50,7 @@ TEST_F(AcquisizioneDaFile, TheButtonAppendsTheFilesRowsAfterThoseOfTheOpenPurcha
         sales::scambio::ESPORTAsufile(tipo, righe, QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")).scritto);
     db().execute(QStringLiteral("DELETE FROM vlm_01cb"));
 
-    app::commands().run(QStringLiteral("frmAcqMaster"));
+    util::commands().run(QStringLiteral("frmAcqMaster"));
     auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
     d.FORNitori->setEditText(QStringLiteral("FORN1"));
     QTest::keyClick(d.FORNitori, Qt::Key_Return);

@@ -62,7 +62,7 @@ protected:
     }
     // A new invoice of FORN1 opened from the entry dialog, on the rows page.
     frmAcquisti* apreFattura() {
-        app::commands().run(QStringLiteral("frmAcqMaster"));
+        util::commands().run(QStringLiteral("frmAcqMaster"));
         auto& d = *forms::instance<frmAcqMaster>(QStringLiteral("frmAcqMaster"));
         d.FORNitori->setEditText(QStringLiteral("FORN1"));
         QTest::keyClick(d.FORNitori, Qt::Key_Return);
@@ -347,7 +347,7 @@ TEST_F(FinestraRigheTest, NoteLinesAreWrittenAsTextRowsOneAfterTheOther) {
 TEST_F(FinestraRigheTest, ANewArticleIsLoadedOnlyWhenTheEditorInsertedOne) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
-    app::registerCoreCommands(app::commands());
+    app::registerCoreCommands(util::commands());
     f->txtcodart->setText(QStringLiteral("NUOVO1"));
     dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbNo);
     EXPECT_FALSE(f->CREAarticolo());
@@ -574,7 +574,7 @@ TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
 TEST_F(FinestraRigheTest, TheArticleEditorOpenedFromARowKeepsTheSupplier) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
-    app::registerCoreCommands(app::commands());
+    app::registerCoreCommands(util::commands());
     f->txtcodart->setText(QStringLiteral("NUOVO7"));
     QString fornitore, codice, codicefo;
     dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
@@ -593,7 +593,7 @@ TEST_F(FinestraRigheTest, TheArticleEditorOpenedFromARowKeepsTheSupplier) {
 TEST_F(FinestraRigheTest, ALongTypedCodeReachesTheArticleEditorAsAHouseCode) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
-    app::registerCoreCommands(app::commands());
+    app::registerCoreCommands(util::commands());
     f->txtcodart->setText(QStringLiteral("CASAEDITRICE"));
     QString casa, codice;
     dlg->onModal<articles::frmArticoli>(QStringLiteral("frmArticoli"), [&](articles::frmArticoli& a) {
@@ -613,7 +613,7 @@ TEST_F(FinestraRigheTest, ALongTypedCodeReachesTheArticleEditorAsAHouseCode) {
 // it, F5 finds no consignment stock, F1 shows the dialog, whose F9 and Yes take the note's rows;
 // the window then shows the rows, the totals and the entry of the invoice as recomputed.
 TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcquisitionPhase) {
-    sales::registraComodo(app::commands());
+    sales::registraComodo(util::commands());
     db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, BOLLA, DATABOLLA, FAT, "
                                 "TESTFATT, CODIVA, TOTALEL, ARTICV) VALUES ('AM', 900, 'FORN1', 'F', '2026-03-01', "
                                 "'77', '2026-03-01', '0', 'S', '', 80, 6)"));
@@ -729,7 +729,7 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
 // A supplier's consignment row bought through the phase: F9 in the dialog writes a consignment
 // purchase into the invoice, closes the source row and the invoice's totals and entry follow.
 TEST_F(FinestraRigheTest, AConsignmentRowBoughtThroughTheAcquisitionPhase) {
-    sales::registraComodo(app::commands());
+    sales::registraComodo(util::commands());
     db().execute(QStringLiteral("INSERT INTO vlm_01tb (TIPO, OPERAZIONE, CLIFOR, TCLIFOR, DATA, CODIVA, TOTALEP, ARTICP) "
                                 "VALUES ('AM', 901, 'FORN1', 'F', '2026-03-01', '', 30, 3)"));
     db().execute(QStringLiteral("INSERT INTO vlm_01cb (TIPO, OPERAZIONE, NUMRIG, CODICE, DESCRIZ, QUA, COLLI, PREZZO, "

@@ -144,7 +144,7 @@ TEST_F(FinestraTest, PositionIsSavedAtClosingAndRestoredAtTheNextOpening) {
 }
 
 TEST_F(FinestraTest, ReducedEditionHasNoInstallerBoxDatesStatusOrAccountCard) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"), {{"STATUS", "B"}, {"SWIFT", "ABCDEF"}});
     {
         frmClienti f;
@@ -161,7 +161,7 @@ TEST_F(FinestraTest, ReducedEditionHasNoInstallerBoxDatesStatusOrAccountCard) {
         tasto(f.Txtdescriz, Qt::Key_F4);
         f.Unload();
     }
-    app::setCurrentEdition(app::Edition::Velmomax);
+    util::setCurrentEdition(util::Edition::Velmomax);
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("RAGSOC")).toString(), QStringLiteral("Rossi Srl"));
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("STATUS")).toString(), QStringLiteral("B"));
     EXPECT_EQ(campo(QStringLiteral("vlm_cl"), QStringLiteral("C0001"), QStringLiteral("SWIFT")).toString(), QStringLiteral("ABCDEF"));
@@ -754,10 +754,10 @@ TEST_F(FinestraTest, LabelAndPrivacyNoticeGoToThePrintEntry) {
     cliente(QStringLiteral("C0001"), QStringLiteral("Rossi"));
     fornitore(QStringLiteral("F0001"), QStringLiteral("Carta"));
     ctx().STAMPANTEcorrente = QStringLiteral("Laser");
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
     QStringList codiciLetti;
     bool abilitata = true;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+    print::setPrintEntry([&](const print::PrintRequest& r) {
         stampe.push_back(r);
         codiciLetti << (*r.rs1)[QStringLiteral("CODICE")].str();
         abilitata = clienti().isEnabled() && fornitori().isEnabled();
@@ -772,9 +772,9 @@ TEST_F(FinestraTest, LabelAndPrivacyNoticeGoToThePrintEntry) {
     carica(f, QStringLiteral("F0001"));
     f.CMD(8)->click();
     f.CMD(2)->click();
-    printing::setPrintEntry({});
+    print::setPrintEntry({});
     ASSERT_EQ(stampe.size(), 4u);
-    const auto riassunto = [](const printing::PrintRequest& r) {
+    const auto riassunto = [](const print::PrintRequest& r) {
         return QStringList{r.mode, r.code, r.module, r.caller, r.printer}.join('|');
     };
     EXPECT_EQ(riassunto(stampe[0]), QStringLiteral("S|ANAG-CL||ANAGRA|Laser"));

@@ -30,7 +30,7 @@ protected:
     }
     template <class F>
     F& finestra(const char* nome) {
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registraTabelle(r);
             return true;

@@ -322,8 +322,8 @@ TEST_F(SalvataggioTest, WebPasswordIsStoredAsASaltedHashAndNeverShown) {
     digita(f, f.txtpassword, QStringLiteral("segreta"));
     salva(f);
     const QString salvata = cl(QStringLiteral("C0001"), "password");
-    EXPECT_TRUE(app::isPasswordHash(salvata)) << salvata.toStdString();
-    EXPECT_TRUE(app::passwordMatches(salvata, QStringLiteral("segreta")));
+    EXPECT_TRUE(util::isPasswordHash(salvata)) << salvata.toStdString();
+    EXPECT_TRUE(util::passwordMatches(salvata, QStringLiteral("segreta")));
 
     carica(f, QStringLiteral("C0001"));
     EXPECT_EQ(f.txtpassword->text(), QString());

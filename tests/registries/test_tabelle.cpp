@@ -28,13 +28,13 @@ protected:
     }
     // The member window opened as the menu opens it.
     frmTabella& tabella(const char* nome, const char* tip) {
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registraTabelle(r);
             return true;
         }();
         (void)fatto;
-        app::Richiesta q;
+        util::Richiesta q;
         q.membri = {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(tip)}, {QStringLiteral("DA_DOVE"), QStringLiteral("ANAG")}};
         EXPECT_TRUE(r.run(QString::fromLatin1(nome), q));
         auto* f = forms::instance<frmTabella>(QString::fromLatin1(nome));
@@ -375,9 +375,9 @@ namespace {
 
 // Every window of "Anagrafiche" in both editions' menus is a registered command.
 TEST_F(TabelleTest, EveryRegistryItemOfTheMenuHasItsWindow) {
-    app::CommandRegistry r;
+    util::CommandRegistry r;
     registraTabelle(r);
-    for (const app::Edition* e : {&app::Edition::Velmomax, &app::Edition::Velmobase}) {
+    for (const util::Edition* e : {&util::Edition::Velmomax, &util::Edition::Velmobase}) {
         QStringList mancanti;
         std::function<void(const std::vector<app::VoceMenu>&)> visita = [&](const std::vector<app::VoceMenu>& voci) {
             for (const app::VoceMenu& v : voci) {
@@ -423,8 +423,8 @@ namespace {
 // The reduced edition: no delete, no fidelity rate, no installer's tax code.
 TEST_F(TabelleTest, ReducedEditionHasNoDeleteNoFidelityRateAndNoTaxCode) {
     struct Edizione {
-        Edizione() { app::setCurrentEdition(app::Edition::Velmobase); }
-        ~Edizione() { app::setCurrentEdition(app::Edition::Velmomax); }
+        Edizione() { util::setCurrentEdition(util::Edition::Velmobase); }
+        ~Edizione() { util::setCurrentEdition(util::Edition::Velmomax); }
     } ridotta;
     alt(QStringLiteral("AG"), QStringLiteral("A1"), QStringLiteral("Agente"));
     frmTabella& a = tabella("frmAgenti", "AG");

@@ -21,7 +21,7 @@ class ListaArticoli : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        app::CommandRegistry r;
+        util::CommandRegistry r;
         registerReports(r);
         registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
                     << QStringLiteral("STAMPEvarie");

@@ -35,7 +35,7 @@ protected:
         ArchivioReport::TearDown();
     }
     frmParametriart& apre(const char* modo) {
-        app::Richiesta q;
+        util::Richiesta q;
         q.membri = {{QStringLiteral("COSA_RICHIAMO"), QString::fromLatin1(modo)}};
         r.run(QStringLiteral("frmParametriart"), q);
         return parametriart();
@@ -51,7 +51,7 @@ protected:
         f.keyBar()->button(5)->click();
         return righe;
     }
-    app::CommandRegistry r;
+    util::CommandRegistry r;
 };
 
 // The price-list filter and the article filter are one window in two modes with different

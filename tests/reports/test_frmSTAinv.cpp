@@ -20,7 +20,7 @@ class FinestraInventario : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        app::CommandRegistry r;
+        util::CommandRegistry r;
         registerReports(r);
         registered_ << QStringLiteral("STAMPAinventario");
     }

@@ -71,8 +71,8 @@ protected:
                             {"DATABOLLA", QDate(2024, 5, 6)}, {"ARTICV", 1}, {"TOTALEL", 22.5}});
     }
     void TearDown() override {
-        printing::setPrintEntry({});
-        printing::setPrinterChooser({});
+        print::setPrintEntry({});
+        print::setPrinterChooser({});
         forms::destroyInstances();
         DialogsTest::TearDown();
         ctx().DBazienda.reset();
@@ -95,7 +95,7 @@ protected:
     }
 
     frmSTAsospesi& apri() {
-        static app::CommandRegistry r;
+        static util::CommandRegistry r;
         static const bool fatto = [] {
             registerReports(r);
             return true;
@@ -376,9 +376,9 @@ TEST_F(FinestraSospesi, FiltersNarrowTheListAndTheOfWhichCountsOnlyTheRowsListed
 TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked) {
     ctx().STAMPANTEcorrente = s("Ufficio");
     frmSTAsospesi& f = apri();
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
     std::vector<std::vector<RigaSospesi>> righe;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+    print::setPrintEntry([&](const print::PrintRequest& r) {
         stampe.push_back(r);
         auto* aperta = dynamic_cast<frmSTAsospesi*>(forms::existing(s("frmSTAsospesi")));
         righe.push_back(aperta ? aperta->righeMostrate() : std::vector<RigaSospesi>{});
@@ -416,7 +416,7 @@ TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked)
     dlg->setPrinters({{s("Ufficio"), true}, {s("Magazzino"), false}});
     QStringList chiesti;
     QString risposta = s("magazzino--1--SN--2--SN");
-    printing::setPrinterChooser([&](const QString& chi, const QString& stampante, const QString& tipo) {
+    print::setPrinterChooser([&](const QString& chi, const QString& stampante, const QString& tipo) {
         chiesti << chi + u'|' + stampante + u'|' + tipo;
         return risposta;
     });
@@ -424,7 +424,7 @@ TEST_F(FinestraSospesi, TheListPrintsAsShownSortedOrNotWithItsSummaryRowsMarked)
     EXPECT_EQ(ctx().STAMPANTEcorrente, s("Magazzino"));
     risposta.clear();
     tasto(f, Qt::Key_F3);
-    printing::setPrinterChooser({});
+    print::setPrinterChooser({});
     EXPECT_EQ(ctx().STAMPANTEcorrente, s("Magazzino"));
     EXPECT_EQ(chiesti, (QStringList(2, s("SELSTA|Ufficio|STA-CLISCO"))));
     EXPECT_TRUE(f.keyButton(3)->hasFocus());

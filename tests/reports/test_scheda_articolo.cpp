@@ -22,7 +22,7 @@ class SchedaArticolo : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        app::CommandRegistry r;
+        util::CommandRegistry r;
         registerReports(r);
         registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
                     << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo");

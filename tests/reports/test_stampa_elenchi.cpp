@@ -30,7 +30,7 @@ class StampaElenchi : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        module(QStringLiteral("STAMPAelenchi"), [this](printing::PrintCall& c) {
+        module(QStringLiteral("STAMPAelenchi"), [this](print::PrintCall& c) {
             STAMPAelenchi(dati, c.RIGHEintestazione, c.A_stavid, c.A_MIAST, [this](int r) { walk << r; });
         });
         dati.classe = QStringLiteral("2");
@@ -41,7 +41,7 @@ protected:
     std::vector<print::Page> stampa() {
         jobs.clear();
         walk.clear();
-        printing::STAmpe(QStringLiteral("S"), dati.scheda ? QStringLiteral("STASCHE") : QStringLiteral("ELENCHI"),
+        print::STAmpe(QStringLiteral("S"), dati.scheda ? QStringLiteral("STASCHE") : QStringLiteral("ELENCHI"),
                          dati.modulo, 1, QStringLiteral("STAELE"), nullptr, nullptr, nullptr, ctx().STAMPANTEcorrente,
                          dati.orizzontale ? QStringLiteral("O") : QStringLiteral("V"), QString(), QString(), false,
                          false, dati.sezione, nullptr);
@@ -341,7 +341,7 @@ protected:
 };
 
 TEST_F(ElenchiDallaFinestra, TheWindowsListIsPrintedAndTicked) {
-    static app::CommandRegistry r;
+    static util::CommandRegistry r;
     static const bool fatto = [] {
         adoptions::registraAdozioni(r);
         return true;

@@ -23,7 +23,7 @@ class StampaSospesi : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        app::CommandRegistry r;
+        util::CommandRegistry r;
         registerReports(r);
         registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
                     << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
@@ -281,7 +281,7 @@ TEST_F(StampaSospesi, SixtyEightRowsFillTheFirstPageAndLaterPagesHoldSixtySeven)
 
 TEST_F(StampaSospesi, WithoutRowsOnePageWithTheFrameAndHeads) {
     // The shared list printer draws the open operations even when their window is not open.
-    printing::STAmpe(S("S"), S("stasospesi"), QString(), 1, S("STASOSPESI"), nullptr, nullptr, nullptr,
+    print::STAmpe(S("S"), S("stasospesi"), QString(), 1, S("STASOSPESI"), nullptr, nullptr, nullptr,
                      ctx().STAMPANTEcorrente, S("V"), S("0"), QString(), false, false, QString(), nullptr);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 1u);

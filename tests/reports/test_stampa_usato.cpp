@@ -21,7 +21,7 @@ class StampaUsato : public test::ArchivioReport {
 protected:
     void SetUp() override {
         ArchivioReport::SetUp();
-        app::CommandRegistry r;
+        util::CommandRegistry r;
         registerReports(r);
         registered_ << QStringLiteral("STAMPAinventario") << QStringLiteral("STAMPAsottoscorta")
                     << QStringLiteral("STAMPEvarie") << QStringLiteral("STAMPAschedaarticolo")
@@ -32,7 +32,7 @@ protected:
         db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, SCUOLA, CLASSE, SEZIONE) VALUES (1, 'VP', ?, ?, ?)"),
                     {QLatin1String(scuola), QLatin1String(classe), QLatin1String(sezione)});
         db::Recordset rs = db->openRecordset(QStringLiteral("SELECT * FROM vlm_01t"));
-        printing::STAmpe(QStringLiteral("S"), QStringLiteral("STAUSATO"), QString(), 1, QStringLiteral("VENPRE"), &rs, &rs,
+        print::STAmpe(QStringLiteral("S"), QStringLiteral("STAUSATO"), QString(), 1, QStringLiteral("VENPRE"), &rs, &rs,
                          &rs, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
                          riepilogo, nullptr);
     }
@@ -95,7 +95,7 @@ TEST_F(StampaUsato, TitleBlockAndPages) {
 }
 
 TEST_F(StampaUsato, TheSharedListPrinterDrawsTheOpenOperationsItself) {
-    printing::STAmpe(QStringLiteral("S"), QStringLiteral("STASOSPESI"), QString(), 1, QStringLiteral("STASOSPESI"), nullptr,
+    print::STAmpe(QStringLiteral("S"), QStringLiteral("STASOSPESI"), QString(), 1, QStringLiteral("STASOSPESI"), nullptr,
                      nullptr, nullptr, ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false,
                      false, QString(), nullptr);
     ASSERT_EQ(jobs.size(), 1u);

@@ -15,21 +15,21 @@ namespace {
 
 class StampeSchede : public test::ArchivioReport {
 protected:
-    std::vector<print::Page> disegna(const char* codice, std::function<void(printing::PrintCall&)> f,
+    std::vector<print::Page> disegna(const char* codice, std::function<void(print::PrintCall&)> f,
                                      const QString& origine = QString(), float copie = 1) {
         const QString nome = printing::voceStampa(QLatin1String(codice))->modulo;
         if (!registered_.contains(nome))
-            module(nome, [this](printing::PrintCall& c) { disegno(c); });
+            module(nome, [this](print::PrintCall& c) { disegno(c); });
         disegno = std::move(f);
         jobs.clear();
         db::Recordset rs = db->openRecordset(QStringLiteral("SELECT 'C01' AS CODICE"));
-        printing::STAmpe(QStringLiteral("S"), QLatin1String(codice), QString(), copie, origine, &rs, nullptr, nullptr,
+        print::STAmpe(QStringLiteral("S"), QLatin1String(codice), QString(), copie, origine, &rs, nullptr, nullptr,
                          ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
                          QString(), nullptr);
         EXPECT_EQ(jobs.size(), 1u);
         return jobs.empty() ? std::vector<print::Page>{} : jobs[0].pages;
     }
-    std::function<void(printing::PrintCall&)> disegno;
+    std::function<void(print::PrintCall&)> disegno;
 };
 
 TEST_F(StampeSchede, BookingsList) {
@@ -42,7 +42,7 @@ TEST_F(StampeSchede, BookingsList) {
     righe.push_back({QStringLiteral("Totale prenotazioni"), QStringLiteral("Totale prenotazioni"), {QStringLiteral("158")}});
     righe.push_back({QStringLiteral("Tot. prenot. usato"), QString(), {QStringLiteral("4")}});
     const QString titolo = QStringLiteral("Prenotazioni articolo LIB1 Grammatica italiana per le medie");
-    const auto pagine = disegna("STAPREN", [&](printing::PrintCall& c) {
+    const auto pagine = disegna("STAPREN", [&](print::PrintCall& c) {
         STAMPAprenotazioni(righe, titolo, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     ASSERT_EQ(pagine.size(), 2u);  // 68 rows, then 13
@@ -82,7 +82,7 @@ TEST_F(StampeSchede, AnalyticCard) {
     righe[1].celle[23] = QStringLiteral("15");
     ArticoloScheda a{QStringLiteral("LIB1"), QString(), QStringLiteral("Grammatica della lingua italiana per licei"),
                      QStringLiteral("2")};
-    const auto pagine = disegna("SCHEART-ANA", [&](printing::PrintCall& c) {
+    const auto pagine = disegna("SCHEART-ANA", [&](print::PrintCall& c) {
         STAMPA_scheart_ana(righe, a, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
     });
     ASSERT_EQ(pagine.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(StampeSchede, PrivacyLetter) {
     int copieChieste = 0;
     const auto pagine = disegna(
         "STAINFOR",
-        [&](printing::PrintCall& c) {
+        [&](print::PrintCall& c) {
             copieChieste = int(c.A_ncopie);
             STAMPAinformativa(c.RIGHEdestinatario, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
         },

@@ -550,7 +550,7 @@ TEST_F(AperturaTest, ANoteRowChangesItsDescriptionOnlyAndAMissingArticleMayBeCre
     EXPECT_EQ(f.focusWidget(), f.TXTQUACOLLI);
     f.AZZERAinputriga();
     // A code not in the archive: No leaves it typed; Yes opens the article editor on it.
-    app::registerCoreCommands(app::commands());
+    app::registerCoreCommands(util::commands());
     f.txtcodart->setText(QStringLiteral("NUOVO1"));
     dlg->expectMsgBox(QStringLiteral("Si vuole generare un nuovo articolo ?"), dialogs::vbNo);
     EXPECT_FALSE(f.CREAarticolo());
@@ -567,7 +567,7 @@ TEST_F(AperturaTest, ANoteRowChangesItsDescriptionOnlyAndAMissingArticleMayBeCre
     EXPECT_EQ(dove, QStringLiteral("VENDITE"));
     EXPECT_EQ(codice, QStringLiteral("NUOVO1"));
     EXPECT_TRUE(f.isEnabled());
-    app::commands().clear();
+    util::commands().clear();
 }
 
 TEST_F(AperturaTest, TheFormsOfAFiscalRowAreAskedForStoredAndACorrectedPanelIsStoredByTheNextF4) {

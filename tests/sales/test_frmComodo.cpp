@@ -26,8 +26,8 @@ protected:
 
     void SetUp() override {
         ArchivioAcquisizioni::SetUp();
-        app::commands().clear();
-        sales::registraComodo(app::commands());
+        util::commands().clear();
+        sales::registraComodo(util::commands());
         files::makeFolder(QStringLiteral("C:\\VELMO"));
         ctx().PERCORSOprogramma = QStringLiteral("C:\\VELMO");
         ctx().UTENTEcorrente = QStringLiteral("ANNA");
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override {
         forms::destroyInstances();
-        app::commands().clear();
+        util::commands().clear();
         ArchivioAcquisizioni::TearDown();
     }
     // Shows the dialog in a mode; `azione` drives it while it is shown.
@@ -45,10 +45,10 @@ protected:
             if (f.isLoaded())
                 f.Unload();
         });
-        app::Richiesta q;
+        util::Richiesta q;
         q.modale = true;
         q.membri = {{QStringLiteral("DA_DOVE"), daDove}};
-        app::commands().run(QStringLiteral("frmComodo"), q);
+        util::commands().run(QStringLiteral("frmComodo"), q);
     }
     static QString file(const char* nome) { return sales::percorsoScelta(QLatin1String(nome)); }
     static QString letto(const char* nome) { return files::readFirstLine(file(nome)).value_or(QStringLiteral("<nessun file>")); }
@@ -132,7 +132,7 @@ TEST_F(Comodo, APartyCreatedFromThePickerIsHandedBack) {
         for (bool salva : {false, true}) {
             files::writeLine(file(c.ins), QStringLiteral("VECCHIO"));
             QString modoVisto;
-            app::commands().addWindow(QLatin1String(c.registro), [&](const app::Richiesta& q) {
+            util::commands().addWindow(QLatin1String(c.registro), [&](const util::Richiesta& q) {
                 EXPECT_TRUE(q.modale);
                 modoVisto = q.membri.at(0).second.toString();
                 EXPECT_FALSE(files::fileExists(file(c.ins))) << "an old creation must not count";
@@ -251,9 +251,9 @@ TEST_F(Comodo, AWholeCustomerDeliveryNoteGoesIntoTheInvoice) {
 // The reduced edition lists the customer's delivery notes whole; the ticked one, confirmed, is
 // invoiced into the invoice and the other stays waiting.
 TEST_F(Comodo, TheReducedEditionInvoicesTheTickedWholeDeliveryNote) {
-    app::setCurrentEdition(app::Edition::Velmobase);
+    util::setCurrentEdition(util::Edition::Velmobase);
     struct Ripristina {
-        ~Ripristina() { app::setCurrentEdition(app::Edition::Velmomax); }
+        ~Ripristina() { util::setCurrentEdition(util::Edition::Velmomax); }
     } ripristina;
     auto ddt = sorgente(300, QStringLiteral("VF"), QStringLiteral("VE"), QStringLiteral("ROSSI"), QStringLiteral("vlm_01tb"),
                         {5, 2});

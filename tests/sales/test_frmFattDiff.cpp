@@ -25,7 +25,7 @@ protected:
         ctx().DATAlavoro = QDate(2024, 3, 31);
         ctx().PRGSTAfattura = S("FD");
         ctx().STAMPANTEcorrente = S("Ufficio");
-        printing::setPrintEntry([this](const printing::PrintRequest& r) {
+        print::setPrintEntry([this](const print::PrintRequest& r) {
             stampe.push_back(r);
             // While an invoice prints, the run cannot be started again nor the window closed.
             sales::frmFattDiff& w = sales::fattDiff();
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         w->Unload();
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         ArchivioDocumenti::TearDown();
     }
 
@@ -64,7 +64,7 @@ protected:
     void f5(QWidget* campo) { QTest::keyClick(campo, Qt::Key_F5); }
 
     sales::frmFattDiff* w = nullptr;
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
     QList<bool> tastiDurante, barraDurante;
 };
 
@@ -201,7 +201,7 @@ TEST_F(FattDiff, F5RefusesWrongParametersAndATypedCustomerCountsWithoutEnter) {
 TEST_F(FattDiff, F3ChoosesThePrinterAndTheInvoiceModule) {
     dlg->setPrinters({{S("Ufficio"), true}, {S("Magazzino"), false}});
     QString risposta;
-    printing::setPrinterChooser([&](const QString&, const QString&, const QString& kind) {
+    print::setPrinterChooser([&](const QString&, const QString&, const QString& kind) {
         EXPECT_EQ(kind, S("VEN-FAT"));
         return risposta;
     });
@@ -224,7 +224,7 @@ TEST_F(FattDiff, F3ChoosesThePrinterAndTheInvoiceModule) {
         EXPECT_EQ(w->moduloFattura, QLatin1String(c.modulo)) << c.risposta;
         EXPECT_EQ(ctx().STAMPANTEcorrente, QLatin1String(c.stampante)) << c.risposta;
     }
-    printing::setPrinterChooser({});
+    print::setPrinterChooser({});
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 namespace velmo::sales {
 namespace {
 
-using app::commands;
+using util::commands;
 
 class VenditeTest : public velmo::testing::DialogsTest {
 protected:
@@ -124,10 +124,10 @@ TEST_F(VenditeTest, EachMenuCommandOpensItsProgramInTheSearchState) {
                                               ? QStringLiteral("N° Nota credito")
                                               : QStringLiteral("N° Fattura"));
         // Esc on the header page with no document closes the window and frees its place.
-        const int aperte = app::FORMvenditeaperte();
+        const int aperte = util::FORMvenditeaperte();
         QTest::keyClick(f->TXTTESTricerca, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(app::FORMvenditeaperte(), aperte - 1);
+        EXPECT_EQ(util::FORMvenditeaperte(), aperte - 1);
         EXPECT_TRUE(finestre().isEmpty());
     }
 }
@@ -235,7 +235,7 @@ TEST_F(VenditeTest, AFifthSalesWindowIsRefused) {
     dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite massimo form vendite/resi."), dialogs::vbOK);
     app::APREresoclienti();
     EXPECT_EQ(finestre().size(), 4);
-    EXPECT_EQ(app::FORMvenditeaperte(), 4);
+    EXPECT_EQ(util::FORMvenditeaperte(), 4);
 }
 
 TEST_F(VenditeTest, F8ChangesTheWindowsWorkDateOnly) {

@@ -22,7 +22,7 @@
 namespace velmo::sales {
 namespace {
 
-using app::commands;
+using util::commands;
 
 class CampiVendite : public velmo::testing::DialogsTest {
 protected:

@@ -16,7 +16,7 @@
 namespace velmo::sales {
 namespace {
 
-using app::commands;
+using util::commands;
 
 class Eliminazione : public testing::ArchivioVendite {
 protected:

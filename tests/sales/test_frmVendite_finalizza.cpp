@@ -23,7 +23,7 @@
 namespace velmo::sales {
 namespace {
 
-using app::commands;
+using util::commands;
 using vb::Currency;
 
 class Finestra : public testing::ArchivioVendite {
@@ -33,10 +33,10 @@ protected:
         app::destroyMainWindow();
         commands().clear();
         app::registerCoreCommands(commands());
-        printing::setPrintEntry([this](const printing::PrintRequest& r) { stampe.push_back(r); });
+        print::setPrintEntry([this](const print::PrintRequest& r) { stampe.push_back(r); });
     }
     void TearDown() override {
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         impostaDialogoAcquisizione({});
         impostaCambioCliente({});
         QList<frmVendite*> finestre;
@@ -106,7 +106,7 @@ protected:
     static QString voce(const char* descrizione, const char* codice) {
         return QLatin1String(descrizione) + QStringLiteral(" --(") + QLatin1String(codice) + QLatin1Char(')');
     }
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
 };
 
 // --- coded data and header edit --------------------------------------------------------------------
@@ -378,7 +378,7 @@ TEST_F(Finestra, ADeliveryNotesReceiptCarriesTheCompanyRecordAndTheSignatureBox)
         stampe.clear();
         c.tasto == 6 ? f->ESEGUEtastoF6() : f->ESEGUEtastoF7();
         ASSERT_EQ(stampe.size(), 1u) << c.pagina << " F" << c.tasto;
-        const printing::PrintRequest& r = stampe[0];
+        const print::PrintRequest& r = stampe[0];
         EXPECT_EQ(r.mode, QLatin1String(c.modo));
         EXPECT_EQ(r.code, QStringLiteral("RICDDT"));
         EXPECT_EQ(r.module, QStringLiteral("R2"));
@@ -884,7 +884,7 @@ TEST_F(Finestra, F9AndF8PrintOrPreviewTheDocumentByProgramPageAndNumber) {
             EXPECT_EQ(stampe.size(), 1u) << nome;
         }
         if (*c.modo && stampe.size() == 1) {
-            const printing::PrintRequest& r = stampe[0];
+            const print::PrintRequest& r = stampe[0];
             EXPECT_EQ(r.mode, QLatin1String(c.modo)) << nome;
             EXPECT_EQ(r.code, QLatin1String(c.codice)) << nome;
             EXPECT_EQ(r.module, QLatin1String(c.modulo)) << nome;
@@ -919,12 +919,12 @@ TEST_F(Finestra, F3TakesPrinterAndLayoutsFromTheChooserAndACancelChangesNothing)
     f->CMD(3)->setEnabled(true);
     f->st.XMODULOddt = QStringLiteral("DD");
     QString risposta, tipo;
-    printing::setPrinterChooser([&](const QString&, const QString&, const QString& k) {
+    print::setPrinterChooser([&](const QString&, const QString&, const QString& k) {
         tipo = k;
         return risposta;
     });
     struct Ripristino {
-        ~Ripristino() { printing::setPrinterChooser({}); }
+        ~Ripristino() { print::setPrinterChooser({}); }
     } ripristino;
     const struct {
         const char* risposta;

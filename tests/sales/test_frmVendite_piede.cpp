@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         ArchivioMagazzino::SetUp();
         app::destroyMainWindow();
-        app::commands().clear();
-        app::registerCoreCommands(app::commands());
+        util::commands().clear();
+        app::registerCoreCommands(util::commands());
         Context& c = ctx();
         c.FORMATOquantita = QStringLiteral("0");
         c.PERCORSOprogramma = QStringLiteral("C:\\VELMO");
@@ -38,7 +38,7 @@ protected:
         db().execute(QStringLiteral("UPDATE vlm_ditt SET RICTRA = '0502', PROVAR = '0504', CONCONAI = '0503'"));
         articolo(QStringLiteral("LIB"), QString(), 0.5, false, QStringLiteral("22"));
         db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = 50 WHERE CODICE = 'LIB'"));
-        printing::setPrintEntry([this](const printing::PrintRequest& r) {
+        print::setPrintEntry([this](const print::PrintRequest& r) {
             stampe.push_back(r);
             // What the print reads from the VAT summary it is handed.
             const bool riepilogo = r.rs3 && !r.rs3->eof() && r.rs3->hasField(QStringLiteral("TOTIMP1"));
@@ -48,11 +48,11 @@ protected:
         base = posting::verifica::riferimento(db());
     }
     void TearDown() override {
-        printing::setPrintEntry({});
+        print::setPrintEntry({});
         finestra.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app::destroyMainWindow();
-        app::commands().clear();
+        util::commands().clear();
         ArchivioMagazzino::TearDown();
     }
     frmVendite& apre(const QString& programma = QStringLiteral("VENDITE_F")) {
@@ -152,7 +152,7 @@ protected:
     std::unique_ptr<frmVendite> finestra;
     posting::verifica::Riferimento base; // the archive as the fixture leaves it
     TempDrives drives;
-    std::vector<printing::PrintRequest> stampe;
+    std::vector<print::PrintRequest> stampe;
     Currency imponibileStampato, ivaStampata;
 };
 

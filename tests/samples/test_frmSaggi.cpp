@@ -240,14 +240,14 @@ TEST_F(FinestraSaggi, LaRicevutaDelloScaricoSiStampaDalPiedeEDallaTestata) {
         QStringList righe;
     };
     std::vector<Richiesta> stampe;
-    printing::setPrintEntry([&](const printing::PrintRequest& r) {
+    print::setPrintEntry([&](const print::PrintRequest& r) {
         Richiesta q{r.mode, r.code, r.module, r.caller, r.riepilogo, r.copies, r.rs1 == &w->RStesta, {}};
         for (r.rs2->MoveFirst(); !r.rs2->EOF_(); r.rs2->MoveNext())
             q.righe << (*r.rs2)[QStringLiteral("TQUA")].str() + QLatin1Char(' ') + (*r.rs2)[QStringLiteral("CODICE")].str();
         stampe.push_back(q);
     });
     struct Ripristina {
-        ~Ripristina() { printing::setPrintEntry({}); }
+        ~Ripristina() { print::setPrintEntry({}); }
     } ripristina;
     ctx().PRGSTAsaggi = QStringLiteral("STANDARD");
     arc->execute(QStringLiteral("UPDATE vlm_ditt SET stsag = 2"));

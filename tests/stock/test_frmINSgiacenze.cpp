@@ -56,7 +56,7 @@ protected:
                                     "('ALG1', 'F2', 2, 0)"));
         variante(QStringLiteral("MAGLIA"), QStringLiteral("DP"), QStringLiteral("S    ROSSO"), QStringLiteral("AB"));
         arc->execute(QStringLiteral("UPDATE vlm_01e SET LISTINO = 25, ULTIMOPREZZO = 11 WHERE CODICE = 'MAGLIA'"));
-        stock::registerStock(app::commands());
+        stock::registerStock(util::commands());
         f = &stock::giacenze();
         f->show();
         QApplication::setActiveWindow(f);
@@ -290,7 +290,7 @@ TEST_F(FinestraGiacenze, F8ListsTheVariationsOfTheArticle) {
 
 TEST_F(FinestraGiacenze, TheMenuCommandOpensTheWindow) {
     f->Unload();
-    EXPECT_TRUE(app::commands().run(QStringLiteral("frmINSgiacenze")));
+    EXPECT_TRUE(util::commands().run(QStringLiteral("frmINSgiacenze")));
     EXPECT_TRUE(stock::giacenze().isVisible());
 }
 

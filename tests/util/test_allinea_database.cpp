@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using velmo::app::AGGIUNGEcampo;
-using velmo::app::ALLINEAdatabase;
+using velmo::util::AGGIUNGEcampo;
+using velmo::util::ALLINEAdatabase;
 
 namespace {
 
@@ -93,7 +93,7 @@ protected:
             d->close();
         };
         crea("vecchio.mdb", QString(), [](db::Database& d) { creaVecchioArchivio(d); });
-        crea("modello.mdb", app::installationSettings().passwordArchivi,
+        crea("modello.mdb", util::installationSettings().passwordArchivi,
              [](db::Database& d) { creaVecchioArchivio(d); });
         crea("nuovo.mdb", QString(), [](db::Database& d) { schema::createTables(d, Archive); });
         crea("sys.mdb", QString(), [](db::Database& d) { schema::createTables(d, System); });
@@ -133,13 +133,13 @@ protected:
         c.DBazienda = copia("vecchio.mdb", QStringLiteral("C:\\DIZOROZE\\DATI\\AZ_2013\\VELMOMAXARC.MDB"));
         c.DBazienda->execute("INSERT INTO vlm_ditt (DITTA, versione) VALUES ('Vecchia', '2.7.0')");
         c.DBazienda->execute("INSERT INTO vlm_cl (CODICE, RAGSOC, swift) VALUES ('C1', 'Rossi', 'ABCDEFGHIJKLMNO')");
-        copia("modello.mdb", percorsoModello(), app::installationSettings().passwordArchivi)->close();
+        copia("modello.mdb", percorsoModello(), util::installationSettings().passwordArchivi)->close();
 
-        app::setMostraLogin([this] { ++loginMostrato; });
+        util::setMostraLogin([this] { ++loginMostrato; });
         nuovo = db::Database::open(fonti->filePath("nuovo.mdb"));
     }
     void TearDown() override {
-        app::setMostraLogin({});
+        util::setMostraLogin({});
         resetContext();
         DialogsTest::TearDown();
     }
@@ -147,7 +147,7 @@ protected:
     static QString percorsoModello() { return QStringLiteral("C:\\DIZOROZE\\SYS\\VELMOMAX_ARK.MDB"); }
     db::DatabasePtr apriModello() {
         db::OpenOptions o;
-        o.password = app::installationSettings().passwordArchivi;
+        o.password = util::installationSettings().passwordArchivi;
         return db::Database::open(percorsoModello(), o);
     }
     QString versioneArchivio() {
@@ -241,7 +241,7 @@ TEST_F(AllineaTest, VersionWrittenOnlyWhenEveryAdditionSucceeded) {
     // What could be added to the archive was added; the next sign-in tries again.
     EXPECT_TRUE(ctx().DBazienda->fieldExists("vlm_cl", "status"));
 
-    schema::createDatabase(percorsoModello(), Archive, app::installationSettings().passwordArchivi)->close();
+    schema::createDatabase(percorsoModello(), Archive, util::installationSettings().passwordArchivi)->close();
     dlg->expectMsgBox("alla versione 2.7.8", dialogs::vbOK);
     ALLINEAdatabase(false, QString());
     EXPECT_EQ(versioneArchivio(), "2.7.8");
@@ -415,11 +415,11 @@ TEST_F(AllineaTest, CreaTabellaBuildsWhereMissingAndLeavesExistingTables) {
     Context& c = ctx();
     db::DatabasePtr m = apriModello();
     c.DBazienda->execute("CREATE TABLE vlm_punti (X TEXT)");   // an existing table stays as it is
-    app::CREAtabella("VLM_PUNTI", "DITTA", m.get(), QString());
-    app::CREAtabella("VLM_FIDEL", "DITTA", m.get(), QString());
-    app::CREAtabella("VLM_RIB", "ARK", m.get(), QString());
+    util::CREAtabella("VLM_PUNTI", "DITTA", m.get(), QString());
+    util::CREAtabella("VLM_FIDEL", "DITTA", m.get(), QString());
+    util::CREAtabella("VLM_RIB", "ARK", m.get(), QString());
     c.DBsistema->execute("DROP TABLE EVENTI");
-    app::CREAtabella("EVENTI", "SYS", nullptr, QString());
+    util::CREAtabella("EVENTI", "SYS", nullptr, QString());
 
     EXPECT_EQ(colonne(*c.DBazienda, "vlm_punti"), std::set<QString>{"x"});
     EXPECT_EQ(colonne(*m, "vlm_punti"), colonne(*nuovo, "vlm_punti"));

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using velmo::app::LEGGEtipovenditautente;
-using velmo::app::LEGGEVALORIcostanti;
-using velmo::app::PARAMETRIgestionali;
+using velmo::util::LEGGEtipovenditautente;
+using velmo::util::LEGGEVALORIcostanti;
+using velmo::util::PARAMETRIgestionali;
 
 namespace {
 
@@ -262,7 +262,7 @@ TEST_F(ParametriTest, FastSaleFollowsUserOnlyWhereCompanySwitchedItOn) {
     EXPECT_EQ(ctx().VENDITAveloceBC, "N");
     setUtente(QStringLiteral("IGNORAVE"), "N");
     setUtente(QStringLiteral("IGNORAVEEDICOLA"), "N");
-    app::AGGIORNAvenditavelocutente();
+    util::AGGIORNAvenditavelocutente();
     EXPECT_EQ(ctx().VENDITAveloceBC, "S");
     EXPECT_EQ(ctx().VENDITAveloceEDICOLA, "N");
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using namespace velmo::app;
+using namespace velmo::util;
 
 namespace {
 

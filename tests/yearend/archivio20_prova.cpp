@@ -95,7 +95,7 @@ void Import20Test::TearDown() {
 }
 
 db::DatabasePtr Import20Test::creaOrigine(const QStringList& soltanto, const QString& nome) {
-    return fixture_.create(layout20(soltanto), nome, app::installationSettings().passwordArchivi);
+    return fixture_.create(layout20(soltanto), nome, util::installationSettings().passwordArchivi);
 }
 
 vb::Currency Import20Test::eur(const char* testo) {

@@ -65,7 +65,7 @@ protected:
         const QString percorso = drives.host(archivioAnno(codice, anno));
         QDir().mkpath(QFileInfo(percorso).absolutePath());
         db::DatabasePtr d = testing::makeDatabaseAt(percorso, schema::DbKind::Archive,
-                                                    app::installationSettings().passwordArchivi);
+                                                    util::installationSettings().passwordArchivi);
         aperti.push_back(d);
         return d;
     }

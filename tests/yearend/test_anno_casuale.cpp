@@ -68,7 +68,7 @@ TEST_F(AnniCasuali, OgniPassoRiportaCiòCheLAnnoHaLasciato) {
         ASSERT_TRUE(QFile::copy(cartella + QLatin1Char('/') + file, vecchio));
         {
             db::DatabasePtr d = db::Database::open(vecchio);
-            d->setPassword(QString(), app::installationSettings().passwordArchivi);
+            d->setPassword(QString(), util::installationSettings().passwordArchivi);
             d->execute(s("UPDATE vlm_ditt SET anno = 2024, codannoprec = 'AZ0', DITTA = 'Libreria Rossi'"));
             d->close();
         }

@@ -53,7 +53,7 @@ TEST_F(FinestreCambioAnno, ControlliDiApertura) {
          [&] {
              const QString p = drives.host(s("C:\\DIZOROZE\\dati\\az0_2024\\velmomaxarc.MDB"));
              QDir().mkpath(QFileInfo(p).absolutePath());
-             aperti.push_back(testing::makeDatabaseAt(p, schema::DbKind::Archive, app::installationSettings().passwordArchivi));
+             aperti.push_back(testing::makeDatabaseAt(p, schema::DbKind::Archive, util::installationSettings().passwordArchivi));
          },
          nullptr},
     };
@@ -206,9 +206,9 @@ TEST_F(FinestreCambioAnno, RicalcoloProgressiviArticoli) {
     principale.setWindowTitle(s("Velmomax"));
     QStringList captions;
     QObject::connect(&principale, &QWidget::windowTitleChanged, [&](const QString& c) { captions << c; });
-    app::impostaFinestraPrincipale([&](bool) { return &principale; });
+    util::impostaFinestraPrincipale([&](bool) { return &principale; });
     EXPECT_TRUE(RICALCOLAprog(false));
-    app::impostaFinestraPrincipale({});
+    util::impostaFinestraPrincipale({});
     const QString spazi(10, QLatin1Char(' '));
     captions.removeDuplicates();
     EXPECT_EQ(captions, (QStringList{s("Record 0/ di 2") + spazi + s("F1 Felpa"), s("Record 1/ di 2") + spazi + s("P1 Penna"),

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         Import20Test::SetUp();
         sys_->execute(S("UPDATE sys_ute SET supervisor = 'S'"));
-        yearend::registraImportazioni(app::commands());
+        yearend::registraImportazioni(util::commands());
     }
     void TearDown() override {
         forms::destroyInstances();

@@ -44,7 +44,7 @@ TEST_F(ImportaGiacenze, OpeningStockFromTheChosenQuantityStoresSummed) {
     };
     for (const Caso& c : {Caso{yearend::QuantitaGiacenza::Iniziale, 13, 5}, Caso{yearend::QuantitaGiacenza::Finale, 9, 4}}) {
         SCOPED_TRACE(c.lib1);
-        auto origine = yearend::apriArchivio20(percorso(S("ARC20.MDB")), app::installationSettings().passwordArchivi);
+        auto origine = yearend::apriArchivio20(percorso(S("ARC20.MDB")), util::installationSettings().passwordArchivi);
         const yearend::EsitoGiacenze e = yearend::importaGiacenze(*origine, arc(), c.quantita, S("DP"));
         EXPECT_EQ(e.righe, 3);
         EXPECT_EQ(e.senzaCodice, 1);
@@ -64,7 +64,7 @@ TEST_F(ImportaGiacenze, OpeningStockFromTheChosenQuantityStoresSummed) {
 TEST_F(ImportaGiacenze, AnUnreadableSourceChangesNothing) {
     auto src = creaOrigine({S("vlm_art")}, S("SENZA.MDB"));
     src.reset();
-    auto origine = yearend::apriArchivio20(percorso(S("SENZA.MDB")), app::installationSettings().passwordArchivi);
+    auto origine = yearend::apriArchivio20(percorso(S("SENZA.MDB")), util::installationSettings().passwordArchivi);
     try {
         yearend::importaGiacenze(*origine, arc(), yearend::QuantitaGiacenza::Iniziale, S("DP"));
         FAIL() << "doveva fallire";

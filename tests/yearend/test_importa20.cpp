@@ -25,7 +25,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 class Importa20 : public Import20Test {
 protected:
     std::unique_ptr<yearend::Archivio20> apri(const QString& nome = S("ARC20.MDB")) {
-        return yearend::apriArchivio20(percorso(nome), app::installationSettings().passwordArchivi);
+        return yearend::apriArchivio20(percorso(nome), util::installationSettings().passwordArchivi);
     }
 };
 
@@ -209,14 +209,14 @@ class NegozioIntero : public Importa20, public ::testing::WithParamInterface<boo
 
 TEST_P(NegozioIntero, WholeRunBringsTheShopOverAndTheArchiveAddsUp) {
     const bool jet = GetParam();
-    accounting::registerAccounting(app::commands()); // the balances recalculation of the full program
+    accounting::registerAccounting(util::commands()); // the balances recalculation of the full program
     auto src = creaOrigine();
     negozio20(*src);
     src.reset();
     QString nome = S("ARC20.MDB");
     if (jet) {
         nome = S("VELMOARC.MDB");
-        ASSERT_TRUE(scriviJet4(percorso(nome), tabelleDa(percorso(S("ARC20.MDB")), app::installationSettings().passwordArchivi)));
+        ASSERT_TRUE(scriviJet4(percorso(nome), tabelleDa(percorso(S("ARC20.MDB")), util::installationSettings().passwordArchivi)));
     }
     inserisci(arc(), S("vlm_art"), {{"CODICE", S("VECCHIO")}});
     inserisci(arc(), S("vlm_01tb"), {{"OPERAZIONE", 99}, {"TIPO", S("VF")}});
@@ -288,7 +288,7 @@ TEST_F(Importa20, ARecordThatCannotBeCopiedFailsTheImportAndChangesNothing) {
     negozio20(*src);
     // Version 2.0 let two articles share a code; the current archive does not.
     src.reset();
-    auto src2 = db::Database::open(percorso(S("ARC20.MDB")), {app::installationSettings().passwordArchivi});
+    auto src2 = db::Database::open(percorso(S("ARC20.MDB")), {util::installationSettings().passwordArchivi});
     src2->execute(S("ALTER TABLE vlm_art RENAME TO vecchia"));
     src2->execute(S("CREATE TABLE vlm_art AS SELECT * FROM vecchia"));
     src2->execute(S("DROP TABLE vecchia"));

@@ -95,7 +95,7 @@ TEST_F(CollegaIva, TheReducedEditionLeavesItsOwnStepsOut) {
                                        {"FAT", S("")}, {"BOLLA", S("125")}, {"OPEFATDIF", 0},
                                        {"TESTFATT", op == 16 ? S("S") : S("N")}});
     src.reset();
-    auto origine = yearend::apriArchivio20(percorso(S("ARC20.MDB")), app::installationSettings().passwordArchivi);
+    auto origine = yearend::apriArchivio20(percorso(S("ARC20.MDB")), util::installationSettings().passwordArchivi);
     bool azzera = false;
     const auto tabelle = yearend::SCEGLIEtabelle(*origine, arc(), azzera, true);
     yearend::OpzioniImport o;

@@ -24,7 +24,7 @@ protected:
         ctx().NOMEdbsistema = S("VELMOMAX_SYS.MDB");
         files::makeFolder(S("C:\\VELMO\\Sys"));
         ctx().DBsistema = makeDatabaseAt(S("C:\\VELMO\\Sys\\VELMOMAX_SYS.MDB"), schema::DbKind::System,
-                                         app::installationSettings().passwordSistema);
+                                         util::installationSettings().passwordSistema);
         ctx().DBsistema->execute(S("INSERT INTO sys_ute (codice, DESCRIZIONE) VALUES ('DIZOVU', 'Supervisore nuovo')"));
     }
     void TearDown() override {
@@ -35,7 +35,7 @@ protected:
     // The version 2.0 installation under `radice` ("C:\RURIVUDUV" or "c:\DIZORoze").
     void installazione20(const QString& sistema, const QString& modello) {
         files::makeFolder(sistema.left(sistema.lastIndexOf(QLatin1Char('\\'))));
-        db::DatabasePtr v = makeDatabaseAt(sistema, schema::DbKind::System, app::installationSettings().passwordSistema);
+        db::DatabasePtr v = makeDatabaseAt(sistema, schema::DbKind::System, util::installationSettings().passwordSistema);
         v->execute(S("INSERT INTO sys_dati_inst (drivedati) VALUES ('C')"));
         v->execute(S("INSERT INTO sys_azi (codice, anno, RAGSOC) VALUES ('001', 2019, 'Libreria'), ('002', 2019, 'Cartoleria')"));
         v->execute(S("INSERT INTO sys_ute (codice, DESCRIZIONE) VALUES (NULL, 'Capo'), (NULL, 'Cassa'), ('DIZOVU', 'Vecchio')"));

@@ -35,7 +35,7 @@ class RiportoSaldi : public CambioAnnoTest {
 protected:
     void SetUp() override {
         CambioAnnoTest::SetUp();
-        accounting::registerAccounting(app::commands()); // the balances rebuilt as the full program does
+        accounting::registerAccounting(util::commands()); // the balances rebuilt as the full program does
         Context& c = ctx();
         c.ANNOcorrente = s("2025");
         c.DATAlavoro = QDate(2025, 1, 8);
