@@ -41,6 +41,7 @@
 #include "yearend/riporto_saldi.h"
 #include "yearend/riporto_sospesi.h"
 #include "yearend/verifica_riporto.h"
+#include "support/contesto_prova.h"
 #ifdef VELMO_GENERATORE_BENCH
 #include "support.h"
 #endif
@@ -966,6 +967,24 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
 Esito gioca(db::Database& db, const Impostazioni& imp) { return Giocatore(db, imp).gioca(); }
 
 const char* nomeTipo(Tipo t) { return t >= 0 && t < NumeroTipi ? kNomi[t] : ""; }
+
+int numeroDa(const char* variabile, int predefinito) {
+    bool ok = false;
+    const int n = qgetenv(variabile).toInt(&ok);
+    return ok && n > 0 ? n : predefinito;
+}
+
+void contestoPostazione(const QString& utente) {
+    impostaContestoContabile();
+    Context& c = ctx();
+    c.UTENTEcorrente = utente;
+    c.DEPOSITOprincipale = s("DP");
+    c.AVVISOsottocosto = false;
+    c.AVVISOprezzozero = false;
+    c.AVVISOgiacenzanegativa = s("N");
+    c.UTENTEabilitatomodifiche = true;
+    c.AGGIORNAcontabilitaacquisti = true;
+}
 
 EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p) {
     Impostazioni imp;

@@ -95,4 +95,10 @@ EsitoPostazione giocaPostazione(db::Database& db, const Postazione& p);
 // Peak resident memory of the process so far, in kB.
 long piccoMemoriaKb();
 
+// A whole number above 0 from the environment, or `predefinito`.
+int numeroDa(const char* variabile, int predefinito);
+
+// The working context of a workstation's user, as sign-in fills it.
+void contestoPostazione(const QString& utente);
+
 } // namespace velmo::testing::simulazione

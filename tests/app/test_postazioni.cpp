@@ -31,24 +31,8 @@ using simulazione::Tipo;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-int numeroDa(const char* variabile, int predefinito) {
-    bool ok = false;
-    const int n = qgetenv(variabile).toInt(&ok);
-    return ok && n > 0 ? n : predefinito;
-}
+using simulazione::numeroDa;
 
-// The working context of every workstation, as sign-in fills it.
-void contesto(const QString& utente) {
-    impostaContestoContabile();
-    Context& c = ctx();
-    c.UTENTEcorrente = utente;
-    c.DEPOSITOprincipale = s("DP");
-    c.AVVISOsottocosto = false;
-    c.AVVISOprezzozero = false;
-    c.AVVISOgiacenzanegativa = s("N");
-    c.UTENTEabilitatomodifiche = true;
-    c.AGGIORNAcontabilitaacquisti = true;
-}
 
 // A workstation's staff: a number another workstation gave meanwhile is not forced; every other
 // question is answered Yes. Each message is counted by its opening words, its figures left out.
@@ -82,7 +66,7 @@ TEST(Postazione, Figlio) {
     resetContext();
     db::DatabasePtr db = db::Database::open(archivio);
     ctx().DBazienda = db;
-    contesto(qEnvironmentVariable("VELMO_POSTAZIONE_UTENTE"));
+    simulazione::contestoPostazione(qEnvironmentVariable("VELMO_POSTAZIONE_UTENTE"));
     auto* personale = new Personale;
     auto prima = dialogs::setProvider(std::unique_ptr<dialogs::Provider>(personale));
     const QString via = qEnvironmentVariable("VELMO_POSTAZIONE_VIA");
@@ -113,7 +97,7 @@ class Postazioni : public ArchivioDocumenti {};
 TEST_F(Postazioni, NumbersNeverTwiceAndTheArchiveAddsUp) {
     const int quante = numeroDa("VELMO_POSTAZIONI", 2);
     const QString secondi = QString::number(numeroDa("VELMO_POSTAZIONI_SECONDI", 4));
-    contesto(s("MARIO"));
+    simulazione::contestoPostazione(s("MARIO"));
     // Few customers and articles, that the workstations meet on them.
     simulazione::preparaArchivio(db(), 30, 8);
     const auto base = posting::verifica::riferimento(db());

@@ -48,11 +48,7 @@ public:
     std::map<QString, int> testi;
 };
 
-int numeroDa(const char* variabile, int predefinito) {
-    bool ok = false;
-    const int n = qgetenv(variabile).toInt(&ok);
-    return ok && n > 0 ? n : predefinito;
-}
+using simulazione::numeroDa;
 
 QDate dataDa(const char* variabile, const QDate& predefinita) {
     const QDate d = QDate::fromString(qEnvironmentVariable(variabile), QStringLiteral("yyyy-MM-dd"));

@@ -46,11 +46,7 @@ using simulazione::Tipo;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-int numeroDa(const char* variabile, int predefinito) {
-    bool ok = false;
-    const int n = qgetenv(variabile).toInt(&ok);
-    return ok && n > 0 ? n : predefinito;
-}
+using simulazione::numeroDa;
 
 enum class Genere { Operazioni, Generazione, Importazione };
 
@@ -129,15 +125,8 @@ const Percorso* percorso(const QString& nome) {
 
 // The working context of the child and of the sign-in after it.
 void contesto(const QString& utente) {
-    impostaContestoContabile();
+    simulazione::contestoPostazione(utente);
     Context& c = ctx();
-    c.UTENTEcorrente = utente;
-    c.DEPOSITOprincipale = s("DP");
-    c.AVVISOsottocosto = false;
-    c.AVVISOprezzozero = false;
-    c.AVVISOgiacenzanegativa = s("N");
-    c.UTENTEabilitatomodifiche = true;
-    c.AGGIORNAcontabilitaacquisti = true;
     c.PERCORSOdati = s("C:\\VELMO");
     c.AZIENDAcorrente = s("001");
 }

@@ -328,30 +328,12 @@ void controllaScansione(Form* f, const QString& dove, Guardiano& g, Esito& e) {
     }
 }
 
-// The sample company's accounting interface, as the gallery gives it, so that the document
-// windows open: in its archive as well as in memory, since saving the interface window or the
-// print parameters loads the company's parameters again from the archive.
-void interfacciaDelCampione() {
-    Context& x = ctx();
-    x.IVAstandard = QStringLiteral("22");
-    x.IVAesente = QStringLiteral("E15");
-    x.IVAtrasporto = QStringLiteral("22");
-    int n = 0;
-    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
-                           &x.CONTOivavendite, &x.CONTOabbuoni})
-        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
-    x.DBazienda->execute(QStringLiteral("UPDATE vlm_ditt SET IVASTANDARD = ?, ivaESENTE = ?, IVASPTRASP = ?, conve = ?, "
-                                        "conRIBA = ?, RICTRA = ?, conRI = ?, concR = ?, conIVA = ?, conABB = ?"),
-                         {x.IVAstandard, x.IVAesente, x.IVAtrasporto, x.CONTOcassa, x.CONTOriba, x.CONTOricavitrasporto,
-                          x.CONTOvendite, x.CONTOriporto, x.CONTOivavendite, x.CONTOabbuoni});
-}
-
 TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
     QElapsedTimer tempo;
     tempo.start();
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
-    interfacciaDelCampione();
+    conformita::interfacciaDelCampione();
     Guardiano g;
     Esito e;
     conformita::messaggiMostrati();
@@ -440,7 +422,7 @@ TEST(Conformita, OgniFinestraDelMenuEDellaBarra) {
 TEST(BarraDeiDocumenti, DopoIlMenuApreLaFinestra) {
     auto* principale = app::mainWindowIfAny();
     ASSERT_NE(principale, nullptr);
-    interfacciaDelCampione();
+    conformita::interfacciaDelCampione();
     Guardiano g;
     chiudeTutto(g);
     auto nuova = [&](QAction* a) -> Form* {

@@ -354,14 +354,8 @@ TEST(ArticoliDopoUnMessaggio, IlCodiceABarreELasciatoSoloPerUnAltroCampo) {
 // print it, and F9 prints again (a print without a window of its own leaves the focus where it was).
 TEST(DdtSalvato, F8EF9DalPiede) {
     Guardiano g;
+    conformita::interfacciaDelCampione();
     Context& x = ctx();
-    x.IVAstandard = QStringLiteral("22");
-    x.IVAesente = QStringLiteral("E15");
-    x.IVAtrasporto = QStringLiteral("22");
-    int n = 0;
-    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
-                           &x.CONTOivavendite, &x.CONTOabbuoni})
-        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
     // The sample's exercise book with its VAT code, as a shop's articles have it.
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
     std::vector<print::PrintRequest> stampe;
@@ -438,14 +432,7 @@ TEST(DdtSalvato, F8EF9DalPiede) {
 // is not given its leaving value ("1") while the box is open, and the focus comes back to it.
 TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
     Guardiano g;
-    Context& x = ctx();
-    x.IVAstandard = QStringLiteral("22");
-    x.IVAesente = QStringLiteral("E15");
-    x.IVAtrasporto = QStringLiteral("22");
-    int n = 0;
-    for (QString* conto : {&x.CONTOcassa, &x.CONTOriba, &x.CONTOricavitrasporto, &x.CONTOvendite, &x.CONTOriporto,
-                           &x.CONTOivavendite, &x.CONTOabbuoni})
-        *conto = QStringLiteral("05%1").arg(++n, 2, 10, QLatin1Char('0'));
+    conformita::interfacciaDelCampione();
     archivio().execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '22' WHERE CODICE = 'QUAD01'"));
     // The interface's accounts in the chart of accounts, as the sale's entry needs them.
     for (int i = 1; i <= 7; ++i) {
