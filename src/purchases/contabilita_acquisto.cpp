@@ -1,6 +1,8 @@
 #include "purchases/contabilita_acquisto.h"
 
 #include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
 #include "posting/importi.h"
 #include "posting/coge_old_importi.h"
 #include "posting/registrazione.h"
@@ -41,7 +43,26 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
     return a;
 }
 
+namespace {
+void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c);
+}
+
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c) {
+    // Another workstation's write holding the archive is waited for a little longer (each try
+    // starts again from `c`, which only a committed posting changes); then the staff read what
+    // happened, and nothing is written.
+    try {
+        db::riprovaSeOccupato(db, [&] { registra(db, t, operazione, c); });
+    } catch (const JetError& e) {
+        if (e.number() != jet::Locked || db.inTransaction())
+            throw;
+        MsgBox(e.description(), dialogs::vbOKOnly);
+        throw posting::PostingRefused(e.description());
+    }
+}
+
+namespace {
+void registra(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c) {
     const QString testata = tabellaTestataAcquisto(t.testata);
     const QString righe = righeDi(testata);
     db::Transaction tr(db);
@@ -81,14 +102,17 @@ void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazi
                                           ? c.iniziali
                                           : c.IMPORTIcogeold;
     posting::REGISTRAcontabile(r, a, salvati, rsCoge, &rsIva, &rsTesta, &rsCorpo);
+    // Read inside the write, so that nothing after the commit can fail and be posted again.
+    const int ultimaRiga = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
+                                     {r.operazione, t.tipo})
+                               .toInt();
     tr.commit();
     c.IMPORTIcoge = a;
     c.IMPORTIcogeold = salvati;
     c.NUMEROregistrazioni = r.contaRegistrazioni;
-    c.NUMERORIGAcoge = db.scalar(s("SELECT MAX(NUMRIGA) FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ?"),
-                                 {r.operazione, t.tipo})
-                           .toInt();
+    c.NUMERORIGAcoge = ultimaRiga;
 }
+} // namespace
 
 namespace {
 

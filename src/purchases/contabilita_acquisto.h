@@ -29,7 +29,8 @@ posting::ArrayContabili vociAcquisto(const QString& programma, const QString& fo
 // summary tab, the saves and the re-posting): its stored rows are rewritten, their old amounts
 // taken off the balances; an operation with no rows yet gets them. Nothing for an operation
 // without a supplier invoice or credit-note number. A refused posting throws
-// posting::PostingRefused (reported), and the caller's variables keep their values.
+// posting::PostingRefused (reported), and the caller's variables keep their values; so does an
+// archive another workstation keeps busy past a few short retries ("L'archivio è occupato …").
 void REGISTRAacquisto(db::Database& db, const TabelleAcquisto& t, qint64 operazione, ContabilitaAcquisto& c);
 
 // RICALCOLAoperazione's work on the archive: the header totals and, for an operation posted to
