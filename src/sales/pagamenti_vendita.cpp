@@ -146,63 +146,66 @@ EsitoPagamento REGISTRApagamento(db::Database& db, const Documento& d, const Pag
         return e;
     }
     try {
-        db::Transaction t(db);
-        if (p.TIPOpagamento == QLatin1String("R") || p.TIPOpagamento == QLatin1String("T")) {
-            db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
+        // A short hold by another workstation is waited out; each try starts again from the input.
+        db::riprovaSeOccupato(db, [&] {
+            db::Transaction t(db);
+            if (p.TIPOpagamento == QLatin1String("R") || p.TIPOpagamento == QLatin1String("T")) {
+                db.execute(QStringLiteral("UPDATE %1 SET CODPAGA = ?, TESTRIBA = 'S', TESTPARTITA = 'C' WHERE OPERAZIONE = ? "
+                                          "AND TIPO = ?")
+                               .arg(d.testata()),
+                           {codiceLista(p.LISTApaga), d.operazione, d.TI_PO});
+                CHIUDEpartita(db, p.numeroDocumento, s("C"), p.txtCODcli, s("C"), d.operazione);
+                t.commit();
+                e.riba = true;
+                return;
+            }
+            if (!vb::IsDate(p.txtdatapag)) {
+                MsgBox(QStringLiteral("Attenzione: Data del pagamento non valida."));
+                return;
+            }
+            db::Recordset h = db.openRecordset(
+                QStringLiteral("SELECT DATA, DATAFAT, DATABOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                {d.operazione, d.TI_PO});
+            if (h.EOF_())
+                return;
+            posting::ArrayContabili inc;
+            const bool rimborso = p.SEZione.trimmed().toUpper().startsWith(QLatin1Char('A')) || d.notaCredito();
+            inc.conto[1] = p.txtCODcli;
+            inc.tipo[1] = s("C");
+            inc.importo[1] = importo;
+            inc.sezione[1] = rimborso ? s("D") : s("A");
+            const QString conto = codiceLista(p.Conti);
+            inc.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
+            inc.tipo[2] = s("O");
+            inc.importo[2] = importo;
+            inc.sezione[2] = rimborso ? s("A") : s("D");
+            posting::Registrazione r;
+            r.operMoma = QString::number(d.operazione);
+            r.tipoMoma = d.TI_PO;
+            r.tipoContabile = s("INC");
+            r.nuoveRighe = true;
+            r.programma = d.PRO_GRAMMAMMA;
+            r.dataIns = h[s("DATA")].date();
+            r.descrizione = p.txtdesope;
+            r.documento = p.numeroDocumento;
+            const QDate dataDoc = d.ddt() ? h[s("DATABOLLA")].date() : h[s("DATAFAT")].date();
+            r.dataDoc = dataDoc.isValid() ? dataDoc : ctx().DATAlavoro;
+            for (int k : {1, 2}) {
+                r.righe.nassegno[k] = p.txtass;
+                r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
+                r.righe.datains[k] = vb::parseDate(p.txtdatapag);
+            }
+            posting::ArrayContabili nessuna;
+            db::Recordset coge = righeContabili(db, d);
+            posting::REGISTRAcontabile(r, inc, nessuna, coge);
+            posting::partite::aggiornaStati(db, {{p.numeroDocumento, s("C"), p.txtCODcli}});
+            db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
                                       "AND TIPO = ?")
                            .arg(d.testata()),
-                       {codiceLista(p.LISTApaga), d.operazione, d.TI_PO});
-            CHIUDEpartita(db, p.numeroDocumento, s("C"), p.txtCODcli, s("C"), d.operazione);
+                       {importo.toVariant(), d.operazione, d.TI_PO});
             t.commit();
-            e.riba = true;
-            return e;
-        }
-        if (!vb::IsDate(p.txtdatapag)) {
-            MsgBox(QStringLiteral("Attenzione: Data del pagamento non valida."));
-            return e;
-        }
-        db::Recordset h = db.openRecordset(
-            QStringLiteral("SELECT DATA, DATAFAT, DATABOLLA FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
-            {d.operazione, d.TI_PO});
-        if (h.EOF_())
-            return e;
-        posting::ArrayContabili inc;
-        const bool rimborso = p.SEZione.trimmed().toUpper().startsWith(QLatin1Char('A')) || d.notaCredito();
-        inc.conto[1] = p.txtCODcli;
-        inc.tipo[1] = s("C");
-        inc.importo[1] = importo;
-        inc.sezione[1] = rimborso ? s("D") : s("A");
-        const QString conto = codiceLista(p.Conti);
-        inc.conto[2] = conto.isEmpty() ? ctx().CONTOcassa : conto;
-        inc.tipo[2] = s("O");
-        inc.importo[2] = importo;
-        inc.sezione[2] = rimborso ? s("A") : s("D");
-        posting::Registrazione r;
-        r.operMoma = QString::number(d.operazione);
-        r.tipoMoma = d.TI_PO;
-        r.tipoContabile = s("INC");
-        r.nuoveRighe = true;
-        r.programma = d.PRO_GRAMMAMMA;
-        r.dataIns = h[s("DATA")].date();
-        r.descrizione = p.txtdesope;
-        r.documento = p.numeroDocumento;
-        const QDate dataDoc = d.ddt() ? h[s("DATABOLLA")].date() : h[s("DATAFAT")].date();
-        r.dataDoc = dataDoc.isValid() ? dataDoc : ctx().DATAlavoro;
-        for (int k : {1, 2}) {
-            r.righe.nassegno[k] = p.txtass;
-            r.righe.dataass[k] = vb::IsDate(p.txtdataass) ? vb::parseDate(p.txtdataass) : QDate();
-            r.righe.datains[k] = vb::parseDate(p.txtdatapag);
-        }
-        posting::ArrayContabili nessuna;
-        db::Recordset coge = righeContabili(db, d);
-        posting::REGISTRAcontabile(r, inc, nessuna, coge);
-        posting::partite::aggiornaStati(db, {{p.numeroDocumento, s("C"), p.txtCODcli}});
-        db.execute(QStringLiteral("UPDATE %1 SET PAGATO = COALESCE(PAGATO, 0) + ?, TESTRIBA = 'N' WHERE OPERAZIONE = ? "
-                                  "AND TIPO = ?")
-                       .arg(d.testata()),
-                   {importo.toVariant(), d.operazione, d.TI_PO});
-        t.commit();
-        e.registrato = true;
+            e.registrato = true;
+        });
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& err) {
         erroreArchivio(err, QStringLiteral("pagamento"));
@@ -324,12 +327,15 @@ Saldo AGGIORNAsaldo(db::Database& db, const Documento& d, const DatiSaldo& x) {
     r.TXTPtot = formato2(A);
     const QString stato = (D + A).isZero() || D == A ? s("C") : s("A");
     try {
-        db::Transaction t(db);
-        const int n = db.execute(QStringLiteral("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
-                                 {stato, d.operazione, d.TI_PO});
-        if (n > 0)
-            CHIUDEpartita(db, x.txtNfat, s("C"), x.txtCODcli, stato, d.operazione);
-        t.commit();
+        db::riprovaSeOccupato(db, [&] {
+            db::Transaction t(db);
+            const int n = db.execute(
+                QStringLiteral("UPDATE %1 SET TESTPARTITA = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(d.testata()),
+                {stato, d.operazione, d.TI_PO});
+            if (n > 0)
+                CHIUDEpartita(db, x.txtNfat, s("C"), x.txtCODcli, stato, d.operazione);
+            t.commit();
+        });
     } catch (const JetError& err) {
         erroreArchivio(err, QStringLiteral("stato della partita"));
     }

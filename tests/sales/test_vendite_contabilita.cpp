@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace velmo::sales {
@@ -492,6 +494,54 @@ TEST_F(ContabilitaVenditaTest, ANumberAnotherWorkstationIssuesWhileTheUserReadsA
     dlg->expectAllAnswered();
     EXPECT_EQ(fattura(d), QStringLiteral("16"));
     dialogs::setProvider(std::move(nostro));
+}
+
+
+// A collection while another workstation holds the archive in its own write: a short hold is
+// waited out and the collection posted; a hold that lasts is told in Italian, nothing written.
+TEST_F(ContabilitaVenditaTest, ACollectionWaitsOutAShortHoldAndRefusesALastingOneWritingNothing) {
+    Documento d = nuovo();
+    vende(d, "LIB1", "10");
+    salva(d, piede(), true);
+    const auto base = posting::verifica::riferimento(db());
+    db().setBusyTimeout(50);
+    auto altraPostazione = [&] {
+        db::DatabasePtr altra = db::Database::open(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
+        altra->beginTrans();
+        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+        return altra;
+    };
+    Pagamento p;
+    p.TIPOpagamento = QStringLiteral("C");
+    p.TXTpIMP = QStringLiteral("100");
+    p.txtdatapag = QStringLiteral("16/03/2024");
+    p.txtCODcli = QStringLiteral("ROSSI");
+    const int righe = movimenti(d.operazione).size();
+
+    db::DatabasePtr altra = altraPostazione();
+    dlg->expectMsgBox(QStringLiteral("Attenzione: pagamento non registrato (L'archivio è occupato da un'altra "
+                                     "postazione: riprovare fra qualche istante.)."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(REGISTRApagamento(db(), d, p).registrato);
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(movimenti(d.operazione).size(), righe);
+    EXPECT_TRUE(importo(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}).isZero());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+
+    altra = altraPostazione();
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altra->rollback();
+    });
+    EXPECT_TRUE(REGISTRApagamento(db(), d, p).registrato);
+    libera.join();
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    EXPECT_EQ(movimenti(d.operazione).mid(righe),
+              (QStringList{QStringLiteral("C ROSSI A 100,00"), QStringLiteral("O ") + ctx().CONTOcassa + QStringLiteral(" D 100,00")}));
+    EXPECT_EQ(importo(QStringLiteral("SELECT PAGATO FROM vlm_01t WHERE OPERAZIONE = ?"), {d.operazione}), eur("100"));
+    EXPECT_TRUE(saldiCoerenti());
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
 }
 
 } // namespace
