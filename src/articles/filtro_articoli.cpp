@@ -73,26 +73,36 @@ void caricaListeFiltro(QWidget& f, const QString& nome) {
     lookup::CARICAgruppo(f, nome);
 }
 
-bool verificaListaFiltro(QComboBox* lista) {
-    static const struct {
-        const char* nome;
-        const char* tipo;
-        const char* codici;
-    } kListe[] = {
+namespace {
+struct ListaVerificata {
+    const char* nome;
+    const char* tipo;
+    const char* codici;
+};
+const ListaVerificata* listaDi(const QString& nome) {
+    static const ListaVerificata kListe[] = {
         {"Produttore", "PRODUT", ""},      {"Fornitore", "FORNIT", ""},     {"Categorie", "CODCATE", "CA"},
         {"Gruppo", "CODGRUP", "CM"},       {"AGENTE", "CODCORR", "AG"},     {"iva", "CODIVA", "CI"},
         {"MATERIA", "CODMATE", "MA"},      {"promozioni", "CODCORR", "PR"}, {"deposito", "CODDEPO", "DE"},
         {"Correlazioni", "CODCORR", "TI"}, {"MOVIfornitore", "FORNIT", ""}, {"MOVIclienti", "CLIENT", ""},
+        {"SCUOLA", "SCUOLA", ""},
     };
-    if (!lista)
-        return false;
     for (const auto& l : kListe)
-        if (lista->objectName() == QLatin1String(l.nome)) {
-            QString tipo = s(l.tipo);
-            lista->setEditText(registries::CONTROLLAcombobox(tipo, lista->currentText(), s(l.codici)));
-            return true;
-        }
-    return false;
+        if (nome.compare(QLatin1String(l.nome), Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+} // namespace
+
+bool listaVerificata(const QString& nome) { return listaDi(nome) != nullptr; }
+
+bool verificaListaFiltro(QComboBox* lista) {
+    const ListaVerificata* l = lista ? listaDi(lista->objectName()) : nullptr;
+    if (!l)
+        return false;
+    QString tipo = s(l->tipo);
+    lista->setEditText(registries::CONTROLLAcombobox(tipo, lista->currentText(), s(l->codici)));
+    return true;
 }
 
 const std::vector<OrdinamentoArticoli>& ordinamentiArticoli() {

@@ -51,10 +51,12 @@ private:
 void caricaListeFiltro(QWidget& finestra, const QString& nome);
 
 // The check of one of the filters' code lists (producer, supplier, category, group, agent, VAT
-// code, subject, promotion, store, correlation, and the movements' supplier and customer)
+// code, subject, promotion, store, correlation, school, and the movements' supplier and customer)
 // against its table, by the list's name: its text becomes the stored entry of the code it names,
 // or empty. False, and nothing done, for any other list.
 bool verificaListaFiltro(QComboBox* lista);
+// Whether verificaListaFiltro checks the list of that name.
+bool listaVerificata(const QString& nome);
 
 // A sort entry of the filters: its caption, its code and its ORDER BY.
 struct OrdinamentoArticoli {

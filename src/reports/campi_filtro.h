@@ -1,48 +1,25 @@
 #pragma once
-// The article filter fields that the report filter windows share (same names in every window):
-// the description and author boxes, the registry combos checked against their tables, the
-// article type, sort order and store combos; their colours, their Enter key and the codes
-// they give.
+// The article filter panel (articles/pannello_filtro.h) as the report filter windows set it: a
+// text box leaves the window's keys as they were; the date boxes, the code box and the lists turn
+// them off (but the correlations and the valuation); the fields read into the inventory's filters.
+#include "articles/pannello_filtro.h"
 #include "reports/inventario.h"
-
-#include <QObject>
-
-#include <functional>
-
-class QComboBox;
-class QWidget;
-
-namespace velmo {
-class Form;
-}
 
 namespace velmo::reports {
 
-class CampiFiltro : public QObject {
+class CampiFiltro : public articles::PannelloFiltro {
 public:
-    // `campoEntrato` runs when a combo (other than the correlations and the valuation) or a
-    // date box takes the focus; `avanti` moves the focus on from a field.
-    CampiFiltro(Form& finestra, std::function<void(QWidget*)> campoEntrato, std::function<void(QWidget*)> avanti);
+    // `f5`: the text boxes whose F5 runs the window's F5 whatever its keys.
+    CampiFiltro(Form& finestra, std::function<QString()> posizione, std::function<void(int)> tasto,
+                QStringList f5 = {});
 
-    // Empties and fills the combos as the window opens (the loaders know the window's name).
+    // The lists filled afresh, the sort list on its description entry.
     void carica();
-    // Every box and combo in the colour of a field without the focus.
-    void colora();
-    // The filters as the fields give them; a combo whose text has no code is emptied.
+    // The filters as the fields give them; a list whose text names no code is emptied.
     FiltriInventario filtri();
-    // The check of a registry combo against its table.
-    void controlla(QComboBox* c);
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QComboBox* combo(const char* nome) const;
-    Form& f_;
-    std::function<void(QWidget*)> entrato_, avanti_;
 };
 
-// The code of a combo's entry; a combo whose text has none is emptied.
-QString codiceCombo(QComboBox* c);
+// The code of a list's entry; a list whose text names none is emptied.
+inline QString codiceCombo(QComboBox* c) { return articles::PannelloFiltro::codiceDi(c); }
 
 } // namespace velmo::reports

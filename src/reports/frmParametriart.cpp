@@ -9,9 +9,7 @@
 #include "reports/campi_filtro.h"
 #include "reports/frmStasottosco.h"
 #include "reports/inventario.h"
-#include "util/module1.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLayout>
@@ -63,7 +61,12 @@ frmParametriart::frmParametriart() : Form(kNome) {
         keyBar()->button(k)->setVisible(true);
     connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     connect(keyBar()->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
-    campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTIattivi = false; }, [this](QWidget* w) { focusNextField(w); });
+    campi_ = new CampiFiltro(*this, [this] { return posizione(); }, [this](int k) {
+        if (k == 0)
+            ESEGUEtastoESC();
+        else if (k == 5)
+            ESEGUEtastoF5();
+    });
 }
 
 // The price-list filter shows boxes the article filter has not: each keeps its own size.
@@ -74,13 +77,8 @@ QString frmParametriart::posizione() const {
 frmParametriart& parametriart() { return *forms::instance<frmParametriart>(kNome); }
 
 void frmParametriart::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
     COSA_RICHIAMO = COSA_RICHIAMO.toUpper();
-    if (ctx().DBazienda)
-        util::CARICAposizioneform(*this, posizione());
-    campi_->colora();
-    TASTIattivi = true;
+    campi_->apre();
     for (QLineEdit* e : {txtdes, txtdes2, txtauto})
         e->clear();
     txtdat1->setText(QString());
@@ -112,30 +110,10 @@ void frmParametriart::Form_Activate() { txtdes->setFocus(); }
 
 void frmParametriart::Form_Unload() {
     selezione_.reset();
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, posizione());
+    campi_->chiude();
 }
 
-bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    if (!TASTIattivi)
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (QWidget* w = focusWidget()) {
-            focusNextField(w);
-            return true;
-        }
-        return false;
-    }
-    if (e->key() == Qt::Key_F5) {
-        ESEGUEtastoF5();
-        return true;
-    }
-    return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11;
-}
+bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
 
 void frmParametriart::ESEGUEtastoESC() {
     if (keyBar()->button(0)->isEnabled())

@@ -19,7 +19,6 @@ public:
     frmParametriart();
 
     QString COSA_RICHIAMO; // "AA", "SC" or "LI", set by the menu before the window is shown
-    bool TASTIattivi = true;
 
     void ESEGUEtastoF5();
     void ESEGUEtastoESC();

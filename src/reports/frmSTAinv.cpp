@@ -9,9 +9,7 @@
 #include "platform/vb.h"
 #include "printing/stampa_lista.h"
 #include "reports/campi_filtro.h"
-#include "util/module1.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
@@ -40,7 +38,12 @@ frmSTAinv::frmSTAinv() : Form(kNome) {
                 ESEGUEtasto(k);
         });
     }
-    campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTIattivi = false; }, [this](QWidget* w) { focusNextField(w); });
+    campi_ = new CampiFiltro(*this, [] { return kPosizione; }, [this](int k) {
+        if (k == 0)
+            ESEGUEtastoESC();
+        else
+            ESEGUEtasto(k);
+    });
     COrpo->header()->setSectionsClickable(true);
     connect(COrpo->header(), &QHeaderView::sectionClicked, this,
             [this](int colonna) { ordinaLista(*COrpo, colonna, ORDINEcolonna); });
@@ -49,12 +52,7 @@ frmSTAinv::frmSTAinv() : Form(kNome) {
 frmSTAinv& stainv() { return *forms::instance<frmSTAinv>(kNome); }
 
 void frmSTAinv::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
-    if (ctx().DBazienda)
-        util::CARICAposizioneform(*this, kPosizione);
-    campi_->colora();
-    TASTIattivi = true;
+    campi_->apre();
     LISTAattiva = false;
     ORDINEcolonna = 0;
     CODICEgiacenza.clear();
@@ -92,31 +90,9 @@ void frmSTAinv::Form_Activate() {
         txtdes->setFocus();
 }
 
-void frmSTAinv::Form_Unload() {
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, kPosizione);
-}
+void frmSTAinv::Form_Unload() { campi_->chiude(); }
 
-bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    if (!TASTIattivi)
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (QWidget* w = focusWidget(); w && w != COrpo) {
-            focusNextField(w);
-            return true;
-        }
-        return false;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
-}
+bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
 
 void frmSTAinv::ESEGUEtasto(int k) {
     if (!keyBar()->button(k)->isEnabled())

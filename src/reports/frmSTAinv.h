@@ -15,7 +15,6 @@ class frmSTAinv : public Form, public Ui::frmSTAinv {
 public:
     frmSTAinv();
 
-    bool TASTIattivi = true;
     bool LISTAattiva = false;
     int ORDINEcolonna = 0;
     QString STAMPANTEiniziale;

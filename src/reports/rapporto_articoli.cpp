@@ -1,8 +1,5 @@
 #include "reports/rapporto_articoli.h"
 
-#include "articles/codice_articolo.h"
-#include "articles/ricerca_articoli.h"
-#include "lookup/memoria.h"
 #include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -11,9 +8,8 @@
 #include "platform/printer_run.h"
 #include "printing/stampa_lista.h"
 #include "reports/campi_filtro.h"
-#include "util/module1.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -59,44 +55,16 @@ void RapportoArticoli::preparaRapporto() {
                 ESEGUEtasto(k);
         });
     }
-    campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTOinvio = false; }, [this](QWidget* w) { focusNextField(w); });
-    for (const char* n : {"TXTCODICE", "txtgen1", "txtgen2", "txttipo", "txtdat1", "txtdat2", "TXTDATA"}) {
-        auto* e = findChild<QLineEdit*>(s(n));
-        if (!e)
-            continue;
-        onKeyDown(e, [this, e](QKeyEvent* k) {
-            if (k->key() == Qt::Key_F5 && e->objectName() != QLatin1String("TXTDATA")) {
-                ESEGUEtasto(5);
-                return true;
-            }
-            if (e == codice_ || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
-                return false;
-            auto* dopo = e->objectName() == QLatin1String("txtgen1") ? findChild<QLineEdit*>(s("txtgen2")) : nullptr;
-            if (dopo)
-                dopo->setFocus();
+    // The period and movement boxes run F5 themselves: they turn the window's keys off.
+    campi_ = new CampiFiltro(
+        *this, [this] { return assetto_.posizione; },
+        [this](int k) {
+            if (k == 0)
+                ESEGUEtastoESC();
             else
-                focusNextField(e);
-            return true;
-        });
-    }
-    onKeyDown(codice_, [this](QKeyEvent* k) {
-        const int tasto = k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F11 ? k->key() - Qt::Key_F1 + 1 : 0;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // No code is no restriction: Enter moves on to the other filters.
-            if (codice_->text().isEmpty())
-                focusNextField(codice_);
-            else
-                CODICEinvio();
-            return true;
-        }
-        // F1 searches by producer from here only; every other key does what its button does.
-        if (tasto == 1)
-            ricerca(1);
-        else if (tasto != 0)
-            ESEGUEtasto(tasto);
-        return tasto != 0;
-    });
-    connect(codice_, &QLineEdit::textChanged, this, [this] { descrizione_->clear(); });
+                ESEGUEtasto(k);
+        },
+        {s("txtgen1"), s("txtgen2"), s("txttipo"), s("txtdat1"), s("txtdat2")});
     lista_->header()->setSectionsClickable(true);
     connect(lista_->header(), &QHeaderView::sectionClicked, this,
             [this](int colonna) { ordinaLista(*lista_, colonna, ORDINEcolonna); });
@@ -109,12 +77,7 @@ void RapportoArticoli::preparaRapporto() {
 }
 
 void RapportoArticoli::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
-    if (ctx().DBazienda)
-        util::CARICAposizioneform(*this, assetto_.posizione);
-    campi_->colora();
-    TASTOinvio = true;
+    campi_->apre();
     campi_->carica();
     keyBar()->button(0)->setText(s("ESC per finire"));
     keyBar()->button(5)->setText(s("F&5 Elabora"));
@@ -218,44 +181,20 @@ void RapportoArticoli::Form_Activate() {
         codice_->setFocus();
 }
 
-void RapportoArticoli::Form_Unload() {
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, assetto_.posizione);
-}
+void RapportoArticoli::Form_Unload() { campi_->chiude(); }
 
-bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
-        return true;
-    }
-    if (!TASTOinvio)
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (QWidget* w = focusWidget(); w && w != lista_) {
-            focusNextField(w);
-            return true;
-        }
-        return false;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
-}
+bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
 
 void RapportoArticoli::ESEGUEtasto(int k) {
     if (!keyBar()->button(k)->isEnabled())
         return;
     if (!ELENCOattivo) {
         if (k == 2 || k == 3 || k == 6 || k == 8)
-            ricerca(k);
+            campi_->cerca(k);
         else if (k == 5)
             ELABORAdati();
-        else if (k == 9)
-            ultimo("MOD");
-        else if (k == 11)
-            ultimo("INS");
+        else if (k == 9 || k == 11)
+            campi_->ultimo(k == 9);
     } else if (k == 3) {
         CAMBIAstampa();
     } else if (k == 8 || k == 9) {
@@ -275,45 +214,6 @@ void RapportoArticoli::ESEGUEtastoESC() {
     }
     IMPOSTAtastifiltro();
     codice_->setFocus();
-}
-
-void RapportoArticoli::ricerca(int tasto) {
-    azioni_->setEnabled(false);
-    QString codice;
-    try {
-        codice = articles::RICERCAarticoloPerTasto(tasto, codice_->text(), 1);
-    } catch (const JetError& e) {
-        MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
-    }
-    azioni_->setEnabled(true);
-    codice_->setText(codice);
-    if (!codice.isEmpty())
-        descrizione();
-}
-
-void RapportoArticoli::ultimo(const char* tipo) {
-    QString finestra = s("ARTICO"), t = QLatin1String(tipo), modo = s("LEGGE");
-    codice_->setText(lookup::ULTIMOinseritomodificato(finestra, t, modo, codice_->text()));
-    if (!codice_->text().isEmpty())
-        descrizione();
-    codice_->setFocus();
-}
-
-void RapportoArticoli::descrizione() {
-    const QVariant d = archivioAzienda().scalar(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice_->text()});
-    descrizione_->setText(d.toString());
-}
-
-void RapportoArticoli::CODICEinvio() {
-    const QString risposta = articles::RICERCACODICEarticolo(codice_->text(), 1);
-    QCoreApplication::processEvents();
-    if (risposta.isEmpty()) {
-        MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
-        codice_->setFocus();
-        return;
-    }
-    codice_->setText(articles::codiceDellaRisposta(risposta));
-    descrizione();
 }
 
 void RapportoArticoli::CAMBIAstampa() {

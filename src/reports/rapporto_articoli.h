@@ -38,7 +38,6 @@ public:
     ~RapportoArticoli() override;
 
     bool ELENCOattivo = false;
-    bool TASTOinvio = true;
     int ORDINEcolonna = 0; // kept while the program runs
     QString STAMPANTEiniziale;
 
@@ -82,10 +81,6 @@ protected:
 
 private:
     void IMPOSTAtastielenco();
-    void CODICEinvio();
-    void descrizione();
-    void ricerca(int tasto);
-    void ultimo(const char* tipo);
     void STAMPAelenco(const QString& modo);
     void CAMBIAstampa();
     Assetto assetto_;

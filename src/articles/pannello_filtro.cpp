@@ -1,0 +1,369 @@
+#include "articles/pannello_filtro.h"
+
+#include "articles/codice_articolo.h"
+#include "articles/filtro_articoli.h"
+#include "articles/finestre.h"
+#include "lookup/memoria.h"
+#include "platform/context.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "registries/scuole.h"
+#include "util/module1.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace velmo::articles {
+
+namespace {
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+int tastoF(const QKeyEvent* e) {
+    return e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11 ? e->key() - Qt::Key_F1 + 1 : 0;
+}
+
+// The lists filled from the registries and the tables.
+const char* const kListeCodici[] = {"Produttore", "Fornitore", "Gruppo",     "deposito", "Correlazioni", "AGENTE",
+                                    "Categorie",  "MATERIA",   "iva",        "promozioni", "CMBTIPOarticolo", "SCUOLA"};
+// The lists the clearing of the filter empties (the article type keeps its entry).
+const char* const kListeSvuotate[] = {"Produttore", "Fornitore", "Gruppo",  "deposito", "Correlazioni",
+                                      "AGENTE",     "Categorie", "MATERIA", "iva",      "promozioni"};
+// The text boxes whose Enter moves on; a box of a pair moves to its second box.
+const char* const kAvanti[] = {"txtdes",  "txtdes2", "txtauto", "txtcla",  "txtsez",  "txtdata",  "txtdat1",
+                               "txtdat2", "TXTDATA", "txtgen1", "txtgen2", "txttipo", "txtdatric"};
+const struct {
+    const char* da;
+    const char* a;
+} kCoppie[] = {{"txtdes", "txtdes2"}, {"txtgen1", "txtgen2"}};
+
+template <class T>
+T* perNome(const QWidget& f, const char* nome) {
+    for (T* w : f.findChildren<T*>())
+        if (w->objectName().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
+// The window's move to its next field, for the panel that works beside it.
+struct Avanti : Form {
+    using Form::focusNextField;
+};
+void avanti(Form& f, QWidget* da) { (f.*&Avanti::focusNextField)(da); }
+
+// A field's own widget: a list's inner box counts as its list.
+QWidget* campoDi(QObject* o) {
+    QWidget* w = qobject_cast<QWidget*>(o);
+    return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+}
+} // namespace
+
+PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
+    : QObject(&finestra), f_(finestra), a_(std::move(assetto)), accesi_(a_.accesiAllApertura) {
+    codice_ = testo("TXTCODICE");
+    descrizione_ = testo("TXTDESART");
+    for (QLineEdit* e : f_.findChildren<QLineEdit*>())
+        e->installEventFilter(this);
+    for (QComboBox* c : f_.findChildren<QComboBox*>()) {
+        c->installEventFilter(this);
+        // Checked against its table on Enter; a list left empty keeps the focus.
+        if (!listaVerificata(c->objectName()) ||
+            a_.nonControllate.contains(c->objectName(), Qt::CaseInsensitive))
+            continue;
+        f_.onKeyDown(c, [this, c](QKeyEvent* e) {
+            if (!invio(e))
+                return false;
+            controlla(c);
+            if (!c->currentText().isEmpty())
+                avanti(f_, c);
+            return true;
+        });
+    }
+    for (const char* n : kAvanti)
+        if (QLineEdit* e = testo(n))
+            f_.onKeyDown(e, [this, e](QKeyEvent* k) {
+                if (k->key() == Qt::Key_F5 && a_.f5.contains(e->objectName())) {
+                    a_.tasto(5);
+                    return true;
+                }
+                if (!invio(k))
+                    return false;
+                for (const auto& c : kCoppie)
+                    if (e->objectName() == QLatin1String(c.da))
+                        if (QLineEdit* dopo = testo(c.a)) {
+                            dopo->setFocus();
+                            return true;
+                        }
+                avanti(f_, e);
+                return true;
+            });
+    if (!codice_)
+        return;
+    f_.onKeyDown(codice_, [this](QKeyEvent* e) {
+        if (invio(e)) {
+            // No code is no restriction: Enter moves on to the other filters.
+            if (codice_->text().isEmpty())
+                avanti(f_, codice_);
+            else
+                finestre::esegui([this] { leggiCodice(); });
+            return true;
+        }
+        // F1 searches by producer from here only; every other key does what its button does.
+        const int k = tastoF(e);
+        if (k == 1)
+            cerca(1);
+        else if (k != 0)
+            a_.tasto(k);
+        return k != 0;
+    });
+    if (descrizione_)
+        connect(codice_, &QLineEdit::textChanged, descrizione_, &QLineEdit::clear);
+}
+
+QComboBox* PannelloFiltro::lista(const char* nome) const { return perNome<QComboBox>(f_, nome); }
+QLineEdit* PannelloFiltro::testo(const char* nome) const { return perNome<QLineEdit>(f_, nome); }
+
+void PannelloFiltro::apre() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != &f_)
+        f_.setWindowIcon(principale->windowIcon());
+    if (ctx().DBazienda)
+        util::CARICAposizioneform(f_, a_.posizione());
+    colora();
+    accesi_ = a_.accesiAllApertura;
+}
+
+void PannelloFiltro::chiude() {
+    if (ctx().DBazienda)
+        util::SALVAposizioneform(f_, a_.posizione());
+}
+
+void PannelloFiltro::carica() {
+    for (const char* n : kListeCodici)
+        if (QComboBox* c = lista(n))
+            c->clear();
+    caricaListeFiltro(f_, f_.formName());
+    if (lista("SCUOLA") && ctx().DBazienda)
+        registries::CARICAscuole(f_, f_.formName());
+    for (const char* n : kListeCodici)
+        if (QComboBox* c = lista(n)) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+}
+
+void PannelloFiltro::colora() {
+    for (QLineEdit* e : f_.findChildren<QLineEdit*>())
+        finestre::colora(e, ctx().COLOREvoci);
+    for (QComboBox* c : f_.findChildren<QComboBox*>())
+        finestre::colora(c, ctx().COLOREvoci);
+}
+
+QString PannelloFiltro::codiceLista(const char* nome) { return codiceDi(lista(nome)); }
+
+QString PannelloFiltro::codiceDi(QComboBox* c) {
+    if (!c)
+        return {};
+    QString t = c->currentText();
+    const QString k = util::ESTRAEcodicelista(t, false);
+    if (k.isEmpty())
+        c->setEditText(QString());
+    return k;
+}
+
+ValoriFiltro PannelloFiltro::valori() {
+    ValoriFiltro v;
+    v.produttore = codiceLista("Produttore");
+    v.fornitore = codiceLista("Fornitore");
+    v.categoria = codiceLista("Categorie");
+    v.gruppo = codiceLista("Gruppo");
+    v.tipoArticolo = codiceLista("CMBTIPOarticolo");
+    v.agente = codiceLista("AGENTE");
+    v.iva = codiceLista("iva");
+    v.materia = codiceLista("MATERIA");
+    v.promozione = codiceLista("promozioni");
+    v.deposito = codiceLista("deposito");
+    v.correlazione = codiceLista("Correlazioni");
+    v.scuola = codiceLista("SCUOLA");
+    v.tipoScuola = codiceLista("TIPOSCUOLA");
+    v.giacenza = codiceLista("GIAcenza");
+    if (QComboBox* o = lista("ORDINAMENTO")) {
+        v.ordinamentoTesto = o->currentText();
+        QString t = v.ordinamentoTesto;
+        v.ordinamento = util::ESTRAEcodicelista(t, false);
+    }
+    if (codice_)
+        v.codice = codice_->text();
+    auto daTesto = [this](const char* n) {
+        const QLineEdit* e = testo(n);
+        return e ? e->text() : QString();
+    };
+    // A lower description bound alone asks for the descriptions that begin with it.
+    QLineEdit* a = testo("txtdes2");
+    if (a && a->text().isEmpty())
+        a->setText(daTesto("txtdes"));
+    v.descrizioneDa = daTesto("txtdes");
+    v.descrizioneA = daTesto("txtdes2");
+    v.autore = daTesto("txtauto");
+    v.classe = daTesto("txtcla");
+    v.sezione = daTesto("txtsez");
+    return v;
+}
+
+void PannelloFiltro::ordinamenti(const QStringList& voci, const QString& testo) {
+    QComboBox* o = lista("ORDINAMENTO");
+    if (!o)
+        return;
+    o->clear();
+    o->addItems(voci);
+    o->setCurrentIndex(-1);
+    o->setEditText(testo);
+}
+
+bool PannelloFiltro::spuntata(const char* nome) const {
+    const QCheckBox* c = perNome<QCheckBox>(f_, nome);
+    return c && c->isChecked();
+}
+
+bool PannelloFiltro::tastoFinestra(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        a_.tasto(0);
+        return true;
+    }
+    if (!accesi_)
+        return false;
+    if (invio(e)) {
+        QWidget* w = f_.focusWidget();
+        if (!w || qobject_cast<QAbstractItemView*>(w))
+            return false;
+        avanti(f_, w);
+        return true;
+    }
+    if (const int k = tastoF(e)) {
+        a_.tasto(k);
+        return true;
+    }
+    return false;
+}
+
+PannelloFiltro::Tasti PannelloFiltro::effetto(const QWidget* campo) const {
+    const QString n = campo->objectName();
+    if (a_.accendono.contains(n))
+        return Tasti::accende;
+    if (a_.spengono.contains(n))
+        return Tasti::spegne;
+    if (a_.lasciano.contains(n))
+        return Tasti::lascia;
+    return qobject_cast<const QComboBox*>(campo) ? a_.liste : a_.testi;
+}
+
+bool PannelloFiltro::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return QObject::eventFilter(o, e);
+    const bool entra = e->type() == QEvent::FocusIn;
+    QWidget* campo = campoDi(o);
+    if (!campo)
+        return QObject::eventFilter(o, e);
+    finestre::colora(campo, entra ? ctx().COLOREinput : ctx().COLOREvoci);
+    auto* c = qobject_cast<QComboBox*>(campo);
+    if (entra) {
+        const Tasti t = effetto(campo);
+        if (t != Tasti::lascia)
+            accesi_ = t == Tasti::accende;
+        // The code box and the date boxes are typed over whole.
+        if (auto* box = qobject_cast<QLineEdit*>(campo); box && (box == codice_ || !box->inputMask().isEmpty()))
+            box->selectAll();
+    } else if (c && o == campo && a_.controllaUscendo && !c->objectName().startsWith(QLatin1String("MOVI")) &&
+               static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        // A code list is checked when the focus leaves it for another field (the movements' party
+        // lists only on Enter).
+        controlla(c);
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void PannelloFiltro::controlla(QComboBox* c) {
+    if (a_.nonControllate.contains(c->objectName(), Qt::CaseInsensitive))
+        return;
+    // "Nessun produttore" and "Nessun fornitore" name no table entry and stay as they are.
+    const QString n = c->objectName();
+    if (n == QLatin1String("Produttore") || n == QLatin1String("Fornitore")) {
+        QString t = c->currentText();
+        if (util::ESTRAEcodicelista(t, false) == QLatin1String("-999999"))
+            return;
+    }
+    finestre::esegui([c] { verificaListaFiltro(c); });
+}
+
+bool PannelloFiltro::leggiCodice() {
+    if (!codice_ || codice_->text().isEmpty())
+        return true;
+    const QString r = RICERCACODICEarticolo(codice_->text(), 1);
+    QCoreApplication::processEvents();
+    if (r.isEmpty()) {
+        MsgBox(s("Attenzione: Codice articolo inesistente."), dialogs::vbOKOnly);
+        codice_->setFocus();
+        return false;
+    }
+    codice_->setText(codiceDellaRisposta(r));
+    descrizione();
+    return true;
+}
+
+void PannelloFiltro::descrizione() {
+    if (!codice_ || !descrizione_)
+        return;
+    const QVariant d =
+        archivioAzienda().scalar(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice_->text()});
+    descrizione_->setText(d.toString());
+}
+
+void PannelloFiltro::cerca(int tasto) {
+    if (!codice_ || !a_.ricerca)
+        return;
+    QWidget* azioni = f_.findChild<QWidget*>(s("AZIONI"));
+    if (azioni)
+        azioni->setEnabled(false);
+    QString r;
+    finestre::esegui([&] { r = a_.ricerca(tasto, codice_->text()); });
+    if (azioni)
+        azioni->setEnabled(true);
+    if (r == CAMPONULLO)
+        r.clear();
+    codice_->setText(r);
+    if (!r.isEmpty())
+        finestre::esegui([this] { descrizione(); });
+}
+
+void PannelloFiltro::ultimo(bool modificato) {
+    if (!codice_)
+        return;
+    QString finestra = s("ARTICO"), tipo = modificato ? s("MOD") : s("INS"), modo = s("LEGGE");
+    codice_->setText(lookup::ULTIMOinseritomodificato(finestra, tipo, modo, codice_->text()));
+    if (!codice_->text().isEmpty())
+        finestre::esegui([this] { descrizione(); });
+    codice_->setFocus();
+}
+
+void PannelloFiltro::svuota() {
+    if (descrizione_)
+        descrizione_->clear();
+    if (codice_)
+        codice_->clear();
+    for (const char* n : kListeSvuotate)
+        if (QComboBox* c = lista(n))
+            c->setEditText(QString());
+}
+
+void PannelloFiltro::nessunaSelezione() {
+    MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
+    QCoreApplication::processEvents();
+    f_.keyBar()->button(0)->setFocus();
+}
+
+} // namespace velmo::articles
