@@ -34,6 +34,36 @@ struct ValoriFiltro {
     QString descrizioneDa, descrizioneA, autore, classe, sezione;
 };
 
+// Copies the values into a window's filter, each into the member of the same name where the
+// filter has one; the sort is the caller's (a code in one filter, the shown text in another).
+template <class F>
+void copiaValori(const ValoriFiltro& v, F& f) {
+#define VELMO_COPIA(m)                   \
+    if constexpr (requires { f.m; })     \
+        f.m = v.m;
+    VELMO_COPIA(codice)
+    VELMO_COPIA(produttore)
+    VELMO_COPIA(fornitore)
+    VELMO_COPIA(categoria)
+    VELMO_COPIA(gruppo)
+    VELMO_COPIA(tipoArticolo)
+    VELMO_COPIA(agente)
+    VELMO_COPIA(iva)
+    VELMO_COPIA(materia)
+    VELMO_COPIA(promozione)
+    VELMO_COPIA(deposito)
+    VELMO_COPIA(correlazione)
+    VELMO_COPIA(scuola)
+    VELMO_COPIA(tipoScuola)
+    VELMO_COPIA(giacenza)
+    VELMO_COPIA(descrizioneDa)
+    VELMO_COPIA(descrizioneA)
+    VELMO_COPIA(autore)
+    VELMO_COPIA(classe)
+    VELMO_COPIA(sezione)
+#undef VELMO_COPIA
+}
+
 class PannelloFiltro : public QObject {
 public:
     // What entering a field does to the window's keys (Enter and F1..F11 at window level).

@@ -1,16 +1,16 @@
 #include "orders/frmRICordini.h"
 
 #include "articles/finestre.h"
+#include "articles/pannello_filtro.h"
 #include "company/finestre_gestione.h"
-#include "lookup/memoria.h"
 #include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
+#include "orders/pannello_ordini.h"
 #include "orders/viste_ordini.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "util/module1.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,22 +25,20 @@ const QString kNome = QStringLiteral("frmRICordini");
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-frmRICordini::frmRICordini() : FinestraArticoliOrdini(kNome) {
+frmRICordini::frmRICordini() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
-    collegaCampi({TXTCODICE, TXTDESART, TXTDAPRE, AZIONI, Produttore, Fornitore, Categorie, Gruppo, AGENTE, iva, MATERIA,
-                  promozioni, deposito, Correlazioni});
+    filtro_ = pannelloOrdini(*this, [this](int k) { ESEGUEtasto(k); });
 }
 
 frmRICordini& ricordini() { return *forms::instance<frmRICordini>(kNome); }
 
 void frmRICordini::Form_Load() {
-    apriFiltro();
+    filtro_->apre();
+    filtro_->carica();
     resize(width(), qMax(minimumSizeHint().height(), 6435 * logicalDpiY() / 1440));
-    ORDINAMENTO->addItems(ordinamentiRicalcolo());
-    ORDINAMENTO->setEditText(kOrdinamentoDescrizione);
-    CMBTIPOarticolo->setEditText(QString());
+    filtro_->ordinamenti(ordinamentiRicalcolo(), kOrdinamentoDescrizione);
     for (QCheckBox* c : {chkigngiac, chkartbus, chkazzordtra, chksolof5})
         c->setChecked(false);
     chkconzero->setChecked(true);
@@ -53,13 +51,12 @@ void frmRICordini::Form_Load() {
 
 void frmRICordini::Form_Activate() { TXTCODICE->setFocus(); }
 
-void frmRICordini::Form_Unload() {
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, kNome);
-}
+void frmRICordini::Form_Unload() { filtro_->chiude(); }
+
+bool frmRICordini::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 
 void frmRICordini::AZZERAfiltro() {
-    svuotaFiltro();
+    filtro_->svuota();
     IMPOSTAtastiricerca();
     parametri->setVisible(true);
 }
@@ -99,20 +96,15 @@ void frmRICordini::ESEGUEtasto(int k) {
     case 3:
     case 6:
     case 8:
-        cerca(QStringLiteral("F%1").arg(k));
+        filtro_->cerca(k);
         break;
     case 5:
         articles::finestre::esegui([this] { ELABORAselezione(); });
         break;
     case 9:
-    case 11: {
-        QString finestra = s("ARTICO"), tipo = k == 9 ? s("MOD") : s("INS"), modo = s("LEGGE");
-        TXTCODICE->setText(lookup::ULTIMOinseritomodificato(finestra, tipo, modo, TXTCODICE->text()));
-        if (!TXTCODICE->text().isEmpty())
-            articles::finestre::esegui([this] { descrizioneArticolo(); });
-        TXTCODICE->setFocus();
+    case 11:
+        filtro_->ultimo(k == 9);
         break;
-    }
     default:
         break;
     }
@@ -143,17 +135,9 @@ void frmRICordini::ELABORAselezione() {
     if (!company::verificaSupervisore())
         return;
     FiltroRicalcolo f;
-    QComboBox* liste[] = {Produttore, Fornitore, Categorie, Gruppo, CMBTIPOarticolo, AGENTE, iva, MATERIA, promozioni, deposito};
-    QString* codici[] = {&f.produttore, &f.fornitore, &f.categoria, &f.gruppo, &f.tipoArticolo, &f.agente, &f.iva,
-                         &f.materia, &f.promozione, &f.deposito};
-    for (int i = 0; i < 10; ++i) {
-        *codici[i] = codice(liste[i]);
-        if (codici[i]->isEmpty())
-            liste[i]->setEditText(QString());
-    }
-    f.correlazione = codice(Correlazioni);
-    f.codice = TXTCODICE->text();
-    f.ordinamento = codice(ORDINAMENTO);
+    const articles::ValoriFiltro v = filtro_->valori();
+    articles::copiaValori(v, f);
+    f.ordinamento = v.ordinamento;
     const Selezione sel = selezioneRicalcolo(f);
     db::Database& db = archivioAzienda();
     std::optional<qtapp::Clessidra> clessidra(std::in_place);

@@ -3,17 +3,18 @@
 // quantities to order of their supplier lines from the bookings (ricalcolo_ordini.h). Reserved to
 // the supervisor: it rewrites the order lines of the whole archive.
 #include "orders/ricalcolo_ordini.h"
-#include "orders/finestra_articoli_ordini.h"
+#include "articles/pannello_filtro.h"
+#include "platform/forms.h"
 #include "ui_frmRICordini.h"
 
 namespace velmo::orders {
 
-class frmRICordini : public FinestraArticoliOrdini, public Ui::frmRICordini {
+class frmRICordini : public Form, public Ui::frmRICordini {
     Q_OBJECT
 public:
     frmRICordini();
 
-    void ESEGUEtasto(int tasto) override; // 0 Esc, 1..11 F1..F11 (the buttons, and the keys at window level)
+    void ESEGUEtasto(int tasto); // 0 Esc, 1..11 F1..F11 (the buttons, and the keys at window level)
     void ESEGUEtastoESC() { ESEGUEtasto(0); }
     void ELABORAselezione();
     void AZZERAfiltro();
@@ -28,8 +29,10 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
+    articles::PannelloFiltro* filtro_ = nullptr;
     bool inCorso_ = false;
 };
 

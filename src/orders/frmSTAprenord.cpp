@@ -2,9 +2,10 @@
 
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
-#include "lookup/memoria.h"
+#include "articles/pannello_filtro.h"
 #include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
+#include "orders/pannello_ordini.h"
 #include "orders/viste_ordini.h"
 #include "platform/dimensioni.h"
 #include "platform/context.h"
@@ -13,7 +14,6 @@
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "util/module1.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -37,14 +37,13 @@ QString depositoPrincipale() {
 }
 } // namespace
 
-frmSTAprenord::frmSTAprenord() : FinestraArticoliOrdini(kNome) {
+frmSTAprenord::frmSTAprenord() : Form(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
     // The list page's captions are long ("Varia ordine DA TRASMETTERE"): three rows of four.
     keyBar()->setRows(3);
-    collegaCampi({TXTCODICE, TXTDESART, TXTDAPRE, AZIONI, Produttore, Fornitore, Categorie, Gruppo, AGENTE, iva, MATERIA,
-                  promozioni, deposito, Correlazioni});
+    filtro_ = pannelloOrdini(*this, [this](int k) { ESEGUEtasto(k); });
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,12 +58,11 @@ frmSTAprenord& staprenord() { return *forms::instance<frmSTAprenord>(kNome); }
 // --- opening and closing ---------------------------------------------------------------------------
 
 void frmSTAprenord::Form_Load() {
-    apriFiltro();
+    filtro_->apre();
+    filtro_->carica();
     keyBar()->button(0)->setText(s("ESC per finire"));
     keyBar()->button(5)->setText(s("F&5 Elabora"));
-    ORDINAMENTO->addItems(ordinamentiPrenord());
-    ORDINAMENTO->setEditText(kOrdinamentoDescrizione);
-    CMBTIPOarticolo->setEditText(QString());
+    filtro_->ordinamenti(ordinamentiPrenord(), kOrdinamentoDescrizione);
     stampanteIniziale = ctx().STAMPANTEcorrente;
     AZZERAfiltro();
     prenotazioniRicalcolate = false;
@@ -77,17 +75,16 @@ void frmSTAprenord::Form_Activate() {
     } else {
         // The code field takes the focus: from now on the keys are the fields' own.
         TXTCODICE->setFocus();
-        tastiFinestra = false;
+        filtro_->accende(false);
     }
 }
 
-void frmSTAprenord::Form_Unload() {
-    if (ctx().DBazienda)
-        util::SALVAposizioneform(*this, kNome);
-}
+void frmSTAprenord::Form_Unload() { filtro_->chiude(); }
+
+bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 
 void frmSTAprenord::AZZERAfiltro() {
-    svuotaFiltro();
+    filtro_->svuota();
     IMPOSTAtastifiltro();
 }
 
@@ -215,34 +212,18 @@ void frmSTAprenord::ESEGUEtasto(int k) {
     case 3:
     case 6:
     case 8:
-        cerca(QStringLiteral("F%1").arg(k));
+        filtro_->cerca(k);
         break;
     case 5:
         articles::finestre::esegui([this] { ELABORAlista(); });
         break;
     case 9:
     case 11:
-        ultimoArticolo(k == 9);
+        filtro_->ultimo(k == 9);
         break;
     default:
         break;
     }
-}
-
-// --- the article code ------------------------------------------------------------------------------
-
-void frmSTAprenord::ultimoArticolo(bool modificato) {
-    QString finestra = s("ARTICO"), tipo = modificato ? s("MOD") : s("INS"), modo = s("LEGGE");
-    TXTCODICE->setText(lookup::ULTIMOinseritomodificato(finestra, tipo, modo, TXTCODICE->text()));
-    TXTDESART->clear();
-    if (!TXTCODICE->text().isEmpty())
-        articles::finestre::esegui([this] { descrizioneArticolo(); });
-    TXTCODICE->setFocus();
-}
-
-void frmSTAprenord::TXTCODICE_Invio() {
-    if (!leggiCodice())
-        TXTCODICE->setFocus();
 }
 
 // --- the list --------------------------------------------------------------------------------------
@@ -272,17 +253,9 @@ void frmSTAprenord::spunta(int posizione, bool si) {
 
 void frmSTAprenord::ELABORAlista() {
     FiltroPrenord f;
-    QComboBox* liste[] = {Produttore, Fornitore, Categorie, Gruppo, CMBTIPOarticolo, AGENTE, iva, MATERIA,
-                          promozioni, deposito, Correlazioni};
-    QString* codici[] = {&f.produttore, &f.fornitore, &f.categoria, &f.gruppo, &f.tipoArticolo, &f.agente, &f.iva,
-                         &f.materia, &f.promozione, &f.deposito, &f.correlazione};
-    for (int i = 0; i < 11; ++i) {
-        *codici[i] = codice(liste[i]);
-        if (codici[i]->isEmpty())
-            liste[i]->setEditText(QString());
-    }
-    f.codice = TXTCODICE->text();
-    f.ordinamento = codice(ORDINAMENTO);
+    const articles::ValoriFiltro v = filtro_->valori();
+    articles::copiaValori(v, f);
+    f.ordinamento = v.ordinamento;
     f.soloGiacenza = CHKgiacenza->isChecked();
     f.ancheSenzaPrenotazioni = chkPRENOTAZIONI->isChecked();
     f.giacenzaEPrenotazioni = chkpregia->isChecked();

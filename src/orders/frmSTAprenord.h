@@ -4,14 +4,15 @@
 // ordered, its bookings and what of them is in envelopes; from the list the shop generates the
 // order proposals from the bookings, corrects an article's order quantities and prints the list.
 #include "orders/prenotazioni_ordini.h"
-#include "orders/finestra_articoli_ordini.h"
+#include "articles/pannello_filtro.h"
+#include "platform/forms.h"
 #include "ui_frmSTAprenord.h"
 
 #include <QList>
 
 namespace velmo::orders {
 
-class frmSTAprenord : public FinestraArticoliOrdini, public Ui::frmSTAprenord {
+class frmSTAprenord : public Form, public Ui::frmSTAprenord {
     Q_OBJECT
 public:
     frmSTAprenord();
@@ -21,7 +22,7 @@ public:
     bool prenotazioniRicalcolate = false;
     QString stampanteIniziale;       // the printer when the window loaded
 
-    void ESEGUEtasto(int tasto) override;     // 0 Esc, 1..11 F1..F11 (the buttons)
+    void ESEGUEtasto(int tasto);     // 0 Esc, 1..11 F1..F11 (the buttons)
     void IMPOSTAtastifiltro();
     void IMPOSTAtastilista();
     void AZZERAfiltro();
@@ -30,7 +31,6 @@ public:
     void MODIFICAquantitaordine(const QString& modo);
     void SCEGLIEstampante();
     void STAMPAlista(const QString& modo);
-    void TXTCODICE_Invio() override;
     void COrpo_ColumnClick(int colonna);
 
     // The row of the list at a shown position (0-based), as it was filled; null for none.
@@ -41,9 +41,10 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
-    void ultimoArticolo(bool modificato);
+    articles::PannelloFiltro* filtro_ = nullptr;
     void mostraFiltro();
     void impostaAltezza(int twips, int larghezzaMinima = 0);
     void spunta(int posizione, bool si);

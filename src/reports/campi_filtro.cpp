@@ -34,22 +34,10 @@ void CampiFiltro::carica() {
 FiltriInventario CampiFiltro::filtri() {
     const articles::ValoriFiltro v = valori();
     FiltriInventario f;
-    f.produttore = v.produttore;
-    f.fornitore = v.fornitore;
-    f.categoria = v.categoria;
-    f.gruppo = v.gruppo;
-    f.tipoArticolo = v.tipoArticolo;
-    f.agente = v.agente;
-    f.iva = v.iva;
-    f.materia = v.materia;
-    f.promozione = v.promozione;
-    f.deposito = v.deposito;
-    f.giacenza = v.giacenza;
-    f.correlazione = v.correlazione;
+    articles::copiaValori(v, f);
     f.ordinamento = v.ordinamento;
     f.descrizione = v.descrizioneDa;
     f.descrizione2 = v.descrizioneA;
-    f.autore = v.autore;
     f.sottoscorta = spuntata("ChKsottoscorta");
     f.prenotazioni = spuntata("chkPRENOTAZIONI");
     f.usato = spuntata("chkusato");
