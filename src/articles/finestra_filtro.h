@@ -1,57 +1,18 @@
 #pragma once
-// What the article filter dialogs of the order entry and of the stock variation share: combos
-// checked against their tables on Enter, field colours, the keys, Esc and F5 (a database error
-// keeps the dialog with its fields), and the saved position. Each dialog builds its own key bar,
-// fills its own lists and turns its own fields into the selection (filtra).
-#include "platform/forms.h"
-
-#include <QString>
-
-#include <initializer_list>
+// The article filter panel (pannello_filtro.h) as the filter dialogs of the order entry and of the
+// stock variation set it: the window's keys act while a text box has the focus and not after a
+// code list took it; the lists are checked on Enter only; Esc closes, F5 turns the fields into the
+// selection (a database error keeps the dialog with its fields).
+#include "articles/pannello_filtro.h"
 
 class QComboBox;
-class QLineEdit;
 
 namespace velmo::articles {
 
-class FinestraFiltro : public Form {
-    Q_OBJECT
-public:
-    FinestraFiltro(const QString& nome, const QString& posizione);
+// `posizione`: the name the dialog's size is saved under; `filtra`: F5's work.
+PannelloFiltro* pannelloDialogo(Form& finestra, const QString& posizione, std::function<void()> filtra);
 
-    bool FOCUStesto = false;   // one of the text boxes has the focus: Enter and the F-keys act
-
-    void ESEGUEtastoF5();
-    void ESEGUEtastoESC();
-
-protected:
-    struct Validata {
-        QComboBox* combo;
-        const char* tipo;    // the table's kind for CONTROLLAcombobox
-        const char* lista;
-    };
-    // Esc and F5 on the key bar, the text boxes' colours and the combos' checks. Called once the
-    // form is set up.
-    void collegaCampi(std::initializer_list<QLineEdit*> testi, std::initializer_list<Validata> combo);
-    // The first steps of every opening: the main window's icon, the saved position, the colours.
-    void apriFiltro();
-    void coloraCampi();
-    static void caricaTipiScuola(QComboBox* c);
-    static QString codice(const QComboBox* c);
-    // "Nessuna selezione.": the dialog stays open with the focus on Esc.
-    void nessunaSelezione();
-
-    // Turns the fields into the selection and hands it over (F5).
-    virtual void filtra() = 0;
-    // A field got the focus (a combo's inner box counts as its combo).
-    virtual void campoEntrato(QWidget* campo);
-
-    void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QString posizione_;
-};
+// The school types of the dialogs' list, none chosen.
+void caricaTipiScuola(QComboBox* c);
 
 } // namespace velmo::articles

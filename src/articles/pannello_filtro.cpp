@@ -68,13 +68,16 @@ PannelloFiltro::PannelloFiltro(Form& finestra, Assetto assetto)
     : QObject(&finestra), f_(finestra), a_(std::move(assetto)), accesi_(a_.accesiAllApertura) {
     codice_ = testo("TXTCODICE");
     descrizione_ = testo("TXTDESART");
+    auto proprio = [this](const QWidget* w) { return !a_.ignorati.contains(w->objectName()); };
     for (QLineEdit* e : f_.findChildren<QLineEdit*>())
-        e->installEventFilter(this);
+        if (QWidget* campo = campoDi(e); campo && proprio(campo))
+            e->installEventFilter(this);
     for (QComboBox* c : f_.findChildren<QComboBox*>()) {
+        if (!proprio(c))
+            continue;
         c->installEventFilter(this);
         // Checked against its table on Enter; a list left empty keeps the focus.
-        if (!listaVerificata(c->objectName()) ||
-            a_.nonControllate.contains(c->objectName(), Qt::CaseInsensitive))
+        if (!listaVerificata(c->objectName()))
             continue;
         f_.onKeyDown(c, [this, c](QKeyEvent* e) {
             if (!invio(e))
@@ -288,8 +291,6 @@ bool PannelloFiltro::eventFilter(QObject* o, QEvent* e) {
 }
 
 void PannelloFiltro::controlla(QComboBox* c) {
-    if (a_.nonControllate.contains(c->objectName(), Qt::CaseInsensitive))
-        return;
     // "Nessun produttore" and "Nessun fornitore" name no table entry and stay as they are.
     const QString n = c->objectName();
     if (n == QLatin1String("Produttore") || n == QLatin1String("Fornitore")) {

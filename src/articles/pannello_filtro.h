@@ -81,7 +81,7 @@ public:
         Tasti liste = Tasti::spegne;   // entering a list
         QStringList accendono, spengono, lasciano; // the fields (by name) that do otherwise
         bool controllaUscendo = true;  // a code list is checked also when the focus leaves it
-        QStringList nonControllate;    // code lists the window leaves unchecked
+        QStringList ignorati;          // fields the panel leaves to the window: no colour, no keys, no check
         QStringList f5;                // text boxes whose F5 runs the window's F5 whatever its keys
     };
 

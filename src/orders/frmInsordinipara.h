@@ -3,27 +3,29 @@
 // choose the articles of its list. F5 opens the selection and hands it to the order-entry window
 // (Arsfiltro, Adata); Esc closes it without one.
 #include "articles/finestra_filtro.h"
+#include "platform/forms.h"
 #include "ui_frmInsordinipara.h"
 
 namespace velmo::orders {
 
-class frmInsordinipara : public articles::FinestraFiltro, public Ui::frmInsordinipara {
+class frmInsordinipara : public Form, public Ui::frmInsordinipara {
     Q_OBJECT
 public:
     frmInsordinipara();
 
     void ESEGUEfiltro();
-    void COLORAcampi() { coloraCampi(); }
+    void COLORAcampi() { filtro_->colora(); }
     // "Escludi  le prenotazioni in busta" as it was when the selection was handed over.
     bool escludiBusta() const { return busta_; }
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void filtra() override { ESEGUEfiltro(); }
-    void campoEntrato(QWidget* campo) override;
+    void Form_Unload() override;
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
+    articles::PannelloFiltro* filtro_ = nullptr;
     bool busta_ = false;
 };
 

@@ -12,7 +12,9 @@ articles::PannelloFiltro* pannelloOrdini(Form& finestra, std::function<void(int)
     a.ricerca = [](int k, const QString& testo) { return RICERCAarticoloRicalcolo(QStringLiteral("F%1").arg(k), testo); };
     a.testi = articles::PannelloFiltro::Tasti::spegne;
     a.liste = articles::PannelloFiltro::Tasti::spegne;
-    a.lasciano = {QStringLiteral("Correlazioni"), QStringLiteral("TXTDESART"), QStringLiteral("articolo")};
+    a.lasciano = {QStringLiteral("Correlazioni"), QStringLiteral("TXTDESART")};
+    // The article being recalculated: the run writes it, nobody types there.
+    a.ignorati = {QStringLiteral("articolo")};
     return new articles::PannelloFiltro(finestra, std::move(a));
 }
 
