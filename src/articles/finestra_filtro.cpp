@@ -13,6 +13,13 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
+bool FinestraFiltro::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_ && filtro_->tastoFinestra(e); }
+
+void FinestraFiltro::Form_Unload() {
+    if (filtro_)
+        filtro_->chiude();
+}
+
 PannelloFiltro* pannelloDialogo(Form& f, const QString& posizione, std::function<void()> filtra) {
     auto esc = [&f] {
         if (f.keyBar()->button(0)->isEnabled())

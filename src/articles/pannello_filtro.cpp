@@ -180,21 +180,19 @@ QString PannelloFiltro::codiceDi(QComboBox* c) {
 }
 
 ValoriFiltro PannelloFiltro::valori() {
+    static const struct {
+        const char* lista;
+        QString ValoriFiltro::*valore;
+    } kListe[] = {{"Produttore", &ValoriFiltro::produttore},  {"Fornitore", &ValoriFiltro::fornitore},
+                  {"Categorie", &ValoriFiltro::categoria},    {"Gruppo", &ValoriFiltro::gruppo},
+                  {"CMBTIPOarticolo", &ValoriFiltro::tipoArticolo}, {"AGENTE", &ValoriFiltro::agente},
+                  {"iva", &ValoriFiltro::iva},                {"MATERIA", &ValoriFiltro::materia},
+                  {"promozioni", &ValoriFiltro::promozione},  {"deposito", &ValoriFiltro::deposito},
+                  {"Correlazioni", &ValoriFiltro::correlazione}, {"SCUOLA", &ValoriFiltro::scuola},
+                  {"TIPOSCUOLA", &ValoriFiltro::tipoScuola},  {"GIAcenza", &ValoriFiltro::giacenza}};
     ValoriFiltro v;
-    v.produttore = codiceLista("Produttore");
-    v.fornitore = codiceLista("Fornitore");
-    v.categoria = codiceLista("Categorie");
-    v.gruppo = codiceLista("Gruppo");
-    v.tipoArticolo = codiceLista("CMBTIPOarticolo");
-    v.agente = codiceLista("AGENTE");
-    v.iva = codiceLista("iva");
-    v.materia = codiceLista("MATERIA");
-    v.promozione = codiceLista("promozioni");
-    v.deposito = codiceLista("deposito");
-    v.correlazione = codiceLista("Correlazioni");
-    v.scuola = codiceLista("SCUOLA");
-    v.tipoScuola = codiceLista("TIPOSCUOLA");
-    v.giacenza = codiceLista("GIAcenza");
+    for (const auto& l : kListe)
+        v.*l.valore = codiceLista(l.lista);
     if (QComboBox* o = lista("ORDINAMENTO")) {
         v.ordinamentoTesto = o->currentText();
         QString t = v.ordinamentoTesto;
@@ -202,19 +200,19 @@ ValoriFiltro PannelloFiltro::valori() {
     }
     if (codice_)
         v.codice = codice_->text();
-    auto daTesto = [this](const char* n) {
-        const QLineEdit* e = testo(n);
-        return e ? e->text() : QString();
-    };
     // A lower description bound alone asks for the descriptions that begin with it.
-    QLineEdit* a = testo("txtdes2");
-    if (a && a->text().isEmpty())
-        a->setText(daTesto("txtdes"));
-    v.descrizioneDa = daTesto("txtdes");
-    v.descrizioneA = daTesto("txtdes2");
-    v.autore = daTesto("txtauto");
-    v.classe = daTesto("txtcla");
-    v.sezione = daTesto("txtsez");
+    QLineEdit *da = testo("txtdes"), *a = testo("txtdes2");
+    if (da && a && a->text().isEmpty())
+        a->setText(da->text());
+    static const struct {
+        const char* testo;
+        QString ValoriFiltro::*valore;
+    } kTesti[] = {{"txtdes", &ValoriFiltro::descrizioneDa}, {"txtdes2", &ValoriFiltro::descrizioneA},
+                  {"txtauto", &ValoriFiltro::autore},       {"txtcla", &ValoriFiltro::classe},
+                  {"txtsez", &ValoriFiltro::sezione}};
+    for (const auto& l : kTesti)
+        if (const QLineEdit* e = testo(l.testo))
+            v.*l.valore = e->text();
     return v;
 }
 
@@ -322,6 +320,44 @@ void PannelloFiltro::descrizione() {
     const QVariant d =
         archivioAzienda().scalar(s("SELECT DESCRIZ FROM vlm_art WHERE CODICE = ? LIMIT 1"), {codice_->text()});
     descrizione_->setText(d.toString());
+}
+
+void PannelloFiltro::tastiRicerca() {
+    static const struct {
+        int tasto;
+        const char* caption;
+        bool acceso;
+    } kTasti[] = {{1, "F&1", false},
+                  {2, "F&2 Descrizione", true},
+                  {3, "F&3 Autore", true},
+                  {4, "F&4", true},
+                  {5, "F&5 Elabora", true},
+                  {6, "F&6 Codicecasa", true},
+                  {7, "F&7", false},
+                  {8, "F&8 Argomento / Utilizzato per....", true},
+                  {9, "F&9 Ultimo articolo modificato", true},
+                  {11, "&F11 Ultimo articolo inserito", true}};
+    for (const auto& t : kTasti) {
+        f_.keyBar()->button(t.tasto)->setText(s(t.caption));
+        f_.keyBar()->button(t.tasto)->setEnabled(t.acceso);
+    }
+}
+
+bool PannelloFiltro::tastoRicerca(int tasto) {
+    switch (tasto) {
+    case 2:
+    case 3:
+    case 6:
+    case 8:
+        cerca(tasto);
+        return true;
+    case 9:
+    case 11:
+        ultimo(tasto == 9);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PannelloFiltro::cerca(int tasto) {

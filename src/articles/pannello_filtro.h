@@ -114,6 +114,11 @@ public:
     // its description; false (after the message, the focus back in the box) when no article has it.
     bool leggiCodice();
     void descrizione();
+    // The keys of the code box's searches on the window's bar (F1 to F9 and F11, the captions and
+    // which act; Esc and F10 are the window's), and their work: F2, F3, F6, F8 search, F9 and F11
+    // take the last article modified or inserted. False for another key.
+    void tastiRicerca();
+    bool tastoRicerca(int tasto);
     // A search of the code box by its key.
     void cerca(int tasto);
     // The last article modified (or inserted) into the code box.

@@ -16,7 +16,7 @@ const QString kPosizione = QStringLiteral("insordpara");
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-frmInsordinipara::frmInsordinipara() : Form(kNome) {
+frmInsordinipara::frmInsordinipara() : FinestraFiltro(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, {});
@@ -53,9 +53,7 @@ void frmInsordinipara::Form_Load() {
 
 void frmInsordinipara::Form_Activate() { txtdes->setFocus(); }
 
-void frmInsordinipara::Form_Unload() { filtro_->chiude(); }
 
-bool frmInsordinipara::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 
 void frmInsordinipara::ESEGUEfiltro() {
     qtapp::Clessidra clessidra;

@@ -3,12 +3,11 @@
 // choose the articles of its list. F5 opens the selection and hands it to the order-entry window
 // (Arsfiltro, Adata); Esc closes it without one.
 #include "articles/finestra_filtro.h"
-#include "platform/forms.h"
 #include "ui_frmInsordinipara.h"
 
 namespace velmo::orders {
 
-class frmInsordinipara : public Form, public Ui::frmInsordinipara {
+class frmInsordinipara : public articles::FinestraFiltro, public Ui::frmInsordinipara {
     Q_OBJECT
 public:
     frmInsordinipara();
@@ -21,11 +20,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
-    articles::PannelloFiltro* filtro_ = nullptr;
     bool busta_ = false;
 };
 

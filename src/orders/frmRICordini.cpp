@@ -25,7 +25,7 @@ const QString kNome = QStringLiteral("frmRICordini");
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-frmRICordini::frmRICordini() : Form(kNome) {
+frmRICordini::frmRICordini() : FinestraFiltro(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
@@ -51,9 +51,7 @@ void frmRICordini::Form_Load() {
 
 void frmRICordini::Form_Activate() { TXTCODICE->setFocus(); }
 
-void frmRICordini::Form_Unload() { filtro_->chiude(); }
 
-bool frmRICordini::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 
 void frmRICordini::AZZERAfiltro() {
     filtro_->svuota();
@@ -62,25 +60,11 @@ void frmRICordini::AZZERAfiltro() {
 }
 
 void frmRICordini::IMPOSTAtastiricerca() {
-    static const struct {
-        const char* caption;
-        bool acceso;
-    } kTasti[] = {{"ESC per finire", true},
-                  {"F&1", false},
-                  {"F&2 Descrizione", true},
-                  {"F&3 Autore", true},
-                  {"F&4", true},
-                  {"F&5 Elabora", true},
-                  {"F&6 Codicecasa", true},
-                  {"F&7", false},
-                  {"F&8 Argomento / Utilizzato per....", true},
-                  {"F&9 Ultimo articolo modificato", true},
-                  {"F1&0", false},
-                  {"&F11 Ultimo articolo inserito", true}};
-    for (int k = 0; k <= 11; ++k) {
-        keyBar()->button(k)->setText(s(kTasti[k].caption));
-        keyBar()->button(k)->setEnabled(kTasti[k].acceso);
-    }
+    keyBar()->button(0)->setText(s("ESC per finire"));
+    keyBar()->button(0)->setEnabled(true);
+    filtro_->tastiRicerca();
+    keyBar()->button(10)->setText(s("F1&0"));
+    keyBar()->button(10)->setEnabled(false);
 }
 
 void frmRICordini::ESEGUEtasto(int k) {
@@ -91,23 +75,10 @@ void frmRICordini::ESEGUEtasto(int k) {
     }
     if (!keyBar()->button(k)->isEnabled() || inCorso_)
         return;
-    switch (k) {
-    case 2:
-    case 3:
-    case 6:
-    case 8:
-        filtro_->cerca(k);
-        break;
-    case 5:
+    if (k == 5)
         articles::finestre::esegui([this] { ELABORAselezione(); });
-        break;
-    case 9:
-    case 11:
-        filtro_->ultimo(k == 9);
-        break;
-    default:
-        break;
-    }
+    else
+        filtro_->tastoRicerca(k);
 }
 
 OpzioniRicalcolo frmRICordini::opzioni() const {

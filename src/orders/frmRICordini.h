@@ -3,13 +3,12 @@
 // quantities to order of their supplier lines from the bookings (ricalcolo_ordini.h). Reserved to
 // the supervisor: it rewrites the order lines of the whole archive.
 #include "orders/ricalcolo_ordini.h"
-#include "articles/pannello_filtro.h"
-#include "platform/forms.h"
+#include "articles/finestra_filtro.h"
 #include "ui_frmRICordini.h"
 
 namespace velmo::orders {
 
-class frmRICordini : public Form, public Ui::frmRICordini {
+class frmRICordini : public articles::FinestraFiltro, public Ui::frmRICordini {
     Q_OBJECT
 public:
     frmRICordini();
@@ -28,11 +27,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
-    articles::PannelloFiltro* filtro_ = nullptr;
     bool inCorso_ = false;
 };
 

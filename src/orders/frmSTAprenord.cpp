@@ -37,7 +37,7 @@ QString depositoPrincipale() {
 }
 } // namespace
 
-frmSTAprenord::frmSTAprenord() : Form(kNome) {
+frmSTAprenord::frmSTAprenord() : FinestraFiltro(kNome) {
     setupUi(this);
     setObjectName(kNome);
     preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
@@ -79,9 +79,7 @@ void frmSTAprenord::Form_Activate() {
     }
 }
 
-void frmSTAprenord::Form_Unload() { filtro_->chiude(); }
 
-bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 
 void frmSTAprenord::AZZERAfiltro() {
     filtro_->svuota();
@@ -113,26 +111,9 @@ void frmSTAprenord::impostaAltezza(int altezzaTwips, int larghezzaMinima) {
 // --- key bars and keys -----------------------------------------------------------------------------
 
 void frmSTAprenord::IMPOSTAtastifiltro() {
-    static const struct {
-        const char* caption;
-        bool acceso;
-    } kTasti[] = {{nullptr, true},
-                  {"F&1", false},
-                  {"F&2 Descrizione", true},
-                  {"F&3 Autore", true},
-                  {"F&4", true},
-                  {"F&5 Elabora", true},
-                  {"F&6 Codicecasa", true},
-                  {"F&7", false},
-                  {"F&8 Argomento / Utilizzato per....", true},
-                  {"F&9 Ultimo articolo modificato", true},
-                  {nullptr, false},
-                  {"&F11 Ultimo articolo inserito", true}};
-    for (int k = 0; k <= 11; ++k) {
-        if (kTasti[k].caption)
-            keyBar()->button(k)->setText(s(kTasti[k].caption));
-        keyBar()->button(k)->setEnabled(kTasti[k].acceso);
-    }
+    keyBar()->button(0)->setEnabled(true);
+    filtro_->tastiRicerca();
+    keyBar()->button(10)->setEnabled(false);
     if (keyBar()->button(10)->text().isEmpty())
         keyBar()->button(10)->setText(s("F1&0"));
     paginaLista = false;
@@ -207,23 +188,10 @@ void frmSTAprenord::ESEGUEtasto(int k) {
         }
         return;
     }
-    switch (k) {
-    case 2:
-    case 3:
-    case 6:
-    case 8:
-        filtro_->cerca(k);
-        break;
-    case 5:
+    if (k == 5)
         articles::finestre::esegui([this] { ELABORAlista(); });
-        break;
-    case 9:
-    case 11:
-        filtro_->ultimo(k == 9);
-        break;
-    default:
-        break;
-    }
+    else
+        filtro_->tastoRicerca(k);
 }
 
 // --- the list --------------------------------------------------------------------------------------

@@ -4,15 +4,14 @@
 // ordered, its bookings and what of them is in envelopes; from the list the shop generates the
 // order proposals from the bookings, corrects an article's order quantities and prints the list.
 #include "orders/prenotazioni_ordini.h"
-#include "articles/pannello_filtro.h"
-#include "platform/forms.h"
+#include "articles/finestra_filtro.h"
 #include "ui_frmSTAprenord.h"
 
 #include <QList>
 
 namespace velmo::orders {
 
-class frmSTAprenord : public Form, public Ui::frmSTAprenord {
+class frmSTAprenord : public articles::FinestraFiltro, public Ui::frmSTAprenord {
     Q_OBJECT
 public:
     frmSTAprenord();
@@ -40,11 +39,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
-    articles::PannelloFiltro* filtro_ = nullptr;
     void mostraFiltro();
     void impostaAltezza(int twips, int larghezzaMinima = 0);
     void spunta(int posizione, bool si);

@@ -38,12 +38,14 @@ FiltriInventario CampiFiltro::filtri() {
     f.ordinamento = v.ordinamento;
     f.descrizione = v.descrizioneDa;
     f.descrizione2 = v.descrizioneA;
-    f.sottoscorta = spuntata("ChKsottoscorta");
-    f.prenotazioni = spuntata("chkPRENOTAZIONI");
-    f.usato = spuntata("chkusato");
-    f.senzaGruppo = spuntata("chknogr");
-    f.esclusi = spuntata("chkescl");
-    f.invisibili = spuntata("chkinvisibili");
+    static const struct {
+        const char* spunta;
+        bool FiltriInventario::*valore;
+    } kSpunte[] = {{"ChKsottoscorta", &FiltriInventario::sottoscorta}, {"chkPRENOTAZIONI", &FiltriInventario::prenotazioni},
+                   {"chkusato", &FiltriInventario::usato},             {"chknogr", &FiltriInventario::senzaGruppo},
+                   {"chkescl", &FiltriInventario::esclusi},            {"chkinvisibili", &FiltriInventario::invisibili}};
+    for (const auto& k : kSpunte)
+        f.*k.valore = spuntata(k.spunta);
     return f;
 }
 

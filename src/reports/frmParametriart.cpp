@@ -11,7 +11,6 @@
 #include "reports/inventario.h"
 
 #include <QDate>
-#include <QKeyEvent>
 #include <QLayout>
 
 #include <optional>
@@ -51,7 +50,7 @@ std::optional<QDate> dataCampo(const QString& testo, bool& errata) {
 }
 } // namespace
 
-frmParametriart::frmParametriart() : Form(kNome) {
+frmParametriart::frmParametriart() : FinestraFiltro(kNome) {
     setupUi(this);
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
@@ -61,7 +60,7 @@ frmParametriart::frmParametriart() : Form(kNome) {
         keyBar()->button(k)->setVisible(true);
     connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     connect(keyBar()->button(5), &QPushButton::clicked, this, [this] { ESEGUEtastoF5(); });
-    campi_ = new CampiFiltro(*this, [this] { return posizione(); }, [this](int k) {
+    filtro_ = campi_ = new CampiFiltro(*this, [this] { return posizione(); }, [this](int k) {
         if (k == 0)
             ESEGUEtastoESC();
         else if (k == 5)
@@ -110,10 +109,8 @@ void frmParametriart::Form_Activate() { txtdes->setFocus(); }
 
 void frmParametriart::Form_Unload() {
     selezione_.reset();
-    campi_->chiude();
+    FinestraFiltro::Form_Unload();
 }
-
-bool frmParametriart::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
 
 void frmParametriart::ESEGUEtastoESC() {
     if (keyBar()->button(0)->isEnabled())

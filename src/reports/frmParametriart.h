@@ -3,7 +3,7 @@
 // the below-minimum list ("SC") and the price lists ("LI"). F5 opens the selection, one record
 // per article and store, and shows it in frmStasottosco above this window.
 #include "platform/db.h"
-#include "platform/forms.h"
+#include "articles/finestra_filtro.h"
 #include "ui_frmParametriart.h"
 
 #include <optional>
@@ -12,7 +12,7 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
-class frmParametriart : public Form, public Ui::frmParametriart {
+class frmParametriart : public articles::FinestraFiltro, public Ui::frmParametriart {
     Q_OBJECT
     Q_PROPERTY(QString COSA_RICHIAMO MEMBER COSA_RICHIAMO)
 public:
@@ -27,7 +27,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     // The identifier its position and size are saved under, by what it filters.

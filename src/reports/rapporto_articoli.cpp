@@ -87,15 +87,9 @@ void RapportoArticoli::Form_Load() {
 }
 
 void RapportoArticoli::IMPOSTAtastifiltro() {
-    const char* const didascalie[] = {"",    "F&1", "F&2 Descrizione", "F&3 Autore", "F&4", "F&5 Elabora",
-                                      "F&6 Codicecasa", "F&7", "F&8 Argomento / Utilizzato per....",
-                                      "F&9 Ultimo articolo modificato", "", "&F11 Ultimo articolo inserito"};
     const bool dettagli = !assetto_.senzaDettagli.isEmpty();
-    for (int k = 1; k <= 11; ++k) {
-        if (k != 10)
-            keyBar()->button(k)->setText(s(didascalie[k]));
-        keyBar()->button(k)->setEnabled(k != 1 && k != 7 && (k != 10 || dettagli));
-    }
+    campi_->tastiRicerca();
+    keyBar()->button(10)->setEnabled(dettagli);
     keyBar()->button(10)->setText(dettagli ? assetto_.senzaDettagli : s("F1&0"));
     ELENCOattivo = false;
     lista_->setVisible(false);
@@ -189,12 +183,10 @@ void RapportoArticoli::ESEGUEtasto(int k) {
     if (!keyBar()->button(k)->isEnabled())
         return;
     if (!ELENCOattivo) {
-        if (k == 2 || k == 3 || k == 6 || k == 8)
-            campi_->cerca(k);
-        else if (k == 5)
+        if (k == 5)
             ELABORAdati();
-        else if (k == 9 || k == 11)
-            campi_->ultimo(k == 9);
+        else
+            campi_->tastoRicerca(k);
     } else if (k == 3) {
         CAMBIAstampa();
     } else if (k == 8 || k == 9) {

@@ -16,7 +16,7 @@ const QString kPosizione = QStringLiteral("insgiacpara");
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-frmInsgiacenzepara::frmInsgiacenzepara() : Form(kNome) {
+frmInsgiacenzepara::frmInsgiacenzepara() : FinestraFiltro(kNome) {
     setupUi(this);
     setObjectName(kNome);
     AZIONI->layout()->addWidget(keyBar());
@@ -49,9 +49,7 @@ void frmInsgiacenzepara::Form_Load() {
 
 void frmInsgiacenzepara::Form_Activate() { txtdes->setFocus(); }
 
-void frmInsgiacenzepara::Form_Unload() { filtro_->chiude(); }
 
-bool frmInsgiacenzepara::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
 
 void frmInsgiacenzepara::ELABORAfiltro() {
     qtapp::Clessidra clessidra;

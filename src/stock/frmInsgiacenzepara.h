@@ -3,12 +3,11 @@
 // modally to choose the articles of its list. F5 hands the selection to that window (Arsfiltro);
 // Esc, or F5 with nothing asked, closes it without one.
 #include "articles/finestra_filtro.h"
-#include "platform/forms.h"
 #include "ui_frmInsgiacenzepara.h"
 
 namespace velmo::stock {
 
-class frmInsgiacenzepara : public Form, public Ui::frmInsgiacenzepara {
+class frmInsgiacenzepara : public articles::FinestraFiltro, public Ui::frmInsgiacenzepara {
     Q_OBJECT
 public:
     frmInsgiacenzepara();
@@ -19,11 +18,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
-    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
-private:
-    articles::PannelloFiltro* filtro_ = nullptr;
 };
 
 frmInsgiacenzepara& insgiacenzepara();
