@@ -397,10 +397,10 @@ void PannelloFiltro::svuota() {
             c->setEditText(QString());
 }
 
-void PannelloFiltro::nessunaSelezione() {
+void PannelloFiltro::nessunaSelezione(QWidget* fuoco) {
     MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
     QCoreApplication::processEvents();
-    f_.keyBar()->button(0)->setFocus();
+    (fuoco ? fuoco : f_.keyBar()->button(0))->setFocus();
 }
 
 } // namespace velmo::articles

@@ -125,8 +125,8 @@ public:
     void ultimo(bool modificato);
     // Empties the code, its description and the code lists' texts.
     void svuota();
-    // "Nessuna selezione.": the window stays open with the focus on Esc.
-    void nessunaSelezione();
+    // "Nessuna selezione.": the window stays open with the focus on `fuoco` (none: on Esc).
+    void nessunaSelezione(QWidget* fuoco = nullptr);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

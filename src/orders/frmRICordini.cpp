@@ -115,9 +115,7 @@ void frmRICordini::ELABORAselezione() {
     db::Recordset rs = db.openRecordset(sel.sql, sel.parametri);
     if (rs.EOF_()) {
         clessidra.reset();
-        MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
-        QCoreApplication::processEvents();
-        TXTCODICE->setFocus();
+        filtro_->nessunaSelezione(TXTCODICE);
         return;
     }
     const int articoli =

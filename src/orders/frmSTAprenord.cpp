@@ -233,9 +233,7 @@ void frmSTAprenord::ELABORAlista() {
     db::Recordset rs = db.openRecordset(sel.sql, sel.parametri);
     if (rs.EOF_()) {
         clessidra.reset();
-        MsgBox(s("Nessuna selezione."), dialogs::vbOKOnly);
-        QCoreApplication::processEvents();
-        TXTCODICE->setFocus();
+        filtro_->nessunaSelezione(TXTCODICE);
         return;
     }
     ModoPrenotazioni modo;
