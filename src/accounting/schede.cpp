@@ -7,6 +7,8 @@
 #include "platform/printer_run.h"
 #include "util/module1.h"
 
+#include <algorithm>
+
 namespace velmo::accounting {
 
 using vb::Currency;
@@ -29,22 +31,35 @@ bool haCampo(db::Database& db, const QString& tabella, const QString& campo) {
     return c > 0;
 }
 
-QString dataBreve(const db::FieldValue& v) {
-    const QDate d = v.date();
-    return d.isValid() ? vb::shortDateText(d) : v.str();
-}
-
-// ".00": two decimals, no digit before the comma below one.
-QString importoPunto(Currency c) {
-    QString t = vb::twoDecimalsText(c);
-    if (t.startsWith(QLatin1String("0,")))
-        t.remove(0, 1);
-    else if (t.startsWith(QLatin1String("-0,")))
-        t.remove(1, 1);
-    return t;
-}
-
 QString colonna(const QString& t, int larghezza) { return util::FORMATTAcolonna(t, larghezza, true); }
+
+// An amount to two decimals (halves away from zero) on the right of its column, as
+// colonna(vb::twoDecimalsText(c), larghezza) writes it, in one go: a card has two on each of its
+// thousands of lines. `punto`: no digit before the comma below one (",50").
+QString colonnaImporto(Currency c, int larghezza, bool punto) {
+    const qint64 raw = c.raw();
+    const quint64 m = raw < 0 ? 0 - quint64(raw) : quint64(raw);
+    const quint64 centesimi = m / 100 + (m % 100 >= 50 ? 1 : 0);
+    char16_t t[40];
+    int n = 40;
+    t[--n] = char16_t(u'0' + centesimi % 10);
+    t[--n] = char16_t(u'0' + centesimi / 10 % 10);
+    t[--n] = u',';
+    quint64 intera = centesimi / 100;
+    if (!(punto && intera == 0))
+        do {
+            t[--n] = char16_t(u'0' + intera % 10);
+            intera /= 10;
+        } while (intera);
+    if (raw < 0 && centesimi != 0)
+        t[--n] = u'-';
+    const int lunghezza = 40 - n;
+    if (lunghezza >= larghezza)
+        return colonna(QString(reinterpret_cast<const QChar*>(t + n), lunghezza), larghezza);
+    QString r(larghezza, QLatin1Char(' '));
+    std::copy(t + n, t + 40, reinterpret_cast<char16_t*>(r.data()) + (larghezza - lunghezza));
+    return r;
+}
 
 lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
     lookup::RigaLista r;
@@ -222,12 +237,13 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         const bool fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
         const db::FieldValue importoCampo = rs.field(cImporto);
         const Currency importo = fuoriCassa ? Currency() : importoCampo.cur().round(2);
-        const QString testoImporto = colonna(importoCampo.isNull() ? QString() : importoPunto(importoCampo.cur()), 9);
+        static const QString kNove = colonna(QString(), 9);
+        const QString testoImporto = importoCampo.isNull() ? kNove : colonnaImporto(importoCampo.cur(), 9, true);
         lookup::RigaLista r;
-        const QString data = dataBreve(rs.field(cDataIns));
+        const QString data = rs.dateText(cDataIns, true);
         r.colonne.reserve(13);
-        r.colonne << data << (fuoriCassa ? kFuoriCassa : QString()) + rs.text(cOperazione) << rs.text(cDescrizione)
-                  << rs.text(cDocumento) << dataBreve(rs.field(cDataDoc));
+        r.colonne << data << (fuoriCassa ? kFuoriCassa + rs.text(cOperazione) : rs.text(cOperazione))
+                  << rs.text(cDescrizione) << rs.text(cDocumento) << rs.dateText(cDataDoc, true);
         const QString sez = rs.text(cSezione).toUpper();
         if (sez == QLatin1String("D")) {
             r.colonne << testoImporto << kSpazio;
@@ -238,13 +254,13 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         } else {
             r.colonne << kSpazio << kSpazio;
         }
-        r.colonne << colonna(vb::twoDecimalsText(scheda.dare - scheda.avere), 10);
+        r.colonne << colonnaImporto(scheda.dare - scheda.avere, 10, false);
         QString om = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
         const QString tipoMoma = rs.text(cTipoMoma);
         if (!tipoMoma.isEmpty())
             om += kTipo + tipoMoma;
         const db::FieldValue dataAss = rs.field(cDataAss);
-        r.colonne << om << QString() << QString() << (dataAss.isNull() ? kZero : dataBreve(dataAss))
+        r.colonne << om << QString() << QString() << (dataAss.isNull() ? kZero : rs.dateText(cDataAss, true))
                   << rs.text(cNassegno);
         r.tag = data;
         scheda.righe.push_back(std::move(r));

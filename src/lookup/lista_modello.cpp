@@ -155,6 +155,20 @@ void ModelloLista::impostaSpunta(int r, bool on) {
     emit dataChanged(index(r, 0), index(r, 0));
 }
 
+void ModelloLista::togli(const std::function<bool(const RigaLista&)>& via) {
+    for (int fine = righe() - 1; fine >= 0; --fine) {
+        if (!via(righe_[size_t(fine)]))
+            continue;
+        int inizio = fine;
+        while (inizio > 0 && via(righe_[size_t(inizio - 1)]))
+            --inizio;
+        beginRemoveRows({}, inizio, fine);
+        righe_.erase(righe_.begin() + inizio, righe_.begin() + fine + 1);
+        endRemoveRows();
+        fine = inizio;
+    }
+}
+
 void ModelloLista::ordina(int colonna, bool discendente) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> ordine(righe_.size());

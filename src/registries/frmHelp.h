@@ -2,6 +2,7 @@
 // The card viewer ("LISTA"): one modal window for the program that lists the rows of a card
 // prepared by `PREPARAscheda`. The card of an operation of the previous year lists its rows and,
 // when the opener hands them over in MIORS2, the adoptions it wants shown after them.
+#include "lookup/lista_modello.h"
 #include "platform/db.h"
 #include "platform/db_cursor.h"
 #include "platform/forms.h"
@@ -21,8 +22,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace velmo::registries {
 
@@ -61,7 +61,11 @@ public:
     QGroupBox* Anagrafici = nullptr;
     QLabel *Lblcodice = nullptr, *Lblragsoc = nullptr, *Lblcitta = nullptr;
     QLineEdit *TXTCODICE = nullptr, *Txtdescriz = nullptr, *Txtcitta = nullptr, *TXTpartite = nullptr;
-    QTreeWidget* LISTA = nullptr;
+    // The lines, shown through a model over them: a card may list many thousands.
+    QTreeView* LISTA = nullptr;
+    // Each line's cells in the list's columns, and its tag: the detail of a movement line, the
+    // key of the others (the document of an open item).
+    const lookup::ModelloLista& modello() const { return *modello_; }
 
     void ESEGUEtastoESC();
     // Article card: keep only the booking ("F5") or the sale ("F6") lines.
@@ -75,9 +79,9 @@ public:
     posting::TotaliMovimenti TOTALItipooperazione{};
     // The open-items card ("PARTAPE"): a click ticks a line with the amount collected (asked),
     // Enter ticks or unticks it with its residual; F5 ends the selection and hands the ticked
-    // lines over.
-    void TICCAclick(QTreeWidgetItem* riga);
-    void TICCAinvio(QTreeWidgetItem* riga);
+    // lines over. `riga` is the line's position in the list.
+    void TICCAclick(int riga);
+    void TICCAinvio(int riga);
     void FINEselezione();
     int PARTITEticcate = 0;
     vb::Currency A_giace;  // running total of the ticked items
@@ -96,8 +100,8 @@ private:
     void impostaScheda();
     bool rigaDaMostrare() const;
     void regolaCella(Cella tipo, QString& cella);
-    void PREPARAdettaglio(QTreeWidgetItem* riga);
-    void dopoRiga(QTreeWidgetItem* riga);
+    void PREPARAdettaglio(lookup::RigaLista& riga);
+    void dopoRiga(lookup::RigaLista& riga);
     void righeChiusura();
     void leggeRighe();
     vb::Currency totaleVariazioni_;
@@ -126,7 +130,12 @@ private:
     // Their texts, read straight from the row where it is stepped.
     mutable std::vector<std::optional<QString>> testi_;
     QStringList nomiCampi() const;
-    QList<QTreeWidgetItem*>* lotto_ = nullptr;
+    lookup::ModelloLista* modello_ = nullptr;
+    // While the window loads, its lines are gathered here and shown at once.
+    std::vector<lookup::RigaLista>* lotto_ = nullptr;
+    int colonne_ = 0;
+    QString cella(int riga, int colonna) const { return modello_->riga(riga).colonne.value(colonna); }
+    int rigaCorrente() const;
     db::FieldValue campo(int posizione) const;
     QString testo(int posizione) const;  // campo(posizione).str()
     void rigaPartita();
@@ -136,7 +145,7 @@ private:
     bool limitePartite();
     bool chiusuraDaCodice_ = false;
     void adozioniAnnoPrecedente();
-    QTreeWidgetItem* riga(const QStringList& celle);
+    lookup::RigaLista& riga(const QStringList& celle);
 };
 
 // The single viewer of the program.

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace velmo::registries {
 
@@ -293,7 +293,7 @@ void frmHelp::collegaTastiScheda() {
         if (is(DA_DOVE, "SCHEART"))
             STAMPAscheda(s("S"));
     });
-    connect(LISTA, &QTreeWidget::itemClicked, this, [this] {
+    connect(LISTA, &QTreeView::clicked, this, [this] {
         if (!is(DA_DOVE, "PRO-FOR") && !is(DA_DOVE, "PARTAPE"))
             MOSTRAdettaglio();
     });
@@ -356,19 +356,14 @@ void frmHelp::impostaScheda() {
 }
 
 void frmHelp::leggeRighe() {
-    QList<QTreeWidgetItem*> righe;
-    lotto_ = &righe;
     struct Fine {
         frmHelp* h;
-        QList<QTreeWidgetItem*>& r;
         ~Fine() {
-            h->lotto_ = nullptr;
             h->cursore_.reset();
             h->valori_.clear();
             h->testi_.clear();
-            h->LISTA->addTopLevelItems(r);
         }
-    } fine{this, righe};
+    } fine{this};
     prezzi_.clear();
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     int mostrate = 0, lette = 0;
@@ -458,7 +453,7 @@ void frmHelp::leggeCampi() {
     // The shown cells: the fields up to the headings.
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     celle_.clear();
-    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(LISTA->columnCount(), 1)));
+    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(colonne_, 1)));
     for (int i = 0; i < mostrate; ++i) {
         const QString nome = nomi[i].toUpper();
         Cella c = Cella::Testo;
@@ -557,7 +552,7 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
         cella = *netto;
 }
 
-void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
+void frmHelp::PREPARAdettaglio(lookup::RigaLista& riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
     auto data = [this](int p) {
@@ -592,10 +587,10 @@ void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
         }
     }
     t = t.trimmed();
-    riga->setData(0, Qt::UserRole, t.isEmpty() ? s("Nessun dettaglio.") : t);
+    riga.tag = t.isEmpty() ? s("Nessun dettaglio.") : t;
 }
 
-void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
+void frmHelp::dopoRiga(lookup::RigaLista& riga) {
     if (is(DA_DOVE, "VISVARIAZ"))
         totaleVariazioni_ += campo(campi_.QUA).cur();
     PREPARAdettaglio(riga);
@@ -653,15 +648,13 @@ void frmHelp::FILTRAlista(const QString& tasto) {
     const char* tenuta = t == QLatin1String("F5") ? "PRENOTAZ." : t == QLatin1String("F6") ? "VENDITA" : nullptr;
     if (!tenuta)
         return;
-    for (int i = LISTA->topLevelItemCount() - 1; i >= 0; --i)
-        if (LISTA->topLevelItem(i)->text(4).toUpper() != QLatin1String(tenuta))
-            delete LISTA->takeTopLevelItem(i);
+    modello_->togli([tenuta](const lookup::RigaLista& r) { return r.colonne.value(4).toUpper() != QLatin1String(tenuta); });
 }
 
 void frmHelp::MOSTRAdettaglio() {
-    QTreeWidgetItem* r = LISTA->currentItem();
-    if (r && (is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR") || is(DA_DOVE, "SCHEART-AP"))) {
-        const QString dettaglio = r->data(0, Qt::UserRole).toString();
+    const int r = rigaCorrente();
+    if (r >= 0 && (is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR") || is(DA_DOVE, "SCHEART-AP"))) {
+        const QString dettaglio = modello_->riga(r).tag.toString();
         if (!dettaglio.isEmpty())
             MsgBox(dettaglio, dialogs::vbOKOnly);
     }
