@@ -57,8 +57,14 @@ QString Cursor::text(int col) const {
         const detail::ValueKind k = kinds_[size_t(col)];
         if (k == detail::ValueKind::Integer || k == detail::ValueKind::Unknown || k == detail::ValueKind::Text)
             return QString::number(sqlite3_column_int64(st_, col));
+        if (k == detail::ValueKind::Currency)
+            return detail::currencyText(currency(col));
         break;
     }
+    case SQLITE_FLOAT:
+        if (kinds_[size_t(col)] == detail::ValueKind::Currency)
+            return detail::currencyText(currency(col));
+        break;
     case SQLITE_TEXT:
         if (kinds_[size_t(col)] != detail::ValueKind::Date)
             return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, col)), sqlite3_column_bytes(st_, col));

@@ -363,9 +363,7 @@ void frmHelp::AGGIUNGErigalista() {
             cella = testo(i);
             cella = posting::VEDETIPOoperazione(cella, campi_.TIPO >= 0 && !campo(campi_.TIPO).isNull() ? testo(campi_.TIPO) : cella);
         } else if (celle_[size_t(i)] == Cella::Data) {
-            const db::FieldValue v = campo(i);
-            const QDate d = v.date();
-            cella = d.isValid() ? vb::shortDateText(d) : v.str();
+            cella = data(i, true);
         } else {
             cella = testo(i);
             regolaCella(celle_[size_t(i)], cella);

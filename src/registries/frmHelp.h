@@ -56,6 +56,8 @@ public:
     // The stock the opener shows, for the article card's "Giacenza finale".
     std::optional<vb::Currency> giacenzaMostrata;
     QString CODICEscheda;                  // whose card it is: article, party or operation
+    // The VAT code of the article whose card it is, read once: its rows are all of that article.
+    std::optional<QString> CODIVAscheda;
 
     QGroupBox* AZIONI = nullptr;
     QGroupBox* Anagrafici = nullptr;
@@ -138,6 +140,9 @@ private:
     int rigaCorrente() const;
     db::FieldValue campo(int posizione) const;
     QString testo(int posizione) const;  // campo(posizione).str()
+    vb::Currency importo(int posizione) const;  // campo(posizione).cur()
+    // The field's date as "dd/MM/yyyy" (`breve`: "dd/MM/yy"), or its text when it is no date.
+    QString data(int posizione, bool breve) const;
     void rigaPartita();
     void mostraTotale();
     void consegnaPartite();

@@ -7,6 +7,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/vb.h"
+#include "platform/vb_liste.h"
 #include "posting/calcolo.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
@@ -34,7 +35,7 @@ QString campiArticolo(const char* c, const char* t) {
              "%1.QUA AS QUA, %1.PREZZO AS PREZZO, %1.NUMPER AS NUMPER, %2.BOLLA AS BOLLA, %2.DATABOLLA AS DATABOLLA, "
              "%2.FAT AS FAT, %2.DATAFAT AS DATAFAT, %1.TIPO AS TIPO, %2.SCUOLA AS SCUOLA, %2.SEZIONE AS SEZIONE, "
              "%2.CLASSE AS CLASSE, %1.CODICE AS CODICE, %1.SCO1 AS SCO1, %1.SCO2 AS SCO2, %1.SCO3 AS SCO3, "
-             "%1.SCO4 AS SCO4, vlm_art.CODIVA AS ART_CODIVA, %1.OPE_ACQU AS OPE_ACQU")
+             "%1.SCO4 AS SCO4, %1.OPE_ACQU AS OPE_ACQU")
         .arg(QLatin1String(c), QLatin1String(t));
 }
 // Of a party card, or of the rows of one operation.
@@ -47,8 +48,7 @@ QString campiParte(const char* c, const char* t) {
 // Operation rows with their headers; a stock variation belongs to no operation, so its row
 // comes without a header.
 QString righeConTestate(const char* c, const char* t, bool anche) {
-    return s(" %1 %3 JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE LEFT JOIN vlm_art ON "
-             "%1.CODICE = vlm_art.CODICE ")
+    return s(" %1 %3 JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE ")
         .arg(QLatin1String(c), QLatin1String(t), anche ? s("LEFT") : s("INNER"));
 }
 
@@ -150,6 +150,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
     h.RIGHE.reset();
     h.RIGHEtb.reset();
     h.CODICEscheda = r.codice1;
+    h.CODIVAscheda.reset();
     h.A_giaini = r.giacenzaIniziale.value_or(vb::Currency());
     h.giacenzaMostrata = r.giacenza;
     // The variant kind of an article card (the party kind of the other cards).
@@ -171,6 +172,14 @@ bool schedaMovimenti(RichiestaScheda& r) {
             }
         }
         db::Database& db = anno ? *anno : arc;
+        // The rows are those of one article (its code compared as the rows compare it): the
+        // VAT code of their prices is read once.
+        try {
+            h.CODIVAscheda = db::FieldValue(db.scalar(s("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {r.codice1})).str();
+        } catch (const JetError& e) {
+            MsgBox(e.description(), dialogs::vbOKOnly);
+            return false;
+        }
         const posting::CondizioneSql w = posting::FILTROschedaarticolo(s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"),
                                                                        QString(), tipoParte, QString());
         // The window counts the movements as it reads them, and its caption tells them.
@@ -504,6 +513,20 @@ QString frmHelp::testo(int posizione) const {
     return *t;
 }
 
+vb::Currency frmHelp::importo(int posizione) const {
+    return cursore_ && posizione >= 0 ? cursore_->currency(posizione) : campo(posizione).cur();
+}
+
+QString frmHelp::data(int posizione, bool breve) const {
+    if (cursore_ && posizione >= 0)
+        return cursore_->dateText(posizione, breve);
+    const db::FieldValue v = campo(posizione);
+    const QDate d = v.date();
+    if (!d.isValid())
+        return v.str();
+    return breve ? vb::shortDateText(d) : vb::dateText(d);
+}
+
 bool frmHelp::rigaDaMostrare() const {
     const QString acquisita = testo(campi_.OPE_ACQU).trimmed();
     // Rows acquired into another document stand there: invoiced consignment and sale rows.
@@ -527,12 +550,11 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
         return;
     const QString tipo = testo(campi_.TIPO);
     const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
-    const vb::Currency prezzo = campo(campi_.PREZZO).cur();
+    const vb::Currency prezzo = importo(campi_.PREZZO);
     if (ivato || prezzo.isZero())
         return;
-    vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
-                 s4 = campo(campi_.SCO4).cur();
-    const QString codiva = testo(campi_.ART_CODIVA);
+    vb::Currency s1 = importo(campi_.SCO1), s2 = importo(campi_.SCO2), s3 = importo(campi_.SCO3), s4 = importo(campi_.SCO4);
+    const QString codiva = CODIVAscheda ? *CODIVAscheda : testo(campi_.ART_CODIVA);
     const ChiavePrezzo chiave{{prezzo.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw()}, tipo, codiva};
     if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
         if (*noto)
@@ -555,10 +577,7 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
 void frmHelp::PREPARAdettaglio(lookup::RigaLista& riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
-    auto data = [this](int p) {
-        const db::FieldValue v = campo(p);
-        return v.date().isValid() ? vb::dateText(v.date()) : v.str();
-    };
+    auto data = [this](int p) { return this->data(p, false); };
     QString t;
     if (!testo(campi_.NUMPER).trimmed().isEmpty())
         t = s("Variante ") + testo(campi_.NUMPER);
@@ -592,13 +611,13 @@ void frmHelp::PREPARAdettaglio(lookup::RigaLista& riga) {
 
 void frmHelp::dopoRiga(lookup::RigaLista& riga) {
     if (is(DA_DOVE, "VISVARIAZ"))
-        totaleVariazioni_ += campo(campi_.QUA).cur();
+        totaleVariazioni_ += importo(campi_.QUA);
     PREPARAdettaglio(riga);
     if (A_RIEPILOGO) {
         static const QString scheda = s(posting::kSchedaMovimenti);
         vb::Currency uno = vb::Currency::fromInt(1);
         posting::TOTALIZZAtipooperazione(TOTALItipooperazione, testo(campi_.TQUA), testo(campi_.TIPO),
-                                         campo(campi_.QUA).cur(), uno, true, false, scheda,
+                                         importo(campi_.QUA), uno, true, false, scheda,
                                          vb::Currency(), vb::Currency());
     }
 }
