@@ -177,13 +177,9 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     campi += s("t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
              (presa ? s("t.TESTATAOPEFATDIF") : s("0")) + s(" AS H_PRESA, CASE WHEN ") + condizioneInclusione(db, QString()) +
              s(" THEN 1 ELSE 0 END AS H_INCLUSO");
-    if (cliente || fornitore) {
-        campi += s(", a.TELEFONO AS A_TEL");
-        campi += haCampo(db, anagrafica, s("TELEFONO2")) ? s(", a.TELEFONO2 AS A_TEL2") : s(", '' AS A_TEL2");
-    }
     // The rows are read once, as the query steps: each field found by its position, once.
     db::Cursor rs(db.shared_from_this(),
-                  s("SELECT ") + campi + s(" FROM vlm_01m m LEFT JOIN %1 a ON m.CONTO = a.CODICE ").arg(anagrafica) +
+                  s("SELECT ") + campi + s(" FROM vlm_01m m ") +
                       joinInclusione(db) + dove + ordine,
                   par);
     auto posto = [&rs](const char* nome) {
@@ -194,7 +190,6 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         throw JetError(jet::ItemNotFound, s("Elemento non trovato nell'insieme: '%1'.").arg(QLatin1String(nome)));
     };
     const bool conTelefono = cliente || fornitore;
-    const int cTel = conTelefono ? posto("A_TEL") : -1, cTel2 = conTelefono ? posto("A_TEL2") : -1;
     const int cTipoMov = posto("TIPOMOVIMENTO"), cOperMoma = posto("OPERMOMA"), cHOper = posto("H_OPER"),
               cHClifor = posto("H_CLIFOR"), cHPresa = posto("H_PRESA"), cHFatdif = posto("H_FATDIF"), cHFat = posto("H_FAT"),
               cHIncluso = posto("H_INCLUSO"), cAutomatismo = posto("TIPOAUTOMATISMO"), cImporto = posto("IMPORTODOC"),
@@ -204,9 +199,16 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     if (!rs.next())
         return EsitoScheda::NessunMovimento;
     if (conTelefono) {
-        scheda.telefono = rs.field(cTel).str();
-        if (!rs.field(cTel2).str().isEmpty())
-            scheda.telefono += s("  ") + rs.field(cTel2).str();
+        // The rows are all of the party's account: its telephone numbers are read once.
+        db::Cursor a(db.shared_from_this(),
+                     s("SELECT TELEFONO, %1 FROM %2 WHERE CODICE = ?")
+                         .arg(haCampo(db, anagrafica, s("TELEFONO2")) ? s("TELEFONO2") : s("''"), anagrafica),
+                     {f.conto});
+        if (a.next()) {
+            scheda.telefono = a.field(0).str();
+            if (!a.field(1).str().isEmpty())
+                scheda.telefono += s("  ") + a.field(1).str();
+        }
         controllaOperazioni(db, cliente, f.conto, scheda.avvisi);
     }
     const bool aggiorna = ctx().AGGIORNAcontabilitaacquisti;
@@ -218,7 +220,7 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         const db::FieldValue operMomaCampo = rs.field(cOperMoma);
         const qint64 operMoma = operMomaCampo.toLong();
         if ((cliente || fornitore) && (tm == QLatin1String("C") || tm == QLatin1String("R") || tm.isEmpty()) &&
-            operMoma != 0 && !rs.field(cHOper).isNull()) {
+            operMoma != 0 && !rs.isNull(cHOper)) {
             const db::FieldValue hClifor = rs.field(cHClifor);
             const QString clifor = hClifor.isNull() ? kZero : hClifor.str();
             if (clifor.toUpper() != f.conto.toUpper())
@@ -235,10 +237,10 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         if (!includi)
             continue;
         const bool fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
-        const db::FieldValue importoCampo = rs.field(cImporto);
-        const Currency importo = fuoriCassa ? Currency() : importoCampo.cur().round(2);
+        const Currency letto = rs.currency(cImporto);
+        const Currency importo = fuoriCassa ? Currency() : letto.round(2);
         static const QString kNove = colonna(QString(), 9);
-        const QString testoImporto = importoCampo.isNull() ? kNove : colonnaImporto(importoCampo.cur(), 9, true);
+        const QString testoImporto = rs.isNull(cImporto) ? kNove : colonnaImporto(letto, 9, true);
         lookup::RigaLista r;
         const QString data = rs.dateText(cDataIns, true);
         r.colonne.reserve(13);
@@ -259,8 +261,7 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         const QString tipoMoma = rs.text(cTipoMoma);
         if (!tipoMoma.isEmpty())
             om += kTipo + tipoMoma;
-        const db::FieldValue dataAss = rs.field(cDataAss);
-        r.colonne << om << QString() << QString() << (dataAss.isNull() ? kZero : rs.dateText(cDataAss, true))
+        r.colonne << om << QString() << QString() << (rs.isNull(cDataAss) ? kZero : rs.dateText(cDataAss, true))
                   << rs.text(cNassegno);
         r.tag = data;
         scheda.righe.push_back(std::move(r));

@@ -74,6 +74,10 @@ QString Cursor::text(int col) const {
     return field(col).str();
 }
 
+bool Cursor::isNull(int col) const {
+    return fine_ || col < 0 || col >= int(kinds_.size()) || sqlite3_column_type(st_, col) == SQLITE_NULL;
+}
+
 vb::Currency Cursor::currency(int col) const {
     if (!fine_ && col >= 0 && col < int(kinds_.size()) && kinds_[size_t(col)] == detail::ValueKind::Currency) {
         // As a currency field reads its stored number.

@@ -278,6 +278,9 @@ void frmHelp::consegnaPartite() {
 
 void frmHelp::Form_Activate() { LISTA->setFocus(); }
 
+// A card's lines are let go as it closes, not when the next card opens.
+void frmHelp::Form_Unload() { modello_->reimposta({}); }
+
 int frmHelp::rigaCorrente() const {
     const QModelIndex i = LISTA->currentIndex();
     return i.isValid() ? i.row() : -1;

@@ -92,6 +92,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Unload() override;
 
 private:
     // How each shown cell of the source is made, found once per source.

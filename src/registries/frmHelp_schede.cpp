@@ -577,36 +577,54 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
 void frmHelp::PREPARAdettaglio(lookup::RigaLista& riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
-    auto data = [this](int p) { return this->data(p, false); };
+    // Each line has one: it is written in place.
     QString t;
-    if (!testo(campi_.NUMPER).trimmed().isEmpty())
-        t = s("Variante ") + testo(campi_.NUMPER);
+    t.reserve(80);
+    auto del = [this, &t](int p) {
+        if (const QString d = data(p, false); !d.isEmpty()) {
+            t += QLatin1String(" del ");
+            t += d;
+        }
+    };
+    if (const QString variante = testo(campi_.NUMPER); !variante.trimmed().isEmpty()) {
+        t += QLatin1String("Variante ");
+        t += variante;
+    }
     if (const QString fat = testo(campi_.FAT); !fat.isEmpty()) {
-        t += s("         Fattura ") + fat;
-        if (const QString d = data(campi_.DATAFAT); !d.isEmpty())
-            t += s(" del ") + d;
+        t += QLatin1String("         Fattura ");
+        t += fat;
+        del(campi_.DATAFAT);
     } else if (const QString bolla = testo(campi_.BOLLA); !bolla.isEmpty()) {
-        t += s("          DDT ") + bolla;
-        if (const QString d = data(campi_.DATABOLLA); !d.isEmpty())
-            t += s(" del ") + d;
+        t += QLatin1String("          DDT ");
+        t += bolla;
+        del(campi_.DATABOLLA);
     }
     if (t.isEmpty() && is(DA_DOVE, "SCHEART")) {
         const QString nome = testo(campi_.NOME);
         if (!nome.isEmpty()) {
             const QString tipo = testo(campi_.TIPO).toUpper();
-            t = (tipo == QLatin1String("SS") ? s("Insegnante: ") : tipo == QLatin1String("VF") ? s("Cliente: ") : QString()) +
-                nome;
+            if (tipo == QLatin1String("SS"))
+                t += QLatin1String("Insegnante: ");
+            else if (tipo == QLatin1String("VF"))
+                t += QLatin1String("Cliente: ");
+            t += nome;
         }
         if (const QString scuola = testo(campi_.SCUOLA); !scuola.isEmpty()) {
-            t += s(" -Scuola ") + scuola;
-            if (vb::Val(testo(campi_.CLASSE)) != 0)
-                t += s(" ,Classe ") + testo(campi_.CLASSE);
-            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty())
-                t += s(" ,Sezione ") + sezione;
+            t += QLatin1String(" -Scuola ");
+            t += scuola;
+            if (vb::Val(testo(campi_.CLASSE)) != 0) {
+                t += QLatin1String(" ,Classe ");
+                t += testo(campi_.CLASSE);
+            }
+            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty()) {
+                t += QLatin1String(" ,Sezione ");
+                t += sezione;
+            }
         }
     }
-    t = t.trimmed();
-    riga.tag = t.isEmpty() ? s("Nessun dettaglio.") : t;
+    t = std::move(t).trimmed();
+    static const QString kNessuno = s("Nessun dettaglio.");
+    riga.tag = t.isEmpty() ? kNessuno : t;
 }
 
 void frmHelp::dopoRiga(lookup::RigaLista& riga) {
