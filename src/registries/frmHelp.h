@@ -110,9 +110,9 @@ private:
     vb::Currency totaleVariazioni_;
     // Positions of the fields the rules read in the source being listed (-1: not there).
     struct Campi {
-        int OPERAZIONE = -1, TQUA = -1, TIPO = -1, PREZZO = -1, SCO1 = -1, SCO2 = -1, SCO3 = -1, SCO4 = -1,
-            ART_CODIVA = -1, NUMPER = -1, FAT = -1, DATAFAT = -1, BOLLA = -1, DATABOLLA = -1, NOME = -1, SCUOLA = -1,
-            CLASSE = -1, SEZIONE = -1, QUA = -1, OPE_ACQU = -1;
+        int OPERAZIONE = -1, TQUA = -1, TIPO = -1, PREZZO = -1, SCO1 = -1, SCO2 = -1, SCO3 = -1, SCO4 = -1, NUMPER = -1,
+            FAT = -1, DATAFAT = -1, BOLLA = -1, DATABOLLA = -1, NOME = -1, SCUOLA = -1, CLASSE = -1, SEZIONE = -1, QUA = -1,
+            OPE_ACQU = -1;
     } campi_;
     void leggeCampi();
     std::vector<Cella> celle_;

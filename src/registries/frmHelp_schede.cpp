@@ -450,7 +450,7 @@ void frmHelp::leggeCampi() {
     static const Voce kVoci[] = {
         {"OPERAZIONE", &Campi::OPERAZIONE}, {"TQUA", &Campi::TQUA},       {"TIPO", &Campi::TIPO},
         {"PREZZO", &Campi::PREZZO},         {"SCO1", &Campi::SCO1},       {"SCO2", &Campi::SCO2},
-        {"SCO3", &Campi::SCO3},             {"SCO4", &Campi::SCO4},       {"ART_CODIVA", &Campi::ART_CODIVA},
+        {"SCO3", &Campi::SCO3},             {"SCO4", &Campi::SCO4},
         {"NUMPER", &Campi::NUMPER},         {"FAT", &Campi::FAT},         {"DATAFAT", &Campi::DATAFAT},
         {"BOLLA", &Campi::BOLLA},           {"DATABOLLA", &Campi::DATABOLLA}, {"NOME", &Campi::NOME},
         {"SCUOLA", &Campi::SCUOLA},         {"CLASSE", &Campi::CLASSE},   {"SEZIONE", &Campi::SEZIONE},
@@ -554,7 +554,7 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
     if (ivato || prezzo.isZero())
         return;
     vb::Currency s1 = importo(campi_.SCO1), s2 = importo(campi_.SCO2), s3 = importo(campi_.SCO3), s4 = importo(campi_.SCO4);
-    const QString codiva = CODIVAscheda ? *CODIVAscheda : testo(campi_.ART_CODIVA);
+    const QString codiva = CODIVAscheda.value_or(QString());
     const ChiavePrezzo chiave{{prezzo.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw()}, tipo, codiva};
     if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
         if (*noto)

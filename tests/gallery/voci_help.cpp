@@ -33,11 +33,13 @@ static galleria::Voci voci({
          return &h;
      }},
     // The movement card of an article: a load, two sales and a booking, then the summary; the
-    // rows are taken away again once the card has read them.
+    // rows (and the article's VAT code) are taken back once the card has read them.
     {QStringLiteral("frmHelp"), QStringLiteral("schedaarticolo"),
      [](galleria::Campione&) -> QWidget* {
          db::Database& db = *ctx().DBazienda;
          const QString libro = QStringLiteral("9788804668237");
+         const QVariant codiva = db.scalar(QStringLiteral("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {libro});
+         db.execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '4' WHERE CODICE = ?"), {libro});
          struct Mov {
              int op;
              const char *tipo, *tqua, *clifor, *tclifor, *nome, *data, *fat;
@@ -67,6 +69,7 @@ static galleria::Voci voci({
              h.Show();
          db.execute(QStringLiteral("DELETE FROM vlm_01c WHERE OPERAZIONE BETWEEN 9001 AND 9004"));
          db.execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE BETWEEN 9001 AND 9004"));
+         db.execute(QStringLiteral("UPDATE vlm_art SET CODIVA = ? WHERE CODICE = ?"), {codiva, libro});
          return &h;
      }},
 });
