@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -138,9 +139,10 @@ TEST_F(SchedeTest, TheArticleCardKeepsOnlyBookingsOrSalesAndShowsTheDetailOfALin
     int righeDopoF6 = -1;
     mostra(r, [&](frmHelp& h) {
         EXPECT_EQ(h.keyButton(5)->text(), QStringLiteral("F&4 Visualizza solo prenotazioni"));
+        // A click on a line shows its detail.
         dlg->expectMsgBox(QStringLiteral("Fattura 15 del 01/02/2024"), dialogs::vbOK);
-        h.LISTA->setCurrentIndex(h.modello().index(1, 0));
-        h.MOSTRAdettaglio();
+        QTest::mouseClick(h.LISTA->viewport(), Qt::LeftButton, {}, h.LISTA->visualRect(h.modello().index(1, 0)).center());
+        EXPECT_EQ(h.LISTA->currentIndex().row(), 1);
         h.keyButton(5)->click();
         for (int i = 0; i < h.modello().righe(); ++i)
             prenotazioni << h.modello().riga(i).colonne.value(4);
@@ -286,6 +288,24 @@ TEST_F(PartiteTest, TickedItemsAreHandedOverPerUserWithTheirAmountsAndAtMostSix)
     EXPECT_EQ(partita(2).mid(30, 10), QStringLiteral("100       "));
     EXPECT_EQ(partita(6).left(10), QStringLiteral("FT6       "));
     EXPECT_EQ(partita(7), QStringLiteral("-"));
+}
+
+// By keyboard: the arrow moves to the second item, Enter ticks it with its whole residual, F5
+// ends the selection and hands it over.
+TEST_F(PartiteTest, TheKeyboardTicksTheLineItStandsOnAndF5HandsItOver) {
+    apri([&](frmHelp& h) {
+        h.LISTA->setFocus();
+        QTest::keyClick(h.LISTA, Qt::Key_Down);
+        QTest::keyClick(h.LISTA, Qt::Key_Return);
+        EXPECT_TRUE(h.modello().riga(0).colonne.value(7).isEmpty());
+        EXPECT_EQ(h.modello().riga(1).colonne.value(7), QStringLiteral("Ok"));
+        EXPECT_EQ(h.modello().riga(1).colonne.value(5), QStringLiteral("100"));
+        EXPECT_EQ(h.modello().riga(1).colonne.value(8), QStringLiteral("0"));
+        QTest::keyClick(h.LISTA, Qt::Key_F5);
+    });
+    EXPECT_EQ(partita(1).left(10), QStringLiteral("FT2       "));
+    EXPECT_EQ(partita(1).mid(30, 10), QStringLiteral("100       "));
+    EXPECT_EQ(partita(2), QStringLiteral("-"));
 }
 
 TEST_F(PartiteTest, EscHandsNothingOver) {
