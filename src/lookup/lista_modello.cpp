@@ -132,8 +132,12 @@ void ModelloLista::aggiungi(std::vector<RigaLista>& righe) {
         return;
     const int primo = int(righe_.size());
     beginInsertRows({}, primo, primo + int(righe.size()) - 1);
-    for (auto& r : righe)
-        righe_.push_back(std::move(r));
+    // A list filled at once takes the rows as they are.
+    if (righe_.empty())
+        righe_.swap(righe);
+    else
+        for (auto& r : righe)
+            righe_.push_back(std::move(r));
     endInsertRows();
     righe.clear();
 }

@@ -46,28 +46,38 @@ FieldValue Cursor::field(int col) const {
     return FieldValue(detail::columnValue(st_, col, kinds_[size_t(col)]));
 }
 
+namespace {
+// A column of the current row, taken under the connection's lock once: its readings then need
+// none of their own (the program reads a connection from one thread only).
+sqlite3_value* valore(sqlite3_stmt* st, bool fine, int col, size_t colonne) {
+    return fine || col < 0 || size_t(col) >= colonne ? nullptr : sqlite3_column_value(st, col);
+}
+} // namespace
+
 QString Cursor::text(int col) const {
-    if (fine_ || col < 0 || col >= int(kinds_.size()))
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (!v)
         return QString();
     // A stored text outside a date column reads as itself; any other value as its field's text.
-    switch (sqlite3_column_type(st_, col)) {
+    const detail::ValueKind k = kinds_[size_t(col)];
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return QString();
-    case SQLITE_INTEGER: {
+    case SQLITE_INTEGER:
         // A whole number of an integer or text field reads as its digits.
-        const detail::ValueKind k = kinds_[size_t(col)];
         if (k == detail::ValueKind::Integer || k == detail::ValueKind::Unknown || k == detail::ValueKind::Text)
-            return QString::number(sqlite3_column_int64(st_, col));
+            return QString::number(sqlite3_value_int64(v));
         if (k == detail::ValueKind::Currency)
             return detail::currencyText(currency(col));
         break;
-    }
     case SQLITE_FLOAT:
-        if (kinds_[size_t(col)] == detail::ValueKind::Currency)
+        if (k == detail::ValueKind::Currency)
             return detail::currencyText(currency(col));
         break;
     case SQLITE_TEXT:
-        if (kinds_[size_t(col)] != detail::ValueKind::Date)
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, col)), sqlite3_column_bytes(st_, col));
+        if (k != detail::ValueKind::Date) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return QString::fromUtf8(p, sqlite3_value_bytes(v));
+        }
         break;
     default: break;
     }
@@ -75,16 +85,18 @@ QString Cursor::text(int col) const {
 }
 
 bool Cursor::isNull(int col) const {
-    return fine_ || col < 0 || col >= int(kinds_.size()) || sqlite3_column_type(st_, col) == SQLITE_NULL;
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    return !v || sqlite3_value_type(v) == SQLITE_NULL;
 }
 
 vb::Currency Cursor::currency(int col) const {
-    if (!fine_ && col >= 0 && col < int(kinds_.size()) && kinds_[size_t(col)] == detail::ValueKind::Currency) {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (v && kinds_[size_t(col)] == detail::ValueKind::Currency) {
         // As a currency field reads its stored number.
-        switch (sqlite3_column_type(st_, col)) {
+        switch (sqlite3_value_type(v)) {
         case SQLITE_NULL: return vb::Currency();
-        case SQLITE_INTEGER: return vb::Currency::fromRaw(sqlite3_column_int64(st_, col) * 10000);
-        case SQLITE_FLOAT: return vb::Currency::fromRaw(std::llround(sqlite3_column_double(st_, col) * 10000.0));
+        case SQLITE_INTEGER: return vb::Currency::fromRaw(sqlite3_value_int64(v) * 10000);
+        case SQLITE_FLOAT: return vb::Currency::fromRaw(std::llround(sqlite3_value_double(v) * 10000.0));
         default: break;
         }
     }
@@ -92,32 +104,34 @@ vb::Currency Cursor::currency(int col) const {
 }
 
 QString Cursor::dateText(int col, bool twoDigitYear) const {
-    if (!fine_ && col >= 0 && col < int(kinds_.size()) && kinds_[size_t(col)] == detail::ValueKind::Date &&
-        sqlite3_column_type(st_, col) == SQLITE_TEXT && sqlite3_column_bytes(st_, col) == 10) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (v && kinds_[size_t(col)] == detail::ValueKind::Date && sqlite3_value_type(v) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
         auto cifre = [p](int da, int n) {
-            int v = 0;
+            int c = 0;
             for (int i = da; i < da + n; ++i) {
                 if (p[i] < '0' || p[i] > '9')
                     return -1;
-                v = v * 10 + (p[i] - '0');
+                c = c * 10 + (p[i] - '0');
             }
-            return v;
+            return c;
         };
-        const int a = cifre(0, 4), m = cifre(5, 2), g = cifre(8, 2);
-        if (p[4] == '-' && p[7] == '-' && a >= 1000 && m >= 0 && g >= 0 && QDate::isValid(a, m, g)) {
-            const int da = twoDigitYear ? 2 : 0;
-            QChar t[10] = {QLatin1Char(p[8]), QLatin1Char(p[9]), QLatin1Char('/'), QLatin1Char(p[5]), QLatin1Char(p[6]),
-                           QLatin1Char('/')};
-            for (int i = da; i < 4; ++i)
-                t[6 + i - da] = QLatin1Char(p[i]);
-            return QString(t, 10 - da);
+        if (sqlite3_value_bytes(v) == 10 && p[4] == '-' && p[7] == '-') {
+            const int a = cifre(0, 4), m = cifre(5, 2), g = cifre(8, 2);
+            if (a >= 1000 && m >= 0 && g >= 0 && QDate::isValid(a, m, g)) {
+                const int da = twoDigitYear ? 2 : 0;
+                QChar t[10] = {QLatin1Char(p[8]), QLatin1Char(p[9]), QLatin1Char('/'), QLatin1Char(p[5]),
+                               QLatin1Char(p[6]), QLatin1Char('/')};
+                for (int i = da; i < 4; ++i)
+                    t[6 + i - da] = QLatin1Char(p[i]);
+                return QString(t, 10 - da);
+            }
         }
     }
-    const FieldValue v = field(col);
-    const QDate d = v.date();
+    const FieldValue f = field(col);
+    const QDate d = f.date();
     if (!d.isValid())
-        return v.str();
+        return f.str();
     return twoDigitYear ? vb::shortDateText(d) : vb::dateText(d);
 }
 
