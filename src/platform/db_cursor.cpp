@@ -107,25 +107,15 @@ QString Cursor::dateText(int col, bool twoDigitYear) const {
     sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
     if (v && kinds_[size_t(col)] == detail::ValueKind::Date && sqlite3_value_type(v) == SQLITE_TEXT) {
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        auto cifre = [p](int da, int n) {
-            int c = 0;
-            for (int i = da; i < da + n; ++i) {
-                if (p[i] < '0' || p[i] > '9')
-                    return -1;
-                c = c * 10 + (p[i] - '0');
-            }
-            return c;
-        };
-        if (sqlite3_value_bytes(v) == 10 && p[4] == '-' && p[7] == '-') {
-            const int a = cifre(0, 4), m = cifre(5, 2), g = cifre(8, 2);
-            if (a >= 1000 && m >= 0 && g >= 0 && QDate::isValid(a, m, g)) {
-                const int da = twoDigitYear ? 2 : 0;
-                QChar t[10] = {QLatin1Char(p[8]), QLatin1Char(p[9]), QLatin1Char('/'), QLatin1Char(p[5]),
-                               QLatin1Char(p[6]), QLatin1Char('/')};
-                for (int i = da; i < 4; ++i)
-                    t[6 + i - da] = QLatin1Char(p[i]);
-                return QString(t, 10 - da);
-            }
+        const QDate d = sqlite3_value_bytes(v) == 10 ? detail::isoDate(p) : QDate();
+        if (d.isValid() && d.year() >= 1000) {
+            // Its digits as they stand: the day, the month, the year (its last two).
+            const int da = twoDigitYear ? 2 : 0;
+            QChar t[10] = {QLatin1Char(p[8]), QLatin1Char(p[9]), QLatin1Char('/'), QLatin1Char(p[5]), QLatin1Char(p[6]),
+                           QLatin1Char('/')};
+            for (int i = da; i < 4; ++i)
+                t[6 + i - da] = QLatin1Char(p[i]);
+            return QString(t, 10 - da);
         }
     }
     const FieldValue f = field(col);
