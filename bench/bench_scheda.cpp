@@ -11,7 +11,6 @@
 #include "support.h"
 
 #include <QApplication>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -67,24 +66,25 @@ Scheda& scheda() {
 
 // The card's lines against the floor's: the movements cell for cell with their detail, then the
 // quantity of each movement type among the closing lines.
-bool stessiRisultati(QTreeWidget* lista, const std::vector<bench::floors::Riga>& righe, const std::vector<std::string>& totali) {
-    auto celle = [lista](int i) {
+bool stessiRisultati(const lookup::ModelloLista& lista, const std::vector<bench::floors::Riga>& righe,
+                     const std::vector<std::string>& totali) {
+    auto celle = [&lista](int i) {
         QStringList c;
-        for (int k = 0; k < lista->columnCount(); ++k)
-            c << lista->topLevelItem(i)->text(k);
+        for (int k = 0; k < lista.columnCount(); ++k)
+            c << lista.riga(i).colonne.value(k);
         return c.join(u'|');
     };
-    if (lista->topLevelItemCount() < int(righe.size()))
+    if (lista.righe() < int(righe.size()))
         return false;
     for (size_t i = 0; i < righe.size(); ++i) {
         if (celle(int(i)) != QString::fromStdString(righe[i].celle) ||
-            lista->topLevelItem(int(i))->data(0, Qt::UserRole).toString() != QString::fromStdString(righe[i].dettaglio)) {
+            lista.riga(int(i)).tag.toString() != QString::fromStdString(righe[i].dettaglio)) {
             fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle(int(i))), righe[i].celle.c_str());
             return false;
         }
     }
     QStringList chiusura;
-    for (int i = int(righe.size()); i < lista->topLevelItemCount(); ++i)
+    for (int i = int(righe.size()); i < lista.righe(); ++i)
         chiusura << celle(i).simplified().remove(u' ');
     for (const std::string& t : totali) {
         const QString voce = QString::fromStdString(t).section(u'|', 0, 0).remove(u' ');
@@ -114,7 +114,7 @@ void BM_SchedaArticolo(benchmark::State& state) {
         }
         registries::frmHelp& h = registries::help();
         h.Load();
-        righe = h.LISTA->topLevelItemCount();
+        righe = h.modello().righe();
         tempi.push_back(bench::msDa(t0));
         state.PauseTiming();
         // The floor, back to back with the card.
@@ -123,7 +123,7 @@ void BM_SchedaArticolo(benchmark::State& state) {
         const auto t1 = std::chrono::steady_clock::now();
         bench::floors::schedaArticolo(scheda().db->handle(), "A0000042", righePavimento, totali);
         pavimento.push_back(bench::msDa(t1));
-        if (!controllata && !stessiRisultati(h.LISTA, righePavimento, totali)) {
+        if (!controllata && !stessiRisultati(h.modello(), righePavimento, totali)) {
             state.SkipWithError("la scheda e il pavimento non danno le stesse righe");
             h.Unload();
             break;

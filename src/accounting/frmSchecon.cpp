@@ -211,8 +211,8 @@ void frmSchecon::ELABORAscheda() {
     txttelefono->setText(scheda.telefono);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo"),
                         QString(), QString(), QString(), QString(), QString()});
-    std::vector<lookup::RigaLista> righe = scheda.righe;
-    modello->aggiungi(righe);
+    // The list keeps the card's rows: they are not kept twice.
+    modello->aggiungi(scheda.righe);
     for (int c = 0; c < 8; ++c)
         LISta->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
     for (int c = 8; c < 13; ++c)

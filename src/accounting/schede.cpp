@@ -7,6 +7,8 @@
 #include "platform/printer_run.h"
 #include "util/module1.h"
 
+#include <algorithm>
+
 namespace velmo::accounting {
 
 using vb::Currency;
@@ -29,22 +31,35 @@ bool haCampo(db::Database& db, const QString& tabella, const QString& campo) {
     return c > 0;
 }
 
-QString dataBreve(const db::FieldValue& v) {
-    const QDate d = v.date();
-    return d.isValid() ? vb::shortDateText(d) : v.str();
-}
-
-// ".00": two decimals, no digit before the comma below one.
-QString importoPunto(Currency c) {
-    QString t = vb::twoDecimalsText(c);
-    if (t.startsWith(QLatin1String("0,")))
-        t.remove(0, 1);
-    else if (t.startsWith(QLatin1String("-0,")))
-        t.remove(1, 1);
-    return t;
-}
-
 QString colonna(const QString& t, int larghezza) { return util::FORMATTAcolonna(t, larghezza, true); }
+
+// An amount to two decimals (halves away from zero) on the right of its column, as
+// colonna(vb::twoDecimalsText(c), larghezza) writes it, in one go: a card has two on each of its
+// thousands of lines. `punto`: no digit before the comma below one (",50").
+QString colonnaImporto(Currency c, int larghezza, bool punto) {
+    const qint64 raw = c.raw();
+    const quint64 m = raw < 0 ? 0 - quint64(raw) : quint64(raw);
+    const quint64 centesimi = m / 100 + (m % 100 >= 50 ? 1 : 0);
+    char16_t t[40];
+    int n = 40;
+    t[--n] = char16_t(u'0' + centesimi % 10);
+    t[--n] = char16_t(u'0' + centesimi / 10 % 10);
+    t[--n] = u',';
+    quint64 intera = centesimi / 100;
+    if (!(punto && intera == 0))
+        do {
+            t[--n] = char16_t(u'0' + intera % 10);
+            intera /= 10;
+        } while (intera);
+    if (raw < 0 && centesimi != 0)
+        t[--n] = u'-';
+    const int lunghezza = 40 - n;
+    if (lunghezza >= larghezza)
+        return colonna(QString(reinterpret_cast<const QChar*>(t + n), lunghezza), larghezza);
+    QString r(larghezza, QLatin1Char(' '));
+    std::copy(t + n, t + 40, reinterpret_cast<char16_t*>(r.data()) + (larghezza - lunghezza));
+    return r;
+}
 
 lookup::RigaLista rigaChiusura(std::initializer_list<QString> celle) {
     lookup::RigaLista r;
@@ -162,13 +177,9 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     campi += s("t.OPERAZIONE AS H_OPER, t.CLIFOR AS H_CLIFOR, t.OPEFATDIF AS H_FATDIF, t.FAT AS H_FAT, ") +
              (presa ? s("t.TESTATAOPEFATDIF") : s("0")) + s(" AS H_PRESA, CASE WHEN ") + condizioneInclusione(db, QString()) +
              s(" THEN 1 ELSE 0 END AS H_INCLUSO");
-    if (cliente || fornitore) {
-        campi += s(", a.TELEFONO AS A_TEL");
-        campi += haCampo(db, anagrafica, s("TELEFONO2")) ? s(", a.TELEFONO2 AS A_TEL2") : s(", '' AS A_TEL2");
-    }
     // The rows are read once, as the query steps: each field found by its position, once.
     db::Cursor rs(db.shared_from_this(),
-                  s("SELECT ") + campi + s(" FROM vlm_01m m LEFT JOIN %1 a ON m.CONTO = a.CODICE ").arg(anagrafica) +
+                  s("SELECT ") + campi + s(" FROM vlm_01m m ") +
                       joinInclusione(db) + dove + ordine,
                   par);
     auto posto = [&rs](const char* nome) {
@@ -179,7 +190,6 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         throw JetError(jet::ItemNotFound, s("Elemento non trovato nell'insieme: '%1'.").arg(QLatin1String(nome)));
     };
     const bool conTelefono = cliente || fornitore;
-    const int cTel = conTelefono ? posto("A_TEL") : -1, cTel2 = conTelefono ? posto("A_TEL2") : -1;
     const int cTipoMov = posto("TIPOMOVIMENTO"), cOperMoma = posto("OPERMOMA"), cHOper = posto("H_OPER"),
               cHClifor = posto("H_CLIFOR"), cHPresa = posto("H_PRESA"), cHFatdif = posto("H_FATDIF"), cHFat = posto("H_FAT"),
               cHIncluso = posto("H_INCLUSO"), cAutomatismo = posto("TIPOAUTOMATISMO"), cImporto = posto("IMPORTODOC"),
@@ -189,9 +199,16 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
     if (!rs.next())
         return EsitoScheda::NessunMovimento;
     if (conTelefono) {
-        scheda.telefono = rs.field(cTel).str();
-        if (!rs.field(cTel2).str().isEmpty())
-            scheda.telefono += s("  ") + rs.field(cTel2).str();
+        // The rows are all of the party's account: its telephone numbers are read once.
+        db::Cursor a(db.shared_from_this(),
+                     s("SELECT TELEFONO, %1 FROM %2 WHERE CODICE = ?")
+                         .arg(haCampo(db, anagrafica, s("TELEFONO2")) ? s("TELEFONO2") : s("''"), anagrafica),
+                     {f.conto});
+        if (a.next()) {
+            scheda.telefono = a.field(0).str();
+            if (!a.field(1).str().isEmpty())
+                scheda.telefono += s("  ") + a.field(1).str();
+        }
         controllaOperazioni(db, cliente, f.conto, scheda.avvisi);
     }
     const bool aggiorna = ctx().AGGIORNAcontabilitaacquisti;
@@ -203,7 +220,7 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         const db::FieldValue operMomaCampo = rs.field(cOperMoma);
         const qint64 operMoma = operMomaCampo.toLong();
         if ((cliente || fornitore) && (tm == QLatin1String("C") || tm == QLatin1String("R") || tm.isEmpty()) &&
-            operMoma != 0 && !rs.field(cHOper).isNull()) {
+            operMoma != 0 && !rs.isNull(cHOper)) {
             const db::FieldValue hClifor = rs.field(cHClifor);
             const QString clifor = hClifor.isNull() ? kZero : hClifor.str();
             if (clifor.toUpper() != f.conto.toUpper())
@@ -220,14 +237,15 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         if (!includi)
             continue;
         const bool fuoriCassa = rs.text(cAutomatismo) == QLatin1String("CU");
-        const db::FieldValue importoCampo = rs.field(cImporto);
-        const Currency importo = fuoriCassa ? Currency() : importoCampo.cur().round(2);
-        const QString testoImporto = colonna(importoCampo.isNull() ? QString() : importoPunto(importoCampo.cur()), 9);
+        const Currency letto = rs.currency(cImporto);
+        const Currency importo = fuoriCassa ? Currency() : letto.round(2);
+        static const QString kNove = colonna(QString(), 9);
+        const QString testoImporto = rs.isNull(cImporto) ? kNove : colonnaImporto(letto, 9, true);
         lookup::RigaLista r;
-        const QString data = dataBreve(rs.field(cDataIns));
+        const QString data = rs.dateText(cDataIns, true);
         r.colonne.reserve(13);
-        r.colonne << data << (fuoriCassa ? kFuoriCassa : QString()) + rs.text(cOperazione) << rs.text(cDescrizione)
-                  << rs.text(cDocumento) << dataBreve(rs.field(cDataDoc));
+        r.colonne << data << (fuoriCassa ? kFuoriCassa + rs.text(cOperazione) : rs.text(cOperazione))
+                  << rs.text(cDescrizione) << rs.text(cDocumento) << rs.dateText(cDataDoc, true);
         const QString sez = rs.text(cSezione).toUpper();
         if (sez == QLatin1String("D")) {
             r.colonne << testoImporto << kSpazio;
@@ -238,13 +256,12 @@ EsitoScheda ELABORAscheda(db::Database& db, FiltriScheda& f, Scheda& scheda) {
         } else {
             r.colonne << kSpazio << kSpazio;
         }
-        r.colonne << colonna(vb::twoDecimalsText(scheda.dare - scheda.avere), 10);
+        r.colonne << colonnaImporto(scheda.dare - scheda.avere, 10, false);
         QString om = operMomaCampo.isNull() ? kZero : operMomaCampo.str();
         const QString tipoMoma = rs.text(cTipoMoma);
         if (!tipoMoma.isEmpty())
             om += kTipo + tipoMoma;
-        const db::FieldValue dataAss = rs.field(cDataAss);
-        r.colonne << om << QString() << QString() << (dataAss.isNull() ? kZero : dataBreve(dataAss))
+        r.colonne << om << QString() << QString() << (rs.isNull(cDataAss) ? kZero : rs.dateText(cDataAss, true))
                   << rs.text(cNassegno);
         r.tag = data;
         scheda.righe.push_back(std::move(r));

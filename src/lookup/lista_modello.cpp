@@ -132,8 +132,12 @@ void ModelloLista::aggiungi(std::vector<RigaLista>& righe) {
         return;
     const int primo = int(righe_.size());
     beginInsertRows({}, primo, primo + int(righe.size()) - 1);
-    for (auto& r : righe)
-        righe_.push_back(std::move(r));
+    // A list filled at once takes the rows as they are.
+    if (righe_.empty())
+        righe_.swap(righe);
+    else
+        for (auto& r : righe)
+            righe_.push_back(std::move(r));
     endInsertRows();
     righe.clear();
 }
@@ -153,6 +157,20 @@ void ModelloLista::impostaSpunta(int r, bool on) {
         return;
     righe_[size_t(r)].spuntata = on;
     emit dataChanged(index(r, 0), index(r, 0));
+}
+
+void ModelloLista::togli(const std::function<bool(const RigaLista&)>& via) {
+    for (int fine = righe() - 1; fine >= 0; --fine) {
+        if (!via(righe_[size_t(fine)]))
+            continue;
+        int inizio = fine;
+        while (inizio > 0 && via(righe_[size_t(inizio - 1)]))
+            --inizio;
+        beginRemoveRows({}, inizio, fine);
+        righe_.erase(righe_.begin() + inizio, righe_.begin() + fine + 1);
+        endRemoveRows();
+        fine = inizio;
+    }
 }
 
 void ModelloLista::ordina(int colonna, bool discendente) {

@@ -54,6 +54,9 @@ public:
     void impostaCella(int r, int c, const QString& testo);
     void impostaSpunta(int r, bool on);
     int righe() const { return int(righe_.size()); }
+    // Removes the rows `via` names, each run of them at once, from the last: the current row, if
+    // removed, moves to the row that follows its run.
+    void togli(const std::function<bool(const RigaLista&)>& via);
     // Sorts every row by the texts of a column, as text without regard to case.
     void ordina(int colonna, bool discendente);
     // Columns whose texts stand on the right (amounts and quantities).

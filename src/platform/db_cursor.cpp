@@ -1,6 +1,10 @@
 #include "platform/db_cursor.h"
 
 #include "platform/db_internal.h"
+#include "platform/vb.h"
+#include "platform/vb_liste.h"
+
+#include <cmath>
 
 namespace velmo::db {
 
@@ -42,19 +46,83 @@ FieldValue Cursor::field(int col) const {
     return FieldValue(detail::columnValue(st_, col, kinds_[size_t(col)]));
 }
 
+namespace {
+// A column of the current row, taken under the connection's lock once: its readings then need
+// none of their own (the program reads a connection from one thread only).
+sqlite3_value* valore(sqlite3_stmt* st, bool fine, int col, size_t colonne) {
+    return fine || col < 0 || size_t(col) >= colonne ? nullptr : sqlite3_column_value(st, col);
+}
+} // namespace
+
 QString Cursor::text(int col) const {
-    if (fine_ || col < 0 || col >= int(kinds_.size()))
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (!v)
         return QString();
     // A stored text outside a date column reads as itself; any other value as its field's text.
-    switch (sqlite3_column_type(st_, col)) {
+    const detail::ValueKind k = kinds_[size_t(col)];
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return QString();
+    case SQLITE_INTEGER:
+        // A whole number of an integer or text field reads as its digits.
+        if (k == detail::ValueKind::Integer || k == detail::ValueKind::Unknown || k == detail::ValueKind::Text)
+            return QString::number(sqlite3_value_int64(v));
+        if (k == detail::ValueKind::Currency)
+            return detail::currencyText(currency(col));
+        break;
+    case SQLITE_FLOAT:
+        if (k == detail::ValueKind::Currency)
+            return detail::currencyText(currency(col));
+        break;
     case SQLITE_TEXT:
-        if (kinds_[size_t(col)] != detail::ValueKind::Date)
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, col)), sqlite3_column_bytes(st_, col));
+        if (k != detail::ValueKind::Date) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return QString::fromUtf8(p, sqlite3_value_bytes(v));
+        }
         break;
     default: break;
     }
     return field(col).str();
+}
+
+bool Cursor::isNull(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    return !v || sqlite3_value_type(v) == SQLITE_NULL;
+}
+
+vb::Currency Cursor::currency(int col) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (v && kinds_[size_t(col)] == detail::ValueKind::Currency) {
+        // As a currency field reads its stored number.
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: return vb::Currency();
+        case SQLITE_INTEGER: return vb::Currency::fromRaw(sqlite3_value_int64(v) * 10000);
+        case SQLITE_FLOAT: return vb::Currency::fromRaw(std::llround(sqlite3_value_double(v) * 10000.0));
+        default: break;
+        }
+    }
+    return field(col).cur();
+}
+
+QString Cursor::dateText(int col, bool twoDigitYear) const {
+    sqlite3_value* v = valore(st_, fine_, col, kinds_.size());
+    if (v && kinds_[size_t(col)] == detail::ValueKind::Date && sqlite3_value_type(v) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const QDate d = sqlite3_value_bytes(v) == 10 ? detail::isoDate(p) : QDate();
+        if (d.isValid() && d.year() >= 1000) {
+            // Its digits as they stand: the day, the month, the year (its last two).
+            const int da = twoDigitYear ? 2 : 0;
+            QChar t[10] = {QLatin1Char(p[8]), QLatin1Char(p[9]), QLatin1Char('/'), QLatin1Char(p[5]), QLatin1Char(p[6]),
+                           QLatin1Char('/')};
+            for (int i = da; i < 4; ++i)
+                t[6 + i - da] = QLatin1Char(p[i]);
+            return QString(t, 10 - da);
+        }
+    }
+    const FieldValue f = field(col);
+    const QDate d = f.date();
+    if (!d.isValid())
+        return f.str();
+    return twoDigitYear ? vb::shortDateText(d) : vb::dateText(d);
 }
 
 } // namespace velmo::db

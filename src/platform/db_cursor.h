@@ -25,6 +25,14 @@ public:
     FieldValue field(int col) const;
     // The field's text, as field(col).str() gives it, read straight from a stored text.
     QString text(int col) const;
+    // field(col).isNull(), without reading the value.
+    bool isNull(int col) const;
+    // field(col).cur(), a stored number read without a value made of it first.
+    vb::Currency currency(int col) const;
+    // The field's date as vb::dateText gives it ("dd/MM/yy" with `twoDigitYear`, as
+    // vb::shortDateText), a stored "yyyy-MM-dd" written from its digits; a value that is no
+    // date as its text.
+    QString dateText(int col, bool twoDigitYear) const;
     const QStringList& fieldNames() const { return names_; }
 
 private:

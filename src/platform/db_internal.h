@@ -58,6 +58,11 @@ ValueKind kindOfJetType(int jetType);
 
 // Value of column `col` of the current row of `stmt`, typed by `kind`.
 QVariant columnValue(sqlite3_stmt* stmt, int col, ValueKind kind);
+// The date of a stored "yyyy-MM-dd" (its first ten bytes) of plain digits; invalid for any
+// other text, which the general reading then takes.
+QDate isoDate(const char* p);
+// A currency as a field's text gives it: "1234,5", no thousands, no trailing zeros.
+QString currencyText(vb::Currency c);
 
 // Binds one value in the file's representation (Currency as REAL to four decimals, dates as
 // ISO text, bool as 1/0, null as NULL).

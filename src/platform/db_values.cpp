@@ -113,8 +113,6 @@ QString isoText(const QDateTime& dt)
     return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-namespace {
-// "yyyy-MM-dd" of plain digits; invalid for any other text, which the general reading then takes.
 QDate isoDate(const char* p)
 {
     auto cifre = [p](int da, int n) {
@@ -133,7 +131,6 @@ QDate isoDate(const char* p)
         return {};
     return QDate(a, m, g);
 }
-} // namespace
 
 QVariant parseIso(const QString& text)
 {

@@ -166,20 +166,6 @@ QString numberText(double d)
     return s;
 }
 
-QString currencyText(vb::Currency c)
-{
-    const qint64 raw = c.raw();
-    const bool neg = raw < 0;
-    const quint64 a = neg ? quint64(-(raw + 1)) + 1 : quint64(raw);
-    QString s = QString::number(a / 10000);
-    QString frac = QStringLiteral("%1").arg(a % 10000, 4, 10, QChar(u'0'));
-    while (frac.endsWith(u'0'))
-        frac.chop(1);
-    if (!frac.isEmpty())
-        s += u',' + frac;
-    return neg ? u'-' + s : s;
-}
-
 // A value set into a field, converted as the field's type converts it.
 QVariant coerce(ValueKind kind, const QVariant& v)
 {
@@ -332,6 +318,35 @@ bool sameColumns(const Columns& m, sqlite3_stmt* st, bool withRowid)
 }
 
 } // namespace
+
+QString detail::currencyText(vb::Currency c)
+{
+    // Written from its last digit: a card lists thousands of these.
+    const qint64 raw = c.raw();
+    const bool neg = raw < 0;
+    const quint64 a = neg ? quint64(-(raw + 1)) + 1 : quint64(raw);
+    char16_t t[32];
+    int n = 32;
+    unsigned frac = unsigned(a % 10000);
+    int cifre = 4;
+    while (cifre > 0 && frac % 10 == 0) {
+        frac /= 10;
+        --cifre;
+    }
+    for (int i = 0; i < cifre; ++i, frac /= 10)
+        t[--n] = char16_t(u'0' + frac % 10);
+    if (cifre > 0)
+        t[--n] = u',';
+    quint64 intera = a / 10000;
+    do {
+        t[--n] = char16_t(u'0' + intera % 10);
+        intera /= 10;
+    } while (intera);
+    if (neg)
+        t[--n] = u'-';
+    return QString(reinterpret_cast<const QChar*>(t + n), 32 - n);
+}
+
 
 // --- Database side ----------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace velmo::registries {
 
@@ -72,25 +72,27 @@ frmHelp::frmHelp(QWidget* parent) : Form(QStringLiteral("frmHelp"), parent) {
     Txtcitta = ui.Txtcitta;
     TXTpartite = ui.TXTpartite;
     LISTA = ui.LISTA;
+    modello_ = new lookup::ModelloLista(this);
+    LISTA->setModel(modello_);
     connect(keyButton(0), &QPushButton::clicked, this, [this] { ESEGUEtastoESC(); });
     collegaTastiScheda();
     connect(keyButton(5), &QPushButton::clicked, this, [this] {
         if (DA_DOVE == QLatin1String("PARTAPE"))
             FINEselezione();
     });
-    connect(LISTA, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(LISTA, &QTreeView::doubleClicked, this, [this] {
         if (DA_DOVE != QLatin1String("PARTAPE"))
             Unload();
     });
-    connect(LISTA, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* r) {
+    connect(LISTA, &QTreeView::clicked, this, [this](const QModelIndex& i) {
         if (DA_DOVE == QLatin1String("PARTAPE"))
-            TICCAclick(r);
+            TICCAclick(i.row());
     });
     onKeyDown(LISTA, [this](QKeyEvent* e) {
         const bool invio = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (DA_DOVE == QLatin1String("PARTAPE")) {
-            if (invio && LISTA->currentItem())
-                TICCAinvio(LISTA->currentItem());
+            if (invio && rigaCorrente() >= 0)
+                TICCAinvio(rigaCorrente());
             else if (e->key() == Qt::Key_F5)
                 FINEselezione();
             else
@@ -119,8 +121,8 @@ frmHelp& help() {
 void frmHelp::ESEGUEtastoESC() {
     // Esc leaves the open-items card without handing anything over.
     if (DA_DOVE == QLatin1String("PARTAPE")) {
-        for (int i = 0; i < LISTA->topLevelItemCount(); ++i)
-            LISTA->topLevelItem(i)->setText(7, QString());
+        for (int i = 0; i < modello_->righe(); ++i)
+            modello_->impostaCella(i, 7, QString());
         PARTITEticcate = 0;
     }
     chiusuraDaCodice_ = true;
@@ -164,8 +166,8 @@ void frmHelp::mostraTotale() {
 
 int frmHelp::partiteTiccate() const {
     int n = 0;
-    for (int i = 0; i < LISTA->topLevelItemCount(); ++i)
-        n += LISTA->topLevelItem(i)->text(7).toUpper() == QLatin1String("OK") ? 1 : 0;
+    for (int i = 0; i < modello_->righe(); ++i)
+        n += cella(i, 7).toUpper() == QLatin1String("OK") ? 1 : 0;
     return n;
 }
 
@@ -178,27 +180,27 @@ bool frmHelp::limitePartite() {
     return true;
 }
 
-void frmHelp::TICCAclick(QTreeWidgetItem* r) {
-    if (!r)
+void frmHelp::TICCAclick(int r) {
+    if (r < 0 || r >= modello_->righe())
         return;
     bool ok = false;
-    if (r->text(7).toUpper() == QLatin1String("OK")) {
-        const vb::Currency incasso = numero(r->text(5));
-        const vb::Currency residuo = numero(r->text(8)) + incasso;
-        r->setText(7, QString());
-        r->setText(8, testoImporto(residuo));
-        r->setText(5, s("0"));
-        A_giace -= r->text(6) == QLatin1String("NC") ? -incasso : incasso;
-    } else if (r->text(7).isEmpty()) {
+    if (cella(r, 7).toUpper() == QLatin1String("OK")) {
+        const vb::Currency incasso = numero(cella(r, 5));
+        const vb::Currency residuo = numero(cella(r, 8)) + incasso;
+        modello_->impostaCella(r, 7, QString());
+        modello_->impostaCella(r, 8, testoImporto(residuo));
+        modello_->impostaCella(r, 5, s("0"));
+        A_giace -= cella(r, 6) == QLatin1String("NC") ? -incasso : incasso;
+    } else if (cella(r, 7).isEmpty()) {
         if (limitePartite())
             return;
-        numero(r->text(5), &ok);
+        numero(cella(r, 5), &ok);
         if (!ok)
-            r->setText(5, s("0"));
-        numero(r->text(8), &ok);
+            modello_->impostaCella(r, 5, s("0"));
+        numero(cella(r, 8), &ok);
         if (!ok)
-            r->setText(8, s("0"));
-        const std::optional<QString> risposta = InputBox(s("Digitare l'importo incassato\r\n\r\n"), QString(), r->text(8));
+            modello_->impostaCella(r, 8, s("0"));
+        const std::optional<QString> risposta = InputBox(s("Digitare l'importo incassato\r\n\r\n"), QString(), cella(r, 8));
         if (!risposta || risposta->trimmed().isEmpty() || !vb::IsNumeric(*risposta)) {
             LISTA->setFocus();
             return;
@@ -208,11 +210,11 @@ void frmHelp::TICCAclick(QTreeWidgetItem* r) {
             MsgBox(s("Attenzione: Valore immesso errato, utilizzare la virgola per i decimali."), dialogs::vbOKOnly);
             importo = vb::Currency();
         }
-        A_giace += r->text(6) == QLatin1String("NC") ? -importo : importo;
-        r->setText(8, testoImporto(numero(r->text(8)) - importo));
-        r->setText(5, testoImporto(numero(r->text(5)) + importo));
+        A_giace += cella(r, 6) == QLatin1String("NC") ? -importo : importo;
+        modello_->impostaCella(r, 8, testoImporto(numero(cella(r, 8)) - importo));
+        modello_->impostaCella(r, 5, testoImporto(numero(cella(r, 5)) + importo));
         if (!importo.isZero())
-            r->setText(7, s("OK"));
+            modello_->impostaCella(r, 7, s("OK"));
     }
     PARTITEticcate = partiteTiccate();
     LISTA->setFocus();
@@ -221,25 +223,27 @@ void frmHelp::TICCAclick(QTreeWidgetItem* r) {
     mostraTotale();
 }
 
-void frmHelp::TICCAinvio(QTreeWidgetItem* r) {
+void frmHelp::TICCAinvio(int r) {
+    if (r < 0 || r >= modello_->righe())
+        return;
     bool ok = false;
-    if (r->text(7).toUpper() == QLatin1String("OK")) {
+    if (cella(r, 7).toUpper() == QLatin1String("OK")) {
         // Unticked: the amount collected goes back to the residual.
-        const vb::Currency incasso = numero(r->text(5));
-        r->setText(7, QString());
-        r->setText(8, testoImporto(numero(r->text(8)) + incasso));
-        r->setText(5, s("0"));
+        const vb::Currency incasso = numero(cella(r, 5));
+        modello_->impostaCella(r, 7, QString());
+        modello_->impostaCella(r, 8, testoImporto(numero(cella(r, 8)) + incasso));
+        modello_->impostaCella(r, 5, s("0"));
         A_giace -= incasso;
-    } else if (r->text(7).isEmpty()) {
+    } else if (cella(r, 7).isEmpty()) {
         if (limitePartite())
             return;
         // Ticked with Enter: the whole residual (or the amount) is collected and handed over.
-        const vb::Currency residuo = numero(r->text(8), &ok);
-        const bool conResiduo = ok && !r->text(8).isEmpty();
-        const vb::Currency importo = conResiduo ? residuo : numero(r->text(4));
-        r->setText(7, s("Ok"));
-        r->setText(5, testoImporto(numero(r->text(5)) + importo));
-        r->setText(8, testoImporto(conResiduo ? residuo - importo : vb::Currency()));
+        const vb::Currency residuo = numero(cella(r, 8), &ok);
+        const bool conResiduo = ok && !cella(r, 8).isEmpty();
+        const vb::Currency importo = conResiduo ? residuo : numero(cella(r, 4));
+        modello_->impostaCella(r, 7, s("Ok"));
+        modello_->impostaCella(r, 5, testoImporto(numero(cella(r, 5)) + importo));
+        modello_->impostaCella(r, 8, testoImporto(conResiduo ? residuo - importo : vb::Currency()));
         A_giace += importo;
     }
     PARTITEticcate = partiteTiccate();
@@ -261,36 +265,39 @@ QString filePartita(int n) {
 
 void frmHelp::consegnaPartite() {
     int n = 0;
-    for (int i = 0; i < LISTA->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* r = LISTA->topLevelItem(i);
-        if (r->text(7).toUpper() != QLatin1String("OK"))
+    for (int r = 0; r < modello_->righe(); ++r) {
+        if (cella(r, 7).toUpper() != QLatin1String("OK"))
             continue;
         auto campo = [](const QString& v) { return v.left(10).leftJustified(10, QLatin1Char(' ')); };
-        const QString importo = vb::IsNumeric(r->text(5)) ? r->text(5) : r->text(4);
-        const QString linea = campo(r->data(0, Qt::UserRole).toString().toUpper()) + campo(r->text(11)) +
-                              campo(r->text(1)) + campo(importo) + campo(r->text(6));
+        const QString importo = vb::IsNumeric(cella(r, 5)) ? cella(r, 5) : cella(r, 4);
+        const QString linea = campo(modello_->riga(r).tag.toString().toUpper()) + campo(cella(r, 11)) +
+                              campo(cella(r, 1)) + campo(importo) + campo(cella(r, 6));
         files::writeLine(filePartita(++n), linea);
     }
 }
 
 void frmHelp::Form_Activate() { LISTA->setFocus(); }
 
-QTreeWidgetItem* frmHelp::riga(const QStringList& celle) {
-    // While the rows are read the lines are gathered and added to the list at once.
-    auto* item = lotto_ ? new QTreeWidgetItem() : new QTreeWidgetItem(LISTA);
-    if (lotto_)
-        lotto_->append(item);
-    for (int i = 0; i < celle.size() && i < LISTA->columnCount(); ++i)
-        item->setText(i, celle[i]);
-    return item;
+// A card's lines are let go as it closes, not when the next card opens.
+void frmHelp::Form_Unload() { modello_->reimposta({}); }
+
+int frmHelp::rigaCorrente() const {
+    const QModelIndex i = LISTA->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+lookup::RigaLista& frmHelp::riga(const QStringList& celle) {
+    lookup::RigaLista r;
+    r.colonne = celle.size() > colonne_ ? celle.mid(0, colonne_) : celle;
+    lotto_->push_back(std::move(r));
+    return lotto_->back();
 }
 
 void frmHelp::Form_Load() {
     setWindowTitle(INTESTA);
-    LISTA->clear();
     const QStringList titoli = Intestazionetabella.split(QLatin1Char('|'));
-    LISTA->setColumnCount(int(titoli.size()));
-    LISTA->setHeaderLabels(titoli);
+    colonne_ = int(titoli.size());
+    modello_->reimposta(titoli);
     for (int i = 0; i < titoli.size(); ++i)
         LISTA->setColumnWidth(i, larghezzaTwips(i < LUNcampo.size() ? LUNcampo[i] : 0) / kTwipsPerPixel);
     Anagrafici->setVisible(false);
@@ -307,6 +314,17 @@ void frmHelp::Form_Load() {
         TXTpartite->setText(s("Totale Partite Selezionate "));
     impostaScheda();
 
+    // The lines read, and those closing the card, are shown at once.
+    std::vector<lookup::RigaLista> righe;
+    lotto_ = &righe;
+    struct Fine {
+        frmHelp* h;
+        std::vector<lookup::RigaLista>& r;
+        ~Fine() {
+            h->lotto_ = nullptr;
+            h->modello_->aggiungi(r);
+        }
+    } fine{this, righe};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     LISTA->setUpdatesEnabled(false);
     try {
@@ -330,8 +348,10 @@ void frmHelp::Form_Load() {
     if (DA_DOVE == QLatin1String("SCHE-VEAP"))
         adozioniAnnoPrecedente();
     righeChiusura();
-    if (LISTA->topLevelItemCount() > 0)
-        LISTA->setCurrentItem(LISTA->topLevelItem(0));
+    lotto_ = nullptr;
+    modello_->aggiungi(righe);
+    if (modello_->righe() > 0)
+        LISTA->setCurrentIndex(modello_->index(0, 0));
 }
 
 // One line per record: one cell per field, movement types as their labels, sale dates short.
@@ -346,19 +366,17 @@ void frmHelp::AGGIUNGErigalista() {
             cella = testo(i);
             cella = posting::VEDETIPOoperazione(cella, campi_.TIPO >= 0 && !campo(campi_.TIPO).isNull() ? testo(campi_.TIPO) : cella);
         } else if (celle_[size_t(i)] == Cella::Data) {
-            const db::FieldValue v = campo(i);
-            const QDate d = v.date();
-            cella = d.isValid() ? vb::shortDateText(d) : v.str();
+            cella = data(i, true);
         } else {
             cella = testo(i);
             regolaCella(celle_[size_t(i)], cella);
         }
         celle << (i == 0 ? cella.trimmed() : cella);
     }
-    QTreeWidgetItem* item = riga(celle);
+    lookup::RigaLista& r = riga(celle);
     if (RITcampo >= 0 && RITcampo < (cursore_ ? cursore_->fieldNames().size() : MIORS->fieldNames().size()))
-        item->setData(0, Qt::UserRole, testo(RITcampo));
-    dopoRiga(item);
+        r.tag = testo(RITcampo);
+    dopoRiga(r);
 }
 
 // An open item: number, date, document, side, amount, collected "0", kind, mark, residual,
@@ -376,11 +394,11 @@ void frmHelp::rigaPartita() {
         if (saldo.righe)
             residuo = saldo.residuo();
     }
-    QTreeWidgetItem* item =
+    lookup::RigaLista& r =
         riga({rs[s("OPERAZIONE")].str(), vb::dateText(rs[s("DATAINS")].date()), rs[s("DOCUMENTO")].str(),
               rs[s("SEZIONE")].str(), vb::Format(importo, s("0.00")), s("0"), rs[s("TIPOMOMA")].str(), QString(),
               vb::Format(residuo, s("0.00")), rs[s("TCLIFOR")].str(), rs[s("CONTO")].str(), rs[s("OPERMOMA")].str()});
-    item->setData(0, Qt::UserRole, rs[s("DOCUMENTO")].str());
+    r.tag = rs[s("DOCUMENTO")].str();
 }
 
 // The adoptions the opener handed over, after the card's rows: code, description, volume, house

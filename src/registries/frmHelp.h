@@ -2,6 +2,7 @@
 // The card viewer ("LISTA"): one modal window for the program that lists the rows of a card
 // prepared by `PREPARAscheda`. The card of an operation of the previous year lists its rows and,
 // when the opener hands them over in MIORS2, the adoptions it wants shown after them.
+#include "lookup/lista_modello.h"
 #include "platform/db.h"
 #include "platform/db_cursor.h"
 #include "platform/forms.h"
@@ -21,8 +22,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace velmo::registries {
 
@@ -56,12 +56,18 @@ public:
     // The stock the opener shows, for the article card's "Giacenza finale".
     std::optional<vb::Currency> giacenzaMostrata;
     QString CODICEscheda;                  // whose card it is: article, party or operation
+    // The VAT code of the article whose card it is, read once: its rows are all of that article.
+    std::optional<QString> CODIVAscheda;
 
     QGroupBox* AZIONI = nullptr;
     QGroupBox* Anagrafici = nullptr;
     QLabel *Lblcodice = nullptr, *Lblragsoc = nullptr, *Lblcitta = nullptr;
     QLineEdit *TXTCODICE = nullptr, *Txtdescriz = nullptr, *Txtcitta = nullptr, *TXTpartite = nullptr;
-    QTreeWidget* LISTA = nullptr;
+    // The lines, shown through a model over them: a card may list many thousands.
+    QTreeView* LISTA = nullptr;
+    // Each line's cells in the list's columns, and its tag: the detail of a movement line, the
+    // key of the others (the document of an open item).
+    const lookup::ModelloLista& modello() const { return *modello_; }
 
     void ESEGUEtastoESC();
     // Article card: keep only the booking ("F5") or the sale ("F6") lines.
@@ -75,9 +81,9 @@ public:
     posting::TotaliMovimenti TOTALItipooperazione{};
     // The open-items card ("PARTAPE"): a click ticks a line with the amount collected (asked),
     // Enter ticks or unticks it with its residual; F5 ends the selection and hands the ticked
-    // lines over.
-    void TICCAclick(QTreeWidgetItem* riga);
-    void TICCAinvio(QTreeWidgetItem* riga);
+    // lines over. `riga` is the line's position in the list.
+    void TICCAclick(int riga);
+    void TICCAinvio(int riga);
     void FINEselezione();
     int PARTITEticcate = 0;
     vb::Currency A_giace;  // running total of the ticked items
@@ -86,6 +92,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Unload() override;
 
 private:
     // How each shown cell of the source is made, found once per source.
@@ -96,16 +103,16 @@ private:
     void impostaScheda();
     bool rigaDaMostrare() const;
     void regolaCella(Cella tipo, QString& cella);
-    void PREPARAdettaglio(QTreeWidgetItem* riga);
-    void dopoRiga(QTreeWidgetItem* riga);
+    void PREPARAdettaglio(lookup::RigaLista& riga);
+    void dopoRiga(lookup::RigaLista& riga);
     void righeChiusura();
     void leggeRighe();
     vb::Currency totaleVariazioni_;
     // Positions of the fields the rules read in the source being listed (-1: not there).
     struct Campi {
-        int OPERAZIONE = -1, TQUA = -1, TIPO = -1, PREZZO = -1, SCO1 = -1, SCO2 = -1, SCO3 = -1, SCO4 = -1,
-            ART_CODIVA = -1, NUMPER = -1, FAT = -1, DATAFAT = -1, BOLLA = -1, DATABOLLA = -1, NOME = -1, SCUOLA = -1,
-            CLASSE = -1, SEZIONE = -1, QUA = -1, OPE_ACQU = -1;
+        int OPERAZIONE = -1, TQUA = -1, TIPO = -1, PREZZO = -1, SCO1 = -1, SCO2 = -1, SCO3 = -1, SCO4 = -1, NUMPER = -1,
+            FAT = -1, DATAFAT = -1, BOLLA = -1, DATABOLLA = -1, NOME = -1, SCUOLA = -1, CLASSE = -1, SEZIONE = -1, QUA = -1,
+            OPE_ACQU = -1;
     } campi_;
     void leggeCampi();
     std::vector<Cella> celle_;
@@ -126,9 +133,17 @@ private:
     // Their texts, read straight from the row where it is stepped.
     mutable std::vector<std::optional<QString>> testi_;
     QStringList nomiCampi() const;
-    QList<QTreeWidgetItem*>* lotto_ = nullptr;
+    lookup::ModelloLista* modello_ = nullptr;
+    // While the window loads, its lines are gathered here and shown at once.
+    std::vector<lookup::RigaLista>* lotto_ = nullptr;
+    int colonne_ = 0;
+    QString cella(int riga, int colonna) const { return modello_->riga(riga).colonne.value(colonna); }
+    int rigaCorrente() const;
     db::FieldValue campo(int posizione) const;
     QString testo(int posizione) const;  // campo(posizione).str()
+    vb::Currency importo(int posizione) const;  // campo(posizione).cur()
+    // The field's date as "dd/MM/yyyy" (`breve`: "dd/MM/yy"), or its text when it is no date.
+    QString data(int posizione, bool breve) const;
     void rigaPartita();
     void mostraTotale();
     void consegnaPartite();
@@ -136,7 +151,7 @@ private:
     bool limitePartite();
     bool chiusuraDaCodice_ = false;
     void adozioniAnnoPrecedente();
-    QTreeWidgetItem* riga(const QStringList& celle);
+    lookup::RigaLista& riga(const QStringList& celle);
 };
 
 // The single viewer of the program.

@@ -7,6 +7,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/vb.h"
+#include "platform/vb_liste.h"
 #include "posting/calcolo.h"
 #include "posting/filtri_movimenti.h"
 #include "posting/iva.h"
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace velmo::registries {
 
@@ -34,7 +35,7 @@ QString campiArticolo(const char* c, const char* t) {
              "%1.QUA AS QUA, %1.PREZZO AS PREZZO, %1.NUMPER AS NUMPER, %2.BOLLA AS BOLLA, %2.DATABOLLA AS DATABOLLA, "
              "%2.FAT AS FAT, %2.DATAFAT AS DATAFAT, %1.TIPO AS TIPO, %2.SCUOLA AS SCUOLA, %2.SEZIONE AS SEZIONE, "
              "%2.CLASSE AS CLASSE, %1.CODICE AS CODICE, %1.SCO1 AS SCO1, %1.SCO2 AS SCO2, %1.SCO3 AS SCO3, "
-             "%1.SCO4 AS SCO4, vlm_art.CODIVA AS ART_CODIVA, %1.OPE_ACQU AS OPE_ACQU")
+             "%1.SCO4 AS SCO4, %1.OPE_ACQU AS OPE_ACQU")
         .arg(QLatin1String(c), QLatin1String(t));
 }
 // Of a party card, or of the rows of one operation.
@@ -47,8 +48,7 @@ QString campiParte(const char* c, const char* t) {
 // Operation rows with their headers; a stock variation belongs to no operation, so its row
 // comes without a header.
 QString righeConTestate(const char* c, const char* t, bool anche) {
-    return s(" %1 %3 JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE LEFT JOIN vlm_art ON "
-             "%1.CODICE = vlm_art.CODICE ")
+    return s(" %1 %3 JOIN %2 ON %2.TIPO = %1.TIPO AND %2.OPERAZIONE = %1.OPERAZIONE ")
         .arg(QLatin1String(c), QLatin1String(t), anche ? s("LEFT") : s("INNER"));
 }
 
@@ -150,6 +150,7 @@ bool schedaMovimenti(RichiestaScheda& r) {
     h.RIGHE.reset();
     h.RIGHEtb.reset();
     h.CODICEscheda = r.codice1;
+    h.CODIVAscheda.reset();
     h.A_giaini = r.giacenzaIniziale.value_or(vb::Currency());
     h.giacenzaMostrata = r.giacenza;
     // The variant kind of an article card (the party kind of the other cards).
@@ -171,6 +172,14 @@ bool schedaMovimenti(RichiestaScheda& r) {
             }
         }
         db::Database& db = anno ? *anno : arc;
+        // The rows are those of one article (its code compared as the rows compare it): the
+        // VAT code of their prices is read once.
+        try {
+            h.CODIVAscheda = db::FieldValue(db.scalar(s("SELECT CODIVA FROM vlm_art WHERE CODICE = ?"), {r.codice1})).str();
+        } catch (const JetError& e) {
+            MsgBox(e.description(), dialogs::vbOKOnly);
+            return false;
+        }
         const posting::CondizioneSql w = posting::FILTROschedaarticolo(s("vlm_01c.CODICE"), r.codice1, r.codice2, s("01C"),
                                                                        QString(), tipoParte, QString());
         // The window counts the movements as it reads them, and its caption tells them.
@@ -293,7 +302,7 @@ void frmHelp::collegaTastiScheda() {
         if (is(DA_DOVE, "SCHEART"))
             STAMPAscheda(s("S"));
     });
-    connect(LISTA, &QTreeWidget::itemClicked, this, [this] {
+    connect(LISTA, &QTreeView::clicked, this, [this] {
         if (!is(DA_DOVE, "PRO-FOR") && !is(DA_DOVE, "PARTAPE"))
             MOSTRAdettaglio();
     });
@@ -356,19 +365,14 @@ void frmHelp::impostaScheda() {
 }
 
 void frmHelp::leggeRighe() {
-    QList<QTreeWidgetItem*> righe;
-    lotto_ = &righe;
     struct Fine {
         frmHelp* h;
-        QList<QTreeWidgetItem*>& r;
         ~Fine() {
-            h->lotto_ = nullptr;
             h->cursore_.reset();
             h->valori_.clear();
             h->testi_.clear();
-            h->LISTA->addTopLevelItems(r);
         }
-    } fine{this, righe};
+    } fine{this};
     prezzi_.clear();
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     int mostrate = 0, lette = 0;
@@ -446,7 +450,7 @@ void frmHelp::leggeCampi() {
     static const Voce kVoci[] = {
         {"OPERAZIONE", &Campi::OPERAZIONE}, {"TQUA", &Campi::TQUA},       {"TIPO", &Campi::TIPO},
         {"PREZZO", &Campi::PREZZO},         {"SCO1", &Campi::SCO1},       {"SCO2", &Campi::SCO2},
-        {"SCO3", &Campi::SCO3},             {"SCO4", &Campi::SCO4},       {"ART_CODIVA", &Campi::ART_CODIVA},
+        {"SCO3", &Campi::SCO3},             {"SCO4", &Campi::SCO4},
         {"NUMPER", &Campi::NUMPER},         {"FAT", &Campi::FAT},         {"DATAFAT", &Campi::DATAFAT},
         {"BOLLA", &Campi::BOLLA},           {"DATABOLLA", &Campi::DATABOLLA}, {"NOME", &Campi::NOME},
         {"SCUOLA", &Campi::SCUOLA},         {"CLASSE", &Campi::CLASSE},   {"SEZIONE", &Campi::SEZIONE},
@@ -458,7 +462,7 @@ void frmHelp::leggeCampi() {
     // The shown cells: the fields up to the headings.
     const bool articolo = is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHEART-AP");
     celle_.clear();
-    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(LISTA->columnCount(), 1)));
+    const int mostrate = int(qMin<qsizetype>(nomi.size(), qMax(colonne_, 1)));
     for (int i = 0; i < mostrate; ++i) {
         const QString nome = nomi[i].toUpper();
         Cella c = Cella::Testo;
@@ -509,6 +513,20 @@ QString frmHelp::testo(int posizione) const {
     return *t;
 }
 
+vb::Currency frmHelp::importo(int posizione) const {
+    return cursore_ && posizione >= 0 ? cursore_->currency(posizione) : campo(posizione).cur();
+}
+
+QString frmHelp::data(int posizione, bool breve) const {
+    if (cursore_ && posizione >= 0)
+        return cursore_->dateText(posizione, breve);
+    const db::FieldValue v = campo(posizione);
+    const QDate d = v.date();
+    if (!d.isValid())
+        return v.str();
+    return breve ? vb::shortDateText(d) : vb::dateText(d);
+}
+
 bool frmHelp::rigaDaMostrare() const {
     const QString acquisita = testo(campi_.OPE_ACQU).trimmed();
     // Rows acquired into another document stand there: invoiced consignment and sale rows.
@@ -532,12 +550,11 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
         return;
     const QString tipo = testo(campi_.TIPO);
     const bool ivato = tipo == QLatin1String("VF") && ctx().PREZZIivacompresa == QLatin1String("S");
-    const vb::Currency prezzo = campo(campi_.PREZZO).cur();
+    const vb::Currency prezzo = importo(campi_.PREZZO);
     if (ivato || prezzo.isZero())
         return;
-    vb::Currency s1 = campo(campi_.SCO1).cur(), s2 = campo(campi_.SCO2).cur(), s3 = campo(campi_.SCO3).cur(),
-                 s4 = campo(campi_.SCO4).cur();
-    const QString codiva = testo(campi_.ART_CODIVA);
+    vb::Currency s1 = importo(campi_.SCO1), s2 = importo(campi_.SCO2), s3 = importo(campi_.SCO3), s4 = importo(campi_.SCO4);
+    const QString codiva = CODIVAscheda.value_or(QString());
     const ChiavePrezzo chiave{{prezzo.raw(), s1.raw(), s2.raw(), s3.raw(), s4.raw()}, tipo, codiva};
     if (const auto noto = prezzi_.constFind(chiave); noto != prezzi_.constEnd()) {
         if (*noto)
@@ -557,53 +574,68 @@ void frmHelp::regolaCella(Cella tipoCella, QString& cella) {
         cella = *netto;
 }
 
-void frmHelp::PREPARAdettaglio(QTreeWidgetItem* riga) {
+void frmHelp::PREPARAdettaglio(lookup::RigaLista& riga) {
     if (!(is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR")))
         return;
-    auto data = [this](int p) {
-        const db::FieldValue v = campo(p);
-        return v.date().isValid() ? vb::dateText(v.date()) : v.str();
-    };
+    // Each line has one: it is written in place.
     QString t;
-    if (!testo(campi_.NUMPER).trimmed().isEmpty())
-        t = s("Variante ") + testo(campi_.NUMPER);
+    t.reserve(80);
+    auto del = [this, &t](int p) {
+        if (const QString d = data(p, false); !d.isEmpty()) {
+            t += QLatin1String(" del ");
+            t += d;
+        }
+    };
+    if (const QString variante = testo(campi_.NUMPER); !variante.trimmed().isEmpty()) {
+        t += QLatin1String("Variante ");
+        t += variante;
+    }
     if (const QString fat = testo(campi_.FAT); !fat.isEmpty()) {
-        t += s("         Fattura ") + fat;
-        if (const QString d = data(campi_.DATAFAT); !d.isEmpty())
-            t += s(" del ") + d;
+        t += QLatin1String("         Fattura ");
+        t += fat;
+        del(campi_.DATAFAT);
     } else if (const QString bolla = testo(campi_.BOLLA); !bolla.isEmpty()) {
-        t += s("          DDT ") + bolla;
-        if (const QString d = data(campi_.DATABOLLA); !d.isEmpty())
-            t += s(" del ") + d;
+        t += QLatin1String("          DDT ");
+        t += bolla;
+        del(campi_.DATABOLLA);
     }
     if (t.isEmpty() && is(DA_DOVE, "SCHEART")) {
         const QString nome = testo(campi_.NOME);
         if (!nome.isEmpty()) {
             const QString tipo = testo(campi_.TIPO).toUpper();
-            t = (tipo == QLatin1String("SS") ? s("Insegnante: ") : tipo == QLatin1String("VF") ? s("Cliente: ") : QString()) +
-                nome;
+            if (tipo == QLatin1String("SS"))
+                t += QLatin1String("Insegnante: ");
+            else if (tipo == QLatin1String("VF"))
+                t += QLatin1String("Cliente: ");
+            t += nome;
         }
         if (const QString scuola = testo(campi_.SCUOLA); !scuola.isEmpty()) {
-            t += s(" -Scuola ") + scuola;
-            if (vb::Val(testo(campi_.CLASSE)) != 0)
-                t += s(" ,Classe ") + testo(campi_.CLASSE);
-            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty())
-                t += s(" ,Sezione ") + sezione;
+            t += QLatin1String(" -Scuola ");
+            t += scuola;
+            if (vb::Val(testo(campi_.CLASSE)) != 0) {
+                t += QLatin1String(" ,Classe ");
+                t += testo(campi_.CLASSE);
+            }
+            if (const QString sezione = testo(campi_.SEZIONE); !sezione.isEmpty()) {
+                t += QLatin1String(" ,Sezione ");
+                t += sezione;
+            }
         }
     }
-    t = t.trimmed();
-    riga->setData(0, Qt::UserRole, t.isEmpty() ? s("Nessun dettaglio.") : t);
+    t = std::move(t).trimmed();
+    static const QString kNessuno = s("Nessun dettaglio.");
+    riga.tag = t.isEmpty() ? kNessuno : t;
 }
 
-void frmHelp::dopoRiga(QTreeWidgetItem* riga) {
+void frmHelp::dopoRiga(lookup::RigaLista& riga) {
     if (is(DA_DOVE, "VISVARIAZ"))
-        totaleVariazioni_ += campo(campi_.QUA).cur();
+        totaleVariazioni_ += importo(campi_.QUA);
     PREPARAdettaglio(riga);
     if (A_RIEPILOGO) {
         static const QString scheda = s(posting::kSchedaMovimenti);
         vb::Currency uno = vb::Currency::fromInt(1);
         posting::TOTALIZZAtipooperazione(TOTALItipooperazione, testo(campi_.TQUA), testo(campi_.TIPO),
-                                         campo(campi_.QUA).cur(), uno, true, false, scheda,
+                                         importo(campi_.QUA), uno, true, false, scheda,
                                          vb::Currency(), vb::Currency());
     }
 }
@@ -653,15 +685,13 @@ void frmHelp::FILTRAlista(const QString& tasto) {
     const char* tenuta = t == QLatin1String("F5") ? "PRENOTAZ." : t == QLatin1String("F6") ? "VENDITA" : nullptr;
     if (!tenuta)
         return;
-    for (int i = LISTA->topLevelItemCount() - 1; i >= 0; --i)
-        if (LISTA->topLevelItem(i)->text(4).toUpper() != QLatin1String(tenuta))
-            delete LISTA->takeTopLevelItem(i);
+    modello_->togli([tenuta](const lookup::RigaLista& r) { return r.colonne.value(4).toUpper() != QLatin1String(tenuta); });
 }
 
 void frmHelp::MOSTRAdettaglio() {
-    QTreeWidgetItem* r = LISTA->currentItem();
-    if (r && (is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR") || is(DA_DOVE, "SCHEART-AP"))) {
-        const QString dettaglio = r->data(0, Qt::UserRole).toString();
+    const int r = rigaCorrente();
+    if (r >= 0 && (is(DA_DOVE, "SCHEART") || is(DA_DOVE, "SCHECLI") || is(DA_DOVE, "SCHEFOR") || is(DA_DOVE, "SCHEART-AP"))) {
+        const QString dettaglio = modello_->riga(r).tag.toString();
         if (!dettaglio.isEmpty())
             MsgBox(dettaglio, dialogs::vbOKOnly);
     }

@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 #include <QTableView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace velmo::reports {
 
@@ -209,7 +209,10 @@ void registerSchede() {
         ArticoloScheda a;
         std::vector<RigaReport> righe;
         if (f) {
-            righe = righeLista(*f->LISTA);
+            for (int r = 0; r < f->modello().righe(); ++r) {
+                const lookup::RigaLista& l = f->modello().riga(r);
+                righe.push_back({l.colonne.value(0), QString(), l.colonne.mid(1)});
+            }
             a.codice = f->TXTCODICE->text();
             QWidget* editore = articles::finestre::editore(nullptr);
             a.codiceCasa = articles::finestre::testoEditore(editore, s("Txtcod"));
@@ -217,9 +220,10 @@ void registerSchede() {
             a.volume = articles::finestre::testoEditore(editore, s("txtvolume"));
         }
         STAMPA_scheart_ana(righe, a, c.RIGHEintestazione, c.A_stavid, c.A_MIAST);
-        if (f && f->LISTA->topLevelItemCount() > 0) {
-            f->LISTA->setCurrentItem(f->LISTA->topLevelItem(0));
-            f->LISTA->scrollToItem(f->LISTA->topLevelItem(0));
+        if (f && f->modello().righe() > 0) {
+            const QModelIndex prima = f->modello().index(0, 0);
+            f->LISTA->setCurrentIndex(prima);
+            f->LISTA->scrollTo(prima);
         }
     });
     registerPrintModule(s("STAMPAinformativa"), [](PrintCall& c) {

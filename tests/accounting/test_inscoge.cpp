@@ -423,10 +423,10 @@ TEST_F(Inscoge, OpenItemsTickedOnTheCardAreSettledByTheEntry) {
     ASSERT_TRUE(f.keyButton(8)->isEnabled());
     EXPECT_EQ(f.keyButton(8)->text(), "F&8 Seleziona partite aperte");
     dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [this](registries::frmHelp& h) {
-        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
-        EXPECT_EQ(h.LISTA->topLevelItem(0)->text(8), "100,00");
+        ASSERT_EQ(h.modello().righe(), 1);
+        EXPECT_EQ(h.modello().riga(0).colonne.value(8), "100,00");
         dlg->expectInput(QStringLiteral("40"));
-        h.TICCAclick(h.LISTA->topLevelItem(0));
+        h.TICCAclick(0);
         EXPECT_EQ(h.TXTpartite->text(), "Totale Partite Selezionate € 40,00");
         h.FINEselezione();
     });
@@ -477,8 +477,8 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
     auto carta = [this] {
         QStringList righe;
         dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&righe](registries::frmHelp& h) {
-            for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
-                righe << h.LISTA->topLevelItem(i)->text(2) + QLatin1Char(' ') + h.LISTA->topLevelItem(i)->text(8);
+            for (int i = 0; i < h.modello().righe(); ++i)
+                righe << h.modello().riga(i).colonne.value(2) + QLatin1Char(' ') + h.modello().riga(i).colonne.value(8);
             h.Unload();
         });
         VISUALIZZApartite(QStringLiteral("C"), QStringLiteral("C1"));
@@ -492,8 +492,8 @@ TEST_F(Inscoge, ACollectionFromTheCardClosesTheInvoiceAndItsChangeOrDeletionOpen
     conto(f, QStringLiteral("C1"));
     f.Txtrifdoc->setFocus();
     dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [](registries::frmHelp& h) {
-        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
-        h.TICCAinvio(h.LISTA->topLevelItem(0));
+        ASSERT_EQ(h.modello().righe(), 1);
+        h.TICCAinvio(0);
         h.FINEselezione();
     });
     f.pressKey(8);
@@ -554,8 +554,8 @@ TEST_F(Inscoge, TheCardProposesWhatIsLeftAfterACollectionNamingTheDocument) {
     salvaDiretta({c, riga("Sottoconto", "S4", "D", "30,00")});
     QString residuo;
     dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&residuo](registries::frmHelp& h) {
-        ASSERT_EQ(h.LISTA->topLevelItemCount(), 1);
-        residuo = h.LISTA->topLevelItem(0)->text(8);
+        ASSERT_EQ(h.modello().righe(), 1);
+        residuo = h.modello().riga(0).colonne.value(8);
         h.Unload();
     });
     VISUALIZZApartite(QStringLiteral("C"), QStringLiteral("C1"));

@@ -159,9 +159,9 @@ TEST_F(EditoreGiacenzeTest, TheStockShownIsWhatThePostingsMovedInTheStore) {
     QStringList righe;
     dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&](registries::frmHelp& h) {
         righe << h.Txtcitta->text();
-        for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
-            if (h.LISTA->topLevelItem(i)->text(1) == QStringLiteral("Giacenza finale"))
-                righe << h.LISTA->topLevelItem(i)->text(5);
+        for (int i = 0; i < h.modello().righe(); ++i)
+            if (h.modello().riga(i).colonne.value(1) == QStringLiteral("Giacenza finale"))
+                righe << h.modello().riga(i).colonne.value(5);
         h.ESEGUEtastoESC();
     });
     w->CMDSCHEDA->click();

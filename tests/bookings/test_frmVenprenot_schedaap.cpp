@@ -57,10 +57,10 @@ protected:
             ++mostrate;
             titolo = h.windowTitle();
             righe.clear();
-            for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i) {
+            for (int i = 0; i < h.modello().righe(); ++i) {
                 QStringList c;
-                for (int k = 0; k < h.LISTA->columnCount(); ++k)
-                    c << h.LISTA->topLevelItem(i)->text(k);
+                for (int k = 0; k < h.modello().columnCount(); ++k)
+                    c << h.modello().riga(i).colonne.value(k);
                 righe << c.join(QLatin1Char('|'));
             }
             h.Unload();

@@ -1,6 +1,9 @@
 // Values between the program and the file: Currency, Boolean, dates, Null, blobs, and the
 // zero default of counters.
 #include "platform/db.h"
+#include "platform/db_cursor.h"
+#include "platform/jeterror.h"
+#include "platform/vb_liste.h"
 #include "schema/registry.h"
 #include "support/db_fixture.h"
 
@@ -191,4 +194,53 @@ TEST_F(DbValues, BinaryRoundTrip)
     EXPECT_EQ(readBack(QStringLiteral("dati")).value().toByteArray(), bytes);
     db->execute(QStringLiteral("INSERT INTO v (dati) VALUES (?)"), {QByteArray()});
     EXPECT_FALSE(readBack(QStringLiteral("dati")).isNull()) << "an empty blob is not Null";
+}
+
+// The cursor's own readings of a stored value (text, amount, date, Null) give what the field's
+// general reading gives, whatever is stored in the field.
+TEST_F(DbValues, ACursorReadsEveryValueAsTheFieldReadsIt)
+{
+    const char* righe[] = {
+        "10, 1, '2024-03-15', '7', 3, 2.5, 1", // whole amount, ISO date, digits in a text field
+        "12.3456, 0, '2024-02-30', 'testo', -12, -0.5, 0", // a day that does not exist
+        "-1234567.89, 1, '0999-01-01', '', 0, 1e3, 7", // a year of three digits
+        "-0.00005, 0, '2024-03-15 10:30:00', '-3', 99999999999, 0, -1", // date and time
+        "'12,5', 1, '15/03/2024', 'x', 1, 3, 2", // texts where numbers and ISO dates belong
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+        "99999999999.9999, 1, '2024-12-31', 42, -7, 1.25, 3",
+    };
+    for (const char* r : righe)
+        db->execute(QStringLiteral("INSERT INTO v (prezzo, flag, giorno, testo, qta, peso, piccolo) VALUES (%1)")
+                        .arg(QLatin1String(r)));
+    db::Cursor c(db, QStringLiteral("SELECT prezzo, flag, giorno, testo, qta, peso, piccolo, totale, id FROM v ORDER BY id"));
+    int n = 0;
+    while (c.next()) {
+        ++n;
+        for (int k = 0; k < c.fieldNames().size(); ++k) {
+            SCOPED_TRACE(QStringLiteral("riga %1, %2").arg(n).arg(c.fieldNames()[k]).toStdString());
+            const db::FieldValue f = c.field(k);
+            EXPECT_EQ(c.text(k), f.str());
+            // An amount where none can be read is refused alike.
+            auto importo = [](const auto& leggi) {
+                try {
+                    return QString::number(leggi().raw());
+                } catch (const JetError& e) {
+                    return QStringLiteral("errore %1").arg(e.number());
+                }
+            };
+            EXPECT_EQ(importo([&] { return c.currency(k); }), importo([&] { return f.cur(); }));
+            EXPECT_EQ(c.isNull(k), f.isNull());
+            const QDate d = f.date();
+            EXPECT_EQ(c.dateText(k, false), d.isValid() ? vb::dateText(d) : f.str());
+            EXPECT_EQ(c.dateText(k, true), d.isValid() ? vb::shortDateText(d) : f.str());
+        }
+    }
+    EXPECT_EQ(n, 7);
+    // As a shop reads them: an amount without trailing zeros, a date of the list in short.
+    db::Cursor p(db, QStringLiteral("SELECT prezzo, giorno FROM v WHERE id IN (1, 2, 4, 5, 6) ORDER BY id"));
+    QStringList letti;
+    while (p.next())
+        letti << p.text(0) + u'|' + p.dateText(1, true);
+    EXPECT_EQ(letti, (QStringList{QStringLiteral("10|15/03/24"), QStringLiteral("12,3456|2024-02-30"),
+                                  QStringLiteral("-0,0001|15/03/24"), QStringLiteral("12,5|15/03/24"), QStringLiteral("|")}));
 }

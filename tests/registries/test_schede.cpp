@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,12 @@ protected:
             v.descrizione = h.Txtdescriz->text();
             v.terzo = h.Txtcitta->text();
             v.etichetta = h.Lblcitta->text();
-            for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i) {
+            for (int i = 0; i < h.modello().righe(); ++i) {
                 QStringList c;
-                for (int k = 0; k < h.LISTA->columnCount(); ++k)
-                    c << h.LISTA->topLevelItem(i)->text(k);
+                for (int k = 0; k < h.modello().columnCount(); ++k)
+                    c << h.modello().riga(i).colonne.value(k);
                 v.righe << c.join(u'|');
-                v.dettagli << h.LISTA->topLevelItem(i)->data(0, Qt::UserRole).toString();
+                v.dettagli << h.modello().riga(i).tag.toString();
             }
             if (anche)
                 anche(h);
@@ -138,14 +139,15 @@ TEST_F(SchedeTest, TheArticleCardKeepsOnlyBookingsOrSalesAndShowsTheDetailOfALin
     int righeDopoF6 = -1;
     mostra(r, [&](frmHelp& h) {
         EXPECT_EQ(h.keyButton(5)->text(), QStringLiteral("F&4 Visualizza solo prenotazioni"));
+        // A click on a line shows its detail.
         dlg->expectMsgBox(QStringLiteral("Fattura 15 del 01/02/2024"), dialogs::vbOK);
-        h.LISTA->setCurrentItem(h.LISTA->topLevelItem(1));
-        h.MOSTRAdettaglio();
+        QTest::mouseClick(h.LISTA->viewport(), Qt::LeftButton, {}, h.LISTA->visualRect(h.modello().index(1, 0)).center());
+        EXPECT_EQ(h.LISTA->currentIndex().row(), 1);
         h.keyButton(5)->click();
-        for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
-            prenotazioni << h.LISTA->topLevelItem(i)->text(4);
+        for (int i = 0; i < h.modello().righe(); ++i)
+            prenotazioni << h.modello().riga(i).colonne.value(4);
         h.keyButton(6)->click();
-        righeDopoF6 = h.LISTA->topLevelItemCount();
+        righeDopoF6 = h.modello().righe();
     });
     EXPECT_EQ(prenotazioni, QStringList{QStringLiteral("Prenotaz.")});
     EXPECT_EQ(righeDopoF6, 0);
@@ -262,21 +264,21 @@ TEST_F(SchedeTest, TheAccountCardsOfCustomersAndSuppliersShowWhoseAndTheBalance)
 
 TEST_F(PartiteTest, TickedItemsAreHandedOverPerUserWithTheirAmountsAndAtMostSix) {
     apri([&](frmHelp& h) {
-        ASSERT_EQ(h.LISTA->topLevelItemCount(), 8);
+        ASSERT_EQ(h.modello().righe(), 8);
         // A click asks the amount collected; Enter takes the whole residual.
         dlg->expectInput(QStringLiteral("40"));
-        h.TICCAclick(h.LISTA->topLevelItem(0));
-        EXPECT_EQ(h.LISTA->topLevelItem(0)->text(8), QStringLiteral("30"));
+        h.TICCAclick(0);
+        EXPECT_EQ(h.modello().riga(0).colonne.value(8), QStringLiteral("30"));
         for (int i = 1; i <= 5; ++i)
-            h.TICCAinvio(h.LISTA->topLevelItem(i));
-        EXPECT_EQ(h.LISTA->topLevelItem(1)->text(5), QStringLiteral("100"));
-        EXPECT_EQ(h.LISTA->topLevelItem(1)->text(8), QStringLiteral("0"));
+            h.TICCAinvio(i);
+        EXPECT_EQ(h.modello().riga(1).colonne.value(5), QStringLiteral("100"));
+        EXPECT_EQ(h.modello().riga(1).colonne.value(8), QStringLiteral("0"));
         // A seventh is refused, by click or by Enter.
         dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOK);
-        h.TICCAinvio(h.LISTA->topLevelItem(6));
+        h.TICCAinvio(6);
         dlg->expectMsgBox(QStringLiteral("Attenzione: Raggiunto il limite delle partite da chiudere (6)."), dialogs::vbOK);
-        h.TICCAclick(h.LISTA->topLevelItem(7));
-        EXPECT_TRUE(h.LISTA->topLevelItem(6)->text(7).isEmpty());
+        h.TICCAclick(7);
+        EXPECT_TRUE(h.modello().riga(6).colonne.value(7).isEmpty());
         EXPECT_EQ(h.PARTITEticcate, 6);
         EXPECT_EQ(h.TXTpartite->text(), QStringLiteral("Totale Partite Selezionate € 540,00"));
         h.FINEselezione();
@@ -288,9 +290,27 @@ TEST_F(PartiteTest, TickedItemsAreHandedOverPerUserWithTheirAmountsAndAtMostSix)
     EXPECT_EQ(partita(7), QStringLiteral("-"));
 }
 
+// By keyboard: the arrow moves to the second item, Enter ticks it with its whole residual, F5
+// ends the selection and hands it over.
+TEST_F(PartiteTest, TheKeyboardTicksTheLineItStandsOnAndF5HandsItOver) {
+    apri([&](frmHelp& h) {
+        h.LISTA->setFocus();
+        QTest::keyClick(h.LISTA, Qt::Key_Down);
+        QTest::keyClick(h.LISTA, Qt::Key_Return);
+        EXPECT_TRUE(h.modello().riga(0).colonne.value(7).isEmpty());
+        EXPECT_EQ(h.modello().riga(1).colonne.value(7), QStringLiteral("Ok"));
+        EXPECT_EQ(h.modello().riga(1).colonne.value(5), QStringLiteral("100"));
+        EXPECT_EQ(h.modello().riga(1).colonne.value(8), QStringLiteral("0"));
+        QTest::keyClick(h.LISTA, Qt::Key_F5);
+    });
+    EXPECT_EQ(partita(1).left(10), QStringLiteral("FT2       "));
+    EXPECT_EQ(partita(1).mid(30, 10), QStringLiteral("100       "));
+    EXPECT_EQ(partita(2), QStringLiteral("-"));
+}
+
 TEST_F(PartiteTest, EscHandsNothingOver) {
     apri([&](frmHelp& h) {
-        h.TICCAinvio(h.LISTA->topLevelItem(0));
+        h.TICCAinvio(0);
         h.ESEGUEtastoESC();
     });
     EXPECT_EQ(partita(1), QStringLiteral("-"));

@@ -96,11 +96,11 @@ TEST_F(SchedaRigheTest, TheArticleAndPartyCardsShowEveryLineAsBefore) {
         r.giacenza = vb::Currency::fromInt(7);
         dlg->onModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& h) {
             righe << h.windowTitle();
-            for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i) {
+            for (int i = 0; i < h.modello().righe(); ++i) {
                 QStringList c;
-                for (int k = 0; k < h.LISTA->columnCount(); ++k)
-                    c << h.LISTA->topLevelItem(i)->text(k);
-                righe << c.join(u'|') + QStringLiteral(" | ") + h.LISTA->topLevelItem(i)->data(0, Qt::UserRole).toString();
+                for (int k = 0; k < h.modello().columnCount(); ++k)
+                    c << h.modello().riga(i).colonne.value(k);
+                righe << c.join(u'|') + QStringLiteral(" | ") + h.modello().riga(i).tag.toString();
             }
             h.ESEGUEtastoESC();
         });

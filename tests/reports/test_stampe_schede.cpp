@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 
 #include "printing/codici_stampa.h"
+#include "registries/frmHelp.h"
 #include "reports/stampe_schede.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,39 @@ TEST_F(StampeSchede, AnalyticCard) {
     EXPECT_EQ(pos(p, QStringLiteral("12,50")), QStringLiteral("10600,2200"));
     EXPECT_EQ(pos(p, QStringLiteral("Giacenza finale")), QStringLiteral("1500,2400"));
     EXPECT_EQ(pos(p, QStringLiteral("Q.ta")), QStringLiteral("9500,1750"));
+}
+
+// Printed from the card viewer, the article card has the lines the viewer shows, in its order:
+// the movement's party and quantity, then the closing lines.
+TEST_F(StampeSchede, TheCardViewersArticleCardPrintsTheLinesItShows) {
+    articolo({"LIB1", "Grammatica"});
+    db->execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, CLIFOR, TCLIFOR, NOME, DATA) VALUES "
+                               "(1, 'VF', 'ROSSI', 'C', 'Mario Rossi', '2026-02-02'), "
+                               "(2, 'VF', 'VERDI', 'C', 'Anna Verdi', '2026-03-03')"));
+    db->execute(QStringLiteral("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, TQUA, QUA, PREZZO, MAGA, CLIFOR, "
+                               "TCLIFOR, DATAOP, OPE_ACQU) VALUES (1, 'VF', 1, 'LIB1', 'VE', 2, 10, 'DP', 'ROSSI', 'C', "
+                               "'2026-02-02', 0), (2, 'VF', 1, 'LIB1', 'VE', 3, 10, 'DP', 'VERDI', 'C', '2026-03-03', 0)"));
+    registerSchede();
+    registries::RichiestaScheda r;
+    r.tipoScheda = QStringLiteral("SCHEART");
+    r.codice1 = QStringLiteral("LIB1");
+    r.giacenza = vb::Currency::fromInt(4);
+    ASSERT_TRUE(registries::PREPARAscheda(r));
+    registries::frmHelp& h = registries::help();
+    h.Load();
+    jobs.clear();
+    db::Recordset ditta = db->openRecordset(QStringLiteral("SELECT 'C01' AS CODICE"));
+    print::STAmpe(QStringLiteral("S"), QStringLiteral("SCHEART-ANA"), QString(), 1, QString(), &ditta, nullptr, nullptr,
+                  ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false, QString(),
+                  nullptr);
+    h.Unload();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_FALSE(jobs[0].pages.empty());
+    const print::Page& p = jobs[0].pages[0];
+    EXPECT_EQ(pos(p, QStringLiteral("Mario Rossi")), QStringLiteral("1500,2000"));
+    EXPECT_EQ(pos(p, QStringLiteral("Anna Verdi")), QStringLiteral("1500,2200"));
+    EXPECT_EQ(pos(p, QStringLiteral("Giacenza finale")).section(u',', 0, 0), QStringLiteral("1500"));
+    EXPECT_GT(pos(p, QStringLiteral("Giacenza finale")).section(u',', 1).toInt(), 2200);
 }
 
 TEST_F(StampeSchede, PrivacyLetter) {

@@ -273,8 +273,8 @@ TEST_F(FinestraGiacenze, F8ListsTheVariationsOfTheArticle) {
     QString titolo;
     dlg->onModal<registries::frmHelp>(QStringLiteral("frmHelp"), [&](registries::frmHelp& h) {
         titolo = h.windowTitle();
-        for (int i = 0; i < h.LISTA->topLevelItemCount(); ++i)
-            righe << h.LISTA->topLevelItem(i)->text(0) + QLatin1Char('|') + h.LISTA->topLevelItem(i)->text(3);
+        for (int i = 0; i < h.modello().righe(); ++i)
+            righe << h.modello().riga(i).colonne.value(0) + QLatin1Char('|') + h.modello().riga(i).colonne.value(3);
         h.ESEGUEtastoESC();
     });
     QTest::keyClick(f->txtqua, Qt::Key_F8);
