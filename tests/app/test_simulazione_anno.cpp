@@ -15,7 +15,11 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "posting/verifica_archivio.h"
+#include "printing/printing.h"
+#include "orders/orders.h"
+#include "util/commands.h"
 #include "support/archivio_documenti.h"
 #include "support/temp_drives.h"
 
@@ -41,7 +45,7 @@ public:
     QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
     QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {{QStringLiteral("Ufficio"), true}}; }
     void runModal(Form&) override {}
     int messaggi = 0;
     QString ultimo;
@@ -68,8 +72,13 @@ protected:
         c.PERCORSOdati = QStringLiteral("C:\\VELMO");
         c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
         files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\SCONTRINI"));
+        // The orders go out on the office printer.
+        printing::registerPrinting();
+        orders::registerOrders(util::commands());
+        c.STAMPANTEcorrente = QStringLiteral("Ufficio");
     }
     void TearDown() override {
+        forms::destroyInstances();
         dialogs::setProvider(std::move(precedente_));
         ArchivioDocumenti::TearDown();
     }
