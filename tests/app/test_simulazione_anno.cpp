@@ -8,8 +8,8 @@
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
-// whole year later (a shorter run on the large archive); VELMO_ANNO_AL=2024-12-31 plays the short
-// year on to the year's end.
+// whole year later and VELMO_ANNO_AL=2024-09-20 ends it earlier (a shorter run on the large
+// archive); VELMO_ANNO_AL=2024-12-31 plays the short year on to the year's end.
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
@@ -163,7 +163,7 @@ TEST_F(AnnoSimulato, AnnoIntero) {
     if (numeroDa("VELMO_ANNO_INTERO", 0) == 0)
         GTEST_SKIP() << "VELMO_ANNO_INTERO non impostata";
     simulazione::preparaArchivio(db(), 100000, 20000);
-    gioca(impostazioni(dataDa("VELMO_ANNO_DAL", QDate(2024, 1, 2)), QDate(2024, 12, 31), 1000));
+    gioca(impostazioni(dataDa("VELMO_ANNO_DAL", QDate(2024, 1, 2)), dataDa("VELMO_ANNO_AL", QDate(2024, 12, 31)), 1000));
 }
 
 } // namespace
