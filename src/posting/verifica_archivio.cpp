@@ -31,6 +31,20 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// The columns of `tabella` among `campi`, for a SELECT: the check reads a few of the many
+// columns of the big tables, and loading the rest would be most of its time. A column the table
+// lacks is left out, so reading it fails as it would on the whole row.
+QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
+    QSet<QString> presenti;
+    for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_(); rs.MoveNext())
+        presenti.insert(rs.field(0).str().toUpper());
+    QStringList scelte;
+    for (const char* c : campi)
+        if (presenti.contains(S(c).toUpper()))
+            scelte << S(c);
+    return scelte.join(S(", "));
+}
+
 Currency centesimi(int n) { return Currency::fromRaw(100LL * n); }
 Currency assoluto(Currency c) { return c < Currency() ? -c : c; }
 QString cifra(Currency c) { return calcolo::testoImporto(c); }
@@ -169,7 +183,14 @@ private:
 
     void leggiDocumenti() {
         for (const auto& [testata, righe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
-            db::Recordset h = db_.openRecordset(S("SELECT * FROM %1").arg(S(testata)));
+            db::Recordset h = db_.openRecordset(
+                S("SELECT %1 FROM %2")
+                    .arg(colonne(db_, S(testata),
+                                 {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE",
+                                  "DATA", "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT",
+                                  "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
+                                  "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU"}),
+                         S(testata)));
             for (; !h.EOF_(); h.MoveNext()) {
                 Testata t;
                 t.tabella = S(testata);
@@ -196,7 +217,13 @@ private:
                     t.totali[S(f)] = h[S(f)].cur();
                 testate_[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
             }
-            db::Recordset c = db_.openRecordset(S("SELECT * FROM %1 ORDER BY OPERAZIONE, TIPO, NUMRIG").arg(S(righe)));
+            db::Recordset c = db_.openRecordset(
+                S("SELECT %1 FROM %2 ORDER BY OPERAZIONE, TIPO, NUMRIG")
+                    .arg(colonne(db_, S(righe),
+                                 {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER", "FORNIT",
+                                  "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1", "SCO2", "SCO3", "SCO4",
+                                  "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP", "LEGATOA"}),
+                         S(righe)));
             for (; !c.EOF_(); c.MoveNext()) {
                 Riga x;
                 x.tabella = S(righe);
@@ -246,13 +273,17 @@ private:
     void leggiAcquisizioni() {
         if (!db_.tableExists(S("vlm_acquisiti")))
             return;
-        std::map<QString, Riga*> perChiave;
-        for (Riga& x : righe_)
-            perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
-                      QString::number(x.numrig)] = &x;
         db::Recordset a = db_.openRecordset(
             S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA "
               "FROM vlm_acquisiti"));
+        // The rows by their key, made only when some row was acquired.
+        QHash<QString, Riga*> perChiave;
+        if (!a.EOF_()) {
+            perChiave.reserve(qsizetype(righe_.size()));
+            for (Riga& x : righe_)
+                perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
+                          QString::number(x.numrig)] = &x;
+        }
         for (; !a.EOF_(); a.MoveNext()) {
             const QString tipo = a[S("TIPO")].str();
             const QString cosa = a[S("COSA")].str().trimmed().toUpper();
@@ -264,13 +295,13 @@ private:
                 auto it = perChiave.find(S("vlm_01c|") + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) + QLatin1Char('|') +
                                          a[S("NUMRIG")].str());
                 if (it != perChiave.end())
-                    it->second->presaDaDdt = true;
+                    it.value()->presaDaDdt = true;
             }
             if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
                 auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
                                          QLatin1Char('|') + a[S("RIGASORG")].str());
                 if (it != perChiave.end())
-                    it->second->presaInParte += a[S("QUA")].cur();
+                    it.value()->presaInParte += a[S("QUA")].cur();
             }
             if (cosa == QLatin1String("CONTO") && scritta)
                 totaleConsegna_[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
@@ -308,14 +339,17 @@ private:
             const QString conto = m[S("CONTO")].str().trimmed();
             const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
             const Currency importo = m[S("IMPORTODOC")].cur();
-            const QString chiave = S("registrazione ") + QString::number(op) + S(" riga ") + m[S("NUMRIGA")].str() +
-                                   S(" (") + nomeOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()) + S(")");
-            if (conto.isEmpty())
-                r_.confronta(S("vlm_01m"), chiave, S("riga senza conto"), Currency(), importo);
-            if (!in(sezione, {"D", "A"}))
-                r_.confronta(S("vlm_01m"), chiave, S("riga senza sezione (") + sezione + S(")"), Currency(), importo);
-            if (!in(tc, {"C", "F", "O"}))
-                r_.confronta(S("vlm_01m"), chiave, S("riga senza tipo di conto (") + tc + S(")"), Currency(), importo);
+            // The row's name is made only for a row that lacks something.
+            if (conto.isEmpty() || !in(sezione, {"D", "A"}) || !in(tc, {"C", "F", "O"})) {
+                const QString chiave = S("registrazione ") + QString::number(op) + S(" riga ") + m[S("NUMRIGA")].str() +
+                                       S(" (") + nomeOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()) + S(")");
+                if (conto.isEmpty())
+                    r_.confronta(S("vlm_01m"), chiave, S("riga senza conto"), Currency(), importo);
+                if (!in(sezione, {"D", "A"}))
+                    r_.confronta(S("vlm_01m"), chiave, S("riga senza sezione (") + sezione + S(")"), Currency(), importo);
+                if (!in(tc, {"C", "F", "O"}))
+                    r_.confronta(S("vlm_01m"), chiave, S("riga senza tipo di conto (") + tc + S(")"), Currency(), importo);
+            }
             auto& q = quadratura[op];
             if (sezione == QLatin1String("D"))
                 q.first += importo;
@@ -712,6 +746,10 @@ private:
     void magazzino() {
         static const char* const kCampi[] = {"GIAColli", "VENDUTO", "RECLI",    "OMAGGIO", "PRENOTATO", "SAGGI",
                                              "GIACENZAU", "ACQUISTO", "OMAFOR", "VIFOR",   "RESOA"};
+        // What the store and variant rows are read for: their key and the counters above.
+        static const std::initializer_list<const char*> kColonneDeposito = {
+            "CODICE", "MAGA", "NUMPER", "GIACENZA", "GIAColli", "VENDUTO", "RECLI", "OMAGGIO", "PRENOTATO", "SAGGI",
+            "GIACENZAU", "ACQUISTO", "OMAFOR", "VIFOR", "RESOA"};
         std::map<QString, Currency> articolo;                 // code upper
         std::map<std::pair<QString, QString>, Contatori> deposito; // (code, store)
         std::map<std::pair<QString, QString>, Contatori> variante; // (code, variant key)
@@ -806,10 +844,11 @@ private:
                     const auto v = it->second.valori.find(S(campo));
                     return v == it->second.valori.end() ? Currency() : v->second;
                 };
+                const QString nome = nomeDi(chiave);
                 if (conGiacenza)
-                    r_.confronta(tabella, nomeDi(chiave), S("GIACENZA"), atteso("GIACENZA"), rs[S("GIACENZA")].cur());
+                    r_.confronta(tabella, nome, S("GIACENZA"), atteso("GIACENZA"), rs[S("GIACENZA")].cur());
                 for (const char* campo : kCampi)
-                    r_.confronta(tabella, nomeDi(chiave), S(campo), atteso(campo), rs[S(campo)].cur());
+                    r_.confronta(tabella, nome, S(campo), atteso(campo), rs[S(campo)].cur());
             }
             for (const auto& [chiave, c] : attesi) {
                 if (trovate.count(chiave))
@@ -819,12 +858,12 @@ private:
             }
         };
         controlla(
-            S("vlm_01s"), S("SELECT rowid, * FROM vlm_01s ORDER BY rowid"),
+            S("vlm_01s"), S("SELECT %1 FROM vlm_01s ORDER BY rowid").arg(colonne(db_, S("vlm_01s"), kColonneDeposito)),
             [](db::Recordset& rs) { return std::pair{rs[S("CODICE")].str().toUpper(), rs[S("MAGA")].str().toUpper()}; },
             [](const std::pair<QString, QString>& k) { return k.first + S(" magazzino ") + k.second; }, deposito, false);
         // A variant row is found by article, key and kind, as the stock movement finds it.
         controlla(
-            S("vlm_01e"), S("SELECT rowid, * FROM vlm_01e ORDER BY rowid"),
+            S("vlm_01e"), S("SELECT %1 FROM vlm_01e ORDER BY rowid").arg(colonne(db_, S("vlm_01e"), kColonneDeposito)),
             [this](db::Recordset& rs) {
                 const QString art = rs[S("CODICE")].str().toUpper();
                 const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);

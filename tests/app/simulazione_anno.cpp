@@ -803,7 +803,10 @@ void Giocatore::esegui(Tipo t) {
 }
 
 QString Giocatore::controlla(const QString& dove) {
+    QElapsedTimer tempo;
+    tempo.start();
     std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db_, base_);
+    e_.secondiControllo += tempo.elapsed() / 1000.0;
     // A line whose order was sent holds to order no more than its open bookings ask for, and never
     // less than nothing.
     std::erase_if(v, [&](const posting::verifica::Violazione& x) {
@@ -1202,7 +1205,7 @@ EsitoPostazione Giocatore::postazione(const Postazione& p) {
 
 QString Esito::figure() const {
     return QStringLiteral("%1 operazioni in %2 giorni, %3 documenti, %4 invii di ordini (%5 file), %6 file telematici "
-                          "(%7 dettagli), %8 s, picco di memoria %9 MB")
+                          "(%7 dettagli), %8 s (%9 s nei controlli), picco di memoria %10 MB")
         .arg(operazioni)
         .arg(giorni)
         .arg(documenti)
@@ -1211,6 +1214,7 @@ QString Esito::figure() const {
         .arg(fileTelematici)
         .arg(recordTelematici)
         .arg(secondi, 0, 'f', 1)
+        .arg(secondiControllo, 0, 'f', 1)
         .arg(piccoMemoriaKb / 1024);
 }
 

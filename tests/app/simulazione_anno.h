@@ -47,6 +47,7 @@ struct Esito {
     int fileTelematici = 0;        // telematic files on the fiscal forms sold
     qint64 recordTelematici = 0;   // their detail records
     double secondi = 0;
+    double secondiControllo = 0;   // of them, the archive checks
     long piccoMemoriaKb = 0;
     QString figure() const;
 };
