@@ -167,8 +167,8 @@ private:
 
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
-    // of school.
-    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1};
+    // of school, booked copies handed over all year.
+    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1};
     static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0, 2, 1, 1, 1, 1};
     const int* p = scuola() ? pesiScuola : pesi;
     int totale = 0;
@@ -1094,6 +1094,15 @@ Esito Giocatore::gioca() {
     articoli_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_art WHERE CODICE LIKE 'A_______'")).toLongLong();
     clienti_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_cl WHERE CODICE LIKE 'CL_____'")).toLongLong();
     base_ = posting::verifica::riferimento(db_);
+    // Order lines that do not equal their bookings at the start were sent before (last year).
+    for (const auto& [voce, scarto] : base_.scarti)
+        if (voce.startsWith(s("vlm_ord|")) && voce.endsWith(s("|QUANTITA")))
+            inviate_.insert(voce.mid(8, voce.size() - 8 - 9));
+    // The bookings the archive already holds (carried from last year) are handed over too.
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT DISTINCT OPERAZIONE FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP' ORDER BY OPERAZIONE"));
+         !rs.EOF_(); rs.MoveNext())
+        prenotazioni_.push_back(rs.field(0).toLong());
     auto fallisce = [&](const QString& rapporto) {
         e_.riuscito = false;
         e_.rapporto = rapporto;
