@@ -45,6 +45,23 @@ QString colonne(db::Database& db, const QString& tabella, std::initializer_list<
     return scelte.join(S(", "));
 }
 
+// A column's position in a recordset, found once for a loop over many rows (-1: not there), and
+// the field read by it; a column that is not there is asked by name, which fails as it would.
+int posizione(const db::Recordset& rs, const char* nome) {
+    const QStringList nomi = rs.fieldNames();
+    const QString n = S(nome);
+    const qsizetype esatta = nomi.indexOf(n);
+    if (esatta >= 0)
+        return int(esatta);
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (nomi[i].compare(n, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome) {
+    return posizione >= 0 ? rs.field(posizione) : rs[S(nome)];
+}
+
 Currency centesimi(int n) { return Currency::fromRaw(100LL * n); }
 Currency assoluto(Currency c) { return c < Currency() ? -c : c; }
 QString cifra(Currency c) { return calcolo::testoImporto(c); }
@@ -191,30 +208,42 @@ private:
                                   "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
                                   "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU"}),
                          S(testata)));
+            // The loops read every header and row: each column is found once.
+            static const char* const kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
+                                                   "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
+                                                   "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
+                                                   "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI"};
+            int ph[std::size(kTestata)];
+            for (size_t k = 0; k < std::size(kTestata); ++k)
+                ph[k] = posizione(h, kTestata[k]);
+            int pt[std::size(kTotali)];
+            for (size_t k = 0; k < std::size(kTotali); ++k)
+                pt[k] = posizione(h, kTotali[k]);
+            auto th = [&](int k) { return campo(h, ph[k], kTestata[k]); };
             for (; !h.EOF_(); h.MoveNext()) {
                 Testata t;
                 t.tabella = S(testata);
-                t.operazione = h[S("OPERAZIONE")].toLong();
-                t.tipo = h[S("TIPO")].str();
-                t.clifor = h[S("CLIFOR")].str();
-                t.menuprov = h[S("MENUPROV")].str().trimmed().toUpper();
-                t.codiva = h[S("CODIVA")].str();
-                t.fat = h[S("FAT")].str().trimmed();
-                t.sezionale = h[S("SEZIONALE")].str().trimmed().toUpper();
-                t.bolla = h[S("BOLLA")].str().trimmed();
-                t.scode = h[S("SCODE")].str().toUpper() == QLatin1String("S");
-                t.data = h[S("DATA")].date();
-                t.datafat = h[S("DATAFAT")].date();
-                t.databolla = h[S("DATABOLLA")].date();
-                t.operco = h[S("OPERCO")].toLong();
-                t.opeAp = h[S("OPE_AP")].toLong();
-                t.sconto = h[S("SCONTO")].cur();
-                t.spesetra = h[S("SPESETRA")].cur();
-                t.spesefat = h[S("SPESEFAT")].cur();
-                t.speseese = h[S("SPESEESE")].cur();
-                t.tconai = h[S("TCONAI")].cur();
-                for (const char* f : kTotali)
-                    t.totali[S(f)] = h[S(f)].cur();
+                t.operazione = th(0).toLong();
+                t.tipo = th(1).str();
+                t.clifor = th(2).str();
+                t.menuprov = th(3).str().trimmed().toUpper();
+                t.codiva = th(4).str();
+                t.fat = th(5).str().trimmed();
+                t.sezionale = th(6).str().trimmed().toUpper();
+                t.bolla = th(7).str().trimmed();
+                t.scode = th(8).str().toUpper() == QLatin1String("S");
+                t.data = th(9).date();
+                t.datafat = th(10).date();
+                t.databolla = th(11).date();
+                t.operco = th(12).toLong();
+                t.opeAp = th(13).toLong();
+                t.sconto = th(14).cur();
+                t.spesetra = th(15).cur();
+                t.spesefat = th(16).cur();
+                t.speseese = th(17).cur();
+                t.tconai = th(18).cur();
+                for (size_t k = 0; k < std::size(kTotali); ++k)
+                    t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
                 testate_[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
             }
             db::Recordset c = db_.openRecordset(
@@ -224,36 +253,44 @@ private:
                                   "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1", "SCO2", "SCO3", "SCO4",
                                   "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP", "LEGATOA"}),
                          S(righe)));
+            static const char* const kRiga[] = {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA",     "CODIVA",
+                                                "MAGA",       "NUMPER", "FORNIT", "TIPOF", "TEST_ACQU", "QUA",
+                                                "QUAF",       "COLLI", "PREZZO", "SCO1",  "SCO2",      "SCO3",
+                                                "SCO4",       "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP",
+                                                "LEGATOA"};
+            int pr[std::size(kRiga)];
+            for (size_t k = 0; k < std::size(kRiga); ++k)
+                pr[k] = posizione(c, kRiga[k]);
+            auto tr = [&](int k) { return campo(c, pr[k], kRiga[k]); };
+            const QString tabellaRighe = S(righe);
             for (; !c.EOF_(); c.MoveNext()) {
                 Riga x;
-                x.tabella = S(righe);
-                x.operazione = c[S("OPERAZIONE")].toLong();
-                x.tipo = c[S("TIPO")].str();
-                x.numrig = c[S("NUMRIG")].toInt();
-                x.codice = c[S("CODICE")].str();
-                x.tqua = c[S("TQUA")].str().toUpper();
-                x.codiva = c[S("CODIVA")].str();
-                x.maga = c[S("MAGA")].str();
-                x.numper = c[S("NUMPER")].str();
-                x.fornit = c[S("FORNIT")].str();
-                x.tipof = c[S("TIPOF")].str().toUpper();
-                x.testAcqu = c[S("TEST_ACQU")].str().toUpper();
-                x.qua = c[S("QUA")].cur();
-                x.quaf = c[S("QUAF")].cur();
-                x.colli = c[S("COLLI")].cur();
-                x.prezzo = c[S("PREZZO")].cur();
-                x.sco[0] = c[S("SCO1")].cur();
-                x.sco[1] = c[S("SCO2")].cur();
-                x.sco[2] = c[S("SCO3")].cur();
-                x.sco[3] = c[S("SCO4")].cur();
-                x.variaz = c[S("VARIAZ")].cur();
-                if (c.hasField(S("QUAORDINE")) && !c[S("QUAORDINE")].isNull())
-                    x.quaOrdine = c[S("QUAORDINE")].cur();
-                x.opefatdif = c[S("OPEFATDIF")].toLong();
-                x.opeAcqu = c[S("OPE_ACQU")].toLong();
-                x.opeAp = c[S("OPE_AP")].toLong();
-                if (c.hasField(S("LEGATOA")))
-                    x.legatoa = c[S("LEGATOA")].str();
+                x.tabella = tabellaRighe;
+                x.operazione = tr(0).toLong();
+                x.tipo = tr(1).str();
+                x.numrig = tr(2).toInt();
+                x.codice = tr(3).str();
+                x.tqua = tr(4).str().toUpper();
+                x.codiva = tr(5).str();
+                x.maga = tr(6).str();
+                x.numper = tr(7).str();
+                x.fornit = tr(8).str();
+                x.tipof = tr(9).str().toUpper();
+                x.testAcqu = tr(10).str().toUpper();
+                x.qua = tr(11).cur();
+                x.quaf = tr(12).cur();
+                x.colli = tr(13).cur();
+                x.prezzo = tr(14).cur();
+                for (int k = 0; k < 4; ++k)
+                    x.sco[k] = tr(15 + k).cur();
+                x.variaz = tr(19).cur();
+                if (pr[20] >= 0 && !tr(20).isNull())
+                    x.quaOrdine = tr(20).cur();
+                x.opefatdif = tr(21).toLong();
+                x.opeAcqu = tr(22).toLong();
+                x.opeAp = tr(23).toLong();
+                if (pr[24] >= 0)
+                    x.legatoa = tr(24).str();
                 righe_.push_back(x);
             }
         }
@@ -831,6 +868,16 @@ private:
         auto controlla = [&](const QString& tabella, const QString& sql, auto chiaveDi, auto nomeDi,
                              std::map<std::pair<QString, QString>, Contatori>& attesi, bool conGiacenza) {
             db::Recordset rs = db_.openRecordset(sql);
+            // Every store row is read: the counters' names and positions are found once.
+            constexpr size_t n = std::size(kCampi);
+            QString nomi[n];
+            int posizioni[n];
+            for (size_t k = 0; k < n; ++k) {
+                nomi[k] = S(kCampi[k]);
+                posizioni[k] = posizione(rs, kCampi[k]);
+            }
+            const QString giacenza = S("GIACENZA");
+            const int posGiacenza = posizione(rs, "GIACENZA");
             std::set<std::pair<QString, QString>> trovate;
             for (; !rs.EOF_(); rs.MoveNext()) {
                 const auto chiave = chiaveDi(rs);
@@ -838,17 +885,17 @@ private:
                 if (!trovate.insert(chiave).second)
                     continue;
                 const auto it = attesi.find(chiave);
-                auto atteso = [&](const char* campo) {
+                auto atteso = [&](const QString& campo) {
                     if (it == attesi.end())
                         return Currency();
-                    const auto v = it->second.valori.find(S(campo));
+                    const auto v = it->second.valori.find(campo);
                     return v == it->second.valori.end() ? Currency() : v->second;
                 };
                 const QString nome = nomeDi(chiave);
                 if (conGiacenza)
-                    r_.confronta(tabella, nome, S("GIACENZA"), atteso("GIACENZA"), rs[S("GIACENZA")].cur());
-                for (const char* campo : kCampi)
-                    r_.confronta(tabella, nome, S(campo), atteso(campo), rs[S(campo)].cur());
+                    r_.confronta(tabella, nome, giacenza, atteso(giacenza), campo(rs, posGiacenza, "GIACENZA").cur());
+                for (size_t k = 0; k < n; ++k)
+                    r_.confronta(tabella, nome, nomi[k], atteso(nomi[k]), campo(rs, posizioni[k], kCampi[k]).cur());
             }
             for (const auto& [chiave, c] : attesi) {
                 if (trovate.count(chiave))
