@@ -1,5 +1,7 @@
 #include "posting/totali.h"
 
+#include "posting/filtri_movimenti.h"
+
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
@@ -230,6 +232,14 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
                 if (codice.isEmpty())
                     continue;
                 try {
+                    // A row carried from last year with its document was taxed last year: it stays
+                    // in the header's totals, not in this year's summary (a carried booking keeps
+                    // the copies delivered then beside the ones delivered now).
+                    if (!senzaIva && corpo.hasField(QStringLiteral("OPE_AP")) &&
+                        rigaAnnoPrecedente(corpo[QStringLiteral("OPE_AP")].toLong(), corpo[QStringLiteral("TQUA")].str())) {
+                        SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
+                        continue;
+                    }
                     if (presaIntera(corpo)) {
                         // The goods still went out with this document: its weight and packages stay.
                         TotaliTestata solo;

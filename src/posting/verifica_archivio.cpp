@@ -31,6 +31,37 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// The columns of `tabella` among `campi`, for a SELECT: the check reads a few of the many
+// columns of the big tables, and loading the rest would be most of its time. A column the table
+// lacks is left out, so reading it fails as it would on the whole row.
+QString colonne(db::Database& db, const QString& tabella, std::initializer_list<const char*> campi) {
+    QSet<QString> presenti;
+    for (db::Recordset rs = db.openRecordset(S("SELECT name FROM pragma_table_info(?)"), {tabella}); !rs.EOF_(); rs.MoveNext())
+        presenti.insert(rs.field(0).str().toUpper());
+    QStringList scelte;
+    for (const char* c : campi)
+        if (presenti.contains(S(c).toUpper()))
+            scelte << S(c);
+    return scelte.join(S(", "));
+}
+
+// A column's position in a recordset, found once for a loop over many rows (-1: not there), and
+// the field read by it; a column that is not there is asked by name, which fails as it would.
+int posizione(const db::Recordset& rs, const char* nome) {
+    const QStringList nomi = rs.fieldNames();
+    const QString n = S(nome);
+    const qsizetype esatta = nomi.indexOf(n);
+    if (esatta >= 0)
+        return int(esatta);
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (nomi[i].compare(n, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+db::FieldValue campo(const db::Recordset& rs, int posizione, const char* nome) {
+    return posizione >= 0 ? rs.field(posizione) : rs[S(nome)];
+}
+
 Currency centesimi(int n) { return Currency::fromRaw(100LL * n); }
 Currency assoluto(Currency c) { return c < Currency() ? -c : c; }
 QString cifra(Currency c) { return calcolo::testoImporto(c); }
@@ -169,64 +200,97 @@ private:
 
     void leggiDocumenti() {
         for (const auto& [testata, righe] : {std::pair{"vlm_01t", "vlm_01c"}, std::pair{"vlm_01tb", "vlm_01cb"}}) {
-            db::Recordset h = db_.openRecordset(S("SELECT * FROM %1").arg(S(testata)));
+            db::Recordset h = db_.openRecordset(
+                S("SELECT %1 FROM %2")
+                    .arg(colonne(db_, S(testata),
+                                 {"OPERAZIONE", "TIPO", "CLIFOR", "MENUPROV", "CODIVA", "FAT", "SEZIONALE", "BOLLA", "SCODE",
+                                  "DATA", "DATAFAT", "DATABOLLA", "OPERCO", "OPE_AP", "SCONTO", "SPESETRA", "SPESEFAT",
+                                  "SPESEESE", "TCONAI", "ARTICV", "TOTALEL", "ARTICP", "TOTALEP", "ARTICVU", "TOTALEVU",
+                                  "ARTICAU", "TOTALEAU", "ARTICDU", "TOTALEDU", "ARTICPU", "TOTALEPU"}),
+                         S(testata)));
+            // The loops read every header and row: each column is found once.
+            static const char* const kTestata[] = {"OPERAZIONE", "TIPO",     "CLIFOR",    "MENUPROV", "CODIVA",
+                                                   "FAT",        "SEZIONALE", "BOLLA",    "SCODE",    "DATA",
+                                                   "DATAFAT",    "DATABOLLA", "OPERCO",   "OPE_AP",   "SCONTO",
+                                                   "SPESETRA",   "SPESEFAT",  "SPESEESE", "TCONAI"};
+            int ph[std::size(kTestata)];
+            for (size_t k = 0; k < std::size(kTestata); ++k)
+                ph[k] = posizione(h, kTestata[k]);
+            int pt[std::size(kTotali)];
+            for (size_t k = 0; k < std::size(kTotali); ++k)
+                pt[k] = posizione(h, kTotali[k]);
+            auto th = [&](int k) { return campo(h, ph[k], kTestata[k]); };
             for (; !h.EOF_(); h.MoveNext()) {
                 Testata t;
                 t.tabella = S(testata);
-                t.operazione = h[S("OPERAZIONE")].toLong();
-                t.tipo = h[S("TIPO")].str();
-                t.clifor = h[S("CLIFOR")].str();
-                t.menuprov = h[S("MENUPROV")].str().trimmed().toUpper();
-                t.codiva = h[S("CODIVA")].str();
-                t.fat = h[S("FAT")].str().trimmed();
-                t.sezionale = h[S("SEZIONALE")].str().trimmed().toUpper();
-                t.bolla = h[S("BOLLA")].str().trimmed();
-                t.scode = h[S("SCODE")].str().toUpper() == QLatin1String("S");
-                t.data = h[S("DATA")].date();
-                t.datafat = h[S("DATAFAT")].date();
-                t.databolla = h[S("DATABOLLA")].date();
-                t.operco = h[S("OPERCO")].toLong();
-                t.opeAp = h[S("OPE_AP")].toLong();
-                t.sconto = h[S("SCONTO")].cur();
-                t.spesetra = h[S("SPESETRA")].cur();
-                t.spesefat = h[S("SPESEFAT")].cur();
-                t.speseese = h[S("SPESEESE")].cur();
-                t.tconai = h[S("TCONAI")].cur();
-                for (const char* f : kTotali)
-                    t.totali[S(f)] = h[S(f)].cur();
+                t.operazione = th(0).toLong();
+                t.tipo = th(1).str();
+                t.clifor = th(2).str();
+                t.menuprov = th(3).str().trimmed().toUpper();
+                t.codiva = th(4).str();
+                t.fat = th(5).str().trimmed();
+                t.sezionale = th(6).str().trimmed().toUpper();
+                t.bolla = th(7).str().trimmed();
+                t.scode = th(8).str().toUpper() == QLatin1String("S");
+                t.data = th(9).date();
+                t.datafat = th(10).date();
+                t.databolla = th(11).date();
+                t.operco = th(12).toLong();
+                t.opeAp = th(13).toLong();
+                t.sconto = th(14).cur();
+                t.spesetra = th(15).cur();
+                t.spesefat = th(16).cur();
+                t.speseese = th(17).cur();
+                t.tconai = th(18).cur();
+                for (size_t k = 0; k < std::size(kTotali); ++k)
+                    t.totali[S(kTotali[k])] = campo(h, pt[k], kTotali[k]).cur();
                 testate_[{t.tabella, chiaveOp(t.operazione, t.tipo)}] = t;
             }
-            db::Recordset c = db_.openRecordset(S("SELECT * FROM %1 ORDER BY OPERAZIONE, TIPO, NUMRIG").arg(S(righe)));
+            db::Recordset c = db_.openRecordset(
+                S("SELECT %1 FROM %2 ORDER BY OPERAZIONE, TIPO, NUMRIG")
+                    .arg(colonne(db_, S(righe),
+                                 {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA", "CODIVA", "MAGA", "NUMPER", "FORNIT",
+                                  "TIPOF", "TEST_ACQU", "QUA", "QUAF", "COLLI", "PREZZO", "SCO1", "SCO2", "SCO3", "SCO4",
+                                  "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP", "LEGATOA"}),
+                         S(righe)));
+            static const char* const kRiga[] = {"OPERAZIONE", "TIPO", "NUMRIG", "CODICE", "TQUA",     "CODIVA",
+                                                "MAGA",       "NUMPER", "FORNIT", "TIPOF", "TEST_ACQU", "QUA",
+                                                "QUAF",       "COLLI", "PREZZO", "SCO1",  "SCO2",      "SCO3",
+                                                "SCO4",       "VARIAZ", "QUAORDINE", "OPEFATDIF", "OPE_ACQU", "OPE_AP",
+                                                "LEGATOA"};
+            int pr[std::size(kRiga)];
+            for (size_t k = 0; k < std::size(kRiga); ++k)
+                pr[k] = posizione(c, kRiga[k]);
+            auto tr = [&](int k) { return campo(c, pr[k], kRiga[k]); };
+            const QString tabellaRighe = S(righe);
             for (; !c.EOF_(); c.MoveNext()) {
                 Riga x;
-                x.tabella = S(righe);
-                x.operazione = c[S("OPERAZIONE")].toLong();
-                x.tipo = c[S("TIPO")].str();
-                x.numrig = c[S("NUMRIG")].toInt();
-                x.codice = c[S("CODICE")].str();
-                x.tqua = c[S("TQUA")].str().toUpper();
-                x.codiva = c[S("CODIVA")].str();
-                x.maga = c[S("MAGA")].str();
-                x.numper = c[S("NUMPER")].str();
-                x.fornit = c[S("FORNIT")].str();
-                x.tipof = c[S("TIPOF")].str().toUpper();
-                x.testAcqu = c[S("TEST_ACQU")].str().toUpper();
-                x.qua = c[S("QUA")].cur();
-                x.quaf = c[S("QUAF")].cur();
-                x.colli = c[S("COLLI")].cur();
-                x.prezzo = c[S("PREZZO")].cur();
-                x.sco[0] = c[S("SCO1")].cur();
-                x.sco[1] = c[S("SCO2")].cur();
-                x.sco[2] = c[S("SCO3")].cur();
-                x.sco[3] = c[S("SCO4")].cur();
-                x.variaz = c[S("VARIAZ")].cur();
-                if (c.hasField(S("QUAORDINE")) && !c[S("QUAORDINE")].isNull())
-                    x.quaOrdine = c[S("QUAORDINE")].cur();
-                x.opefatdif = c[S("OPEFATDIF")].toLong();
-                x.opeAcqu = c[S("OPE_ACQU")].toLong();
-                x.opeAp = c[S("OPE_AP")].toLong();
-                if (c.hasField(S("LEGATOA")))
-                    x.legatoa = c[S("LEGATOA")].str();
+                x.tabella = tabellaRighe;
+                x.operazione = tr(0).toLong();
+                x.tipo = tr(1).str();
+                x.numrig = tr(2).toInt();
+                x.codice = tr(3).str();
+                x.tqua = tr(4).str().toUpper();
+                x.codiva = tr(5).str();
+                x.maga = tr(6).str();
+                x.numper = tr(7).str();
+                x.fornit = tr(8).str();
+                x.tipof = tr(9).str().toUpper();
+                x.testAcqu = tr(10).str().toUpper();
+                x.qua = tr(11).cur();
+                x.quaf = tr(12).cur();
+                x.colli = tr(13).cur();
+                x.prezzo = tr(14).cur();
+                for (int k = 0; k < 4; ++k)
+                    x.sco[k] = tr(15 + k).cur();
+                x.variaz = tr(19).cur();
+                if (pr[20] >= 0 && !tr(20).isNull())
+                    x.quaOrdine = tr(20).cur();
+                x.opefatdif = tr(21).toLong();
+                x.opeAcqu = tr(22).toLong();
+                x.opeAp = tr(23).toLong();
+                if (pr[24] >= 0)
+                    x.legatoa = tr(24).str();
                 righe_.push_back(x);
             }
         }
@@ -246,13 +310,17 @@ private:
     void leggiAcquisizioni() {
         if (!db_.tableExists(S("vlm_acquisiti")))
             return;
-        std::map<QString, Riga*> perChiave;
-        for (Riga& x : righe_)
-            perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
-                      QString::number(x.numrig)] = &x;
         db::Recordset a = db_.openRecordset(
             S("SELECT OPERAZIONE, TIPO, NUMRIG, ARKIVIO, OPESORG, RIGASORG, COSA, QUA, IMPORTO, INTERA, SCRITTA "
               "FROM vlm_acquisiti"));
+        // The rows by their key, made only when some row was acquired.
+        QHash<QString, Riga*> perChiave;
+        if (!a.EOF_()) {
+            perChiave.reserve(qsizetype(righe_.size()));
+            for (Riga& x : righe_)
+                perChiave[x.tabella + QLatin1Char('|') + chiaveOp(x.operazione, x.tipo) + QLatin1Char('|') +
+                          QString::number(x.numrig)] = &x;
+        }
         for (; !a.EOF_(); a.MoveNext()) {
             const QString tipo = a[S("TIPO")].str();
             const QString cosa = a[S("COSA")].str().trimmed().toUpper();
@@ -264,13 +332,13 @@ private:
                 auto it = perChiave.find(S("vlm_01c|") + chiaveOp(a[S("OPERAZIONE")].toLong(), tipo) + QLatin1Char('|') +
                                          a[S("NUMRIG")].str());
                 if (it != perChiave.end())
-                    it->second->presaDaDdt = true;
+                    it.value()->presaDaDdt = true;
             }
             if (in(cosa, {"DDT", "DDTVEN"}) && !a[S("INTERA")].toBool()) {
                 auto it = perChiave.find(sorgente + QLatin1Char('|') + chiaveOp(a[S("OPESORG")].toLong(), tipo) +
                                          QLatin1Char('|') + a[S("RIGASORG")].str());
                 if (it != perChiave.end())
-                    it->second->presaInParte += a[S("QUA")].cur();
+                    it.value()->presaInParte += a[S("QUA")].cur();
             }
             if (cosa == QLatin1String("CONTO") && scritta)
                 totaleConsegna_[{testataSorgente, chiaveOp(a[S("OPESORG")].toLong(), tipo)}] += a[S("IMPORTO")].cur();
@@ -308,14 +376,17 @@ private:
             const QString conto = m[S("CONTO")].str().trimmed();
             const QString sezione = m[S("SEZIONE")].str().trimmed().toUpper();
             const Currency importo = m[S("IMPORTODOC")].cur();
-            const QString chiave = S("registrazione ") + QString::number(op) + S(" riga ") + m[S("NUMRIGA")].str() +
-                                   S(" (") + nomeOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()) + S(")");
-            if (conto.isEmpty())
-                r_.confronta(S("vlm_01m"), chiave, S("riga senza conto"), Currency(), importo);
-            if (!in(sezione, {"D", "A"}))
-                r_.confronta(S("vlm_01m"), chiave, S("riga senza sezione (") + sezione + S(")"), Currency(), importo);
-            if (!in(tc, {"C", "F", "O"}))
-                r_.confronta(S("vlm_01m"), chiave, S("riga senza tipo di conto (") + tc + S(")"), Currency(), importo);
+            // The row's name is made only for a row that lacks something.
+            if (conto.isEmpty() || !in(sezione, {"D", "A"}) || !in(tc, {"C", "F", "O"})) {
+                const QString chiave = S("registrazione ") + QString::number(op) + S(" riga ") + m[S("NUMRIGA")].str() +
+                                       S(" (") + nomeOp(m[S("OPERMOMA")].toLong(), m[S("TIPOMOMA")].str()) + S(")");
+                if (conto.isEmpty())
+                    r_.confronta(S("vlm_01m"), chiave, S("riga senza conto"), Currency(), importo);
+                if (!in(sezione, {"D", "A"}))
+                    r_.confronta(S("vlm_01m"), chiave, S("riga senza sezione (") + sezione + S(")"), Currency(), importo);
+                if (!in(tc, {"C", "F", "O"}))
+                    r_.confronta(S("vlm_01m"), chiave, S("riga senza tipo di conto (") + tc + S(")"), Currency(), importo);
+            }
             auto& q = quadratura[op];
             if (sezione == QLatin1String("D"))
                 q.first += importo;
@@ -712,6 +783,10 @@ private:
     void magazzino() {
         static const char* const kCampi[] = {"GIAColli", "VENDUTO", "RECLI",    "OMAGGIO", "PRENOTATO", "SAGGI",
                                              "GIACENZAU", "ACQUISTO", "OMAFOR", "VIFOR",   "RESOA"};
+        // What the store and variant rows are read for: their key and the counters above.
+        static const std::initializer_list<const char*> kColonneDeposito = {
+            "CODICE", "MAGA", "NUMPER", "GIACENZA", "GIAColli", "VENDUTO", "RECLI", "OMAGGIO", "PRENOTATO", "SAGGI",
+            "GIACENZAU", "ACQUISTO", "OMAFOR", "VIFOR", "RESOA"};
         std::map<QString, Currency> articolo;                 // code upper
         std::map<std::pair<QString, QString>, Contatori> deposito; // (code, store)
         std::map<std::pair<QString, QString>, Contatori> variante; // (code, variant key)
@@ -793,6 +868,16 @@ private:
         auto controlla = [&](const QString& tabella, const QString& sql, auto chiaveDi, auto nomeDi,
                              std::map<std::pair<QString, QString>, Contatori>& attesi, bool conGiacenza) {
             db::Recordset rs = db_.openRecordset(sql);
+            // Every store row is read: the counters' names and positions are found once.
+            constexpr size_t n = std::size(kCampi);
+            QString nomi[n];
+            int posizioni[n];
+            for (size_t k = 0; k < n; ++k) {
+                nomi[k] = S(kCampi[k]);
+                posizioni[k] = posizione(rs, kCampi[k]);
+            }
+            const QString giacenza = S("GIACENZA");
+            const int posGiacenza = posizione(rs, "GIACENZA");
             std::set<std::pair<QString, QString>> trovate;
             for (; !rs.EOF_(); rs.MoveNext()) {
                 const auto chiave = chiaveDi(rs);
@@ -800,16 +885,17 @@ private:
                 if (!trovate.insert(chiave).second)
                     continue;
                 const auto it = attesi.find(chiave);
-                auto atteso = [&](const char* campo) {
+                auto atteso = [&](const QString& campo) {
                     if (it == attesi.end())
                         return Currency();
-                    const auto v = it->second.valori.find(S(campo));
+                    const auto v = it->second.valori.find(campo);
                     return v == it->second.valori.end() ? Currency() : v->second;
                 };
+                const QString nome = nomeDi(chiave);
                 if (conGiacenza)
-                    r_.confronta(tabella, nomeDi(chiave), S("GIACENZA"), atteso("GIACENZA"), rs[S("GIACENZA")].cur());
-                for (const char* campo : kCampi)
-                    r_.confronta(tabella, nomeDi(chiave), S(campo), atteso(campo), rs[S(campo)].cur());
+                    r_.confronta(tabella, nome, giacenza, atteso(giacenza), campo(rs, posGiacenza, "GIACENZA").cur());
+                for (size_t k = 0; k < n; ++k)
+                    r_.confronta(tabella, nome, nomi[k], atteso(nomi[k]), campo(rs, posizioni[k], kCampi[k]).cur());
             }
             for (const auto& [chiave, c] : attesi) {
                 if (trovate.count(chiave))
@@ -819,12 +905,12 @@ private:
             }
         };
         controlla(
-            S("vlm_01s"), S("SELECT rowid, * FROM vlm_01s ORDER BY rowid"),
+            S("vlm_01s"), S("SELECT %1 FROM vlm_01s ORDER BY rowid").arg(colonne(db_, S("vlm_01s"), kColonneDeposito)),
             [](db::Recordset& rs) { return std::pair{rs[S("CODICE")].str().toUpper(), rs[S("MAGA")].str().toUpper()}; },
             [](const std::pair<QString, QString>& k) { return k.first + S(" magazzino ") + k.second; }, deposito, false);
         // A variant row is found by article, key and kind, as the stock movement finds it.
         controlla(
-            S("vlm_01e"), S("SELECT rowid, * FROM vlm_01e ORDER BY rowid"),
+            S("vlm_01e"), S("SELECT %1 FROM vlm_01e ORDER BY rowid").arg(colonne(db_, S("vlm_01e"), kColonneDeposito)),
             [this](db::Recordset& rs) {
                 const QString art = rs[S("CODICE")].str().toUpper();
                 const QString tipoVar = magazzino::varianteInEffetto(articoli_.value(art).tart);

@@ -11,9 +11,14 @@
 #include "bookings/prenot_pagamento.h"
 #include "counter/scontrino_dati.h"
 #include "lookup/codici.h"
+#include "orders/file_ordini.h"
+#include "orders/frmStaord.h"
 #include "platform/context.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "platform/jeterror.h"
+#include "platform/printer.h"
+#include "util/module1.h"
 #include "posting/blocchi.h"
 #include "posting/archivio_buoni.h"
 #include "posting/calcolo.h"
@@ -34,6 +39,9 @@
 #include "sales/numeri_vendita.h"
 #include "sales/righe_vendita.h"
 #include "sales/salva_vendita.h"
+#include "sales/stampati_fiscali.h"
+#include "accounting/file_telematico.h"
+#include "accounting/vendite_fiscali.h"
 #include "yearend/cambio_anno.h"
 #include "yearend/cambio_anno_archivi.h"
 #include "yearend/riporto_documenti.h"
@@ -54,6 +62,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 namespace velmo::testing::simulazione {
 
@@ -69,6 +78,8 @@ QString importo(Currency c) { return posting::calcolo::testoImporto(c); }
 // titles of the bookings.
 const char* const kTitoli[] = {"LIB1", "CAN1", "LIB2", "DVD1", "MAP1"};
 const char* const kInsegnanti[] = {"INS1", "INS2", "INS3"};
+// The buyers of fiscal forms: a sole proprietor who uses them and a company that resells them.
+const char* const kAcquirentiFiscali[] = {"FISC1", "FISC2"};
 
 // The schools of the adoption lists (each one a customer too, for its delivery notes) and the
 // classes of each; the first articles are the school titles the lists adopt.
@@ -83,7 +94,8 @@ const char* const kNomi[] = {"vendita al banco", "usato ritirato e rivenduto", "
                              "pagamento a un fornitore", "registrazione di prima nota", "prenotazione con acconto",
                              "consegna di un prenotato", "ordini dalle prenotazioni", "arrivo merce ordinata",
                              "fatturazione differita", "bolla a una scuola", "buono di consegna",
-                             "carico in conto deposito"};
+                             "carico in conto deposito", "invio degli ordini ai fornitori",
+                             "fattura di stampati fiscali"};
 static_assert(std::size(kNomi) == NumeroTipi);
 
 class Giocatore {
@@ -136,6 +148,8 @@ private:
     void prenotazione();
     void consegna();
     void primaNota(int genere);
+    void invioOrdini();
+    void fileTelematico(const QDate& dal, const QDate& al, const QString& trimestre);
 
     db::Database& db_;
     Impostazioni imp_;
@@ -148,13 +162,14 @@ private:
     Esito e_;
     QString ultima_;
     posting::verifica::Riferimento base_;
+    std::set<QString> inviate_;  // order lines sent, as the check names them
 };
 
 Tipo Giocatore::estrai() {
     // How often each comes on a day: the counter most; bookings and orders only around the start
-    // of school.
-    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1};
-    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0, 2, 1, 1};
+    // of school, booked copies handed over all year.
+    static const int pesi[NumeroTipi] = {12, 1, 3, 1, 3, 2, 1, 1, 2, 1, 2, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1};
+    static const int pesiScuola[NumeroTipi] = {8, 2, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 6, 4, 1, 2, 0, 2, 1, 1, 1, 1};
     const int* p = scuola() ? pesiScuola : pesi;
     int totale = 0;
     for (int t = 0; t < NumeroTipi; ++t)
@@ -254,11 +269,14 @@ void Giocatore::venditaBanco(bool usato) {
 // foot saved; a delivery note waits for the month's invoicing.
 void Giocatore::documento(int genere) {
     sales::Documento d =
-        genere == 0   ? sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"))
+        genere == 0 || genere == 4
+                      ? sales::Documento::perProgramma(s("VENDITE_F"), s("VF"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"))
         : genere == 1 ? sales::Documento::perProgramma(s("CL_NOTE"), s("NC"), s("vlm_01t"), s("vlm_01c"), s("vlm_01i"))
                       : sales::Documento::perProgramma(s("VENDITE_B"), s("VF"), s("vlm_01tb"), s("vlm_01cb"), {});
     // A school takes the titles its classes adopted.
-    const QString cli = genere == 3 ? codiceScuola(int(n() % kScuole)) : cliente();
+    const QString cli = genere == 3   ? codiceScuola(int(n() % kScuole))
+                        : genere == 4 ? QLatin1String(kAcquirentiFiscali[n() % std::size(kAcquirentiFiscali)])
+                                      : cliente();
     const sales::EsitoNuovo nuovo = sales::NUOVOdocumento(db_, d, sales::NuovoDocumento{cli, giorno_});
     if (!nuovo.creato)
         throw std::runtime_error("documento non creato");
@@ -278,6 +296,34 @@ void Giocatore::documento(int genere) {
         r.Txtiva = iva(codice);
         r.txtCODcli = cli;
         sales::StatoRighe st;
+        if (genere == 4 && i == 0) {
+            // A block of numbered forms, numbered on from the last sold, as the fiscal panel
+            // proposes them once the row is written.
+            r.TXTCODART = s("MODFIS");
+            r.TIPOarticolo = s("F");
+            r.TXTQUA = QString::number(25 * (1 + n() % 4));
+            r.Txtiva = iva(r.TXTCODART);
+            r.txtpre = s("0,50");
+            const sales::EsitoRigaVendita e = sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
+            if (e.esito != QLatin1String("FISCALE"))
+                throw std::runtime_error("la riga degli stampati fiscali non apre il pannello fiscale");
+            const qint64 ultimo =
+                db_.scalar(s("SELECT COALESCE(PROGVENFISCALE, 0) FROM vlm_art WHERE CODICE = ?"), {r.TXTCODART}).toLongLong();
+            sales::PannelloFiscale p;
+            p.txtprecod = s("RF%1").arg(giorno_.year());
+            p.txtnumini = QString::number(ultimo + 1);
+            p.txtnumfin = QString::number(ultimo + r.TXTQUA.toLongLong());
+            p.txtnumfogli = s("1");
+            p.txtanno = QString::number(giorno_.year());
+            p.DELegato = s("Nessun delegato");
+            p.utente = ctx().UTENTEcorrente;
+            p.codiceArticolo = r.TXTCODART;
+            p.quantita = r.TXTQUA;
+            p.numeroRiga = e.numrig;
+            if (sales::SALVAstampatiriga(db_, d, p) != sales::EsitoFiscale::Salvato)
+                throw std::runtime_error("stampati fiscali non registrati");
+            continue;
+        }
         sales::SCRIVEriga(db_, d, st, r, s("F9"), s("VE"), {}, numeroRiga, totali);
     }
     auto piede = [&](bool daFatturare) {
@@ -593,6 +639,140 @@ void Giocatore::primaNota(int genere) {
     SALVAregistrazione(db_, sv);
 }
 
+// The orders the bookings left to send, sent as the shop sends them: the order window's effective
+// print, which marks each printed line ordered, numbers each supplier's order and writes its file.
+// Each supplier with lines then has one new file holding its lines and quantities, each line is
+// ordered and has nothing left to send, and a second print finds nothing to send.
+void Giocatore::invioOrdini() {
+    struct Linea {
+        QString codice, fornitore, casa;
+        Currency daInviare, ordinato;
+    };
+    auto leggiLinee = [&] {
+        std::map<qint64, Linea> l;
+        for (db::Recordset rs = db_.openRecordset(
+                 s("SELECT o.ROWID AS ID, o.CODICE, o.FORNIT, COALESCE(o.QUANTITA, 0) AS DAINV, COALESCE(o.QUANT, 0) AS ORD, "
+                   "COALESCE(NULLIF(a.CODICECASA, ''), a.BC, '') AS CASA FROM vlm_ord o JOIN vlm_art a ON a.CODICE = "
+                   "o.CODICE"));
+             !rs.EOF_(); rs.MoveNext())
+            l[qint64(rs[s("ID")].toLong())] = {rs[s("CODICE")].str(), rs[s("FORNIT")].str(), rs[s("CASA")].str(),
+                                           rs[s("DAINV")].cur(), rs[s("ORD")].cur()};
+        return l;
+    };
+    auto numeri = [&] {
+        std::map<QString, std::pair<qint64, QString>> n;
+        for (db::Recordset rs = db_.openRecordset(s("SELECT CODICE, COALESCE(PROGORD, 0), COALESCE(NOSTROCODICE, '') FROM vlm_fo"));
+             !rs.EOF_(); rs.MoveNext())
+            n[rs.field(0).str().toUpper()] = {qint64(rs.field(1).toLong()), rs.field(2).str()};
+        return n;
+    };
+    const std::map<qint64, Linea> prima = leggiLinee();
+    // Each supplier's lines to send, as "code quantity" rows.
+    std::map<QString, QStringList> attese;
+    for (const auto& [id, l] : prima)
+        if (!l.daInviare.isZero()) {
+            if (l.daInviare < Currency())
+                throw std::runtime_error(s("ordine: %1 da ordinare a %2 è negativo (%3)")
+                                             .arg(l.codice, l.fornitore, importo(l.daInviare))
+                                             .toStdString());
+            attese[l.fornitore.toUpper()] << l.casa + s(" ") + importo(l.daInviare);
+        }
+    const auto numeriPrima = numeri();
+    const QString cartella = orders::CREAFILEordini::cartellaOrdini();
+    files::makeFolder(cartella);
+    const QStringList filePrima = files::listFolder(cartella);
+    print::setOutputSink([](const print::Job&, QString*) { return true; });
+    auto stampa = [&] {
+        auto* finestra = forms::instance<orders::frmStaord>(s("frmStaord"));
+        if (!finestra)
+            throw std::runtime_error("la finestra degli ordini non è registrata");
+        orders::frmStaord& f = *finestra;
+        f.show();
+        f.Show();
+        f.chkeffesi->setChecked(true);
+        f.keyBar()->button(5)->click();
+        const bool lista = f.paginaLista();
+        if (lista)
+            f.keyBar()->button(9)->click();
+        if (f.isVisible())
+            f.Unload();
+        return lista;
+    };
+    const bool stampato = stampa();
+    if (stampato != !attese.empty())
+        throw std::runtime_error(stampato ? "ordini: la stampa effettiva ha trovato righe da inviare che non ci sono"
+                                          : "ordini: la stampa effettiva non ha elencato le righe da inviare");
+    const std::map<qint64, Linea> dopo = leggiLinee();
+    const auto numeriDopo = numeri();
+    QStringList trovato;
+    // One new file per supplier, named by its code, the shop's customer code and the new number.
+    QStringList fileAttesi;
+    for (const auto& [fornitore, righe] : attese) {
+        const auto& [numero, cliente] = numeriPrima.at(fornitore);
+        if (numeriDopo.at(fornitore).first != numero + 1)
+            trovato << s("%1: numero d'ordine %2 dopo l'invio, atteso %3").arg(fornitore).arg(numeriDopo.at(fornitore).first).arg(numero + 1);
+        const QString nome = s("%1_%2_%3.txt").arg(fornitore, cliente).arg(numero + 1);
+        fileAttesi << nome;
+        const std::optional<QStringList> righeFile = files::readLines(files::joinWin(cartella, nome));
+        if (!righeFile) {
+            trovato << s("%1: file dell'ordine %2 non scritto").arg(fornitore, nome);
+            continue;
+        }
+        QStringList lette;
+        for (int i = 1; i + 1 < righeFile->size(); ++i) {
+            const QStringList campi = righeFile->at(i).split(QLatin1Char('\t'));
+            lette << campi.value(0).trimmed() + s(" ") + importo(Currency::parse(campi.value(1).trimmed()));
+        }
+        QStringList voluti = righe;
+        voluti.sort();
+        lette.sort();
+        if (righeFile->size() < 2 || righeFile->first() != QLatin1String("A") || righeFile->last() != QLatin1String("B") ||
+            lette != voluti)
+            trovato << s("%1: il file %2 tiene %3, le righe dell'ordine sono %4")
+                           .arg(fornitore, nome, righeFile->join(s(" | ")), voluti.join(s(", ")));
+    }
+    for (const auto& [fornitore, n] : numeriDopo)
+        if (!attese.count(fornitore) && n.first != numeriPrima.at(fornitore).first)
+            trovato << s("%1: numerato un ordine senza righe").arg(fornitore);
+    QStringList nuovi;
+    for (const QString& f : files::listFolder(cartella))
+        if (!filePrima.contains(f))
+            nuovi << f;
+    nuovi.sort();
+    fileAttesi.sort();
+    if (nuovi != fileAttesi)
+        trovato << s("file scritti %1, attesi %2").arg(nuovi.join(s(", ")), fileAttesi.join(s(", ")));
+    // Each line sent is ordered and has nothing left to send; the others are as they were.
+    for (const auto& [id, l] : prima) {
+        const auto d = dopo.find(id);
+        if (d == dopo.end()) {
+            trovato << s("riga d'ordine %1 %2 sparita").arg(l.codice, l.fornitore);
+            continue;
+        }
+        const Currency ordinato = l.ordinato + l.daInviare;
+        if (!d->second.daInviare.isZero() || d->second.ordinato != ordinato)
+            trovato << s("%1 %2: da ordinare %3 e ordinato %4 dopo l'invio, attesi 0 e %5")
+                           .arg(l.codice, l.fornitore, importo(d->second.daInviare), importo(d->second.ordinato),
+                                importo(ordinato));
+    }
+    // Sent once: a second print has nothing to send.
+    if (stampa())
+        trovato << s("una seconda stampa ha trovato ancora righe da inviare");
+    if (files::listFolder(cartella).size() != filePrima.size() + nuovi.size() || numeri() != numeriDopo)
+        trovato << s("una seconda stampa ha scritto o numerato ancora ordini");
+    print::setOutputSink({});
+    if (!trovato.isEmpty())
+        throw std::runtime_error(("invio degli ordini: " + trovato.mid(0, 8).join(s("; "))).toStdString());
+    // From now on the line holds what was booked after the order went out, and a booked copy handed
+    // over comes off it only as far as the line still has it to order: the line no longer equals its
+    // bookings, and the night's check asks of it what a sent line keeps (see controlla).
+    for (const auto& [id, l] : prima)
+        if (!l.daInviare.isZero())
+            inviate_.insert(s("%1 fornitore %2").arg(l.codice.toUpper(), l.fornitore.toUpper()));
+    e_.ordiniInviati += attese.empty() ? 0 : 1;
+    e_.fileOrdini += nuovi.size();
+}
+
 void Giocatore::esegui(Tipo t) {
     switch (t) {
     case VenditaBanco: venditaBanco(false); break;
@@ -616,12 +796,23 @@ void Giocatore::esegui(Tipo t) {
     case BollaScuola: documento(3); break;
     case Buono: buono(); break;
     case CaricoDeposito: acquisto(false, true); break;
+    case InvioOrdini: invioOrdini(); break;
+    case VenditaStampati: documento(4); break;
     case NumeroTipi: break;
     }
 }
 
 QString Giocatore::controlla(const QString& dove) {
-    const std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db_, base_);
+    QElapsedTimer tempo;
+    tempo.start();
+    std::vector<posting::verifica::Violazione> v = posting::verifica::verificaArchivio(db_, base_);
+    e_.secondiControllo += tempo.elapsed() / 1000.0;
+    // A line whose order was sent holds to order no more than its open bookings ask for, and never
+    // less than nothing.
+    std::erase_if(v, [&](const posting::verifica::Violazione& x) {
+        return x.tabella == QLatin1String("vlm_ord") && x.voce == QLatin1String("QUANTITA") && inviate_.count(x.chiave) &&
+               x.trovato >= Currency() && x.trovato <= x.atteso;
+    });
     QString trovato = posting::verifica::elenco(v);
     if (imp_.riferimentiPartite) {
         // Every party row of a numbered document names it, or no collection can settle it.
@@ -664,6 +855,12 @@ void Giocatore::fineMese() {
     registroIva(s("V"), primo, giorno_);
     ultima_ = s("registro iva acquisti del mese");
     registroIva(s("A"), primo, giorno_);
+    // A quarter's end: the telematic file of the quarter's sales of fiscal forms.
+    if (giorno_.month() % 3 == 0) {
+        ultima_ = s("file telematico del trimestre");
+        const QDate inizio(giorno_.year(), giorno_.month() - 2, 1);
+        fileTelematico(inizio, inizio.addMonths(3).addDays(-1), QString::number(giorno_.month() / 3));
+    }
 }
 
 // A VAT register of the period against the VAT summaries of its numbered documents, credit
@@ -698,6 +895,109 @@ void Giocatore::registroIva(const QString& registro, const QDate& dal, const QDa
                                      .toStdString());
 }
 
+// The telematic file on the fiscal forms sold in the period, through the fiscal-forms sales
+// window's routines (its list, the file composed and written as F6 writes it), read back: one
+// sender and one supplier record, one detail record per block of forms invoiced in the period
+// with its buyer, quantity and numbers, the closing record counting them; no form number sold
+// twice.
+void Giocatore::fileTelematico(const QDate& dal, const QDate& al, const QString& trimestre) {
+    accounting::ParametriVendite p;
+    p.txtdat1 = testoData(dal);
+    p.txtdat2 = testoData(al);
+    p.intermediario = accounting::CARICAintermediario(db_).value(0);
+    p.anno = QString::number(dal.year());
+    p.trimestre = trimestre;
+    if (const auto errore = accounting::CONTROLLAvendite(p, giorno_))
+        throw std::runtime_error(("vendite fiscali: " + errore->messaggio).toStdString());
+    const accounting::VenditeFiscali v = accounting::CARICAvendite(db_, p);
+    QString codice = p.intermediario;
+    const accounting::FileTelematico f =
+        accounting::COMPONEfile(db_, util::ESTRAEcodicelista(codice, false), p.anno, p.trimestre, v.righe);
+    if (!f.errore.isEmpty())
+        throw std::runtime_error(("file telematico: " + f.errore).toStdString());
+    const QString cartella = files::joinWin(ctx().PERCORSOazienda, s("altridati"));
+    files::makeFolder(cartella);
+    const QString nome = s("VenFisc") + p.anno + (trimestre.isEmpty() ? QString() : s("T") + trimestre);
+    QString errore;
+    if (!accounting::SCRIVEfiletelematico(cartella, nome, f.dati, &errore))
+        throw std::runtime_error(("file telematico non scritto: " + errore).toStdString());
+    const std::optional<QByteArray> dati = files::readBytes(files::joinWin(cartella, nome + s(".txt")));
+    if (!dati)
+        throw std::runtime_error("file telematico non letto");
+    // The blocks of forms the period's invoices sold: buyer, quantity, identifier and numbers.
+    QStringList venduti;
+    Currency copie;
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT CASE WHEN C.TIPO = 'D' THEN C.CF ELSE C.PIVA END, F.QUANTITA, UPPER(F.PRECODICE), F.NUMINIZIO, "
+               "F.NUMFINE FROM vlm_01t T JOIN vlm_01f F ON F.OPERAZIONE = T.OPERAZIONE AND F.TIPO = T.TIPO JOIN vlm_cl C "
+               "ON C.CODICE = T.CLIFOR WHERE T.TIPO = 'VF' AND date(T.DATAFAT) BETWEEN ? AND ?"),
+             {dal.toString(s("yyyy-MM-dd")), al.toString(s("yyyy-MM-dd"))});
+         !rs.EOF_(); rs.MoveNext())
+        venduti << s("%1 %2 %3 %4-%5")
+                       .arg(rs.field(0).str(), QString::number(rs.field(1).toLong()), rs.field(2).str(),
+                            QString::number(rs.field(3).toLong()), QString::number(rs.field(4).toLong()));
+    // What the invoices' rows of the fiscal article say was sold.
+    copie = Currency::fromVariant(db_.scalar(
+        s("SELECT TOTAL(R.QUA) FROM vlm_01t T JOIN vlm_01c R ON R.OPERAZIONE = T.OPERAZIONE AND R.TIPO = T.TIPO JOIN "
+          "vlm_art A ON A.CODICE = R.CODICE WHERE T.TIPO = 'VF' AND A.TART = 'F' AND date(T.DATAFAT) BETWEEN ? AND ?"),
+        {dal.toString(s("yyyy-MM-dd")), al.toString(s("yyyy-MM-dd"))}));
+    QStringList trovato;
+    const QString testo = QString::fromLatin1(*dati);
+    if (testo.size() % accounting::kLunghezzaRecord != 0)
+        trovato << s("lunghezza %1, non un multiplo di %2").arg(testo.size()).arg(accounting::kLunghezzaRecord);
+    QStringList tipi, scritti;
+    qint64 quantita = 0;
+    std::map<QString, std::vector<std::pair<qint64, qint64>>> numeri;
+    QString chiusura;
+    for (qsizetype i = 0; i + accounting::kLunghezzaRecord <= testo.size(); i += accounting::kLunghezzaRecord) {
+        const QString r = testo.mid(i, accounting::kLunghezzaRecord);
+        auto campo = [&](int da, int larghezza) { return r.mid(da - 1, larghezza); };
+        tipi << r.left(1);
+        if (!r.endsWith(s("A\r\n")))
+            trovato << s("il record %1 non finisce con A e a capo").arg(tipi.size());
+        if (r.startsWith(QLatin1Char('B')) && (campo(583, 4) != p.anno || campo(587, 1) != (trimestre.isEmpty() ? s("0") : trimestre)))
+            trovato << s("anno e trimestre del record B: %1 %2").arg(campo(583, 4), campo(587, 1));
+        if (r.startsWith(QLatin1Char('C'))) {
+            const qint64 q = campo(348, 16).toLongLong(), da = campo(380, 16).toLongLong(), a = campo(396, 16).toLongLong();
+            const QString id = campo(364, 16).trimmed();
+            scritti << s("%1 %2 %3 %4-%5").arg(campo(26, 16).trimmed()).arg(q).arg(id).arg(da).arg(a);
+            quantita += q;
+            numeri[id].emplace_back(da, a);
+            if (a - da + 1 != q)
+                trovato << s("il blocco %1 %2-%3 non conta %4 moduli").arg(id).arg(da).arg(a).arg(q);
+        }
+        if (r.startsWith(QLatin1Char('Z')))
+            chiusura = campo(16, 9) + u'/' + campo(25, 9);
+    }
+    const qsizetype dettagli = scritti.size();
+    if (tipi.join(QString()) != s("AB") + QString(dettagli, u'C') + s("Z"))
+        trovato << s("record %1, attesi A, B, i dettagli e Z").arg(tipi.join(QString()));
+    if (chiusura != s("000000001/%1").arg(dettagli, 9, 10, QLatin1Char('0')))
+        trovato << s("il record di chiusura conta %1 per %2 dettagli").arg(chiusura).arg(dettagli);
+    venduti.sort();
+    scritti.sort();
+    if (venduti != scritti)
+        trovato << s("dettagli %1, venduti %2").arg(scritti.mid(0, 4).join(s(", ")), venduti.mid(0, 4).join(s(", ")));
+    if (Currency::fromInt(quantita) != copie)
+        trovato << s("%1 moduli nei dettagli, %2 nelle righe delle fatture").arg(quantita).arg(importo(copie));
+    for (auto& [id, blocchi] : numeri) {
+        std::sort(blocchi.begin(), blocchi.end());
+        for (size_t k = 1; k < blocchi.size(); ++k)
+            if (blocchi[k].first <= blocchi[k - 1].second)
+                trovato << s("%1: i numeri %2-%3 e %4-%5 venduti due volte")
+                               .arg(id)
+                               .arg(blocchi[k - 1].first)
+                               .arg(blocchi[k - 1].second)
+                               .arg(blocchi[k].first)
+                               .arg(blocchi[k].second);
+    }
+    if (!trovato.isEmpty())
+        throw std::runtime_error(
+            s("file telematico %1 dal %2 al %3: %4").arg(nome, testoData(dal), testoData(al), trovato.mid(0, 6).join(s("; "))).toStdString());
+    ++e_.fileTelematici;
+    e_.recordTelematici += dettagli;
+}
+
 // At the end of the played year: the year's VAT registers against the documents, the open items
 // of each customer against the documents their balance leaves open, the periodic sales report
 // against the year's sale rows.
@@ -705,6 +1005,12 @@ void Giocatore::fineAnno() {
     ultima_ = s("registri iva dell'anno");
     registroIva(s("V"), imp_.dal, imp_.al);
     registroIva(s("A"), imp_.dal, imp_.al);
+
+    // A year played to its end: the year's telematic file.
+    if (imp_.al.month() == 12 && imp_.al.day() == 31) {
+        ultima_ = s("file telematico dell'anno");
+        fileTelematico(QDate(imp_.al.year(), 1, 1), imp_.al, QString());
+    }
 
     ultima_ = s("partite aperte dei clienti");
     accounting::ParametriPartite pp;
@@ -788,6 +1094,15 @@ Esito Giocatore::gioca() {
     articoli_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_art WHERE CODICE LIKE 'A_______'")).toLongLong();
     clienti_ = db_.scalar(s("SELECT COUNT(*) FROM vlm_cl WHERE CODICE LIKE 'CL_____'")).toLongLong();
     base_ = posting::verifica::riferimento(db_);
+    // Order lines that do not equal their bookings at the start were sent before (last year).
+    for (const auto& [voce, scarto] : base_.scarti)
+        if (voce.startsWith(s("vlm_ord|")) && voce.endsWith(s("|QUANTITA")))
+            inviate_.insert(voce.mid(8, voce.size() - 8 - 9));
+    // The bookings the archive already holds (carried from last year) are handed over too.
+    for (db::Recordset rs = db_.openRecordset(
+             s("SELECT DISTINCT OPERAZIONE FROM vlm_01c WHERE TIPO = 'VF' AND TQUA = 'VP' ORDER BY OPERAZIONE"));
+         !rs.EOF_(); rs.MoveNext())
+        prenotazioni_.push_back(rs.field(0).toLong());
     auto fallisce = [&](const QString& rapporto) {
         e_.riuscito = false;
         e_.rapporto = rapporto;
@@ -898,11 +1213,17 @@ EsitoPostazione Giocatore::postazione(const Postazione& p) {
 } // namespace
 
 QString Esito::figure() const {
-    return QStringLiteral("%1 operazioni in %2 giorni, %3 documenti, %4 s, picco di memoria %5 MB")
+    return QStringLiteral("%1 operazioni in %2 giorni, %3 documenti, %4 invii di ordini (%5 file), %6 file telematici "
+                          "(%7 dettagli), %8 s (%9 s nei controlli), picco di memoria %10 MB")
         .arg(operazioni)
         .arg(giorni)
         .arg(documenti)
+        .arg(ordiniInviati)
+        .arg(fileOrdini)
+        .arg(fileTelematici)
+        .arg(recordTelematici)
         .arg(secondi, 0, 'f', 1)
+        .arg(secondiControllo, 0, 'f', 1)
         .arg(piccoMemoriaKb / 1024);
 }
 
@@ -955,6 +1276,24 @@ void preparaArchivio(db::Database& db, int articoli, int clienti) {
                      "SELECT ?, ?, '', 0.5, ?, 'FORN1', ?, 0 WHERE NOT EXISTS (SELECT 1 FROM vlm_art WHERE CODICE = ?)"),
                    {QLatin1String(a.codice), QLatin1String(a.codice), QLatin1String(a.iva),
                     Currency::parse(QLatin1String(a.prezzo)).toVariant(), QLatin1String(a.codice)});
+    // The suppliers take their orders as files of the program's own text, under the shop's customer
+    // code; the order titles go out under their house code, the school titles under their barcode.
+    db.execute(s("UPDATE vlm_fo SET TIPOESP = '1', NOSTROCODICE = 'LIB' || CODICE WHERE CODICE IN ('FORN1', 'FORN2')"));
+    for (const char* c : kTitoli)
+        db.execute(s("UPDATE vlm_art SET CODICECASA = CODICE WHERE CODICE = ? AND IFNULL(CODICECASA, '') = ''"),
+                   {QLatin1String(c)});
+    // Fiscal forms: the company's tax data, a series of receipt forms, its article, its buyers.
+    db.execute(s("UPDATE vlm_ditt SET DITTA = 'Libreria del Corso srl', cf = 'RSSMRA80A01H501U', piva = '01234567890', "
+                 "tipo = 's', citta = 'Firenze', prov = 'FI', via = 'Corso Italia 5', cap = '50123', comures = 'Firenze', "
+                 "resiprov = 'FI', resiindi = 'Corso Italia 5', resicap = '50123', cflegale = 'BNCLGU70B02F205X', "
+                 "legalerappr = 'Bianchi', legalerapprnome = 'Luigi', tiposogg = '2', autvendsf = 'AUT123', "
+                 "dataautor = '2010-05-04'"));
+    db.execute(s("INSERT INTO vlm_alt (TIP, COD, DES, C1, C2) VALUES ('SS', 'RF', 'Ricevute fiscali', '1', '4')"));
+    db.execute(s("INSERT INTO vlm_art (CODICE, DESCRIZ, TART, CODSERIE, CODIVA, CODICEFO, PREZZO, GIACENZA) "
+                 "VALUES ('MODFIS', 'Ricevute fiscali a ricalco', 'F', 'RF', '22', 'FORN1', 0.5, 0)"));
+    db.execute(s("INSERT INTO vlm_cl (CODICE, RAGSOC, TIPO, CF, PIVA, CFRIC, COGRIC, NOMRIC, TIPOACQ, PROV) VALUES "
+                 "('FISC1', 'Verdi Giuseppe', 'D', 'VRDGPP60C03L219K', '12345678903', 'VRDGPP60C03L219K', 'Verdi', 'Giuseppe', 'U', 'FI'), "
+                 "('FISC2', 'Tipografia Alfa spa', 'S', '', '09876543210', 'NREMRC75D04F205Y', 'Neri', 'Marco', 'R', 'FI')"));
     // The year the archive holds, which the year change goes on from.
     db.execute(s("UPDATE vlm_ditt SET anno = ?"), {ctx().ANNOcorrente.toInt()});
     // The opening stock as the year change leaves it: an opening row per article.

@@ -19,7 +19,7 @@ namespace velmo::testing::simulazione {
 enum Tipo {
     VenditaBanco, UsatoBanco, Fattura, NotaCredito, Bolla, Carico, ResoFornitore, VariazioneGiacenza,
     Saggio, VenditaFidelity, Incasso, Pagamento, Registrazione, Prenotazione, ConsegnaPrenotato, GeneraOrdini,
-    CaricoOrdini, FatturazioneDifferita, BollaScuola, Buono, CaricoDeposito, NumeroTipi
+    CaricoOrdini, FatturazioneDifferita, BollaScuola, Buono, CaricoDeposito, InvioOrdini, VenditaStampati, NumeroTipi
 };
 const char* nomeTipo(Tipo t);
 
@@ -42,7 +42,12 @@ struct Esito {
     qint64 operazioni = 0;
     int giorni = 0;
     qint64 documenti = 0;          // headers of the year's archive
+    int ordiniInviati = 0;         // effective order prints that sent something
+    qint64 fileOrdini = 0;         // order files they wrote
+    int fileTelematici = 0;        // telematic files on the fiscal forms sold
+    qint64 recordTelematici = 0;   // their detail records
     double secondi = 0;
+    double secondiControllo = 0;   // of them, the archive checks
     long piccoMemoriaKb = 0;
     QString figure() const;
 };

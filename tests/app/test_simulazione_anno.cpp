@@ -8,14 +8,18 @@
 // VELMO_ANNO_RIFERIMENTI=0 leaves out of the night's check the document number on every party row;
 // VELMO_ANNO_CAMBIO=1 ends the year with the year change and its carry-over checks, a second year
 // to VELMO_ANNO_AL2 (2025-03-31) and the second year change; VELMO_ANNO_DAL=2024-08-19 starts the
-// whole year later (a shorter run on the large archive); VELMO_ANNO_AL=2024-12-31 plays the short
-// year on to the year's end.
+// whole year later and VELMO_ANNO_AL=2024-09-20 ends it earlier (a shorter run on the large
+// archive); VELMO_ANNO_AL=2024-12-31 plays the short year on to the year's end.
 #include "simulazione_anno.h"
 
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/forms.h"
 #include "posting/verifica_archivio.h"
+#include "printing/printing.h"
+#include "orders/orders.h"
+#include "util/commands.h"
 #include "support/archivio_documenti.h"
 #include "support/temp_drives.h"
 
@@ -41,7 +45,7 @@ public:
     QString fileSave(const dialogs::FileDialogRequest&) override { return {}; }
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
     QString choosePrinter(const QString&) override { return {}; }
-    QList<dialogs::PrinterInfo> printers() override { return {}; }
+    QList<dialogs::PrinterInfo> printers() override { return {{QStringLiteral("Ufficio"), true}}; }
     void runModal(Form&) override {}
     int messaggi = 0;
     QString ultimo;
@@ -68,8 +72,13 @@ protected:
         c.PERCORSOdati = QStringLiteral("C:\\VELMO");
         c.PERCORSOazienda = QStringLiteral("C:\\VELMO\\DATI\\001_2024");
         files::makeFolder(c.PERCORSOazienda + QStringLiteral("\\SCONTRINI"));
+        // The orders go out on the office printer.
+        printing::registerPrinting();
+        orders::registerOrders(util::commands());
+        c.STAMPANTEcorrente = QStringLiteral("Ufficio");
     }
     void TearDown() override {
+        forms::destroyInstances();
         dialogs::setProvider(std::move(precedente_));
         ArchivioDocumenti::TearDown();
     }
@@ -154,7 +163,7 @@ TEST_F(AnnoSimulato, AnnoIntero) {
     if (numeroDa("VELMO_ANNO_INTERO", 0) == 0)
         GTEST_SKIP() << "VELMO_ANNO_INTERO non impostata";
     simulazione::preparaArchivio(db(), 100000, 20000);
-    gioca(impostazioni(dataDa("VELMO_ANNO_DAL", QDate(2024, 1, 2)), QDate(2024, 12, 31), 1000));
+    gioca(impostazioni(dataDa("VELMO_ANNO_DAL", QDate(2024, 1, 2)), dataDa("VELMO_ANNO_AL", QDate(2024, 12, 31)), 1000));
 }
 
 } // namespace

@@ -77,6 +77,23 @@ TEST_F(Totali, RecalculationEqualsTheRunningTotals) {
     EXPECT_TRUE(dlg->messages().isEmpty());
 }
 
+// A booking carried from last year holds the copies delivered last year (taxed then) beside a
+// copy delivered now: the header counts them all, this year's summary only the copy of now.
+TEST_F(Totali, RowsCarriedFromLastYearStayOutOfThisYearsSummary) {
+    articolo(QStringLiteral("LIBRO"), {}, QVariant(), false, QStringLiteral("4"));
+    auto op = operazione(604, QStringLiteral("VF"), QStringLiteral("VENDITE_P"), QStringLiteral("ROSSI"));
+    riga(*op, 1, "VE", "LIBRO", "1", "38,81");
+    riga(*op, 2, "VE", "LIBRO", "1", "10,40");
+    riga(*op, 3, "VP", "LIBRO", "2", "10,40");
+    db().execute(QStringLiteral("UPDATE vlm_01t SET OPE_AP = 633 WHERE OPERAZIONE = 604"));
+    db().execute(QStringLiteral("UPDATE vlm_01c SET OPE_AP = 633 WHERE OPERAZIONE = 604 AND NUMRIG IN (1, 3)"));
+    ASSERT_TRUE(ricalcola(*op));
+    // 10,40 with 4 % VAT inside: 10 and 0,40.
+    EXPECT_EQ(voci(QStringLiteral("iva[604")), (QStringList{"TOTIMP1=10", "TOTIVA1=0,4"}));
+    EXPECT_EQ(campo(QStringLiteral("SELECT TOTALEL FROM vlm_01t WHERE OPERAZIONE = 604")), QStringLiteral("49,21"));
+    EXPECT_TRUE(dlg->messages().isEmpty());
+}
+
 TEST_F(Totali, VatBucketsOfASaleAndOfALoad) {
     articolo(QStringLiteral("ART2"), {}, 0.25, false, QStringLiteral("10"));
     auto op = operazione(601, QStringLiteral("VF"), QStringLiteral("VENDITE_F"), QStringLiteral("ROSSI"));
