@@ -30,13 +30,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     keyBar()->setRows(2);
     fraTasti->layout()->addWidget(keyBar());
     keyBar()->button(0)->setText(s("&Esc per finire"));
-    for (int k = 0; k <= 11; ++k)
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                SMISTAtastifunzione(111 + k);
-        });
+    preparaTasti();
     for (QTableWidget* t : {COrpo, ADOzioni, Usato, MOVImenti}) {
         t->verticalHeader()->hide();
         t->setAlternatingRowColors(true);

@@ -910,11 +910,11 @@ void frmVenprenot::collegaRighe() {
             return true;
         }
         if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-            SMISTAtastifunzione(112 + (k - Qt::Key_F1));
+            ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         }
         if (k == Qt::Key_Escape) {
-            ESEGUEtastoESC();
+            ESEGUEtasto(0);
             return true;
         }
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
