@@ -5,6 +5,7 @@
 #include "bookings/consegne_odierne.h"
 
 #include "platform/dialogs.h"
+#include "util/tasti_pagina.h"
 
 #include <QKeyEvent>
 
@@ -12,16 +13,6 @@ namespace velmo::bookings {
 
 namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
-
-// One key's action on each page (Testata, Corpo, Piede, Altri dati): a page without one does
-// nothing. The key table holds one action per key; this picks it by the page shown.
-std::function<void()> perPagina(const QTabWidget* pagine, std::vector<std::function<void()>> azioni) {
-    return [pagine, azioni = std::move(azioni)] {
-        const int i = pagine->currentIndex();
-        if (i >= 0 && size_t(i) < azioni.size() && azioni[size_t(i)])
-            azioni[size_t(i)]();
-    };
-}
 } // namespace
 
 bool frmVenprenot::campoConTasti(QWidget* w) const {
@@ -68,7 +59,7 @@ bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
 }
 
 void frmVenprenot::preparaTasti() {
-    const auto p = [this](std::vector<std::function<void()>> azioni) { return perPagina(ANAgrafica, std::move(azioni)); };
+    const auto p = [this](std::vector<std::function<void()>> azioni) { return util::perPagina(ANAgrafica, std::move(azioni)); };
     // Each key, then what it does on the pages Testata, Corpo, Piede and Altri dati.
     tasti_ = std::make_unique<forms::Tasti>(
         *this, nullptr,
