@@ -28,13 +28,7 @@ frmSaggi::frmSaggi() : Form(kNome) {
     keyBar()->setRows(2);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->button(0)->setText(s("&Esc per finire"));
-    for (int k = 0; k <= 11; ++k)
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                ESEGUEtastoF(k);
-        });
+    preparaTasti();
     COrpo->verticalHeader()->hide();
     COrpo->setAlternatingRowColors(true);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
