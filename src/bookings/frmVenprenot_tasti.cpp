@@ -5,7 +5,7 @@
 #include "bookings/consegne_odierne.h"
 
 #include "platform/dialogs.h"
-#include "util/tasti_pagina.h"
+#include "util/tasti_documento.h"
 
 #include <QKeyEvent>
 

@@ -5,7 +5,7 @@
 #include "company/numeratori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "util/tasti_pagina.h"
+#include "util/tasti_documento.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

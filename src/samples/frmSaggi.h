@@ -141,6 +141,10 @@ protected:
 private:
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
+    // The key bars of the table, in its order (frmSaggi_tasti.cpp).
+    enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo };
+    int barra_ = kBarraRicerca;
+    void barra(int n);
     // What Esc does on the first three pages; F4 and F5 of a note on the rows page.
     void escTestata();
     void escCorpo();

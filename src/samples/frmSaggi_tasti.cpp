@@ -3,7 +3,7 @@
 #include "samples/frmSaggi.h"
 
 #include "platform/dialogs.h"
-#include "util/tasti_pagina.h"
+#include "util/tasti_documento.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -135,9 +135,7 @@ void frmSaggi::preparaTasti() {
     const auto ricerca = [this, corpo](int n) { return corpo(n, [this, n] { ricercaArticolo(n); }); };
     const auto ricevuta = [this](const char* modo) { return [this, modo] { STAMPAricevuta(s(modo)); }; };
     // Each key, then what it does on the pages Testata, Corpo, Riepilogo and the fourth.
-    tasti_ = std::make_unique<forms::Tasti>(
-        *this, nullptr,
-        std::vector<forms::Tasto>{
+    std::vector<forms::Tasto> tasti{
             {0, p({[this] { escTestata(); }, [this] { escCorpo(); }, [this] { escRiepilogo(); }, [this] { scheda(2); }})},
             {1, p({cerca([this] { RICERCAoperazione(); }), ricerca(1)})},
             {2, p({{}, ricerca(2), [this] {
@@ -162,7 +160,24 @@ void frmSaggi::preparaTasti() {
             {9, p({{}, corpo(9, {})})},
             {10, p({{}, ricerca(10)})},
             {11, p({cerca([this] { NUOVAoperazione(); }), corpo(11, {})})},
-        });
+    };
+    // The bars: searching, the school being chosen, an operation shown, an article being searched,
+    // the summary. The bar of an article in hand hangs on the article: IMPOSTAtastiarticolo.
+    util::conBarre<5>(tasti, {
+        {0, {true, true, true, true, true}, {"", "", "", "", "&Esc per finire"}},
+        {1, {true, false, true, true, true}, {"F&1 Ricerca", "F&1", "F&1 Modifica", "F&1 Produttore", "F&1"}},
+        {2, {false, false, false, true, false}, {"F&2", "F&2", "", "F&2 Descrizione", "F&2"}},
+        {3, {false, false, true, true, true}, {"F&3", "F&3", "F&3 Elimina", "F&3 Autore", "F&3 Cambia modulo stampa"}},
+        {4, {false, true, false, true, false}, {"F&4", "F&4 Salva selezione scuola", "", "F&4", "F&4"}},
+        {5, {true, false, false, true, false}, {"F&5 Consegna prenotazioni", "F&5", "F&5", "F&5 Note", "F&5"}},
+        {6, {false, false, false, true, true}, {"F&6", "F&6", "", "F&6 Codicecasa", "F&6 Anteprima ricevuta"}},
+        {7, {false, false, true, true, true}, {"F&7", "F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "F&7 Stampa ricevuta"}},
+        {8, {false, false, false, true, true}, {"F&8", "F&8", "", "F&8 Argomento", "F&8"}},
+        {9, {false, false, false, true, true}, {"F&9", "F&9", "", "F&9", "F&9"}},
+        {10, {false, false, false, true, true}, {"F1&0", "F1&0", "", "F1&0 Ricerca su traccia", "F&0"}},
+        {11, {true, true, false, false, false}, {"&F11 Nuovo scarico", "&F11", "", "", "&F11"}},
+    });
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
 }
 
 void frmSaggi::escTestata() {
