@@ -237,6 +237,11 @@ protected:
 private:
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
+    // The key bars of the table, in its order (frmVenprenot_tasti.cpp).
+    enum Barra { kBarraRicerca, kBarraOperazione, kBarraSalva, kBarraInput, kBarraPagamenti, kBarraUsato, kBarraAdozioni };
+    int barra_ = kBarraRicerca;
+    void barra(int n);
+    void f8();
     // What Esc and F4 do on each page, and F11 on the payments page.
     void escTestata();
     void escCorpo();

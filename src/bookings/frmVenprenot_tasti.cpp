@@ -61,9 +61,7 @@ bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
 void frmVenprenot::preparaTasti() {
     const auto p = [this](std::vector<std::function<void()>> azioni) { return util::perPagina(ANAgrafica, std::move(azioni)); };
     // Each key, then what it does on the pages Testata, Corpo, Piede and Altri dati.
-    tasti_ = std::make_unique<forms::Tasti>(
-        *this, nullptr,
-        std::vector<forms::Tasto>{
+    std::vector<forms::Tasto> tasti{
             {0, p({[this] { escTestata(); }, [this] { escCorpo(); }, [this] { escPiede(); }, [this] { escAltriDati(); }})},
             {1, p({[this] { st.OPERAZIONEcaricata ? MODIFICAtestata() : RICERCAcliente(s("F1")); },
                    [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(1) : RICERCAarticolo(1); },
@@ -117,7 +115,8 @@ void frmVenprenot::preparaTasti() {
             {7, p({[this] { st.OPERAZIONEcaricata ? STAMPAricevutaprenotazioni() : RICERCAcliente(s("F7")); },
                    [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(7) : RICERCAarticolo(7); },
                    [this] { STAMPAricevutaprenotazioni(); }})},
-            // F8 is not here: see ESEGUEtasto.
+            // From the keyboard F8 runs beside the table: see ESEGUEtasto.
+            {8, [this] { f8(); }},
             {9, p({{}, [this] {
                        if (!st.MODOriga)
                            APRElistausato();
@@ -137,25 +136,67 @@ void frmVenprenot::preparaTasti() {
                     },
                     [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(11) : RICERCAarticolo(11); },
                     [this] { consegneOdierne(); }})},
-        });
-    // F8 acts whatever its button shows (see ESEGUEtasto); a click reaches an enabled one only.
-    connect(CMD(8), &QPushButton::clicked, this, [this] { ESEGUEtasto(8); });
+    };
+    // The bars: searching, an operation shown, a header to save, free article input, payments,
+    // used books, the adoption list. A caption left "" is set beside (it hangs on the data), and
+    // the bar of an article in hand is all code (IMPOSTAtastimovimento): it hangs on the program,
+    // the automatic orders and the article's kind.
+    util::conBarre<7>(tasti, {
+        {0, {true, true, true, true, true, true, true},
+         {"", "", "", "&Esc per finire", "&Esc per finire", "ESC Fine usato", "ESC Fine adozioni"}},
+        {1, {true, true, false, true, true, true, true},
+         {"F&1 Ricerca cliente", "F&1 Modifica", "", "F&1 Produttore", "F&1 Inserisce pagamenti", "F&1 Conto vendita",
+          "F&1 Adozioni anno precedente"}},
+        {2, {false, false, false, true, false, true, true},
+         {"F&2", "", "", "F&2 Descrizione", "F&2", "F&2 Acquista", "F&2 Cambia Prezzo"}},
+        {3, {false, true, false, true, true, true, true},
+         {"F&3", "F&3 Elimina", "", "F&3 Autore", "F&3 Cambia modulo di stampa o stampante", "F&3 Visualizza conto vendita",
+          "F&3 Prenotazioni"}},
+        {4, {true, false, true, true, false, true, true},
+         {"F&4 Ricerca cliente anno precedente", "", "F&4 Salva", "F&4 Scheda anno precedente", "F&4",
+          "F&4 Visualizza Prenotazioni usato", ""}},
+        {5, {false, false, false, true, false, true, true},
+         {"F&5", "", "", "F&5 Note", "F&5 ", "F&5 Prenota usato", ""}},
+        {6, {false, true, false, true, true, true, true},
+         {"F&6", "", "", "F&6 Codicecasa", "F&6 Anteprima ricevuta", "F&6 Info acquisto e vendita usato", "F&6 Omaggio"}},
+        {7, {true, true, false, true, true, true, true},
+         {"F&7 Ricerca clienti per scuola", "F&7 Stampa ricevuta", "", "F&7 Fornitore", "F&7 Stampa ricevuta",
+          "F&7 Stampa giacenze usato", "F&7 Gestione Usato"}},
+        {8, {false, false, false, true, true, true, true},
+         {"F&8", "", "", "", "F&8 Anteprima scheda contabile", "F&8 Suggerisce vendita (nuovo)", "F&8 Vede adozioni"}},
+        {9, {false, false, false, true, true, true, true},
+         {"F&9", "", "", "F&9 Gestione usato", "F&9 Stampa scheda contabile", "F&9 Consegna usato", "F&9 Consegna"}},
+        {10, {true, false, false, true, false, true, true},
+         {"F1&0 Ricerca    su Traccia ", "", "", "F1&0 Ricerca su traccia", "", "F1&0 Adozioni anno precedente",
+          "F&10 Consegna e Prenota Tutta la lista"}},
+        {11, {true, false, false, true, true, true, true},
+         {"&F11 Nuova vendita", "", "", "&F11 Ultimo articolo inserito", "&F11 Visualizza consegne odierne",
+          "&F11 Passa alla gestione nuovo", "&F11 Info articolo"}},
+    });
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
+}
+
+void frmVenprenot::barra(int n) {
+    barra_ = n;
+    tasti_->aggiorna();
 }
 
 void frmVenprenot::ESEGUEtasto(int tasto) {
     // F8 on the rows page opens the adoption list or acts on the selected row even while its
-    // button is off (the key table acts on enabled buttons only), so it keeps its own rule.
-    if (tasto == 8) {
-        if (ANAgrafica->currentIndex() != 1 || !st.OPERAZIONEcaricata)
-            return;
-        if (st.MODOriga)
-            ESEGUEtastoRigaSelezionata(8);
-        else
-            APRElistaadozioni();
-        return;
-    }
-    if (tasto >= 0)
+    // button is off (the key table acts on enabled buttons only), so its key keeps that rule.
+    if (tasto == 8)
+        f8();
+    else if (tasto >= 0)
         tasti_->esegui(tasto);
+}
+
+void frmVenprenot::f8() {
+    if (ANAgrafica->currentIndex() != 1 || !st.OPERAZIONEcaricata)
+        return;
+    if (st.MODOriga)
+        ESEGUEtastoRigaSelezionata(8);
+    else
+        APRElistaadozioni();
 }
 
 void frmVenprenot::escTestata() {
