@@ -105,6 +105,10 @@ public:
     // The key table, and what Esc and some keys do on one page.
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
+    // The key bars of the table, in its order (frmAcquisti_tasti.cpp).
+    enum Barra { kBarraRicerca, kBarraOperazione, kBarraArticolo, kBarraModifica, kBarraAltriDati, kBarraEmissione, kBarraSpenta };
+    int barra_ = kBarraRicerca;
+    void barra(int n);
     void escTestata();
     void escCorpo();
     void escPiede();

@@ -43,17 +43,7 @@ void frmAcquisti::ESEGUEtasto(int tasto) {
 
 void frmAcquisti::IMPOSTAtastiricerca() {
     setWindowTitle(INTESTA_form);
-    tasto(1, true, QStringLiteral("F&1 Ricerca fornitore"));
-    tasto(2, false, QStringLiteral("F&2"));
-    tasto(3, false, QStringLiteral("F&3"));
-    tasto(4, false, QStringLiteral("F&4"));
-    tasto(5, true);
-    tasto(6, false, QStringLiteral("F&6"));
-    tasto(7, false, QStringLiteral("F&7"));
-    tasto(8, false, QStringLiteral("F&8"));
-    tasto(9, false);
-    tasto(10, false, QStringLiteral("F1&0"));
-    tasto(11, true);
+    barra(kBarraRicerca);
     if (resoFornitore()) {
         tasto(5, true, QStringLiteral("F&5 Ricerca nota credito"));
         tasto(11, true, QStringLiteral("&F11 Nuovo reso"));
@@ -107,9 +97,7 @@ void frmAcquisti::preparaTasti() {
     };
     const auto righe = [this](int n) { return [this, n] { tastoRighe(n); }; };
     // Each key, then what it does on the pages Testata, Corpo, Piede and Altri dati.
-    tasti_ = std::make_unique<forms::Tasti>(
-        *this, nullptr,
-        std::vector<forms::Tasto>{
+    std::vector<forms::Tasto> tasti{
             {0, p({[this] { escTestata(); }, [this] { escCorpo(); }, [this] { escPiede(); }, [this] { escAltriDati(); }})},
             {1, p({[this] { st.OPERAZIONEaperta ? MODIFICAtestata() : CERCAoperazione(QStringLiteral("F1")); }, righe(1),
                    [this] { f1Piede(); }, [this] { inseriscePagamento(); }})},
@@ -148,7 +136,31 @@ void frmAcquisti::preparaTasti() {
                     },
                     righe(10), [this] { TI_PO == QLatin1String("BF") ? STAMPAetichetta() : SCEGLIEstampante(); }})},
             {11, p({[this] { f11Testata(); }, [this] { st.RIGAattiva ? ESEGUEtastoFarticoli(11) : APREacquisizioni(); }})},
-        });
+    };
+    // The bars: searching, an operation shown, free article input, the header being changed, the
+    // other data, the load's issue, every key off. A caption left "" stays as it is or is set
+    // beside (it hangs on the document); Esc is always on. The bars of an article in hand and of
+    // a return's issue are code: they hang on the article's kind and on the document's numbers.
+    util::conBarre<7>(tasti, {
+        {0, {true, true, true, true, true, true, true}, {"", "", "&Esc per finire", "", "", "", ""}},
+        {1, {true, true, true, false, false, true, false}, {"F&1 Ricerca fornitore", "F&1 Modifica", "F&1 Produttore", "", "F&1", "F&1 Inserisce pagamenti", ""}},
+        {2, {false, false, true, false, false, true, false}, {"F&2", "F&2", "F&2 Descrizione", "", "F&2", "F&2 Assegna articoli alle prenotazioni", ""}},
+        {3, {false, true, true, false, false, true, false}, {"F&3", "F&3 Elimina", "F&3 Autore", "", "F&3", "F&3 Stampa prenotazioni del carico", ""}},
+        {4, {false, false, true, true, false, false, false}, {"F&4", "F&4", "F&4 Filtro", "F&4 Salva", "F&4 Salva", "F&4", ""}},
+        {5, {true, true, true, false, false, false, false}, {"", "F&5 Inserisce pagamenti", "F&5 Note", "", "F&5", "F&5", ""}},
+        {6, {false, true, true, false, false, true, false}, {"F&6", "F&6 Ricalcola operazione", "F&6 Codicecasa", "", "F&6", "F&6 Anteprima ricevuta", ""}},
+        {7, {false, true, true, false, false, true, false}, {"F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "", "F&7", "F&7 Stampa ricevuta", ""}},
+        {8, {false, false, true, false, false, true, false}, {"F&8", "F&8", "F&8 Argomento", "", "F&8", "F&8", ""}},
+        {9, {false, false, true, false, false, true, false}, {"", "", "F&9 Ultimo articolo inserito", "", "F&9", "F&9 E-mail clienti con articoli in busta", ""}},
+        {10, {false, false, true, false, false, true, false}, {"F1&0", "", "F1&0 Ricerca su traccia", "", "F&0", "F1&0 Seleziona modulo di stampa o stampante", ""}},
+        {11, {true, false, true, false, false, false, false}, {"", "&F11", "&F11 Acquisizioni", "", "&F11", "&F11", ""}},
+    });
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
+}
+
+void frmAcquisti::barra(int n) {
+    barra_ = n;
+    tasti_->aggiorna();
 }
 
 // --- Esc ---------------------------------------------------------------------------------------
