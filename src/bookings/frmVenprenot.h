@@ -11,7 +11,7 @@
 //
 // The layout is the designed form frmVenprenot.ui; the procedures are split by concern:
 //   frmVenprenot_finestra.cpp   load, colours, lists, activation, unload, the search key bar
-//   frmVenprenot_tasti.cpp      key routing, Esc and F1..F11 by page and mode
+//   frmVenprenot_tasti.cpp      key routing, the key table: Esc and F1..F11 by page
 //   frmVenprenot_operazione.cpp loading, locking, showing, saving, closing an operation
 //   frmVenprenot_ricerca.cpp    the search box and the navigation buttons
 //   frmVenprenot_cliente.cpp    the customer fields: postcode lookup, last access, fidelity cards
@@ -72,19 +72,9 @@ public:
     int numeroListino() const; // 1..5
 
     // --- keys (frmVenprenot_tasti.cpp) ----------------------------------------------------------
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF1();
-    void ESEGUEtastoF2();
-    void ESEGUEtastoF3();
-    void ESEGUEtastoF4();
-    void ESEGUEtastoF5();
-    void ESEGUEtastoF6();
-    void ESEGUEtastoF7();
-    void ESEGUEtastoF8();
-    void ESEGUEtastoF9();
-    void ESEGUEtastoF10();
-    void ESEGUEtastoF11();
-    void SMISTAtastifunzione(int codiceTasto);
+    // Esc (0) or F1..F11 as the key table says: acts only while its button is enabled, one
+    // action at a time.
+    void ESEGUEtasto(int tasto);
 
     // --- operation (frmVenprenot_operazione.cpp) -----------------------------------------------
     // True when the operation is shown (loaded and locked); false when refused or left.
@@ -245,6 +235,21 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void preparaTasti();
+    std::unique_ptr<forms::Tasti> tasti_;
+    // The key bars of the table, in its order (frmVenprenot_tasti.cpp).
+    enum Barra { kBarraRicerca, kBarraOperazione, kBarraSalva, kBarraInput, kBarraPagamenti, kBarraUsato, kBarraAdozioni };
+    int barra_ = kBarraRicerca;
+    void barra(int n);
+    void f8();
+    // What Esc and F4 do on each page, and F11 on the payments page.
+    void escTestata();
+    void escCorpo();
+    void escPiede();
+    void escAltriDati();
+    void f4Testata();
+    void f4Corpo();
+    void consegneOdierne();
     void tasto(int n, const QString& caption, bool abilitato);
     bool tastoAttivo(int n) const;
     void scheda(int indice);

@@ -251,12 +251,8 @@ void frmVenprenot::CHIUDElistausato() {
 }
 
 void frmVenprenot::IMPOSTAtastiadozioni() {
-    for (int k = 1; k <= 11; ++k)
-        CMD(k)->setEnabled(true);
-    tasto(0, s("ESC Fine adozioni"), true);
-    tasto(1, s("F&1 Adozioni anno precedente"), true);
-    tasto(2, s("F&2 Cambia Prezzo"), true);
-    tasto(3, s("F&3 Prenotazioni"), true);
+    barra(kBarraAdozioni);
+    // The booking keys follow the automatic orders.
     if (ctx().ORDINIautomatici) {
         tasto(4, s("F&4"), false);
         tasto(5, s("F&5 Prenota"), true);
@@ -264,12 +260,6 @@ void frmVenprenot::IMPOSTAtastiadozioni() {
         tasto(4, s("F&4 Prenota NO Ordine"), true);
         tasto(5, s("F&5 Prenota SI ordine"), true);
     }
-    tasto(6, s("F&6 Omaggio"), true);
-    tasto(7, s("F&7 Gestione Usato"), true);
-    tasto(8, s("F&8 Vede adozioni"), true);
-    tasto(9, s("F&9 Consegna"), true);
-    tasto(10, s("F&10 Consegna e Prenota Tutta la lista"), true);
-    tasto(11, s("&F11 Info articolo"), true);
 }
 
 // Moves to the entry after the current one; past the last, "Lista completata." once and the

@@ -175,9 +175,7 @@ void frmVenprenot::MOSTRAimportato(const QString& numero) {
     IMPOSTAtastioperazione();
     st.MODOfinestra = s("TEMODIFICA");
     ANAGRAFICI->setEnabled(true);
-    for (int k = 1; k <= 11; ++k)
-        CMD(k)->setEnabled(false);
-    tasto(4, s("F&4 Salva"), true);
+    IMPOSTAtastisalva();
     txtcla->setFocus();
 }
 

@@ -197,12 +197,12 @@ void frmVenprenot::collegaCampiRiga() {
                 return true;
             }
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             if (e->key() == Qt::Key_Escape) {
                 if (c == txtqua)
-                    ESEGUEtastoESC();
+                    ESEGUEtasto(0);
                 return true;
             }
             return tastoNumerico(c, e, k.virgola);
@@ -308,7 +308,7 @@ void frmVenprenot::collegaCampiRiga() {
     tastiPropri_.insert(COrpo);
     onKeyDown(COrpo, [this](QKeyEvent* e) {
         switch (e->key()) {
-        case Qt::Key_Escape: ESEGUEtastoESC(); return true;
+        case Qt::Key_Escape: ESEGUEtasto(0); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             const QTableWidgetItem* tipo = COrpo->currentRow() >= 0 ? COrpo->item(COrpo->currentRow(), 23) : nullptr;
@@ -319,7 +319,7 @@ void frmVenprenot::collegaCampiRiga() {
         default:
             // The selected row's keys work from the list as from their buttons.
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             return false;
@@ -330,11 +330,11 @@ void frmVenprenot::collegaCampiRiga() {
     tastiPropri_.insert(txtnote);
     onKeyDown(txtnote, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape) {
-            ESEGUEtastoESC();
+            ESEGUEtasto(0);
             return true;
         }
         if (tastoF(e)) {
-            SMISTAtastifunzione(codiceF(e));
+            ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         }
         return false;
@@ -367,7 +367,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 return true;
             }
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Control;
@@ -402,11 +402,11 @@ void frmVenprenot::collegaPannelloVarianti() {
                 return true;
             }
             if (e->key() == Qt::Key_Escape) {
-                ESEGUEtastoESC();
+                ESEGUEtasto(0);
                 return true;
             }
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             return false;
@@ -444,7 +444,7 @@ void frmVenprenot::collegaPannelloVarianti() {
     tastiPropri_.insert(txtgen2);
     onKeyDown(txtgen2, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape) {
-            ESEGUEtastoESC();
+            ESEGUEtasto(0);
             return true;
         }
         if (invio(e)) {
@@ -455,12 +455,12 @@ void frmVenprenot::collegaPannelloVarianti() {
             return true;
         }
         switch (e->key()) {
-        case Qt::Key_F4: ESEGUEtastoF4(); return true;
-        case Qt::Key_F5: ESEGUEtastoF5(); return true;
-        case Qt::Key_F6: ESEGUEtastoF6(); return true;
-        case Qt::Key_F9: ESEGUEtastoF9(); return true;
-        case Qt::Key_F10: ESEGUEtastoF10(); return true;
-        case Qt::Key_F11: ESEGUEtastoF11(); return true;
+        case Qt::Key_F4: ESEGUEtasto(4); return true;
+        case Qt::Key_F5: ESEGUEtasto(5); return true;
+        case Qt::Key_F6: ESEGUEtasto(6); return true;
+        case Qt::Key_F9: ESEGUEtasto(9); return true;
+        case Qt::Key_F10: ESEGUEtasto(10); return true;
+        case Qt::Key_F11: ESEGUEtasto(11); return true;
         default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
         }
     });
@@ -505,7 +505,7 @@ void frmVenprenot::collegaPannelloVarianti() {
             if (senzaCodice())
                 return true;
             if (e->key() == Qt::Key_Escape) {
-                ESEGUEtastoESC();
+                ESEGUEtasto(0);
                 return true;
             }
             if (invio(e)) {
@@ -513,7 +513,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 return true;
             }
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             return tastoNumerico(txtquavar, e, regole::Virgola::Libera);
@@ -554,7 +554,7 @@ void frmVenprenot::collegaPannelloVarianti() {
                 return true;
             }
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             return tastoNumerico(txtprevar, e, regole::Virgola::Libera);
@@ -642,7 +642,7 @@ void frmVenprenot::collegaCampiTestata() {
     };
     auto f4 = [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F4)
-            ESEGUEtastoF4();
+            ESEGUEtasto(4);
         return tastoF(e) || e->key() == Qt::Key_Escape;
     };
     // Typing with the caret at the start replaces the text.
@@ -668,7 +668,7 @@ void frmVenprenot::collegaCampiTestata() {
                          return true;
                      }
                      if (e->key() == Qt::Key_F2)
-                         ESEGUEtastoF2();
+                         ESEGUEtasto(2);
                      return tastoF(e) || e->key() == Qt::Key_Escape;
                  });
 

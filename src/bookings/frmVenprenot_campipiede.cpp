@@ -180,7 +180,7 @@ void frmVenprenot::collegaCampiPiede() {
             chkchiudi->setChecked(true);
             chkchiudi_Click();
             return true;
-        case Qt::Key_F4: ESEGUEtastoF4(); return true;
+        case Qt::Key_F4: ESEGUEtasto(4); return true;
         default: break;
         }
         if (invio(e) || tastoF(e))
@@ -223,7 +223,7 @@ void frmVenprenot::collegaCampiPiede() {
                          return true;
                      }
                      if (e->key() == Qt::Key_F5) {
-                         ESEGUEtastoF5();
+                         ESEGUEtasto(5);
                          return true;
                      }
                      if (tastoF(e))
@@ -238,7 +238,7 @@ void frmVenprenot::collegaCampiPiede() {
             return true;
         }
         if (e->key() == Qt::Key_F5) {
-            ESEGUEtastoF5();
+            ESEGUEtasto(5);
             return true;
         }
         if (tastoF(e))

@@ -30,13 +30,7 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     keyBar()->setRows(2);
     fraTasti->layout()->addWidget(keyBar());
     keyBar()->button(0)->setText(s("&Esc per finire"));
-    for (int k = 0; k <= 11; ++k)
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                SMISTAtastifunzione(111 + k);
-        });
+    preparaTasti();
     for (QTableWidget* t : {COrpo, ADOzioni, Usato, MOVImenti}) {
         t->verticalHeader()->hide();
         t->setAlternatingRowColors(true);
@@ -112,17 +106,7 @@ void frmVenprenot::IMPOSTAcolori() {
 void frmVenprenot::IMPOSTAtastiricerca() {
     setWindowTitle(s("Vendite e prenotazioni "));
     ANAGRAFICI->setEnabled(false);
-    tasto(1, s("F&1 Ricerca cliente"), true);
-    tasto(2, s("F&2"), false);
-    tasto(3, s("F&3"), false);
-    tasto(4, s("F&4 Ricerca cliente anno precedente"), true);
-    tasto(5, s("F&5"), false);
-    tasto(6, s("F&6"), false);
-    tasto(7, s("F&7 Ricerca clienti per scuola"), true);
-    tasto(8, s("F&8"), false);
-    tasto(9, s("F&9"), false);
-    tasto(10, s("F1&0 Ricerca    su Traccia "), true);
-    tasto(11, s("&F11 Nuova vendita"), true);
+    barra(kBarraRicerca);
 }
 
 void frmVenprenot::CARICA_conti() { Conti->addItems(vociConti(*ctx().DBazienda)); }

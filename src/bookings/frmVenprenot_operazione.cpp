@@ -338,21 +338,13 @@ void frmVenprenot::NUOVAoperazione() {
 }
 
 void frmVenprenot::IMPOSTAtastioperazione() {
-    for (int k = 1; k <= 11; ++k)
-        CMD(k)->setEnabled(k == 1 || k == 3 || k == 6 || k == 7);
-    tasto(1, s("F&1 Modifica"), true);
-    tasto(3, s("F&3 Elimina"), true);
+    barra(kBarraOperazione);
     const db::Recordset t = testata(numeroMostrato());
     const bool nota = !t.EOF_() && !t[s("NOTE")].str().trimmed().isEmpty();
     tasto(6, nota ? s("F&6 Note (SI)") : s("F&6 Note"), true);
-    tasto(7, s("F&7 Stampa ricevuta"), true);
 }
 
-void frmVenprenot::IMPOSTAtastisalva() {
-    for (int k = 1; k <= 11; ++k)
-        CMD(k)->setEnabled(false);
-    tasto(4, s("F&4 Salva"), true);
-}
+void frmVenprenot::IMPOSTAtastisalva() { barra(kBarraSalva); }
 
 void frmVenprenot::VISUALIZZAtestata() {
     if (!testataAperta_)

@@ -106,23 +106,8 @@ void frmVenprenot::CALCOLAtotalipagamento() {
 }
 
 void frmVenprenot::IMPOSTAtastipagamenti() {
-    const struct {
-        const char* caption;
-        bool abilitato;
-    } tasti[] = {{"F&1 Inserisce pagamenti", true},
-                 {"F&2", false},
-                 {"F&3 Cambia modulo di stampa o stampante", true},
-                 {"F&4", false},
-                 {"F&5 ", false},
-                 {"F&6 Anteprima ricevuta", true},
-                 {"F&7 Stampa ricevuta", true},
-                 {"F&8 Anteprima scheda contabile", true},
-                 {"F&9 Stampa scheda contabile", true},
-                 {"", false},
-                 {"&F11 Visualizza consegne odierne", true}};
-    CMD(0)->setText(s("&Esc per finire"));
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, s(tasti[k - 1].caption), tasti[k - 1].abilitato);
+    barra(kBarraPagamenti);
+    CMD(10)->setText(QString()); // F10 has no use here
     LISTApag->hide();
     setEnabled(true);
     CMD(1)->setFocus();

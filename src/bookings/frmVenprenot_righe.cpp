@@ -94,21 +94,13 @@ void frmVenprenot::ORDINAlistarighe() {
 }
 
 void frmVenprenot::IMPOSTAtastiinput() {
-    tasto(0, s("&Esc per finire"), true);
-    tasto(1, s("F&1 Produttore"), true);
-    tasto(2, s("F&2 Descrizione"), true);
-    tasto(3, s("F&3 Autore"), true);
-    tasto(4, s("F&4 Scheda anno precedente"), true);
-    tasto(5, s("F&5 Note"), true);
-    tasto(6, s("F&6 Codicecasa"), true);
-    tasto(7, s("F&7 Fornitore"), true);
+    barra(kBarraInput);
     const bool scuola = !TXTSCU->text().isEmpty() || !txtcla->text().isEmpty();
     tasto(8, scuola ? s("F&8 Suggerisce vendita") : s("F&8 Argomento"), true);
-    tasto(9, s("F&9 Gestione usato"), true);
-    tasto(10, s("F1&0 Ricerca su traccia"), true);
-    tasto(11, s("&F11 Ultimo articolo inserito"), true);
 }
 
+// Not a bar of the key table: its keys hang on the program, the automatic orders and the
+// article's kind and variants.
 void frmVenprenot::IMPOSTAtastimovimento() {
     tasto(1, s("F&1 Analisi prezzi"), false);
     tasto(2, s("F&2 Modifica scorta minima"), true);

@@ -1,10 +1,11 @@
-// The sales-and-bookings window's keys: the routing of Enter, Esc and F1..F11, and what each key
-// does by page and mode. A key does nothing while its button is disabled (F8 excepted).
+// The sales-and-bookings window's keys: the routing of Enter, Esc and F1..F11, and the key table:
+// what each key does on each page. A key does nothing while its button is disabled (F8 excepted).
 #include "bookings/frmVenprenot.h"
 
 #include "bookings/consegne_odierne.h"
 
 #include "platform/dialogs.h"
+#include "util/tasti_documento.h"
 
 #include <QKeyEvent>
 
@@ -36,11 +37,11 @@ bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const bool proprio = campoConTasti(target);
     if (k == Qt::Key_Escape) {
         if (st.LISTAusatoaperta || st.LISTAadozioniaperta || st.TASTIdafinestra || proprio)
-            ESEGUEtastoESC();
+            ESEGUEtasto(0);
         return true;
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        SMISTAtastifunzione(112 + (k - Qt::Key_F1));
+        ESEGUEtasto(forms::Tasti::daEvento(e));
         return true;
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -57,248 +58,139 @@ bool frmVenprenot::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     return false;
 }
 
-void frmVenprenot::SMISTAtastifunzione(int codice) {
-    switch (codice) {
-    case 112: ESEGUEtastoF1(); break;
-    case 113: ESEGUEtastoF2(); break;
-    case 114: ESEGUEtastoF3(); break;
-    case 115: ESEGUEtastoF4(); break;
-    case 116: ESEGUEtastoF5(); break;
-    case 117: ESEGUEtastoF6(); break;
-    case 118: ESEGUEtastoF7(); break;
-    case 119: ESEGUEtastoF8(); break;
-    case 120: ESEGUEtastoF9(); break;
-    case 121: ESEGUEtastoF10(); break;
-    case 122: ESEGUEtastoF11(); break;
-    default: break;
-    }
+void frmVenprenot::preparaTasti() {
+    const auto p = [this](std::vector<std::function<void()>> azioni) { return util::perPagina(ANAgrafica, std::move(azioni)); };
+    // Each key, then what it does on the pages Testata, Corpo, Piede and Altri dati.
+    std::vector<forms::Tasto> tasti{
+            {0, p({[this] { escTestata(); }, [this] { escCorpo(); }, [this] { escPiede(); }, [this] { escAltriDati(); }})},
+            {1, p({[this] { st.OPERAZIONEcaricata ? MODIFICAtestata() : RICERCAcliente(s("F1")); },
+                   [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(1) : RICERCAarticolo(1); },
+                   [this] { APREpagamento(); }})},
+            // Also from the school field of a new operation or of the header being edited.
+            {2, p({[this] {
+                       if (st.OPERAZIONEcaricata || st.OPERAZIONEnuova)
+                           SCEGLIEscuola();
+                   },
+                   [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(2) : RICERCAarticolo(2); }})},
+            {3, p({[this] {
+                       if (st.OPERAZIONEcaricata)
+                           ELIMINAoperazione();
+                   },
+                   [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(3) : RICERCAarticolo(3); },
+                   [this] { SCELTAstampante(); }})},
+            {4, p({[this] { f4Testata(); }, [this] { f4Corpo(); }, [this] { REGISTRApagamento(); },
+                   [this] {
+                       if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
+                           SALVAnotetestata();
+                       else if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(4))
+                           ESEGUEtastoF4articoli(s("F4"));
+                   }})},
+            {5, p({{},
+                   [this] {
+                       if (!st.MODOriga)
+                           ESEGUEtastoF5note();
+                       else if (!ESEGUEtastoArticolo(5))
+                           ESEGUEtastoF4articoli(s("F5"));
+                   },
+                   [this] { SALVAcedole(); },
+                   [this] {
+                       if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(5))
+                           ESEGUEtastoF4articoli(s("F5"));
+                   }})},
+            {6, p({[this] {
+                       if (st.OPERAZIONEcaricata)
+                           APREnotetestata();
+                   },
+                   [this] {
+                       if (!st.MODOriga)
+                           RICERCAarticolo(6);
+                       else if (!ESEGUEtastoArticolo(6))
+                           ESEGUEtastoF6articoli(s("F6"));
+                   },
+                   [this] { STAMPAricevutaprenotazioni(s("V")); },
+                   [this] {
+                       if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(6))
+                           ESEGUEtastoF6articoli(s("F6"));
+                   }})},
+            {7, p({[this] { st.OPERAZIONEcaricata ? STAMPAricevutaprenotazioni() : RICERCAcliente(s("F7")); },
+                   [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(7) : RICERCAarticolo(7); },
+                   [this] { STAMPAricevutaprenotazioni(); }})},
+            // From the keyboard F8 runs beside the table: see ESEGUEtasto.
+            {8, [this] { f8(); }},
+            {9, p({{}, [this] {
+                       if (!st.MODOriga)
+                           APRElistausato();
+                       else if (!ESEGUEtastoArticolo(9))
+                           ESEGUEtastoF9articoli(s("F9"));
+                   }})},
+            {10, p({[this] {
+                        if (!st.OPERAZIONEcaricata)
+                            RICERCAcliente(s("F10"));
+                    },
+                    [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(10) : RICERCAarticolo(10); }})},
+            {11, p({[this] {
+                        if (!st.OPERAZIONEcaricata) {
+                            st.OPERAZIONEimportata = false;
+                            NUOVAoperazione();
+                        }
+                    },
+                    [this] { st.MODOriga ? ESEGUEtastoRigaSelezionata(11) : RICERCAarticolo(11); },
+                    [this] { consegneOdierne(); }})},
+    };
+    // The bars: searching, an operation shown, a header to save, free article input, payments,
+    // used books, the adoption list. A caption left "" is set beside (it hangs on the data), and
+    // the bar of an article in hand is all code (IMPOSTAtastimovimento): it hangs on the program,
+    // the automatic orders and the article's kind.
+    util::conBarre<7>(tasti, {
+        {0, {true, true, true, true, true, true, true},
+         {"", "", "", "&Esc per finire", "&Esc per finire", "ESC Fine usato", "ESC Fine adozioni"}},
+        {1, {true, true, false, true, true, true, true},
+         {"F&1 Ricerca cliente", "F&1 Modifica", "", "F&1 Produttore", "F&1 Inserisce pagamenti", "F&1 Conto vendita",
+          "F&1 Adozioni anno precedente"}},
+        {2, {false, false, false, true, false, true, true},
+         {"F&2", "", "", "F&2 Descrizione", "F&2", "F&2 Acquista", "F&2 Cambia Prezzo"}},
+        {3, {false, true, false, true, true, true, true},
+         {"F&3", "F&3 Elimina", "", "F&3 Autore", "F&3 Cambia modulo di stampa o stampante", "F&3 Visualizza conto vendita",
+          "F&3 Prenotazioni"}},
+        {4, {true, false, true, true, false, true, true},
+         {"F&4 Ricerca cliente anno precedente", "", "F&4 Salva", "F&4 Scheda anno precedente", "F&4",
+          "F&4 Visualizza Prenotazioni usato", ""}},
+        {5, {false, false, false, true, false, true, true},
+         {"F&5", "", "", "F&5 Note", "F&5 ", "F&5 Prenota usato", ""}},
+        {6, {false, true, false, true, true, true, true},
+         {"F&6", "", "", "F&6 Codicecasa", "F&6 Anteprima ricevuta", "F&6 Info acquisto e vendita usato", "F&6 Omaggio"}},
+        {7, {true, true, false, true, true, true, true},
+         {"F&7 Ricerca clienti per scuola", "F&7 Stampa ricevuta", "", "F&7 Fornitore", "F&7 Stampa ricevuta",
+          "F&7 Stampa giacenze usato", "F&7 Gestione Usato"}},
+        {8, {false, false, false, true, true, true, true},
+         {"F&8", "", "", "", "F&8 Anteprima scheda contabile", "F&8 Suggerisce vendita (nuovo)", "F&8 Vede adozioni"}},
+        {9, {false, false, false, true, true, true, true},
+         {"F&9", "", "", "F&9 Gestione usato", "F&9 Stampa scheda contabile", "F&9 Consegna usato", "F&9 Consegna"}},
+        {10, {true, false, false, true, false, true, true},
+         {"F1&0 Ricerca    su Traccia ", "", "", "F1&0 Ricerca su traccia", "", "F1&0 Adozioni anno precedente",
+          "F&10 Consegna e Prenota Tutta la lista"}},
+        {11, {true, false, false, true, true, true, true},
+         {"&F11 Nuova vendita", "", "", "&F11 Ultimo articolo inserito", "&F11 Visualizza consegne odierne",
+          "&F11 Passa alla gestione nuovo", "&F11 Info articolo"}},
+    });
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
 }
 
-void frmVenprenot::ESEGUEtastoESC() {
-    if (!tastoAttivo(0))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEcaricata) {
-            CHIUDEoperazione();
-            TXTTESTricerca->setFocus();
-        } else {
-            Unload();
-        }
-        return;
-    case 1:
-        if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato ||
-            st.MODOfinestra == QLatin1String("CORPOSELEZIONATO")) {
-            // The lists, used-book entry and a selected row end; the rows list comes back.
-            const bool adozioni = st.LISTAadozioniaperta;
-            if (adozioni)
-                CHIUDElistaadozioni();
-            else if (st.LISTAusatoaperta || st.INPUTusato)
-                CHIUDElistausato();
-            AZZERAentrata();
-            if (adozioni) {
-                PREPARAlistarighe();
-                CARICAlistarighe();
-            }
-            ORDINAlistarighe();
-            tasto(0, s("&Esc per finire"), true);
-            txtcodart->setFocus();
-            return;
-        }
-        if (st.MODOriga || st.MODOfinestra == QLatin1String("NOTE")) {
-            if (st.MODOfinestra == QLatin1String("NOTE")) {
-                ORDINAlistarighe();
-                SBLOCCAcampiriga();
-            }
-            st.MODOfinestra = s("XXX");
-            AZZERAinputriga();
-            txtcodart->setFocus();
-        } else {
-            AZZERAinputriga();
-            scheda(2);
-        }
-        return;
-    case 2: {
-        bool ok = false;
-        const vb::Currency diff = vb::Currency::parse(txtPdiff->text().trimmed(), &ok);
-        if (ok && diff >= vb::Currency::fromInt(1)) {
-            st.RISPOSTAutente = QString::number(
-                MsgBox(s("SI VUOLE VERAMENTE USCIRE SENZA INSERIRE PAGAMENTI ? "),
-                       dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
-            if (st.RISPOSTAutente.toInt() == dialogs::vbNo) {
-                scheda(2);
-                return;
-            }
-        }
-        AZZERAinputriga();
-        CHIUDEoperazione();
-        scheda(0);
-        TXTTESTricerca->setFocus();
-        return;
-    }
-    case 3:
-        if (st.MODOfinestra == QLatin1String("TEST_NOTE")) {
-            st.MODOfinestra = s("NOTE_SALVATE");
-            scheda(0);
-        } else if (DATIidellavar->isVisible()) {
-            st.MODOfinestra = s("XXX");
-            AZZERAinputriga();
-            txtcodart->setFocus();
-        }
-        return;
-    default: return;
-    }
+void frmVenprenot::barra(int n) {
+    barra_ = n;
+    tasti_->aggiorna();
 }
 
-void frmVenprenot::ESEGUEtastoF1() {
-    if (!tastoAttivo(1))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0: st.OPERAZIONEcaricata ? MODIFICAtestata() : RICERCAcliente(s("F1")); return;
-    case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(1) : RICERCAarticolo(1); return;
-    case 2: APREpagamento(); return;
-    default: return;
-    }
+void frmVenprenot::ESEGUEtasto(int tasto) {
+    // F8 on the rows page opens the adoption list or acts on the selected row even while its
+    // button is off (the key table acts on enabled buttons only), so its key keeps that rule.
+    if (tasto == 8)
+        f8();
+    else if (tasto >= 0)
+        tasti_->esegui(tasto);
 }
 
-void frmVenprenot::ESEGUEtastoF2() {
-    if (!tastoAttivo(2))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        // Also from the school field of a new operation or of the header being edited.
-        if (st.OPERAZIONEcaricata || st.OPERAZIONEnuova)
-            SCEGLIEscuola();
-        return;
-    case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(2) : RICERCAarticolo(2); return;
-    default: return;
-    }
-}
-
-void frmVenprenot::ESEGUEtastoF3() {
-    if (!tastoAttivo(3))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEcaricata)
-            ELIMINAoperazione();
-        return;
-    case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(3) : RICERCAarticolo(3); return;
-    case 2: SCELTAstampante(); return;
-    default: return;
-    }
-}
-
-void frmVenprenot::ESEGUEtastoF4() {
-    if (!tastoAttivo(4))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEnuova) {
-            SALVAtestata();
-            IMPOSTAtastioperazione();
-            PREPARAlistarighe();
-            CARICAlistarighe();
-            st.SCUOLAscelta.clear();
-            st.OPERAZIONEnuova = false;
-            st.OPERAZIONEcaricata = true;
-            ANAGRAFICI->setEnabled(false);
-            scheda(1);
-            txtcodart->setFocus();
-        } else if (st.MODOfinestra == QLatin1String("TEMODIFICA")) {
-            SALVAtestata();
-            IMPOSTAtastioperazione();
-            st.MODOfinestra = s("INPUTLIBERO");
-            ANAGRAFICI->setEnabled(false);
-            TXTTESTricerca->setFocus();
-        } else {
-            const QString numero = IMPORTAclienteannoprec();
-            if (numero.isEmpty()) {
-                TXTTESTricerca->setFocus();
-                return;
-            }
-            MOSTRAimportato(numero);
-        }
-        return;
-    case 1:
-        if (st.MODOriga) {
-            if (!ESEGUEtastoArticolo(4))
-                ESEGUEtastoF4articoli(s("F4"));
-        } else if (st.MODOfinestra == QLatin1String("NOTE")) {
-            SALVAnota();
-            st.MODOfinestra = s("XXX");
-            AZZERAinputriga();
-            txtcodart->setFocus();
-        } else if (st.MODOfinestra == QLatin1String("INPUTLIBERO")) {
-            VISUALIZZAannoprecedente();
-            txtcodart->setFocus();
-        }
-        return;
-    case 2: REGISTRApagamento(); return;
-    case 3:
-        if (st.MODOfinestra == QLatin1String("TEST_NOTE"))
-            SALVAnotetestata();
-        else if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(4))
-            ESEGUEtastoF4articoli(s("F4"));
-        return;
-    default: return;
-    }
-}
-
-void frmVenprenot::ESEGUEtastoF5() {
-    if (!tastoAttivo(5))
-        return;
-    if (ANAgrafica->currentIndex() == 1) {
-        if (st.MODOriga) {
-            if (!ESEGUEtastoArticolo(5))
-                ESEGUEtastoF4articoli(s("F5"));
-        }
-        else
-            ESEGUEtastoF5note();
-    } else if (ANAgrafica->currentIndex() == 2) {
-        SALVAcedole();
-    } else if (ANAgrafica->currentIndex() == 3 && st.MODOriga && DATIidellavar->isVisible() &&
-               !ESEGUEtastoArticolo(5)) {
-        ESEGUEtastoF4articoli(s("F5"));
-    }
-}
-
-void frmVenprenot::ESEGUEtastoF6() {
-    if (!tastoAttivo(6))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEcaricata)
-            APREnotetestata();
-        return;
-    case 1:
-        if (!st.MODOriga)
-            RICERCAarticolo(6);
-        else if (!ESEGUEtastoArticolo(6))
-            ESEGUEtastoF6articoli(s("F6"));
-        return;
-    case 2: STAMPAricevutaprenotazioni(s("V")); return;
-    case 3:
-        if (st.MODOriga && DATIidellavar->isVisible() && !ESEGUEtastoArticolo(6))
-            ESEGUEtastoF6articoli(s("F6"));
-        return;
-    default: return;
-    }
-}
-
-void frmVenprenot::ESEGUEtastoF7() {
-    if (!tastoAttivo(7))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0: st.OPERAZIONEcaricata ? STAMPAricevutaprenotazioni() : RICERCAcliente(s("F7")); return;
-    case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(7) : RICERCAarticolo(7); return;
-    case 2: STAMPAricevutaprenotazioni(); return;
-    default: return;
-    }
-}
-
-void frmVenprenot::ESEGUEtastoF8() {
-    // F8 runs whatever the state of its button.
+void frmVenprenot::f8() {
     if (ANAgrafica->currentIndex() != 1 || !st.OPERAZIONEcaricata)
         return;
     if (st.MODOriga)
@@ -307,63 +199,131 @@ void frmVenprenot::ESEGUEtastoF8() {
         APRElistaadozioni();
 }
 
-void frmVenprenot::ESEGUEtastoF9() {
-    if (!tastoAttivo(9))
-        return;
-    if (ANAgrafica->currentIndex() != 1)
-        return;
-    if (st.MODOriga) {
-        if (!ESEGUEtastoArticolo(9))
-            ESEGUEtastoF9articoli(s("F9"));
-    }
-    else
-        APRElistausato();
-}
-
-void frmVenprenot::ESEGUEtastoF10() {
-    if (!tastoAttivo(10))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (!st.OPERAZIONEcaricata)
-            RICERCAcliente(s("F10"));
-        return;
-    case 1: st.MODOriga ? ESEGUEtastoRigaSelezionata(10) : RICERCAarticolo(10); return;
-    default: return;
+void frmVenprenot::escTestata() {
+    if (st.OPERAZIONEcaricata) {
+        CHIUDEoperazione();
+        TXTTESTricerca->setFocus();
+    } else {
+        Unload();
     }
 }
 
-void frmVenprenot::ESEGUEtastoF11() {
-    if (!tastoAttivo(11))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (!st.OPERAZIONEcaricata) {
-            st.OPERAZIONEimportata = false;
-            NUOVAoperazione();
+void frmVenprenot::escCorpo() {
+    if (st.LISTAadozioniaperta || st.LISTAusatoaperta || st.INPUTusato ||
+        st.MODOfinestra == QLatin1String("CORPOSELEZIONATO")) {
+        // The lists, used-book entry and a selected row end; the rows list comes back.
+        const bool adozioni = st.LISTAadozioniaperta;
+        if (adozioni)
+            CHIUDElistaadozioni();
+        else if (st.LISTAusatoaperta || st.INPUTusato)
+            CHIUDElistausato();
+        AZZERAentrata();
+        if (adozioni) {
+            PREPARAlistarighe();
+            CARICAlistarighe();
         }
+        ORDINAlistarighe();
+        tasto(0, s("&Esc per finire"), true);
+        txtcodart->setFocus();
         return;
-    case 1:
-        if (st.MODOriga)
-            ESEGUEtastoRigaSelezionata(11);
-        else
-            RICERCAarticolo(11);
-        return;
-    case 2: {
-        // Today's deliveries of the operation: the view comes back to the payments tab.
-        st.MODOfinestra = QStringLiteral("VISCONS");
-        QString scelto;
-        if (!mostraConsegne(TXTTESTricerca->text(), scelto)) {
-            st.MODOfinestra = QStringLiteral("INPUTLIBERO");
-            azioneNonDisponibile(QStringLiteral("consegne odierne"));
+    }
+    if (st.MODOriga || st.MODOfinestra == QLatin1String("NOTE")) {
+        if (st.MODOfinestra == QLatin1String("NOTE")) {
+            ORDINAlistarighe();
+            SBLOCCAcampiriga();
+        }
+        st.MODOfinestra = s("XXX");
+        AZZERAinputriga();
+        txtcodart->setFocus();
+    } else {
+        AZZERAinputriga();
+        scheda(2);
+    }
+}
+
+void frmVenprenot::escPiede() {
+    bool ok = false;
+    const vb::Currency diff = vb::Currency::parse(txtPdiff->text().trimmed(), &ok);
+    if (ok && diff >= vb::Currency::fromInt(1)) {
+        st.RISPOSTAutente = QString::number(
+            MsgBox(s("SI VUOLE VERAMENTE USCIRE SENZA INSERIRE PAGAMENTI ? "),
+                   dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2));
+        if (st.RISPOSTAutente.toInt() == dialogs::vbNo) {
+            scheda(2);
             return;
         }
-        st.CONSEGNAscelta = scelto;
-        CMD(11)->setFocus();
+    }
+    AZZERAinputriga();
+    CHIUDEoperazione();
+    scheda(0);
+    TXTTESTricerca->setFocus();
+}
+
+void frmVenprenot::escAltriDati() {
+    if (st.MODOfinestra == QLatin1String("TEST_NOTE")) {
+        st.MODOfinestra = s("NOTE_SALVATE");
+        scheda(0);
+    } else if (DATIidellavar->isVisible()) {
+        st.MODOfinestra = s("XXX");
+        AZZERAinputriga();
+        txtcodart->setFocus();
+    }
+}
+
+void frmVenprenot::f4Testata() {
+    if (st.OPERAZIONEnuova) {
+        SALVAtestata();
+        IMPOSTAtastioperazione();
+        PREPARAlistarighe();
+        CARICAlistarighe();
+        st.SCUOLAscelta.clear();
+        st.OPERAZIONEnuova = false;
+        st.OPERAZIONEcaricata = true;
+        ANAGRAFICI->setEnabled(false);
+        scheda(1);
+        txtcodart->setFocus();
+    } else if (st.MODOfinestra == QLatin1String("TEMODIFICA")) {
+        SALVAtestata();
+        IMPOSTAtastioperazione();
+        st.MODOfinestra = s("INPUTLIBERO");
+        ANAGRAFICI->setEnabled(false);
+        TXTTESTricerca->setFocus();
+    } else {
+        const QString numero = IMPORTAclienteannoprec();
+        if (numero.isEmpty()) {
+            TXTTESTricerca->setFocus();
+            return;
+        }
+        MOSTRAimportato(numero);
+    }
+}
+
+void frmVenprenot::f4Corpo() {
+    if (st.MODOriga) {
+        if (!ESEGUEtastoArticolo(4))
+            ESEGUEtastoF4articoli(s("F4"));
+    } else if (st.MODOfinestra == QLatin1String("NOTE")) {
+        SALVAnota();
+        st.MODOfinestra = s("XXX");
+        AZZERAinputriga();
+        txtcodart->setFocus();
+    } else if (st.MODOfinestra == QLatin1String("INPUTLIBERO")) {
+        VISUALIZZAannoprecedente();
+        txtcodart->setFocus();
+    }
+}
+
+void frmVenprenot::consegneOdierne() {
+    // Today's deliveries of the operation: the view comes back to the payments tab.
+    st.MODOfinestra = QStringLiteral("VISCONS");
+    QString scelto;
+    if (!mostraConsegne(TXTTESTricerca->text(), scelto)) {
+        st.MODOfinestra = QStringLiteral("INPUTLIBERO");
+        azioneNonDisponibile(QStringLiteral("consegne odierne"));
         return;
     }
-    default: return;
-    }
+    st.CONSEGNAscelta = scelto;
+    CMD(11)->setFocus();
 }
 
 } // namespace velmo::bookings

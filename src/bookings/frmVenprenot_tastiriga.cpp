@@ -256,25 +256,7 @@ void frmVenprenot::RIPRISTINAcoloritasti() {
 }
 
 void frmVenprenot::IMPOSTAtastiusato() {
-    for (int k : {1, 5, 6, 7, 8, 9, 10, 11})
-        CMD(k)->setEnabled(true);
-    tasto(0, s("ESC Fine usato"), true);
-    const QStringList testi{s("F&1 Conto vendita"),
-                            s("F&2 Acquista"),
-                            s("F&3 Visualizza conto vendita"),
-                            s("F&4 Visualizza Prenotazioni usato"),
-                            s("F&5 Prenota usato"),
-                            s("F&6 Info acquisto e vendita usato"),
-                            s("F&7 Stampa giacenze usato"),
-                            s("F&8 Suggerisce vendita (nuovo)"),
-                            s("F&9 Consegna usato"),
-                            s("F1&0 Adozioni anno precedente"),
-                            s("&F11 Passa alla gestione nuovo")};
-    for (int k = 1; k <= 11; ++k)
-        CMD(k)->setText(testi.at(k - 1));
-    // Used-book entry has its own purchase and pick keys.
-    for (int k : {2, 3, 4})
-        CMD(k)->setEnabled(true);
+    barra(kBarraUsato);
     for (int k = 0; k <= 11; ++k)
         colore(CMD(k), 0xFFFFFF);
 }
@@ -910,11 +892,11 @@ void frmVenprenot::collegaRighe() {
             return true;
         }
         if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-            SMISTAtastifunzione(112 + (k - Qt::Key_F1));
+            ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         }
         if (k == Qt::Key_Escape) {
-            ESEGUEtastoESC();
+            ESEGUEtasto(0);
             return true;
         }
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -48,8 +48,8 @@ frmCarordini::frmCarordini() : Form(kNome) {
         QPushButton* b = keyBar()->button(k);
         b->setText(s(kCaption[k]));
         b->setVisible(true);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
     }
+    preparaTasti();
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,66 +192,26 @@ void frmCarordini::COLORAcampi() {
         articles::finestre::colora(e, ctx().COLOREvoci);
 }
 
-// --- key bar -------------------------------------------------------------------------------------
+// --- the key table -------------------------------------------------------------------------------
 
 namespace {
-void tasto(QPushButton* b, const char* caption, bool acceso) {
-    b->setText(QString::fromUtf8(caption));
-    b->setEnabled(acceso);
-}
+enum Barra { kBarraRiga = 0, kBarraArticolo = 1 };
 } // namespace
 
-void frmCarordini::IMPOSTAtastiriga() {
-    FunctionKeyBar* k = keyBar();
-    tasto(k->button(1), "F&1 Adozioni", true);
-    tasto(k->button(2), "F&2 Visualizza carico", true);
-    tasto(k->button(3), "F&3 Prenotazioni", true);
-    tasto(k->button(4), "F&4 Riordina", true);
-    tasto(k->button(5), "F&5 Conto deposito", true);
-    tasto(k->button(6), "F&6 Omaggio", true);
-    tasto(k->button(7), "F&7 Carico da altro fornitore", true);
-    tasto(k->button(8), "F&8 ", true);
-    tasto(k->button(9), "F&9 Carico", true);
-    tasto(k->button(10), "F1&0", false);
-    if (!INPUTarticolo) {
-        tasto(k->button(11), "&F11 Ricerca", true);
-        TXTCODART->setEnabled(false);
-    }
-}
-
-void frmCarordini::IMPOSTAtastiarticolo() {
-    FunctionKeyBar* k = keyBar();
-    tasto(k->button(1), "F&1 Produttore", true);
-    tasto(k->button(2), "F&2 Descrizione", true);
-    tasto(k->button(3), "F&3 Autore", true);
-    tasto(k->button(4), "F&4", false);
-    tasto(k->button(5), "F&5", false);
-    tasto(k->button(6), "F&6 Codicecasa", true);
-    tasto(k->button(7), "F&7 Carica da altro fornitore", true);
-    tasto(k->button(8), "F&8 Argomento", true);
-    tasto(k->button(9), "F&9", false);
-    tasto(k->button(10), "F1&0 Ricerca su traccia", true);
-    tasto(k->button(11), "&F11", false);
-    txtdes->setEnabled(true);
-    txtdes->setReadOnly(false);
-    for (QLineEdit* e : {TXTCODART, TXTQUA, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
-        e->setReadOnly(false);
-    txtdes->setMaxLength(55);
-}
-
-// --- key actions ---------------------------------------------------------------------------------
-
-void frmCarordini::ESEGUEtasto(int k) {
-    QPushButton* b = keyBar()->button(k);
-    if (!b->isEnabled())
-        return;
-    chiusa_ = false;
-    // A failure ends the action silently; what was written before it stays written.
-    try {
-        const bool riga = RIGAineditor;
-        const bool articolo = !RIGAineditor && INPUTarticolo;
-        // Search then follow: a line found goes into row mode, reached by search.
-        auto segue = [this](const char* chiave) {
+void frmCarordini::preparaTasti() {
+    // A key's action by mode: a line of the list in the editor, an article being typed, neither.
+    const auto modo = [this](std::function<void()> riga, std::function<void()> articolo, std::function<void()> altro = {}) {
+        return [this, riga = std::move(riga), articolo = std::move(articolo), altro = std::move(altro)] {
+            const std::function<void()>& f = RIGAineditor ? riga : INPUTarticolo ? articolo : altro;
+            if (f)
+                f();
+        };
+    };
+    // On a line, the keys the list's own dispatch knows.
+    const auto lista = [this](int k) { return [this, k] { SMISTAtastifunzione(111 + k); }; };
+    // Search then follow: a line found goes into row mode, reached by search.
+    const auto segue = [this](const char* chiave) {
+        return [this, chiave] {
             RICERCAarticolo(s(chiave));
             if (chiusa_)
                 return;
@@ -263,88 +223,126 @@ void frmCarordini::ESEGUEtasto(int k) {
                 TXTCODART->setFocus();
             }
         };
-        auto resta = [this](const char* chiave) {
+    };
+    const auto resta = [this](const char* chiave) {
+        return [this, chiave] {
             RICERCAarticolo(s(chiave));
             if (chiusa_)
                 return;
             (RIGAineditor ? campoQuantita() : TXTCODART)->setFocus();
         };
-        if (k == 0) {
-            if (RIGAineditor && INPUTarticolo) {
-                // Row mode again with its whole bar, F11 included.
-                TXTCODART->setEnabled(false);
-                INPUTarticolo = false;
-                IMPOSTAtastiriga();
-                rendeCorrente(RIGAcorrente);
-                MOSTRArigaordine();
-                COrpo->setFocus();
-            } else if (RIGAineditor && !RIGAdaricerca) {
-                chiude();
-            } else if (RIGAineditor) {
-                AZZERAinputriga();
-                COrpo->setFocus();
-                rendeCorrente(RIGAcorrente);
-                MOSTRArigaordine();
-            } else if (TXTCODART->isEnabled()) {
-                INPUTarticolo = false;
-                rendeCorrente(RIGAcorrente);
-                IMPOSTAtastiriga();
-                MOSTRArigaordine();
-                COrpo->setFocus();
-            } else {
-                chiude();
+    };
+    // Each key: its action, then per bar (a line, an article being typed) whether it is enabled
+    // and what it reads. F11 changes with the article entry: IMPOSTAtastiriga sets it.
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, [this] { return barra_; },
+        std::vector<forms::Tasto>{
+            {0, [this] { esc(); }},
+            {1, modo(lista(1), segue("F1")), {true, true}, {s("F&1 Adozioni"), s("F&1 Produttore")}},
+            {2, modo([this] { VISUALIZZAcarico(); }, segue("F2")), {true, true},
+             {s("F&2 Visualizza carico"), s("F&2 Descrizione")}},
+            {3, modo(lista(3), segue("F3")), {true, true}, {s("F&3 Prenotazioni"), s("F&3 Autore")}},
+            {4, modo(lista(4), {}), {true, false}, {s("F&4 Riordina"), s("F&4")}},
+            {5, modo(lista(5), {}), {true, false}, {s("F&5 Conto deposito"), s("F&5")}},
+            {6, modo(lista(6), segue("F6")), {true, true}, {s("F&6 Omaggio"), s("F&6 Codicecasa")}},
+            {7, modo(lista(7),
+                     [this] {
+                         RICERCAarticolo(s("F7"));
+                         if (!chiusa_ && !RIGAineditor)
+                             TXTCODART->setFocus();
+                     },
+                     [this] {
+                         TXTCODART->clear();
+                         RICERCAarticolo(s("F7"));
+                     }),
+             {true, true}, {s("F&7 Carico da altro fornitore"), s("F&7 Carica da altro fornitore")}},
+            {8, modo({}, resta("F8")), {true, true}, {s("F&8 "), s("F&8 Argomento")}},
+            {9, modo(lista(9), {}), {true, false}, {s("F&9 Carico"), s("F&9")}},
+            {10, modo([this] { aggiornaAnagrafica(); }, resta("F10")), {false, true}, {s("F1&0"), s("F1&0 Ricerca su traccia")}},
+            {11, modo(lista(11), {})},
+        },
+        // A failure ends the action silently; what was written before it stays written.
+        [this](const std::function<void()>& f) {
+            chiusa_ = false;
+            try {
+                f();
+            } catch (const JetError&) {
+            } catch (const posting::PostingRefused&) {
             }
-        } else if (riga) {
-            switch (k) {
-            case 2:
-                VISUALIZZAcarico();
-                break;
-            case 8:
-                break;
-            case 10: {
-                QString nuovo;
-                if (CAMPOdaaggiornare == QLatin1String("BARCODE"))
-                    nuovo = txtbar->text();
-                else if (CAMPOdaaggiornare == QLatin1String("CODCASA"))
-                    nuovo = Txtcodcas->text();
-                else if (CAMPOdaaggiornare == QLatin1String("ALTROCOD"))
-                    nuovo = txtcodint->text();
-                else if (CAMPOdaaggiornare == QLatin1String("DESCRIZ"))
-                    nuovo = txtdes->text();
-                else if (CAMPOdaaggiornare == QLatin1String("PREZZO"))
-                    nuovo = txtpre->text();
-                posting::AGGIORNAanagrafica(TXTCODART->text(), CAMPOdaaggiornare, s("False"), txtbar->text(),
-                                            txtbar->text(), nuovo, QString(), TXTGEN1->text() + TXTGEN2->text(),
-                                            TIPOarticoloriga, s("1"));
-                CAMPOdaaggiornare.clear();
-                break;
-            }
-            default:
-                SMISTAtastifunzione(111 + k);
-            }
-        } else if (articolo) {
-            switch (k) {
-            case 1: segue("F1"); break;
-            case 2: segue("F2"); break;
-            case 3: segue("F3"); break;
-            case 6: segue("F6"); break;
-            case 7:
-                RICERCAarticolo(s("F7"));
-                if (!chiusa_ && !RIGAineditor)
-                    TXTCODART->setFocus();
-                break;
-            case 8: resta("F8"); break;
-            case 10: resta("F10"); break;
-            default: break;
-            }
-        } else if (k == 7) {
-            TXTCODART->clear();
-            RICERCAarticolo(s("F7"));
-        }
-    } catch (const JetError&) {
-    } catch (const posting::PostingRefused&) {
+            QCoreApplication::processEvents();
+        });
+}
+
+void frmCarordini::IMPOSTAtastiriga() {
+    barra_ = kBarraRiga;
+    tasti_->aggiorna();
+    if (!INPUTarticolo) {
+        keyBar()->button(11)->setText(s("&F11 Ricerca"));
+        keyBar()->button(11)->setEnabled(true);
+        TXTCODART->setEnabled(false);
     }
-    QCoreApplication::processEvents();
+}
+
+void frmCarordini::IMPOSTAtastiarticolo() {
+    barra_ = kBarraArticolo;
+    tasti_->aggiorna();
+    keyBar()->button(11)->setText(s("&F11"));
+    keyBar()->button(11)->setEnabled(false);
+    txtdes->setEnabled(true);
+    txtdes->setReadOnly(false);
+    for (QLineEdit* e : {TXTCODART, TXTQUA, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
+        e->setReadOnly(false);
+    txtdes->setMaxLength(55);
+}
+
+void frmCarordini::ESEGUEtasto(int k) {
+    if (k >= 0)
+        tasti_->esegui(k);
+}
+
+void frmCarordini::esc() {
+    if (RIGAineditor && INPUTarticolo) {
+        // Row mode again with its whole bar, F11 included.
+        TXTCODART->setEnabled(false);
+        INPUTarticolo = false;
+        IMPOSTAtastiriga();
+        rendeCorrente(RIGAcorrente);
+        MOSTRArigaordine();
+        COrpo->setFocus();
+    } else if (RIGAineditor && !RIGAdaricerca) {
+        chiude();
+    } else if (RIGAineditor) {
+        AZZERAinputriga();
+        COrpo->setFocus();
+        rendeCorrente(RIGAcorrente);
+        MOSTRArigaordine();
+    } else if (TXTCODART->isEnabled()) {
+        INPUTarticolo = false;
+        rendeCorrente(RIGAcorrente);
+        IMPOSTAtastiriga();
+        MOSTRArigaordine();
+        COrpo->setFocus();
+    } else {
+        chiude();
+    }
+}
+
+// F10 on a line: the article's field changed in the editor is written to its registry entry.
+void frmCarordini::aggiornaAnagrafica() {
+    QString nuovo;
+    if (CAMPOdaaggiornare == QLatin1String("BARCODE"))
+        nuovo = txtbar->text();
+    else if (CAMPOdaaggiornare == QLatin1String("CODCASA"))
+        nuovo = Txtcodcas->text();
+    else if (CAMPOdaaggiornare == QLatin1String("ALTROCOD"))
+        nuovo = txtcodint->text();
+    else if (CAMPOdaaggiornare == QLatin1String("DESCRIZ"))
+        nuovo = txtdes->text();
+    else if (CAMPOdaaggiornare == QLatin1String("PREZZO"))
+        nuovo = txtpre->text();
+    posting::AGGIORNAanagrafica(TXTCODART->text(), CAMPOdaaggiornare, s("False"), txtbar->text(), txtbar->text(), nuovo,
+                                QString(), TXTGEN1->text() + TXTGEN2->text(), TIPOarticoloriga, s("1"));
+    CAMPOdaaggiornare.clear();
 }
 
 // --- the list's events ---------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QTableWidgetItem;
 
 namespace velmo::orders {
@@ -56,7 +58,9 @@ public:
     int LUNGHEZZAvariante = 5;
 
     // --- key actions (the bar's buttons) ---------------------------------------------------
-    void ESEGUEtasto(int tasto);  // 0 Esc, 1..11 F1..F11
+    // Esc (0) or F1..F11 as the key table says: acts only while its button is enabled, one
+    // action at a time.
+    void ESEGUEtasto(int tasto);
     void ESEGUEtastoESC() { ESEGUEtasto(0); }
     void IMPOSTAtastiriga();
     void IMPOSTAtastiarticolo();
@@ -73,6 +77,9 @@ public:
     void MOSTRArigaordine();
     void CONFERMAriga(int codice);  // 115 F4, 116 F5, 117 F6, 120 F9
     void RIORDINAriga(vb::Currency quantita);
+    // The list's and the line fields' function keys (112 F1 .. 122 F11). They act whatever the
+    // bar shows, as the list's keys do, so they stay beside the key table, which acts on
+    // enabled buttons only.
     void SMISTAtastifunzione(int codice);
     void AGGIORNAordine(vb::Currency caricata);
     void CARICAaltrofornitore();
@@ -104,6 +111,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void preparaTasti();
+    void esc();
+    void aggiornaAnagrafica();
+    std::unique_ptr<forms::Tasti> tasti_;
+    int barra_ = 0; // the bar shown: a line, or an article being typed
     void statoIniziale();
     void rendeCorrente(QTableWidgetItem* voce);
     void preparaCampi();

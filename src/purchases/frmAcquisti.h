@@ -11,7 +11,7 @@
 //
 // The layout is the designed form frmAcquisti.ui; the procedures are split by concern:
 //   frmAcquisti_finestra.cpp  load, colours, coded-list combos, activation, unload
-//   frmAcquisti_tasti.cpp     key routing, the key bars, Esc and the F1..F11 actions
+//   frmAcquisti_tasti.cpp     key routing, the search key bar, the key table of Esc and F1..F11
 //   frmAcquisti_schede.cpp    page changes and the shell's combos, boxes, lists and buttons
 //   frmAcquisti_documento.cpp closing the open operation, its lock, the key bars of the states
 //   frmAcquisti_campi.cpp     the fields of the header, footer, other-data and payment pages
@@ -37,6 +37,8 @@
 
 #include <QDate>
 #include <QString>
+
+#include <memory>
 
 #include <memory>
 
@@ -93,23 +95,33 @@ public:
 
     // --- keys (frmAcquisti_tasti.cpp) --------------------------------------------------------
     void IMPOSTAtastiricerca();
-    void SMISTAtastifunzione(int codiceTasto);
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF1();
-    void ESEGUEtastoF2();
-    void ESEGUEtastoF3();
-    void ESEGUEtastoF4();
-    void ESEGUEtastoF5();
-    void ESEGUEtastoF6();
-    void ESEGUEtastoF7();
-    void ESEGUEtastoF8();
-    void ESEGUEtastoF9();
-    void ESEGUEtastoF10();
-    void ESEGUEtastoF11();
+    // Esc (0) or F1..F11 as the key table says: acts only while its button is enabled and
+    // shown, one action at a time.
+    void ESEGUEtasto(int tasto);
     // One key's caption and state; "" keeps the caption.
     void tasto(int indice, bool attivo, const QString& didascalia = QString());
     // A function key on the rows page: the row's own action while a row is open, else the search.
     void tastoRighe(int n);
+    // The key table, and what Esc and some keys do on one page.
+    void preparaTasti();
+    std::unique_ptr<forms::Tasti> tasti_;
+    // The key bars of the table, in its order (frmAcquisti_tasti.cpp).
+    enum Barra { kBarraRicerca, kBarraOperazione, kBarraArticolo, kBarraModifica, kBarraAltriDati, kBarraEmissione, kBarraSpenta };
+    int barra_ = kBarraRicerca;
+    void barra(int n);
+    void escTestata();
+    void escCorpo();
+    void escPiede();
+    void escAltriDati();
+    void f1Piede();
+    void inseriscePagamento();
+    void f4Testata();
+    void f4Corpo();
+    void f4Piede();
+    void f4AltriDati();
+    void f5Corpo();
+    void f5Piede();
+    void f11Testata();
     // Closes the operation, frees it and waits for the next search.
     void chiudeOperazione();
     // "Si vuole veramente uscire senza salvare ?" answered No: the focus goes to Save.

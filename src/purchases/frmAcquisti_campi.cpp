@@ -44,7 +44,7 @@ void frmAcquisti::collegaCampiDocumento() {
         else if (e->key() == Qt::Key_F2)
             txtCODcli_F2();
         else if (e->key() == Qt::Key_F4)
-            ESEGUEtastoF4(); // "Salva" of the header edit
+            ESEGUEtasto(4); // "Salva" of the header edit
         return invio(e) || tastoF(e);
     });
     const std::array<QPushButton*, 4> naviga{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
@@ -78,7 +78,7 @@ void frmAcquisti::collegaCampiDocumento() {
             return true;
         }
         if (tastoF(e)) {
-            SMISTAtastifunzione(codiceF(e));
+            ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         }
         return false;
@@ -270,7 +270,7 @@ void frmAcquisti::collegaCampiDocumento() {
     txtoggetto->installEventFilter(this);
     onKeyDown(txtoggetto, [this](QKeyEvent* e) {
         if (tastoF4(e) && CMD(4)->isEnabled())
-            ESEGUEtastoF4();
+            ESEGUEtasto(4);
         return invio(e) || tastoF(e);
     });
 }

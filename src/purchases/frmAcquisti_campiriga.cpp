@@ -51,7 +51,7 @@ void frmAcquisti::collegaCampiRiga() {
             return true;
         }
         if (tastoF(e)) {
-            SMISTAtastifunzione(codiceF(e));
+            ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         }
         return false;
@@ -79,7 +79,7 @@ void frmAcquisti::collegaCampiRiga() {
             if (!tastoF(e))
                 return false;
             if (campo != TXTdesvar)
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         });
     }
@@ -95,7 +95,7 @@ void frmAcquisti::collegaCampiRiga() {
             return true;
         }
         if (tastoF(e)) {
-            SMISTAtastifunzione(codiceF(e));
+            ESEGUEtasto(forms::Tasti::daEvento(e));
             return true;
         }
         // "+" steps to the next numbered variant.
@@ -118,12 +118,12 @@ void frmAcquisti::collegaCampiRiga() {
             return false;
         // Only the keys that act on the row pass from here.
         switch (e->key()) {
-        case Qt::Key_F4: ESEGUEtastoF4(); break;
-        case Qt::Key_F5: ESEGUEtastoF5(); break;
-        case Qt::Key_F6: ESEGUEtastoF6(); break;
-        case Qt::Key_F9: ESEGUEtastoF9(); break;
-        case Qt::Key_F10: ESEGUEtastoF10(); break;
-        case Qt::Key_F11: ESEGUEtastoF11(); break;
+        case Qt::Key_F4: ESEGUEtasto(4); break;
+        case Qt::Key_F5: ESEGUEtasto(5); break;
+        case Qt::Key_F6: ESEGUEtasto(6); break;
+        case Qt::Key_F9: ESEGUEtasto(9); break;
+        case Qt::Key_F10: ESEGUEtasto(10); break;
+        case Qt::Key_F11: ESEGUEtasto(11); break;
         default: break;
         }
         return true;
@@ -154,7 +154,7 @@ void frmAcquisti::collegaCampiRiga() {
                 return true;
             }
             if (tastoF(e)) {
-                SMISTAtastifunzione(codiceF(e));
+                ESEGUEtasto(forms::Tasti::daEvento(e));
                 return true;
             }
             return filtroNumerico(c, e) || digitaNumerico(c, e, v);

@@ -62,30 +62,17 @@ void frmAcquisti::CHIUDEoperazione(bool registra) {
 void frmAcquisti::SBLOCCAoperazione() { blocco.rilascia(); }
 
 void frmAcquisti::IMPOSTAtastioperazione() {
-    tasto(1, true, QStringLiteral("F&1 Modifica"));
-    tasto(2, false, QStringLiteral("F&2"));
-    tasto(3, true, QStringLiteral("F&3 Elimina"));
-    tasto(4, false, QStringLiteral("F&4"));
-    tasto(5, true, QStringLiteral("F&5 Inserisce pagamenti"));
-    tasto(6, true, QStringLiteral("F&6 Ricalcola operazione"));
-    tasto(7, true, QStringLiteral("F&7 Stampa ricevuta"));
-    tasto(8, false, QStringLiteral("F&8"));
+    barra(kBarraOperazione);
     const bool ddt = !txtPnumddt->text().trimmed().isEmpty();
     tasto(9, ddt, ddt ? QStringLiteral("F&9 Stampa DDT") : QStringLiteral("F&9"));
     const bool reso = TI_PO == QLatin1String("BF");
     tasto(10, reso, reso ? QStringLiteral("F1&0 Stampa etichetta") : QStringLiteral("F1&0"));
-    tasto(11, false, QStringLiteral("&F11"));
 }
 
 void frmAcquisti::IMPOSTAtastiarticolo() {
-    static const char* const kCaption[] = {"F&1 Produttore", "F&2 Descrizione", "F&3 Autore", "F&4 Filtro", "F&5 Note",
-                                           "F&6 Codicecasa", "F&7 Fornitore", "F&8 Argomento", "F&9 Ultimo articolo inserito",
-                                           "F1&0 Ricerca su traccia", "&F11 Acquisizioni"};
-    for (int i = 1; i <= 11; ++i)
-        tasto(i, true, QString::fromUtf8(kCaption[i - 1]));
+    barra(kBarraArticolo);
     if (resoFornitore())
         tasto(11, false);
-    tasto(0, true, QStringLiteral("&Esc per finire"));
     // The note lines and the change of a note row lock them; free input opens them all again.
     for (QLineEdit* e : {txtcodart, Txtdes, txtqua, TXTQUACOLLI, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtpre})
         e->setReadOnly(false);
@@ -93,40 +80,24 @@ void frmAcquisti::IMPOSTAtastiarticolo() {
     txtcodart->setEnabled(true);
 }
 
-void frmAcquisti::IMPOSTAtastimodifica() {
-    for (int i = 1; i <= 11; ++i)
-        tasto(i, false);
-    tasto(4, true, QStringLiteral("F&4 Salva"));
-}
+void frmAcquisti::IMPOSTAtastimodifica() { barra(kBarraModifica); }
 
 void frmAcquisti::IMPOSTAtastialtridati() {
-    static const char* const kCaption[] = {"F&1", "F&2", "F&3", "F&4 Salva", "F&5", "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
-    for (int i = 1; i <= 11; ++i)
-        tasto(i, false, QString::fromUtf8(kCaption[i - 1]));
+    barra(kBarraAltriDati);
     CMD(0)->setFocus();
 }
 
+// A load's issue is a bar of the table; a return's hangs on its supplier and its numbers.
 void frmAcquisti::IMPOSTAtastiemissione() {
-    for (int i = 1; i <= 11; ++i)
-        tasto(i, false);
     const QString fattura = txtPnumfat->text().trimmed();
     const QString ddt = txtPnumddt->text().trimmed();
     const bool conDdt = !ddt.isEmpty() && ddt != QLatin1String("0");
     if (TI_PO != QLatin1String("BF") && !resoFornitore()) {
-        tasto(1, true, QStringLiteral("F&1 Inserisce pagamenti"));
-        tasto(2, true, QStringLiteral("F&2 Assegna articoli alle prenotazioni"));
-        tasto(3, true, QStringLiteral("F&3 Stampa prenotazioni del carico"));
-        tasto(4, false, QStringLiteral("F&4"));
-        tasto(5, false, QStringLiteral("F&5"));
-        tasto(6, true, QStringLiteral("F&6 Anteprima ricevuta"));
-        tasto(7, true, QStringLiteral("F&7 Stampa ricevuta"));
-        tasto(8, true, QStringLiteral("F&8"));
-        tasto(9, true, QStringLiteral("F&9 E-mail clienti con articoli in busta"));
-        tasto(10, true, QStringLiteral("F1&0 Seleziona modulo di stampa o stampante"));
-        tasto(11, false, QStringLiteral("&F11"));
+        barra(kBarraEmissione);
         CMD(1)->setFocus();
         return;
     }
+    barra(kBarraSpenta);
     tasto(1, true, QStringLiteral("F&1 Inserisce pagamenti"));
     if (TI_PO == QLatin1String("BF")) {
         bool fileReso = false;

@@ -42,14 +42,7 @@ QString codiceVoce(const QString& testo) {
 // --- connections -------------------------------------------------------------------------------
 
 void frmAcquisti::collegaControlli() {
-    for (int i = 0; i <= 11; ++i)
-        if (QPushButton* b = CMD(i))
-            connect(b, &QPushButton::clicked, this, [this, i] {
-                if (i == 0)
-                    ESEGUEtastoESC();
-                else
-                    SMISTAtastifunzione(111 + i);
-            });
+    preparaTasti();
     connect(ANAgrafica, &QTabWidget::currentChanged, this, [this](int) {
         const int lasciata = paginaCorrente_;
         paginaCorrente_ = ANAgrafica->currentIndex();
@@ -91,7 +84,7 @@ void frmAcquisti::collegaCampi() {
                 return true;
             }
             if (tastoFunzione(k)) {
-                SMISTAtastifunzione(codice(k));
+                ESEGUEtasto(forms::Tasti::daEvento(k));
                 return true;
             }
             return false;
@@ -132,7 +125,7 @@ void frmAcquisti::collegaCampi() {
     onKeyDown(CMD(1), [this](QKeyEvent* e) {
         if (!tastoFunzione(e))
             return false;
-        SMISTAtastifunzione(codice(e));
+        ESEGUEtasto(forms::Tasti::daEvento(e));
         return true;
     });
     // The Esc button F1 and F5; in the acquisition phase, which focuses it, the phase's keys.
@@ -145,7 +138,7 @@ void frmAcquisti::collegaCampi() {
         }
         if (e->key() != Qt::Key_F1 && e->key() != Qt::Key_F5)
             return false;
-        SMISTAtastifunzione(codice(e));
+        ESEGUEtasto(forms::Tasti::daEvento(e));
         return true;
     });
     collegaCampiDocumento();

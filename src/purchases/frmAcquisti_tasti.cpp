@@ -1,10 +1,11 @@
-// The purchase window's keys: routing, the search key bar, Esc and the F1..F11 actions of
-// each page. A key whose button is off does nothing.
+// The purchase window's keys: routing, the search key bar, and the key table: what Esc and
+// F1..F11 do on each page. A key whose button is off does nothing.
 #include "purchases/frmAcquisti.h"
 
 #include "company/numeratori.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "util/tasti_documento.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -12,7 +13,6 @@
 namespace velmo::purchases {
 
 namespace {
-bool attivo(const QPushButton* b) { return b && b->isEnabled(); }
 bool vuotoOZero(const QString& s) { return s.trimmed().isEmpty() || s.trimmed() == QLatin1String("0"); }
 } // namespace
 
@@ -30,35 +30,20 @@ void frmAcquisti::tasto(int indice, bool acceso, const QString& didascalia) {
 bool frmAcquisti::Form_KeyDown(QKeyEvent* e, QWidget*) {
     // The window answers Esc itself; the function keys reach it through the fields.
     if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
+        ESEGUEtasto(0);
         return true;
     }
     return false;
 }
 
-void frmAcquisti::SMISTAtastifunzione(int codiceTasto) {
-    using Azione = void (frmAcquisti::*)();
-    static const Azione azioni[] = {&frmAcquisti::ESEGUEtastoF1, &frmAcquisti::ESEGUEtastoF2, &frmAcquisti::ESEGUEtastoF3,
-                                    &frmAcquisti::ESEGUEtastoF4, &frmAcquisti::ESEGUEtastoF5, &frmAcquisti::ESEGUEtastoF6,
-                                    &frmAcquisti::ESEGUEtastoF7, &frmAcquisti::ESEGUEtastoF8, &frmAcquisti::ESEGUEtastoF9,
-                                    &frmAcquisti::ESEGUEtastoF10, &frmAcquisti::ESEGUEtastoF11};
-    if (codiceTasto >= 112 && codiceTasto <= 122)
-        (this->*azioni[codiceTasto - 112])();
+void frmAcquisti::ESEGUEtasto(int tasto) {
+    if (tasto >= 0)
+        tasti_->esegui(tasto);
 }
 
 void frmAcquisti::IMPOSTAtastiricerca() {
     setWindowTitle(INTESTA_form);
-    tasto(1, true, QStringLiteral("F&1 Ricerca fornitore"));
-    tasto(2, false, QStringLiteral("F&2"));
-    tasto(3, false, QStringLiteral("F&3"));
-    tasto(4, false, QStringLiteral("F&4"));
-    tasto(5, true);
-    tasto(6, false, QStringLiteral("F&6"));
-    tasto(7, false, QStringLiteral("F&7"));
-    tasto(8, false, QStringLiteral("F&8"));
-    tasto(9, false);
-    tasto(10, false, QStringLiteral("F1&0"));
-    tasto(11, true);
+    barra(kBarraRicerca);
     if (resoFornitore()) {
         tasto(5, true, QStringLiteral("F&5 Ricerca nota credito"));
         tasto(11, true, QStringLiteral("&F11 Nuovo reso"));
@@ -100,372 +85,272 @@ void frmAcquisti::stampaRicevuta(const QString& modo, int pagina) {
     CMD(0)->setFocus();
 }
 
-// --- Esc -----------------------------------------------------------------------------------
+// --- the key table ------------------------------------------------------------------------------
 
-void frmAcquisti::ESEGUEtastoESC() {
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (!st.OPERAZIONEaperta) {
-            Unload();
-            return;
-        }
-        chiudeOperazione();
+void frmAcquisti::preparaTasti() {
+    const auto p = [this](std::vector<std::function<void()>> azioni) { return util::perPagina(ANAgrafica, std::move(azioni)); };
+    const auto aperta = [this](std::function<void()> f) {
+        return [this, f = std::move(f)] {
+            if (st.OPERAZIONEaperta)
+                f();
+        };
+    };
+    const auto righe = [this](int n) { return [this, n] { tastoRighe(n); }; };
+    // Each key, then what it does on the pages Testata, Corpo, Piede and Altri dati.
+    std::vector<forms::Tasto> tasti{
+            {0, p({[this] { escTestata(); }, [this] { escCorpo(); }, [this] { escPiede(); }, [this] { escAltriDati(); }})},
+            {1, p({[this] { st.OPERAZIONEaperta ? MODIFICAtestata() : CERCAoperazione(QStringLiteral("F1")); }, righe(1),
+                   [this] { f1Piede(); }, [this] { inseriscePagamento(); }})},
+            {2, p({aperta([this] {
+                       st.FORNITOREscelto.clear();
+                       SCEGLIEfornitore();
+                       txtCODcli->setFocus();
+                       CAMBIAfornitore();
+                   }),
+                   righe(2), [this] { TI_PO == QLatin1String("BF") ? CREAfilereso() : ASSEGNAprenotazioni(); }})},
+            {3, p({aperta([this] {
+                       if (ELIMINAoperazione())
+                           chiudeOperazione();
+                   }),
+                   righe(3),
+                   [this] { PRO_GRAMMAMMA == QLatin1String("ACQUISTI") ? STAMPAprenotazionicarico() : ABILITAnumeronotacredito(); }})},
+            {4, p({[this] { f4Testata(); }, [this] { f4Corpo(); }, [this] { f4Piede(); }, [this] { f4AltriDati(); }})},
+            {5, p({[this] { st.OPERAZIONEaperta ? PREPARApagamento() : CERCAoperazione(QStringLiteral("F5")); },
+                   [this] { f5Corpo(); }, [this] { f5Piede(); }})},
+            {6, p({aperta([this] { RIREGISTRAoperazione(); }), righe(6), [this] { stampaRicevuta(QStringLiteral("V"), 2); }})},
+            {7, p({aperta([this] { stampaRicevuta(QStringLiteral("S"), 0); }), righe(7),
+                   [this] { stampaRicevuta(QStringLiteral("S"), 2); }})},
+            {8, p({{}, righe(8), [this] {
+                       if (resoFornitore() && !txtPnumddt->text().trimmed().isEmpty())
+                           STAMPAddt(QStringLiteral("V"));
+                   }})},
+            {9, p({aperta([this] { STAMPAddt(QStringLiteral("S")); }), righe(9), [this] {
+                       if (resoFornitore() && !txtPnumddt->text().trimmed().isEmpty())
+                           STAMPAddt(QStringLiteral("S"));
+                       else if (!resoFornitore())
+                           INVIAemaildisponibilita();
+                   }})},
+            {10, p({[this] {
+                        if (st.OPERAZIONEaperta && TI_PO == QLatin1String("BF"))
+                            STAMPAetichetta();
+                    },
+                    righe(10), [this] { TI_PO == QLatin1String("BF") ? STAMPAetichetta() : SCEGLIEstampante(); }})},
+            {11, p({[this] { f11Testata(); }, [this] { st.RIGAattiva ? ESEGUEtastoFarticoli(11) : APREacquisizioni(); }})},
+    };
+    // The bars: searching, an operation shown, free article input, the header being changed, the
+    // other data, the load's issue, every key off. A caption left "" stays as it is or is set
+    // beside (it hangs on the document); Esc is always on. The bars of an article in hand and of
+    // a return's issue are code: they hang on the article's kind and on the document's numbers.
+    util::conBarre<7>(tasti, {
+        {0, {true, true, true, true, true, true, true}, {"", "", "&Esc per finire", "", "", "", ""}},
+        {1, {true, true, true, false, false, true, false}, {"F&1 Ricerca fornitore", "F&1 Modifica", "F&1 Produttore", "", "F&1", "F&1 Inserisce pagamenti", ""}},
+        {2, {false, false, true, false, false, true, false}, {"F&2", "F&2", "F&2 Descrizione", "", "F&2", "F&2 Assegna articoli alle prenotazioni", ""}},
+        {3, {false, true, true, false, false, true, false}, {"F&3", "F&3 Elimina", "F&3 Autore", "", "F&3", "F&3 Stampa prenotazioni del carico", ""}},
+        {4, {false, false, true, true, false, false, false}, {"F&4", "F&4", "F&4 Filtro", "F&4 Salva", "F&4 Salva", "F&4", ""}},
+        {5, {true, true, true, false, false, false, false}, {"", "F&5 Inserisce pagamenti", "F&5 Note", "", "F&5", "F&5", ""}},
+        {6, {false, true, true, false, false, true, false}, {"F&6", "F&6 Ricalcola operazione", "F&6 Codicecasa", "", "F&6", "F&6 Anteprima ricevuta", ""}},
+        {7, {false, true, true, false, false, true, false}, {"F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "", "F&7", "F&7 Stampa ricevuta", ""}},
+        {8, {false, false, true, false, false, true, false}, {"F&8", "F&8", "F&8 Argomento", "", "F&8", "F&8", ""}},
+        {9, {false, false, true, false, false, true, false}, {"", "", "F&9 Ultimo articolo inserito", "", "F&9", "F&9 E-mail clienti con articoli in busta", ""}},
+        {10, {false, false, true, false, false, true, false}, {"F1&0", "", "F1&0 Ricerca su traccia", "", "F&0", "F1&0 Seleziona modulo di stampa o stampante", ""}},
+        {11, {true, false, true, false, false, false, false}, {"", "&F11", "&F11 Acquisizioni", "", "&F11", "&F11", ""}},
+    });
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
+}
+
+void frmAcquisti::barra(int n) {
+    barra_ = n;
+    tasti_->aggiorna();
+}
+
+// --- Esc ---------------------------------------------------------------------------------------
+
+void frmAcquisti::escTestata() {
+    if (!st.OPERAZIONEaperta) {
+        Unload();
         return;
-    case 1:
-        if (st.RIGAattiva) {
-            st.FASEcorrente = QStringLiteral("XXX");
-            AZZERAinputriga();
-            txtcodart->setFocus();
-            return;
-        }
-        if (st.FASEcorrente == QLatin1String("NOTE")) {
-            st.FASEcorrente = QStringLiteral("xx");
-            AZZERAinputriga();
-            scheda(1);
-            txtcodart->setFocus();
-            return;
-        }
+    }
+    chiudeOperazione();
+}
+
+void frmAcquisti::escCorpo() {
+    if (st.RIGAattiva) {
+        st.FASEcorrente = QStringLiteral("XXX");
+        AZZERAinputriga();
+        txtcodart->setFocus();
+        return;
+    }
+    if (st.FASEcorrente == QLatin1String("NOTE")) {
         st.FASEcorrente = QStringLiteral("xx");
         AZZERAinputriga();
-        scheda(2);
-        if (TXTTESTricerca->text().trimmed().isEmpty()) {
-            scheda(0);
-            TXTTESTricerca->setFocus();
-        }
+        scheda(1);
+        txtcodart->setFocus();
         return;
-    case 2: {
-        bool diversi = false;
-        if (RStesta && !RStesta->eof()) {
-            const QString fat = (*RStesta)[QStringLiteral("fat")].str().trimmed();
-            const QString bolla = (*RStesta)[QStringLiteral("bolla")].str().trimmed();
-            diversi = !fat.isEmpty() ? txtPnumfat->text().trimmed() != fat
-                                     : (bolla.isEmpty() || txtPnumddt->text().trimmed() != bolla);
-        }
-        if (!st.RIEPILOGOsalvato && diversi) {
-            if (restaPerSalvare())
-                return;
-        } else if (st.RIREGISTRAZIONErichiesta && RECORDcontabile) {
-            REGISTRAcontabile();
-            st.RIREGISTRAZIONErichiesta = false;
-        }
-        CHIUDEoperazione(false);
-        SBLOCCAoperazione();
+    }
+    st.FASEcorrente = QStringLiteral("xx");
+    AZZERAinputriga();
+    scheda(2);
+    if (TXTTESTricerca->text().trimmed().isEmpty()) {
         scheda(0);
-        IMPOSTAtastiricerca();
         TXTTESTricerca->setFocus();
-        return;
-    }
-    case 3: {
-        bool numero = false;
-        const double importo = QLocale(QLocale::Italian).toDouble(TXTpIMP->text().trimmed(), &numero);
-        if (!numero)
-            TXTpIMP->setText(QStringLiteral("0"));
-        if (st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI")) {
-            st.FASEcorrente = QStringLiteral("ACQUISIZIONI");
-            FRMacqusizioni->hide();
-            scheda(1);
-            AZZERAinputriga();
-            txtcodart->setFocus();
-            return;
-        }
-        if (numero && importo != 0 && CMD(4)->isEnabled() && restaPerSalvare())
-            return;
-        st.MODOpagamento.clear();
-        frmpagamenti->hide();
-        const bool senzaNumeri = vuotoOZero(txtPnumfat->text()) && vuotoOZero(txtPnumddt->text());
-        if (senzaNumeri) {
-            scheda(2);
-        } else {
-            scheda(0);
-            TXTTESTricerca->setFocus();
-        }
-        return;
-    }
     }
 }
 
-// --- F1..F11 ----------------------------------------------------------------------------------
+void frmAcquisti::escPiede() {
+    bool diversi = false;
+    if (RStesta && !RStesta->eof()) {
+        const QString fat = (*RStesta)[QStringLiteral("fat")].str().trimmed();
+        const QString bolla = (*RStesta)[QStringLiteral("bolla")].str().trimmed();
+        diversi = !fat.isEmpty() ? txtPnumfat->text().trimmed() != fat
+                                 : (bolla.isEmpty() || txtPnumddt->text().trimmed() != bolla);
+    }
+    if (!st.RIEPILOGOsalvato && diversi) {
+        if (restaPerSalvare())
+            return;
+    } else if (st.RIREGISTRAZIONErichiesta && RECORDcontabile) {
+        REGISTRAcontabile();
+        st.RIREGISTRAZIONErichiesta = false;
+    }
+    CHIUDEoperazione(false);
+    SBLOCCAoperazione();
+    scheda(0);
+    IMPOSTAtastiricerca();
+    TXTTESTricerca->setFocus();
+}
 
-void frmAcquisti::ESEGUEtastoF1() {
-    if (!attivo(CMD(1)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta)
-            MODIFICAtestata();
-        else
-            CERCAoperazione(QStringLiteral("F1"));
-        return;
-    case 1:
-        tastoRighe(1);
-        return;
-    case 2:
-        if (st.DDTfatturato) {
-            MsgBox(QStringLiteral("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato (operazione di "
-                                  "magazzino ") +
-                       (RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("opefatdif")].str() : QString()) +
-                       QStringLiteral(")."),
-                   dialogs::vbOKOnly);
-            CMD(0)->setFocus();
-            return;
-        }
-        [[fallthrough]];
-    case 3: {
-        const double diff = QLocale(QLocale::Italian).toDouble(txtPdiff->text().trimmed());
-        if (diff < 0 &&
-            MsgBox(QStringLiteral("Attenzione: Operazione già chiusa o comunque a debito del fornitore. Inserire comunque un "
-                                  "pagamento ? "),
-                   dialogs::vbYesNo | dialogs::vbDefaultButton2) == dialogs::vbNo)
-            return;
-        PREPARApagamento();
+void frmAcquisti::escAltriDati() {
+    bool numero = false;
+    const double importo = QLocale(QLocale::Italian).toDouble(TXTpIMP->text().trimmed(), &numero);
+    if (!numero)
+        TXTpIMP->setText(QStringLiteral("0"));
+    if (st.FASEcorrente == QLatin1String("ACQUISIZIONI") || st.FASEcorrente == QLatin1String("FASE-ACQUISIZIONI")) {
+        st.FASEcorrente = QStringLiteral("ACQUISIZIONI");
+        FRMacqusizioni->hide();
+        scheda(1);
+        AZZERAinputriga();
+        txtcodart->setFocus();
         return;
     }
+    if (numero && importo != 0 && CMD(4)->isEnabled() && restaPerSalvare())
+        return;
+    st.MODOpagamento.clear();
+    frmpagamenti->hide();
+    const bool senzaNumeri = vuotoOZero(txtPnumfat->text()) && vuotoOZero(txtPnumddt->text());
+    if (senzaNumeri) {
+        scheda(2);
+    } else {
+        scheda(0);
+        TXTTESTricerca->setFocus();
     }
 }
 
-void frmAcquisti::ESEGUEtastoF2() {
-    if (!attivo(CMD(2)))
+// --- F1, F4, F5 and F11 ---------------------------------------------------------------------
+
+void frmAcquisti::f1Piede() {
+    if (st.DDTfatturato) {
+        MsgBox(QStringLiteral("Attenzione : Impossibile aggiungere movimenti contabili, ddt già fatturato (operazione di "
+                              "magazzino ") +
+                   (RStesta && !RStesta->eof() ? (*RStesta)[QStringLiteral("opefatdif")].str() : QString()) +
+                   QStringLiteral(")."),
+               dialogs::vbOKOnly);
+        CMD(0)->setFocus();
         return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (!st.OPERAZIONEaperta)
-            return;
-        st.FORNITOREscelto.clear();
-        SCEGLIEfornitore();
-        txtCODcli->setFocus();
-        CAMBIAfornitore();
+    }
+    inseriscePagamento();
+}
+
+void frmAcquisti::inseriscePagamento() {
+    const double diff = QLocale(QLocale::Italian).toDouble(txtPdiff->text().trimmed());
+    if (diff < 0 &&
+        MsgBox(QStringLiteral("Attenzione: Operazione già chiusa o comunque a debito del fornitore. Inserire comunque un "
+                              "pagamento ? "),
+               dialogs::vbYesNo | dialogs::vbDefaultButton2) == dialogs::vbNo)
         return;
-    case 1:
-        tastoRighe(2);
-        return;
-    case 2:
-        if (TI_PO == QLatin1String("BF"))
-            CREAfilereso();
-        else
-            ASSEGNAprenotazioni();
-        return;
+    PREPARApagamento();
+}
+
+void frmAcquisti::f4Testata() {
+    if (!st.OPERAZIONEaperta && st.FASEcorrente == QLatin1String("RICHI_DATA"))
+        CONTROLLAdocumentofornitore();
+    // "Salva" of the header edit takes the supplier code as typed, as Enter does.
+    else if (st.OPERAZIONEaperta && st.FASEcorrente == QLatin1String("TEMODIFICA"))
+        txtCODcli_Invio();
+}
+
+void frmAcquisti::f4Corpo() {
+    if (st.RIGAattiva) {
+        ESEGUEtastoFarticoli(4);
+    } else if (st.FASEcorrente == QLatin1String("NOTE")) {
+        SALVAnota();
+        st.FASEcorrente = QStringLiteral("XXX");
+        AZZERAinputriga();
+        txtcodart->setFocus();
     }
 }
 
-void frmAcquisti::ESEGUEtastoF3() {
-    if (!attivo(CMD(3)))
+void frmAcquisti::f4Piede() {
+    bool sconto = false;
+    SALVAdocumento(sconto);
+    if (!resoFornitore())
         return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta && ELIMINAoperazione())
-            chiudeOperazione();
-        return;
-    case 1:
-        tastoRighe(3);
-        return;
-    case 2:
-        if (PRO_GRAMMAMMA == QLatin1String("ACQUISTI"))
-            STAMPAprenotazionicarico();
-        else
-            ABILITAnumeronotacredito();
-        return;
+    // The save has checked and stored the credit note's number and posted the return.
+    if (st.NOTACREDITOregistrata) {
+        st.RIREGISTRAZIONErichiesta = true;
+    } else if (!st.RIEPILOGOsalvato) {
+        SALVAdocumento(sconto);
+    } else {
+        txtPnumddt->setFocus();
     }
 }
 
-void frmAcquisti::ESEGUEtastoF4() {
-    if (!attivo(CMD(4)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (!st.OPERAZIONEaperta && st.FASEcorrente == QLatin1String("RICHI_DATA"))
-            CONTROLLAdocumentofornitore();
-        // "Salva" of the header edit takes the supplier code as typed, as Enter does.
-        else if (st.OPERAZIONEaperta && st.FASEcorrente == QLatin1String("TEMODIFICA"))
-            txtCODcli_Invio();
-        return;
-    case 1:
-        if (st.RIGAattiva) {
-            ESEGUEtastoFarticoli(4);
-        } else if (st.FASEcorrente == QLatin1String("NOTE")) {
-            SALVAnota();
-            st.FASEcorrente = QStringLiteral("XXX");
-            AZZERAinputriga();
-            txtcodart->setFocus();
-        }
-        return;
-    case 2: {
+void frmAcquisti::f4AltriDati() {
+    if (st.MODOpagamento == QLatin1String("PAGAMENTO")) {
+        REGISTRApagamento();
+    } else if (st.FASEcorrente == QLatin1String("ACQUISIZIONI")) {
+        st.FASEcorrente = QStringLiteral("FINEACQ");
+        scheda(1);
+    } else {
         bool sconto = false;
         SALVAdocumento(sconto);
-        if (!resoFornitore())
-            return;
-        // The save has checked and stored the credit note's number and posted the return.
-        if (st.NOTACREDITOregistrata) {
-            st.RIREGISTRAZIONErichiesta = true;
-        } else if (!st.RIEPILOGOsalvato) {
-            SALVAdocumento(sconto);
-        } else {
-            txtPnumddt->setFocus();
-        }
-        return;
-    }
-    case 3:
-        if (st.MODOpagamento == QLatin1String("PAGAMENTO")) {
-            REGISTRApagamento();
-        } else if (st.FASEcorrente == QLatin1String("ACQUISIZIONI")) {
-            st.FASEcorrente = QStringLiteral("FINEACQ");
-            scheda(1);
-        } else {
-            bool sconto = false;
-            SALVAdocumento(sconto);
-            scheda(2);
-        }
-        return;
+        scheda(2);
     }
 }
 
-void frmAcquisti::ESEGUEtastoF5() {
-    if (!attivo(CMD(5)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta) {
-            PREPARApagamento();
-        } else {
-            CERCAoperazione(QStringLiteral("F5"));
-        }
-        return;
-    case 1:
-        if (st.RIGAattiva) {
-            ESEGUEtastoFarticoli(5);
-            return;
-        }
-        if (st.FASEcorrente == QLatin1String("NOTE")) {
-            txtpre->setText(QStringLiteral("0"));
-            for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtqua})
-                e->setText(QStringLiteral("0"));
-            txtcodart->clear();
-            SCRIVEriga(QStringLiteral("F9"), QStringLiteral("AM"), 0);
-            Txtdes->clear();
-        }
-        APREnote();
-        return;
-    case 2: {
-        QString sezione = QStringLiteral("1");
-        txtPnumddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
-        txtPdataddt->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yy")));
-        txtPddtsez->setText(QStringLiteral("1"));
-        tasto(4, true, QStringLiteral("F&4 Salva"));
-        tasto(5, false);
+void frmAcquisti::f5Corpo() {
+    if (st.RIGAattiva) {
+        ESEGUEtastoFarticoli(5);
         return;
     }
+    if (st.FASEcorrente == QLatin1String("NOTE")) {
+        txtpre->setText(QStringLiteral("0"));
+        for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtqua})
+            e->setText(QStringLiteral("0"));
+        txtcodart->clear();
+        SCRIVEriga(QStringLiteral("F9"), QStringLiteral("AM"), 0);
+        Txtdes->clear();
     }
+    APREnote();
 }
 
-void frmAcquisti::ESEGUEtastoF6() {
-    if (!attivo(CMD(6)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta)
-            RIREGISTRAoperazione();
-        return;
-    case 1:
-        tastoRighe(6);
-        return;
-    case 2:
-        stampaRicevuta(QStringLiteral("V"), 2);
-        return;
-    }
+void frmAcquisti::f5Piede() {
+    QString sezione = QStringLiteral("1");
+    txtPnumddt->setText(company::VERIFICAnumeroddt(sezione, QStringLiteral("NO")));
+    txtPdataddt->setText(ctx().DATAlavoro.toString(QStringLiteral("dd/MM/yy")));
+    txtPddtsez->setText(QStringLiteral("1"));
+    tasto(4, true, QStringLiteral("F&4 Salva"));
+    tasto(5, false);
 }
 
-void frmAcquisti::ESEGUEtastoF7() {
-    if (!attivo(CMD(7)))
+void frmAcquisti::f11Testata() {
+    if (st.OPERAZIONEaperta)
         return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-    case 2: {
-        if (ANAgrafica->currentIndex() == 0 && !st.OPERAZIONEaperta)
-            return;
-        stampaRicevuta(QStringLiteral("S"), ANAgrafica->currentIndex());
-        return;
-    }
-    case 1:
-        tastoRighe(7);
-        return;
-    }
-}
-
-void frmAcquisti::ESEGUEtastoF8() {
-    if (!attivo(CMD(8)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 1:
-        tastoRighe(8);
-        return;
-    case 2:
-        if (resoFornitore() && !txtPnumddt->text().trimmed().isEmpty())
-            STAMPAddt(QStringLiteral("V"));
-        return;
-    }
-}
-
-void frmAcquisti::ESEGUEtastoF9() {
-    if (!attivo(CMD(9)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta)
-            STAMPAddt(QStringLiteral("S"));
-        return;
-    case 1:
-        tastoRighe(9);
-        return;
-    case 2:
-        if (resoFornitore() && !txtPnumddt->text().trimmed().isEmpty())
-            STAMPAddt(QStringLiteral("S"));
-        else if (!resoFornitore())
-            INVIAemaildisponibilita();
-        return;
-    }
-}
-
-void frmAcquisti::ESEGUEtastoF10() {
-    if (!attivo(CMD(10)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta && TI_PO == QLatin1String("BF"))
-            STAMPAetichetta();
-        return;
-    case 1:
-        tastoRighe(10);
-        return;
-    case 2:
-        if (TI_PO == QLatin1String("BF"))
-            STAMPAetichetta();
+    st.NUOVAoperazione = true;
+    INIZIAoperazione();
+    if (st.FASEcorrente == QLatin1String("RICHI_DATA")) {
+        if (tabellaTestata() == QLatin1String("VLM_01T"))
+            txtDfat->setFocus();
         else
-            SCEGLIEstampante();
-        return;
-    }
-}
-
-void frmAcquisti::ESEGUEtastoF11() {
-    if (!attivo(CMD(11)))
-        return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta)
-            return;
-        st.NUOVAoperazione = true;
-        INIZIAoperazione();
-        if (st.FASEcorrente == QLatin1String("RICHI_DATA")) {
-            if (tabellaTestata() == QLatin1String("VLM_01T"))
-                txtDfat->setFocus();
-            else
-                txtDddt->setFocus();
-        }
-        return;
-    case 1:
-        if (st.RIGAattiva)
-            ESEGUEtastoFarticoli(11);
-        else
-            APREacquisizioni();
-        return;
+            txtDddt->setFocus();
     }
 }
 

@@ -68,9 +68,9 @@ public:
     void IMPOSTAtastiriepilogo();
 
     // --- keys (frmSaggi_tasti.cpp) ------------------------------------------------------------
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF(int n); // 1..11
-    void SMISTAtastifunzione(int codiceTasto);
+    // Esc (0) or F1..F11 as the key table says: acts only while its button is enabled, one
+    // action at a time.
+    void ESEGUEtasto(int tasto);
     void ANAgrafica_Click(int precedente);
 
     // --- the operation (frmSaggi_testata.cpp) --------------------------------------------------
@@ -139,6 +139,18 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void preparaTasti();
+    std::unique_ptr<forms::Tasti> tasti_;
+    // The key bars of the table, in its order (frmSaggi_tasti.cpp).
+    enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo };
+    int barra_ = kBarraRicerca;
+    void barra(int n);
+    // What Esc does on the first three pages; F4 and F5 of a note on the rows page.
+    void escTestata();
+    void escCorpo();
+    void escRiepilogo();
+    void salvaNota();
+    void f5Note();
     void tasto(int n, const QString& caption, bool abilitato);
     bool tastoAttivo(int n) const;
     void scheda(int indice);

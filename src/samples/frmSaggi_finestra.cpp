@@ -28,13 +28,7 @@ frmSaggi::frmSaggi() : Form(kNome) {
     keyBar()->setRows(2);
     AZIONI->layout()->addWidget(keyBar());
     keyBar()->button(0)->setText(s("&Esc per finire"));
-    for (int k = 0; k <= 11; ++k)
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                ESEGUEtastoF(k);
-        });
+    preparaTasti();
     COrpo->verticalHeader()->hide();
     COrpo->setAlternatingRowColors(true);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,48 +84,25 @@ void frmSaggi::IMPOSTAcolori() {
         colore(e, c.COLOREvocifisse);
 }
 
+void frmSaggi::barra(int n) {
+    barra_ = n;
+    tasti_->aggiorna();
+}
+
 void frmSaggi::IMPOSTAtastiricerca() {
     setWindowTitle(INT_FORM.isEmpty() ? s("Saggi") : INT_FORM);
     INTESTA_form = INT_FORM;
-    tasto(1, s("F&1 Ricerca"), true);
-    tasto(2, s("F&2"), false);
-    tasto(3, s("F&3"), false);
-    tasto(4, s("F&4"), false);
-    tasto(5, s("F&5 Consegna prenotazioni"), true);
-    tasto(6, s("F&6"), false);
-    tasto(7, s("F&7"), false);
-    tasto(8, s("F&8"), false);
-    tasto(9, s("F&9"), false);
-    tasto(10, s("F1&0"), false);
-    tasto(11, s("&F11 Nuovo scarico"), true);
+    barra(kBarraRicerca);
 }
 
-void frmSaggi::IMPOSTAtastiselezione() {
-    const char* t[] = {"F&1", "F&2", "F&3", "F&4 Salva selezione scuola", "F&5", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, s(t[k - 1]), k == 4 || k == 11);
-}
+void frmSaggi::IMPOSTAtastiselezione() { barra(kBarraSelezione); }
 
-void frmSaggi::IMPOSTAtastioperazione() {
-    tasto(1, s("F&1 Modifica"), true);
-    CMD(2)->setEnabled(false);
-    tasto(3, s("F&3 Elimina"), true);
-    CMD(4)->setEnabled(false);
-    tasto(5, s("F&5"), false);
-    CMD(6)->setEnabled(false);
-    tasto(7, s("F&7 Stampa ricevuta"), true);
-    for (int k : {8, 9, 10, 11})
-        CMD(k)->setEnabled(false);
-}
+void frmSaggi::IMPOSTAtastioperazione() { barra(kBarraOperazione); }
 
-void frmSaggi::IMPOSTAtastiricercaarticolo() {
-    const char* t[] = {"F&1 Produttore", "F&2 Descrizione", "F&3 Autore", "F&4", "F&5 Note", "F&6 Codicecasa",
-                       "F&7 Fornitore", "F&8 Argomento", "F&9", "F1&0 Ricerca su traccia"};
-    for (int k = 1; k <= 10; ++k)
-        tasto(k, s(t[k - 1]), true);
-    CMD(11)->setEnabled(false);
-}
+void frmSaggi::IMPOSTAtastiricercaarticolo() { barra(kBarraRicercaArticolo); }
 
+// Not a bar of the key table: its keys hang on the automatic orders, the article's variants and
+// its kind, not on the window's state alone.
 void frmSaggi::IMPOSTAtastiarticolo() {
     const bool automatici = ctx().ORDINIautomatici;
     tasto(1, s("F&1 Analisi prezzi"), true);
@@ -158,11 +129,7 @@ void frmSaggi::IMPOSTAtastiarticolo() {
 }
 
 void frmSaggi::IMPOSTAtastiriepilogo() {
-    const char* t[] = {"F&1", "F&2", "F&3 Cambia modulo stampa", "F&4", "F&5", "F&6 Anteprima ricevuta",
-                       "F&7 Stampa ricevuta", "F&8", "F&9", "F&0", "&F11"};
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, s(t[k - 1]), !(k == 2 || k == 4 || k == 5 || k == 11));
-    tasto(0, s("&Esc per finire"), true);
+    barra(kBarraRiepilogo);
     CMD(0)->setFocus();
 }
 

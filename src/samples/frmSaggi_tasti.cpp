@@ -1,8 +1,9 @@
-// The sample-copy window's keys: the routing of Enter, Esc and F1..F11, what each key does by
-// page and state, and the page change. A key does nothing while its button is disabled.
+// The sample-copy window's keys: the routing of Enter, Esc and F1..F11, the key table (what each
+// key does on each page), and the page change. A key does nothing while its button is disabled.
 #include "samples/frmSaggi.h"
 
 #include "platform/dialogs.h"
+#include "util/tasti_documento.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 bool frmSaggi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();
     if (k == Qt::Key_Escape) {
-        ESEGUEtastoESC();
+        ESEGUEtasto(0);
         return true;
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
@@ -25,7 +26,7 @@ bool frmSaggi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         const int n = k - Qt::Key_F1 + 1;
         if (target == txtgen2 && (n == 1 || n == 2 || n == 3 || n == 7 || n == 8))
             return true;
-        ESEGUEtastoF(n);
+        ESEGUEtasto(n);
         return true;
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
@@ -102,147 +103,171 @@ bool frmSaggi::invio(QWidget* target) {
     return true;
 }
 
-void frmSaggi::SMISTAtastifunzione(int codice) {
-    if (codice >= 112 && codice <= 122)
-        ESEGUEtastoF(codice - 111);
+void frmSaggi::ESEGUEtasto(int tasto) {
+    if (tasto >= 0)
+        tasti_->esegui(tasto);
 }
 
-void frmSaggi::ESEGUEtastoESC() {
-    if (!tastoAttivo(0))
+void frmSaggi::preparaTasti() {
+    const auto p = [this](std::vector<std::function<void()>> azioni) { return util::perPagina(ANAgrafica, std::move(azioni)); };
+    // The header's keys: searching, or on an open operation.
+    const auto cerca = [this](std::function<void()> f) {
+        return [this, f = std::move(f)] {
+            if (!st.OPERAZIONEaperta)
+                f();
+        };
+    };
+    const auto aperta = [this](std::function<void()> f) {
+        return [this, f = std::move(f)] {
+            if (st.OPERAZIONEaperta)
+                f();
+        };
+    };
+    // On the rows page an article in hand takes every key; without one, `altrimenti`.
+    const auto corpo = [this](int n, std::function<void()> altrimenti) {
+        return [this, n, altrimenti = std::move(altrimenti)] {
+            if (st.ARTICOLOcaricato)
+                ESEGUEcorpo(n);
+            else if (altrimenti)
+                altrimenti();
+        };
+    };
+    const auto ricerca = [this, corpo](int n) { return corpo(n, [this, n] { ricercaArticolo(n); }); };
+    const auto ricevuta = [this](const char* modo) { return [this, modo] { STAMPAricevuta(s(modo)); }; };
+    // Each key, then what it does on the pages Testata, Corpo, Riepilogo and the fourth.
+    std::vector<forms::Tasto> tasti{
+            {0, p({[this] { escTestata(); }, [this] { escCorpo(); }, [this] { escRiepilogo(); }, [this] { scheda(2); }})},
+            {1, p({cerca([this] { RICERCAoperazione(); }), ricerca(1)})},
+            {2, p({{}, ricerca(2), [this] {
+                       AZZERAtestata();
+                       scheda(0);
+                       TXTTESTricerca->setFocus();
+                   }})},
+            {3, p({aperta([this] { ELIMINAoperazione(); }), ricerca(3)})},
+            {4, p({{}, corpo(4, [this] {
+                       if (st.MODOcorpo == QLatin1String("NOTE"))
+                           salvaNota();
+                   }),
+                   [this] {
+                       if (st.MODOcorpo == QLatin1String("SCELTASCUOLA"))
+                           SALVAsceltascuola();
+                   },
+                   [this] { scheda(2); }})},
+            {5, p({cerca([this] { VISUALIZZAprenotazioni(); }), corpo(5, [this] { f5Note(); })})},
+            {6, p({{}, ricerca(6), ricevuta("V")})},
+            {7, p({aperta(ricevuta("S")), ricerca(7), ricevuta("S")})},
+            {8, p({{}, ricerca(8)})},
+            {9, p({{}, corpo(9, {})})},
+            {10, p({{}, ricerca(10)})},
+            {11, p({cerca([this] { NUOVAoperazione(); }), corpo(11, {})})},
+    };
+    // The bars: searching, the school being chosen, an operation shown, an article being searched,
+    // the summary. The bar of an article in hand hangs on the article: IMPOSTAtastiarticolo.
+    util::conBarre<5>(tasti, {
+        {0, {true, true, true, true, true}, {"", "", "", "", "&Esc per finire"}},
+        {1, {true, false, true, true, true}, {"F&1 Ricerca", "F&1", "F&1 Modifica", "F&1 Produttore", "F&1"}},
+        {2, {false, false, false, true, false}, {"F&2", "F&2", "", "F&2 Descrizione", "F&2"}},
+        {3, {false, false, true, true, true}, {"F&3", "F&3", "F&3 Elimina", "F&3 Autore", "F&3 Cambia modulo stampa"}},
+        {4, {false, true, false, true, false}, {"F&4", "F&4 Salva selezione scuola", "", "F&4", "F&4"}},
+        {5, {true, false, false, true, false}, {"F&5 Consegna prenotazioni", "F&5", "F&5", "F&5 Note", "F&5"}},
+        {6, {false, false, false, true, true}, {"F&6", "F&6", "", "F&6 Codicecasa", "F&6 Anteprima ricevuta"}},
+        {7, {false, false, true, true, true}, {"F&7", "F&7", "F&7 Stampa ricevuta", "F&7 Fornitore", "F&7 Stampa ricevuta"}},
+        {8, {false, false, false, true, true}, {"F&8", "F&8", "", "F&8 Argomento", "F&8"}},
+        {9, {false, false, false, true, true}, {"F&9", "F&9", "", "F&9", "F&9"}},
+        {10, {false, false, false, true, true}, {"F1&0", "F1&0", "", "F1&0 Ricerca su traccia", "F&0"}},
+        {11, {true, true, false, false, false}, {"&F11 Nuovo scarico", "&F11", "", "", "&F11"}},
+    });
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return barra_; }, std::move(tasti));
+}
+
+void frmSaggi::escTestata() {
+    if (st.OPERAZIONEaperta) {
+        AZZERAtestata();
+        IMPOSTAtastiricerca();
+        TXTTESTricerca->setFocus();
+    } else {
+        Unload();
+    }
+}
+
+void frmSaggi::escCorpo() {
+    if (st.MODOcorpo == QLatin1String("NOTE")) {
+        // The note typed since the last one saved is left out.
+        SBLOCCAcampi();
+        tasto(0, s("&Esc per finire"), true);
+        st.MODOcorpo = s("XXX");
+        AZZERAriga();
+        txtcodart->setFocus();
         return;
-    switch (ANAgrafica->currentIndex()) {
-    case 0:
-        if (st.OPERAZIONEaperta) {
-            AZZERAtestata();
-            IMPOSTAtastiricerca();
-            TXTTESTricerca->setFocus();
-        } else {
-            Unload();
-        }
-        return;
-    case 1:
-        if (st.MODOcorpo == QLatin1String("NOTE")) {
-            // The note typed since the last one saved is left out.
+    }
+    if (st.ARTICOLOcaricato) {
+        if (st.MODIFICAriga)
             SBLOCCAcampi();
-            tasto(0, s("&Esc per finire"), true);
-            st.MODOcorpo = s("XXX");
-            AZZERAriga();
-            txtcodart->setFocus();
-            return;
-        }
-        if (st.ARTICOLOcaricato) {
-            if (st.MODIFICAriga)
-                SBLOCCAcampi();
-            st.MODOcorpo = s("XXX");
-            AZZERAriga();
-            txtcodart->setFocus();
-            return;
-        }
-        if ((st.MODOcorpo == QLatin1String("INPUTLIBERO") || st.MODOcorpo.isEmpty()) && txtcodart->text().isEmpty() &&
-            COrpo->rowCount() > 0) {
-            const int r = MsgBox(s("VUOI EFFETTUARE LO SCARICO DEGLI STESSI ARTICOLI AD UN'ALTRO INSEGNANTE ?"),
-                                 dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
-            st.RISPOSTA = QString::number(r);
-            if (r == dialogs::vbYes) {
-                apreDuplicazione();
-            } else {
-                st.MODOcorpo = s("xx");
-                AZZERAriga();
-                st.OPERAZIONEaperta = true;
-                scheda(2);
-                IMPOSTAtastiriepilogo();
-            }
-            return;
-        }
-        if (st.MODOcorpo == QLatin1String("DUPLICASAGGI") || st.MODOcorpo == QLatin1String("INPUTLIBERO") ||
-            st.MODOcorpo.isEmpty()) {
+        st.MODOcorpo = s("XXX");
+        AZZERAriga();
+        txtcodart->setFocus();
+        return;
+    }
+    if ((st.MODOcorpo == QLatin1String("INPUTLIBERO") || st.MODOcorpo.isEmpty()) && txtcodart->text().isEmpty() &&
+        COrpo->rowCount() > 0) {
+        const int r = MsgBox(s("VUOI EFFETTUARE LO SCARICO DEGLI STESSI ARTICOLI AD UN'ALTRO INSEGNANTE ?"),
+                             dialogs::vbYesNo + dialogs::vbInformation + dialogs::vbDefaultButton2);
+        st.RISPOSTA = QString::number(r);
+        if (r == dialogs::vbYes) {
+            apreDuplicazione();
+        } else {
             st.MODOcorpo = s("xx");
             AZZERAriga();
-            AZZERAtestata();
-            scheda(0);
-            TXTTESTricerca->setFocus();
-        }
-        return;
-    case 2:
-        if (st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
-            // The operation stays open without a school.
-            scheda(0);
-            IMPOSTAtastioperazione();
             st.OPERAZIONEaperta = true;
-            st.TESTATAconfermata = true;
-            TXTTESTricerca->setFocus();
-        } else {
-            AZZERAtestata();
-            scheda(0);
-            TXTTESTricerca->setFocus();
+            scheda(2);
+            IMPOSTAtastiriepilogo();
         }
         return;
-    default:
-        scheda(2);
-        return;
+    }
+    if (st.MODOcorpo == QLatin1String("DUPLICASAGGI") || st.MODOcorpo == QLatin1String("INPUTLIBERO") ||
+        st.MODOcorpo.isEmpty()) {
+        st.MODOcorpo = s("xx");
+        AZZERAriga();
+        AZZERAtestata();
+        scheda(0);
+        TXTTESTricerca->setFocus();
     }
 }
 
-void frmSaggi::ESEGUEtastoF(int n) {
-    if (!tastoAttivo(n))
-        return;
-    const int pagina = ANAgrafica->currentIndex();
-    if (pagina == 0) {
-        if (!st.OPERAZIONEaperta) {
-            if (n == 1)
-                RICERCAoperazione();
-            else if (n == 5)
-                VISUALIZZAprenotazioni();
-            else if (n == 11)
-                NUOVAoperazione();
-        } else if (n == 3) {
-            ELIMINAoperazione();
-        } else if (n == 7) {
-            STAMPAricevuta(s("S"));
-        }
-        return;
+void frmSaggi::escRiepilogo() {
+    if (st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
+        // The operation stays open without a school.
+        scheda(0);
+        IMPOSTAtastioperazione();
+        st.OPERAZIONEaperta = true;
+        st.TESTATAconfermata = true;
+        TXTTESTricerca->setFocus();
+    } else {
+        AZZERAtestata();
+        scheda(0);
+        TXTTESTricerca->setFocus();
     }
-    if (pagina == 1) {
-        if (st.ARTICOLOcaricato) {
-            ESEGUEcorpo(n);
-            return;
-        }
-        if (n == 4 && st.MODOcorpo == QLatin1String("NOTE")) {
-            SALVAnota();
-            SBLOCCAcampi();
-            tasto(0, s("&Esc per finire"), true);
-            st.MODOcorpo = s("XXX");
-            AZZERAriga();
-            txtcodart->setFocus();
-        } else if (n == 5) {
-            if (st.MODOcorpo == QLatin1String("NOTE") && !Txtdes->text().trimmed().isEmpty()) {
-                for (QLineEdit* c : {txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtqua})
-                    c->setText(s("0"));
-                txtcodart->clear();
-                AGGIUNGEriga(s("F9"), s("VE"), {});
-                Txtdes->clear();
-                ORDINAcorpo();
-            }
-            ATTIVAnote();
-        } else if (n != 4 && n != 9 && n != 11) {
-            ricercaArticolo(n);
-        }
-        return;
+}
+
+void frmSaggi::salvaNota() {
+    SALVAnota();
+    SBLOCCAcampi();
+    tasto(0, s("&Esc per finire"), true);
+    st.MODOcorpo = s("XXX");
+    AZZERAriga();
+    txtcodart->setFocus();
+}
+
+void frmSaggi::f5Note() {
+    if (st.MODOcorpo == QLatin1String("NOTE") && !Txtdes->text().trimmed().isEmpty()) {
+        for (QLineEdit* c : {txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4, txtqua})
+            c->setText(s("0"));
+        txtcodart->clear();
+        AGGIUNGEriga(s("F9"), s("VE"), {});
+        Txtdes->clear();
+        ORDINAcorpo();
     }
-    if (pagina == 2) {
-        if (n == 2) {
-            AZZERAtestata();
-            scheda(0);
-            TXTTESTricerca->setFocus();
-        } else if (n == 4 && st.MODOcorpo == QLatin1String("SCELTASCUOLA")) {
-            SALVAsceltascuola();
-        } else if (n == 6 || n == 7) {
-            STAMPAricevuta(n == 6 ? s("V") : s("S"));
-        }
-        return;
-    }
-    if (n == 4)
-        scheda(2);
+    ATTIVAnote();
 }
 
 void frmSaggi::ANAgrafica_Click(int precedente) {

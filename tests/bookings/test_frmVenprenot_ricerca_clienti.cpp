@@ -127,6 +127,32 @@ TEST_F(RicercaClienti, ABookingChosenFromF1OpensWithItsRows) {
     EXPECT_EQ(w->COrpo->rowCount(), 1);
 }
 
+// Keys pressed on the window while a key's search is still open do nothing: F1 again would
+// start a second search over the first, F11 a new sale over the booking being chosen.
+TEST_F(RicercaClienti, KeysPressedWhileTheSearchIsOpenDoNothing) {
+    ctx().ANNOPREC1aperto = false;
+    risposta = [this](lookup::ArgomentiRicerca&) {
+        if (cercati.size() == 1) {
+            QTest::keyClick(w->TXTTESTricerca, Qt::Key_F1);
+            QTest::keyClick(w->TXTTESTricerca, Qt::Key_F11);
+        }
+        return QVariant(s("60"));
+    };
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_F1);
+    EXPECT_EQ(cercati.size(), 1);
+    ASSERT_TRUE(w->st.OPERAZIONEcaricata);
+    EXPECT_FALSE(w->st.OPERAZIONEnuova);
+    EXPECT_EQ(w->TXTNUMOPE->text(), s("60"));
+    // The search over, the keys act again.
+    risposta = [](lookup::ArgomentiRicerca&) { return QVariant(QString()); };
+    w->TXTTESTricerca->setFocus();
+    premi(Qt::Key_Escape);
+    EXPECT_FALSE(w->st.OPERAZIONEcaricata);
+    premi(Qt::Key_F1);
+    EXPECT_EQ(cercati.size(), 2);
+}
+
 // A choice without its hand-off, or a declined question: nothing imported, nothing marked.
 TEST_F(RicercaClienti, NothingImportedWithoutHandOffOrConsent) {
     const int prima = conta(s("SELECT COUNT(*) FROM vlm_01t"));

@@ -162,7 +162,7 @@ TEST_F(AcquistiTest, TheSearchStateOfALoadAndOfAReturn) {
         f->ANAgrafica->setCurrentIndex(2);
         EXPECT_EQ(f->ANAgrafica->currentIndex(), 0);
         // A key that is off does nothing.
-        f->ESEGUEtastoF3();
+        f->ESEGUEtasto(3);
         EXPECT_TRUE(f->isLoaded());
         QTest::keyClick(f->TXTTESTricerca, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -76,7 +76,7 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     ASSERT_EQ(tasto(f, 1), QStringLiteral("F&1 Inserisce pagamenti"));
     f.LISTApaga->setCurrentIndex(f.LISTApaga->findText(QStringLiteral("Bonifico bancario --(BB)")));
     f.st.TIPOpagamento = f.LEGGEtipopagamento(); // leaving the list
-    f.ESEGUEtastoF1();
+    f.ESEGUEtasto(1);
     EXPECT_EQ(f.ANAgrafica->currentIndex(), 3);
     EXPECT_EQ(f.st.MODOpagamento, QStringLiteral("PAGAMENTO"));
     EXPECT_EQ(f.txtdesope->text(), QStringLiteral("BONIFICO BANCARIO"));
@@ -87,7 +87,7 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     f.TXTpIMP->setText(QStringLiteral("cento"));
     EXPECT_EQ(tasto(f, 4), QStringLiteral("-"));
     f.TXTpIMP->setText(QStringLiteral("100"));
-    f.ESEGUEtastoF4();
+    f.ESEGUEtasto(4);
 
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 121")).join(u'|'),
               QStringLiteral("121/1 F FORN1 D 100|121/2 O 0101 A 100"));
@@ -102,11 +102,11 @@ TEST_F(FinestraContabileTest, APaymentThroughTheKeysIsPostedAndTheListAndDiffere
     EXPECT_TRUE(saldiCoerenti());
 
     // A Ri.Ba term posts nothing, marks the document and locks its rows.
-    f.ESEGUEtastoF1();
+    f.ESEGUEtasto(1);
     f.LISTApaga->setCurrentIndex(f.LISTApaga->findText(QStringLiteral("Ri.Ba 60 gg --(R60)")));
     f.st.TIPOpagamento = f.LEGGEtipopagamento();
     f.TXTpIMP->setText(QStringLiteral("22"));
-    f.ESEGUEtastoF4();
+    f.ESEGUEtasto(4);
     EXPECT_EQ(campo(10, "TESTRIBA").toString(), QStringLiteral("S"));
     EXPECT_FALSE(f.op.OPERAZIONEmodificabile);
     EXPECT_EQ(f.st.MODOpagamento, QStringLiteral("PAGAMENTO"));
@@ -123,7 +123,7 @@ TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {
     f.txtspetra->setText(QStringLiteral("12"));
     f.ABILITAsalva();
     ASSERT_EQ(tasto(f, 4), QStringLiteral("F&4 Salva"));
-    f.ESEGUEtastoF4();
+    f.ESEGUEtasto(4);
     EXPECT_TRUE(f.st.RIEPILOGOsalvato);
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
               QStringLiteral("210/1 F FORN1 A 136,64|210/2 O 0401 D 100|210/3 O 0302 D 24,64|210/4 O 0402 D 12"));
@@ -135,13 +135,13 @@ TEST_F(FinestraContabileTest, TheSummarySaveCorrectsTheEntryAndF6PostsItAnew) {
     f.ANAgrafica->setCurrentIndex(0);
     f.IMPOSTAtastioperazione();
     ASSERT_EQ(tasto(f, 6), QStringLiteral("F&6 Ricalcola operazione"));
-    f.ESEGUEtastoF6();
+    f.ESEGUEtasto(6);
     EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = 210")).join(u'|'),
               QStringLiteral("210/1 F FORN1 A 136,64|210/2 O 0401 D 100|210/3 O 0302 D 24,64|210/4 O 0402 D 12"));
     EXPECT_TRUE(saldiCoerenti());
     f.RECORDcontabile = false;
     const QString prima = istantanea();
-    f.ESEGUEtastoF6();
+    f.ESEGUEtasto(6);
     EXPECT_EQ(istantanea(), prima);
 }
 
@@ -169,7 +169,7 @@ TEST_F(FinestraContabileTest, F6OnACreditNotePostsGoodsVatAndExpensesAgainstTheS
         f.ANAgrafica->setCurrentIndex(0);
         f.IMPOSTAtastioperazione();
         ASSERT_EQ(tasto(f, 6), QStringLiteral("F&6 Ricalcola operazione"));
-        f.ESEGUEtastoF6();
+        f.ESEGUEtasto(6);
         EXPECT_EQ(righeContabili(QStringLiteral("WHERE OPERAZIONE = %1").arg(200 + c.numero)).join(u'|'),
                   QLatin1String(c.entrata));
         EXPECT_TRUE(saldiCoerenti());
@@ -195,7 +195,7 @@ TEST_F(FinestraContabileTest, AReturnsCreditNoteIsCheckedAndRegisteredByTheSumma
     f.ANAgrafica->setCurrentIndex(2);
     f.IMPOSTAtastiemissione();
     ASSERT_EQ(tasto(f, 3), QStringLiteral("F&3 Numero Nota credito"));
-    f.ESEGUEtastoF3();
+    f.ESEGUEtasto(3);
     ASSERT_TRUE(f.txtPnumfat->isEnabled());
 
     // The number already registered: asked once; No keeps the return as it was.
@@ -204,7 +204,7 @@ TEST_F(FinestraContabileTest, AReturnsCreditNoteIsCheckedAndRegisteredByTheSumma
     f.ABILITAsalva();
     dlg->expectMsgBox(QStringLiteral("ATTENZIONE:  La nota credito NC7 è già stata registrata in data 01/02/2024, VUOI FORZARE ?? "),
                       dialogs::vbNo);
-    f.ESEGUEtastoF4();
+    f.ESEGUEtasto(4);
     EXPECT_EQ(campo(20, "FAT").toString(), QString());
     EXPECT_TRUE(entrata().isEmpty());
     EXPECT_FALSE(f.RECORDcontabile);
@@ -212,11 +212,11 @@ TEST_F(FinestraContabileTest, AReturnsCreditNoteIsCheckedAndRegisteredByTheSumma
     // A new number: the save stores it and posts the return, sides swapped.
     f.ANAgrafica->setCurrentIndex(2);
     f.IMPOSTAtastiemissione();
-    f.ESEGUEtastoF3();
+    f.ESEGUEtasto(3);
     f.txtPnumfat->setText(QStringLiteral("NC8"));
     f.txtPdatafat->setText(QStringLiteral("06/03/24"));
     f.ABILITAsalva();
-    f.ESEGUEtastoF4();
+    f.ESEGUEtasto(4);
     EXPECT_EQ(campo(20, "FAT").toString(), QStringLiteral("NC8"));
     EXPECT_EQ(campo(20, "DATAFAT").toDate(), QDate(2024, 3, 6));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01i WHERE OPERMAGA = 20 AND TIPO = 'BF'")).toInt(), 1);
@@ -258,14 +258,14 @@ TEST_F(FinestraContabileTest, AReturnsDeliveryNoteAndLabelGoToThePrintEntryWithT
     ASSERT_EQ(tasto(f, 8), QStringLiteral("F&8 Anteprima ddt"));
     ASSERT_EQ(tasto(f, 9), QStringLiteral("F&9 Stampa ddt"));
     ASSERT_EQ(tasto(f, 10), QStringLiteral("F1&0 Stampa etichetta"));
-    f.ESEGUEtastoF8();
-    f.ESEGUEtastoF9();
-    f.ESEGUEtastoF10();
+    f.ESEGUEtasto(8);
+    f.ESEGUEtasto(9);
+    f.ESEGUEtasto(10);
     f.chkricevuta->setChecked(false);
     f.ANAgrafica->setCurrentIndex(0);
     f.IMPOSTAtastioperazione();
     ASSERT_EQ(tasto(f, 9), QStringLiteral("F&9 Stampa DDT"));
-    f.ESEGUEtastoF9();
+    f.ESEGUEtasto(9);
     print::setPrintEntry({});
     struct Atteso {
         const char *mode, *code;

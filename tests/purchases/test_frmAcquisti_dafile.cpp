@@ -66,7 +66,7 @@ TEST_F(AcquisizioneDaFile, TheButtonAppendsTheFilesRowsAfterThoseOfTheOpenPurcha
     f->CARICAarticolo();
     f->txtqua->setText(QStringLiteral("1"));
     f->txtpre->setText(QStringLiteral("10"));
-    f->ESEGUEtastoF9();
+    f->ESEGUEtasto(9);
     const qint64 operazione = f->TXTTESTricerca->text().toLongLong();
 
     dlg->expectFile(sales::scambio::percorsoFile(QStringLiteral("900"), QStringLiteral("3"), QStringLiteral("C1")));

@@ -62,14 +62,14 @@ protected:
 
 TEST_F(AcquistiEliminazione, F3OnTheHeaderDeletesTheLoadAfterBothQuestions) {
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbNo);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     EXPECT_TRUE(f->st.OPERAZIONEaperta);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01t WHERE OPERAZIONE = 9")).toInt(), 1);
 
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione del carico di magazzino e dei relativi movimenti ? "),
                       dialogs::vbYes);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     dlg->expectAllAnswered();
     EXPECT_FALSE(f->st.OPERAZIONEaperta);
     EXPECT_EQ(f->RStesta, nullptr);

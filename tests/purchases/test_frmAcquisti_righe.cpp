@@ -58,7 +58,7 @@ protected:
         f->txtqua->setText(QLatin1String(qua));
         f->txtpre->setText(QLatin1String(prezzo));
         f->TXTSCO1->clear();
-        f->ESEGUEtastoF9();
+        f->ESEGUEtasto(9);
     }
     // A new invoice of FORN1 opened from the entry dialog, on the rows page.
     frmAcquisti* apreFattura() {
@@ -106,7 +106,7 @@ TEST_F(FinestraRigheTest, AnInvoiceEnteredRowByRowIsPostedAndReopenedAsSaved) {
     EXPECT_EQ(f->txtcodart->text(), QLatin1String("LIB2"));
     EXPECT_EQ(f->CMD(3)->text(), QLatin1String("F&3 Storna"));
     dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     EXPECT_EQ(f->COrpo->rowCount(), 1);
     EXPECT_EQ(giacenza("LIB2"), eur("0"));
     EXPECT_EQ(f->TXTTOTOPE->text(), QLatin1String("30,00"));
@@ -169,7 +169,7 @@ TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNo
     f->txtpre->setText(QStringLiteral("10"));
     f->TXTSCO1->clear();
     ASSERT_EQ(f->CMD(6)->text(), QLatin1String("F&6 Omaggio"));
-    f->ESEGUEtastoF6();
+    f->ESEGUEtasto(6);
     EXPECT_EQ(f->txtartoval->text(), QLatin1String("40,00"));
     EXPECT_EQ(omaggi(), eur("40"));
 
@@ -180,7 +180,7 @@ TEST_F(FinestraRigheTest, AGiftsValueIsCountedByTheRecalculationAndTakenBackToNo
 
     f->COrpo_ItemClick(0);
     dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     dlg->expectAllAnswered();
     EXPECT_EQ(f->COrpo->rowCount(), 0);
     EXPECT_EQ(f->txtartoval->text(), QLatin1String("0,00"));
@@ -218,7 +218,7 @@ TEST_F(FinestraRigheTest, DescriptionLinesCarryTheArticleAndMoveNothing) {
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione del carico di magazzino e dei relativi movimenti ? "),
                       dialogs::vbYes);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     dlg->expectAllAnswered();
     EXPECT_EQ(giacenza("LIB1"), eur("5"));
     EXPECT_TRUE(saldiCoerenti());
@@ -253,7 +253,7 @@ TEST_F(FinestraRigheTest, ABarcodeReadIntoTheQuantityIsNeverTakenForIt) {
     f->txtqua->setText(QStringLiteral("97888046"));
     f->txtpre->setText(QStringLiteral("10"));
     dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
-    f->ESEGUEtastoF9();
+    f->ESEGUEtasto(9);
     dlg->expectAllAnswered();
     EXPECT_EQ(f->COrpo->rowCount(), 0);
     // Back in the box, emptied.
@@ -268,7 +268,7 @@ TEST_F(FinestraRigheTest, TheRowPageKeysSearchAnArticleAndLoadIt) {
     ctx().HELPunarticolo = false;
     db().execute(QStringLiteral("UPDATE vlm_art SET INVISIBILE = 0"));
     f->txtcodart->setText(QStringLiteral("Libro d"));
-    f->ESEGUEtastoF2();
+    f->ESEGUEtasto(2);
     EXPECT_EQ(f->txtcodart->text(), QLatin1String("LIB2"));
     EXPECT_TRUE(f->st.RIGAattiva);
     EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Carico"));
@@ -288,15 +288,15 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     dlg->expectMsgBox(QStringLiteral("Digitare la quantità da aggiungere o diminuire al valore attuale della scorta "
                                      "minima."),
                       dialogs::vbOK);
-    f->ESEGUEtastoF2();
+    f->ESEGUEtasto(2);
     f->txtqua->setText(QStringLiteral("3"));
-    f->ESEGUEtastoF2();
+    f->ESEGUEtasto(2);
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT GIACENZAO FROM vlm_01s WHERE CODICE = 'LIB1'"))),
               eur("3"));
 
     // F8 asks the card viewer for the article's card (an article without movements has none, so
     // nothing is shown) and gives the window back.
-    f->ESEGUEtastoF8();
+    f->ESEGUEtasto(8);
     EXPECT_EQ(dlg->pending(), 0u);
     EXPECT_TRUE(f->isEnabled());
 
@@ -312,7 +312,7 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
     f->txtpre->setText(QStringLiteral("10"));
     f->TXTSCO1->clear();
     f->TXTDATArichi->setText(QStringLiteral("30/04/2026"));
-    f->ESEGUEtastoF9();
+    f->ESEGUEtasto(9);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TQUA || TIPOF FROM vlm_01c WHERE CODICE = 'LIB1'")).toString(),
               QLatin1String("CDF5"));
     EXPECT_EQ(f->TXTTOTPARPRE->text(), QLatin1String("20,00"));
@@ -322,16 +322,16 @@ TEST_F(FinestraRigheTest, RowKeysOfALoadedArticle) {
 TEST_F(FinestraRigheTest, NoteLinesAreWrittenAsTextRowsOneAfterTheOther) {
     frmAcquisti* f = apreFattura();
     ASSERT_NE(f, nullptr);
-    f->ESEGUEtastoF5();
+    f->ESEGUEtasto(5);
     EXPECT_EQ(f->st.FASEcorrente, QLatin1String("NOTE"));
     EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F4 Salva note"));
     EXPECT_TRUE(f->txtqua->isReadOnly());
     f->Txtdes->setText(QStringLiteral("Consegna al magazzino B"));
-    f->ESEGUEtastoF5(); // "Altre note": written, the next one opened
+    f->ESEGUEtasto(5); // "Altre note": written, the next one opened
     EXPECT_EQ(f->st.FASEcorrente, QLatin1String("NOTE"));
     EXPECT_TRUE(f->Txtdes->text().isEmpty());
     f->Txtdes->setText(QStringLiteral("Fragile"));
-    f->ESEGUEtastoF4(); // "Salva note": written, notes ended
+    f->ESEGUEtasto(4); // "Salva note": written, notes ended
     EXPECT_NE(f->st.FASEcorrente, QLatin1String("NOTE"));
     QStringList righe;
     db::Recordset rs = db().openRecordset(
@@ -415,7 +415,7 @@ TEST_F(FinestraRigheTest, ALotTypedShowsItsStockPriceAndDatesOrSaysItIsMissing) 
     f->txtgen1->setText(QStringLiteral("L2026A"));
     f->txtgen1_Invio();
     f->txtqua->setText(QStringLiteral("2"));
-    f->ESEGUEtastoF9();
+    f->ESEGUEtasto(9);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CAST(GIACENZA AS INTEGER) || '/' || DESCRIZ FROM vlm_01e WHERE NUMPER = 'L2026A'"))
                   .toString(),
               QLatin1String("9/Primo lotto"));
@@ -487,7 +487,7 @@ TEST_F(FinestraRigheTest, SalePricesFollowThePurchasePriceOfALoadOnly) {
 
     // What a load row stores in the article is what the boxes show.
     f->txtqua->setText(QStringLiteral("1"));
-    f->ESEGUEtastoF9();
+    f->ESEGUEtasto(9);
     EXPECT_EQ(Currency::fromVariant(db().scalar(QStringLiteral("SELECT PREZZO FROM vlm_art WHERE CODICE = 'LIB1'"))),
               eur("15.86"));
 
@@ -512,25 +512,25 @@ TEST_F(FinestraRigheTest, NotesAndTheChangeOfANoteRowGiveEveryEntryFieldBackWhen
                 return false;
         return f->Txtdes->maxLength() == 55;
     };
-    f->ESEGUEtastoF5();
+    f->ESEGUEtasto(5);
     EXPECT_EQ(f->Txtdes->maxLength(), 50);
     EXPECT_TRUE(f->TXTSCO1->isReadOnly());
-    f->ESEGUEtastoESC();
+    f->ESEGUEtasto(0);
     EXPECT_TRUE(aperti());
 
     // A note row changed: only its description is open; the change saved, all open again.
-    f->ESEGUEtastoF5();
+    f->ESEGUEtasto(5);
     f->Txtdes->setText(QStringLiteral("Consegna parziale"));
-    f->ESEGUEtastoF4();
+    f->ESEGUEtasto(4);
     ASSERT_EQ(f->COrpo->rowCount(), 1);
     f->COrpo_ItemClick(0);
-    f->ESEGUEtastoF1();
+    f->ESEGUEtasto(1);
     EXPECT_EQ(f->CMD(4)->text(), QLatin1String("F&4 Salva Modifica"));
     EXPECT_TRUE(f->txtqua->isReadOnly());
     EXPECT_TRUE(f->TXTSCO2->isReadOnly());
     EXPECT_FALSE(f->Txtdes->isReadOnly());
     f->Txtdes->setText(QStringLiteral("Consegna completa"));
-    f->ESEGUEtastoF4();
+    f->ESEGUEtasto(4);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DESCRIZ FROM vlm_01c WHERE OPERAZIONE = ?"), {f->TXTTESTricerca->text()})
                   .toString(),
               QLatin1String("Consegna completa"));
@@ -555,15 +555,15 @@ TEST_F(FinestraRigheTest, TheKeyOfABookedRowsLineDeliversNothing) {
     EXPECT_EQ(f->CMD(9)->text(), QLatin1String("F&9 Consegna prenotato"));
     EXPECT_TRUE(f->CMD(9)->isEnabled());
     const QString prima = istantanea();
-    f->ESEGUEtastoF9(); // no message, no change
+    f->ESEGUEtasto(9); // no message, no change
     EXPECT_EQ(istantanea(), prima);
     EXPECT_EQ(f->COrpo->rowCount(), 2);
 
     // Nor do F4 and F7 of a loaded article (a production load is not one of these).
-    f->ESEGUEtastoESC();
+    f->ESEGUEtasto(0);
     f->txtcodart->setText(QStringLiteral("LIB1"));
     f->CARICAarticolo();
-    f->ESEGUEtastoF4();
+    f->ESEGUEtasto(4);
     f->ESEGUEtastoFarticoli(7);
     EXPECT_EQ(istantanea(), prima);
     EXPECT_TRUE(f->st.RIGAattiva);
@@ -635,7 +635,7 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     const QString numero = f->TXTTESTricerca->text();
     const qint64 operco = f->TXTOPECON->text().toLongLong();
 
-    f->ESEGUEtastoF11();
+    f->ESEGUEtasto(11);
     EXPECT_EQ(f->st.FASEcorrente, QLatin1String("FASE-ACQUISIZIONI"));
     EXPECT_EQ(f->ANAgrafica->currentIndex(), 3);
     EXPECT_TRUE(f->FRMacqusizioni->isVisibleTo(f));
@@ -693,7 +693,7 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     EXPECT_TRUE(saldiCoerenti());
 
     // Nothing is offered again: the phase opens and says so.
-    f->ESEGUEtastoF11();
+    f->ESEGUEtasto(11);
     dlg->expectMsgBox(QStringLiteral("Nessun dato da acquisire."), dialogs::vbOK);
     f->ACQUISISCEddt();
     dlg->expectAllAnswered();
@@ -709,7 +709,7 @@ TEST_F(FinestraRigheTest, ASupplierDeliveryNoteTakenIntoTheInvoiceThroughTheAcqu
     dlg->expectMsgBox(QStringLiteral("Sicuri di eliminare il carico di magazzino? "), dialogs::vbYes);
     dlg->expectMsgBox(QStringLiteral("Confermi la cancellazione del carico di magazzino e dei relativi movimenti ? "),
                       dialogs::vbYes);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     dlg->expectAllAnswered();
     EXPECT_FALSE(f->st.OPERAZIONEaperta);
     EXPECT_EQ(giacenza("LIB1"), eur("4"));
@@ -789,7 +789,7 @@ TEST_F(FinestraRigheTest, AConsignmentRowBoughtThroughTheAcquisitionPhase) {
     f->COrpo_ItemClick(0);
     ASSERT_EQ(f->CMD(3)->text(), QLatin1String("F&3 Storna"));
     dlg->expectMsgBox(QStringLiteral("SI VUOLE VERAMENTE STORNARE IL CARICO ? "), dialogs::vbYes);
-    f->ESEGUEtastoF3();
+    f->ESEGUEtasto(3);
     dlg->expectAllAnswered();
     EXPECT_EQ(f->COrpo->rowCount(), 0);
     EXPECT_EQ(consegna(), prima);

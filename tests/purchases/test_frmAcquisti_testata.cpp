@@ -63,7 +63,7 @@ protected:
     // The load opened as the search opens it, left on the header page.
     void apreTestata() {
         f->TXTTESTricerca->setText(QStringLiteral("Libri"));
-        f->ESEGUEtastoF1();
+        f->ESEGUEtasto(1);
         ASSERT_TRUE(f->st.OPERAZIONEaperta);
         f->scheda(0);
     }
@@ -107,7 +107,7 @@ TEST_F(TestataAcquisti, F1ByNameAndF5ByInvoiceOpenTheLoadOnTheRowsPage) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         // Esc on the header closes it for the next search.
         f->scheda(0);
-        f->ESEGUEtastoESC();
+        f->ESEGUEtasto(0);
         ASSERT_FALSE(f->st.OPERAZIONEaperta);
     }
 }
@@ -115,7 +115,7 @@ TEST_F(TestataAcquisti, F1ByNameAndF5ByInvoiceOpenTheLoadOnTheRowsPage) {
 TEST_F(TestataAcquisti, TheHeaderEditMovesTheLoadToTheTypedSupplierAndBothBalancesFollow) {
     apreTestata();
     EXPECT_FALSE(f->ANAGRAFICI->isEnabled());
-    f->ESEGUEtastoF1();
+    f->ESEGUEtasto(1);
     EXPECT_TRUE(f->ANAGRAFICI->isEnabled());
     EXPECT_EQ(f->st.FASEcorrente, QStringLiteral("TEMODIFICA"));
     EXPECT_EQ(QApplication::focusWidget(), f->txtCODcli);
@@ -152,7 +152,7 @@ TEST_F(TestataAcquisti, TheHeaderEditMovesTheLoadToTheTypedSupplierAndBothBalanc
 
 TEST_F(TestataAcquisti, APaymentOnTheLoadKeepsItsSupplier) {
     apreTestata();
-    f->ESEGUEtastoF1(); // the edit begins: no payment yet
+    f->ESEGUEtasto(1); // the edit begins: no payment yet
     ASSERT_TRUE(f->ANAGRAFICI->isEnabled());
     PagamentoAcquisto p;
     p.TIPOpagamento = QStringLiteral("B");
@@ -172,7 +172,7 @@ TEST_F(TestataAcquisti, APaymentOnTheLoadKeepsItsSupplier) {
     EXPECT_EQ(f->CMD(1)->text(), QStringLiteral("F&1 Modifica"));
 
     dlg->expectMsgBox(rifiuto, dialogs::vbOK);
-    f->ESEGUEtastoF1();
+    f->ESEGUEtasto(1);
     dlg->expectAllAnswered();
     EXPECT_NE(f->st.FASEcorrente, QStringLiteral("TEMODIFICA"));
     EXPECT_EQ(QApplication::focusWidget(), f->TXTTESTricerca);
