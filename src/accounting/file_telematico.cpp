@@ -640,7 +640,8 @@ FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const Q
         ++progressivo;
         ++f.dettagli;
     }
-    testo += vb::toWin1252(COMPONErecordZ(f.dettagli));
+    // The closing count is the detail pass's progressive: the records written plus one.
+    testo += vb::toWin1252(COMPONErecordZ(progressivo));
     f.dati = std::move(testo);
     return f;
 }

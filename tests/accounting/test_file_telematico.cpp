@@ -101,9 +101,9 @@ TEST_F(FileTelematicoTest, TheFileByteForByte) {
     };
     const QByteArray c2 = societa("00000002", "0000000000000050", "CD34", "0000000000000001", "0000000000000050");
     const QByteArray c3 = societa("00000003", "0000000000000010", "CD35", "0000000000000051", "0000000000000060");
-    // The closing record counts the one supplier record and the three detail records written
-    // (the row of the series of kind "09" is left out).
-    const QByteArray z = record({{1, "Z"}, {16, "000000001"}, {25, "000000003"}});
+    // The closing record holds the detail pass's counter: the three detail records written
+    // (the row of the series of kind "09" is left out) plus one.
+    const QByteArray z = record({{1, "Z"}, {16, "000000001"}, {25, "000000004"}});
     const QByteArray atteso = a + b + c1 + c2 + c3 + z;
     EXPECT_EQ(f.dettagli, 3);
     ASSERT_EQ(f.dati.size(), 6 * kLunghezzaRecord);
@@ -124,6 +124,16 @@ TEST_F(FileTelematicoTest, TheFileByteForByte) {
                       {358, "TORINO"}, {398, "TO"}, {400, "CORSO PO 2"}, {435, "10121"}, {517, "00000"},
                       {522, "00000000"}}));
     EXPECT_EQ(g.dati.mid(kLunghezzaRecord + 582, 5), QByteArray("20243"));
+}
+
+// A list without rows still makes a whole file: sender, supplier and a closing record whose
+// counter is the pass's first progressive.
+TEST_F(FileTelematicoTest, AnEmptyListClosesWithTheCounterOne) {
+    const FileTelematico f = COMPONEfile(*arc, QStringLiteral("A1"), QStringLiteral("2024"), QString(), {});
+    ASSERT_TRUE(f.errore.isEmpty()) << f.errore.toStdString();
+    EXPECT_EQ(f.dettagli, 0);
+    ASSERT_EQ(f.dati.size(), 3 * kLunghezzaRecord);
+    EXPECT_EQ(f.dati.mid(2 * kLunghezzaRecord), record({{1, "Z"}, {16, "000000001"}, {25, "000000001"}}));
 }
 
 // What stops the file: a missing datum with the record's own message, a value wider than its

@@ -972,7 +972,7 @@ void Giocatore::fileTelematico(const QDate& dal, const QDate& al, const QString&
     const qsizetype dettagli = scritti.size();
     if (tipi.join(QString()) != s("AB") + QString(dettagli, u'C') + s("Z"))
         trovato << s("record %1, attesi A, B, i dettagli e Z").arg(tipi.join(QString()));
-    if (chiusura != s("000000001/%1").arg(dettagli, 9, 10, QLatin1Char('0')))
+    if (chiusura != s("000000001/%1").arg(dettagli + 1, 9, 10, QLatin1Char('0')))
         trovato << s("il record di chiusura conta %1 per %2 dettagli").arg(chiusura).arg(dettagli);
     venduti.sort();
     scritti.sort();
