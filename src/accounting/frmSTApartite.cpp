@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -186,7 +186,7 @@ void frmSTApartite::IMPOSTAtastilista() {
     LISTAvisibile = true;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(acceso[k]);
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     CMDF10->setText(S("STAMPA SENZA DETTAGLI"));
 }
 
@@ -271,7 +271,7 @@ void frmSTApartite::mostraTag(int riga) {
     COrpo->setFocus();
 }
 
-void frmSTApartite::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, S("STA-INVENT")); }
+void frmSTApartite::SCEGLIEstampante() { forms::scegliStampante(*this, STAMPANTEiniziale, S("STA-INVENT")); }
 
 void frmSTApartite::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
@@ -282,7 +282,7 @@ void frmSTApartite::STAMPAlista(const QString& modo) {
         COrpo->setFocus();
         return;
     }
-    printing::STAMPAlistaFinestra(*this, modo, S("STAPARTITARI"), COrpo, S("STAPROGRE"));
+    forms::stampaLista(*this, modo, S("STAPARTITARI"), COrpo, S("STAPROGRE"));
 }
 
 } // namespace velmo::accounting

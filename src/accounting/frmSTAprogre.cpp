@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -146,7 +146,7 @@ void frmSTAprogre::IMPOSTAtastilista() {
     LISTAattiva = true;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 0 || k == 3 || k == 8 || k == 9 || k == 10);
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     keyButton(10)->setText(kSenzaDettagli);
 }
 
@@ -222,10 +222,10 @@ void frmSTAprogre::SELEZIONAconti() {
     COrpo->setFocus();
 }
 
-void frmSTAprogre::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
+void frmSTAprogre::SCEGLIEstampante() { forms::scegliStampante(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
 
 // The list is printed as it stands, each account's card lines included.
-void frmSTAprogre::STAMPAsaldi(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STAPROGRE"), COrpo); }
+void frmSTAprogre::STAMPAsaldi(const QString& modo) { forms::stampaLista(*this, modo, s("STAPROGRE"), COrpo); }
 
 StampaProgressivi frmSTAprogre::perStampa() const {
     StampaProgressivi sp{TIpo, ZONA->currentText(), AGENTE->currentText(), TXTPROV->text(),

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -213,7 +213,7 @@ void frmSTAvenfisc::COrpo_ColumnClick(int colonna) {
     modello.ordina(colonna, ordine == 1);
 }
 
-void frmSTAvenfisc::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, stampanteIniziale, S("STA-INVENT")); }
+void frmSTAvenfisc::SCEGLIEstampante() { forms::scegliStampante(*this, stampanteIniziale, S("STA-INVENT")); }
 
 void frmSTAvenfisc::STAMPAlista(const QString& modo) {
     if (!ctx().DBazienda)
@@ -223,7 +223,7 @@ void frmSTAvenfisc::STAMPAlista(const QString& modo) {
         COrpo->setFocus();
         return;
     }
-    printing::STAMPAlistaFinestra(*this, modo, S("STAVENFIS"), COrpo);
+    forms::stampaLista(*this, modo, S("STAVENFIS"), COrpo);
 }
 
 void frmSTAvenfisc::CREAfiletelematico() {

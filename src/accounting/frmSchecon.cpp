@@ -7,7 +7,7 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/printer_run.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -108,7 +108,7 @@ void frmSchecon::Form_Load() {
     tipoordinamento->setPlaceholderText(s("Per data registrazione"));
     CARICAconti();
     TASTIattivi = true;
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     keyButton(8)->setEnabled(false);
     keyButton(9)->setEnabled(false);
     txtdat1->setText(util::MASCHERAdatavuota);
@@ -243,9 +243,9 @@ void frmSchecon::ESEGUEtastoESC() {
         AZZERAparametri();
 }
 
-void frmSchecon::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-SCHE")); }
+void frmSchecon::SCEGLIEstampante() { forms::scegliStampante(*this, ctx().STAMPANTEcorrente, s("STA-SCHE")); }
 
-void frmSchecon::AVVIAstampa(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("SCHECON"), LISta); }
+void frmSchecon::AVVIAstampa(const QString& modo) { forms::stampaLista(*this, modo, s("SCHECON"), LISta); }
 
 StampaScheda frmSchecon::perStampa() const {
     StampaScheda st{Tipoconti->currentText(), COnto->currentText(), TXTFATINI->text(), TXTFATFIN->text(),

@@ -6,7 +6,7 @@
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
@@ -89,7 +89,7 @@ void frmSTAclisco::tastiFiltri() {
 void frmSTAclisco::tastiLista() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
 }
 
 void frmSTAclisco::altezza(int twips) { altezzaFinestra(*this, twips); }
@@ -166,9 +166,9 @@ void frmSTAclisco::ELABORAlista() {
     LISta->setFocus();
 }
 
-void frmSTAclisco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-CLISCO")); }
+void frmSTAclisco::SCEGLIEstampante() { forms::scegliStampante(*this, ctx().STAMPANTEcorrente, s("STA-CLISCO")); }
 
-void frmSTAclisco::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLISCO"), LISta); }
+void frmSTAclisco::STAMPAlista(const QString& modo) { forms::stampaLista(*this, modo, s("STACLISCO"), LISta); }
 
 bool frmSTAclisco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

@@ -7,7 +7,7 @@
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "reports/campi_filtro.h"
 #include "util/module1.h"
 
@@ -197,7 +197,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     LISTAattiva = true;
     for (int k : {1, 2, 4, 5, 6, 7, 10, 11})
         keyBar()->button(k)->setEnabled(false);
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     for (int k : {3, 8, 9})
         keyBar()->button(k)->setEnabled(true);
     parametri->setVisible(false);
@@ -210,7 +210,7 @@ void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
     COrpo->setFocus();
 }
 
-void frmSTAinv::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-INVENT")); }
+void frmSTAinv::SCEGLIEstampante() { forms::scegliStampante(*this, STAMPANTEiniziale, s("STA-INVENT")); }
 
 void frmSTAinv::STAMPAelenco(const QString& modo) {
     const QString m = modo == QLatin1String("S") ? modo : s("V");

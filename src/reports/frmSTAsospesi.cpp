@@ -7,7 +7,7 @@
 #include "platform/dimensioni.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "registries/scuole.h"
 #include "reports/lista_report.h"
 #include "registries/tabelle_codici.h"
@@ -114,7 +114,7 @@ void frmSTAsospesi::tastiParametri() {
 void frmSTAsospesi::tastiLista() {
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
 }
 
 void frmSTAsospesi::azione(int k) {
@@ -226,9 +226,9 @@ void frmSTAsospesi::dopoStampa() {
     LISta->scrollTo(modello->index(0, 0));
 }
 
-void frmSTAsospesi::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-CLISCO")); }
+void frmSTAsospesi::SCEGLIEstampante() { forms::scegliStampante(*this, STAMPANTEiniziale, s("STA-CLISCO")); }
 
-void frmSTAsospesi::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STASOSPESI"), LISta); }
+void frmSTAsospesi::STAMPAlista(const QString& modo) { forms::stampaLista(*this, modo, s("STASOSPESI"), LISta); }
 
 bool frmSTAsospesi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();

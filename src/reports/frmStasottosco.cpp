@@ -6,7 +6,7 @@
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -65,7 +65,7 @@ void frmStasottosco::CARICAlista() {
     }
     LISTAcaricata = true;
     STAMPANTEiniziale = ctx().STAMPANTEcorrente;
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
 }
 
 void frmStasottosco::Form_Activate() { LIsta->setFocus(); }
@@ -79,7 +79,7 @@ bool frmStasottosco::Form_KeyDown(QKeyEvent* e, QWidget*) {
     return tasto && !LISTAcaricata;
 }
 
-void frmStasottosco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-SOTT")); }
+void frmStasottosco::SCEGLIEstampante() { forms::scegliStampante(*this, STAMPANTEiniziale, s("STA-SOTT")); }
 
 void frmStasottosco::STAMPAlista(const QString& modo) {
     const QString m = modo == QLatin1String("S") ? modo : s("V");

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
-#include "printing/stampa_lista.h"
+#include "platform/finestra_elenco.h"
 #include "reports/campi_filtro.h"
 #include "util/module1.h"
 
@@ -146,7 +146,7 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
 void RapportoArticoli::IMPOSTAtastielenco() {
     for (int k = 1; k <= 11; ++k)
         keyBar()->button(k)->setEnabled(k == 3 || k == 8 || k == 9 || (k == 10 && !assetto_.senzaDettagli.isEmpty()));
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     ELENCOattivo = true;
 }
 
