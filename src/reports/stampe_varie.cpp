@@ -101,16 +101,7 @@ void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloC
         const long y = titoloScuola(s("Stampa clienti scolastico"), pagina, t.scuola, t.classe, t.sezione, modo, st);
         print::STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, ctx().COLOREstampadati, modo, st);
     };
-    // The count and the total lines are printed whole.
-    c.colonne = {
-        {s("Oper."), 100, 100, -1},
-        {s("Cliente"), 700, 700, 0, Adatta::Taglia, 29, true},
-        {s("Città"), 4300, 4300, 1, Adatta::Taglia, 18},
-        {s("Telefono"), 6200, 6200, 2, Adatta::Taglia, 13},
-        {s("Scuola"), 7800, 7800, 3},
-        {s("Data"), 9100, 9100, 4, Adatta::DataBreve},
-        {s("Importo"), 10300, 9900, 5, Adatta::Destra, 10},
-    };
+    c.colonne = colonneStampa(colonneClisco());
     stampaElenco(c, righe, ditta, modo, st);
 }
 
