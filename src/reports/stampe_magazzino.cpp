@@ -1,6 +1,7 @@
 #include "reports/stampe_magazzino.h"
 
 #include "reports/cornice_elenco.h"
+#include "reports/inventario.h"
 
 #include "platform/vb.h"
 
@@ -16,15 +17,7 @@ void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& d
                       const QString& stampante) {
     CorniceElenco c;
     c.titolo = s("Stampa inventario");
-    c.colonne = {
-        {s("Codice"), 100, 100, -1},
-        {s("Codicecasa"), 1500, 1500, 0},
-        {s("Descrizione"), 3200, 3200, 1, Adatta::Taglia, 33},
-        {s("Um"), 7400, 7400, 2},
-        {s("Giac."), 8200, 7700, 3, Adatta::Destra, 8},
-        {s("Prezzo"), 9500, 9050, 4, Adatta::Destra, 8},
-        {s("Valore"), 10600, 10150, 5, Adatta::Destra, 8},
-    };
+    c.colonne = colonneStampa(colonneInventario());
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
