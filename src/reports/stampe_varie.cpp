@@ -108,7 +108,8 @@ void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloC
 void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t, const QStringList& ditta,
                    const QString& modo, const QString& st) {
     QString voce = t.tipo;
-    const bool ddt = util::ESTRAEcodicelista(voce, false) == QLatin1String("DD");
+    const QString tipo = util::ESTRAEcodicelista(voce, false);
+    const bool ddt = tipo == QLatin1String("DD");
     CorniceElenco c = corniceScuola("Stampa operazioni sospese ");
     c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
         const long y = titoloScuola(s("Stampa operazioni sospese "), pagina, t.scuola, t.classe, t.sezione, modo, st);
@@ -117,33 +118,7 @@ void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t
         if (!descrizione.isEmpty())
             print::STAMPAtesto(descrizione, y, 6000, ctx().COLOREstampadati, modo, st);
     };
-    // Cells by the list's columns after the operation: 0 customer, 1 town, 2 telephone, 3 date
-    // or school, 4 and 5 counts, 6 the delivery-note total of the summary, 7 the balance (empty
-    // for delivery notes), 8 a delivery note's amount or the voucher code. The heading of the
-    // delivery documents (a row without an operation) prints whole.
-    c.colonne = {
-        {s("Oper."), 100, 100, -1},
-        {s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true},
-        {s("Città"), 4000, 4000, 1, Adatta::Taglia, 14},
-        {s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13},
-    };
-    if (ddt) {
-        c.colonne.insert(c.colonne.end(), {
-                                              {s("Data  ddt"), 7200, 7200, 3, Adatta::DataBreve},
-                                              {s("Num ddt"), 8400, 8300, 4, Adatta::Destra, 4},
-                                              {s("Q.tà "), 9200, 9200, 5, Adatta::Destra, 2},
-                                              {s("Importo"), 10400, 10100, 8},
-                                              {QString(), 11000, 10650, 7, Adatta::Destra, 8},
-                                          });
-    } else {
-        c.colonne.insert(c.colonne.end(), {
-                                              {s("Scuola"), 7200, 7200, 3, Adatta::DataBreve},
-                                              {s("Pren."), 8200, 8100, 4, Adatta::Destra, 4},
-                                              {s("Ced."), 8850, 8850, 5, Adatta::Destra, 2},
-                                              {s("Buono"), 9600, 9300, 8},
-                                              {s("Importo"), 10450, 10100, 7, Adatta::Destra, 8},
-                                          });
-    }
+    c.colonne = colonneStampa(colonneSospesi(tipo));
     // The summary rows are known by their mark, wherever they stand in the list.
     c.colonneRiepilogo = {{QString(), 700, 700, 0}};
     if (ddt)
