@@ -92,12 +92,15 @@ void FinestraElenco::mostraLista() {
     LISTAattiva = true;
     abilitaTasti(assetto_.tastiLista);
     didascalieStampa(*this);
-    parametri_->setVisible(false);
+    if (parametri_)
+        parametri_->setVisible(false);
     lista_->setVisible(true);
 }
 
 void FinestraElenco::mostraFiltri() {
     LISTAattiva = false;
+    if (!parametri_)
+        return;
     lista_->setVisible(false);
     parametri_->setVisible(true);
 }

@@ -56,8 +56,12 @@ protected:
     FinestraElenco(const QString& nome, Assetto assetto, QWidget* parent = nullptr);
 
     // Once the form is set up: its filter panel and its list; the key buttons are wired. With
-    // `azioni` the window's key bar is put there, on two rows.
+    // `azioni` the window's key bar is put there, on two rows. A window without filters (no
+    // `parametri`) shows its list throughout, and Esc closes it.
     void preparaCornice(QWidget* parametri, QWidget* lista, QWidget* azioni = nullptr);
+    // The print code, where the window knows it only once loaded.
+    void impostaCodiceStampa(const QString& codice) { assetto_.codiceStampa = codice; }
+    const QString& codiceStampa() const { return assetto_.codiceStampa; }
 
     // F5 on the filter page.
     virtual void ELABORA() = 0;

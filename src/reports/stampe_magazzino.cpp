@@ -1,6 +1,7 @@
 #include "reports/stampe_magazzino.h"
 
 #include "reports/cornice_elenco.h"
+#include "reports/articoli_lista.h"
 #include "reports/inventario.h"
 
 #include "platform/vb.h"
@@ -26,15 +27,9 @@ void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& 
     CorniceElenco c;
     c.titolo = s("Stampa articoli sottoscorta");
     c.righePrimaPagina = 68;
-    c.colonne = {
-        {s("Codice"), 100, 100, -1},
-        {s("Codicecasa"), 1500, 1500, 0},
-        {s("Descrizione"), 3200, 3200, 1, Adatta::Taglia, 35},
-        {s("Um"), 7600, 7600, 2},
-        {s("Giac."), 8500, 8000, 3, Adatta::Destra, 8},
-        {s("Scorta"), 9300, 8800, 4, Adatta::Destra, 8},
-        {s("Prezzo A"), 10300, 9920, 5, Adatta::Destra, 10},
-    };
+    OpzioniArticoli o;
+    o.modo = s("SC");
+    c.colonne = colonneStampa(colonneArticoli(o));
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
