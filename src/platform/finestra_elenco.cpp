@@ -67,11 +67,15 @@ void FinestraElenco::preparaCornice(QWidget* parametri, QWidget* lista, QWidget*
             connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
 }
 
-void FinestraElenco::Form_Load() {
+void FinestraElenco::preparaCaricamento() {
     if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
         setWindowIcon(principale->windowIcon());
     STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     mostraFiltri();
+}
+
+void FinestraElenco::Form_Load() {
+    preparaCaricamento();
     caricaFinestra();
 }
 

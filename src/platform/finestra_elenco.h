@@ -85,6 +85,8 @@ protected:
 
     // The main window's icon, the starting printer, the filter page; then the window's own.
     void Form_Load() override;
+    // The first part of it, for a window that loads in an order of its own.
+    void preparaCaricamento();
     virtual void caricaFinestra() {}
     void Form_Activate() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;

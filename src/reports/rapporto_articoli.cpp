@@ -32,13 +32,25 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 QDate dataDi(const QLineEdit* e) { return e ? QDate::fromString(e->text(), s("dd/MM/yyyy")) : QDate(); }
 } // namespace
 
-RapportoArticoli::RapportoArticoli(const QString& nome, Assetto assetto) : Form(nome), assetto_(std::move(assetto)) {}
+namespace {
+forms::FinestraElenco::Assetto cornice(const RapportoArticoli::Assetto& a) {
+    const bool dettagli = !a.senzaDettagli.isEmpty();
+    std::vector<int> lista{3, 8, 9}, filtri{2, 3, 4, 5, 6, 8, 9, 11};
+    if (dettagli) {
+        lista.push_back(10);
+        filtri.push_back(10);
+    }
+    return {s("STA-INVENT"), a.codiceStampa, a.chiamante, lista, filtri, true};
+}
+} // namespace
+
+RapportoArticoli::RapportoArticoli(const QString& nome, Assetto assetto)
+    : FinestraElenco(nome, cornice(assetto)), assetto_(std::move(assetto)) {}
 RapportoArticoli::~RapportoArticoli() = default;
 
 void RapportoArticoli::preparaRapporto() {
     azioni_ = findChild<QWidget*>(s("AZIONI"));
-    parametri_ = findChild<QGroupBox*>(s("parametri"));
-    lista_ = findChild<QTreeWidget*>(s("COrpo"));
+    elenco_ = findChild<QTreeWidget*>(s("COrpo"));
     codice_ = findChild<QLineEdit*>(s("TXTCODICE"));
     descrizione_ = findChild<QLineEdit*>(s("TXTDESART"));
     dal_ = findChild<QLineEdit*>(s("txtdat1"));
@@ -47,18 +59,7 @@ void RapportoArticoli::preparaRapporto() {
     for (int i = 0; layout_ && i < layout_->count(); ++i)
         if (QSpacerItem* sp = layout_->itemAt(i)->spacerItem())
             fondo_ = sp;
-    azioni_->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k) {
-        keyBar()->button(k)->setVisible(true);
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                ESEGUEtasto(k);
-        });
-    }
+    preparaCornice(findChild<QGroupBox*>(s("parametri")), elenco_, azioni_);
     campi_ = new CampiFiltro(*this, [this](QWidget*) { TASTOinvio = false; }, [this](QWidget* w) { focusNextField(w); });
     for (const char* n : {"TXTCODICE", "txtgen1", "txtgen2", "txttipo", "txtdat1", "txtdat2", "TXTDATA"}) {
         auto* e = findChild<QLineEdit*>(s(n));
@@ -97,20 +98,19 @@ void RapportoArticoli::preparaRapporto() {
         return tasto != 0;
     });
     connect(codice_, &QLineEdit::textChanged, this, [this] { descrizione_->clear(); });
-    lista_->header()->setSectionsClickable(true);
-    connect(lista_->header(), &QHeaderView::sectionClicked, this,
-            [this](int colonna) { ordinaLista(*lista_, colonna, ORDINEcolonna); });
-    connect(lista_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        const int i = lista_->indexOfTopLevelItem(it);
-        const auto righe = righeLista(*lista_);
+    elenco_->header()->setSectionsClickable(true);
+    connect(elenco_->header(), &QHeaderView::sectionClicked, this,
+            [this](int colonna) { ordinaLista(*elenco_, colonna, ORDINEcolonna); });
+    connect(elenco_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
+        const int i = elenco_->indexOfTopLevelItem(it);
+        const auto righe = righeLista(*elenco_);
         if (i >= 0 && i < int(righe.size()))
             MsgBox(righe[size_t(i)].tag, dialogs::vbOKOnly);
     });
 }
 
 void RapportoArticoli::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+    preparaCaricamento();
     if (ctx().DBazienda)
         util::CARICAposizioneform(*this, assetto_.posizione);
     campi_->colora();
@@ -118,7 +118,6 @@ void RapportoArticoli::Form_Load() {
     campi_->carica();
     keyBar()->button(0)->setText(s("ESC per finire"));
     keyBar()->button(5)->setText(s("F&5 Elabora"));
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     caricaFinestra();
     AZZERAdati();
 }
@@ -134,37 +133,26 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
         keyBar()->button(k)->setEnabled(k != 1 && k != 7 && (k != 10 || dettagli));
     }
     keyBar()->button(10)->setText(dettagli ? assetto_.senzaDettagli : s("F1&0"));
-    ELENCOattivo = false;
-    lista_->setVisible(false);
-    parametri_->setVisible(true);
+    mostraFiltri();
     if (fondo_)
         fondo_->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layout_->invalidate();
     forms::tornaAllaMisura(*this);
 }
 
-void RapportoArticoli::IMPOSTAtastielenco() {
-    for (int k = 1; k <= 11; ++k)
-        keyBar()->button(k)->setEnabled(k == 3 || k == 8 || k == 9 || (k == 10 && !assetto_.senzaDettagli.isEmpty()));
-    forms::didascalieStampa(*this);
-    ELENCOattivo = true;
-}
-
 void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, const std::vector<RigaReport>& righe,
                                     const std::vector<int>& nascoste) {
-    preparaLista(*lista_, colonne);
-    riempieLista(*lista_, righe);
+    preparaLista(*elenco_, colonne);
+    riempieLista(*elenco_, righe);
     for (int c : nascoste)
-        lista_->setColumnHidden(c, true);
-    IMPOSTAtastielenco();
-    parametri_->setVisible(false);
-    lista_->setVisible(true);
+        elenco_->setColumnHidden(c, true);
+    mostraLista();
     if (fondo_)
         fondo_->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout_->invalidate();
     layout_->activate();
     forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
-    lista_->setFocus();
+    elenco_->setFocus();
     descrizione_->clear();
 }
 
@@ -211,68 +199,35 @@ bool RapportoArticoli::conDettagli() const {
     return b && b->text().trimmed().toUpper() == assetto_.conDettagli.toUpper();
 }
 
-void RapportoArticoli::Form_Activate() {
-    if (lista_->isVisible())
-        lista_->setFocus();
-    else
-        codice_->setFocus();
-}
-
 void RapportoArticoli::Form_Unload() {
     if (ctx().DBazienda)
         util::SALVAposizioneform(*this, assetto_.posizione);
 }
 
-bool RapportoArticoli::Form_KeyDown(QKeyEvent* e, QWidget*) {
-    if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
+bool RapportoArticoli::tasto(int k) {
+    if (k == 0)
+        return false;
+    // On the filters F2, F3, F6 and F8 search an article, F9 and F11 bring back the last one
+    // changed or entered; F10 switches the details of the print on either page.
+    if (k == 10) {
+        if (!assetto_.senzaDettagli.isEmpty())
+            keyBar()->button(10)->setText(conDettagli() ? assetto_.senzaDettagli : assetto_.conDettagli);
         return true;
     }
-    if (!TASTOinvio)
-        return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (QWidget* w = focusWidget(); w && w != lista_) {
-            focusNextField(w);
-            return true;
-        }
-        return false;
-    }
-    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        ESEGUEtasto(e->key() - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
+    if (LISTAattiva)
+        return k != 3 && k != 8 && k != 9;
+    if (k == 2 || k == 3 || k == 6 || k == 8)
+        ricerca(k);
+    else if (k == 9)
+        ultimo("MOD");
+    else if (k == 11)
+        ultimo("INS");
+    return k != 5;
 }
 
-void RapportoArticoli::ESEGUEtasto(int k) {
-    if (!keyBar()->button(k)->isEnabled())
-        return;
-    if (!ELENCOattivo) {
-        if (k == 2 || k == 3 || k == 6 || k == 8)
-            ricerca(k);
-        else if (k == 5)
-            ELABORAdati();
-        else if (k == 9)
-            ultimo("MOD");
-        else if (k == 11)
-            ultimo("INS");
-    } else if (k == 3) {
-        CAMBIAstampa();
-    } else if (k == 8 || k == 9) {
-        STAMPAelenco(k == 8 ? s("V") : s("S"));
-    }
-    if (k == 10 && !assetto_.senzaDettagli.isEmpty())
-        keyBar()->button(10)->setText(conDettagli() ? assetto_.senzaDettagli : assetto_.conDettagli);
-    QCoreApplication::processEvents();
-}
+QWidget* RapportoArticoli::campoIniziale() { return codice_; }
 
-void RapportoArticoli::ESEGUEtastoESC() {
-    if (!keyBar()->button(0)->isEnabled())
-        return;
-    if (!ELENCOattivo) {
-        Unload();
-        return;
-    }
+void RapportoArticoli::filtriMostrati() {
     IMPOSTAtastifiltro();
     codice_->setFocus();
 }
@@ -314,34 +269,6 @@ void RapportoArticoli::CODICEinvio() {
     }
     codice_->setText(articles::codiceDellaRisposta(risposta));
     descrizione();
-}
-
-void RapportoArticoli::CAMBIAstampa() {
-    setEnabled(false);
-    const QString scelta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
-    setEnabled(true);
-    QCoreApplication::processEvents();
-    if (scelta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    if (scelta.contains(s("--1--")))
-        print::applyPrinterChoice(print::parsePrinterChoice(scelta).printer);
-}
-
-void RapportoArticoli::STAMPAelenco(const QString& modo) {
-    const QString m = modo == QLatin1String("S") ? modo : s("V");
-    try {
-        db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
-        setEnabled(false);
-        print::STAmpe(m, assetto_.codiceStampa, QString(), 1, assetto_.chiamante, &ditta, &ditta, &ditta,
-                         ctx().STAMPANTEcorrente, s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    } catch (const JetError& e) {
-        MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
-    }
-    QCoreApplication::processEvents();
-    setEnabled(true);
-    lista_->setFocus();
 }
 
 } // namespace velmo::reports
