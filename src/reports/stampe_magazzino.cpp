@@ -2,6 +2,7 @@
 
 #include "reports/cornice_elenco.h"
 #include "reports/articoli_lista.h"
+#include "reports/attivita_articoli.h"
 #include "reports/inventario.h"
 
 #include "platform/vb.h"
@@ -40,18 +41,9 @@ void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringLis
     c.yData = 450;
     c.yPagina = 700;
     c.righePrimaPagina = c.righePagina = 70;
-    auto titolo = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
-    c.colonne = {
-        {titolo(0), 100, 100, 7},
-        {titolo(1), 1750, 1750, 0, Adatta::Taglia, 26},
-        {titolo(2), 5050, 5050, 1, Adatta::DataBreve},
-        {titolo(3), 6100, 6100, 2},
-        {titolo(4), 6650, 6650, 3, Adatta::Taglia, 11},
-        // A total's amount stands in this column: it is printed whole.
-        {titolo(5), 8000, 8000, 4, Adatta::Taglia, 7, true},
-        {titolo(6), 9500, 8600, 5, Adatta::Destra, 10},
-        {titolo(7), 10700, 9750, 6, Adatta::Destra, 12},
-    };
+    c.colonne = colonneStampa(colonneScheda());
+    for (size_t i = 0; i < c.colonne.size(); ++i)
+        c.colonne[i].titolo = intestazioni.value(int(i));
     if (dettagli)
         c.dettaglio = [](const RigaReport& r) { return r.tag; };
     stampaElenco(c, righe, ditta, modo, stampante);
@@ -99,18 +91,9 @@ void STAMPArapporto(const std::vector<RigaReport>& righe, const QStringList& int
     c.passoTitolo = 250;
     c.righePrimaPagina = 51;
     c.righePagina = 50;
-    auto t = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
-    // The code of the line's text is its first cell here; quantities and values print whole.
-    c.colonne = {
-        {t(0), 100, 100, -2},
-        {t(1), 1400, 1400, 0, Adatta::Taglia, 29},
-        {t(2), 3100, 3100, 1, Adatta::Taglia, 20},
-        {t(3), 5700, 5700, 2},
-        {t(4), 6650, 6650, 3},
-        {t(5), 8080, 8080, 4},
-        {t(6), 9300, 8700, 5, Adatta::Destra, 10},
-        {t(7), 10500, 9700, 6, Adatta::Destra, 12},
-    };
+    c.colonne = colonneStampa(colonneAttivita());
+    for (size_t i = 0; i < c.colonne.size(); ++i)
+        c.colonne[i].titolo = intestazioni.value(int(i));
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
