@@ -199,7 +199,7 @@ void frmSTAclifor::PREPARAquery() {
         keyButton(0)->setFocus();
         return;
     }
-    preparaLista(*COrpo, colonneAnagrafiche());
+    preparaLista(*COrpo, colonneLista(colonneAnagrafiche()));
     riempieLista(*COrpo, e.righe);
     for (int c = 4; c < COrpo->columnCount(); ++c)
         COrpo->setColumnHidden(c, true);
