@@ -1,5 +1,6 @@
 #include "adoptions/frmConsado.h"
 
+#include "adoptions/stampa_adozioni.h"
 #include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
@@ -172,14 +173,15 @@ void frmConsado::CARICAlistaadozioni(const std::vector<RigaConsultazione>& righe
     LISta->clear();
     const bool casa = filtri.codiceCasa;
     const bool librerie = Xmodo == QLatin1String("L");
-    LISta->setColumnCount(11);
-    LISta->setHorizontalHeaderLabels({casa ? s("Codicecasa") : s("Codice"), s("Descrizione"), s("Vol"), s("Autore"), s("Edit."),
-                                      s("Scuola  "), s("Cl"), librerie ? s("Sezioni") : s("Sez"), s("NPC"), s("Data"), s("Codice")});
-    const int larghezze[11] = {casa ? 1400 : 1000, librerie ? 3000 : 4000, 500, casa ? 1300 : 1600, 700, 800, 500,
-                               librerie ? 1500 : 500, 600, 1000, 0};
-    for (int c = 0; c < 11; ++c) {
-        LISta->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL);
-        LISta->setColumnHidden(c, larghezze[c] == 0);
+    const std::vector<ColonnaConsultazione> colonne = colonneConsultazione(casa, librerie);
+    QStringList titoli;
+    for (const ColonnaConsultazione& c : colonne)
+        titoli << c.titolo;
+    LISta->setColumnCount(int(colonne.size()));
+    LISta->setHorizontalHeaderLabels(titoli);
+    for (int c = 0; c < int(colonne.size()); ++c) {
+        LISta->setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
+        LISta->setColumnHidden(c, colonne[size_t(c)].larghezza == 0);
     }
     LISta->setRowCount(int(righe.size()));
     for (int r = 0; r < int(righe.size()); ++r) {
