@@ -4,9 +4,9 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "platform/finestra_elenco.h"
 #include "util/module1.h"
 
 #include <QApplication>

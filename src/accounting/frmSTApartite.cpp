@@ -5,8 +5,8 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "platform/qtapp.h"
 #include "platform/finestra_elenco.h"
+#include "platform/qtapp.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 

@@ -3,11 +3,11 @@
 #include "articles/finestre.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
-#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "platform/qtapp.h"
+#include "platform/dimensioni.h"
 #include "platform/finestra_elenco.h"
+#include "platform/qtapp.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 

@@ -6,8 +6,8 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/qtapp.h"
 #include "platform/finestra_elenco.h"
+#include "platform/qtapp.h"
 #include "util/module1.h"
 
 #include <QApplication>

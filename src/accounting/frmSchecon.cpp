@@ -6,8 +6,8 @@
 #include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "platform/printer_run.h"
 #include "platform/finestra_elenco.h"
+#include "platform/printer_run.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 

@@ -1,8 +1,8 @@
 #include "reports/frmSTAinv.h"
 
-#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/dimensioni.h"
 #include "platform/jeterror.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"

@@ -7,8 +7,8 @@
 #include "platform/dimensioni.h"
 #include "platform/qtapp.h"
 #include "registries/scuole.h"
-#include "reports/lista_report.h"
 #include "registries/tabelle_codici.h"
+#include "reports/lista_report.h"
 #include "util/module1.h"
 
 #include <QApplication>

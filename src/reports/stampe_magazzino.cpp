@@ -1,8 +1,8 @@
 #include "reports/stampe_magazzino.h"
 
-#include "reports/cornice_elenco.h"
 #include "reports/articoli_lista.h"
 #include "reports/attivita_articoli.h"
+#include "reports/cornice_elenco.h"
 #include "reports/inventario.h"
 
 #include "platform/vb.h"
