@@ -96,7 +96,9 @@ void FinestraElenco::mostraLista() {
     LISTAattiva = true;
     abilitaTasti(assetto_.tastiLista);
     didascalieStampa(*this);
-    if (parametri_)
+    if (parametri_ && assetto_.filtriInVista)
+        parametri_->setEnabled(false);
+    else if (parametri_)
         parametri_->setVisible(false);
     lista_->setVisible(true);
 }
@@ -105,6 +107,10 @@ void FinestraElenco::mostraFiltri() {
     LISTAattiva = false;
     if (!parametri_)
         return;
+    if (assetto_.filtriInVista) {
+        parametri_->setEnabled(true);
+        return;
+    }
     lista_->setVisible(false);
     parametri_->setVisible(true);
 }

@@ -41,6 +41,9 @@ public:
         bool daStampanteIniziale = false;
         // Runs every key's action (to tell a database error, say); empty: the action as it is.
         std::function<void(const std::function<void()>&)> avvolgi;
+        // The filters stay in view, disabled, while the list is worked, and the list is always
+        // shown (a card beside its filters).
+        bool filtriInVista = false;
     };
 
     bool LISTAattiva = false;

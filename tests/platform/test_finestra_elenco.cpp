@@ -18,11 +18,11 @@ namespace {
 // A report window at its smallest: two filters, a list, the key bar; F7 is a key of its own.
 class frmElencoProva : public forms::FinestraElenco {
 public:
-    frmElencoProva()
-        : FinestraElenco(QStringLiteral("frmElencoProva"),
-                         {QStringLiteral("STA-INVENT"), QStringLiteral("STAPROVA"), QString(), {3, 8, 9}, {5, 7}}) {
+    explicit frmElencoProva(bool filtriInVista = false)
+        : FinestraElenco(QStringLiteral("frmElencoProva"), {QStringLiteral("STA-INVENT"), QStringLiteral("STAPROVA"),
+                                                            QString(), {3, 8, 9}, {5, 7}, false, {}, filtriInVista}) {
         auto* lay = new QVBoxLayout(this);
-        auto* filtri = new QGroupBox(this);
+        filtri = new QGroupBox(this);
         auto* campi = new QVBoxLayout(filtri);
         for (auto** f : {&txtDal, &txtAl}) {
             *f = new QLineEdit(filtri);
@@ -35,6 +35,7 @@ public:
         preparaCornice(filtri, lista);
     }
 
+    QGroupBox* filtri;
     QLineEdit* txtDal;
     QLineEdit* txtAl;
     QTreeWidget* lista;
@@ -109,6 +110,24 @@ TEST_F(FinestraElencoTest, FiltersListAndBackByTheKeys) {
 
     QTest::keyClick(f.txtDal, Qt::Key_Escape);
     EXPECT_FALSE(f.isLoaded());
+}
+
+// A card beside its filters: they stay in view, closed to the keyboard, while the list is worked.
+TEST_F(FinestraElencoTest, FiltersInViewAreDisabledWhileTheListIsWorked) {
+    frmElencoProva f(true);
+    f.Show();
+    EXPECT_TRUE(f.lista->isVisible());
+    EXPECT_TRUE(f.filtri->isEnabled());
+    QTest::keyClick(f.txtDal, Qt::Key_F5);
+    ASSERT_TRUE(f.LISTAattiva);
+    EXPECT_TRUE(f.filtri->isVisible());
+    EXPECT_FALSE(f.filtri->isEnabled());
+    QTest::keyClick(f.lista, Qt::Key_Escape);
+    EXPECT_FALSE(f.LISTAattiva);
+    EXPECT_TRUE(f.filtri->isEnabled());
+    EXPECT_TRUE(f.lista->isVisible());
+    EXPECT_EQ(f.focusWidget(), f.txtDal);
+    f.Unload();
 }
 
 // A print that cannot read the company row says so and gives the window back, with the focus
