@@ -4,9 +4,9 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ void frmRegIva::Form_Load() {
     ultimo = Registro{};
     VERSOordinamento = 0;
     colonnaOrdinata = -1;
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     for (QPushButton* b : {CMDF1, CMDF2, CMDF4, CMDF6, CMDF7, CMDF10, CMDF11})
         b->setEnabled(false);
     CMDF8->setEnabled(false);
@@ -203,7 +203,7 @@ void frmRegIva::lista_Click(const QModelIndex& indice) {
         txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
 }
 
-void frmRegIva::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEscelta, S("STA-SCHE")); }
+void frmRegIva::SCEGLIEstampante() { forms::scegliStampante(*this, STAMPANTEscelta, S("STA-SCHE")); }
 
 void frmRegIva::STAMPAregistro(const QString& modo) {
     if (modello.conta() == 0) {
@@ -213,7 +213,7 @@ void frmRegIva::STAMPAregistro(const QString& modo) {
     }
     if (!ctx().DBazienda)
         return;
-    printing::STAMPAlistaFinestra(*this, modo, S("REGIVA"), lista);
+    forms::stampaLista(*this, modo, S("REGIVA"), lista);
     if (modello.conta() > 0)
         lista->selectRow(0);
     lista->setFocus();

@@ -5,9 +5,8 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "platform/printer_run.h"
+#include "platform/finestra_elenco.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -29,14 +28,15 @@ QString codice(const QComboBox* c) {
 }
 } // namespace
 
-frmSTApartite::frmSTApartite() : Form(S("frmSTApartite")) {
+frmSTApartite::frmSTApartite()
+    : FinestraElenco(S("frmSTApartite"), {S("STA-INVENT"), S("STAPARTITARI"), S("STAPROGRE"), {3, 8, 9, 10},
+                                          {1, 3, 5, 10}, true, articles::finestre::esegui}) {
     setupUi(this);
     setObjectName(S("frmSTApartite"));
+    preparaCornice(PARAMetri, COrpo);
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k)) {
+        if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { tasto(k); });
-        }
     modello.impostaColonne(colonnePartite());
     modello.preparaVista(*COrpo);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -53,18 +53,9 @@ frmSTApartite::frmSTApartite() : Form(S("frmSTApartite")) {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
     }
-    for (QComboBox* c : {ZONA, AGENTE})
-        onKeyDown(c, [this, c](QKeyEvent* e) {
-            if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-                return false;
-            controllaCombo(c, true);
-            return true;
-        });
 }
 
-void frmSTApartite::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSTApartite::caricaFinestra() {
     for (QLineEdit* e : {TXTPROV})
         articles::finestre::colora(e, ctx().COLOREvoci);
     for (QComboBox* c : {TIPOconto, ORDIna, ZONA, AGENTE})
@@ -85,7 +76,6 @@ void frmSTApartite::Form_Load() {
     TIPOconto->setCurrentIndex(0);
     ORDIna->addItems(ordinamentiPartite());
     ORDIna->setCurrentIndex(0);
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     modello.svuota();
     ORDINEcolonna = 0;
     CMDF10->setText(S("F1&0"));
@@ -144,29 +134,37 @@ void frmSTApartite::controllaCombo(QComboBox* c, bool invio) {
         focusNextField(c);
 }
 
-void frmSTApartite::tasto(int k) {
-    QPushButton* b = keyButton(k);
-    if (!b || !b->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0:
-            if (LISTAvisibile) {
-                IMPOSTAtastiparametri();
-                CMDESC->setFocus();
-            } else {
-                Unload();
-            }
-            break;
-        case 1: AZZERAfiltri(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5: ELABORApartite(); break;
-        case 8: STAMPAlista(S("V")); break;
-        case 9: STAMPAlista(S("S")); break;
-        case 10: cambiaDettagli(); break;
-        default: break;
+bool frmSTApartite::tasto(int k) {
+    if (k == 1)
+        AZZERAfiltri();
+    else if (k == 10)
+        cambiaDettagli();
+    else if (k == 8 || k == 9) {
+        if (ctx().DBazienda && modello.conta() > 1)
+            return false;
+        // The list always ends with its total row: it alone means no account was listed.
+        if (ctx().DBazienda) {
+            MsgBox(S("Attenzione: Nessun conto da stampare."), dialogs::vbOKOnly);
+            COrpo->setFocus();
         }
-    });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmSTApartite::invio(QWidget* campo) {
+    for (QComboBox* c : {ZONA, AGENTE})
+        if (campo == c || c->isAncestorOf(campo)) {
+            controllaCombo(c, true);
+            return;
+        }
+    focusNextField(campo);
+}
+
+void frmSTApartite::filtriMostrati() {
+    IMPOSTAtastiparametri();
+    CMDESC->setFocus();
 }
 
 void frmSTApartite::IMPOSTAtastiparametri() {
@@ -175,18 +173,12 @@ void frmSTApartite::IMPOSTAtastiparametri() {
         keyButton(k)->setEnabled(acceso[k]);
     CMDF3->setText(S("F&3 Seleziona stampante"));
     CMDF5->setText(S("F&5 Elabora"));
-    LISTAvisibile = false;
-    COrpo->setVisible(false);
-    PARAMetri->setVisible(true);
+    mostraFiltri();
     adattaAltezza(*this);
 }
 
 void frmSTApartite::IMPOSTAtastilista() {
-    static const bool acceso[12] = {true, false, false, true, false, false, false, false, true, true, true, false};
-    LISTAvisibile = true;
-    for (int k = 0; k <= 11; ++k)
-        keyButton(k)->setEnabled(acceso[k]);
-    printing::didascalieStampaLista(*this);
+    mostraLista();
     CMDF10->setText(S("STAMPA SENZA DETTAGLI"));
 }
 
@@ -245,8 +237,6 @@ void frmSTApartite::ELABORApartite() {
     TOTALEgenerale = r.TOTALEgenerale;
     modello.impostaRighe(std::move(r.righe));
     IMPOSTAtastilista();
-    PARAMetri->setVisible(false);
-    COrpo->setVisible(true);
     adattaAltezza(*this);
     if (modello.conta() > 0)
         COrpo->selectRow(0);
@@ -269,20 +259,6 @@ void frmSTApartite::mostraTag(int riga) {
         return;
     MsgBox(modello.riga(riga).tag, dialogs::vbOKOnly);
     COrpo->setFocus();
-}
-
-void frmSTApartite::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, S("STA-INVENT")); }
-
-void frmSTApartite::STAMPAlista(const QString& modo) {
-    if (!ctx().DBazienda)
-        return;
-    // The list always ends with its total row: it alone means no account was listed.
-    if (modello.conta() <= 1) {
-        MsgBox(S("Attenzione: Nessun conto da stampare."), dialogs::vbOKOnly);
-        COrpo->setFocus();
-        return;
-    }
-    printing::STAMPAlistaFinestra(*this, modo, S("STAPARTITARI"), COrpo, S("STAPROGRE"));
 }
 
 } // namespace velmo::accounting

@@ -4,12 +4,12 @@
 // previews and F9 prints the list (print code "STAPARTITARI").
 #include "accounting/lista_report.h"
 #include "accounting/partite_aperte.h"
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "ui_frmSTApartite.h"
 
 namespace velmo::accounting {
 
-class frmSTApartite : public Form, public Ui::frmSTApartite {
+class frmSTApartite : public forms::FinestraElenco, public Ui::frmSTApartite {
     Q_OBJECT
     Q_PROPERTY(QString TIpo MEMBER TIpo)
 public:
@@ -18,10 +18,9 @@ public:
     QString TIpo;                 // the type of account of the last F5
     QString ORDINAMENTOscelto;
     vb::Currency TOTALEgenerale;
-    bool LISTAvisibile = false;
+    bool& LISTAvisibile = LISTAattiva; // the frame's list page
     int ULTIMOtasto = 0;
     int ORDINEcolonna = 0;
-    QString STAMPANTEiniziale;
     ModelloReport modello;
 
     ParametriPartite parametri();
@@ -29,20 +28,21 @@ public:
     void IMPOSTAtastiparametri();
     void IMPOSTAtastilista();
     void AZZERAfiltri();
-    void SCEGLIEstampante();
-    void STAMPAlista(const QString& modo);
     void cambiaDettagli();
     void COrpo_ColumnClick(int colonna);
     void COrpo_Click(const QModelIndex& indice);
 
 protected:
-    void Form_Load() override;
+    void caricaFinestra() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void ELABORA() override { ELABORApartite(); }
+    bool tasto(int k) override;
+    void invio(QWidget* campo) override;
+    void filtriMostrati() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void tasto(int k);
     void controllaCombo(QComboBox* c, bool invio);
     void mostraTag(int riga);
 };

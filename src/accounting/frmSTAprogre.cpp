@@ -3,12 +3,11 @@
 #include "articles/finestre.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
-#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "platform/printer_run.h"
+#include "platform/dimensioni.h"
+#include "platform/finestra_elenco.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -33,14 +32,17 @@ const int kLarghezzeS[] = {3450, 1100, 2800, 900, 900, 1250};
 
 } // namespace
 
-frmSTAprogre::frmSTAprogre(QWidget* parent) : Form(QStringLiteral("frmSTAprogre"), parent) {
+frmSTAprogre::frmSTAprogre(QWidget* parent)
+    : FinestraElenco(QStringLiteral("frmSTAprogre"),
+                     {s("STA-INVENT"), s("STAPROGRE"), QString(), {3, 8, 9, 10}, {1, 3, 5, 10}, false,
+                      articles::finestre::esegui},
+                     parent) {
     setupUi(this);
-    setKeyDispatch(false);
+    // The list is printed as it stands, each account's card lines included.
+    preparaCornice(PARAMetri, COrpo);
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k)) {
+        if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
-        }
     modello = new lookup::ModelloLista(this);
     COrpo->setModel(modello);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -81,29 +83,15 @@ void frmSTAprogre::mostraTag(int riga) {
     COrpo->setFocus();
 }
 
-void frmSTAprogre::azione(int k) {
-    if (!keyButton(k) || !keyButton(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: AZZERAfiltri(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5:
-            if (!LISTAattiva)
-                SELEZIONAconti();
-            break;
-        case 8: STAMPAsaldi(s("V")); break;
-        case 9: STAMPAsaldi(s("S")); break;
-        case 10: ESEGUEtastoF10(); break;
-        default: break;
-        }
-    });
+bool frmSTAprogre::tasto(int k) {
+    if (k == 1)
+        AZZERAfiltri();
+    else if (k == 10)
+        ESEGUEtastoF10();
+    return k == 1 || k == 10;
 }
 
-void frmSTAprogre::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSTAprogre::caricaFinestra() {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         articles::finestre::colora(e, ctx().COLOREvoci);
     for (QComboBox* c : findChildren<QComboBox*>())
@@ -123,30 +111,18 @@ void frmSTAprogre::Form_Load() {
     IMPOSTAtastiparametri();
 }
 
-void frmSTAprogre::Form_Activate() {
-    if (LISTAattiva)
-        COrpo->setFocus();
-    else
-        TIPOconto->setFocus();
-}
-
 void frmSTAprogre::Form_Unload() { util::SALVAposizioneform(*this, s("FRMSTAprogre")); }
 
 void frmSTAprogre::IMPOSTAtastiparametri() {
-    LISTAattiva = false;
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(k == 0 || k == 1 || k == 3 || k == 5 || k == 10);
     keyButton(3)->setText(s("F&3 Seleziona stampante"));
     keyButton(5)->setText(s("F&5 Elabora"));
-    PARAMetri->setVisible(true);
-    COrpo->setVisible(false);
+    mostraFiltri();
 }
 
 void frmSTAprogre::IMPOSTAtastilista() {
-    LISTAattiva = true;
-    for (int k = 0; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 0 || k == 3 || k == 8 || k == 9 || k == 10);
-    printing::didascalieStampaLista(*this);
+    mostraLista();
     keyButton(10)->setText(kSenzaDettagli);
 }
 
@@ -157,15 +133,11 @@ void frmSTAprogre::AZZERAfiltri() {
     IMPOSTAtastiparametri();
 }
 
-void frmSTAprogre::ESEGUEtastoESC() {
-    if (LISTAattiva) {
-        IMPOSTAtastiparametri();
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-        altezza(std::max(minimumSizeHint().height(), 3450 / util::TWIPS_PER_PIXEL));
-        keyButton(0)->setFocus();
-        return;
-    }
-    Unload();
+void frmSTAprogre::filtriMostrati() {
+    IMPOSTAtastiparametri();
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    altezza(std::max(minimumSizeHint().height(), 3450 / util::TWIPS_PER_PIXEL));
+    keyButton(0)->setFocus();
 }
 
 void frmSTAprogre::ESEGUEtastoF10() {
@@ -215,17 +187,10 @@ void frmSTAprogre::SELEZIONAconti() {
     if (f.schede)
         COrpo->resizeColumnToContents(1);
     IMPOSTAtastilista();
-    PARAMetri->setVisible(false);
-    COrpo->setVisible(true);
     // The list takes the room of the filters and more.
     altezza(std::max(height(), 9090 / util::TWIPS_PER_PIXEL));
     COrpo->setFocus();
 }
-
-void frmSTAprogre::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
-
-// The list is printed as it stands, each account's card lines included.
-void frmSTAprogre::STAMPAsaldi(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STAPROGRE"), COrpo); }
 
 StampaProgressivi frmSTAprogre::perStampa() const {
     StampaProgressivi sp{TIpo, ZONA->currentText(), AGENTE->currentText(), TXTPROV->text(),
@@ -236,20 +201,18 @@ StampaProgressivi frmSTAprogre::perStampa() const {
 }
 
 bool frmSTAprogre::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // Enter shows a list row's details, checks a zone or an agent, and moves on from the other
+    // filters even while a combo's own keys are on.
     const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        azione(0);
-        return true;
-    }
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (target == COrpo || COrpo->isAncestorOf(target)) {
+    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
+    if (k != Qt::Key_Escape && in(COrpo)) {
         ULTIMOtasto = k;
         if (invio) {
             mostraTag(COrpo->currentIndex().row());
             return true;
         }
     }
-    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
     if (invio && (in(ZONA) || in(AGENTE))) {
         articles::finestre::esegui([this, in] {
             QComboBox* c = in(ZONA) ? ZONA : AGENTE;
@@ -264,17 +227,7 @@ bool frmSTAprogre::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         focusNextField(target);
         return true;
     }
-    if (!TASTIattivi)
-        return false;
-    if (invio && !in(COrpo)) {
-        focusNextField(target);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        azione(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
+    return FinestraElenco::Form_KeyDown(e, target);
 }
 
 bool frmSTAprogre::eventFilter(QObject* watched, QEvent* e) {

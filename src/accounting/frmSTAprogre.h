@@ -3,12 +3,12 @@
 // sub-accounts that its filters select, optionally with each account's card, previewed or
 // printed. The report is built by progressivi.h.
 #include "accounting/progressivi.h"
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "ui_frmSTAprogre.h"
 
 namespace velmo::accounting {
 
-class frmSTAprogre : public Form, public Ui::frmSTAprogre {
+class frmSTAprogre : public forms::FinestraElenco, public Ui::frmSTAprogre {
     Q_OBJECT
     Q_PROPERTY(QString TIpo MEMBER TIpo)
     Q_PROPERTY(QString A_cosasta MEMBER A_cosasta)
@@ -19,7 +19,6 @@ public:
     QString TIpo;          // kind of the last elaboration: "C", "F", "S"
     QString CODICEordine;  // "DE", "CO", "MA"
     vb::Currency TOTALEsaldi;
-    bool LISTAattiva = false;
     bool TASTIattivi = true;
     bool ORDINEcolonna = false;
     int ULTIMOtasto = 0;
@@ -29,21 +28,21 @@ public:
     void IMPOSTAtastilista();
     void AZZERAfiltri();
     void SELEZIONAconti();
-    void SCEGLIEstampante();
-    void STAMPAsaldi(const QString& modo);
-    void ESEGUEtastoESC();
     void ESEGUEtastoF10();
     StampaProgressivi perStampa() const;
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    void caricaFinestra() override;
     void Form_Unload() override;
+    void ELABORA() override { SELEZIONAconti(); }
+    bool tasto(int k) override;
+    void filtriMostrati() override;
+    bool tastiAttivi() const override { return TASTIattivi; }
+    QWidget* campoIniziale() override { return TIPOconto; }
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void azione(int tasto);
     void mostraTag(int riga);
     void altezza(int h);
 };

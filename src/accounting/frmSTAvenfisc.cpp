@@ -6,9 +6,8 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/printer_run.h"
+#include "platform/finestra_elenco.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 #include "util/module1.h"
 
 #include <QApplication>
@@ -23,14 +22,15 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kPosizione = QStringLiteral("STAvenfisc");
 } // namespace
 
-frmSTAvenfisc::frmSTAvenfisc() : Form(S("frmSTAvenfisc")) {
+frmSTAvenfisc::frmSTAvenfisc()
+    : FinestraElenco(S("frmSTAvenfisc"), {S("STA-INVENT"), S("STAVENFIS"), QString(), {3, 6, 8, 9, 10}, {5}, true,
+                                          articles::finestre::esegui}) {
     setupUi(this);
     setObjectName(S("frmSTAvenfisc"));
+    preparaCornice(parametri, COrpo);
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k)) {
+        if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { tasto(k); });
-        }
     modello.impostaColonne(colonneVendite());
     modello.preparaVista(*COrpo);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -56,19 +56,16 @@ frmSTAvenfisc::frmSTAvenfisc() : Form(S("frmSTAvenfisc")) {
     });
 }
 
-void frmSTAvenfisc::Form_Load() {
+void frmSTAvenfisc::caricaFinestra() {
     if (ctx().DBazienda)
         util::CARICAposizioneform(*this, kPosizione);
     INTERmediario->clear();
     if (ctx().DBazienda)
         INTERmediario->addItems(CARICAintermediario(*ctx().DBazienda));
     INTERmediario->setCurrentIndex(-1);
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
     for (QLineEdit* e : {txtdat1, txtdat2, TXTPROV, txtanno, txttrim})
         articles::finestre::colora(e, ctx().COLOREvoci);
     articles::finestre::colora(INTERmediario, ctx().COLOREvoci);
-    stampanteIniziale = ctx().STAMPANTEcorrente;
     ordine = 0;
     modello.svuota();
     setWindowTitle(S("Consultazione vendite fiscali"));
@@ -104,28 +101,23 @@ bool frmSTAvenfisc::eventFilter(QObject* o, QEvent* e) {
     return Form::eventFilter(o, e);
 }
 
-void frmSTAvenfisc::tasto(int k) {
-    QPushButton* b = keyButton(k);
-    if (!b || !b->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0:
-            if (listaMostrata) {
-                IMPOSTAtastiparametri();
-                txtdat1->setFocus();
-            } else {
-                Unload();
-            }
-            break;
-        case 3: SCEGLIEstampante(); break;
-        case 5: ELABORAvendite(); break;
-        case 6: CREAfiletelematico(); break;
-        case 8: STAMPAlista(S("V")); break;
-        case 9: STAMPAlista(S("S")); break;
-        default: break;
-        }
-    });
+bool frmSTAvenfisc::tasto(int k) {
+    if (k == 6) {
+        CREAfiletelematico();
+        return true;
+    }
+    if ((k != 8 && k != 9) || (ctx().DBazienda && modello.conta() > 0))
+        return false;
+    if (ctx().DBazienda) {
+        MsgBox(S("Attenzione: Nessuna vendita da stampare."), dialogs::vbOKOnly);
+        COrpo->setFocus();
+    }
+    return true;
+}
+
+void frmSTAvenfisc::filtriMostrati() {
+    IMPOSTAtastiparametri();
+    txtdat1->setFocus();
 }
 
 void frmSTAvenfisc::AZZERAdati() {
@@ -144,20 +136,13 @@ void frmSTAvenfisc::IMPOSTAtastiparametri() {
         keyButton(k)->setText(S(didascalie[k]));
         keyButton(k)->setEnabled(k == 0 || k == 5);
     }
-    listaMostrata = false;
-    COrpo->setVisible(false);
-    parametri->setVisible(true);
+    mostraFiltri();
     adattaAltezza(*this);
 }
 
 void frmSTAvenfisc::IMPOSTAtastilista() {
-    listaMostrata = true;
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 3 || k == 6 || k == 8 || k == 9 || k == 10);
-    CMDF3->setText(S("F&3 Seleziona stampante"));
+    mostraLista();
     CMDF6->setText(S("F&6 Crea file telematico"));
-    CMDF8->setText(S("F&8 Anteprima di stampa"));
-    CMDF9->setText(S("F&9 Stampa"));
 }
 
 ParametriVendite frmSTAvenfisc::leggeParametri() const {
@@ -200,8 +185,6 @@ void frmSTAvenfisc::ELABORAvendite() {
     setWindowTitle(S("Consultazione vendite articoli fiscali. (") + QString::number(v.record) + S(" Record)"));
     modello.impostaRighe(std::move(v.righe));
     IMPOSTAtastilista();
-    parametri->setVisible(false);
-    COrpo->setVisible(true);
     adattaAltezza(*this);
     if (modello.conta() > 0)
         COrpo->selectRow(0);
@@ -211,19 +194,6 @@ void frmSTAvenfisc::ELABORAvendite() {
 void frmSTAvenfisc::COrpo_ColumnClick(int colonna) {
     ordine = ordine == 1 ? 0 : 1;
     modello.ordina(colonna, ordine == 1);
-}
-
-void frmSTAvenfisc::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, stampanteIniziale, S("STA-INVENT")); }
-
-void frmSTAvenfisc::STAMPAlista(const QString& modo) {
-    if (!ctx().DBazienda)
-        return;
-    if (modello.conta() == 0) {
-        MsgBox(S("Attenzione: Nessuna vendita da stampare."), dialogs::vbOKOnly);
-        COrpo->setFocus();
-        return;
-    }
-    printing::STAMPAlistaFinestra(*this, modo, S("STAVENFIS"), COrpo);
 }
 
 void frmSTAvenfisc::CREAfiletelematico() {

@@ -4,21 +4,20 @@
 // the telematic file of the listed sales in the company folder's "altridati".
 #include "accounting/lista_report.h"
 #include "accounting/vendite_fiscali.h"
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "ui_frmSTAvenfisc.h"
 
 namespace velmo::accounting {
 
-class frmSTAvenfisc : public Form, public Ui::frmSTAvenfisc {
+class frmSTAvenfisc : public forms::FinestraElenco, public Ui::frmSTAvenfisc {
     Q_OBJECT
     Q_PROPERTY(QString COSA_RICHIAMO MEMBER COSA_RICHIAMO)
 public:
     frmSTAvenfisc();
 
     QString COSA_RICHIAMO;
-    bool listaMostrata = false;
+    bool& listaMostrata = LISTAattiva; // the frame's list page
     int ordine = 0;
-    QString stampanteIniziale;
     ModelloReport modello;
 
     ParametriVendite leggeParametri() const;
@@ -26,19 +25,17 @@ public:
     void IMPOSTAtastiparametri();
     void IMPOSTAtastilista();
     void ELABORAvendite();
-    void SCEGLIEstampante();
-    void STAMPAlista(const QString& modo);
     void CREAfiletelematico();
     void COrpo_ColumnClick(int colonna);
 
 protected:
-    void Form_Load() override;
+    void caricaFinestra() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    void ELABORA() override { ELABORAvendite(); }
+    bool tasto(int k) override;
+    void filtriMostrati() override;
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void tasto(int k);
 };
 
 } // namespace velmo::accounting

@@ -6,8 +6,8 @@
 #include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
-#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -31,9 +31,13 @@ const int kLarghezze[] = {1100, 900, 2600, 1000, 1150, 1400, 1400, 1500};
 
 } // namespace
 
-frmSchecon::frmSchecon(QWidget* parent) : Form(QStringLiteral("frmSchecon"), parent) {
+frmSchecon::frmSchecon(QWidget* parent)
+    : FinestraElenco(QStringLiteral("frmSchecon"),
+                     {s("STA-SCHE"), s("SCHECON"), QString(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                      {1, 2, 3, 4, 5, 6, 7, 10, 11}, false, articles::finestre::esegui, true},
+                     parent) {
     setupUi(this);
-    setKeyDispatch(false);
+    preparaCornice(PARAM, LISta);
     for (auto [lista, nome] : {std::pair{&clienti, "clienti"}, std::pair{&Fornitori, "Fornitori"},
                                std::pair{&sottoconti, "sottoconti"}}) {
         *lista = new QComboBox(PARAM);
@@ -41,10 +45,8 @@ frmSchecon::frmSchecon(QWidget* parent) : Form(QStringLiteral("frmSchecon"), par
         (*lista)->hide();
     }
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k)) {
+        if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
-        }
     modello = new lookup::ModelloLista(this);
     LISta->setModel(modello);
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,24 +79,15 @@ frmSchecon::frmSchecon(QWidget* parent) : Form(QStringLiteral("frmSchecon"), par
     });
 }
 
-void frmSchecon::azione(int k) {
-    if (!keyButton(k) || !keyButton(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 3: ESEGUEtastoF3(); break;
-        case 5: ESEGUEtastoF5(); break;
-        case 8: ESEGUEtastoF8(); break;
-        case 9: ESEGUEtastoF9(); break;
-        default: QApplication::processEvents(); break;
-        }
-    });
+bool frmSchecon::tasto(int k) {
+    // F5 on a card shown goes to its list.
+    if (k != 5 || !LISTAattiva)
+        return false;
+    LISta->setFocus();
+    return true;
 }
 
-void frmSchecon::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSchecon::caricaFinestra() {
     IMPOSTAcolori();
     for (QComboBox* c : {clienti, Fornitori, sottoconti, Tipoconti, tipoordinamento, COnto})
         c->clear();
@@ -108,7 +101,7 @@ void frmSchecon::Form_Load() {
     tipoordinamento->setPlaceholderText(s("Per data registrazione"));
     CARICAconti();
     TASTIattivi = true;
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
     keyButton(8)->setEnabled(false);
     keyButton(9)->setEnabled(false);
     txtdat1->setText(util::MASCHERAdatavuota);
@@ -157,13 +150,6 @@ void frmSchecon::CONTROLLAconto() {
     const QString l = Tipoconti->currentText().left(1).toUpper();
     QString tipo = l == QLatin1String("F") ? s("FORNIT") : l == QLatin1String("C") ? s("CLIENT") : s("SOTTOC");
     COnto->setEditText(registries::CONTROLLAcombobox(tipo, COnto->currentText(), QString()));
-}
-
-void frmSchecon::ESEGUEtastoF5() {
-    if (PARAM->isEnabled())
-        ELABORAscheda();
-    else
-        LISta->setFocus();
 }
 
 void frmSchecon::ELABORAscheda() {
@@ -217,9 +203,7 @@ void frmSchecon::ELABORAscheda() {
         LISta->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
     for (int c = 8; c < 13; ++c)
         LISta->setColumnHidden(c, true);
-    PARAM->setEnabled(false);
-    keyButton(8)->setEnabled(true);
-    keyButton(9)->setEnabled(true);
+    mostraLista();
     LISta->setFocus();
 }
 
@@ -236,17 +220,6 @@ void frmSchecon::AZZERAparametri() {
     COnto->setFocus();
 }
 
-void frmSchecon::ESEGUEtastoESC() {
-    if (PARAM->isEnabled())
-        Unload();
-    else
-        AZZERAparametri();
-}
-
-void frmSchecon::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-SCHE")); }
-
-void frmSchecon::AVVIAstampa(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("SCHECON"), LISta); }
-
 StampaScheda frmSchecon::perStampa() const {
     StampaScheda st{Tipoconti->currentText(), COnto->currentText(), TXTFATINI->text(), TXTFATFIN->text(),
                     txtdat1->displayText(), txtdat2->displayText(), txttelefono->text(), {}};
@@ -257,10 +230,8 @@ StampaScheda frmSchecon::perStampa() const {
 
 bool frmSchecon::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        azione(0);
-        return true;
-    }
+    if (k == Qt::Key_Escape)
+        return FinestraElenco::Form_KeyDown(e, target);
     const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
     const bool inConto = target == COnto || COnto->isAncestorOf(target);
     if (inConto) {
@@ -270,24 +241,14 @@ bool frmSchecon::Form_KeyDown(QKeyEvent* e, QWidget* target) {
                 if (!COnto->currentText().isEmpty()) {
                     focusNextField(COnto);
                     if (k == Qt::Key_F5)
-                        azione(5);
+                        ESEGUEtasto(5);
                 }
             });
             return true;
         }
         return false;
     }
-    if (!TASTIattivi)
-        return false;
-    if (invio && target != LISta) {
-        focusNextField(target);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        azione(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
+    return FinestraElenco::Form_KeyDown(e, target);
 }
 
 bool frmSchecon::eventFilter(QObject* watched, QEvent* e) {

@@ -3,14 +3,14 @@
 // a period and a range of documents, in one of seven orders, with its running balance and
 // totals, previewed or printed. The card itself is built by schede.h.
 #include "accounting/schede.h"
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "ui_frmSchecon.h"
 
 class QComboBox;
 
 namespace velmo::accounting {
 
-class frmSchecon : public Form, public Ui::frmSchecon {
+class frmSchecon : public forms::FinestraElenco, public Ui::frmSchecon {
     Q_OBJECT
 public:
     explicit frmSchecon(QWidget* parent = nullptr);
@@ -29,25 +29,21 @@ public:
     void CARICAconti();
     void ELABORAscheda();
     void AZZERAparametri();
-    void SCEGLIEstampante();
-    void AVVIAstampa(const QString& modo);
     void CONTROLLAconto();
-    void ESEGUEtastoESC();
-    void ESEGUEtastoF3() { SCEGLIEstampante(); }
-    void ESEGUEtastoF5();
-    void ESEGUEtastoF8() { if (!PARAM->isEnabled()) AVVIAstampa(QStringLiteral("V")); }
-    void ESEGUEtastoF9() { if (!PARAM->isEnabled()) AVVIAstampa(QStringLiteral("S")); }
     // What the print of the card reads of the window.
     StampaScheda perStampa() const;
 
 protected:
-    void Form_Load() override;
+    void caricaFinestra() override;
     void Form_Activate() override;
+    void ELABORA() override { ELABORAscheda(); }
+    bool tasto(int k) override;
+    void filtriMostrati() override { AZZERAparametri(); }
+    bool tastiAttivi() const override { return TASTIattivi; }
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void azione(int tasto);
     bool oggiAttivo_ = false;
 };
 

@@ -1,12 +1,13 @@
 #include "adoptions/frmConsado.h"
 
-#include "lookup/combo_attributi.h"
+#include "adoptions/stampa_adozioni.h"
 #include "articles/finestre.h"
 #include "lookup/combo.h"
+#include "lookup/combo_attributi.h"
 #include "lookup/helpanag.h"
-#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/dimensioni.h"
 #include "platform/printer_run.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
@@ -33,21 +34,16 @@ QString codice(QComboBox* c) {
 
 bool frmConsado::ORDINEdiscendente = false;
 
-frmConsado::frmConsado() : Form(kNome) {
+frmConsado::frmConsado()
+    : FinestraElenco(kNome, {s("STA-INVENT"), s("STAADOZ"), QString(), {3, 8, 9}, {5}, true, articles::finestre::esegui}) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    setKeyDispatch(false);
+    preparaCornice(PARAmetri, LISta, AZIONI);
     const char* const captions[12] = {"&Esc per finire", "F&1 Produttore", "F&2 Descrizione", "F&3 Autore",
                                       "F&4 ", "F&5 Elabora", "F&6 Codicecasa", "F&7 Fornitore",
                                       "F&8", "F&9", "F1&0", "&F11"};
-    for (int k = 0; k <= 11; ++k) {
-        QPushButton* b = keyBar()->button(k);
-        b->setText(s(captions[k]));
-        b->setVisible(true);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
-    }
+    for (int k = 0; k <= 11; ++k)
+        keyBar()->button(k)->setText(s(captions[k]));
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
     LISta->setSelectionMode(QAbstractItemView::SingleSelection);
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,9 +58,7 @@ frmConsado::frmConsado() : Form(kNome) {
     txtcla->installEventFilter(this);
 }
 
-void frmConsado::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmConsado::caricaFinestra() {
     for (QComboBox* c : findChildren<QComboBox*>())
         articles::finestre::colora(c, ctx().COLOREvoci);
     articles::finestre::colora(txtcla, ctx().COLOREvoci);
@@ -97,20 +91,10 @@ void frmConsado::Form_Load() {
     txtcla->clear();
     CHKstaRIGA->setChecked(false);
     ChKSALTAPRO->setChecked(false);
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     parametri();
 }
 
 void frmConsado::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
-
-void frmConsado::tasti() {
-    FunctionKeyBar* k = keyBar();
-    for (int i = 1; i <= 11; ++i)
-        k->button(i)->setEnabled(false);
-    k->button(5)->setEnabled(!risultati);
-    for (int i : {3, 8, 9})
-        k->button(i)->setEnabled(risultati);
-}
 
 namespace {
 // The window's height in twips: the list's state is the taller one, grown within the area the
@@ -127,42 +111,17 @@ void altezza(QWidget& f, int twips) {
 } // namespace
 
 void frmConsado::parametri() {
-    risultati = false;
-    LISta->setVisible(false);
-    PARAmetri->setVisible(true);
-    tasti();
+    mostraFiltri();
+    abilitaTasti({5});
     altezza(*this, 5000);
     modalita->setFocus();
 }
 
-void frmConsado::ESEGUEtasto(int k) {
-    if (!keyBar()->button(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0:
-            if (risultati)
-                parametri();
-            else
-                Unload();
-            break;
-        case 3:
-            SCEGLIEstampante();
-            break;
-        case 5:
-            ELABORAconsultazione();
-            break;
-        case 8:
-            STAMPAconsultazione(s("V"));
-            break;
-        case 9:
-            STAMPAconsultazione(s("S"));
-            break;
-        default:
-            break;
-        }
-    });
-    QApplication::processEvents();
+bool frmConsado::tasto(int k) {
+    if (k != 8 && k != 9)
+        return false;
+    STAMPAconsultazione(k == 8 ? s("V") : s("S"));
+    return true;
 }
 
 void frmConsado::txtcla_Click() {
@@ -214,14 +173,15 @@ void frmConsado::CARICAlistaadozioni(const std::vector<RigaConsultazione>& righe
     LISta->clear();
     const bool casa = filtri.codiceCasa;
     const bool librerie = Xmodo == QLatin1String("L");
-    LISta->setColumnCount(11);
-    LISta->setHorizontalHeaderLabels({casa ? s("Codicecasa") : s("Codice"), s("Descrizione"), s("Vol"), s("Autore"), s("Edit."),
-                                      s("Scuola  "), s("Cl"), librerie ? s("Sezioni") : s("Sez"), s("NPC"), s("Data"), s("Codice")});
-    const int larghezze[11] = {casa ? 1400 : 1000, librerie ? 3000 : 4000, 500, casa ? 1300 : 1600, 700, 800, 500,
-                               librerie ? 1500 : 500, 600, 1000, 0};
-    for (int c = 0; c < 11; ++c) {
-        LISta->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL);
-        LISta->setColumnHidden(c, larghezze[c] == 0);
+    const std::vector<ColonnaConsultazione> colonne = colonneConsultazione(casa, librerie);
+    QStringList titoli;
+    for (const ColonnaConsultazione& c : colonne)
+        titoli << c.titolo;
+    LISta->setColumnCount(int(colonne.size()));
+    LISta->setHorizontalHeaderLabels(titoli);
+    for (int c = 0; c < int(colonne.size()); ++c) {
+        LISta->setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
+        LISta->setColumnHidden(c, colonne[size_t(c)].larghezza == 0);
     }
     LISta->setRowCount(int(righe.size()));
     for (int r = 0; r < int(righe.size()); ++r) {
@@ -238,16 +198,7 @@ void frmConsado::CARICAlistaadozioni(const std::vector<RigaConsultazione>& righe
         if (LISta->columnWidth(c) < w)
             LISta->setColumnWidth(c, w);
     }
-    if (primaLista_) {
-        keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-        keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-        keyBar()->button(9)->setText(s("F&9 Stampa"));
-        primaLista_ = false;
-    }
-    risultati = true;
-    PARAmetri->setVisible(false);
-    LISta->setVisible(true);
-    tasti();
+    mostraLista();
     altezza(*this, 9090);
     if (LISta->rowCount() > 0)
         LISta->selectRow(0);
@@ -302,32 +253,7 @@ void frmConsado::STAMPAconsultazione(QString modo) {
     LISta->setFocus();
 }
 
-void frmConsado::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-INVENT"));
-    setEnabled(true);
-    QApplication::processEvents();
-    if (risposta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    print::applyPrinterChoice(print::parsePrinterChoice(risposta).printer);
-}
-
-bool frmConsado::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    if (k != Qt::Key_Return && k != Qt::Key_Enter)
-        return false;
-    if (target == LISta)
-        return true;
+void frmConsado::invio(QWidget* target) {
     QWidget* campo = target;
     while (campo && campo != this && !qobject_cast<QComboBox*>(campo))
         campo = campo->parentWidget();
@@ -346,10 +272,9 @@ bool frmConsado::Form_KeyDown(QKeyEvent* e, QWidget* target) {
             focusNextField(target);
             if (!voce.isEmpty())
                 focusNextField(focusWidget());
-            return true;
+            return;
         }
     focusNextField(target);
-    return true;
 }
 
 bool frmConsado::eventFilter(QObject* o, QEvent* e) {

@@ -1,13 +1,13 @@
 #include "adoptions/frmSTAins.h"
 
 #include "adoptions/stampa_adozioni.h"
-#include "lookup/combo_attributi.h"
 #include "articles/finestre.h"
 #include "lookup/codici.h"
 #include "lookup/combo.h"
-#include "platform/dimensioni.h"
+#include "lookup/combo_attributi.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/dimensioni.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
@@ -27,24 +27,40 @@ QString codice(QComboBox* c) {
     QString v = c->currentText();
     return util::ESTRAEcodicelista(v, false).toUpper();
 }
+
+// One column of the list, on screen (its width in twips; none: hidden) and on paper (its X and
+// characters; no X: on screen only). The label mark stands only when labels are asked for.
+struct Colonna {
+    const char* titolo;
+    int larghezza;
+    long x = -1;
+    int caratteri = 0;
+};
+
+std::vector<Colonna> colonneInsegnanti(bool etichetta) {
+    std::vector<Colonna> c{{"Cognome e nome", 4000, 100, 40},
+                           {"Scuola", 3600, 4300, 50},
+                           {"Classe", 650, 9600, 10},
+                           {"Materia", etichetta ? 2300 : 2900}};
+    if (etichetta)
+        c.push_back({"Sel", 500});
+    c.push_back({"", 0});
+    c.push_back({"", 0});
+    return c;
+}
 } // namespace
 
 bool frmSTAins::ORDINEdiscendente = false;
 
-frmSTAins::frmSTAins() : Form(kNome) {
+frmSTAins::frmSTAins()
+    : FinestraElenco(kNome, {s("STA-CLISCO"), s("STAINS"), QString(), {3, 8, 9}, {5}, true, articles::finestre::esegui}) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    setKeyDispatch(false);
+    preparaCornice(parametri, LISta, AZIONI);
     const char* const captions[12] = {"&Esc per finire", "F&1", "F&2 ", "F&3 Cambia stampante", "F&4", "F&5 Elabora",
                                       "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
-    for (int k = 0; k <= 11; ++k) {
-        QPushButton* b = keyBar()->button(k);
-        b->setText(s(captions[k]));
-        b->setVisible(true);
-        connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
-    }
+    for (int k = 0; k <= 11; ++k)
+        keyBar()->button(k)->setText(s(captions[k]));
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
     LISta->setSelectionMode(QAbstractItemView::SingleSelection);
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,9 +73,7 @@ frmSTAins::frmSTAins() : Form(kNome) {
     }
 }
 
-void frmSTAins::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSTAins::caricaFinestra() {
     for (QComboBox* c : findChildren<QComboBox*>()) {
         c->clear();
         articles::finestre::colora(c, ctx().COLOREvoci);
@@ -84,23 +98,15 @@ void frmSTAins::Form_Load() {
     txtsezione->clear();
     txtcar->setText(s("_"));
     txtqua->setText(s("4"));
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
     statoParametri(true);
 }
 
-void frmSTAins::Form_Activate() {
-    if (LISta->isVisible())
-        LISta->setFocus();
-    else
-        keyBar()->button(0)->setFocus();
-}
+QWidget* frmSTAins::campoIniziale() { return keyBar()->button(0); }
 
 void frmSTAins::Form_Unload() { util::SALVAposizioneform(*this, kPosizione); }
 
 void frmSTAins::statoParametri(bool apertura) {
-    LISTAvisibile = false;
-    LISta->setVisible(false);
-    parametri->setVisible(true);
+    mostraFiltri();
     for (int k = 1; k <= 11; ++k)
         keyBar()->button(k)->setEnabled(apertura || k == 5);
     if (!apertura) {
@@ -109,36 +115,9 @@ void frmSTAins::statoParametri(bool apertura) {
     }
 }
 
-void frmSTAins::ESEGUEtasto(int k) {
-    if (!keyBar()->button(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0:
-            if (LISTAvisibile) {
-                statoParametri(false);
-                CMBmateria->setFocus();
-            } else {
-                Unload();
-            }
-            break;
-        case 3:
-            SCEGLIEstampante();
-            break;
-        case 5:
-            if (!LISTAvisibile)
-                ELABORAconsultazione();
-            break;
-        case 8:
-            STAMPAconsultazione(s("V"));
-            break;
-        case 9:
-            STAMPAconsultazione(s("S"));
-            break;
-        default:
-            break;
-        }
-    });
+void frmSTAins::filtriMostrati() {
+    statoParametri(false);
+    CMBmateria->setFocus();
 }
 
 void frmSTAins::ELABORAconsultazione() {
@@ -181,21 +160,16 @@ void frmSTAins::ELABORAconsultazione() {
 void frmSTAins::CARICAlista(const std::vector<RigaInsegnante>& righe) {
     const bool etichetta = Chketi->isChecked();
     LISta->clear();
-    QStringList intestazioni{s("Cognome e nome"), s("Scuola"), s("Classe"), s("Materia")};
-    QList<int> larghezze{4000, 3600, 650, etichetta ? 2300 : 2900};
-    if (etichetta) {
-        intestazioni << s("Sel");
-        larghezze << 500;
-    }
-    intestazioni << QString() << QString();
-    larghezze << 0 << 0;
+    const std::vector<Colonna> colonne = colonneInsegnanti(etichetta);
+    QStringList intestazioni;
+    for (const Colonna& c : colonne)
+        intestazioni << s(c.titolo);
     LISta->setColumnCount(int(intestazioni.size()));
     LISta->setHorizontalHeaderLabels(intestazioni);
-    for (int c = 0; c < larghezze.size(); ++c) {
-        LISta->setColumnWidth(c, larghezze[c] / util::TWIPS_PER_PIXEL);
-        LISta->setColumnHidden(c, larghezze[c] == 0);
+    for (int c = 0; c < int(colonne.size()); ++c) {
+        LISta->setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
+        LISta->setColumnHidden(c, colonne[size_t(c)].larghezza == 0);
     }
-    LISTAvisibile = true;
     // Sorting, once chosen, keeps its column and direction for the window's life.
     const bool ordinata = LISta->isSortingEnabled();
     LISta->setSortingEnabled(false);
@@ -210,13 +184,7 @@ void frmSTAins::CARICAlista(const std::vector<RigaInsegnante>& righe) {
             LISta->setItem(r, c, new QTableWidgetItem());
     }
     LISta->setSortingEnabled(ordinata);
-    parametri->setVisible(false);
-    LISta->setVisible(true);
-    for (int k = 1; k <= 11; ++k)
-        keyBar()->button(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    keyBar()->button(3)->setText(s("F&3 Seleziona stampante"));
-    keyBar()->button(8)->setText(s("F&8 Anteprima di stampa"));
-    keyBar()->button(9)->setText(s("F&9 Stampa"));
+    mostraLista();
     forms::crescePerLista(*this, QSize(0, 8300 / util::TWIPS_PER_PIXEL));
     LISta->setFocus();
 }
@@ -227,43 +195,7 @@ void frmSTAins::LISta_ColumnClick(int colonna) {
     LISta->sortItems(colonna, ORDINEdiscendente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void frmSTAins::STAMPAconsultazione(QString modo) {
-    modo = modo.toUpper();
-    if (modo != QLatin1String("S"))
-        modo = s("V");
-    db::Recordset ditta = ctx().DBazienda->openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    print::STAmpe(modo, s("STAINS"), QString(), 1, s("STAINS"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
-                     s("0"), QString(), false, false, QString(), &ditta);
-    QApplication::processEvents();
-    setEnabled(true);
-    LISta->setFocus();
-}
-
-void frmSTAins::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = print::CAMBIAstampante(s("SELSTA"), STAMPANTEiniziale, s("STA-CLISCO"));
-    setEnabled(true);
-    if (risposta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    if (risposta.contains(QLatin1String("--1--")))
-        print::applyPrinterChoice(print::parsePrinterChoice(risposta).printer);
-}
-
-bool frmSTAins::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    if (k != Qt::Key_Return && k != Qt::Key_Enter)
-        return false;
+void frmSTAins::invio(QWidget* target) {
     QWidget* campo = target;
     while (campo && campo != this && !qobject_cast<QComboBox*>(campo))
         campo = campo->parentWidget();
@@ -278,10 +210,9 @@ bool frmSTAins::Form_KeyDown(QKeyEvent* e, QWidget* target) {
             c.box->setEditText(voce);
             if (!voce.isEmpty())
                 focusNextField(target);
-            return true;
+            return;
         }
     focusNextField(target);
-    return true;
 }
 
 bool frmSTAins::eventFilter(QObject* o, QEvent* e) {
@@ -296,14 +227,23 @@ bool frmSTAins::eventFilter(QObject* o, QEvent* e) {
 void STAMPAinsegnanti(print::PrintCall& call) {
     Form* f = forms::existing(QStringLiteral("frmSTAins"));
     auto* lista = f ? f->findChild<QTableWidget*>(QStringLiteral("LISta")) : nullptr;
+    std::vector<ColonnaStampa> colonne;
+    std::vector<int> stampate;
+    const std::vector<Colonna> tabella = colonneInsegnanti(false);
+    for (int c = 0; c < int(tabella.size()); ++c)
+        if (tabella[size_t(c)].x >= 0) {
+            colonne.push_back({s(tabella[size_t(c)].titolo), tabella[size_t(c)].x, tabella[size_t(c)].caratteri});
+            stampate.push_back(c);
+        }
     std::vector<QStringList> righe;
     if (lista && lista->isVisibleTo(f))
-        for (int r = 0; r < lista->rowCount(); ++r)
-            righe.push_back({lista->item(r, 0)->text(), lista->item(r, 1)->text(), lista->item(r, 2)->text()});
-    STAMPAelencoCornice(call, QStringLiteral("Consultazione insegnanti"),
-                        {{QStringLiteral("Cognome e nome"), 100, 40}, {QStringLiteral("Scuola"), 4300, 50},
-                         {QStringLiteral("Classe"), 9600, 10}},
-                        righe);
+        for (int r = 0; r < lista->rowCount(); ++r) {
+            QStringList riga;
+            for (int c : stampate)
+                riga << lista->item(r, c)->text();
+            righe.push_back(riga);
+        }
+    STAMPAelencoCornice(call, QStringLiteral("Consultazione insegnanti"), colonne, righe);
 }
 
 } // namespace velmo::adoptions

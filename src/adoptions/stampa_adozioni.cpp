@@ -74,21 +74,38 @@ struct Pagina {
     }
 };
 
-std::vector<ColonnaStampa> colonneAdozioni() {
-    const bool casa = ctx().TIPOcodicestampa == QLatin1String("C");
-    return {{casa ? s("Codicecasa") : s("Codice"), 100, 0}, {s("Descrizione"), 1500, 32}, {s("Vol"), 5000, 3},
-            {s("Autore"), 5400, 10}, {s("Edit."), 6500, 0},  {s("Scuola"), 7100, 0},
-            {s("Cl"), 7800, 0},     {s("Sez."), 8100, 0},   {s("NPC"), 10150, 0},
-            {s("Data"), 10550, 0}};
-}
-
 } // namespace
+
+std::vector<ColonnaConsultazione> colonneConsultazione(bool casa, bool librerie) {
+    const QString codice = casa ? s("Codicecasa") : s("Codice");
+    // On paper the first column is the article's own code, kept in the list's last column.
+    return {
+        {codice, casa ? 1400 : 1000, {codice, 100, 0}, 10},
+        {s("Descrizione"), librerie ? 3000 : 4000, {s("Descrizione"), 1500, 32}, 1},
+        {s("Vol"), 500, {s("Vol"), 5000, 3}, 2},
+        {s("Autore"), casa ? 1300 : 1600, {s("Autore"), 5400, 10}, 3},
+        {s("Edit."), 700, {s("Edit."), 6500, 0}, 4},
+        {s("Scuola  "), 800, {s("Scuola"), 7100, 0}, 5},
+        {s("Cl"), 500, {s("Cl"), 7800, 0}, 6},
+        {librerie ? s("Sezioni") : s("Sez"), librerie ? 1500 : 500, {s("Sez."), 8100, 0}, 7},
+        {s("NPC"), 600, {s("NPC"), 10150, 0}, 8},
+        {s("Data"), 1000, {s("Data"), 10550, 0}, 9, true},
+        {s("Codice"), 0, {}},
+    };
+}
 
 void STAMPAadozioni(print::PrintCall& call, const std::vector<QStringList>& righe, const std::function<void(int)>& seleziona) {
     print::PrintRun* run = print::currentRun();
     if (!run)
         return;
-    Pagina p{call, *run, s("Stampa adozioni"), colonneAdozioni(), int(righe.size()), call.A_datiriepilogo};
+    std::vector<ColonnaConsultazione> tabella;
+    for (const ColonnaConsultazione& c : colonneConsultazione(ctx().TIPOcodicestampa == QLatin1String("C"), false))
+        if (c.cella >= 0)
+            tabella.push_back(c);
+    std::vector<ColonnaStampa> colonne;
+    for (const ColonnaConsultazione& c : tabella)
+        colonne.push_back(c.stampa);
+    Pagina p{call, *run, s("Stampa adozioni"), colonne, int(righe.size()), call.A_datiriepilogo};
     p.arredo();
     const bool separa = call.rigaSeparazione == QLatin1String("1");
     const bool salto = vb::Val(call.saltoProduttore) == 1;
@@ -118,11 +135,11 @@ void STAMPAadozioni(print::PrintCall& call, const std::vector<QStringList>& righ
         }
         if (codicePrecedente.isEmpty() || codicePrecedente.toUpper() != codice.toUpper())
             codicePrecedente = codice;
-        QStringList valori{codice};
-        for (int k = 1; k <= 8; ++k)
-            valori << r.value(k);
-        const QString data = r.value(9);
-        valori << (vb::IsDate(data) ? vb::parseDate(data).toString(s("ddMMyy")) : data);
+        QStringList valori;
+        for (const ColonnaConsultazione& c : tabella) {
+            const QString v = r.value(c.cella);
+            valori << (c.dataBreve && vb::IsDate(v) ? vb::parseDate(v).toString(s("ddMMyy")) : v);
+        }
         p.riga(valori, y);
         ++linee;
         y += 200;

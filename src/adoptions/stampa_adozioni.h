@@ -28,6 +28,18 @@ struct ColonnaStampa {
     long x;
     int caratteri;  // 0: the whole text
 };
+
+// One column of the consultation's list, as the window shows it and as its print lays it out.
+struct ColonnaConsultazione {
+    QString titolo;       // the list's heading
+    int larghezza;        // twips; 0: hidden
+    ColonnaStampa stampa; // on paper
+    int cella = -1;       // the list's column the print reads; -1: on screen only
+    bool dataBreve = false; // printed as "GGMMAA" when it is a date
+};
+// The list's eleven columns: the code the shop prints by (`casa`: the house code), and the
+// bookshops' wider sections (`librerie`), change their headings and widths on screen.
+std::vector<ColonnaConsultazione> colonneConsultazione(bool casa, bool librerie);
 void STAMPAelencoCornice(print::PrintCall& call, const QString& titolo, const std::vector<ColonnaStampa>& colonne,
                          const std::vector<QStringList>& righe);
 

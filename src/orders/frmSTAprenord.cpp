@@ -7,9 +7,10 @@
 #include "orders/filtro_ordini.h"
 #include "orders/pannello_ordini.h"
 #include "orders/viste_ordini.h"
-#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/dimensioni.h"
+#include "platform/finestra_elenco.h"
 #include "platform/jeterror.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
@@ -409,29 +410,8 @@ void frmSTAprenord::MODIFICAquantitaordine(const QString& modo) {
     COrpo->setFocus();
 }
 
-void frmSTAprenord::SCEGLIEstampante() {
-    setEnabled(false);
-    const QString risposta = print::CAMBIAstampante(s("SELSTA"), stampanteIniziale, s("STA-INVENT"));
-    setEnabled(true);
-    QCoreApplication::processEvents();
-    if (risposta.isEmpty()) {
-        keyBar()->button(3)->setFocus();
-        return;
-    }
-    const print::PrinterChoice scelta = print::parsePrinterChoice(risposta);
-    if (!scelta.printer.isEmpty())
-        print::applyPrinterChoice(scelta.printer);
-}
+void frmSTAprenord::SCEGLIEstampante() { forms::scegliStampante(*this, stampanteIniziale, s("STA-INVENT")); }
 
-void frmSTAprenord::STAMPAlista(const QString& modoDato) {
-    const QString modo = modoDato == QLatin1String("S") ? modoDato : s("V");
-    db::Recordset ditta = archivio().openRecordset(s("SELECT * FROM vlm_ditt"));
-    setEnabled(false);
-    print::STAmpe(modo, s("STAPREORD"), QString(), 1, s("STAPREORD"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                     s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    QCoreApplication::processEvents();
-    setEnabled(true);
-    COrpo->setFocus();
-}
+void frmSTAprenord::STAMPAlista(const QString& modo) { forms::stampaLista(*this, modo, s("STAPREORD"), COrpo); }
 
 } // namespace velmo::orders

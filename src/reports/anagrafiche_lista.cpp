@@ -61,9 +61,18 @@ QString campoFiltro(db::Database& db, const QString& cosa, Filtro f) {
     return !campo.isEmpty() && ha(db, tabella, campo) ? campo : QString();
 }
 
-std::vector<ColonnaReport> colonneAnagrafiche() {
-    return {{s("Ragione sociale"), 3500}, {s("Indirizzo"), 2700}, {s("Cap/Città"), 3000}, {s("Telefono"), 1900},
-            {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}};
+const std::vector<ColonnaElenco>& colonneAnagrafiche() {
+    // On paper each text stands within its column, up to the next one; the name comes from
+    // cell 7.
+    static const std::vector<ColonnaElenco> tabella{
+        {{s("Ragione sociale"), 3500}, {s("Ragione sociale"), 100, 100, 7, Adatta::Taglia, 31}},
+        {{s("Indirizzo"), 2700}, {s("Indirizzo"), 4000, 4000, 0, Adatta::Taglia, 29}},
+        {{s("Cap/Città"), 3000}, {s("Cap/Città"), 7000, 7000, 1, Adatta::Taglia, 20}},
+        {{s("Telefono"), 1900}, {s("Telefono"), 9500, 9500, 2, Adatta::Taglia, 14}},
+        {{QString(), 0}, {}, false}, {{QString(), 0}, {}, false}, {{QString(), 0}, {}, false},
+        {{QString(), 0}, {}, false}, {{QString(), 0}, {}, false}, {{QString(), 0}, {}, false},
+    };
+    return tabella;
 }
 
 QString capCitta(const QString& cap, const QString& citta) {

@@ -4,7 +4,7 @@
 // tax code or VAT number, one row per party with its details text, and in the suppliers' listing
 // the producers each supplier distributes.
 #include "platform/db.h"
-#include "reports/lista_report.h"
+#include "reports/cornice_elenco.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +30,9 @@ QString tabellaAnagrafica(const QString& cosa);
 // The field a filter compares in a kind's table, "" when that table has none.
 QString campoFiltro(db::Database& db, const QString& cosa, Filtro f);
 
-// The list's columns: name, address, postcode and town, telephone, then hidden code, zone,
-// agent, VAT code and name.
-std::vector<ColonnaReport> colonneAnagrafiche();
+// The list's columns, on screen and on paper: name, address, postcode and town, telephone,
+// then hidden code, zone, agent, VAT code and name.
+const std::vector<ColonnaElenco>& colonneAnagrafiche();
 
 struct ElencoAnagrafiche {
     QString messaggio;

@@ -1,7 +1,7 @@
 #pragma once
 // The article report list: the articles chosen in the article-report filter shown as the
 // below-minimum list ("SC"), the article list ("AA") or the price lists ("LI").
-#include "reports/lista_report.h"
+#include "reports/cornice_elenco.h"
 
 #include <QString>
 
@@ -25,8 +25,8 @@ struct OpzioniArticoli {
 
 // The caption of the window in a mode; empty for another mode.
 QString titoloArticoli(const QString& modo);
-// The columns of the list in the mode; none for another mode.
-std::vector<ColonnaReport> colonneArticoli(const OpzioniArticoli& o);
+// The columns of the list in the mode, on screen and on paper; none for another mode.
+std::vector<ColonnaElenco> colonneArticoli(const OpzioniArticoli& o);
 // Whether the text is a last-sale date that counts: a valid date from 2000 on.
 bool dataVenditaPresente(const QString& testo);
 

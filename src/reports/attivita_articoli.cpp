@@ -33,10 +33,23 @@ QStringList cifre(Currency vendita, Currency costo, Currency giacenza, Currency 
 
 } // namespace
 
-std::vector<ColonnaReport> colonneAttivita() {
-    return {{s("Codice"), 1200},        {s("Codicecasa"), 1500},    {s("Descrizione"), 2500}, {s("Acquisto"), 900, true},
-            {s("Valore"), 1100, true},  {s("Venduto"), 900, true},  {s("Valore"), 1100, true}, {s("Utile"), 900, true},
-            {s("Giacenza"), 900, true}, {s("Valore"), 1100, true},  {QString(), 0, true},     {QString(), 0}};
+const std::vector<ColonnaElenco>& colonneAttivita() {
+    // The code of the line's text is its first cell here; quantities and values print whole.
+    static const std::vector<ColonnaElenco> tabella{
+        {{s("Codice"), 1200}, {s("Codice"), 100, 100, -2}},
+        {{s("Codicecasa"), 1500}, {s("Codicecasa"), 1400, 1400, 0, Adatta::Taglia, 29}},
+        {{s("Descrizione"), 2500}, {s("Descrizione"), 3100, 3100, 1, Adatta::Taglia, 20}},
+        {{s("Acquisto"), 900, true}, {s("Acquisto"), 5700, 5700, 2}},
+        {{s("Valore"), 1100, true}, {s("Valore"), 6650, 6650, 3}},
+        {{s("Venduto"), 900, true}, {s("Venduto"), 8080, 8080, 4}},
+        {{s("Valore"), 1100, true}, {s("Valore"), 9300, 8700, 5, Adatta::Destra, 10}},
+        {{s("Utile"), 900, true}, {s("Utile"), 10500, 9700, 6, Adatta::Destra, 12}},
+        {{s("Giacenza"), 900, true}, {}, false},
+        {{s("Valore"), 1100, true}, {}, false},
+        {{QString(), 0, true}, {}, false},
+        {{QString(), 0}, {}, false},
+    };
+    return tabella;
 }
 
 std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f, const Avanzamento& avanzamento,

@@ -13,9 +13,18 @@ QStringList vociOrdineClisco() {
             s("P E R    C I T T A ' "), s("P E R    D A T A")};
 }
 
-std::vector<ColonnaReport> colonneClisco() {
-    return {{s("Ope."), 600},      {s("Cliente"), 3000}, {s("Città"), 2300}, {s("Telefono"), 1500},
-            {s("Scuola"), 1500},   {s("Data"), 1200},    {s("Importo"), 1000, true}};
+const std::vector<ColonnaElenco>& colonneClisco() {
+    // The count and the total lines print whole.
+    static const std::vector<ColonnaElenco> tabella{
+        {{s("Ope."), 600}, {s("Oper."), 100, 100, -1}},
+        {{s("Cliente"), 3000}, {s("Cliente"), 700, 700, 0, Adatta::Taglia, 29, true}},
+        {{s("Città"), 2300}, {s("Città"), 4300, 4300, 1, Adatta::Taglia, 18}},
+        {{s("Telefono"), 1500}, {s("Telefono"), 6200, 6200, 2, Adatta::Taglia, 13}},
+        {{s("Scuola"), 1500}, {s("Scuola"), 7800, 7800, 3}},
+        {{s("Data"), 1200}, {s("Data"), 9100, 9100, 4, Adatta::DataBreve}},
+        {{s("Importo"), 1000, true}, {s("Importo"), 10300, 9900, 5, Adatta::Destra, 10}},
+    };
+    return tabella;
 }
 
 QString cellaCliente(const QString& clifor, const QString& nome) {

@@ -2,7 +2,7 @@
 // The sales of school customers: the operations of kind "VF" chosen by school, class, section,
 // period, vouchers, coupons and origin, listed with one amount each, their count and their total.
 #include "platform/db.h"
-#include "reports/lista_report.h"
+#include "reports/cornice_elenco.h"
 
 #include <QDate>
 #include <QString>
@@ -25,8 +25,8 @@ struct FiltriClisco {
 
 // The order entries, as the window lists them.
 QStringList vociOrdineClisco();
-// The list's columns.
-std::vector<ColonnaReport> colonneClisco();
+// The list's columns, on screen and on paper.
+const std::vector<ColonnaElenco>& colonneClisco();
 
 struct ElencoClisco {
     QString messaggio;          // set when nothing can be listed

@@ -12,6 +12,22 @@
 
 namespace velmo::reports {
 
+std::vector<ColonnaReport> colonneLista(const std::vector<ColonnaElenco>& tabella) {
+    std::vector<ColonnaReport> out;
+    for (const ColonnaElenco& c : tabella)
+        out.push_back(c.lista);
+    return out;
+}
+
+std::vector<ColonnaStampa> colonneStampa(const std::vector<ColonnaElenco>& tabella) {
+    std::vector<ColonnaStampa> out;
+    for (const ColonnaElenco& c : tabella)
+        if (c.stampata)
+            out.push_back(c.stampa);
+    return out;
+}
+
+
 using namespace velmo::print;
 
 namespace {

@@ -31,6 +31,17 @@ struct ColonnaStampa {
     bool interoSuiTotali = false; // whole on a totals line (a line without a tag)
 };
 
+// One column of a report list: as the window's list shows it and as the list's print lays it
+// out. A list and its print read one table of these, so a column is added in one place.
+struct ColonnaElenco {
+    ColonnaReport lista;
+    ColonnaStampa stampa;
+    bool stampata = true; // false: on screen only
+};
+
+std::vector<ColonnaReport> colonneLista(const std::vector<ColonnaElenco>& tabella);
+std::vector<ColonnaStampa> colonneStampa(const std::vector<ColonnaElenco>& tabella);
+
 struct CorniceElenco {
     QString titolo;
     int yData = 700;

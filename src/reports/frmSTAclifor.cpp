@@ -4,9 +4,7 @@
 #include "lookup/combo.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
 
@@ -14,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -35,13 +32,14 @@ struct Codificata {
 
 frmSTAclifor& staclifor() { return *forms::instance<frmSTAclifor>(kNome); }
 
-frmSTAclifor::frmSTAclifor(QWidget* parent) : Form(kNome, parent) {
+frmSTAclifor::frmSTAclifor(QWidget* parent)
+    : FinestraElenco(kNome,
+                     {s("STA-INVENT"), s("STACLFOPRO"), QString(), {3, 8, 9, 10}, {1, 3, 5, 10}, false,
+                      articles::finestre::esegui},
+                     parent) {
     setupUi(this);
     setObjectName(kNome);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    preparaCornice(PARAMetri, COrpo);
     COrpo->setRootIsDecorated(false);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,9 +58,7 @@ frmSTAclifor::frmSTAclifor(QWidget* parent) : Form(kNome, parent) {
     COrpo->setVisible(false);
 }
 
-void frmSTAclifor::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSTAclifor::caricaFinestra() {
     for (QWidget* w : std::initializer_list<QWidget*>{ZONA, AGENTE, PAGAMENTO, iva, tiposcuola, ORDIna, TXTPROV, Txttipo})
         articles::finestre::colora(w, ctx().COLOREvoci);
     util::CARICAposizioneform(*this, s("FRMSTACLIFOR"));
@@ -113,71 +109,34 @@ void frmSTAclifor::impostaCosaSta(const QString& cosa) {
     A_cosasta = cosa;
     if (isLoaded() && cosa.toUpper() != modoCaricato_) {
         AZZERAfiltri();
-        Form_Load();
+        FinestraElenco::Form_Load();
     }
-}
-
-void frmSTAclifor::Form_Activate() {
-    if (COrpo->isVisible())
-        COrpo->setFocus();
-    else
-        ZONA->setFocus();
 }
 
 void frmSTAclifor::Form_Unload() { util::SALVAposizioneform(*this, s("FRMSTACLIFOR")); }
 
 void frmSTAclifor::tastiFiltri() {
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 1 || k == 3 || k == 5 || k == 10);
-    LISTAattiva = false;
-    COrpo->setVisible(false);
-    PARAMetri->setVisible(true);
+    abilitaTasti({1, 3, 5, 10});
+    mostraFiltri();
     keyButton(3)->setText(s("F&3 Seleziona stampante"));
     keyButton(5)->setText(s("F&5 Elabora"));
 }
-
-void frmSTAclifor::tastiLista() {
-    LISTAattiva = true;
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9 || k == 10);
-    printing::didascalieStampaLista(*this);
-    keyButton(10)->setText(kSenzaDettagli);
-}
-
-void frmSTAclifor::altezza(int twips) { altezzaFinestra(*this, twips); }
 
 bool frmSTAclifor::conDettagli() const {
     return keyButton(10)->text().trimmed().toUpper() == kConDettagli;
 }
 
-void frmSTAclifor::ESEGUEtasto(int k) {
-    if (!keyButton(k) || !keyButton(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 1: AZZERAfiltri(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5:
-            if (!LISTAattiva)
-                PREPARAquery();
-            break;
-        case 8: STAMPAlista(s("V")); break;
-        case 9: STAMPAlista(s("S")); break;
-        case 10: keyButton(10)->setText(conDettagli() ? kSenzaDettagli : kConDettagli); break;
-        default: break;
-        }
-    });
-    QApplication::processEvents();
+bool frmSTAclifor::tasto(int k) {
+    if (k == 1)
+        AZZERAfiltri();
+    else if (k == 10)
+        keyButton(10)->setText(conDettagli() ? kSenzaDettagli : kConDettagli);
+    return k == 1 || k == 10;
 }
 
-void frmSTAclifor::ESEGUEtastoESC() {
-    if (!LISTAattiva) {
-        Unload();
-        return;
-    }
+void frmSTAclifor::filtriMostrati() {
     tastiFiltri();
-    altezza(4000);
+    altezzaFinestra(*this, 4000);
     ZONA->setFocus();
 }
 
@@ -240,41 +199,21 @@ void frmSTAclifor::PREPARAquery() {
         keyButton(0)->setFocus();
         return;
     }
-    preparaLista(*COrpo, colonneAnagrafiche());
+    preparaLista(*COrpo, colonneLista(colonneAnagrafiche()));
     riempieLista(*COrpo, e.righe);
     for (int c = 4; c < COrpo->columnCount(); ++c)
         COrpo->setColumnHidden(c, true);
-    tastiLista();
-    PARAMetri->setVisible(false);
-    COrpo->setVisible(true);
+    mostraLista();
+    keyButton(10)->setText(kSenzaDettagli);
     altezzaLista(*this, 9090);
     COrpo->setFocus();
 }
 
-void frmSTAclifor::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-INVENT")); }
-
-void frmSTAclifor::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLFOPRO"), COrpo); }
-
-bool frmSTAclifor::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
-    }
-    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (invio && !in(COrpo)) {
-        for (QComboBox* c : {AGENTE, ZONA, PAGAMENTO, iva})
-            if (in(c))
-                controlla(c);
-        focusNextField(target);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
+void frmSTAclifor::invio(QWidget* campo) {
+    for (QComboBox* c : {AGENTE, ZONA, PAGAMENTO, iva})
+        if (campo == c || c->isAncestorOf(campo))
+            controlla(c);
+    focusNextField(campo);
 }
 
 bool frmSTAclifor::eventFilter(QObject* watched, QEvent* e) {

@@ -3,10 +3,8 @@
 #include "articles/finestre.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
-#include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "printing/stampa_lista.h"
 #include "registries/scuole.h"
 #include "registries/tabelle_codici.h"
 #include "util/module1.h"
@@ -15,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -33,13 +30,12 @@ QDate dataCampo(const QLineEdit* e) {
 
 frmSTAclisco& staclisco() { return *forms::instance<frmSTAclisco>(kNome); }
 
-frmSTAclisco::frmSTAclisco(QWidget* parent) : Form(kNome, parent) {
+frmSTAclisco::frmSTAclisco(QWidget* parent)
+    : FinestraElenco(kNome, {s("STA-CLISCO"), s("STACLISCO"), QString(), {3, 8, 9}, {5}, false, articles::finestre::esegui},
+                     parent) {
     setupUi(this);
     setObjectName(kNome);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+    preparaCornice(parametri, LISta);
     LISta->setRootIsDecorated(false);
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
     LISta->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,9 +47,7 @@ frmSTAclisco::frmSTAclisco(QWidget* parent) : Form(kNome, parent) {
     LISta->setVisible(false);
 }
 
-void frmSTAclisco::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSTAclisco::caricaFinestra() {
     for (QWidget* w : std::initializer_list<QWidget*>{SCUOLA, txtclasse, txtsezione, txtdat1, txtdat2, ORDINAmento})
         articles::finestre::colora(w, ctx().COLOREvoci);
     util::CARICAposizioneform(*this, s("CLISCO"));
@@ -68,60 +62,12 @@ void frmSTAclisco::Form_Load() {
     keyButton(5)->setText(s("F&5 Elabora"));
     for (int k = 0; k <= 11; ++k)
         keyButton(k)->setEnabled(true);
-    tastiFiltri();
-}
-
-void frmSTAclisco::Form_Activate() {
-    if (LISta->isVisible())
-        LISta->setFocus();
-    else
-        keyButton(0)->setFocus();
 }
 
 void frmSTAclisco::Form_Unload() { util::SALVAposizioneform(*this, s("CLISCO")); }
 
-void frmSTAclisco::tastiFiltri() {
-    LISTAattiva = false;
-    LISta->setVisible(false);
-    parametri->setVisible(true);
-}
-
-void frmSTAclisco::tastiLista() {
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    printing::didascalieStampaLista(*this);
-}
-
-void frmSTAclisco::altezza(int twips) { altezzaFinestra(*this, twips); }
-
-void frmSTAclisco::ESEGUEtasto(int k) {
-    if (!keyButton(k) || !keyButton(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5:
-            if (!LISTAattiva)
-                ELABORAlista();
-            break;
-        case 8: STAMPAlista(s("V")); break;
-        case 9: STAMPAlista(s("S")); break;
-        default: break;
-        }
-    });
-    QApplication::processEvents();
-}
-
-void frmSTAclisco::ESEGUEtastoESC() {
-    if (!LISTAattiva) {
-        Unload();
-        return;
-    }
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 5);
-    tastiFiltri();
-    altezza(3450);
+void frmSTAclisco::filtriMostrati() {
+    altezzaFinestra(*this, 3450);
     SCUOLA->setFocus();
 }
 
@@ -156,46 +102,24 @@ void frmSTAclisco::ELABORAlista() {
         MsgBox(e.messaggio, dialogs::vbOKOnly);
         return;
     }
-    preparaLista(*LISta, colonneClisco());
+    preparaLista(*LISta, colonneLista(colonneClisco()));
     riempieLista(*LISta, e.righe);
-    LISTAattiva = true;
-    tastiLista();
-    parametri->setVisible(false);
-    LISta->setVisible(true);
+    mostraLista();
     altezzaLista(*this, 8250);
     LISta->setFocus();
 }
 
-void frmSTAclisco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, ctx().STAMPANTEcorrente, s("STA-CLISCO")); }
-
-void frmSTAclisco::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STACLISCO"), LISta); }
-
-bool frmSTAclisco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        ESEGUEtasto(0);
-        return true;
+void frmSTAclisco::invio(QWidget* campo) {
+    if (campo != SCUOLA && !SCUOLA->isAncestorOf(campo)) {
+        focusNextField(campo);
+        return;
     }
-    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (invio && in(SCUOLA)) {
-        articles::finestre::esegui([this] {
-            QString tipo = s("SCUOLA");
-            SCUOLA->setEditText(registries::CONTROLLAcombobox(tipo, SCUOLA->currentText(), QString()));
-            if (!SCUOLA->currentText().isEmpty())
-                focusNextField(SCUOLA);
-        });
-        return true;
-    }
-    if (invio && !in(LISta)) {
-        focusNextField(target);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        ESEGUEtasto(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
+    articles::finestre::esegui([this] {
+        QString tipo = s("SCUOLA");
+        SCUOLA->setEditText(registries::CONTROLLAcombobox(tipo, SCUOLA->currentText(), QString()));
+        if (!SCUOLA->currentText().isEmpty())
+            focusNextField(SCUOLA);
+    });
 }
 
 bool frmSTAclisco::eventFilter(QObject* watched, QEvent* e) {

@@ -1,17 +1,14 @@
 #include "reports/frmSTAinv.h"
 
-#include "platform/dimensioni.h"
 #include "platform/context.h"
 #include "platform/dialogs.h"
+#include "platform/dimensioni.h"
 #include "platform/jeterror.h"
-#include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
-#include "printing/stampa_lista.h"
 #include "reports/campi_filtro.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLayout>
 
 namespace velmo::reports {
@@ -23,27 +20,11 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 
-frmSTAinv::frmSTAinv() : Form(kNome) {
+frmSTAinv::frmSTAinv() : FinestraElenco(kNome, {s("STA-INVENT"), s("STAINVEN"), QString(), {3, 8, 9}, {5}, true}) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k) {
-        keyBar()->button(k)->setVisible(true);
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                ESEGUEtasto(k);
-        });
-    }
-    campi_ = new CampiFiltro(*this, [] { return kPosizione; }, [this](int k) {
-        if (k == 0)
-            ESEGUEtastoESC();
-        else
-            ESEGUEtasto(k);
-    });
+    preparaCornice(parametri, COrpo, AZIONI);
+    campi_ = new CampiFiltro(*this, [] { return kPosizione; }, [this](int k) { ESEGUEtasto(k); });
     COrpo->header()->setSectionsClickable(true);
     connect(COrpo->header(), &QHeaderView::sectionClicked, this,
             [this](int colonna) { ordinaLista(*COrpo, colonna, ORDINEcolonna); });
@@ -51,9 +32,8 @@ frmSTAinv::frmSTAinv() : Form(kNome) {
 
 frmSTAinv& stainv() { return *forms::instance<frmSTAinv>(kNome); }
 
-void frmSTAinv::Form_Load() {
+void frmSTAinv::caricaFinestra() {
     campi_->apre();
-    LISTAattiva = false;
     ORDINEcolonna = 0;
     CODICEgiacenza.clear();
     GIAcenza->clear();
@@ -76,61 +56,18 @@ void frmSTAinv::Form_Load() {
     const char* const didascalie[] = {"", "F&1", "F&2 ", "F&3", "F&4", "F&5 Elabora", "F&6", "F&7", "F&8", "F&9", "F1&0", "&F11"};
     for (int k = 1; k <= 11; ++k)
         keyBar()->button(k)->setText(s(didascalie[k]));
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
-    COrpo->setVisible(false);
-    parametri->setVisible(true);
     spFondo->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layFinestra->invalidate();
-}
-
-void frmSTAinv::Form_Activate() {
-    if (COrpo->isVisible())
-        COrpo->setFocus();
-    else
-        txtdes->setFocus();
 }
 
 void frmSTAinv::Form_Unload() { campi_->chiude(); }
 
 bool frmSTAinv::Form_KeyDown(QKeyEvent* e, QWidget*) { return campi_->tastoFinestra(e); }
 
-void frmSTAinv::ESEGUEtasto(int k) {
-    if (!keyBar()->button(k)->isEnabled())
-        return;
-    switch (k) {
-    case 3:
-        SCEGLIEstampante();
-        break;
-    case 5:
-        SELEZIONAarticoli();
-        break;
-    case 8:
-        STAMPAelenco(s("V"));
-        break;
-    case 9:
-        STAMPAelenco(s("S"));
-        break;
-    default:
-        break;
-    }
-    QCoreApplication::processEvents();
-}
-
-void frmSTAinv::ESEGUEtastoESC() {
-    if (!keyBar()->button(0)->isEnabled())
-        return;
-    if (!LISTAattiva) {
-        Unload();
-        return;
-    }
-    for (int k = 1; k <= 11; ++k)
-        keyBar()->button(k)->setEnabled(k == 5);
-    COrpo->setVisible(false);
-    parametri->setVisible(true);
+void frmSTAinv::filtriMostrati() {
     spFondo->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     layFinestra->invalidate();
     forms::tornaAllaMisura(*this);
-    LISTAattiva = false;
     txtdes->setFocus();
 }
 
@@ -168,37 +105,14 @@ void frmSTAinv::SELEZIONAarticoli() {
 }
 
 void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
-    preparaLista(*COrpo, colonneInventario());
+    preparaLista(*COrpo, colonneLista(colonneInventario()));
     riempieLista(*COrpo, righe);
-    LISTAattiva = true;
-    for (int k : {1, 2, 4, 5, 6, 7, 10, 11})
-        keyBar()->button(k)->setEnabled(false);
-    printing::didascalieStampaLista(*this);
-    for (int k : {3, 8, 9})
-        keyBar()->button(k)->setEnabled(true);
-    parametri->setVisible(false);
-    COrpo->setVisible(true);
+    mostraLista();
     spFondo->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layFinestra->invalidate();
     // The list takes the room of the filters, and the window grows to show it.
     layFinestra->activate();
     forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
-    COrpo->setFocus();
-}
-
-void frmSTAinv::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-INVENT")); }
-
-void frmSTAinv::STAMPAelenco(const QString& modo) {
-    const QString m = modo == QLatin1String("S") ? modo : s("V");
-    try {
-        db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
-        setEnabled(false);
-        print::STAmpe(m, s("STAINVEN"), QString(), 1, s("STAINVEN"), &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente,
-                         s("V"), s("0"), QString(), false, false, QString(), &ditta);
-    } catch (const JetError& e) {
-        MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
-    }
-    setEnabled(true);
     COrpo->setFocus();
 }
 

@@ -2,7 +2,7 @@
 // frmSTAinv ("Filtro per stampa inventario"): the filters of the inventory and, after F5, the
 // inventory list in their place, previewed (F8) or printed (F9); Esc goes back to the filters,
 // and from them closes the window.
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "reports/inventario.h"
 #include "ui_frmSTAinv.h"
 
@@ -10,27 +10,24 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
-class frmSTAinv : public Form, public Ui::frmSTAinv {
+class frmSTAinv : public forms::FinestraElenco, public Ui::frmSTAinv {
     Q_OBJECT
 public:
     frmSTAinv();
 
-    bool LISTAattiva = false;
     int ORDINEcolonna = 0;
-    QString STAMPANTEiniziale;
     QString CODICEgiacenza;
 
-    void ESEGUEtastoESC();
-    void ESEGUEtasto(int k);
     void SELEZIONAarticoli();
-    void SCEGLIEstampante();
-    void STAMPAelenco(const QString& modo);
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    void caricaFinestra() override;
     void Form_Unload() override;
+    void ELABORA() override { SELEZIONAarticoli(); }
+    void filtriMostrati() override;
+    // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    QWidget* campoIniziale() override { return txtdes; }
 
 private:
     void statoLista(const std::vector<RigaReport>& righe);

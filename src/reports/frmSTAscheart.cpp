@@ -116,7 +116,7 @@ void frmSTAscheart::ELABORAdati() {
         TXTCODICE->setFocus();
         return;
     }
-    mostraElenco(colonneScheda(), righe, {8, 9});
+    mostraElenco(colonneLista(colonneScheda()), righe, {8, 9});
 }
 
 } // namespace velmo::reports

@@ -5,19 +5,16 @@
 #include "platform/context.h"
 #include "platform/dialogs.h"
 #include "platform/dimensioni.h"
-#include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 #include "registries/scuole.h"
-#include "reports/lista_report.h"
 #include "registries/tabelle_codici.h"
+#include "reports/lista_report.h"
 #include "util/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -26,16 +23,14 @@ namespace velmo::reports {
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
-const int LARGHEZZE_ALTRI[] = {600, 2900, 1700, 1200, 1400, 600, 600, 1200, 900};
-const int LARGHEZZE_DOC[] = {600, 2900, 1700, 1200, 1100, 800, 600, 1200, 900};
 } // namespace
 
-frmSTAsospesi::frmSTAsospesi(QWidget* parent) : Form(QStringLiteral("frmSTAsospesi"), parent) {
+frmSTAsospesi::frmSTAsospesi(QWidget* parent)
+    : FinestraElenco(QStringLiteral("frmSTAsospesi"),
+                     {s("STA-CLISCO"), s("STASOSPESI"), QString(), {3, 8, 9}, {5}, true, articles::finestre::esegui},
+                     parent) {
     setupUi(this);
-    setKeyDispatch(false);
-    for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k))
-            connect(b, &QPushButton::clicked, this, [this, k] { azione(k); });
+    preparaCornice(parametri, LISta);
     modello = new lookup::ModelloLista(this);
     LISta->setModel(modello);
     LISta->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -64,9 +59,7 @@ frmSTAsospesi::frmSTAsospesi(QWidget* parent) : Form(QStringLiteral("frmSTAsospe
     LISta->setVisible(false);
 }
 
-void frmSTAsospesi::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmSTAsospesi::caricaFinestra() {
     for (QLineEdit* e : {txtclasse, txtsezione})
         articles::finestre::colora(e, ctx().COLOREvoci);
     for (QComboBox* c : {TIPOsospeso, SCUOLA, CLIENTI, ORDINAmento})
@@ -90,59 +83,13 @@ void frmSTAsospesi::Form_Load() {
             CLIENTI->addItem(r[s("RAGSOC")].str().leftJustified(33, u' ', true) + s(" --(") + r[s("CODICE")].str() + s(")"));
     }
     CLIENTI->setEditText(s("Tutti i clienti"));
-    tastiParametri();
     for (int k = 1; k <= 11; ++k)
         keyButton(k)->setEnabled(true);
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
-}
-
-void frmSTAsospesi::Form_Activate() {
-    if (LISta->isVisible())
-        LISta->setFocus();
-    else
-        keyButton(0)->setFocus();
 }
 
 void frmSTAsospesi::Form_Unload() { util::SALVAposizioneform(*this, s("STASOSpe")); }
 
-void frmSTAsospesi::tastiParametri() {
-    LISTAattiva = false;
-    parametri->setVisible(true);
-    LISta->setVisible(false);
-}
-
-void frmSTAsospesi::tastiLista() {
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 3 || k == 8 || k == 9);
-    printing::didascalieStampaLista(*this);
-}
-
-void frmSTAsospesi::azione(int k) {
-    if (!keyButton(k) || !keyButton(k)->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0: ESEGUEtastoESC(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5:
-            if (!LISTAattiva)
-                ELABORAsospesi();
-            break;
-        case 8: STAMPAlista(s("V")); break;
-        case 9: STAMPAlista(s("S")); break;
-        default: break;
-        }
-    });
-}
-
-void frmSTAsospesi::ESEGUEtastoESC() {
-    if (!LISTAattiva) {
-        Unload();
-        return;
-    }
-    for (int k = 1; k <= 11; ++k)
-        keyButton(k)->setEnabled(k == 5);
-    tastiParametri();
+void frmSTAsospesi::filtriMostrati() {
     altezzaFinestra(*this, 3780);
     TIPOsospeso->setFocus();
 }
@@ -177,7 +124,15 @@ void frmSTAsospesi::ELABORAsospesi() {
     }
     TIPOscelto = f.tipo;
     righe = e.righe;
-    modello->reimposta(intestazioniSospesi(TIPOscelto));
+    const std::vector<ColonnaElenco> tabella = colonneSospesi(TIPOscelto);
+    QStringList titoli;
+    QList<int> destra;
+    for (size_t c = 0; c < tabella.size(); ++c) {
+        titoli << tabella[c].lista.titolo;
+        if (tabella[c].lista.destra)
+            destra << int(c);
+    }
+    modello->reimposta(titoli);
     std::vector<lookup::RigaLista> voci;
     for (size_t i = 0; i < righe.size(); ++i)
         voci.push_back({righe[i].celle, QVariant(int(i)), false});
@@ -187,16 +142,13 @@ void frmSTAsospesi::ELABORAsospesi() {
     // delivery notes and invoices is not shown.
     for (int c = 0; c < 9; ++c) {
         LISta->resizeColumnToContents(c);
-        LISta->setColumnWidth(c, std::max((doc ? LARGHEZZE_DOC : LARGHEZZE_ALTRI)[c] / util::TWIPS_PER_PIXEL + 12,
+        LISta->setColumnWidth(c, std::max(tabella[size_t(c)].lista.larghezza / util::TWIPS_PER_PIXEL + 12,
                                           LISta->columnWidth(c)));
     }
     LISta->setColumnHidden(8, doc);
     LISta->setColumnHidden(9, true);
-    modello->allineaADestra({5, 6, 7, 8});
-    LISTAattiva = true;
-    tastiLista();
-    parametri->setVisible(false);
-    LISta->setVisible(true);
+    modello->allineaADestra(destra);
+    mostraLista();
     QWidget* cornice = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
     // Wide enough for every column, as far as the screen allows.
     const QMargins m = principale->contentsMargins();
@@ -226,36 +178,19 @@ void frmSTAsospesi::dopoStampa() {
     LISta->scrollTo(modello->index(0, 0));
 }
 
-void frmSTAsospesi::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-CLISCO")); }
-
-void frmSTAsospesi::STAMPAlista(const QString& modo) { printing::STAMPAlistaFinestra(*this, modo, s("STASOSPESI"), LISta); }
-
-bool frmSTAsospesi::Form_KeyDown(QKeyEvent* e, QWidget* target) {
-    const int k = e->key();
-    if (k == Qt::Key_Escape) {
-        azione(0);
-        return true;
+void frmSTAsospesi::invio(QWidget* campo) {
+    QComboBox* c = campo == CLIENTI || CLIENTI->isAncestorOf(campo) ? CLIENTI
+                   : campo == SCUOLA || SCUOLA->isAncestorOf(campo) ? SCUOLA
+                                                                    : nullptr;
+    if (!c) {
+        focusNextField(campo);
+        return;
     }
-    auto in = [target](QWidget* w) { return target == w || w->isAncestorOf(target); };
-    const bool invio = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (invio && (in(CLIENTI) || in(SCUOLA))) {
-        articles::finestre::esegui([this, in] {
-            QComboBox* c = in(CLIENTI) ? CLIENTI : SCUOLA;
-            QString tipo = c == CLIENTI ? s("CLIENT") : s("SCUOLA");
-            c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), QString()));
-            focusNextField(c);
-        });
-        return true;
-    }
-    if (invio && !in(LISta)) {
-        focusNextField(target);
-        return true;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
-        azione(k - Qt::Key_F1 + 1);
-        return true;
-    }
-    return false;
+    articles::finestre::esegui([this, c] {
+        QString tipo = c == CLIENTI ? s("CLIENT") : s("SCUOLA");
+        c->setEditText(registries::CONTROLLAcombobox(tipo, c->currentText(), QString()));
+        focusNextField(c);
+    });
 }
 
 bool frmSTAsospesi::eventFilter(QObject* watched, QEvent* e) {

@@ -1,12 +1,8 @@
 #include "reports/frmStasottosco.h"
 
 #include "platform/context.h"
-#include "platform/db.h"
 #include "platform/dialogs.h"
-#include "platform/jeterror.h"
-#include "platform/printer_run.h"
 #include "platform/qtapp.h"
-#include "printing/stampa_lista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -20,17 +16,10 @@ const QString kNome = QStringLiteral("frmStasottosco");
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-frmStasottosco::frmStasottosco() : Form(kNome) {
+frmStasottosco::frmStasottosco() : FinestraElenco(kNome, {s("STA-SOTT"), QString(), QString(), {}, {}, true}) {
     setupUi(this);
     setObjectName(kNome);
-    AZIONI->layout()->addWidget(keyBar());
-    keyBar()->setRows(2);
-    for (int k = 0; k <= 11; ++k)
-        keyBar()->button(k)->setVisible(true);
-    connect(keyBar()->button(0), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(keyBar()->button(3), &QPushButton::clicked, this, [this] { SCEGLIEstampante(); });
-    connect(keyBar()->button(8), &QPushButton::clicked, this, [this] { STAMPAlista(s("V")); });
-    connect(keyBar()->button(9), &QPushButton::clicked, this, [this] { STAMPAlista(s("S")); });
+    preparaCornice(nullptr, LIsta, AZIONI);
     LIsta->header()->setSectionsClickable(true);
     connect(LIsta->header(), &QHeaderView::sectionClicked, this,
             [this](int colonna) { ordinaLista(*LIsta, colonna, ORDINEinverso); });
@@ -38,15 +27,18 @@ frmStasottosco::frmStasottosco() : Form(kNome) {
 
 frmStasottosco& stasottosco() { return *forms::instance<frmStasottosco>(kNome); }
 
-void frmStasottosco::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmStasottosco::caricaFinestra() {
     LISTAcaricata = false;
     COSA_RICHIAMO = COSA_RICHIAMO.toUpper();
     OPZIONI.modo = COSA_RICHIAMO;
     const QString titolo = titoloArticoli(COSA_RICHIAMO);
     setWindowTitle(titolo.isEmpty() ? s("Articolo sottoscorta") : titolo);
-    preparaLista(*LIsta, colonneArticoli(OPZIONI));
+    preparaLista(*LIsta, colonneLista(colonneArticoli(OPZIONI)));
+    const QString codici[][2] = {{s("AA"), s("STAANART")}, {s("SC"), s("STASCOR")}, {s("LI"), s("STALIST")}};
+    impostaCodiceStampa(QString());
+    for (const auto& [cosa, codice] : codici)
+        if (COSA_RICHIAMO == cosa)
+            impostaCodiceStampa(codice);
     keyBar()->button(0)->setText(s("&Esc per finire"));
     for (int k = 1; k <= 11; ++k) {
         keyBar()->button(k)->setText(k == 10 ? s("F1&0") : k == 11 ? s("F1&1") : s("F&") + QString::number(k));
@@ -64,47 +56,24 @@ void frmStasottosco::CARICAlista() {
         }
     }
     LISTAcaricata = true;
-    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
-    printing::didascalieStampaLista(*this);
+    forms::didascalieStampa(*this);
 }
 
-void frmStasottosco::Form_Activate() { LIsta->setFocus(); }
-
-bool frmStasottosco::Form_KeyDown(QKeyEvent* e, QWidget*) {
+bool frmStasottosco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     // Enter and the function keys act once the list is filled; Esc always.
-    if (e->key() == Qt::Key_Escape)
-        return false;
     const bool tasto = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
                        (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11);
-    return tasto && !LISTAcaricata;
+    if (tasto && !LISTAcaricata)
+        return true;
+    return FinestraElenco::Form_KeyDown(e, target);
 }
 
-void frmStasottosco::SCEGLIEstampante() { printing::SCEGLIEstampanteLista(*this, STAMPANTEiniziale, s("STA-SOTT")); }
-
-void frmStasottosco::STAMPAlista(const QString& modo) {
-    const QString m = modo == QLatin1String("S") ? modo : s("V");
-    QString codice;
-    if (COSA_RICHIAMO == QLatin1String("AA"))
-        codice = s("STAANART");
-    else if (COSA_RICHIAMO == QLatin1String("SC"))
-        codice = s("STASCOR");
-    else if (COSA_RICHIAMO == QLatin1String("LI"))
-        codice = s("STALIST");
-    setEnabled(false);
-    try {
-        if (codice.isEmpty()) {
-            MsgBox(s("FRMSTASOTTOSCO, COSA NON PREVISTO"), dialogs::vbOKOnly);
-        } else {
-            db::Recordset ditta = archivioAzienda().openRecordset(s(" SELECT * FROM VLM_DITT "));
-            print::STAmpe(m, codice, QString(), 1, codice, &ditta, &ditta, &ditta, ctx().STAMPANTEcorrente, s("V"),
-                             s("0"), QString(), false, false, QString(), &ditta);
-        }
-    } catch (const JetError& e) {
-        MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
-    }
-    QCoreApplication::processEvents();
-    setEnabled(true);
+bool frmStasottosco::tasto(int k) {
+    if ((k != 8 && k != 9) || !codiceStampa().isEmpty())
+        return false;
+    MsgBox(s("FRMSTASOTTOSCO, COSA NON PREVISTO"), dialogs::vbOKOnly);
     LIsta->setFocus();
+    return true;
 }
 
 } // namespace velmo::reports

@@ -2,7 +2,7 @@
 // frmStasottosco: the articles chosen in the article-report filter as a sortable list, in the
 // filter's mode: below their minimum stock ("SC"), the article list ("AA") or the price lists
 // ("LI"); F8 previews and F9 prints the list as it stands, F3 chooses the printer.
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "reports/articoli_lista.h"
 #include "ui_frmStasottosco.h"
 
@@ -12,7 +12,7 @@ class Recordset;
 
 namespace velmo::reports {
 
-class frmStasottosco : public Form, public Ui::frmStasottosco {
+class frmStasottosco : public forms::FinestraElenco, public Ui::frmStasottosco {
     Q_OBJECT
 public:
     frmStasottosco();
@@ -24,14 +24,11 @@ public:
 
     bool LISTAcaricata = false;
     int ORDINEinverso = 0;       // kept while the program runs
-    QString STAMPANTEiniziale;
-
-    void STAMPAlista(const QString& modo);
-    void SCEGLIEstampante();
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    void caricaFinestra() override;
+    void ELABORA() override {}
+    bool tasto(int k) override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:

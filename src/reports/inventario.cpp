@@ -150,9 +150,17 @@ SelezioneSql selezioneInventario(FiltriInventario& f) {
     return out;
 }
 
-std::vector<ColonnaReport> colonneInventario() {
-    return {{s("Codice"), 1200},         {s("Codicecasa"), 1600},     {s("Descrizione"), 4000}, {s("Um"), 500},
-            {s("Giacenza"), 1100, true}, {s("Prezzo  "), 1100, true}, {s("Valore  "), 1500, true}};
+const std::vector<ColonnaElenco>& colonneInventario() {
+    static const std::vector<ColonnaElenco> tabella{
+        {{s("Codice"), 1200}, {s("Codice"), 100, 100, -1}},
+        {{s("Codicecasa"), 1600}, {s("Codicecasa"), 1500, 1500, 0}},
+        {{s("Descrizione"), 4000}, {s("Descrizione"), 3200, 3200, 1, Adatta::Taglia, 33}},
+        {{s("Um"), 500}, {s("Um"), 7400, 7400, 2}},
+        {{s("Giacenza"), 1100, true}, {s("Giac."), 8200, 7700, 3, Adatta::Destra, 8}},
+        {{s("Prezzo  "), 1100, true}, {s("Prezzo"), 9500, 9050, 4, Adatta::Destra, 8}},
+        {{s("Valore  "), 1500, true}, {s("Valore"), 10600, 10150, 5, Adatta::Destra, 8}},
+    };
+    return tabella;
 }
 
 std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& selezione, const OpzioniInventario& o,

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory: the selection of articles from the inventory window's filters, and the list
 // that values it, one row per article (and on request per variant) and two totals rows.
-#include "reports/lista_report.h"
+#include "reports/cornice_elenco.h"
 
 #include "platform/db.h"
 
@@ -68,8 +68,8 @@ struct OpzioniInventario {
     QString deposito;       // the variant rows of this store only; every store when empty
 };
 
-// The columns of the inventory list.
-std::vector<ColonnaReport> colonneInventario();
+// The columns of the inventory list, on screen and on paper.
+const std::vector<ColonnaElenco>& colonneInventario();
 
 // The inventory list of the selection: article rows with their quantity, unit price and value
 // by the valuation, the variant rows of size-and-colour and newsstand articles on request, and

@@ -3,7 +3,7 @@
 // report): a filter panel and a list in its place after F5, the key bar of each mode, the
 // article code field with its searches, the detail option of F10, the printer choice and the
 // print of the list.
-#include "platform/forms.h"
+#include "platform/finestra_elenco.h"
 #include "reports/lista_report.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ namespace velmo::reports {
 
 class CampiFiltro;
 
-class RapportoArticoli : public Form {
+class RapportoArticoli : public forms::FinestraElenco {
     Q_OBJECT
 public:
     struct Assetto {
@@ -37,12 +37,10 @@ public:
     RapportoArticoli(const QString& nome, Assetto assetto);
     ~RapportoArticoli() override;
 
-    bool ELENCOattivo = false;
+    // The frame's list page under the name these windows have always had for it.
+    bool& ELENCOattivo = LISTAattiva;
     int ORDINEcolonna = 0; // kept while the program runs
-    QString STAMPANTEiniziale;
 
-    void ESEGUEtasto(int k);
-    void ESEGUEtastoESC();
     // Whether F10 asks for the descriptions on paper.
     bool conDettagli() const;
     virtual void ELABORAdati() = 0;
@@ -51,13 +49,17 @@ protected:
     // Called by the window once its form is set up: finds the shared fields by name.
     void preparaRapporto();
     // The window's own lists and dates, then the reset.
-    virtual void caricaFinestra() = 0;
+    void caricaFinestra() override = 0;
     virtual void AZZERAdati() = 0;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload() override;
+    void ELABORA() override { ELABORAdati(); }
+    bool tasto(int k) override;
+    void filtriMostrati() override;
+    // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
+    QWidget* campoIniziale() override;
 
     void IMPOSTAtastifiltro();
     // The end of a run with rows: the list in place of the panel, in list mode.
@@ -73,16 +75,12 @@ protected:
 
     CampiFiltro* campi_ = nullptr;
     QWidget* azioni_ = nullptr;
-    QGroupBox* parametri_ = nullptr;
-    QTreeWidget* lista_ = nullptr;
+    QTreeWidget* elenco_ = nullptr;
     QLineEdit *codice_ = nullptr, *descrizione_ = nullptr, *dal_ = nullptr, *al_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QSpacerItem* fondo_ = nullptr;
 
 private:
-    void IMPOSTAtastielenco();
-    void STAMPAelenco(const QString& modo);
-    void CAMBIAstampa();
     Assetto assetto_;
     std::unique_ptr<QProgressDialog> progresso_;
 };

@@ -280,10 +280,22 @@ QString DESCRIVEmovimento(const DatiDescrizione& d) {
     return t.trimmed();
 }
 
-std::vector<ColonnaReport> colonneScheda() {
-    return {{s("Codice"), 1500},     {s("Descrizione"), 3500}, {s("Data"), 1100},        {s("Ope."), 700},
-            {s("Tipo"), 1500},       {s("Cl-Fo-Ins"), 900},    {s("Q.tà"), 930, true},   {s("Prezzo"), 1020, true},
-            {QString(), 0, true},    {QString(), 0}};
+const std::vector<ColonnaElenco>& colonneScheda() {
+    static const std::vector<ColonnaElenco> tabella{
+        // The print's code column shows the article's own code, kept in cell 7.
+        {{s("Codice"), 1500}, {s("Codice"), 100, 100, 7}},
+        {{s("Descrizione"), 3500}, {s("Descrizione"), 1750, 1750, 0, Adatta::Taglia, 26}},
+        {{s("Data"), 1100}, {s("Data"), 5050, 5050, 1, Adatta::DataBreve}},
+        {{s("Ope."), 700}, {s("Ope."), 6100, 6100, 2}},
+        {{s("Tipo"), 1500}, {s("Tipo"), 6650, 6650, 3, Adatta::Taglia, 11}},
+        // A total's amount stands in this column: it is printed whole.
+        {{s("Cl-Fo-Ins"), 900}, {s("Cl-Fo-Ins"), 8000, 8000, 4, Adatta::Taglia, 7, true}},
+        {{s("Q.tà"), 930, true}, {s("Q.tà"), 9500, 8600, 5, Adatta::Destra, 10}},
+        {{s("Prezzo"), 1020, true}, {s("Prezzo"), 10700, 9750, 6, Adatta::Destra, 12}},
+        {{QString(), 0, true}, {}, false},
+        {{QString(), 0}, {}, false},
+    };
+    return tabella;
 }
 
 std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti,

@@ -98,7 +98,7 @@ using Avanzamento = std::function<bool(int letti)>;
 std::vector<RigaReport> schedaArticoli(db::Database& db, const FiltriScheda& f, int* letti = nullptr,
                                        const Avanzamento& avanzamento = {}, bool* interrotto = nullptr);
 
-// The columns of the card's list.
-std::vector<ColonnaReport> colonneScheda();
+// The columns of the card's list, on screen and on paper (the print's headings are the list's).
+const std::vector<ColonnaElenco>& colonneScheda();
 
 } // namespace velmo::reports

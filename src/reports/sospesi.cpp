@@ -122,12 +122,41 @@ QStringList vociOrdinamento() {
             s("P E R    C I T T A ' "), s("P E R    I M P O R T O ")};
 }
 
-QStringList intestazioniSospesi(const QString& tipo) {
-    if (tipo == QLatin1String("DD"))
-        return {s("Ope."), s("Cliente"), s("Città"), s("Telefono"), s("Data ddt"), s("Num ddt"), s("Q.ta"), s("Importo"), {}, {}};
-    if (tipo == QLatin1String("FD"))
-        return {s("Ope."), s("Cliente"), s("Città"), s("Telefono"), s("Data fat"), s("Num fat"), s("Q.ta"), s("Importo"), {}, {}};
-    return {s("Ope."), s("Cliente"), s("Città"), s("Telefono"), s("Scuola"), s("Pren."), s("Ced."), s("Buono"), s("Credito"), {}};
+std::vector<ColonnaElenco> colonneSospesi(const QString& tipo) {
+    const bool dd = tipo == QLatin1String("DD"), fd = tipo == QLatin1String("FD"), doc = dd || fd;
+    auto voce = [&](const char* ddt, const char* fattura, const char* altri) { return s(dd ? ddt : fd ? fattura : altri); };
+    // The print lays out delivery notes in a form of their own, every other kind (invoices
+    // too) as the open operations. The balance stays empty for delivery notes; cell 7 is a
+    // delivery note's amount or the voucher code. The heading of the delivery documents (a row
+    // without an operation) prints whole.
+    const ColonnaStampa stampe[10][2] = {
+        {{s("Oper."), 100, 100, -1}, {s("Oper."), 100, 100, -1}},
+        {{s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true}, {s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true}},
+        {{s("Città"), 4000, 4000, 1, Adatta::Taglia, 14}, {s("Città"), 4000, 4000, 1, Adatta::Taglia, 14}},
+        {{s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13}, {s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13}},
+        {{s("Data  ddt"), 7200, 7200, 3, Adatta::DataBreve}, {s("Scuola"), 7200, 7200, 3, Adatta::DataBreve}},
+        {{s("Num ddt"), 8400, 8300, 4, Adatta::Destra, 4}, {s("Pren."), 8200, 8100, 4, Adatta::Destra, 4}},
+        {{s("Q.tà "), 9200, 9200, 5, Adatta::Destra, 2}, {s("Ced."), 8850, 8850, 5, Adatta::Destra, 2}},
+        {{}, {}},
+        {{QString(), 11000, 10650, 7, Adatta::Destra, 8}, {s("Importo"), 10450, 10100, 7, Adatta::Destra, 8}},
+        {{s("Importo"), 10400, 10100, 8}, {s("Buono"), 9600, 9300, 8}},
+    };
+    const ColonnaReport liste[10] = {
+        {s("Ope."), 600},
+        {s("Cliente"), 2900},
+        {s("Città"), 1700},
+        {s("Telefono"), 1200},
+        {voce("Data ddt", "Data fat", "Scuola"), doc ? 1100 : 1400},
+        {voce("Num ddt", "Num fat", "Pren."), doc ? 800 : 600, true},
+        {voce("Q.ta", "Q.ta", "Ced."), 600, true},
+        {voce("Importo", "Importo", "Buono"), 1200, true},
+        {voce("", "", "Credito"), 900, true},
+        {QString(), 0},
+    };
+    std::vector<ColonnaElenco> out;
+    for (int c = 0; c < 10; ++c)
+        out.push_back({liste[c], stampe[c][dd ? 0 : 1], c != 7});
+    return out;
 }
 
 QString filtroSospesi(const FiltriSospesi& f, QVariantList& p) {

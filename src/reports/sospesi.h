@@ -6,6 +6,7 @@
 // them and its print lays them out.
 #include "platform/db.h"
 #include "platform/vb.h"
+#include "reports/cornice_elenco.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,10 +41,12 @@ struct ElencoSospesi {
     std::array<vb::Currency, 7> totali{}; // slots 1 to 6
 };
 
-// The kind's code in the kind box's entries, and the column headings for a kind.
+// The kind's code in the kind box's entries.
 QStringList vociTipoSospeso();
 QStringList vociOrdinamento();
-QStringList intestazioniSospesi(const QString& tipo);
+// The ten columns of the list of a kind, on screen and on paper. The print reads a row's tag for
+// the operation and the list's columns after it as its cells (cell 0 the customer).
+std::vector<ColonnaElenco> colonneSospesi(const QString& tipo);
 
 // The selection of `f` on `tabella` ("vlm_01t" or "vlm_01tb"): conditions and ordering, values
 // as parameters.

@@ -57,6 +57,7 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
         STAMPAtestoColonna(tx, y, xx, larghezza, col, modo, st);
     };
     const QStringList riepilogo = riepilogoFiltri(t);
+    const std::vector<ColonnaStampa> colonne = colonneStampa(colonneAnagrafiche());
     int pagina = 1;
     auto arredo = [&] {
         pic.font.size = 9.75;
@@ -76,9 +77,8 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
         testo(s("Data di stampa ") + vb::dateText(x.DATAlavoro), y, 6000);
         pic.font.bold = false;
         pic.font.size = 9;
-        const long xs[] = {100, 4000, 7000, 9500};
-        for (int i = 0; i < 4; ++i)
-            testo(t.titoli.value(i), 1800, xs[i]);
+        for (size_t i = 0; i < colonne.size(); ++i)
+            testo(t.titoli.value(int(i)), 1800, colonne[i].xTitolo);
         pic.font.size = 10;
     };
     arredo();
@@ -100,10 +100,10 @@ void STAMPAclfopro(const std::vector<RigaReport>& righe, const TitoloAnagrafiche
         pic.font.bold = false;
         pic.font.size = 10;
         // Each within its column, up to the next one.
-        colonna(r.celle.value(7).left(31), y, 100, 3900);
-        colonna(r.celle.value(0).left(29), y, 4000, 3000);
-        colonna(r.celle.value(1).left(20), y, 7000, 2500);
-        colonna(r.celle.value(2).left(14), y, 9500, 1700);
+        for (size_t k = 0; k < colonne.size(); ++k) {
+            const long fine = k + 1 < colonne.size() ? colonne[k + 1].xTesto : 11200;
+            colonna(testoColonna(colonne[k], r), y, colonne[k].xTesto, double(fine - colonne[k].xTesto));
+        }
         ++righeStampate;
         y += 200;
         if (t.dettagli && !r.tag.isEmpty()) {

@@ -1,6 +1,9 @@
 #include "reports/stampe_magazzino.h"
 
+#include "reports/articoli_lista.h"
+#include "reports/attivita_articoli.h"
 #include "reports/cornice_elenco.h"
+#include "reports/inventario.h"
 
 #include "platform/vb.h"
 
@@ -16,15 +19,7 @@ void STAMPAinventario(const std::vector<RigaReport>& righe, const QStringList& d
                       const QString& stampante) {
     CorniceElenco c;
     c.titolo = s("Stampa inventario");
-    c.colonne = {
-        {s("Codice"), 100, 100, -1},
-        {s("Codicecasa"), 1500, 1500, 0},
-        {s("Descrizione"), 3200, 3200, 1, Adatta::Taglia, 33},
-        {s("Um"), 7400, 7400, 2},
-        {s("Giac."), 8200, 7700, 3, Adatta::Destra, 8},
-        {s("Prezzo"), 9500, 9050, 4, Adatta::Destra, 8},
-        {s("Valore"), 10600, 10150, 5, Adatta::Destra, 8},
-    };
+    c.colonne = colonneStampa(colonneInventario());
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
@@ -33,15 +28,9 @@ void STAMPAsottoscorta(const std::vector<RigaReport>& righe, const QStringList& 
     CorniceElenco c;
     c.titolo = s("Stampa articoli sottoscorta");
     c.righePrimaPagina = 68;
-    c.colonne = {
-        {s("Codice"), 100, 100, -1},
-        {s("Codicecasa"), 1500, 1500, 0},
-        {s("Descrizione"), 3200, 3200, 1, Adatta::Taglia, 35},
-        {s("Um"), 7600, 7600, 2},
-        {s("Giac."), 8500, 8000, 3, Adatta::Destra, 8},
-        {s("Scorta"), 9300, 8800, 4, Adatta::Destra, 8},
-        {s("Prezzo A"), 10300, 9920, 5, Adatta::Destra, 10},
-    };
+    OpzioniArticoli o;
+    o.modo = s("SC");
+    c.colonne = colonneStampa(colonneArticoli(o));
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
@@ -52,18 +41,9 @@ void STAMPAschedaarticolo(const std::vector<RigaReport>& righe, const QStringLis
     c.yData = 450;
     c.yPagina = 700;
     c.righePrimaPagina = c.righePagina = 70;
-    auto titolo = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
-    c.colonne = {
-        {titolo(0), 100, 100, 7},
-        {titolo(1), 1750, 1750, 0, Adatta::Taglia, 26},
-        {titolo(2), 5050, 5050, 1, Adatta::DataBreve},
-        {titolo(3), 6100, 6100, 2},
-        {titolo(4), 6650, 6650, 3, Adatta::Taglia, 11},
-        // A total's amount stands in this column: it is printed whole.
-        {titolo(5), 8000, 8000, 4, Adatta::Taglia, 7, true},
-        {titolo(6), 9500, 8600, 5, Adatta::Destra, 10},
-        {titolo(7), 10700, 9750, 6, Adatta::Destra, 12},
-    };
+    c.colonne = colonneStampa(colonneScheda());
+    for (size_t i = 0; i < c.colonne.size(); ++i)
+        c.colonne[i].titolo = intestazioni.value(int(i));
     if (dettagli)
         c.dettaglio = [](const RigaReport& r) { return r.tag; };
     stampaElenco(c, righe, ditta, modo, stampante);
@@ -111,18 +91,9 @@ void STAMPArapporto(const std::vector<RigaReport>& righe, const QStringList& int
     c.passoTitolo = 250;
     c.righePrimaPagina = 51;
     c.righePagina = 50;
-    auto t = [&](int i) { return i < intestazioni.size() ? intestazioni[i] : QString(); };
-    // The code of the line's text is its first cell here; quantities and values print whole.
-    c.colonne = {
-        {t(0), 100, 100, -2},
-        {t(1), 1400, 1400, 0, Adatta::Taglia, 29},
-        {t(2), 3100, 3100, 1, Adatta::Taglia, 20},
-        {t(3), 5700, 5700, 2},
-        {t(4), 6650, 6650, 3},
-        {t(5), 8080, 8080, 4},
-        {t(6), 9300, 8700, 5, Adatta::Destra, 10},
-        {t(7), 10500, 9700, 6, Adatta::Destra, 12},
-    };
+    c.colonne = colonneStampa(colonneAttivita());
+    for (size_t i = 0; i < c.colonne.size(); ++i)
+        c.colonne[i].titolo = intestazioni.value(int(i));
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 

@@ -1,5 +1,6 @@
 #include "reports/stampe_varie.h"
 
+#include "reports/articoli_lista.h"
 #include "reports/clienti_scolastico.h"
 #include "reports/cornice_elenco.h"
 
@@ -61,35 +62,19 @@ CorniceElenco corniceScuola(const char* titolo) {
 void STAMPAanagraficaArticoli(const std::vector<RigaReport>& righe, const QStringList& ditta, const QString& modo,
                               const QString& stampante) {
     CorniceElenco c = cornice("Stampa anagrafica articoli");
-    c.colonne = {
-        {s("Codice"), 100, 100, -1},
-        {s("Codicecasa"), 1500, 1500, 0},
-        {s("Descrizione"), 3250, 3250, 1, Adatta::Taglia, 38},
-        {s("Um"), 8000, 8000, 2},
-        {s("Produt."), 8400, 8400, 3},
-        {s("Fornit."), 9300, 9300, 4},
-        {s("Prezzo"), 10500, 10100, 5, Adatta::Destra, 8},
-    };
+    OpzioniArticoli o;
+    o.modo = s("AA");
+    c.colonne = colonneStampa(colonneArticoli(o));
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
 void STAMPAlistini(const std::vector<RigaReport>& righe, const std::array<bool, 6>& listini, const QStringList& ditta,
                    const QString& modo, const QString& stampante) {
     CorniceElenco c = cornice("Stampa listini");
-    c.colonne = {
-        {s("Codice"), 100, 100, -1},
-        {s("Codicecasa"), 1500, 1500, 0},
-        {s("Descrizione"), 3200, 3200, 1, Adatta::Taglia, 35},
-    };
-    const char* const titoli[6] = {"List. 1", "List. 2", "List. 3", "List. 4", "List. 5", "Pr acq."};
-    const int x[3] = {7800, 9100, 10400};
-    int n = 0;
-    for (int i = 0; i < 6 && n < 3; ++i)
-        if (listini[size_t(i)]) {
-            // The purchase price sits a little further right than the list prices.
-            c.colonne.push_back({s(titoli[i]), x[n], x[n] - (i == 5 ? 400 : 600), 2 + n});
-            ++n;
-        }
+    OpzioniArticoli o;
+    o.modo = s("LI");
+    o.listini = listini;
+    c.colonne = colonneStampa(colonneArticoli(o));
     stampaElenco(c, righe, ditta, modo, stampante);
 }
 
@@ -101,23 +86,15 @@ void STAMPAclientiScolastico(const std::vector<RigaReport>& righe, const TitoloC
         const long y = titoloScuola(s("Stampa clienti scolastico"), pagina, t.scuola, t.classe, t.sezione, modo, st);
         print::STAMPAtesto(criteriClisco(t.buoni, t.cedole, t.integrativo), y, 6000, ctx().COLOREstampadati, modo, st);
     };
-    // The count and the total lines are printed whole.
-    c.colonne = {
-        {s("Oper."), 100, 100, -1},
-        {s("Cliente"), 700, 700, 0, Adatta::Taglia, 29, true},
-        {s("Città"), 4300, 4300, 1, Adatta::Taglia, 18},
-        {s("Telefono"), 6200, 6200, 2, Adatta::Taglia, 13},
-        {s("Scuola"), 7800, 7800, 3},
-        {s("Data"), 9100, 9100, 4, Adatta::DataBreve},
-        {s("Importo"), 10300, 9900, 5, Adatta::Destra, 10},
-    };
+    c.colonne = colonneStampa(colonneClisco());
     stampaElenco(c, righe, ditta, modo, st);
 }
 
 void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t, const QStringList& ditta,
                    const QString& modo, const QString& st) {
     QString voce = t.tipo;
-    const bool ddt = util::ESTRAEcodicelista(voce, false) == QLatin1String("DD");
+    const QString tipo = util::ESTRAEcodicelista(voce, false);
+    const bool ddt = tipo == QLatin1String("DD");
     CorniceElenco c = corniceScuola("Stampa operazioni sospese ");
     c.bloccoTitolo = [t](int pagina, const QString& modo, const QString& st) {
         const long y = titoloScuola(s("Stampa operazioni sospese "), pagina, t.scuola, t.classe, t.sezione, modo, st);
@@ -126,33 +103,7 @@ void STAMPAsospesi(const std::vector<RigaSospesi>& righe, const TitoloSospesi& t
         if (!descrizione.isEmpty())
             print::STAMPAtesto(descrizione, y, 6000, ctx().COLOREstampadati, modo, st);
     };
-    // Cells by the list's columns after the operation: 0 customer, 1 town, 2 telephone, 3 date
-    // or school, 4 and 5 counts, 6 the delivery-note total of the summary, 7 the balance (empty
-    // for delivery notes), 8 a delivery note's amount or the voucher code. The heading of the
-    // delivery documents (a row without an operation) prints whole.
-    c.colonne = {
-        {s("Oper."), 100, 100, -1},
-        {s("Cliente"), 700, 700, 0, Adatta::Taglia, 25, true},
-        {s("Città"), 4000, 4000, 1, Adatta::Taglia, 14},
-        {s("Telefono"), 5700, 5700, 2, Adatta::Taglia, 13},
-    };
-    if (ddt) {
-        c.colonne.insert(c.colonne.end(), {
-                                              {s("Data  ddt"), 7200, 7200, 3, Adatta::DataBreve},
-                                              {s("Num ddt"), 8400, 8300, 4, Adatta::Destra, 4},
-                                              {s("Q.tà "), 9200, 9200, 5, Adatta::Destra, 2},
-                                              {s("Importo"), 10400, 10100, 8},
-                                              {QString(), 11000, 10650, 7, Adatta::Destra, 8},
-                                          });
-    } else {
-        c.colonne.insert(c.colonne.end(), {
-                                              {s("Scuola"), 7200, 7200, 3, Adatta::DataBreve},
-                                              {s("Pren."), 8200, 8100, 4, Adatta::Destra, 4},
-                                              {s("Ced."), 8850, 8850, 5, Adatta::Destra, 2},
-                                              {s("Buono"), 9600, 9300, 8},
-                                              {s("Importo"), 10450, 10100, 7, Adatta::Destra, 8},
-                                          });
-    }
+    c.colonne = colonneStampa(colonneSospesi(tipo));
     // The summary rows are known by their mark, wherever they stand in the list.
     c.colonneRiepilogo = {{QString(), 700, 700, 0}};
     if (ddt)

@@ -1,0 +1,186 @@
+#include "platform/finestra_elenco.h"
+
+#include "platform/context.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/jeterror.h"
+#include "platform/printer_run.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+
+namespace velmo::forms {
+
+void didascalieStampa(Form& finestra) {
+    finestra.keyButton(3)->setText(QStringLiteral("F&3 Seleziona stampante"));
+    finestra.keyButton(8)->setText(QStringLiteral("F&8 Anteprima di stampa"));
+    finestra.keyButton(9)->setText(QStringLiteral("F&9 Stampa"));
+}
+
+void scegliStampante(Form& finestra, const QString& stampante, const QString& tipo) {
+    finestra.setEnabled(false);
+    const QString risposta = print::CAMBIAstampante(QStringLiteral("SELSTA"), stampante, tipo);
+    finestra.setEnabled(true);
+    if (risposta.isEmpty()) {
+        finestra.keyButton(3)->setFocus();
+        return;
+    }
+    print::applyPrinterChoice(print::parsePrinterChoice(risposta).printer);
+}
+
+void stampaLista(QWidget& finestra, const QString& modo, const QString& codice, QWidget* lista,
+                 const QString& chiamante) {
+    const QString m = modo == QLatin1String("S") ? modo : QStringLiteral("V");
+    // Enabled again whatever happens: a window left disabled by a failed print takes no key.
+    finestra.setEnabled(false);
+    try {
+        db::Recordset ditta = archivioAzienda().openRecordset(QStringLiteral("SELECT * FROM vlm_ditt"));
+        print::STAmpe(m, codice, QString(), 1, chiamante.isEmpty() ? codice : chiamante, &ditta, &ditta, &ditta,
+                      ctx().STAMPANTEcorrente, QStringLiteral("V"), QStringLiteral("0"), QString(), false, false,
+                      QString(), &ditta);
+    } catch (const JetError& e) {
+        finestra.setEnabled(true);
+        MsgBox(QStringLiteral("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
+    }
+    finestra.setEnabled(true);
+    if (lista)
+        lista->setFocus();
+}
+
+FinestraElenco::FinestraElenco(const QString& nome, Assetto assetto, QWidget* parent)
+    : Form(nome, parent), assetto_(std::move(assetto)) {}
+
+void FinestraElenco::preparaCornice(QWidget* parametri, QWidget* lista, QWidget* azioni) {
+    parametri_ = parametri;
+    lista_ = lista;
+    if (azioni) {
+        azioni->layout()->addWidget(keyBar());
+        keyBar()->setRows(2);
+        for (int k = 0; k <= 11; ++k)
+            keyBar()->button(k)->setVisible(true);
+    }
+    setKeyDispatch(false);
+    for (int k = 0; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k))
+            connect(b, &QPushButton::clicked, this, [this, k] { ESEGUEtasto(k); });
+}
+
+void FinestraElenco::preparaCaricamento() {
+    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
+        setWindowIcon(principale->windowIcon());
+    STAMPANTEiniziale = ctx().STAMPANTEcorrente;
+    mostraFiltri();
+}
+
+void FinestraElenco::Form_Load() {
+    preparaCaricamento();
+    caricaFinestra();
+}
+
+void FinestraElenco::Form_Activate() {
+    if (lista_->isVisible())
+        lista_->setFocus();
+    else if (QWidget* w = campoIniziale())
+        w->setFocus();
+}
+
+void FinestraElenco::abilitaTasti(const std::vector<int>& tasti) {
+    for (int k = 1; k <= 11; ++k)
+        if (QPushButton* b = keyButton(k))
+            b->setEnabled(std::find(tasti.begin(), tasti.end(), k) != tasti.end());
+}
+
+void FinestraElenco::mostraLista() {
+    LISTAattiva = true;
+    abilitaTasti(assetto_.tastiLista);
+    didascalieStampa(*this);
+    if (parametri_ && assetto_.filtriInVista)
+        parametri_->setEnabled(false);
+    else if (parametri_)
+        parametri_->setVisible(false);
+    lista_->setVisible(true);
+}
+
+void FinestraElenco::mostraFiltri() {
+    LISTAattiva = false;
+    if (!parametri_)
+        return;
+    if (assetto_.filtriInVista) {
+        parametri_->setEnabled(true);
+        return;
+    }
+    lista_->setVisible(false);
+    parametri_->setVisible(true);
+}
+
+void FinestraElenco::ESEGUEtasto(int k) {
+    QPushButton* b = keyButton(k);
+    if (!b || !b->isEnabled())
+        return;
+    const std::function<void()> azione = [this, k] {
+        if (tasto(k))
+            return;
+        switch (k) {
+        case 0: ESEGUEtastoESC(); break;
+        case 3: SCEGLIEstampante(); break;
+        case 5:
+            if (!LISTAattiva)
+                ELABORA();
+            break;
+        case 8: STAMPAlista(QStringLiteral("V")); break;
+        case 9: STAMPAlista(QStringLiteral("S")); break;
+        default: break;
+        }
+    };
+    if (assetto_.avvolgi)
+        assetto_.avvolgi(azione);
+    else
+        azione();
+    QCoreApplication::processEvents();
+}
+
+void FinestraElenco::ESEGUEtastoESC() {
+    if (QPushButton* b = keyButton(0); b && !b->isEnabled())
+        return;
+    if (!LISTAattiva) {
+        Unload();
+        return;
+    }
+    abilitaTasti(assetto_.tastiFiltri);
+    mostraFiltri();
+    filtriMostrati();
+}
+
+void FinestraElenco::SCEGLIEstampante() {
+    scegliStampante(*this, assetto_.daStampanteIniziale ? STAMPANTEiniziale : ctx().STAMPANTEcorrente,
+                    assetto_.tipoStampante);
+}
+
+void FinestraElenco::STAMPAlista(const QString& modo) {
+    stampaLista(*this, modo, assetto_.codiceStampa, lista_, assetto_.chiamante);
+}
+
+bool FinestraElenco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        ESEGUEtasto(0);
+        return true;
+    }
+    if (!tastiAttivi())
+        return false;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (!target || target == lista_ || lista_->isAncestorOf(target))
+            return false;
+        invio(target);
+        return true;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F11) {
+        ESEGUEtasto(k - Qt::Key_F1 + 1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace velmo::forms
