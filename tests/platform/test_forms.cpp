@@ -173,6 +173,64 @@ TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
     EXPECT_EQ(forms::Tasti::daEvento(&esc), 0);
 }
 
+// Fields' reactions declared as data: a move from field to field leaves one and enters the
+// other; another window taking the focus for a while does neither; a field given the focus
+// while the window was away is entered when it comes back; undeclared reactions fall to the
+// common one, and a silenced table runs nothing.
+TEST_F(FormsTest, AFieldTableRunsEachFieldsEnterAndLeaveByTheFocusRule) {
+    frmProva f;
+    QStringList visti;
+    forms::Campi campi(f, {
+                              {f.txtCodice, [&] { visti << QStringLiteral("entra codice"); },
+                               [&] { visti << QStringLiteral("lascia codice"); }},
+                              {f.txtDescrizione, [&] { visti << QStringLiteral("entra descrizione"); }},
+                          });
+    campi.segui(f.txtPrezzo);
+    campi.comune([&](QWidget* w, bool entra) {
+        visti << (entra ? QStringLiteral("comune entra ") : QStringLiteral("comune lascia ")) + w->objectName();
+    });
+    auto vede = [&](const QStringList& attesi) {
+        EXPECT_EQ(visti.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+        visti.clear();
+    };
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtNote->setFocus();
+    visti.clear();
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Return); // Enter moves on: a real move
+    f.txtPrezzo->setFocus();
+    vede({QStringLiteral("entra codice"), QStringLiteral("lascia codice"), QStringLiteral("entra descrizione"),
+          QStringLiteral("comune lascia txtDescrizione"), QStringLiteral("comune entra txtPrezzo")});
+
+    // Away and back to the same field: nothing.
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    QApplication::setActiveWindow(&f);
+    vede({});
+
+    // The window's code puts the focus on the code while another window is active (a message
+    // box): the code is entered, and the price left, when the window is active again.
+    QApplication::setActiveWindow(&altra);
+    f.txtCodice->setFocus();
+    vede({});
+    QApplication::setActiveWindow(&f);
+    vede({QStringLiteral("comune lascia txtPrezzo"), QStringLiteral("entra codice")});
+
+    // A reaction of its own added later keeps the earlier one of the other event; silenced,
+    // no field reacts.
+    campi.dichiara({f.txtCodice, {}, [&] { visti << QStringLiteral("lascia codice (nuovo)"); }});
+    f.txtDescrizione->setFocus();
+    bool muto = true;
+    campi.sospendi([&] { return muto; });
+    f.txtCodice->setFocus();
+    muto = false;
+    vede({QStringLiteral("lascia codice (nuovo)"), QStringLiteral("entra descrizione")});
+    EXPECT_TRUE(campi.dichiarato(f.txtPrezzo));
+    EXPECT_FALSE(campi.dichiarato(f.txtNote));
+}
+
 TEST_F(FormsTest, KeyBarNamesAndCaptionsShowTheKey) {
     frmProva f;
     f.keyBar()->setCaption(2, QStringLiteral("&Nuovo"));
