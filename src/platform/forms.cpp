@@ -55,6 +55,8 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (e->type() == QEvent::FocusIn && obj->isWidgetType())
             return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
+        if (e->type() == QEvent::FocusOut && obj->isWidgetType())
+            focusOut(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
         if (e->type() == QEvent::Hide && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow() &&
             static_cast<QWidget*>(obj)->isModal())
             tornaSotto(static_cast<QWidget*>(obj));
@@ -134,8 +136,21 @@ private:
         QPointer<QWidget>& entrato = entrati_[finestra];
         if (!forms::traFinestre(e)) {
             entrato = w;
+            lasciati_.remove(finestra);
             ricorda(form, w);
             return false;
+        }
+        // The field entered last was left for real (the window disabled it, or itself, for a
+        // search behind a message box): whichever field now comes back with the window is
+        // entered again.
+        if (!entrato && lasciati_.remove(finestra)) {
+            entrato = w;
+            ricorda(form, w);
+            if (QApplication::focusWidget() == w) {
+                QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(w, &in);
+            }
+            return true;
         }
         if (!entrato || entrato == w) {
             entrato = w;
@@ -153,6 +168,18 @@ private:
             QCoreApplication::sendEvent(guard, &in);
         }
         return true;
+    }
+
+    // A field left by an ordinary move: until another is entered, the window has none.
+    void focusOut(QWidget* w, QFocusEvent* e) {
+        if (forms::traFinestre(e) || !owningForm(w))
+            return;
+        QWidget* finestra = w->window();
+        auto it = entrati_.find(finestra);
+        if (it != entrati_.end() && it.value() == w) {
+            it.value() = nullptr;
+            lasciati_.insert(finestra);
+        }
     }
 
     // A modal box or window closed: the window under it is active again, as a window manager
@@ -184,6 +211,7 @@ private:
 
     bool forwarding_ = false;
     QHash<QWidget*, QPointer<QWidget>> entrati_;
+    QSet<QWidget*> lasciati_; // windows whose entered field was left with none entered since
 };
 
 // A control of `dentro` that takes the focus from the keyboard and can have it now.

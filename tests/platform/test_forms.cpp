@@ -218,6 +218,17 @@ TEST_F(FormsTest, AFieldTableRunsEachFieldsEnterAndLeaveByTheFocusRule) {
     QApplication::setActiveWindow(&f);
     vede({QStringLiteral("comune lascia txtPrezzo"), QStringLiteral("entra codice")});
 
+    // Disabled for a search behind a message box, the window's field is left; given the focus
+    // again while the box is open, it is entered when the window comes back.
+    f.setEnabled(false);
+    vede({QStringLiteral("lascia codice")});
+    QApplication::setActiveWindow(&altra);
+    f.setEnabled(true);
+    f.txtCodice->setFocus();
+    vede({});
+    QApplication::setActiveWindow(&f);
+    vede({QStringLiteral("entra codice")});
+
     // A reaction of its own added later keeps the earlier one of the other event; silenced,
     // no field reacts.
     campi.dichiara({f.txtCodice, {}, [&] { visti << QStringLiteral("lascia codice (nuovo)"); }});
