@@ -14,29 +14,27 @@ namespace velmo::sales {
 
 namespace {
 bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-// One key press, one action: the window's handler and a button's or a field's must not both run it.
-class UnaVolta {
-public:
-    explicit UnaVolta(bool& in) : in_(in), primo_(!in) { in_ = true; }
-    ~UnaVolta() {
-        if (primo_)
-            in_ = false;
-    }
-    bool primo() const { return primo_; }
-
-private:
-    bool& in_;
-    bool primo_;
-};
 } // namespace
+
+void frmVendite::collegaTasti() {
+    // One action per key, from the key and from its button, one at a time (a key pressed again
+    // behind its own message box does nothing).
+    std::vector<forms::Tasto> tasti{{0, [this] { ESEGUEtastoESC(); }},   {1, [this] { ESEGUEtastoF1(); }},
+                                    {2, [this] { ESEGUEtastoF2(); }},    {3, [this] { ESEGUEtastoF3(); }},
+                                    {4, [this] { ESEGUEtastoF4(); }},    {5, [this] { ESEGUEtastoF5(); }},
+                                    {6, [this] { ESEGUEtastoF6(); }},    {7, [this] { ESEGUEtastoF7(); }},
+                                    {8, [this] { ESEGUEtastoF8(); }},    {9, [this] { ESEGUEtastoF9(); }},
+                                    {10, [this] { ESEGUEtastoF10(); }}, {11, [this] { ESEGUEtastoF11(); }}};
+    tasti_ = std::make_unique<forms::Tasti>(*this, [] { return 0; }, std::move(tasti));
+}
 
 bool frmVendite::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
+        tasti_->esegui(0);
         return true;
     }
-    // On the Esc button in the acquisition state every key goes to the acquisitions.
+    // Which field lets Enter and F1..F11 act (st.TASTOinvio, set as a field is entered) hangs on
+    // the field; on the Esc button in the acquisition state every key goes to the acquisitions.
     if (target == CMD(0) && st.STATOfinestra == QLatin1String("ACQUISIZIONI") && e->key() >= Qt::Key_F1 &&
         e->key() <= Qt::Key_F11) {
         SMISTAtastiacquisizioni(112 + e->key() - Qt::Key_F1);
@@ -55,25 +53,7 @@ bool frmVendite::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     return false;
 }
 
-void frmVendite::SMISTAtastifunzione(int codice) {
-    UnaVolta una(tastoInCorso_);
-    if (!una.primo())
-        return;
-    switch (codice) {
-    case 112: ESEGUEtastoF1(); break;
-    case 113: ESEGUEtastoF2(); break;
-    case 114: ESEGUEtastoF3(); break;
-    case 115: ESEGUEtastoF4(); break;
-    case 116: ESEGUEtastoF5(); break;
-    case 117: ESEGUEtastoF6(); break;
-    case 118: ESEGUEtastoF7(); break;
-    case 119: ESEGUEtastoF8(); break;
-    case 120: ESEGUEtastoF9(); break;
-    case 121: ESEGUEtastoF10(); break;
-    case 122: ESEGUEtastoF11(); break;
-    default: break;
-    }
-}
+void frmVendite::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
 
 bool frmVendite::tastoDellaBarra(const QKeyEvent* e) {
     if (e->key() < Qt::Key_F1 || e->key() > Qt::Key_F11 || e->key() == Qt::Key_F4)
