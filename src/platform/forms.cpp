@@ -731,7 +731,7 @@ void Tasti::aggiorna() {
     }
 }
 
-Tasto Tasto::perStati(int tasto, std::function<void()> azione, int stati, std::initializer_list<InStato> passi) {
+Tasto Tasto::perStati(int tasto, std::function<void()> azione, int stati, const std::vector<InStato>& passi) {
     std::vector<std::optional<bool>> attivo(size_t(std::max(stati, 0)));
     std::vector<QString> didascalia(attivo.size());
     for (const InStato& p : passi)

@@ -251,7 +251,7 @@ struct Tasto {
         std::optional<bool> attivo;
         QString didascalia = {};
     };
-    static Tasto perStati(int tasto, std::function<void()> azione, int stati, std::initializer_list<InStato> passi);
+    static Tasto perStati(int tasto, std::function<void()> azione, int stati, const std::vector<InStato>& passi);
 };
 
 class Tasti {

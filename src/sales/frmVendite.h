@@ -290,6 +290,12 @@ protected:
 private:
     void collega();
     void collegaTasti();
+    // The key bars of the steps that are data, as the states of the key table; a step sets the
+    // keys it names and leaves the others as they were.
+    enum class Barra { Nessuna, Articolo, ArticoloDdt, ArticoloPreventivo, AltriDati, ArticoloFiscale, ModuloFiscale,
+                       Numero };
+    void barra(Barra b);
+    Barra barra_ = Barra::Nessuna;
     void collegaCampi();
     void collegaCampiRiga();
     void collegaCampiPiede();

@@ -173,6 +173,41 @@ TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
     EXPECT_EQ(forms::Tasti::daEvento(&esc), 0);
 }
 
+// A window's steps as states of its key table: a step sets the keys it names (enabled, caption,
+// or the caption emptied) and leaves every other key as the step before left it.
+TEST_F(FormsTest, AStepOfTheKeyTableSetsOnlyTheKeysItNames) {
+    Form f(QStringLiteral("frmPassi"));
+    auto* lay = new QVBoxLayout(&f);
+    lay->addWidget(f.keyBar());
+    enum { Ricerca, Righe, Incasso, Passi };
+    int stato = Ricerca;
+    forms::Tasti tasti(f, [&] { return stato; },
+                       {
+                           forms::Tasto::perStati(2, [] {}, Passi,
+                                                  {{Ricerca, false, QStringLiteral("F&2")},
+                                                   {Righe, true, QStringLiteral("F&2 Descrizione")},
+                                                   {Incasso, true, QStringLiteral("F&2 Ricalcola")}}),
+                           forms::Tasto::perStati(3, [] {}, Passi,
+                                                  {{Ricerca, false, QStringLiteral("F&3")},
+                                                   {Righe, true, QStringLiteral("F&3 Autore")},
+                                                   {Incasso, std::nullopt, forms::Tasto::vuota()}}),
+                           forms::Tasto::perStati(5, [] {}, Passi, {{Righe, false}}),
+                       });
+    tasti.aggiorna();
+    EXPECT_FALSE(f.keyButton(3)->isEnabled());
+    EXPECT_TRUE(f.keyButton(5)->isEnabled()) << "not named by the search";
+    stato = Righe;
+    tasti.aggiorna();
+    EXPECT_EQ(f.keyButton(3)->text(), QStringLiteral("F&3 Autore"));
+    EXPECT_FALSE(f.keyButton(5)->isEnabled());
+    stato = Incasso;
+    tasti.aggiorna();
+    EXPECT_EQ(f.keyButton(2)->text(), QStringLiteral("F&2 Ricalcola"));
+    EXPECT_TRUE(f.keyButton(3)->text().isEmpty());
+    EXPECT_TRUE(f.keyButton(3)->isEnabled()) << "left as the rows had it";
+    EXPECT_FALSE(f.keyButton(5)->isEnabled()) << "left as the rows had it";
+}
+
 // Fields' reactions declared as data: a move from field to field leaves one and enters the
 // other; another window taking the focus for a while does neither; a field given the focus
 // while the window was away is entered when it comes back; undeclared reactions fall to the
