@@ -157,7 +157,7 @@ public:
     void IMPOSTAtastioperazione();
     void COrpo_ColumnClick(int colonna);
     void COrpo_ItemClick(int riga);
-    void CMDF4_Click();
+    void CMDF4_Click(); // the step F4's button takes after the key's action
 
     // --- operation (frmVenbanco_operazione.cpp) ----------------------------------------------
     void CARICAoperazione();

@@ -85,9 +85,7 @@ void frmVenbanco::collegaTasti() {
               {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
                {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
                {i(B::Incasso), std::nullopt, vuota}}),
-            // One action for the key and the button: after the occasional customer's save the
-            // article bar comes back either way.
-            t(4, [this] { CMDF4_Click(); },
+            t(4, [this] { ESEGUEtastoF4(); },
               {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
                {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
                {i(B::Incasso), std::nullopt, vuota}}),
@@ -121,6 +119,9 @@ void frmVenbanco::collegaTasti() {
                {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},
                {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), true}}),
         });
+    // F4's button has a step of its own after the key's action (the article bar back after the
+    // occasional customer's save), which the key does not take: a rule of the button, kept here.
+    connect(CMD(4), &QPushButton::clicked, this, [this] { CMDF4_Click(); });
 }
 
 void frmVenbanco::barra(Barra b) {
@@ -351,9 +352,6 @@ void frmVenbanco::ESEGUEtastoF4() {
 }
 
 void frmVenbanco::CMDF4_Click() {
-    if (!CMD(4)->isEnabled())
-        return;
-    ESEGUEtastoF4();
     if (st.STATOfinestra == QLatin1String("FINERISCEGENERICO")) {
         st.STATOfinestra = QStringLiteral("XXXO");
         IMPOSTAtastiarticolo();
