@@ -18,7 +18,9 @@
 // program or an open list and gets it back (forms::traFinestre tells those events). A field
 // given the focus while its window was away (a window's code sets it right after a message box
 // closes) is entered when the window is active again: it gets an ordinary focus-in then, and the
-// field that had the focus before an ordinary focus-out. After a modal box, dialog, card or
+// field that had the focus before an ordinary focus-out. So is a field given the focus back while
+// the window was away after the field entered last was left for real (the window disabled for a
+// search that ends in a message box). After a modal box, dialog, card or
 // preview closes, a window whose focus is not on one of its fields (on a function key, nowhere)
 // gets it back on the field it last entered, or on its first field; so does a window its code
 // disabled for a while (a print, a search) when it is enabled again with the focus nowhere.
