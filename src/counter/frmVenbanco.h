@@ -134,6 +134,12 @@ public:
     void scheda(int indice);
 
     // --- keys (frmVenbanco_tasti.cpp) ----------------------------------------------------------
+    // The key bars, as the states of the window's key table: each step's bar sets the keys it
+    // names and leaves the others as they were. The captions of F10 and F3 that follow the field
+    // or the article in the row (and the row bars of posting/tasti_riga_vendita) are set beside them.
+    enum class Barra { Ricerca, Articolo, Operazione, Pagina2, Cliente, RigheRiaperte, Incasso, Riepilogo, Chiusa,
+                       SchedaAperta, EscAttivo, Numero };
+    void barra(Barra b);
     void ESEGUEtastoESC();
     void ESEGUEtastoF1();
     void ESEGUEtastoF2();
@@ -151,7 +157,7 @@ public:
     void IMPOSTAtastioperazione();
     void COrpo_ColumnClick(int colonna);
     void COrpo_ItemClick(int riga);
-    void CMDF4_Click();
+    void CMDF4_Click(); // the step F4's button takes after the key's action
 
     // --- operation (frmVenbanco_operazione.cpp) ----------------------------------------------
     void CARICAoperazione();
@@ -254,12 +260,11 @@ protected:
 
 private:
     void creaControlli();
+    void collegaTasti();        // the key table
+    void dichiaraCampi();       // the field table: what entering and leaving each field does
     void collegaCampi();        // focus, key and change reactions of the fields
     void collegaPagamento();
     void collegaCliente();
-    // A field entered or left, by the focus rule of the forms (forms::traFinestre): a message
-    // box or another window taking the focus for a while is neither.
-    void focusCampo(QWidget* w, bool entra);
     void tasto(int n, const QString& caption, bool abilitato);
     bool tastoAttivo(int n) const;
     void ricercaArticolo(int tasto); // the article search of F1..F10 on tab 1
@@ -304,8 +309,6 @@ private:
     posting::RigaBanco rigaDaiCampi() const;
     bool scriveRiga(const QString& tasto, const QString& tqua);
     void impostaTastiArticoloCaricato(bool avarianti);
-    void perdeFocus(QWidget* w);
-    void prendeFocus(QWidget* w);
     void captionF10variante();
     void txtqua_Change();
     bool quantitaEPrezzoNumerici() const;
@@ -314,6 +317,9 @@ private:
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     QMap<QString, QLineEdit*> testi_;
     std::unique_ptr<Ui::frmVenbanco> ui_;
+    std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_;
+    Barra barra_ = Barra::Ricerca;
     int tabCorrente_ = 0;
     bool caricamentoArticolo_ = false;
     bool ricalcolo_ = false;

@@ -80,187 +80,204 @@ RigaBanco frmVenbanco::rigaDaiCampi() const {
 
 // --- focus ------------------------------------------------------------------------------------
 
-void frmVenbanco::focusCampo(QWidget* w, bool entra) {
-    if (cambioPagina_ || silenzioFocus_ || !isAncestorOf(w))
-        return;
-    if (!entra)
-        perdeFocus(w);
-    // A field that sent the focus back while losing it keeps it: the other never got it.
-    else if (QApplication::focusWidget() == w)
-        prendeFocus(w);
-}
-
-void frmVenbanco::perdeFocus(QWidget* w) {
-    if (w == TXTGRUSCO) {
-        colore(w, ctx().COLOREvocifisse);
-        return;
-    }
-    if (w == txtpagato) {
-        sfondoVoce(w);
-        bool ok = false;
-        const Currency c = Currency::parse(txtpagato->text(), &ok);
-        if (ok && vb::IsNumeric(txtpagato->text()))
-            txtpagato->setText(vb::Format(c, s("0.00")));
-        return;
-    }
-    if (w == LIStino || w == txtdasta || w == CHKFUO)
-        return;
-    if (qobject_cast<QLineEdit*>(w))
-        sfondoVoce(w);
-    if (w == txtgen1) {
-        if (txtgen1->text().size() < 5)
-            txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
-        POSIZIONApannelloarticolo(false);
-    } else if (w == txtgen2) {
-        POSIZIONApannelloarticolo(false);
-    } else if (w == txtqua) {
-        if (!vb::IsNumeric(txtqua->text()))
-            txtqua->setText(s("1"));
-        CALCOLAtotaleriga();
-        POSIZIONApannelloarticolo(false);
-    } else if (w == txtpre) {
-        if (txtqua->text().isEmpty())
-            txtqua->setText(s("1"));
-        if (txtpre->text().isEmpty())
-            txtpre->setText(s("0"));
-        CALCOLAtotaleriga();
-        captionF10variante();
-        POSIZIONApannelloarticolo(false);
-    } else if (w == TXTSCO1 || w == TXTSCO2 || w == TXTSCO3 || w == TXTSCO4) {
-        CALCOLAtotaleriga();
-        POSIZIONApannelloarticolo(false);
-    } else if (w == TXTQUACOLLI) {
-        if (TXTQUACOLLI->text().isEmpty())
-            txtqua->setText(s("0"));
-        if (txtpre->text().isEmpty())
-            txtpre->setText(s("0"));
-        if (!vb::IsNumeric(TXTQUACOLLI->text()))
-            TXTQUACOLLI->setText(s("0"));
-        if (Currency::parse(TXTQUACOLLI->text()) < Currency()) {
-            MsgBox(s("Attenzione: Valore errato."));
-            TXTQUACOLLI->setFocus();
+void frmVenbanco::dichiaraCampi() {
+    campi_ = std::make_unique<forms::Campi>(*this);
+    for (QWidget* w : findChildren<QWidget*>())
+        campi_->segui(w);
+    // The page switch's own focus moves and the window's silent ones are no field's.
+    campi_->sospendi([this] { return cambioPagina_ || silenzioFocus_; });
+    // A text box left goes back to the colour of the entries; a customer field entered takes the
+    // input colour and lets the keys act (but the name, which is typed freely).
+    campi_->comune([this](QWidget* w, bool entra) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!entra) {
+            if (e)
+                sfondoVoce(w);
             return;
         }
-        POSIZIONApannelloarticolo(false);
-    } else if (w == TXTCAP) {
-        TXTCAP_cerca();
-    }
-}
-
-void frmVenbanco::prendeFocus(QWidget* w) {
-    auto* e = qobject_cast<QLineEdit*>(w);
-    if (w == COrpo) {
-        // The rows list has no keys of its own: a selected line is worked on with F1..F11.
-        st.TASTIform = true;
-        return;
-    }
-    if (w == TXTTESTricerca) {
-        sfondoInput(w);
-        st.TASTIform = false;
-        IMPOSTAcolori();
-        if (!st.OPERAZIONEaperta)
-            IMPOSTAtastiricerca();
-        sfondoInput(w);
-        return;
-    }
-    if (w == txtcodart) {
-        sfondoInput(w);
-        st.TASTIform = false;
-        st.STATOfinestra = s("INPUTLIBERO");
-        txtcodart->selectAll();
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    if (w == Txtcodcas || w == txtcodint || w == txtbar || w == Txtdes) {
-        if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly())
-            txtcodart->setFocus();
-        CMD(10)->setText(s("F1&0"));
-        st.CAMPOmodifica.clear();
-        st.TASTIform = false;
-        sfondoInput(w);
-        return;
-    }
-    if (w == LIStino || w == txtdasta || w == CHKFUO || w == txtgen3) {
-        st.TASTIform = false;
-        return;
-    }
-    if (w == TXTDATACONS || w == txtdatsca || w == txtdatapaG) {
-        st.TASTIform = false;
-        e->selectAll();
-        sfondoInput(w);
-        return;
-    }
-    if (w == txttimov) {
-        st.TASTIform = false;
-        sfondoInput(w);
-        return;
-    }
-    if (w == txtnomecli) {
-        sfondoInput(w);
-        txtnomecli->setText(txtnomecli->text().trimmed());
-        st.TASTIform = false;
-        return;
-    }
-    if (w == txtgen1) {
-        if (txtqua->text().isEmpty())
-            txtqua->setText(s("1"));
-        st.CAMPOmodifica.clear();
-        st.TASTIform = false;
-        sfondoInput(w);
-        txtgen1->setText(txtgen1->text().trimmed());
-        captionF10variante();
-        CMD(10)->setEnabled(true);
-        POSIZIONApannelloarticolo(true);
-        return;
-    }
-    if (w == txtgen2) {
-        st.CAMPOmodifica.clear();
-        if (txtgen1->isVisible() && txtgen1->text().isEmpty()) {
-            txtgen1->setFocus();
-            return;
+        if (e && ANAGRAFICI->isAncestorOf(w)) {
+            sfondoInput(w);
+            st.TASTIform = w != Txtdescriz;
+            if (w == TXTCAP)
+                TXTCAP->selectAll();
         }
-        st.TASTIform = false;
-        sfondoInput(w);
-        txtgen2->setText(txtgen2->text().trimmed());
-        POSIZIONApannelloarticolo(true);
-        return;
-    }
-    if (w == TXTQUACOLLI || w == txtqua || w == txtpre || w == TXTSCO1 || w == TXTSCO2 || w == TXTSCO3 ||
-        w == TXTSCO4) {
-        if (w == txtpre && txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
-            txtcodart->setFocus();
-            return;
-        }
-        st.TASTIform = false;
-        sfondoInput(w);
-        e->selectAll();
-        POSIZIONApannelloarticolo(true);
-        if (w == txtqua) {
-            st.CAMPOmodifica.clear();
-            CMD(10)->setText(s("F1&0 Articoli compatibili"));
-        } else if (w == txtpre) {
+    });
+    const auto fuoriPannello = [this] { POSIZIONApannelloarticolo(false); };
+    // Entered: the input colour, the keys left to the field, the whole text selected.
+    const auto digitato = [this](QLineEdit* e, bool seleziona) {
+        return [this, e, seleziona] {
+            st.TASTIform = false;
+            if (seleziona)
+                e->selectAll();
+            sfondoInput(e);
+        };
+    };
+    // The article's other identifiers wait for its code.
+    const auto identificativo = [this](QLineEdit* e) {
+        return [this, e] {
+            if (txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly())
+                txtcodart->setFocus();
             CMD(10)->setText(s("F1&0"));
             st.CAMPOmodifica.clear();
-        } else if (w == TXTQUACOLLI || w == TXTSCO1) {
-            st.CAMPOmodifica.clear();
-        }
-        return;
-    }
-    if (w == txtpagato) {
-        txtpagato_GotFocus();
-        return;
-    }
-    if (w == TXTGRUSCO) {
-        st.TASTIform = false;
-        sfondoInput(w);
-        return;
-    }
-    if (ANAGRAFICI->isAncestorOf(w) && e) {
-        sfondoInput(w);
-        st.TASTIform = w != Txtdescriz;
-        if (w == TXTCAP)
-            TXTCAP->selectAll();
-    }
+            st.TASTIform = false;
+            sfondoInput(e);
+        };
+    };
+    // Parcels, quantity, price and discounts: a number typed over the whole text, the article
+    // panel shown; the price waits for the article's code.
+    const auto numerico = [this](QLineEdit* e) {
+        return [this, e] {
+            if (e == txtpre && txtcodart->text().isEmpty() && txtcodart->isEnabled() && !txtcodart->isReadOnly()) {
+                txtcodart->setFocus();
+                return;
+            }
+            st.TASTIform = false;
+            sfondoInput(e);
+            e->selectAll();
+            POSIZIONApannelloarticolo(true);
+            if (e == txtqua) {
+                st.CAMPOmodifica.clear();
+                CMD(10)->setText(s("F1&0 Articoli compatibili"));
+            } else if (e == txtpre) {
+                CMD(10)->setText(s("F1&0"));
+                st.CAMPOmodifica.clear();
+            } else if (e == TXTQUACOLLI || e == TXTSCO1) {
+                st.CAMPOmodifica.clear();
+            }
+        };
+    };
+    const auto nessuna = [] {};
+    const auto tastiAlCampo = [this] { st.TASTIform = false; };
+    std::vector<forms::Campo> campi{
+        // The rows list has no keys of its own: a selected line is worked on with F1..F11.
+        {COrpo, [this] { st.TASTIform = true; }},
+        {TXTTESTricerca,
+         [this] {
+             sfondoInput(TXTTESTricerca);
+             st.TASTIform = false;
+             IMPOSTAcolori();
+             if (!st.OPERAZIONEaperta)
+                 IMPOSTAtastiricerca();
+             sfondoInput(TXTTESTricerca);
+         }},
+        {txtcodart,
+         [this] {
+             sfondoInput(txtcodart);
+             st.TASTIform = false;
+             st.STATOfinestra = s("INPUTLIBERO");
+             txtcodart->selectAll();
+             QApplication::restoreOverrideCursor();
+         }},
+        {Txtcodcas, identificativo(Txtcodcas)},
+        {txtcodint, identificativo(txtcodint)},
+        {txtbar, identificativo(txtbar)},
+        {Txtdes, identificativo(Txtdes)},
+        {LIStino, tastiAlCampo, nessuna},
+        {txtdasta, tastiAlCampo, nessuna},
+        {CHKFUO, tastiAlCampo, nessuna},
+        {txtgen3, tastiAlCampo},
+        {TXTDATACONS, digitato(TXTDATACONS, true)},
+        {txtdatsca, digitato(txtdatsca, true)},
+        {txtdatapaG, digitato(txtdatapaG, true)},
+        {txttimov, digitato(txttimov, false)},
+        {txtnomecli,
+         [this] {
+             sfondoInput(txtnomecli);
+             txtnomecli->setText(txtnomecli->text().trimmed());
+             st.TASTIform = false;
+         }},
+        {txtgen1,
+         [this] {
+             if (txtqua->text().isEmpty())
+                 txtqua->setText(s("1"));
+             st.CAMPOmodifica.clear();
+             st.TASTIform = false;
+             sfondoInput(txtgen1);
+             txtgen1->setText(txtgen1->text().trimmed());
+             captionF10variante();
+             CMD(10)->setEnabled(true);
+             POSIZIONApannelloarticolo(true);
+         },
+         [this, fuoriPannello] {
+             sfondoVoce(txtgen1);
+             if (txtgen1->text().size() < 5)
+                 txtgen1->setText(txtgen1->text().leftJustified(5, QLatin1Char(' ')));
+             fuoriPannello();
+         }},
+        {txtgen2,
+         [this] {
+             st.CAMPOmodifica.clear();
+             if (txtgen1->isVisible() && txtgen1->text().isEmpty()) {
+                 txtgen1->setFocus();
+                 return;
+             }
+             st.TASTIform = false;
+             sfondoInput(txtgen2);
+             txtgen2->setText(txtgen2->text().trimmed());
+             POSIZIONApannelloarticolo(true);
+         },
+         [this, fuoriPannello] {
+             sfondoVoce(txtgen2);
+             fuoriPannello();
+         }},
+        {txtqua, numerico(txtqua),
+         [this, fuoriPannello] {
+             sfondoVoce(txtqua);
+             if (!vb::IsNumeric(txtqua->text()))
+                 txtqua->setText(s("1"));
+             CALCOLAtotaleriga();
+             fuoriPannello();
+         }},
+        {txtpre, numerico(txtpre),
+         [this, fuoriPannello] {
+             sfondoVoce(txtpre);
+             if (txtqua->text().isEmpty())
+                 txtqua->setText(s("1"));
+             if (txtpre->text().isEmpty())
+                 txtpre->setText(s("0"));
+             CALCOLAtotaleriga();
+             captionF10variante();
+             fuoriPannello();
+         }},
+        {TXTQUACOLLI, numerico(TXTQUACOLLI),
+         [this, fuoriPannello] {
+             sfondoVoce(TXTQUACOLLI);
+             if (TXTQUACOLLI->text().isEmpty())
+                 txtqua->setText(s("0"));
+             if (txtpre->text().isEmpty())
+                 txtpre->setText(s("0"));
+             if (!vb::IsNumeric(TXTQUACOLLI->text()))
+                 TXTQUACOLLI->setText(s("0"));
+             if (Currency::parse(TXTQUACOLLI->text()) < Currency()) {
+                 MsgBox(s("Attenzione: Valore errato."));
+                 TXTQUACOLLI->setFocus();
+                 return;
+             }
+             fuoriPannello();
+         }},
+        {txtpagato, [this] { txtpagato_GotFocus(); },
+         [this] {
+             sfondoVoce(txtpagato);
+             bool ok = false;
+             const Currency c = Currency::parse(txtpagato->text(), &ok);
+             if (ok && vb::IsNumeric(txtpagato->text()))
+                 txtpagato->setText(vb::Format(c, s("0.00")));
+         }},
+        {TXTGRUSCO, digitato(TXTGRUSCO, false), [this] { colore(TXTGRUSCO, ctx().COLOREvocifisse); }},
+        {TXTCAP, {},
+         [this] {
+             sfondoVoce(TXTCAP);
+             TXTCAP_cerca();
+         }},
+    };
+    for (QLineEdit* e : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        campi.push_back({e, numerico(e), [this, e, fuoriPannello] {
+                             sfondoVoce(e);
+                             CALCOLAtotaleriga();
+                             fuoriPannello();
+                         }});
+    for (const forms::Campo& c : campi)
+        campi_->dichiara(c);
 }
 
 void frmVenbanco::captionF10variante() {

@@ -69,14 +69,7 @@ void frmVenbanco::creaControlli() {
     AZIONI->setObjectName(QStringLiteral("AZIONI"));
     keyBar()->setRows(2);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, AZIONI);
-    for (int k = 0; k <= 11; ++k)
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            switch (k) {
-            case 0: ESEGUEtastoESC(); break;
-            case 4: CMDF4_Click(); break;
-            default: SMISTAtastifunzione(111 + k);
-            }
-        });
+    collegaTasti();
     keyBar()->button(0)->setText(QStringLiteral("&Esc per finire"));
     ANAgrafica = u.ANAgrafica;
     // Every text box of the window by name, as the procedures reach them.
@@ -171,9 +164,10 @@ void frmVenbanco::creaControlli() {
         }
         ANAGRAFICA_Click(prima);
     });
-    // Every control's focus events reach the window's field rules.
+    // Every control's clicks reach the window's own handlers; entering and leaving, its field table.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    dichiaraCampi();
 }
 
 bool frmVenbanco::focusNextPrevChild(bool next) {
@@ -332,10 +326,7 @@ void frmVenbanco::IMPOSTAcolori() {
 void frmVenbanco::IMPOSTAtastiricerca() {
     if (PRO_GRAMMAMMA == QLatin1String("VENDITE_V"))
         setWindowTitle(QStringLiteral("Vendite al banco"));
-    for (int k = 1; k <= 10; ++k)
-        tasto(k, k == 10 ? QStringLiteral("F1&0") : QStringLiteral("F&%1").arg(k), false);
-    tasto(11, QStringLiteral("&F11 Nuova vendita"), true);
-    AZIONI->setEnabled(true);
+    barra(Barra::Ricerca);
 }
 
 void frmVenbanco::CARICAcombo(QString& tipo) {
@@ -386,7 +377,7 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
         return;
     }
     if (s == QLatin1String("SCHECON")) {
-        CMD(0)->setEnabled(true);
+        barra(Barra::EscAttivo);
         return;
     }
     if (s == QLatin1String("INCASSOFINE")) {
@@ -431,10 +422,7 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
         txtcitta->setText(st.CITTAditta);
         TXTCAP->setText(st.CAPditta);
         TXTPROV->setText(st.PROVditta);
-        for (int k = 1; k <= 11; ++k)
-            if (k != 4)
-                CMD(k)->setEnabled(false);
-        tasto(4, QStringLiteral("F&4 Salva"), true);
+        barra(Barra::Cliente);
         Txtdescriz->clear();
         Txtdescriz->setFocus();
         return;
@@ -460,8 +448,7 @@ void frmVenbanco::ANAGRAFICA_Click(int prima) {
             e->setText(QStringLiteral("0"));
         TXTNUOCLI->clear();
         Bancomat->setChecked(false);
-        tasto(5, QStringLiteral("F&5 Riepilogo contabile scheda"), true);
-        CMD(11)->setEnabled(false);
+        barra(Barra::RigheRiaperte);
         st.INCASSOpreparato = false;
         AZZERAinputriga();
         st.STATOfinestra = QStringLiteral("INPUTLIBERO");
@@ -507,11 +494,7 @@ void frmVenbanco::CAMBIAscheda(int) {
         txtcodart->setFocus();
         return;
     case 2:
-        for (int k : {1, 2, 3, 4, 5, 9, 10, 11})
-            CMD(k)->setEnabled(false);
-        tasto(6, QStringLiteral("F&6 Anteprima ricevuta"), true);
-        tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
-        tasto(8, QStringLiteral("F&8 Scheda contabile"), true);
+        barra(Barra::Pagina2);
         return;
     default:
         scheda(1);

@@ -406,10 +406,7 @@ void frmVenbanco::CHIUDEoperazione(bool registra) {
     chiudeRecordset();
     COrpo->setRowCount(0);
     setWindowTitle(QStringLiteral("Vendite al banco (%1)").arg(util::FORMvenditeaperte()));
-    tasto(1, s("F&1 Ricerca"), true);
-    CMD(11)->setEnabled(true);
-    for (int k : {5, 6, 8, 9})
-        CMD(k)->setEnabled(false);
+    barra(Barra::Chiusa);
     st.STATOfinestra = s("INPUTLIBERO");
     TXTTESTricerca->setFocus();
 }

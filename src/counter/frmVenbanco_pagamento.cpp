@@ -103,13 +103,7 @@ void frmVenbanco::PREPARAincasso(bool forza) {
     st.STATOfinestra = s("FORZAINCASSO");
     scheda(2);
     st.STATOfinestra = s("INPUTLIBERO");
-    AZIONI->setEnabled(true);
-    for (int k : {1, 3, 4, 5, 9, 10, 11})
-        CMD(k)->setText(QString());
-    tasto(2, s("F&2 Ricalcola"), true);
-    tasto(6, s("F&6 Anteprima ricevuta"), true);
-    tasto(7, s("F&7 Stampa ricevuta"), true);
-    tasto(8, s("F&8 Scheda contabile"), true);
+    barra(Barra::Incasso);
     const Currency vepa = importo(Txttotpar) + importo(txtstorno);
     txtvepa->setText(semplice(vepa));
     txtdaincass->setText(semplice(vepa - importo(txtstorno)));
@@ -222,7 +216,7 @@ void frmVenbanco::txtpagato_Invio() {
     AZIONI->setEnabled(true);
     scheda(1);
     if (txtpagato->text() == QLatin1String("0") || txtpagato->text().isEmpty())
-        tasto(5, s("F&5 Riepilogo contabile scheda"), true);
+        barra(Barra::Riepilogo);
     st.INCASSOpreparato = false;
     st.STATOfinestra = s("INPUTLIBERO");
     st.FASEincasso = false;
@@ -512,11 +506,6 @@ void frmVenbanco::CALCOLAgrupposcontrino() {
 // --- events of the captions used as buttons -----------------------------------------------------
 
 bool frmVenbanco::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        if (auto* w = qobject_cast<QWidget*>(o); w && !forms::traFinestre(static_cast<QFocusEvent*>(e)))
-            focusCampo(w, e->type() == QEvent::FocusIn);
-        return Form::eventFilter(o, e);
-    }
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == txtopesos)
             txtopesos_DblClick();

@@ -26,9 +26,11 @@ bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() =
 } // namespace
 
 bool frmVenbanco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // Which field lets Enter and F1..F11 reach the table (st.TASTIform, set as a field is
+    // entered) and Esc's second step in the amount paid hang on the field, not on a key's state.
     if (e->key() == Qt::Key_Escape) {
         const bool dalPagato = target == txtpagato;
-        ESEGUEtastoESC();
+        tasti_->esegui(0);
         if (dalPagato)
             txtpagato_Esc();
         return true;
@@ -40,28 +42,13 @@ bool frmVenbanco::Form_KeyDown(QKeyEvent* e, QWidget* target) {
         return true;
     }
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F11) {
-        SMISTAtastifunzione(112 + e->key() - Qt::Key_F1);
+        tasti_->esegui(forms::Tasti::daEvento(e));
         return true;
     }
     return false;
 }
 
-void frmVenbanco::SMISTAtastifunzione(int codice) {
-    switch (codice) {
-    case 112: ESEGUEtastoF1(); break;
-    case 113: ESEGUEtastoF2(); break;
-    case 114: ESEGUEtastoF3(); break;
-    case 115: ESEGUEtastoF4(); break;
-    case 116: ESEGUEtastoF5(); break;
-    case 117: ESEGUEtastoF6(); break;
-    case 118: ESEGUEtastoF7(); break;
-    case 119: ESEGUEtastoF8(); break;
-    case 120: ESEGUEtastoF9(); break;
-    case 121: ESEGUEtastoF10(); break;
-    case 122: ESEGUEtastoF11(); break;
-    default: break;
-    }
-}
+void frmVenbanco::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
 
 void frmVenbanco::prossimoCampo(QWidget* da) {
     if (da)
@@ -70,23 +57,83 @@ void frmVenbanco::prossimoCampo(QWidget* da) {
 
 // --- key bars -------------------------------------------------------------------------------
 
-void frmVenbanco::IMPOSTAtastiarticolo() {
-    const char* const c[] = {"F&1 Produttore", "F&2 Descrizione", "F&3 Autore", "F&4 Ultimo articolo venduto",
-                             "F&5 ", "F&6 Codicecasa", "F&7 Fornitore", "F&8 Argomento", "F&9 Gestione usato",
-                             "F1&0 Ricerca su traccia", "&F11 Chiusura vendita / Incasso"};
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, QString::fromUtf8(c[k - 1]), k != 5);
-    tasto(0, QStringLiteral("&Esc per finire"), true);
-    AZIONI->setEnabled(true);
+void frmVenbanco::collegaTasti() {
+    using B = Barra;
+    const int n = int(B::Numero);
+    const auto t = [n](int k, std::function<void()> a, std::initializer_list<forms::Tasto::InStato> passi) {
+        return forms::Tasto::perStati(k, std::move(a), n, passi);
+    };
+    const auto i = [](B b) { return int(b); };
+    const QString vuota = forms::Tasto::vuota();
+    const auto q = [](const char* c) { return QString::fromUtf8(c); };
+    // Per key, the steps of the window that set it: searching, an article to enter, a sale
+    // opened, the payment tab, the occasional customer, the rows again after the payment, the
+    // collection prepared, the card's summary, the sale closed, the card shown, Esc back.
+    tasti_ = std::make_unique<forms::Tasti>(
+        *this, [this] { return int(barra_); },
+        std::vector<forms::Tasto>{
+            t(0, [this] { ESEGUEtastoESC(); }, {{i(B::Articolo), true, q("&Esc per finire")}, {i(B::EscAttivo), true}}),
+            t(1, [this] { ESEGUEtastoF1(); },
+              {{i(B::Ricerca), false, q("F&1")}, {i(B::Articolo), true, q("F&1 Produttore")}, {i(B::Operazione), false},
+               {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::Incasso), std::nullopt, vuota},
+               {i(B::Chiusa), true, q("F&1 Ricerca")}}),
+            t(2, [this] { ESEGUEtastoF2(); },
+              {{i(B::Ricerca), false, q("F&2")}, {i(B::Articolo), true, q("F&2 Descrizione")},
+               {i(B::Operazione), true, q("F&2 Ricalcola")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+               {i(B::Incasso), true, q("F&2 Ricalcola")}}),
+            t(3, [this] { ESEGUEtastoF3(); },
+              {{i(B::Ricerca), false, q("F&3")}, {i(B::Articolo), true, q("F&3 Autore")},
+               {i(B::Operazione), true, q("F&3 Elimina")}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+               {i(B::Incasso), std::nullopt, vuota}}),
+            t(4, [this] { ESEGUEtastoF4(); },
+              {{i(B::Ricerca), false, q("F&4")}, {i(B::Articolo), true, q("F&4 Ultimo articolo venduto")},
+               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), true, q("F&4 Salva")},
+               {i(B::Incasso), std::nullopt, vuota}}),
+            t(5, [this] { ESEGUEtastoF5(); },
+              {{i(B::Ricerca), false, q("F&5")}, {i(B::Articolo), false, q("F&5 ")}, {i(B::Operazione), false},
+               {i(B::Pagina2), false}, {i(B::Cliente), false},
+               {i(B::RigheRiaperte), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Incasso), std::nullopt, vuota},
+               {i(B::Riepilogo), true, q("F&5 Riepilogo contabile scheda")}, {i(B::Chiusa), false}}),
+            t(6, [this] { ESEGUEtastoF6(); },
+              {{i(B::Ricerca), false, q("F&6")}, {i(B::Articolo), true, q("F&6 Codicecasa")}, {i(B::Operazione), false},
+               {i(B::Pagina2), true, q("F&6 Anteprima ricevuta")}, {i(B::Cliente), false},
+               {i(B::Incasso), true, q("F&6 Anteprima ricevuta")}, {i(B::Chiusa), false}}),
+            t(7, [this] { ESEGUEtastoF7(); },
+              {{i(B::Ricerca), false, q("F&7")}, {i(B::Articolo), true, q("F&7 Fornitore")},
+               {i(B::Operazione), true, q("F&7 Stampa ricevuta")}, {i(B::Pagina2), true, q("F&7 Stampa ricevuta")},
+               {i(B::Cliente), false}, {i(B::Incasso), true, q("F&7 Stampa ricevuta")}}),
+            t(8, [this] { ESEGUEtastoF8(); },
+              {{i(B::Ricerca), false, q("F&8")}, {i(B::Articolo), true, q("F&8 Argomento")}, {i(B::Operazione), false},
+               {i(B::Pagina2), true, q("F&8 Scheda contabile")}, {i(B::Cliente), false},
+               {i(B::Incasso), true, q("F&8 Scheda contabile")}, {i(B::Chiusa), false}, {i(B::SchedaAperta), false}}),
+            t(9, [this] { ESEGUEtastoF9(); },
+              {{i(B::Ricerca), false, q("F&9")}, {i(B::Articolo), true, q("F&9 Gestione usato")},
+               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+               {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), false}}),
+            t(10, [this] { ESEGUEtastoF10(); },
+              {{i(B::Ricerca), false, q("F1&0")}, {i(B::Articolo), true, q("F1&0 Ricerca su traccia")},
+               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false},
+               {i(B::Incasso), std::nullopt, vuota}}),
+            t(11, [this] { ESEGUEtastoF11(); },
+              {{i(B::Ricerca), true, q("&F11 Nuova vendita")}, {i(B::Articolo), true, q("&F11 Chiusura vendita / Incasso")},
+               {i(B::Operazione), false}, {i(B::Pagina2), false}, {i(B::Cliente), false}, {i(B::RigheRiaperte), false},
+               {i(B::Incasso), std::nullopt, vuota}, {i(B::Chiusa), true}}),
+        });
+    // F4's button has a step of its own after the key's action (the article bar back after the
+    // occasional customer's save), which the key does not take: a rule of the button, kept here.
+    connect(CMD(4), &QPushButton::clicked, this, [this] { CMDF4_Click(); });
 }
 
-void frmVenbanco::IMPOSTAtastioperazione() {
-    tasto(2, QStringLiteral("F&2 Ricalcola"), true);
-    tasto(3, QStringLiteral("F&3 Elimina"), true);
-    tasto(7, QStringLiteral("F&7 Stampa ricevuta"), true);
-    for (int k : {1, 4, 5, 6, 8, 9, 10, 11})
-        CMD(k)->setEnabled(false);
+void frmVenbanco::barra(Barra b) {
+    barra_ = b;
+    tasti_->aggiorna();
+    if (b == Barra::Ricerca || b == Barra::Articolo || b == Barra::Incasso)
+        AZIONI->setEnabled(true);
 }
+
+void frmVenbanco::IMPOSTAtastiarticolo() { barra(Barra::Articolo); }
+
+void frmVenbanco::IMPOSTAtastioperazione() { barra(Barra::Operazione); }
 
 // --- the article searches of tab 1 ------------------------------------------------------------
 
@@ -305,9 +352,6 @@ void frmVenbanco::ESEGUEtastoF4() {
 }
 
 void frmVenbanco::CMDF4_Click() {
-    if (!CMD(4)->isEnabled())
-        return;
-    ESEGUEtastoF4();
     if (st.STATOfinestra == QLatin1String("FINERISCEGENERICO")) {
         st.STATOfinestra = QStringLiteral("XXXO");
         IMPOSTAtastiarticolo();
@@ -392,7 +436,7 @@ void frmVenbanco::ESEGUEtastoF8() {
         }
         st.STATOfinestra = QStringLiteral("SCHECON");
         CARICAmovimenti(true);
-        CMD(8)->setEnabled(false);
+        barra(Barra::SchedaAperta);
         MOVImenti->show();
         scheda(3);
         return;

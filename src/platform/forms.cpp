@@ -55,6 +55,8 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (e->type() == QEvent::FocusIn && obj->isWidgetType())
             return focusIn(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
+        if (e->type() == QEvent::FocusOut && obj->isWidgetType())
+            focusOut(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e));
         if (e->type() == QEvent::Hide && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow() &&
             static_cast<QWidget*>(obj)->isModal())
             tornaSotto(static_cast<QWidget*>(obj));
@@ -134,8 +136,21 @@ private:
         QPointer<QWidget>& entrato = entrati_[finestra];
         if (!forms::traFinestre(e)) {
             entrato = w;
+            lasciati_.remove(finestra);
             ricorda(form, w);
             return false;
+        }
+        // The field entered last was left for real (the window disabled it, or itself, for a
+        // search behind a message box): whichever field now comes back with the window is
+        // entered again.
+        if (!entrato && lasciati_.remove(finestra)) {
+            entrato = w;
+            ricorda(form, w);
+            if (QApplication::focusWidget() == w) {
+                QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(w, &in);
+            }
+            return true;
         }
         if (!entrato || entrato == w) {
             entrato = w;
@@ -153,6 +168,18 @@ private:
             QCoreApplication::sendEvent(guard, &in);
         }
         return true;
+    }
+
+    // A field left by an ordinary move: until another is entered, the window has none.
+    void focusOut(QWidget* w, QFocusEvent* e) {
+        if (forms::traFinestre(e) || !owningForm(w))
+            return;
+        QWidget* finestra = w->window();
+        auto it = entrati_.find(finestra);
+        if (it != entrati_.end() && it.value() == w) {
+            it.value() = nullptr;
+            lasciati_.insert(finestra);
+        }
     }
 
     // A modal box or window closed: the window under it is active again, as a window manager
@@ -184,6 +211,7 @@ private:
 
     bool forwarding_ = false;
     QHash<QWidget*, QPointer<QWidget>> entrati_;
+    QSet<QWidget*> lasciati_; // windows whose entered field was left with none entered since
 };
 
 // A control of `dentro` that takes the focus from the keyboard and can have it now.
@@ -694,13 +722,27 @@ void Tasti::aggiorna() {
             continue;
         const bool ammesso = !t.condizione || t.condizione();
         const size_t i = ammesso ? size_t(stato) : 0;
-        if (i < t.attivo.size())
-            b->setEnabled(ammesso && t.attivo[i]);
+        if (const std::optional<bool> a = t.attivo[i])
+            b->setEnabled(ammesso && *a);
         else if (!ammesso)
             b->setEnabled(false);
         if (i < t.didascalia.size() && !t.didascalia[i].isEmpty())
-            b->setText(t.didascalia[i]);
+            b->setText(t.didascalia[i] == Tasto::vuota() ? QString() : t.didascalia[i]);
     }
+}
+
+Tasto Tasto::perStati(int tasto, std::function<void()> azione, int stati, const std::vector<InStato>& passi) {
+    std::vector<std::optional<bool>> attivo(size_t(std::max(stati, 0)));
+    std::vector<QString> didascalia(attivo.size());
+    for (const InStato& p : passi)
+        if (p.stato >= 0 && size_t(p.stato) < attivo.size()) {
+            attivo[size_t(p.stato)] = p.attivo;
+            didascalia[size_t(p.stato)] = p.didascalia;
+        }
+    Tasto t{tasto, std::move(azione)};
+    t.attivo = PerStato(attivo);
+    t.didascalia = std::move(didascalia);
+    return t;
 }
 
 bool Tasti::dichiarato(int tasto) const {
@@ -741,6 +783,50 @@ int Tasti::daEvento(const QKeyEvent* e) {
     if (k >= Qt::Key_F1 && k <= Qt::Key_F11)
         return k - Qt::Key_F1 + 1;
     return -1;
+}
+
+Campi::Campi(Form& finestra, std::vector<Campo> campi) : finestra_(finestra) {
+    for (const Campo& c : campi)
+        dichiara(c);
+}
+
+void Campi::dichiara(const Campo& c) {
+    if (!c.campo)
+        return;
+    auto [it, nuovo] = campi_.try_emplace(c.campo, Campo{c.campo, {}, {}});
+    if (c.entra)
+        it->second.entra = c.entra;
+    if (c.lascia)
+        it->second.lascia = c.lascia;
+    if (nuovo) {
+        c.campo->installEventFilter(this);
+        connect(c.campo, &QObject::destroyed, this, [this](QObject* o) { campi_.erase(o); });
+    }
+}
+
+void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }
+
+bool Campi::dichiarato(const QWidget* w) const { return campi_.count(w) > 0; }
+
+bool Campi::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return false;
+    if (traFinestre(static_cast<QFocusEvent*>(e)) || (muto_ && muto_()))
+        return false;
+    const auto it = campi_.find(o);
+    if (it == campi_.end())
+        return false;
+    QWidget* w = it->second.campo;
+    const bool entra = e->type() == QEvent::FocusIn;
+    if (!finestra_.isAncestorOf(w) || (entra && QApplication::focusWidget() != w))
+        return false;
+    // A copy: the reaction may declare the field again.
+    const std::function<void()> propria = entra ? it->second.entra : it->second.lascia;
+    if (propria)
+        propria();
+    else if (comune_)
+        comune_(w, entra);
+    return false;
 }
 
 QTableWidget* listaRighe(QWidget* padre, const QString& nome) {

@@ -18,7 +18,9 @@
 // program or an open list and gets it back (forms::traFinestre tells those events). A field
 // given the focus while its window was away (a window's code sets it right after a message box
 // closes) is entered when the window is active again: it gets an ordinary focus-in then, and the
-// field that had the focus before an ordinary focus-out. After a modal box, dialog, card or
+// field that had the focus before an ordinary focus-out. So is a field given the focus back while
+// the window was away after the field entered last was left for real (the window disabled for a
+// search that ends in a message box). After a modal box, dialog, card or
 // preview closes, a window whose focus is not on one of its fields (on a function key, nowhere)
 // gets it back on the field it last entered, or on its first field; so does a window its code
 // disabled for a while (a print, a search) when it is enabled again with the focus nowhere.
@@ -37,6 +39,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QFocusEvent;
@@ -211,14 +214,46 @@ private:
 // (a key pressed again while an action is still running, e.g. behind its message box, does
 // nothing). The focus rule is the Form's: a field given the focus while a message box is open
 // counts as entered when the window comes back.
+//
+// A state may be a step that sets only some keys (the bar of a payment over the bar of the rows):
+// a key it leaves alone says std::nullopt for its enabled state, QString() for its caption.
+// Per state: the button enabled, disabled, or (std::nullopt, or missing) left as it is.
+class PerStato {
+public:
+    PerStato() = default;
+    PerStato(std::initializer_list<bool> v) : v_(v.begin(), v.end()) {}
+    PerStato(std::initializer_list<std::optional<bool>> v) : v_(v) {}
+    PerStato(const std::vector<bool>& v) : v_(v.begin(), v.end()) {}
+    explicit PerStato(std::vector<std::optional<bool>> v) : v_(std::move(v)) {}
+    size_t size() const { return v_.size(); }
+    bool empty() const { return v_.empty(); }
+    std::optional<bool> operator[](size_t i) const { return i < v_.size() ? v_[i] : std::nullopt; }
+
+private:
+    std::vector<std::optional<bool>> v_;
+};
+
 struct Tasto {
     int tasto;                        // 0 = Esc, 1..11 = F1..F11
     std::function<void()> azione;
-    std::vector<bool> attivo;         // per state; empty: the button is left as it is
-    std::vector<QString> didascalia;  // the button's text per state; "" or missing: left as it is
+    PerStato attivo;                  // per state; empty: the button is left as it is
+    std::vector<QString> didascalia;  // the button's text per state; "" or missing: left as it is,
+                                      // Tasto::vuota(): emptied
     // A rule beside the state (edition, kind of window): while false the key is disabled and
     // reads as in the first state.
     std::function<bool()> condizione;
+    // The caption of a state that empties the button's text.
+    static QString vuota() { return QStringLiteral("\u0001"); }
+
+    // A key written state by state, for tables whose states are the steps of a window: each
+    // step the key changes in, with its enabled state and caption (QString(): left as it is);
+    // the other steps leave the key alone. `stati` is the number of states.
+    struct InStato {
+        int stato;
+        std::optional<bool> attivo;
+        QString didascalia = {};
+    };
+    static Tasto perStati(int tasto, std::function<void()> azione, int stati, const std::vector<InStato>& passi);
 };
 
 class Tasti {
@@ -241,6 +276,44 @@ private:
     std::vector<Tasto> tasti_;
     std::function<void(const std::function<void()>&)> avvolgi_;
     bool inCorso_ = false;
+};
+
+// A window's fields as data: what runs when each is entered and when it is left. One filter
+// runs them all by the Form's focus rule (traFinestre): a message box, a dialog, another program
+// or an open list taking the focus for a while neither leaves nor enters a field, and a field
+// given the focus while a message box was open is entered when the window comes back. A field's
+// entry runs only while it still holds the focus (the field left may have taken it back).
+struct Campo {
+    QWidget* campo;
+    std::function<void()> entra;   // empty: nothing of its own
+    std::function<void()> lascia;
+};
+
+// The window holds its table as a member: it goes before the window's controls, so that their
+// destruction runs no reaction.
+class Campi : public QObject {
+public:
+    explicit Campi(Form& finestra, std::vector<Campo> campi = {});
+    // Declares a field, or adds the reactions given to one declared before (an empty reaction
+    // keeps the earlier one).
+    void dichiara(const Campo& c);
+    // Controls followed without reactions of their own: they run the common one.
+    void segui(QWidget* w);
+    // What every followed control runs on entering (true) and leaving where it has no reaction
+    // of its own for that event.
+    void comune(std::function<void(QWidget*, bool)> reazione) { comune_ = std::move(reazione); }
+    // While it says true no reaction runs (the window moving the focus on its own).
+    void sospendi(std::function<bool()> muto) { muto_ = std::move(muto); }
+    bool dichiarato(const QWidget* w) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Form& finestra_;
+    std::map<const QObject*, Campo> campi_;
+    std::function<void(QWidget*, bool)> comune_;
+    std::function<bool()> muto_;
 };
 
 // A list the user picks whole rows from, one at a time, and never edits; no row numbers.

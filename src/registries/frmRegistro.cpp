@@ -24,8 +24,24 @@
 namespace velmo::registries {
 
 frmRegistro::frmRegistro(const QString& nome, const QString& chiavePosizione, QWidget* parent)
-    : Form(nome, parent), chiavePosizione_(chiavePosizione) {
+    : Form(nome, parent), chiavePosizione_(chiavePosizione), campi_(std::make_unique<forms::Campi>(*this)) {
     setKeyDispatch(false);
+    // Every classified field: its colours, who answers Enter, the whole number selected on entry;
+    // the postcode fills the town once left.
+    campi_->comune([this](QWidget* w, bool dentro) {
+        const Classe c = classi_.value(w, Classe::Nessuna);
+        if (c == Classe::Nessuna)
+            return;
+        colora(w, dentro);
+        if (dentro) {
+            TASTOinvio = !(c == Classe::Codice || c == Classe::Verificata);
+            if (c == Classe::Numero || (c == Classe::Cap && capOgniTasto_))
+                if (auto* l = qobject_cast<QLineEdit*>(w))
+                    l->selectAll();
+        } else if (w == cap_ && capOgniTasto_) {
+            esegui([this] { riempiCap(); });
+        }
+    });
 }
 
 db::Database& frmRegistro::archivio() {
@@ -120,7 +136,10 @@ QString frmRegistro::codiceMnemonico(const QString& tipoCodice, const QString& n
 
 void frmRegistro::classe(QWidget* w, Classe c) {
     classi_.insert(w, c);
+    // The window's own filter first, the table's after: a subclass's own focus handling (the
+    // fidelity card's panel) then runs after the common reaction, as it always did.
     w->installEventFilter(this);
+    campi_->segui(w);
     if (c == Classe::Numero)
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -200,27 +219,6 @@ void frmRegistro::Form_Load() {
 }
 
 void frmRegistro::Form_Unload() { util::SALVAposizioneform(*this, chiavePosizione_); }
-
-bool frmRegistro::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto it = classi_.constFind(w);
-        const bool ritorno = forms::traFinestre(static_cast<QFocusEvent*>(e));
-        if (it != classi_.constEnd() && it.value() != Classe::Nessuna && !ritorno) {
-            const bool dentro = e->type() == QEvent::FocusIn;
-            colora(w, dentro);
-            if (dentro) {
-                TASTOinvio = !(it.value() == Classe::Codice || it.value() == Classe::Verificata);
-                if (it.value() == Classe::Numero || (it.value() == Classe::Cap && capOgniTasto_))
-                    if (auto* l = qobject_cast<QLineEdit*>(w))
-                        l->selectAll();
-            } else if (w == cap_ && capOgniTasto_) {
-                esegui([this] { riempiCap(); });
-            }
-        }
-    }
-    return Form::eventFilter(watched, e);
-}
 
 void frmRegistro::riempiCap() {
     if (!cap_ || !citta_ || !citta_->text().isEmpty())

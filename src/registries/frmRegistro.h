@@ -93,7 +93,6 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
     QString chiavePosizione_;
 
@@ -107,6 +106,7 @@ private:
     QLineEdit* prov_ = nullptr;
     bool capOgniTasto_ = false;
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_; // entering and leaving the classified fields
 };
 
 } // namespace velmo::registries

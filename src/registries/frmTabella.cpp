@@ -128,8 +128,37 @@ frmTabella::frmTabella(const MembroTabella& membro, QWidget* parent)
         ALTRIDATI->hide();
     for (size_t k = 1; k < ordine_.size(); ++k)
         setTabOrder(ordine_[k - 1], ordine_[k]);
+    // The field table: colours, whether Enter and the keys act from the field, the number
+    // selected on entry and put in its format when left.
+    reazioni_ = std::make_unique<forms::Campi>(*this);
     for (QWidget* w : ordine_)
-        w->installEventFilter(this);
+        reazioni_->segui(w);
+    reazioni_->comune([this](QWidget* w, bool dentro) {
+        colora(w, dentro);
+        if (dentro) {
+            if (w == txtCodice || qobject_cast<QComboBox*>(w))
+                DESCRIZIONEattiva = false;
+            else if (w == Txtdescriz)
+                DESCRIZIONEattiva = true;
+            else
+                for (const CampoTabella& c : M.campi)
+                    if (campo(QString::fromLatin1(c.nome)) == w) {
+                        if (c.attivaTasti)
+                            DESCRIZIONEattiva = true;
+                        if (c.tastiNumerici)
+                            DESCRIZIONEattiva = false;
+                    }
+            if (auto* l = qobject_cast<QLineEdit*>(w); l && w != txtCodice && w != Txtdescriz)
+                l->selectAll();
+        } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
+            for (const CampoTabella& c : M.campi)
+                if (c.formato && campo(QString::fromLatin1(c.nome)) == w) {
+                    const QString t = QString(l->text()).remove(QLatin1Char('.'));
+                    if (vb::IsNumeric(t))
+                        l->setText(vb::Format(QVariant(vb::CDbl(t)), QString::fromLatin1(c.formato)));
+                }
+        }
+    });
 
     if (M.gruppoFidelity && util::currentEdition().isFull())
         CMD(7)->setText(QStringLiteral("F&7 Crea gruppo     Fidelity card"));
@@ -236,41 +265,6 @@ void frmTabella::colora(QWidget* w, bool fuoco) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, util::vbColor(fuoco ? ctx().COLOREinput : ctx().COLOREvoci));
     w->setPalette(p);
-}
-
-bool frmTabella::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const bool ritorno = forms::traFinestre(static_cast<QFocusEvent*>(e));
-        if (w && !ritorno && std::find(ordine_.begin(), ordine_.end(), w) != ordine_.end()) {
-            const bool dentro = e->type() == QEvent::FocusIn;
-            colora(w, dentro);
-            if (dentro) {
-                if (w == txtCodice || qobject_cast<QComboBox*>(w))
-                    DESCRIZIONEattiva = false;
-                else if (w == Txtdescriz)
-                    DESCRIZIONEattiva = true;
-                else
-                    for (const CampoTabella& c : M.campi)
-                        if (campo(QString::fromLatin1(c.nome)) == w) {
-                            if (c.attivaTasti)
-                                DESCRIZIONEattiva = true;
-                            if (c.tastiNumerici)
-                                DESCRIZIONEattiva = false;
-                        }
-                if (auto* l = qobject_cast<QLineEdit*>(w); l && w != txtCodice && w != Txtdescriz)
-                    l->selectAll();
-            } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
-                for (const CampoTabella& c : M.campi)
-                    if (c.formato && campo(QString::fromLatin1(c.nome)) == w) {
-                        const QString t = QString(l->text()).remove(QLatin1Char('.'));
-                        if (vb::IsNumeric(t))
-                            l->setText(vb::Format(QVariant(vb::CDbl(t)), QString::fromLatin1(c.formato)));
-                    }
-            }
-        }
-    }
-    return Form::eventFilter(watched, e);
 }
 
 bool frmTabella::Form_KeyDown(QKeyEvent* e, QWidget* target) {

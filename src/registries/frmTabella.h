@@ -110,7 +110,6 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QString tip() const;
@@ -135,6 +134,7 @@ private:
     QHash<QString, QWidget*> campi_;            // extra controls by upper-case object name
     std::vector<QWidget*> ordine_;              // code, description, extra fields in tab order
     std::unique_ptr<forms::Tasti> tasti_;       // states: 0 a code to choose, 1 an entry shown
+    std::unique_ptr<forms::Campi> reazioni_;    // entering and leaving the fields
 };
 
 // Registers every member window, the VAT-rates window and the publisher, school and teacher

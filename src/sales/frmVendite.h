@@ -289,6 +289,13 @@ protected:
 
 private:
     void collega();
+    void collegaTasti();
+    // The key bars of the steps that are data, as the states of the key table; a step sets the
+    // keys it names and leaves the others as they were.
+    enum class Barra { Nessuna, Articolo, ArticoloDdt, ArticoloPreventivo, AltriDati, ArticoloFiscale, ModuloFiscale,
+                       Numero };
+    void barra(Barra b);
+    Barra barra_ = Barra::Nessuna;
     void collegaCampi();
     void collegaCampiRiga();
     void collegaCampiPiede();
@@ -313,9 +320,10 @@ private:
 
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
     int paginaCorrente_ = 0;
-    bool tastoInCorso_ = false; // one key press runs its action once
     // Fields with focus and mouse events of their own (in place of the common convention).
-    std::map<QObject*, std::function<void()>> alFocus_, allUscita_, alClic_, alDoppioClic_;
+    std::map<QObject*, std::function<void()>> alClic_, alDoppioClic_;
+    std::unique_ptr<forms::Campi> campi_;  // what entering and leaving each field does
+    std::unique_ptr<forms::Tasti> tasti_;  // Esc and F1..F11 (frmVendite_tasti.cpp)
 };
 
 } // namespace velmo::sales

@@ -21,12 +21,26 @@ int codice(const QKeyEvent* e) { return 112 + e->key() - Qt::Key_F1; }
 } // namespace
 
 void frmVendite::collegaCampi() {
-    // Every text field: focus colours, whole text selected on entry, its own keys (Enter to the
-    // next field, F1..F11 to the window's actions).
+    // The field table: a field with reactions of its own (declared with its keys below) follows
+    // them; every other text field the common convention, the focus colours and the whole text
+    // selected on entry; the price list gets its first list back when left empty.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->comune([this](QWidget* w, bool entra) {
+        if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            if (entra)
+                campo_GotFocus(t);
+            else
+                colore(t, ctx().COLOREvoci);
+        } else if (!entra && w == LIStino && LIStino->currentText().isEmpty()) {
+            LIStino->setEditText(QStringLiteral("Listino 1"));
+        }
+    });
+    // Every text field: its own keys (Enter to the next field, F1..F11 to the window's actions).
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(e->parentWidget()))
             continue;
         e->installEventFilter(this);
+        campi_->segui(e);
         if (e == txtcodart || e == txtCODcli)
             continue;
         onKeyDown(e, [this, e](QKeyEvent* k) {
@@ -90,6 +104,7 @@ void frmVendite::collegaCampi() {
     });
     connect(LIStino, qOverload<int>(&QComboBox::activated), this, [this] { LIStino_Click(); });
     LIStino->installEventFilter(this);
+    campi_->segui(LIStino);
     const QList<QPair<QLineEdit*, QString>> riscrivibili{{txtbar, QStringLiteral("BARCODE")},
                                                          {Txtcodcas, QStringLiteral("CODCASA")},
                                                          {txtcodint, QStringLiteral("ALTROCOD")},
@@ -117,25 +132,7 @@ bool frmVendite::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    // Going to another window, or a menu or list opening, is not leaving the field: a field's own
-    // focus events (which may ask questions or write) wait for a real move.
-    auto traFinestre = [e] { return forms::traFinestre(static_cast<QFocusEvent*>(e)); };
-    if (e->type() == QEvent::FocusIn) {
-        if (auto h = proprio(alFocus_)) {
-            if (!traFinestre())
-                h();
-        } else if (auto* t = qobject_cast<QLineEdit*>(o)) {
-            campo_GotFocus(t);
-        }
-    } else if (e->type() == QEvent::FocusOut) {
-        if (auto h = proprio(allUscita_)) {
-            if (!traFinestre())
-                h();
-        } else if (auto* t = qobject_cast<QLineEdit*>(o))
-            colore(t, ctx().COLOREvoci);
-        else if (o == LIStino && LIStino->currentText().isEmpty())
-            LIStino->setEditText(QStringLiteral("Listino 1"));
-    }
+    // Entering and leaving are the field table's (campi_).
     return Form::eventFilter(o, e);
 }
 

@@ -37,8 +37,8 @@ void frmVendite::collegaCampiAltri() {
 
     // The payment list follows the header's payment term; its kind is read at every change.
     LISTApaga->installEventFilter(this);
-    alFocus_[LISTApaga] = [this] { st.TASTOinvio = false; };
-    allUscita_[LISTApaga] = [this] { st.TIPOpagamento = LEGGEtipopagamento(); };
+    campi_->dichiara({LISTApaga, [this] { st.TASTOinvio = false; }});
+    campi_->dichiara({LISTApaga, {}, [this] { st.TIPOpagamento = LEGGEtipopagamento(); }});
     connect(LISTApaga, &QComboBox::currentTextChanged, this, [this] { st.TIPOpagamento = LEGGEtipopagamento(); });
     if (LISTApaga->lineEdit())
         connect(LISTApaga->lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -72,7 +72,7 @@ void frmVendite::collegaCampiAltri() {
             return tastoF(e);
         });
     }
-    alFocus_[txtdesope] = [this] { colore(txtdesope, ctx().COLOREinput); };
+    campi_->dichiara({txtdesope, [this] { colore(txtdesope, ctx().COLOREinput); }});
 
     // The difference: red while the customer owes, green once paid.
     connect(TXTDIF, &QLineEdit::textChanged, this,
@@ -107,11 +107,11 @@ void frmVendite::collegaCampiAltri() {
             return tastoF(e);
         });
     }
-    alFocus_[TXTDATASCONTRINO] = [this] {
+    campi_->dichiara({TXTDATASCONTRINO, [this] {
         if (!vb::IsDate(TXTDATASCONTRINO->text()))
             TXTDATASCONTRINO->setText(vb::dateText(ctx().DATAlavoro));
         campo_GotFocus(TXTDATASCONTRINO);
-    };
+    }});
 
     // Packaging levy: a number, read when the document is saved.
     caselle::numerica(txtconai);
@@ -147,7 +147,7 @@ void frmVendite::collegaCampiAltri() {
             return true;
         return filtroNumerico(txtanno, e);
     });
-    alFocus_[txtdestfis] = [this] { colore(txtdestfis, ctx().COLOREinput); };
+    campi_->dichiara({txtdestfis, [this] { colore(txtdestfis, ctx().COLOREinput); }});
     alClic_[txtdestfis] = alDoppioClic_[txtdestfis] = [this] {
         chkvisese->setChecked(true);
         chkvisese_Click();

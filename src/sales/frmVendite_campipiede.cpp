@@ -70,7 +70,7 @@ void frmVendite::collegaCampiPiede() {
     for (QLineEdit* c : {txtPddtsez, txtPnumddt, txtPdataddt})
         numerazione(c, false);
 
-    alFocus_[txtPfatsez] = [this, entra] {
+    campi_->dichiara({txtPfatsez, [this, entra] {
         st.TASTOinvio = false;
         if (txtPfatsez->text().isEmpty())
             txtPfatsez->setText(QStringLiteral("0"));
@@ -80,9 +80,9 @@ void frmVendite::collegaCampiPiede() {
             return;
         txtPfatsez_Click();
         entra(txtPfatsez);
-    };
+    }});
     alClic_[txtPfatsez] = [this] { txtPfatsez_Click(); };
-    alFocus_[txtPddtsez] = [this] {
+    campi_->dichiara({txtPddtsez, [this] {
         st.TASTOinvio = false;
         if (txtPddtsez->text().isEmpty())
             txtPddtsez->setText(QStringLiteral("0"));
@@ -101,7 +101,7 @@ void frmVendite::collegaCampiPiede() {
         // The program's working date, not the window's: F8 changes only the searches' date.
         if (!vb::IsDate(txtPdataddt->text()))
             txtPdataddt->setText(vb::Format(ctx().DATAlavoro, QStringLiteral("dd/mm/yy")));
-    };
+    }});
 
     // Footer discount: recomputes the difference while typed.
     connect(txtPsco, &QLineEdit::textChanged, this, [this] {
@@ -149,13 +149,13 @@ void frmVendite::collegaCampiPiede() {
             CMD(4)->setEnabled(false);
     };
     connect(TXTpIMP, &QLineEdit::textChanged, this, statoF4pagamento);
-    alFocus_[TXTpIMP] = [this, seleziona, statoF4pagamento] {
+    campi_->dichiara({TXTpIMP, [this, seleziona, statoF4pagamento] {
         colore(TXTpIMP, ctx().COLOREinput);
         AGGIORNAsaldo();
         seleziona(TXTpIMP);
         statoF4pagamento();
         Bancomat->setEnabled(true);
-    };
+    }});
     onKeyDown(TXTpIMP, [this](QKeyEvent* e) {
         if (invio(e)) {
             // Enter moves on; only F4 records.
@@ -183,16 +183,16 @@ void frmVendite::collegaCampiPiede() {
     };
     for (QLineEdit* c : {txtprecod, txtnumini, txtnumfin})
         connect(c, &QLineEdit::textChanged, this, statoF4fiscale);
-    alFocus_[txtprecod] = [entra, cursoreInizio, this] {
+    campi_->dichiara({txtprecod, [entra, cursoreInizio, this] {
         entra(txtprecod);
         cursoreInizio(txtprecod);
-    };
-    alFocus_[txtnumini] = [entra, cursoreInizio, statoF4fiscale, this] {
+    }});
+    campi_->dichiara({txtnumini, [entra, cursoreInizio, statoF4fiscale, this] {
         entra(txtnumini);
         statoF4fiscale();
         cursoreInizio(txtnumini);
-    };
-    alFocus_[txtnumfin] = [entra, cursoreInizio, statoF4fiscale, this] {
+    }});
+    campi_->dichiara({txtnumfin, [entra, cursoreInizio, statoF4fiscale, this] {
         entra(txtnumfin);
         if (txtnumfin->text().isEmpty()) {
             const QString ultimo = regole::ultimoNumeroFiscale(txtnumini->text(), txtnumfogli->text(), txtqua->text());
@@ -201,7 +201,7 @@ void frmVendite::collegaCampiPiede() {
         }
         statoF4fiscale();
         cursoreInizio(txtnumfin);
-    };
+    }});
     onKeyDown(txtprecod, [this](QKeyEvent* e) {
         if (invio(e)) {
             focusNextField(txtprecod);

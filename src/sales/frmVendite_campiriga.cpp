@@ -95,7 +95,7 @@ void frmVendite::collegaCampiRiga() {
         else
             txtpre->setFocus();
     });
-    alFocus_[txtgen1] = [this, entra, captionF10] {
+    campi_->dichiara({txtgen1, [this, entra, captionF10] {
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("1"));
         st.CAMPOaggiorna.clear();
@@ -105,7 +105,7 @@ void frmVendite::collegaCampiRiga() {
         CMD(10)->setEnabled(true);
         captionF10();
         POSIZIONApannelloarticolo(true);
-    };
+    }});
     onKeyDown(txtgen1, [this](QKeyEvent* e) {
         if (invio(e)) {
             VISUALIZZAgiacenzavariante();
@@ -124,11 +124,11 @@ void frmVendite::collegaCampiRiga() {
         }
         return false;
     });
-    allUscita_[txtgen1] = [this, esce] {
+    campi_->dichiara({txtgen1, {}, [this, esce] {
         esce(txtgen1);
         txtgen1->setText(regole::varianteRiempita(txtgen1->text()));
         POSIZIONApannelloarticolo(false);
-    };
+    }});
     connect(txtgen2, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!ANAart->isEnabled())
             return;
@@ -138,7 +138,7 @@ void frmVendite::collegaCampiRiga() {
         st.CAMPOaggiorna.clear();
         txtqua->setFocus();
     });
-    alFocus_[txtgen2] = [this] {
+    campi_->dichiara({txtgen2, [this] {
         st.CAMPOaggiorna.clear();
         if (txtgen1->text().isEmpty() && !txtgen1->isHidden()) {
             txtgen1->setFocus();
@@ -147,7 +147,7 @@ void frmVendite::collegaCampiRiga() {
         colore(txtgen2, ctx().COLOREinput);
         txtgen2->setText(txtgen2->text().trimmed());
         POSIZIONApannelloarticolo(true);
-    };
+    }});
     onKeyDown(txtgen2, [this](QKeyEvent* e) {
         if (invio(e)) {
             if (!txtgen2->text().isEmpty())
@@ -166,12 +166,12 @@ void frmVendite::collegaCampiRiga() {
         default: return tastoF(e); // F1, F2, F3, F7, F8 do nothing here
         }
     });
-    allUscita_[txtgen2] = [this, esce] {
+    campi_->dichiara({txtgen2, {}, [this, esce] {
         esce(txtgen2);
         POSIZIONApannelloarticolo(false);
-    };
-    alFocus_[txtgen3] = [this] { st.TASTOinvio = false; };
-    allUscita_[txtgen3] = [esce, this] { esce(txtgen3); };
+    }});
+    campi_->dichiara({txtgen3, [this] { st.TASTOinvio = false; }});
+    campi_->dichiara({txtgen3, {}, [esce, this] { esce(txtgen3); }});
 
     // --- quantity ----------------------------------------------------------------------------------
     connect(txtqua, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
@@ -187,16 +187,16 @@ void frmVendite::collegaCampiRiga() {
         CALCOLAtotaleriga();
     });
     svuotaAlClic(txtqua);
-    alFocus_[txtqua] = [this, entra] {
+    campi_->dichiara({txtqua, [this, entra] {
         POSIZIONApannelloarticolo(true);
         st.CAMPOaggiorna.clear();
         tasto(10, QStringLiteral("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
         entra(txtqua);
         seleziona(txtqua);
-    };
+    }});
     tastiNumerici(txtqua, regole::Virgola::Una, [senzaArticolo] { return senzaArticolo(false); },
                   [this] { focusNextField(txtqua); });
-    allUscita_[txtqua] = [this, esce] {
+    campi_->dichiara({txtqua, {}, [this, esce] {
         esce(txtqua);
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("0"));
@@ -208,7 +208,7 @@ void frmVendite::collegaCampiRiga() {
         }
         CALCOLAtotaleriga();
         POSIZIONApannelloarticolo(false);
-    };
+    }});
 
     // --- price ---------------------------------------------------------------------------------------
     connect(txtpre, &QLineEdit::textChanged, this, [this, rigaCalcolabile] {
@@ -222,17 +222,17 @@ void frmVendite::collegaCampiRiga() {
         }
     });
     svuotaAlClic(txtpre);
-    alFocus_[txtpre] = [this, entra, senzaArticolo] {
+    campi_->dichiara({txtpre, [this, entra, senzaArticolo] {
         senzaArticolo(true);
         tasto(10, QStringLiteral("F1&0"), CMD(10)->isEnabled());
         st.CAMPOaggiorna.clear();
         entra(txtpre);
         seleziona(txtpre);
         POSIZIONApannelloarticolo(true);
-    };
+    }});
     tastiNumerici(txtpre, regole::Virgola::Una, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] { TXTSCO1->setFocus(); });
-    allUscita_[txtpre] = [this, esce, captionF10] {
+    campi_->dichiara({txtpre, {}, [this, esce, captionF10] {
         if (txtqua->text().isEmpty())
             txtqua->setText(QStringLiteral("1"));
         if (txtpre->text().isEmpty())
@@ -241,7 +241,7 @@ void frmVendite::collegaCampiRiga() {
         CALCOLAtotaleriga();
         captionF10();
         POSIZIONApannelloarticolo(false);
-    };
+    }});
 
     // --- discounts -----------------------------------------------------------------------------------
     const std::array<QLineEdit*, 4> sconti{TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4};
@@ -252,13 +252,13 @@ void frmVendite::collegaCampiRiga() {
                 CALCOLAtotaleriga();
         });
         svuotaAlClic(c);
-        alFocus_[c] = [this, c, i, entra] {
+        campi_->dichiara({c, [this, c, i, entra] {
             entra(c);
             seleziona(c);
             POSIZIONApannelloarticolo(true);
             if (i == 0)
                 st.CAMPOaggiorna.clear();
-        };
+        }});
         QLineEdit* dopo = i < 3 ? sconti[i + 1] : nullptr;
         tastiNumerici(c, i == 0 ? regole::Virgola::Libera : regole::Virgola::Spazio, nullptr, [this, c, dopo] {
             if (dopo)
@@ -266,21 +266,21 @@ void frmVendite::collegaCampiRiga() {
             else
                 focusNextField(c);
         });
-        allUscita_[c] = [this, c, esce] {
+        campi_->dichiara({c, {}, [this, c, esce] {
             esce(c);
             CALCOLAtotaleriga();
             POSIZIONApannelloarticolo(false);
-        };
+        }});
     }
 
     // --- parcels -------------------------------------------------------------------------------------
     svuotaAlClic(TXTQUACOLLI);
-    alFocus_[TXTQUACOLLI] = [this, entra] {
+    campi_->dichiara({TXTQUACOLLI, [this, entra] {
         st.CAMPOaggiorna.clear();
         entra(TXTQUACOLLI);
         seleziona(TXTQUACOLLI);
         POSIZIONApannelloarticolo(true);
-    };
+    }});
     tastiNumerici(TXTQUACOLLI, regole::Virgola::Libera, [senzaArticolo] { senzaArticolo(false); return false; },
                   [this] {
                       // Parcels of pieces are the quantity too.
@@ -289,7 +289,7 @@ void frmVendite::collegaCampiRiga() {
                           txtqua->setText(TXTQUACOLLI->text());
                       focusNextField(TXTQUACOLLI);
                   });
-    allUscita_[TXTQUACOLLI] = [this, esce] {
+    campi_->dichiara({TXTQUACOLLI, {}, [this, esce] {
         if (TXTQUACOLLI->text().isEmpty())
             txtqua->setText(QStringLiteral("0"));
         if (txtpre->text().isEmpty())
@@ -304,7 +304,7 @@ void frmVendite::collegaCampiRiga() {
         }
         esce(TXTQUACOLLI);
         POSIZIONApannelloarticolo(false);
-    };
+    }});
 
     // --- the customer's last price: a click applies price and discounts ---------------------------
     for (QLineEdit* c : {TXTPRECLI, txtscocli1, txtscocli2, txtscocli3, txtscocli4})
@@ -315,7 +315,7 @@ void frmVendite::collegaCampiRiga() {
     };
     for (QLineEdit* c : {txttotreso, txtultqua})
         alClic_[c] = [this] { txtqua->setFocus(); };
-    alFocus_[txttotven] = [this] { txtqua->setFocus(); };
+    campi_->dichiara({txttotven, [this] { txtqua->setFocus(); }});
 }
 
 } // namespace velmo::sales

@@ -22,13 +22,13 @@ using namespace campo;
 void frmVendite::collegaCampiTestata() {
     auto seleziona = [](QLineEdit* t) { QTimer::singleShot(0, t, [t] { t->selectAll(); }); };
 
-    alFocus_[TXTTESTricerca] = [this, seleziona] {
+    campi_->dichiara({TXTTESTricerca, [this, seleziona] {
         colore(TXTTESTricerca, ctx().COLOREinput);
         st.TASTOinvio = false;
         IMPOSTAcolori();
         colore(TXTTESTricerca, ctx().COLOREinput);
         seleziona(TXTTESTricerca);
-    };
+    }});
     onKeyDown(TXTTESTricerca, [this](QKeyEvent* e) {
         if (invio(e)) {
             TXTTESTricerca_Invio();
@@ -97,10 +97,10 @@ void frmVendite::collegaCampiTestata() {
         else
             CMD(4)->setEnabled(!st.RIGAattiva);
     });
-    alFocus_[txtoggetto] = [this] {
+    campi_->dichiara({txtoggetto, [this] {
         colore(txtoggetto, ctx().COLOREinput);
         st.TASTOinvio = false;
-    };
+    }});
     onKeyDown(txtoggetto, [this](QKeyEvent* e) {
         if (invio(e))
             return true; // the object is written on one line and not left by Enter
@@ -110,10 +110,10 @@ void frmVendite::collegaCampiTestata() {
     });
     connect(txtoggetto, &QLineEdit::textEdited, this, [this] { CMD(4)->setEnabled(true); });
     // The VAT number leaves Enter and the keys to the window.
-    alFocus_[Txtpiva] = [this] {
+    campi_->dichiara({Txtpiva, [this] {
         colore(Txtpiva, ctx().COLOREinput);
         st.TASTOinvio = true;
-    };
+    }});
     onKeyDown(Txtpiva, nullptr);
 }
 

@@ -130,19 +130,9 @@ void frmVendite::IMPOSTAtastioperazione() {
 }
 
 void frmVendite::IMPOSTAtastiarticolo() {
-    tasto(1, QStringLiteral("F&1 Produttore"), true);
-    tasto(2, QStringLiteral("F&2 Descrizione"), true);
-    tasto(3, QStringLiteral("F&3 Autore"), true);
-    tasto(4, QStringLiteral("F&4"), true);
-    tasto(5, QStringLiteral("F&5 Note"), true);
-    tasto(6, QStringLiteral("F&6 Codicecasa"), true);
-    tasto(7, QStringLiteral("F&7 Fornitore"), true);
-    tasto(8, QStringLiteral("F&8 Argomento"), true);
-    tasto(9, QStringLiteral("F&9 Archivio Note Corpo"), true);
-    tasto(10, QStringLiteral("F1&0 Ricerca su traccia"), true);
-    const bool preventivi = PRO_GRAMMAMMA == QLatin1String("PREVENTIVI");
-    tasto(11, preventivi ? QStringLiteral("&F11") : QStringLiteral("&F11 Acquisizioni"),
-          !preventivi && PRO_GRAMMAMMA != QLatin1String("VENDITE_B"));
+    barra(PRO_GRAMMAMMA == QLatin1String("PREVENTIVI")  ? Barra::ArticoloPreventivo
+          : PRO_GRAMMAMMA == QLatin1String("VENDITE_B") ? Barra::ArticoloDdt
+                                                         : Barra::Articolo);
     Txtdes->setEnabled(true);
     Txtdes->setReadOnly(false);
     Txtdes->setMaxLength(55);

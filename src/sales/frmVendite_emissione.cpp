@@ -104,12 +104,7 @@ void frmVendite::IMPOSTAtastiemissione() {
 
 void frmVendite::IMPOSTAtastimodulofiscale() {
     st.TASTOinvio = true;
-    tasto(6, QStringLiteral("F6 Anteprima richiesta prestampato"), true);
-    tasto(8, QStringLiteral("F&8 Anteprima fattura"), true);
-    tasto(9, QStringLiteral("F&9 Stampa fattura"), true);
-    tasto(10, QStringLiteral("F1&0 Stampa richiesta prestampato"), true);
-    for (int k : {1, 2, 3, 4, 5, 7, 11})
-        CMD(k)->setEnabled(false);
+    barra(Barra::ModuloFiscale);
     FRMALTRIDATIFATTDDT->hide();
     ARTICfisc->hide();
     chkIVADIFFERITA->hide();
@@ -121,20 +116,12 @@ void frmVendite::IMPOSTAtastimodulofiscale() {
 }
 
 void frmVendite::IMPOSTAtastialtridati() {
-    CMD(0)->setText(QStringLiteral("&Esc per finire"));
-    static const char* const didascalie[] = {"", "F&1", "F&2", "F&3", "F&4 Salva", "F&5",
-                                             "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, QString::fromUtf8(didascalie[k]), false);
+    barra(Barra::AltriDati);
     CMD(0)->setFocus();
 }
 
 void frmVendite::IMPOSTAtastiarticolofiscale() {
-    CMD(0)->setText(QStringLiteral("&Esc per finire"));
-    static const char* const didascalie[] = {"", "F&1", "F&2", "F&3", "F&4 Salva dati articolo fiscale", "F&5",
-                                             "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
-    for (int k = 1; k <= 11; ++k)
-        tasto(k, QString::fromUtf8(didascalie[k]), k == 4);
+    barra(Barra::ArticoloFiscale);
     CMD(0)->setFocus();
     QApplication::processEvents();
 }

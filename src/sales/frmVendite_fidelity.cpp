@@ -18,11 +18,11 @@ using namespace campo;
 
 void frmVendite::collegaFidelity() {
     for (QLineEdit* c : {txtfidelity1, txtfidelity2}) {
-        alFocus_[c] = [this, c] {
+        campi_->dichiara({c, [this, c] {
             colore(c, ctx().COLOREinput);
             st.TASTOinvio = false;
-        };
-        allUscita_[c] = [this, c] { txtfidelity_LostFocus(c); };
+        }});
+        campi_->dichiara({c, {}, [this, c] { txtfidelity_LostFocus(c); }});
         onKeyDown(c, [this, c](QKeyEvent* e) {
             if (invio(e)) {
                 if (c == txtfidelity1)

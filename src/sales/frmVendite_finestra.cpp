@@ -367,14 +367,7 @@ void frmVendite::Form_Unload() {
 }
 
 void frmVendite::collega() {
-    for (int k = 0; k <= 11; ++k) {
-        connect(keyBar()->button(k), &QPushButton::clicked, this, [this, k] {
-            if (k == 0)
-                ESEGUEtastoESC();
-            else
-                SMISTAtastifunzione(111 + k);
-        });
-    }
+    collegaTasti();
     const std::array<QPushButton*, 4> porta{TECMDSPORTA_0, TECMDSPORTA_1, TECMDSPORTA_2, TECMDSPORTA_3};
     for (int i = 0; i < 4; ++i)
         connect(porta[i], &QPushButton::clicked, this, [this, i] { TECMDSPORTA_Click(i); });

@@ -14,29 +14,67 @@ namespace velmo::sales {
 
 namespace {
 bool invio(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-// One key press, one action: the window's handler and a button's or a field's must not both run it.
-class UnaVolta {
-public:
-    explicit UnaVolta(bool& in) : in_(in), primo_(!in) { in_ = true; }
-    ~UnaVolta() {
-        if (primo_)
-            in_ = false;
-    }
-    bool primo() const { return primo_; }
-
-private:
-    bool& in_;
-    bool primo_;
-};
 } // namespace
+
+void frmVendite::collegaTasti() {
+    // One action per key, from the key and from its button, one at a time (a key pressed again
+    // behind its own message box does nothing). The bars of the steps below are data; the bars
+    // whose captions carry the document's figures (the working date, the number given, the
+    // fiscal data) and its kind are set where the step starts (IMPOSTAtastiricerca,
+    // IMPOSTAtastioperazione, IMPOSTAtastiemissione).
+    using B = Barra;
+    const int n = int(B::Numero);
+    const auto i = [](B b) { return int(b); };
+    const auto q = [](const char* c) { return QString::fromUtf8(c); };
+    const std::function<void()> azioni[] = {
+        [this] { ESEGUEtastoESC(); }, [this] { ESEGUEtastoF1(); }, [this] { ESEGUEtastoF2(); },
+        [this] { ESEGUEtastoF3(); },  [this] { ESEGUEtastoF4(); }, [this] { ESEGUEtastoF5(); },
+        [this] { ESEGUEtastoF6(); },  [this] { ESEGUEtastoF7(); }, [this] { ESEGUEtastoF8(); },
+        [this] { ESEGUEtastoF9(); },  [this] { ESEGUEtastoF10(); }, [this] { ESEGUEtastoF11(); }};
+    // The article searches, the same in every program but for F11 (the acquisitions).
+    static const char* const articolo[] = {"",         "F&1 Produttore", "F&2 Descrizione",       "F&3 Autore",
+                                           "F&4",      "F&5 Note",       "F&6 Codicecasa",        "F&7 Fornitore",
+                                           "F&8 Argomento", "F&9 Archivio Note Corpo", "F1&0 Ricerca su traccia"};
+    // The other data and the fiscal article: only F4 saves.
+    static const char* const altri[] = {"", "F&1", "F&2", "F&3", "F&4 Salva", "F&5",
+                                        "F&6", "F&7", "F&8", "F&9", "F&0", "&F11"};
+    std::vector<forms::Tasto> tasti;
+    for (int k = 0; k <= 11; ++k) {
+        std::vector<forms::Tasto::InStato> passi;
+        if (k == 0) {
+            for (B b : {B::AltriDati, B::ArticoloFiscale})
+                passi.push_back({i(b), std::nullopt, q("&Esc per finire")});
+        } else {
+            for (B b : {B::Articolo, B::ArticoloDdt, B::ArticoloPreventivo})
+                passi.push_back(k < 11 ? forms::Tasto::InStato{i(b), true, q(articolo[k])}
+                                       : forms::Tasto::InStato{i(b), b == B::Articolo,
+                                                               q(b == B::ArticoloPreventivo ? "&F11" : "&F11 Acquisizioni")});
+            passi.push_back({i(B::AltriDati), false, q(altri[k])});
+            passi.push_back({i(B::ArticoloFiscale), k == 4,
+                             k == 4 ? q("F&4 Salva dati articolo fiscale") : q(altri[k])});
+            static const char* const modulo[] = {"", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 "F6 Anteprima richiesta prestampato", nullptr,
+                                                 "F&8 Anteprima fattura", "F&9 Stampa fattura",
+                                                 "F1&0 Stampa richiesta prestampato", nullptr};
+            passi.push_back({i(B::ModuloFiscale), modulo[k] != nullptr, modulo[k] ? q(modulo[k]) : QString()});
+        }
+        tasti.push_back(forms::Tasto::perStati(k, azioni[k], n, passi));
+    }
+    tasti_ = std::make_unique<forms::Tasti>(*this, [this] { return int(barra_); }, std::move(tasti));
+}
+
+void frmVendite::barra(Barra b) {
+    barra_ = b;
+    tasti_->aggiorna();
+}
 
 bool frmVendite::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     if (e->key() == Qt::Key_Escape) {
-        ESEGUEtastoESC();
+        tasti_->esegui(0);
         return true;
     }
-    // On the Esc button in the acquisition state every key goes to the acquisitions.
+    // Which field lets Enter and F1..F11 act (st.TASTOinvio, set as a field is entered) hangs on
+    // the field; on the Esc button in the acquisition state every key goes to the acquisitions.
     if (target == CMD(0) && st.STATOfinestra == QLatin1String("ACQUISIZIONI") && e->key() >= Qt::Key_F1 &&
         e->key() <= Qt::Key_F11) {
         SMISTAtastiacquisizioni(112 + e->key() - Qt::Key_F1);
@@ -55,25 +93,7 @@ bool frmVendite::Form_KeyDown(QKeyEvent* e, QWidget* target) {
     return false;
 }
 
-void frmVendite::SMISTAtastifunzione(int codice) {
-    UnaVolta una(tastoInCorso_);
-    if (!una.primo())
-        return;
-    switch (codice) {
-    case 112: ESEGUEtastoF1(); break;
-    case 113: ESEGUEtastoF2(); break;
-    case 114: ESEGUEtastoF3(); break;
-    case 115: ESEGUEtastoF4(); break;
-    case 116: ESEGUEtastoF5(); break;
-    case 117: ESEGUEtastoF6(); break;
-    case 118: ESEGUEtastoF7(); break;
-    case 119: ESEGUEtastoF8(); break;
-    case 120: ESEGUEtastoF9(); break;
-    case 121: ESEGUEtastoF10(); break;
-    case 122: ESEGUEtastoF11(); break;
-    default: break;
-    }
-}
+void frmVendite::SMISTAtastifunzione(int codice) { tasti_->esegui(codice - 111); }
 
 bool frmVendite::tastoDellaBarra(const QKeyEvent* e) {
     if (e->key() < Qt::Key_F1 || e->key() > Qt::Key_F11 || e->key() == Qt::Key_F4)

@@ -173,6 +173,110 @@ TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
     EXPECT_EQ(forms::Tasti::daEvento(&esc), 0);
 }
 
+// A window's steps as states of its key table: a step sets the keys it names (enabled, caption,
+// or the caption emptied) and leaves every other key as the step before left it.
+TEST_F(FormsTest, AStepOfTheKeyTableSetsOnlyTheKeysItNames) {
+    Form f(QStringLiteral("frmPassi"));
+    auto* lay = new QVBoxLayout(&f);
+    lay->addWidget(f.keyBar());
+    enum { Ricerca, Righe, Incasso, Passi };
+    int stato = Ricerca;
+    forms::Tasti tasti(f, [&] { return stato; },
+                       {
+                           forms::Tasto::perStati(2, [] {}, Passi,
+                                                  {{Ricerca, false, QStringLiteral("F&2")},
+                                                   {Righe, true, QStringLiteral("F&2 Descrizione")},
+                                                   {Incasso, true, QStringLiteral("F&2 Ricalcola")}}),
+                           forms::Tasto::perStati(3, [] {}, Passi,
+                                                  {{Ricerca, false, QStringLiteral("F&3")},
+                                                   {Righe, true, QStringLiteral("F&3 Autore")},
+                                                   {Incasso, std::nullopt, forms::Tasto::vuota()}}),
+                           forms::Tasto::perStati(5, [] {}, Passi, {{Righe, false}}),
+                       });
+    tasti.aggiorna();
+    EXPECT_FALSE(f.keyButton(3)->isEnabled());
+    EXPECT_TRUE(f.keyButton(5)->isEnabled()) << "not named by the search";
+    stato = Righe;
+    tasti.aggiorna();
+    EXPECT_EQ(f.keyButton(3)->text(), QStringLiteral("F&3 Autore"));
+    EXPECT_FALSE(f.keyButton(5)->isEnabled());
+    stato = Incasso;
+    tasti.aggiorna();
+    EXPECT_EQ(f.keyButton(2)->text(), QStringLiteral("F&2 Ricalcola"));
+    EXPECT_TRUE(f.keyButton(3)->text().isEmpty());
+    EXPECT_TRUE(f.keyButton(3)->isEnabled()) << "left as the rows had it";
+    EXPECT_FALSE(f.keyButton(5)->isEnabled()) << "left as the rows had it";
+}
+
+// Fields' reactions declared as data: a move from field to field leaves one and enters the
+// other; another window taking the focus for a while does neither; a field given the focus
+// while the window was away is entered when it comes back; undeclared reactions fall to the
+// common one, and a silenced table runs nothing.
+TEST_F(FormsTest, AFieldTableRunsEachFieldsEnterAndLeaveByTheFocusRule) {
+    frmProva f;
+    QStringList visti;
+    forms::Campi campi(f, {
+                              {f.txtCodice, [&] { visti << QStringLiteral("entra codice"); },
+                               [&] { visti << QStringLiteral("lascia codice"); }},
+                              {f.txtDescrizione, [&] { visti << QStringLiteral("entra descrizione"); }},
+                          });
+    campi.segui(f.txtPrezzo);
+    campi.comune([&](QWidget* w, bool entra) {
+        visti << (entra ? QStringLiteral("comune entra ") : QStringLiteral("comune lascia ")) + w->objectName();
+    });
+    auto vede = [&](const QStringList& attesi) {
+        EXPECT_EQ(visti.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+        visti.clear();
+    };
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.txtNote->setFocus();
+    visti.clear();
+    f.txtCodice->setFocus();
+    QTest::keyClick(f.txtCodice, Qt::Key_Return); // Enter moves on: a real move
+    f.txtPrezzo->setFocus();
+    vede({QStringLiteral("entra codice"), QStringLiteral("lascia codice"), QStringLiteral("entra descrizione"),
+          QStringLiteral("comune lascia txtDescrizione"), QStringLiteral("comune entra txtPrezzo")});
+
+    // Away and back to the same field: nothing.
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    QApplication::setActiveWindow(&f);
+    vede({});
+
+    // The window's code puts the focus on the code while another window is active (a message
+    // box): the code is entered, and the price left, when the window is active again.
+    QApplication::setActiveWindow(&altra);
+    f.txtCodice->setFocus();
+    vede({});
+    QApplication::setActiveWindow(&f);
+    vede({QStringLiteral("comune lascia txtPrezzo"), QStringLiteral("entra codice")});
+
+    // Disabled for a search behind a message box, the window's field is left; given the focus
+    // again while the box is open, it is entered when the window comes back.
+    f.setEnabled(false);
+    vede({QStringLiteral("lascia codice")});
+    QApplication::setActiveWindow(&altra);
+    f.setEnabled(true);
+    f.txtCodice->setFocus();
+    vede({});
+    QApplication::setActiveWindow(&f);
+    vede({QStringLiteral("entra codice")});
+
+    // A reaction of its own added later keeps the earlier one of the other event; silenced,
+    // no field reacts.
+    campi.dichiara({f.txtCodice, {}, [&] { visti << QStringLiteral("lascia codice (nuovo)"); }});
+    f.txtDescrizione->setFocus();
+    bool muto = true;
+    campi.sospendi([&] { return muto; });
+    f.txtCodice->setFocus();
+    muto = false;
+    vede({QStringLiteral("lascia codice (nuovo)"), QStringLiteral("entra descrizione")});
+    EXPECT_TRUE(campi.dichiarato(f.txtPrezzo));
+    EXPECT_FALSE(campi.dichiarato(f.txtNote));
+}
+
 TEST_F(FormsTest, KeyBarNamesAndCaptionsShowTheKey) {
     frmProva f;
     f.keyBar()->setCaption(2, QStringLiteral("&Nuovo"));
