@@ -756,11 +756,11 @@ bool Tasti::esegui(int tasto) {
     QPushButton* b = finestra_.keyButton(tasto);
     if (inCorso_ || !b || !b->isEnabled() || !b->isVisibleTo(&finestra_))
         return true;
-    inCorso_ = true;
-    QPointer<Form> vivo(&finestra_); // the action may close a window deleted on unload
     const std::function<void()> azione = it->azione;
     if (!azione)
         return true;
+    inCorso_ = true;
+    QPointer<Form> vivo(&finestra_); // the action may close a window deleted on unload
     try {
         if (avvolgi_)
             avvolgi_(azione);

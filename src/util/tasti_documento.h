@@ -38,7 +38,7 @@ void conBarre(std::vector<forms::Tasto>& tasti, std::initializer_list<TastoBarre
     for (const TastoBarre<N>& b : barre)
         for (forms::Tasto& t : tasti)
             if (t.tasto == b.tasto) {
-                t.attivo.assign(b.attivo.begin(), b.attivo.end());
+                t.attivo = forms::PerStato(std::vector<bool>(b.attivo.begin(), b.attivo.end()));
                 t.didascalia.clear();
                 for (const char* d : b.didascalia)
                     t.didascalia.push_back(QString::fromUtf8(d));

@@ -132,6 +132,7 @@ TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
             // Pressed again from inside its own action (behind a message box): runs once.
             {4, [&] { ++salva; t->esegui(4); }, {false, true}},
             {5, [&] { ++guasto; throw std::runtime_error("guasto"); }},
+            {7, nullptr, {true, true}}, // a key shown with no action of its own
         });
     t = &tasti;
     f.Show();
@@ -169,6 +170,10 @@ TEST_F(FormsTest, AKeyTableRunsEachKeyAsItsStateSays) {
     EXPECT_THROW(tasti.esegui(5), std::runtime_error);
     EXPECT_EQ(guasto, 2);
     EXPECT_FALSE(tasti.esegui(6)); // not declared
+    // A key without an action, pressed on its enabled button, blocks no later key.
+    QTest::keyClick(edit, Qt::Key_F7);
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(elimina, 2);
     const QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_EQ(forms::Tasti::daEvento(&esc), 0);
 }
