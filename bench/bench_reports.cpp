@@ -162,7 +162,8 @@ void BM_SchedaArticolo(benchmark::State& state) {
 }
 
 // The list's cells of line i joined by "|".
-QString celle(const QTreeWidget& lista, int i) {
+template <class Lista>
+QString celle(const Lista& lista, int i) {
     QStringList c;
     for (int k = 0; k < lista.columnCount(); ++k)
         c << lista.topLevelItem(i)->text(k);
@@ -170,7 +171,7 @@ QString celle(const QTreeWidget& lista, int i) {
 }
 
 // The report's article lines against the floor's, cell for cell, and its analysis lines.
-bool stesseVendite(const QTreeWidget& lista, const std::vector<bench::floors::Riga>& righe,
+bool stesseVendite(const reports::ListaRighe& lista, const std::vector<bench::floors::Riga>& righe,
                    const std::vector<std::string>& analisi) {
     if (lista.topLevelItemCount() <= int(righe.size()))
         return false;

@@ -78,9 +78,10 @@ vb::Currency Passo::importoArrotondato(int c) const {
 }
 
 QByteArrayView Passo::grezzo(int c) const {
-    // The archive's texts hold no NUL: the length is that of the C string.
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
-    return t ? QByteArrayView(t, qsizetype(std::strlen(t))) : QByteArrayView();
+    // Read as a blob, a stored text is not copied to end it with a NUL.
+    if (const auto* t = static_cast<const char*>(sqlite3_column_blob(s_, c)))
+        return QByteArrayView(t, qsizetype(sqlite3_column_bytes(s_, c)));
+    return sqlite3_column_type(s_, c) == SQLITE_NULL ? QByteArrayView() : QByteArrayView("", 0);
 }
 
 qint64 Passo::intero(int c) const { return sqlite3_column_int64(s_, c); }
@@ -94,14 +95,8 @@ vb::Currency Passo::importo(int c) const {
 }
 
 vb::Currency Passo::importo(int c, ImportiVisti& visti) const {
-    switch (sqlite3_column_type(s_, c)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return vb::Currency::fromInt(sqlite3_column_int64(s_, c));
-    default:
-        return visti.converte(sqlite3_column_double(s_, c));
-    }
+    // One call: Null reads as 0.0, and a stored whole number's double is exact.
+    return visti.converte(sqlite3_column_double(s_, c));
 }
 
 vb::Currency ImportiVisti::converte(double d) {

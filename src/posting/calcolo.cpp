@@ -55,6 +55,13 @@ vb::Currency arrotonda(const Frazione& f, int decimali, Arrotonda modo) {
 }
 
 vb::Currency prodotto(vb::Currency a, vb::Currency b) {
+    // A whole factor (most often a quantity) leaves nothing to round: the long division of a
+    // year of rows is spared.
+    std::int64_t esatto = 0;
+    if (a.raw() % 10000 == 0 && !__builtin_mul_overflow(a.raw() / 10000, b.raw(), &esatto))
+        return vb::Currency::fromRaw(esatto);
+    if (b.raw() % 10000 == 0 && !__builtin_mul_overflow(b.raw() / 10000, a.raw(), &esatto))
+        return vb::Currency::fromRaw(esatto);
     return vb::Currency::fromRaw(dividi(i128(a.raw()) * b.raw(), 10000, Arrotonda::Pari));
 }
 

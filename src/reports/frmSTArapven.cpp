@@ -103,7 +103,7 @@ void frmSTArapven::ELABORAdati() {
         TXTCODICE->setFocus();
         return;
     }
-    mostraElenco(colonneVendite(f), r.righe, {8, 9});
+    mostraElenco(colonneVendite(f), std::move(r.righe), {8, 9});
 }
 
 } // namespace velmo::reports

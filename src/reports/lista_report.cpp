@@ -100,6 +100,126 @@ void ordinaLista(QTreeWidget& lista, int colonna, int& ordineInverso) {
     lista.addTopLevelItems(piede);
 }
 
+void ModelloRighe::imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe) {
+    beginResetModel();
+    colonne_ = std::move(colonne);
+    intestazione_ = {};
+    for (size_t c = 0; c < colonne_.size(); ++c)
+        (c == 0 ? intestazione_.testo : intestazione_.celle.emplace_back()) = colonne_[c].titolo;
+    righe_ = std::move(righe);
+    endResetModel();
+}
+
+void ModelloRighe::ordina(int colonna, bool discendente) {
+    // The totals and summary lines at the foot stay there, in their order.
+    size_t fine = righe_.size();
+    while (fine > 0 && righe_[fine - 1].tag.isEmpty() &&
+           (righe_[fine - 1].testo.isEmpty() || righe_[fine - 1].testo == QLatin1String("*")))
+        --fine;
+    // As an item list compares its lines: by the column's text in the user's language, a line
+    // without the cell as one with it empty.
+    auto prima = [colonna](const RigaReport& a, const RigaReport& b) {
+        return a.text(colonna).localeAwareCompare(b.text(colonna)) < 0;
+    };
+    beginResetModel();
+    if (discendente)
+        std::stable_sort(righe_.begin(), righe_.begin() + qsizetype(fine),
+                         [&](const RigaReport& a, const RigaReport& b) { return prima(b, a); });
+    else
+        std::stable_sort(righe_.begin(), righe_.begin() + qsizetype(fine), prima);
+    endResetModel();
+}
+
+int ModelloRighe::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+
+int ModelloRighe::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(colonne_.size()); }
+
+QVariant ModelloRighe::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(righe_.size()) || index.column() >= int(colonne_.size()))
+        return {};
+    const RigaReport& r = righe_[size_t(index.row())];
+    const int c = index.column();
+    const bool cella = c == 0 || c - 1 < r.celle.size();
+    switch (role) {
+    case Qt::DisplayRole:
+        return cella ? QVariant(r.text(c)) : QVariant();
+    case Qt::TextAlignmentRole:
+        if (c == 0 || !cella)
+            return {};
+        return QVariant::fromValue((colonne_[size_t(c)].destra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case kRuoloTag:
+        return c == 0 ? QVariant(r.tag) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ModelloRighe::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(colonne_.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return colonne_[size_t(section)].titolo;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((colonne_[size_t(section)].destra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags ModelloRighe::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+ListaRighe::ListaRighe(QWidget* parent) : QTreeView(parent), modello_(new ModelloRighe(this)) {
+    setModel(modello_);
+    setSortingEnabled(false);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsClickable(true);
+}
+
+void ListaRighe::mostra(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe) {
+    modello_->imposta(colonne, std::move(righe));
+    // Columns as wide as their texts (the first rows tell: a list can hold an archive).
+    const QFontMetrics fm(font());
+    const std::vector<RigaReport>& r = modello_->righe();
+    for (int c = 0; c < int(colonne.size()); ++c) {
+        setColumnWidth(c, colonne[size_t(c)].larghezza / util::TWIPS_PER_PIXEL);
+        int larga = fm.horizontalAdvance(colonne[size_t(c)].titolo) + 16;
+        for (size_t i = 0; i < r.size() && i < 500; ++i)
+            larga = qMax(larga, fm.horizontalAdvance(r[i].text(c)) + 12);
+        setColumnWidth(c, qMax(columnWidth(c), larga));
+    }
+}
+
+const RigaReport* ListaRighe::topLevelItem(int i) const {
+    return i >= 0 && i < topLevelItemCount() ? &righe()[size_t(i)] : nullptr;
+}
+
+std::vector<RigaReport> righeLista(const ListaRighe& lista) { return lista.righe(); }
+
+void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe) {
+    if (auto* l = qobject_cast<ListaRighe*>(&lista)) {
+        l->mostra(colonne, std::move(righe));
+    } else if (auto* l = qobject_cast<QTreeWidget*>(&lista)) {
+        preparaLista(*l, colonne);
+        riempieLista(*l, righe);
+    }
+}
+
+void ordinaLista(QTreeView& lista, int colonna, int& ordineInverso) {
+    if (auto* l = qobject_cast<QTreeWidget*>(&lista))
+        return ordinaLista(*l, colonna, ordineInverso);
+    ordineInverso = ordineInverso == 0 ? 1 : 0;
+    if (auto* m = qobject_cast<ModelloRighe*>(lista.model()))
+        m->ordina(colonna, ordineInverso == 1);
+}
+
+QString tagRiga(const QTreeView& lista, int riga) {
+    return lista.model() ? lista.model()->index(riga, 0).data(kRuoloTag).toString() : QString();
+}
+
 void altezzaFinestra(QWidget& finestra, int twips) {
     finestra.setWindowState(finestra.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     forms::tornaAllaMisura(finestra);

@@ -2,8 +2,10 @@
 // The lists of the report windows. A list is the whole hand-over between a report window and
 // its print: each line's first-column text, the code it stands for (its tag, as stored, where
 // the list may show it in lower case) and the cells of the further columns.
+#include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <QTreeView>
 
 #include <vector>
 
@@ -17,6 +19,11 @@ struct RigaReport {
     QString testo;     // first column
     QString tag;       // the code as stored; empty on total lines
     QStringList celle; // the second column onwards
+
+    // The text of a column, as the list shows it.
+    QString text(int colonna) const {
+        return colonna == 0 ? testo : (colonna - 1 < celle.size() ? celle[colonna - 1] : QString());
+    }
 };
 
 struct ColonnaReport {
@@ -45,5 +52,56 @@ void altezzaFinestra(QWidget& finestra, int twips);
 // The same for its list, which it grows to within the area it lies in (moving up where it
 // would run past its foot); the height of its filters stays the one saved for it.
 void altezzaLista(QWidget& finestra, int twips);
+
+// The lines of a report list held as computed and shown through a model, for a list that may
+// hold a year of sales: an item for each line cost more than the run. It lays its columns out,
+// sorts and hands its lines over as the item lists do, and reads like them (topLevelItemCount,
+// topLevelItem, headerItem, columnCount), so that a print or a check reads either kind alike.
+class ModelloRighe : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void imposta(std::vector<ColonnaReport> colonne, std::vector<RigaReport> righe);
+    const std::vector<RigaReport>& righe() const { return righe_; }
+    const RigaReport& intestazione() const { return intestazione_; }
+    // As ordinaLista sorts an item list: the lines at the foot stay there.
+    void ordina(int colonna, bool discendente);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<ColonnaReport> colonne_;
+    RigaReport intestazione_; // the column titles
+    std::vector<RigaReport> righe_;
+};
+
+class ListaRighe : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ListaRighe(QWidget* parent = nullptr);
+    // The columns and the lines, as preparaLista and riempieLista lay out an item list.
+    void mostra(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe);
+    // The lines in the order the list shows them now.
+    const std::vector<RigaReport>& righe() const { return modello_->righe(); }
+    int topLevelItemCount() const { return int(righe().size()); }
+    const RigaReport* topLevelItem(int i) const;
+    const RigaReport* headerItem() const { return &modello_->intestazione(); }
+    int columnCount() const { return modello_->columnCount(); }
+
+private:
+    ModelloRighe* modello_;
+};
+
+// The lines of a list shown through a model, in the order it shows them.
+std::vector<RigaReport> righeLista(const ListaRighe& lista);
+// For the report windows that show either kind of list: the lines laid out as the kind does,
+// a click on a column header, the tag of a line.
+void mostraLista(QTreeView& lista, const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe);
+void ordinaLista(QTreeView& lista, int colonna, int& ordineInverso);
+QString tagRiga(const QTreeView& lista, int riga);
 
 } // namespace velmo::reports

@@ -47,7 +47,7 @@ RapportoArticoli::~RapportoArticoli() = default;
 
 void RapportoArticoli::preparaRapporto() {
     azioni_ = findChild<QWidget*>(s("AZIONI"));
-    elenco_ = findChild<QTreeWidget*>(s("COrpo"));
+    elenco_ = findChild<QTreeView*>(s("COrpo"));
     codice_ = findChild<QLineEdit*>(s("TXTCODICE"));
     descrizione_ = findChild<QLineEdit*>(s("TXTDESART"));
     dal_ = findChild<QLineEdit*>(s("txtdat1"));
@@ -64,11 +64,9 @@ void RapportoArticoli::preparaRapporto() {
     elenco_->header()->setSectionsClickable(true);
     connect(elenco_->header(), &QHeaderView::sectionClicked, this,
             [this](int colonna) { ordinaLista(*elenco_, colonna, ORDINEcolonna); });
-    connect(elenco_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
-        const int i = elenco_->indexOfTopLevelItem(it);
-        const auto righe = righeLista(*elenco_);
-        if (i >= 0 && i < int(righe.size()))
-            MsgBox(righe[size_t(i)].tag, dialogs::vbOKOnly);
+    connect(elenco_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            MsgBox(tagRiga(*elenco_, i.row()), dialogs::vbOKOnly);
     });
 }
 
@@ -94,10 +92,9 @@ void RapportoArticoli::IMPOSTAtastifiltro() {
     forms::tornaAllaMisura(*this);
 }
 
-void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, const std::vector<RigaReport>& righe,
+void RapportoArticoli::mostraElenco(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe,
                                     const std::vector<int>& nascoste) {
-    preparaLista(*elenco_, colonne);
-    riempieLista(*elenco_, righe);
+    reports::mostraLista(*elenco_, colonne, std::move(righe));
     for (int c : nascoste)
         elenco_->setColumnHidden(c, true);
     mostraLista();

@@ -17,7 +17,7 @@ class QGroupBox;
 class QProgressDialog;
 class QLineEdit;
 class QSpacerItem;
-class QTreeWidget;
+class QTreeView;
 class QVBoxLayout;
 
 namespace velmo::reports {
@@ -63,7 +63,7 @@ protected:
 
     void IMPOSTAtastifiltro();
     // The end of a run with rows: the list in place of the panel, in list mode.
-    void mostraElenco(const std::vector<ColonnaReport>& colonne, const std::vector<RigaReport>& righe,
+    void mostraElenco(const std::vector<ColonnaReport>& colonne, std::vector<RigaReport> righe,
                       const std::vector<int>& nascoste);
     // An end date missing after a start date from 2000: that one day.
     void completaPeriodo();
@@ -75,7 +75,7 @@ protected:
 
     CampiFiltro* campi_ = nullptr;
     QWidget* azioni_ = nullptr;
-    QTreeWidget* elenco_ = nullptr;
+    QTreeView* elenco_ = nullptr; // an item list, or a ListaRighe
     QLineEdit *codice_ = nullptr, *descrizione_ = nullptr, *dal_ = nullptr, *al_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QSpacerItem* fondo_ = nullptr;

@@ -84,19 +84,24 @@ QString dataLista(const QString& iso) {
     return d.isValid() ? vb::dateText(d) : iso;
 }
 
-QString DescrittoreMovimenti::descrive(const articles::Passo& p) {
-    const QString clifor = p.testo(mClifor).toUpper();
-    const QString tclifor = p.testo(mTclifor);
-    DatiDescrizione d{p.testo(mCodice), p.testo(mCodiceCasa), p.testo(mNumper), p.testo(mFat),
+QString DescrittoreMovimenti::descrive(const articles::Passo& p) { return descrive(p, p.testo(mCodiceCasa)); }
+
+QString DescrittoreMovimenti::descrive(const articles::Passo& p, const QString& codiceCasa) {
+    DatiDescrizione d{p.testo(mCodice), codiceCasa, p.testo(mNumper), p.testo(mFat),
                       p.nullo(mDataFat) ? QString() : data(p.testo(mDataFat)), p.testo(mBolla),
-                      p.nullo(mDataBolla) ? QString() : data(p.testo(mDataBolla)), QString(), clifor, tclifor};
-    if (clifor == QLatin1String("CL-GE")) {
-        d.nome = p.testo(mNome);
+                      p.nullo(mDataBolla) ? QString() : data(p.testo(mDataBolla)), QString(), p.testo(mClifor).toUpper(),
+                      p.testo(mTclifor)};
+    return descrive(std::move(d), p.testo(mClifor), p.testo(mNome));
+}
+
+QString DescrittoreMovimenti::descrive(DatiDescrizione d, const QString& clifor, const QString& nome) {
+    if (d.clifor == QLatin1String("CL-GE")) {
+        d.nome = nome;
     } else {
-        const QString k = tclifor + QLatin1Char('\x1f') + p.testo(mClifor);
+        const QString k = d.tclifor + QLatin1Char('\x1f') + clifor;
         auto it = nomi_.constFind(k);
         if (it == nomi_.constEnd())
-            it = nomi_.insert(k, nomeParte(db_, p.testo(mClifor), tclifor));
+            it = nomi_.insert(k, nomeParte(db_, clifor, d.tclifor));
         d.nome = *it;
     }
     return DESCRIVEmovimento(d);
@@ -167,7 +172,34 @@ bool anchePerData(const QString& k) {
 
 bool soloPerRango(const QString& k) { return !ordineArticolo(k, s("a")).isEmpty() && !anchePerData(k); }
 
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const QString& altreColonne, bool ordinate) {
+bool articoliFiltrati(const FiltriScheda& f) {
+    QStringList c;
+    QVariantList v;
+    condizioniArticolo(f, s("vlm_art"), c, v);
+    return !c.isEmpty();
+}
+
+namespace {
+SelezioneSql selezione(const FiltriScheda& f, bool bolle, FonteArticoli articoli, const QString& altreColonne,
+                       bool ordinate, const QString* proprie);
+} // namespace
+
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, FonteArticoli articoli, const QString& altreColonne,
+                         bool ordinate) {
+    return selezione(f, bolle, articoli, altreColonne, ordinate, nullptr);
+}
+
+SelezioneSql selezioneRighe(const FiltriScheda& f, bool bolle, const QString& colonne) {
+    return selezione(f, bolle, FonteArticoli::Chiamante, {}, false, &colonne);
+}
+
+namespace {
+
+SelezioneSql selezione(const FiltriScheda& f, bool bolle, FonteArticoli articoli, const QString& altreColonne,
+                       bool ordinate, const QString* proprie) {
+    const bool conRango = articoli != FonteArticoli::Tabella;
+    const bool aParte = articoli == FonteArticoli::Chiamante;
+    ordinate = ordinate && !aParte; // nothing to order them by
     const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
     const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
     const QString a = conRango ? s("rango") : s("vlm_art");
@@ -188,7 +220,7 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const
         for (int i = 0; i < ca.size(); ++i)
             c << ca[i];
         q.valori << va;
-    } else if (!ca.isEmpty()) {
+    } else if (!ca.isEmpty() && !aParte) {
         // The articles' conditions chose the ranked articles: a row needs one of them.
         c << s("rango.k IS NOT NULL");
     }
@@ -224,12 +256,20 @@ SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango, const
 
     const QString join = conRango ? s("temp.rango AS rango ON rango.k = lower(%1.CODICE)").arg(t)
                                   : s("vlm_art ON %1.CODICE = vlm_art.CODICE").arg(t);
-    q.sql = s("SELECT ") + s(kColonne).arg(t, h, a) + (altreColonne.isEmpty() ? QString() : s(", ") + altreColonne) +
-            s(" FROM (%1 LEFT JOIN %3) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) WHERE (")
-                .arg(t, h, join) +
+    QString colonne = proprie ? *proprie : s(kColonne).arg(t, h, a);
+    if (aParte && !proprie)
+        for (const char* n : {"CODICECASA", "CODIVA", "CODICE", "TART", "GIACENZA", "PREZZOA"})
+            colonne.replace(a + QLatin1Char('.') + QLatin1String(n), s("NULL"));
+    q.sql = s("SELECT ") + colonne + (altreColonne.isEmpty() ? QString() : s(", ") + altreColonne) +
+            (aParte ? s(" FROM %1 LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) WHERE (").arg(t, h)
+                    : s(" FROM (%1 LEFT JOIN %3) LEFT JOIN %2 ON (%1.OPERAZIONE = %2.OPERAZIONE) AND (%1.TIPO = %2.TIPO) "
+                        "WHERE (")
+                          .arg(t, h, join)) +
             c.join(s(" AND ")) + s(")") + (ordinate ? s(" ORDER BY ") + ordine.join(s(", ")) : QString());
     return q;
 }
+
+} // namespace
 
 void preparaRango(db::Database& db, const FiltriScheda& f) {
     QStringList c;

@@ -41,13 +41,24 @@ QStringList tipiMovimentoScheda();
 // The sort entries of the card: those of the report filters and the movement date.
 QStringList ordinamentiScheda();
 
+// Where a pass finds each row's article: in the article table; in the ranked articles of
+// preparaRango (a large run reads them once, and orders the rows by their rank); or nowhere,
+// the article's columns Null and the rows in no order, for a caller that finds each code's
+// article once itself and applies the article filters to it (articoliFiltrati).
+enum class FonteArticoli { Tabella, Rango, Chiamante };
+
 // The query of one pass: the rows of sales and stock operations, or of delivery documents
-// (`bolle`), with their article and header, valid movements only; every value bound. With
-// `conRango` the articles come from the ranked articles of preparaRango (a large run reads
-// them once, and orders the rows by their rank). `altreColonne` follow the columns below;
-// without `ordinate` the rows come in no order (the caller orders what it sums).
-SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, bool conRango = false, const QString& altreColonne = {},
-                         bool ordinate = true);
+// (`bolle`), with their article and header, valid movements only; every value bound.
+// `altreColonne` follow the columns below; without `ordinate` the rows come in no order (the
+// caller orders what it sums).
+SelezioneSql queryScheda(const FiltriScheda& f, bool bolle, FonteArticoli articoli = FonteArticoli::Tabella,
+                         const QString& altreColonne = {}, bool ordinate = true);
+// The rows of a pass with the caller's own select list (`colonne`, on the movement table and
+// its header), the articles found by the caller, in no order.
+SelezioneSql selezioneRighe(const FiltriScheda& f, bool bolle, const QString& colonne);
+// Whether the filters choose among the articles by their own fields: a row then needs one of
+// the chosen articles.
+bool articoliFiltrati(const FiltriScheda& f);
 // Whether the rows of a sort code come by the article's rank alone, then as written.
 bool soloPerRango(const QString& ordinamento);
 // The articles that pass the article filters, each with its rank in the chosen order, in a
@@ -80,6 +91,11 @@ class DescrittoreMovimenti {
 public:
     explicit DescrittoreMovimenti(db::Database& db) : db_(db) {}
     QString descrive(const articles::Passo& p);
+    // The same for a row whose article's house code the caller read apart.
+    QString descrive(const articles::Passo& p, const QString& codiceCasa);
+    // The same from a row's fields (`d.clifor` in capitals): `clifor` the party's code as
+    // written, `nome` the name written on the operation.
+    QString descrive(DatiDescrizione d, const QString& clifor, const QString& nome);
 
 private:
     db::Database& db_;

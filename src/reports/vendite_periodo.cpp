@@ -3,6 +3,7 @@
 #include "articles/passo.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/jeterror.h"
 #include "posting/analisi_vendite.h"
 #include "posting/calcolo.h"
 #include "posting/filtri_movimenti.h"
@@ -11,7 +12,12 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <sqlite3.h>
+
+#include <cstring>
+#include <exception>
 #include <limits>
 #include <map>
 #include <memory>
@@ -41,7 +47,10 @@ bool AnalisiVendite::vuota() const {
     return true;
 }
 
-SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese, bool ordinate) {
+namespace {
+
+// The card's filters of a pass over the sale rows.
+FiltriScheda filtriRighe(FiltriVendite& f) {
     if (!f.descrizione.isEmpty() && f.descrizione2.isEmpty())
         f.descrizione2 = f.descrizione;
     FiltriScheda a = f.articoli;
@@ -50,11 +59,18 @@ SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese, bool ordinat
     a.tipoMovimento = s("VE"); // sales only
     a.descrizione = f.descrizione;
     a.descrizione2 = f.descrizione2;
+    return a;
+}
+
+} // namespace
+
+SelezioneSql queryVendite(FiltriVendite& f, bool bolle, bool prese, bool ordinate) {
+    const FiltriScheda a = filtriRighe(f);
     const QString righe = bolle ? s("vlm_01cb") : s("vlm_01c");
     const QString testata = bolle ? s("vlm_01tb") : s("vlm_01t");
     // How the sale was documented, and the goods the row stands for (a delivery-note row taken
     // in part still stands for what was taken of it), by the rules the archive check follows.
-    return queryScheda(a, bolle, true,
+    return queryScheda(a, bolle, FonteArticoli::Rango,
                        posting::DOCUMENTOvenditaSql(righe, testata) + s(", ") +
                            (prese ? posting::QUANTITAmovimento(bolle ? s("01CB") : s("01C")) : righe + s(".QUA")) +
                            (ordinate ? QString() : s(", rango.r, ") + righe + s(".rowid")),
@@ -102,6 +118,19 @@ struct Somme {
     Currency a, t, i;
 };
 
+constexpr int kImporti[6] = {mPrezzo, mSco1, mSco2, mSco3, mSco4, mVariaz};
+
+// What a row's sums take from its article.
+struct DatiArticolo {
+    Currency prezzoA;
+    QByteArrayView codiva;
+    bool varianti = false;
+};
+
+bool conVarianti(QByteArrayView tart) {
+    return tart.size() == 1 && (tart[0] == 'E' || tart[0] == 'e' || tart[0] == 'A' || tart[0] == 'a');
+}
+
 // What a sale row adds to its article's line.
 struct ValoriRiga {
     Currency qua, netto, imponibile, valore, utile;
@@ -114,17 +143,24 @@ class Somma {
 public:
     Somma(db::Database& db, AnalisiVendite& a) : db_(db), a_(a) {}
 
-    ValoriRiga conta(const articles::Passo& p, const QString& codiceRiga, bool varianti) {
+    // A row read with its article.
+    ValoriRiga conta(const articles::Passo& p, const QString& codiceRiga) {
+        return conta(p, codiceRiga, {p.importo(mPrezzoA, visti_), p.grezzo(mCodiva), conVarianti(p.grezzo(mTart))});
+    }
+
+    // `Riga` reads a row's values by the columns of queryVendite.
+    template <class Riga>
+    ValoriRiga conta(const Riga& p, const QString& codiceRiga, const DatiArticolo& articolo) {
         const Context& x = ctx();
         ValoriRiga v;
         v.qua = p.importo(mQuantita, visti_);
         const Currency qua = v.qua;
         // Sold in an operation of another date: the same in both listings, shown only in the
         // detailed one.
-        v.altraData = p.grezzo(mData).first(qMin<qsizetype>(10, p.grezzo(mData).size())) !=
-                      p.grezzo(mDataop).first(qMin<qsizetype>(10, p.grezzo(mDataop).size()));
-        Currency acquisto = p.importo(mPrezzoA, visti_);
-        if (varianti) {
+        const QByteArrayView data = p.grezzo(mData), dataop = p.grezzo(mDataop);
+        v.altraData = data.first(qMin<qsizetype>(10, data.size())) != dataop.first(qMin<qsizetype>(10, dataop.size()));
+        Currency acquisto = articolo.prezzoA;
+        if (articolo.varianti) {
             const QString k = codiceRiga + QLatin1Char('\x1f') + p.testo(mMaga) + QLatin1Char('\x1f') + p.testo(mNumper);
             auto it = acquisti_.constFind(k);
             if (it == acquisti_.constEnd()) {
@@ -141,27 +177,33 @@ public:
         }
         const QByteArrayView scodeGrezzo = p.grezzo(mScode);
         const bool scode = scodeGrezzo.size() == 1 && (scodeGrezzo[0] == 'S' || scodeGrezzo[0] == 's');
-        const Currency prezzoRiga = p.importo(mPrezzo, visti_);
+        // Each stored amount read once: price, the four discounts, the variation.
+        Currency importi[6];
+        for (int k = 0; k < 6; ++k)
+            importi[k] = p.importo(kImporti[k], visti_);
+        const Currency prezzoRiga = importi[0];
         // The net prices of the same price, discounts, VAT code and flag are worked out once.
-        chiave_.resize(0);
-        for (int c : {int(mPrezzo), int(mSco1), int(mSco2), int(mSco3), int(mSco4), int(mVariaz)}) {
-            const qint64 r = p.importo(c, visti_).raw();
-            chiave_.append(reinterpret_cast<const char*>(&r), sizeof r);
+        // The key built in place: a year of rows would otherwise grow a byte array a million times.
+        QVarLengthArray<char, 96> chiave;
+        for (const Currency c : importi) {
+            const qint64 r = c.raw();
+            chiave.append(reinterpret_cast<const char*>(&r), sizeof r);
         }
-        chiave_.append(scode ? 'S' : 'N');
-        chiave_.append(p.grezzo(mCodiva));
-        auto np = prezzi_.constFind(chiave_);
+        chiave.append(scode ? 'S' : 'N');
+        if (!articolo.codiva.isEmpty())
+            chiave.append(articolo.codiva.data(), articolo.codiva.size());
+        auto np = prezzi_.constFind(QByteArray::fromRawData(chiave.constData(), chiave.size()));
         if (np == prezzi_.constEnd()) {
-            const QString codiva = p.grezzo(mCodiva).isEmpty() ? x.IVAstandard : p.testo(mCodiva);
+            const QString codiva = articolo.codiva.isEmpty() ? x.IVAstandard : QString::fromUtf8(articolo.codiva);
             // Each call gets the row's own discounts: a defiscalised discount is cleared by the call.
-            Currency a1 = p.importo(mSco1), a2 = p.importo(mSco2), a3 = p.importo(mSco3), a4 = p.importo(mSco4);
+            Currency a1 = importi[1], a2 = importi[2], a3 = importi[3], a4 = importi[4];
             const Currency netto = Currency::parse(vb::Format(
-                posting::SCORPORAprezzo(prezzoRiga, a1, a2, a3, a4, p.importo(mVariaz), scode, codiva, {}, {}, false, false),
+                posting::SCORPORAprezzo(prezzoRiga, a1, a2, a3, a4, importi[5], scode, codiva, {}, {}, false, false),
                 x.FORMATOprezzo));
-            Currency b1 = p.importo(mSco1), b2 = p.importo(mSco2), b3 = p.importo(mSco3), b4 = p.importo(mSco4);
+            Currency b1 = importi[1], b2 = importi[2], b3 = importi[3], b4 = importi[4];
             const Currency imponibile =
-                posting::SCORPORAprezzo(prezzoRiga, b1, b2, b3, b4, p.importo(mVariaz), scode, codiva, {}, {}, false, true);
-            np = prezzi_.insert(chiave_, {netto, imponibile});
+                posting::SCORPORAprezzo(prezzoRiga, b1, b2, b3, b4, importi[5], scode, codiva, {}, {}, false, true);
+            np = prezzi_.insert(QByteArray(chiave.constData(), chiave.size()), {netto, imponibile});
         }
         v.netto = np->first;
         v.imponibile = np->second;
@@ -186,11 +228,17 @@ public:
         a_.qTotale = a_.qTotale + qua;
         a_.iTotale = a_.iTotale + v.valore;
         // Summed by movement type and document kind, then added in one go: the same products.
-        chiave_.resize(0);
-        chiave_.append(p.grezzo(mTqua));
-        chiave_.append('\x1f');
-        chiave_.append(p.grezzo(mTipo));
-        Somme& somma = perTipo[chiave_];
+        const QByteArrayView tqua = p.grezzo(mTqua), tipo = p.grezzo(mTipo);
+        if (!perTipoUltimo_ || tqua != QByteArrayView(tquaUltima_) || tipo != QByteArrayView(tipoUltimo_)) {
+            chiave_.resize(0);
+            chiave_.append(tqua);
+            chiave_.append('\x1f');
+            chiave_.append(tipo);
+            perTipoUltimo_ = &perTipo[chiave_];
+            tquaUltima_ = tqua.toByteArray();
+            tipoUltimo_ = tipo.toByteArray();
+        }
+        Somme& somma = *perTipoUltimo_;
         somma.a = somma.a + posting::calcolo::prodotto(qua, prezzoRiga);
         somma.t = somma.t + posting::calcolo::prodotto(qua, v.imponibile);
         somma.i = somma.i + v.valore;
@@ -206,24 +254,106 @@ private:
     QHash<QByteArray, std::pair<Currency, Currency>> prezzi_; // net and taxable, by row values
     QHash<QString, Currency> acquisti_;                       // purchase price of a variant in a store
     QByteArray chiave_;
+    Somme* perTipoUltimo_ = nullptr; // the sums of the last row's movement type and kind
+    QByteArray tquaUltima_, tipoUltimo_;
 };
 
-bool conVarianti(const articles::Passo& p) {
-    const QByteArrayView tart = p.grezzo(mTart);
-    return tart.size() == 1 && (tart[0] == 'E' || tart[0] == 'e' || tart[0] == 'A' || tart[0] == 'a');
+QString descrizione(const articles::Passo& p, const QString& casa, DescrittoreMovimenti& descrittore) {
+    return descrittore.descrive(p, casa);
 }
 
-// The synthetic line of an article, from its first row: the sums come at its end.
-RigaReport rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bool codiceCasa, bool senzaUtile,
-                         DescrittoreMovimenti& descrittore) {
-    const QString casa = p.testo(mCodiceCasa);
+// The values a row hands to the report's aggregate (vendite_periodo), read by the columns of
+// queryVendite as a row read by a Passo.
+class ArgomentiRiga {
+public:
+    explicit ArgomentiRiga(sqlite3_value** v) : v_(v) {}
+    // The arguments of the aggregate, in its order: the row's code, the goods it stands for,
+    // its amounts, what says how it was documented, its first-row fields.
+    static QString elenco(const QString& t, const QString& h, const QString& documento, const QString& quantita) {
+        return s("%1.CODICE, %3, %1.PREZZO, %1.SCO1, %1.SCO2, %1.SCO3, %1.SCO4, %1.VARIAZ, %2.SCODE, %2.DATA, "
+                 "%1.DATAOP, %4, %1.TQUA, %1.TIPO, %1.MAGA, %1.NUMPER, %1.rowid, %1.DESCRIZ, %2.FAT, %2.DATAFAT, "
+                 "%2.BOLLA, %2.DATABOLLA, %1.CLIFOR, %1.TCLIFOR, %2.NOME")
+            .arg(t, h, quantita, documento);
+    }
+    static constexpr int kArgomenti = 25;
+
+    bool nullo(int c) const { return sqlite3_value_type(v_[posto(c)]) == SQLITE_NULL; }
+    QString testo(int c) const {
+        sqlite3_value* v = v_[posto(c)];
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
+    }
+    qint64 intero(int c) const { return sqlite3_value_int64(v_[posto(c)]); }
+    Currency importo(int c, articles::ImportiVisti& visti) const {
+        return visti.converte(sqlite3_value_double(v_[posto(c)]));
+    }
+    QByteArrayView grezzo(int c) const {
+        sqlite3_value* v = v_[posto(c)];
+        if (const auto* t = static_cast<const char*>(sqlite3_value_blob(v)))
+            return QByteArrayView(t, qsizetype(sqlite3_value_bytes(v)));
+        return sqlite3_value_type(v) == SQLITE_NULL ? QByteArrayView() : QByteArrayView("", 0);
+    }
+
+private:
+    static int posto(int c) {
+        switch (c) {
+        case mCodice: return 0;
+        case mQuantita: return 1;
+        case mPrezzo: return 2;
+        case mSco1: return 3;
+        case mSco2: return 4;
+        case mSco3: return 5;
+        case mSco4: return 6;
+        case mVariaz: return 7;
+        case mScode: return 8;
+        case mData: return 9;
+        case mDataop: return 10;
+        case mDocumento: return 11;
+        case mTqua: return 12;
+        case mTipo: return 13;
+        case mMaga: return 14;
+        case mNumper: return 15;
+        case mRiga: return 16;
+        case mDescriz: return 17;
+        case mFat: return 18;
+        case mDataFat: return 19;
+        case mBolla: return 20;
+        case mDataBolla: return 21;
+        case mClifor: return 22;
+        case mTclifor: return 23;
+        case mNome: return 24;
+        default: throw JetError(jet::Generic, s("Colonna %1 non passata al rapporto vendite.").arg(c));
+        }
+    }
+    sqlite3_value** v_;
+};
+
+QString descrizione(const ArgomentiRiga& p, const QString& casa, DescrittoreMovimenti& descrittore) {
+    DatiDescrizione d{p.testo(mCodice), casa, p.testo(mNumper), p.testo(mFat),
+                      p.nullo(mDataFat) ? QString() : dataLista(p.testo(mDataFat)), p.testo(mBolla),
+                      p.nullo(mDataBolla) ? QString() : dataLista(p.testo(mDataBolla)), QString(), p.testo(mClifor).toUpper(),
+                      p.testo(mTclifor)};
+    return descrittore.descrive(std::move(d), p.testo(mClifor), p.testo(mNome));
+}
+
+// The synthetic line of an article, from its first row and the article's house code and
+// stock: the sums come at its end.
+template <class Riga>
+RigaReport rigaSintetica(const Riga& p, const QString& codiceRiga, const QString& casa, Currency giacenza,
+                         bool codiceCasa, bool senzaUtile, DescrittoreMovimenti& descrittore) {
     const QString codice = codiceCasa && !casa.isEmpty() ? casa : codiceRiga;
-    RigaReport r{codice.toLower(), descrittore.descrive(p), {}};
+    RigaReport r{codice.toLower(), descrizione(p, casa, descrittore), {}};
     r.celle << p.testo(mDescriz) << (p.nullo(mDataop) ? QString() : dataLista(p.testo(mDataop)));
     // The margin comes at the article's end, to a supervisor only: nothing stands there before it.
     r.celle << s("  ") << QString() << QString() << (senzaUtile ? s("-") : QString());
-    r.celle << vb::Format(p.importo(mGiacenza), ctx().FORMATOquantita) << codice << p.testo(mDescriz);
+    r.celle << vb::Format(giacenza, ctx().FORMATOquantita) << codice << p.testo(mDescriz);
     return r;
+}
+
+// The same from a row read with its article.
+RigaReport rigaSintetica(const articles::Passo& p, const QString& codiceRiga, bool codiceCasa, bool senzaUtile,
+                         DescrittoreMovimenti& descrittore) {
+    return rigaSintetica(p, codiceRiga, p.testo(mCodiceCasa), p.importo(mGiacenza), codiceCasa, senzaUtile, descrittore);
 }
 
 void chiudeSintetica(RigaReport& r, Currency q, Currency i, Currency u, bool supervisore) {
@@ -274,7 +404,7 @@ bool passateOrdinate(db::Database& db, FiltriVendite& f, bool prese, const Avanz
                 }
             }
             const QString codiceRiga = f.sintetica ? precedente : QString::fromUtf8(codiceGrezzo);
-            const ValoriRiga v = somma.conta(p, codiceRiga, conVarianti(p));
+            const ValoriRiga v = somma.conta(p, codiceRiga);
             if (!f.senzaUtile)
                 uArt = uArt + v.utile;
             iArt = iArt + v.valore;
@@ -302,22 +432,227 @@ bool passateOrdinate(db::Database& db, FiltriVendite& f, bool prese, const Avanz
     return true;
 }
 
-// The synthetic listing by the articles' rank: the rows read in no order and summed by their
-// rank, each article's line made from its first row and put in its place, instead of every row
-// sorted first. A rank whose rows have several codes (a code also written in other letters, or
-// rows of several codes without their article) is listed as the ordered passes list it, a line
-// for each run of one code, by a reading of that rank's rows alone in their order.
+// The ranked articles of preparaRango by their key (the code in lower case), each read once.
+// What each row reads first, then what only a line reads: a year of rows reaches its articles
+// in no order.
+struct Articolo {
+    qint64 rango = 0; // rank 0 holds the rows without their article
+    Currency prezzoA;
+    bool varianti = false;
+    QByteArray codiva;
+    QString codiceCasa;
+    Currency giacenza;
+};
+
+QHash<QByteArray, Articolo> articoliRango(db::Database& db) {
+    QHash<QByteArray, Articolo> out;
+    articles::Passo p(db, s("SELECT k, r, CODICECASA, CODIVA, TART, GIACENZA, PREZZOA FROM temp.rango"), {});
+    while (p.riga())
+        out.insert(p.grezzo(0).toByteArray(), {p.intero(1), p.importo(6), conVarianti(p.grezzo(4)), p.grezzo(3).toByteArray(),
+                                               p.testo(2), p.importo(5)});
+    return out;
+}
+
+// The groups of a long run by their code's bytes: open addressing on a hash of the bytes, a
+// code of up to 20 bytes kept in its slot, so that a row finds its group in one read of memory
+// (a year of sales is a million rows over a hundred thousand codes).
+class GruppiPerCodice {
+public:
+    // The group of `codice`; -1 when it has none yet.
+    int trova(QByteArrayView codice) const {
+        if (codice.size() > kCorto)
+            return lunghi_.value(codice.toByteArray(), -1);
+        const quint64 h = hash(codice);
+        for (size_t i = size_t(h) & (posti_.size() - 1);; i = (i + 1) & (posti_.size() - 1)) {
+            const Posto& p = posti_[i];
+            if (p.gruppo < 0)
+                return -1;
+            if (p.h == h && p.n == codice.size() && std::memcmp(p.b, codice.data(), size_t(codice.size())) == 0)
+                return p.gruppo;
+        }
+    }
+    void aggiunge(QByteArrayView codice, int gruppo) {
+        if (codice.size() > kCorto) {
+            lunghi_.insert(codice.toByteArray(), gruppo);
+            return;
+        }
+        if (2 * (usati_ + 1) > posti_.size()) {
+            std::vector<Posto> vecchi(posti_.size() * 2);
+            vecchi.swap(posti_);
+            for (const Posto& p : vecchi)
+                if (p.gruppo >= 0)
+                    metti(p);
+        }
+        Posto p;
+        p.h = hash(codice);
+        p.gruppo = gruppo;
+        p.n = quint8(codice.size());
+        std::memcpy(p.b, codice.data(), size_t(codice.size()));
+        metti(p);
+        ++usati_;
+    }
+
+private:
+    static constexpr int kCorto = 20;
+    struct Posto {
+        quint64 h = 0;
+        qint32 gruppo = -1;
+        quint8 n = 0;
+        char b[kCorto];
+    };
+    static quint64 hash(QByteArrayView b) {
+        quint64 h = 14695981039346656037ULL;
+        for (const char c : b)
+            h = (h ^ quint8(c)) * 1099511628211ULL;
+        return h ^ (h >> 29);
+    }
+    void metti(const Posto& p) {
+        size_t i = size_t(p.h) & (posti_.size() - 1);
+        while (posti_[i].gruppo >= 0)
+            i = (i + 1) & (posti_.size() - 1);
+        posti_[i] = p;
+    }
+    std::vector<Posto> posti_ = std::vector<Posto>(1024);
+    size_t usati_ = 0;
+    QHash<QByteArray, int> lunghi_;
+};
+
+// The key of the ranked article of a code, as the rows' join made it: SQLite's lower(), which
+// folds ASCII letters only.
+void chiaveRango(QByteArrayView codice, QByteArray& chiave) {
+    chiave.resize(codice.size());
+    for (qsizetype i = 0; i < codice.size(); ++i) {
+        const char c = codice[i];
+        chiave[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+}
+
+// The synthetic listing by the articles' rank: the rows read in no order, without their
+// article, and summed by their code; each code's article found once, its line made from its
+// first row and put in its rank's place, instead of every row sorted or joined to its article
+// first. A rank whose rows have several codes (a code also written in other letters, or rows
+// of several codes without their article) is listed as the ordered passes list it, a line for
+// each run of one code, by a reading of that rank's rows alone in their order.
+// What each row reads and sums first, its article's part copied in, in one line of memory;
+// then the code and the line.
+struct alignas(64) Gruppo {
+    const Articolo* articolo = nullptr;
+    bool fuori = false; // without an article that the article filters chose
+    bool varianti = false;
+    qint8 lunghezzaIva = -1; // the VAT code's bytes held here; -1: too long, the article's
+    char iva[5] = {};
+    qint64 rango = 0, primo = std::numeric_limits<qint64>::max();
+    Currency prezzoA;
+    Currency q, i, u;
+
+    DatiArticolo dati() const {
+        return {prezzoA, lunghezzaIva < 0 ? QByteArrayView(articolo->codiva) : QByteArrayView(iva, lunghezzaIva), varianti};
+    }
+    void copiaArticolo() {
+        prezzoA = articolo->prezzoA;
+        varianti = articolo->varianti;
+        if (articolo->codiva.size() <= qsizetype(sizeof iva)) {
+            lunghezzaIva = qint8(articolo->codiva.size());
+            std::memcpy(iva, articolo->codiva.constData(), size_t(lunghezzaIva));
+        }
+    }
+
+    QByteArray grezzo;
+    QString codice;
+    RigaReport riga;
+};
+
+// The synthetic pass's reading of one table's sale rows, a row at a time: each row summed in
+// its code's group, each group's line made from its first row.
+struct Raggruppamento {
+    enum class Esito { Continua, Fermata, Ordinare, Errore };
+
+    Somma& somma;
+    RapportoVendite& out;
+    const Avanzamento& avanzamento;
+    const FiltriVendite& f;
+    const QHash<QByteArray, Articolo>& articoli;
+    bool soloScelti, codiceCasa;
+    qint64 ranghi;
+    DescrittoreMovimenti& descrittore;
+    std::vector<Gruppo> gruppi;
+    GruppiPerCodice perCodice;
+    QByteArray chiave;
+    Articolo senzaArticolo;
+    Esito esito = Esito::Continua;
+    std::exception_ptr errore;
+
+    template <class Riga>
+    Esito riga(const Riga& p) {
+        const QByteArrayView grezzo = p.grezzo(mCodice);
+        int trovato = perCodice.trova(grezzo);
+        if (trovato < 0) {
+            Gruppo& nuovo = gruppi.emplace_back();
+            nuovo.grezzo = grezzo.toByteArray();
+            nuovo.codice = QString::fromUtf8(nuovo.grezzo);
+            chiaveRango(grezzo, chiave);
+            const auto a = articoli.constFind(chiave);
+            nuovo.articolo = a == articoli.constEnd() ? &senzaArticolo : &*a;
+            nuovo.fuori = a == articoli.constEnd() && soloScelti;
+            nuovo.rango = nuovo.articolo->rango;
+            nuovo.copiaArticolo();
+            trovato = int(gruppi.size() - 1);
+            perCodice.aggiunge(grezzo, trovato);
+        }
+        Gruppo& g = gruppi[size_t(trovato)];
+        if (g.fuori)
+            return Esito::Continua;
+        ++out.letti;
+        if (avanzamento && out.letti % 1000 == 0 && !avanzamento(out.letti))
+            return Esito::Fermata;
+        if (grezzo.isEmpty() || g.rango < 0 || g.rango > ranghi)
+            return Esito::Ordinare;
+        const ValoriRiga v = somma.conta(p, g.codice, g.dati());
+        if (!f.senzaUtile)
+            g.u = g.u + v.utile;
+        g.i = g.i + v.valore;
+        g.q = g.q + v.qua;
+        if (const qint64 rowid = p.intero(mRiga); rowid < g.primo) {
+            g.primo = rowid;
+            g.riga = rigaSintetica(p, g.codice, g.articolo->codiceCasa, g.articolo->giacenza, codiceCasa, f.senzaUtile,
+                                   descrittore);
+        }
+        return Esito::Continua;
+    }
+};
+
+// The reading under way: the report's aggregate hands it the rows.
+Raggruppamento* raggruppamentoInCorso = nullptr;
+
+void passoVendite(sqlite3_context* c, int, sqlite3_value** v) {
+    Raggruppamento* r = raggruppamentoInCorso;
+    if (!r || r->esito != Raggruppamento::Esito::Continua)
+        return;
+    try {
+        r->esito = r->riga(ArgomentiRiga(v));
+    } catch (...) {
+        r->errore = std::current_exception();
+        r->esito = Raggruppamento::Esito::Errore;
+    }
+    // Stops the statement: its rows are of no more use.
+    if (r->esito != Raggruppamento::Esito::Continua)
+        sqlite3_result_error(c, "vendite_periodo", -1);
+}
+
+void fineVendite(sqlite3_context* c) { sqlite3_result_null(c); }
+
+// The synthetic listing by the articles' rank: the rows read in no order, without their
+// article, and summed by their code, by an aggregate of the connection that is handed each
+// row's values (a year of sales is a million rows, each read as a row cost more than its sums);
+// each code's article found once, its line made from its first row and put in its rank's place,
+// instead of every row sorted or joined to its article first. A rank whose rows have several
+// codes (a code also written in other letters, or rows of several codes without their article)
+// is listed as the ordered passes list it, a line for each run of one code, by a reading of that
+// rank's rows alone in their order.
 bool passateRaggruppate(db::Database& db, FiltriVendite& f, bool prese, const Avanzamento& avanzamento, Somma& somma,
                         RapportoVendite& out, bool& ordinare) {
     const bool codiceCasa = ctx().TIPOcodicestampa.toUpper() == QLatin1String("C");
     DescrittoreMovimenti descrittore(db);
-    struct Gruppo {
-        QByteArray grezzo;
-        QString codice;
-        qint64 rango = 0, primo = std::numeric_limits<qint64>::max();
-        RigaReport riga;
-        Currency q, i, u;
-    };
     auto aggiunge = [&f](Gruppo& g, const ValoriRiga& v) {
         if (!f.senzaUtile)
             g.u = g.u + v.utile;
@@ -326,45 +661,59 @@ bool passateRaggruppate(db::Database& db, FiltriVendite& f, bool prese, const Av
     };
     // An article's rank is its place: rank 0 holds the rows without their article.
     const qint64 ranghi = db.scalar(s("SELECT IFNULL(MAX(r), 0) FROM temp.rango")).toLongLong();
+    const QHash<QByteArray, Articolo> articoli = articoliRango(db);
+    const bool soloScelti = articoliFiltrati(filtriRighe(f));
+    // Made once on the connection (or found there from an earlier run).
+    const int registrata = sqlite3_create_function_v2(db.handle(), "vendite_periodo", ArgomentiRiga::kArgomenti, SQLITE_UTF8,
+                                                      nullptr, nullptr, passoVendite, fineVendite, nullptr);
+    // Busy: it is there already, and a statement of the connection is running.
+    if (registrata != SQLITE_OK && registrata != SQLITE_BUSY)
+        throw JetError(jet::Generic, s("Impossibile preparare il rapporto delle vendite."));
     for (bool bolle : {false, true}) {
         const SelezioneSql q = queryVendite(f, bolle, prese, false);
+        Raggruppamento r{somma, out, avanzamento, f, articoli, soloScelti, codiceCasa, ranghi, descrittore};
+        {
+            const QString t = bolle ? s("vlm_01cb") : s("vlm_01c");
+            const QString h = bolle ? s("vlm_01tb") : s("vlm_01t");
+            const QString quantita = prese ? posting::QUANTITAmovimento(bolle ? s("01CB") : s("01C")) : t + s(".QUA");
+            const SelezioneSql righe = selezioneRighe(
+                filtriRighe(f), bolle,
+                s("vendite_periodo(") + ArgomentiRiga::elenco(t, h, posting::DOCUMENTOvenditaSql(t, h), quantita) + s(")"));
+            raggruppamentoInCorso = &r;
+            struct Fine {
+                ~Fine() { raggruppamentoInCorso = nullptr; }
+            } fine;
+            try {
+                articles::Passo p(db, righe.sql, righe.valori);
+                while (p.riga()) {
+                }
+            } catch (const JetError&) {
+                if (r.esito == Raggruppamento::Esito::Continua)
+                    throw;
+            }
+        }
+        if (r.errore)
+            std::rethrow_exception(r.errore);
+        if (r.esito == Raggruppamento::Esito::Fermata)
+            return false;
+        if (r.esito == Raggruppamento::Esito::Ordinare) {
+            ordinare = true;
+            return true;
+        }
+        std::vector<Gruppo>& gruppi = r.gruppi;
+        // Each rank's code; a rank of several codes is listed by the reading of its rows.
         std::vector<int> posto(size_t(ranghi) + 1, -1); // the group of each rank
         std::vector<char> misti(size_t(ranghi) + 1, 0);  // the ranks of several codes
         std::vector<qint64> ranghiMisti;
-        std::vector<Gruppo> gruppi;
-        {
-            articles::Passo p(db, q.sql, q.valori);
-            while (p.riga()) {
-                ++out.letti;
-                if (avanzamento && out.letti % 1000 == 0 && !avanzamento(out.letti))
-                    return false;
-                const QByteArrayView grezzo = p.grezzo(mCodice);
-                const qint64 r = p.nullo(mRango) ? 0 : p.intero(mRango);
-                if (grezzo.isEmpty() || r < 0 || r > ranghi) {
-                    ordinare = true;
-                    return true;
-                }
-                int& k = posto[size_t(r)];
-                if (k < 0) {
-                    k = int(gruppi.size());
-                    Gruppo& nuovo = gruppi.emplace_back();
-                    nuovo.grezzo = grezzo.toByteArray();
-                    nuovo.codice = QString::fromUtf8(nuovo.grezzo);
-                } else if (grezzo != QByteArrayView(gruppi[size_t(k)].grezzo)) {
-                    // Counted here, listed by the reading of its rank.
-                    if (!misti[size_t(r)]) {
-                        misti[size_t(r)] = 1;
-                        ranghiMisti.push_back(r);
-                    }
-                    somma.conta(p, QString::fromUtf8(grezzo), conVarianti(p));
-                    continue;
-                }
-                Gruppo& g = gruppi[size_t(k)];
-                aggiunge(g, somma.conta(p, g.codice, conVarianti(p)));
-                if (const qint64 rowid = p.intero(mRiga); rowid < g.primo) {
-                    g.primo = rowid;
-                    g.riga = rigaSintetica(p, g.codice, codiceCasa, f.senzaUtile, descrittore);
-                }
+        for (size_t k = 0; k < gruppi.size(); ++k) {
+            if (gruppi[k].fuori)
+                continue;
+            const size_t r = size_t(gruppi[k].rango);
+            if (posto[r] < 0) {
+                posto[r] = int(k);
+            } else if (!misti[r]) {
+                misti[r] = 1;
+                ranghiMisti.push_back(qint64(r));
             }
         }
         // The ranks of several codes, their rows in the listing's order: a line for each run of
@@ -388,7 +737,7 @@ bool passateRaggruppate(db::Database& db, FiltriVendite& f, bool prese, const Av
                     nuova.rango = o.nullo(mRango) ? 0 : o.intero(mRango);
                     nuova.riga = rigaSintetica(o, nuova.codice, codiceCasa, f.senzaUtile, descrittore);
                 }
-                aggiunge(corse.back(), righeMiste.conta(o, corse.back().codice, conVarianti(o)));
+                aggiunge(corse.back(), righeMiste.conta(o, corse.back().codice));
             }
         }
         out.righe.reserve(out.righe.size() + gruppi.size() + corse.size());

@@ -1,0 +1,144 @@
+// A report list shown through its model (ListaRighe): what clicks on its column headers do to
+// its lines, and what the print and the click on a line take from them, is what an item list
+// does with the same lines and columns.
+#include "archivio_report.h"
+
+#include "platform/forms.h"
+#include "reports/frmSTArapven.h"
+#include "reports/lista_report.h"
+#include "reports/reports.h"
+#include "util/commands.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace velmo::reports {
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// Each line as "text|tag|cells".
+QStringList scritte(const std::vector<RigaReport>& righe) {
+    QStringList out;
+    for (const RigaReport& r : righe)
+        out << r.testo + u'|' + r.tag + u'|' + r.celle.join(u'|');
+    return out;
+}
+
+std::vector<ColonnaReport> colonne() {
+    return {{S("Codice"), 1500}, {S("Descrizione"), 3400}, {S("Data"), 1100}, {S("Q.tà"), 1000, true},
+            {S("Importo"), 1250, true}, {QString(), 0}};
+}
+
+// Lines of every kind a sort meets: texts equal but for case or accents, empty cells, lines
+// short of cells, equal keys (their order kept), a "*" line with a tag among the others, and
+// the foot of totals without tags.
+std::vector<RigaReport> righe() {
+    return {{S("b2"), S("B2"), {S("Botanica"), S("10/03/2026"), S("2"), S("24,40"), S("x")}},
+            {S("a1"), S("A1"), {S("atlante"), S("09/03/2026"), S("10"), S("9,00")}},
+            {S("A1"), S("a1"), {S("Atlante"), S(""), S("1"), S("12,20"), S("y")}},
+            {S("è1"), S("È1"), {S("Èlite")}},
+            {S("e1"), S("E1"), {S("elite"), S("10/03/2026"), S("1"), S("12,20")}},
+            {S("*"), S("Z9"), {S("Zoologia"), S("01/03/2026"), S("-1"), S("-5,00"), S("")}},
+            {S("c3"), S("C3"), {S("Atlante"), S("10/03/2026"), S("2"), S("24,40"), S("x")}},
+            {S("d4"), S("D4"), {}},
+            {S("Totale"), QString(), {S(""), S(""), S("16"), S("77,00")}},
+            {S("*"), QString(), {S("Analisi delle vendite")}},
+            {QString(), QString(), {S(" "), S(" ")}},
+            {S("*"), QString(), {S("Totali"), QString(), S("16"), S("77,00")}}};
+}
+
+class ListaRigheTest : public test::ArchivioReport {
+protected:
+    void TearDown() override {
+        forms::destroyInstances();
+        ArchivioReport::TearDown();
+    }
+};
+
+TEST_F(ListaRigheTest, HeaderClicksSortAsTheItemList) {
+    QTreeWidget elenco;
+    ListaRighe lista;
+    preparaLista(elenco, colonne());
+    riempieLista(elenco, righe());
+    lista.mostra(colonne(), righe());
+    EXPECT_EQ(scritte(righeLista(lista)), scritte(righeLista(elenco)));
+    for (int c = 0; c < elenco.columnCount(); ++c) {
+        EXPECT_EQ(lista.headerItem()->text(c), elenco.headerItem()->text(c)) << c;
+        EXPECT_EQ(lista.columnWidth(c), elenco.columnWidth(c)) << c;
+    }
+    // Each click flips the one direction flag; each sort starts from the order the last left.
+    int versoElenco = 0, versoLista = 0;
+    for (int colonna : {1, 1, 2, 0, 4, 3, 3, 5, 1, 2, 2}) {
+        ordinaLista(elenco, colonna, versoElenco);
+        ordinaLista(static_cast<QTreeView&>(lista), colonna, versoLista);
+        ASSERT_EQ(versoLista, versoElenco);
+        ASSERT_EQ(scritte(righeLista(lista)), scritte(righeLista(elenco))) << "colonna " << colonna;
+        for (int i = 0; i < elenco.topLevelItemCount(); ++i)
+            ASSERT_EQ(tagRiga(lista, i), tagRiga(*elenco.topLevelItem(i))) << i;
+    }
+    // The foot stays at the foot, in its order.
+    EXPECT_EQ(scritte(righeLista(lista)).mid(9), scritte(righe()).mid(9));
+}
+
+TEST_F(ListaRigheTest, TheSalesReportHandsThePrintItsLinesAsShown) {
+    util::CommandRegistry r;
+    registerReports(r);
+    registered_ << S("STAMPAinventario") << S("STAMPAsottoscorta") << S("STAMPEvarie") << S("STAMPAschedaarticolo")
+                << S("STAMPARAPperiodico");
+    ctx().IVAstandard = S("22");
+    ctx().PREZZIivacompresa = S("S");
+    ctx().DATAlavoro = QDate(2026, 3, 10);
+    for (const auto& [codice, descrizione] : {std::pair{"A1", "Atlante"}, {"B2", "botanica"}, {"C3", "Chimica"}})
+        articolo({codice, descrizione, 4, 5});
+    int ope = 100;
+    for (const auto& [codice, qua, prezzo] :
+         {std::tuple{"A1", 2.0, 12.2}, {"B2", 1.0, 30.5}, {"C3", 3.0, 7.0}, {"A1", 1.0, 12.2}}) {
+        ++ope;
+        db->execute(S("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, FAT) VALUES (?, 'VF', '2026-03-10', '')"), {ope});
+        db->execute(S("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, DATAOP, MAGA) "
+                      "VALUES (?, 'VF', 1, ?, (SELECT DESCRIZ FROM vlm_art WHERE CODICE = ?), 'VE', ?, ?, '2026-03-10', "
+                      "'DP')"),
+                    {ope, S(codice), S(codice), qua, prezzo});
+    }
+    frmSTArapven& f = starapven();
+    f.Show();
+    f.chkstasint->setChecked(true);
+    QTest::keyClick(f.txtdat1, Qt::Key_F5);
+    ASSERT_TRUE(f.ELENCOattivo);
+    // The same lines in an item list, sorted by the same clicks.
+    QTreeWidget elenco;
+    std::vector<ColonnaReport> c;
+    for (int i = 0; i < f.COrpo->columnCount(); ++i)
+        c.push_back({f.COrpo->headerItem()->text(i)});
+    preparaLista(elenco, c);
+    riempieLista(elenco, righeLista(*f.COrpo));
+    int verso = 0;
+    for (int colonna : {4, 4, 1, 1}) {
+        f.COrpo->header()->sectionClicked(colonna);
+        ordinaLista(elenco, colonna, verso);
+        ASSERT_EQ(f.ORDINEcolonna, verso);
+        ASSERT_EQ(scritte(righeLista(*f.COrpo)), scritte(righeLista(elenco))) << colonna;
+    }
+    // Last by description, ascending: "botanica" between "Atlante" and "Chimica".
+    EXPECT_EQ(f.COrpo->topLevelItem(0)->text(1), S("Atlante"));
+    EXPECT_EQ(f.COrpo->topLevelItem(1)->text(1), S("botanica"));
+    // The print lays out the lines in that order.
+    f.keyBar()->button(9)->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList testi = printing::test::texts(jobs[0].pages[0]);
+    const auto atlante = testi.indexOf(S("Atlante")), botanica = testi.indexOf(S("botanica"));
+    ASSERT_GE(atlante, 0);
+    ASSERT_GE(botanica, 0);
+    EXPECT_LT(atlante, botanica);
+    // A click on a line shows its detail.
+    dlg->expectMsgBox(righeLista(*f.COrpo)[0].tag, dialogs::vbOK);
+    const QRect r0 = f.COrpo->visualRect(f.COrpo->model()->index(0, 1));
+    QTest::mouseClick(f.COrpo->viewport(), Qt::LeftButton, {}, r0.center());
+}
+
+} // namespace
+} // namespace velmo::reports
