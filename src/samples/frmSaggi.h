@@ -13,7 +13,7 @@
 //   frmSaggi_tasti.cpp     key routing, Esc and F1..F11 by page and state, the page change
 //   frmSaggi_testata.cpp   showing, clearing, numbering, locking, searching, deleting an operation
 //   frmSaggi_righe.cpp     the rows list, the article in the entry row and the row actions
-//   frmSaggi_campi.cpp     the entry fields' own events
+//   frmSaggi_campi.cpp     the field table and the entry fields' own events
 //   frmSaggi_scelta.cpp    the teacher and school lists and the issue to another teacher
 // What needs no window lives in the samples modules (saggi_*.h).
 #include "platform/db.h"
@@ -141,6 +141,7 @@ protected:
 private:
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_;
     // The key bars of the table, in its order (frmSaggi_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraSelezione, kBarraOperazione, kBarraRicercaArticolo, kBarraRiepilogo };
     int barra_ = kBarraRicerca;
@@ -155,14 +156,15 @@ private:
     bool tastoAttivo(int n) const;
     void scheda(int indice);
     void colore(QWidget* w, qint32 coloreVb);
-    void collegaCampi();
+    void dichiaraCampi(); // the field table: what entering and leaving each field does
+    void collegaCampi();  // the fields' changes, clicks and keys
     bool invio(QWidget* target);
     void numerico(QLineEdit* c);
     bool testataAperta_ = false; // RStesta and RScorpo set: an operation was shown
     bool caricamentoArticolo_ = false;
     bool cambioScheda_ = false;
     int tabCorrente_ = 0;
-    std::map<QObject*, std::function<void()>> alFocus_, allUscita_, alClic_;
+    std::map<QObject*, std::function<void()>> alClic_; // a click's own action (the window's filter)
     QSet<QLineEdit*> numerici_;
     std::unique_ptr<posting::BloccoOperazione> blocco_ = std::make_unique<posting::BloccoOperazione>();
 };

@@ -1,6 +1,6 @@
-// The sample-copy window's entry fields: the colour of the field in focus, the numeric boxes
-// (the first key replaces the value, a point is a comma), the row total,
-// the checks on leaving a box, F10 offered for an edited article field, the variant boxes, the
+// The sample-copy window's entry fields: the field table (the colour of the field in focus, the
+// checks on leaving a box, the variant boxes), the numeric boxes (the first key replaces the
+// value, a point is a comma), the row total, F10 offered for an edited article field, the
 // teacher's conditions copied with a click, and the connections of lists and buttons.
 #include "samples/frmSaggi.h"
 
@@ -11,7 +11,6 @@
 #include "sales/campi_regole.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace velmo::samples {
@@ -20,27 +19,17 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
+// Entering and leaving are the field table's (campi_); the window's own filter is for clicks.
 bool frmSaggi::eventFilter(QObject* o, QEvent* e) {
-    auto proprio = [o](const std::map<QObject*, std::function<void()>>& m) -> std::function<void()> {
-        const auto it = m.find(o);
-        return it == m.end() ? std::function<void()>() : it->second;
-    };
     if (e->type() == QEvent::MouseButtonPress) {
-        if (auto h = proprio(alClic_)) {
+        if (const auto it = alClic_.find(o); it != alClic_.end()) {
+            const std::function<void()> h = it->second;
             auto* w = static_cast<QWidget*>(o);
             if (!w->hasFocus())
                 w->setFocus(Qt::MouseFocusReason);
             h();
             return true;
         }
-    }
-    auto traFinestre = [e] { return forms::traFinestre(static_cast<QFocusEvent*>(e)); };
-    if (e->type() == QEvent::FocusIn) {
-        if (auto h = proprio(alFocus_); h && !traFinestre())
-            h();
-    } else if (e->type() == QEvent::FocusOut) {
-        if (auto h = proprio(allUscita_); h && !traFinestre())
-            h();
     }
     return Form::eventFilter(o, e);
 }
@@ -52,23 +41,24 @@ void frmSaggi::numerico(QLineEdit* c) {
         if (c->isEnabled() && !c->isReadOnly())
             c->clear();
     };
+    c->installEventFilter(this);
 }
 
-void frmSaggi::collegaCampi() {
-    const Context& x = ctx();
-    (void)x;
+void frmSaggi::dichiaraCampi() {
+    campi_ = std::make_unique<forms::Campi>(*this);
+    // Entered: the input colour, Enter left to the field, the whole text selected; then the
+    // field's own step. Left: the colour of the entries, then the field's own step.
     auto entra = [this](QLineEdit* c, std::function<void()> poi = {}) {
-        alFocus_[c] = [this, c, poi] {
+        return [this, c, poi] {
             colore(c, ctx().COLOREinput);
             st.TASTOinvio = false;
             c->selectAll();
             if (poi)
                 poi();
         };
-        c->installEventFilter(this);
     };
     auto esce = [this](QLineEdit* c, std::function<void()> poi = {}) {
-        allUscita_[c] = [this, c, poi] {
+        return [this, c, poi] {
             colore(c, ctx().COLOREvoci);
             if (poi)
                 poi();
@@ -92,29 +82,156 @@ void frmSaggi::collegaCampi() {
         else if (k == QLatin1String("L"))
             tasto(10, s("F1&0 Lotti"), CMD(10)->isEnabled());
     };
+    // The article fields F10 can write back into the article wait for its code (but in a note).
+    auto identificativo = [this, entra, esce, alCodice](QLineEdit* c) {
+        return forms::Campo{c, entra(c, [this, alCodice] {
+                                if (st.MODOcorpo != QLatin1String("NOTE") && alCodice())
+                                    return;
+                                tasto(10, s("F1&0"), CMD(10)->isEnabled());
+                                st.CAMPOATTUALE.clear();
+                            }),
+                            esce(c)};
+    };
+    std::vector<forms::Campo> campi{
+        {TXTTESTricerca, entra(TXTTESTricerca), esce(TXTTESTricerca)},
+        {txtcodart,
+         entra(txtcodart,
+               [this] { st.MODOcorpo = st.MODOcorpo == QLatin1String("NOTE") ? st.MODOcorpo : s("INPUTLIBERO"); }),
+         esce(txtcodart)},
+        identificativo(txtbar),
+        identificativo(Txtcodcas),
+        identificativo(txtcodint),
+        identificativo(Txtdes),
+        // Variant and batch codes.
+        {txtgen1, entra(txtgen1,
+                        [this, captionVariante] {
+                            if (txtqua->text().isEmpty())
+                                txtqua->setText(s("1"));
+                            st.CAMPOATTUALE.clear();
+                            txtgen1->setText(txtgen1->text().trimmed());
+                            CMD(10)->setEnabled(true);
+                            captionVariante();
+                            MOSTRAdatiarticolo(true);
+                        }),
+         esce(txtgen1,
+              [this] {
+                  // A short size is stored right-aligned in five characters; a batch code stays
+                  // as typed.
+                  if (st.TIPOarticolo != QLatin1String("L") && txtgen1->text().size() < 5)
+                      txtgen1->setText(sales::regole::varianteRiempita(txtgen1->text()));
+                  MOSTRAdatiarticolo(false);
+              })},
+        {txtgen2, entra(txtgen2,
+                        [this] {
+                            st.CAMPOATTUALE.clear();
+                            if (txtgen1->text().isEmpty() && txtgen1->isVisible()) {
+                                txtgen1->setFocus();
+                                return;
+                            }
+                            txtgen2->setText(txtgen2->text().trimmed());
+                            MOSTRAdatiarticolo(true);
+                        }),
+         esce(txtgen2, [this] { MOSTRAdatiarticolo(false); })},
+        // The numeric boxes.
+        {txtpre, entra(txtpre,
+                       [this, alCodice] {
+                           if (alCodice())
+                               return;
+                           tasto(10, s("F1&0"), CMD(10)->isEnabled());
+                           st.CAMPOATTUALE.clear();
+                           MOSTRAdatiarticolo(true);
+                       }),
+         esce(txtpre,
+              [this, captionVariante] {
+                  if (txtqua->text().isEmpty())
+                      txtqua->setText(s("1"));
+                  if (txtpre->text().isEmpty())
+                      txtpre->setText(s("0"));
+                  CALCOLAtotaleriga();
+                  captionVariante();
+                  MOSTRAdatiarticolo(false);
+              })},
+        {txtqua, entra(txtqua,
+                       [this] {
+                           st.CAMPOATTUALE.clear();
+                           tasto(10, s("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
+                           MOSTRAdatiarticolo(true);
+                       }),
+         esce(txtqua,
+              [this] {
+                  if (txtqua->text().isEmpty())
+                      txtqua->setText(s("0"));
+                  if (!vb::IsNumeric(txtqua->text()) || posting::numero(txtqua->text()) < vb::Currency()) {
+                      MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+                      txtqua->setFocus();
+                      return;
+                  }
+                  CALCOLAtotaleriga();
+                  MOSTRAdatiarticolo(false);
+              })},
+        {TXTQUACOLLI, entra(TXTQUACOLLI,
+                            [this, alCodice] {
+                                if (alCodice())
+                                    return;
+                                st.CAMPOATTUALE.clear();
+                                MOSTRAdatiarticolo(true);
+                            }),
+         esce(TXTQUACOLLI,
+              [this] {
+                  if (TXTQUACOLLI->text().isEmpty()) {
+                      txtqua->setText(s("0"));
+                      TXTQUACOLLI->setText(s("0"));
+                  } else if (!vb::IsNumeric(TXTQUACOLLI->text())) {
+                      TXTQUACOLLI->setText(s("0"));
+                  }
+                  if (txtpre->text().isEmpty())
+                      txtpre->setText(s("0"));
+                  if (posting::numero(TXTQUACOLLI->text()) < vb::Currency()) {
+                      MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+                      TXTQUACOLLI->setFocus();
+                      return;
+                  }
+                  MOSTRAdatiarticolo(false);
+              })},
+    };
+    for (QLineEdit* c : {txtgen3, TXTDATACONS, txtdatsca, txttimov})
+        campi.push_back({c, entra(c), esce(c)});
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        campi.push_back({c, entra(c,
+                                  [this, c] {
+                                      if (c == TXTSCO1)
+                                          st.CAMPOATTUALE.clear();
+                                      MOSTRAdatiarticolo(true);
+                                  }),
+                         esce(c, [this] {
+                             CALCOLAtotaleriga();
+                             MOSTRAdatiarticolo(false);
+                         })});
+    // The teacher and school lists: Enter is theirs, Invia only with something chosen.
+    for (QComboBox* l : {LISTAinseg, listascuole})
+        campi.push_back({l,
+                         [this, l] {
+                             colore(l, ctx().COLOREinput);
+                             st.TASTOinvio = true;
+                             CMDIVIO->setEnabled(!l->currentText().isEmpty());
+                         },
+                         [this, l] { colore(l, ctx().COLOREvoci); }});
+    for (const forms::Campo& c : campi)
+        campi_->dichiara(c);
+}
 
-    entra(TXTTESTricerca);
-    esce(TXTTESTricerca);
-    entra(txtcodart, [this] { st.MODOcorpo = st.MODOcorpo == QLatin1String("NOTE") ? st.MODOcorpo : s("INPUTLIBERO"); });
-    esce(txtcodart);
+void frmSaggi::collegaCampi() {
     // The article fields F10 can write back into the article.
-    struct Campo {
+    struct Offerta {
         QLineEdit* c;
         const char* parola;
         const char* caption;
         bool senzaArticolo;
     };
-    for (const Campo& f : {Campo{txtbar, "BARCODE", "F1&0 Aggiorna barcode", false},
-                           Campo{Txtcodcas, "CODCASA", "F1&0 Aggiorna codicecasa", false},
-                           Campo{txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", true},
-                           Campo{Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione", false}}) {
-        entra(f.c, [this, alCodice] {
-            if (st.MODOcorpo != QLatin1String("NOTE") && alCodice())
-                return;
-            tasto(10, s("F1&0"), CMD(10)->isEnabled());
-            st.CAMPOATTUALE.clear();
-        });
-        esce(f.c);
+    for (const Offerta& f : {Offerta{txtbar, "BARCODE", "F1&0 Aggiorna barcode", false},
+                             Offerta{Txtcodcas, "CODCASA", "F1&0 Aggiorna codicecasa", false},
+                             Offerta{txtcodint, "ALTROCOD", "F1&0 Aggiorna altro codice", true},
+                             Offerta{Txtdes, "DESCRIZ", "F1&0 Aggiorna descrizione", false}})
         connect(f.c, &QLineEdit::textEdited, this, [this, f] {
             if ((f.senzaArticolo || st.ARTICOLOcaricato) && ANAart->isEnabled() && !txtcodart->text().isEmpty() &&
                 st.MODOcorpo == QLatin1String("INPUTLIBERO")) {
@@ -122,23 +239,7 @@ void frmSaggi::collegaCampi() {
                 st.CAMPOATTUALE = s(f.parola);
             }
         });
-    }
     // Variant and batch codes.
-    entra(txtgen1, [this, captionVariante] {
-        if (txtqua->text().isEmpty())
-            txtqua->setText(s("1"));
-        st.CAMPOATTUALE.clear();
-        txtgen1->setText(txtgen1->text().trimmed());
-        CMD(10)->setEnabled(true);
-        captionVariante();
-        MOSTRAdatiarticolo(true);
-    });
-    esce(txtgen1, [this] {
-        // A short size is stored right-aligned in five characters; a batch code stays as typed.
-        if (st.TIPOarticolo != QLatin1String("L") && txtgen1->text().size() < 5)
-            txtgen1->setText(sales::regole::varianteRiempita(txtgen1->text()));
-        MOSTRAdatiarticolo(false);
-    });
     connect(txtgen1, &QLineEdit::textEdited, this, [this] {
         st.CAMPOATTUALE.clear();
         if (st.ARTICOLOcaricato && ANAart->isEnabled() && txtgen1->text().size() == st.LUNGHEZZAvariante &&
@@ -148,16 +249,6 @@ void frmSaggi::collegaCampi() {
                 txtgen2->setFocus();
         }
     });
-    entra(txtgen2, [this] {
-        st.CAMPOATTUALE.clear();
-        if (txtgen1->text().isEmpty() && txtgen1->isVisible()) {
-            txtgen1->setFocus();
-            return;
-        }
-        txtgen2->setText(txtgen2->text().trimmed());
-        MOSTRAdatiarticolo(true);
-    });
-    esce(txtgen2, [this] { MOSTRAdatiarticolo(false); });
     connect(txtgen2, &QLineEdit::textEdited, this, [this] {
         if (ANAart->isEnabled() && txtgen2->text().size() == 5 && txtgen1->text() != QLatin1String("     ")) {
             LEGGEvariante();
@@ -165,79 +256,10 @@ void frmSaggi::collegaCampi() {
             txtqua->setFocus();
         }
     });
-    for (QLineEdit* c : {txtgen3, TXTDATACONS, txtdatsca, txttimov}) {
-        entra(c);
-        esce(c);
-    }
 
     // The numeric boxes.
     for (QLineEdit* c : {txtqua, TXTQUACOLLI, txtpre, TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
         numerico(c);
-    entra(txtpre, [this, alCodice] {
-        if (alCodice())
-            return;
-        tasto(10, s("F1&0"), CMD(10)->isEnabled());
-        st.CAMPOATTUALE.clear();
-        MOSTRAdatiarticolo(true);
-    });
-    esce(txtpre, [this, captionVariante] {
-        if (txtqua->text().isEmpty())
-            txtqua->setText(s("1"));
-        if (txtpre->text().isEmpty())
-            txtpre->setText(s("0"));
-        CALCOLAtotaleriga();
-        captionVariante();
-        MOSTRAdatiarticolo(false);
-    });
-    entra(txtqua, [this] {
-        st.CAMPOATTUALE.clear();
-        tasto(10, s("F1&0 Articoli compatibili"), CMD(10)->isEnabled());
-        MOSTRAdatiarticolo(true);
-    });
-    esce(txtqua, [this] {
-        if (txtqua->text().isEmpty())
-            txtqua->setText(s("0"));
-        if (!vb::IsNumeric(txtqua->text()) || posting::numero(txtqua->text()) < vb::Currency()) {
-            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
-            txtqua->setFocus();
-            return;
-        }
-        CALCOLAtotaleriga();
-        MOSTRAdatiarticolo(false);
-    });
-    entra(TXTQUACOLLI, [this, alCodice] {
-        if (alCodice())
-            return;
-        st.CAMPOATTUALE.clear();
-        MOSTRAdatiarticolo(true);
-    });
-    esce(TXTQUACOLLI, [this] {
-        if (TXTQUACOLLI->text().isEmpty()) {
-            txtqua->setText(s("0"));
-            TXTQUACOLLI->setText(s("0"));
-        } else if (!vb::IsNumeric(TXTQUACOLLI->text())) {
-            TXTQUACOLLI->setText(s("0"));
-        }
-        if (txtpre->text().isEmpty())
-            txtpre->setText(s("0"));
-        if (posting::numero(TXTQUACOLLI->text()) < vb::Currency()) {
-            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
-            TXTQUACOLLI->setFocus();
-            return;
-        }
-        MOSTRAdatiarticolo(false);
-    });
-    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4}) {
-        entra(c, [this, c] {
-            if (c == TXTSCO1)
-                st.CAMPOATTUALE.clear();
-            MOSTRAdatiarticolo(true);
-        });
-        esce(c, [this] {
-            CALCOLAtotaleriga();
-            MOSTRAdatiarticolo(false);
-        });
-    }
     // The row total follows what is typed.
     auto calcolabile = [this] {
         return ANAart->isEnabled() && vb::IsNumeric(txtqua->text()) && vb::IsNumeric(txtpre->text()) &&
@@ -280,16 +302,8 @@ void frmSaggi::collegaCampi() {
     }
 
     // Lists and buttons.
-    for (QComboBox* l : {LISTAinseg, listascuole}) {
-        alFocus_[l] = [this, l] {
-            colore(l, ctx().COLOREinput);
-            st.TASTOinvio = true;
-            CMDIVIO->setEnabled(!l->currentText().isEmpty());
-        };
-        allUscita_[l] = [this, l] { colore(l, ctx().COLOREvoci); };
-        l->installEventFilter(this);
+    for (QComboBox* l : {LISTAinseg, listascuole})
         connect(l, QOverload<int>::of(&QComboBox::activated), this, [this] { CMDIVIO->setEnabled(true); });
-    }
     connect(CMDIVIO, &QPushButton::clicked, this, [this] { CMDIVIO_Click(); });
     connect(LIStino, QOverload<int>::of(&QComboBox::activated), this, [this] { LIStino_Click(); });
     connect(COrpo, &QTableWidget::cellClicked, this, [this](int r, int) { COrpo_ItemClick(r); });

@@ -36,6 +36,9 @@ frmSaggi::frmSaggi() : Form(kNome) {
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
     IMPOSTAcolonnecorpo();
     collegaCampi();
+    // After the numeric boxes are marked: a box left runs its reaction before the scanner rule
+    // ends its run there.
+    dichiaraCampi();
     resize(1180, 700);
 }
 

@@ -2,10 +2,12 @@
 // delivered from the entry row, the row taken back from the rows list.
 #include "fixture_saggi.h"
 
+#include "platform/context.h"
 #include "platform/printer_run.h"
 #include "samples/frmSaggi.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 
 namespace velmo::samples::test {
@@ -124,6 +126,45 @@ TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
     EXPECT_EQ(righe(o.operazione), QStringList{QStringLiteral("1 SS F9 LIB1 2")});
     EXPECT_EQ(giacenza(QStringLiteral("LIB1")), euro("3"));
     EXPECT_TRUE(testing::archivioCoerente(*arc, &base));
+    w->ANAgrafica->setCurrentIndex(0);
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
+}
+
+// The boxes of the entry row react to the focus moving from field to field only: entered, a box
+// takes the input colour; left, it is checked and takes the colour of the entries; the focus
+// going to another window and back neither leaves nor enters it. A click on a figure box
+// enters it and empties it.
+TEST_F(FinestraSaggi, UnaCasellaELasciataSoloPerUnAltroCampo) {
+    const OperazioneSaggi o = nuova();
+    QApplication::setActiveWindow(w.get());
+    w->TXTTESTricerca->setFocus();
+    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    w->ANAgrafica->setCurrentIndex(1);
+    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
+    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    auto colore = [](const QWidget* c) { return c->property("BackColor").toInt(); };
+    w->txtqua->setFocus();
+    ASSERT_TRUE(w->txtqua->hasFocus());
+    EXPECT_EQ(colore(w->txtqua), ctx().COLOREinput);
+    w->txtqua->clear();
+    for (QEvent::Type t : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent via(t, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(w->txtqua, &via);
+    }
+    EXPECT_EQ(w->txtqua->text(), QString());
+    EXPECT_EQ(colore(w->txtqua), ctx().COLOREinput);
+    w->txtpre->setFocus();
+    EXPECT_EQ(w->txtqua->text(), QStringLiteral("0"));
+    EXPECT_EQ(colore(w->txtqua), ctx().COLOREvoci);
+    EXPECT_EQ(colore(w->txtpre), ctx().COLOREinput);
+    w->TXTSCO1->setText(QStringLiteral("5"));
+    QTest::mouseClick(w->TXTSCO1, Qt::LeftButton);
+    EXPECT_TRUE(w->TXTSCO1->hasFocus());
+    EXPECT_EQ(w->TXTSCO1->text(), QString());
+    EXPECT_EQ(colore(w->TXTSCO1), ctx().COLOREinput);
+    EXPECT_EQ(colore(w->txtpre), ctx().COLOREvoci);
+    EXPECT_TRUE(righe(o.operazione).isEmpty());
     w->ANAgrafica->setCurrentIndex(0);
     QTest::keyClick(w->TXTTESTricerca, Qt::Key_Escape);
 }
