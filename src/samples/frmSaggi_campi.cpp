@@ -207,7 +207,7 @@ void frmSaggi::dichiaraCampi() {
                              CALCOLAtotaleriga();
                              MOSTRAdatiarticolo(false);
                          })});
-    // The teacher and school lists: Enter is theirs, Invia only with something chosen.
+    // The teacher and school lists: Invia only with something chosen.
     for (QComboBox* l : {LISTAinseg, listascuole})
         campi.push_back({l,
                          [this, l] {
