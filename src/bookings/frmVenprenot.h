@@ -237,6 +237,7 @@ protected:
 private:
     void preparaTasti();
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_; // what entering and leaving each field does
     // The key bars of the table, in its order (frmVenprenot_tasti.cpp).
     enum Barra { kBarraRicerca, kBarraOperazione, kBarraSalva, kBarraInput, kBarraPagamenti, kBarraUsato, kBarraAdozioni };
     int barra_ = kBarraRicerca;
@@ -257,12 +258,13 @@ private:
     void collegaCliente();
     void collegaRighe();
     void collegaPagamenti();
-    // A field entered or left, by the focus rule of the forms (forms::traFinestre): a message
-    // box or another window taking the focus for a while is neither.
+    // The field table's common reaction: what a control without reactions of its own does when
+    // it is entered or left.
     void campoLasciato(QWidget* w);
     void campoEntrato(QWidget* w);
-    // Fields with events of their own (frmVenprenot_campi.cpp): focus taken and left, click,
-    // and the fields whose keys are all their own (the window's key handler leaves them alone).
+    // Fields with events of their own (frmVenprenot_campi.cpp): entering and leaving (declared
+    // in campi_), click, and the fields whose keys are all their own (the window's key handler
+    // leaves them alone).
     void collegaCampiRiga();
     void collegaCampiTestata();
     void collegaPannelloVarianti();
@@ -270,7 +272,7 @@ private:
     void captionF10variante();
     void campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                       std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic = false);
-    std::map<QObject*, std::function<void()>> alFocus_, allUscita_, alClic_;
+    std::map<QObject*, std::function<void()>> alClic_;
     QSet<QWidget*> tastiPropri_;
     bool ricalcolo_ = false;
     QString umArticolo_; // unit of measure of the article in hand

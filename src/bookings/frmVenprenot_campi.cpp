@@ -15,7 +15,6 @@
 #include "util/module1.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,12 +40,11 @@ const QString kDataVuota = QStringLiteral("  /  /    ");
 } // namespace
 
 bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
-    auto proprio = [o](const std::map<QObject*, std::function<void()>>& m) -> std::function<void()> {
-        const auto it = m.find(o);
-        return it == m.end() ? std::function<void()>() : it->second;
-    };
+    // A click into a field that empties it (or takes a difference over): entering and leaving are
+    // the field table's (campi_), the click's own reaction runs after the field is entered.
     if (e->type() == QEvent::MouseButtonPress) {
-        if (auto h = proprio(alClic_)) {
+        if (const auto it = alClic_.find(o); it != alClic_.end()) {
+            const std::function<void()> h = it->second;
             auto* w = static_cast<QWidget*>(o);
             if (!w->hasFocus())
                 w->setFocus(Qt::MouseFocusReason);
@@ -54,48 +52,35 @@ bool frmVenprenot::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    // Another window or a popup taking the focus is not leaving the field.
-    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
-        !forms::traFinestre(static_cast<QFocusEvent*>(e))) {
-        if (e->type() == QEvent::FocusIn) {
-            if (auto h = proprio(alFocus_))
-                h();
-            if (auto* w = qobject_cast<QWidget*>(o))
-                campoEntrato(w);
-        } else {
-            if (auto h = proprio(allUscita_))
-                h();
-            if (auto* w = qobject_cast<QWidget*>(o))
-                campoLasciato(w);
-        }
-    }
     return Form::eventFilter(o, e);
 }
 
 void frmVenprenot::campoProprio(QLineEdit* c, std::function<void()> entra, std::function<void()> esce,
                                 std::function<bool(QKeyEvent*)> tasti, bool svuotaAlClic) {
-    alFocus_[c] = [this, c, entra] {
-        colore(c, ctx().COLOREinput);
-        st.TASTIdafinestra = false;
-        c->selectAll();
-        if (entra)
-            entra();
-    };
-    allUscita_[c] = [this, c, esce] {
-        colore(c, ctx().COLOREvoci);
-        if (esce)
-            esce();
-    };
-    if (svuotaAlClic)
+    campi_->dichiara({c,
+                      [this, c, entra] {
+                          colore(c, ctx().COLOREinput);
+                          st.TASTIdafinestra = false;
+                          c->selectAll();
+                          if (entra)
+                              entra();
+                      },
+                      [this, c, esce] {
+                          colore(c, ctx().COLOREvoci);
+                          if (esce)
+                              esce();
+                      }});
+    if (svuotaAlClic) {
         alClic_[c] = [c] {
             if (c->isEnabled() && !c->isReadOnly())
                 c->clear();
         };
+        c->installEventFilter(this);
+    }
     if (tasti) {
         tastiPropri_.insert(c);
         onKeyDown(c, std::move(tasti));
     }
-    c->installEventFilter(this);
 }
 
 // --- the row total ------------------------------------------------------------------------------
@@ -426,21 +411,21 @@ void frmVenprenot::collegaPannelloVarianti() {
     });
 
     // Second part: the first comes first.
-    alFocus_[txtgen2] = [this] {
-        st.CAMPOricerca.clear();
-        if (txtgen1->text().isEmpty() && !txtgen1->isHidden()) {
-            QTimer::singleShot(0, txtgen1, [t = txtgen1] { t->setFocus(); });
-            return;
-        }
-        colore(txtgen2, ctx().COLOREinput);
-        txtgen2->setText(txtgen2->text().trimmed());
-        POSIZIONApannelloarticolo(true);
-    };
-    allUscita_[txtgen2] = [this] {
-        colore(txtgen2, ctx().COLOREvoci);
-        POSIZIONApannelloarticolo(false);
-    };
-    txtgen2->installEventFilter(this);
+    campi_->dichiara({txtgen2,
+                      [this] {
+                          st.CAMPOricerca.clear();
+                          if (txtgen1->text().isEmpty() && !txtgen1->isHidden()) {
+                              QTimer::singleShot(0, txtgen1, [t = txtgen1] { t->setFocus(); });
+                              return;
+                          }
+                          colore(txtgen2, ctx().COLOREinput);
+                          txtgen2->setText(txtgen2->text().trimmed());
+                          POSIZIONApannelloarticolo(true);
+                      },
+                      [this] {
+                          colore(txtgen2, ctx().COLOREvoci);
+                          POSIZIONApannelloarticolo(false);
+                      }});
     tastiPropri_.insert(txtgen2);
     onKeyDown(txtgen2, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape) {
@@ -692,14 +677,14 @@ void frmVenprenot::collegaCampiTestata() {
     });
 
     // The section keeps the window's keys: Enter moves on, the F-keys act.
-    alFocus_[txtsezione] = [this, serveScuola] {
-        if (serveScuola())
-            return;
-        colore(txtsezione, ctx().COLOREinput);
-        st.TASTIdafinestra = true;
-    };
-    allUscita_[txtsezione] = [this] { colore(txtsezione, ctx().COLOREvoci); };
-    txtsezione->installEventFilter(this);
+    campi_->dichiara({txtsezione,
+                      [this, serveScuola] {
+                          if (serveScuola())
+                              return;
+                          colore(txtsezione, ctx().COLOREinput);
+                          st.TASTIdafinestra = true;
+                      },
+                      [this] { colore(txtsezione, ctx().COLOREvoci); }});
     onKeyDown(txtsezione, [this, sovrascrive](QKeyEvent* e) {
         sovrascrive(txtsezione, e);
         return false;
@@ -742,12 +727,12 @@ void frmVenprenot::collegaCampiTestata() {
     }
 
     // The voucher's handed-in flag and its date.
-    alFocus_[txtbuocon] = [this] {
-        colore(txtbuocon, ctx().COLOREinput);
-        st.TASTIdafinestra = true;
-    };
-    allUscita_[txtbuocon] = [this] { colore(txtbuocon, ctx().COLOREvoci); };
-    txtbuocon->installEventFilter(this);
+    campi_->dichiara({txtbuocon,
+                      [this] {
+                          colore(txtbuocon, ctx().COLOREinput);
+                          st.TASTIdafinestra = true;
+                      },
+                      [this] { colore(txtbuocon, ctx().COLOREvoci); }});
     connect(txtbuocon, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             txtbuocon->setText(t.toUpper());

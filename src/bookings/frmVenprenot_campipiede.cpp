@@ -135,23 +135,27 @@ void frmVenprenot::TXTpIMP_GotFocus() {
 }
 
 void frmVenprenot::collegaCampiPiede() {
+    // Marked numeric before the field table follows them: a box left runs its reaction first, then
+    // ends its run of digits.
+    for (QLineEdit* c : {TXTpIMP, txtPnumced, txtPvalced})
+        caselle::numerica(c);
     connect(LISTApag, qOverload<int>(&QComboBox::activated), this, [this] {
         TXTpIMP->clear();
         txtdesope->setText(LISTApag->currentText().trimmed());
         PREPARApagamento();
     });
 
-    alFocus_[txtdesope] = [this] {
-        colore(txtdesope, ctx().COLOREinput);
-        st.TASTIdafinestra = true;
-    };
-    allUscita_[txtdesope] = [this] {
-        colore(txtdesope, ctx().COLOREvoci);
-        // Every kind but a free entry is prepared anew from its description.
-        if (codice(LISTApag->currentText()) != QLatin1String("LI") && st.OPERAZIONEcaricata)
-            PREPARApagamento();
-    };
-    txtdesope->installEventFilter(this);
+    campi_->dichiara({txtdesope,
+                      [this] {
+                          colore(txtdesope, ctx().COLOREinput);
+                          st.TASTIdafinestra = true;
+                      },
+                      [this] {
+                          colore(txtdesope, ctx().COLOREvoci);
+                          // Every kind but a free entry is prepared anew from its description.
+                          if (codice(LISTApag->currentText()) != QLatin1String("LI") && st.OPERAZIONEcaricata)
+                              PREPARApagamento();
+                      }});
     onKeyDown(txtdesope, [this](QKeyEvent* e) {
         if (carattere(e) && txtdesope->cursorPosition() == 0 && txtdesope->text().toUpper() == kPrompt)
             txtdesope->clear();
@@ -162,8 +166,7 @@ void frmVenprenot::collegaCampiPiede() {
     connect(TXTpIMP, &QLineEdit::textChanged, this, [this](const QString& t) {
         tasto(4, s("F&4 Salva operazione"), vb::IsNumeric(t));
     });
-    alFocus_[TXTpIMP] = [this] { TXTpIMP_GotFocus(); };
-    allUscita_[TXTpIMP] = [this] { colore(TXTpIMP, ctx().COLOREvoci); };
+    campi_->dichiara({TXTpIMP, [this] { TXTpIMP_GotFocus(); }, [this] { colore(TXTpIMP, ctx().COLOREvoci); }});
     alClic_[TXTpIMP] = [this] {
         TXTpIMP->clear();
         chkchiudi->setChecked(false);
@@ -190,15 +193,15 @@ void frmVenprenot::collegaCampiPiede() {
     connect(chkchiudi, &QCheckBox::clicked, this, [this] { chkchiudi_Click(); });
 
     for (QLineEdit* c : {txtass, txtdatapag, txtdataass}) {
-        alFocus_[c] = [this, c] {
-            colore(c, ctx().COLOREinput);
-            if (c != txtdataass)
-                st.TASTIdafinestra = true;
-            if (c != txtass)
-                c->selectAll();
-        };
-        allUscita_[c] = [this, c] { colore(c, ctx().COLOREvoci); };
-        c->installEventFilter(this);
+        campi_->dichiara({c,
+                          [this, c] {
+                              colore(c, ctx().COLOREinput);
+                              if (c != txtdataass)
+                                  st.TASTIdafinestra = true;
+                              if (c != txtass)
+                                  c->selectAll();
+                          },
+                          [this, c] { colore(c, ctx().COLOREvoci); }});
     }
 
     // The differences: red while something is owed; a click takes the difference over.
@@ -211,8 +214,6 @@ void frmVenprenot::collegaCampiPiede() {
     txtPdiff->installEventFilter(this);
 
     // Delivered coupons.
-    for (QLineEdit* c : {TXTpIMP, txtPnumced, txtPvalced})
-        caselle::numerica(c);
     for (QLineEdit* c : {txtPnumced, txtPvalced})
         connect(c, &QLineEdit::textEdited, this, [this] { tasto(5, s("F&5 Salva dati cedole"), true); });
     campoProprio(txtPnumced, {}, [this] { AGGIORNAcedole(); },

@@ -40,13 +40,16 @@ frmVenprenot::frmVenprenot() : Form(kNome) {
     quaADO->hide();
     DATIidellavar->hide();
     PREPARAlistarighe();
+    // The field table: the fields declared with reactions of their own as they are wired below,
+    // every other control the common reaction.
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->comune([this](QWidget* w, bool entra) { entra ? campoEntrato(w) : campoLasciato(w); });
     collegaCampi();
     collegaCliente();
     collegaRighe();
     collegaPagamenti();
-    // Every control's focus events reach the window's field rules.
     for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+        campi_->segui(w);
     resize(1180, 700);
 }
 

@@ -636,7 +636,7 @@ void frmVenprenot::collegaCampi() {
 }
 
 void frmVenprenot::campoLasciato(QWidget* prima) {
-    if (isAncestorOf(prima) && qobject_cast<QLineEdit*>(prima) && !allUscita_.count(prima))
+    if (qobject_cast<QLineEdit*>(prima))
         colore(prima, ctx().COLOREvoci);
     if (prima == TXTCAP)
         TXTCAP_cerca();
@@ -651,9 +651,6 @@ void frmVenprenot::campoLasciato(QWidget* prima) {
 }
 
 void frmVenprenot::campoEntrato(QWidget* ora) {
-    // Fields with focus events of their own did all of it already.
-    if (!isAncestorOf(ora) || alFocus_.count(ora) || QApplication::focusWidget() != ora)
-        return;
     if (ora == TXTTESTricerca) {
         IMPOSTAcolori();
         st.TASTIdafinestra = false;

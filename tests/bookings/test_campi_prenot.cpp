@@ -5,6 +5,7 @@
 
 #include "bookings/frmVenprenot.h"
 #include "bookings/prenot_articolo.h"
+#include "platform/context.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
@@ -193,6 +194,30 @@ TEST_F(CampiPrenot, BuonoECedoleDallaScuolaEDallaClasse) {
     w->txtcla->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(focus(), w->TXTSCU);
+}
+
+// A field with reactions of its own runs them instead of the common ones: whether the window's
+// keys act in it, and its colours while it has the focus and once left.
+TEST_F(CampiPrenot, CampiEntratiELasciatiConLeReazioniProprieOComuni) {
+    ASSERT_NE(ctx().COLOREinput, ctx().COLOREvoci);
+    w->TXTSCU->setText(QStringLiteral("EL01"));
+    struct Caso {
+        QLineEdit* campo;
+        bool tastiDellaFinestra;
+    } casi[] = {{w->txtcla, false},    {w->txtsezione, true}, {w->txtbuocon, true}, {w->txtnumbuo, false},
+                {w->Txtdescriz, true}, {w->TXTSCU, false},    {w->TXTCAP, true}};
+    QLineEdit* prima = nullptr;
+    for (const Caso& c : casi) {
+        const QString nome = c.campo->objectName();
+        w->st.TASTIdafinestra = !c.tastiDellaFinestra;
+        c.campo->setFocus();
+        ASSERT_EQ(focus(), c.campo) << nome.toStdString();
+        EXPECT_EQ(w->st.TASTIdafinestra, c.tastiDellaFinestra) << nome.toStdString();
+        EXPECT_EQ(c.campo->property("BackColor").toInt(), ctx().COLOREinput) << nome.toStdString();
+        if (prima)
+            EXPECT_EQ(prima->property("BackColor").toInt(), ctx().COLOREvoci) << prima->objectName().toStdString();
+        prima = c.campo;
+    }
 }
 
 TEST_F(CampiPrenot, ConsegnaDelBuonoConLaSuaData) {
