@@ -40,8 +40,6 @@
 
 #include <memory>
 
-#include <memory>
-
 class QComboBox;
 
 namespace velmo::purchases {
@@ -293,9 +291,16 @@ private:
     void collegaCampi();
     void collegaCampiDocumento();
     void collegaCampiRiga();
-    bool filtroFocus(QObject* o, QEvent* e); // the fields' focus and click events
-    bool filtroFocusRiga(QObject* o, QEvent* e);
+    // What entering and leaving each field does, in the field table.
+    void dichiaraCampiDocumento();
+    void dichiaraCampiRiga();
+    void filtroClic(QObject* o, QEvent* e); // the fields' clicks
+    void filtroClicRiga(QObject* o, QEvent* e);
     void sfondoInput(QWidget* w);
+    std::unique_ptr<forms::Campi> campi_;
+    // A field whose reaction in course sent the focus back to it or on: this focus event of it
+    // sets no colour nor selection.
+    QObject* senzaConvenzione_ = nullptr;
     bool listaPagamentiRiscritta_ = false;   // the payment list is being set back to the document's term
     int paginaCorrente_ = 0;
     bool cambioPagina_ = false;

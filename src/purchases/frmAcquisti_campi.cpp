@@ -235,7 +235,6 @@ void frmAcquisti::collegaCampiDocumento() {
     pagamento(txtdataass, LISTApaga);
     pagamento(txtdatapag, nullptr);
     pagamento(txtdesope, nullptr);
-    LISTApaga->installEventFilter(this);
     if (LISTApaga->lineEdit())
         connect(LISTApaga->lineEdit(), &QLineEdit::textEdited, this, [this] { LISTApaga_Change(); });
     txtdatapag->setProperty("cursoreInizio", true);
@@ -275,39 +274,37 @@ void frmAcquisti::collegaCampiDocumento() {
     });
 }
 
-// Focus events of the document fields; true when the event is dealt with.
-bool frmAcquisti::filtroFocus(QObject* o, QEvent* e) {
-    const QEvent::Type t = e->type();
-    if (o == LISTApaga) {
-        // The payment list keeps its colours; leaving it reads the term's kind again.
-        if (t == QEvent::FocusOut)
-            st.TIPOpagamento = LEGGEtipopagamento();
-        return t == QEvent::FocusIn || t == QEvent::FocusOut;
-    }
-    if (t == QEvent::FocusIn) {
-        if (o == txtCODcli)
-            tasto(2, true, QStringLiteral("F&2 Lista fornitori"));
-        else if (o == txtDddt || o == txtNddt)
-            pulsanteNumeroDdt();
-        else if (o == TXTTESTricerca) {
-            sfondoInput(TXTTESTricerca);
-            IMPOSTAcoloricontrolli();
-        } else if (o == txtPddtsez) {
-            txtPddtsez_GotFocus();
-            return true; // neither colour nor selection
-        } else if (o == txtspetra || o == txtspeimp || o == txtspeese) {
-            // The expenses of a delivery note are not typed.
-            if (tabellaTestata() == QLatin1String("VLM_01TB"))
-                qobject_cast<QLineEdit*>(o)->setReadOnly(true);
-        } else if (o == TXTpIMP) {
-            TXTpIMP_Change();
-            AGGIORNAsaldo();
-        }
-    } else if (t == QEvent::MouseButtonDblClick && o == txtAdiff) {
+// Entering and leaving the document fields (after them the window's colours and selection,
+// see frmAcquisti::eventFilter).
+void frmAcquisti::dichiaraCampiDocumento() {
+    campi_->dichiara({txtCODcli, [this] { tasto(2, true, QStringLiteral("F&2 Lista fornitori")); }});
+    for (QLineEdit* c : {txtDddt, txtNddt})
+        campi_->dichiara({c, [this] { pulsanteNumeroDdt(); }});
+    campi_->dichiara({TXTTESTricerca, [this] {
+                          sfondoInput(TXTTESTricerca);
+                          IMPOSTAcoloricontrolli();
+                      }});
+    campi_->dichiara({txtPddtsez, [this] { txtPddtsez_GotFocus(); }});
+    // The expenses of a delivery note are not typed.
+    for (QLineEdit* c : {txtspetra, txtspeimp, txtspeese})
+        campi_->dichiara({c, [this, c] {
+                              if (tabellaTestata() == QLatin1String("VLM_01TB"))
+                                  c->setReadOnly(true);
+                          }});
+    campi_->dichiara({TXTpIMP, [this] {
+                          TXTpIMP_Change();
+                          AGGIORNAsaldo();
+                      }});
+    // The payment list keeps its colours; leaving it reads the term's kind again.
+    campi_->dichiara({LISTApaga, {}, [this] { st.TIPOpagamento = LEGGEtipopagamento(); }});
+}
+
+void frmAcquisti::filtroClic(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick && o == txtAdiff) {
         txtAdiff_DblClick();
-        return true;
+        return;
     }
-    return filtroFocusRiga(o, e);
+    filtroClicRiga(o, e);
 }
 
 void frmAcquisti::sfondoInput(QWidget* w) {

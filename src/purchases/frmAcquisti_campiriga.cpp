@@ -191,97 +191,106 @@ void frmAcquisti::collegaCampiRiga() {
         c->installEventFilter(this);
 }
 
-// Focus and click events of the entry row's fields; true when the event is dealt with.
-bool frmAcquisti::filtroFocusRiga(QObject* o, QEvent* e) {
+// Clicks on the entry row's fields.
+void frmAcquisti::filtroClicRiga(QObject* o, QEvent* e) {
     auto* c = qobject_cast<QLineEdit*>(o);
-    if (!c)
-        return false;
-    const QEvent::Type t = e->type();
-    if (t == QEvent::MouseButtonPress) {
-        if (c == txtultpre)
-            txtpre->setText(txtultpre->text());
-        if (c == txtdatcli || c == txttotres || c == txtultqua || c == txtultpre) {
-            txtqua->setFocus();
-            return true;
-        }
-        if (c->property("svuotaAlClic").toBool() && c->isEnabled() && !c->isReadOnly())
-            c->clear();
-        return false;
+    if (!c || e->type() != QEvent::MouseButtonPress)
+        return;
+    if (c == txtultpre)
+        txtpre->setText(txtultpre->text());
+    if (c == txtdatcli || c == txttotres || c == txtultqua || c == txtultpre) {
+        txtqua->setFocus();
+        return;
     }
-    if (t == QEvent::FocusIn) {
-        if (c == txttotacq) {
-            txtqua->setFocus();
-            return true;
-        }
-        if (c == txtcodart) {
-            st.FASEcorrente = QStringLiteral("INPUTLIBERO");
-        } else if (c == txtbar || c == Txtcodcas || c == txtcodint || c == Txtdes) {
-            identificativo_GotFocus(c);
-        } else if (c == txtdatapro || c == txtdatasca || c == TXTdesvar) {
-            // The lot code comes first.
-            if (st.TIPOVARIANTEart == QLatin1String("L") && txtgen1->text().trimmed().isEmpty())
-                txtgen1->setFocus();
-        } else if (c == txtgen1) {
-            if (txtqua->text().isEmpty())
-                txtqua->setText(QStringLiteral("1"));
-            txtgen1->setText(txtgen1->text().trimmed());
-            st.CAMPOdaaggiornare.clear();
-            tasto(10, true, didascaliaVariante());
-            POSIZIONApannelloarticolo(true);
-        } else if (c == txtgen2) {
-            st.CAMPOdaaggiornare.clear();
-            if (!txtgen1->isHidden() && txtgen1->text().isEmpty()) {
-                txtgen1->setFocus();
-                return true;
-            }
-            txtgen2->setText(txtgen2->text().trimmed());
-            POSIZIONApannelloarticolo(true);
-        } else if (c == TXTQUACOLLI || c == TXTSCO1) {
-            st.CAMPOdaaggiornare.clear();
-            POSIZIONApannelloarticolo(true);
-        } else if (c == txtqua) {
-            if (!vb::IsNumeric(txtqua->text()))
-                txtqua->setText(QStringLiteral("1"));
-            st.CAMPOdaaggiornare.clear();
-            POSIZIONApannelloarticolo(true);
-        } else if (c == txtpre) {
-            if (txtcodart->text().isEmpty() && !txtcodart->isReadOnly() && txtcodart->isEnabled())
-                txtcodart->setFocus();
-            CMD(10)->setText(QStringLiteral("F1&0"));
-            st.CAMPOdaaggiornare.clear();
-            POSIZIONApannelloarticolo(true);
-        } else if (c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4) {
-            POSIZIONApannelloarticolo(true);
-        } else if (c == txtmag || c->objectName().startsWith(QLatin1String("TXTRIC"))) {
-            st.CAMPOdaaggiornare.clear();
-        } else if (c->objectName().startsWith(QLatin1String("txtlis"))) {
-            DATIarticolo->show();
-        }
-        return false;
-    }
-    if (t == QEvent::FocusOut) {
-        if (c == txtgen1) {
-            txtgen1->setText(varianteCompleta(txtgen1->text()));
-            POSIZIONApannelloarticolo(false);
-        } else if (c == txtgen2) {
-            POSIZIONApannelloarticolo(false);
-        } else if (c == TXTQUACOLLI) {
-            return !TXTQUACOLLI_LostFocus();
-        } else if (c == txtqua) {
-            txtqua_LostFocus();
-        } else if (c == txtpre) {
-            txtpre_LostFocus();
-        } else if (c == TXTSCO1 || c == TXTSCO2 || c == TXTSCO3 || c == TXTSCO4) {
-            CALCOLAtotaleriga();
-            POSIZIONApannelloarticolo(false);
-        } else if (c == txtmag || c->objectName().startsWith(QLatin1String("TXTRIC"))) {
-            DATIarticolo->hide();
-            CALCOLAprezzivendita();
-        } else if (c->objectName().startsWith(QLatin1String("txtlis"))) {
-            DATIarticolo->hide();
-        }
-    }
-    return false;
+    if (c->property("svuotaAlClic").toBool() && c->isEnabled() && !c->isReadOnly())
+        c->clear();
+}
+
+// Entering and leaving the entry row's fields (after them the window's colours and selection,
+// see frmAcquisti::eventFilter).
+void frmAcquisti::dichiaraCampiRiga() {
+    campi_->dichiara({txttotacq, [this] { txtqua->setFocus(); }});
+    campi_->dichiara({txtcodart, [this] { st.FASEcorrente = QStringLiteral("INPUTLIBERO"); }});
+    for (QLineEdit* c : {txtbar, Txtcodcas, txtcodint, Txtdes})
+        campi_->dichiara({c, [this, c] { identificativo_GotFocus(c); }});
+    // The lot code comes first.
+    for (QLineEdit* c : {txtdatapro, txtdatasca, TXTdesvar})
+        campi_->dichiara({c, [this] {
+                              if (st.TIPOVARIANTEart == QLatin1String("L") && txtgen1->text().trimmed().isEmpty())
+                                  txtgen1->setFocus();
+                          }});
+    campi_->dichiara({txtgen1,
+                      [this] {
+                          if (txtqua->text().isEmpty())
+                              txtqua->setText(QStringLiteral("1"));
+                          txtgen1->setText(txtgen1->text().trimmed());
+                          st.CAMPOdaaggiornare.clear();
+                          tasto(10, true, didascaliaVariante());
+                          POSIZIONApannelloarticolo(true);
+                      },
+                      [this] {
+                          txtgen1->setText(varianteCompleta(txtgen1->text()));
+                          POSIZIONApannelloarticolo(false);
+                      }});
+    campi_->dichiara({txtgen2,
+                      [this] {
+                          st.CAMPOdaaggiornare.clear();
+                          if (!txtgen1->isHidden() && txtgen1->text().isEmpty()) {
+                              txtgen1->setFocus();
+                              senzaConvenzione_ = txtgen2;
+                              return;
+                          }
+                          txtgen2->setText(txtgen2->text().trimmed());
+                          POSIZIONApannelloarticolo(true);
+                      },
+                      [this] { POSIZIONApannelloarticolo(false); }});
+    campi_->dichiara({TXTQUACOLLI,
+                      [this] {
+                          st.CAMPOdaaggiornare.clear();
+                          POSIZIONApannelloarticolo(true);
+                      },
+                      [this] {
+                          if (!TXTQUACOLLI_LostFocus())
+                              senzaConvenzione_ = TXTQUACOLLI;
+                      }});
+    campi_->dichiara({txtqua,
+                      [this] {
+                          if (!vb::IsNumeric(txtqua->text()))
+                              txtqua->setText(QStringLiteral("1"));
+                          st.CAMPOdaaggiornare.clear();
+                          POSIZIONApannelloarticolo(true);
+                      },
+                      [this] { txtqua_LostFocus(); }});
+    campi_->dichiara({txtpre,
+                      [this] {
+                          if (txtcodart->text().isEmpty() && !txtcodart->isReadOnly() && txtcodart->isEnabled())
+                              txtcodart->setFocus();
+                          CMD(10)->setText(QStringLiteral("F1&0"));
+                          st.CAMPOdaaggiornare.clear();
+                          POSIZIONApannelloarticolo(true);
+                      },
+                      [this] { txtpre_LostFocus(); }});
+    for (QLineEdit* c : {TXTSCO1, TXTSCO2, TXTSCO3, TXTSCO4})
+        campi_->dichiara({c,
+                          [this, c] {
+                              if (c == TXTSCO1)
+                                  st.CAMPOdaaggiornare.clear();
+                              POSIZIONApannelloarticolo(true);
+                          },
+                          [this] {
+                              CALCOLAtotaleriga();
+                              POSIZIONApannelloarticolo(false);
+                          }});
+    // The sale prices: the article's frame while a list price is typed, the prices worked out
+    // again on leaving the cost or a mark-up.
+    for (QLineEdit* c : {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
+        campi_->dichiara({c, [this] { st.CAMPOdaaggiornare.clear(); },
+                          [this] {
+                              DATIarticolo->hide();
+                              CALCOLAprezzivendita();
+                          }});
+    for (QLineEdit* c : {txtlis1, txtlis2, txtlis3, txtlis4, txtlis5})
+        campi_->dichiara({c, [this] { DATIarticolo->show(); }, [this] { DATIarticolo->hide(); }});
 }
 
 // --- article search ---------------------------------------------------------------------------

@@ -141,14 +141,28 @@ void frmAcquisti::collegaCampi() {
         ESEGUEtasto(forms::Tasti::daEvento(e));
         return true;
     });
+    // The field table watches the fields after the window's own filter: a field's reaction runs
+    // before its colours and selection (eventFilter).
+    campi_ = std::make_unique<forms::Campi>(*this);
+    campi_->dichiara({CMBdeposito, {}, [this] { CMBdeposito_LostFocus(); }});
+    dichiaraCampiDocumento();
+    dichiaraCampiRiga();
     collegaCampiDocumento();
     collegaCampiRiga();
 }
 
 bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {
-    if (filtroFocus(o, e))
-        return Form::eventFilter(o, e);
+    filtroClic(o, e);
+    // The colours and the selection follow every focus event, a message box's or another
+    // window's too: the field table, by its rule, does not see those, so they stay here.
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        if (o == senzaConvenzione_) {
+            senzaConvenzione_ = nullptr;
+            return Form::eventFilter(o, e);
+        }
+        // The section proposes its number without them; the supplier's totals pass the focus on.
+        if (e->type() == QEvent::FocusIn && (o == txtPddtsez || o == txttotacq))
+            return Form::eventFilter(o, e);
         auto* w = qobject_cast<QWidget*>(o);
         auto* t = qobject_cast<QLineEdit*>(o);
         if (w && (!t || !t->isReadOnly()))
@@ -163,8 +177,6 @@ bool frmAcquisti::eventFilter(QObject* o, QEvent* e) {
             else
                 QTimer::singleShot(0, t, [t] { t->selectAll(); });
         }
-        if (o == CMBdeposito && e->type() == QEvent::FocusOut)
-            CMBdeposito_LostFocus();
     }
     return Form::eventFilter(o, e);
 }

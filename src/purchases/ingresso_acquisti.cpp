@@ -137,6 +137,8 @@ void DialogoIngresso::Form_Unload() {
     util::SALVAposizioneform(*this, programma_ == Programma::Carico ? QStringLiteral("MASTERACQ") : QStringLiteral("MASTERreso"));
 }
 
+// The colours and the dates' selection follow every focus event, a message box's too, which the
+// field table by its rule does not see: they stay here.
 bool DialogoIngresso::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         if (auto* t = qobject_cast<QLineEdit*>(o)) {

@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "purchases/frmAcquisti.h"
 #include "support/temp_drives.h"
+#include "util/colori.h"
 
 #include <QApplication>
 #include <QTest>
@@ -83,6 +84,10 @@ protected:
     }
     static QString tasto(frmAcquisti* f, int n) { return f->CMD(n)->isEnabled() ? f->CMD(n)->text() : QStringLiteral("-"); }
     static QWidget* fuoco() { return QApplication::focusWidget(); }
+    // The box's background: the input colour while one types in it, else the entries'.
+    static bool inInput(const QWidget* c) {
+        return c->palette().color(QPalette::Base) == util::vbColor(ctx().COLOREinput);
+    }
 };
 
 // --- header page ---------------------------------------------------------------------------------
@@ -636,6 +641,60 @@ TEST_F(CampiAcquisti, QuantityAndParcelsRefuseWhatIsNotAFigure) {
     QTest::keyClick(f->txtqua, Qt::Key_7);
     EXPECT_EQ(fuoco(), f->txtcodart);
     EXPECT_EQ(f->txtqua->text(), "4");
+}
+
+// Entering and leaving run only when the cursor moves from field to field: another window or
+// an opening list taking it for a while neither leaves nor enters one.
+TEST_F(CampiAcquisti, AnotherWindowOrAListTakingTheCursorLeavesNoField) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f);
+    f->txtpre->setText(QStringLiteral("2"));
+    auto fuori = [](QWidget* c, Qt::FocusReason r) {
+        QFocusEvent out(QEvent::FocusOut, r);
+        QCoreApplication::sendEvent(c, &out);
+        QFocusEvent in(QEvent::FocusIn, r);
+        QCoreApplication::sendEvent(c, &in);
+    };
+    for (Qt::FocusReason r : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        entra(f->txtqua);
+        f->txtqua->clear(); // left for real it would read 0, entered 1
+        fuori(f->txtqua, r);
+        EXPECT_EQ(f->txtqua->text(), "") << r;
+        entra(f->CMBdeposito);
+        f->CMBdeposito->setEditText(QString()); // left for real it gets the main store back
+        fuori(f->CMBdeposito, r);
+        EXPECT_EQ(f->CMBdeposito->currentText(), "") << r;
+    }
+    entra(f->txtqua);
+    EXPECT_EQ(f->CMBdeposito->currentText().left(19), "Deposito principale");
+    f->txtqua->clear();
+    entra(f->txtpre);
+    EXPECT_EQ(f->txtqua->text(), "0");
+}
+
+// A field that sends the cursor on as it is entered, or takes it back as it is left, shows the
+// input colour only where the cursor is.
+TEST_F(CampiAcquisti, TheInputColourStaysWithTheCursorWhenAFieldSendsItElsewhere) {
+    frmAcquisti* f = apre();
+    rigaAttiva(f, QStringLiteral("A"));
+    f->txtgen1->show();
+    f->txtgen2->show();
+    f->txtgen1->clear();
+    entra(f->txtqua);
+    entra(f->txtgen2); // waits for the first code
+    EXPECT_EQ(fuoco(), f->txtgen1);
+    EXPECT_TRUE(inInput(f->txtgen1));
+    EXPECT_FALSE(inInput(f->txtgen2));
+    EXPECT_FALSE(inInput(f->txtqua));
+    f->txtpre->setText(QStringLiteral("2"));
+    f->TXTQUACOLLI->setText(QStringLiteral("-2"));
+    entra(f->TXTQUACOLLI);
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Valore errato."), dialogs::vbOK);
+    entra(f->txtpre);
+    dlg->expectAllAnswered();
+    EXPECT_EQ(fuoco(), f->TXTQUACOLLI);
+    EXPECT_TRUE(inInput(f->TXTQUACOLLI));
+    EXPECT_FALSE(inInput(f->txtpre));
 }
 
 TEST_F(CampiAcquisti, LeavingThePriceAgainDoesNotTakeTheVatOutAgain) {
