@@ -1,22 +1,27 @@
 // Stock reports on a generated archive of 100 000 articles, each in two stores, of every stock
 // sign, some with used stock:
 //  - BM_InventarioElenco: F5 "Elabora" of the inventory window with every article ("Tutte"),
-//    from the key until the list is shown ("totale_ms");
-//  - BM_InventarioAnteprima: F8 on that list, from the key until the preview has its pages and
-//    shows the first ("totale_ms");
+//    from the key until the list is shown ("mediana_ms"), and its floor (bench/floors) in the
+//    same rounds, its lines checked against the list's ("rapporto": the list's median over the
+//    floor's);
+//  - BM_InventarioAnteprima: F5 and F8 on that list, from F5 until the preview has its pages and
+//    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the list's floor ("rapporto":
+//    F5 and the preview over the floor; "rapporto_elabora": F5 alone over it);
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
-//  - BM_RapportoArticoli: F5 of the article-activity report over every article ("totale_ms");
+//  - BM_RapportoArticoli: F5 of the article-activity report over every article ("mediana_ms"),
+//    and its floor in the same rounds, its lines checked against the list's ("rapporto");
 //  - BM_RapportoVenditeAnno: F5 of the periodic sales report over a year of 1 000 000 sale rows
 //    (100 000 operations of ten rows), synthetic listing, until the list is shown ("mediana_ms"),
-//    and its floor (bench/floors) in the same rounds, its lines and analysis checked against the
-//    list's ("rapporto": the report's median over the floor's).
+//    and its floor in the same rounds, its lines and analysis checked against the list's
+//    ("rapporto": the report's median over the floor's).
 //
 //   bench_reports     (VELMO_BENCH_DIR: folder of the archive)
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "printing/frmAnteprima.h"
 #include "printing/printing.h"
 #include "reports/frmSTAinv.h"
 #include "reports/frmSTArapporto.h"
@@ -24,6 +29,7 @@
 #include "reports/frmSTAscheart.h"
 #include "reports/reports.h"
 #include "floors/floors.h"
+#include "floors/floors_rapporti.h"
 #include "support.h"
 #include "util/commands.h"
 
@@ -119,25 +125,95 @@ void elenco(reports::frmSTAinv& f) {
     f.ESEGUEtasto(5);
 }
 
+// The list's cells of line i joined by "|".
+template <class Lista>
+QString celle(const Lista& lista, int i) {
+    QStringList c;
+    for (int k = 0; k < lista.columnCount(); ++k)
+        c << lista.topLevelItem(i)->text(k);
+    return c.join(u'|');
+}
+
+// A list's lines against the floor's, cell for cell, no more and no fewer.
+template <class Lista>
+bool stesseRighe(const Lista& lista, const std::vector<bench::floors::Riga>& righe) {
+    if (lista.topLevelItemCount() != int(righe.size())) {
+        fprintf(stderr, "righe %d / %zu\n", lista.topLevelItemCount(), righe.size());
+        return false;
+    }
+    for (size_t i = 0; i < righe.size(); ++i)
+        if (celle(lista, int(i)) != QString::fromStdString(righe[i].celle)) {
+            fprintf(stderr, "riga %zu: %s / %s\n", i, qPrintable(celle(lista, int(i))), righe[i].celle.c_str());
+            return false;
+        }
+    return true;
+}
+
+// The inventory's floor, timed into `pavimento`; its lines checked against the list's the first
+// time (`controllato`). False when they differ.
+bool pavimentoInventario(reports::frmSTAinv& f, std::vector<double>& pavimento, bool& controllato) {
+    std::vector<bench::floors::Riga> righe;
+    const auto t0 = std::chrono::steady_clock::now();
+    bench::floors::inventario(archivio->db->handle(), righe);
+    pavimento.push_back(bench::msDa(t0));
+    if (!controllato && !stesseRighe(*f.COrpo, righe))
+        return false;
+    controllato = true;
+    return true;
+}
+
 void BM_InventarioElenco(benchmark::State& state) {
     reports::frmSTAinv& f = finestra();
+    std::vector<double> ms, pavimento;
+    bool controllato = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         elenco(f);
-        state.counters["totale_ms"] = bench::msDa(t0);
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        // The floor, back to back with the list.
+        if (!pavimentoInventario(f, pavimento, controllato)) {
+            state.SkipWithError("l'inventario e il pavimento non danno le stesse righe");
+            break;
+        }
+        state.ResumeTiming();
     }
     state.counters["righe"] = f.COrpo->topLevelItemCount();
     if (f.COrpo->topLevelItemCount() != kArticoli + 2)
         state.SkipWithError("inventario incompleto");
+    bench::riporta(state, ms, pavimento);
 }
 
 void BM_InventarioAnteprima(benchmark::State& state) {
     reports::frmSTAinv& f = finestra();
-    elenco(f);
+    std::vector<double> ms, elabora, pavimento;
+    bool controllato = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        elenco(f);
+        elabora.push_back(bench::msDa(t0));
         f.ESEGUEtasto(8);
-        state.counters["totale_ms"] = bench::msDa(t0);
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        const int pagine = printing::anteprima().run.NUMEROpagine;
+        state.counters["pagine"] = pagine;
+        if (pagine < 1000) {
+            state.SkipWithError("l'anteprima non ha le pagine attese");
+            break;
+        }
+        printing::anteprima().Unload();
+        // The list's floor, back to back with the window.
+        if (!pavimentoInventario(f, pavimento, controllato)) {
+            state.SkipWithError("l'inventario e il pavimento non danno le stesse righe");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    bench::riporta(state, ms, pavimento);
+    if (!elabora.empty() && !pavimento.empty()) {
+        const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
+        state.counters["elabora_ms"] = e;
+        state.counters["rapporto_elabora"] = p > 0 ? e / p : 0;
     }
 }
 
@@ -159,15 +235,6 @@ void BM_SchedaArticolo(benchmark::State& state) {
     if (f.COrpo->topLevelItemCount() < 10000)
         state.SkipWithError("scheda incompleta");
     bench::riporta(state, ms);
-}
-
-// The list's cells of line i joined by "|".
-template <class Lista>
-QString celle(const Lista& lista, int i) {
-    QStringList c;
-    for (int k = 0; k < lista.columnCount(); ++k)
-        c << lista.topLevelItem(i)->text(k);
-    return c.join(u'|');
 }
 
 // The report's article lines against the floor's, cell for cell, and its analysis lines.
@@ -240,25 +307,40 @@ void BM_RapportoArticoli(benchmark::State& state) {
     reports::frmSTArapporto& f = reports::starapporto();
     if (!f.isLoaded())
         bench::apriFinestra(f);
+    std::vector<double> ms, pavimento;
+    bool controllato = false;
     for (auto _ : state) {
         if (f.ELENCOattivo)
             f.ESEGUEtastoESC();
         const auto t0 = std::chrono::steady_clock::now();
         f.ESEGUEtasto(5);
-        state.counters["totale_ms"] = bench::msDa(t0);
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        // The floor, back to back with the report.
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::rapportoAttivita(archivio->db->handle(), righe);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllato && !stesseRighe(*f.COrpo, righe)) {
+            state.SkipWithError("il rapporto e il pavimento non danno le stesse righe");
+            break;
+        }
+        controllato = true;
+        state.ResumeTiming();
     }
     state.counters["righe_lista"] = f.COrpo->topLevelItemCount();
     if (f.COrpo->topLevelItemCount() != kArticoli)
         state.SkipWithError("rapporto incompleto");
+    bench::riporta(state, ms, pavimento);
 }
 
 } // namespace
 
-BENCHMARK(BM_RapportoArticoli)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapportoArticoli)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapportoVenditeAnno)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchedaArticolo)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InventarioElenco)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InventarioAnteprima)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventarioElenco)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventarioAnteprima)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

@@ -1085,6 +1085,15 @@ QString twoDecimalsText(Currency value)
     return meno ? u'-' + t : t;
 }
 
+QString listNumberText(Currency value, const QString& pattern)
+{
+    if (pattern == QLatin1String("0.00"))
+        return twoDecimalsText(value);
+    if (pattern == QLatin1String("0") && value.raw() % 10000 == 0)
+        return QString::number(value.raw() / 10000);
+    return Format(value, pattern);
+}
+
 QString Format(const QDate& date, const QString& pattern)
 {
     if (!date.isValid())

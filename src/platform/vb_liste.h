@@ -7,5 +7,8 @@ namespace velmo::vb {
 
 QString shortDateText(const QDate& d); // Format(d, "dd/mm/yy"); "" for an invalid date
 QString twoDecimalsText(Currency value); // Format(value, "0.00")
+// Format(value, pattern); the quantity and price patterns of the lists, "0.00" and "0" on a
+// whole value, without reading them.
+QString listNumberText(Currency value, const QString& pattern);
 
 } // namespace velmo::vb

@@ -3,6 +3,7 @@
 #include "articles/passo.h"
 #include "platform/context.h"
 #include "platform/db.h"
+#include "platform/vb_liste.h"
 #include "posting/calcolo.h"
 #include "posting/giacenza_deposito.h"
 
@@ -13,7 +14,7 @@ using vb::Currency;
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
-QString importo(Currency c) { return vb::Format(c, s("0.00")); }
+QString importo(Currency c) { return vb::twoDecimalsText(c); }
 
 // The movement counters a store or variant row is listed by.
 const char* const kMovimenti =
@@ -23,12 +24,13 @@ const char* const kMovimenti =
 QStringList cifre(Currency vendita, Currency costo, Currency giacenza, Currency acquisto, Currency resoa, Currency venduto,
                   Currency recli) {
     using posting::calcolo::prodotto;
-    const QString fq = ctx().FORMATOquantita;
+    const QString& fq = ctx().FORMATOquantita;
     const Currency acquistato = acquisto - resoa, ceduto = venduto - recli;
     const Currency valoreAcquisto = prodotto(acquistato, costo), valoreVendita = prodotto(ceduto, vendita);
     const Currency valoreGiacenza = prodotto(giacenza, costo);
-    return {vb::Format(acquistato, fq), importo(valoreAcquisto), vb::Format(ceduto, fq), importo(valoreVendita),
-            importo(valoreVendita + valoreGiacenza - valoreAcquisto), vb::Format(giacenza, fq), importo(valoreGiacenza)};
+    return {vb::listNumberText(acquistato, fq), importo(valoreAcquisto), vb::listNumberText(ceduto, fq),
+            importo(valoreVendita), importo(valoreVendita + valoreGiacenza - valoreAcquisto),
+            vb::listNumberText(giacenza, fq), importo(valoreGiacenza)};
 }
 
 } // namespace
@@ -86,6 +88,7 @@ std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f
         s(kMovimenti).arg(s("vlm_01e"), s(" + vlm_01e.GIACENZA")) + s(" GROUP BY NUMPER ORDER BY NUMPER");
     std::vector<RigaReport> righe;
     articles::Passo p(db, sql, v);
+    articles::ImportiVisti visti;
     int n = 0;
     while (p.riga()) {
         if (avanzamento && ++n % 1000 == 0 && !avanzamento(n)) {
@@ -99,8 +102,8 @@ std::vector<RigaReport> rapportoArticoli(db::Database& db, const FiltriScheda& f
         const QString descrizione = volume.isEmpty() ? p.testo(3) : p.testo(3).left(30) + s(" /") + volume.left(3);
         RigaReport r{codice.toLower(), codice, {p.testo(2), descrizione}};
         if (tart != QLatin1String("A") && tart != QLatin1String("E")) {
-            r.celle << cifre(p.importo(5), p.importo(6), p.importo(7), p.importo(8), p.importo(9), p.importo(10),
-                             p.importo(11));
+            r.celle << cifre(p.importo(5, visti), p.importo(6, visti), p.importo(7, visti), p.importo(8, visti),
+                             p.importo(9, visti), p.importo(10, visti), p.importo(11, visti));
             righe.push_back(std::move(r));
             continue;
         }

@@ -6,6 +6,7 @@
 #include "util/module1.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <climits>
@@ -132,6 +133,19 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
     int n = 0;
     arredo(c, d, pagina, modo, st);
     long y = c.yRighe;
+    // The blanks in front of the right-aligned cells are few and repeat from row to row.
+    QHash<QString, double> misure;
+    print::Font misurato = pic.font;
+    auto bianchi = [&](const QString& t) {
+        if (!(pic.font == misurato)) {
+            misure.clear();
+            misurato = pic.font;
+        }
+        auto it = misure.constFind(t);
+        if (it == misure.constEnd())
+            it = misure.insert(t, pic.TextWidth(t));
+        return it.value();
+    };
     for (size_t i = 0; i < righe.size(); ++i) {
         const RigaReport& r = righe[i];
         const QString dettaglio = c.dettaglio ? c.dettaglio(r) : QString();
@@ -171,12 +185,15 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             }
             celle.push_back({t, x, k.adatta == Adatta::Destra || totale});
         }
-        // Where a cell's letters begin: its blanks in front take no room.
-        auto inizio = [&](const Cella& k) {
+        // Where each cell's letters begin: its blanks in front take no room (measured once a row:
+        // every text of the row stops at its neighbours').
+        std::vector<long> inizi(celle.size());
+        for (size_t j = 0; j < celle.size(); ++j) {
+            const Cella& k = celle[j];
             int b = 0;
             while (b < k.t.size() && k.t.at(b).isSpace()) ++b;
-            return b == k.t.size() ? LONG_MAX : k.x + long(pic.TextWidth(k.t.left(b)));
-        };
+            inizi[j] = b == k.t.size() ? LONG_MAX : b == 0 ? k.x : k.x + long(bianchi(k.t.left(b)));
+        }
         for (const Cella& k : celle) {
             if (k.intera) {
                 STAMPAtesto(k.t, y, k.x, col, modo, st);
@@ -184,8 +201,8 @@ void stampaElenco(const CorniceElenco& c, const std::vector<RigaReport>& righe, 
             }
             // A text ends where the next cell's letters begin (the last one inside the frame).
             long fine = c.xDestro - 15;
-            for (const Cella& altra : celle)
-                if (altra.x > k.x) fine = std::min(fine, inizio(altra));
+            for (size_t j = 0; j < celle.size(); ++j)
+                if (celle[j].x > k.x) fine = std::min(fine, inizi[j]);
             STAMPAtestoColonna(k.t, y, k.x, double(fine - k.x), col, modo, st);
         }
         ++n;

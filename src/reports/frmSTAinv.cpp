@@ -101,12 +101,11 @@ void frmSTAinv::SELEZIONAarticoli() {
         keyBar()->button(0)->setFocus();
         return;
     }
-    statoLista(righe);
+    statoLista(std::move(righe));
 }
 
-void frmSTAinv::statoLista(const std::vector<RigaReport>& righe) {
-    preparaLista(*COrpo, colonneLista(colonneInventario()));
-    riempieLista(*COrpo, righe);
+void frmSTAinv::statoLista(std::vector<RigaReport> righe) {
+    reports::mostraLista(*COrpo, colonneLista(colonneInventario()), std::move(righe));
     mostraLista();
     spFondo->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layFinestra->invalidate();

@@ -30,7 +30,7 @@ protected:
     QWidget* campoIniziale() override { return txtdes; }
 
 private:
-    void statoLista(const std::vector<RigaReport>& righe);
+    void statoLista(std::vector<RigaReport> righe);
     CampiFiltro* campi_ = nullptr;
 };
 

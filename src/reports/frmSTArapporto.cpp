@@ -74,7 +74,7 @@ void frmSTArapporto::ELABORAdati() {
         TXTCODICE->setFocus();
         return;
     }
-    mostraElenco(colonneLista(colonneAttivita()), righe, {10, 11});
+    mostraElenco(colonneLista(colonneAttivita()), std::move(righe), {10, 11});
 }
 
 } // namespace velmo::reports

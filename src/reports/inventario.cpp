@@ -4,6 +4,7 @@
 #include "articles/passo.h"
 #include "lookup/codici.h"
 #include "platform/context.h"
+#include "platform/vb_liste.h"
 #include "posting/calcolo.h"
 #include "reports/prezzo_medio.h"
 
@@ -29,12 +30,12 @@ const Voce kGiacenze[] = {
     {"Solo giacenze usato ", "GU", " <> 0"},
 };
 
-QString formato(Currency v, const QString& pattern) { return vb::Format(v, pattern); }
+QString formato(Currency v, const QString& pattern) { return vb::listNumberText(v, pattern); }
 
 QString valore(Currency prezzo, Currency quantita) {
     if (prezzo.isZero() || quantita.isZero())
         return s("0");
-    return vb::Format(posting::calcolo::prodotto(prezzo, quantita), s("0.00"));
+    return vb::twoDecimalsText(posting::calcolo::prodotto(prezzo, quantita));
 }
 
 } // namespace
@@ -137,16 +138,26 @@ CondizioniArticoli condizioniArticoli(FiltriInventario& f) {
 
 SelezioneSql selezioneInventario(FiltriInventario& f) {
     const CondizioniArticoli c = condizioniArticoli(f);
-    const QString tabelle = c.soloConDeposito ? s(" vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE")
-                                              : s(" vlm_art LEFT JOIN vlm_01s ON vlm_art.CODICE = vlm_01s.CODICE");
     SelezioneSql out;
-    // One record per article: the stores' rows only choose it and add up its used stock.
-    out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, "
-                "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM, vlm_art.CODIVA, "
-                "vlm_art.PREZZOA, vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5 "
-                "FROM") +
-              tabelle + c.where + s(" GROUP BY vlm_art.CODICE") + c.ordine;
     out.valori = c.valori;
+    const QString colonne = s("vlm_art.CODICECASA, vlm_art.DESCRIZ, vlm_art.UM, vlm_art.CODIVA, vlm_art.PREZZOA, "
+                              "vlm_art.PREZZO, vlm_art.PREZZO2, vlm_art.PREZZO3, vlm_art.PREZZO4, vlm_art.PREZZO5");
+    if (c.soloConDeposito) {
+        // One record per article: the stores' rows only choose it and add up its used stock.
+        out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, "
+                    "SUM(IFNULL(vlm_01s.GIACENZAU, 0)), ") +
+                  colonne + s(" FROM vlm_01s INNER JOIN vlm_art ON vlm_01s.CODICE = vlm_art.CODICE") + c.where +
+                  s(" GROUP BY vlm_art.CODICE") + c.ordine;
+        return out;
+    }
+    // No condition on the stores: the used stock is listed only under one, and each article is
+    // read once, in the order of the grouped records (equal keys by code), so that the article
+    // order's index serves a whole archive.
+    QString ordine = c.ordine;
+    if (!ordine.endsWith(QLatin1String("vlm_art.CODICE")))
+        ordine += s(", vlm_art.CODICE");
+    out.sql = s("SELECT vlm_art.CODICE, vlm_art.TART, vlm_art.ESCLUDI, vlm_art.GIACENZA, 0, ") + colonne +
+              s(" FROM vlm_art") + c.where + ordine;
     return out;
 }
 
@@ -174,6 +185,7 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
     std::vector<RigaReport> righe;
     Currency totQta, totValore;
     articles::Passo sel(db, selezione.sql, selezione.valori);
+    articles::ImportiVisti visti;
     if (letti)
         *letti = 0;
     while (sel.riga()) {
@@ -188,8 +200,8 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
         }
         if (sel.intero(2) != 0 && !o.esclusi)
             continue;
-        const Currency giacenza = sel.importo(3);
-        const Currency usato = sel.importo(4);
+        const Currency giacenza = sel.importo(3, visti);
+        const Currency usato = sel.importo(4, visti);
         if (o.giacenza.isEmpty() && giacenza <= Currency())
             continue;
         if (o.giacenza == QLatin1String("GP") && giacenza < Currency::fromInt(1))
@@ -209,9 +221,9 @@ std::vector<RigaReport> CALCOLAinventario(db::Database& db, const SelezioneSql& 
         if (medio) {
             prezzo = CALCOLAprezzomedio(codice, codiva, {});
             if (prezzo.isZero())
-                prezzo = sel.importo(9);
+                prezzo = sel.importo(9, visti);
         } else {
-            prezzo = sel.importo(colonnaPrezzo);
+            prezzo = sel.importo(colonnaPrezzo, visti);
         }
         const QString tart = sel.testo(1).toUpper();
         const bool varianti = o.dettaglio && (tart == QLatin1String("A") || tart == QLatin1String("E"));

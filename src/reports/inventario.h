@@ -56,8 +56,9 @@ QStringList giacenzeInventario();
 QStringList valorizzazioniInventario();
 
 // The selection query: one record per article (its stock whatever its stores; the used-book
-// stock summed over the store rows that pass), with every typed text and code bound. An empty
-// upper description bound takes the lower one, in the caller's filters too.
+// stock summed over the store rows that pass, 0 when the filters put no condition on the stores,
+// as the used-stock filters always do), with every typed text and code bound. An empty upper
+// description bound takes the lower one, in the caller's filters too.
 SelezioneSql selezioneInventario(FiltriInventario& f);
 
 struct OpzioniInventario {

@@ -29,8 +29,8 @@ namespace velmo::reports {
 namespace {
 
 // The rows of the list `lista` of the window `finestra` while it is open; none otherwise.
-template <class F>
-std::vector<RigaReport> righeDi(const char* finestra, QTreeWidget* F::*lista) {
+template <class F, class Lista>
+std::vector<RigaReport> righeDi(const char* finestra, Lista* F::*lista) {
     auto* f = dynamic_cast<F*>(forms::existing(QString::fromLatin1(finestra)));
     return f ? righeLista(*(f->*lista)) : std::vector<RigaReport>{};
 }

@@ -467,6 +467,13 @@ TEST(TwoDecimalsText, AsFormat)
         const vb::Currency c = vb::Currency::fromRaw(r);
         ASSERT_EQ(vb::twoDecimalsText(c), vb::Format(c, QStringLiteral("0.00"))) << r;
     }
+    // The list patterns, whole values and halves among them, and a pattern read as Format reads it.
+    for (qint64 r : {0LL, 10000LL, -10000LL, 20000LL, -70000LL, 5000LL, -5000LL, 15000LL, 123450000LL, 4999LL,
+                     std::numeric_limits<qint64>::max() / 10000 * 10000, std::numeric_limits<qint64>::min() / 10000 * 10000})
+        for (const char* p : {"0", "0.00", "0.000", "#,##0.00"}) {
+            const vb::Currency c = vb::Currency::fromRaw(r);
+            ASSERT_EQ(vb::listNumberText(c, QString::fromLatin1(p)), vb::Format(c, QString::fromLatin1(p))) << r << ' ' << p;
+        }
 }
 
 // --- Windows-1252 -----------------------------------------------------------------------------------
