@@ -69,7 +69,6 @@ frmCarordini::frmCarordini() : Form(kNome) {
             COrpo_ItemClick(riga);
         rigaCambiata_ = false;
     });
-    COrpo->installEventFilter(this);
     onKeyDown(COrpo, [this](QKeyEvent* e) { return COrpo_KeyDown(util::codiceTasto(e)); });
     preparaCampi();
 }

@@ -115,13 +115,13 @@ private:
     void esc();
     void aggiornaAnagrafica();
     std::unique_ptr<forms::Tasti> tasti_;
+    std::unique_ptr<forms::Campi> campi_; // what entering and leaving each box and the list does
     int barra_ = 0; // the bar shown: a line, or an article being typed
     void statoIniziale();
     void rendeCorrente(QTableWidgetItem* voce);
     void preparaCampi();
     bool tastoCampo(QLineEdit* box, QKeyEvent* e);
-    void entraCampo(QLineEdit* box);
-    void lasciaCampo(QLineEdit* box);
+    void dichiaraCampi();
     void cambiaCodice(QLineEdit* box);
     void cambiaImporto(QLineEdit* box);
     EditorCarico editor() const;

@@ -55,6 +55,7 @@ void frmCarordini::preparaCampi() {
         e->installEventFilter(this);
         onKeyDown(e, [this, e](QKeyEvent* k) { return tastoCampo(e, k); });
     }
+    dichiaraCampi();
     for (QCheckBox* c : {chkscorpora, chkdefiscalizza})
         onKeyDown(c, [this, c](QKeyEvent* k) {
             if (!sales::campo::invio(k))
@@ -167,103 +168,140 @@ bool frmCarordini::tastoCampo(QLineEdit* box, QKeyEvent* e) {
 }
 
 bool frmCarordini::eventFilter(QObject* o, QEvent* e) {
-    if (o == COrpo && e->type() == QEvent::FocusIn) {
-        COrpo_GotFocus();
-    } else if (auto* box = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn)
-            entraCampo(box);
-        else if (e->type() == QEvent::FocusOut)
-            lasciaCampo(box);
-        else if (e->type() == QEvent::MouseButtonPress &&
-                 tra(box, {txtmag, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5}) && box->isEnabled() &&
-                 !box->isReadOnly())
-            box->clear();
-    }
+    // A click in the markup or a price list box empties it for the new figure.
+    if (auto* box = qobject_cast<QLineEdit*>(o); box && e->type() == QEvent::MouseButtonPress &&
+        tra(box, {txtmag, txtlis1, txtlis2, txtlis3, txtlis4, txtlis5}) && box->isEnabled() && !box->isReadOnly())
+        box->clear();
     return Form::eventFilter(o, e);
 }
 
-void frmCarordini::entraCampo(QLineEdit* box) {
-    articles::finestre::colora(box, ctx().COLOREinput);
-    if (!box->isReadOnly())
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    if (box == TXTQUA || box == TXTQUACOLLI) {
+void frmCarordini::dichiaraCampi() {
+    campi_ = std::make_unique<forms::Campi>(*this);
+    // The dialog opens on a field of the line, entered as it opens.
+    campi_->entraAllApertura();
+    // Every box takes the input colour and has its whole text selected when entered, and goes
+    // back to the colour of the entries when left while the dialog is open.
+    const auto entrato = [this](QLineEdit* box) {
+        articles::finestre::colora(box, ctx().COLOREinput);
+        if (!box->isReadOnly())
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    };
+    const auto lasciato = [this](QLineEdit* box) {
+        if (!isVisible() || chiusa_)
+            return false;
+        articles::finestre::colora(box, ctx().COLOREvoci);
+        return true;
+    };
+    campi_->comune([entrato, lasciato](QWidget* w, bool entra) {
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            entra ? entrato(box) : void(lasciato(box));
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        campi_->segui(e);
+    // A box's own reaction comes after the common one.
+    const auto entra = [entrato](QLineEdit* box, std::function<void()> poi) {
+        return [entrato, box, poi = std::move(poi)] {
+            entrato(box);
+            poi();
+        };
+    };
+    const auto lascia = [lasciato](QLineEdit* box, std::function<void()> poi) {
+        return [lasciato, box, poi = std::move(poi)] {
+            if (lasciato(box))
+                poi();
+        };
+    };
+    // The quantity boxes: the line's bar, or the list's when no line is in the editor.
+    const auto quantita = [this] {
         if (RIGAineditor) {
             IMPOSTAtastiriga();
         } else {
             COrpo->setFocus();
             IMPOSTAtastiarticolo();
         }
-    } else if (tra(box, {TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})) {
-        CAMPOdaaggiornare.clear();
-    } else if (tra(box, {Txtcodcas, txtcodint, txtbar})) {
+    };
+    // The article's other codes wait for its code.
+    const auto codice = [this] {
         if (TXTCODART->text().isEmpty() && !TXTCODART->isReadOnly() && TXTCODART->isEnabled())
             TXTCODART->setFocus();
         keyBar()->button(10)->setText(s("F1&0"));
         CAMPOdaaggiornare.clear();
-    } else if (box == TXTGEN1) {
-        if (TXTQUA->text().isEmpty())
-            TXTQUA->setText(s("1"));
-        CAMPOdaaggiornare.clear();
-        riempimento_ = true;
-        TXTGEN1->setText(TXTGEN1->text().trimmed());
-        riempimento_ = false;
-        static const QHash<QString, QString> didascalie{{s("E"), s("F1&0 Help uscite")},
-                                                        {s("A"), s("F1&0 Taglie/Colori")},
-                                                        {s("V"), s("F1&0 Varianti")},
-                                                        {s("L"), s("F1&0 Lotti")}};
-        keyBar()->button(10)->setEnabled(true);
-        if (didascalie.contains(TIPOarticoloriga))
-            keyBar()->button(10)->setText(didascalie.value(TIPOarticoloriga));
-    } else if (box == TXTGEN2) {
-        CAMPOdaaggiornare.clear();
-        if (TXTGEN1->text().isEmpty() && TXTGEN1->isVisible()) {
-            TXTGEN1->setFocus();
-        } else {
-            riempimento_ = true;
-            TXTGEN2->setText(TXTGEN2->text().trimmed());
-            riempimento_ = false;
-        }
-    }
-}
-
-void frmCarordini::lasciaCampo(QLineEdit* box) {
-    if (!isVisible() || chiusa_)
-        return;
-    articles::finestre::colora(box, ctx().COLOREvoci);
-    auto negativo = [](const QLineEdit* c) { return vb::IsNumeric(c->text()) && numero(c->text()) < vb::Currency(); };
-    if (box == txtpre) {
-        if (TXTQUA->text().isEmpty())
-            TXTQUA->setText(s("1"));
-        if (txtpre->text().isEmpty())
-            txtpre->setText(s("0"));
-    } else if (box == TXTQUA) {
-        if (TXTQUA->text().isEmpty())
-            TXTQUA->setText(s("0"));
-        if (negativo(TXTQUA)) {
-            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
-            QCoreApplication::processEvents();
-            TXTQUA->setFocus();
-        }
-    } else if (box == TXTQUACOLLI) {
-        if (TXTQUACOLLI->text().isEmpty()) {
-            TXTQUA->setText(s("0"));
-            TXTQUACOLLI->setText(s("0"));
-        }
-        if (txtpre->text().isEmpty())
-            txtpre->setText(s("0"));
-        if (negativo(TXTQUACOLLI)) {
-            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
-            QCoreApplication::processEvents();
-            articles::finestre::colora(TXTQUACOLLI, ctx().COLOREinput);
-            TXTQUACOLLI->setFocus();
-        }
-    } else if (tra(box, {txtmag, TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})) {
-        CALCOLAprezzivendita();
-    } else if (box == TXTGEN1) {
-        riempimento_ = true;
-        TXTGEN1->setText(sales::regole::varianteRiempita(TXTGEN1->text()));
-        riempimento_ = false;
-    }
+    };
+    const auto ricarico = [this] { CAMPOdaaggiornare.clear(); };
+    const auto prezziVendita = [this] { CALCOLAprezzivendita(); };
+    const auto negativo = [](const QLineEdit* c) { return vb::IsNumeric(c->text()) && numero(c->text()) < vb::Currency(); };
+    std::vector<forms::Campo> campi{
+        {COrpo, [this] { COrpo_GotFocus(); }},
+        {TXTQUA, entra(TXTQUA, quantita), lascia(TXTQUA, [this, negativo] {
+             if (TXTQUA->text().isEmpty())
+                 TXTQUA->setText(s("0"));
+             if (negativo(TXTQUA)) {
+                 MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+                 QCoreApplication::processEvents();
+                 TXTQUA->setFocus();
+             }
+         })},
+        {TXTQUACOLLI, entra(TXTQUACOLLI, quantita), lascia(TXTQUACOLLI, [this, negativo] {
+             if (TXTQUACOLLI->text().isEmpty()) {
+                 TXTQUA->setText(s("0"));
+                 TXTQUACOLLI->setText(s("0"));
+             }
+             if (txtpre->text().isEmpty())
+                 txtpre->setText(s("0"));
+             if (negativo(TXTQUACOLLI)) {
+                 MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+                 QCoreApplication::processEvents();
+                 articles::finestre::colora(TXTQUACOLLI, ctx().COLOREinput);
+                 TXTQUACOLLI->setFocus();
+             }
+         })},
+        {txtpre, {}, lascia(txtpre, [this] {
+             if (TXTQUA->text().isEmpty())
+                 TXTQUA->setText(s("1"));
+             if (txtpre->text().isEmpty())
+                 txtpre->setText(s("0"));
+         })},
+        {txtmag, {}, lascia(txtmag, prezziVendita)},
+        {Txtcodcas, entra(Txtcodcas, codice)},
+        {txtcodint, entra(txtcodint, codice)},
+        {txtbar, entra(txtbar, codice)},
+        {TXTGEN1, entra(TXTGEN1,
+                        [this] {
+                            if (TXTQUA->text().isEmpty())
+                                TXTQUA->setText(s("1"));
+                            CAMPOdaaggiornare.clear();
+                            riempimento_ = true;
+                            TXTGEN1->setText(TXTGEN1->text().trimmed());
+                            riempimento_ = false;
+                            static const QHash<QString, QString> didascalie{{s("E"), s("F1&0 Help uscite")},
+                                                                            {s("A"), s("F1&0 Taglie/Colori")},
+                                                                            {s("V"), s("F1&0 Varianti")},
+                                                                            {s("L"), s("F1&0 Lotti")}};
+                            keyBar()->button(10)->setEnabled(true);
+                            if (didascalie.contains(TIPOarticoloriga))
+                                keyBar()->button(10)->setText(didascalie.value(TIPOarticoloriga));
+                        }),
+         lascia(TXTGEN1,
+                [this] {
+                    riempimento_ = true;
+                    TXTGEN1->setText(sales::regole::varianteRiempita(TXTGEN1->text()));
+                    riempimento_ = false;
+                })},
+        {TXTGEN2, entra(TXTGEN2, [this] {
+             CAMPOdaaggiornare.clear();
+             if (TXTGEN1->text().isEmpty() && TXTGEN1->isVisible()) {
+                 TXTGEN1->setFocus();
+             } else {
+                 riempimento_ = true;
+                 TXTGEN2->setText(TXTGEN2->text().trimmed());
+                 riempimento_ = false;
+             }
+         })},
+    };
+    for (QLineEdit* e : {TXTRIC1, TXTRIC2, TXTRIC3, TXTRIC4, TXTRIC5})
+        campi.push_back({e, entra(e, ricarico), lascia(e, prezziVendita)});
+    for (const forms::Campo& c : campi)
+        campi_->dichiara(c);
 }
 
 void frmCarordini::cambiaCodice(QLineEdit* box) {

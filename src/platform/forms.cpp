@@ -808,10 +808,24 @@ void Campi::segui(QWidget* w) { dichiara(Campo{w, {}, {}}); }
 
 bool Campi::dichiarato(const QWidget* w) const { return campi_.count(w) > 0; }
 
+void Campi::entraAllApertura() {
+    if (!apertura_)
+        finestra_.installEventFilter(this);
+    apertura_ = true;
+}
+
 bool Campi::eventFilter(QObject* o, QEvent* e) {
+    if (o == &finestra_) {
+        if (e->type() == QEvent::Hide && !e->spontaneous())
+            entrato_ = false;
+        return false;
+    }
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
         return false;
-    if (traFinestre(static_cast<QFocusEvent*>(e)) || (muto_ && muto_()))
+    const auto* fe = static_cast<QFocusEvent*>(e);
+    // The focus that comes with the window shown (not back from a box over it) enters its field.
+    const bool apre = apertura_ && !entrato_ && e->type() == QEvent::FocusIn && fe->reason() == Qt::ActiveWindowFocusReason;
+    if ((traFinestre(fe) && !apre) || (muto_ && muto_()))
         return false;
     const auto it = campi_.find(o);
     if (it == campi_.end())
@@ -820,6 +834,8 @@ bool Campi::eventFilter(QObject* o, QEvent* e) {
     const bool entra = e->type() == QEvent::FocusIn;
     if (!finestra_.isAncestorOf(w) || (entra && QApplication::focusWidget() != w))
         return false;
+    if (entra)
+        entrato_ = true;
     // A copy: the reaction may declare the field again.
     const std::function<void()> propria = entra ? it->second.entra : it->second.lascia;
     if (propria)

@@ -304,6 +304,9 @@ public:
     void comune(std::function<void(QWidget*, bool)> reazione) { comune_ = std::move(reazione); }
     // While it says true no reaction runs (the window moving the focus on its own).
     void sospendi(std::function<bool()> muto) { muto_ = std::move(muto); }
+    // The field that has the focus when the window is shown is entered, though the focus comes
+    // with the window: each showing enters its first field once.
+    void entraAllApertura();
     bool dichiarato(const QWidget* w) const;
 
 protected:
@@ -314,6 +317,8 @@ private:
     std::map<const QObject*, Campo> campi_;
     std::function<void(QWidget*, bool)> comune_;
     std::function<bool()> muto_;
+    bool apertura_ = false;
+    bool entrato_ = false; // a field entered since the window was last shown
 };
 
 // A list the user picks whole rows from, one at a time, and never edits; no row numbers.

@@ -8,8 +8,10 @@
 #include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
 #include "support/verifica_prova.h"
+#include "util/colori.h"
 #include "util/commands.h"
 
+#include <QApplication>
 #include <QTableWidget>
 #include <QTest>
 
@@ -210,6 +212,22 @@ TEST_F(TestFrmCarordini, RigaESaldoScrittiInsiemeEPannelloDelFornitore) {
     });
     dlg->expectAllAnswered();
     EXPECT_TRUE(archivioQuadra());
+}
+
+// The dialog enters the quantity of the first line as it opens on it: the box takes the input
+// colour, the others keep the colour of the entries.
+TEST_F(TestFrmCarordini, SiApreEntrandoNellaQuantita) {
+    ctx().COLOREinput = 0x80FFFF;
+    ctx().COLOREvoci = 0xFFFFFF;
+    apre([](frmCarordini& f) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.TXTQUA);
+        EXPECT_EQ(f.TXTQUA->palette().color(QPalette::Base), util::vbColor(ctx().COLOREinput));
+        EXPECT_EQ(f.txtpre->palette().color(QPalette::Base), util::vbColor(ctx().COLOREvoci));
+        QTest::keyClick(f.COrpo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(righeScritte().isEmpty());
+    dlg->expectAllAnswered();
 }
 
 // A negative quantity is refused by F9 (after the two "No" it used to reach) and by F4 before

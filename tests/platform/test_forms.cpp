@@ -282,6 +282,52 @@ TEST_F(FormsTest, AFieldTableRunsEachFieldsEnterAndLeaveByTheFocusRule) {
     EXPECT_FALSE(campi.dichiarato(f.txtNote));
 }
 
+// A table that enters the field a window opens on: the focus that comes with the window shown
+// enters it, at every showing; once a field was entered, coming back from another window enters
+// nothing, as in any table; a table without it enters no field as the window opens.
+TEST_F(FormsTest, AFieldTableMayEnterTheFieldTheWindowOpensOn) {
+    frmProva f;
+    frmProva g(QStringLiteral("frmProva2"));
+    QStringList visti;
+    forms::Campi campi(f, {{f.txtCodice, [&] { visti << QStringLiteral("entra codice"); },
+                            [&] { visti << QStringLiteral("lascia codice"); }},
+                           {f.txtPrezzo, [&] { visti << QStringLiteral("entra prezzo"); }}});
+    campi.entraAllApertura();
+    forms::Campi senza(g, {{g.txtCodice, [&] { visti << QStringLiteral("entra codice (senza)"); }}});
+    auto vede = [&](const QStringList& attesi) {
+        EXPECT_EQ(visti.join(QLatin1Char('|')).toStdString(), attesi.join(QLatin1Char('|')).toStdString());
+        visti.clear();
+    };
+    QWidget altra;
+    altra.show();
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        QApplication::setActiveWindow(&altra);
+        f.txtCodice->setFocus();
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        vede({QStringLiteral("entra codice")});
+        QApplication::setActiveWindow(&altra);
+        QApplication::setActiveWindow(&f);
+        vede({});
+        f.Hide();
+        vede({});
+    }
+    // Shown again on another field, that one is entered (and the one entered last is left first,
+    // by the Form's rule).
+    QApplication::setActiveWindow(&altra);
+    f.txtPrezzo->setFocus();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    vede({QStringLiteral("lascia codice"), QStringLiteral("entra prezzo")});
+    f.Hide();
+
+    g.txtCodice->setFocus();
+    g.Show();
+    QApplication::setActiveWindow(&g);
+    vede({});
+}
+
 TEST_F(FormsTest, KeyBarNamesAndCaptionsShowTheKey) {
     frmProva f;
     f.keyBar()->setCaption(2, QStringLiteral("&Nuovo"));
