@@ -228,15 +228,6 @@ void frmSTAprenord::ELABORAlista() {
     f.soloGiacenza = CHKgiacenza->isChecked();
     f.ancheSenzaPrenotazioni = chkPRENOTAZIONI->isChecked();
     f.giacenzaEPrenotazioni = chkpregia->isChecked();
-    const Selezione sel = selezionePrenord(f);
-    db::Database& db = archivio();
-    std::optional<qtapp::Clessidra> clessidra(std::in_place);
-    db::Recordset rs = db.openRecordset(sel.sql, sel.parametri);
-    if (rs.EOF_()) {
-        clessidra.reset();
-        filtro_->nessunaSelezione(TXTCODICE);
-        return;
-    }
     ModoPrenotazioni modo;
     modo.deposito = depositoPrincipale();
     const QDate dal = vb::IsDate(TXTDAPRE->text()) ? vb::parseDate(TXTDAPRE->text()) : QDate();
@@ -246,10 +237,14 @@ void frmSTAprenord::ELABORAlista() {
     } else {
         modo.ricalcola = !prenotazioniRicalcolate;
     }
-    righe_.clear();
-    for (; !rs.EOF_(); rs.MoveNext())
-        righe_ << rigaPrenord(db, rs, modo);
-    rs.Close();
+    std::optional<qtapp::Clessidra> clessidra(std::in_place);
+    QList<RigaPrenord> righe = righePrenord(archivio(), f, modo);
+    if (righe.isEmpty()) {
+        clessidra.reset();
+        filtro_->nessunaSelezione(TXTCODICE);
+        return;
+    }
+    righe_ = std::move(righe);
     prenotazioniRicalcolate = true;
 
     COrpo->clear();
@@ -260,18 +255,23 @@ void frmSTAprenord::ELABORAlista() {
         titoli << s(c.titolo);
     COrpo->setHorizontalHeaderLabels(titoli);
     COrpo->setRowCount(int(righe_.size()));
-    for (int r = 0; r < righe_.size(); ++r) {
-        for (int c = 0; c < colonnaPrenord::Numero; ++c) {
-            auto* voce = new QTableWidgetItem(righe_[r].celle.value(c));
-            if (kColonnePrenord[c].destra)
-                voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (c == 0) {
-                voce->setData(Qt::UserRole, righe_[r].codice);
-                voce->setData(kIndiceRiga, r);
-                voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-                voce->setCheckState(Qt::Unchecked);
+    {
+        // Every item is set before the list is drawn again, whole: the model need not tell the
+        // view of each one.
+        const QSignalBlocker silenzio(COrpo->model());
+        for (int r = 0; r < righe_.size(); ++r) {
+            for (int c = 0; c < colonnaPrenord::Numero; ++c) {
+                auto* voce = new QTableWidgetItem(righe_[r].celle.value(c));
+                if (kColonnePrenord[c].destra)
+                    voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (c == 0) {
+                    voce->setData(Qt::UserRole, righe_[r].codice);
+                    voce->setData(kIndiceRiga, r);
+                    voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+                    voce->setCheckState(Qt::Unchecked);
+                }
+                COrpo->setItem(r, c, voce);
             }
-            COrpo->setItem(r, c, voce);
         }
     }
     for (int c = 0; c < colonnaPrenord::Numero; ++c) {
