@@ -319,13 +319,13 @@ void BM_PrenotazioniOrdini(benchmark::State& state) {
         bench::floors::prenotazioniOrdini(a.db->handle(), "DP", righe);
         pavimento.push_back(bench::msDa(t1));
         if (!controllata) {
-            const int n = f.COrpo->rowCount();
+            const int n = f.modello->rowCount();
             bool uguali = n == int(righe.size());
             if (!uguali)
                 fprintf(stderr, "righe %d / %zu\n", n, righe.size());
             for (int r = 0; uguali && r < n; ++r) {
                 QStringList celle;
-                for (int c = 0; c < f.COrpo->columnCount(); ++c)
+                for (int c = 0; c < f.modello->columnCount(); ++c)
                     celle << f.cella(r, c);
                 const QString codice = f.riga(r) ? f.riga(r)->codice : QString();
                 uguali = celle.join(u'|') == QString::fromStdString(righe[size_t(r)].celle) &&
@@ -338,7 +338,7 @@ void BM_PrenotazioniOrdini(benchmark::State& state) {
                 state.SkipWithError("la lista e il pavimento non danno le stesse righe");
             controllata = true;
         }
-        state.counters["righe"] = f.COrpo->rowCount();
+        state.counters["righe"] = f.modello->rowCount();
         state.ResumeTiming();
     }
     bench::riporta(state, ms, pavimento);
