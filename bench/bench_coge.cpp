@@ -4,18 +4,24 @@
 // run, reported as the counter "mediana_ms".
 // Argument 0 is the program's durable set-up (synchronous=FULL); argument 1 the same with
 // synchronous=OFF, which shows the save's own cost.
+// The account card, the balance report with cards and the open items are measured from F5 until
+// the list is on screen against their floors on bare SQLite (bench/floors), in the same rounds.
 //
 //   bench_coge     (VELMO_BENCH_DIR: folder of the archive; VELMO_BENCH_SECONDS: run time)
 #include "accounting/registrazioni.h"
 #include "accounting/ricalcolo.h"
 #include "accounting/frmSchecon.h"
+#include "accounting/frmSTApartite.h"
+#include "accounting/frmSTAprogre.h"
 #include "platform/dialogs.h"
 #include "platform/context.h"
 #include "platform/db.h"
 #include "floors/floors.h"
+#include "floors/floors_conti.h"
 #include "support.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 
 #include <benchmark/benchmark.h>
@@ -208,6 +214,138 @@ void BM_SchedaDiecimilaRighe(benchmark::State& state) {
     bench::riporta(state, ms, pavimento);
 }
 BENCHMARK(BM_SchedaDiecimilaRighe)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Zone "Z1": every tenth customer, with a city, a postcode and a telephone; their sales carry a
+// document number, a third of them collected and another third half collected, and their
+// balances follow.
+void zonaConDocumenti(db::Database& db) {
+    static const bool fatta = [&db] {
+        db::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('CZ', 'Z1', 'Zona uno')"));
+        db.execute(QStringLiteral("UPDATE vlm_cl SET CODZONA = 'Z1', CITTA = 'Citta ' || (CAST(substr(CODICE, 3) AS "
+                                  "INTEGER) % 7), CAP = '2010' || (CAST(substr(CODICE, 3) AS INTEGER) % 7), "
+                                  "TELEFONO = '02 ' || substr(CODICE, 3) WHERE CODICE LIKE 'CL%' AND "
+                                  "CAST(substr(CODICE, 3) AS INTEGER) % 10 = 0"));
+        const QString zona = QStringLiteral("(SELECT CODICE FROM vlm_cl WHERE CODZONA = 'Z1')");
+        db.execute(QStringLiteral("UPDATE vlm_01m SET DOCUMENTO = CAST(OPERAZIONE AS TEXT) WHERE TCLIFOR = 'C' AND "
+                                  "DAMAGAZZ = 1 AND CONTO IN ") + zona);
+        db.execute(QStringLiteral("INSERT INTO vlm_01m (OPERAZIONE, NUMRIGA, TCLIFOR, CONTO, SEZIONE, IMPORTODOC, DATAINS, "
+                                  "UTENTE, DESCRIZIONE, DOCUMENTO, DAMAGAZZ) SELECT 6000000 + OPERAZIONE, 1, 'C', CONTO, "
+                                  "'A', CASE OPERAZIONE % 3 WHEN 0 THEN IMPORTODOC ELSE ROUND(IMPORTODOC / 2, 2) END, "
+                                  "'2024-02-15', 'BENCH', 'Incasso', DOCUMENTO, 0 FROM vlm_01m WHERE TCLIFOR = 'C' AND "
+                                  "DAMAGAZZ = 1 AND OPERAZIONE % 3 <> 2 AND CONTO IN ") + zona);
+        db.execute(QStringLiteral("UPDATE vlm_cl SET SALDOAVERE = (SELECT ROUND(COALESCE(SUM(IMPORTODOC), 0), 4) FROM "
+                                  "vlm_01m m WHERE m.TCLIFOR = 'C' AND m.CONTO = vlm_cl.CODICE AND m.SEZIONE = 'A') "
+                                  "WHERE CODZONA = 'Z1'"));
+        db.execute(QStringLiteral("UPDATE vlm_cl SET SALDO = SALDODARE - SALDOAVERE WHERE CODZONA = 'Z1'"));
+        t.commit();
+        db.execute(QStringLiteral("ANALYZE"));
+        return true;
+    }();
+    (void)fatta;
+}
+
+// The list's lines against the floor's: cells joined by "|", and the detail.
+template <typename Cella, typename Tag>
+bool stesseRighe(int n, Cella cella, Tag tag, const std::vector<bench::floors::Riga>& righe) {
+    if (n != int(righe.size())) {
+        fprintf(stderr, "righe %d / %zu\n", n, righe.size());
+        return false;
+    }
+    for (int i = 0; i < n; ++i)
+        if (cella(i) != QString::fromStdString(righe[size_t(i)].celle) ||
+            tag(i) != QString::fromStdString(righe[size_t(i)].dettaglio)) {
+            fprintf(stderr, "riga %d: %s [%s] / %s [%s]\n", i, qPrintable(cella(i)), qPrintable(tag(i)),
+                    righe[size_t(i)].celle.c_str(), righe[size_t(i)].dettaglio.c_str());
+            return false;
+        }
+    return true;
+}
+
+// The balance report of the 500 customers of a zone, each with its card (about 40 000 lines),
+// from F5 until the list is on screen, and its floor in the same rounds ("rapporto").
+void BM_ProgressiviSchede(benchmark::State& state) {
+    Archivio& a = archivio();
+    zonaConDocumenti(*a.db);
+    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
+    frmSTAprogre f;
+    bench::apriFinestra(f);
+    std::vector<double> ms, pavimento;
+    bool controllata = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.IMPOSTAtastiparametri();
+        f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
+        f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
+        f.chkschecon->setChecked(true);
+        f.chkpartite->setChecked(false);
+        f.chkzero->setChecked(false);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.SELEZIONAconti();
+        QApplication::processEvents();
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::bilancioClienti(a.db->handle(), "Z1", righe);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllata &&
+            !stesseRighe(
+                f.modello->righe(), [&f](int i) { return f.modello->riga(i).colonne.join(u'|'); },
+                [&f](int i) { return f.modello->riga(i).tag.toString(); }, righe))
+            state.SkipWithError("il bilancio e il pavimento non danno le stesse righe");
+        controllata = true;
+        state.counters["righe"] = f.modello->righe();
+        state.ResumeTiming();
+    }
+    f.Unload();
+    dialogs::setProvider(std::move(precedente));
+    bench::riporta(state, ms, pavimento);
+}
+BENCHMARK(BM_ProgressiviSchede)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The open items of the same 500 customers, open documents only with the rows that settle them,
+// from F5 (the states written) until the list is on screen, and its floor in the same rounds.
+void BM_PartiteAperte(benchmark::State& state) {
+    Archivio& a = archivio();
+    zonaConDocumenti(*a.db);
+    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
+    frmSTApartite f;
+    bench::apriFinestra(f);
+    std::vector<double> ms, pavimento;
+    bool controllata = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.IMPOSTAtastiparametri();
+        f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
+        f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
+        f.chkpartite->setChecked(true);
+        f.chkzero->setChecked(false);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ELABORApartite();
+        QApplication::processEvents();
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::partiteClienti(a.db->handle(), "Z1", righe);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllata &&
+            !stesseRighe(
+                f.modello.conta(), [&f](int i) { return f.modello.riga(i).celle.join(u'|'); },
+                [&f](int i) { return f.modello.riga(i).tag; }, righe))
+            state.SkipWithError("le partite e il pavimento non danno le stesse righe");
+        controllata = true;
+        state.counters["righe"] = f.modello.conta();
+        state.ResumeTiming();
+    }
+    f.Unload();
+    dialogs::setProvider(std::move(precedente));
+    bench::riporta(state, ms, pavimento);
+}
+BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

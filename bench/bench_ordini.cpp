@@ -17,11 +17,17 @@
 //    window: the order print run that draws every page before the preview shows the first
 //    ("mediana_ms"; the list's own loading as "caricamento_ms").
 //
+//  - BM_PrenotazioniOrdini: the orders-and-bookings list of the 20 000 booked articles, from F5
+//    until the list is on screen, against its floor on bare SQLite in the same rounds
+//    ("rapporto"); the first F5 of the window, which rebuilds each article's booked counter
+//    first, as "primo_ms".
+//
 //   bench_ordini     (VELMO_BENCH_DIR: folder of the archive)
 #include "articles/ricalcolo_prenotazioni.h"
 #include "orders/carico_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/frmInsordini.h"
+#include "orders/frmSTAprenord.h"
 #include "orders/frmStaord.h"
 #include "printing/stampa_ordini.h"
 #include "orders/orders.h"
@@ -35,6 +41,7 @@
 #include "purchases/acquisizione_ordini.h"
 #include "purchases/contabilita_acquisto.h"
 #include "purchases/righe_acquisto.h"
+#include "floors/floors_conti.h"
 #include "support.h"
 #include "util/commands.h"
 
@@ -279,6 +286,65 @@ void BM_AnteprimaOrdine1000(benchmark::State& state) {
     f.Unload();
 }
 
+void BM_PrenotazioniOrdini(benchmark::State& state) {
+    Ordini& a = ordini();
+    // A line for every third article, sent and still to send; a seventh of the bookings in
+    // envelopes; the booked counters as the bookings give them.
+    a.db->execute(QStringLiteral("DELETE FROM vlm_ord"));
+    a.db->execute(QStringLiteral("INSERT INTO vlm_ord (CODICE, FORNIT, MAGA, TCLIFOR, QUANT, QUANTITA) SELECT CODICE, "
+                                 "CODICEFO, 'DP', 'F', CAST(substr(CODICE, 2) AS INTEGER) % 5, "
+                                 "1 + CAST(substr(CODICE, 2) AS INTEGER) % 4 FROM vlm_art "
+                                 "WHERE CAST(substr(CODICE, 2) AS INTEGER) % 3 = 0"));
+    a.db->execute(QStringLiteral("UPDATE vlm_01c SET STATO = CASE WHEN OPERAZIONE % 7 = 0 THEN '*' ELSE NULL END"));
+    articles::RICALCOLAtutte(*a.db, [](int, int, const QString&, const QString&) { return true; });
+    orders::frmSTAprenord& f = orders::staprenord();
+    bench::apriFinestra(f);
+    const auto p0 = std::chrono::steady_clock::now();
+    f.ELABORAlista();
+    QApplication::processEvents();
+    state.counters["primo_ms"] = bench::msDa(p0);
+    std::vector<double> ms, pavimento;
+    bool controllata = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.IMPOSTAtastifiltro();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.ELABORAlista();
+        QApplication::processEvents();
+        ms.push_back(bench::msDa(t0));
+        state.PauseTiming();
+        std::vector<bench::floors::Riga> righe;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::prenotazioniOrdini(a.db->handle(), "DP", righe);
+        pavimento.push_back(bench::msDa(t1));
+        if (!controllata) {
+            const int n = f.modello->rowCount();
+            bool uguali = n == int(righe.size());
+            if (!uguali)
+                fprintf(stderr, "righe %d / %zu\n", n, righe.size());
+            for (int r = 0; uguali && r < n; ++r) {
+                QStringList celle;
+                for (int c = 0; c < f.modello->columnCount(); ++c)
+                    celle << f.cella(r, c);
+                const QString codice = f.riga(r) ? f.riga(r)->codice : QString();
+                uguali = celle.join(u'|') == QString::fromStdString(righe[size_t(r)].celle) &&
+                         codice == QString::fromStdString(righe[size_t(r)].dettaglio);
+                if (!uguali)
+                    fprintf(stderr, "riga %d: %s [%s] / %s [%s]\n", r, qPrintable(celle.join(u'|')), qPrintable(codice),
+                            righe[size_t(r)].celle.c_str(), righe[size_t(r)].dettaglio.c_str());
+            }
+            if (!uguali)
+                state.SkipWithError("la lista e il pavimento non danno le stesse righe");
+            controllata = true;
+        }
+        state.counters["righe"] = f.modello->rowCount();
+        state.ResumeTiming();
+    }
+    bench::riporta(state, ms, pavimento);
+    f.Unload();
+}
+
 } // namespace
 
 BENCHMARK(BM_RicalcoloOrdini)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -286,6 +352,7 @@ BENCHMARK(BM_F9RigaLista)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaricoOrdine200)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RicalcoloPrenotazioni)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnteprimaOrdine1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrenotazioniOrdini)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     bench::finestreFuoriSchermo();

@@ -1,6 +1,8 @@
 #include "accounting/progressivi.h"
 
 #include "platform/context.h"
+#include "platform/db_cursor.h"
+#include "platform/vb_liste.h"
 #include "platform/printer_run.h"
 #include "posting/annulla_operazione.h"
 #include "util/module1.h"
@@ -62,21 +64,45 @@ QString classificazione(const QString& c) {
     return {};
 }
 
-lookup::RigaLista lineaMovimento(const db::Recordset& m, const QString& dettaglio) {
-    QString descrizione = m[s("DESCRIZIONE")].str();
-    if (!m[s("DOCUMENTO")].str().isEmpty())
-        descrizione += s(" -- ") + m[s("DOCUMENTO")].str();
-    QDate data = m[s("DATADOC")].date();
-    if (!data.isValid())
-        data = m[s("DATAINS")].date();
-    if (data.isValid())
-        descrizione += s(" ") + vb::Format(data, s("dd/mm/yy"));
-    const QString testo = m[s("IMPORTODOC")].isNull() ? QString() : adatta(vb::Format(m[s("IMPORTODOC")].cur(), s("0.00")), 9);
-    const bool dare = m[s("SEZIONE")].str().toUpper() == QLatin1String("D");
-    const QString b = s(" ");
-    return linea(QString(), dettaglio,
-                 {descrizione, QString(), dare ? testo : b, dare ? b : testo, b, b, b, b, s("MOV-COGE"), b});
+// The fields a card's movement lines read, by their position in kMovimento.
+const char* const kMovimento = "DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA, "
+                               "DAMAGAZZ, TCLIFOR, CONTO";
+enum : int { cDescrizione, cDocumento, cDataDoc, cDataIns, cImporto, cSezione, cOperazione, cOperMoma, cDamagazz,
+             cTclifor, cConto };
+
+QDate data(const db::Cursor& m, int c) { return m.isNull(c) ? QDate() : m.field(c).date(); }
+
+lookup::RigaLista lineaMovimento(const db::Cursor& m, const QString& dettaglio) {
+    // Tens of thousands of lines: the texts that repeat are made once, each line's in one go.
+    static const QString b = QStringLiteral(" "), kMov = QStringLiteral("MOV-COGE");
+    QString descrizione = m.text(cDescrizione);
+    const QString documento = m.text(cDocumento);
+    QDate giorno = data(m, cDataDoc);
+    if (!giorno.isValid())
+        giorno = data(m, cDataIns);
+    const QString quando = vb::shortDateText(giorno);
+    descrizione.reserve(descrizione.size() + documento.size() + quando.size() + 5);
+    if (!documento.isEmpty())
+        descrizione.append(QLatin1String(" -- ")).append(documento);
+    if (giorno.isValid())
+        descrizione.append(u' ').append(quando);
+    const QString testo = m.isNull(cImporto) ? QString() : adatta(vb::twoDecimalsText(m.currency(cImporto)), 9);
+    const bool dare = m.text(cSezione).compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    lookup::RigaLista r;
+    r.colonne.reserve(11);
+    r.colonne << QString() << descrizione << QString() << (dare ? testo : b) << (dare ? b : testo) << b << b << b << b
+              << kMov << b;
+    r.tag = dettaglio;
+    return r;
 }
+
+QString dettaglio(const QString& operazione, const QString& operMoma) {
+    QString t = QStringLiteral("Oper.COGE: ") + operazione;
+    if (!operMoma.isEmpty())
+        t += QStringLiteral(", Oper.Maga: ") + operMoma;
+    return t;
+}
+QString dettaglioMovimento(const db::Cursor& m) { return dettaglio(m.text(cOperazione), m.text(cOperMoma)); }
 
 } // namespace
 
@@ -144,10 +170,7 @@ QString dettaglioConto(const db::Recordset& c, const QString& tipo, const QStrin
 }
 
 QString dettaglioMovimento(const db::Recordset& m) {
-    QString t = s("Oper.COGE: ") + m[s("OPERAZIONE")].str();
-    if (!m[s("OPERMOMA")].str().isEmpty())
-        t += s(", Oper.Maga: ") + m[s("OPERMOMA")].str();
-    return t;
+    return dettaglio(m[s("OPERAZIONE")].str(), m[s("OPERMOMA")].str());
 }
 
 Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriProgressivi& f) {
@@ -183,36 +206,43 @@ Progressivi ELABORAsaldi(db::Database& db, db::Recordset& conti, const FiltriPro
         p.totale += saldo;
         if (!f.schede)
             continue;
-        db::Recordset apertura = db.openRecordset(
-            s("SELECT * FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND IFNULL(IMPORTODOC, 0) <> 0 "
-              "ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
-            {codice, tc});
-        if (!apertura.EOF_())
-            p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura)));
-        db::Recordset m = db.openRecordset(
-            s("SELECT * FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
-              "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE"),
-            {codice, tc});
-        for (; !m.EOF_(); m.MoveNext()) {
-            const bool documento = m[s("DAMAGAZZ")].toBool();
+        // Each movement is read once as its query steps, its fields by position.
+        const db::DatabasePtr archivio = db.shared_from_this();
+        {
+            db::Cursor apertura(archivio,
+                                s("SELECT ") + s(kMovimento) +
+                                    s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND TIPOMOMA = 'AC' AND "
+                                      "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1"),
+                                {codice, tc});
+            if (apertura.next())
+                p.righe.push_back(lineaMovimento(apertura, dettaglioMovimento(apertura)));
+        }
+        db::Cursor m(archivio,
+                     s("SELECT ") + s(kMovimento) +
+                         s(" FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = ? AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
+                           "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE"),
+                     {codice, tc});
+        while (m.next()) {
+            const bool documento = m.field(cDamagazz).toBool();
             bool mostra = !f.soloPartite;
             if (f.soloPartite && documento) {
                 // The state is worked out from the rows, not stored: showing writes nothing.
-                const QString stato = posting::CONTROLLApartita(db, m[s("DOCUMENTO")].str(), m[s("TCLIFOR")].str(),
-                                                                m[s("CONTO")].str());
+                const QString stato = posting::CONTROLLApartita(db, m.text(cDocumento), m.text(cTclifor), m.text(cConto));
                 mostra = stato.toUpper() != QLatin1String("C");
             }
             if (!mostra)
                 continue;
             const QString dettaglio = dettaglioMovimento(m);
             p.righe.push_back(lineaMovimento(m, dettaglio));
-            if (!f.soloPartite || !documento || m[s("DOCUMENTO")].str().isEmpty())
+            if (!f.soloPartite || !documento || m.text(cDocumento).isEmpty())
                 continue;
-            db::Recordset voci = db.openRecordset(
-                s("SELECT * FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? ORDER BY OPERAZIONE, NUMRIGA"),
-                {m[s("DOCUMENTO")].str(), m[s("TCLIFOR")].str(), m[s("CONTO")].str()});
-            for (; !voci.EOF_(); voci.MoveNext())
-                if (!voci[s("DAMAGAZZ")].isNull() && !voci[s("DAMAGAZZ")].toBool())
+            db::Cursor voci(archivio,
+                            s("SELECT ") + s(kMovimento) +
+                                s(" FROM vlm_01m WHERE DOCUMENTO = ? AND TCLIFOR = ? AND CONTO = ? "
+                                  "ORDER BY OPERAZIONE, NUMRIGA"),
+                            {m.text(cDocumento), m.text(cTclifor), m.text(cConto)});
+            while (voci.next())
+                if (!voci.isNull(cDamagazz) && !voci.field(cDamagazz).toBool())
                     p.righe.push_back(lineaMovimento(voci, dettaglio));
         }
         lookup::RigaLista sep = linea(codice, b, {QString(33, QLatin1Char('*'))});

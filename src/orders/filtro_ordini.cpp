@@ -105,7 +105,7 @@ QString ordinePerCodice(const QString& dato) {
 }
 } // namespace
 
-Selezione selezionePrenord(const FiltroPrenord& f) {
+Selezione selezionePrenord(const FiltroPrenord& f, const QString& altreColonne, const QVariantList& loroValori) {
     CondizioniArticoli c;
     // The stock rows that count: the chosen store's, or every one.
     const QString righe = s("EXISTS (SELECT 1 FROM vlm_01s WHERE vlm_01s.CODICE = vlm_art.CODICE AND "
@@ -133,10 +133,11 @@ Selezione selezionePrenord(const FiltroPrenord& f) {
     c.codice(f.codice, "vlm_art.CODICE");
     if (c.vuote())
         c.aggiunge(s("vlm_art.CODICE <> ''"));
+    // The further columns stand before the conditions: so do their values.
     return {s("select vlm_art.CODICE AS ART_CODICE, vlm_art.DESCRIZ AS DESCRIZ, vlm_art.GIACENZA AS GIACENZA, "
-              "vlm_art.CODICECASA AS CODICECASA, vlm_art.CODICEFO AS CODICEFO FROM vlm_art") +
-                c.where() + ordinePerCodice(f.ordinamento),
-            c.valori()};
+              "vlm_art.CODICECASA AS CODICECASA, vlm_art.CODICEFO AS CODICEFO") +
+                altreColonne + s(" FROM vlm_art") + c.where() + ordinePerCodice(f.ordinamento),
+            loroValori + c.valori()};
 }
 
 Selezione selezioneRicalcolo(const FiltroRicalcolo& f) {

@@ -60,8 +60,9 @@ struct FiltroPrenord {
 };
 // Its sort entries, each with its code marker.
 const QStringList& ordinamentiPrenord();
-// Its selection: one row per article (ART_CODICE, DESCRIZ, GIACENZA, CODICECASA, CODICEFO). The
-// booked test looks at the article's stock rows, of the chosen store only when one is chosen.
-Selezione selezionePrenord(const FiltroPrenord& f);
+// Its selection: one row per article (ART_CODICE, DESCRIZ, GIACENZA, CODICECASA, CODICEFO, then
+// `altreColonne`, whose own bound values are `loroValori`). The booked test looks at the
+// article's stock rows, of the chosen store only when one is chosen.
+Selezione selezionePrenord(const FiltroPrenord& f, const QString& altreColonne = {}, const QVariantList& loroValori = {});
 
 } // namespace velmo::orders

@@ -18,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace velmo::orders {
 
@@ -27,7 +29,6 @@ using vb::Currency;
 namespace {
 const QString kNome = QStringLiteral("frmSTAprenord");
 QString s(const char* t) { return QString::fromUtf8(t); }
-constexpr int kIndiceRiga = Qt::UserRole + 1;
 
 db::Database& archivio() { return *ctx().DBazienda; }
 
@@ -38,6 +39,121 @@ QString depositoPrincipale() {
 }
 } // namespace
 
+// --- the list's model -------------------------------------------------------------------------------
+
+void ModelloPrenord::imposta(QList<RigaPrenord> righe) {
+    beginResetModel();
+    righe_ = std::move(righe);
+    ordine_.resize(size_t(righe_.size()));
+    for (size_t i = 0; i < ordine_.size(); ++i)
+        ordine_[i] = int(i);
+    spuntate_.assign(size_t(righe_.size()), 0);
+    endResetModel();
+}
+
+const RigaPrenord* ModelloPrenord::riga(int posizione) const {
+    return posizione >= 0 && posizione < int(ordine_.size()) ? &righe_[ordine_[size_t(posizione)]] : nullptr;
+}
+
+RigaPrenord* ModelloPrenord::riga(int posizione) {
+    return posizione >= 0 && posizione < int(ordine_.size()) ? &righe_[ordine_[size_t(posizione)]] : nullptr;
+}
+
+QString ModelloPrenord::testo(int posizione, int colonna) const {
+    const RigaPrenord* r = riga(posizione);
+    return r ? r->celle.value(colonna) : QString();
+}
+
+void ModelloPrenord::cambiaTesto(int posizione, int colonna, const QString& testo) {
+    if (!riga(posizione) || colonna < 0 || colonna >= colonnaPrenord::Numero)
+        return;
+    riga(posizione)->celle[colonna] = testo;
+    emit dataChanged(index(posizione, colonna), index(posizione, colonna));
+}
+
+void ModelloPrenord::spunta(int posizione, bool si) {
+    if (!riga(posizione))
+        return;
+    spuntate_[size_t(ordine_[size_t(posizione)])] = si;
+    emit dataChanged(index(posizione, 0), index(posizione, 0), {Qt::CheckStateRole});
+}
+
+void ModelloPrenord::ordina(int colonna, bool discendente) {
+    if (colonna < 0 || colonna >= colonnaPrenord::Numero)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> prima = ordine_;
+    auto testoDi = [this, colonna](int r) -> const QString& { return righe_[r].celle[colonna]; };
+    // As the item list compares its texts: case counts, equal texts keep their order.
+    std::stable_sort(ordine_.begin(), ordine_.end(), [&](int a, int b) {
+        return discendente ? testoDi(b).compare(testoDi(a)) < 0 : testoDi(a).compare(testoDi(b)) < 0;
+    });
+    std::vector<int> dove(ordine_.size());
+    for (size_t p = 0; p < ordine_.size(); ++p)
+        dove[size_t(ordine_[p])] = int(p);
+    const QModelIndexList da = persistentIndexList();
+    QModelIndexList a;
+    for (const QModelIndex& i : da)
+        a << index(dove[size_t(prima[size_t(i.row())])], i.column());
+    changePersistentIndexList(da, a);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int ModelloPrenord::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(ordine_.size()); }
+
+int ModelloPrenord::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnaPrenord::Numero; }
+
+QVariant ModelloPrenord::data(const QModelIndex& i, int role) const {
+    const RigaPrenord* r = i.isValid() ? riga(i.row()) : nullptr;
+    if (!r)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return r->celle.value(i.column());
+    case Qt::TextAlignmentRole:
+        return kColonnePrenord[i.column()].destra ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::CheckStateRole:
+        return i.column() == 0 ? QVariant(spuntate_[size_t(ordine_[size_t(i.row())])] ? Qt::Checked : Qt::Unchecked)
+                               : QVariant();
+    case Qt::UserRole:
+        return i.column() == 0 ? QVariant(r->codice) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool ModelloPrenord::setData(const QModelIndex& i, const QVariant& value, int role) {
+    if (!i.isValid() || i.column() != 0 || role != Qt::CheckStateRole)
+        return false;
+    spunta(i.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+QVariant ModelloPrenord::headerData(int section, Qt::Orientation o, int role) const {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < colonnaPrenord::Numero)
+        return s(kColonnePrenord[section].titolo);
+    return QAbstractTableModel::headerData(section, o, role);
+}
+
+Qt::ItemFlags ModelloPrenord::flags(const QModelIndex& i) const {
+    if (!i.isValid())
+        return Qt::NoItemFlags;
+    // As a list item's: the first column also takes a check mark.
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+                      Qt::ItemIsDropEnabled;
+    return i.column() == 0 ? f | Qt::ItemIsUserCheckable : f;
+}
+
+bool ModelloPrenord::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > int(ordine_.size()))
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    ordine_.erase(ordine_.begin() + row, ordine_.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
 frmSTAprenord::frmSTAprenord() : FinestraFiltro(kNome) {
     setupUi(this);
     setObjectName(kNome);
@@ -45,6 +161,8 @@ frmSTAprenord::frmSTAprenord() : FinestraFiltro(kNome) {
     // The list page's captions are long ("Varia ordine DA TRASMETTERE"): three rows of four.
     keyBar()->setRows(3);
     filtro_ = pannelloOrdini(*this, [this](int k) { ESEGUEtasto(k); });
+    modello = new ModelloPrenord(this);
+    COrpo->setModel(modello);
     COrpo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     COrpo->setSelectionBehavior(QAbstractItemView::SelectRows);
     COrpo->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -172,7 +290,7 @@ void frmSTAprenord::ESEGUEtasto(int k) {
             SCEGLIEstampante();
             break;
         case 5:
-            if (const RigaPrenord* r = riga(COrpo->currentRow()))
+            if (const RigaPrenord* r = riga(COrpo->currentIndex().row()))
                 articles::finestre::esegui([r] { articles::VEDEprenotazioni(r->codice, QString(), false); });
             break;
         case 6:
@@ -197,26 +315,17 @@ void frmSTAprenord::ESEGUEtasto(int k) {
 
 // --- the list --------------------------------------------------------------------------------------
 
-const RigaPrenord* frmSTAprenord::riga(int posizione) const {
-    const QTableWidgetItem* i = posizione >= 0 ? COrpo->item(posizione, 0) : nullptr;
-    if (!i)
-        return nullptr;
-    const int n = i->data(kIndiceRiga).toInt();
-    return n >= 0 && n < righe_.size() ? &righe_[n] : nullptr;
-}
+const RigaPrenord* frmSTAprenord::riga(int posizione) const { return modello->riga(posizione); }
 
-QString frmSTAprenord::cella(int posizione, int colonna) const {
-    const QTableWidgetItem* i = COrpo->item(posizione, colonna);
-    return i ? i->text() : QString();
-}
+QString frmSTAprenord::cella(int posizione, int colonna) const { return modello->testo(posizione, colonna); }
 
 void frmSTAprenord::spunta(int posizione, bool si) {
-    if (QTableWidgetItem* i = COrpo->item(posizione, 0))
-        i->setCheckState(si ? Qt::Checked : Qt::Unchecked);
-    if (si) {
-        COrpo->setCurrentCell(posizione, 0);
+    modello->spunta(posizione, si);
+    if (si && modello->riga(posizione)) {
+        const QModelIndex i = modello->index(posizione, 0);
+        COrpo->setCurrentIndex(i);
         COrpo->selectRow(posizione);
-        COrpo->scrollToItem(COrpo->item(posizione, 0));
+        COrpo->scrollTo(i);
     }
 }
 
@@ -228,15 +337,6 @@ void frmSTAprenord::ELABORAlista() {
     f.soloGiacenza = CHKgiacenza->isChecked();
     f.ancheSenzaPrenotazioni = chkPRENOTAZIONI->isChecked();
     f.giacenzaEPrenotazioni = chkpregia->isChecked();
-    const Selezione sel = selezionePrenord(f);
-    db::Database& db = archivio();
-    std::optional<qtapp::Clessidra> clessidra(std::in_place);
-    db::Recordset rs = db.openRecordset(sel.sql, sel.parametri);
-    if (rs.EOF_()) {
-        clessidra.reset();
-        filtro_->nessunaSelezione(TXTCODICE);
-        return;
-    }
     ModoPrenotazioni modo;
     modo.deposito = depositoPrincipale();
     const QDate dal = vb::IsDate(TXTDAPRE->text()) ? vb::parseDate(TXTDAPRE->text()) : QDate();
@@ -246,34 +346,16 @@ void frmSTAprenord::ELABORAlista() {
     } else {
         modo.ricalcola = !prenotazioniRicalcolate;
     }
-    righe_.clear();
-    for (; !rs.EOF_(); rs.MoveNext())
-        righe_ << rigaPrenord(db, rs, modo);
-    rs.Close();
+    std::optional<qtapp::Clessidra> clessidra(std::in_place);
+    QList<RigaPrenord> righe = righePrenord(archivio(), f, modo);
+    if (righe.isEmpty()) {
+        clessidra.reset();
+        filtro_->nessunaSelezione(TXTCODICE);
+        return;
+    }
+    modello->imposta(std::move(righe));
     prenotazioniRicalcolate = true;
 
-    COrpo->clear();
-    COrpo->setRowCount(0);
-    COrpo->setColumnCount(colonnaPrenord::Numero);
-    QStringList titoli;
-    for (const ColonnaPrenord& c : kColonnePrenord)
-        titoli << s(c.titolo);
-    COrpo->setHorizontalHeaderLabels(titoli);
-    COrpo->setRowCount(int(righe_.size()));
-    for (int r = 0; r < righe_.size(); ++r) {
-        for (int c = 0; c < colonnaPrenord::Numero; ++c) {
-            auto* voce = new QTableWidgetItem(righe_[r].celle.value(c));
-            if (kColonnePrenord[c].destra)
-                voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (c == 0) {
-                voce->setData(Qt::UserRole, righe_[r].codice);
-                voce->setData(kIndiceRiga, r);
-                voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-                voce->setCheckState(Qt::Unchecked);
-            }
-            COrpo->setItem(r, c, voce);
-        }
-    }
     for (int c = 0; c < colonnaPrenord::Numero; ++c) {
         COrpo->setColumnHidden(c, kColonnePrenord[c].twips == 0);
         if (kColonnePrenord[c].twips)
@@ -283,7 +365,9 @@ void frmSTAprenord::ELABORAlista() {
     for (int c = colonnaPrenord::Codice; c <= colonnaPrenord::Busta; ++c)
         if (c != colonnaPrenord::Descrizione)
             COrpo->setColumnWidth(c, qMax(COrpo->columnWidth(c),
-                                          COrpo->fontMetrics().horizontalAdvance(COrpo->horizontalHeaderItem(c)->text()) + 24));
+                                          COrpo->fontMetrics().horizontalAdvance(
+                                              modello->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                                              24));
     COrpo->resizeColumnToContents(colonnaPrenord::Codice);
     COrpo->horizontalHeader()->setSectionResizeMode(colonnaPrenord::Descrizione, QHeaderView::Stretch);
     clessidra.reset();
@@ -293,8 +377,8 @@ void frmSTAprenord::ELABORAlista() {
     // Wide enough for a whole description beside the figures.
     impostaAltezza(9090, 1040);
     COrpo->setFocus();
-    if (COrpo->rowCount() > 0)
-        COrpo->setCurrentCell(0, 0);
+    if (modello->rowCount() > 0)
+        COrpo->setCurrentIndex(modello->index(0, 0));
     TXTDESART->clear();
     if (dal.isValid())
         MsgBox(s("Attenzione: Il valore indicato nella colonna prenotazioni esclude le\r\n"
@@ -304,7 +388,7 @@ void frmSTAprenord::ELABORAlista() {
 
 void frmSTAprenord::COrpo_ColumnClick(int colonna) {
     direzioneOrdine = direzioneOrdine == 0 ? 1 : 0;
-    COrpo->sortItems(colonna, direzioneOrdine == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    modello->ordina(colonna, direzioneOrdine == 1);
 }
 
 // --- what the list page does -----------------------------------------------------------------------
@@ -330,7 +414,7 @@ void frmSTAprenord::GENERAordineautomatico() {
         return;
     // The rows in the order shown.
     QList<RigaPrenord> righe;
-    for (int p = 0; p < COrpo->rowCount(); ++p)
+    for (int p = 0; p < modello->rowCount(); ++p)
         if (const RigaPrenord* r = riga(p))
             righe << *r;
     int fatte = 0;
@@ -351,8 +435,8 @@ void frmSTAprenord::GENERAordineautomatico() {
         ELABORAlista();
         return;
     }
-    if (COrpo->rowCount() > 0) {
-        spunta(COrpo->rowCount() - 1, false);
+    if (modello->rowCount() > 0) {
+        spunta(modello->rowCount() - 1, false);
         spunta(0, true);
     }
     if (!senzaFornitore.isEmpty())
@@ -366,7 +450,7 @@ void frmSTAprenord::GENERAordineautomatico() {
 }
 
 void frmSTAprenord::MODIFICAquantitaordine(const QString& modo) {
-    const int p = COrpo->currentRow();
+    const int p = COrpo->currentIndex().row();
     const RigaPrenord* r = riga(p);
     if (!r)
         return;
@@ -403,10 +487,10 @@ void frmSTAprenord::MODIFICAquantitaordine(const QString& modo) {
     }
     // The order line first: the list shows only what the archive holds.
     scriveQuantitaOrdine(archivio(), r->codice, r->fornitore, depositoPrincipale(), daTrasmettere, q);
-    RigaPrenord& scritta = righe_[COrpo->item(p, 0)->data(kIndiceRiga).toInt()];
+    RigaPrenord& scritta = *modello->riga(p);
     (daTrasmettere ? scritta.daOrdinare : scritta.ordinato) = q;
     const QString f = ctx().FORMATOquantita.isEmpty() ? s("0") : ctx().FORMATOquantita;
-    COrpo->item(p, colonna)->setText(vb::Format(q, f));
+    modello->cambiaTesto(p, colonna, vb::Format(q, f));
     COrpo->setFocus();
 }
 

@@ -7,9 +7,42 @@
 #include "articles/finestra_filtro.h"
 #include "ui_frmSTAprenord.h"
 
+#include <QAbstractTableModel>
 #include <QList>
 
+#include <vector>
+
 namespace velmo::orders {
+
+// The list's rows shown through a model, in the order shown: each line a row of the list, its
+// check mark and its texts, so that thousands of articles need no item per cell. Sorting on a
+// column orders the rows by its texts as the item lists do, keeping the order of equal texts.
+class ModelloPrenord : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void imposta(QList<RigaPrenord> righe);
+    const RigaPrenord* riga(int posizione) const;
+    RigaPrenord* riga(int posizione);
+    QString testo(int posizione, int colonna) const;
+    // A shown figure written again after its row's quantity changed.
+    void cambiaTesto(int posizione, int colonna, const QString& testo);
+    void spunta(int posizione, bool si);
+    void ordina(int colonna, bool discendente);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+private:
+    QList<RigaPrenord> righe_;
+    std::vector<int> ordine_;     // the row shown at each position
+    std::vector<char> spuntate_;  // by row, so that a mark follows its row
+};
 
 class frmSTAprenord : public articles::FinestraFiltro, public Ui::frmSTAprenord {
     Q_OBJECT
@@ -35,6 +68,9 @@ public:
     // The row of the list at a shown position (0-based), as it was filled; null for none.
     const RigaPrenord* riga(int posizione) const;
     QString cella(int posizione, int colonna) const;
+    // The row at a position checked (and made the current one) or not.
+    void spunta(int posizione, bool si);
+    ModelloPrenord* modello = nullptr;
 
 protected:
     void Form_Load() override;
@@ -43,8 +79,6 @@ protected:
 private:
     void mostraFiltro();
     void impostaAltezza(int twips, int larghezzaMinima = 0);
-    void spunta(int posizione, bool si);
-    QList<RigaPrenord> righe_;
 };
 
 frmSTAprenord& staprenord();

@@ -3,6 +3,7 @@
 #include "articles/ricalcolo_prenotazioni.h"
 #include "bookings/somme_ordini.h"
 #include "platform/context.h"
+#include "platform/db_cursor.h"
 #include "platform/dialogs.h"
 #include "posting/anagrafica_art.h"
 #include "posting/tipi_movimento.h"
@@ -16,10 +17,18 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
+// A whole quantity as its digits, as the patterns "0" and "0.####" write it: a list of thousands
+// of articles has five on each line.
+bool intera(Currency c) { return c.raw() % 10000 == 0; }
+
 QString quantita(Currency c) {
     const QString f = ctx().FORMATOquantita;
+    if ((f.isEmpty() || f == QLatin1String("0")) && intera(c))
+        return QString::number(c.raw() / 10000);
     return vb::Format(c, f.isEmpty() ? s("0") : f);
 }
+
+QString numero(Currency c) { return intera(c) ? QString::number(c.raw() / 10000) : posting::testoNumero(c); }
 
 // The bookings made in the store from one date to another, added exactly.
 Currency prenotatoNelPeriodo(db::Database& db, const QString& codice, const ModoPrenotazioni& m) {
@@ -59,36 +68,91 @@ const ColonnaPrenord kColonnePrenord[colonnaPrenord::Numero] = {
     {"", 0, false},
 };
 
-RigaPrenord rigaPrenord(db::Database& db, const db::Recordset& rec, const ModoPrenotazioni& m) {
+namespace {
+
+// The row of an article from its figures.
+RigaPrenord riga(const QString& codice, const QString& descrizione, Currency giacenza, const QString& codiceCasa,
+                 const QString& fornitore, const bookings::TotaliOrdine& o, Currency prenotato, Currency busta,
+                 const QString& deposito) {
     RigaPrenord r;
-    r.codice = rec[s("ART_CODICE")].str();
-    r.fornitore = rec[s("CODICEFO")].str();
-    r.giacenza = rec[s("GIACENZA")].cur();
-    const bookings::TotaliOrdine o = bookings::totaliOrdine(db, r.codice, true);
+    r.codice = codice;
+    r.fornitore = fornitore;
+    r.giacenza = giacenza;
     r.daOrdinare = o.secondo - o.primo;
     r.ordinato = o.primo;
-    if (m.dal.isValid()) {
-        r.prenotato = prenotatoNelPeriodo(db, r.codice, m);
-    } else {
-        if (m.ricalcola)
-            articles::RICALCOLAprenotazioni(db, r.codice, m.deposito, true);
-        r.prenotato = prenotatoDeposito(db, r.codice, m.deposito);
-    }
-    r.busta = Currency::fromVariant(
-        db.scalar(s("SELECT COALESCE(SUM(COALESCE(QUA, 0)), 0) FROM vlm_01c WHERE CODICE = ? AND STATO = '*' "
-                    "AND TQUA = 'VP'"),
-                  {r.codice}));
+    r.prenotato = prenotato;
+    r.busta = busta;
     r.celle = QStringList{r.codice.toLower(),
-                          rec[s("DESCRIZ")].str(),
-                          posting::testoNumero(r.giacenza),
+                          descrizione,
+                          numero(r.giacenza),
                           quantita(r.daOrdinare),
                           quantita(r.ordinato),
                           quantita(r.prenotato),
                           quantita(r.busta),
-                          rec[s("CODICECASA")].str(),
+                          codiceCasa,
                           r.fornitore,
-                          m.deposito};
+                          deposito};
     return r;
+}
+
+Currency busta(db::Database& db, const QString& codice) {
+    return Currency::fromVariant(
+        db.scalar(s("SELECT COALESCE(SUM(COALESCE(QUA, 0)), 0) FROM vlm_01c WHERE CODICE = ? AND STATO = '*' "
+                    "AND TQUA = 'VP'"),
+                  {codice}));
+}
+
+} // namespace
+
+RigaPrenord rigaPrenord(db::Database& db, const db::Recordset& rec, const ModoPrenotazioni& m) {
+    const QString codice = rec[s("ART_CODICE")].str();
+    const bookings::TotaliOrdine o = bookings::totaliOrdine(db, codice, true);
+    Currency prenotato;
+    if (m.dal.isValid()) {
+        prenotato = prenotatoNelPeriodo(db, codice, m);
+    } else {
+        if (m.ricalcola)
+            articles::RICALCOLAprenotazioni(db, codice, m.deposito, true);
+        prenotato = prenotatoDeposito(db, codice, m.deposito);
+    }
+    return riga(codice, rec[s("DESCRIZ")].str(), rec[s("GIACENZA")].cur(), rec[s("CODICECASA")].str(),
+                rec[s("CODICEFO")].str(), o, prenotato, busta(db, codice), m.deposito);
+}
+
+QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const ModoPrenotazioni& m) {
+    QList<RigaPrenord> righe;
+    if (m.dal.isValid() || m.ricalcola) {
+        // Each article's bookings are added, or its counter rebuilt, before its row is made.
+        const Selezione sel = selezionePrenord(f);
+        db::Recordset rs = db.openRecordset(sel.sql, sel.parametri);
+        for (; !rs.EOF_(); rs.MoveNext())
+            righe << rigaPrenord(db, rs, m);
+        return righe;
+    }
+    // The same figures as the article's own queries give, each beside its article.
+    const Selezione sel = selezionePrenord(
+        f,
+        s(", (SELECT COUNT(*) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_N, "
+          "(SELECT COALESCE(SUM(COALESCE(QUANT, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q1, "
+          "(SELECT COALESCE(SUM(COALESCE(QUANTITA, 0)), 0) FROM vlm_ord WHERE vlm_ord.CODICE = vlm_art.CODICE) AS ORD_Q2, "
+          "(SELECT PRENOTATO FROM vlm_01s WHERE vlm_01s.CODICE = vlm_art.CODICE AND vlm_01s.MAGA = ? ORDER BY ROWID "
+          "LIMIT 1) AS DEP_PRENOTATO, "
+          "(SELECT COALESCE(SUM(COALESCE(QUA, 0)), 0) FROM vlm_01c WHERE vlm_01c.CODICE = vlm_art.CODICE AND "
+          "STATO = '*' AND TQUA = 'VP') AS BUSTA"),
+        {m.deposito});
+    db::Cursor c(db.shared_from_this(), sel.sql, sel.parametri);
+    enum : int { cCodice, cDescrizione, cGiacenza, cCodiceCasa, cFornitore, cN, cQ1, cQ2, cPrenotato, cBusta };
+    while (c.next()) {
+        bookings::TotaliOrdine o;
+        o.righe = c.currency(cN) > Currency();
+        const Currency q1 = c.currency(cQ1), q2 = c.currency(cQ2);
+        o.primo = q1;
+        o.secondo = q1 + q2;
+        righe << riga(c.text(cCodice), c.text(cDescrizione), c.currency(cGiacenza), c.text(cCodiceCasa),
+                      c.text(cFornitore), o, Currency::fromVariant(c.field(cPrenotato).value()), c.currency(cBusta),
+                      m.deposito);
+    }
+    return righe;
 }
 
 qint64 lineaPrenord(db::Database& db, const QString& codice, const QString& fornitore, const QString& deposito) {

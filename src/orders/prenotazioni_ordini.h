@@ -2,6 +2,7 @@
 // The orders-and-bookings list without its window: each article's row (stock, quantities still
 // to order and ordered, bookings and what of them lies in envelopes), the order proposals
 // generated from the bookings, and a changed order quantity written to the article's line.
+#include "orders/filtro_ordini.h"
 #include "platform/db.h"
 #include "platform/vb.h"
 
@@ -45,6 +46,11 @@ struct RigaPrenord {
 // The row of a record of the selection (selezionePrenord). A negative booking row met while
 // adding by date is reported.
 RigaPrenord rigaPrenord(db::Database& db, const db::Recordset& record, const ModoPrenotazioni& modo);
+
+// The rows of the filter's selection in its order, as rigaPrenord makes them from each record;
+// none when it selects nothing. With the store's booked counters taken as they stand (no period,
+// no recalculation) the figures come with the selection, in one query.
+QList<RigaPrenord> righePrenord(db::Database& db, const FiltroPrenord& f, const ModoPrenotazioni& modo);
 
 // The order proposal of each row: the quantity still to order of the article's line for its
 // supplier in the main store (a line without store counts as the main store's, one is made

@@ -7,7 +7,7 @@
 #include "platform/vb.h"
 #include "util/module1.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 namespace velmo::orders {
 
@@ -24,16 +24,12 @@ public:
 
     void esegue() {
         testa();
-        QTableWidget* l = f_.COrpo;
-        const int righe = l->rowCount();
+        const int righe = f_.modello->rowCount();
         long y = 2100;
         carattere(10, false);
         int sullaPagina = 0;
         for (int i = 0; i < righe; ++i) {
-            l->setCurrentCell(i, 0);
-            l->scrollToItem(l->item(i, 0));
-            if (QTableWidgetItem* v = l->item(i, 0))
-                v->setCheckState(Qt::Checked);
+            f_.spunta(i, true);
             testo(f_.cella(i, colonnaPrenord::CodiceCasa), y, 100);
             testo(f_.cella(i, colonnaPrenord::Descrizione).left(30), y, 1800);
             // The figures as the list computed them, two decimals each.
@@ -58,8 +54,8 @@ public:
         }
         print::CAMBIApagina(c_.A_stavid, c_.A_MIAST, false);
         if (righe > 0) {
-            l->setCurrentCell(0, 0);
-            l->scrollToItem(l->item(0, 0));
+            f_.COrpo->setCurrentIndex(f_.modello->index(0, 0));
+            f_.COrpo->scrollTo(f_.modello->index(0, 0));
         }
     }
 
@@ -92,7 +88,7 @@ private:
         testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
         carattere(9, false);
         for (int k = 0; k < 7; ++k) {
-            QString titolo = f_.COrpo->horizontalHeaderItem(k) ? f_.COrpo->horizontalHeaderItem(k)->text() : QString();
+            QString titolo = f_.modello->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
             if (k == 3)
                 titolo = s("Daordin.");
             else if (k == 5)

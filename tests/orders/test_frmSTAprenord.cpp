@@ -12,7 +12,7 @@
 #include "util/commands.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace velmo::testing {
@@ -54,7 +54,7 @@ protected:
     }
     QStringList colonna(int c) {
         QStringList l;
-        for (int r = 0; r < f->COrpo->rowCount(); ++r)
+        for (int r = 0; r < f->modello->rowCount(); ++r)
             l << f->cella(r, c);
         return l;
     }
@@ -95,7 +95,7 @@ TEST_F(TestFrmSTAprenord, FiltroListaOrdiniGeneratiEQuantitaCambiate) {
     EXPECT_EQ(colonna(0), (QStringList{"lib1", "lib2"}));
 
     // F2 on LIB1: 0 and a negative quantity are refused and say why; 7 confirmed is written.
-    f->COrpo->setCurrentCell(0, 0);
+    f->COrpo->setCurrentIndex(f->modello->index(0, 0));
     dlg->expectInput(QStringLiteral("0"));
     dlg->expectMsgBox(QStringLiteral("la quantità 0 non modifica l'ordine"), dialogs::vbOK);
     f->keyBar()->button(2)->click();
@@ -143,6 +143,32 @@ TEST_F(TestFrmSTAprenord, FiltroListaOrdiniGeneratiEQuantitaCambiate) {
     EXPECT_TRUE(archivioQuadra());
 }
 
+// A click on a heading orders the rows by that column's texts as an item list does: equal texts
+// keep their order, and a row's check mark and the current row go with the row.
+TEST_F(TestFrmSTAprenord, OrdinePerColonnaConUgualiSpuntaERigaCorrente) {
+    f->chkPRENOTAZIONI->setChecked(true);
+    f->keyBar()->button(5)->click();
+    ASSERT_EQ(colonna(0), (QStringList{"lib2", "lib1", "lib3"}));
+    ASSERT_EQ(colonna(4), (QStringList{"1,00", "0,00", "0,00"}));
+    f->spunta(2, true);
+    f->COrpo_ColumnClick(4);
+    EXPECT_EQ(colonna(0), (QStringList{"lib2", "lib1", "lib3"}));
+    f->COrpo_ColumnClick(4);
+    EXPECT_EQ(colonna(0), (QStringList{"lib1", "lib3", "lib2"}));
+    EXPECT_EQ(f->COrpo->currentIndex().row(), 1);
+    EXPECT_EQ(f->riga(1)->codice, QStringLiteral("LIB3"));
+    QStringList spunte;
+    for (int r = 0; r < f->modello->rowCount(); ++r)
+        spunte << f->modello->index(r, 0).data(Qt::CheckStateRole).toString();
+    EXPECT_EQ(spunte, (QStringList{"0", "2", "0"}));
+    // Case counts, as in the item list: "Z" sorts before "a".
+    f->modello->cambiaTesto(0, 1, QStringLiteral("alfa"));
+    f->modello->cambiaTesto(1, 1, QStringLiteral("Zeta"));
+    f->modello->cambiaTesto(2, 1, QStringLiteral("beta"));
+    f->COrpo_ColumnClick(1);
+    EXPECT_EQ(colonna(1), (QStringList{"beta", "alfa", "Zeta"}));
+}
+
 TEST_F(TestFrmSTAprenord, CodiceNessunaSelezioneEDataDellePrenotazioni) {
     // An article code that is none.
     f->TXTCODICE->setText(QStringLiteral("NESSUNO"));
@@ -165,7 +191,7 @@ TEST_F(TestFrmSTAprenord, CodiceNessunaSelezioneEDataDellePrenotazioni) {
                       dialogs::vbOK);
     QTest::keyClick(f->TXTCODICE, Qt::Key_F5);
     ASSERT_TRUE(f->paginaLista);
-    EXPECT_EQ(f->COrpo->rowCount(), 1);
+    EXPECT_EQ(f->modello->rowCount(), 1);
     EXPECT_EQ(f->cella(0, 5), QStringLiteral("2,00"));
     // The keyboard's F-keys do nothing on the list; the buttons do.
     QTest::keyClick(f->COrpo, Qt::Key_F1);
@@ -182,10 +208,10 @@ TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
         prenotazione(c, 1);
     }
     f->keyBar()->button(5)->click();
-    ASSERT_EQ(f->COrpo->rowCount(), 52);
+    ASSERT_EQ(f->modello->rowCount(), 52);
     auto stampa = [this](int righe) {
-        while (f->COrpo->rowCount() > righe)
-            f->COrpo->removeRow(f->COrpo->rowCount() - 1);
+        while (f->modello->rowCount() > righe)
+            f->modello->removeRow(f->modello->rowCount() - 1);
         print::PrintRun run;
         run.A_stavid = QStringLiteral("V");
         print::RunScope scope(run);

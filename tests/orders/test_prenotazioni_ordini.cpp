@@ -24,13 +24,26 @@ protected:
         ctx().DATAlavoro = QDate(2024, 9, 15);
         db().execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES) VALUES ('DE', 'M2', 'Magazzino due')"));
     }
-    // The rows of a selection, each "code:booked" as the list shows them.
+    // The rows of a selection, each "code:booked" as the list shows them. With the counters as
+    // stored, the window's one query gives the same rows, cell for cell and figure for figure.
     QList<RigaPrenord> righe(const FiltroPrenord& f, const ModoPrenotazioni& m = modo()) {
         const Selezione s = selezionePrenord(f);
         db::Recordset rs = db().openRecordset(s.sql, s.parametri);
         QList<RigaPrenord> l;
         for (; !rs.EOF_(); rs.MoveNext())
             l << rigaPrenord(db(), rs, m);
+        if (!m.ricalcola && !m.dal.isValid()) {
+            const QList<RigaPrenord> insieme = righePrenord(db(), f, m);
+            EXPECT_EQ(insieme.size(), l.size());
+            for (int i = 0; i < qMin(insieme.size(), l.size()); ++i) {
+                EXPECT_EQ(insieme[i].celle, l[i].celle);
+                EXPECT_EQ(insieme[i].codice, l[i].codice);
+                EXPECT_EQ(insieme[i].fornitore, l[i].fornitore);
+                for (auto campo : {&RigaPrenord::giacenza, &RigaPrenord::daOrdinare, &RigaPrenord::ordinato,
+                                   &RigaPrenord::prenotato, &RigaPrenord::busta})
+                    EXPECT_EQ(insieme[i].*campo, l[i].*campo) << l[i].codice.toStdString();
+            }
+        }
         return l;
     }
     static ModoPrenotazioni modo() {
@@ -118,6 +131,30 @@ TEST_F(PrenotazioniOrdini, RigaConOrdiniDiTuttiIFornitoriPrenotazioniEBusta) {
     EXPECT_EQ(r.celle[colonnaPrenord::Prenotazioni], QStringLiteral("3,00"));
     EXPECT_EQ(prenotato("Ab1"), QStringLiteral("3"));
     EXPECT_EQ(r.prenotato, Currency::fromInt(3));
+}
+
+// Stock and quantities, whole or not, written as the quantity pattern and "0.####" write them.
+TEST_F(PrenotazioniOrdini, QuantitaScritteSecondoIlFormato) {
+    articoloOrdini(QStringLiteral("Q1"), QStringLiteral("Quaderno"));
+    const struct {
+        double giacenza, ordinato;
+        const char* giacenzaScritta;
+    } casi[] = {{12, 3, "12"}, {-2, 0, "-2"}, {1.5, 2.5, "1,5"}, {0.25, -1.5, "0,25"}, {0, 1234567, "0"}};
+    for (const QString formato : {QString(), QStringLiteral("0"), QStringLiteral("0.00")}) {
+        ctx().FORMATOquantita = formato;
+        for (const auto& c : casi) {
+            db().execute(QStringLiteral("DELETE FROM vlm_ord"));
+            db().execute(QStringLiteral("DELETE FROM vlm_01s WHERE CODICE = 'Q1'"));
+            db().execute(QStringLiteral("UPDATE vlm_art SET GIACENZA = ? WHERE CODICE = 'Q1'"), {c.giacenza});
+            deposito(QStringLiteral("Q1"), QStringLiteral("DP"), c.giacenza, 0, 1);
+            ordine(QStringLiteral("Q1"), QStringLiteral("FORN1"), c.ordinato, 0);
+            const RigaPrenord r = righe(FiltroPrenord{}).value(0);
+            const QString f = formato.isEmpty() ? QStringLiteral("0") : formato;
+            EXPECT_EQ(r.celle.value(colonnaPrenord::Giacenza), QLatin1String(c.giacenzaScritta)) << c.giacenza;
+            EXPECT_EQ(r.celle.value(colonnaPrenord::Ordinato), vb::Format(Currency::fromDouble(c.ordinato), f))
+                << c.ordinato << ' ' << f.toStdString();
+        }
+    }
 }
 
 TEST_F(PrenotazioniOrdini, PrenotazioniDaUnaDataSommateEsatte) {
