@@ -45,8 +45,9 @@ double MisureTesto::larghezza(const print::Font& font, const QString& testo) {
         while (ultima_ < voci_.size() && !(voci_[ultima_].font == font)) ++ultima_;
         if (ultima_ == voci_.size()) {
             // A size shrunk a step at a time makes new fonts: the oldest go first.
-            if (voci_.size() >= 16) voci_.erase(voci_.begin()), --ultima_;
+            if (voci_.size() >= 16) voci_.erase(voci_.begin());
             voci_.push_back({font, {}, {}});
+            ultima_ = voci_.size() - 1;
         }
     }
     Voce& v = voci_[ultima_];
