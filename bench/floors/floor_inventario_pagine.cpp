@@ -1,10 +1,11 @@
 // The inventory's lines laid out on the pages of its print with bare Qt: the column headings and
 // the rows placed, fitted and cut to their columns as the list's print does it, in the fonts it
-// uses, each page's texts kept; the first page drawn.
+// uses, each page's texts kept; the first page drawn. Each distinct text is measured once.
 #include "floors/floors_rapporti.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPicture>
 
@@ -22,16 +23,28 @@ QFont carattere(int pixel) {
     return f;
 }
 
+// A font's measures, each text measured once.
+struct Misura {
+    QFontMetricsF m;
+    QHash<QString, double> fatte;
+    double operator()(const QString& t) {
+        auto it = fatte.constFind(t);
+        if (it == fatte.constEnd())
+            it = fatte.insert(t, m.horizontalAdvance(t));
+        return it.value();
+    }
+};
+
 // Trailing blanks take no room.
-double largo(const QFontMetricsF& m, const QString& t) {
+double largo(Misura& m, const QString& t) {
     qsizetype fine = t.size();
     while (fine > 0 && t.at(fine - 1).isSpace())
         --fine;
-    return m.horizontalAdvance(t.left(fine));
+    return m(t.left(fine));
 }
 
 // Whole when it fits, else its longest beginning that does.
-QString taglia(const QFontMetricsF& m, const QString& t, double w) {
+QString taglia(Misura& m, const QString& t, double w) {
     if (largo(m, t) <= w)
         return t;
     QString r = t;
@@ -66,13 +79,13 @@ constexpr int kDestro = 11230 - 15;
 
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima) {
     const QFont corpo = carattere(200), testate = carattere(180);
-    const QFontMetricsF m(corpo), mt(testate);
-    const double zeri = m.horizontalAdvance(QStringLiteral("00000000"));
+    Misura m{QFontMetricsF(corpo), {}}, mt{QFontMetricsF(testate), {}};
+    const double zeri = m(QStringLiteral("00000000"));
     auto nuova = [&] {
         pagine.emplace_back();
         for (const Colonna& k : kColonne) {
             const QString t = QString::fromUtf8(k.titolo);
-            pagine.back().push_back({t, std::min(k.xTitolo, kDestro - int(mt.horizontalAdvance(t))), 1750});
+            pagine.back().push_back({t, std::min(k.xTitolo, kDestro - int(mt(t))), 1750});
         }
     };
     nuova();
@@ -98,7 +111,7 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
             if (k.destra) {
                 const QString v = t.trimmed();
                 if (v.size() > k.destra) {
-                    x[j] -= long(m.horizontalAdvance(v) - zeri);
+                    x[j] -= long(m(v) - zeri);
                     t = v;
                 } else {
                     t = QString(k.destra - v.size(), QLatin1Char(' ')) + v;
@@ -108,7 +121,7 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
             int b = 0;
             while (b < t.size() && t.at(b).isSpace())
                 ++b;
-            inizi[j] = b == t.size() ? LONG_MAX : b == 0 ? x[j] : x[j] + long(m.horizontalAdvance(t.left(b)));
+            inizi[j] = b == t.size() ? LONG_MAX : b == 0 ? x[j] : x[j] + long(m(t.left(b)));
         }
         for (int j = 0; j < 7; ++j) {
             if (intera[j]) {
@@ -126,7 +139,7 @@ void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& 
     }
     if (prima && !pagine.empty()) {
         QPainter p(prima);
-        const double ascesa = m.ascent();
+        const double ascesa = m.m.ascent();
         for (const TestoPagina& t : pagine.front()) {
             p.setFont(t.y == 1750 ? testate : corpo);
             p.drawText(QPointF(t.x, t.y + ascesa), t.testo);

@@ -30,7 +30,7 @@ using PaginaTesti = std::vector<TestoPagina>;
 
 // The inventory's lines on the pages of its print: a page's column headings and rows, each cell
 // fitted to its column as the print fits it, in the print's fonts measured by bare Qt; the first
-// page drawn into `prima` when given.
+// page drawn into `prima` when given. Each distinct text is measured once.
 void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima);
 
 } // namespace velmo::bench::floors
