@@ -6,7 +6,10 @@
 //    floor's);
 //  - BM_InventarioAnteprima: F5 and F8 on that list, from F5 until the preview has its pages and
 //    shows the first ("mediana_ms"; F5 alone "elabora_ms"), against the list's floor ("rapporto":
-//    F5 and the preview over the floor; "rapporto_elabora": F5 alone over it);
+//    F5 and the preview over the floor; "rapporto_elabora": F5 alone over it), and the floor of
+//    the pages (the floor's lines laid out on the print's pages with bare Qt, its first pages
+//    checked against the preview's): "pagine_ms", and "rapporto_pagine", F5 and the preview over
+//    the floor's lines and pages;
 //  - BM_SchedaArticolo: F5 of the article card on one article with 10 000 movements (sales to
 //    named customers, loads from a supplier, delivery notes), until the list is shown ("mediana_ms");
 //  - BM_RapportoArticoli: F5 of the article-activity report over every article ("mediana_ms"),
@@ -34,6 +37,7 @@
 #include "util/commands.h"
 
 #include <QApplication>
+#include <QPicture>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -184,10 +188,33 @@ void BM_InventarioElenco(benchmark::State& state) {
     bench::riporta(state, ms, pavimento);
 }
 
+// The texts the preview's page `n` (from 1) draws from the column headings down against the
+// floor's page, one for one. False when they differ.
+bool stessaPagina(const print::PrintRun& run, size_t n, const bench::floors::PaginaTesti& attese) {
+    if (run.PAGINEanteprima.size() < n || !run.PAGINEanteprima[n - 1]) {
+        fprintf(stderr, "pagina %zu mancante\n", n);
+        return false;
+    }
+    bench::floors::PaginaTesti viste;
+    for (const print::Item& it : run.PAGINEanteprima[n - 1]->items)
+        if (it.kind == print::ItemKind::Text && it.y >= 1750)
+            viste.push_back({it.text, it.x, it.y});
+    for (size_t i = 0; i < std::max(viste.size(), attese.size()); ++i) {
+        const auto& v = i < viste.size() ? viste[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0};
+        const auto& a = i < attese.size() ? attese[i] : bench::floors::TestoPagina{QStringLiteral("(nulla)"), 0, 0};
+        if (v.testo != a.testo || v.x != a.x || v.y != a.y) {
+            fprintf(stderr, "pagina %zu, testo %zu: \"%s\" %d,%d / \"%s\" %d,%d\n", n, i, qPrintable(v.testo), v.x, v.y,
+                    qPrintable(a.testo), a.x, a.y);
+            return false;
+        }
+    }
+    return true;
+}
+
 void BM_InventarioAnteprima(benchmark::State& state) {
     reports::frmSTAinv& f = finestra();
-    std::vector<double> ms, elabora, pavimento;
-    bool controllato = false;
+    std::vector<double> ms, elabora, pavimento, impaginato;
+    bool controllato = false, pagineControllate = false;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         elenco(f);
@@ -201,15 +228,40 @@ void BM_InventarioAnteprima(benchmark::State& state) {
             state.SkipWithError("l'anteprima non ha le pagine attese");
             break;
         }
-        printing::anteprima().Unload();
-        // The list's floor, back to back with the window.
+        // The list's floor, back to back with the window, then its pages.
         if (!pavimentoInventario(f, pavimento, controllato)) {
             state.SkipWithError("l'inventario e il pavimento non danno le stesse righe");
             break;
         }
+        std::vector<bench::floors::Riga> righe;
+        bench::floors::inventario(archivio->db->handle(), righe);
+        std::vector<bench::floors::PaginaTesti> fogli;
+        QPicture prima;
+        const auto t1 = std::chrono::steady_clock::now();
+        bench::floors::pagineInventario(righe, fogli, &prima);
+        impaginato.push_back(bench::msDa(t1));
+        if (!pagineControllate) {
+            const print::PrintRun& run = printing::anteprima().run;
+            bool uguali = int(fogli.size()) == pagine;
+            if (!uguali)
+                fprintf(stderr, "pagine %d / %zu\n", pagine, fogli.size());
+            for (size_t n : {size_t(1), size_t(2), size_t(3), fogli.size()})
+                uguali = uguali && stessaPagina(run, n, fogli[n - 1]);
+            if (!uguali) {
+                state.SkipWithError("l'anteprima e il pavimento non danno le stesse pagine");
+                break;
+            }
+            pagineControllate = true;
+        }
+        printing::anteprima().Unload();
         state.ResumeTiming();
     }
     bench::riporta(state, ms, pavimento);
+    if (!ms.empty() && !pavimento.empty() && !impaginato.empty()) {
+        const double p = bench::mediana(pavimento) + bench::mediana(impaginato);
+        state.counters["pagine_ms"] = bench::mediana(impaginato);
+        state.counters["rapporto_pagine"] = p > 0 ? bench::mediana(ms) / p : 0;
+    }
     if (!elabora.empty() && !pavimento.empty()) {
         const double e = bench::mediana(elabora), p = bench::mediana(pavimento);
         state.counters["elabora_ms"] = e;

@@ -75,7 +75,7 @@ void inventario(sqlite3* db, std::vector<Riga>& righe) {
             dueDecimali(valore, v);
         char cella[512];
         std::snprintf(cella, sizeof cella, "%s|%s|%s|%s|%s|%s|%s", minuscolo, testo(s, 1), testo(s, 2), testo(s, 3), q, p, v);
-        righe.push_back({cella, {}});
+        righe.push_back({cella, codice});
     }
     sqlite3_finalize(s);
     char q[32], v[32], cella[128];

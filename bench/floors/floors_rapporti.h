@@ -3,8 +3,12 @@
 // over the same archive, the lines as the program's list shows them.
 #include "floors/floors.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
+
+class QPicture;
 
 namespace velmo::bench::floors {
 
@@ -14,7 +18,19 @@ void rapportoAttivita(sqlite3* db, std::vector<Riga>& righe);
 
 // The inventory of every article ("Tutte"), valued at the last purchase price, in the
 // description order: a line per article that is not excluded (7 cells), then the lines
-// "Totale Quantità" and "Totale Valore".
+// "Totale Quantità" and "Totale Valore". A line keeps the article's code as stored.
 void inventario(sqlite3* db, std::vector<Riga>& righe);
+
+// A text of a page where the page draws it (twips from the top-left corner).
+struct TestoPagina {
+    QString testo;
+    int x, y;
+};
+using PaginaTesti = std::vector<TestoPagina>;
+
+// The inventory's lines on the pages of its print: a page's column headings and rows, each cell
+// fitted to its column as the print fits it, in the print's fonts measured by bare Qt; the first
+// page drawn into `prima` when given. Each distinct text is measured once.
+void pagineInventario(const std::vector<Riga>& righe, std::vector<PaginaTesti>& pagine, QPicture* prima);
 
 } // namespace velmo::bench::floors

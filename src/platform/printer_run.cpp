@@ -31,6 +31,43 @@ void PrintRun::reset() {
     NUMEROpagine = 1;
     paginaTenuta = false;
     PAGINEanteprima.assign(2, std::nullopt);
+    misure.clear();
+}
+
+namespace {
+// Texts kept per font and generation: the recent ones and the ones before.
+constexpr qsizetype kGenerazione = 4096;
+} // namespace
+
+double MisureTesto::larghezza(const print::Font& font, const QString& testo) {
+    if (ultima_ >= voci_.size() || !(voci_[ultima_].font == font)) {
+        ultima_ = 0;
+        while (ultima_ < voci_.size() && !(voci_[ultima_].font == font)) ++ultima_;
+        if (ultima_ == voci_.size()) {
+            // A size shrunk a step at a time makes new fonts: the oldest go first.
+            if (voci_.size() >= 16) voci_.erase(voci_.begin());
+            voci_.push_back({font, {}, {}});
+            ultima_ = voci_.size() - 1;
+        }
+    }
+    Voce& v = voci_[ultima_];
+    if (auto it = v.nuove.constFind(testo); it != v.nuove.constEnd()) return it.value();
+    double w;
+    if (auto it = v.vecchie.constFind(testo); it != v.vecchie.constEnd())
+        w = it.value();
+    else
+        w = print::textWidth(font, testo);
+    if (v.nuove.size() >= kGenerazione) {
+        v.vecchie = std::move(v.nuove);
+        v.nuove = {};
+    }
+    v.nuove.insert(testo, w);
+    return w;
+}
+
+void MisureTesto::clear() {
+    voci_.clear();
+    ultima_ = 0;
 }
 
 PrintRun* currentRun() { return current(); }
@@ -110,7 +147,8 @@ namespace {
 double larghezzaTesto(const print::Font& font, const QString& t) {
     int fine = int(t.size());
     while (fine > 0 && t.at(fine - 1).isSpace()) --fine;
-    return print::textWidth(font, t.left(fine));
+    PrintRun* r = current();
+    return r ? r->misure.larghezza(font, t.left(fine)) : print::textWidth(font, t.left(fine));
 }
 // The longest beginning of `t` that fits (at least one character when none does, so that a
 // line always moves on).

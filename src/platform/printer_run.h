@@ -9,6 +9,7 @@
 // program links: it installs the real entry and chooser at start-up (printing::registerPrinting).
 #include "platform/printer.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -23,6 +24,24 @@ namespace velmo::print {
 
 // --- the print run -------------------------------------------------------------------------------
 
+// Text widths measured once: a print fits thousands of cells to their columns, and a cut text
+// is measured at lengths the texts after it share (the codes of a list begin alike). Each
+// font's widths are kept apart; the widths measured least lately are let go, so that a long
+// print keeps what repeats in little room. A width is what textWidth gives, to the last bit.
+class MisureTesto {
+public:
+    double larghezza(const print::Font& font, const QString& testo);
+    void clear();
+
+private:
+    struct Voce {
+        print::Font font;
+        QHash<QString, double> nuove, vecchie;
+    };
+    std::vector<Voce> voci_;
+    size_t ultima_ = 0;
+};
+
 // The state of one print, owned by the preview window while it runs a print.
 struct PrintRun {
     QString A_stavid;                 // mode: "S" prints while drawing, anything else previews
@@ -36,6 +55,7 @@ struct PrintRun {
     // The last CAMBIApagina kept the page without starting a new one: what is drawn after it
     // (an invoice's totals and foot) still belongs to that page until the run ends.
     bool paginaTenuta = false;
+    MisureTesto misure;
 
     // Back to the state before the first page: NUMEROpagine 1 and two empty slots.
     void reset();

@@ -477,3 +477,111 @@ TEST(AdattaColonna, CutsAndWrapsWithinTheColumnByTheFontsMeasures) {
               (QStringList{QStringLiteral("amministra"), QStringLiteral("zione@libr"), QStringLiteral("eria.it")}));
     EXPECT_EQ(print::ADATTAcolonna(f, QString(), 10 * carattere), QStringList{QString()});
 }
+
+// Inside a print the fit reads the widths it has measured before: it must give, over fonts
+// that kern, accents, ligatures, blanks, split surrogates and columns narrower than a letter,
+// the very lines the plain measuring gives, in whatever order the texts come and however many
+// texts pass through between one measure and the next.
+TEST(AdattaColonna, FitInsideAPrintGivesThePlainMeasuresLines) {
+    const std::vector<Font> fonts{
+        {QStringLiteral("Courier New"), 10},
+        {QStringLiteral("Courier New"), 9.75},
+        {QStringLiteral("Arial"), 10},
+        {QStringLiteral("Arial"), 10, true},
+        {QStringLiteral("Times New Roman"), 12, false, true},
+        {QStringLiteral("Times New Roman"), 11.75},
+    };
+    const QStringList testi{
+        QString(),
+        QStringLiteral("   "),
+        QStringLiteral("W"),
+        QStringLiteral("AVAWAY Tyrannosaurus LTA To Va Wa Yo P. F. T,"),
+        QStringLiteral("Perché è già così: Città dell'Università, ÀÈÌÒÙ àèìòù"),
+        QStringLiteral("e\u0301te\u0301 cafe\u0301 nai\u0308ve"),
+        QStringLiteral("office affine fluff ffi ffl"),
+        QStringLiteral("ab\U0001F600cd\U0001F600"),
+        QStringLiteral("Iva 22%  "),
+        QStringLiteral("amministrazione@libreria.it"),
+        QStringLiteral("9788804123456"),
+        QStringLiteral("  Articolo   di  magazzino  12  "),
+        QStringLiteral("Iva assolta dall'editore art. 74 c.1 lett. c DPR 633/72"),
+    };
+    struct Caso {
+        Font font;
+        QString testo;
+        double larghezza;
+        int righe;
+    };
+    std::vector<Caso> casi;
+    for (const Font& f : fonts) {
+        const double m = textWidth(f, QStringLiteral("M"));
+        for (const QString& t : testi)
+            for (double quanti : {0.0, 0.4, 1.0, 3.5, 7.0, 11.67, 20.5, 40.0})
+                for (int righe : {1, 2, 3})
+                    casi.push_back({f, t, quanti * m, righe});
+        // Exactly a text's own width, and a hair less.
+        for (const QString& t : testi) {
+            const double w = textWidth(f, t.trimmed());
+            casi.push_back({f, t, w, 1});
+            casi.push_back({f, t, w - 0.01, 1});
+        }
+    }
+    std::vector<QStringList> attese;
+    for (const Caso& c : casi)
+        attese.push_back(ADATTAcolonna(c.font, c.testo, c.larghezza, c.righe));
+
+    PrintRun run;
+    RunScope scope(run);
+    auto controlla = [&](size_t i, const char* giro) {
+        const Caso& c = casi[i];
+        EXPECT_EQ(ADATTAcolonna(c.font, c.testo, c.larghezza, c.righe), attese[i])
+            << giro << ": " << qPrintable(c.font.name) << " " << c.font.size << (c.font.bold ? " bold" : "") << " '"
+            << qPrintable(c.testo) << "' in " << c.larghezza << ", " << c.righe << " righe";
+    };
+    for (size_t i = 0; i < casi.size(); ++i)
+        controlla(i, "primo giro");
+    for (size_t i = casi.size(); i-- > 0;)
+        controlla(i, "a ritroso");
+    // More texts than the run keeps, then the cases again.
+    const Font codici{QStringLiteral("Courier New"), 10};
+    for (int n = 0; n < 20000; ++n)
+        TAGLIAcolonna(codici, QStringLiteral("978%1").arg(n, 10, 10, QLatin1Char('0')), 1400);
+    for (size_t i = 0; i < casi.size(); i += 3)
+        controlla(i, "dopo molti testi");
+    // A new print starts from nothing and still agrees.
+    run.reset();
+    for (size_t i = casi.size(); i-- > 0;)
+        controlla(i, "nuova stampa");
+}
+
+// A text shrunk step by step to its column prints in the size and with the letters the plain
+// measures choose.
+TEST(AdattaColonna, ShrinkingInsideAPrintChoosesThePlainMeasuresSize) {
+    struct Caso {
+        QString testo;
+        double larghezza;
+        Font font;
+        QString taglio;
+    };
+    std::vector<Caso> casi;
+    for (const QString& t : {QStringLiteral("Stampa rapporto periodico dal 01/01/2024 al 31/12/2024"),
+                             QStringLiteral("AVAWAY Tyrannosaurus LTA To Va Wa Yo"), QStringLiteral("Università")})
+        for (double larghezza : {300.0, 2500.0, 4000.0, 6000.0}) {
+            Font f{QStringLiteral("Arial"), 12};
+            while (f.size - 0.25 >= 8 && textWidth(f, t) > larghezza) f.size -= 0.25;
+            casi.push_back({t, larghezza, f, TAGLIAcolonna(f, t, larghezza)});
+        }
+    PrintRun run;
+    RunScope scope(run);
+    for (int giro = 0; giro < 2; ++giro)
+        for (const Caso& c : casi) {
+            run.MIAimg.Cls();
+            run.MIAimg.font = Font{QStringLiteral("Arial"), 12};
+            STAMPAtestoColonna(c.testo, 0, 0, c.larghezza, 0, QStringLiteral("V"), QString(), 8);
+            const Page p = run.MIAimg.Image();
+            ASSERT_EQ(p.items.size(), size_t(1));
+            EXPECT_EQ(p.items[0].font, c.font) << qPrintable(c.testo) << " in " << c.larghezza;
+            EXPECT_EQ(p.items[0].text, c.taglio) << qPrintable(c.testo) << " in " << c.larghezza;
+            EXPECT_EQ(run.MIAimg.font.size, 12);
+        }
+}
