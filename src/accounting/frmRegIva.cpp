@@ -4,14 +4,13 @@
 #include "platform/context.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "platform/finestra_elenco.h"
 #include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "util/module1.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace velmo::accounting {
@@ -20,14 +19,14 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
-frmRegIva::frmRegIva() : Form(S("frmRegIva")) {
+frmRegIva::frmRegIva()
+    : FinestraElenco(S("frmRegIva"), {S("STA-SCHE"), S("REGIVA"), QString(), {}, {}, true, articles::finestre::esegui}) {
     setupUi(this);
     setObjectName(S("frmRegIva"));
+    preparaCornice(nullptr, lista);
     for (int k = 0; k <= 11; ++k)
-        if (QPushButton* b = keyButton(k)) {
+        if (QPushButton* b = keyButton(k))
             b->setFocusPolicy(Qt::ClickFocus);
-            connect(b, &QPushButton::clicked, this, [this, k] { tasto(k); });
-        }
     modello.impostaColonne(colonneRegistro());
     modello.preparaVista(*lista);
     lista->setFont(QFont(S("Courier New"), 8));
@@ -58,9 +57,7 @@ void frmRegIva::impostaRegistro(const QString& r) {
     TXTTREG->setText(T_REGISTRO == QLatin1String("A") ? S("Acquisti") : S("Vendite"));
 }
 
-void frmRegIva::Form_Load() {
-    if (QWidget* principale = QApplication::activeWindow(); principale && principale != this)
-        setWindowIcon(principale->windowIcon());
+void frmRegIva::caricaFinestra() {
     for (QLineEdit* e : findChildren<QLineEdit*>())
         articles::finestre::colora(e, ctx().COLOREvoci);
     articles::finestre::colora(TIPOordinamento, ctx().COLOREvoci);
@@ -68,7 +65,6 @@ void frmRegIva::Form_Load() {
     TIPOordinamento->addItems(ordinamentiRegistro());
     TIPOordinamento->setCurrentIndex(-1);
     TIPOordinamento->setEditText(kOrdinamentoIniziale);
-    STAMPANTEscelta = ctx().STAMPANTEcorrente;
     txtdat1->clear();
     txtdat2->clear();
     txtsez->setText(S("1"));
@@ -80,10 +76,7 @@ void frmRegIva::Form_Load() {
     VERSOordinamento = 0;
     colonnaOrdinata = -1;
     forms::didascalieStampa(*this);
-    for (QPushButton* b : {CMDF1, CMDF2, CMDF4, CMDF6, CMDF7, CMDF10, CMDF11})
-        b->setEnabled(false);
-    CMDF8->setEnabled(false);
-    CMDF9->setEnabled(false);
+    abilitaTasti({3, 5});
     impostaRegistro(T_REGISTRO);
     setWindowTitle(S("Registri iva"));
 }
@@ -108,20 +101,21 @@ bool frmRegIva::eventFilter(QObject* o, QEvent* e) {
     return Form::eventFilter(o, e);
 }
 
-void frmRegIva::tasto(int k) {
-    QPushButton* b = keyButton(k);
-    if (!b || !b->isEnabled())
-        return;
-    articles::finestre::esegui([this, k] {
-        switch (k) {
-        case 0: Unload(); break;
-        case 3: SCEGLIEstampante(); break;
-        case 5: ELABORAregistro(); break;
-        case 8: STAMPAregistro(S("V")); break;
-        case 9: STAMPAregistro(S("S")); break;
-        default: break;
-        }
-    });
+bool frmRegIva::Form_KeyDown(QKeyEvent* e, QWidget* target) {
+    // Keys with Ctrl, Alt or Meta are the fields' own; Enter moves on from the list as well, and
+    // on a key's button presses it.
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return dispatchKey(e, target);
+    return FinestraElenco::Form_KeyDown(e, target);
+}
+
+bool frmRegIva::tasto(int k) {
+    if (k != 8 && k != 9)
+        return false;
+    STAMPAregistro(k == 9 ? S("S") : S("V"));
+    return true;
 }
 
 ParametriRegistro frmRegIva::parametri() const {
@@ -203,8 +197,6 @@ void frmRegIva::lista_Click(const QModelIndex& indice) {
         txtdettaglio->setText(S("Operazione di magazzino ") + r.tag);
 }
 
-void frmRegIva::SCEGLIEstampante() { forms::scegliStampante(*this, STAMPANTEscelta, S("STA-SCHE")); }
-
 void frmRegIva::STAMPAregistro(const QString& modo) {
     if (modello.conta() == 0) {
         MsgBox(S("Attenzione: Nessuna operazione da stampare."), dialogs::vbOKOnly);
@@ -213,7 +205,7 @@ void frmRegIva::STAMPAregistro(const QString& modo) {
     }
     if (!ctx().DBazienda)
         return;
-    forms::stampaLista(*this, modo, S("REGIVA"), lista);
+    STAMPAlista(modo);
     if (modello.conta() > 0)
         lista->selectRow(0);
     lista->setFocus();

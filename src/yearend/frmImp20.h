@@ -20,6 +20,8 @@ class CommandRegistry;
 
 namespace velmo::yearend {
 
+// Not a report-window frame: it has no list to show or print and no printer, and F5 runs the
+// import on the archive chosen; Esc and F5 are the bar's own keys.
 class frmImp20 : public Form {
     Q_OBJECT
 public:

@@ -12,6 +12,8 @@ class frmImpgia20;
 
 namespace velmo::yearend {
 
+// Not a report-window frame: it has no list to show or print and no printer, and F5 takes the
+// stock over from the archive chosen; Esc and F5 are the bar's own keys.
 class frmImpgia20 : public Form {
     Q_OBJECT
 public:

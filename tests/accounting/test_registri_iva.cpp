@@ -253,6 +253,38 @@ TEST_F(RegistroIvaTest, WindowElaboratesAndRefusesToPrintAnEmptyList) {
     f->Unload();
 }
 
+// Its keys from the keyboard: the parameters stay in use beside the list (F5 from the list
+// builds it again), Enter moves on from the list too, a key with Ctrl is the field's own, and
+// Esc closes the window with its list shown.
+TEST_F(RegistroIvaTest, WindowKeysWorkBesideItsList) {
+    documento("VF", 1, "2025-01-10", "CL1", "1", {{"22", 10, 2.2}});
+    auto* f = new frmRegIva;
+    std::unique_ptr<frmRegIva> tiene(f);
+    f->T_REGISTRO = QStringLiteral("V");
+    apri(*f);
+    f->txtdat1->setText(QStringLiteral("01/01/2025"));
+    f->txtdat2->setText(QStringLiteral("31/12/2025"));
+    tasto(f->txtdat1, Qt::Key_F5);
+    ASSERT_EQ(f->modello.conta(), 2);
+    EXPECT_TRUE(inFuoco(f->lista));
+    EXPECT_TRUE(f->PARAM->isEnabled());
+    EXPECT_TRUE(f->CMDF5->isEnabled());
+
+    documento("VF", 2, "2025-01-11", "CL1", "2", {{"22", 10, 2.2}});
+    tasto(f->lista, Qt::Key_F5);
+    EXPECT_EQ(f->modello.conta(), 3);
+    documento("VF", 3, "2025-01-12", "CL1", "3", {{"22", 10, 2.2}});
+    QTest::keyClick(f->lista, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(f->modello.conta(), 3);
+
+    f->lista->setFocus();
+    tasto(f->lista, Qt::Key_Return);
+    EXPECT_TRUE(inFuoco(f->txtdat1));
+    f->lista->setFocus();
+    tasto(f->lista, Qt::Key_Escape);
+    EXPECT_FALSE(f->isLoaded());
+}
+
 // The print: 68 rows on the first page, 67 on the next, the last row's amounts shifted by the
 // register type, the heading lines and the period line.
 TEST_F(RegistroIvaTest, PrintLaysOutPagesAndTheTotalsRow) {
