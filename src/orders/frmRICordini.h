@@ -8,6 +8,8 @@
 
 namespace velmo::orders {
 
+// Not on the list windows' frame: it has no list page and no print, and its Esc is refused while
+// a run goes on, not by its button; so it keeps the order windows' key bar and its own keys.
 class frmRICordini : public articles::FinestraFiltro, public Ui::frmRICordini {
     Q_OBJECT
 public:

@@ -3,7 +3,6 @@
 #include "articles/finestre.h"
 #include "articles/liste_articolo.h"
 #include "articles/pannello_filtro.h"
-#include "orders/barra_ordini.h"
 #include "orders/filtro_ordini.h"
 #include "orders/pannello_ordini.h"
 #include "orders/viste_ordini.h"
@@ -12,7 +11,6 @@
 #include "platform/dimensioni.h"
 #include "platform/finestra_elenco.h"
 #include "platform/jeterror.h"
-#include "platform/printer_run.h"
 #include "platform/qtapp.h"
 #include "platform/vb.h"
 
@@ -154,10 +152,12 @@ bool ModelloPrenord::removeRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
-frmSTAprenord::frmSTAprenord() : FinestraFiltro(kNome) {
+frmSTAprenord::frmSTAprenord()
+    : FinestraElenco(kNome, {s("STA-INVENT"), s("STAPREORD"), QString(), {1, 2, 3, 5, 6, 8, 9},
+                             {2, 3, 4, 5, 6, 8, 9, 11}, true}) {
     setupUi(this);
     setObjectName(kNome);
-    preparaBarraOrdini(*this, AZIONI, [this](int k) { ESEGUEtasto(k); });
+    preparaCornice(parametri, COrpo, AZIONI);
     // The list page's captions are long ("Varia ordine DA TRASMETTERE"): three rows of four.
     keyBar()->setRows(3);
     filtro_ = pannelloOrdini(*this, [this](int k) { ESEGUEtasto(k); });
@@ -176,13 +176,12 @@ frmSTAprenord& staprenord() { return *forms::instance<frmSTAprenord>(kNome); }
 
 // --- opening and closing ---------------------------------------------------------------------------
 
-void frmSTAprenord::Form_Load() {
+void frmSTAprenord::caricaFinestra() {
     filtro_->apre();
     filtro_->carica();
     keyBar()->button(0)->setText(s("ESC per finire"));
     keyBar()->button(5)->setText(s("F&5 Elabora"));
     filtro_->ordinamenti(ordinamentiPrenord(), kOrdinamentoDescrizione);
-    stampanteIniziale = ctx().STAMPANTEcorrente;
     AZZERAfiltro();
     prenotazioniRicalcolate = false;
     mostraFiltro();
@@ -198,7 +197,7 @@ void frmSTAprenord::Form_Activate() {
     }
 }
 
-
+void frmSTAprenord::Form_Unload() { filtro_->chiude(); }
 
 void frmSTAprenord::AZZERAfiltro() {
     filtro_->svuota();
@@ -235,82 +234,56 @@ void frmSTAprenord::IMPOSTAtastifiltro() {
     keyBar()->button(10)->setEnabled(false);
     if (keyBar()->button(10)->text().isEmpty())
         keyBar()->button(10)->setText(s("F1&0"));
-    paginaLista = false;
-    COrpo->setVisible(false);
-    parametri->setVisible(true);
+    mostraFiltri();
     QCoreApplication::processEvents();
 }
 
 void frmSTAprenord::IMPOSTAtastilista() {
-    paginaLista = true;
-    static const struct {
-        int tasto;
-        const char* caption;
-        bool acceso;
-    } kTasti[] = {{1, "F&1 Genera ordine", true},
-                  {2, "   F&2 Varia ordine           DA TRASMETTERE", true},
-                  {3, "F&3 Seleziona stampante", true},
-                  {4, nullptr, false},
-                  {5, "F&5 Vede prenotazioni", true},
-                  {6, "F&6 Varia ordine TRASMESSO", true},
-                  {7, nullptr, false},
-                  {8, "F&8 Anteprima di stampa", true},
-                  {9, "F&9 Stampa", true},
-                  {10, nullptr, false},
-                  {11, nullptr, false}};
-    for (const auto& t : kTasti) {
-        if (t.caption)
-            keyBar()->button(t.tasto)->setText(s(t.caption));
-        keyBar()->button(t.tasto)->setEnabled(t.acceso);
+    mostraLista();
+    keyBar()->button(1)->setText(s("F&1 Genera ordine"));
+    keyBar()->button(2)->setText(s("   F&2 Varia ordine           DA TRASMETTERE"));
+    keyBar()->button(5)->setText(s("F&5 Vede prenotazioni"));
+    keyBar()->button(6)->setText(s("F&6 Varia ordine TRASMESSO"));
+}
+
+bool frmSTAprenord::Form_KeyDown(QKeyEvent* e, QWidget*) { return filtro_->tastoFinestra(e); }
+
+void frmSTAprenord::ELABORA() {
+    articles::finestre::esegui([this] { ELABORAlista(); });
+}
+
+bool frmSTAprenord::tasto(int k) {
+    if (k == 0)
+        return false;
+    if (!paginaLista) {
+        if (k == 5)
+            return false;
+        filtro_->tastoRicerca(k);
+        return true;
+    }
+    switch (k) {
+    case 1:
+        articles::finestre::esegui([this] { GENERAordineautomatico(); });
+        return true;
+    case 2:
+        articles::finestre::esegui([this] { MODIFICAquantitaordine(s("DT")); });
+        return true;
+    case 5:
+        if (const RigaPrenord* r = riga(COrpo->currentIndex().row()))
+            articles::finestre::esegui([r] { articles::VEDEprenotazioni(r->codice, QString(), false); });
+        return true;
+    case 6:
+        articles::finestre::esegui([this] { MODIFICAquantitaordine(s("TR")); });
+        return true;
+    default:
+        return k != 3 && k != 8 && k != 9;
     }
 }
 
-void frmSTAprenord::ESEGUEtasto(int k) {
-    if (!keyBar()->button(k)->isEnabled())
-        return;
-    if (k == 0) {
-        if (!paginaLista) {
-            Unload();
-            return;
-        }
-        IMPOSTAtastifiltro();
-        mostraFiltro();
-        TXTCODICE->setFocus();
-        return;
-    }
-    if (paginaLista) {
-        switch (k) {
-        case 1:
-            articles::finestre::esegui([this] { GENERAordineautomatico(); });
-            break;
-        case 2:
-            articles::finestre::esegui([this] { MODIFICAquantitaordine(s("DT")); });
-            break;
-        case 3:
-            SCEGLIEstampante();
-            break;
-        case 5:
-            if (const RigaPrenord* r = riga(COrpo->currentIndex().row()))
-                articles::finestre::esegui([r] { articles::VEDEprenotazioni(r->codice, QString(), false); });
-            break;
-        case 6:
-            articles::finestre::esegui([this] { MODIFICAquantitaordine(s("TR")); });
-            break;
-        case 8:
-            STAMPAlista(s("V"));
-            break;
-        case 9:
-            STAMPAlista(s("S"));
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    if (k == 5)
-        articles::finestre::esegui([this] { ELABORAlista(); });
-    else
-        filtro_->tastoRicerca(k);
+void frmSTAprenord::filtriMostrati() {
+    IMPOSTAtastifiltro();
+    mostraFiltro();
+    TXTCODICE->setFocus();
 }
 
 // --- the list --------------------------------------------------------------------------------------
@@ -372,8 +345,6 @@ void frmSTAprenord::ELABORAlista() {
     COrpo->horizontalHeader()->setSectionResizeMode(colonnaPrenord::Descrizione, QHeaderView::Stretch);
     clessidra.reset();
     IMPOSTAtastilista();
-    parametri->setVisible(false);
-    COrpo->setVisible(true);
     // Wide enough for a whole description beside the figures.
     impostaAltezza(9090, 1040);
     COrpo->setFocus();
@@ -493,9 +464,5 @@ void frmSTAprenord::MODIFICAquantitaordine(const QString& modo) {
     modello->cambiaTesto(p, colonna, vb::Format(q, f));
     COrpo->setFocus();
 }
-
-void frmSTAprenord::SCEGLIEstampante() { forms::scegliStampante(*this, stampanteIniziale, s("STA-INVENT")); }
-
-void frmSTAprenord::STAMPAlista(const QString& modo) { forms::stampaLista(*this, modo, s("STAPREORD"), COrpo); }
 
 } // namespace velmo::orders

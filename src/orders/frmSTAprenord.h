@@ -3,8 +3,9 @@
 // articles, and a list page that shows for each its stock, the quantities still to order and
 // ordered, its bookings and what of them is in envelopes; from the list the shop generates the
 // order proposals from the bookings, corrects an article's order quantities and prints the list.
+#include "articles/pannello_filtro.h"
 #include "orders/prenotazioni_ordini.h"
-#include "articles/finestra_filtro.h"
+#include "platform/finestra_elenco.h"
 #include "ui_frmSTAprenord.h"
 
 #include <QAbstractTableModel>
@@ -44,25 +45,21 @@ private:
     std::vector<char> spuntate_;  // by row, so that a mark follows its row
 };
 
-class frmSTAprenord : public articles::FinestraFiltro, public Ui::frmSTAprenord {
+class frmSTAprenord : public forms::FinestraElenco, public Ui::frmSTAprenord {
     Q_OBJECT
 public:
     frmSTAprenord();
 
-    bool paginaLista = false;        // the list page is shown
+    bool& paginaLista = LISTAattiva; // the frame's list page
     int direzioneOrdine = 0;         // the last sort by a column: 0 ascending, 1 descending
     bool prenotazioniRicalcolate = false;
-    QString stampanteIniziale;       // the printer when the window loaded
 
-    void ESEGUEtasto(int tasto);     // 0 Esc, 1..11 F1..F11 (the buttons)
     void IMPOSTAtastifiltro();
     void IMPOSTAtastilista();
     void AZZERAfiltro();
     void ELABORAlista();
     void GENERAordineautomatico();
     void MODIFICAquantitaordine(const QString& modo);
-    void SCEGLIEstampante();
-    void STAMPAlista(const QString& modo);
     void COrpo_ColumnClick(int colonna);
 
     // The row of the list at a shown position (0-based), as it was filled; null for none.
@@ -73,12 +70,21 @@ public:
     ModelloPrenord* modello = nullptr;
 
 protected:
-    void Form_Load() override;
+    void caricaFinestra() override;
     void Form_Activate() override;
+    void Form_Unload() override;
+    void ELABORA() override;
+    // On the filters the code box's search keys; on the list F1, F2, F5 and F6.
+    bool tasto(int k) override;
+    void filtriMostrati() override;
+    // Esc, Enter and the function keys as the filter panel says (its fields turn them on and off).
+    bool Form_KeyDown(QKeyEvent* e, QWidget* target) override;
 
 private:
     void mostraFiltro();
     void impostaAltezza(int twips, int larghezzaMinima = 0);
+
+    articles::PannelloFiltro* filtro_ = nullptr;
 };
 
 frmSTAprenord& staprenord();

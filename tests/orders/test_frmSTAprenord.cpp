@@ -143,6 +143,36 @@ TEST_F(TestFrmSTAprenord, FiltroListaOrdiniGeneratiEQuantitaCambiate) {
     EXPECT_TRUE(archivioQuadra());
 }
 
+// Each page its keys: the code box's searches on the filters, the order keys and the print keys
+// on the list, and the filters' keys again after Esc.
+TEST_F(TestFrmSTAprenord, TastiAccesiPerPagina) {
+    auto accesi = [this] {
+        QString l;
+        for (int k = 1; k <= 11; ++k)
+            l += f->keyBar()->button(k)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return l;
+    };
+    const QString filtri = QStringLiteral("01111101101");
+    EXPECT_EQ(accesi(), filtri);
+    f->keyBar()->button(5)->click();
+    ASSERT_TRUE(f->paginaLista);
+    EXPECT_EQ(accesi(), QStringLiteral("11101101100"));
+    EXPECT_TRUE(f->keyBar()->button(0)->isEnabled());
+    EXPECT_EQ(f->keyBar()->button(3)->text(), QStringLiteral("F&3 Seleziona stampante"));
+    EXPECT_EQ(f->keyBar()->button(5)->text(), QStringLiteral("F&5 Vede prenotazioni"));
+    EXPECT_EQ(f->keyBar()->button(6)->text(), QStringLiteral("F&6 Varia ordine TRASMESSO"));
+    EXPECT_EQ(f->keyBar()->button(8)->text(), QStringLiteral("F&8 Anteprima di stampa"));
+    EXPECT_EQ(f->keyBar()->button(9)->text(), QStringLiteral("F&9 Stampa"));
+    f->keyBar()->button(0)->click();
+    EXPECT_FALSE(f->paginaLista);
+    EXPECT_EQ(accesi(), filtri);
+    EXPECT_EQ(f->keyBar()->button(5)->text(), QStringLiteral("F&5 Elabora"));
+    EXPECT_EQ(f->keyBar()->button(3)->text(), QStringLiteral("F&3 Autore"));
+    EXPECT_TRUE(f->TXTCODICE->hasFocus());
+    EXPECT_TRUE(f->isVisible());
+    dlg->expectAllAnswered();
+}
+
 // A click on a heading orders the rows by that column's texts as an item list does: equal texts
 // keep their order, and a row's check mark and the current row go with the row.
 TEST_F(TestFrmSTAprenord, OrdinePerColonnaConUgualiSpuntaERigaCorrente) {
