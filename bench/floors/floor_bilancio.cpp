@@ -3,50 +3,17 @@
 // statement bound again for every account.
 #include "floors/floors_conti.h"
 
+#include "floors/comuni.h"
+
 #include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace velmo::bench::floors {
 
 namespace {
 
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
-long long decimillesimi(sqlite3_stmt* s, int c) {
-    return sqlite3_column_type(s, c) == SQLITE_INTEGER ? sqlite3_column_int64(s, c) * 10000
-                                                        : std::llround(sqlite3_column_double(s, c) * 10000.0);
-}
-
-// Ten-thousandths to two decimals, halves away from zero: "-1234,56".
-std::string dueDecimali(long long raw) {
-    const unsigned long long m = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
-    const unsigned long long c = m / 100 + (m % 100 >= 50 ? 1 : 0);
-    char b[40];
-    std::snprintf(b, sizeof b, "%s%llu,%02llu", raw < 0 && c ? "-" : "", c / 100, c % 100);
-    return b;
-}
-
-std::string aDestra(std::string t, size_t larghezza) {
-    if (t.size() < larghezza)
-        t.insert(0, larghezza - t.size(), ' ');
-    return t;
-}
-
-std::string saldo(long long raw) { return aDestra(raw == 0 ? "0" : dueDecimali(raw), 9); }
-
 // "AAAA-MM-GG..." as " GG/MM/AA"; nothing for another text.
-std::string giorno(const char* t) {
-    char b[16] = "";
-    if (std::strlen(t) >= 10 && t[4] == '-' && t[7] == '-')
-        std::snprintf(b, sizeof b, " %.2s/%.2s/%.2s", t + 8, t + 5, t + 2);
-    return b;
-}
+std::string giorno(const char* t) { return dataOVuoto(t, " %.2s/%.2s/%.2s"); }
 
 bool capNumerico(const char* cap) {
     while (*cap == ' ')
@@ -60,29 +27,17 @@ bool capNumerico(const char* cap) {
 } // namespace
 
 void bilancioClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
-    sqlite3_stmt* conti = nullptr;
-    sqlite3_stmt* mov = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT CODICE, RAGSOC, CAP, CITTA, TELEFONO, SALDODARE, SALDOAVERE, SALDO, CODZONA, CODAGE, "
-                           "PIVA, CF FROM vlm_cl WHERE (IFNULL(SALDO, 0) <> 0 AND CODZONA = ?) ORDER BY CITTA, RAGSOC",
-                           -1, &conti, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db,
-                           "SELECT DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA "
-                           "FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C' AND TIPOMOMA = 'AC' AND "
-                           "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1",
-                           -1, &mov, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
-    sqlite3_stmt* movimenti = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA "
-                           "FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C' AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
-                           "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE",
-                           -1, &movimenti, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
+    sqlite3_stmt* conti =
+        prepara(db, "SELECT CODICE, RAGSOC, CAP, CITTA, TELEFONO, SALDODARE, SALDOAVERE, SALDO, CODZONA, CODAGE, "
+                    "PIVA, CF FROM vlm_cl WHERE (IFNULL(SALDO, 0) <> 0 AND CODZONA = ?) ORDER BY CITTA, RAGSOC");
+    sqlite3_stmt* mov =
+        prepara(db, "SELECT DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA "
+                    "FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C' AND TIPOMOMA = 'AC' AND "
+                    "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE LIMIT 1");
+    sqlite3_stmt* movimenti =
+        prepara(db, "SELECT DESCRIZIONE, DOCUMENTO, DATADOC, DATAINS, IMPORTODOC, SEZIONE, OPERAZIONE, OPERMOMA "
+                    "FROM vlm_01m WHERE CONTO = ? AND TCLIFOR = 'C' AND IFNULL(TIPOMOMA, '') <> 'AC' AND "
+                    "IFNULL(IMPORTODOC, 0) <> 0 ORDER BY DATADOC, OPERAZIONE");
     sqlite3_bind_text(conti, 1, zona, -1, SQLITE_STATIC);
     long long totale = 0;
     auto linea = [&righe](sqlite3_stmt* m) {
@@ -103,9 +58,7 @@ void bilancioClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
                          std::move(tag)});
     };
     while (sqlite3_step(conti) == SQLITE_ROW) {
-        std::string codice = testo(conti, 0);
-        for (char& c : codice)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const std::string codice = maiuscolo(testo(conti, 0));
         if (codice.empty() || codice == "CL-GE" || codice == "GEN")
             continue;
         const long long s = decimillesimi(conti, 7);

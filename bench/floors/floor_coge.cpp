@@ -2,7 +2,8 @@
 // each line's cells formatted by hand with the running balance, and the period's totals.
 #include "floors/floors.h"
 
-#include <cmath>
+#include "floors/comuni.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -10,27 +11,13 @@ namespace velmo::bench::floors {
 
 namespace {
 
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
-void dataBreve(const char* iso, char* out) {
-    if (std::strlen(iso) >= 10 && iso[4] == '-' && iso[7] == '-')
-        std::snprintf(out, 16, "%.2s/%.2s/%.2s", iso + 8, iso + 5, iso + 2);
+// As dueDecimali, but below one without the unit: ",50".
+void dueDecimaliSenzaZero(long long raw, char* out) {
+    const long long c = centesimi(raw), m = c < 0 ? -c : c;
+    if (m < 100)
+        std::snprintf(out, 32, "%s,%02lld", c < 0 ? "-" : "", m);
     else
-        std::snprintf(out, 16, "%s", iso);
-}
-
-// Ten-thousandths as "1234,56" to two decimals, halves away from zero; `punto`: ",50" below one.
-void dueDecimali(long long raw, bool punto, char* out) {
-    const bool meno = raw < 0;
-    const unsigned long long m = meno ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
-    const unsigned long long c = m / 100 + (m % 100 >= 50 ? 1 : 0);
-    if (punto && c < 100)
-        std::snprintf(out, 32, "%s,%02llu", meno && c ? "-" : "", c % 100);
-    else
-        std::snprintf(out, 32, "%s%llu,%02llu", meno && c ? "-" : "", c / 100, c % 100);
+        testoCentesimi(c, out);
 }
 
 } // namespace
@@ -53,12 +40,12 @@ void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::
     long long dare = 0, avere = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
         const bool fuoriCassa = std::strcmp(testo(s, 11), "CU") == 0;
-        const long long raw = std::llround(sqlite3_column_double(s, 6) * 10000.0);
-        const long long arrotondato = fuoriCassa ? 0 : (raw < 0 ? -1 : 1) * ((std::llabs(raw) + 50) / 100 * 100);
+        const long long raw = decimillesimiReale(s, 6);
+        const long long arrotondato = fuoriCassa ? 0 : centesimi(raw) * 100;
         char data[16], dataDoc[16], importo[32], colonnaImporto[40], saldo[32], om[64], ass[16];
         dataBreve(testo(s, 0), data);
         dataBreve(testo(s, 4), dataDoc);
-        dueDecimali(raw, true, importo);
+        dueDecimaliSenzaZero(raw, importo);
         std::snprintf(colonnaImporto, sizeof colonnaImporto, "%9s", importo);
         const char* sez = testo(s, 5);
         const bool d = std::strcmp(sez, "D") == 0 || std::strcmp(sez, "d") == 0;
@@ -67,7 +54,7 @@ void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::
             dare += arrotondato;
         else if (a)
             avere += arrotondato;
-        dueDecimali(dare - avere, false, saldo);
+        dueDecimali(dare - avere, saldo);
         if (sqlite3_column_type(s, 7) == SQLITE_NULL)
             std::snprintf(om, sizeof om, "0");
         else
@@ -86,9 +73,9 @@ void schedaConto(sqlite3* db, const char* conto, std::vector<Riga>& righe, std::
     }
     sqlite3_finalize(s);
     char t[64];
-    dueDecimali(dare, false, t);
+    dueDecimali(dare, t);
     totali.push_back(std::string("Totale Dare periodo|") + t);
-    dueDecimali(avere, false, t);
+    dueDecimali(avere, t);
     totali.push_back(std::string("Totale Avere periodo|") + t);
 }
 

@@ -3,30 +3,13 @@
 // written by hand.
 #include "floors/floors_conti.h"
 
-#include <cctype>
-#include <cmath>
+#include "floors/comuni.h"
+
 #include <cstdio>
-#include <cstdlib>
 
 namespace velmo::bench::floors {
 
 namespace {
-
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
-long long decimillesimi(sqlite3_stmt* s, int c) {
-    return sqlite3_column_type(s, c) == SQLITE_INTEGER ? sqlite3_column_int64(s, c) * 10000
-                                                        : std::llround(sqlite3_column_double(s, c) * 10000.0);
-}
-
-// A quantity as a whole number, halves away from zero.
-std::string intero(long long raw) {
-    const long long m = raw < 0 ? -raw : raw, q = (m + 5000) / 10000;
-    return std::to_string(raw < 0 && q ? -q : q);
-}
 
 // Up to four decimals, none written when there are none.
 std::string numero(long long raw) {
@@ -55,19 +38,13 @@ void prenotazioniOrdini(sqlite3* db, const char* deposito, std::vector<Riga>& ri
         "(SELECT TOTAL(QUA) FROM vlm_01c c WHERE c.CODICE = a.CODICE AND c.STATO = '*' AND c.TQUA = 'VP') "
         "FROM vlm_art a WHERE EXISTS (SELECT 1 FROM vlm_01s WHERE vlm_01s.CODICE = a.CODICE AND vlm_01s.PRENOTATO <> 0) "
         "ORDER BY a.DESCRIZ, a.VOLUME";
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
+    sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, deposito, -1, SQLITE_STATIC);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        std::string codice = testo(s, 0);
-        for (char& c : codice)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        righe.push_back({codice + "|" + testo(s, 1) + "|" + numero(decimillesimi(s, 2)) + "|" + intero(decimillesimi(s, 5)) +
-                             "|" + intero(decimillesimi(s, 6)) + "|" + intero(decimillesimi(s, 7)) + "|" +
-                             intero(decimillesimi(s, 8)) + "|" + testo(s, 3) + "|" + testo(s, 4) + "|" + deposito,
+        righe.push_back({minuscolo(testo(s, 0)) + "|" + testo(s, 1) + "|" + numero(decimillesimi(s, 2)) + "|" +
+                             intero(decimillesimi(s, 5)) + "|" + intero(decimillesimi(s, 6)) + "|" +
+                             intero(decimillesimi(s, 7)) + "|" + intero(decimillesimi(s, 8)) + "|" + testo(s, 3) + "|" +
+                             testo(s, 4) + "|" + deposito,
                          testo(s, 0)});
     }
     sqlite3_finalize(s);

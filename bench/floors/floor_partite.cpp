@@ -3,44 +3,14 @@
 // listed with the rows that settle them, all in one transaction.
 #include "floors/floors_conti.h"
 
-#include <cctype>
-#include <cmath>
+#include "floors/comuni.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace velmo::bench::floors {
 
 namespace {
-
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
-long long decimillesimi(sqlite3_stmt* s, int c) {
-    return sqlite3_column_type(s, c) == SQLITE_INTEGER ? sqlite3_column_int64(s, c) * 10000
-                                                        : std::llround(sqlite3_column_double(s, c) * 10000.0);
-}
-
-long long centesimi(long long raw) {
-    const long long m = raw < 0 ? -raw : raw;
-    const long long c = m / 100 + (m % 100 >= 50 ? 1 : 0);
-    return raw < 0 ? -c : c;
-}
-
-std::string dueDecimali(long long raw) {
-    const long long c = centesimi(raw), m = c < 0 ? -c : c;
-    char b[40];
-    std::snprintf(b, sizeof b, "%s%lld,%02lld", c < 0 ? "-" : "", m / 100, m % 100);
-    return b;
-}
-
-std::string aDestra(std::string t, size_t larghezza) {
-    if (t.size() < larghezza)
-        t.insert(0, larghezza - t.size(), ' ');
-    return t;
-}
 
 // Trimmed, padded with blanks or cut to `larghezza`.
 std::string colonna(const char* t, size_t larghezza) {
@@ -51,8 +21,6 @@ std::string colonna(const char* t, size_t larghezza) {
         return s.substr(0, larghezza);
     return s + std::string(larghezza - s.size(), ' ');
 }
-
-bool iso(const char* t) { return std::strlen(t) >= 10 && t[4] == '-' && t[7] == '-'; }
 
 std::string breve(const char* t) {
     char b[16];
@@ -91,15 +59,6 @@ Riga rigaMovimento(sqlite3_stmt* m, const std::string& t, const std::string& con
     return {t + "||" + (dare ? v : " ") + "|" + (dare ? " " : v) + "| |" + conto + "| | | |MOV-COGE", tag};
 }
 
-sqlite3_stmt* prepara(sqlite3* db, const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
-    return s;
-}
-
 } // namespace
 
 void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
@@ -129,9 +88,7 @@ void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
     sqlite3_bind_text(conti, 1, zona, -1, SQLITE_STATIC);
     long long totale = 0;
     while (sqlite3_step(conti) == SQLITE_ROW) {
-        std::string codice = testo(conti, 0);
-        for (char& c : codice)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const std::string codice = maiuscolo(testo(conti, 0));
         const long long s = decimillesimi(conti, 7);
         if (codice.empty() || codice == "CL-GE" || codice == "GEN" || s == 0)
             continue;
@@ -142,7 +99,6 @@ void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
         for (int k = 0; k < 4; ++k)
             if (*testo(conti, 8 + k))
                 tag += std::string(etichette[k]) + testo(conti, 8 + k);
-        auto saldo = [](long long raw) { return aDestra(raw == 0 ? "0" : dueDecimali(raw), 9); };
         righe.push_back({colonna(testo(conti, 1), 40) + "/ " + luogo + testo(conti, 3) + "|" + testo(conti, 4) + "|" +
                              saldo(decimillesimi(conti, 5)) + "|" + saldo(decimillesimi(conti, 6)) + "|" + saldo(s) + "|" +
                              codice + "|" + testo(conti, 1) + "|||||",
@@ -160,8 +116,7 @@ void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
             while (!tipo.empty() && tipo.back() == ' ')
                 tipo.pop_back();
             tipo.erase(0, tipo.find_first_not_of(' ') == std::string::npos ? tipo.size() : tipo.find_first_not_of(' '));
-            for (char& c : tipo)
-                c = char(std::toupper(static_cast<unsigned char>(c)));
+            tipo = maiuscolo(std::move(tipo));
             const char* stato = "A";
             if (!documento.empty()) {
                 sqlite3_stmt* q = tipo.empty() ? senzaTipo : perTipo;
@@ -171,7 +126,7 @@ void partiteClienti(sqlite3* db, const char* zona, std::vector<Riga>& righe) {
                 if (!tipo.empty())
                     sqlite3_bind_text(q, 3, tipo.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_step(q);
-                const long long differenza = centesimi(std::llround(sqlite3_column_double(q, 0) * 10000.0));
+                const long long differenza = centesimi(decimillesimiReale(q, 0));
                 stato = (differenza < 0 ? -differenza : differenza) >= 2 ? "A" : "C";
             }
             sqlite3_reset(scrive);

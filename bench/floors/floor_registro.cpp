@@ -3,48 +3,28 @@
 // document's last line, then the totals.
 #include "floors/floors.h"
 
-#include <cmath>
+#include "floors/comuni.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace velmo::bench::floors {
 
 namespace {
 
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
+// "AAAA-MM-GG..." as "GG-MM-AA"; nothing for another text.
+std::string giorno(const char* t) { return dataOVuoto(t, "%.2s-%.2s-%.2s"); }
 
-bool iso(const char* t) { return std::strlen(t) >= 10 && t[4] == '-' && t[7] == '-'; }
-
-// "AAAA-MM-GG" as "GG-MM-AA"; nothing for another text.
-std::string giorno(const char* t) {
-    char b[16] = "";
-    if (iso(t))
-        std::snprintf(b, sizeof b, "%.2s-%.2s-%.2s", t + 8, t + 5, t + 2);
-    return b;
-}
-
-// An amount in ten-thousandths rounded to cents, halves away from zero.
-long long centesimi(sqlite3_stmt* s, int c, bool meno) {
-    long long r = sqlite3_column_type(s, c) == SQLITE_INTEGER ? sqlite3_column_int64(s, c) * 10000
-                                                               : std::llround(sqlite3_column_double(s, c) * 10000.0);
-    if (meno)
-        r = -r;
-    return (r >= 0 ? (r + 50) / 100 : -((-r + 50) / 100));
+// A column's amount in cents, a credit note's with its sign turned.
+long long centesimiColonna(sqlite3_stmt* s, int c, bool meno) {
+    const long long r = decimillesimi(s, c);
+    return centesimi(meno ? -r : r);
 }
 
 // Cents as "1234,56", right-aligned on `larghezza` characters.
-std::string importo(long long c, int larghezza = 0) {
-    const long long a = c < 0 ? -c : c;
-    char b[48];
-    std::snprintf(b, sizeof b, "%s%lld,%02lld", c < 0 ? "-" : "", a / 100, a % 100);
-    std::string t = b;
-    if (int(t.size()) < larghezza)
-        t.insert(0, size_t(larghezza) - t.size(), ' ');
-    return t;
+std::string importo(long long c, size_t larghezza = 0) {
+    char b[32];
+    testoCentesimi(c, b);
+    return aDestra(b, larghezza);
 }
 
 } // namespace
@@ -60,11 +40,7 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
            "LEFT JOIN vlm_cl P ON P.CODICE = T.CLIFOR WHERE T.TIPO IN ('VF', 'NC') AND T.FAT IS NOT NULL "
            "AND T.FAT <> '' AND T.DATA >= ? AND T.DATA < ? "
            "ORDER BY T.DATAFAT, CAST(T.FAT AS INTEGER), T.FAT, T.OPERAZIONE";
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
+    sqlite3_stmt* s = prepara(db, sql.c_str());
     sqlite3_bind_text(s, 1, dal, -1, SQLITE_STATIC);
     sqlite3_bind_text(s, 2, al, -1, SQLITE_STATIC);
     long long totImp = 0, totIva = 0;
@@ -73,8 +49,8 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
         const bool nota = tipo == "NC";
         long long imp[7], iva[7], totale = 0;
         for (int k = 1; k <= 6; ++k) {
-            imp[k] = centesimi(s, 10 + 3 * (k - 1), nota);
-            iva[k] = centesimi(s, 11 + 3 * (k - 1), nota);
+            imp[k] = centesimiColonna(s, 10 + 3 * (k - 1), nota);
+            iva[k] = centesimiColonna(s, 11 + 3 * (k - 1), nota);
             totale += imp[k] + iva[k];
         }
         if (totale == 0)
@@ -84,12 +60,8 @@ void registroIva(sqlite3* db, const char* dal, const char* al, std::vector<Riga>
         if (!codice.empty()) {
             if (sqlite3_column_type(s, 7) != SQLITE_NULL) {
                 const std::string ragsoc = testo(s, 8);
-                if (!ragsoc.empty()) {
-                    std::string minuscolo = codice;
-                    for (char& ch : minuscolo)
-                        ch = char(std::tolower(static_cast<unsigned char>(ch)));
-                    parte = ragsoc + " -" + minuscolo;
-                }
+                if (!ragsoc.empty())
+                    parte = ragsoc + " -" + minuscolo(codice);
             } else {
                 parte = codice;
             }

@@ -2,7 +2,8 @@
 // each line's cells and detail formatted by hand, and the quantities by movement type.
 #include "floors/floors.h"
 
-#include <cmath>
+#include "floors/comuni.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,21 +13,12 @@ namespace velmo::bench::floors {
 
 namespace {
 
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
-// "AAAA-MM-GG..." as "GG/MM/AA" (corto) or "GG/MM/AAAA"; another text as it is.
-void data(const char* iso, bool corto, char* out) {
-    if (std::strlen(iso) < 10 || iso[4] != '-' || iso[7] != '-') {
-        std::strcpy(out, iso);
-        return;
-    }
-    if (corto)
-        std::snprintf(out, 16, "%.2s/%.2s/%.2s", iso + 8, iso + 5, iso + 2);
+// "AAAA-MM-GG..." as "GG/MM/AAAA"; another text as it is.
+void dataLunga(const char* t, char* out) {
+    if (iso(t))
+        std::snprintf(out, 16, "%.2s/%.2s/%.4s", t + 8, t + 5, t);
     else
-        std::snprintf(out, 16, "%.2s/%.2s/%.4s", iso + 8, iso + 5, iso);
+        std::snprintf(out, 16, "%s", t);
 }
 
 // An amount in ten-thousandths as "1234,5" (no thousands, trailing zeros dropped).
@@ -41,20 +33,6 @@ void importo(long long raw, char* out) {
     }
     if (cifre > 0)
         std::snprintf(out + n, 16, ",%0*u", int(cifre), dec);
-}
-
-long long decimi(double v) { return std::llround(v * 10000.0); }
-
-// Halves to even, as the program rounds a product to ten-thousandths.
-long long dividiPari(long long a, long long b) {
-    long long q = a / b, r = a % b;
-    if (r < 0) {
-        r += b;
-        --q;
-    }
-    if (2 * r > b || (2 * r == b && (q & 1)))
-        ++q;
-    return q;
 }
 
 const char* etichetta(const char* tqua, const char* tipo) {
@@ -96,11 +74,7 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
                   "%1$s.TQUA = 'CD')) %4$s%5$s AND %1$s.TQUA <> 'RE') %6$s",
                   c, t, bolle ? "INNER" : "LEFT", condizione, bolle ? "" : kScrittaDaDdt,
                   bolle ? "" : "ORDER BY vlm_01c.DATAOP, vlm_01c.OPERAZIONE");
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
+    sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, codice, -1, SQLITE_STATIC);
     while (sqlite3_step(s) == SQLITE_ROW) {
         const char* tqua = testo(s, 4);
@@ -112,13 +86,13 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
         const long long operazione = sqlite3_column_int64(s, 3);
         const bool fuori = operazione == -9999;
         char giorno[16], qua[32], prezzo[32];
-        data(testo(s, 2), true, giorno);
-        const long long q = decimi(sqlite3_column_double(s, 5));
+        dataBreve(testo(s, 2), giorno);
+        const long long q = decimillesimiReale(s, 5);
         importo(q, qua);
-        long long p = decimi(sqlite3_column_double(s, 6));
+        long long p = decimillesimiReale(s, 6);
         if (!(std::strcmp(tipo, "VF") == 0) && p != 0)
             for (int k = 13; k <= 16; ++k)
-                p -= dividiPari(dividiPari(p * decimi(sqlite3_column_double(s, k)), 10000), 100);
+                p -= dividiPari(dividiPari(p * decimillesimiReale(s, k), 10000), 100);
         importo(p, prezzo);
         char cella[512];
         std::snprintf(cella, sizeof cella, "%s|%s|%s|%lld|%s|%s|%s", testo(s, 0),
@@ -130,11 +104,11 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
             n = std::snprintf(dettaglio, sizeof dettaglio, "Variante %s", testo(s, 7));
         char quando[16];
         if (*testo(s, 10)) {
-            data(testo(s, 11), false, quando);
+            dataLunga(testo(s, 11), quando);
             n += std::snprintf(dettaglio + n, sizeof dettaglio - size_t(n), "         Fattura %s%s%s", testo(s, 10),
                                *quando ? " del " : "", quando);
         } else if (*testo(s, 8)) {
-            data(testo(s, 9), false, quando);
+            dataLunga(testo(s, 9), quando);
             n += std::snprintf(dettaglio + n, sizeof dettaglio - size_t(n), "          DDT %s%s%s", testo(s, 8),
                                *quando ? " del " : "", quando);
         }

@@ -4,51 +4,14 @@
 // by the same aggregate on the way.
 #include "floors/floors.h"
 
-#include <cctype>
-#include <cmath>
+#include "floors/comuni.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace velmo::bench::floors {
 
 namespace {
-
-const char* testo(sqlite3_stmt* s, int c) {
-    const unsigned char* t = sqlite3_column_text(s, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
-}
-
-long long decimi(double v) { return std::llround(v * 10000.0); }
-
-// Halves to even, as the program rounds a product to ten-thousandths.
-long long dividiPari(long long a, long long b) {
-    long long q = a / b, r = a % b;
-    if (r < 0) {
-        r += b;
-        --q;
-    }
-    if (2 * r > b || (2 * r == b && (q & 1)))
-        ++q;
-    return q;
-}
-
-// Ten-thousandths to cents, halves away from zero, as the two-decimal format rounds.
-long long centesimi(long long raw) { return raw < 0 ? -((-raw + 50) / 100) : (raw + 50) / 100; }
-
-// Ten-thousandths as "1234,56".
-void dueDecimali(long long raw, char* out) {
-    const long long c = centesimi(raw);
-    const long long m = c < 0 ? -c : c;
-    std::snprintf(out, 32, "%s%lld,%02lld", c < 0 ? "-" : "", m / 100, m % 100);
-}
-
-// A whole quantity (the "0" format).
-void intero(long long raw, char* out) {
-    const long long m = raw < 0 ? -raw : raw;
-    long long u = (m + 5000) / 10000;
-    std::snprintf(out, 32, "%s%lld", raw < 0 && u != 0 ? "-" : "", u);
-}
 
 struct Analisi {
     long long q[4] = {}, i[4] = {}; // invoice, delivery note, counter, other dates
@@ -66,10 +29,10 @@ void passo(sqlite3_context* c, int, sqlite3_value** v) {
     auto* a = static_cast<Analisi*>(sqlite3_user_data(c));
     if (!s)
         return;
-    const long long q = decimi(sqlite3_value_double(v[0]));
-    long long p = decimi(sqlite3_value_double(v[1]));
+    const long long q = decimillesimi(sqlite3_value_double(v[0]));
+    long long p = decimillesimi(sqlite3_value_double(v[1]));
     for (int k = 2; k <= 5; ++k)
-        if (const long long sconto = decimi(sqlite3_value_double(v[k])); sconto != 0 && p != 0)
+        if (const long long sconto = decimillesimi(sqlite3_value_double(v[k])); sconto != 0 && p != 0)
             p -= dividiPari(dividiPari(p * sconto, 10000), 100);
     const long long netto = centesimi(p) * 100;
     const long long valore = dividiPari(q * netto, 10000);
@@ -127,20 +90,13 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
                   "GROUP BY %1$s.CODICE) g JOIN vlm_art a ON a.CODICE = g.CODICE "
                   "ORDER BY a.DESCRIZ, a.VOLUME, a.CODICE",
                   c, t, documento, condizione, bolle ? "" : kScrittaDaDdt);
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(db));
-        std::abort();
-    }
+    sqlite3_stmt* s = prepara(db, sql);
     sqlite3_bind_text(s, 1, dal, -1, SQLITE_STATIC);
     sqlite3_bind_text(s, 2, al, -1, SQLITE_STATIC);
     while (sqlite3_step(s) == SQLITE_ROW) {
         const char* codice = testo(s, 0);
-        char minuscolo[128];
-        size_t n = 0;
-        for (; codice[n] && n + 1 < sizeof minuscolo; ++n)
-            minuscolo[n] = char(std::tolower(static_cast<unsigned char>(codice[n])));
-        minuscolo[n] = 0;
+        char basso[128];
+        minuscolo(codice, basso);
         const char* iso = testo(s, 2);
         char giorno[16] = "";
         if (std::strlen(iso) >= 10)
@@ -150,9 +106,9 @@ void passata(sqlite3* db, const char* c, const char* t, bool bolle, const char* 
         char q[32], i[32], giacenza[32];
         dueDecimali(somme.q, q);
         dueDecimali(somme.i, i);
-        intero(decimi(sqlite3_column_double(s, 3)), giacenza);
+        intero(decimillesimiReale(s, 3), giacenza);
         char cella[512];
-        std::snprintf(cella, sizeof cella, "%s|%s|%s|  |%s|%s||%s|%s|%s", minuscolo, testo(s, 1), giorno, q, i, giacenza,
+        std::snprintf(cella, sizeof cella, "%s|%s|%s|  |%s|%s||%s|%s|%s", basso, testo(s, 1), giorno, q, i, giacenza,
                       codice, testo(s, 1));
         righe.push_back({cella, {}});
     }
