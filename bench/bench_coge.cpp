@@ -262,88 +262,67 @@ bool stesseRighe(int n, Cella cella, Tag tag, const std::vector<bench::floors::R
     return true;
 }
 
-// The balance report of the 500 customers of a zone, each with its card (about 40 000 lines),
-// from F5 until the list is on screen, and its floor in the same rounds ("rapporto").
-void BM_ProgressiviSchede(benchmark::State& state) {
+// A report of the customers of zone "Z1" against its floor, its filters set again every round:
+// the customers of the zone, then `scelte` on the window's boxes. `righe`, `cella` and `tag`
+// read the window's list.
+template <typename Finestra, typename Scelte, typename Elabora, typename Righe, typename Cella, typename Tag>
+void zonaControPavimento(benchmark::State& state, Scelte scelte, Elabora elabora,
+                         void (*pavimento)(sqlite3*, const char*, std::vector<bench::floors::Riga>&), Righe righe,
+                         Cella cella, Tag tag, const char* errore) {
     Archivio& a = archivio();
     zonaConDocumenti(*a.db);
     auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
-    frmSTAprogre f;
+    Finestra f;
     bench::apriFinestra(f);
-    std::vector<double> ms, pavimento;
-    bool controllata = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.IMPOSTAtastiparametri();
-        f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
-        f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
-        f.chkschecon->setChecked(true);
-        f.chkpartite->setChecked(false);
-        f.chkzero->setChecked(false);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        f.SELEZIONAconti();
-        QApplication::processEvents();
-        ms.push_back(bench::msDa(t0));
-        state.PauseTiming();
-        std::vector<bench::floors::Riga> righe;
-        const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::bilancioClienti(a.db->handle(), "Z1", righe);
-        pavimento.push_back(bench::msDa(t1));
-        if (!controllata &&
-            !stesseRighe(
-                f.modello->righe(), [&f](int i) { return f.modello->riga(i).colonne.join(u'|'); },
-                [&f](int i) { return f.modello->riga(i).tag.toString(); }, righe))
-            state.SkipWithError("il bilancio e il pavimento non danno le stesse righe");
-        controllata = true;
-        state.counters["righe"] = f.modello->righe();
-        state.ResumeTiming();
-    }
+    bench::controPavimento(
+        state,
+        [&] {
+            f.IMPOSTAtastiparametri();
+            f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
+            f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
+            scelte(f);
+        },
+        [&] { elabora(f); }, [&](std::vector<bench::floors::Riga>& r) { pavimento(a.db->handle(), "Z1", r); },
+        [&](const std::vector<bench::floors::Riga>& r) {
+            return stesseRighe(righe(f), [&](int i) { return cella(f, i); }, [&](int i) { return tag(f, i); }, r);
+        },
+        [&] { return righe(f); }, errore);
     f.Unload();
     dialogs::setProvider(std::move(precedente));
-    bench::riporta(state, ms, pavimento);
+}
+
+// The balance report of the 500 customers of a zone, each with its card (about 40 000 lines),
+// from F5 until the list is on screen, and its floor in the same rounds ("rapporto").
+void BM_ProgressiviSchede(benchmark::State& state) {
+    zonaControPavimento<frmSTAprogre>(
+        state,
+        [](frmSTAprogre& f) {
+            f.chkschecon->setChecked(true);
+            f.chkpartite->setChecked(false);
+            f.chkzero->setChecked(false);
+        },
+        [](frmSTAprogre& f) { f.SELEZIONAconti(); }, bench::floors::bilancioClienti,
+        [](frmSTAprogre& f) { return f.modello->righe(); },
+        [](frmSTAprogre& f, int i) { return f.modello->riga(i).colonne.join(u'|'); },
+        [](frmSTAprogre& f, int i) { return f.modello->riga(i).tag.toString(); },
+        "il bilancio e il pavimento non danno le stesse righe");
 }
 BENCHMARK(BM_ProgressiviSchede)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The open items of the same 500 customers, open documents only with the rows that settle them,
 // from F5 (the states written) until the list is on screen, and its floor in the same rounds.
 void BM_PartiteAperte(benchmark::State& state) {
-    Archivio& a = archivio();
-    zonaConDocumenti(*a.db);
-    auto precedente = dialogs::setProvider(std::make_unique<bench::Risposte>());
-    frmSTApartite f;
-    bench::apriFinestra(f);
-    std::vector<double> ms, pavimento;
-    bool controllata = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.IMPOSTAtastiparametri();
-        f.TIPOconto->setEditText(QStringLiteral("Clienti --(C)"));
-        f.ZONA->setEditText(QStringLiteral("Zona uno --(Z1)"));
-        f.chkpartite->setChecked(true);
-        f.chkzero->setChecked(false);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        f.ELABORApartite();
-        QApplication::processEvents();
-        ms.push_back(bench::msDa(t0));
-        state.PauseTiming();
-        std::vector<bench::floors::Riga> righe;
-        const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::partiteClienti(a.db->handle(), "Z1", righe);
-        pavimento.push_back(bench::msDa(t1));
-        if (!controllata &&
-            !stesseRighe(
-                f.modello.conta(), [&f](int i) { return f.modello.riga(i).celle.join(u'|'); },
-                [&f](int i) { return f.modello.riga(i).tag; }, righe))
-            state.SkipWithError("le partite e il pavimento non danno le stesse righe");
-        controllata = true;
-        state.counters["righe"] = f.modello.conta();
-        state.ResumeTiming();
-    }
-    f.Unload();
-    dialogs::setProvider(std::move(precedente));
-    bench::riporta(state, ms, pavimento);
+    zonaControPavimento<frmSTApartite>(
+        state,
+        [](frmSTApartite& f) {
+            f.chkpartite->setChecked(true);
+            f.chkzero->setChecked(false);
+        },
+        [](frmSTApartite& f) { f.ELABORApartite(); }, bench::floors::partiteClienti,
+        [](frmSTApartite& f) { return f.modello.conta(); },
+        [](frmSTApartite& f, int i) { return f.modello.riga(i).celle.join(u'|'); },
+        [](frmSTApartite& f, int i) { return f.modello.riga(i).tag; },
+        "le partite e il pavimento non danno le stesse righe");
 }
 BENCHMARK(BM_PartiteAperte)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -303,45 +303,28 @@ void BM_PrenotazioniOrdini(benchmark::State& state) {
     f.ELABORAlista();
     QApplication::processEvents();
     state.counters["primo_ms"] = bench::msDa(p0);
-    std::vector<double> ms, pavimento;
-    bool controllata = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.IMPOSTAtastifiltro();
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        f.ELABORAlista();
-        QApplication::processEvents();
-        ms.push_back(bench::msDa(t0));
-        state.PauseTiming();
-        std::vector<bench::floors::Riga> righe;
-        const auto t1 = std::chrono::steady_clock::now();
-        bench::floors::prenotazioniOrdini(a.db->handle(), "DP", righe);
-        pavimento.push_back(bench::msDa(t1));
-        if (!controllata) {
-            const int n = f.modello->rowCount();
-            bool uguali = n == int(righe.size());
+    auto uguali = [&f](const std::vector<bench::floors::Riga>& righe) {
+        const int n = f.modello->rowCount();
+        bool uguali = n == int(righe.size());
+        if (!uguali)
+            fprintf(stderr, "righe %d / %zu\n", n, righe.size());
+        for (int r = 0; uguali && r < n; ++r) {
+            QStringList celle;
+            for (int c = 0; c < f.modello->columnCount(); ++c)
+                celle << f.cella(r, c);
+            const QString codice = f.riga(r) ? f.riga(r)->codice : QString();
+            uguali = celle.join(u'|') == QString::fromStdString(righe[size_t(r)].celle) &&
+                     codice == QString::fromStdString(righe[size_t(r)].dettaglio);
             if (!uguali)
-                fprintf(stderr, "righe %d / %zu\n", n, righe.size());
-            for (int r = 0; uguali && r < n; ++r) {
-                QStringList celle;
-                for (int c = 0; c < f.modello->columnCount(); ++c)
-                    celle << f.cella(r, c);
-                const QString codice = f.riga(r) ? f.riga(r)->codice : QString();
-                uguali = celle.join(u'|') == QString::fromStdString(righe[size_t(r)].celle) &&
-                         codice == QString::fromStdString(righe[size_t(r)].dettaglio);
-                if (!uguali)
-                    fprintf(stderr, "riga %d: %s [%s] / %s [%s]\n", r, qPrintable(celle.join(u'|')), qPrintable(codice),
-                            righe[size_t(r)].celle.c_str(), righe[size_t(r)].dettaglio.c_str());
-            }
-            if (!uguali)
-                state.SkipWithError("la lista e il pavimento non danno le stesse righe");
-            controllata = true;
+                fprintf(stderr, "riga %d: %s [%s] / %s [%s]\n", r, qPrintable(celle.join(u'|')), qPrintable(codice),
+                        righe[size_t(r)].celle.c_str(), righe[size_t(r)].dettaglio.c_str());
         }
-        state.counters["righe"] = f.modello->rowCount();
-        state.ResumeTiming();
-    }
-    bench::riporta(state, ms, pavimento);
+        return uguali;
+    };
+    bench::controPavimento(
+        state, [&f] { f.IMPOSTAtastifiltro(); }, [&f] { f.ELABORAlista(); },
+        [&a](std::vector<bench::floors::Riga>& righe) { bench::floors::prenotazioniOrdini(a.db->handle(), "DP", righe); },
+        uguali, [&f] { return f.modello->rowCount(); }, "la lista e il pavimento non danno le stesse righe");
     f.Unload();
 }
 

@@ -2,9 +2,11 @@
 // What every benchmark program shares: where its archive lives, the working context of the
 // bench company, the generated rows its archives are made of, the timing of one run and the
 // report of its median.
+#include "floors/floors.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -180,6 +182,37 @@ void riporta(benchmark::State& state, std::vector<double>& ms);
 // As riporta, with the floor's times measured in the same rounds: "pavimento_ms", its median, and
 // "rapporto", the program's median over the floor's.
 void riporta(benchmark::State& state, std::vector<double>& ms, std::vector<double>& pavimento);
+
+// A list's F5 against its floor, in the same rounds: `imposta` sets the filters untimed, `elabora`
+// is the wait measured until the list is on screen, `pavimento` gives the floor's lines, compared
+// once by `uguali` (a difference fails the run with `errore`); `righe` counts the list's lines.
+// The floor runs untimed by the benchmark, timed on its own for "rapporto".
+template <typename Imposta, typename Elabora, typename Pavimento, typename Uguali, typename Righe>
+void controPavimento(benchmark::State& state, Imposta imposta, Elabora elabora, Pavimento pavimento, Uguali uguali,
+                     Righe righe, const char* errore) {
+    std::vector<double> ms, tempiPavimento;
+    bool controllata = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        imposta();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        elabora();
+        QCoreApplication::processEvents();
+        ms.push_back(msDa(t0));
+        state.PauseTiming();
+        std::vector<floors::Riga> linee;
+        const auto t1 = std::chrono::steady_clock::now();
+        pavimento(linee);
+        tempiPavimento.push_back(msDa(t1));
+        if (!controllata && !uguali(linee))
+            state.SkipWithError(errore);
+        controllata = true;
+        state.counters["righe"] = righe();
+        state.ResumeTiming();
+    }
+    riporta(state, ms, tempiPavimento);
+}
 
 // Runs the selected benchmarks; prima (if any) runs after the command line is read, before them.
 int eseguiBenchmark(int& argc, char** argv, const std::function<void()>& prima = {});
