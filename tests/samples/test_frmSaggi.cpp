@@ -26,14 +26,23 @@ protected:
         w.reset();
         SaggiTest::TearDown();
     }
+    // The operation recalled as the user does: its number typed in the search box and Enter.
+    void richiama(const OperazioneSaggi& o) {
+        w->TXTTESTricerca->setFocus();
+        QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
+        QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    }
+    // An article code typed in the entry row and Enter.
+    void articolo(const QString& codice) {
+        QTest::keyClicks(w->txtcodart, codice);
+        QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    }
     std::unique_ptr<frmSaggi> w;
 };
 
 TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
     const OperazioneSaggi o = nuova();
-    w->TXTTESTricerca->setFocus();
-    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
-    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    richiama(o);
     EXPECT_EQ(w->Txtdescriz->text(), QStringLiteral("Verdi Anna"));
     EXPECT_EQ(w->TXTSCU->text(), QStringLiteral("Liceo Galilei --(SC1)"));
     EXPECT_EQ(w->CMD(3)->text(), QStringLiteral("F&3 Elimina"));
@@ -42,8 +51,7 @@ TEST_F(FinestraSaggi, ConsegnaEStornoDallaFinestra) {
 
     w->ANAgrafica->setCurrentIndex(1);
     EXPECT_EQ(w->CMD(1)->text(), QStringLiteral("F&1 Produttore"));
-    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
-    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    articolo(QStringLiteral("LIB1"));
     EXPECT_EQ(w->txtpre->text(), QStringLiteral("10"));
     EXPECT_EQ(w->CMD(9)->text(), QStringLiteral("F&9 Consegna"));
     w->txtqua->setText(QStringLiteral("2"));
@@ -104,12 +112,9 @@ TEST_F(FinestraSaggi, LaGiacenzaMostrataSegueLeConsegne) {
 TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
     const OperazioneSaggi o = nuova();
     QApplication::setActiveWindow(w.get());
-    w->TXTTESTricerca->setFocus();
-    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
-    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    richiama(o);
     w->ANAgrafica->setCurrentIndex(1);
-    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
-    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    articolo(QStringLiteral("LIB1"));
     w->txtqua->setFocus();
     w->txtqua->setText(QStringLiteral("2"));
     for (Qt::Key fine : {Qt::Key_Return, Qt::Key_F9}) {
@@ -137,12 +142,9 @@ TEST_F(FinestraSaggi, UnBarcodeLettoNellaQuantitaNonDiventaCopie) {
 TEST_F(FinestraSaggi, UnaCasellaELasciataSoloPerUnAltroCampo) {
     const OperazioneSaggi o = nuova();
     QApplication::setActiveWindow(w.get());
-    w->TXTTESTricerca->setFocus();
-    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
-    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    richiama(o);
     w->ANAgrafica->setCurrentIndex(1);
-    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
-    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    articolo(QStringLiteral("LIB1"));
     auto colore = [](const QWidget* c) { return c->property("BackColor").toInt(); };
     w->txtqua->setFocus();
     ASSERT_TRUE(w->txtqua->hasFocus());
@@ -177,9 +179,7 @@ TEST_F(FinestraSaggi, LeRigheSiScelgonoEStornanoDaTastiera) {
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     QApplication::setActiveWindow(w.get());
-    w->TXTTESTricerca->setFocus();
-    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
-    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    richiama(o);
     w->ANAgrafica->setCurrentIndex(1);
     ASSERT_EQ(w->COrpo->rowCount(), 2);
     w->txtcodart->setFocus();
@@ -297,9 +297,7 @@ TEST_F(FinestraSaggi, LaRicevutaDelloScaricoSiStampaDalPiedeEDallaTestata) {
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB1"), QStringLiteral("2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F4"), QStringLiteral("SP")).scritta);
     ASSERT_TRUE(scrivi(o, riga(QStringLiteral("LIB2")), QStringLiteral("F9"), QStringLiteral("SS")).scritta);
-    w->TXTTESTricerca->setFocus();
-    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
-    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    richiama(o);
     w->ANAgrafica->setCurrentIndex(1);
     ASSERT_EQ(w->COrpo->rowCount(), 3);
     // The last copy of LIB2 delivered is taken back.
@@ -350,17 +348,13 @@ TEST_F(FinestraSaggi, IlPrezzoConcordatoEITotaliNonPassanoAllArticoloEAllOperazi
     arc->execute(QStringLiteral("INSERT INTO vlm_01p (CODARTIC, CODCLIFOR, CLIFOR, TOTACVE) VALUES ('LIB2', 'INS1', 'I', 1)"));
     const OperazioneSaggi o = nuova();
     QApplication::setActiveWindow(w.get());
-    w->TXTTESTricerca->setFocus();
-    QTest::keyClicks(w->TXTTESTricerca, QString::number(o.operazione));
-    QTest::keyClick(w->TXTTESTricerca, Qt::Key_Return);
+    richiama(o);
     ASSERT_FALSE(w->TXTDATOPE->text().trimmed().isEmpty());
     w->ANAgrafica->setCurrentIndex(1);
-    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB1"));
-    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    articolo(QStringLiteral("LIB1"));
     EXPECT_EQ(w->TXTPRECLI->text(), QStringLiteral("7,00"));
     QTest::keyClick(w->txtqua, Qt::Key_Escape);
-    QTest::keyClicks(w->txtcodart, QStringLiteral("LIB2"));
-    QTest::keyClick(w->txtcodart, Qt::Key_Return);
+    articolo(QStringLiteral("LIB2"));
     EXPECT_EQ(w->TXTPRECLI->text(), QString());
     // A click where the agreed price stood gives the article no price of another one.
     ASSERT_TRUE(w->TXTPRECLI->isVisible());
