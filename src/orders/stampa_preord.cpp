@@ -84,7 +84,10 @@ private:
             righe << ditta(9);
         // Left of the title block (X 6000), inside the heading box.
         print::STAMPAblocco(righe, 100, 100, 5800, 1790, 250, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST);
-        testo(s("Stampa ordini e prenotazioni    -Pagina ") + QString::number(numero_), 200, 6000);
+        // The title with its page number ran past the heading box and the page edge at 12 points:
+        // it gets smaller to stay whole inside the box.
+        print::STAMPAtestoColonna(s("Stampa ordini e prenotazioni    -Pagina ") + QString::number(numero_), 200, 6000,
+                                  11230 - 6000 - 100, ctx().COLOREstampadati, c_.A_stavid, c_.A_MIAST, 9);
         testo(s("Data di stampa ") + ctx().DATAlavoro.toString(s("dd/MM/yyyy")), 700, 6000);
         carattere(9, false);
         for (int k = 0; k < 7; ++k) {

@@ -748,7 +748,7 @@ const QStringList kControllati{
     S("STAUSATO"),
 };
 const std::vector<std::pair<QString, QString>> kNonRaggiunti{
-    {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord), not given rows")},
+    {S("STAPREORD"), S("bookings and orders: drawn from the list of its window (frmSTAprenord); checked by that window's print test")},
 };
 
 TEST(ControlloStampa, OgniCodiceDiStampaEControllatoOSpiegato) {

@@ -1,6 +1,7 @@
 // The orders-and-bookings window driven through its keys: the filter page, the list it builds,
 // the order proposals, an order quantity changed by hand and the way back.
 #include "ordini_prova.h"
+#include "printing/controllo_stampa.h"
 
 #include "orders/frmSTAprenord.h"
 #include "orders/orders.h"
@@ -233,7 +234,7 @@ TEST_F(TestFrmSTAprenord, CodiceNessunaSelezioneEDataDellePrenotazioni) {
 TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
     for (int i = 0; i < 50; ++i) {
         const QString c = QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0'));
-        articoloOrdini(c, QStringLiteral("Articolo con una descrizione molto lunga %1").arg(i));
+        articoloOrdini(c, QStringLiteral("Articolo con una descrizione molto lunga %1 che va oltre ogni colonna della pagina").arg(i));
         deposito(c, QStringLiteral("DP"), 0, 0, 1);
         prenotazione(c, 1);
     }
@@ -270,6 +271,8 @@ TEST_F(TestFrmSTAprenord, StampaDellaListaPaginaPerPagina) {
         return l;
     };
     std::vector<print::Page> p = stampa(52);
+    // Long descriptions and a full company heading: no text over another, a frame or the edge.
+    EXPECT_EQ(printing::controllo::difetti(QStringLiteral("STAPREORD"), p), QStringList());
     ASSERT_EQ(p.size(), 2u);
     QStringList t1 = testi(p[0]), t2 = testi(p[1]);
     EXPECT_TRUE(t1.contains(QStringLiteral("200,6000:Stampa ordini e prenotazioni    -Pagina 1")));
