@@ -4,6 +4,7 @@
 #include "guardiano.h"
 
 #include "app/openers.h"
+#include "accounting/frmRegIva.h"
 #include "counter/frmVenbanco.h"
 #include "platform/context.h"
 #include "platform/db.h"
@@ -471,6 +472,59 @@ TEST(BancoDopoUnMessaggio, IlCampoNonELasciato) {
     g.siPerDefault = true;
     f->Unload();
     attendi([&] { return g.libero(); });
+    assesta();
+}
+
+// The VAT register after its "nothing selected" box: the focus is back on the start date, the
+// period typed again and F5 lists the register, F8 and F9 alive, Esc closes the window.
+TEST(RegistroIvaDopoNessunRecord, F5EInvioVivi) {
+    Guardiano g;
+    // One invoice of 2024 in the register, taken away at the end.
+    archivio().execute(QStringLiteral("INSERT INTO vlm_01t (OPERAZIONE, TIPO, DATA, CLIFOR, NOME, FAT, DATAFAT, SEZIONALE, "
+                                      "NUMRICSF) VALUES (9801, 'VF', '2024-03-04', 'C0001', 'C0001', '801', '2024-03-04', "
+                                      "'1', 'R/24')"));
+    archivio().execute(QStringLiteral("INSERT INTO vlm_01i (OPERMAGA, TIPO, CIVA1, TOTIMP1, TOTIVA1) VALUES "
+                                      "(9801, 'VF', '4', 120.19, 4.81)"));
+    struct Via {
+        ~Via() {
+            archivio().execute(QStringLiteral("DELETE FROM vlm_01i WHERE OPERMAGA = 9801"));
+            archivio().execute(QStringLiteral("DELETE FROM vlm_01t WHERE OPERAZIONE = 9801"));
+        }
+    } via;
+    util::Richiesta q;
+    q.membri = {{QStringLiteral("T_REGISTRO"), QStringLiteral("V")}};
+    ASSERT_TRUE(util::commands().run(QStringLiteral("frmRegIva"), q));
+    auto* f = dynamic_cast<accounting::frmRegIva*>(forms::existing(QStringLiteral("frmRegIva")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attendi([&] { return g.libero() && nomeFuoco() == QLatin1String("txtdat1"); })) << nomeFuoco().toStdString();
+    assesta();
+    auto periodo = [&](const QString& dal, const QString& al) {
+        f->txtdat1->setFocus();
+        f->txtdat1->selectAll();
+        scrive(dal);
+        f->txtdat2->setFocus();
+        f->txtdat2->selectAll();
+        scrive(al);
+    };
+    periodo(QStringLiteral("01011990"), QStringLiteral("31121990"));
+    conformita::messaggiMostrati();
+    g.accoda(Guardiano::premi(QMessageBox::Ok));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero(); }));
+    assesta();
+    const std::vector<conformita::Messaggio> visti = conformita::messaggiMostrati();
+    ASSERT_EQ(visti.size(), 1u);
+    EXPECT_EQ(visti[0].testo, QStringLiteral("Attenzione: Nessun record selezionato."));
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("txtdat1"));
+    EXPECT_FALSE(f->CMDF8->isEnabled());
+    periodo(QStringLiteral("01012024"), QStringLiteral("31122024"));
+    premi(Qt::Key_F5);
+    ASSERT_TRUE(attendi([&] { return g.libero() && f->modello.conta() > 0; })) << "F5 non ha elencato il registro";
+    assesta();
+    EXPECT_TRUE(f->CMDF8->isEnabled());
+    EXPECT_TRUE(f->CMDF9->isEnabled());
+    premi(Qt::Key_Escape);
+    ASSERT_TRUE(attendi([&] { return g.libero() && !f->isVisible(); })) << "Esc non chiude la finestra";
     assesta();
 }
 
