@@ -188,7 +188,7 @@ void Database::openFile(const QString& host, const OpenOptions& options)
     networkShare_ = onNetworkShare(host) || name_.startsWith(QLatin1String("\\\\"));
     try {
         registerFunctions(db_);
-        sqlite3_busy_timeout(db_, kProbeTimeoutMs);
+        attesa(kProbeTimeoutMs);
         const bool fresh = !existed || QFileInfo(host).size() == 0;
         if (fresh && !options.readOnly)
             execute(QStringLiteral("PRAGMA application_id = 1447382351")); // "VLMO": writes the header
@@ -241,7 +241,7 @@ void Database::openFile(const QString& host, const OpenOptions& options)
                 }
             }
         }
-        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        attesa(busyTimeoutMs_);
     } catch (...) {
         closeHandle();
         throw;
@@ -349,7 +349,28 @@ void Database::setBusyTimeout(int ms)
 {
     busyTimeoutMs_ = ms > 0 ? ms : kBusyTimeoutMs;
     if (db_)
-        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        attesa(busyTimeoutMs_);
+}
+
+// SQLite's own wait sleeps up to 100 ms between tries: a workstation that writes again at once
+// finds the archive free first every time, and the others wait their whole limit out. Tried every
+// millisecond, the lock goes to whoever is waiting as soon as it is let go.
+void Database::attesa(int ms)
+{
+    attesaMs_ = ms;
+    sqlite3_busy_handler(db_, &Database::attendi, this);
+}
+
+int Database::attendi(void* database, int volte)
+{
+    auto* d = static_cast<Database*>(database);
+    const auto ora = std::chrono::steady_clock::now();
+    if (volte == 0)
+        d->attesaDa_ = ora;
+    if (ora - d->attesaDa_ >= std::chrono::milliseconds(d->attesaMs_))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(volte < 20 ? 250 : 1000));
+    return 1;
 }
 
 void Database::beginTrans()
@@ -444,7 +465,7 @@ void Database::attach(const QString& path, const QString& alias, const QString& 
     const QString host = resolve(path);
     checkFile(host, path, false);
     execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteId(alias), {host});
-    sqlite3_busy_timeout(db_, kProbeTimeoutMs);
+    attesa(kProbeTimeoutMs);
     try {
         const QString probe = QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoteId(alias));
         const QByteArray p = probe.toUtf8();
@@ -482,14 +503,14 @@ void Database::attach(const QString& path, const QString& alias, const QString& 
         }
         execute(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(a));
     } catch (...) {
-        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        attesa(busyTimeoutMs_);
         try {
             detach(alias);
         } catch (...) {
         }
         throw;
     }
-    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    attesa(busyTimeoutMs_);
 }
 
 void Database::detach(const QString& alias)

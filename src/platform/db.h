@@ -123,6 +123,9 @@ public:
 private:
     Database();
     void openFile(const QString& hostPath, const OpenOptions& options);
+    // The wait for another connection's lock, up to `ms`, in short steps.
+    void attesa(int ms);
+    static int attendi(void* database, int volte);
     void closeHandle();
     void checkOpen() const;
     sqlite3* db_ = nullptr;
@@ -131,6 +134,8 @@ private:
     OpenOptions options_;
     int transDepth_ = 0;
     int busyTimeoutMs_ = 5000;
+    int attesaMs_ = 0;
+    std::chrono::steady_clock::time_point attesaDa_;
     bool exclusive_ = false;
     bool networkShare_ = false; // under the drives root's unc/ folder: rollback journal
     struct Cache;
