@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/jeterror.h"
 #include "posting/righe_contabili.h"
+#include "posting/scrittura_intera.h"
 
 #include <utility>
 #include <vector>
@@ -100,85 +101,92 @@ bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency
         }
     }
 
-    db::Transaction tr(db);
-    if (iniziale)
-        db.execute(s("UPDATE vlm_01s SET GIAINI = %1 WHERE rowid = (SELECT rowid FROM vlm_01s WHERE CODICE = ? AND "
-                     "MAGA = ? ORDER BY rowid LIMIT 1)")
-                       .arg(accumulo.isEmpty() ? s("?") : s("ROUND(COALESCE(GIAINI, 0) + ?, 4)")),
-                   {quantita.toVariant(), codice, maga});
+    // One write, run again whole while another workstation keeps the archive busy a little longer;
+    // then refused after the busy message, nothing written.
+    return posting::scritturaIntera(
+        db,
+        [&] {
+            db::Transaction tr(db);
+            if (iniziale)
+                db.execute(s("UPDATE vlm_01s SET GIAINI = %1 WHERE rowid = (SELECT rowid FROM vlm_01s WHERE CODICE = ? AND "
+                             "MAGA = ? ORDER BY rowid LIMIT 1)")
+                               .arg(accumulo.isEmpty() ? s("?") : s("ROUND(COALESCE(GIAINI, 0) + ?, 4)")),
+                           {quantita.toVariant(), codice, maga});
 
-    QStringList campi;
-    QVariantList valori;
-    auto metti = [&](const char* campo, const QVariant& v) {
-        campi << QString::fromLatin1(campo) + s(" = ?");
-        valori << v;
-    };
-    // The stock stands on its rows, opening rows included: it moves with either kind.
-    campi << s("GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4)"), valori << quantita.toVariant();
-    // The prices shown for a variant are the variant's own: the article keeps its prices.
-    if (!variante && prezzoVendita != kPrezzoInvariato)
-        metti("PREZZO", prezzoVendita.toVariant());
-    if (!variante && prezzoAcquisto != kPrezzoInvariato)
-        metti("PREZZOA", prezzoAcquisto.toVariant());
-    if (ubicazione != kTestoInvariato)
-        metti("UBICAZIONE", nullo(ubicazione));
-    if (barcode != kTestoInvariato)
-        metti("BC", nullo(barcode));
-    if (descrizione != kTestoInvariato)
-        metti("DESCRIZ", nullo(descrizione));
-    if (!campi.isEmpty()) {
-        valori << codice;
-        if (db.execute(s("UPDATE vlm_art SET ") + campi.join(s(", ")) + s(" WHERE CODICE = ?"), valori) == 0)
-            nessunRecord();
-    }
-
-    // One movement row: for a variant it carries the key, and the variant and the store each
-    // count it once (a second row without the key would count it twice at every rebuild).
-    const QString tipoRiga = iniziale ? s("GI") : s("VG");
-    db.execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, VARIAZ, COLLI, "
-                 "MAGA, NUMPER, UTENTE, DATAOP, ORA, TEST_ACQU, OPE_ACQU) "
-                 "VALUES (-9999, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, 'N', 0)"),
-               {tipoRiga, numeroRiga(tipoRiga), codice,
-                nullo(descrizione == kTestoInvariato ? descrizioneArticolo : descrizione), tipoRiga,
-                quantita.toVariant(), maga, variante ? chiave : s(""), ctx().UTENTEcorrente, ctx().DATAlavoro,
-                posting::oraCorrente()});
-
-    if (variante) {
-        QString tv;
-        QString sql = s("SELECT rowid, IFNULL(TIPOVARIANTE, '') FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?");
-        QVariantList p{codice, maga, chiave};
-        if (genere == QLatin1String("A") || genere == QLatin1String("L")) {
-            sql += s(" AND TIPOVARIANTE = ?");
-            p << (genere == QLatin1String("A") ? s("AB") : s("LO"));
-        }
-        qint64 riga = -1;
-        {
-            db::Recordset rs = db.openRecordset(sql + s(" ORDER BY rowid LIMIT 1"), p);
-            if (!rs.EOF_()) {
-                riga = rs.field(0).value().toLongLong();
-                tv = rs.field(1).str();
+            QStringList campi;
+            QVariantList valori;
+            auto metti = [&](const char* campo, const QVariant& v) {
+                campi << QString::fromLatin1(campo) + s(" = ?");
+                valori << v;
+            };
+            // The stock stands on its rows, opening rows included: it moves with either kind.
+            campi << s("GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4)"), valori << quantita.toVariant();
+            // The prices shown for a variant are the variant's own: the article keeps its prices.
+            if (!variante && prezzoVendita != kPrezzoInvariato)
+                metti("PREZZO", prezzoVendita.toVariant());
+            if (!variante && prezzoAcquisto != kPrezzoInvariato)
+                metti("PREZZOA", prezzoAcquisto.toVariant());
+            if (ubicazione != kTestoInvariato)
+                metti("UBICAZIONE", nullo(ubicazione));
+            if (barcode != kTestoInvariato)
+                metti("BC", nullo(barcode));
+            if (descrizione != kTestoInvariato)
+                metti("DESCRIZ", nullo(descrizione));
+            if (!campi.isEmpty()) {
+                valori << codice;
+                if (db.execute(s("UPDATE vlm_art SET ") + campi.join(s(", ")) + s(" WHERE CODICE = ?"), valori) == 0)
+                    nessunRecord();
             }
-        }
-        if (riga < 0) {
-            // The row the movement counts on; the manual-change row carries no variant kind.
-            if (chiave != QLatin1String("MODGIMODGI"))
-                tv = genere == QLatin1String("A") ? s("AB") : genere == QLatin1String("L") ? s("LO") : QString();
-            db.execute(s("INSERT INTO vlm_01e (CODICE, NUMPER, MAGA, TIPOVARIANTE) VALUES (?, ?, ?, ?)"),
-                       {codice, chiave, maga, nullo(tv)});
-            riga = db.lastInsertRowId();
-        }
-        if (nonRicalcolare != 0) {
-            db.execute(s("UPDATE vlm_01e SET GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4) WHERE rowid = ?"),
-                       {quantita.toVariant(), riga});
-        } else {
-            ricalcola(codice, maga, tipoRigaVariante(tv), chiave, false);
-            ricalcola(codice, maga, QString(), QString(), false);
-        }
-    } else if (nonRicalcolare == 0) {
-        ricalcola(codice, maga, QString(), QString(), false);
-    }
-    tr.commit();
-    return true;
+
+            // One movement row: for a variant it carries the key, and the variant and the store each
+            // count it once (a second row without the key would count it twice at every rebuild).
+            const QString tipoRiga = iniziale ? s("GI") : s("VG");
+            db.execute(s("INSERT INTO vlm_01c (OPERAZIONE, TIPO, NUMRIG, CODICE, DESCRIZ, TQUA, QUA, PREZZO, VARIAZ, COLLI, "
+                         "MAGA, NUMPER, UTENTE, DATAOP, ORA, TEST_ACQU, OPE_ACQU) "
+                         "VALUES (-9999, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, 'N', 0)"),
+                       {tipoRiga, numeroRiga(tipoRiga), codice,
+                        nullo(descrizione == kTestoInvariato ? descrizioneArticolo : descrizione), tipoRiga,
+                        quantita.toVariant(), maga, variante ? chiave : s(""), ctx().UTENTEcorrente, ctx().DATAlavoro,
+                        posting::oraCorrente()});
+
+            if (variante) {
+                QString tv;
+                QString sql = s("SELECT rowid, IFNULL(TIPOVARIANTE, '') FROM vlm_01e WHERE CODICE = ? AND MAGA = ? AND NUMPER = ?");
+                QVariantList p{codice, maga, chiave};
+                if (genere == QLatin1String("A") || genere == QLatin1String("L")) {
+                    sql += s(" AND TIPOVARIANTE = ?");
+                    p << (genere == QLatin1String("A") ? s("AB") : s("LO"));
+                }
+                qint64 riga = -1;
+                {
+                    db::Recordset rs = db.openRecordset(sql + s(" ORDER BY rowid LIMIT 1"), p);
+                    if (!rs.EOF_()) {
+                        riga = rs.field(0).value().toLongLong();
+                        tv = rs.field(1).str();
+                    }
+                }
+                if (riga < 0) {
+                    // The row the movement counts on; the manual-change row carries no variant kind.
+                    if (chiave != QLatin1String("MODGIMODGI"))
+                        tv = genere == QLatin1String("A") ? s("AB") : genere == QLatin1String("L") ? s("LO") : QString();
+                    db.execute(s("INSERT INTO vlm_01e (CODICE, NUMPER, MAGA, TIPOVARIANTE) VALUES (?, ?, ?, ?)"),
+                               {codice, chiave, maga, nullo(tv)});
+                    riga = db.lastInsertRowId();
+                }
+                if (nonRicalcolare != 0) {
+                    db.execute(s("UPDATE vlm_01e SET GIACENZA = ROUND(COALESCE(GIACENZA, 0) + ?, 4) WHERE rowid = ?"),
+                               {quantita.toVariant(), riga});
+                } else {
+                    ricalcola(codice, maga, tipoRigaVariante(tv), chiave, false);
+                    ricalcola(codice, maga, QString(), QString(), false);
+                }
+            } else if (nonRicalcolare == 0) {
+                ricalcola(codice, maga, QString(), QString(), false);
+            }
+            tr.commit();
+            return true;
+        },
+        false);
 }
 
 void RICALCOLAvarianti(const QString& codice, const QString& deposito) {

@@ -20,7 +20,8 @@ inline const QString kTestoInvariato = QStringLiteral("-9999");
 // rebuilt from the movements. The stock stands on its rows, opening rows included, so a change
 // of opening stock moves the current stock too.
 // A variant's prices never go over the article's. Returns false, after telling the user, when
-// the barcode belongs to another article: nothing is written then. A missing article, or a
+// the barcode belongs to another article, or when another workstation keeps the archive busy
+// past a few short retries (the busy message): nothing is written then. A missing article, or a
 // missing store row in opening-stock mode, throws JetError 3021 before anything is written.
 bool MODIFICAgiacenza(vb::Currency quantita, const QString& codice, vb::Currency prezzoAcquisto,
                       vb::Currency prezzoVendita, const QString& chiave, const QString& tipo,

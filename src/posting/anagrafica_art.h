@@ -28,8 +28,9 @@ bool TRATTASIdiBARCODE(const QString& testo);
 // of the first one when the article has none there) and to the article's total, and records the
 // change as a stock variation row "VG" of that row's store, numbered after the earlier ones, with
 // the working date, the time and the user. The counters row of the main store is added when the article has
-// none. One transaction.
-void MODIFICAscorta(vb::Currency valore, const QString& codice, const QString& tipo);
+// none. One transaction, run again whole while another workstation keeps the archive busy; false
+// after the busy message when it stays busy, nothing written.
+bool MODIFICAscorta(vb::Currency valore, const QString& codice, const QString& tipo);
 
 // Stock-variation rows belong to no operation (OPERAZIONE -9999, kind "VG"): the row number the
 // next one takes, so that no two collide on the rows' key. Call it inside the transaction that

@@ -4,6 +4,7 @@
 #include "platform/context.h"
 #include "posting/magazzino_comune.h"
 #include "posting/righe_contabili.h"
+#include "posting/scrittura_intera.h"
 
 namespace velmo::posting {
 
@@ -23,6 +24,8 @@ void rigaVariazione(db::Database& db, const QString& codice, const QString& maga
                 ctx().UTENTEcorrente, QStringLiteral("N")});
 }
 
+bool modificaScorta(Currency valore, const QString& codice, const QString& tipoDato);
+
 } // namespace
 
 qint64 prossimaRigaVariazione() {
@@ -32,7 +35,12 @@ qint64 prossimaRigaVariazione() {
         .toLongLong();
 }
 
-void MODIFICAscorta(Currency valore, const QString& codice, const QString& tipoDato) {
+bool MODIFICAscorta(Currency valore, const QString& codice, const QString& tipoDato) {
+    return scritturaIntera(magazzino::archivio(), [&] { return modificaScorta(valore, codice, tipoDato); }, false);
+}
+
+namespace {
+bool modificaScorta(Currency valore, const QString& codice, const QString& tipoDato) {
     const QString tipo = tipoDato.toUpper();
     const QString principale = ctx().DEPOSITOprincipale;
     magazzino::Posting p;
@@ -64,6 +72,8 @@ void MODIFICAscorta(Currency valore, const QString& codice, const QString& tipoD
                        valore);
     }
     p.commit();
+    return true;
 }
+} // namespace
 
 } // namespace velmo::posting

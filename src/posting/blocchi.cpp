@@ -143,24 +143,24 @@ EsitoBlocco PROVAblocco(db::Database& db, const TestataBloccabile& t, const QStr
                         const std::optional<QString>& cedente) {
     const QString tabella = tabellaValida(t.tabella);
     return scritturaIntera(db, [&]() -> EsitoBlocco {
-    db::Transaction tr(db);
-    db::Recordset rs =
-        db.openRecordset(QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
-                         {t.operazione, t.tipo});
-    if (rs.EOF_())
-        throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
-    const bool tenuto = rs[QStringLiteral("STATUS")].toBool();
-    const db::FieldValue u = rs[QStringLiteral("STATUS_UTENTE")];
-    // A holder without a user code counts as free; user codes that differ in case are different holders.
-    const bool libero = !tenuto || u.isNull();
-    const bool mio = !libero && u.str() == utente;
-    const bool ceduto = !libero && cedente && u.str() == *cedente;
-    if (!libero && !mio && !ceduto && !titolareSpento(db, tabella, t, u.str()))
-        return {false, u.str()};
-    scriveBlocco(db, tabella, t, true, utente);
-    annotaTitolare(db, tabella, t, utente);
-    tr.commit();
-    return {true, {}};
+        db::Transaction tr(db);
+        db::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT STATUS, STATUS_UTENTE FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tabella),
+                             {t.operazione, t.tipo});
+        if (rs.EOF_())
+            throw JetError(jet::NoCurrentRecord, QStringLiteral("Nessun record corrente."));
+        const bool tenuto = rs[QStringLiteral("STATUS")].toBool();
+        const db::FieldValue u = rs[QStringLiteral("STATUS_UTENTE")];
+        // A holder without a user code counts as free; user codes that differ in case are different holders.
+        const bool libero = !tenuto || u.isNull();
+        const bool mio = !libero && u.str() == utente;
+        const bool ceduto = !libero && cedente && u.str() == *cedente;
+        if (!libero && !mio && !ceduto && !titolareSpento(db, tabella, t, u.str()))
+            return {false, u.str()};
+        scriveBlocco(db, tabella, t, true, utente);
+        annotaTitolare(db, tabella, t, utente);
+        tr.commit();
+        return {true, {}};
     });
 }
 

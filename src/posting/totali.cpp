@@ -209,110 +209,113 @@ bool RICALCOLAtotali(const QString& tipo, db::Recordset& testata, db::Recordset&
     const bool senzaIva = parola == QLatin1String("DDT") || parola == QLatin1String("SAGGI");
     const QString tabellaIva = parola == QLatin1String("PREVENT") ? QStringLiteral("vlm_pri") : QStringLiteral("vlm_01i");
     try {
-        magazzino::Posting p;
-        const Azienda azienda = leggeAzienda(p.db());
+        // Run again whole while another workstation keeps the archive busy a little longer.
+        return db::riprovaSeOccupato(magazzino::archivio(), [&] {
+            magazzino::Posting p;
+            const Azienda azienda = leggeAzienda(p.db());
 
-        if (!senzaIva) {
-            iva.Edit();
-            for (int k = 1; k <= 6; ++k) {
-                iva.set(QStringLiteral("CIVA%1").arg(k), QString(QLatin1String("")));
-                iva.set(QStringLiteral("TOTIMP%1").arg(k), Currency().toVariant());
-                iva.set(QStringLiteral("TOTIVA%1").arg(k), Currency().toVariant());
-            }
-            for (const char* f : {"IVACONAI", "IMPCONAI", "IVATRA", "IVAALT", "IVAESE", "IMPTRA", "IMPALT", "IMPESE",
-                                  "IMPORTOUSATO"})
-                iva.set(QLatin1String(f), Currency().toVariant());
-            iva.Update();
-        }
-
-        TotaliTestata totali;
-        if (corpo.RecordCount() > 0) {
-            for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext()) {
-                const QString codice = corpo[QStringLiteral("CODICE")].str();
-                if (codice.isEmpty())
-                    continue;
-                try {
-                    // A row carried from last year with its document was taxed last year: it stays
-                    // in the header's totals, not in this year's summary (a carried booking keeps
-                    // the copies delivered then beside the ones delivered now).
-                    if (!senzaIva && corpo.hasField(QStringLiteral("OPE_AP")) &&
-                        rigaAnnoPrecedente(corpo[QStringLiteral("OPE_AP")].toLong(), corpo[QStringLiteral("TQUA")].str())) {
-                        SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
-                        continue;
-                    }
-                    if (presaIntera(corpo)) {
-                        // The goods still went out with this document: its weight and packages stay.
-                        TotaliTestata solo;
-                        SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
-                        totali["PESO"] += solo["PESO"];
-                        totali["TOTCOLLI"] += solo["TOTCOLLI"];
-                        continue;
-                    }
-                    SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);
-                } catch (const RigaNonConteggiata& e) {
-                    riporta(corpo, codice, e.motivo);
-                } catch (const PostingRefused&) {
-                    riporta(corpo, codice, QStringLiteral("codice iva non valido"));
+            if (!senzaIva) {
+                iva.Edit();
+                for (int k = 1; k <= 6; ++k) {
+                    iva.set(QStringLiteral("CIVA%1").arg(k), QString(QLatin1String("")));
+                    iva.set(QStringLiteral("TOTIMP%1").arg(k), Currency().toVariant());
+                    iva.set(QStringLiteral("TOTIVA%1").arg(k), Currency().toVariant());
                 }
+                for (const char* f : {"IVACONAI", "IMPCONAI", "IVATRA", "IVAALT", "IVAESE", "IMPTRA", "IMPALT", "IMPESE",
+                                      "IMPORTOUSATO"})
+                    iva.set(QLatin1String(f), Currency().toVariant());
+                iva.Update();
             }
-            corpo.MoveFirst();
-        }
 
-        totali["TOTALEL"] += acquistatoDaConsegna(p.db(), testata);
-        testata.Edit();
-        for (size_t i = 0; i < TotaliTestata::campi.size(); ++i)
-            testata.set(QLatin1String(TotaliTestata::campi[i]), totali.valori[i].toVariant());
-        testata.Update();
-
-        if (!senzaIva) {
-            iva.Requery();
-            iva.Edit();
-            const bool vendita = iva[QStringLiteral("TIPO")].str() == QLatin1String("VF");
-            for (int k = 1; k <= 6; ++k) {
-                const QString imp = QStringLiteral("TOTIMP%1").arg(k);
-                const QString tot = QStringLiteral("TOTIVA%1").arg(k);
-                const Currency imponibile = due(iva[imp].cur());
-                iva.set(imp, imponibile.toVariant());
-                if (vendita) {
-                    iva.set(tot, due(iva[tot].cur()).toVariant());
-                } else {
-                    const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
-                    const Currency aliquota = codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
-                    iva.set(tot, ivaDi(imponibile, aliquota).toVariant());
+            TotaliTestata totali;
+            if (corpo.RecordCount() > 0) {
+                for (corpo.MoveFirst(); !corpo.EOF_(); corpo.MoveNext()) {
+                    const QString codice = corpo[QStringLiteral("CODICE")].str();
+                    if (codice.isEmpty())
+                        continue;
+                    try {
+                        // A row carried from last year with its document was taxed last year: it stays
+                        // in the header's totals, not in this year's summary (a carried booking keeps
+                        // the copies delivered then beside the ones delivered now).
+                        if (!senzaIva && corpo.hasField(QStringLiteral("OPE_AP")) &&
+                            rigaAnnoPrecedente(corpo[QStringLiteral("OPE_AP")].toLong(), corpo[QStringLiteral("TQUA")].str())) {
+                            SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, totali);
+                            continue;
+                        }
+                        if (presaIntera(corpo)) {
+                            // The goods still went out with this document: its weight and packages stay.
+                            TotaliTestata solo;
+                            SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, true, solo);
+                            totali["PESO"] += solo["PESO"];
+                            totali["TOTCOLLI"] += solo["TOTCOLLI"];
+                            continue;
+                        }
+                        SOMMAriga(codice, testata, corpo, iva, tabellaIva, azienda.conai, senzaIva, totali);
+                    } catch (const RigaNonConteggiata& e) {
+                        riporta(corpo, codice, e.motivo);
+                    } catch (const PostingRefused&) {
+                        riporta(corpo, codice, QStringLiteral("codice iva non valido"));
+                    }
                 }
+                corpo.MoveFirst();
             }
 
-            struct Spesa {
-                Currency importo;
-                const char* codice;
-                QString predefinito;
-                const char* imponibile;
-                const char* imposta;
-                Currency aliquota;
-            };
-            Spesa spese[] = {
-                {testata[QStringLiteral("SPESETRA")].cur(), "CIVATRA", azienda.ivaTrasporto, "IMPTRA", "IVATRA", {}},
-                {testata[QStringLiteral("SPESEFAT")].cur(), "CIVAALT", azienda.ivaTrasporto, "IMPALT", "IVAALT", {}},
-                {testata[QStringLiteral("SPESEESE")].cur(), "CIVAESE", azienda.ivaEsente, "IMPESE", "IVAESE", {}},
-                {totali["TCONAI"], "CIVACONAI", azienda.ivaConai, "IMPCONAI", "IVACONAI", {}},
-            };
-            for (Spesa& s : spese) {
-                const QString codiceIva = iva[QLatin1String(s.codice)].str();
-                if (!codiceIva.isEmpty())
-                    s.aliquota = aliquotaIva(codiceIva);
+            totali["TOTALEL"] += acquistatoDaConsegna(p.db(), testata);
+            testata.Edit();
+            for (size_t i = 0; i < TotaliTestata::campi.size(); ++i)
+                testata.set(QLatin1String(TotaliTestata::campi[i]), totali.valori[i].toVariant());
+            testata.Update();
+
+            if (!senzaIva) {
+                iva.Requery();
+                iva.Edit();
+                const bool vendita = iva[QStringLiteral("TIPO")].str() == QLatin1String("VF");
+                for (int k = 1; k <= 6; ++k) {
+                    const QString imp = QStringLiteral("TOTIMP%1").arg(k);
+                    const QString tot = QStringLiteral("TOTIVA%1").arg(k);
+                    const Currency imponibile = due(iva[imp].cur());
+                    iva.set(imp, imponibile.toVariant());
+                    if (vendita) {
+                        iva.set(tot, due(iva[tot].cur()).toVariant());
+                    } else {
+                        const QString codiceIva = iva[QStringLiteral("CIVA%1").arg(k)].str();
+                        const Currency aliquota = codiceIva.isEmpty() ? Currency() : aliquotaIva(codiceIva);
+                        iva.set(tot, ivaDi(imponibile, aliquota).toVariant());
+                    }
+                }
+
+                struct Spesa {
+                    Currency importo;
+                    const char* codice;
+                    QString predefinito;
+                    const char* imponibile;
+                    const char* imposta;
+                    Currency aliquota;
+                };
+                Spesa spese[] = {
+                    {testata[QStringLiteral("SPESETRA")].cur(), "CIVATRA", azienda.ivaTrasporto, "IMPTRA", "IVATRA", {}},
+                    {testata[QStringLiteral("SPESEFAT")].cur(), "CIVAALT", azienda.ivaTrasporto, "IMPALT", "IVAALT", {}},
+                    {testata[QStringLiteral("SPESEESE")].cur(), "CIVAESE", azienda.ivaEsente, "IMPESE", "IVAESE", {}},
+                    {totali["TCONAI"], "CIVACONAI", azienda.ivaConai, "IMPCONAI", "IVACONAI", {}},
+                };
+                for (Spesa& s : spese) {
+                    const QString codiceIva = iva[QLatin1String(s.codice)].str();
+                    if (!codiceIva.isEmpty())
+                        s.aliquota = aliquotaIva(codiceIva);
+                }
+                // A line's code without a rate counts as none: the company's default code applies.
+                for (Spesa& s : spese)
+                    if (!s.importo.isZero() && s.aliquota.isZero())
+                        s.aliquota = aliquotaIva(s.predefinito);
+                for (const Spesa& s : spese) {
+                    iva.set(QLatin1String(s.imponibile), s.importo.toVariant());
+                    iva.set(QLatin1String(s.imposta), (s.importo.isZero() ? Currency() : ivaDi(s.importo, s.aliquota)).toVariant());
+                }
+                iva.Update();
             }
-            // A line's code without a rate counts as none: the company's default code applies.
-            for (Spesa& s : spese)
-                if (!s.importo.isZero() && s.aliquota.isZero())
-                    s.aliquota = aliquotaIva(s.predefinito);
-            for (const Spesa& s : spese) {
-                iva.set(QLatin1String(s.imponibile), s.importo.toVariant());
-                iva.set(QLatin1String(s.imposta), (s.importo.isZero() ? Currency() : ivaDi(s.importo, s.aliquota)).toVariant());
-            }
-            iva.Update();
-        }
-        p.commit();
-        return true;
+            p.commit();
+            return true;
+        });
     } catch (const PostingRefused&) {
         // Already reported: the stored totals stay as they were.
     } catch (const JetError& e) {

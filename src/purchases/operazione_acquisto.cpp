@@ -82,21 +82,21 @@ void scriveDocumento(db::Database& db, const TabelleAcquisto& t, const QString& 
 qint32 ASSEGNAcontabileOperazione(db::Database& db, const TabelleAcquisto& t, qint64 operazione) {
     const QString tab = tabellaTestataAcquisto(t.testata);
     return posting::scritturaIntera(db, [&] {
-    db::Transaction tr(db);
-    const qint32 attuale =
-        db.scalar(QStringLiteral("SELECT COALESCE(OPERCO, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
-                  {operazione, t.tipo})
-            .toInt();
-    if (attuale != 0) {
+        db::Transaction tr(db);
+        const qint32 attuale =
+            db.scalar(QStringLiteral("SELECT COALESCE(OPERCO, 0) FROM %1 WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                      {operazione, t.tipo})
+                .toInt();
+        if (attuale != 0) {
+            tr.commit();
+            return attuale;
+        }
+        const qint32 nuovo = posting::ASSEGNAOPERAZIONEcont(db);
+        if (nuovo != 0)
+            db.execute(QStringLiteral("UPDATE %1 SET OPERCO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
+                       {nuovo, operazione, t.tipo});
         tr.commit();
-        return attuale;
-    }
-    const qint32 nuovo = posting::ASSEGNAOPERAZIONEcont(db);
-    if (nuovo != 0)
-        db.execute(QStringLiteral("UPDATE %1 SET OPERCO = ? WHERE OPERAZIONE = ? AND TIPO = ?").arg(tab),
-                   {nuovo, operazione, t.tipo});
-    tr.commit();
-    return nuovo;
+        return nuovo;
     });
 }
 
@@ -104,34 +104,34 @@ QString CORREGGEfornitoreEntry(db::Database& db, qint32 operco, const QString& t
     if (operco == 0)
         return {};
     return posting::scritturaIntera(db, [&] {
-    db::Transaction tr(db);
-    db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, tipo});
-    QString sostituito;
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        if (rs[QStringLiteral("TCLIFOR")].str().toUpper() != QLatin1String("F"))
-            continue;
-        const QString conto = rs[QStringLiteral("CONTO")].str();
-        if (conto.toUpper() == fornitore.toUpper())
-            continue;
-        const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
-        const QString sezione = rs[QStringLiteral("SEZIONE")].str();
-        // The row's amount leaves the old supplier's balance and reaches the new one's, so
-        // both balances stay the sum of their rows.
-        if (!importo.isZero()) {
-            if (!conto.isEmpty() &&
-                !db.scalar(QStringLiteral("SELECT 1 FROM vlm_fo WHERE CODICE = ?"), {conto}).isNull())
-                posting::movimentaSaldo(db, QStringLiteral("F"), conto, importo, sezione, -1);
-            posting::movimentaSaldo(db, QStringLiteral("F"), fornitore, importo, sezione, +1);
+        db::Transaction tr(db);
+        db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT * FROM vlm_01m WHERE OPERAZIONE = ? AND TIPOMOMA = ? ORDER BY NUMRIGA"), {operco, tipo});
+        QString sostituito;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            if (rs[QStringLiteral("TCLIFOR")].str().toUpper() != QLatin1String("F"))
+                continue;
+            const QString conto = rs[QStringLiteral("CONTO")].str();
+            if (conto.toUpper() == fornitore.toUpper())
+                continue;
+            const Currency importo = rs[QStringLiteral("IMPORTODOC")].cur();
+            const QString sezione = rs[QStringLiteral("SEZIONE")].str();
+            // The row's amount leaves the old supplier's balance and reaches the new one's, so
+            // both balances stay the sum of their rows.
+            if (!importo.isZero()) {
+                if (!conto.isEmpty() &&
+                    !db.scalar(QStringLiteral("SELECT 1 FROM vlm_fo WHERE CODICE = ?"), {conto}).isNull())
+                    posting::movimentaSaldo(db, QStringLiteral("F"), conto, importo, sezione, -1);
+                posting::movimentaSaldo(db, QStringLiteral("F"), fornitore, importo, sezione, +1);
+            }
+            rs.Edit();
+            rs.set(QStringLiteral("CONTO"), fornitore);
+            rs.Update();
+            sostituito = conto.isEmpty() ? QStringLiteral(" ") : conto;
+            break;
         }
-        rs.Edit();
-        rs.set(QStringLiteral("CONTO"), fornitore);
-        rs.Update();
-        sostituito = conto.isEmpty() ? QStringLiteral(" ") : conto;
-        break;
-    }
-    tr.commit();
-    return sostituito.trimmed();
+        tr.commit();
+        return sostituito.trimmed();
     });
 }
 

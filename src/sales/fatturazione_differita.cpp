@@ -167,77 +167,81 @@ FatturaEmessa EMETTEfattura(db::Database& db, const std::vector<NotaDifferita>& 
         return e;
     };
     try {
-        db::Transaction t(db);
-        // Looked for inside the write, so that another workstation cannot take the number between
-        // the look and the invoice.
-        if (!db.scalar(S("SELECT 1 FROM vlm_01t WHERE TIPO = 'VF' AND FAT = ? AND SEZIONALE = ? "
-                         "AND substr(DATAFAT, 1, 4) = ?"),
-                       {QString::number(p.numero), QString::number(p.sezione), QString::number(p.data.year())})
-                 .isNull())
-            throw NumeroUsato{};
-        // Notes held open by a document window are left to their holder, checked inside the write.
-        std::vector<NotaDifferita> libere;
-        for (const NotaDifferita& n : note) {
-            db::Recordset s = db.openRecordset(
-                S("SELECT STATUS, STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n.operazione});
-            if (!s.EOF_() && s[S("STATUS")].toBool()) {
-                NotaDifferita a = n;
-                a.aperta = true;
-                a.titolare = s[S("STATUS_UTENTE")].str();
-                e.aperte.push_back(a);
-            } else {
-                libere.push_back(n);
+        // Run again whole while another workstation keeps the archive busy a little longer.
+        db::riprovaSeOccupato(db, [&] {
+            e = FatturaEmessa{};
+            db::Transaction t(db);
+            // Looked for inside the write, so that another workstation cannot take the number between
+            // the look and the invoice.
+            if (!db.scalar(S("SELECT 1 FROM vlm_01t WHERE TIPO = 'VF' AND FAT = ? AND SEZIONALE = ? "
+                             "AND substr(DATAFAT, 1, 4) = ?"),
+                           {QString::number(p.numero), QString::number(p.sezione), QString::number(p.data.year())})
+                     .isNull())
+                throw NumeroUsato{};
+            // Notes held open by a document window are left to their holder, checked inside the write.
+            std::vector<NotaDifferita> libere;
+            for (const NotaDifferita& n : note) {
+                db::Recordset s = db.openRecordset(
+                    S("SELECT STATUS, STATUS_UTENTE FROM vlm_01tb WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {n.operazione});
+                if (!s.EOF_() && s[S("STATUS")].toBool()) {
+                    NotaDifferita a = n;
+                    a.aperta = true;
+                    a.titolare = s[S("STATUS_UTENTE")].str();
+                    e.aperte.push_back(a);
+                } else {
+                    libere.push_back(n);
+                }
             }
-        }
-        if (libere.empty()) return e;
+            if (libere.empty()) return;
 
-        QString area = S("VENDITE");
-        const QString numeri = posting::NUOVAope(db, area);
-        const int sep = int(numeri.indexOf(QLatin1String("_-")));
-        if (sep < 0) {
-            MsgBox(S("Attenzione: numero di operazione non disponibile: fatturazione interrotta."), dialogs::vbExclamation);
-            e.errore = true;
-            return e;
-        }
-        const qint64 operazione = numeri.left(sep).toLongLong();
-        const QString operco = numeri.mid(sep + 2, 10);
-        QString programma = S("VENDITE_F");
-        posting::NUOVOrecordmaga(QString::number(operazione), S("VF"), programma, p.scontoDefiscalizzato ? -1 : 0,
-                                 libere.front().clifor, operco, p.ivaConai, p.conai, S("vlm_01t"), ctx().DATAlavoro);
-        datiTestata(db, operazione, libere.front().operazione, p);
-        posting::AGGIUNGERECiva(S("vlm_01i"), QString::number(operazione), S("VF"), static_cast<qint32>(operco.toLongLong()));
-
-        Documento d;
-        d.operazione = operazione;
-        d.SCODEdocumento = p.scontoDefiscalizzato;
-        ContabilitaDocumento c;
-        // The entry's lines first, so that the notes' money lines are numbered after them.
-        REGISTRAdocumento(db, d, c);
-        {
-            db::Recordset testa =
-                db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione});
-            for (const NotaDifferita& n : libere) {
-                const QString riferimento = S("Riferimento DDT ") + n.bolla +
-                                            (n.databolla.isValid() ? S(" del ") + vb::dateText(n.databolla) : QString());
-                if (posting::FATTURAddtDifferita(testa, n.operazione, riferimento)) e.note << n.operazione;
+            QString area = S("VENDITE");
+            const QString numeri = posting::NUOVAope(db, area);
+            const int sep = int(numeri.indexOf(QLatin1String("_-")));
+            if (sep < 0) {
+                MsgBox(S("Attenzione: numero di operazione non disponibile: fatturazione interrotta."), dialogs::vbExclamation);
+                e.errore = true;
+                return;
             }
-        }
-        // Every note was invoiced meanwhile elsewhere: no invoice.
-        if (e.note.isEmpty()) return e;
-        {
-            RecordsetDocumento rs(db, d);
-            // An invoice whose totals cannot be worked out is not issued: its refusal was shown.
-            if (!posting::RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), rs.testata, rs.corpo, rs.iva))
-                throw posting::PostingRefused(S("Attenzione: totali della fattura non ricalcolati."));
-        }
-        REGISTRAdocumento(db, d, c);
-        e.incassato = incassato(db, operazione);
-        // The section's counter follows the invoices issued and never goes back.
-        db.execute(S("UPDATE vlm_ditt SET ft%1 = MAX(COALESCE(ft%1, 0), ?)").arg(p.sezione), {p.numero});
-        t.commit();
-        e.emessa = true;
-        e.operazione = operazione;
-        e.numero = p.numero;
+            const qint64 operazione = numeri.left(sep).toLongLong();
+            const QString operco = numeri.mid(sep + 2, 10);
+            QString programma = S("VENDITE_F");
+            posting::NUOVOrecordmaga(QString::number(operazione), S("VF"), programma, p.scontoDefiscalizzato ? -1 : 0,
+                                     libere.front().clifor, operco, p.ivaConai, p.conai, S("vlm_01t"), ctx().DATAlavoro);
+            datiTestata(db, operazione, libere.front().operazione, p);
+            posting::AGGIUNGERECiva(S("vlm_01i"), QString::number(operazione), S("VF"), static_cast<qint32>(operco.toLongLong()));
+
+            Documento d;
+            d.operazione = operazione;
+            d.SCODEdocumento = p.scontoDefiscalizzato;
+            ContabilitaDocumento c;
+            // The entry's lines first, so that the notes' money lines are numbered after them.
+            REGISTRAdocumento(db, d, c);
+            {
+                db::Recordset testa =
+                    db.openRecordset(S("SELECT * FROM vlm_01t WHERE OPERAZIONE = ? AND TIPO = 'VF'"), {operazione});
+                for (const NotaDifferita& n : libere) {
+                    const QString riferimento = S("Riferimento DDT ") + n.bolla +
+                                                (n.databolla.isValid() ? S(" del ") + vb::dateText(n.databolla) : QString());
+                    if (posting::FATTURAddtDifferita(testa, n.operazione, riferimento)) e.note << n.operazione;
+                }
+            }
+            // Every note was invoiced meanwhile elsewhere: no invoice.
+            if (e.note.isEmpty()) return;
+            {
+                RecordsetDocumento rs(db, d);
+                // An invoice whose totals cannot be worked out is not issued: its refusal was shown.
+                if (!posting::RICALCOLAopemaga::RICALCOLAtotali(S("vendite"), rs.testata, rs.corpo, rs.iva))
+                    throw posting::PostingRefused(S("Attenzione: totali della fattura non ricalcolati."));
+            }
+            REGISTRAdocumento(db, d, c);
+            e.incassato = incassato(db, operazione);
+            // The section's counter follows the invoices issued and never goes back.
+            db.execute(S("UPDATE vlm_ditt SET ft%1 = MAX(COALESCE(ft%1, 0), ?)").arg(p.sezione), {p.numero});
+            t.commit();
+            e.emessa = true;
+            e.operazione = operazione;
+            e.numero = p.numero;
+        });
     } catch (const NumeroUsato&) {
         return usato(); // said once the write is rolled back, not while it holds the archive
     } catch (const posting::PostingRefused&) {

@@ -49,41 +49,44 @@ int scrive(db::Database& db, db::Recordset& h, const NumeroDocumento& n, const R
     else if (!g.ddt && sezione >= 1 && sezione <= 9)
         contatore = QStringLiteral("ft%1").arg(sezione);
     try {
-        db::Transaction t(db);
-        if (presoNelFrattempo())
-            return -1;
-        h.Edit();
-        h.set(QLatin1String(g.campoNumero), numero);
-        h.set(QLatin1String(g.campoSezione), QString::number(sezione));
-        h.set(QLatin1String(g.campoData), vb::parseDate(n.data));
-        if (vb::IsNumeric(n.peso))
-            h.set(s("PESO"), posting::numero(n.peso).toVariant());
-        if (vb::IsNumeric(n.colli))
-            h.set(s("TOTCOLLI"), posting::numero(n.colli).toVariant());
-        if (g.ddt) {
-            if (vb::IsDate(n.dataTrasporto))
-                h.set(s("DATAtrasporto"), vb::parseDate(n.dataTrasporto));
-            const QTime ora = QTime::fromString(n.oraTrasporto.trimmed(), s("h:mm"));
-            if (ora.isValid())
-                h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
-        }
-        h.Update();
-        if (!g.ddt)
-            posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
-        // The credit-note window sets its counter to the number given, a lower one too.
-        if (g.nota)
-            db.execute(s("UPDATE vlm_ditt SET nocre = ?"), {valore});
-        else if (!contatore.isEmpty())
-            db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
-                                      "AND COALESCE(%1, 0) <= ?")
-                           .arg(contatore),
-                       {valore, valore});
-        t.commit();
+        // Run again whole while another workstation keeps the archive busy a little longer.
+        return db::riprovaSeOccupato(db, [&] {
+            db::Transaction t(db);
+            if (presoNelFrattempo())
+                return -1;
+            h.Edit();
+            h.set(QLatin1String(g.campoNumero), numero);
+            h.set(QLatin1String(g.campoSezione), QString::number(sezione));
+            h.set(QLatin1String(g.campoData), vb::parseDate(n.data));
+            if (vb::IsNumeric(n.peso))
+                h.set(s("PESO"), posting::numero(n.peso).toVariant());
+            if (vb::IsNumeric(n.colli))
+                h.set(s("TOTCOLLI"), posting::numero(n.colli).toVariant());
+            if (g.ddt) {
+                if (vb::IsDate(n.dataTrasporto))
+                    h.set(s("DATAtrasporto"), vb::parseDate(n.dataTrasporto));
+                const QTime ora = QTime::fromString(n.oraTrasporto.trimmed(), s("h:mm"));
+                if (ora.isValid())
+                    h.set(s("ORAtrasporto"), ora.toString(s("hh:mm")));
+            }
+            h.Update();
+            if (!g.ddt)
+                posting::partite::numeraRighe(db, d.operazione, d.TI_PO, numero, vb::parseDate(n.data));
+            // The credit-note window sets its counter to the number given, a lower one too.
+            if (g.nota)
+                db.execute(s("UPDATE vlm_ditt SET nocre = ?"), {valore});
+            else if (!contatore.isEmpty())
+                db.execute(QStringLiteral("UPDATE vlm_ditt SET %1 = ? WHERE rowid = (SELECT MIN(rowid) FROM vlm_ditt) "
+                                          "AND COALESCE(%1, 0) <= ?")
+                               .arg(contatore),
+                           {valore, valore});
+            t.commit();
+            return 1;
+        });
     } catch (const JetError& err) {
         erroreArchivio(err, QStringLiteral("numero del documento"));
         return 0;
     }
-    return 1;
 }
 
 bool assegna(db::Database& db, const Documento& d, NumeroDocumento& n, const Regole& g) {

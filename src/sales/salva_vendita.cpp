@@ -234,133 +234,143 @@ EsitoSalva SALVAdocumento(db::Database& db, const Documento& d, DatiPiede& p, bo
     const bool contabile = !d.senzaContabilita();
     ContabilitaDocumento nuova = c;
     bool ricalcolo = ricalcola;
+    bool fatto = false;
     try {
-        db::Transaction t(db);
-        RecordsetDocumento rs(db, d);
-        if (rs.testata.EOF_())
-            return e;
-        db::Recordset& h = rs.testata;
-        auto diverso = [&](const char* campo, const QString& testo) {
-            return !h[QLatin1String(campo)].isNull() && h[QLatin1String(campo)].cur() != numero(testo);
-        };
-        bool cambiati = diverso("SPESETRA", p.txtspetra) || diverso("SPESEFAT", p.txtspeimp) ||
-                        diverso("SPESEESE", p.txtspeese) || diverso("SCONTO", p.txtPsco);
-        struct Coppia {
-            const char* tipo;
-            const char* campo;
-            Currency nuovo, vecchio;
-        };
-        Coppia coppie[] = {{"ST", "SPESETRA", {}, {}}, {"SI", "SPESEFAT", {}, {}}, {"SE", "SPESEESE", {}, {}},
-                           {"CO", "TCONAI", {}, {}}};
-        const QString* campi[] = {&p.txtspetra, &p.txtspeimp, &p.txtspeese};
-        for (int i = 0; i < 3; ++i)
-            if (diverso(coppie[i].campo, *campi[i])) {
-                coppie[i].nuovo = numero(*campi[i]);
-                coppie[i].vecchio = h[QLatin1String(coppie[i].campo)].cur();
+        // Run again whole while another workstation keeps the archive busy a little longer.
+        db::riprovaSeOccupato(db, [&] {
+            nuova = c;
+            ricalcolo = ricalcola;
+            e = EsitoSalva{};
+            db::Transaction t(db);
+            RecordsetDocumento rs(db, d);
+            if (rs.testata.EOF_())
+                return;
+            db::Recordset& h = rs.testata;
+            auto diverso = [&](const char* campo, const QString& testo) {
+                return !h[QLatin1String(campo)].isNull() && h[QLatin1String(campo)].cur() != numero(testo);
+            };
+            bool cambiati = diverso("SPESETRA", p.txtspetra) || diverso("SPESEFAT", p.txtspeimp) ||
+                            diverso("SPESEESE", p.txtspeese) || diverso("SCONTO", p.txtPsco);
+            struct Coppia {
+                const char* tipo;
+                const char* campo;
+                Currency nuovo, vecchio;
+            };
+            Coppia coppie[] = {{"ST", "SPESETRA", {}, {}}, {"SI", "SPESEFAT", {}, {}}, {"SE", "SPESEESE", {}, {}},
+                               {"CO", "TCONAI", {}, {}}};
+            const QString* campi[] = {&p.txtspetra, &p.txtspeimp, &p.txtspeese};
+            for (int i = 0; i < 3; ++i)
+                if (diverso(coppie[i].campo, *campi[i])) {
+                    coppie[i].nuovo = numero(*campi[i]);
+                    coppie[i].vecchio = h[QLatin1String(coppie[i].campo)].cur();
+                }
+            // The levy follows the rows: a document without one takes none, and a 0 shows the stored levy.
+            const Currency conaiTestata = h[s("TCONAI")].cur();
+            if (conaiTestata.isZero() || numero(p.txtconai).isZero()) {
+                p.txtconai = posting::testoNumero(conaiTestata);
+            } else if (numero(p.txtconai) != conaiTestata) {
+                coppie[3].nuovo = numero(p.txtconai);
+                coppie[3].vecchio = conaiTestata;
+                cambiati = true;
             }
-        // The levy follows the rows: a document without one takes none, and a 0 shows the stored levy.
-        const Currency conaiTestata = h[s("TCONAI")].cur();
-        if (conaiTestata.isZero() || numero(p.txtconai).isZero()) {
-            p.txtconai = posting::testoNumero(conaiTestata);
-        } else if (numero(p.txtconai) != conaiTestata) {
-            coppie[3].nuovo = numero(p.txtconai);
-            coppie[3].vecchio = conaiTestata;
-            cambiati = true;
-        }
-        const Currency ivaPrima = contabile ? totaleIvaDocumento(db, d) : Currency();
-        if (cambiati && !RIGHEmodificabili) {
-            MsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."));
-            e.rifiutato = true;
-            return e;
-        }
-        if (p.txtPsco != QLatin1String("0") ||
-            (!h[s("SCONTO")].cur().isZero() && h[s("SCONTO")].cur() != numero(p.txtPsco)))
-            ricalcolo = true;
-        const QString codiceIva = codiceLista(p.IVAforzata);
-        if (h[s("CODIVA")].str() != codiceIva && !d.preventivo())
-            ricalcolo = true;
-        if (ricalcolo)
-            cambiati = true;
-        // The stored expenses and levy leave the VAT summary only when new amounts go in after.
-        const bool spese = contabile && cambiati && !ricalcolo;
-        if (spese) {
-            Currency usato;
-            posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, true, usato, false);
-        }
-
-        h.Edit();
-        if (d.preventivo())
-            h.set(s("NOTEBUONOI"), p.txtoggetto);
-        else
-            h.set(s("DESTLIBERA"), p.txtoggetto);
-        if (!d.preventivo())
-            h.set(s("IVADIFFERITA"), p.chkIVADIFFERITA ? s("S") : s("N"));
-        h.set(s("SPESETRA"), numero(p.txtspetra).toVariant());
-        h.set(s("SPESEFAT"), numero(p.txtspeimp).toVariant());
-        h.set(s("SPESEESE"), numero(p.txtspeese).toVariant());
-        h.set(s("TCONAI"), numero(p.txtconai).toVariant());
-        h.set(s("SCONTO"), numero(p.txtPsco).toVariant());
-        h.set(s("NUMRICSF"), p.txtnumrichi);
-        const struct {
-            const char* campo;
-            const QString* voce;
-        } liste[] = {{"CODDEST", &p.DESTInatario}, {"CODPAGA", &p.PAGAmento}, {"CODBANC", &p.Banca},
-                     {"CODTITR", &p.TIPOTRAsporto}, {"CODTRAS", &p.CAUSale}, {"CODVETT", &p.VETtore},
-                     {"CODIVA", &p.IVAforzata},    {"CODCONS", &p.INSTallatore}, {"CODASPE", &p.ASPetto},
-                     {"CODNOTE", &p.CMBnote}};
-        for (const auto& l : liste)
-            h.set(QLatin1String(l.campo), codiceLista(*l.voce));
-        h.set(s("TRASPORTO"), codiceLista(p.TRAsporto).left(1));
-        if (vb::IsDate(p.TXTDATASCONTRINO))
-            h.set(s("DATASCONTRINO"), vb::parseDate(p.TXTDATASCONTRINO));
-        if (vb::IsDate(p.txtdataord))
-            h.set(s("DATAORD"), vb::parseDate(p.txtdataord));
-        h.set(s("NUMORD"), p.txtnumord);
-        h.set(s("SCONTRINO"), p.txtnumscontrino);
-        h.set(s("TESTFATT"), p.txtdafatturare ? s("S") : s("N"));
-        h.set(s("PESO"), numero(p.TXTPESO).toVariant());
-        h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
-        h.set(s("DESCOLLI"), p.TXTDESCOLLI);
-        h.Update();
-        e.nascondiOggetto = d.ddt() && codiceLista(p.DESTInatario) == QLatin1String("DDD");
-
-        if (contabile && cambiati) {
-            h.Requery();
-            if (ricalcolo || !haEntrata(db, d)) {
-                // The totals and the VAT summary rebuilt from the rows, the entry posted whole. The
-                // expenses go in first: their groups take their VAT codes, which the rebuild keeps.
+            const Currency ivaPrima = contabile ? totaleIvaDocumento(db, d) : Currency();
+            if (cambiati && !RIGHEmodificabili) {
+                MsgBox(QStringLiteral("Attenzione : Impossibile modificare (Ri.Ba o Tratta già emessa)."));
+                e.rifiutato = true;
+                return;
+            }
+            if (p.txtPsco != QLatin1String("0") ||
+                (!h[s("SCONTO")].cur().isZero() && h[s("SCONTO")].cur() != numero(p.txtPsco)))
+                ricalcolo = true;
+            const QString codiceIva = codiceLista(p.IVAforzata);
+            if (h[s("CODIVA")].str() != codiceIva && !d.preventivo())
+                ricalcolo = true;
+            if (ricalcolo)
+                cambiati = true;
+            // The stored expenses and levy leave the VAT summary only when new amounts go in after.
+            const bool spese = contabile && cambiati && !ricalcolo;
+            if (spese) {
                 Currency usato;
-                posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, false, usato, false);
-                if (!posting::RICALCOLAopemaga::RICALCOLAtotali(d.tipoRicalcolo(), rs.testata, rs.corpo, rs.iva))
-                    throw posting::PostingRefused(s("ricalcolo"));
-                // The document discount goes into the VAT summary the entry is posted from.
-                if (const std::optional<double> sconto = percentualeSconto(p.txtPsco))
-                    APPLICAscontodocumento(db, d.iva(), d.operazione, d.TI_PO, h[s("CLIFOR")].str(), *sconto);
-                REGISTRAdocumento(db, d, nuova);
-            } else {
-                if (spese) {
+                posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, true, usato, false);
+            }
+
+            h.Edit();
+            if (d.preventivo())
+                h.set(s("NOTEBUONOI"), p.txtoggetto);
+            else
+                h.set(s("DESTLIBERA"), p.txtoggetto);
+            if (!d.preventivo())
+                h.set(s("IVADIFFERITA"), p.chkIVADIFFERITA ? s("S") : s("N"));
+            h.set(s("SPESETRA"), numero(p.txtspetra).toVariant());
+            h.set(s("SPESEFAT"), numero(p.txtspeimp).toVariant());
+            h.set(s("SPESEESE"), numero(p.txtspeese).toVariant());
+            h.set(s("TCONAI"), numero(p.txtconai).toVariant());
+            h.set(s("SCONTO"), numero(p.txtPsco).toVariant());
+            h.set(s("NUMRICSF"), p.txtnumrichi);
+            const struct {
+                const char* campo;
+                const QString* voce;
+            } liste[] = {{"CODDEST", &p.DESTInatario}, {"CODPAGA", &p.PAGAmento}, {"CODBANC", &p.Banca},
+                         {"CODTITR", &p.TIPOTRAsporto}, {"CODTRAS", &p.CAUSale}, {"CODVETT", &p.VETtore},
+                         {"CODIVA", &p.IVAforzata},    {"CODCONS", &p.INSTallatore}, {"CODASPE", &p.ASPetto},
+                         {"CODNOTE", &p.CMBnote}};
+            for (const auto& l : liste)
+                h.set(QLatin1String(l.campo), codiceLista(*l.voce));
+            h.set(s("TRASPORTO"), codiceLista(p.TRAsporto).left(1));
+            if (vb::IsDate(p.TXTDATASCONTRINO))
+                h.set(s("DATASCONTRINO"), vb::parseDate(p.TXTDATASCONTRINO));
+            if (vb::IsDate(p.txtdataord))
+                h.set(s("DATAORD"), vb::parseDate(p.txtdataord));
+            h.set(s("NUMORD"), p.txtnumord);
+            h.set(s("SCONTRINO"), p.txtnumscontrino);
+            h.set(s("TESTFATT"), p.txtdafatturare ? s("S") : s("N"));
+            h.set(s("PESO"), numero(p.TXTPESO).toVariant());
+            h.set(s("TOTCOLLI"), numero(p.TXTCOLLI).toVariant());
+            h.set(s("DESCOLLI"), p.TXTDESCOLLI);
+            h.Update();
+            e.nascondiOggetto = d.ddt() && codiceLista(p.DESTInatario) == QLatin1String("DDD");
+
+            if (contabile && cambiati) {
+                h.Requery();
+                if (ricalcolo || !haEntrata(db, d)) {
+                    // The totals and the VAT summary rebuilt from the rows, the entry posted whole. The
+                    // expenses go in first: their groups take their VAT codes, which the rebuild keeps.
                     Currency usato;
                     posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, false, usato, false);
+                    if (!posting::RICALCOLAopemaga::RICALCOLAtotali(d.tipoRicalcolo(), rs.testata, rs.corpo, rs.iva))
+                        throw posting::PostingRefused(s("ricalcolo"));
+                    // The document discount goes into the VAT summary the entry is posted from.
+                    if (const std::optional<double> sconto = percentualeSconto(p.txtPsco))
+                        APPLICAscontodocumento(db, d.iva(), d.operazione, d.TI_PO, h[s("CLIFOR")].str(), *sconto);
+                    REGISTRAdocumento(db, d, nuova);
+                } else {
+                    if (spese) {
+                        Currency usato;
+                        posting::AGGIORNAivaaltrespese::RIPARTISCEspese(h, rs.iva, nullptr, false, usato, false);
+                    }
+                    for (const Coppia& k : coppie)
+                        if (k.nuovo != k.vecchio &&
+                            !RETTIFICAcontabilita(db, d, QLatin1String(k.tipo), k.nuovo, k.vecchio, nuova))
+                            throw posting::PostingRefused(s("rettifica"));
+                    const Currency ivaDopo = totaleIvaDocumento(db, d);
+                    if (ivaDopo != ivaPrima)
+                        RETTIFICAcontabilita(db, d, s("AI"), ivaDopo, ivaPrima, nuova);
                 }
-                for (const Coppia& k : coppie)
-                    if (k.nuovo != k.vecchio &&
-                        !RETTIFICAcontabilita(db, d, QLatin1String(k.tipo), k.nuovo, k.vecchio, nuova))
-                        throw posting::PostingRefused(s("rettifica"));
-                const Currency ivaDopo = totaleIvaDocumento(db, d);
-                if (ivaDopo != ivaPrima)
-                    RETTIFICAcontabilita(db, d, s("AI"), ivaDopo, ivaPrima, nuova);
+                // A new total leaves the collections linked to the document as they were.
+                posting::partite::riallinea(db, d.operazione, d.TI_PO);
+                e.contabilita = true;
             }
-            // A new total leaves the collections linked to the document as they were.
-            posting::partite::riallinea(db, d.operazione, d.TI_PO);
-            e.contabilita = true;
-        }
-        t.commit();
+            t.commit();
+            fatto = true;
+        });
     } catch (const posting::PostingRefused&) {
         return e;
     } catch (const JetError& err) {
         erroreArchivio(err, QStringLiteral("documento"));
         return e;
     }
+    if (!fatto)
+        return e;
     c = nuova;
     ricalcola = ricalcolo;
     e.salvato = true;

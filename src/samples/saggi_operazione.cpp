@@ -79,16 +79,21 @@ void scriveInsegnante(db::Database& db, qint64 operazione, const QString& tipo, 
 NuovaOperazione NUOVAoperazione(db::Database& db, const QString& insegnante, const QDate& data, const QString& utente) {
     NuovaOperazione n;
     try {
-        db::Transaction t(db);
-        n = numero(db);
-        if (!scriveTestata(db, n, insegnante, data, utente)) {
-            t.commit(); // the number stays taken
+        bool usato = false;
+        // Run again whole while another workstation keeps the archive busy a little longer.
+        db::riprovaSeOccupato(db, [&] {
+            n = NuovaOperazione{};
+            db::Transaction t(db);
+            n = numero(db);
+            usato = !scriveTestata(db, n, insegnante, data, utente);
+            if (!usato) {
+                scriveInsegnante(db, n.operazione, s("SS"), leggeInsegnante(db, insegnante));
+                n.creata = true;
+            }
+            t.commit(); // a number found used stays taken
+        });
+        if (usato)
             MsgBox(kNumeroUsato, dialogs::vbOKOnly);
-            return n;
-        }
-        scriveInsegnante(db, n.operazione, s("SS"), leggeInsegnante(db, insegnante));
-        t.commit();
-        n.creata = true;
     } catch (const posting::PostingRefused&) {
         n.creata = false;
     } catch (const JetError& e) {

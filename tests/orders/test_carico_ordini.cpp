@@ -7,6 +7,11 @@
 #include "platform/dialogs.h"
 #include "posting/vendita_aperta.h"
 #include "purchases/acquisizione_ordini.h"
+#include "purchases/contabilita_acquisto.h"
+#include "support/verifica_prova.h"
+
+#include <chrono>
+#include <thread>
 
 namespace velmo::testing {
 namespace {
@@ -149,6 +154,69 @@ TEST_F(TestCaricoOrdini, ScriveRiga_movimentoTastoNumeroVarianteEQuantitaZero) {
     ASSERT_FALSE(v.EOF_());
     EXPECT_EQ(v[QStringLiteral("DATARICHI")].date(), QDate(2024, 4, 15));
     EXPECT_EQ(v[QStringLiteral("DATASCAD")].date(), QDate(2025, 6, 30));
+}
+
+// A line loaded while another workstation holds the archive: a hold that lasts is told, and
+// neither the row, its stock and entry nor the order line is written; a short one is waited out
+// and the row goes in with its entry and its order line settled, the archive adding up.
+TEST_F(TestCaricoOrdini, CaricaRiga_rigaEntrataEOrdineInsiemeONiente) {
+    db().execute(QStringLiteral("UPDATE vlm_01t SET FAT = 'F7', DATAFAT = '2024-03-14', OPERCO = 300 WHERE OPERAZIONE = 100"));
+    ordine(QStringLiteral("ART2"), 3, 0);
+    const auto base = posting::verifica::riferimento(db());
+    purchases::DocumentoAcquisto d = documento();
+    d.RECORDcontabile = true;
+    purchases::ContabilitaAcquisto c;
+    purchases::APREcontabilitaAcquisto(db(), d.tabelle, 100, true, c);
+    EditorCarico e;
+    e.TXTCODART = QStringLiteral("ART2");
+    e.txtdes = QStringLiteral("Articolo ART2");
+    e.TXTQUA = QStringLiteral("3");
+    e.TXTQUACOLLI = QStringLiteral("1");
+    e.txtpre = QStringLiteral("10");
+    e.sco = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    e.TXTCODIVA = e.txtiva = QStringLiteral("22");
+    e.TXTFOR = QStringLiteral("FORN1");
+    SaldoOrdine saldo;
+    saldo.trovata = saldo.chiude = true;
+    auto fornitore = [&] {
+        return Currency::fromVariant(db().scalar(
+            QStringLiteral("SELECT TOTAL(IMPORTODOC) FROM vlm_01m WHERE OPERMOMA = 100 AND TIPOMOMA = 'AM' AND TCLIFOR = 'F'")));
+    };
+    db().setBusyTimeout(50);
+    db::DatabasePtr altra = db::Database::open(db().hostPath());
+    auto tiene = [&] {
+        altra->beginTrans();
+        altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+    };
+
+    tiene();
+    dlg->expectMsgBox(QStringLiteral("L'archivio è occupato da un'altra postazione: riprovare fra qualche istante."),
+                      dialogs::vbOK);
+    int numrig = 0;
+    EXPECT_FALSE(CARICAriga(db(), d, e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("FORN1"), numrig,
+                            chiave(QStringLiteral("ART2")), Currency::fromInt(3), saldo));
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(numrig, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = 100")).toInt(), 0);
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("3/0"));
+    EXPECT_EQ(fornitore(), Currency());
+    EXPECT_TRUE(archivioCoerente(db(), &base));
+
+    tiene();
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        altra->rollback();
+    });
+    EXPECT_TRUE(CARICAriga(db(), d, e, QStringLiteral("F9"), QStringLiteral("AM"), QStringLiteral("FORN1"), numrig,
+                           chiave(QStringLiteral("ART2")), Currency::fromInt(3), saldo));
+    libera.join();
+    dlg->expectAllAnswered(); // no message: the staff never knew
+    EXPECT_EQ(numrig, 1);
+    EXPECT_EQ(statoOrdine(QStringLiteral("ART2")), QStringLiteral("0/0"));
+    // 3 × 10,00 + 22 %, before the purchase window posts its entry on closing.
+    EXPECT_EQ(fornitore(), Currency::parse(QStringLiteral("36,6")));
+    EXPECT_TRUE(archivioCoerente(db(), &base));
 }
 
 TEST_F(TestCaricoOrdini, AggiornaOrdine_consegnaPienaCortaRiordinoAzzeramento) {
