@@ -647,6 +647,9 @@ FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const Q
 }
 
 std::optional<QString> CONTROLLAnomefile(const QString& nome) {
+    // No name would make a file of the extension alone.
+    if (nome.trimmed().isEmpty())
+        return S("Attenzione: Nome file errato (indicare il nome del file).");
     if (nome.contains(QLatin1Char('.')))
         return S("Attenzione: Nome file errato (omettere l'estensione del file).");
     if (!files::isPlainName(nome + S(".txt")) || nome.trimmed() != nome)
@@ -655,6 +658,11 @@ std::optional<QString> CONTROLLAnomefile(const QString& nome) {
 }
 
 bool SCRIVEfiletelematico(const QString& cartella, const QString& nome, const QByteArray& dati, QString* errore) {
+    if (const auto rifiuto = CONTROLLAnomefile(nome)) {
+        if (errore)
+            *errore = *rifiuto;
+        return false;
+    }
     const QString percorso = files::joinWin(cartella, nome + S(".txt"));
     if (!files::folderExists(cartella)) {
         if (errore)

@@ -112,10 +112,11 @@ struct FileTelematico {
 FileTelematico COMPONEfile(db::Database& db, const QString& codiceInvio, const QString& anno, const QString& trimestre,
                            const std::vector<RigaReport>& righe);
 
-// The message refusing a typed file name, or nothing: a plain name without extension.
+// The message refusing a typed file name, or nothing: a plain name without extension (an empty
+// one is refused too; the window ends on it before asking, as on a cancelled answer).
 std::optional<QString> CONTROLLAnomefile(const QString& nome);
 // The file "<cartella>\<nome>.txt" written whole (it replaces one of the same name); false with
-// the reason.
+// the reason, also for a name CONTROLLAnomefile refuses.
 bool SCRIVEfiletelematico(const QString& cartella, const QString& nome, const QByteArray& dati, QString* errore);
 
 } // namespace velmo::accounting

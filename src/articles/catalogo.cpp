@@ -6,6 +6,7 @@
 #include "platform/jet_file.h"
 #include "platform/jeterror.h"
 #include "schema/create.h"
+#include "schema/registry.h"
 #include "util/installation_settings.h"
 #include "util/pwdcripta.h"
 
@@ -151,7 +152,16 @@ db::DatabasePtr apriCatalogo(const QString& percorso, std::optional<schema::DbKi
     }
     db::OpenOptions o;
     o.password = password;
-    return db::Database::open(percorso, o);
+    db::DatabasePtr d = db::Database::open(percorso, o);
+    // A file of ours without the catalogue's tables (a company archive under a catalogue's name)
+    // is no catalogue either.
+    if (tipo)
+        for (const schema::Table* t : schema::registry().tables(*tipo))
+            if (!d->tableExists(t->name)) {
+                d->close();
+                throw JetError(jet::NotADatabase, s("Attenzione: il file %1 non è un catalogo valido.").arg(nome));
+            }
+    return d;
 }
 
 QString titoloMemorizzato(const QString& titolo) { return util::PWDcripta(titolo.toUpper(), ctx().CHIAVEcatalogo, true); }

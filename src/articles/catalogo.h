@@ -25,8 +25,8 @@ QString fileCatalogo(const QString& nome);
 // Opens a catalogue file shared and read-write. `tipo` names the tables a copied Jet file gets
 // besides its own (none for a plain listing file); `password` is that of the file (the
 // catalogues' setting unless the file has none). A missing file is JetError 3024; a file that is
-// neither ours nor a readable Jet file is told to the user ("Attenzione: il file ... non è un
-// catalogo valido.") and thrown as JetError 3343.
+// neither ours nor a readable Jet file, or ours without the tables of `tipo`, is refused by name
+// ("Attenzione: il file ... non è un catalogo valido.", which the caller tells) as JetError 3343.
 db::DatabasePtr apriCatalogo(const QString& percorso, std::optional<schema::DbKind> tipo = schema::DbKind::Catalogue,
                              const QString& password = QString());
 // The catalogues' password (a setting).

@@ -99,10 +99,14 @@ EsitoConversione esegui(const QString& file, const std::function<void(db::Databa
     } catch (const JetError& err) {
         e.messaggi.clear();
         e.riuscita = false;
-        e.messaggi << s("Attenzione: elaborazione del file %1 non riuscita (errore %2: %3). Il file non è stato modificato.")
-                          .arg(file)
-                          .arg(err.number())
-                          .arg(err.description());
+        // A file that is no catalogue is refused by name, in the opening's own words.
+        if (err.number() == jet::NotADatabase)
+            e.messaggi << err.description() + s(" Il file non è stato modificato.");
+        else
+            e.messaggi << s("Attenzione: elaborazione del file %1 non riuscita (errore %2: %3). Il file non è stato modificato.")
+                              .arg(file)
+                              .arg(err.number())
+                              .arg(err.description());
     }
     return e;
 }

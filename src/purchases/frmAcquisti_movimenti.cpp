@@ -64,7 +64,7 @@ void frmAcquisti::CARICAmovimenti() {
         m = purchases::CARICAmovimenti(*ctx().DBazienda, tabelle(), RECORDcontabile, numeroOperazione(),
                                        txtCODcli->text().trimmed(), txtNfat->text().trimmed());
     } catch (const JetError& e) {
-        sales::erroreArchivio(e, s("movimenti"));
+        sales::erroreArchivio(e, s("movimenti"), s("registrati"));
         return;
     }
     if (!m.aggiornato)
@@ -111,7 +111,7 @@ void frmAcquisti::AGGIORNAsaldo() {
         try {
             AGGIORNApartita(*ctx().DBazienda, tabelle(), numeroOperazione(), saldo);
         } catch (const JetError& e) {
-            sales::erroreArchivio(e, s("differenza"));
+            sales::erroreArchivio(e, s("differenza"), s("registrata"));
         }
     }
 }

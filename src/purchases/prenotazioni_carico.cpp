@@ -107,7 +107,7 @@ EsitoBuste ASSEGNAprenotazioni(db::Database& db, const TabelleAcquisto& t, qint6
         tr.commit();
         e.eseguito = true;
     } catch (const JetError& err) {
-        sales::erroreArchivio(err, s("prenotazioni"));
+        sales::erroreArchivio(err, s("prenotazioni"), s("registrate"));
         return {};
     }
     return e;

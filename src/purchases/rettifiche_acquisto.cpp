@@ -178,7 +178,7 @@ bool REGISTRAdifferenza(db::Database& db, const TabelleAcquisto& t, qint64 opera
         return true;
     } catch (const posting::PostingRefused&) {
     } catch (const JetError& e) {
-        sales::erroreArchivio(e, s("rettifica"));
+        sales::erroreArchivio(e, s("rettifica"), s("registrata"));
     }
     return false;
 }

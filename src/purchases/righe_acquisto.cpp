@@ -380,7 +380,7 @@ EsitoRigaAcquisto SCRIVErigaAcquisto(db::Database& db, const DocumentoAcquisto& 
         entrataSegue(db, d);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga")); };
+    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
     const posting::EsitoScrittura scritta = posting::scriveRiga(db, NUMEROriga, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
@@ -471,7 +471,7 @@ EsitoRigaAcquisto SALVAmodificarigaAcquisto(db::Database& db, const DocumentoAcq
         entrataSegue(db, d);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga")); };
+    k.erroreArchivio = [](const JetError& err) { sales::erroreArchivio(err, s("riga"), s("registrata")); };
     int nessuna = 0;
     const posting::EsitoScrittura scritta = posting::scriveRiga(db, nessuna, k);
     e.esito = scritta.esito;

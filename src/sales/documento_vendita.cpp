@@ -75,8 +75,9 @@ void rifiuta(const QString& messaggio) {
     throw posting::PostingRefused(messaggio);
 }
 
-void erroreArchivio(const JetError& e, const QString& cosa) {
-    MsgBox(QStringLiteral("Attenzione: ") + cosa + QStringLiteral(" non registrato (") + dettaglioErrore(e) + QStringLiteral(")."));
+void erroreArchivio(const JetError& e, const QString& cosa, const QString& registrato) {
+    MsgBox(QStringLiteral("Attenzione: ") + cosa + QStringLiteral(" non ") + registrato + QStringLiteral(" (") +
+           dettaglioErrore(e) + QStringLiteral(")."));
 }
 
 EsitoNuovo NUOVOdocumento(db::Database& db, const Documento& d, const NuovoDocumento& n) {

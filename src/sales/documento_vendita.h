@@ -52,8 +52,10 @@ db::Recordset righeContabili(db::Database& db, const Documento& d);
 // Shows the message and refuses the work under way (posting::PostingRefused): the caller's
 // transaction unwinds and nothing of it stays.
 [[noreturn]] void rifiuta(const QString& messaggio);
-// Reports a database error met while writing; nothing of the write stays.
-void erroreArchivio(const JetError& e, const QString& cosa);
+// Reports a database error met while writing ("Attenzione: riga non registrata (…)."); nothing of
+// the write stays. `registrato` agrees with `cosa`: "registrata" for "riga", "registrati" for
+// "movimenti".
+void erroreArchivio(const JetError& e, const QString& cosa, const QString& registrato = QStringLiteral("registrato"));
 
 // --- new document ------------------------------------------------------------------------------
 

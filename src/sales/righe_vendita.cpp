@@ -305,7 +305,7 @@ EsitoRigaVendita SCRIVEriga(db::Database& db, const Documento& d, const StatoRig
             return s("SC");
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga")); };
+    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga"), QStringLiteral("registrata")); };
     const posting::EsitoScrittura scritta = posting::scriveRiga(db, NUMERORIGA, k);
     e.esito = scritta.esito;
     if (!scritta.scritta)
@@ -410,7 +410,7 @@ EsitoRigaVendita SALVAmodificariga(db::Database& db, const Documento& d, int num
         muoviIva(d, *rs, quotaRiga(d, rs->corpo, rs->testata), quantita, posting::REGISTRAiva::AGGIUNGE);
         return {};
     };
-    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga")); };
+    k.erroreArchivio = [](const JetError& err) { erroreArchivio(err, QStringLiteral("riga"), QStringLiteral("registrata")); };
     int nessuna = 0;
     const posting::EsitoScrittura scritta = posting::scriveRiga(db, nessuna, k);
     e.esito = scritta.esito;

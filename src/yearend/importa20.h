@@ -79,6 +79,9 @@ bool dittaParticolare(Archivio20& origine, const QString& pivaParticolare);
 // the same fields that receives the rows (the staging table of the VAT summaries).
 void COPIAtabella(Archivio20& origine, db::Database& archivio, const TabellaImport& t, bool completa,
                   bool DITTAparticolare, const AvanzamentoImport& avanzamento, const QString& scriviIn = {});
+// The company record the sign-in reads, which either edition needs once the tables are copied:
+// ErroreImport (nothing changed) when the archive has none.
+void richiedeDitta(db::Database& archivio);
 // Accounts without code removed; the coded lists replaced by the source's; the interface
 // accounts that the company record leaves empty created and set.
 void convertiConti(Archivio20& origine, db::Database& archivio);

@@ -171,6 +171,7 @@ void importa20(Archivio20& origine, db::Database& archivio, const std::vector<Ta
                 throw illeggibile(t.origine, e);
             }
         }
+        richiedeDitta(archivio);
         if (completa) {
             convertiConti(origine, archivio);
             convertiModuli(archivio);

@@ -78,6 +78,11 @@ void senzaDitta() {
 
 } // namespace
 
+void richiedeDitta(db::Database& archivio) {
+    if (!haDitta(archivio))
+        senzaDitta();
+}
+
 void convertiConti(Archivio20& origine, db::Database& archivio) {
     archivio.execute(QStringLiteral("DELETE FROM vlm_con WHERE codice IS NULL OR codice = ''"));
 

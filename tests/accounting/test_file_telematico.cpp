@@ -200,6 +200,34 @@ TEST_F(FileTelematicoTest, ChecksStopTheFile) {
     EXPECT_EQ(f.dati.mid(2 * kLunghezzaRecord + 276, 60), QByteArray(60, ' '));
 }
 
+// The typed name makes "<name>.txt" in the folder and nothing else: no extension, folder,
+// reserved character or blank edges, and not an empty name, which would write ".txt".
+TEST_F(FileTelematicoTest, OnlyAPlainNameIsWritten) {
+    const QString cartella = ctx().PERCORSOazienda + QStringLiteral("\\altridati");
+    files::makeFolder(cartella);
+    const struct {
+        const char* nome;
+        const char* rifiuto; // nullptr: taken
+    } casi[] = {
+        {"VenFisc2024", nullptr},
+        {"", "Attenzione: Nome file errato (indicare il nome del file)."},
+        {"   ", "Attenzione: Nome file errato (indicare il nome del file)."},
+        {"venfisc.txt", "Attenzione: Nome file errato (omettere l'estensione del file)."},
+        {"dati\\VenFisc", "Attenzione: Nome file errato (indicare solo il nome, senza cartelle né caratteri \\ / : * ? \" < > |)."},
+        {" VenFisc", "Attenzione: Nome file errato (indicare solo il nome, senza cartelle né caratteri \\ / : * ? \" < > |)."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto rifiuto = CONTROLLAnomefile(QString::fromUtf8(c.nome));
+        EXPECT_EQ(rifiuto.value_or(QString()), c.rifiuto ? QString::fromUtf8(c.rifiuto) : QString());
+        QString errore;
+        EXPECT_EQ(SCRIVEfiletelematico(cartella, QString::fromUtf8(c.nome), QByteArray("x"), &errore), !c.rifiuto);
+        EXPECT_EQ(errore, c.rifiuto ? QString::fromUtf8(c.rifiuto) : QString());
+    }
+    EXPECT_FALSE(files::fileExists(cartella + QStringLiteral("\\.txt")));
+    EXPECT_TRUE(files::fileExists(cartella + QStringLiteral("\\VenFisc2024.txt")));
+}
+
 // F6 of the window: the name is asked in the company's "altridati"; a name with a full stop or
 // a folder is refused; an existing file is replaced only after a Yes; a failed check leaves it
 // as it was; a good run replaces it whole and says so.

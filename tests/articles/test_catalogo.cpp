@@ -136,6 +136,18 @@ TEST_F(CatalogoTest, OurFilesOpenAndAnythingElseIsRefusedByName) {
         EXPECT_TRUE(files::fileExists(percorso));
         EXPECT_FALSE(files::fileExists(percorso + QStringLiteral(".conv")));
     }
+    // A company archive of ours given the name of the catalogue the update reads.
+    const QString azienda = kDati + QStringLiteral("\\AZIENDA\\CATALOGO2012N.MDB");
+    files::makeFolder(kDati + QStringLiteral("\\AZIENDA"));
+    schema::createDatabase(azienda, schema::DbKind::Archive)->close();
+    try {
+        apriCatalogo(azienda, schema::DbKind::Catalogue, passwordCatalogo());
+        ADD_FAILURE() << "aperto come catalogo";
+    } catch (const JetError& e) {
+        EXPECT_EQ(e.number(), jet::NotADatabase);
+        EXPECT_EQ(e.description(), QStringLiteral("Attenzione: il file CATALOGO2012N.MDB non è un catalogo valido."));
+    }
+    EXPECT_TRUE(files::fileExists(azienda));
 }
 
 TEST_F(CatalogoTest, ReceivedTablesAreCopiedIntoOurFormat) {

@@ -234,4 +234,16 @@ TEST_F(ConversioniTest, AMissingFileOrTableIsToldByNameAndChangesNothing) {
     EXPECT_TRUE(CRIPTAtitoli(true).messaggio().contains(QStringLiteral("c:\\cata2012MUL.mdb")));
 }
 
+// A file of ours at a conversion's path that is no catalogue (a company archive) is refused by
+// name in the opening's words, without the engine's number.
+TEST_F(ConversioniTest, AFileThatIsNoCatalogueIsToldByNameWithoutTheEngineNumber) {
+    const QString p = QString::fromLatin1(kCatalogo2012n);
+    files::makeFolder(files::parentWin(p));
+    schema::createDatabase(p, schema::DbKind::Archive)->close();
+    const EsitoConversione e = CREAcatalogo();
+    EXPECT_FALSE(e.riuscita);
+    EXPECT_EQ(e.messaggio(), QStringLiteral("Attenzione: il file catalogo2012n.mdb non è un catalogo valido. Il file non è "
+                                            "stato modificato."));
+}
+
 } // namespace

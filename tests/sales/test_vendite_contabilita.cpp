@@ -497,6 +497,32 @@ TEST_F(ContabilitaVenditaTest, ANumberAnotherWorkstationIssuesWhileTheUserReadsA
 }
 
 
+// A row while another workstation holds the archive past the wait: told in words that agree
+// with the row, nothing of it written.
+TEST_F(ContabilitaVenditaTest, ARowRefusedByABusyArchiveIsToldAndWritesNothing) {
+    Documento d = nuovo();
+    const auto base = posting::verifica::riferimento(db());
+    db().setBusyTimeout(50);
+    db::DatabasePtr altra = db::Database::open(fixture_.path(QStringLiteral("VelmomaxARC.mdb")));
+    altra->beginTrans();
+    altra->execute(QStringLiteral("UPDATE vlm_ditt SET DITTA = 'Libreria'"));
+    RigaVendita r;
+    r.TXTCODART = QStringLiteral("LIB1");
+    r.TXTQUA = QStringLiteral("1");
+    r.txtpre = QStringLiteral("10");
+    r.Txtiva = QStringLiteral("4");
+    r.txtCODcli = QStringLiteral("ROSSI");
+    StatoRighe s;
+    dlg->expectMsgBox(QStringLiteral("Attenzione: riga non registrata (L'archivio è occupato da un'altra postazione: "
+                                     "riprovare fra qualche istante.)."),
+                      dialogs::vbOK);
+    EXPECT_FALSE(SCRIVEriga(db(), d, s, r, QStringLiteral("F9"), QStringLiteral("VE"), {}, numeroRiga, totali).scritta);
+    dlg->expectAllAnswered();
+    altra->rollback();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_01c WHERE OPERAZIONE = ?"), {d.operazione}).toInt(), 0);
+    EXPECT_TRUE(velmo::testing::archivioCoerente(db(), &base));
+}
+
 // A collection while another workstation holds the archive in its own write: a short hold is
 // waited out and the collection posted; a hold that lasts is told in Italian, nothing written.
 TEST_F(ContabilitaVenditaTest, ACollectionWaitsOutAShortHoldAndRefusesALastingOneWritingNothing) {

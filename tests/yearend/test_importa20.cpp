@@ -337,3 +337,44 @@ TEST_F(Importa20, AnArchiveWithoutArticlesIsNotImported) {
 }
 
 } // namespace
+namespace {
+
+// A 2.0 archive that brings an empty company record, or none of its tables, is refused with its
+// reason in either edition, the open archive as it was (the reduced edition had imported it and
+// left the shop without its company record).
+TEST_F(Importa20, AnArchiveWithoutItsTablesOrCompanyRecordIsRefusedInEitherEdition) {
+    const struct {
+        const char* caso;
+        bool ditta; // an empty company table
+        const char* messaggio;
+    } casi[] = {
+        {"senza tabelle", false, "Attenzione: l'archivio non contiene articoli: importazione annullata.\r\n"},
+        {"ditta vuota", true, "Impossibile continuare: l'archivio non ha il record della ditta.\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : casi)
+        for (const bool completa : {true, false}) {
+            SCOPED_TRACE(std::string(c.caso) + (completa ? ", completa" : ", ridotta"));
+            std::vector<TabellaJet> t;
+            if (c.ditta) {
+                t.push_back({S("vlm_art"), {{S("CODICE"), 10, 20}}, {{S("X1")}}});
+                t.push_back({S("vlm_ditt"), {{S("DITTA"), 10, 40}}, {}});
+            }
+            const QString nome = S("VUOTO%1.MDB").arg(++n);
+            ASSERT_TRUE(scriviJet4(percorso(nome), t));
+            auto origine = apri(nome);
+            bool azzera = false;
+            const auto scelte = yearend::SCEGLIEtabelle(*origine, arc(), azzera, true);
+            yearend::OpzioniImport o;
+            o.completa = completa;
+            try {
+                yearend::importa20(*origine, arc(), scelte, o);
+                ADD_FAILURE() << "importato";
+            } catch (const yearend::ErroreImport& e) {
+                EXPECT_EQ(e.messaggio(), S(c.messaggio) + S("L'archivio attuale non è stato modificato."));
+            }
+            EXPECT_EQ(valore(S("SELECT DITTA FROM vlm_ditt")).toString(), S("Libreria attuale"));
+        }
+}
+
+} // namespace
