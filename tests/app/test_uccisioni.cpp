@@ -1,12 +1,14 @@
 // The program killed at a random moment while it posts, on each posting path: goods received
 // (supplier loads and goods against orders), journal entries (with an entry held open),
-// deferred invoicing, stock variations, sample copies, the year change's generation, the
-// import of a version 2.0 archive. A child process posts on the path until it is killed; then
-// a sign-in runs its recovery, the archive adds up, and what the path posts is whole or absent.
-// The CI kills a few times per path; a longer run:
+// deferred invoicing, stock variations, sample copies, bookings and their delivery, the year
+// change's generation, the import of a version 2.0 archive. A child process does the path's work
+// (a few operations, the generation, the import) and is killed at a moment drawn over the whole
+// length of that work as a first run unkilled measured it, from just before the work starts to
+// a little after it ends; then a sign-in runs its recovery, the archive adds up, and what the path
+// posts is whole or absent. Every kill of a path runs; the path reports how many were during the
+// work and after it, and which failed and why. The CI kills a few times per path; a longer run:
 //   VELMO_UCCISIONI=150 build/tests/app/test_app --gtest_filter='*Uccisioni.*'
-// (VELMO_UCCISIONI_SEME picks the moments, VELMO_UCCISIONI_PERCORSO one path by name,
-// VELMO_UCCISIONI_PAUSA the longest wait in ms before a kill).
+// (VELMO_UCCISIONI_SEME picks the moments, VELMO_UCCISIONI_PERCORSO one path by name).
 #include "simulazione_anno.h"
 #include "../yearend/archivio20_prova.h"
 
@@ -30,13 +32,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <map>
 #include <random>
 
 namespace velmo::testing {
@@ -61,29 +67,14 @@ QStringList righe(db::Database& db, const char* sql, const QVariantList& p = {})
     return out;
 }
 
-// Nothing stays taken by the workstation that was killed.
-QStringList bloccati(db::Database& db) {
-    QStringList out = righe(db, "SELECT 'bloccato in vlm_blocchi: ' || TABELLA || ' ' || OPERAZIONE FROM vlm_blocchi");
-    out << righe(db, "SELECT 'testata bloccata: ' || TIPO || ' ' || OPERAZIONE FROM vlm_01t WHERE STATUS <> 0");
-    out << righe(db, "SELECT 'bolla bloccata: ' || OPERAZIONE FROM vlm_01tb WHERE STATUS <> 0");
-    out << righe(db, "SELECT DISTINCT 'registrazione bloccata: ' || OPERAZIONE FROM vlm_01m WHERE STATUS <> 0");
-    return out;
-}
-
-// A purchase with rows has its entry, with the supplier's line.
-QStringList carichi(db::Database& db, qint64) {
-    return bloccati(db) + righe(db, "SELECT 'carico senza registrazione: ' || T.OPERAZIONE FROM vlm_01t T WHERE T.TIPO IN "
-                                    "('AM', 'BF') AND EXISTS (SELECT 1 FROM vlm_01c C WHERE C.OPERAZIONE = T.OPERAZIONE AND "
-                                    "C.TIPO = T.TIPO) AND NOT EXISTS (SELECT 1 FROM vlm_01m M WHERE M.OPERMOMA = T.OPERAZIONE "
-                                    "AND M.TIPOMOMA = T.TIPO AND M.TCLIFOR = 'F' AND M.IMPORTODOC <> 0)");
-}
-
-QStringList registrazioni(db::Database& db, qint64) { return bloccati(db); }
+// A purchase with rows has its entry, a sale or booking with rows its entry, and nothing stays
+// taken by the workstation that was killed.
+QStringList nonFinito(db::Database& db, qint64) { return simulazione::nonFinito(db); }
 
 // Every note marked invoiced names a numbered invoice, and every invoice (only the deferred
 // invoicing makes them here) has the notes it was made from.
 QStringList fatturazione(db::Database& db, qint64 dopo) {
-    return bloccati(db) +
+    return simulazione::nonFinito(db) +
            righe(db, "SELECT 'bolla fatturata senza fattura: ' || B.OPERAZIONE FROM vlm_01tb B WHERE B.OPEFATDIF <> 0 AND "
                      "NOT EXISTS (SELECT 1 FROM vlm_01t T WHERE T.OPERAZIONE = B.OPEFATDIF AND T.TIPO = 'VF' AND "
                      "IFNULL(T.FAT, '') <> '')") +
@@ -93,27 +84,27 @@ QStringList fatturazione(db::Database& db, qint64 dopo) {
                  {dopo});
 }
 
-QStringList soloBlocchi(db::Database& db, qint64) { return bloccati(db); }
-
 struct Percorso {
     const char* nome;
     Genere genere;
     std::vector<Tipo> tipi;  // played in turn by the child
-    int pausaMs;             // the kill comes within this time of the start
+    int operazioni;          // how many the child plays before it ends
     Completezza completo;
 };
 
 void PrintTo(const Percorso& p, std::ostream* os) { *os << p.nome; }
 
 const Percorso kPercorsi[] = {
-    {"CaricoMerce", Genere::Operazioni, {Tipo::Carico, Tipo::CaricoOrdini}, 400, carichi},
-    {"PrimaNota", Genere::Operazioni, {Tipo::Registrazione, Tipo::Incasso, Tipo::Pagamento}, 400, registrazioni},
-    {"FatturazioneDifferita", Genere::Operazioni, {Tipo::FatturazioneDifferita, Tipo::Bolla, Tipo::Bolla}, 400,
+    {"CaricoMerce", Genere::Operazioni, {Tipo::Carico, Tipo::CaricoOrdini}, 10, nonFinito},
+    {"PrimaNota", Genere::Operazioni, {Tipo::Registrazione, Tipo::Incasso, Tipo::Pagamento}, 36, nonFinito},
+    {"FatturazioneDifferita", Genere::Operazioni, {Tipo::FatturazioneDifferita, Tipo::Bolla, Tipo::Bolla}, 9,
      fatturazione},
-    {"VariazioneGiacenza", Genere::Operazioni, {Tipo::VariazioneGiacenza}, 300, soloBlocchi},
-    {"CopieSaggio", Genere::Operazioni, {Tipo::Saggio}, 300, soloBlocchi},
-    {"CambioAnno", Genere::Generazione, {}, 110, nullptr},
-    {"Importazione20", Genere::Importazione, {}, 320, nullptr},
+    {"VariazioneGiacenza", Genere::Operazioni, {Tipo::VariazioneGiacenza}, 40, nonFinito},
+    {"CopieSaggio", Genere::Operazioni, {Tipo::Saggio}, 15, nonFinito},
+    {"Prenotazioni", Genere::Operazioni, {Tipo::Prenotazione, Tipo::Prenotazione, Tipo::ConsegnaPrenotato}, 9,
+     nonFinito},
+    {"CambioAnno", Genere::Generazione, {}, 0, nullptr},
+    {"Importazione20", Genere::Importazione, {}, 0, nullptr},
 };
 
 const Percorso* percorso(const QString& nome) {
@@ -192,9 +183,12 @@ TEST(Uccisione, Figlio) {
                 if (tenuta)
                     accounting::PRENDEblocco(*db, tenuta, ctx().UTENTEcorrente);
             };
+        pos.operazioni = p->operazioni;
         const simulazione::EsitoPostazione e = simulazione::giocaPostazione(*db, pos);
-        std::cout << "ERRORE " << e.errore.toStdString() << std::endl;
+        if (!e.errore.isEmpty())
+            std::cout << "ERRORE " << e.errore.toStdString() << std::endl;
     }
+    std::cout << "FINE" << std::endl;
     dialogs::setProvider(std::move(prima));
 }
 
@@ -266,9 +260,16 @@ protected:
         return percorso;
     }
 
-    // The child started on the path and killed within `pausa` ms of its start; whether it was
-    // still running then.
-    bool uccidi(const Percorso& p, int pausa, quint32 seme, const QString& origine) {
+    // One run of the child on the path, killed `pausa` ms after it said it starts its work (never
+    // with a negative one, the run that measures the work).
+    struct Corsa {
+        bool uccisa = false;    // killed while it ran
+        bool finita = false;    // its work was over by then (or it had ended)
+        qint64 lavoroMs = -1;   // unkilled: from the start of its work to its end
+        QString difetto;        // what the child itself reported failing
+    };
+    Corsa corri(const Percorso& p, int pausa, quint32 seme, const QString& origine) {
+        Corsa c;
         QProcess figlio;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(s("VELMO_UCCISIONE_PERCORSO"), QLatin1String(p.nome));
@@ -281,24 +282,45 @@ protected:
         figlio.setProcessEnvironment(env);
         figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         figlio.start(QCoreApplication::applicationFilePath(), {s("--gtest_filter=Uccisione.Figlio")});
-        EXPECT_TRUE(figlio.waitForStarted(10000));
+        if (!figlio.waitForStarted(10000)) {
+            c.difetto = s("il processo non parte");
+            return c;
+        }
         QByteArray uscita;
         while (!uscita.contains("VIA") && figlio.state() == QProcess::Running) {
             figlio.waitForReadyRead(100);
             uscita += figlio.readAllStandardOutput();
         }
+        QElapsedTimer tempo;
+        tempo.start();
         const qint64 pid = figlio.processId();
-        const bool viva = !figlio.waitForFinished(pausa);
-        if (viva && pid > 0) {
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
-            figlio.waitForFinished(10000);
+        // Until the moment, reading what the child says, that a kill knows whether the work was over.
+        while (figlio.state() == QProcess::Running && !uscita.contains("FINE") &&
+               (pausa < 0 || tempo.elapsed() < pausa)) {
+            figlio.waitForReadyRead(pausa < 0 ? 50 : int(std::clamp<qint64>(pausa - tempo.elapsed(), 1, 50)));
+            uscita += figlio.readAllStandardOutput();
         }
+        if (pausa < 0 && uscita.contains("FINE"))
+            c.lavoroMs = tempo.elapsed();
+        while (pausa >= 0 && figlio.state() == QProcess::Running && tempo.elapsed() < pausa) {
+            figlio.waitForReadyRead(int(std::clamp<qint64>(pausa - tempo.elapsed(), 1, 50)));
+            uscita += figlio.readAllStandardOutput();
+        }
+        c.finita = uscita.contains("FINE") || figlio.state() != QProcess::Running;
+        if (pausa >= 0 && figlio.state() == QProcess::Running && pid > 0) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            c.uccisa = true;
+        }
+        figlio.waitForFinished(pausa < 0 ? 600000 : 10000);
         uscita += figlio.readAllStandardOutput();
         if (numeroDa("VELMO_UCCISIONI_VERBOSO", 0))
             std::cout << uscita.toStdString() << std::endl;
-        // A posting path posts until it is killed; a failure on the way is a fault of its own.
-        EXPECT_FALSE(uscita.contains("ERRORE ")) << p.nome << ": " << uscita.toStdString();
-        return viva;
+        // A failure on the way is a fault of the path's own.
+        if (const int e = uscita.indexOf("ERRORE "); e >= 0)
+            c.difetto = QString::fromUtf8(uscita.mid(e, uscita.indexOf('\n', e) - e));
+        else if (pausa < 0 && c.lavoroMs < 0)
+            c.difetto = s("il lavoro non è finito (uscita %1)").arg(figlio.exitCode());
+        return c;
     }
 
     // The sign-in after the crash, as the login runs it.
@@ -374,18 +396,16 @@ TEST_P(Uccisioni, WholeOrAbsentAfterTheNextSignIn) {
     const QString ditta = arc_->scalar(s("SELECT DITTA FROM vlm_ditt")).toString();
     const int articoli = arc_->scalar(s("SELECT COUNT(*) FROM vlm_art")).toInt();
     const qint64 dopo = arc_->scalar(s("SELECT MAX(OPERAZIONE) FROM vlm_01t")).toLongLong();
-    int vive = 0, fatte = 0; // killed while at work; after the import or generation was done
-    for (int k = 0; k < uccisioni; ++k) {
-        const int pausa = int(caso() % quint32(numeroDa("VELMO_UCCISIONI_PAUSA", p.pausaMs)));
-        if (uccidi(p, pausa, caso(), origine))
-            ++vive;
+
+    // After each run: the sign-in, then what the archive and the path's own check find.
+    int fatte = 0; // runs after which the import or generation stood done
+    auto esamina = [&]() -> QStringList {
         // The archive as the kill left it, before the sign-in, to look into.
         if (const QString copia = qEnvironmentVariable("VELMO_UCCISIONI_COPIA"); !copia.isEmpty()) {
             QFile::remove(copia);
             arc_->execute(s("VACUUM INTO ?"), {copia});
         }
         accesso();
-        SCOPED_TRACE(s("%1, uccisione %2 dopo %3 ms").arg(QLatin1String(p.nome)).arg(k + 1).arg(pausa).toStdString());
         QStringList trovato;
         if (p.genere == Genere::Importazione) {
             // The shop as it was, or the 2.0 shop whole.
@@ -401,7 +421,8 @@ TEST_P(Uccisioni, WholeOrAbsentAfterTheNextSignIn) {
             chiudi();
             for (const char* coda : {"", "-wal", "-shm"})
                 QFile::remove(files::hostPath(percorso_) + QLatin1String(coda));
-            ASSERT_TRUE(QFile::copy(intatto, files::hostPath(percorso_)));
+            if (!QFile::copy(intatto, files::hostPath(percorso_)))
+                trovato << s("archivio intatto non ricopiato");
             apri();
         } else {
             const auto v = posting::verifica::verificaArchivio(*arc_, base);
@@ -412,14 +433,50 @@ TEST_P(Uccisioni, WholeOrAbsentAfterTheNextSignIn) {
             if (p.genere == Genere::Generazione)
                 trovato << generazioneRifatta(fatte);
         }
-        ASSERT_TRUE(trovato.isEmpty()) << trovato.join(s("\n")).toStdString();
+        return trovato;
+    };
+
+    // The work measured once, whole: the kills are drawn from its start to a quarter past its end.
+    const Corsa misura = corri(p, -1, caso(), origine);
+    QStringList trovato = esamina();
+    if (!misura.difetto.isEmpty())
+        trovato.prepend(misura.difetto);
+    ASSERT_TRUE(trovato.isEmpty()) << p.nome << " senza uccisioni: " << trovato.join(s("\n")).toStdString();
+    ASSERT_GE(misura.lavoroMs, 0);
+    const qint64 arco = misura.lavoroMs + std::max<qint64>(misura.lavoroMs / 4, 20);
+    fatte = 0;
+
+    int durante = 0, finite = 0;
+    std::map<QString, int> motivi;  // each kind of failure, its figures left out, and how often
+    QStringList fallite;
+    for (int k = 0; k < uccisioni; ++k) {
+        const int pausa = int(caso() % quint32(arco));
+        const Corsa c = corri(p, pausa, caso(), origine);
+        ++(c.finita ? finite : durante);
+        QStringList t = esamina();
+        if (!c.difetto.isEmpty())
+            t.prepend(c.difetto);
+        if (t.isEmpty())
+            continue;
+        for (const QString& riga : t)
+            ++motivi[QString(riga.section(QLatin1Char('\n'), 0, 0)).replace(QRegularExpression(s("[0-9]+([.,][0-9]+)?")), s("n"))];
+        fallite << s("uccisione %1 dopo %2 ms (%3): %4")
+                       .arg(k + 1)
+                       .arg(pausa)
+                       .arg(c.finita ? s("a lavoro finito") : s("durante il lavoro"))
+                       .arg(t.join(s("; ")));
     }
-    std::cout << p.nome << ": " << uccisioni << " uccisioni, " << vive << " durante il lavoro";
+    std::cout << p.nome << ": lavoro di " << misura.lavoroMs << " ms, " << uccisioni << " uccisioni entro " << arco
+              << " ms: " << durante << " durante il lavoro, " << finite << " a lavoro finito";
     if (p.genere != Genere::Operazioni)
-        std::cout << ", " << fatte << " a lavoro finito";
-    std::cout << "; " << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt() << " testate, "
-              << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01c")).toInt() << " righe, "
+        std::cout << " (" << fatte << " con il lavoro compiuto)";
+    std::cout << "; " << fallite.size() << " fallite; " << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01t")).toInt()
+              << " testate, " << arc_->scalar(s("SELECT COUNT(*) FROM vlm_01c")).toInt() << " righe, "
               << arc_->scalar(s("SELECT COUNT(DISTINCT OPERAZIONE) FROM vlm_01m")).toInt() << " registrazioni" << std::endl;
+    for (const auto& [motivo, volte] : motivi)
+        std::cout << "  " << volte << " x " << motivo.toStdString() << std::endl;
+    EXPECT_TRUE(fallite.isEmpty()) << fallite.size() << " uccisioni fallite:\n"
+                                   << fallite.mid(0, 20).join(s("\n")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Percorsi, Uccisioni, ::testing::ValuesIn(kPercorsi),
