@@ -4,8 +4,11 @@
 // dati/partite_aperte.txt (VELMO_REGISTRA=1 writes it anew).
 #include "accounting/partite_aperte.h"
 #include "fixture_registri.h"
+#include "support/piani_query.h"
 
 #include <QFile>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,44 @@ TEST_F(PartiteRiferimento, EveryLineAndStateAsItWasOnAVariedArchive) {
     for (int i = 0; i < qMin(prima.size(), ora.size()); ++i)
         ASSERT_EQ(ora[i], prima[i]) << "line " << i + 1;
     EXPECT_EQ(ora.size(), prima.size());
+}
+
+// What the list reads for each account finds the account's lines through an index, on a year's
+// archive too: only the selection of the accounts reads its table whole.
+TEST_F(PartiteRiferimento, EachAccountsLinesAreFoundThroughAnIndex) {
+    archivioVario();
+    velmo::testing::RaccoltaIstruzioni raccolta(*arc);
+    for (const char* tipo : {"C", "F"})
+        for (bool aperte : {false, true}) {
+            ParametriPartite p;
+            p.tipo = QLatin1String(tipo);
+            p.soloAperte = aperte;
+            p.ordinamento = QStringLiteral("DE");
+            raccolta.accendi();
+            CARICApartite(*arc, p);
+            raccolta.spegni();
+        }
+    for (auto statistiche : {&velmo::testing::senzaStatistiche, &velmo::testing::statisticheArchivioGrande}) {
+        statistiche(*arc);
+        const QStringList scansioni = velmo::testing::scansioniTabelleGrandi(*arc, raccolta.istruzioni(), 2);
+        EXPECT_TRUE(scansioni.isEmpty()) << scansioni.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The list built again on an archive whose states it already wrote changes no line of it.
+TEST_F(PartiteRiferimento, AListBuiltAgainWritesNoState) {
+    archivioVario();
+    ParametriPartite p;
+    p.tipo = QStringLiteral("C");
+    p.soloAperte = true;
+    p.ordinamento = QStringLiteral("DE");
+    const Partitari prima = CARICApartite(*arc, p);
+    const int scritte = sqlite3_total_changes(arc->handle());
+    const Partitari dopo = CARICApartite(*arc, p);
+    EXPECT_EQ(sqlite3_total_changes(arc->handle()), scritte);
+    ASSERT_EQ(dopo.righe.size(), prima.righe.size());
+    for (size_t i = 0; i < dopo.righe.size(); ++i)
+        EXPECT_EQ(dopo.righe[i].celle, prima.righe[i].celle) << i;
 }
 
 } // namespace
