@@ -84,12 +84,12 @@ void frmSTAinv::SELEZIONAarticoli() {
     o.dettaglio = chkdettaglio->isChecked();
     o.giacenza = CODICEgiacenza;
     o.deposito = f.deposito;
-    std::vector<RigaReport> righe;
+    std::shared_ptr<const RigheDifferite> righe;
     int letti = 0;
     try {
         const SelezioneSql sel = selezioneInventario(f);
         txtdes2->setText(f.descrizione2);
-        righe = CALCOLAinventario(archivioAzienda(), sel, o, &letti);
+        righe = CALCOLAinventarioDifferito(archivioAzienda(), sel, o, &letti);
     } catch (const JetError& e) {
         clessidra.fine();
         MsgBox(s("Attenzione: ") + e.description(), dialogs::vbOKOnly | dialogs::vbCritical);
@@ -104,7 +104,7 @@ void frmSTAinv::SELEZIONAarticoli() {
     statoLista(std::move(righe));
 }
 
-void frmSTAinv::statoLista(std::vector<RigaReport> righe) {
+void frmSTAinv::statoLista(std::shared_ptr<const RigheDifferite> righe) {
     reports::mostraLista(*COrpo, colonneLista(colonneInventario()), std::move(righe));
     mostraLista();
     spFondo->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
