@@ -173,7 +173,7 @@ void frmSchecon::ELABORAscheda() {
     setEnabled(false);
     EsitoScheda esito;
     try {
-        esito = accounting::ELABORAscheda(*ctx().DBazienda, f, scheda);
+        esito = accounting::ELABORAschedaDifferita(*ctx().DBazienda, f, scheda);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
@@ -197,8 +197,8 @@ void frmSchecon::ELABORAscheda() {
     txttelefono->setText(scheda.telefono);
     modello->reimposta({s("Dt Reg."), s("Oper."), s("Descrizione"), s("Docum."), s("Data "), s("Dare"), s("Avere"), s("Saldo"),
                         QString(), QString(), QString(), QString(), QString()});
-    // The list keeps the card's rows: they are not kept twice.
-    modello->aggiungi(scheda.righe);
+    // The list keeps the card's rows as read and writes those it shows.
+    modello->aggiungi(scheda.differite);
     for (int c = 0; c < 8; ++c)
         LISta->setColumnWidth(c, kLarghezze[c] / util::TWIPS_PER_PIXEL + 12);
     for (int c = 8; c < 13; ++c)
