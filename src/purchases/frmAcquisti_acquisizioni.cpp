@@ -35,7 +35,8 @@ void frmAcquisti::SMISTAtastiacquisizioni(int codiceTasto) {
     case 112: ACQUISISCEddt(); break;
     case 116: ACQUISISCEcontodeposito(); break;
     case 118: ACQUISISCEdafile(); break;
-    default: break; // the orders have their button only
+    case 119: ACQUISISCEordini(); break; // as its button says
+    default: break;
     }
 }
 
