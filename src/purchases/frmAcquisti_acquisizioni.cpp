@@ -97,7 +97,7 @@ void frmAcquisti::ACQUISISCEddt() {
             const int anno = int(vb::Val(ctx().ANNOcorrente)) - 1;
             nessunDato(ddtAnnoPrecedente(fornitore, TI_PO)
                            ? QStringLiteral("\nI ddt del fornitore da fatturare dell'anno %1 si completano con la fattura "
-                                            "nell'anno %1 (gestIone anno > Gestione archivi anno precedente).")
+                                            "nell'anno %1 (gestione anno > Gestione archivi anno precedente).")
                                  .arg(anno)
                            : QString());
             return;
