@@ -229,7 +229,7 @@ TEST_F(AperturaTest, RefusedOpeningsLeaveTheDocumentAndItsMarkAsTheyWere) {
 // A blocked customer refuses the sale but the document stays shown, its rows listed and its
 // customer code empty; Esc closes it, frees its mark and leaves the numbering boxes as a closed
 // document has them.
-TEST_F(AperturaTest, ABlockedOrMissingCustomerLeavesTheDocumentShownWithoutItsCode) {
+TEST_F(AperturaTest, ABlockedCustomerLeavesTheDocumentShownWithoutItsCode) {
     struct Caso {
         const char* nome;
         const char* sql;
