@@ -168,6 +168,15 @@ void frmInscoge::IMPOSTAcolori() {
 }
 
 void frmInscoge::AZZERAfinestra() {
+    // Shutting the header moves the focus out of the field in hand: that is no leaving of the
+    // field, whose checks (cheque, document reference) have nothing to check once it is cleared.
+    const bool prima = azzeramento_;
+    azzeramento_ = true;
+    struct Fine {
+        bool& b;
+        bool v;
+        ~Fine() { b = v; }
+    } fine{azzeramento_, prima};
     SBLOCCAmovimento();
     CAUSALEfattura = false;
     IMPOSTAcolori();
@@ -687,7 +696,7 @@ bool frmInscoge::eventFilter(QObject* watched, QEvent* e) {
             campo = c;
         const bool entra = e->type() == QEvent::FocusIn;
         // The focus moving to a message box is not the user leaving the field.
-        if (!entra && QApplication::activeModalWidget())
+        if (!entra && (QApplication::activeModalWidget() || azzeramento_))
             return Form::eventFilter(watched, e);
         esegui([this, campo, entra] { entra ? fuocoEntrando(campo) : fuocoUscendo(campo); });
     }

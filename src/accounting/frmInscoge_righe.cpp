@@ -211,6 +211,14 @@ void frmInscoge::SALVArigamodifica() {
     }
     if (RIGAselezionata >= 1 && RIGAselezionata <= numeroRighe()) {
         RigaLista& r = riga(RIGAselezionata);
+        // A deleted row saved again, its box still showing no account, comes back with its own
+        // kind and account: it is posted as typed, never left out of an entry that shows balanced.
+        if (r.tag.compare(QLatin1String("Eliminata"), Qt::CaseInsensitive) == 0 &&
+            txtconto->text().trimmed().compare(QLatin1String("ELIMINATA"), Qt::CaseInsensitive) == 0 &&
+            !r[COL_CONTOCONF].isEmpty()) {
+            lblconto->setText(parolaTipo(letteraTipo(r[COL_TIPOCONTO])));
+            txtconto->setText(lookup::CARICAdescrizione(r[COL_CONTOCONF], tabellaLabel(), QString()));
+        }
         const QString l = lblconto->text().toUpper();
         r.tag = (l == QLatin1String("CLIENTE") || l == QLatin1String("SOTTOCONTO") || l == QLatin1String("FORNITORE"))
                     ? lblconto->text()

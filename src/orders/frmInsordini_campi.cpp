@@ -399,12 +399,6 @@ bool frmInsordini::INSERISCEordine() {
         txtqua->setFocus();
         return false;
     }
-    // A negative quantity would reach the order sent to the supplier.
-    if (valore(txtqua->text()) < Currency()) {
-        MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
-        txtqua->setFocus();
-        return false;
-    }
     db::Database& db = archivioAzienda();
     if (!db.scalar(s("SELECT 1 FROM vlm_fo WHERE CODICE = ?"), {codice}).isValid()) {
         MsgBox(s("Attenzione: Fornitore non trovato (") + codice + s(")."), dialogs::vbOKOnly);
@@ -427,7 +421,12 @@ bool frmInsordini::INSERISCEordine() {
     o.codicecasaGenerico = ctx().CODICECASAordini;
     o.deposito = ctx().DEPOSITOprincipale;
     try {
-        scriveOrdine(o);
+        // A negative quantity lowers the line; below zero nothing is ordered.
+        if (!scriveOrdine(o)) {
+            MsgBox(s("Attenzione: Valore errato."), dialogs::vbOKOnly);
+            txtqua->setFocus();
+            return false;
+        }
     } catch (const JetError& e) {
         MsgBox(s("Attenzione: ordine non registrato (") + e.description() + s(")."), dialogs::vbOKOnly | dialogs::vbCritical);
         return false;

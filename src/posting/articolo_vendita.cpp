@@ -28,9 +28,11 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
         return d;
     }
     const QString codivaArticolo = art[QStringLiteral("CODIVA")].str();
-    d.Txtiva = codivaArticolo;
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE COD = ? AND TIP = 'CI'"), {codivaArticolo})
-            .toInt() == 0) {
+    // The counter looks up the article's own code and dates the code it sells at; sales and
+    // bookings look up the code in force at the operation's date.
+    const bool banco = r.programma == QLatin1String("VENDITE_V");
+    d.Txtiva = banco ? codivaArticolo : posting::CONTROLLAdataiva(codivaArticolo, r.dataTestata);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM vlm_alt WHERE COD = ? AND TIP = 'CI'"), {d.Txtiva}).toInt() == 0) {
         MsgBox(QStringLiteral("Attenzione: Codice iva (") + codivaArticolo +
                QStringLiteral(") inserito in anagrafica articoli inesistente."));
         d.esito = EsitoArticolo::RifiutatoIva;
@@ -38,7 +40,8 @@ DatiArticolo CARICAarticolo(db::Database& db, const RichiestaArticolo& r) {
     }
     if (!r.codivaTestata.isEmpty())
         d.Txtiva = r.codivaTestata;
-    d.Txtiva = posting::CONTROLLAdataiva(d.Txtiva, r.dataTestata);
+    if (banco)
+        d.Txtiva = posting::CONTROLLAdataiva(d.Txtiva, r.dataTestata);
 
     for (const char* campo : {"DESCRIZ1", "DESCRIZ2", "DESCRIZ3"})
         if (!testoCampo(art[QLatin1String(campo)]).isEmpty())

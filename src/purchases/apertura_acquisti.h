@@ -14,6 +14,10 @@ namespace velmo::purchases {
 forms::DocumentCounter& contatoreAcquisti();
 inline int FORMacquistiaperte() { return contatoreAcquisti().openCount(); }
 inline const QString kLimiteAcquisti = QStringLiteral("Attenzione: Raggiunto il limite massimo form carico/reso merci.");
+// The generic supplier chosen for a load or a return (the entry dialogs go on with ", o NUOVO
+// FORNITORE per codificarlo.", the window's supplier pick with ".").
+inline const QString kMessaggioGenerico =
+    QStringLiteral("Attenzione: il fornitore generico non riceve carichi né resi: scegliere il fornitore");
 
 enum class Programma { Carico, Reso };
 // New operation (F11), a saved one picked from the list (F5), the last one (F1/F7), the

@@ -17,6 +17,7 @@
 #include "util/module1.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -302,6 +303,14 @@ void frmAcquisti::dichiaraCampiDocumento() {
 void frmAcquisti::filtroClic(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick && o == txtAdiff) {
         txtAdiff_DblClick();
+        return;
+    }
+    // A click on a box that takes no input (the supplier's document in the header edit): what
+    // is typed next was meant for it, so no other box keeps the keys; the window's keys go on.
+    if (auto* c = qobject_cast<QLineEdit*>(o); c && e->type() == QEvent::MouseButtonPress && !c->isEnabled()) {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (qobject_cast<QLineEdit*>(fuoco) && isAncestorOf(fuoco))
+            setFocus(Qt::MouseFocusReason);
         return;
     }
     filtroClicRiga(o, e);

@@ -408,6 +408,9 @@ void frmAcquisti::SCEGLIEfornitore() {
     ANAgrafica->setCurrentIndex(0);
     setEnabled(true);
     QString scelto = files::readFirstLine(file).value_or(QString()).trimmed();
+    // The generic supplier is no supplier to load from or return to: told, not passed over.
+    if (scelto.toUpper() == QLatin1String("GEN"))
+        MsgBox(kMessaggioGenerico + QLatin1Char('.'), dialogs::vbOKOnly);
     if (scelto == QLatin1String("1234567890") || scelto.toUpper() == QLatin1String("GEN"))
         scelto.clear();
     st.FORNITOREscelto = scelto;

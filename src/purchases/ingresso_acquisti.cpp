@@ -271,6 +271,13 @@ bool DialogoIngresso::fornitoreCodificato() {
     return true;
 }
 
+bool DialogoIngresso::rifiutaGenerico() {
+    if (codice_.trimmed().toUpper() != QLatin1String("GEN"))
+        return false;
+    rifiuta({kMessaggioGenerico + QStringLiteral(", o NUOVO FORNITORE per codificarlo."), QStringLiteral("FORNitori")});
+    return true;
+}
+
 QString DialogoIngresso::fornitoreDaRichiamare() {
     QString testo = fornitori_->currentText();
     QString codice = util::ESTRAEcodicelista(testo, false);

@@ -7,6 +7,7 @@
 #include "platform/qtapp.h"
 #include "platform/vb.h"
 #include "reports/campi_filtro.h"
+#include "reports/lista_report.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -111,7 +112,7 @@ void frmSTAinv::statoLista(std::shared_ptr<const RigheDifferite> righe) {
     layFinestra->invalidate();
     // The list takes the room of the filters, and the window grows to show it.
     layFinestra->activate();
-    forms::crescePerLista(*this, size().expandedTo(minimumSizeHint()));
+    altezzaLista(*this, 9090);
     COrpo->setFocus();
 }
 

@@ -69,6 +69,26 @@ TEST_F(ArticoloBanco, ArticoliRifiutatiAlBanco) {
     }
 }
 
+// The old VAT code "20" stands for "21" from 17 September 2011: the counter looks up the
+// article's own code, sales and bookings the code in force at the operation's date.
+TEST_F(ArticoloBanco, IlCodiceIvaInVigoreAllaData) {
+    arc->execute(QStringLiteral("INSERT INTO vlm_alt (TIP, COD, DES, N1) VALUES ('CI', '20', 'Iva 20', 20)"));
+    arc->execute(QStringLiteral("UPDATE vlm_art SET CODIVA = '20' WHERE CODICE = 'LIB1'"));
+    const DatiArticolo banco = carica(QStringLiteral("LIB1"));
+    EXPECT_EQ(banco.esito, EsitoArticolo::Caricato);
+    EXPECT_EQ(banco.Txtiva, QStringLiteral("21"));
+    RichiestaArticolo r;
+    r.codice = QStringLiteral("LIB1");
+    r.dataTestata = QDate(2024, 3, 15);
+    r.programma = QStringLiteral("VENDITE_P");
+    dlg->expectMsgBox(QStringLiteral("Attenzione: Codice iva (20) inserito in anagrafica articoli inesistente."), dialogs::vbOK);
+    EXPECT_EQ(CARICAarticolo(*arc, r).esito, EsitoArticolo::RifiutatoIva);
+    // Before that date the code stands as it is.
+    r.dataTestata = QDate(2011, 9, 16);
+    EXPECT_EQ(CARICAarticolo(*arc, r).Txtiva, QStringLiteral("20"));
+    dlg->expectAllAnswered();
+}
+
 TEST_F(ArticoloBanco, TipiConVarianti) {
     struct Caso {
         const char* tart;

@@ -255,6 +255,10 @@ TEST_F(CampiVendite, SummaryAndPaymentFieldsHandTheirKeysOn) {
 TEST_F(CampiVendite, TheInvoiceSectionProposesItsNextNumberAndClicksWalkTheSections) {
     frmVendite* f = apre(app::APREfatturazione, 7, 2);
     auto visto = [f] { return f->txtPfatsez->text() + QLatin1Char('/') + f->txtPnumfat->text(); };
+    // The invoice section opens with F5 on the foot.
+    EXPECT_FALSE(f->txtPfatsez->isEnabled());
+    f->ESEGUEtastoF5();
+    ASSERT_TRUE(f->txtPfatsez->isEnabled());
     entra(f->txtPnumfat);
     f->txtPfatsez->setText(QStringLiteral("0"));
     entra(f->txtPfatsez);
